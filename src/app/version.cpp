@@ -1,0 +1,9 @@
+#include "app/version.h"
+
+#include "app/build_info.h"
+
+namespace corvane::app {
+std::string versionText() {
+  return std::string("Version ") + kReleaseNumber + "\nHash: " + kSourceRevision + "\nDate: " + kBuildDate;
+}
+}  // namespace corvane::app
