@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fixture.h"
-#include "parser/lexical/keywords.h"
+#include "parser/lexical/keyword_texts.h"
 #include "parser/lexical/labels.h"
 #include "parser/lexical/tokens.h"
 
