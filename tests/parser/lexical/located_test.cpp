@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "fixture.h"
+#include "lexical_test_support.h"
 #include "parser/lexical/fixed_nodes.h"
 #include "parser/lexical/located.h"
 #include "parser/lexical/recovered_errors.h"
