@@ -57,6 +57,7 @@ void DocBuilder::openGroup() {
 }
 
 void DocBuilder::closeGroup() {
+  if (openGroups_.empty()) return;
   uint32_t open = openGroups_.back();
   openGroups_.pop_back();
   auto close = static_cast<uint32_t>(doc_.tokens_.size());
