@@ -1,0 +1,32 @@
+#include "app/dispatcher.h"
+
+#include <iostream>
+
+#include "app/version.h"
+
+namespace corvane::app {
+
+namespace {
+
+std::string notAvailable(const char* word) { return std::string("The ") + word + " command is not available yet"; }
+
+struct CommandRunner {
+  CommandResult operator()(const CTagsOptions&) const { return notAvailable("ctags"); }
+  CommandResult operator()(const LintOptions&) const { return notAvailable("lint"); }
+  CommandResult operator()(const ServerOptions&) const { return notAvailable("server"); }
+  CommandResult operator()(const LSPOptions&) const { return notAvailable("lsp"); }
+  CommandResult operator()(const RPCOptions&) const { return notAvailable("rpc"); }
+  CommandResult operator()(const CheckConfig&) const { return notAvailable("check-config"); }
+};
+
+}  // namespace
+
+CommandResult runCommand(const std::optional<Options>& options) {
+  if (!options) {
+    std::cout << versionText() << '\n';
+    return std::nullopt;
+  }
+  return std::visit(CommandRunner{}, options->command);
+}
+
+}  // namespace corvane::app
