@@ -1,5 +1,6 @@
 #include "app/command_grammar.h"
 
+#include "app/client_grammar.h"
 #include "app/common_switches.h"
 #include "app/rpc_grammar.h"
 
@@ -44,7 +45,7 @@ const cli::Level& checkConfigLevel() {
 std::vector<cli::CommandEntry> commandWords() {
   std::vector<cli::CommandEntry> entries;
   for (const cli::Level* level :
-       {&ctagsLevel(), &lintLevel(), &serverLevel(), &lspLevel(), &rpcLevel(), &checkConfigLevel()})
+       {&ctagsLevel(), &lintLevel(), &serverLevel(), &lspLevel(), &clientLevel(), &rpcLevel(), &checkConfigLevel()})
     entries.push_back({level->path, level->description, level});
   return entries;
 }
@@ -62,6 +63,7 @@ Command readCommand(const std::string& word, const cli::ParsedLevel& parsed) {
                          parsed.hasFlag("log")};
   }
   if (word == "lsp") return LSPOptions{parsed.hasFlag("fs-log"), parsed.hasFlag("lsp-log")};
+  if (word == "client") return readClientOptions(parsed);
   if (word == "rpc") return readRpcOptions(parsed);
   return CheckConfig{};
 }

@@ -40,7 +40,8 @@ struct CheckConfig {
 };
 
 // The command chosen by the command word, in the order the command words are listed.
-using Command = std::variant<CTagsOptions, LintOptions, ServerOptions, LSPOptions, RPCOptions, CheckConfig>;
+using Command = std::variant<CTagsOptions, LintOptions, ServerOptions, LSPOptions, ClientOptions, RPCOptions,
+                             CheckConfig>;
 
 struct Options {
   std::optional<std::string> configFile;

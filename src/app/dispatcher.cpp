@@ -15,6 +15,7 @@ struct CommandRunner {
   CommandResult operator()(const LintOptions&) const { return notAvailable("lint"); }
   CommandResult operator()(const ServerOptions&) const { return notAvailable("server"); }
   CommandResult operator()(const LSPOptions&) const { return notAvailable("lsp"); }
+  CommandResult operator()(const ClientOptions&) const { return notAvailable("client"); }
   CommandResult operator()(const RPCOptions&) const { return notAvailable("rpc"); }
   CommandResult operator()(const CheckConfig&) const { return notAvailable("check-config"); }
 };

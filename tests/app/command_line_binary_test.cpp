@@ -21,6 +21,7 @@ const std::string kTopHelp =
     "  lint                     Lint\n"
     "  server                   Server\n"
     "  lsp                      Language Server Protocol server\n"
+    "  client                   Client\n"
     "  rpc                      RPC\n"
     "  check-config             Check configuration file\n";
 
@@ -84,6 +85,14 @@ TEST(CommandLineBinary, EveryLevelHasItsHelpScreen) {
        {"Usage: corvane lsp [--fs-log] [--lsp-log]", "  Language Server Protocol server",
         "  --lsp-log                Log language server events to <system"}},
       {{"check-config", "--help"}, {"Usage: corvane check-config", "  Check configuration file"}},
+      {{"client", "--help"},
+       {"Usage: corvane client [-s|--socket FILE] COMMAND", "  Client", "  lint                     Lint",
+        "  kill                     Kill the server"}},
+      {{"client", "lint", "--help"},
+       {"                           [-l|--level ARG] [-c|--compact]",
+        "                           ([FILE] | --stdin (-f|--filename FILE))", "  -l,--level ARG           Level threshold",
+        "  -c,--compact             Render compact for easy parsing by tools like"}},
+      {{"client", "kill", "--help"}, {"Usage: corvane client kill", "  Kill the server"}},
       {{"rpc", "--help"},
        {"Usage: corvane rpc [-s|--socket FILE] COMMAND", "  -s,--socket FILE         The socket to connect via",
         "  info                     Query server for info", "  kill                     Kill the server",
@@ -105,7 +114,7 @@ TEST(CommandLineBinary, EveryLevelHasItsHelpScreen) {
 
 TEST(CommandLineBinary, CommandsThatAreNotThereYetSaySoAndFail) {
   for (std::vector<std::string> arguments : std::vector<std::vector<std::string>>{
-           {"ctags", "-R"}, {"server"}, {"lsp"}, {"rpc", "info"}}) {
+           {"ctags", "-R"}, {"server"}, {"lsp"}, {"client", "kill"}, {"rpc", "info"}}) {
     RunResult run = runCorvane(arguments, "/");
     EXPECT_EQ(run.out, "\x1b[91mThe " + arguments[0] + " command is not available yet\n\x1b[0m");
     EXPECT_EQ(run.status, 1);

@@ -45,6 +45,13 @@ TEST(CommandLine, FillsTheRecordsOfEveryCommand) {
       {"server my.sock --log", {std::nullopt, ServerOptions{"my.sock", false, true}}},
       {"server --prof", {std::nullopt, ServerOptions{std::nullopt, true, false}}},
       {"lsp --fs-log --lsp-log", {std::nullopt, LSPOptions{true, true}}},
+      {"client kill", {std::nullopt, ClientOptions{std::nullopt, ClientKill{}}}},
+      {"client -s /tmp/s kill", {std::nullopt, ClientOptions{"/tmp/s", ClientKill{}}}},
+      {"client lint", {std::nullopt, ClientOptions{std::nullopt, ClientLint{{}, ClientLintFile{}}}}},
+      {"client lint -c a.vhd b.vhd",
+       {std::nullopt, ClientOptions{std::nullopt, ClientLint{{{}, true}, ClientLintFile{{"a.vhd", "b.vhd"}}}}}},
+      {"client lint --stdin -f top.vhd", {std::nullopt, ClientOptions{std::nullopt, ClientLint{{}, ClientLintStdIn{"top.vhd"}}}}},
+      {"client lint -f top.vhd --stdin", {std::nullopt, ClientOptions{std::nullopt, ClientLint{{}, ClientLintStdIn{"top.vhd"}}}}},
       {"rpc info", {std::nullopt, RPCOptions{std::nullopt, RpcInfo{}}}},
       {"rpc -s /tmp/s kill", {std::nullopt, RPCOptions{"/tmp/s", RpcKill{}}}},
       {"rpc lint --file=a.vhd", {std::nullopt, RPCOptions{std::nullopt, RpcLint{"a.vhd"}}}},
@@ -57,6 +64,22 @@ TEST(CommandLine, FillsTheRecordsOfEveryCommand) {
        {std::nullopt, RPCOptions{std::nullopt, RpcCompletions{{"a.vhd", -3, 0}}}}},
   };
   for (const Case& c : cases) EXPECT_EQ(parsed(c.line), c.expected) << c.line;
+}
+
+TEST(CommandLine, ClientLintSwitchesFillTheLintSettings) {
+  using corvane::services::LintItem;
+  using corvane::services::SeverityLevel;
+  Options options = parsed(
+      "client lint --disable-type-checking --enable-latches --disable-int-no-range --enable-declared-not-assigned "
+      "-l critical");
+  LintRPCConfig expected;
+  expected.typeChecking = false;
+  expected.lintConfig.latchCheck = LintItem{true, std::nullopt};
+  expected.lintConfig.intNoRange = LintItem{false, std::nullopt};
+  expected.lintConfig.declaredNotAssigned = LintItem{true, std::nullopt};
+  expected.lintConfig.threshold = SeverityLevel::SeverityCritical;
+  const auto& client = std::get<ClientOptions>(options.command);
+  EXPECT_EQ(std::get<ClientLint>(client.command).lintOpts.lintRpcConfig, expected);
 }
 
 TEST(CommandLine, VersionFlagGivesNoOptions) {
@@ -85,6 +108,14 @@ TEST(CommandLine, RejectedLinesNameTheFault) {
       {"lint --compact=yes", "Option `--compact' takes no value"},
       {"lsp x", "Invalid argument `x'"},
       {"Lint", "Invalid argument `Lint'"},
+      {"client", "Missing: COMMAND"},
+      {"client lint --stdin", "Missing: (-f|--filename FILE)"},
+      {"client lint a.vhd --stdin", "Invalid option `--stdin'"},
+      {"client lint --stdin -f b.vhd a.vhd", "Invalid argument `a.vhd'"},
+      {"client lint --enable-latches --disable-latches", "Invalid option `--disable-latches'"},
+      {"client lint --enable-linting --enable-linting", "Invalid option `--enable-linting'"},
+      {"client lint -l verbose", "option -l: Could not parse severity level threshold"},
+      {"client lint -l Error", "option -l: Could not parse severity level threshold"},
       {"rpc", "Missing: COMMAND"},
       {"rpc Info", "Invalid argument `Info'"},
       {"rpc compl", "Invalid argument `compl'"},

@@ -63,7 +63,13 @@ void collectCommands(const Node& node, std::string& rows) {
 std::string usageBlock(const Level& level, std::string_view programName) {
   std::string first = "Usage: " + std::string(programName);
   if (!level.path.empty()) first += " " + level.path;
-  return joinLines(fillWords(usageTokens(level.grammar), first, first.size() + 1, kWidth));
+  // Each item of the level stays on one line where it can.
+  std::vector<std::vector<std::string>> groups;
+  for (const Node& item : level.grammar.children) {
+    std::vector<std::string> tokens = usageTokens(item);
+    if (!tokens.empty()) groups.push_back(std::move(tokens));
+  }
+  return joinLines(fillGroups(groups, first, first.size() + 1, kWidth));
 }
 
 }  // namespace

@@ -16,4 +16,9 @@ std::vector<std::string> fillParagraph(std::string_view text, std::size_t width)
 std::vector<std::string> fillWords(const std::vector<std::string>& words, std::string first,
                                    std::size_t hangingIndent, std::size_t width);
 
+// Like fillWords, but a group of words that does not fit on the current line starts a new one
+// when it fits there whole.
+std::vector<std::string> fillGroups(const std::vector<std::vector<std::string>>& groups, std::string first,
+                                    std::size_t hangingIndent, std::size_t width);
+
 }  // namespace corvane::app::cli
