@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "services/io/utf8_sanitize.h"
+
 namespace corvane::app {
 
 namespace {
@@ -12,26 +14,17 @@ constexpr std::array<const char*, 32> kControlNames = {
     "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "a",   "b",  "t",  "n",  "v",  "f",  "r",  "SO", "SI",
     "DLE", "DC1", "DC2", "DC3", "DC4", "NAK", "SYN", "ETB", "CAN", "EM", "SUB", "ESC", "FS", "GS", "RS", "US"};
 
-constexpr char32_t kReplacement = 0xFFFD;
-
-// One code point per valid UTF-8 sequence, U+FFFD for each byte that starts none.
-std::vector<char32_t> codePoints(std::string_view bytes) {
+// The code points of valid UTF-8.
+std::vector<char32_t> codePoints(const std::string& text) {
   std::vector<char32_t> points;
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(bytes[k]); };
-    std::uint8_t lead = byte(i);
-    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    char32_t point = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-    bool valid = length > 0 && i + length <= bytes.size();
-    for (std::size_t k = 1; valid && k < length; ++k) {
-      valid = (byte(i + k) & 0xC0) == 0x80;
-      point = (point << 6) | (byte(i + k) & 0x3F);
-    }
-    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (valid) valid = point >= kSmallest[length] && point <= 0x10FFFF && (point < 0xD800 || point > 0xDFFF);
-    points.push_back(valid ? point : kReplacement);
-    i += valid ? length : 1;
+  for (std::size_t i = 0; i < text.size();) {
+    auto lead = static_cast<std::uint8_t>(text[i]);
+    std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+      point = (point << 6) | (static_cast<std::uint8_t>(text[i + k]) & 0x3F);
+    points.push_back(point);
+    i += length;
   }
   return points;
 }
@@ -42,7 +35,7 @@ std::string quotedText(std::string_view utf8) {
   std::string out = "\"";
   bool afterNumericEscape = false;
   bool afterShiftOut = false;
-  for (char32_t point : codePoints(utf8)) {
+  for (char32_t point : codePoints(services::sanitizeUtf8(std::string(utf8)))) {
     bool isDigit = point >= '0' && point <= '9';
     if ((afterNumericEscape && isDigit) || (afterShiftOut && point == 'H')) out += "\\&";
     afterNumericEscape = afterShiftOut = false;

@@ -2,9 +2,9 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
-#include <stdexcept>
+
+#include "services/io/io_error.h"
 
 namespace corvane::app {
 
@@ -22,12 +22,11 @@ void writeTextOutput(const std::string& path, std::string_view text) {
     return;
   }
   std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) throw std::runtime_error(path + ": cannot open for writing: " + std::strerror(errno));
+  if (file == nullptr) throw services::IoError(path, "openFile", errno);
   bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
   int writeError = errno;
   bool closed = std::fclose(file) == 0;
-  if (!written || !closed)
-    throw std::runtime_error(path + ": cannot write: " + std::strerror(written ? errno : writeError));
+  if (!written || !closed) throw services::IoError(path, "hPutStr", written ? errno : writeError);
 }
 
 }  // namespace corvane::app

@@ -20,7 +20,7 @@ inline constexpr std::string_view kResetSequence = "\x1b[0m";
 void printColouredLine(std::ostream& out, Colour colour, std::string_view text);
 
 // Writes the text to standard output for the path "-", else to the file, created or emptied.
-// A file that cannot be opened or written throws std::runtime_error naming the path.
+// A file that cannot be opened or written throws services::IoError naming the path.
 void writeTextOutput(const std::string& path, std::string_view text);
 
 }  // namespace corvane::app
