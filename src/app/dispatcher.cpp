@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/project_configuration.h"
 #include "app/version.h"
 
 namespace corvane::app {
@@ -10,7 +11,10 @@ namespace {
 
 std::string notAvailable(const char* word) { return std::string("The ") + word + " command is not available yet"; }
 
+// Runs one command with the run's configuration, when there is one.
 struct CommandRunner {
+  const std::optional<ProjectConfiguration>& configuration;
+
   CommandResult operator()(const CTagsOptions&) const { return notAvailable("ctags"); }
   CommandResult operator()(const LintOptions&) const { return notAvailable("lint"); }
   CommandResult operator()(const ServerOptions&) const { return notAvailable("server"); }
@@ -27,7 +31,9 @@ CommandResult runCommand(const std::optional<Options>& options) {
     std::cout << versionText() << '\n';
     return std::nullopt;
   }
-  return std::visit(CommandRunner{}, options->command);
+  auto configuration = loadProjectConfiguration(options->configFile);
+  if (const auto* error = std::get_if<std::string>(&configuration)) return *error;
+  return std::visit(CommandRunner{std::get<std::optional<ProjectConfiguration>>(configuration)}, options->command);
 }
 
 }  // namespace corvane::app
