@@ -34,6 +34,17 @@ class TempDir {
     return file.string();
   }
 
+  // Runs `body` with this directory as the working directory, then restores the old one.
+  template <class Body>
+  auto inside(Body body) const {
+    struct Restore {
+      std::filesystem::path previous = std::filesystem::current_path();
+      ~Restore() { std::filesystem::current_path(previous); }
+    } restore;
+    std::filesystem::current_path(path_);
+    return body();
+  }
+
   std::string mkdir(const std::string& relative) const {
     std::filesystem::path dir = std::filesystem::path(path_) / relative;
     std::filesystem::create_directories(dir);
