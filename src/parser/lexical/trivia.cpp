@@ -1,29 +1,12 @@
 #include "parser/lexical/trivia.h"
 
-#include "parser/kernel/token.h"
 #include "parser/kernel/utf8.h"
+#include "parser/lexical/delimited.h"
+#include "parser/lexical/labels.h"
+#include "parser/lexical/tokens.h"
 
 namespace corvane::parser {
 namespace {
-
-struct TriviaItems {
-  Token lineComment = makeToken("--");
-  Token blockOpen = makeToken("/*");
-  Token blockClose = makeToken("*/");
-  ItemId whiteSpace = internLabel("white space");
-  ItemId character = internLabel("character");
-  ExpSet noTrivia;  // what a failed scan expected
-  TriviaItems() {
-    noTrivia.add(lineComment.id);
-    noTrivia.add(blockOpen.id);
-    noTrivia.add(whiteSpace);
-  }
-};
-
-const TriviaItems& items() {
-  static const TriviaItems kItems;
-  return kItems;
-}
 
 bool startsWith(const Parser& p, std::string_view t) {
   return p.remaining() >= t.size() && p.text.compare(p.s.off, t.size(), t) == 0;
@@ -54,33 +37,26 @@ uint32_t whiteSpaceRunBytes(std::string_view text, uint32_t off) {
 }
 
 Res scanTrivia(Parser& p) {
-  const TriviaItems& it = items();
   if (uint32_t n = whiteSpaceRunBytes(p.text, p.s.off)) {
     advance(p.s, p.text.data(), n);
-    p.h = Hints::one(ExpSet::of(it.whiteSpace));
+    p.h = Hints::one(ExpSet::of(labelItem(Label::WhiteSpace)));
     return COk;
   }
-  if (startsWith(p, it.lineComment.text)) {
+  if (startsWith(p, token(Tok::LineCommentStart).text)) {
     size_t eol = p.text.find('\n', p.s.off);
     if (eol == std::string_view::npos) eol = p.text.size();
     advance(p.s, p.text.data(), static_cast<uint32_t>(eol - p.s.off));
-    p.h = Hints::one(ExpSet::of(it.character));
+    p.h = Hints::one(ExpSet::of(labelItem(Label::Character)));
     return COk;
   }
-  if (startsWith(p, it.blockOpen.text)) {
-    size_t close = p.text.find(it.blockClose.text, p.s.off + it.blockOpen.text.size());
-    if (close == std::string_view::npos) {
-      advance(p.s, p.text.data(), p.remaining());
-      ExpSet expected = ExpSet::of(it.blockClose.id);
-      expected.add(it.character);
-      p.failChunk(1, expected);  // at the end of the input: unexpected end of input
-      return CErr;
-    }
-    advance(p.s, p.text.data(), static_cast<uint32_t>(close + it.blockClose.text.size() - p.s.off));
-    p.h = Hints();
-    return COk;
-  }
-  return p.failChunk(2, it.noTrivia);
+  if (startsWith(p, token(Tok::BlockCommentStart).text)) return skipBlockComment(p);
+  static const ExpSet kNoTrivia = [] {
+    ExpSet s = ExpSet::of(token(Tok::LineCommentStart).id);
+    s.add(token(Tok::BlockCommentStart).id);
+    s.add(labelItem(Label::WhiteSpace));
+    return s;
+  }();
+  return p.failChunk(2, kNoTrivia);
 }
 
 Res skipTrivia(Parser& p) {

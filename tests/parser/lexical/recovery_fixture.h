@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "parser/kernel/render.h"
+#include "fixture.h"
 #include "parser/kernel/token.h"
 #include "parser/lexical/trivia.h"
 
@@ -21,7 +21,6 @@ inline const Token& tok(std::string_view t) {
   return *cache.back();
 }
 
-inline std::string errLine(const Parser& p) { return parseErrorLine(materialize(p.err, p.text)); }
 inline std::string recordedLine(const Parser& p, size_t i) { return parseErrorLine(p.recovered.at(i)); }
 
 // A symbol followed by trivia.
@@ -63,14 +62,6 @@ inline auto kw(std::string_view k) {
     p.h = Hints();
     return COk;
   };
-}
-
-// A parser that always fails empty with no expected items (a closer that never matches).
-inline Res never(Parser& p) {
-  p.err = Err();
-  p.err.at = p.s;
-  p.err.isMessage = true;
-  return EErr;
 }
 
 }  // namespace corvane::parser::testing

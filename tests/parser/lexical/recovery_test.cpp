@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "parser/lexical/labels.h"
 #include "parser/lexical/recovery.h"
 #include "recovery_fixture.h"
 
@@ -53,8 +54,8 @@ TEST(RecoverItem, EachRowOfTheOutcomeTable) {
     if (isOk(r)) {
       EXPECT_EQ(expectedOf(p.h), row.hints) << row.name;
     } else {
-      // A failed skip reports the item's own error, never the skip's.
-      EXPECT_EQ(errLine(p), recordedLine(p, 0)) << row.name;
+      // A failed skip reports the item's own error, failNoTermConsume the skip's.
+      EXPECT_EQ(errorLine(p), recordedLine(p, 0)) << row.name;
     }
   }
 }
@@ -90,7 +91,7 @@ TEST(RecoverCommitted, HeadFailurePassesThroughWithoutRecording) {
   Parser p("x := 1;");
   EXPECT_EQ(recoverCommitted(p, sym("a"), ab, sym(";"), kw("end")), EErr);
   EXPECT_TRUE(p.recovered.empty());
-  EXPECT_EQ(errLine(p), "unexpected 'x' expecting 'a' ");
+  EXPECT_EQ(errorLine(p), "unexpected 'x' expecting 'a' ");
 }
 
 TEST(RecoverCommitted, RecoversTheProductionAfterTheHead) {
@@ -117,7 +118,7 @@ TEST(RecoverCommitted, HeadHintsJoinTheReportedErrorButNotTheRecordedOne) {
   };
   Parser p("t x");
   EXPECT_EQ(recoverCommitted(p, head, sym(":="), sym(";"), kw("end")), CErr);
-  EXPECT_EQ(errLine(p), "unexpected 'x' expecting \":=\" or '?' ");
+  EXPECT_EQ(errorLine(p), "unexpected 'x' expecting \":=\" or '?' ");
   ASSERT_EQ(p.recovered.size(), 1u);
   EXPECT_EQ(recordedLine(p, 0), "unexpected 'x' expecting \":=\" ");
 }
@@ -146,7 +147,9 @@ void checkSkips(const std::vector<SkipCase>& cases, Closer closer, Stop stop) {
   for (const SkipCase& c : cases) {
     Parser p(c.input);
     EXPECT_EQ(skipToResync(p, closer, stop), c.result) << c.name;
-    if (isOk(c.result)) EXPECT_EQ(p.s.off, c.endOff) << c.name;
+    if (isOk(c.result)) {
+      EXPECT_EQ(p.s.off, c.endOff) << c.name;
+    }
     EXPECT_TRUE(p.recovered.empty()) << c.name;
   }
 }
@@ -159,7 +162,7 @@ TEST(SkipToResync, StopRules) {
           {"symbols one by one, blanks as trivia, closer consumed", ":= ; name", COk, 5},
           {"closer tried before the stop parser", "; end", COk, 2},
           {"stop keyword in any case", "x END", COk, 2},
-          {"keywords inside comments are never seen", "x -- end\n /* use ; */ entity", COk, 22},
+          {"keywords inside comments are failNoTermConsume seen", "x -- end\n /* use ; */ entity", COk, 22},
           {"a ';' inside a string literal ends the skip", "x \"a;b\" c", COk, 5},
           {"'--' inside a string literal starts a comment", "x \"--;\" ;\nend", COk, 10},
           {"a stop keyword inside a string literal", "x \"use\"", COk, 3},
@@ -185,7 +188,7 @@ TEST(SkipToResync, StopAndCloserKeywordsOnlyAtTheStartOfAWord) {
       },
       sym(";"), stop);
   // A keyword closer inside a word is not matched either.
-  checkSkips({{"closer inside a word", "blend end", COk, 9}}, kw("end"), never);
+  checkSkips({{"closer inside a word", "blend end", COk, 9}}, kw("end"), failNoTermConsume);
 }
 
 TEST(SkipToResync, ACloserThatFailsAfterConsumingIsBacktracked) {
@@ -213,15 +216,15 @@ TEST(SkipToResync, AStopParserThatFailsAfterConsumingFailsTheSkip) {
 
 TEST(SkipToResync, AStopParserThatAcceptsTheEndOfInput) {
   Parser p("");
-  EXPECT_EQ(skipToResync(p, never, endOfInput), EOk);
+  EXPECT_EQ(skipToResync(p, failNoTermConsume, endOfInput), EOk);
   Parser q("x");
-  EXPECT_EQ(skipToResync(q, never, endOfInput), COk);
+  EXPECT_EQ(skipToResync(q, failNoTermConsume, endOfInput), COk);
   EXPECT_EQ(q.s.off, 1u);
 }
 
 TEST(SkipToResync, PositionsMoveOverTabsLinesAndWideCharacters) {
   Parser p("\xF0\x9F\x98\x80\t\n  \xC3\xA9x end");
-  EXPECT_EQ(skipToResync(p, never, kw("end")), COk);
+  EXPECT_EQ(skipToResync(p, failNoTermConsume, kw("end")), COk);
   EXPECT_EQ(p.s.line, 2u);
   EXPECT_EQ(p.s.col, 6u);
 }
@@ -247,7 +250,7 @@ TEST(RecoverList, AnItemFailingEmptyAtAStopKeywordEndsTheListWithOneError) {
 
   // With the same stall at the very start the list ends empty, still recording once.
   Parser q("begin");
-  EXPECT_EQ(recoverList(q, unit, never, stop, OnStall::EndList), EOk);
+  EXPECT_EQ(recoverList(q, unit, failNoTermConsume, stop, OnStall::EndList), EOk);
   EXPECT_EQ(q.recovered.size(), 1u);
 }
 
@@ -261,7 +264,7 @@ TEST(RecoverList, SkippingATokenOnAStallGoesOnWithTheNextItem) {
     return r;
   };
   Parser p("use unit n; x y unit n ;");
-  EXPECT_EQ(recoverList(p, endOfInput, counted, never, stop, OnStall::SkipToken), COk);
+  EXPECT_EQ(recoverList(p, endOfInput, counted, failNoTermConsume, stop, OnStall::SkipToken), COk);
   EXPECT_TRUE(p.atEnd());
   EXPECT_EQ(units, 2);
   ASSERT_EQ(p.recovered.size(), 2u);
@@ -273,19 +276,19 @@ TEST(RecoverList, EndTestHintsReachAFailureThatLeavesTheList) {
   // Nothing resynchronises before the end: the list fails with the item's error plus the
   // end test's expected items; the recorded copy has only the item's.
   Parser p("x");
-  EXPECT_EQ(recoverList(p, kw("end"), unit, sym(";"), never, OnStall::EndList), EErr);
-  EXPECT_EQ(errLine(p), "unexpected 'x' expecting \"end\" or \"unit\" ");
+  EXPECT_EQ(recoverList(p, kw("end"), unit, sym(";"), failNoTermConsume, OnStall::EndList), EErr);
+  EXPECT_EQ(errorLine(p), "unexpected 'x' expecting \"end\" or \"unit\" ");
   EXPECT_EQ(recordedLine(p, 0), "unexpected 'x' expecting \"unit\" ");
 }
 
 TEST(RecoverList, EveryStallEnds) {
-  // A stop parser that matches everywhere and an item that never parses: without the
+  // A stop parser that matches everywhere and an item that failNoTermConsume parses: without the
   // progress rule these would loop for ever. Skipping tokens, every token and the end of the
   // input cost one attempt each.
   auto always = [](Parser& p) { return p.okEmpty(); };
   for (OnStall onStall : {OnStall::EndList, OnStall::SkipToken}) {
     Parser p("a b c /* x */ d");
-    EXPECT_TRUE(isOk(recoverList(p, kw("zzz"), never, never, always, onStall)));
+    EXPECT_TRUE(isOk(recoverList(p, kw("zzz"), failNoTermConsume, failNoTermConsume, always, onStall)));
     EXPECT_EQ(p.recovered.size(), onStall == OnStall::EndList ? 1u : 5u);
   }
 }

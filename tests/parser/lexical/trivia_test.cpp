@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "parser/kernel/render.h"
+#include "fixture.h"
 #include "parser/lexical/trivia.h"
 
 namespace corvane::parser {
 namespace {
 
-std::string errLine(const Parser& p) { return parseErrorLine(materialize(p.err, p.text)); }
+using testing::errorLine;
 
 TEST(Trivia, ScanTakesOnePieceOrFailsEmptyExpectingTrivia) {
   struct Case {
@@ -36,7 +36,7 @@ TEST(Trivia, ScanTakesOnePieceOrFailsEmptyExpectingTrivia) {
     EXPECT_EQ(scanTrivia(p), c.result) << c.input;
     EXPECT_EQ(p.s.off, c.endOff) << c.input;
     if (!c.error.empty()) {
-      EXPECT_EQ(errLine(p), c.error) << c.input;
+      EXPECT_EQ(errorLine(p), c.error) << c.input;
     }
   }
 }
