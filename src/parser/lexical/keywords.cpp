@@ -1,9 +1,11 @@
 #include "parser/lexical/keywords.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
 #include "parser/lexical/choice.h"
+#include "parser/lexical/folded_match.h"
 #include "parser/lexical/reserved.h"
 
 namespace corvane::parser {
@@ -28,6 +30,40 @@ constexpr std::array<std::span<const Keyword>, 6> kStopSets = {
     kArchStart, kProcessStart, kPackageStart, kEntityStart, kDesignUnitStart, kSequentialStart,
 };
 
+// What a set's failure holds when no member's text stands at the position: every member's error
+// lies there, so the merge expects all of them and keeps the longest chunk compared.
+struct StopSetFailure {
+  ExpSet expected;
+  uint32_t longest = 0;
+  std::array<bool, 256> mayStart{};  // first bytes of the members in either case; any non-ASCII byte
+};
+
+const StopSetFailure& stopSetFailure(KeywordStopSet set) {
+  static const std::array<StopSetFailure, kStopSets.size()> kFailures = [] {
+    std::array<StopSetFailure, kStopSets.size()> failures{};
+    for (size_t i = 0; i < kStopSets.size(); ++i) {
+      for (Keyword k : kStopSets[i]) {
+        failures[i].expected.add(keywordToken(k).id);
+        failures[i].longest = std::max(failures[i].longest, keywordToken(k).ncp);
+        const unsigned char first = static_cast<unsigned char>(keywordToken(k).text[0]);
+        failures[i].mayStart[first] = true;
+        if (first >= 'a' && first <= 'z') failures[i].mayStart[first - 32] = true;
+      }
+      for (unsigned b = 0x80; b < 0x100; ++b) failures[i].mayStart[b] = true;  // may fold to ASCII
+    }
+    return failures;
+  }();
+  return kFailures[static_cast<unsigned>(set)];
+}
+
+bool anyMemberTextAt(const Parser& p, std::span<const Keyword> members, const StopSetFailure& failure) {
+  if (!failure.mayStart[p.peek()]) return false;
+  uint32_t bytes, codePoints;
+  for (Keyword k : members)
+    if (matchFolded(p.text, p.s.off, keywordToken(k).text, bytes, codePoints)) return true;
+  return false;
+}
+
 }  // namespace
 
 const Token& keywordToken(Keyword k) {
@@ -43,6 +79,9 @@ Res keyword(Parser& p, Keyword k) { return reserved(p, keywordToken(k)); }
 
 Res keywordStopSet(Parser& p, KeywordStopSet set) {
   const std::span<const Keyword> members = kStopSets[static_cast<unsigned>(set)];
+  // Recovery asks at every position it passes, and mostly no member stands there.
+  const StopSetFailure& failure = stopSetFailure(set);
+  if (p.atEnd() || !anyMemberTextAt(p, members, failure)) return p.failChunk(failure.longest, failure.expected);
   return choiceReserved(p, members.size(), [members](Parser& p, size_t i) { return keyword(p, members[i]); });
 }
 

@@ -1,5 +1,6 @@
 #include "parser/lexical/space_consumer.h"
 
+#include <array>
 #include <cstring>
 
 namespace corvane::parser {
@@ -79,37 +80,46 @@ Res unclosedBlockComment(Parser& p) {
 
 enum class Skipped : uint8_t { Nothing, WhiteSpace, LineComment, BlockComment };
 
+// What a byte can begin between two tokens.
+enum ByteClass : uint8_t { Token, Blank, LineFeed, Tab, MaybeWhiteSpace, Hyphen, Slash };
+
+constexpr std::array<ByteClass, 256> kByteClass = [] {
+  std::array<ByteClass, 256> t{};
+  t[' '] = t['\v'] = t['\f'] = t['\r'] = Blank;
+  t['\n'] = LineFeed;
+  t['\t'] = Tab;
+  t[0xC2] = t[0xE1] = t[0xE2] = t[0xE3] = MaybeWhiteSpace;  // lead bytes of the white space above ASCII
+  t['-'] = Hyphen;
+  t['/'] = Slash;
+  return t;
+}();
+
 }  // namespace
 
 Res spaceConsumer(Parser& p) {
   const Byte* const base = reinterpret_cast<const Byte*>(p.text.data());
   const Byte* const end = base + p.text.size();
   const Byte* q = base + p.s.off;
+  // Most tokens are followed directly by the next one.
+  if (q == end || kByteClass[*q] == Token) return p.okEmpty();
   uint32_t line = p.s.line, col = p.s.col;
   Skipped last = Skipped::Nothing;
   for (;;) {
-    // A run of white space.
     const Byte* runStart = q;
-    while (q < end) {
-      const Byte c = *q;
-      if (c == ' ') {
+    for (; q < end; ++q) {
+      const ByteClass k = kByteClass[*q];
+      if (k == Blank) {
         ++col;
-        ++q;
-      } else if (c == '\n') {
+      } else if (k == LineFeed) {
         ++line;
         col = 1;
-        ++q;
-      } else if (c == '\t') {
+      } else if (k == Tab) {
         col = nextTabStop(col);
-        ++q;
-      } else if (c >= 0x0B && c <= 0x0D) {
-        ++col;
-        ++q;
-      } else if (c >= 0xC2) {
+      } else if (k == MaybeWhiteSpace) {
         const uint32_t n = whiteSpaceLengthAt(p.text, static_cast<uint32_t>(q - base));
         if (n == 0) break;
         ++col;
-        q += n;
+        q += n - 1;
       } else {
         break;
       }

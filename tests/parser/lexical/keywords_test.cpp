@@ -71,6 +71,40 @@ TEST(KeywordStopSets, FailuresMergeEveryMembersError) {
   }
 }
 
+// The sets answer most positions without trying each member; the answer must be the members' own.
+TEST(KeywordStopSets, AgreeWithTryingEveryMember) {
+  const std::vector<std::vector<Keyword>> members = {
+      {Keyword::Begin, Keyword::Signal, Keyword::Constant, Keyword::Component, Keyword::Type, Keyword::Subtype,
+       Keyword::Alias, Keyword::File},
+      {Keyword::Begin, Keyword::Variable, Keyword::Constant, Keyword::Type, Keyword::Subtype, Keyword::Alias,
+       Keyword::File},
+      {Keyword::End, Keyword::Constant, Keyword::Component, Keyword::Type, Keyword::Subtype},
+      {Keyword::End, Keyword::Signal, Keyword::Constant, Keyword::Function, Keyword::Type, Keyword::Subtype,
+       Keyword::Alias, Keyword::File},
+      {Keyword::Entity, Keyword::Architecture, Keyword::Library, Keyword::Use, Keyword::Package},
+      {Keyword::If, Keyword::Case, Keyword::Null, Keyword::Return, Keyword::For, Keyword::Exit, Keyword::Report,
+       Keyword::Assert},
+  };
+  const std::string inputs[] = {"",         "x",       " begin",        "begins",     "Begin;",    "\u017Fignal",
+                                "\u017Fx",   "typ",     "types",         "TYPE t",     "end",       "endx",
+                                "\u00E9",    "ent",     "package body",  "use;",       "if(",       "iff",
+                                "report \"", "\u212A", "fil\u00E9",      "--c",        "1",         "caseX"};
+  for (unsigned set = 0; set < members.size(); ++set) {
+    for (const std::string& input : inputs) {
+      Parser a(input), b(input);
+      const Res ra = keywordStopSet(a, static_cast<KeywordStopSet>(set));
+      const Res rb = choiceReserved(b, members[set].size(),
+                                    [&](Parser& p, size_t i) { return keyword(p, members[set][i]); });
+      EXPECT_EQ(ra, rb) << set << " " << input;
+      EXPECT_EQ(a.s.off, b.s.off) << set << " " << input;
+      if (!isOk(ra)) {
+        EXPECT_EQ(a.err.at.off, b.err.at.off) << set << " " << input;
+        EXPECT_EQ(errorLine(a), errorLine(b)) << set << " " << input;
+      }
+    }
+  }
+}
+
 TEST(Keywords, KeywordParsersReadTheirWord) {
   Parser p("END;");
   EXPECT_EQ(keyword(p, Keyword::End), COk);
