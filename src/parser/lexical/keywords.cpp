@@ -11,22 +11,16 @@
 namespace corvane::parser {
 namespace {
 
-constexpr std::array<const char*, kKeywordCount> kKeywordTexts = {
-    "begin",  "signal", "constant", "component",    "type",    "subtype", "alias", "file",
-    "variable", "end",  "function", "entity",       "architecture", "library", "use", "package",
-    "if",     "case",   "null",     "return",       "for",     "exit",    "report", "assert",
-};
-
-using enum Keyword;
-constexpr Keyword kArchStart[] = {Begin, Signal, Constant, Component, Type, Subtype, Alias, File};
-constexpr Keyword kProcessStart[] = {Begin, Variable, Constant, Type, Subtype, Alias, File};
-constexpr Keyword kPackageStart[] = {End, Constant, Component, Type, Subtype};
-constexpr Keyword kEntityStart[] = {End, Signal, Constant, Function, Type, Subtype, Alias, File};
-constexpr Keyword kDesignUnitStart[] = {Entity, Architecture, Library, Use, Package};
-constexpr Keyword kSequentialStart[] = {If, Case, Null, Return, For, Exit, Report, Assert};
+using enum Kw;
+constexpr Kw kArchStart[] = {Begin, Signal, Constant, Component, Type, Subtype, Alias, File};
+constexpr Kw kProcessStart[] = {Begin, Variable, Constant, Type, Subtype, Alias, File};
+constexpr Kw kPackageStart[] = {End, Constant, Component, Type, Subtype};
+constexpr Kw kEntityStart[] = {End, Signal, Constant, Function, Type, Subtype, Alias, File};
+constexpr Kw kDesignUnitStart[] = {Entity, Architecture, Library, Use, Package};
+constexpr Kw kSequentialStart[] = {If, Case, Null, Return, For, Exit, Report, Assert};
 
 // Indexed by KeywordStopSet.
-constexpr std::array<std::span<const Keyword>, 6> kStopSets = {
+constexpr std::array<std::span<const Kw>, 6> kStopSets = {
     kArchStart, kProcessStart, kPackageStart, kEntityStart, kDesignUnitStart, kSequentialStart,
 };
 
@@ -42,7 +36,7 @@ const StopSetFailure& stopSetFailure(KeywordStopSet set) {
   static const std::array<StopSetFailure, kStopSets.size()> kFailures = [] {
     std::array<StopSetFailure, kStopSets.size()> failures{};
     for (size_t i = 0; i < kStopSets.size(); ++i) {
-      for (Keyword k : kStopSets[i]) {
+      for (Kw k : kStopSets[i]) {
         failures[i].expected.add(keywordToken(k).id);
         failures[i].longest = std::max(failures[i].longest, keywordToken(k).ncp);
         const unsigned char first = static_cast<unsigned char>(keywordToken(k).text[0]);
@@ -56,29 +50,29 @@ const StopSetFailure& stopSetFailure(KeywordStopSet set) {
   return kFailures[static_cast<unsigned>(set)];
 }
 
-bool anyMemberTextAt(const Parser& p, std::span<const Keyword> members, const StopSetFailure& failure) {
+bool anyMemberTextAt(const Parser& p, std::span<const Kw> members, const StopSetFailure& failure) {
   if (!failure.mayStart[p.peek()]) return false;
   uint32_t bytes, codePoints;
-  for (Keyword k : members)
+  for (Kw k : members)
     if (matchFolded(p.text, p.s.off, keywordToken(k).text, bytes, codePoints)) return true;
   return false;
 }
 
 }  // namespace
 
-const Token& keywordToken(Keyword k) {
-  static const std::array<Token, kKeywordCount> kTokens = [] {
-    std::array<Token, kKeywordCount> tokens{};
-    for (unsigned i = 0; i < kKeywordCount; ++i) tokens[i] = makeToken(kKeywordTexts[i]);
+const Token& keywordToken(Kw k) {
+  static const std::array<Token, kKeywordTexts.size()> kTokens = [] {
+    std::array<Token, kKeywordTexts.size()> tokens{};
+    for (size_t i = 0; i < kKeywordTexts.size(); ++i) tokens[i] = makeToken(kKeywordTexts[i]);
     return tokens;
   }();
-  return kTokens[static_cast<unsigned>(k)];
+  return kTokens[static_cast<size_t>(k)];
 }
 
-Res keyword(Parser& p, Keyword k) { return reserved(p, keywordToken(k)); }
+Res keyword(Parser& p, Kw k) { return reserved(p, keywordToken(k)); }
 
 Res keywordStopSet(Parser& p, KeywordStopSet set) {
-  const std::span<const Keyword> members = kStopSets[static_cast<unsigned>(set)];
+  const std::span<const Kw> members = kStopSets[static_cast<unsigned>(set)];
   // Recovery asks at every position it passes, and mostly no member stands there.
   const StopSetFailure& failure = stopSetFailure(set);
   if (p.atEnd() || !anyMemberTextAt(p, members, failure)) return p.failChunk(failure.longest, failure.expected);

@@ -73,17 +73,17 @@ TEST(KeywordStopSets, FailuresMergeEveryMembersError) {
 
 // The sets answer most positions without trying each member; the answer must be the members' own.
 TEST(KeywordStopSets, AgreeWithTryingEveryMember) {
-  const std::vector<std::vector<Keyword>> members = {
-      {Keyword::Begin, Keyword::Signal, Keyword::Constant, Keyword::Component, Keyword::Type, Keyword::Subtype,
-       Keyword::Alias, Keyword::File},
-      {Keyword::Begin, Keyword::Variable, Keyword::Constant, Keyword::Type, Keyword::Subtype, Keyword::Alias,
-       Keyword::File},
-      {Keyword::End, Keyword::Constant, Keyword::Component, Keyword::Type, Keyword::Subtype},
-      {Keyword::End, Keyword::Signal, Keyword::Constant, Keyword::Function, Keyword::Type, Keyword::Subtype,
-       Keyword::Alias, Keyword::File},
-      {Keyword::Entity, Keyword::Architecture, Keyword::Library, Keyword::Use, Keyword::Package},
-      {Keyword::If, Keyword::Case, Keyword::Null, Keyword::Return, Keyword::For, Keyword::Exit, Keyword::Report,
-       Keyword::Assert},
+  const std::vector<std::vector<Kw>> members = {
+      {Kw::Begin, Kw::Signal, Kw::Constant, Kw::Component, Kw::Type, Kw::Subtype,
+       Kw::Alias, Kw::File},
+      {Kw::Begin, Kw::Variable, Kw::Constant, Kw::Type, Kw::Subtype, Kw::Alias,
+       Kw::File},
+      {Kw::End, Kw::Constant, Kw::Component, Kw::Type, Kw::Subtype},
+      {Kw::End, Kw::Signal, Kw::Constant, Kw::Function, Kw::Type, Kw::Subtype,
+       Kw::Alias, Kw::File},
+      {Kw::Entity, Kw::Architecture, Kw::Library, Kw::Use, Kw::Package},
+      {Kw::If, Kw::Case, Kw::Null, Kw::Return, Kw::For, Kw::Exit, Kw::Report,
+       Kw::Assert},
   };
   const std::string inputs[] = {"",         "x",       " begin",        "begins",     "Begin;",    "\u017Fignal",
                                 "\u017Fx",   "typ",     "types",         "TYPE t",     "end",       "endx",
@@ -107,16 +107,17 @@ TEST(KeywordStopSets, AgreeWithTryingEveryMember) {
 
 TEST(Keywords, KeywordParsersReadTheirWord) {
   Parser p("END;");
-  EXPECT_EQ(keyword(p, Keyword::End), COk);
+  EXPECT_EQ(keyword(p, Kw::End), COk);
   EXPECT_EQ(p.s.off, 3u);
   Parser q("endif");
-  EXPECT_EQ(keyword(q, Keyword::End), EErr);
+  EXPECT_EQ(keyword(q, Kw::End), EErr);
   EXPECT_EQ(q.err.at.col, 4u);
-  for (unsigned i = 0; i < kKeywordCount; ++i) {
-    const Token& t = keywordToken(static_cast<Keyword>(i));
+  for (size_t i = 0; i < static_cast<size_t>(Kw::Count); ++i) {
+    const Token& t = keywordToken(static_cast<Kw>(i));
     std::string text = std::string(t.text) + " x";
     Parser r(text);
-    EXPECT_EQ(keyword(r, static_cast<Keyword>(i)), COk) << t.text;
+    EXPECT_EQ(keyword(r, static_cast<Kw>(i)), COk) << t.text;
+    EXPECT_EQ(r.s.off, t.text.size() + 1) << t.text;
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "parser/lexical/delimited.h"
+#include "parser/lexical/lexeme.h"
 #include "parser/lexical/lexical_test_support.h"
 #include "parser/lexical/word.h"
 
@@ -110,17 +112,6 @@ TEST(SemicolonTerm, IsASemicolonLexeme) {
   EXPECT_EQ(errorLine(q), "unexpected 'x' expecting ';' ");
 }
 
-// A raw double-quoted piece, as the name-root parser reads them.
-Res quotedPiece(Parser& p, std::string_view& out) {
-  static const Token kQuote = makeToken("\"");
-  if (matchToken(p, kQuote) == EErr) return EErr;
-  const size_t close = p.text.find('"', p.s.off);
-  const uint32_t end = close == std::string_view::npos ? static_cast<uint32_t>(p.text.size()) : close;
-  out = p.text.substr(p.s.off, end - p.s.off);
-  advance(p.s, p.text.data(), end - p.s.off);
-  return matchToken(p, kQuote) == EErr ? CErr : COk;
-}
-
 TEST(QuotedPieceList, ReadsFurtherPiecesUntilNoneFollows) {
   static const Token kOpen = makeToken("(");
   struct Case {
@@ -138,7 +129,7 @@ TEST(QuotedPieceList, ReadsFurtherPiecesUntilNoneFollows) {
   for (const Case& c : cases) {
     Parser p(c.input);
     std::vector<std::string_view> pieces;
-    const Res r = quotedPieceList(p, pieces, quotedPiece);
+    const Res r = quotedPieceList(p, pieces, quotedText);
     EXPECT_EQ(r, c.res) << c.input;
     EXPECT_EQ(pieces, c.pieces) << c.input;
     std::string error;
