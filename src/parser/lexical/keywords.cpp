@@ -6,7 +6,7 @@
 
 #include "parser/lexical/choice.h"
 #include "parser/lexical/folded_match.h"
-#include "parser/lexical/reserved.h"
+#include "parser/lexical/keyword_parsers.h"
 
 namespace corvane::parser {
 namespace {
@@ -37,9 +37,9 @@ const StopSetFailure& stopSetFailure(KeywordStopSet set) {
     std::array<StopSetFailure, kStopSets.size()> failures{};
     for (size_t i = 0; i < kStopSets.size(); ++i) {
       for (Kw k : kStopSets[i]) {
-        failures[i].expected.add(keywordToken(k).id);
-        failures[i].longest = std::max(failures[i].longest, keywordToken(k).ncp);
-        const unsigned char first = static_cast<unsigned char>(keywordToken(k).text[0]);
+        failures[i].expected.add(kwToken(k).id);
+        failures[i].longest = std::max(failures[i].longest, kwToken(k).ncp);
+        const unsigned char first = static_cast<unsigned char>(kwToken(k).text[0]);
         failures[i].mayStart[first] = true;
         if (first >= 'a' && first <= 'z') failures[i].mayStart[first - 32] = true;
       }
@@ -54,29 +54,18 @@ bool anyMemberTextAt(const Parser& p, std::span<const Kw> members, const StopSet
   if (!failure.mayStart[p.peek()]) return false;
   uint32_t bytes, codePoints;
   for (Kw k : members)
-    if (matchFolded(p.text, p.s.off, keywordToken(k).text, bytes, codePoints)) return true;
+    if (matchFolded(p.text, p.s.off, kwToken(k).text, bytes, codePoints)) return true;
   return false;
 }
 
 }  // namespace
-
-const Token& keywordToken(Kw k) {
-  static const std::array<Token, kKeywordTexts.size()> kTokens = [] {
-    std::array<Token, kKeywordTexts.size()> tokens{};
-    for (size_t i = 0; i < kKeywordTexts.size(); ++i) tokens[i] = makeToken(kKeywordTexts[i]);
-    return tokens;
-  }();
-  return kTokens[static_cast<size_t>(k)];
-}
-
-Res keyword(Parser& p, Kw k) { return reserved(p, keywordToken(k)); }
 
 Res keywordStopSet(Parser& p, KeywordStopSet set) {
   const std::span<const Kw> members = kStopSets[static_cast<unsigned>(set)];
   // Recovery asks at every position it passes, and mostly no member stands there.
   const StopSetFailure& failure = stopSetFailure(set);
   if (p.atEnd() || !anyMemberTextAt(p, members, failure)) return p.failChunk(failure.longest, failure.expected);
-  return choiceReserved(p, members.size(), [members](Parser& p, size_t i) { return keyword(p, members[i]); });
+  return choiceReserved(p, members.size(), [members](Parser& p, size_t i) { return reservedKw(p, members[i]); });
 }
 
 Res designUnitStop(Parser& p) {

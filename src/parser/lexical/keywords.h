@@ -1,16 +1,9 @@
 #pragma once
 
 #include "parser/kernel/parser.h"
-#include "parser/kernel/token.h"
 #include "parser/lexical/keyword_texts.h"
 
 namespace corvane::parser {
-
-// The keyword's text as a token: the expected item of a failed keyword.
-const Token& keywordToken(Kw k);
-
-// One keyword: `reserved` with the keyword's text.
-Res keyword(Parser& p, Kw k);
 
 // The keywords with which the next item of a region (or the region's end) may begin.
 enum class KeywordStopSet : uint8_t {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "parser/lexical/choice.h"
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/lexical_test_support.h"
 
 namespace corvane::parser {
@@ -94,7 +95,7 @@ TEST(KeywordStopSets, AgreeWithTryingEveryMember) {
       Parser a(input), b(input);
       const Res ra = keywordStopSet(a, static_cast<KeywordStopSet>(set));
       const Res rb = choiceReserved(b, members[set].size(),
-                                    [&](Parser& p, size_t i) { return keyword(p, members[set][i]); });
+                                    [&](Parser& p, size_t i) { return reservedKw(p, members[set][i]); });
       EXPECT_EQ(ra, rb) << set << " " << input;
       EXPECT_EQ(a.s.off, b.s.off) << set << " " << input;
       if (!isOk(ra)) {
@@ -105,20 +106,13 @@ TEST(KeywordStopSets, AgreeWithTryingEveryMember) {
   }
 }
 
-TEST(Keywords, KeywordParsersReadTheirWord) {
+TEST(Keywords, EndReadsOnlyTheWholeWord) {
   Parser p("END;");
-  EXPECT_EQ(keyword(p, Kw::End), COk);
+  EXPECT_EQ(reservedKw(p, Kw::End), COk);
   EXPECT_EQ(p.s.off, 3u);
   Parser q("endif");
-  EXPECT_EQ(keyword(q, Kw::End), EErr);
+  EXPECT_EQ(reservedKw(q, Kw::End), EErr);
   EXPECT_EQ(q.err.at.col, 4u);
-  for (size_t i = 0; i < static_cast<size_t>(Kw::Count); ++i) {
-    const Token& t = keywordToken(static_cast<Kw>(i));
-    std::string text = std::string(t.text) + " x";
-    Parser r(text);
-    EXPECT_EQ(keyword(r, static_cast<Kw>(i)), COk) << t.text;
-    EXPECT_EQ(r.s.off, t.text.size() + 1) << t.text;
-  }
 }
 
 TEST(DesignUnitStop, StopsAtTheEndOrAtADesignUnitKeyword) {
