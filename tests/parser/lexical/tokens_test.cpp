@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
-#include "fixture.h"
-#include "parser/lexical/keywords.h"
+#include "lexical_test_support.h"
+#include "parser/lexical/keyword_texts.h"
 #include "parser/lexical/labels.h"
 #include "parser/lexical/tokens.h"
 
