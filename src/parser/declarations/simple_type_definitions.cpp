@@ -1,0 +1,43 @@
+#include "parser/declarations/simple_type_definitions.h"
+
+#include <vector>
+
+#include "parser/declarations/subtype_indication.h"
+#include "parser/lexical/enumeration_literals.h"
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/keywords.h"
+#include "parser/lexical/lexeme.h"
+#include "parser/lexical/tokens.h"
+#include "syntax/arena.h"
+
+namespace corvane::parser {
+
+Res parseEnumerationTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
+  Seq seq(p);
+  std::vector<syntax::EnumerationLiteral> literals;
+  if (!seq(parseEnumerationLiterals(p, literals))) return seq.fail();
+  if (!seq(tokenLexeme(p, token(Tok::RParen)))) return seq.fail();
+  out = syntax::Enum{p.arena->copyList(literals)};
+  return seq.ok();
+}
+
+Res parseFileTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::File))) return seq.fail();
+  if (!seq(reservedKw(p, Kw::Of))) return seq.fail();
+  syntax::FileType file{};
+  if (!seq(parseSubtypeIndication(p, file.subtype))) return seq.fail();
+  out = syntax::File{file};
+  return seq.ok();
+}
+
+Res parseAccessTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::Access))) return seq.fail();
+  syntax::Access access{};
+  if (!seq(parseIdentifier(p, access.designatedType))) return seq.fail();
+  out = access;
+  return seq.ok();
+}
+
+}  // namespace corvane::parser
