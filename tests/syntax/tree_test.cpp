@@ -1,9 +1,9 @@
+#include "syntax/tree.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "syntax/tree.h"
 
 namespace corvane::syntax {
 namespace {
@@ -15,17 +15,21 @@ const Expression* identifier(Arena& arena, std::string_view text) {
 TEST(SyntaxTree, BuildsAndReadsNestedNodes) {
   Arena arena;
   // signal DataBus : std_logic_vector(7 downto 0) := (others => '0');
-  const Expression* seven = arena.make<Expression>(Literal{NumLiteral{Number{Constant{makeIntegerValue(7)}}, {}}});
-  const Expression* zero = arena.make<Expression>(Literal{NumLiteral{Number{Constant{makeIntegerValue(0)}}, {}}});
+  const Expression* seven =
+      arena.make<Expression>(Literal{NumLiteral{Number{Constant{makeIntegerValue(7)}}, {}}});
+  const Expression* zero =
+      arena.make<Expression>(Literal{NumLiteral{Number{Constant{makeIntegerValue(0)}}, {}}});
   std::vector<RangeConstraint> ranges{RangeRange{Range{RangeDirection::RangeDownTo, seven, zero}}};
-  const TypeConstraint* constraint = arena.make<TypeConstraint>(TypeConstaintVector{arena.copyList(ranges), nullptr});
+  const TypeConstraint* constraint =
+      arena.make<TypeConstraint>(TypeConstaintVector{arena.copyList(ranges), nullptr});
   const Expression* bit = arena.make<Expression>(NameExpr{Name{NameRootChar{U'0'}, {}}});
   std::vector<Choice> others{Others{}};
   std::vector<ElementAssociation> associations{{arena.copyList(others), bit}};
   const Expression* aggregate = arena.make<Expression>(Aggregate{arena.copyList(associations)});
   std::vector<std::string_view> names{arena.copyText("DataBus")};
   SignalDecl decl{arena.copyList(names),
-                  ResolvedType{nullptr, Type{Name{NameRootIdent{"std_logic_vector"}, {}}, constraint}}, aggregate};
+                  ResolvedType{nullptr, Type{Name{NameRootIdent{"std_logic_vector"}, {}}, constraint}},
+                  aggregate};
   std::vector<Info<ArchDecl>> items{{SourcePos{0, 1, 1}, SourcePos{60, 2, 1}, ArchSignalDecl{decl}}};
   List<Info<ArchDecl>> part = arena.copyList(items);
 
@@ -35,7 +39,8 @@ TEST(SyntaxTree, BuildsAndReadsNestedNodes) {
   const auto& vector = std::get<TypeConstaintVector>(*signal.signalType.subtype.constraint);
   const auto& range = std::get<RangeRange>(vector.indexConstraints[0]).range;
   EXPECT_EQ(range.direction, RangeDirection::RangeDownTo);
-  EXPECT_EQ(std::get<Constant>(std::get<NumLiteral>(std::get<Literal>(*range.left)).number).integerValue.small, 7);
+  EXPECT_EQ(
+      std::get<Constant>(std::get<NumLiteral>(std::get<Literal>(*range.left)).number).integerValue.small, 7);
   const auto& value = std::get<Aggregate>(*signal.signalDefault).associations[0];
   EXPECT_TRUE(std::holds_alternative<Others>(value.choices[0]));
   EXPECT_EQ(infoEnd(part[0]), (SourcePos{60, 2, 1}));
