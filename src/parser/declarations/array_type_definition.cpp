@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "parser/declarations/subtype_indication.h"
-#include "parser/expressions/range_box.h"
-#include "parser/expressions/range_constraint.h"
+#include "parser/expressions/ranges.h"
+#include "parser/expressions/constraints.h"
 #include "parser/lexical/identifiers.h"
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/lexeme.h"
+#include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/lists.h"
 #include "parser/lexical/tokens.h"
 #include "syntax/arena.h"
@@ -47,10 +49,10 @@ Res parseIndexSubtypeDefinition(Parser& p, syntax::Scalar& out) {
 Res parseIndexSubtypes(Parser& p, syntax::List<syntax::Scalar>& out) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Array))) return seq.fail();
-  if (!seq(tokenLexeme(p, token(Tok::LParen)))) return seq.fail();
+  if (!seq(symbol(p, Tok::LParen))) return seq.fail();
   std::vector<syntax::Scalar> indices;
   if (!seq(commaList2(p, indices, parseIndexSubtypeDefinition))) return seq.fail();
-  if (!seq(tokenLexeme(p, token(Tok::RParen)))) return seq.fail();
+  if (!seq(symbol(p, Tok::RParen))) return seq.fail();
   out = p.arena->copyList(indices);
   return seq.ok();
 }

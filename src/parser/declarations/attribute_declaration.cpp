@@ -3,12 +3,13 @@
 #include "parser/declarations/attribute_head.h"
 #include "parser/declarations/subtype_indication.h"
 #include "parser/lexical/lexeme.h"
+#include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/tokens.h"
 
 namespace corvane::parser {
 
 Res parseAttributeDeclarationHead(Parser& p, std::string_view& name) {
-  return parseAttributeHead(p, name, [](Parser& p) { return tokenLexeme(p, token(Tok::Colon)); });
+  return parseAttributeHead(p, name, [](Parser& p) { return symbol(p, Tok::Colon); });
 }
 
 Res parseAttributeDeclarationBody(Parser& p, syntax::Type& type) {

@@ -4,6 +4,7 @@
 
 #include "parser/kernel/parser.h"
 #include "parser/lexical/identifiers.h"
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/lexeme.h"
 #include "parser/lexical/recovery.h"

@@ -2,12 +2,14 @@
 
 #include <vector>
 
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/declarations/attribute_head.h"
 #include "parser/declarations/entity_designator.h"
 #include "parser/expressions/expression.h"
 #include "parser/expressions/signature.h"
 #include "parser/lexical/entity_class.h"
 #include "parser/lexical/lexeme.h"
+#include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/lists.h"
 #include "parser/lexical/space_consumer.h"
 #include "parser/lexical/tokens.h"
@@ -24,7 +26,7 @@ Res parseAttributeSpecification(Parser& p, syntax::AttributeSpec& out) {
   std::vector<syntax::EntityDesignator> designators;
   if (!seq(commaList2(p, designators, parseEntityDesignator))) return seq.fail();
   out.entityNames = p.arena->copyList(designators);
-  if (!seq(tokenLexeme(p, token(Tok::Colon)))) return seq.fail();
+  if (!seq(symbol(p, Tok::Colon))) return seq.fail();
   if (!seq(parseEntityClass(p, out.entityClass))) return seq.fail();
   if (!seq(spaceConsumer(p))) return seq.fail();
   if (!seq(parseSignature(p, out.specSignature))) return seq.fail();

@@ -1,7 +1,8 @@
 #include "parser/declarations/file_open_information.h"
 
 #include "parser/expressions/expression.h"
-#include "parser/lexical/file_open_kind.h"
+#include "parser/lexical/keyword_choices.h"
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
 #include "syntax/arena.h"
 

@@ -3,12 +3,14 @@
 #include <string_view>
 #include <vector>
 
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/declarations/default_value.h"
 #include "parser/declarations/file_open_information.h"
 #include "parser/declarations/recovered_declaration.h"
 #include "parser/declarations/subtype_indication.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/lexeme.h"
+#include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/lists.h"
 #include "parser/lexical/tokens.h"
 #include "syntax/arena.h"
@@ -16,14 +18,7 @@
 namespace corvane::parser {
 namespace {
 
-Res parseIdentifierList(Parser& p, syntax::List<std::string_view>& out) {
-  std::vector<std::string_view> names;
-  const Res r = commaList2(p, names, parseIdentifier);
-  if (isOk(r)) out = p.arena->copyList(names);
-  return r;
-}
-
-Res colon(Parser& p) { return tokenLexeme(p, token(Tok::Colon)); }
+Res colon(Parser& p) { return symbol(p, Tok::Colon); }
 
 // names ":" subtype_indication [":=" expression]: the body of variable and constant declarations.
 Res parseObjectBody(Parser& p, syntax::List<std::string_view>& names, syntax::Type& subtype,

@@ -3,10 +3,12 @@
 #include <string_view>
 #include <vector>
 
-#include "parser/expressions/range.h"
+#include "parser/expressions/ranges.h"
 #include "parser/lexical/identifiers.h"
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/lexeme.h"
+#include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/runs.h"
 #include "parser/lexical/space_consumer.h"
 #include "parser/lexical/tokens.h"
@@ -18,11 +20,9 @@ namespace {
 // secondary "=" [number] unit; the number is dropped, so "ps = fs" is accepted too.
 Res parseSecondaryUnitDeclaration(Parser& p, syntax::UnitDecl& out) {
   Seq seq(p);
-  if (!seq(parseIdentifier(p, out.secondaryUnit))) return seq.fail();
-  if (!seq(tokenLexeme(p, token(Tok::Equal)))) return seq.fail();
+  if (!seq(parseUnitDeclName(p, out.secondaryUnit))) return seq.fail();
   std::string_view number;
-  if (!seq(numericCharLexeme(p, number))) return seq.fail();
-  if (!seq(spaceConsumer(p))) return seq.fail();
+  if (!seq(numericCharLexemeWs(p, number))) return seq.fail();
   if (!seq(parseIdentifier(p, out.baseUnit))) return seq.fail();
   return seq.ok();
 }

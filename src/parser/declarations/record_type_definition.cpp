@@ -5,8 +5,10 @@
 
 #include "parser/declarations/subtype_indication.h"
 #include "parser/lexical/identifiers.h"
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/lexeme.h"
+#include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/lists.h"
 #include "parser/lexical/tokens.h"
 #include "syntax/arena.h"
@@ -17,12 +19,10 @@ namespace {
 // identifiers ":" subtype_indication ";"
 Res parseElementDeclaration(Parser& p, syntax::ElementDeclaration& out) {
   Seq seq(p);
-  std::vector<std::string_view> names;
-  if (!seq(commaList2(p, names, parseIdentifier))) return seq.fail();
-  if (!seq(tokenLexeme(p, token(Tok::Colon)))) return seq.fail();
+  if (!seq(parseIdentifierList(p, out.elementNames))) return seq.fail();
+  if (!seq(symbol(p, Tok::Colon))) return seq.fail();
   if (!seq(parseSubtypeIndication(p, out.elementSubtype))) return seq.fail();
   if (!seq(symSemicolonTerm(p))) return seq.fail();
-  out.elementNames = p.arena->copyList(names);
   return seq.ok();
 }
 

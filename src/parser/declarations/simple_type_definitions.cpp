@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "parser/declarations/subtype_indication.h"
-#include "parser/lexical/enumeration_literals.h"
 #include "parser/lexical/identifiers.h"
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/lexeme.h"
+#include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/tokens.h"
 #include "syntax/arena.h"
 
@@ -14,10 +16,10 @@ namespace corvane::parser {
 
 Res parseEnumerationTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
   Seq seq(p);
-  std::vector<syntax::EnumerationLiteral> literals;
-  if (!seq(parseEnumerationLiterals(p, literals))) return seq.fail();
-  if (!seq(tokenLexeme(p, token(Tok::RParen)))) return seq.fail();
-  out = syntax::Enum{p.arena->copyList(literals)};
+  syntax::Enum enumeration{};
+  if (!seq(parseEnumerationLiterals(p, enumeration.literals))) return seq.fail();
+  if (!seq(symbol(p, Tok::RParen))) return seq.fail();
+  out = enumeration;
   return seq.ok();
 }
 

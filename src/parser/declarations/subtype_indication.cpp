@@ -1,7 +1,8 @@
 #include "parser/declarations/subtype_indication.h"
 
-#include "parser/expressions/type_constraint.h"
+#include "parser/expressions/constraints.h"
 #include "parser/lexical/lexeme.h"
+#include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/names.h"
 #include "parser/lexical/tokens.h"
 #include "syntax/arena.h"
@@ -9,22 +10,12 @@
 namespace corvane::parser {
 namespace {
 
-// An optional constraint; without one, nothing is consumed and "range" and "(" are hints.
-Res parseOptionalConstraint(Parser& p, const syntax::TypeConstraint*& out) {
-  out = nullptr;
-  const syntax::TypeConstraint* constraint = nullptr;
-  bool present = false;
-  const Res r = optional(p, [&](Parser& p) { return parseTypeConstraint(p, constraint); }, &present);
-  if (present) out = constraint;
-  return r;
-}
-
 // "(" name ")" subtype_indication
 Res parseElementResolution(Parser& p, syntax::ResolvedType& out) {
   Seq seq(p);
   syntax::Name resolution;
-  if (!seq(parseOpenParenName(p, resolution))) return seq.fail();
-  if (!seq(tokenLexeme(p, token(Tok::RParen)))) return seq.fail();
+  if (!seq(parseTypeMark(p, resolution))) return seq.fail();
+  if (!seq(symbol(p, Tok::RParen))) return seq.fail();
   if (!seq(parseSubtypeIndication(p, out.subtype))) return seq.fail();
   out.resolutionFunction = p.arena->make<syntax::Name>(resolution);
   return seq.ok();
@@ -43,7 +34,7 @@ Res parseResolutionIndication(Parser& p, const syntax::Name& first, syntax::Reso
       [&](Parser& p) {
         out.resolutionFunction = nullptr;
         out.subtype.typeMark = first;
-        return parseOptionalConstraint(p, out.subtype.constraint);
+        return parseOptionalTypeConstraint(p, out.subtype.constraint);
       });
 }
 
@@ -60,7 +51,7 @@ Res parseNamedResolution(Parser& p, syntax::ResolvedType& out) {
 Res parseSubtypeIndication(Parser& p, syntax::Type& out) {
   Seq seq(p);
   if (!seq(parseSimpleName(p, out.typeMark))) return seq.fail();
-  if (!seq(parseOptionalConstraint(p, out.constraint))) return seq.fail();
+  if (!seq(parseOptionalTypeConstraint(p, out.constraint))) return seq.fail();
   return seq.ok();
 }
 

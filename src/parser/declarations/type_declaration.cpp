@@ -1,5 +1,6 @@
 #include "parser/declarations/type_declaration.h"
 
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/declarations/array_type_definition.h"
 #include "parser/declarations/range_type_definition.h"
 #include "parser/declarations/record_type_definition.h"

@@ -4,6 +4,7 @@
 
 #include "parser/expressions/storage_object.h"
 #include "parser/lexical/lexeme.h"
+#include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/lists.h"
 #include "parser/lexical/tokens.h"
 #include "syntax/arena.h"
@@ -13,10 +14,10 @@ namespace {
 
 Res parseAggregateTarget(Parser& p, syntax::LVar& out) {
   Seq seq(p);
-  if (!seq(tokenLexeme(p, token(Tok::LParen)))) return seq.fail();
+  if (!seq(symbol(p, Tok::LParen))) return seq.fail();
   std::vector<syntax::StorageObject> objects;
   if (!seq(commaList(p, objects, parseStorageObject))) return seq.fail();
-  if (!seq(tokenLexeme(p, token(Tok::RParen)))) return seq.fail();
+  if (!seq(symbol(p, Tok::RParen))) return seq.fail();
   out = syntax::LVarAggregate{p.arena->copyList(objects)};
   return seq.ok();
 }

@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "parser/expressions/case_choice.h"
+#include "parser/expressions/ranges.h"
 #include "parser/expressions/expression.h"
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/lists.h"
 #include "parser/lexical/tokens.h"

@@ -1,6 +1,7 @@
 #include "parser/statements/delay_mechanism.h"
 
 #include "parser/expressions/expression.h"
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
 
 namespace corvane::parser {

@@ -1,6 +1,7 @@
 #include "parser/statements/elsif_heads.h"
 
 #include "parser/expressions/expression.h"
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
 #include "parser/statements/statement_heads.h"
 

@@ -1,5 +1,6 @@
 #include "parser/statements/keyword_clause.h"
 
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/expressions/expression.h"
 
 namespace corvane::parser {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "parser/kernel/parser.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/lexeme.h"
 #include "parser/lexical/recovery.h"

@@ -1,7 +1,8 @@
 #include "parser/statements/parameter_specification.h"
 
-#include "parser/expressions/range_constraint.h"
+#include "parser/expressions/constraints.h"
 #include "parser/lexical/identifiers.h"
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
 
 namespace corvane::parser {

@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "parser/expressions/storage_object.h"
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/lexeme.h"
+#include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/lists.h"
 #include "parser/lexical/tokens.h"
 #include "syntax/arena.h"
@@ -31,9 +33,9 @@ Res parseProcessHead(Parser& p, syntax::Sensitivity& out) {
   out = syntax::SensitivityList{};
   return optional(p, [&](Parser& p) {
     Seq seq(p);
-    if (!seq(tokenLexeme(p, token(Tok::LParen)))) return seq.fail();
+    if (!seq(symbol(p, Tok::LParen))) return seq.fail();
     if (!seq(parseSensitivityList(p, out))) return seq.fail();
-    if (!seq(tokenLexeme(p, token(Tok::RParen)))) return seq.fail();
+    if (!seq(symbol(p, Tok::RParen))) return seq.fail();
     return seq.ok();
   });
 }

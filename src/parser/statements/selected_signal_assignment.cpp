@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/expressions/expression.h"
 #include "parser/lexical/lists.h"
+#include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/tokens.h"
 #include "parser/statements/assignment_target.h"
 #include "parser/statements/waveform.h"
@@ -38,7 +40,7 @@ Res parseSelectedAssignmentBody(Parser& p, syntax::WithSelect& out) {
   Seq seq(p);
   SelectedAssignmentHead head;
   if (!seq(parseSelectedAssignmentHead(p, head))) return seq.fail();
-  if (!seq(tokenLexeme(p, token(Tok::LessEqual)))) return seq.fail();
+  if (!seq(symbol(p, Tok::LessEqual))) return seq.fail();
   std::vector<syntax::SelectedWaveform> alternatives;
   if (!seq(commaList(p, alternatives, parseSelectedAlternative))) return seq.fail();
   out = syntax::WithSelect{head.selector, head.target, p.arena->copyList(alternatives)};

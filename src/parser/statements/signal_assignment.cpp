@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "parser/expressions/expression.h"
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
 #include "parser/statements/waveform.h"
 #include "syntax/arena.h"

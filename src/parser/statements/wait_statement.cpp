@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "parser/expressions/signal_name.h"
+#include "parser/expressions/name_suffixes.h"
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/lexeme.h"
 #include "parser/lexical/lists.h"
@@ -19,7 +20,7 @@ Res parseSensitivityClause(Parser& p, syntax::Opt<syntax::List<syntax::Name>>& o
     Seq seq(p);
     if (!seq(reservedKw(p, Kw::On))) return seq.fail();
     std::vector<syntax::Name> names;
-    if (!seq(commaList2(p, names, parseSignalName))) return seq.fail();
+    if (!seq(commaList2(p, names, parseName))) return seq.fail();
     out = p.arena->copyList(names);
     return seq.ok();
   });

@@ -4,6 +4,7 @@
 
 #include "parser/expressions/expression.h"
 #include "parser/lexical/identifiers.h"
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/lists.h"
 #include "parser/statements/delay_mechanism.h"
