@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "fixture.h"
+#include "lexical_test_support.h"
 #include "parser/lexical/abstract_literal.h"
 #include "parser/lexical/number_value.h"
 

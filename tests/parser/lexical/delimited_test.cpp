@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "fixture.h"
+#include "lexical_test_support.h"
 #include "parser/lexical/char_literal.h"
 #include "parser/lexical/delimited.h"
 

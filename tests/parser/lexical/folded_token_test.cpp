@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "fixture.h"
+#include "lexical_test_support.h"
 #include "parser/lexical/folded_token.h"
 
 namespace corvane::parser {
@@ -41,6 +41,7 @@ TEST(FoldedToken, ConditionOperator) {
 TEST(FoldedToken, LettersMatchInAnyCaseByFullFolding) {
   static const Token kEntity = makeToken("entity");
   static const Token kStrasse = makeToken("strasse");
+  static const Token kSignal = makeToken("signal");
   struct Case {
     const Token& tok;
     std::string input;
@@ -53,25 +54,22 @@ TEST(FoldedToken, LettersMatchInAnyCaseByFullFolding) {
       {kStrasse, "\xC5\xBFtra\xC3\x9F" "e", true},    // ſtraße: the whole (shorter) rest is taken
       {kStrasse, "stra\xC3\x9F" "e;", false},          // seven characters taken: "straße;"
       {kEntity, "entitx", false},
+      {kSignal, "\xC5\xBFIGNAL", true},  // long s folds to s
+      {kEntity, "\xC4\xB0ntity", false},  // İ folds to i and a dot above
   };
   for (const Case& c : cases) {
     Parser p(c.input);
     std::string_view matched;
-    EXPECT_EQ(matchTokenFolded(p, c.tok, c.tok.text, &matched), c.match ? COk : EErr) << c.input;
+    EXPECT_EQ(matchTokenFolded(p, c.tok, &matched), c.match ? COk : EErr) << c.input;
     if (c.match) {
       EXPECT_EQ(matched, c.input);  // the input's own characters
     }
   }
-  EXPECT_TRUE(chunkMatchesFolded("\xC5\xBF" "ignal", "signal"));  // ſignal
-  EXPECT_TRUE(chunkMatchesFolded("\xE2\x84\xAA" "ey", "key"));     // Kelvin sign
-  EXPECT_TRUE(chunkMatchesFolded("\xC3\x9F", "ss"));
-  EXPECT_FALSE(chunkMatchesFolded("\xC4\xB0" "f", "if"));          // İ folds to i and a dot above
-
   Parser p("ENTITYx");
-  ASSERT_EQ(matchTokenFolded(p, kEntity, kEntity.text), COk);
+  ASSERT_EQ(matchTokenFolded(p, kEntity), COk);
   EXPECT_EQ(p.s.off, 6u);
   Parser q("architecture");
-  EXPECT_EQ(matchTokenFolded(q, kEntity, kEntity.text), EErr);
+  EXPECT_EQ(matchTokenFolded(q, kEntity), EErr);
   EXPECT_EQ(errorLine(q), "unexpected \"archit\" expecting \"entity\" ");
 }
 

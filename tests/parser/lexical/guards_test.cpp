@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "fixture.h"
+#include "lexical_test_support.h"
 #include "parser/lexical/guards.h"
 
 namespace corvane::parser {

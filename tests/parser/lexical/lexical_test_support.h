@@ -23,6 +23,17 @@ inline std::string firstHint(const Parser& p) {
   return out;
 }
 
+// What a parser that expects nothing would report right after a success: the unexpected
+// next character and the hints the success handed on.
+inline std::string hintsLine(Parser& p) {
+  const State at = p.s;
+  const Hints h = p.h;
+  p.failChunk(1, ExpSet());
+  addHints(p.err, h);
+  p.s = at;
+  return errorLine(p);
+}
+
 // A parser positioned at `off` bytes into `text`, as if the first `off` ASCII bytes were read.
 inline Parser parserAt(std::string_view text, uint32_t off) {
   Parser p(text);

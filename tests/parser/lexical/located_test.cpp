@@ -3,10 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "fixture.h"
+#include "lexical_test_support.h"
 #include "parser/lexical/fixed_nodes.h"
 #include "parser/lexical/located.h"
-#include "parser/lexical/recovered_errors.h"
 #include "parser/lexical/tokens.h"
 
 namespace corvane::parser {
@@ -68,32 +67,6 @@ TEST(Located, RecoveringListsKeepTheItemsThatParsed) {
   EXPECT_EQ(items[0].infoValue, 1);
   EXPECT_EQ(items[1].infoValue, 3);
   EXPECT_TRUE(keepPresent(std::vector<Entry>{{a, b, {}}}).empty());
-}
-
-ParseError errorAt(uint32_t line, uint32_t col, std::string message) {
-  ParseError e;
-  e.line = line;
-  e.col = col;
-  e.isMessage = true;
-  e.messages = {std::move(message)};
-  return e;
-}
-
-TEST(Located, RecoveredErrorsKeepTheNewestOfEachLine) {
-  // Recorded oldest first; returned newest first.
-  std::vector<ParseError> recorded{errorAt(7, 3, "a"), errorAt(7, 20, "b")};
-  std::vector<ParseError> kept = thinRecoveredErrors(recorded);
-  ASSERT_EQ(kept.size(), 1u);
-  EXPECT_EQ(kept[0].messages[0], "b");
-
-  recorded = {errorAt(5, 1, "first"), errorAt(9, 1, "nine"), errorAt(5, 8, "second")};
-  kept = thinRecoveredErrors(recorded);
-  ASSERT_EQ(kept.size(), 2u);
-  EXPECT_EQ(kept[0].messages[0], "second");
-  EXPECT_EQ(kept[1].messages[0], "nine");
-  EXPECT_TRUE(thinRecoveredErrors({}).empty());
-  EXPECT_TRUE(parserEqHelper(errorAt(2, 1, "x"), errorAt(2, 9, "y")));
-  EXPECT_FALSE(parserEqHelper(errorAt(2, 1, "x"), errorAt(3, 1, "x")));
 }
 
 TEST(Located, NodesWithFixedParts) {

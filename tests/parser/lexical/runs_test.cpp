@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "fixture.h"
+#include "lexical_test_support.h"
 #include "parser/lexical/based_literal.h"
 #include "parser/lexical/digits.h"
 #include "parser/lexical/runs.h"

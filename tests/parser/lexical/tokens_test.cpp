@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "fixture.h"
+#include "lexical_test_support.h"
 #include "parser/lexical/keyword_texts.h"
 #include "parser/lexical/labels.h"
 #include "parser/lexical/tokens.h"
