@@ -6,25 +6,33 @@
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/recovery.h"
-#include "syntax/arena.h"
+#include "parser/statements/keyword_item.h"
 
 namespace corvane::parser {
+namespace {
 
-Res parseComponentDeclaration(Parser& p, KeywordStopSet stop, const syntax::ComponentDecl*& out) {
-  out = nullptr;
-  auto bodyAndEnd = [&](Parser& q) {
-    syntax::ComponentDecl decl{};
-    Seq seq(q);
-    if (!seq(parseIdentifier(q, decl.componentDeclName)) || !seq(optionalKw(q, Kw::Is)) ||
-        !seq(parseGenericClause(q, decl.componentGenerics)) || !seq(parsePortClause(q, decl.componentPorts)) ||
-        !seq(parseEndComponent(q)))
-      return seq.fail();
-    out = q.arena->make<syntax::ComponentDecl>(decl);
-    return seq.ok();
-  };
-  return recoverCommitted(
-      p, [](Parser& q) { return reservedKw(q, Kw::Component); }, bodyAndEnd, parseEndComponent,
-      [stop](Parser& q) { return keywordStopSet(q, stop); });
+// Everything after "component", its closer included.
+Res parseComponentBodyAndEnd(Parser& p, syntax::ComponentDecl& out) {
+  out = syntax::ComponentDecl{};
+  Seq seq(p);
+  if (!seq(parseIdentifier(p, out.componentDeclName)) || !seq(optionalKw(p, Kw::Is)) ||
+      !seq(parseGenericClause(p, out.componentGenerics)) || !seq(parsePortClause(p, out.componentPorts)) ||
+      !seq(parseEndComponent(p)))
+    return seq.fail();
+  return seq.ok();
+}
+
+}  // namespace
+
+Res parseComponentDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::ComponentDecl>& out) {
+  out = {};
+  syntax::ComponentDecl decl;
+  bool present = false;
+  Res r = recoverCommitted(
+      p, [](Parser& q) { return reservedKw(q, Kw::Component); },
+      [&](Parser& q) { return parseComponentBodyAndEnd(q, decl); }, parseEndComponent, keywordStop(stop), &present);
+  if (present) out = decl;
+  return r;
 }
 
 }  // namespace corvane::parser

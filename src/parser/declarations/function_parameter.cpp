@@ -8,7 +8,7 @@
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/lists.h"
 #include "parser/lexical/symbol_lexemes.h"
-#include "parser/statements/default_values.h"
+#include "parser/declarations/default_value.h"
 #include "syntax/arena.h"
 
 namespace corvane::parser {
@@ -40,7 +40,7 @@ Res parseFunctionParameter(Parser& p, syntax::FunctionParam& out) {
   if (!seq(commaList(p, names, parseFunctionParameterName))) return seq.fail();
   out.names = p.arena->copyList(names);
   if (!seq(symbol(p, Tok::Colon)) || !seq(optionalKw(p, Kw::In)) || !seq(parseSubtypeIndication(p, out.subtype)) ||
-      !seq(parseFunctionParameterDefaultValue(p, out.defaultValue)))
+      !seq(parseDefaultValue(p, out.defaultValue)))
     return seq.fail();
   return seq.ok();
 }

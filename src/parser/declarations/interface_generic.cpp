@@ -6,7 +6,7 @@
 #include "parser/lexical/keyword_choices.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/symbol_lexemes.h"
-#include "parser/statements/default_values.h"
+#include "parser/declarations/default_value.h"
 
 namespace corvane::parser {
 namespace {
@@ -17,7 +17,7 @@ Res parseInterfaceConstant(Parser& p, syntax::GenericObject& out) {
   Seq seq(p);
   if (!seq(optionalKw(p, Kw::Constant)) || !seq(parseIdentifierList(p, out.names)) ||
       !seq(symbol(p, Tok::Colon)) || !seq(parseMode(p, droppedMode)) ||
-      !seq(parseSubtypeIndication(p, out.subtype)) || !seq(parseGenericDefaultValue(p, out.defaultValue)))
+      !seq(parseSubtypeIndication(p, out.subtype)) || !seq(parseDefaultValue(p, out.defaultValue)))
     return seq.fail();
   return seq.ok();
 }

@@ -10,7 +10,7 @@
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/located.h"
 #include "parser/lexical/recovery.h"
-#include "parser/lexical/symbol_lexemes.h"
+#include "parser/lexical/lexeme.h"
 #include "syntax/arena.h"
 
 namespace corvane::parser {
@@ -26,7 +26,7 @@ Res parsePackageDeclarativePart(Parser& p, std::vector<syntax::Info<syntax::Pack
     return r;
   };
   return recoverList(
-      p, [](Parser& q) { return reservedKw(q, Kw::End); }, item, [](Parser& q) { return symbol(q, Tok::Semicolon); },
+      p, [](Parser& q) { return reservedKw(q, Kw::End); }, item, symSemicolonTerm,
       [](Parser& q) { return keywordStopSet(q, KeywordStopSet::PackageDeclItemStart); }, OnStall::SkipToken);
 }
 

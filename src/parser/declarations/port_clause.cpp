@@ -6,7 +6,7 @@
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/located.h"
 #include "parser/lexical/symbol_lexemes.h"
-#include "parser/statements/default_values.h"
+#include "parser/declarations/default_value.h"
 #include "parser/declarations/subtype_indication.h"
 
 namespace corvane::parser {
@@ -16,7 +16,7 @@ Res parseInterfaceSignal(Parser& p, syntax::Port& out) {
   Seq seq(p);
   if (!seq(optionalKw(p, Kw::Signal)) || !seq(parseIdentifierList(p, out.names)) || !seq(symbol(p, Tok::Colon)) ||
       !seq(parseMode(p, out.mode)) || !seq(parseSubtypeIndication(p, out.subtype)) || !seq(optionalKw(p, Kw::Bus)) ||
-      !seq(parsePortDefaultValue(p, out.defaultValue)))
+      !seq(parseDefaultValue(p, out.defaultValue)))
     return seq.fail();
   return seq.ok();
 }

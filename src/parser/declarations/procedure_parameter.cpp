@@ -4,7 +4,7 @@
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_choices.h"
 #include "parser/lexical/symbol_lexemes.h"
-#include "parser/statements/default_values.h"
+#include "parser/declarations/default_value.h"
 
 namespace corvane::parser {
 namespace {
@@ -26,7 +26,7 @@ Res parseProcedureParameter(Parser& p, syntax::ProcedurePort& out) {
   if (hasClass) out.objectClass = kClasses[chosen];
   if (!seq(parseIdentifierList(p, out.names)) || !seq(symbol(p, Tok::Colon)) || !seq(parseMode(p, out.mode)) ||
       !seq(parseSubtypeIndication(p, out.subtype)) ||
-      !seq(parseProcedureParameterDefaultValue(p, out.defaultValue)))
+      !seq(parseDefaultValue(p, out.defaultValue)))
     return seq.fail();
   return seq.ok();
 }
