@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "parser/statements/elsif_heads.h"
+#include "parser/statements/parameter_specification.h"
+#include "parser/statements/statement_heads.h"
+#include "statements/statement_fixture.h"
+
+namespace corvane::parser::testing {
+namespace {
+
+TEST(StatementHeads, LocatedConditionEndsWhereTheNextTokenBegins) {
+  Input in("a = b\n  and c -- why\n then");
+  syntax::Info<const syntax::Expression*> condition;
+  ASSERT_EQ(parseIfCondition(in.p, condition), COk);
+  EXPECT_EQ(str(condition.infoValue), "a = b and c");
+  EXPECT_EQ(span(condition), "1:1-3:2");
+  EXPECT_EQ(in.rest(), "then");
+
+  Input selector("s is");
+  ASSERT_EQ(parseCaseHead(selector.p, condition), COk);
+  EXPECT_EQ(span(condition), "1:1-1:3");
+}
+
+TEST(StatementHeads, UnlocatedHeadsAndMissingExpressions) {
+  using Head = Res (*)(Parser&, const syntax::Expression*&);
+  for (Head head : {Head(parseWhileHead), Head(parseCaseGenerateHead), Head(parseIfGenerateHead)}) {
+    Outcome o = run<const syntax::Expression*>("x < 3 loop", head);
+    EXPECT_EQ(o.res, COk);
+    EXPECT_EQ(o.value, "x < 3");
+    EXPECT_EQ(o.rest, "loop");
+    o = run<const syntax::Expression*>("loop", head);
+    EXPECT_EQ(o.res, EErr);
+    EXPECT_EQ(o.error, "TODO");
+  }
+}
+
+TEST(StatementHeads, ReturnAndVariableAssignment) {
+  struct Case {
+    std::string_view text;
+    Res res;
+    std::string expected;
+    std::string rest;
+  } returns[] = {
+      {"; x", COk, "-", "x"},
+      {"a + 1 ; x", COk, "a + 1", "x"},
+      {"end;", EErr, "TODO", "end;"},
+      {"a b", CErr, "TODO", "b"},
+  };
+  for (const auto& c : returns) {
+    const Outcome o = run<const syntax::Expression*>(c.text, parseReturnStatement);
+    EXPECT_EQ(o.res, c.res) << c.text;
+    EXPECT_EQ(isOk(o.res) ? o.value : o.error, c.expected) << c.text;
+    EXPECT_EQ(o.rest, c.rest) << c.text;
+  }
+  Outcome o = run<const syntax::Expression*>("b or c; x", parseVariableAssignment);
+  EXPECT_EQ(o.res, COk);
+  EXPECT_EQ(o.value, "b or c");
+  o = run<const syntax::Expression*>("b c", parseVariableAssignment);
+  EXPECT_EQ(o.res, CErr);
+  EXPECT_EQ(o.error, "TODO");
+}
+
+TEST(ElsifHeads, Branches) {
+  Input in("ELSIF(a) -- c\n then");
+  syntax::Info<const syntax::Expression*> condition;
+  ASSERT_EQ(parseElsifBranch(in.p, condition), COk);
+  EXPECT_EQ(str(condition.infoValue), "(a)");
+  EXPECT_EQ(span(condition), "1:6-2:2");
+
+  Input later("elsif -- c\n  x then");
+  ASSERT_EQ(parseElsifBranch(later.p, condition), COk);
+  EXPECT_EQ(span(condition), "2:3-2:5");
+
+  for (std::string_view text : {"else", "elsifx then", "end if;"}) {
+    Input none(text);
+    EXPECT_EQ(parseElsifBranch(none.p, condition), EErr) << text;
+    EXPECT_EQ(parseElsifGenerateHead(none.p), EErr) << text;
+  }
+  Input missing("elsif then");
+  EXPECT_EQ(parseElsifBranch(missing.p, condition), CErr);
+  EXPECT_EQ(errorAt(missing.p), "TODO");
+}
+
+TEST(ElsifHeads, GenerateConditionIsReadAndDropped) {
+  Input in("Elsif(a and b)generate");
+  EXPECT_EQ(parseElsifGenerateHead(in.p), COk);
+  EXPECT_EQ(in.rest(), "generate");
+  Input missing("elsif generate");
+  EXPECT_EQ(parseElsifGenerateHead(missing.p), CErr);
+  EXPECT_EQ(errorAt(missing.p), "TODO");
+  Input label("elsif lbl: c generate");
+  EXPECT_EQ(parseElsifGenerateHead(label.p), COk);
+  EXPECT_EQ(label.rest(), ": c generate");
+}
+
+std::string parameterText(const ParameterSpecification& s) { return str(s.name) + " in " + str(s.range); }
+
+TEST(ParameterSpecification, LoopAndGenerateParameters) {
+  struct Case {
+    std::string_view text;
+    Res res;
+    std::string expected;
+    std::string rest;
+  } cases[] = {
+      {"i in 0 to 7 loop", COk, "i in 0 to 7", "loop"},
+      {"Idx IN 7 DOWNTO 0 GENERATE", COk, "Idx in 7 downto 0", "GENERATE"},
+      {"i in t'range loop", COk, "i in t'range", "loop"},
+      {"i in natural range 0 to 3 loop", COk, "i in natural range 0 to 3", "loop"},
+      {"in 0 to 7", EErr, "TODO", "in 0 to 7"},
+      {"i of 0 to 7", CErr, "TODO", "of 0 to 7"},
+      {"i inside", CErr, "TODO", "inside"},
+      {"i in loop", CErr, "TODO", "loop"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = run<ParameterSpecification>(c.text, parseParameterSpecification, parameterText);
+    EXPECT_EQ(o.res, c.res) << c.text;
+    EXPECT_EQ(isOk(o.res) ? o.value : o.error, c.expected) << c.text;
+    EXPECT_EQ(o.rest, c.rest) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace corvane::parser::testing
