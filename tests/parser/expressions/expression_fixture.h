@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "parser/expressions/expression.h"
+#include "parser/kernel/parser.h"
+#include "parser/kernel/render.h"
+#include "parser/lexical/fixture.h"
+#include "parser/expressions/tree_dump.h"
+#include "syntax/arena.h"
+
+namespace corvane::parser::testing {
+
+// What one production made of a text: its outcome, where it stopped, the tree (dumped), and the
+// error line after a failure or the hints after a success (as an error right there would list
+// them).
+struct Outcome {
+  Res res = EErr;
+  uint32_t end = 0;
+  std::string value;
+  std::string message;
+
+  bool operator==(const Outcome&) const = default;
+};
+
+inline std::string resName(Res r) {
+  switch (r) {
+    case COk: return "COk";
+    case EOk: return "EOk";
+    case CErr: return "CErr";
+    case EErr: return "EErr";
+  }
+  return "?";
+}
+
+inline std::ostream& operator<<(std::ostream& os, const Outcome& o) {
+  return os << resName(o.res) << " @" << o.end << " value=[" << o.value << "] message=[" << o.message << "]";
+}
+
+// Runs `production(p, value)` on `text`; `show(value)` dumps the value after a success.
+template <class T, class Production, class Show>
+Outcome runOn(std::string_view text, Production&& production, Show&& show, T value = T{}) {
+  syntax::Arena arena;
+  Parser p(text, &arena);
+  Outcome o;
+  o.res = production(p, value);
+  o.end = p.s.off;
+  if (isOk(o.res)) {
+    o.value = show(value);
+    o.message = hintsLine(p);
+  } else {
+    o.message = errorLine(p);
+  }
+  return o;
+}
+
+inline Outcome expression(std::string_view text) {
+  return runOn<const syntax::Expression*>(text, parseExpression,
+                                          [](const syntax::Expression* e) { return dump(*e); });
+}
+
+}  // namespace corvane::parser::testing

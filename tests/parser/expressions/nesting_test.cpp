@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "parser/expressions/constraints.h"
+#include "parser/expressions/expression_fixture.h"
+#include "parser/expressions/memo.h"
+
+namespace corvane::parser::testing {
+namespace {
+
+std::string repeat(std::string_view piece, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += piece;
+  return out;
+}
+
+Outcome expressionWithoutTree(std::string_view text) {
+  return runOn<const syntax::Expression*>(text, parseExpression, [](const syntax::Expression*) { return ""; });
+}
+
+TEST(ExpressionNesting, DeepNestingEndsInAParseError) {
+  for (std::string open : {"(", "f(", "a(1, b(", "t'(", "x'length("}) {
+    const std::string text = repeat(open, 400) + "x" + repeat(")", 400);
+    Outcome o = expressionWithoutTree(text);
+    EXPECT_EQ(o.res, CErr) << open;
+    EXPECT_EQ(o.message, "nesting too deep ") << open;
+  }
+  const std::string fine = repeat("f(", 200) + "x" + repeat(")", 200);
+  EXPECT_EQ(expressionWithoutTree(fine).res, COk);
+}
+
+TEST(ExpressionNesting, UnclosedNestingCostsLinearTime) {
+  // Every "(" after a name is read as an argument list, as a formal and as a slice; without the
+  // memo each level would multiply the work (3^200 readings).
+  for (std::string open : {"f(", "f(g => ", "f(1 to ", "(a, ", "a(b) <= f("}) {
+    const std::string text = repeat(open, 200) + "x";
+    const auto start = std::chrono::steady_clock::now();
+    Outcome o = expressionWithoutTree(text);
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_FALSE(isOk(o.res) && o.end == text.size()) << open;
+    EXPECT_LT(seconds, 2.0) << open;
+  }
+}
+
+TEST(ExpressionNesting, NestedRecordConstraintsEndInAParseError) {
+  const std::string text = repeat("(a", 400) + repeat(")", 400);
+  syntax::Arena arena;
+  Parser p(text, &arena);
+  const syntax::TypeConstraint* c = nullptr;
+  EXPECT_FALSE(isOk(parseTypeConstraint(p, c)));
+}
+
+// The memo replays remembered parses; they must be indistinguishable from parsing again.
+TEST(ExpressionNesting, MemoChangesNothingButTheCost) {
+  const char* texts[] = {
+      "f(1 to 3", "f(x => 1, 2)", "a(b(1) to c'high)", "f(g(h(1 +", "f(a)(b to c)(d => e, f)",
+      "a(1 to 3, 5)", "f(1 + )", "x(y z)", "(a, b => c)", "t'(a | b to c => d, others => e)",
+      "new t'(f(1), g(2 to 3))", "f(a'length(3) downto 0)",
+  };
+  for (const char* text : texts) {
+    Outcome withMemo = expression(text);
+    Parser other("");
+    MemoScope disable(other);  // the memo belongs to `other` now, so the parse below runs without it
+    Outcome withoutMemo = expression(text);
+    EXPECT_EQ(withMemo, withoutMemo) << text;
+  }
+}
+
+}  // namespace
+}  // namespace corvane::parser::testing
