@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "declaration_text.h"
+#include "parser/declarations/package_declaration.h"
+#include "parser/parse_fixture.h"
+
+namespace corvane::parser {
+namespace {
+
+using namespace testing;
+
+// The kinds of the items with their spans.
+std::string items(const syntax::Package& package) {
+  static const char* const kKinds[] = {"function", "procedure", "component", "constant",  "type", "subtype",
+                                       "alias",    "attribute", "attribute", "signal", "file", "use"};
+  std::string out;
+  for (const auto& item : package.packageDecls)
+    out += (out.empty() ? "" : " ") + std::string(kKinds[item.infoValue.index()]) + "@" + span(item);
+  return out;
+}
+
+TEST(PackageDeclaration, HeaderItemsAndEnd) {
+  struct Case {
+    std::string input;
+    std::string items;
+    std::string rest;
+  } cases[] = {
+      {"p is end;", "", ""},
+      {"p is end package;", "", ""},
+      {"p is end p;", "", ""},
+      {"p is end package p; x", "", "x"},
+      {"p is end package q;", "", ""},
+      {"P IS END PACKAGE P;", "", ""},
+      {"p is generic (n : natural := 4); constant c : natural := n; end;", "constant@1:34-1:59", ""},
+      {"p is\n  constant c : integer := 1;\n  signal s : bit;\nend;", "constant@2:3-3:3 signal@3:3-4:1", ""},
+  };
+  for (const auto& c : cases) {
+    Input in(c.input);
+    syntax::Package package;
+    EXPECT_EQ(parsePackageDeclaration(in.p, package), COk) << c.input;
+    EXPECT_EQ(items(package), c.items) << c.input;
+    EXPECT_EQ(in.rest(), c.rest) << c.input;
+    EXPECT_TRUE(in.p.recovered.empty()) << c.input;
+  }
+
+  Input named("P  /* c */ is end;");
+  syntax::Package package;
+  ASSERT_EQ(parsePackageDeclaration(named.p, package), COk);
+  EXPECT_EQ(package.packageName.infoValue, "P");
+  EXPECT_EQ(span(package.packageName), "1:1-1:12");
+  EXPECT_FALSE(package.packageGenerics);
+
+  Input generic("p is generic (n : natural); end;");
+  ASSERT_EQ(parsePackageDeclaration(generic.p, package), COk);
+  EXPECT_EQ(str(package.packageGenerics), "(n : natural)");
+}
+
+// A broken item costs that item and one recorded error; the items after it still parse.
+TEST(PackageDeclaration, RecoversFromBrokenItems) {
+  struct Case {
+    std::string input;
+    std::string items;
+    std::string recorded;
+    std::string rest;
+  } cases[] = {
+      {"p is\n"
+       "  constant a : integer := 1;\n"
+       "  signal s : bit := ;\n"
+       "  function f (x : integer) return integer;\n"
+       "  type t is range 0 to 7;\n"
+       "end package p;",
+       "constant@2:3-3:3 function@4:3-5:3 type@5:3-6:1", "?|", ""},
+      {"p is generic (n : natural); generic map (n => 1); end;", "", "?|", ""},
+      {"p is variable v : integer; constant c : integer := 1; end;", "constant@1:28-1:54", "?|", ""},
+      {"p is signal s : bit constant c : integer := 1; end;", "constant@1:21-1:47", "?|", ""},
+      {"p is signal s : bit signal t : bit; constant c : integer := 1; end;", "constant@1:37-1:63", "?|", ""},
+      // A stop word counts only at the start of a word: "mytype" and "append" are skipped whole.
+      {"p is signal s : bit signal t : mytype; end;", "", "?|", ""},
+      {"p is variable append; constant d : integer := 1; end;", "constant@1:23-1:49", "?|", ""},
+      {"p is endx; constant c : integer := 1; end;", "constant@1:12-1:38", "?|", ""},
+      {"p is use a.b\n  constant c : integer := 1;\nend;", "constant@2:3-3:1", "?|", ""},
+  };
+  for (const auto& c : cases) {
+    Input in(c.input);
+    syntax::Package package;
+    EXPECT_EQ(parsePackageDeclaration(in.p, package), COk) << c.input;
+    EXPECT_EQ(items(package), c.items) << c.input;
+    EXPECT_EQ(recordedErrors(in.p), c.recorded) << c.input;
+    EXPECT_EQ(in.rest(), c.rest) << c.input;
+  }
+}
+
+TEST(PackageDeclaration, Failures) {
+  struct Case {
+    std::string input;
+    Res result;
+    std::string error;
+    std::string recorded;
+  } cases[] = {
+      {"end;", EErr, "1:4 unexpected reserved word \"end\" ", ""},
+      {"p end;", CErr, "?", ""},
+      {"p is generic (n : natural) constant c : natural := 1; end;", CErr, "?", ""},
+      {"p is end package p", CErr, "1:19 unexpected end of input expecting ';' ", ""},
+      {"p is type r is record a : integer b : bit end record;", CErr, "?", "?|"},
+      {"p is constant c : integer := 1;", CErr, "?", "?|"},
+      {"p is constant c : integer := 1", CErr, "?", "?|?|"},
+  };
+  for (const auto& c : cases) {
+    Input in(c.input);
+    syntax::Package package;
+    EXPECT_EQ(parsePackageDeclaration(in.p, package), c.result) << c.input;
+    EXPECT_EQ(errorAt(in.p), c.error) << c.input;
+    EXPECT_EQ(recordedErrors(in.p), c.recorded) << c.input;
+  }
+}
+
+}  // namespace
+}  // namespace corvane::parser
