@@ -9,7 +9,7 @@
 namespace corvane::parser {
 namespace {
 
-constexpr std::array<const char*, kKeywordCount> kKeywordTexts = {
+constexpr std::array<const char*, kKeywordCount> kStopKeywordTexts = {
     "begin",  "signal", "constant", "component",    "type",    "subtype", "alias", "file",
     "variable", "end",  "function", "entity",       "architecture", "library", "use", "package",
     "if",     "case",   "null",     "return",       "for",     "exit",    "report", "assert",
@@ -33,7 +33,7 @@ constexpr std::array<std::span<const Keyword>, 6> kStopSets = {
 const Token& keywordToken(Keyword k) {
   static const std::array<Token, kKeywordCount> kTokens = [] {
     std::array<Token, kKeywordCount> tokens{};
-    for (unsigned i = 0; i < kKeywordCount; ++i) tokens[i] = makeToken(kKeywordTexts[i]);
+    for (unsigned i = 0; i < kKeywordCount; ++i) tokens[i] = makeToken(kStopKeywordTexts[i]);
     return tokens;
   }();
   return kTokens[static_cast<unsigned>(k)];
