@@ -146,7 +146,7 @@ Res altTail(Parser& p, const State& s0, const Err& e1, const State& s1, F&& f, R
     case EOk: p.h = concatHints(toHints(e1, p.s), p.h); return r;
     default: break;
   }
-  p.err = mergeErrors(p.err, e1, p.text);
+  mergeErrorInto(p.err, e1, p.text);
   if (s1.off > p.s.off) p.s = s1;
   if (r == CErr || sizeof...(rest) == 0) return r;
   Err merged = p.err;
