@@ -39,7 +39,7 @@ TEST(Assertion, Clauses) {
     std::string_view text;
     std::string value;
   } cases[] = {
-      {"assert a = b;", "assert a = b"},
+      {"assert a = b;", "assert a=b"},
       {"assert ok report \"done\" severity note;", "assert ok report \"done\" severity note"},
       {"ASSERT ok Report \"m\" SEVERITY failure;", "assert ok report \"m\" severity failure"},
       {"assert ok severity failure;", "assert ok severity failure"},
@@ -60,12 +60,12 @@ TEST(Assertion, BrokenAssertionsAreRecordedAndSkipped) {
     std::string recorded;
     std::string rest;
   } cases[] = {
-      {"assert ok severity failure report \"m\"; n", "TODO", "n"},
-      {"assert ok report \"a\" report \"b\"; n", "TODO", "n"},
-      {"assert; n", "TODO", "n"},
-      {"assert ok report; n", "TODO", "n"},
-      {"assert ok reporting; n", "TODO", "n"},
-      {"assert ok\nend process;", "TODO", "end process;"},
+      {"assert ok severity failure report \"m\"; n", "1:28 unexpected 'r' expecting ''', '(', '.', ';', or the rest of term ", "n"},
+      {"assert ok report \"a\" report \"b\"; n", "1:22 unexpected 'r' expecting \"severity\", '\"', ''', '(', '.', ';', or the rest of term ", "n"},
+      {"assert; n", "1:7 unexpected \"; n\" expecting \"??\", '+', '-', '_', letter, or term ", "n"},
+      {"assert ok report; n", "1:17 unexpected \"; n\" expecting \"??\", '+', '-', '_', letter, or term ", "n"},
+      {"assert ok reporting; n", "1:11 unexpected 'r' expecting \"severity\", ''', '(', '.', ';', or the rest of term ", "n"},
+      {"assert ok\nend process;", "2:1 unexpected 'e' expecting \"report\", \"severity\", ''', '(', '.', ';', or the rest of term ", "end process;"},
   };
   for (const auto& c : cases) {
     const Asserted a = parseAssert(c.text, endKeyword);
@@ -80,7 +80,10 @@ TEST(Assertion, StopAtOnceLeavesTheItemsExpectedAsHints) {
   Input in("assert ok end");
   syntax::Opt<syntax::Assert> out;
   ASSERT_EQ(parseAssertion(in.p, endKeyword, out), COk);
-  EXPECT_EQ(firstHint(in.p), "TODO");
+  // The recovery stands where the item failed, so the item's expected items are still hints.
+  EXPECT_EQ(hintsLine(in.p),
+            "unexpected 'e' expecting \"--\", \"/*\", \"report\", \"severity\", ''', '(', '.', ';', the rest of term, "
+            "or white space ");
 }
 
 TEST(Assertion, EntityStatementsSkipToTheSemicolon) {
@@ -100,7 +103,8 @@ TEST(Assertion, NoKeywordOrNoResynchronisation) {
   Input in("assert ok");
   syntax::Opt<syntax::Assert> out;
   EXPECT_EQ(parseAssertion(in.p, endKeyword, out), CErr);
-  EXPECT_EQ(errorAt(in.p), "TODO");
+  EXPECT_EQ(errorAt(in.p),
+            "1:10 unexpected end of input expecting \"report\", \"severity\", ''', ';', '_', letter, or the rest of term ");
   EXPECT_EQ(in.p.recovered.size(), 1u);
 }
 
