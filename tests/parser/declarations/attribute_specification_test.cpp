@@ -48,12 +48,12 @@ TEST(EntityDesignator, Tags) {
       {"foo [] :", COk, "foo []", ":"},
       {"foo [integer, bit return boolean] :", COk, "foo [integer, bit return boolean]", ":"},
       {"foo [ return boolean ] :", COk, "foo [ return boolean]", ":"},
-      {"signal :", EErr, "TODO", "signal :"},
-      {"1 :", EErr, "TODO", "1 :"},
-      {"'ab' :", CErr, "TODO", "b' :"},
-      {"'", CErr, "TODO", ""},
-      {"\"open", CErr, "TODO", ""},
-      {"foo [integer :", CErr, "TODO", ":"},
+      {"signal :", EErr, "1:7 unexpected reserved word \"signal\" ", "signal :"},
+      {"1 :", EErr, "1:1 unexpected '1' expecting '\"', ''', '\\', '_', or letter ", "1 :"},
+      {"'ab' :", CErr, "1:3 unexpected 'b' expecting ''' ", "b' :"},
+      {"'", CErr, "1:2 unexpected end of input expecting character ", ""},
+      {"\"open", CErr, "1:6 unexpected end of input expecting '\"' ", ""},
+      {"foo [integer :", CErr, "1:14 unexpected ':' expecting \"return\", ''', '(', ',', '.', ']', or the rest of Name root ", ":"},
   };
   for (const Case& c : cases) {
     const Outcome o = run<syntax::EntityDesignator>(c.text, parseEntityDesignator, designator);
@@ -64,7 +64,7 @@ TEST(EntityDesignator, Tags) {
   Input in("foo :");
   syntax::EntityDesignator d;
   ASSERT_EQ(parseEntityDesignator(in.p, d), COk);
-  EXPECT_EQ(hintsLine(in.p), "TODO");
+  EXPECT_EQ(hintsLine(in.p), "unexpected ':' expecting \"--\", \"/*\", '[', or white space ");
 }
 
 std::string specText(const syntax::AttributeSpec& s) {
@@ -93,16 +93,17 @@ TEST(AttributeSpecification, Forms) {
        "attribute a of f : 6 [integer return bit] is 1", "", ""},
       {"attribute a of f [integer return bit] : function is 1;", COk,
        "attribute a of f [integer return bit] : 6 is 1", "", ""},
-      {"attribute a of all : signal is 1; x", COk, "absent", "TODO", "x"},
-      {"attribute a of others : signal is 1; x", COk, "absent", "TODO", "x"},
-      {"attribute a of s : foo is 1; x", COk, "absent", "TODO", "x"},
-      {"attribute a of s : signals is 1; x", COk, "absent", "TODO", "x"},
-      {"attribute a of s : signal; x", COk, "absent", "TODO", "x"},
-      {"attribute a of s, : signal is 1; x", COk, "absent", "TODO", "x"},
-      {"attribute a of : signal is 1; x", COk, "absent", "TODO", "x"},
-      {"attribute a of s : signal is 1\nconstant c : t;", COk, "absent", "TODO", "constant c : t;"},
-      {"attribute signal of s : signal is 1;", EErr, "absent", "TODO", "attribute signal of s : signal is 1;"},
-      {"attribute a : t;", EErr, "absent", "TODO", "attribute a : t;"},
+      // "all" is not a reserved word, so it reads as a name.
+      {"attribute a of all : signal is 1;", COk, "attribute a of all : 12 is 1", "", ""},
+      {"attribute a of others : signal is 1; x", COk, "absent", "1:22 unexpected reserved word \"others\" ", "x"},
+      {"attribute a of s : foo is 1; x", COk, "absent", "1:23 unexpected Class ", "x"},
+      {"attribute a of s : signals is 1; x", COk, "absent", "1:27 unexpected Class ", "x"},
+      {"attribute a of s : signal; x", COk, "absent", "1:26 unexpected \"; \" expecting \"is\" or '[' ", "x"},
+      {"attribute a of s, : signal is 1; x", COk, "absent", "1:19 unexpected ':' expecting \"--\", \"/*\", '\"', ''', '\\', '_', letter, or white space ", "x"},
+      {"attribute a of : signal is 1; x", COk, "absent", "1:16 unexpected ':' expecting '\"', ''', '\\', '_', or letter ", "x"},
+      {"attribute a of s : signal is 1\nconstant c : t;", COk, "absent", "2:1 unexpected 'c' expecting ';' or the rest of term ", "constant c : t;"},
+      {"attribute signal of s : signal is 1;", EErr, "absent", "1:17 unexpected reserved word \"signal\" expecting \"--\", \"/*\", or white space ", "attribute signal of s : signal is 1;"},
+      {"attribute a : t;", EErr, "absent", "1:13 unexpected \": \" expecting \"--\", \"/*\", \"of\", or white space ", "attribute a : t;"},
   };
   for (const SpecCase& c : cases) {
     Input in(c.text);
