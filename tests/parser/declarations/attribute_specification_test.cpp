@@ -5,7 +5,7 @@
 #include "parser/declarations/attribute_specification.h"
 #include "parser/kernel/utf8.h"
 #include "parser/declarations/entity_designator.h"
-#include "parser/statements/statement_fixture.h"
+#include "parser/production_fixture.h"
 
 namespace corvane::parser::testing {
 namespace {
@@ -24,13 +24,6 @@ std::string designator(const syntax::EntityDesignator& d) {
   if (d.designatorSignature) out += " " + str(*d.designatorSignature);
   return out;
 }
-
-struct Case {
-  std::string_view text;
-  Res res;
-  std::string expected;
-  std::string rest;
-};
 
 TEST(EntityDesignator, Tags) {
   const Case cases[] = {
@@ -55,12 +48,7 @@ TEST(EntityDesignator, Tags) {
       {"\"open", CErr, "1:6 unexpected end of input expecting '\"' ", ""},
       {"foo [integer :", CErr, "1:14 unexpected ':' expecting \"return\", ''', '(', ',', '.', ']', or the rest of Name root ", ":"},
   };
-  for (const Case& c : cases) {
-    const Outcome o = run<syntax::EntityDesignator>(c.text, parseEntityDesignator, designator);
-    EXPECT_EQ(o.res, c.res) << c.text;
-    EXPECT_EQ(isOk(o.res) ? o.value : o.error, c.expected) << c.text;
-    EXPECT_EQ(o.rest, c.rest) << c.text;
-  }
+  for (const Case& c : cases) check<syntax::EntityDesignator>(c, parseEntityDesignator, designator);
   Input in("foo :");
   syntax::EntityDesignator d;
   ASSERT_EQ(parseEntityDesignator(in.p, d), COk);
@@ -75,16 +63,8 @@ std::string specText(const syntax::AttributeSpec& s) {
   return out + " is " + str(s.attributeValue);
 }
 
-struct SpecCase {
-  std::string_view text;
-  Res res;
-  std::string value;     // the specification's text (class by number), or "absent"
-  std::string recorded;  // the newest recorded error
-  std::string rest;
-};
-
 TEST(AttributeSpecification, Forms) {
-  const SpecCase cases[] = {
+  const RecoveredCase cases[] = {
       {"attribute foo of bar : signal is 5;", COk, "attribute foo of bar : 12 is 5", "", ""},
       {"ATTRIBUTE foo OF bar : SIGNAL IS 5;", COk, "attribute foo of bar : 12 is 5", "", ""},
       {"attribute foo of bar : Units is 5;", COk, "attribute foo of bar : 16 is 5", "", ""},
@@ -105,15 +85,12 @@ TEST(AttributeSpecification, Forms) {
       {"attribute signal of s : signal is 1;", EErr, "absent", "1:17 unexpected reserved word \"signal\" expecting \"--\", \"/*\", or white space ", "attribute signal of s : signal is 1;"},
       {"attribute a : t;", EErr, "absent", "1:13 unexpected \": \" expecting \"--\", \"/*\", \"of\", or white space ", "attribute a : t;"},
   };
-  for (const SpecCase& c : cases) {
-    Input in(c.text);
-    syntax::Opt<syntax::AttributeSpec> out;
-    const Res r = parseAttributeSpecificationItem(in.p, KeywordStopSet::PackageDeclItemStart, out);
-    EXPECT_EQ(r, c.res) << c.text;
-    EXPECT_EQ(out ? specText(*out) : "absent", c.value) << c.text;
-    EXPECT_EQ(isOk(r) ? lastRecorded(in.p) : errorAt(in.p), c.recorded) << c.text;
-    EXPECT_EQ(in.rest(), c.rest) << c.text;
-  }
+  for (const RecoveredCase& c : cases)
+    checkRecovering<syntax::AttributeSpec>(
+        c, [](Parser& p, syntax::Opt<syntax::AttributeSpec>& out) {
+          return parseAttributeSpecificationItem(p, KeywordStopSet::PackageDeclItemStart, out);
+        },
+        specText);
 }
 
 }  // namespace

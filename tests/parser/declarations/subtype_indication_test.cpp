@@ -3,30 +3,10 @@
 #include "parser/declarations/default_value.h"
 #include "parser/declarations/file_open_information.h"
 #include "parser/declarations/subtype_indication.h"
-#include "parser/statements/statement_fixture.h"
+#include "parser/production_fixture.h"
 
 namespace corvane::parser::testing {
 namespace {
-
-struct Case {
-  std::string_view text;
-  Res res;
-  std::string expected;
-  std::string rest;
-};
-
-template <class T, class Production, class Describe>
-void check(const Case& c, Production&& production, Describe&& describe) {
-  const Outcome o = run<T>(c.text, production, describe);
-  EXPECT_EQ(o.res, c.res) << c.text << ": " << o.error;
-  EXPECT_EQ(isOk(o.res) ? o.value : o.error, c.expected) << c.text;
-  EXPECT_EQ(o.rest, c.rest) << c.text;
-}
-
-template <class T, class Production>
-void check(const Case& c, Production&& production) {
-  check<T>(c, production, [](const T& v) { return str(v); });
-}
 
 TEST(SubtypeIndication, TypeMarksAndConstraints) {
   const Case cases[] = {

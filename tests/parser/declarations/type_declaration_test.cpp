@@ -3,7 +3,7 @@
 #include <variant>
 
 #include "parser/declarations/type_declaration.h"
-#include "parser/statements/statement_fixture.h"
+#include "parser/production_fixture.h"
 
 namespace corvane::parser::testing {
 namespace {
@@ -49,28 +49,19 @@ std::string definition(const syntax::TypeDefinition& d) {
   return out;
 }
 
-struct Case {
-  std::string_view text;
-  Res res;
-  std::string value;     // "type name is definition", or "absent"
-  std::string recorded;  // the newest recorded error (the failure after a failure)
-  std::string rest;
-};
-
-void check(const Case& c, KeywordStopSet stop = KeywordStopSet::PackageDeclItemStart) {
-  Input in(c.text);
-  syntax::Opt<syntax::TypeDecl> out;
-  const Res r = parseTypeDeclaration(in.p, stop, out);
-  EXPECT_EQ(r, c.res) << c.text;
-  std::string value = "absent";
-  if (out) value = "type " + std::string(out->typeName) + (out->typeDefinition ? " is " + definition(*out->typeDefinition) : "");
-  EXPECT_EQ(value, c.value) << c.text;
-  EXPECT_EQ(isOk(r) ? lastRecorded(in.p) : errorAt(in.p), c.recorded) << c.text;
-  EXPECT_EQ(in.rest(), c.rest) << c.text;
+// "type name is definition", the stop set that of a package.
+void check(const RecoveredCase& c) {
+  checkRecovering<syntax::TypeDecl>(
+      c, [](Parser& p, syntax::Opt<syntax::TypeDecl>& out) {
+        return parseTypeDeclaration(p, KeywordStopSet::PackageDeclItemStart, out);
+      },
+      [](const syntax::TypeDecl& d) {
+        return "type " + std::string(d.typeName) + (d.typeDefinition ? " is " + definition(*d.typeDefinition) : "");
+      });
 }
 
 TEST(TypeDeclaration, IncompleteAndNamedDefinitions) {
-  const Case cases[] = {
+  const RecoveredCase cases[] = {
       {"type cell; x", COk, "type cell", "", "x"},
       {"TYPE t IS integer;", COk, "type t is integer", "", ""},
       {"type t is rangex;", COk, "type t is rangex", "", ""},
@@ -85,13 +76,13 @@ TEST(TypeDeclaration, IncompleteAndNamedDefinitions) {
       {"type t is range 0 to ; type u is range 0 to 1;", COk, "absent", "1:22 unexpected \"; ty\" expecting \"--\", \"/*\", \"??\", '+', '-', '_', letter, term, or white space ", "type u is range 0 to 1;"},
       {"type t is range 0 to", CErr, "absent", "1:21 unexpected end of input expecting \"??\", '+', '-', '_', letter, or term ", ""},
   };
-  for (const Case& c : cases) check(c);
+  for (const RecoveredCase& c : cases) check(c);
 }
 
 // The package stop set holds "end": a skip that starts inside a units block or a record stops at
 // its "end", since skipping does not respect nesting.
 TEST(TypeDeclaration, RangeAndPhysicalTypes) {
-  const Case cases[] = {
+  const RecoveredCase cases[] = {
       {"type t is range 0 to 255;", COk, "type t is range 0 to 255", "", ""},
       {"type t is range 1.0 downto -1.0;", COk, "type t is range 1.0 downto -1.0", "", ""},
       {"type t is range 0 to 1000 units fs; end units;", COk, "type t is range 0 to 1000 units fs; end units", "", ""},
@@ -109,11 +100,11 @@ TEST(TypeDeclaration, RangeAndPhysicalTypes) {
       {"type t is range 0 to 9 units fs; ps = 1 fs; 3; x", COk, "absent", "1:45 unexpected \"3; \" expecting \"--\", \"/*\", \"end\", '\\', '_', letter, or white space ", "x"},
       {"type t is range x; y", COk, "absent", "1:18 unexpected \"; y\" expecting \"downto\", \"to\", ''', '_', letter, or the rest of term ", "y"},
   };
-  for (const Case& c : cases) check(c);
+  for (const RecoveredCase& c : cases) check(c);
 }
 
 TEST(TypeDeclaration, EnumerationFileAndAccessTypes) {
-  const Case cases[] = {
+  const RecoveredCase cases[] = {
       {"type s is (idle, busy, 'x');", COk, "type s is (idle, busy, 'x')", "", ""},
       {"type b is ( '0' , /* c */ '1' );", COk, "type b is ('0', '1')", "", ""},
       {"type s is (one);", COk, "type s is (one)", "", ""},
@@ -130,11 +121,11 @@ TEST(TypeDeclaration, EnumerationFileAndAccessTypes) {
       {"type p is access work.p.t; x", COk, "absent", "1:22 unexpected '.' expecting ';' ", "x"},
       {"type p is access range; x", COk, "absent", "1:23 unexpected reserved word \"range\" expecting \"--\", \"/*\", or white space ", "x"},
   };
-  for (const Case& c : cases) check(c);
+  for (const RecoveredCase& c : cases) check(c);
 }
 
 TEST(TypeDeclaration, ArrayTypes) {
-  const Case cases[] = {
+  const RecoveredCase cases[] = {
       {"type a is array (natural range <>) of bit;", COk, "type a is array (natural range <>) of bit", "", ""},
       {"type a is array (0 to 7) of bit;", COk, "type a is array (0 to 7) of bit", "", ""},
       {"type a is array (integer range 0 to 7) of bit;", COk, "type a is array (integer range 0 to 7) of bit", "", ""},
@@ -155,11 +146,11 @@ TEST(TypeDeclaration, ArrayTypes) {
       {"type a is array natural range <>) of bit; x", COk, "absent", "1:17 unexpected 'n' expecting \"--\", \"/*\", '(', or white space ", "x"},
       {"type a is arrays;", COk, "type a is arrays", "", ""},
   };
-  for (const Case& c : cases) check(c);
+  for (const RecoveredCase& c : cases) check(c);
 }
 
 TEST(TypeDeclaration, RecordTypes) {
-  const Case cases[] = {
+  const RecoveredCase cases[] = {
       {"type r is record end record;", COk, "type r is record end record", "", ""},
       {"type r is record x, y : integer; z : bit; end record r;", COk,
        "type r is record x, y : integer; z : bit; end record", "", ""},
@@ -172,7 +163,7 @@ TEST(TypeDeclaration, RecordTypes) {
       {"type r is record a : t; endrecord; x", COk, "absent", "1:34 unexpected ';' expecting ',' or ':' ", "x"},
       {"type r is records;", COk, "type r is records", "", ""},
   };
-  for (const Case& c : cases) check(c);
+  for (const RecoveredCase& c : cases) check(c);
 }
 
 }  // namespace

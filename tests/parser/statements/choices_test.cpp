@@ -1,19 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "parser/statements/choices.h"
-#include "parser/statements/statement_fixture.h"
+#include "parser/production_fixture.h"
 
 namespace corvane::parser::testing {
 namespace {
 
 std::string choicesText(const syntax::List<syntax::CaseMatch>& choices) { return "[" + join(choices, " | ") + "]"; }
-
-struct Case {
-  std::string_view text;
-  Res res;
-  std::string expected;
-  std::string rest;
-};
 
 TEST(Choices, Lists) {
   const Case cases[] = {
@@ -32,12 +25,7 @@ TEST(Choices, Lists) {
       {"a | | b", CErr, "1:5 unexpected \"| b\" expecting \"--\", \"/*\", \"??\", \"others\", '+', '-', '_', letter, term, or white space ", "| b"},
       {"1 to =>", CErr, "1:6 unexpected \"=>\" expecting \"--\", \"/*\", \"??\", '+', '-', '_', letter, term, or white space ", "=>"},
   };
-  for (const Case& c : cases) {
-    const Outcome o = run<syntax::List<syntax::CaseMatch>>(c.text, parseChoiceList, choicesText);
-    EXPECT_EQ(o.res, c.res) << c.text;
-    EXPECT_EQ(isOk(o.res) ? o.value : o.error, c.expected) << c.text;
-    EXPECT_EQ(o.rest, c.rest) << c.text;
-  }
+  for (const Case& c : cases) check<syntax::List<syntax::CaseMatch>>(c, parseChoiceList, choicesText);
 }
 
 TEST(Choices, HintsAfterTheList) {
@@ -62,12 +50,7 @@ TEST(CaseAlternative, WhenAndChoices) {
       {"end case;", EErr, "1:1 unexpected \"end \" expecting \"when\" ", "end case;"},
       {"whenever =>", EErr, "1:5 unexpected 'e' ", "whenever =>"},
   };
-  for (const Case& c : cases) {
-    const Outcome o = run<syntax::List<syntax::CaseMatch>>(c.text, parseCaseAlternative, choicesText);
-    EXPECT_EQ(o.res, c.res) << c.text;
-    EXPECT_EQ(isOk(o.res) ? o.value : o.error, c.expected) << c.text;
-    EXPECT_EQ(o.rest, c.rest) << c.text;
-  }
+  for (const Case& c : cases) check<syntax::List<syntax::CaseMatch>>(c, parseCaseAlternative, choicesText);
 }
 
 }  // namespace

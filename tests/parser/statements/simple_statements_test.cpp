@@ -4,25 +4,10 @@
 #include "parser/statements/loop_control.h"
 #include "parser/statements/report_statement.h"
 #include "parser/statements/wait_statement.h"
-#include "parser/statements/statement_fixture.h"
+#include "parser/production_fixture.h"
 
 namespace corvane::parser::testing {
 namespace {
-
-struct Case {
-  std::string_view text;
-  Res res;
-  std::string expected;
-  std::string rest;
-};
-
-template <class T, class Production, class Describe>
-void check(const Case& c, Production&& production, Describe&& describe) {
-  const Outcome o = run<T>(c.text, production, describe);
-  EXPECT_EQ(o.res, c.res) << c.text << ": " << o.error;
-  EXPECT_EQ(isOk(o.res) ? o.value : o.error, c.expected) << c.text;
-  EXPECT_EQ(o.rest, c.rest) << c.text;
-}
 
 TEST(KeywordClause, OptionalKeywordAndExpression) {
   const Case cases[] = {

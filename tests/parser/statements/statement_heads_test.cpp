@@ -3,7 +3,7 @@
 #include "parser/statements/elsif_heads.h"
 #include "parser/statements/parameter_specification.h"
 #include "parser/statements/statement_heads.h"
-#include "parser/statements/statement_fixture.h"
+#include "parser/production_fixture.h"
 
 namespace corvane::parser::testing {
 namespace {
@@ -35,23 +35,13 @@ TEST(StatementHeads, UnlocatedHeadsAndMissingExpressions) {
 }
 
 TEST(StatementHeads, ReturnAndVariableAssignment) {
-  struct Case {
-    std::string_view text;
-    Res res;
-    std::string expected;
-    std::string rest;
-  } returns[] = {
+  const Case returns[] = {
       {"; x", COk, "-", "x"},
       {"a + 1 ; x", COk, "a+1", "x"},
       {"end;", EErr, "1:1 unexpected 'e' expecting ';' ", "end;"},
       {"a b", CErr, "1:3 unexpected 'b' expecting ''', '(', '.', ';', or the rest of term ", "b"},
   };
-  for (const auto& c : returns) {
-    const Outcome o = run<const syntax::Expression*>(c.text, parseReturnStatement);
-    EXPECT_EQ(o.res, c.res) << c.text;
-    EXPECT_EQ(isOk(o.res) ? o.value : o.error, c.expected) << c.text;
-    EXPECT_EQ(o.rest, c.rest) << c.text;
-  }
+  for (const Case& c : returns) check<const syntax::Expression*>(c, parseReturnStatement);
   Outcome o = run<const syntax::Expression*>("b or c; x", parseVariableAssignment);
   EXPECT_EQ(o.res, COk);
   EXPECT_EQ(o.value, "b or c");
@@ -96,12 +86,7 @@ TEST(ElsifHeads, GenerateConditionIsReadAndDropped) {
 std::string parameterText(const ParameterSpecification& s) { return str(s.name) + " in " + str(s.range); }
 
 TEST(ParameterSpecification, LoopAndGenerateParameters) {
-  struct Case {
-    std::string_view text;
-    Res res;
-    std::string expected;
-    std::string rest;
-  } cases[] = {
+  const Case cases[] = {
       {"i in 0 to 7 loop", COk, "i in 0 to 7", "loop"},
       {"Idx IN 7 DOWNTO 0 GENERATE", COk, "Idx in 7 downto 0", "GENERATE"},
       {"i in t'range loop", COk, "i in t'range", "loop"},
@@ -111,12 +96,7 @@ TEST(ParameterSpecification, LoopAndGenerateParameters) {
       {"i inside", CErr, "1:5 unexpected 's' expecting \"--\", \"/*\", or white space ", "inside"},
       {"i in loop", CErr, "1:10 Error parsing prefix operator thing ", "loop"},
   };
-  for (const auto& c : cases) {
-    const Outcome o = run<ParameterSpecification>(c.text, parseParameterSpecification, parameterText);
-    EXPECT_EQ(o.res, c.res) << c.text;
-    EXPECT_EQ(isOk(o.res) ? o.value : o.error, c.expected) << c.text;
-    EXPECT_EQ(o.rest, c.rest) << c.text;
-  }
+  for (const Case& c : cases) check<ParameterSpecification>(c, parseParameterSpecification, parameterText);
 }
 
 }  // namespace
