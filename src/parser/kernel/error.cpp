@@ -1,0 +1,107 @@
+#include "parser/kernel/error.h"
+
+#include <algorithm>
+
+#include "parser/kernel/utf8.h"
+
+namespace corvane::parser {
+namespace {
+
+std::string_view slice(const Unexpected& u, std::string_view text) {
+  return text.substr(u.off, bytesOfCodePoints(text, u.off, u.ncp));
+}
+
+int kindRank(const Unexpected& u) {
+  switch (u.kind) {
+    case Unexpected::Chunk: return 0;
+    case Unexpected::Label:
+    case Unexpected::ReservedWord: return 1;
+    default: return 2;
+  }
+}
+
+std::string unexpectedText(const Unexpected& u, std::string_view text) {
+  switch (u.kind) {
+    case Unexpected::Chunk: return std::string(slice(u, text));
+    case Unexpected::Label: return itemInfo(u.label).text;
+    case Unexpected::ReservedWord: return reservedWordLabelText(slice(u, text));
+    default: return {};
+  }
+}
+
+// True when `a` is the greater unexpected item (a present item beats an absent one).
+bool greaterUnexpected(const Unexpected& a, const Unexpected& b, std::string_view text) {
+  if (b.kind == Unexpected::None) return a.kind != Unexpected::None;
+  if (a.kind == Unexpected::None) return false;
+  int ra = kindRank(a), rb = kindRank(b);
+  if (ra != rb) return ra > rb;
+  if (ra == 2) return false;
+  return unexpectedText(a, text) > unexpectedText(b, text);
+}
+
+}  // namespace
+
+Err mergeErrors(const Err& a, const Err& b, std::string_view text) {
+  if (a.at.off != b.at.off) return a.at.off > b.at.off ? a : b;
+  if (a.isMessage != b.isMessage) return a.isMessage ? a : b;
+  Err out = a;
+  if (a.isMessage) {
+    out.messages |= b.messages;
+    return out;
+  }
+  out.expected |= b.expected;
+  if (greaterUnexpected(b.unexpected, a.unexpected, text)) out.unexpected = b.unexpected;
+  return out;
+}
+
+std::string reservedWordLabelText(std::string_view word) {
+  std::string out = "reserved word \"";
+  bool afterEscape = false;
+  for (uint32_t i = 0; i < word.size();) {
+    uint32_t len;
+    char32_t c = decodeAt(word, i, len);
+    i += len;
+    if (c > 0x7F) {
+      out += '\\';
+      out += std::to_string(static_cast<uint32_t>(c));
+      afterEscape = true;
+      continue;
+    }
+    if (afterEscape && c >= '0' && c <= '9') out += "\\&";
+    out += static_cast<char>(c);
+    afterEscape = false;
+  }
+  out += '"';
+  return out;
+}
+
+ParseError materialize(const Err& e, std::string_view text) {
+  ParseError out;
+  out.offset = e.at.off;
+  out.line = e.at.line;
+  out.col = e.at.col;
+  out.isMessage = e.isMessage;
+  if (e.isMessage) {
+    for (unsigned i = 0; i < kMaxMessages; ++i)
+      if ((e.messages >> i) & 1) out.messages.push_back(messageText(static_cast<MessageId>(i)));
+    std::sort(out.messages.begin(), out.messages.end());
+    out.messages.erase(std::unique(out.messages.begin(), out.messages.end()), out.messages.end());
+    return out;
+  }
+  switch (e.unexpected.kind) {
+    case Unexpected::None: break;
+    case Unexpected::Chunk: out.unexpected = ErrorItem{ItemKind::Token, unexpectedText(e.unexpected, text)}; break;
+    case Unexpected::Label:
+    case Unexpected::ReservedWord:
+      out.unexpected = ErrorItem{ItemKind::Label, unexpectedText(e.unexpected, text)};
+      break;
+    case Unexpected::EndOfInput: out.unexpected = ErrorItem{ItemKind::EndOfInput, ""}; break;
+  }
+  std::vector<ItemId> ids;
+  e.expected.forEach([&](ItemId id) { ids.push_back(id); });
+  std::sort(ids.begin(), ids.end(), [](ItemId a, ItemId b) { return compareItems(a, b) < 0; });
+  for (ItemId id : ids) out.expected.push_back(ErrorItem{itemInfo(id).kind, itemInfo(id).text});
+  return out;
+}
+
+}  // namespace corvane::parser

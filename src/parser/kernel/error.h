@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "parser/kernel/items.h"
+#include "parser/kernel/state.h"
+
+namespace corvane::parser {
+
+// The unexpected item of an error, kept as a reference into the input until the error is shown.
+struct Unexpected {
+  enum Kind : uint8_t { None, Chunk, Label, ReservedWord, EndOfInput };
+  Kind kind = None;
+  ItemId label = 0;   // Label
+  uint32_t off = 0;   // Chunk, ReservedWord: byte offset of the first character
+  uint32_t ncp = 0;   // Chunk, ReservedWord: length in code points
+};
+
+// A parse error as the parser carries it. Message errors hold a bitset of message ids.
+struct Err {
+  State at;
+  bool isMessage = false;
+  Unexpected unexpected;
+  ExpSet expected;
+  uint64_t messages = 0;
+};
+
+// Merges two errors at one point of the grammar: the farther one wins; at the same place
+// two plain errors unite their expected items and keep the greater unexpected item, a message
+// error beats a plain one, and two message errors unite their messages.
+Err mergeErrors(const Err& a, const Err& b, std::string_view text);
+
+// An item of a shown error.
+struct ErrorItem {
+  ItemKind kind = ItemKind::Token;
+  std::string text;  // token characters or label text
+  bool operator==(const ErrorItem&) const = default;
+};
+
+// A parse error as the rest of the program sees it: self-contained, no reference into the input.
+struct ParseError {
+  uint32_t offset = 0;
+  uint32_t line = 1;
+  uint32_t col = 1;
+  bool isMessage = false;
+  std::optional<ErrorItem> unexpected;
+  std::vector<ErrorItem> expected;     // ascending item order, no repeats
+  std::vector<std::string> messages;   // ascending, no repeats
+};
+
+ParseError materialize(const Err& e, std::string_view text);
+
+// The text of an unexpected reserved word, with characters above U+007F escaped.
+std::string reservedWordLabelText(std::string_view word);
+
+}  // namespace corvane::parser

@@ -1,0 +1,260 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "parser/kernel/error.h"
+#include "parser/kernel/hints.h"
+#include "parser/kernel/state.h"
+
+namespace corvane::syntax {
+class Arena;
+}
+
+namespace corvane::parser {
+
+// The four ways a parser ends. Bit 0: input was consumed; bit 1: success.
+enum Res : uint8_t { EErr = 0, CErr = 1, EOk = 2, COk = 3 };
+inline constexpr bool isOk(Res r) { return r & 2; }
+inline constexpr bool isConsumed(Res r) { return r & 1; }
+inline constexpr Res okRes(bool consumed) { return consumed ? COk : EOk; }
+inline constexpr Res errRes(bool consumed) { return consumed ? CErr : EErr; }
+
+// Deep nesting ends in a parse error instead of exhausting the stack.
+inline constexpr uint32_t kMaxNesting = 256;
+
+// The parsing context of one file. Productions are functions `Res f(Parser&, ...)`: on success
+// `s` is the new state and `h` the hints; on failure `err` is the error and `s` the state where
+// the failing step was attempted.
+struct Parser {
+  explicit Parser(std::string_view text, syntax::Arena* arena = nullptr) : text(text), arena(arena) {}
+
+  std::string_view text;
+  State s;
+  Err err;
+  Hints h;
+  // Errors recovered from, oldest first. Never rolled back by backtracking.
+  std::vector<ParseError> recovered;
+  syntax::Arena* arena;
+  uint32_t depth = 0;
+
+  bool atEnd() const { return s.off >= text.size(); }
+  uint32_t remaining() const { return static_cast<uint32_t>(text.size() - s.off); }
+  const char* cur() const { return text.data() + s.off; }
+  unsigned char peek() const { return static_cast<unsigned char>(text[s.off]); }
+
+  // Records an error the parser recovers from.
+  void record(const Err& e) { recovered.push_back(materialize(e, text)); }
+
+  // --- building failures and successes at the current position -----------------------------
+  Res okEmpty() {
+    h = Hints();
+    return EOk;
+  }
+  // A plain failure at the current position whose unexpected item is the next `ncp` code
+  // points (end of input when nothing is left).
+  Res failChunk(uint32_t ncp, const ExpSet& expected) {
+    err = Err();
+    err.at = s;
+    if (atEnd()) {
+      err.unexpected.kind = Unexpected::EndOfInput;
+    } else {
+      err.unexpected.kind = Unexpected::Chunk;
+      err.unexpected.off = s.off;
+      err.unexpected.ncp = ncp;
+    }
+    err.expected = expected;
+    return EErr;
+  }
+  Res failMessage(MessageId m) {
+    err = Err();
+    err.at = s;
+    err.isMessage = true;
+    err.messages = uint64_t{1} << m;
+    return EErr;
+  }
+};
+
+// Adds every hinted set to a plain error (message errors take no hints).
+inline void addHints(Err& e, const Hints& h) {
+  if (!e.isMessage && h.n) e.expected |= h.all();
+}
+
+// The hints an empty failure leaves for an alternative that then succeeds empty at `at`.
+inline Hints toHints(const Err& e, const State& at) {
+  if (e.isMessage || e.at.off != at.off || e.expected.empty()) return Hints();
+  return Hints::one(e.expected);
+}
+
+// Sequencing: feed it the result of each step in order; it keeps the consumed flag and
+// the pending hints, and turns an empty failure after consumed steps into a consumed one.
+//   Seq seq(p);
+//   if (!seq(stepA(p))) return seq.fail();
+//   ...
+//   return seq.ok();
+class Seq {
+ public:
+  explicit Seq(Parser& p) : p_(p) {}
+
+  bool operator()(Res r) {
+    switch (r) {
+      case COk:
+        consumed_ = true;
+        hints_ = p_.h;
+        return true;
+      case EOk:
+        hints_ = concatHints(hints_, p_.h);
+        return true;
+      case EErr:
+        addHints(p_.err, hints_);
+        failRes_ = errRes(consumed_);
+        return false;
+      case CErr:
+        failRes_ = CErr;
+        return false;
+    }
+    return false;
+  }
+  Res fail() const { return failRes_; }
+  Res ok() {
+    p_.h = hints_;
+    return okRes(consumed_);
+  }
+  bool consumed() const { return consumed_; }
+  const Hints& pending() const { return hints_; }
+
+ private:
+  Parser& p_;
+  bool consumed_ = false;
+  Hints hints_;
+  Res failRes_ = EErr;
+};
+
+// p <|> q <|> ...: each alternative runs from the same state while the previous ones fail
+// without consuming; errors of failed alternatives merge, the longer failure state wins
+// (the later one on a tie), and an empty success takes the earlier failure as hints.
+namespace detail {
+inline Res altTail(Parser&, const State&, const Err&, const State&) { return EErr; }
+
+template <class F, class... Rest>
+Res altTail(Parser& p, const State& s0, const Err& e1, const State& s1, F&& f, Rest&&... rest) {
+  p.s = s0;
+  Res r = f(p);
+  switch (r) {
+    case COk: return r;
+    case EOk: p.h = concatHints(toHints(e1, p.s), p.h); return r;
+    default: break;
+  }
+  p.err = mergeErrors(p.err, e1, p.text);
+  if (s1.off > p.s.off) p.s = s1;
+  if (r == CErr || sizeof...(rest) == 0) return r;
+  Err merged = p.err;
+  State longest = p.s;
+  return altTail(p, s0, merged, longest, rest...);
+}
+}  // namespace detail
+
+template <class F, class... Rest>
+Res alt(Parser& p, F&& f, Rest&&... rest) {
+  State s0 = p.s;
+  Res r = f(p);
+  if (r != EErr || sizeof...(rest) == 0) return r;
+  Err e1 = p.err;
+  State s1 = p.s;
+  return detail::altTail(p, s0, e1, s1, rest...);
+}
+
+// try: a failure gives the input back; the error keeps its own position.
+template <class F>
+Res attempt(Parser& p, F&& f) {
+  State s0 = p.s;
+  Res r = f(p);
+  if (isOk(r)) return r;
+  p.s = s0;
+  return EErr;
+}
+
+// Runs f without consuming: a success ends at the start with no hints; failures pass through.
+template <class F>
+Res lookAhead(Parser& p, F&& f) {
+  State s0 = p.s;
+  Res r = f(p);
+  if (!isOk(r)) return r;
+  p.s = s0;
+  p.h = Hints();
+  return EOk;
+}
+
+// Optional part: an empty failure becomes an empty success that leaves the failure as hints.
+// `present` tells whether f succeeded.
+template <class F>
+Res optional(Parser& p, F&& f, bool* present = nullptr) {
+  State s0 = p.s;
+  Res r = f(p);
+  if (present) *present = isOk(r);
+  if (r != EErr) return r;
+  p.s = s0;
+  p.h = toHints(p.err, s0);
+  return EOk;
+}
+
+// Repetition: runs f until it fails without consuming; a consumed failure fails the whole.
+// An iteration that succeeds without consuming ends the repetition, so it always ends.
+template <class F>
+Res many(Parser& p, F&& f) {
+  Seq seq(p);
+  for (;;) {
+    bool present = false;
+    Res r = optional(p, f, &present);
+    if (!seq(r)) return seq.fail();
+    if (!present || r == EOk) break;
+  }
+  return seq.ok();
+}
+
+// label L: names what an empty failure expected; on success the newest hint becomes
+// L (nothing consumed) or "the rest of L" (input consumed).
+template <class F>
+Res label(Parser& p, ItemId l, F&& f) {
+  Res r = f(p);
+  switch (r) {
+    case EErr:
+      if (!p.err.isMessage) p.err.expected = ExpSet::of(l);
+      break;
+    case EOk:
+      if (p.h.n) p.h.first = ExpSet::of(l);
+      break;
+    case COk:
+      if (p.h.n) p.h.first = ExpSet::of(itemInfo(l).restOf);
+      break;
+    case CErr: break;
+  }
+  return r;
+}
+
+// hidden: a label with no name: an empty failure expects nothing, a success drops its newest hint.
+template <class F>
+Res hidden(Parser& p, F&& f) {
+  Res r = f(p);
+  if (r == EErr) {
+    if (!p.err.isMessage) p.err.expected = ExpSet();
+  } else if (isOk(r)) {
+    p.h.dropFirst();
+  }
+  return r;
+}
+
+// Guards recursion depth; a production that may nest calls `enter` first.
+class NestingGuard {
+ public:
+  explicit NestingGuard(Parser& p) : p_(p) { ++p_.depth; }
+  ~NestingGuard() { --p_.depth; }
+  bool tooDeep() const { return p_.depth > kMaxNesting; }
+  Res fail();
+
+ private:
+  Parser& p_;
+};
+
+}  // namespace corvane::parser

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace corvane::parser {
+
+// Byte length of the UTF-8 sequence that starts with `lead` (valid input assumed).
+inline uint32_t utf8Length(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead < 0xE0) return 2;
+  if (lead < 0xF0) return 3;
+  return 4;
+}
+
+// Decodes the code point at `s[i]` (valid UTF-8 assumed) and stores its byte length in `len`.
+inline char32_t decodeAt(std::string_view s, uint32_t i, uint32_t& len) {
+  unsigned char c = static_cast<unsigned char>(s[i]);
+  len = utf8Length(c);
+  if (i + len > s.size()) {
+    len = 1;
+    return 0xFFFD;
+  }
+  switch (len) {
+    case 1: return c;
+    case 2: return ((c & 0x1F) << 6) | (s[i + 1] & 0x3F);
+    case 3: return ((c & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F);
+    default:
+      return ((c & 0x07) << 18) | ((s[i + 1] & 0x3F) << 12) | ((s[i + 2] & 0x3F) << 6) | (s[i + 3] & 0x3F);
+  }
+}
+
+// Bytes taken by the first `ncp` code points at `off`, clipped at the end of `s`.
+inline uint32_t bytesOfCodePoints(std::string_view s, uint32_t off, uint32_t ncp) {
+  uint32_t i = off;
+  while (ncp-- > 0 && i < s.size()) i += utf8Length(static_cast<unsigned char>(s[i]));
+  return (i > s.size() ? static_cast<uint32_t>(s.size()) : i) - off;
+}
+
+void appendUtf8(std::string& out, char32_t c);
+
+// Replaces every byte that is not part of a valid UTF-8 sequence by U+FFFD.
+std::string sanitizeUtf8(std::string_view bytes);
+bool isValidUtf8(std::string_view bytes);
+
+}  // namespace corvane::parser

@@ -1,0 +1,82 @@
+#include "parser/lexical/abstract_literal.h"
+
+#include "parser/kernel/token.h"
+#include "parser/lexical/char_classes.h"
+#include "parser/lexical/digits.h"
+#include "parser/lexical/labels.h"
+#include "parser/lexical/tokens.h"
+
+namespace corvane::parser {
+namespace {
+
+ExpSet pair(const Token& a, const Token& b) {
+  ExpSet s = ExpSet::of(a.id);
+  s.add(b.id);
+  return s;
+}
+
+const ExpSet& exponentLetters() {
+  static const ExpSet s = pair(makeToken("E"), makeToken("e"));
+  return s;
+}
+
+const ExpSet& exponentSigns() {
+  static const ExpSet s = pair(token(Tok::Plus), token(Tok::Minus));
+  return s;
+}
+
+bool nextIs(const Parser& p, char c) { return !p.atEnd() && p.peek() == c; }
+
+}  // namespace
+
+Res scanAbstractLiteral(Parser& p, bool negative, AbstractLiteralParts& out) {
+  out = AbstractLiteralParts();
+  out.negative = negative;
+  Res r = scanDigitRun(p, out.integerDigits);
+  if (!isOk(r)) return r;
+
+  bool fractionTried = false;
+  if (nextIs(p, '.')) {
+    advancePlain(p.s, 1);
+    if (!isOk(scanDigitRun(p, out.fractionDigits))) return CErr;
+    out.hasFraction = true;
+  } else {
+    fractionTried = true;
+  }
+
+  if (nextIs(p, 'e') || nextIs(p, 'E')) {
+    advancePlain(p.s, 1);
+    bool signWritten = nextIs(p, '+') || nextIs(p, '-');
+    bool negativeExponent = nextIs(p, '-');
+    if (signWritten) advancePlain(p.s, 1);
+    std::string_view digits;
+    if (!isOk(scanDigitRun(p, digits))) {
+      // Without a sign, the failed sign test still names "+" and "-".
+      if (!signWritten) p.err.expected = exponentSigns();
+      return CErr;
+    }
+    uint64_t magnitude = digitRunSaturated(digits, static_cast<uint64_t>(kExponentSaturation));
+    out.hasExponent = true;
+    out.exponent = negativeExponent ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+    p.h = Hints();
+    return COk;
+  }
+
+  static const ExpSet kDot = ExpSet::of(token(Tok::Dot).id);
+  p.h = fractionTried ? concatHints(Hints::one(kDot), Hints::one(exponentLetters())) : Hints::one(exponentLetters());
+  return COk;
+}
+
+Res abstractLiteral(Parser& p, AbstractLiteralParts& out) {
+  static const ItemId kFloat = labelItem(Label::Float);
+  return label(p, kFloat, [&](Parser& q) {
+    bool signWritten = nextIs(q, '+') || nextIs(q, '-');
+    bool negative = nextIs(q, '-');
+    if (signWritten) advancePlain(q.s, 1);
+    Res r = scanAbstractLiteral(q, negative, out);
+    // A consumed sign makes every failure a consumed one.
+    return r == EErr && signWritten ? CErr : r;
+  });
+}
+
+}  // namespace corvane::parser

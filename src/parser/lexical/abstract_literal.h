@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "parser/kernel/parser.h"
+
+namespace corvane::parser {
+
+// A decimal abstract literal as read: integer digits, an optional fraction after ".", an
+// optional exponent after "e" or "E" with an optional sign. The digit runs are views of the
+// input, underscores included; values are formed from them on demand, so the fraction keeps
+// its leading zeros (1.05 is not 1.5).
+struct AbstractLiteralParts {
+  bool negative = false;            // a leading "-": the whole value is negated
+  std::string_view integerDigits;
+  bool hasFraction = false;
+  std::string_view fractionDigits;
+  bool hasExponent = false;
+  int64_t exponent = 0;             // saturated at +-kExponentSaturation
+};
+
+// Exponents beyond this are kept at it; no literal of that size is expanded anyway.
+inline constexpr int64_t kExponentSaturation = int64_t{1} << 62;
+
+// The literal without a sign. Fails without consuming when no ASCII digit stands at the
+// current position; fails after consuming when the digits after ".", after the exponent letter
+// or after the exponent sign are missing. On success the hints name what could have continued
+// it: [{"."}, {"E", "e"}] after the integer digits alone, [{"E", "e"}] after a fraction, none
+// after an exponent.
+Res scanAbstractLiteral(Parser& p, bool negative, AbstractLiteralParts& out);
+
+// An optional "+" or "-", then the literal, under the label "float". Nothing may stand between
+// the sign and the digits.
+Res abstractLiteral(Parser& p, AbstractLiteralParts& out);
+
+}  // namespace corvane::parser

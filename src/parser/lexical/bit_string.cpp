@@ -1,0 +1,69 @@
+#include "parser/lexical/bit_string.h"
+
+#include <array>
+
+#include "parser/kernel/utf8.h"
+#include "parser/lexical/unicode.h"
+#include "parser/lexical/word_table.h"
+
+namespace corvane::parser {
+namespace {
+
+using enum syntax::BaseSpecifier;
+
+constexpr std::array<WordRow<syntax::BaseSpecifier>, 10> kBaseSpecifierTable = {{
+    {"b", B}, {"o", O}, {"x", X}, {"ub", UB}, {"uo", UO}, {"ux", UX}, {"sb", SB}, {"so", SO}, {"sx", SX}, {"d", D},
+}};
+
+bool isAsciiDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+bool isAlphanumeric(char32_t c) {
+  if (c < 0x80) return isAsciiDigit(static_cast<unsigned char>(c)) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+  return isLetter(c) || isMark(c) || isNumber(c);
+}
+
+}  // namespace
+
+std::optional<syntax::BaseSpecifier> lookupBaseSpecifier(std::string_view lowerCaseText) {
+  return lookupExact<syntax::BaseSpecifier>(lowerCaseText, kBaseSpecifierTable);
+}
+
+Res parseBitStringLiteral(Parser& p, syntax::BaseSpecifier& out) {
+  static const ItemId kInteger = internLabel("integer");
+  static const MessageId kThing = internMessage("thing");
+  const std::string_view text = p.text;
+
+  // The optional length, under the label "integer".
+  uint32_t i = p.s.off;
+  while (i < text.size() && isAsciiDigit(static_cast<unsigned char>(text[i]))) ++i;
+  const bool hasLength = i > p.s.off;
+  const Hints lengthHints = Hints::one(ExpSet::of(hasLength ? itemInfo(kInteger).restOf : kInteger));
+  advancePlain(p.s, i - p.s.off);
+
+  // The specifier: the whole run of letters, marks and numbers, backtracking as a unit.
+  const State runStart = p.s;
+  uint32_t codePoints = 0, len;
+  while (i < text.size() && isAlphanumeric(decodeAt(text, i, len))) {
+    i += len;
+    ++codePoints;
+  }
+  if (codePoints == 0) {
+    p.failChunk(1, ExpSet());
+    addHints(p.err, lengthHints);
+    return errRes(hasLength);
+  }
+  const std::optional<syntax::BaseSpecifier> base =
+      lookupWord<syntax::BaseSpecifier>(text.substr(runStart.off, i - runStart.off), kBaseSpecifierTable);
+  p.s.off = i;  // the run holds no tab or line feed
+  p.s.col += codePoints;
+  if (!base) {
+    p.failMessage(kThing);
+    p.s = runStart;
+    return errRes(hasLength);
+  }
+  out = *base;
+  p.h = Hints();
+  return COk;
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "parser/kernel/parser.h"
+#include "syntax/expressions.h"
+
+namespace corvane::parser {
+
+// The base specifier stored under exactly `lowerCaseText` ("b", "o", "x", "ub", "uo", "ux", "sb",
+// "so", "sx", "d"), or nothing.
+std::optional<syntax::BaseSpecifier> lookupBaseSpecifier(std::string_view lowerCaseText);
+
+// The head of a bit-string literal: an optional length of ASCII digits (read and dropped) and a base
+// specifier in any letter case, the whole run of letters and numbers after the length being the
+// specifier. Skips no white space. A run that is no specifier fails with the message "thing" after
+// the run; the input goes back to the start of the run, so the failure is consumed only when a
+// length was read.
+Res parseBitStringLiteral(Parser& p, syntax::BaseSpecifier& out);
+
+}  // namespace corvane::parser

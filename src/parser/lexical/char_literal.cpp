@@ -1,0 +1,24 @@
+#include "parser/lexical/char_literal.h"
+
+#include "parser/kernel/utf8.h"
+#include "parser/lexical/labels.h"
+#include "parser/lexical/tokens.h"
+
+namespace corvane::parser {
+
+Res charLiteralLexeme(Parser& p, char32_t& out) {
+  Res r = matchTok(p, Tok::Tick);
+  if (!isOk(r)) return r;
+  if (p.atEnd()) {
+    p.failChunk(0, ExpSet::of(labelItem(Label::Character)));
+    return CErr;
+  }
+  uint32_t len;
+  out = decodeAt(p.text, p.s.off, len);
+  advance(p.s, p.text.data(), len);
+  if (!isOk(matchTok(p, Tok::Tick))) return CErr;
+  p.h = Hints();
+  return COk;
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+
+#include "parser/kernel/parser.h"
+
+namespace corvane::parser {
+
+// The ordered choice over `count` (at least one) alternatives picked at run time:
+// `alternative(p, i)` runs the i-th. The same rules as `alt`: a later alternative runs only
+// after every earlier one failed without consuming, from the same state; failures merge (the
+// farther error wins, the longer failure state is kept, the later one on a tie); an empty
+// success takes the merged earlier failure as hints. The first alternative's outcome passes
+// through unchanged.
+template <class F>
+Res choiceReserved(Parser& p, size_t count, F&& alternative) {
+  const State start = p.s;
+  Res r = alternative(p, size_t{0});
+  if (r != EErr) return r;
+  Err merged = p.err;
+  State longest = p.s;
+  for (size_t i = 1; i < count; ++i) {
+    p.s = start;
+    r = alternative(p, i);
+    if (r == COk) return r;
+    if (r == EOk) {
+      p.h = concatHints(toHints(merged, p.s), p.h);
+      return r;
+    }
+    p.err = mergeErrors(p.err, merged, p.text);
+    if (longest.off > p.s.off) p.s = longest;
+    if (r == CErr) return r;
+    merged = p.err;
+    longest = p.s;
+  }
+  p.err = merged;
+  p.s = longest;
+  return EErr;
+}
+
+}  // namespace corvane::parser

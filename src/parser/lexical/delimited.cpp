@@ -1,0 +1,50 @@
+#include "parser/lexical/delimited.h"
+
+#include "parser/lexical/labels.h"
+
+namespace corvane::parser {
+
+Res scanDelimited(Parser& p, Tok open, Tok close, const ExpSet& atEnd, std::string_view& body) {
+  Res r = matchTok(p, open);
+  if (!isOk(r)) return r;
+  std::string_view closing = token(close).text;
+  size_t found = p.text.find(closing, p.s.off);
+  if (found == std::string_view::npos) {
+    advance(p.s, p.text.data(), p.remaining());
+    p.failChunk(0, atEnd);
+    return CErr;
+  }
+  uint32_t bodyLen = static_cast<uint32_t>(found) - p.s.off;
+  body = p.text.substr(p.s.off, bodyLen);
+  advance(p.s, p.text.data(), bodyLen + static_cast<uint32_t>(closing.size()));
+  p.h = Hints();
+  return COk;
+}
+
+namespace {
+
+ExpSet closingOrCharacter(Tok close) {
+  ExpSet s = ExpSet::of(token(close).id);
+  s.add(labelItem(Label::Character));
+  return s;
+}
+
+}  // namespace
+
+Res skipBlockComment(Parser& p) {
+  static const ExpSet kAtEnd = closingOrCharacter(Tok::BlockCommentEnd);
+  std::string_view body;
+  return scanDelimited(p, Tok::BlockCommentStart, Tok::BlockCommentEnd, kAtEnd, body);
+}
+
+Res quotedText(Parser& p, std::string_view& out) {
+  static const ExpSet kAtEnd = ExpSet::of(token(Tok::Quote).id);
+  return scanDelimited(p, Tok::Quote, Tok::Quote, kAtEnd, out);
+}
+
+Res identifierWord(Parser& p, std::string_view& out) {
+  static const ExpSet kAtEnd = closingOrCharacter(Tok::Backslash);
+  return scanDelimited(p, Tok::Backslash, Tok::Backslash, kAtEnd, out);
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "parser/kernel/parser.h"
+#include "parser/lexical/tokens.h"
+
+namespace corvane::parser {
+
+// Text between an opening and a closing delimiter, with nothing nested and no escapes:
+// block comments, quoted text and extended identifiers. A missing opening fails as its token
+// matcher does, without consuming. The body is everything up to the first closing delimiter
+// after the opening; when the input ends first, the parse fails after consuming, at the end of
+// the input, expecting `atEnd`. On success the body is a view of the input and no hints remain.
+Res scanDelimited(Parser& p, Tok open, Tok close, const ExpSet& atEnd, std::string_view& body);
+
+// Block comment "/*" ... "*/" (not nested).
+Res skipBlockComment(Parser& p);
+
+// Text between double quotes; a doubled quote is no escape.
+Res quotedText(Parser& p, std::string_view& out);
+
+// Extended identifier: the characters between two backslashes, kept exactly.
+Res identifierWord(Parser& p, std::string_view& out);
+
+}  // namespace corvane::parser

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <gmpxx.h>
+
+#include <cstdint>
+#include <string_view>
+
+#include "parser/kernel/parser.h"
+
+namespace corvane::parser {
+
+// A decimal digit run as written: one ASCII digit, then ASCII digits and "_" in any mix
+// (1__2 and 12_ are read whole). Fails without consuming, expecting nothing, when no ASCII
+// digit stands at the current position. Succeeds with no hints.
+Res scanDigitRun(Parser& p, std::string_view& out);
+
+// A digit run and its value (underscores dropped, unbounded size), negated when asked.
+Res integerDigits(Parser& p, mpz_class& out, bool negate = false);
+
+// Values of a digit run's text (underscores are skipped).
+// The value when it fits 64 bits.
+bool digitRunToUint64(std::string_view run, uint64_t& out);
+// The value, saturated at `limit`.
+uint64_t digitRunSaturated(std::string_view run, uint64_t limit);
+mpz_class digitRunToMpz(std::string_view run);
+
+}  // namespace corvane::parser

@@ -1,0 +1,32 @@
+#include "parser/lexical/guards.h"
+
+#include "parser/kernel/utf8.h"
+#include "parser/lexical/unicode.h"
+
+namespace corvane::parser {
+
+Res operatorCharScan(Parser& p, char& out) {
+  if (p.atEnd() || !isOperatorChar(p.peek())) return p.failChunk(1, ExpSet());
+  out = static_cast<char>(p.peek());
+  advancePlain(p.s, 1);
+  p.h = Hints();
+  return COk;
+}
+
+Res notFollowedByIdentChar(Parser& p) {
+  if (p.atEnd()) return p.okEmpty();
+  char32_t c = p.peek();
+  if (c >= 0x80) {
+    uint32_t len;
+    c = decodeAt(p.text, p.s.off, len);
+  }
+  if (isIdentChar(c)) return p.failChunk(1, ExpSet());
+  return p.okEmpty();
+}
+
+Res notFollowedByOperatorChar(Parser& p) {
+  if (!p.atEnd() && isOperatorChar(p.peek())) return p.failChunk(1, ExpSet());
+  return p.okEmpty();
+}
+
+}  // namespace corvane::parser

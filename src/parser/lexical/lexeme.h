@@ -1,0 +1,17 @@
+#pragma once
+
+#include "parser/kernel/parser.h"
+#include "parser/kernel/token.h"
+
+namespace corvane::parser {
+
+// A token followed by the space consumer; hands on the space consumer's hints.
+Res tokenLexeme(Parser& p, const Token& t);
+
+const Token& semicolonToken();
+const Token& commaToken();
+
+// The ";" that closes a construct.
+Res symSemicolonTerm(Parser& p);
+
+}  // namespace corvane::parser

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "parser/kernel/parser.h"
+#include "parser/kernel/token.h"
+#include "parser/lexical/lexeme.h"
+#include "parser/lexical/space_consumer.h"
+
+namespace corvane::parser {
+
+// Item parsers have the form `Res item(Parser&, T& out)` and are expected to end with the
+// space consumer, so that the separator is looked for right after them.
+
+namespace detail {
+
+// Items separated by `separator` followed by the space consumer. The first item may be missing
+// unless `atLeastOne`; then its empty failure becomes hints. After the last item the hints are the
+// item's own followed by {separator}. A separator commits the list: an item that then fails,
+// even without consuming, is a consumed error carrying the separator's hints.
+template <class T, class Item>
+Res separatedList(Parser& p, const Token& separator, bool atLeastOne, std::vector<T>& out, Item&& item) {
+  const State start = p.s;
+  T first{};
+  const Res r = item(p, first);
+  if (r == CErr) return CErr;
+  if (r == EErr) {
+    if (atLeastOne) return EErr;
+    p.s = start;
+    p.h = toHints(p.err, start);
+    return EOk;
+  }
+  out.push_back(std::move(first));
+  bool consumed = r == COk;
+  Hints hints = p.h;
+  for (;;) {
+    if (matchToken(p, separator) == EErr) {
+      p.h = concatHints(hints, Hints::one(ExpSet::of(separator.id)));
+      return okRes(consumed);
+    }
+    consumed = true;
+    if (spaceConsumer(p) == CErr) return CErr;
+    const Hints separatorHints = p.h;
+    T next{};
+    switch (item(p, next)) {
+      case COk: hints = p.h; break;
+      case EOk: hints = concatHints(separatorHints, p.h); break;
+      case CErr: return CErr;
+      case EErr: addHints(p.err, separatorHints); return CErr;
+    }
+    out.push_back(std::move(next));
+  }
+}
+
+}  // namespace detail
+
+// Zero or more items separated by ",".
+template <class T, class Item>
+Res commaList(Parser& p, std::vector<T>& out, Item&& item) {
+  return detail::separatedList(p, commaToken(), false, out, std::forward<Item>(item));
+}
+
+// One or more items separated by ",".
+template <class T, class Item>
+Res commaList2(Parser& p, std::vector<T>& out, Item&& item) {
+  return detail::separatedList(p, commaToken(), true, out, std::forward<Item>(item));
+}
+
+// Zero or more items separated by ";" (interface lists).
+template <class T, class Item>
+Res semicolonList(Parser& p, std::vector<T>& out, Item&& item) {
+  return detail::separatedList(p, semicolonToken(), false, out, std::forward<Item>(item));
+}
+
+// Further double-quoted pieces, each followed by the space consumer, until none follows.
+// `piece` reads one raw quoted piece (`Res piece(Parser&, T&)`).
+template <class T, class Piece>
+Res quotedPieceList(Parser& p, std::vector<T>& out, Piece&& piece) {
+  return many(p, [&](Parser& p) {
+    Seq seq(p);
+    T text{};
+    if (!seq(piece(p, text))) return seq.fail();
+    if (!seq(spaceConsumer(p))) return seq.fail();
+    out.push_back(std::move(text));
+    return seq.ok();
+  });
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "parser/kernel/parser.h"
+#include "syntax/operators.h"
+
+namespace corvane::parser {
+
+// A sign or the condition operator: "+", "-" or "??". Skips no white space and looks at nothing
+// after the operator. Fails empty expecting all three, with the next two characters unexpected.
+Res parseSignOperator(Parser& p, syntax::PrefixOperator& out);
+
+// A binary operator written with operator characters ("**", "*", "/=", "/", "+", "-", "&", "=",
+// "<=", "<", ">=", ">" and the matching operators "?=", "?/=", "?<", "?<=", "?>", "?>="). Skips no
+// white space. Two operator characters that name no operator ("??", "?&", "?*", "?+", "?-") give
+// an absent result. A one-character operator that a further character could lengthen hands on
+// that character ("*" or "=") as a hint. Never consumes on failure; the errors of "=>", of "?"
+// without a second operator character and of "?/" without "=" lie after the characters examined.
+Res parseSymbolicBinaryOperator(Parser& p, std::optional<syntax::BinaryOperator>& out);
+
+}  // namespace corvane::parser

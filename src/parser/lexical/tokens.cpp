@@ -1,0 +1,26 @@
+#include "parser/lexical/tokens.h"
+
+#include <array>
+#include <string_view>
+
+namespace corvane::parser {
+namespace {
+
+constexpr std::array<std::string_view, static_cast<size_t>(Tok::Count)> kTokenTexts = {
+    ";", ":", "(", ")", ".", ",", "|", "=>", "<=", ":=", "<>", "[", "]", "=", "+", "-",
+    "'", "\"", "#", "\\", "??", "--", "/*", "*/",
+};
+
+}  // namespace
+
+const Token& token(Tok t) {
+  // Made once; the static initialisation is thread-safe.
+  static const std::array<Token, kTokenTexts.size()> tokens = [] {
+    std::array<Token, kTokenTexts.size()> all{};
+    for (size_t i = 0; i < kTokenTexts.size(); ++i) all[i] = makeToken(kTokenTexts[i]);
+    return all;
+  }();
+  return tokens[static_cast<size_t>(t)];
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,64 @@
+#include "parser/lexical/word_operators.h"
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "parser/lexical/word.h"
+#include "parser/lexical/word_table.h"
+
+namespace corvane::parser {
+namespace {
+
+using syntax::BinaryOp;
+using syntax::UnaryOp;
+
+// Keyed by the operators' own texts in the shared operator table.
+template <class Operator, class Op, size_t N>
+constexpr std::array<WordRow<Operator>, N> wordRows(const Op (&ops)[N], std::string_view (*text)(Op),
+                                                    Operator (*withPrecedence)(Op)) {
+  std::array<WordRow<Operator>, N> rows{};
+  for (size_t i = 0; i < N; ++i) rows[i] = {text(ops[i]), withPrecedence(ops[i])};
+  return rows;
+}
+
+constexpr BinaryOp kWordBinaryOps[] = {BinaryOp::Mod, BinaryOp::Rem, BinaryOp::Sll,  BinaryOp::Srl, BinaryOp::Sla,
+                                       BinaryOp::Sra, BinaryOp::Rol, BinaryOp::Ror,  BinaryOp::And, BinaryOp::Or,
+                                       BinaryOp::Nand, BinaryOp::Nor, BinaryOp::Xor, BinaryOp::Xnor};
+constexpr UnaryOp kWordPrefixOps[] = {UnaryOp::Abs,          UnaryOp::Not,           UnaryOp::ReductionAnd,
+                                      UnaryOp::ReductionOr,  UnaryOp::ReductionXor,  UnaryOp::ReductionNand,
+                                      UnaryOp::ReductionNor, UnaryOp::ReductionXnor};
+
+constexpr auto kWordBinaryOperatorTable =
+    wordRows(kWordBinaryOps, syntax::binaryOpText, syntax::binaryOperator);
+constexpr auto kWordPrefixOperatorTable =
+    wordRows(kWordPrefixOps, syntax::unaryOpText, syntax::prefixOperator);
+
+template <class Operator>
+Res parseWordOperator(Parser& p, std::span<const WordRow<Operator>> table, MessageId notAnOperator,
+                      Operator& out) {
+  const State start = p.s;
+  std::string_view word;
+  if (wordText(p, word) == EErr) return EErr;
+  if (const std::optional<Operator> op = lookupWord(word, table)) {
+    out = *op;
+    return COk;
+  }
+  p.failMessage(notAnOperator);  // at the end of the word, which outranks failures at its start
+  p.s = start;
+  return EErr;
+}
+
+}  // namespace
+
+Res parseWordBinaryOperator(Parser& p, syntax::BinaryOperator& out) {
+  static const MessageId kMessage = internMessage("Error parsing operator");
+  return parseWordOperator<syntax::BinaryOperator>(p, kWordBinaryOperatorTable, kMessage, out);
+}
+
+Res parseWordPrefixOperator(Parser& p, syntax::PrefixOperator& out) {
+  static const MessageId kMessage = internMessage("Error parsing prefix operator");
+  return parseWordOperator<syntax::PrefixOperator>(p, kWordPrefixOperatorTable, kMessage, out);
+}
+
+}  // namespace corvane::parser

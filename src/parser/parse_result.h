@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "parser/kernel/error.h"
+#include "syntax/arena.h"
+#include "syntax/design_units.h"
+
+namespace corvane::parser {
+
+// The outcome of parsing one file. Immutable once built and shared between threads: the tree's
+// names are views into `text`, and its nodes live in `arena`, both owned here.
+struct ParseResult {
+  std::string fileName;
+  std::shared_ptr<const std::string> text;  // the parsed text (valid UTF-8)
+  std::unique_ptr<syntax::Arena> arena;
+  // Set when the parse failed: then `designFile` is empty.
+  std::optional<ParseError> mainError;
+  syntax::DesignFile designFile;
+  // Errors the parser recovered from, newest first, at most one per line.
+  std::vector<ParseError> recovered;
+
+  bool succeeded() const { return !mainError.has_value(); }
+};
+
+// Removes every error that lies on the same line as an error before it in the list.
+std::vector<ParseError> thinRecoveredErrors(std::vector<ParseError> newestFirst);
+
+}  // namespace corvane::parser

@@ -1,0 +1,39 @@
+#include "syntax/arena.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace corvane::syntax {
+
+void* Arena::allocateSlow(std::size_t size, std::size_t align) {
+  std::size_t header = (sizeof(Chunk) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+  std::size_t needed = header + size + align;
+  std::size_t chunkSize = std::max(nextChunkSize_, needed);
+  auto* raw = static_cast<std::byte*>(std::malloc(chunkSize));
+  if (raw == nullptr) throw std::bad_alloc();
+  auto* chunk = reinterpret_cast<Chunk*>(raw);
+  chunk->previous = last_;
+  chunk->size = chunkSize;
+  last_ = chunk;
+  reserved_ += chunkSize;
+  nextChunkSize_ = std::min(nextChunkSize_ * 2, largestChunkSize);
+
+  cursor_ = raw + header;
+  limit_ = raw + chunkSize;
+  return allocate(size, align);
+}
+
+void Arena::release() {
+  Chunk* chunk = last_;
+  while (chunk != nullptr) {
+    Chunk* previous = chunk->previous;
+    std::free(chunk);
+    chunk = previous;
+  }
+  last_ = nullptr;
+  cursor_ = limit_ = nullptr;
+  nextChunkSize_ = firstChunkSize;
+  reserved_ = 0;
+}
+
+}  // namespace corvane::syntax

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+#include "syntax/concurrent.h"
+#include "syntax/declarations.h"
+#include "syntax/declarative_items.h"
+#include "syntax/info.h"
+#include "syntax/interfaces.h"
+#include "syntax/list.h"
+#include "syntax/opt.h"
+
+namespace corvane::syntax {
+
+struct Library {
+  List<Info<std::string_view>> libraryNames;
+};
+
+struct LibTop {
+  Library library;
+};
+struct UseTop {
+  UseClauses useClauses;
+};
+struct ContextItem : std::variant<LibTop, UseTop> {
+  using variant::variant;
+};
+
+// The kind of one statement in an entity's statement part.
+enum class EntityStatement : uint8_t {
+  EntityStatementAssertion,
+  EntityStatementProcedureCall,
+  EntityStatementProcess
+};
+
+struct Entity {
+  Info<std::string_view> entityName;
+  Info<Opt<List<Info<Generic>>>> entityGenerics;
+  Info<Opt<List<Info<Port>>>> entityPorts;
+  Info<List<EntityDecl>> entityDecls;           // items carry no span of their own
+  Opt<List<EntityStatement>> entityStatements;  // absent without "begin"
+};
+
+struct Architecture {
+  Info<std::string_view> archName;
+  Info<std::string_view> archEntityName;
+  ArchDeclarativePart archDecls;
+  ConcurrentStatementPart archStatements;
+};
+
+struct Package {
+  Info<std::string_view> packageName;
+  Opt<List<Info<Generic>>> packageGenerics;
+  List<Info<PackageDecl>> packageDecls;
+};
+
+struct PackageBody {
+  Info<std::string_view> packageBodyName;
+  List<Info<PackageBodyDecl>> packageBodyDecls;
+};
+
+struct ComponentConfiguration {
+  Opt<List<std::string_view>> instantiationLabels;  // absent for "all"
+  Opt<std::string_view> componentName;
+  const ConfigurationTarget* binding;  // nullptr when absent
+};
+
+struct BlockConfiguration {
+  std::string_view blockSpecification;
+  List<ComponentConfiguration> componentConfigurations;
+};
+
+struct Configuration {
+  std::string_view configurationName;
+  std::string_view configurationEntity;
+  BlockConfiguration configurationBlock;
+};
+
+struct EntityTop {
+  Entity entity;
+};
+struct ArchTop {
+  Architecture architecture;
+};
+struct PackageBodyTop {
+  PackageBody packageBody;
+};
+struct PackageTop {
+  Package package;
+};
+struct ConfigurationTop {
+  Configuration configuration;
+};
+struct PackageInstantiationTop {
+  PackageInstantiation packageInstantiation;
+};
+struct DesignUnit : std::variant<EntityTop, ArchTop, PackageBodyTop, PackageTop, ConfigurationTop,
+                                 PackageInstantiationTop> {
+  using variant::variant;
+};
+
+// One item of a design file: the context clause and the unit that follows it.
+struct Top {
+  Info<List<Info<ContextItem>>> contextClause;
+  Info<DesignUnit> designUnit;
+};
+
+// A parsed design file: its items in source order.
+using DesignFile = List<Info<Top>>;
+
+static_assert(std::is_trivially_destructible_v<DesignUnit>);
+static_assert(std::is_trivially_destructible_v<Info<Top>>);
+
+}  // namespace corvane::syntax

@@ -1,0 +1,44 @@
+#include "syntax/integer_value.h"
+
+#include "syntax/arena.h"
+
+namespace corvane::syntax {
+
+IntegerValue makeIntegerValue(int64_t value) { return IntegerValue{value, {}, 0}; }
+
+IntegerValue makeIntegerValue(const mpz_class& value, Arena& arena) {
+  return makeScaledIntegerValue(value, 0, arena);
+}
+
+IntegerValue makeScaledIntegerValue(const mpz_class& mantissa, uint64_t exponent, Arena& arena) {
+  IntegerValue result;
+  result.exponent = exponent;
+  if (mantissa.fits_slong_p() && sizeof(long) >= sizeof(int64_t)) {
+    result.small = mantissa.get_si();
+  } else {
+    result.digits = arena.copyText(mantissa.get_str(10));
+  }
+  return result;
+}
+
+static mpz_class mantissaOf(const IntegerValue& value) {
+  if (value.digits.empty()) {
+    mpz_class result;
+    mpz_set_si(result.get_mpz_t(), static_cast<long>(value.small));
+    return result;
+  }
+  return mpz_class(std::string(value.digits), 10);
+}
+
+std::optional<mpz_class> toMpz(const IntegerValue& value) {
+  if (!value.isExpanded()) return std::nullopt;
+  return mantissaOf(value);
+}
+
+std::string integerValueText(const IntegerValue& value) {
+  std::string text = value.digits.empty() ? std::to_string(value.small) : std::string(value.digits);
+  if (!value.isExpanded()) text += "E" + std::to_string(value.exponent);
+  return text;
+}
+
+}  // namespace corvane::syntax

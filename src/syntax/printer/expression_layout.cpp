@@ -1,0 +1,177 @@
+// How expressions, names, ranges, choices and associations expand into
+// printer items.
+#include <cctype>
+#include <variant>
+
+#include "syntax/operators.h"
+#include "syntax/printer/number_text.h"
+#include "syntax/printer/print_machine.h"
+#include "syntax/printer/words.h"
+
+namespace corvane::syntax::printer::detail {
+
+namespace {
+
+// Word operators ("and", "mod", "not", ...) are set off by spaces; symbol
+// operators are joined to their operands.
+bool isWordOperator(std::string_view text) { return std::isalpha(static_cast<unsigned char>(text.front())); }
+
+}  // namespace
+
+void PrintMachine::expand(const ExpressionAt& item) {
+  if (item.expression == nullptr) return;
+  const int64_t context = item.context;
+  const Expression& expression = *item.expression;
+
+  if (const auto* unary = std::get_if<UnOp>(&expression)) {
+    const UnaryOpRow& row = unaryOpRow(unary->unaryOperator);
+    const bool parenthesised = row.precedence < context;
+    if (parenthesised) word("(");
+    word(row.text);
+    if (isWordOperator(row.text)) word(" ");
+    emit(ExpressionAt{unary->operand, row.precedence});
+    if (parenthesised) word(")");
+  } else if (const auto* binary = std::get_if<BinOp>(&expression)) {
+    const BinaryOpRow& row = binaryOpRow(binary->binaryOperator);
+    const bool parenthesised = row.precedence < context;
+    const bool spaced = isWordOperator(row.text);
+    if (parenthesised) word("(");
+    emit(ExpressionAt{binary->leftOperand, row.precedence});
+    if (spaced) word(" ");
+    word(row.text);
+    if (spaced) word(" ");
+    emit(ExpressionAt{binary->rightOperand, row.precedence + 1});
+    if (parenthesised) word(")");
+  } else if (const auto* literal = std::get_if<Literal>(&expression)) {
+    if (const auto* number = std::get_if<NumLiteral>(literal)) {
+      out_.text(numberText(number->number));
+      if (number->unitName) out_.text(*number->unitName);
+    } else {
+      out_.text(words::somethingElse);
+    }
+  } else if (const auto* aggregate = std::get_if<Aggregate>(&expression)) {
+    associationsInParentheses(aggregate->associations);
+  } else if (const auto* qualified = std::get_if<QualifiedExpression>(&expression)) {
+    emit(&qualified->typeMark);
+    word("'");
+    associationsInParentheses(qualified->associations);
+  } else if (const auto* name = std::get_if<NameExpr>(&expression)) {
+    emit(&name->name);
+  } else {
+    out_.text(words::somethingElse);  // allocators are not rendered
+  }
+}
+
+void PrintMachine::associationsInParentheses(List<ElementAssociation> associations) {
+  word("(");
+  groupedList(",", associations, [](const ElementAssociation& a) { return Item(&a); });
+  word(")");
+}
+
+void PrintMachine::expand(const Actual& item) {
+  if (item.expression == nullptr) {
+    word(words::open);
+  } else {
+    emit(ExpressionAt{item.expression, 0});
+  }
+}
+
+void PrintMachine::expand(const NamedAssociation& association) {
+  emit(&association.formal);
+  word(words::arrow);
+  emit(Actual{association.actual});
+}
+
+void PrintMachine::expand(const ElementAssociation& association) {
+  if (!association.choices.empty()) {
+    groupedList(words::bar, association.choices, [](const Choice& c) { return Item(&c); });
+    word(words::arrow);
+  }
+  emit(ExpressionAt{association.value, 0});
+}
+
+void PrintMachine::expand(const Choice& choice) {
+  if (std::holds_alternative<Others>(choice)) {
+    word(words::others);
+  } else if (const auto* key = std::get_if<ExpressionKey>(&choice)) {
+    emit(ExpressionAt{key->choiceExpression, 0});
+  } else {
+    emit(&std::get<RangeKey>(choice).choiceRange);
+  }
+}
+
+void PrintMachine::expand(const Range& range) {
+  emit(ExpressionAt{range.left, 0});
+  word(" ");
+  word(rangeDirectionWord(range.direction));
+  word(" ");
+  emit(ExpressionAt{range.right, 0});
+}
+
+void PrintMachine::expand(const StorageObject& object) {
+  word(object.objectName);
+  groupedList("", object.targetSuffixes, [](const AssignmentTarget& t) { return Item(&t); });
+}
+
+void PrintMachine::expand(const AssignmentTarget& target) {
+  if (const auto* index = std::get_if<AssignmentTargetIndex>(&target)) {
+    word("(");
+    groupedList(",", index->indices, [](const Expression* e) { return Item(ExpressionAt{e, 0}); });
+    word(")");
+  } else if (const auto* slice = std::get_if<AssignmentTargetSlice>(&target)) {
+    word("(");
+    emit(&slice->sliceRange);
+    word(")");
+  } else {
+    word(".");
+    word(std::get<AssignmentTargetMember>(target).memberName);
+  }
+}
+
+void PrintMachine::expand(const Name& name) {
+  writeNameRoot(out_, name.root);
+  for (const NameModifier& modifier : name.suffixes) emit(&modifier);
+}
+
+void PrintMachine::expand(const NameModifier& modifier) {
+  if (const auto* selected = std::get_if<NameModifierSelected>(&modifier)) {
+    out_.text(".");
+    writeNameRoot(out_, selected->selectedRoot);
+  } else if (const auto* index = std::get_if<NameModifierIndex>(&modifier)) {
+    emit(&index->arguments);
+  } else if (const auto* slice = std::get_if<NameModifierSlice>(&modifier)) {
+    word("(");
+    emit(&slice->sliceRange);
+    word(")");
+  } else {
+    const auto& attribute = std::get<NameModifierAttribute>(modifier);
+    word("'");
+    word(attribute.attributeName);
+    if (attribute.attributeArgument != nullptr) {
+      word("(");
+      emit(ExpressionAt{attribute.attributeArgument, 0});
+      word(")");
+    }
+  }
+}
+
+// Positional actuals first, then named associations, whatever the source order.
+void PrintMachine::expand(const PortMap& portMap) {
+  word("(");
+  emit(OpenGroup{});
+  bool first = true;
+  for (const Expression* actual : portMap.positionalActuals) {
+    if (!first) separatorBreak(",");
+    first = false;
+    emit(Actual{actual});
+  }
+  for (const NamedAssociation& association : portMap.namedAssociations) {
+    if (!first) separatorBreak(",");
+    first = false;
+    emit(&association);
+  }
+  emit(CloseGroup{});
+  word(")");
+}
+
+}  // namespace corvane::syntax::printer::detail

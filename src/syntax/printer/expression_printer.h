@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+
+#include "syntax/expressions.h"
+#include "syntax/names.h"
+#include "syntax/printer/doc.h"
+
+namespace corvane::syntax::printer {
+
+// An expression with the parentheses its operators need: an operator
+// expression is enclosed exactly when its precedence is below `context`.
+Doc printExpressionPrec(int64_t context, const Expression& expression);
+// At context 0, so never enclosed.
+Doc printExpressionTop(const Expression& expression);
+// The root's document and the suffixes' document of a name.
+std::pair<Doc, Doc> printNameParts(const NameRoot& root, List<NameModifier> suffixes);
+Doc printName(const Name& name);
+
+}  // namespace corvane::syntax::printer

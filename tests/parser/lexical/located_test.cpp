@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lexical_test_support.h"
+#include "parser/lexical/fixed_nodes.h"
+#include "parser/lexical/located.h"
+#include "parser/lexical/tokens.h"
+
+namespace corvane::parser {
+namespace {
+
+using testing::errorLine;
+
+// Consumes the given number of bytes, then fails or succeeds as told.
+struct Step {
+  uint32_t bytes;
+  Res res;
+  Res operator()(Parser& p, int& value) const {
+    advance(p.s, p.text.data(), bytes);
+    value = 7;
+    if (!isOk(res)) p.failChunk(1, ExpSet::of(token(Tok::Semicolon).id));
+    return res;
+  }
+};
+
+TEST(Located, WithInfoSpansWhatTheParserConsumed) {
+  struct Case {
+    std::string input;
+    Step step;
+    uint32_t startLine, startCol, endLine, endCol;
+  } cases[] = {
+      {"work ;", {4, COk}, 2, 9, 2, 13},
+      {"work  ;", {6, COk}, 2, 9, 2, 15},  // trailing blanks skipped by the parser belong to the span
+      {";", {0, EOk}, 2, 9, 2, 9},
+      {"a\n\tb", {4, COk}, 2, 9, 3, 10},
+  };
+  for (const Case& c : cases) {
+    Parser p(c.input);
+    p.s.line = 2;
+    p.s.col = 9;
+    syntax::Info<int> out{};
+    EXPECT_EQ(withInfo(p, out, c.step), c.step.res) << c.input;
+    EXPECT_EQ(out.infoValue, 7);
+    EXPECT_EQ(out.infoStart, (syntax::SourcePos{0, c.startLine, c.startCol})) << c.input;
+    EXPECT_EQ(out.infoEnd.line, c.endLine) << c.input;
+    EXPECT_EQ(out.infoEnd.col, c.endCol) << c.input;
+    EXPECT_EQ(out.infoEnd.offset, c.step.bytes) << c.input;
+  }
+  for (Res failure : {EErr, CErr}) {
+    Parser p("ab");
+    syntax::Info<int> out{};
+    EXPECT_EQ(withInfo(p, out, Step{failure == CErr ? 1u : 0u, failure}), failure);
+    EXPECT_EQ(errorLine(p), failure == CErr ? "unexpected 'b' expecting ';' " : "unexpected 'a' expecting ';' ");
+  }
+}
+
+TEST(Located, RecoveringListsKeepTheItemsThatParsed) {
+  using Entry = syntax::Info<syntax::Opt<int>>;
+  syntax::SourcePos a{0, 3, 1}, b{10, 5, 4}, c{20, 6, 1};
+  std::vector<Entry> entries{{a, b, 1}, {b, c, {}}, {c, c, 3}};
+  std::vector<syntax::Info<int>> items = keepPresent(entries);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].infoStart, a);
+  EXPECT_EQ(items[0].infoEnd, b);
+  EXPECT_EQ(items[0].infoValue, 1);
+  EXPECT_EQ(items[1].infoValue, 3);
+  EXPECT_TRUE(keepPresent(std::vector<Entry>{{a, b, {}}}).empty());
+}
+
+TEST(Located, NodesWithFixedParts) {
+  syntax::Process process = mkProcess({}, {});
+  auto* list = std::get_if<syntax::SensitivityList>(&process.sensitivity);
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->sensitivitySignals.empty());
+
+  syntax::Expression name{syntax::NameExpr{}};
+  syntax::FileOptional open = fileOpenInfoWithoutKind(&name);
+  EXPECT_FALSE(open.openKind.has);
+  EXPECT_EQ(open.logicalName, &name);
+
+  syntax::ElementAssociation others = othersAssociation(&name);
+  ASSERT_EQ(others.choices.size(), 1u);
+  EXPECT_TRUE(std::holds_alternative<syntax::Others>(others.choices[0]));
+  EXPECT_EQ(others.value, &name);
+}
+
+}  // namespace
+}  // namespace corvane::parser

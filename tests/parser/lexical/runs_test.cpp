@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "lexical_test_support.h"
+#include "parser/lexical/based_literal.h"
+#include "parser/lexical/digits.h"
+#include "parser/lexical/runs.h"
+
+namespace corvane::parser {
+namespace {
+
+using testing::errorLine;
+using testing::hintsLine;
+
+TEST(Runs, CharacterClassRuns) {
+  struct Case {
+    Res (*run)(Parser&, std::string_view&);
+    std::string input, taken;
+  } cases[] = {
+      {scanBasedDigits, "FF_ff#", "FF_ff"},
+      {scanBasedDigits, "_1", "_1"},
+      {scanBasedDigits, "G", ""},
+      {scanBasedDigits, "\xD9\xA0", ""},  // Arabic-Indic zero is no digit here
+      {scanDecimalDigits, "16#", "16"},
+      {scanDecimalDigits, "1_6#", "1"},
+      {scanDecimalDigits, "\xEF\xBC\x91", ""},  // fullwidth one
+      {scanDecimalDigits, "", ""},
+      {scanBitStringValue, "01\"", "01"},
+      {scanBitStringValue, "\"", ""},
+      {scanBitStringValue, "ab", "ab"},  // no closing quote: the rest of the input
+  };
+  for (const Case& c : cases) {
+    Parser p(c.input);
+    std::string_view out = "unset";
+    EXPECT_EQ(c.run(p, out), c.taken.empty() ? EOk : COk) << c.input;
+    EXPECT_EQ(out, c.taken) << c.input;
+    EXPECT_EQ(p.s.off, c.taken.size());
+    EXPECT_TRUE(p.h.empty());
+  }
+  Parser p("1\n\t2\"");
+  std::string_view out;
+  EXPECT_EQ(scanBitStringValue(p, out), COk);
+  EXPECT_EQ(p.s.line, 2u);
+  EXPECT_EQ(p.s.col, 10u);
+}
+
+TEST(Runs, NumericCharactersNameThemselvesInTheNextError) {
+  struct Case {
+    std::string input, taken;
+    uint32_t col;
+  } cases[] = {
+      {"", "", 1},
+      {"x", "", 1},
+      {"123x", "123", 4},
+      {"\xD9\xA3\xC2\xB2\xC2\xBD\xE2\x85\xA0 ", "\xD9\xA3\xC2\xB2\xC2\xBD\xE2\x85\xA0", 5},  // ٣²½Ⅰ
+      {"\xF0\x9D\x9F\x8F.", "\xF0\x9D\x9F\x8F", 2},  // mathematical bold one
+      {"1.5", "1", 2},
+      {"1_0", "1", 2},
+      {"1e3", "1", 2},
+  };
+  for (const Case& c : cases) {
+    Parser p(c.input);
+    std::string_view out;
+    EXPECT_EQ(numericCharLexeme(p, out), c.taken.empty() ? EOk : COk) << c.input;
+    EXPECT_EQ(out, c.taken);
+    EXPECT_EQ(p.s.col, c.col) << c.input;
+  }
+  Parser p("12;");
+  std::string_view out;
+  ASSERT_EQ(numericCharLexeme(p, out), COk);
+  EXPECT_EQ(hintsLine(p), "unexpected ';' expecting numeric character ");
+}
+
+TEST(Runs, DigitRunsAndTheirValues) {
+  struct Case {
+    std::string input, run, value;
+  } cases[] = {
+      {"0", "0", "0"},         {"007", "007", "7"},        {"1_000", "1_000", "1000"},
+      {"12__3_", "12__3_", "123"}, {"1___", "1___", "1"},  {"3.14", "3", "3"},
+      {"12e3", "12", "12"},    {"16#FF#", "16", "16"},     {"9abc", "9", "9"},
+      {std::string(30, '9'), std::string(30, '9'), "999999999999999999999999999999"},
+  };
+  for (const Case& c : cases) {
+    Parser p(c.input);
+    mpz_class value;
+    EXPECT_EQ(integerDigits(p, value), COk) << c.input;
+    EXPECT_EQ(value.get_str(), c.value) << c.input;
+    EXPECT_EQ(p.s.off, c.run.size()) << c.input;
+    EXPECT_TRUE(p.h.empty());
+  }
+  Parser neg("5");
+  mpz_class value;
+  EXPECT_EQ(integerDigits(neg, value, true), COk);
+  EXPECT_EQ(value, -5);
+
+  struct Failure {
+    std::string input, error;
+  } failures[] = {
+      {"_1", "unexpected '_' "}, {"", "unexpected end of input "}, {"\xD9\xA3", "unexpected '\xD9\xA3' "}};
+  for (const Failure& f : failures) {
+    Parser p(f.input);
+    std::string_view run;
+    EXPECT_EQ(scanDigitRun(p, run), EErr);
+    EXPECT_EQ(p.s.off, 0u);
+    EXPECT_EQ(errorLine(p), f.error);
+  }
+
+  Parser p("1_000");
+  p.s.line = 4;
+  p.s.col = 10;
+  std::string_view run;
+  ASSERT_EQ(scanDigitRun(p, run), COk);
+  EXPECT_EQ(p.s.col, 15u);
+}
+
+TEST(Runs, BasedLiteralPieces) {
+  struct Case {
+    std::string input, base, digits;
+    uint32_t consumed;
+  } cases[] = {
+      {"16#FF#", "16", "FF", 6},   {"2#1010_1010#", "2", "1010_1010", 12}, {"16#ff#", "16", "ff", 6},
+      {"0016#0F#", "0016", "0F", 8}, {"#FF#", "", "FF", 4},              {"16##", "16", "", 4},
+      {"2#12#", "2", "12", 5},     {"16#FF#E3", "16", "FF", 6},
+  };
+  for (const Case& c : cases) {
+    Parser p(c.input);
+    BasedLiteralPieces out;
+    EXPECT_EQ(basedNumberPart(p, out), COk) << c.input;
+    EXPECT_EQ(out.base, c.base);
+    EXPECT_EQ(out.digits, c.digits);
+    EXPECT_EQ(p.s.off, c.consumed);
+    EXPECT_TRUE(p.h.empty());
+  }
+  struct Failure {
+    std::string input;
+    Res res;
+    uint32_t errorCol;
+    std::string error;
+  } failures[] = {
+      {"16#FG#", CErr, 5, "unexpected 'G' expecting '#' "},
+      {"16#FF", CErr, 6, "unexpected end of input expecting '#' "},
+      {"16#F.F#", CErr, 5, "unexpected '.' expecting '#' "},
+      {"1_6#FF#", EErr, 2, "unexpected '_' expecting '#' "},  // the error stays after the base
+      {"16 #FF#", EErr, 3, "unexpected space expecting '#' "},
+      {"abc", EErr, 1, "unexpected 'a' expecting '#' "},
+  };
+  for (const Failure& f : failures) {
+    Parser p(f.input);
+    BasedLiteralPieces out;
+    EXPECT_EQ(basedNumberPart(p, out), f.res) << f.input;
+    if (f.res == EErr) {
+      EXPECT_EQ(p.s.off, 0u) << f.input;
+    }
+    EXPECT_EQ(p.err.at.col, f.errorCol) << f.input;
+    EXPECT_EQ(errorLine(p), f.error) << f.input;
+  }
+}
+
+}  // namespace
+}  // namespace corvane::parser
