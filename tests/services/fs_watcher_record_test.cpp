@@ -36,7 +36,7 @@ std::optional<Items> parseText(const std::string&, std::string text) {
 
 TEST(FSWatcherRecord, IndexFirstThenScopesAndRemovalsReadNothing) {
   testing::TempDir dir;
-  dir.write("a.vhd", "A\xFF");
+  dir.write("a.vhd", "A");
   dir.write("broken.vhd", "!");
   std::vector<std::string> log;
   auto handler = reparsingHandler<Items>(
@@ -47,8 +47,8 @@ TEST(FSWatcherRecord, IndexFirstThenScopesAndRemovalsReadNothing) {
   handler("work", "broken.vhd", FileEvent::FileModified);
   handler("work", "gone.vhd", FileEvent::FileRemoved);
   std::vector<std::string> expected = {
-      "index added work a.vhd A\xEF\xBF\xBD",    "scope added work a.vhd A\xEF\xBF\xBD",
-      "index modified work a.vhd A\xEF\xBF\xBD", "scope modified work a.vhd A\xEF\xBF\xBD",
+      "index added work a.vhd A",    "scope added work a.vhd A",
+      "index modified work a.vhd A", "scope modified work a.vhd A",
       "index removed work gone.vhd",             "scope removed work gone.vhd"};
   EXPECT_EQ(log, expected);
   EXPECT_THROW(handler("work", "gone.vhd", FileEvent::FileModified), std::runtime_error);

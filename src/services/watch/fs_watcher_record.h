@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "services/io/read_bytes.h"
-#include "services/io/utf8_sanitize.h"
 #include "services/project/source_key.h"
 #include "services/watch/file_watcher.h"
 
@@ -43,12 +42,13 @@ FSWatcher<Items> combineFSWatchers(FSWatcher<Items> first, FSWatcher<Items> seco
   return both;
 }
 
-// Reads the file of a key whole, decodes it leniently and parses it with
-// `parse(key, text)`, which gives the items or nothing for a fatal error;
-// the callback runs only with items. Read failures throw IoError.
+// Reads the bytes of the file of a key and parses them with `parse(key,
+// bytes)`, which decodes them (one U+FFFD per invalid byte) and gives the
+// items or nothing for a fatal error; the callback runs only with items.
+// Read failures throw IoError.
 template <class Items, class Parse, class Callback>
 void reparseWatchedFile(const SourceKeys& keys, const std::string& key, Parse& parse, Callback&& callback) {
-  std::optional<Items> items = parse(key, sanitizeUtf8(readFileBytes(keys.fileSystemPath(key))));
+  std::optional<Items> items = parse(key, readFileBytes(keys.fileSystemPath(key)));
   if (items) callback(*items);
 }
 
