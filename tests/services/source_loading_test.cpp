@@ -11,6 +11,10 @@
 namespace corvane::services {
 namespace {
 
+std::vector<ParseJob> prepareParseJobs(const SourceKeys& keys, const std::vector<LibraryPaths>& libraryFiles) {
+  return orderedParseJobs(keys, readSources(keys, libraryFiles));
+}
+
 std::vector<std::string> jobOrder(const std::vector<ParseJob>& jobs) {
   std::vector<std::string> files;
   for (const ParseJob& job : jobs) files.push_back(job.library + ":" + job.file);

@@ -38,17 +38,28 @@ std::vector<std::int64_t> fileSizes(const SourceKeys& keys, const std::vector<st
 
 bool compareBySizeDescending(const ParseJob& a, const ParseJob& b) { return a.size > b.size; }
 
-std::vector<ParseJob> prepareParseJobs(const SourceKeys& keys, const std::vector<LibraryPaths>& libraryFiles) {
-  std::vector<SourcePair> pairs = pairLibraryFiles(libraryFiles);
+ReadSources readSources(const SourceKeys& keys, const std::vector<LibraryPaths>& libraryFiles) {
+  ReadSources sources{pairLibraryFiles(libraryFiles), {}};
   std::vector<std::string> files;
-  files.reserve(pairs.size());
-  for (const SourcePair& pair : pairs) files.push_back(keys.keyOf(pair.file));
-  std::vector<std::string> texts = readSourceTexts(keys, files);
+  files.reserve(sources.pairs.size());
+  for (SourcePair& pair : sources.pairs) {
+    pair.file = keys.keyOf(pair.file);
+    files.push_back(pair.file);
+  }
+  sources.texts = readSourceTexts(keys, files);
+  return sources;
+}
+
+std::vector<ParseJob> orderedParseJobs(const SourceKeys& keys, ReadSources sources) {
+  std::vector<std::string> files;
+  files.reserve(sources.pairs.size());
+  for (const SourcePair& pair : sources.pairs) files.push_back(pair.file);
   std::vector<std::int64_t> sizes = fileSizes(keys, files);
   std::vector<ParseJob> jobs;
-  jobs.reserve(pairs.size());
-  for (std::size_t i = 0; i < pairs.size(); ++i) {
-    jobs.push_back({sizes[i], std::move(pairs[i].library), std::move(files[i]), std::move(texts[i])});
+  jobs.reserve(files.size());
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    SourcePair& pair = sources.pairs[i];
+    jobs.push_back({sizes[i], std::move(pair.library), std::move(pair.file), std::move(sources.texts[i])});
   }
   std::stable_sort(jobs.begin(), jobs.end(), compareBySizeDescending);
   return jobs;

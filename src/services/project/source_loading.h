@@ -42,8 +42,16 @@ struct ParseJob {
 // Larger files first; equal sizes compare equal (for a stable sort).
 bool compareBySizeDescending(const ParseJob& a, const ParseJob& b);
 
-// Keys every listed file (SourceKeys), reads all of them, then takes their
-// sizes, and returns their jobs sorted largest first, equal sizes in list order.
-std::vector<ParseJob> prepareParseJobs(const SourceKeys& keys, const std::vector<LibraryPaths>& libraryFiles);
+// Every listed file, keyed (SourceKeys) and read.
+struct ReadSources {
+  std::vector<SourcePair> pairs;  // the files as keys
+  std::vector<std::string> texts;
+};
+
+ReadSources readSources(const SourceKeys& keys, const std::vector<LibraryPaths>& libraryFiles);
+
+// Takes the sizes of the files read and returns their jobs sorted largest
+// first, equal sizes in list order.
+std::vector<ParseJob> orderedParseJobs(const SourceKeys& keys, ReadSources sources);
 
 }  // namespace corvane::services
