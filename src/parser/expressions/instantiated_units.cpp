@@ -1,0 +1,41 @@
+#include "parser/expressions/instantiated_units.h"
+
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/located.h"
+#include "parser/lexical/symbol_lexemes.h"
+
+namespace corvane::parser {
+
+Res parseInstantiatedUnitName(Parser& p, syntax::InstComponent& unit) {
+  std::string_view first;
+  Seq seq(p);
+  if (!seq(parseIdentifier(p, first))) return seq.fail();
+  if (!seq(parseInstantiatedUnitTail(p, first, unit))) return seq.fail();
+  return seq.ok();
+}
+
+Res parseInstantiatedUnitTail(Parser& p, std::string_view first, syntax::InstComponent& unit) {
+  bool dotted = false;
+  Seq seq(p);
+  if (!seq(optional(p, [](Parser& q) { return symbol(q, Tok::Dot); }, &dotted))) return seq.fail();
+  if (!dotted) {
+    unit = syntax::InstComponent{{}, first};
+    return seq.ok();
+  }
+  std::string_view second, last;
+  if (!seq(parseIdentifier(p, second))) return seq.fail();
+  if (!seq(symbol(p, Tok::Dot))) return seq.fail();
+  if (!seq(parseIdentifier(p, last))) return seq.fail();
+  unit = syntax::InstComponent{syntax::ComponentPrefix{first, second}, last};
+  return seq.ok();
+}
+
+Res parseInstantiatedUnit(Parser& p, syntax::Info<syntax::InstComponent>& unit) {
+  Seq seq(p);
+  if (!seq(optionalKw(p, Kw::Component))) return seq.fail();
+  if (!seq(withInfo(p, unit, parseInstantiatedUnitName))) return seq.fail();
+  return seq.ok();
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "parser/kernel/parser.h"
+#include "syntax/info.h"
+#include "syntax/names.h"
+
+namespace corvane::parser {
+
+// The name of an instantiated unit or a called procedure: one identifier, or three separated
+// by "." (library, package, unit). Two identifiers alone are an error.
+Res parseInstantiatedUnitName(Parser& p, syntax::InstComponent& unit);
+
+// The rest of that name after its first identifier `first`: nothing (with "." pending), or
+// "." identifier "." identifier.
+Res parseInstantiatedUnitTail(Parser& p, std::string_view first, syntax::InstComponent& unit);
+
+// The instantiated unit of a component instantiation: an optional "component" and the unit's
+// name, located from the name's first character to the next token.
+Res parseInstantiatedUnit(Parser& p, syntax::Info<syntax::InstComponent>& unit);
+
+}  // namespace corvane::parser

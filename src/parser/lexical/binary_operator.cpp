@@ -1,0 +1,45 @@
+#include "parser/lexical/binary_operator.h"
+
+#include <optional>
+
+#include "parser/lexical/labels.h"
+#include "parser/lexical/space_consumer.h"
+#include "parser/lexical/symbolic_operators.h"
+#include "parser/lexical/word_operators.h"
+
+namespace corvane::parser {
+namespace {
+
+Res wordOperatorLexeme(Parser& p, syntax::BinaryOperator& op) {
+  Seq seq(p);
+  if (!seq(parseWordBinaryOperator(p, op))) return seq.fail();
+  if (!seq(spaceConsumer(p))) return seq.fail();
+  return seq.ok();
+}
+
+// Runs as one unit: any failure gives the input back.
+Res symbolicOperatorLexeme(Parser& p, syntax::BinaryOperator& op) {
+  return attempt(p, [&](Parser& q) {
+    std::optional<syntax::BinaryOperator> read;
+    Seq seq(q);
+    if (!seq(parseSymbolicBinaryOperator(q, read))) return seq.fail();
+    if (!seq(spaceConsumer(q))) return seq.fail();
+    if (!read) {
+      // Operator characters that make no operator ("??", "?&", ...).
+      seq(failWith(q, Msg::ErrorParsingSymbolOperator));
+      return seq.fail();
+    }
+    op = *read;
+    return seq.ok();
+  });
+}
+
+}  // namespace
+
+Res parseBinaryOperator(Parser& p, syntax::BinaryOperator& op) {
+  return alt(
+      p, [&](Parser& q) { return wordOperatorLexeme(q, op); },
+      [&](Parser& q) { return symbolicOperatorLexeme(q, op); });
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,56 @@
+#include "parser/lexical/closers.h"
+
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/keyword_choices.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/lexeme.h"
+
+namespace corvane::parser {
+namespace {
+
+// "case?" first: "case" would take the first four characters of "case?".
+constexpr Kw kCaseKeywords[] = {Kw::CaseQuestion, Kw::Case};
+
+Res packageBody(Parser& p) {
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::Package))) return seq.fail();
+  if (!seq(reservedKw(p, Kw::Body))) return seq.fail();
+  return seq.ok();
+}
+
+Res keywordPart(Parser& p, Construct c) {
+  switch (c) {
+    case Construct::Case: {
+      size_t chosen = 0;
+      return keywordChoice(p, kCaseKeywords, chosen);
+    }
+    case Construct::Process: return reservedKw(p, Kw::Process);
+    case Construct::Block: return reservedKw(p, Kw::Block);
+    case Construct::Generate: return reservedKw(p, Kw::Generate);
+    case Construct::Component: return reservedKw(p, Kw::Component);
+    case Construct::Entity: return optionalKw(p, Kw::Entity);
+    case Construct::Architecture: return optionalKw(p, Kw::Architecture);
+    case Construct::PackageBody: return optional(p, packageBody);
+    case Construct::Package: return optionalKw(p, Kw::Package);
+  }
+  return p.okEmpty();
+}
+
+}  // namespace
+
+Res parseEndKeywords(Parser& p, Construct c) {
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::End))) return seq.fail();
+  if (!seq(keywordPart(p, c))) return seq.fail();
+  return seq.ok();
+}
+
+Res parseEndStatement(Parser& p, Construct c) {
+  Seq seq(p);
+  if (!seq(parseEndKeywords(p, c))) return seq.fail();
+  if (!seq(parseClosingName(p))) return seq.fail();
+  if (!seq(symSemicolonTerm(p))) return seq.fail();
+  return seq.ok();
+}
+
+}  // namespace corvane::parser

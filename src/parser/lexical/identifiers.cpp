@@ -1,0 +1,104 @@
+#include "parser/lexical/identifiers.h"
+
+#include <vector>
+
+#include "parser/lexical/char_literal.h"
+#include "parser/lexical/delimited.h"
+#include "parser/lexical/lists.h"
+#include "parser/lexical/located.h"
+#include "parser/lexical/space_consumer.h"
+#include "parser/lexical/symbol_lexemes.h"
+#include "parser/lexical/word.h"
+#include "syntax/arena.h"
+
+namespace corvane::parser {
+namespace {
+
+// `item` followed by the white space after it.
+template <class F>
+Res lexeme(Parser& p, F&& item) {
+  Seq seq(p);
+  if (!seq(item(p))) return seq.fail();
+  if (!seq(spaceConsumer(p))) return seq.fail();
+  return seq.ok();
+}
+
+}  // namespace
+
+Res checkNotReserved(Parser& p, ReservedSet set, std::string_view& word) {
+  const State start = p.s;
+  std::string_view read;
+  if (wordText(p, read) != COk) return EErr;
+  if (isReservedIn(set, read)) {
+    p.err = Err();
+    p.err.at = p.s;  // right after the word
+    p.err.unexpected.kind = Unexpected::ReservedWord;
+    p.err.unexpected.off = start.off;
+    p.err.unexpected.ncp = p.s.col - start.col;  // a word holds no tab or line feed
+    p.s = start;
+    return EErr;
+  }
+  word = read;
+  return spaceConsumer(p) == CErr ? CErr : COk;
+}
+
+Res parseIdentifier(Parser& p, std::string_view& name) {
+  return alt(
+      p, [&](Parser& q) { return checkNotReserved(q, ReservedSet::Identifiers, name); },
+      [&](Parser& q) { return lexeme(q, [&](Parser& r) { return identifierWord(r, name); }); });
+}
+
+Res parseOptionalName(Parser& p, syntax::Opt<std::string_view>& name) {
+  std::string_view read;
+  bool present = false;
+  Res r = optional(p, [&](Parser& q) { return parseIdentifier(q, read); }, &present);
+  name = present ? syntax::Opt<std::string_view>(read) : syntax::Opt<std::string_view>();
+  return r;
+}
+
+Res parseLocatedIdentifier(Parser& p, syntax::Info<std::string_view>& name) {
+  return withInfo(p, name, parseIdentifier);
+}
+
+Res parseIdentifierList(Parser& p, syntax::List<std::string_view>& names) {
+  std::vector<std::string_view> read;
+  Res r = commaList2(p, read, parseIdentifier);
+  if (isOk(r)) names = p.arena->copyList(read);
+  return r;
+}
+
+Res parseUnitDeclName(Parser& p, std::string_view& name) {
+  Seq seq(p);
+  if (!seq(parseIdentifier(p, name))) return seq.fail();
+  if (!seq(lexemeToken(p, Tok::Equal))) return seq.fail();
+  return seq.ok();
+}
+
+Res parseEnumerationLiteral(Parser& p, syntax::EnumerationLiteral& literal) {
+  char32_t c = 0;
+  std::string_view name;
+  auto character = [&](Parser& q) { return lexeme(q, [&](Parser& r) { return charLiteralLexeme(r, c); }); };
+  auto identifier = [&](Parser& q) { return parseIdentifier(q, name); };
+  bool isCharacter = false;
+  Res r = alt(
+      p,
+      [&](Parser& q) {
+        Res rc = character(q);
+        isCharacter = rc != EErr;
+        return rc;
+      },
+      identifier);
+  if (isOk(r)) literal = isCharacter ? syntax::EnumerationLiteral(c) : syntax::EnumerationLiteral(name);
+  return r;
+}
+
+Res parseEnumerationLiterals(Parser& p, syntax::List<syntax::EnumerationLiteral>& literals) {
+  std::vector<syntax::EnumerationLiteral> read;
+  Seq seq(p);
+  if (!seq(symbol(p, Tok::LParen))) return seq.fail();
+  if (!seq(commaList2(p, read, parseEnumerationLiteral))) return seq.fail();
+  literals = p.arena->copyList(read);
+  return seq.ok();
+}
+
+}  // namespace corvane::parser

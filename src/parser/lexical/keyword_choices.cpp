@@ -1,0 +1,81 @@
+#include "parser/lexical/keyword_choices.h"
+
+#include "parser/lexical/choice.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/keywords.h"
+
+namespace corvane::parser {
+namespace {
+
+using syntax::Direction;
+using syntax::FileMode;
+using syntax::RangeDirection;
+
+constexpr Kw kModes[] = {Kw::In, Kw::Out, Kw::Inout, Kw::Buffer};
+constexpr Direction kModeValues[] = {Direction::In, Direction::Out, Direction::InOut, Direction::Buffer};
+
+constexpr Kw kDirections[] = {Kw::To, Kw::Downto};
+constexpr RangeDirection kDirectionValues[] = {RangeDirection::RangeTo, RangeDirection::RangeDownTo};
+
+constexpr Kw kFileModes[] = {Kw::ReadMode, Kw::WriteMode, Kw::AppendMode};
+constexpr FileMode kFileModeValues[] = {FileMode::FileModeRead, FileMode::FileModeWrite, FileMode::FileModeAppend};
+
+constexpr Kw kEndOrWhen[] = {Kw::End, Kw::When};
+constexpr Kw kEndElsifElse[] = {Kw::End, Kw::Elsif, Kw::Else};
+
+}  // namespace
+
+Res keywordChoice(Parser& p, std::span<const Kw> keywords, size_t& chosen) {
+  return choiceReserved(p, keywords.size(), [&](Parser& q, size_t i) {
+    chosen = i;
+    return reservedKw(q, keywords[i]);
+  });
+}
+
+Res parseMode(Parser& p, syntax::Opt<Direction>& mode) {
+  size_t i = 0;
+  bool present = false;
+  Res r = optional(p, [&](Parser& q) { return keywordChoice(q, kModes, i); }, &present);
+  mode = present ? syntax::Opt<Direction>(kModeValues[i]) : syntax::Opt<Direction>();
+  return r;
+}
+
+Res parseDirection(Parser& p, RangeDirection& direction) {
+  size_t i = 0;
+  Res r = keywordChoice(p, kDirections, i);
+  if (isOk(r)) direction = kDirectionValues[i];
+  return r;
+}
+
+Res parseFileMode(Parser& p, FileMode& mode) {
+  size_t i = 0;
+  Res r = keywordChoice(p, kFileModes, i);
+  if (isOk(r)) mode = kFileModeValues[i];
+  return r;
+}
+
+Res parseFileOpenKind(Parser& p, syntax::Opt<FileMode>& kind) {
+  kind = {};
+  bool open = false;
+  Seq seq(p);
+  if (!seq(optionalKw(p, Kw::Open, &open))) return seq.fail();
+  if (!open) return seq.ok();
+  FileMode mode{};
+  if (!seq(parseFileMode(p, mode))) return seq.fail();
+  kind = mode;
+  return seq.ok();
+}
+
+Res keywordEndOrWhen(Parser& p) {
+  size_t i = 0;
+  return keywordChoice(p, kEndOrWhen, i);
+}
+
+Res keywordEndElsifElse(Parser& p) {
+  size_t i = 0;
+  return keywordChoice(p, kEndElsifElse, i);
+}
+
+Res parseDesignUnitStart(Parser& p) { return keywordStopSet(p, KeywordStopSet::DesignUnitStart); }
+
+}  // namespace corvane::parser

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+
+#include "parser/kernel/parser.h"
+#include "parser/lexical/keyword_texts.h"
+#include "syntax/declarations.h"
+#include "syntax/opt.h"
+#include "syntax/range.h"
+#include "syntax/subprograms.h"
+
+namespace corvane::parser {
+
+// An ordered choice among reserved words, each tried from the same place; `chosen` is the index
+// of the one that matched. When none matches it fails empty with the merged error: the error of
+// a keyword whose letters stood before an identifier character if any (it lies farther),
+// otherwise every keyword expected with the longest chunk of input unexpected.
+Res keywordChoice(Parser& p, std::span<const Kw> keywords, size_t& chosen);
+
+// The mode of an interface declaration: "in", "out", "inout" or "buffer", or absent (then the
+// four words are pending). Never fails empty.
+Res parseMode(Parser& p, syntax::Opt<syntax::Direction>& mode);
+
+// "to" or "downto".
+Res parseDirection(Parser& p, syntax::RangeDirection& direction);
+
+// The file open kind: "read_mode", "write_mode" or "append_mode" (keywords only here).
+Res parseFileMode(Parser& p, syntax::FileMode& mode);
+
+// Optional "open" followed by a file open kind; absent (and "open" pending) without "open".
+Res parseFileOpenKind(Parser& p, syntax::Opt<syntax::FileMode>& kind);
+
+// The stop parsers of statement lists: "end" or "when" (case alternatives), "end", "elsif" or
+// "else" (if branches). Their users run them as look-aheads.
+Res keywordEndOrWhen(Parser& p);
+Res keywordEndElsifElse(Parser& p);
+
+// Where the top level of a design file resumes after a broken unit: "entity",
+// "architecture", "library", "use" or "package" (not the end of the input).
+Res parseDesignUnitStart(Parser& p);
+
+}  // namespace corvane::parser

@@ -1,0 +1,40 @@
+#include "parser/lexical/keyword_parsers.h"
+
+#include <array>
+
+#include "parser/lexical/lexeme.h"
+#include "parser/lexical/reserved.h"
+
+namespace corvane::parser {
+
+const Token& kwToken(Kw k) {
+  // Made once; the static initialisation is thread-safe.
+  static const std::array<Token, kKeywordTexts.size()> kTokens = [] {
+    std::array<Token, kKeywordTexts.size()> tokens{};
+    for (size_t i = 0; i < kKeywordTexts.size(); ++i) tokens[i] = makeToken(kKeywordTexts[i]);
+    return tokens;
+  }();
+  return kTokens[static_cast<size_t>(k)];
+}
+
+Res reservedKw(Parser& p, Kw k) { return reserved(p, kwToken(k)); }
+
+Res optionalKw(Parser& p, Kw k, bool* present) {
+  return optional(p, [k](Parser& q) { return reservedKw(q, k); }, present);
+}
+
+Res endKeyword(Parser& p, Kw second) {
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::End))) return seq.fail();
+  if (!seq(reservedKw(p, second))) return seq.fail();
+  return seq.ok();
+}
+
+Res parseEndIf(Parser& p) {
+  Seq seq(p);
+  if (!seq(endKeyword(p, Kw::If))) return seq.fail();
+  if (!seq(symSemicolonTerm(p))) return seq.fail();
+  return seq.ok();
+}
+
+}  // namespace corvane::parser

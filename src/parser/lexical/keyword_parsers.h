@@ -1,0 +1,34 @@
+#pragma once
+
+#include "parser/kernel/parser.h"
+#include "parser/kernel/token.h"
+#include "parser/lexical/keyword_texts.h"
+
+namespace corvane::parser {
+
+// The expected-item token of a keyword text.
+const Token& kwToken(Kw k);
+
+// A reserved word required at this place: the keyword in any letter case, as a whole word, then
+// the white space and comments after it. Fails empty expecting the keyword (or, when an
+// identifier character follows its letters, with the error after them and nothing expected).
+Res reservedKw(Parser& p, Kw k);
+
+// A reserved word that may be left out without changing the tree: when it is not there, an
+// empty success that leaves the keyword pending (unless its letters stood before an identifier
+// character). `present` tells which.
+Res optionalKw(Parser& p, Kw k, bool* present = nullptr);
+
+// "end" followed by a second keyword, the head of a closer ("end component", "end process",
+// "end block", "end generate", "end if"). Once "end" is read, a missing second keyword is a
+// failure after consuming.
+Res endKeyword(Parser& p, Kw second);
+
+// The closer of an if statement: "end", "if", ";" (no repeated name).
+Res parseEndIf(Parser& p);
+
+// The element association head "others"; the aggregate applies `othersAssociation` to the
+// expression it reads after "=>".
+inline Res parseOthersAssociation(Parser& p) { return reservedKw(p, Kw::Others); }
+
+}  // namespace corvane::parser

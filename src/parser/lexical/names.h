@@ -1,0 +1,20 @@
+#pragma once
+
+#include "parser/kernel/parser.h"
+#include "syntax/names.h"
+
+namespace corvane::parser {
+
+// The root of a name: an identifier, one or more double-quoted segments (joined, without the
+// quotes; white space and comments may stand between them) or a character literal, with the
+// white space after it. Labelled "Name root". Needs the parser's arena to join segments.
+Res parseNameRoot(Parser& p, syntax::NameRoot& root);
+
+// A type mark: an identifier followed by "." selections and "'" attributes (the attribute word
+// is any word, "range" and "subtype" included). Needs the parser's arena.
+Res parseSimpleName(Parser& p, syntax::Name& name);
+
+// "(" and a name read as `parseSimpleName` (a resolution function); the ")" is the caller's.
+Res parseTypeMark(Parser& p, syntax::Name& name);
+
+}  // namespace corvane::parser

@@ -1,0 +1,52 @@
+#include "parser/lexical/recovery.h"
+
+#include "parser/kernel/utf8.h"
+#include "parser/lexical/trivia.h"
+#include "parser/lexical/unicode.h"
+
+namespace corvane::parser {
+namespace {
+
+char32_t codePointAt(const Parser& p, uint32_t off, uint32_t& len) { return decodeAt(p.text, off, len); }
+
+// Consumes the word of identifier characters at the current position, or one character.
+void skipWordOrCharacter(Parser& p) {
+  uint32_t len;
+  uint32_t end = p.s.off;
+  char32_t c = codePointAt(p, end, len);
+  end += len;
+  if (isIdentChar(c)) {
+    while (end < p.text.size()) {
+      c = codePointAt(p, end, len);
+      if (!isIdentChar(c)) break;
+      end += len;
+    }
+  }
+  advance(p.s, p.text.data(), end - p.s.off);
+}
+
+}  // namespace
+
+Res skipStep(Parser& p) {
+  if (p.atEnd()) {
+    p.err = Err();
+    p.err.at = p.s;
+    p.err.unexpected.kind = Unexpected::EndOfInput;
+    return EErr;
+  }
+  Res r = scanTrivia(p);
+  if (r == COk) return skipTrivia(p) == CErr ? CErr : COk;
+  if (r == CErr) return CErr;
+  skipWordOrCharacter(p);
+  return COk;
+}
+
+Res skipToken(Parser& p) {
+  Res r = skipStep(p);
+  if (r != COk) return r;
+  if (skipTrivia(p) == CErr) return CErr;
+  p.h = Hints();
+  return COk;
+}
+
+}  // namespace corvane::parser

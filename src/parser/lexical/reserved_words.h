@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace corvane::parser {
+
+// The reserved words of the parser: a fixed set of 85 lower-case words (those of VHDL-1993
+// except all, bus, disconnect, group, impure, label, linkage, literal, postponed, pure,
+// register and unaffected). Shared read-only by the parser and the language services.
+std::span<const std::string_view> reservedWords();
+
+// Exact membership; callers pass the lower-case form of a word.
+bool isReservedWord(std::string_view lowerCase);
+
+// The sets a word can be checked against: identifiers refuse every reserved word, attribute
+// designators (after an apostrophe) accept "range".
+enum class ReservedSet : uint8_t { Identifiers, AttributeDesignators };
+
+bool isInReservedSet(ReservedSet set, std::string_view lowerCase);
+
+// The lower-case form used by the reserved-word check: the simple lower-case mapping of each
+// character, with U+0130 becoming "i" and U+0307. Writes into `out` (cleared first).
+void reservedWordKey(std::string_view word, std::string& out);
+
+// Whether a word as written is in the set once lower-cased.
+bool isReservedIn(ReservedSet set, std::string_view word);
+
+}  // namespace corvane::parser

@@ -1,0 +1,59 @@
+#include "parser/lexical/symbol_lexemes.h"
+
+#include "parser/lexical/bit_string.h"
+#include "parser/lexical/guards.h"
+#include "parser/lexical/lexeme.h"
+#include "parser/lexical/runs.h"
+#include "parser/lexical/space_consumer.h"
+
+namespace corvane::parser {
+
+Res symbol(Parser& p, Tok t) { return tokenLexeme(p, token(t)); }
+
+Res lexemeToken(Parser& p, const Token& t) {
+  const State start = p.s;
+  if (matchToken(p, t) != COk) return EErr;
+  if (notFollowedByOperatorChar(p) != EOk) {
+    p.s = start;  // the error stays after the token
+    return EErr;
+  }
+  return spaceConsumer(p) == CErr ? CErr : COk;
+}
+
+Res notFollowedByArrow(Parser& p) {
+  const State start = p.s;
+  Res arrow = lookAhead(p, [](Parser& q) { return symbol(q, Tok::Arrow); });
+  p.s = start;
+  if (!isOk(arrow)) return p.okEmpty();
+  return p.failChunk(1, ExpSet());
+}
+
+Res numericCharLexemeWs(Parser& p, std::string_view& digits) {
+  Seq seq(p);
+  if (!seq(numericCharLexeme(p, digits))) return seq.fail();
+  if (!seq(spaceConsumer(p))) return seq.fail();
+  return seq.ok();
+}
+
+Res bitStringLiteralLexeme(Parser& p, syntax::BaseSpecifier& base, std::string_view& value) {
+  Seq seq(p);
+  auto head = [&](Parser& q) {
+    Seq h(q);
+    if (!h(parseBitStringLiteral(q, base))) return h.fail();
+    if (!h(matchTok(q, Tok::Quote))) return h.fail();
+    return h.ok();
+  };
+  if (!seq(attempt(p, head))) return seq.fail();
+  if (!seq(scanBitStringValue(p, value))) return seq.fail();
+  if (!seq(spaceConsumer(p))) return seq.fail();
+  return seq.ok();
+}
+
+Res bitStringLiteralClosed(Parser& p, syntax::BaseSpecifier& base, std::string_view& value) {
+  Seq seq(p);
+  if (!seq(bitStringLiteralLexeme(p, base, value))) return seq.fail();
+  if (!seq(matchTok(p, Tok::Quote))) return seq.fail();
+  return seq.ok();
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "parser/kernel/parser.h"
+#include "syntax/design_units.h"
+
+namespace corvane::parser {
+
+// "library" and zero or more located library names separated by ","; the ";" is the caller's.
+Res parseLibraryClause(Parser& p, syntax::Library& clause);
+
+// "." and a name root, or nothing (then "." is pending): the last part of a use item.
+// `root` is allocated in the parser's arena, nullptr when absent.
+Res parseOptionalDotNameRoot(Parser& p, const syntax::NameRoot*& root);
+
+// One use item: identifier "." identifier [ "." name root ], each part located.
+Res parseUseItem(Parser& p, syntax::Info<syntax::Use>& item);
+
+// "use" and zero or more use items separated by ","; the ";" is the caller's.
+Res parseUseKeywordClause(Parser& p, syntax::UseClauses& items);
+
+// A context clause: library and use clauses, each with its ";", in any order, until neither
+// begins. Never fails empty; a clause that breaks after its keyword fails after consuming (the
+// top level does not recover context clauses). Needs the parser's arena.
+Res parseContextItem(Parser& p, syntax::List<syntax::Info<syntax::ContextItem>>& items);
+
+}  // namespace corvane::parser

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include "parser/parse_fixture.h"
+#include "parser/lexical/keyword_choices.h"
+#include "parser/lexical/keyword_parsers.h"
+
+namespace corvane::parser {
+namespace {
+
+using namespace testing;
+using syntax::Direction;
+
+TEST(KeywordChoice, FailuresMergeByPositionThenExpectedItems) {
+  struct Case {
+    std::string input;
+    std::string error;  // position and text
+  } cases[] = {
+      // Nothing matches: every keyword expected, the longest chunk unexpected.
+      {"down to", "1:1 unexpected \"down t\" expecting \"downto\" or \"to\" "},
+      {"x", "1:1 unexpected 'x' expecting \"downto\" or \"to\" "},
+      {"", "1:1 unexpected end of input expecting \"downto\" or \"to\" "},
+      // A keyword's letters before an identifier character: that error lies farther and wins.
+      {"downto0", "1:7 unexpected '0' "},
+      {"tox", "1:3 unexpected 'x' "},
+      {"to_", "1:3 unexpected '_' "},
+  };
+  for (const Case& c : cases) {
+    Input in(c.input);
+    syntax::RangeDirection d;
+    EXPECT_EQ(parseDirection(in.p, d), EErr) << c.input;
+    EXPECT_EQ(in.p.s.off, 0u) << c.input;
+    EXPECT_EQ(errorAt(in.p), c.error) << c.input;
+  }
+  Input to("TO 1"), downto("DownTo -- c\n 1");
+  syntax::RangeDirection d;
+  EXPECT_EQ(parseDirection(to.p, d), COk);
+  EXPECT_EQ(d, syntax::RangeDirection::RangeTo);
+  EXPECT_EQ(to.rest(), "1");
+  EXPECT_EQ(parseDirection(downto.p, d), COk);
+  EXPECT_EQ(d, syntax::RangeDirection::RangeDownTo);
+  EXPECT_EQ(downto.rest(), "1");
+}
+
+TEST(KeywordChoice, PortModes) {
+  struct Case {
+    std::string input;
+    Res result;
+    syntax::Opt<Direction> mode;
+    std::string rest;
+    std::string next;  // an error right after, with the pending hints
+  } cases[] = {
+      {"in x", COk, Direction::In, "x", ""},
+      {"IN x", COk, Direction::In, "x", ""},
+      {"out x", COk, Direction::Out, "x", ""},
+      {"inout x", COk, Direction::InOut, "x", ""},
+      {"InOut x", COk, Direction::InOut, "x", ""},
+      {"in out", COk, Direction::In, "out", ""},
+      {"buffer(", COk, Direction::Buffer, "(", ""},
+      {"in-- c\n;", COk, Direction::In, ";", ""},
+      {"in", COk, Direction::In, "", ""},
+      {"input", EOk, {}, "input", "unexpected 'i' "},
+      {"in_1", EOk, {}, "in_1", "unexpected 'i' "},
+      {"buffered", EOk, {}, "buffered", "unexpected 'b' "},
+      {"5", EOk, {}, "5", "unexpected '5' expecting \"buffer\", \"in\", \"inout\", or \"out\" "},
+      {"", EOk, {}, "", "unexpected end of input expecting \"buffer\", \"in\", \"inout\", or \"out\" "},
+  };
+  for (const Case& c : cases) {
+    Input in(c.input);
+    syntax::Opt<Direction> mode;
+    EXPECT_EQ(parseMode(in.p, mode), c.result) << c.input;
+    EXPECT_EQ(mode.has, c.mode.has) << c.input;
+    if (mode.has) {
+      EXPECT_EQ(mode.value, c.mode.value) << c.input;
+    }
+    EXPECT_EQ(in.rest(), c.rest) << c.input;
+    if (!c.next.empty()) {
+      EXPECT_EQ(hintsLine(in.p), c.next) << c.input;
+    }
+  }
+}
+
+TEST(KeywordChoice, FileOpenKinds) {
+  using syntax::FileMode;
+  struct Case {
+    std::string input;
+    Res result;
+    syntax::Opt<FileMode> kind;
+    std::string error;  // after a failure, or the hints of an empty success
+  } cases[] = {
+      {"open read_mode is", COk, FileMode::FileModeRead, ""},
+      {"OPEN Write_Mode IS", COk, FileMode::FileModeWrite, ""},
+      {"open append_mode is", COk, FileMode::FileModeAppend, ""},
+      {"is", EOk, {}, "unexpected 'i' expecting \"open\" "},
+      {"opened", EOk, {}, "unexpected 'o' "},
+      {"open is", CErr, {},
+       "1:6 unexpected \"is\" expecting \"--\", \"/*\", \"append_mode\", \"read_mode\", \"write_mode\", or white "
+       "space "},
+      {"open mode", CErr, {},
+       "1:6 unexpected \"mode\" expecting \"--\", \"/*\", \"append_mode\", \"read_mode\", \"write_mode\", or white "
+       "space "},
+      {"open read_modes", CErr, {}, "1:15 unexpected 's' expecting \"--\", \"/*\", or white space "},
+  };
+  for (const Case& c : cases) {
+    Input in(c.input);
+    syntax::Opt<FileMode> kind;
+    EXPECT_EQ(parseFileOpenKind(in.p, kind), c.result) << c.input;
+    EXPECT_EQ(kind.has, c.kind.has) << c.input;
+    if (kind.has) {
+      EXPECT_EQ(kind.value, c.kind.value) << c.input;
+    }
+    if (c.result == CErr) {
+      EXPECT_EQ(errorAt(in.p), c.error) << c.input;
+    }
+    if (c.result == EOk) {
+      EXPECT_EQ(hintsLine(in.p), c.error) << c.input;
+    }
+  }
+}
+
+TEST(KeywordChoice, StatementListStops) {
+  struct Case {
+    std::string input;
+    Res endOrWhen, endElsifElse;
+    std::string errorEndOrWhen, errorEndElsifElse;
+  } cases[] = {
+      {"END x", COk, COk, "", ""},
+      {"When x", COk, EErr, "", "1:1 unexpected \"When \" expecting \"else\", \"elsif\", or \"end\" "},
+      {"ElsIf x", EErr, COk, "1:1 unexpected \"ElsI\" expecting \"end\" or \"when\" ", ""},
+      {"ELSE", EErr, COk, "1:1 unexpected \"ELSE\" expecting \"end\" or \"when\" ", ""},
+      {"abcdefg", EErr, EErr, "1:1 unexpected \"abcd\" expecting \"end\" or \"when\" ",
+       "1:1 unexpected \"abcde\" expecting \"else\", \"elsif\", or \"end\" "},
+      {"endif", EErr, EErr, "1:4 unexpected 'i' ", "1:4 unexpected 'i' "},
+      {"else_part", EErr, EErr, "1:1 unexpected \"else\" expecting \"end\" or \"when\" ", "1:5 unexpected '_' "},
+      {"", EErr, EErr, "1:1 unexpected end of input expecting \"end\" or \"when\" ",
+       "1:1 unexpected end of input expecting \"else\", \"elsif\", or \"end\" "},
+  };
+  for (const Case& c : cases) {
+    Input a(c.input), b(c.input);
+    EXPECT_EQ(keywordEndOrWhen(a.p), c.endOrWhen) << c.input;
+    if (c.endOrWhen == EErr) {
+      EXPECT_EQ(errorAt(a.p), c.errorEndOrWhen) << c.input;
+    }
+    EXPECT_EQ(keywordEndElsifElse(b.p), c.endElsifElse) << c.input;
+    if (c.endElsifElse == EErr) {
+      EXPECT_EQ(errorAt(b.p), c.errorEndElsifElse) << c.input;
+    }
+  }
+}
+
+TEST(KeywordChoice, DesignUnitStart) {
+  struct Case {
+    std::string input;
+    Res result;
+    std::string error;
+  } cases[] = {
+      {"entity e", COk, ""},
+      {"ARCHITECTURE a", COk, ""},
+      {"Library;", COk, ""},
+      {"use", COk, ""},
+      {"package -- c\n", COk, ""},
+      {"entity_1", EErr, "1:7 unexpected '_' "},
+      {"packages", EErr, "1:8 unexpected 's' "},
+      {"user", EErr, "1:4 unexpected 'r' "},
+      {"configuration c", EErr,
+       "1:1 unexpected \"configuratio\" expecting \"architecture\", \"entity\", \"library\", \"package\", or \"use\" "},
+      {"end;", EErr,
+       "1:1 unexpected \"end;\" expecting \"architecture\", \"entity\", \"library\", \"package\", or \"use\" "},
+  };
+  for (const Case& c : cases) {
+    Input in(c.input);
+    EXPECT_EQ(parseDesignUnitStart(in.p), c.result) << c.input;
+    if (c.result == EErr) {
+      EXPECT_EQ(errorAt(in.p), c.error) << c.input;
+    }
+  }
+}
+
+TEST(KeywordParsers, SingleAndTwoWordKeywords) {
+  struct Case {
+    std::string input;
+    Res result;
+    std::string restOrError;
+  } is[] = {
+      {"is x", COk, "x"},
+      {"IS -- c\nx", COk, "x"},
+      {"island", EErr, "1:3 unexpected 'l' "},
+      {"is_open", EErr, "1:3 unexpected '_' "},
+      {"of", EErr, "1:1 unexpected \"of\" expecting \"is\" "},
+      {"", EErr, "1:1 unexpected end of input expecting \"is\" "},
+  };
+  for (const Case& c : is) {
+    Input in(c.input);
+    EXPECT_EQ(reservedKw(in.p, Kw::Is), c.result) << c.input;
+    EXPECT_EQ(isOk(c.result) ? in.rest() : errorAt(in.p), c.restOrError) << c.input;
+  }
+  Case endProcess[] = {
+      {"end process x", COk, "x"},
+      {"END -- c\n Process;", COk, ";"},
+      {"end;", CErr, "1:4 unexpected ';' expecting \"process\" "},
+      {"end processing", CErr, "1:12 unexpected 'i' expecting \"--\", \"/*\", or white space "},
+      {"end\nprocessing", CErr, "2:8 unexpected 'i' expecting \"--\", \"/*\", or white space "},
+      {"end/**/processing", CErr, "1:15 unexpected 'i' "},
+      {"endprocess", EErr, "1:4 unexpected 'p' "},
+      {"begin", EErr, "1:1 unexpected \"beg\" expecting \"end\" "},
+  };
+  for (const Case& c : endProcess) {
+    Input in(c.input);
+    EXPECT_EQ(endKeyword(in.p, Kw::Process), c.result) << c.input;
+    EXPECT_EQ(isOk(c.result) ? in.rest() : errorAt(in.p), c.restOrError) << c.input;
+  }
+  Case endIf[] = {
+      {"end if;x", COk, "x"},
+      {"END IF ; x", COk, "x"},
+      {"end if -- done\n;", COk, ""},
+      {"end if lbl;", CErr, "1:8 unexpected 'l' expecting \"--\", \"/*\", ';', or white space "},
+      {"end if", CErr, "1:7 unexpected end of input expecting ';' "},
+  };
+  for (const Case& c : endIf) {
+    Input in(c.input);
+    EXPECT_EQ(parseEndIf(in.p), c.result) << c.input;
+    EXPECT_EQ(isOk(c.result) ? in.rest() : errorAt(in.p), c.restOrError) << c.input;
+  }
+}
+
+TEST(KeywordParsers, OptionalKeywordsLeaveTheirWordPending) {
+  // "pure" is no word of the optional "impure": the "function" after it reports both.
+  Input pure("pure function f");
+  Seq seq(pure.p);
+  EXPECT_TRUE(seq(optionalKw(pure.p, Kw::Impure)));
+  EXPECT_FALSE(seq(reservedKw(pure.p, Kw::Function)));
+  EXPECT_EQ(errorAt(pure.p), "1:1 unexpected \"pure fun\" expecting \"function\" or \"impure\" ");
+
+  bool present = true;
+  Input bussy("bussy");
+  EXPECT_EQ(optionalKw(bussy.p, Kw::Bus, &present), EOk);
+  EXPECT_FALSE(present);
+  EXPECT_EQ(hintsLine(bussy.p), "unexpected 'b' ");
+
+  Input bus("BUS := 1");
+  EXPECT_EQ(optionalKw(bus.p, Kw::Bus, &present), COk);
+  EXPECT_TRUE(present);
+  EXPECT_EQ(bus.rest(), ":= 1");
+
+  Input end("");
+  EXPECT_EQ(optionalKw(end.p, Kw::Begin, &present), EOk);
+  EXPECT_EQ(hintsLine(end.p), "unexpected end of input expecting \"begin\" ");
+}
+
+}  // namespace
+}  // namespace corvane::parser
