@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "parser/expressions/instantiated_units.h"
+#include "parser/parse_fixture.h"
+
+namespace corvane::parser {
+namespace {
+
+using namespace testing;
+
+std::string describe(const syntax::InstComponent& u) {
+  std::string out;
+  if (u.componentPrefix) out = std::string(u.componentPrefix->first) + "." + std::string(u.componentPrefix->second) + ".";
+  return out + std::string(u.componentName);
+}
+
+TEST(InstantiatedUnits, NamesWithAndWithoutTheKeyword) {
+  struct Case {
+    std::string input;
+    Res result;
+    std::string valueOrError;
+    std::string span;
+    std::string rest;
+  } cases[] = {
+      {"component fifo_ctrl port map", COk, "fifo_ctrl", "1:11-1:21", "port map"},
+      {"COMPONENT fifo_ctrl;", COk, "fifo_ctrl", "1:11-1:20", ";"},
+      {"fifo_ctrl port map", COk, "fifo_ctrl", "1:1-1:11", "port map"},
+      {"componentx port", COk, "componentx", "1:1-1:12", "port"},
+      {"component_fifo port", COk, "component_fifo", "1:1-1:16", "port"},
+      {"component -- c\n lib . pkg .u ;", COk, "lib.pkg.u", "2:2-2:15", ";"},
+      {"a.b.c.d", COk, "a.b.c", "1:1-1:6", ".d"},
+      {"component work.fifo port", CErr,
+       "1:21 unexpected 'p' expecting \"--\", \"/*\", '.', or white space ", "", ""},
+      {"x.", CErr, "1:3 unexpected end of input expecting '\\', '_', or letter ", "", ""},
+      {"x.end", CErr, "1:6 unexpected reserved word \"end\" ", "", ""},
+      {"process", EErr, "1:8 unexpected reserved word \"process\" expecting \"component\" ", "", ""},
+      {"5", EErr, "1:1 unexpected '5' expecting \"component\", '\\', '_', or letter ", "", ""},
+      {"component ;", CErr, "1:11 unexpected ';' expecting \"--\", \"/*\", '\\', '_', letter, or white space ", "", ""},
+  };
+  for (const Case& c : cases) {
+    Input in(c.input);
+    syntax::Info<syntax::InstComponent> unit{};
+    EXPECT_EQ(parseInstantiatedUnit(in.p, unit), c.result) << c.input;
+    if (isOk(c.result)) {
+      EXPECT_EQ(describe(unit.infoValue), c.valueOrError) << c.input;
+      EXPECT_EQ(span(unit), c.span) << c.input;
+      EXPECT_EQ(in.rest(), c.rest) << c.input;
+    } else {
+      EXPECT_EQ(errorAt(in.p), c.valueOrError) << c.input;
+    }
+  }
+  // A one-identifier name leaves "." pending for the caller's next token.
+  Input one("u1;");
+  syntax::InstComponent unit;
+  EXPECT_EQ(parseInstantiatedUnitName(one.p, unit), COk);
+  EXPECT_EQ(hintsLine(one.p), "unexpected ';' expecting '.' ");
+}
+
+}  // namespace
+}  // namespace corvane::parser

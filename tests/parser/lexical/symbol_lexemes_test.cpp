@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include "parser/lexical/binary_operator.h"
+#include "parser/lexical/symbol_lexemes.h"
+#include "parser/parse_fixture.h"
+
+namespace corvane::parser {
+namespace {
+
+using namespace testing;
+
+struct Case {
+  Tok token;
+  std::string input;
+  Res result;
+  std::string restOrError;
+};
+
+TEST(SymbolLexemes, StrictTokensRefuseAFollowingOperatorCharacter) {
+  Case cases[] = {
+      {Tok::Colon, ":= x", EErr, "1:2 unexpected '=' "},
+      {Tok::Colon, ": = x", COk, "= x"},
+      {Tok::Equal, "=> 1", EErr, "1:2 unexpected '>' "},
+      {Tok::Equal, "== 1", EErr, "1:2 unexpected '=' "},
+      {Tok::Equal, "= > 1", COk, "> 1"},
+      {Tok::Arrow, "=>-1", EErr, "1:3 unexpected '-' "},
+      {Tok::Arrow, "=>-- c\nx", EErr, "1:3 unexpected '-' "},
+      {Tok::Arrow, "=> -- c\nx", COk, "x"},
+      {Tok::Arrow, "=", EErr, "1:1 unexpected '=' expecting \"=>\" "},
+      {Tok::Dot, "./*c*/x", EErr, "1:2 unexpected '/' "},
+      {Tok::Dot, ". /*c*/x", COk, "x"},
+      {Tok::Dot, "..", COk, "."},
+      {Tok::Dot, ".a", COk, "a"},
+      {Tok::Box, "<>)", COk, ")"},
+      {Tok::Box, "<>=", EErr, "1:3 unexpected '=' "},
+      {Tok::Box, "<=", EErr, "1:1 unexpected \"<=\" expecting \"<>\" "},
+      {Tok::Colon, "", EErr, "1:1 unexpected end of input expecting ':' "},
+      {Tok::Colon, ":", COk, ""},
+      {Tok::Colon, ": /* open", CErr, "1:10 unexpected end of input expecting \"*/\" or character "},
+  };
+  for (const Case& c : cases) {
+    Input in(c.input);
+    EXPECT_EQ(lexemeToken(in.p, c.token), c.result) << c.input;
+    EXPECT_EQ(isOk(c.result) ? in.rest() : errorAt(in.p), c.restOrError) << c.input;
+    if (c.result == EErr) {
+      EXPECT_EQ(in.p.s.off, 0u) << c.input;
+    }
+  }
+}
+
+TEST(SymbolLexemes, PlainSymbolsLookAtNothingAfterThem) {
+  Case cases[] = {
+      {Tok::Colon, ":= 1", COk, "= 1"},
+      {Tok::Arrow, "=>-1", COk, "-1"},
+      {Tok::Semicolon, ";-- c\n x", COk, "x"},
+      {Tok::Semicolon, " ;", EErr, "1:1 unexpected space expecting ';' "},
+      {Tok::LessEqual, "<", EErr, "1:1 unexpected '<' expecting \"<=\" "},
+      {Tok::Arrow, "=x", EErr, "1:1 unexpected \"=x\" expecting \"=>\" "},
+      {Tok::Tick, "'(", COk, "("},
+      {Tok::Semicolon, ";/* x", CErr, "1:6 unexpected end of input expecting \"*/\" or character "},
+  };
+  for (const Case& c : cases) {
+    Input in(c.input);
+    EXPECT_EQ(symbol(in.p, c.token), c.result) << c.input;
+    EXPECT_EQ(isOk(c.result) ? in.rest() : errorAt(in.p), c.restOrError) << c.input;
+  }
+}
+
+TEST(SymbolLexemes, ArrowGuard) {
+  for (std::string input : {"=> b", "=>x", "=>-- c", "=>"}) {
+    Input in(input);
+    EXPECT_EQ(notFollowedByArrow(in.p), EErr) << input;
+    EXPECT_EQ(errorAt(in.p), "1:1 unexpected '=' ") << input;
+    EXPECT_EQ(in.p.s.off, 0u);
+  }
+  for (std::string input : {"= >", "==", ">=", "=", ",", ")", ""}) {
+    Input in(input);
+    EXPECT_EQ(notFollowedByArrow(in.p), EOk) << input;
+    EXPECT_EQ(hintsLine(in.p).find("expecting"), std::string::npos) << input;
+  }
+}
+
+TEST(SymbolLexemes, NumericCharacters) {
+  struct NumCase {
+    std::string input;
+    std::string digits, rest, next;
+  } cases[] = {
+      {"1000 fs", "1000", "fs", "unexpected 'f' expecting \"--\", \"/*\", or white space "},
+      {"fs", "", "fs", "unexpected 'f' expecting numeric character "},
+      {"1000;", "1000", ";", "unexpected ';' expecting numeric character "},
+      {"1_000 fs", "1", "_000 fs", "unexpected '_' expecting numeric character "},
+      {"16#FF# ns", "16", "#FF# ns", "unexpected '#' expecting numeric character "},
+      {"\xD9\xA1\xD9\xA2 ns", "\xD9\xA1\xD9\xA2", "ns", "unexpected 'n' expecting \"--\", \"/*\", or white space "},
+  };
+  for (const NumCase& c : cases) {
+    Input in(c.input);
+    std::string_view digits;
+    EXPECT_TRUE(isOk(numericCharLexemeWs(in.p, digits))) << c.input;
+    EXPECT_EQ(digits, c.digits) << c.input;
+    EXPECT_EQ(in.rest(), c.rest) << c.input;
+    EXPECT_EQ(hintsLine(in.p), c.next) << c.input;
+  }
+}
+
+TEST(SymbolLexemes, BitStringLiterals) {
+  using syntax::BaseSpecifier;
+  struct BitCase {
+    std::string input;
+    Res result;
+    BaseSpecifier base;
+    std::string value, rest;
+  } cases[] = {
+      {"x\"0F\"", COk, BaseSpecifier::X, "0F", "\""},
+      {"X\"0F\"", COk, BaseSpecifier::X, "0F", "\""},
+      {"B\"\"", COk, BaseSpecifier::B, "", "\""},
+      {"8UX\"F\"", COk, BaseSpecifier::UX, "F", "\""},
+      {"12sx\"1F\"", COk, BaseSpecifier::SX, "1F", "\""},
+      {"x\"1_0 1\"", COk, BaseSpecifier::X, "1_0 1", "\""},
+      {"o\"9Z\"", COk, BaseSpecifier::O, "9Z", "\""},
+      {"x\"0\n1\"", COk, BaseSpecifier::X, "0\n1", "\""},
+      {"x\"ab", COk, BaseSpecifier::X, "ab", ""},
+      {"x \"0F\"", EErr, {}, "", ""},
+      {"x", EErr, {}, "", ""},
+      {"xyz\"1\"", EErr, {}, "", ""},
+      {"e\"1\"", EErr, {}, "", ""},
+      {"12 ", EErr, {}, "", ""},
+  };
+  for (const BitCase& c : cases) {
+    Input in(c.input);
+    BaseSpecifier base{};
+    std::string_view value;
+    EXPECT_EQ(bitStringLiteralLexeme(in.p, base, value), c.result) << c.input;
+    if (c.result == COk) {
+      EXPECT_EQ(base, c.base) << c.input;
+      EXPECT_EQ(value, c.value) << c.input;
+      EXPECT_EQ(in.rest(), c.rest) << c.input;
+    } else {
+      EXPECT_EQ(in.p.s.off, 0u) << c.input;
+    }
+  }
+  Input closed("x\"0F\" ;");
+  syntax::BaseSpecifier base;
+  std::string_view value;
+  EXPECT_EQ(bitStringLiteralClosed(closed.p, base, value), COk);
+  EXPECT_EQ(closed.rest(), " ;");
+  Input open("x\"ab");
+  EXPECT_EQ(bitStringLiteralClosed(open.p, base, value), CErr);
+  EXPECT_EQ(errorAt(open.p), "1:5 unexpected end of input expecting '\"' ");
+}
+
+TEST(BinaryOperator, WordAndSymbolicOperators) {
+  using syntax::BinaryOp;
+  struct OpCase {
+    std::string input;
+    BinaryOp op;
+    int64_t precedence;
+    std::string rest;
+  } cases[] = {
+      {"and x", BinaryOp::And, 4, "x"},   {"AND x", BinaryOp::And, 4, "x"},  {"xnor -- c\nx", BinaryOp::Xnor, 4, "x"},
+      {"mod x", BinaryOp::Mod, 9, "x"},   {"ror x", BinaryOp::Ror, 6, "x"},  {"<= x", BinaryOp::LTE, 5, "x"},
+      {"< x", BinaryOp::LT, 5, "x"},      {"<>", BinaryOp::LT, 5, ">"},      {"<-1", BinaryOp::LT, 5, "-1"},
+      {"/=", BinaryOp::NEq, 5, ""},       {"/ 2", BinaryOp::Div, 9, "2"},    {"**", BinaryOp::Exp, 10, ""},
+      {"***", BinaryOp::Exp, 10, "*"},    {"*", BinaryOp::Mul, 9, ""},       {"= 1", BinaryOp::Eq, 5, "1"},
+      {"==", BinaryOp::Eq, 5, "="},       {"+-1", BinaryOp::Add, 7, "-1"},  {"& b", BinaryOp::Conc, 7, "b"},
+      {"?=", BinaryOp::QEq, 5, ""},       {"?/=", BinaryOp::QNEq, 5, ""},   {"?<", BinaryOp::QLT, 5, ""},
+      {"?<=", BinaryOp::QLTE, 5, ""},     {"?>", BinaryOp::QGT, 5, ""},     {"?>=", BinaryOp::QGTE, 5, ""},
+  };
+  for (const OpCase& c : cases) {
+    Input in(c.input);
+    syntax::BinaryOperator op{};
+    EXPECT_EQ(parseBinaryOperator(in.p, op), COk) << c.input;
+    EXPECT_EQ(op.op, c.op) << c.input;
+    EXPECT_EQ(op.precedence, c.precedence) << c.input;
+    EXPECT_EQ(in.rest(), c.rest) << c.input;
+  }
+}
+
+TEST(BinaryOperator, WhereNoOperatorStandsTheExpressionEnds) {
+  struct FailCase {
+    std::string input;
+    std::string error;
+  } cases[] = {
+      {"order", "1:6 Error parsing operator "},
+      {"and2", "1:5 Error parsing operator "},
+      {"then x", "1:5 Error parsing operator "},
+      {"=> b", "1:2 unexpected '>' "},
+      {"?? x", "1:4 Error parsing symbol operator "},
+      {"?/ x", "1:3 unexpected space expecting '=' "},
+      {"?x", "1:2 unexpected 'x' "},
+      {")", "1:1 unexpected ')' expecting '_' or letter "},
+      {"", "1:1 unexpected end of input expecting '_' or letter "},
+  };
+  for (const FailCase& c : cases) {
+    Input in(c.input);
+    syntax::BinaryOperator op{};
+    EXPECT_EQ(parseBinaryOperator(in.p, op), EErr) << c.input;
+    EXPECT_EQ(errorAt(in.p), c.error) << c.input;
+    EXPECT_EQ(in.p.s.off, 0u) << c.input;
+  }
+  // A shorter operator hands on the character that would have lengthened it.
+  Input lt("<)");
+  syntax::BinaryOperator op{};
+  EXPECT_EQ(parseBinaryOperator(lt.p, op), COk);
+  EXPECT_EQ(hintsLine(lt.p), "unexpected ')' expecting '=' ");
+}
+
+}  // namespace
+}  // namespace corvane::parser

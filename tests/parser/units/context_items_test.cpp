@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "parser/parse_fixture.h"
+#include "parser/units/context_items.h"
+
+namespace corvane::parser {
+namespace {
+
+using namespace testing;
+
+constexpr const char* kAfterSpace = "\"--\", \"/*\", ";
+
+std::string describe(const syntax::NameRoot* root) {
+  if (!root) return "-";
+  if (auto* i = std::get_if<syntax::NameRootIdent>(root)) return std::string(i->identifier);
+  if (auto* s = std::get_if<syntax::NameRootString>(root)) return "\"" + std::string(s->symbolText) + "\"";
+  return "'" + std::string(1, static_cast<char>(std::get<syntax::NameRootChar>(*root).character)) + "'";
+}
+
+std::string describe(const syntax::Info<syntax::Use>& item) {
+  const syntax::Use& u = item.infoValue;
+  return std::string(u.useLibrary.infoValue) + "." + std::string(u.usePackage.infoValue) + "." +
+         describe(u.useItem.infoValue);
+}
+
+TEST(LibraryClauses, LocatedNames) {
+  Input in("library ieee, std;");
+  syntax::Library lib;
+  EXPECT_EQ(parseLibraryClause(in.p, lib), COk);
+  ASSERT_EQ(lib.libraryNames.size(), 2u);
+  EXPECT_EQ(lib.libraryNames[0].infoValue, "ieee");
+  EXPECT_EQ(span(lib.libraryNames[0]), "1:9-1:13");
+  EXPECT_EQ(lib.libraryNames[1].infoValue, "std");
+  EXPECT_EQ(span(lib.libraryNames[1]), "1:15-1:18");
+  EXPECT_EQ(in.rest(), ";");
+
+  struct Case {
+    std::string input;
+    Res result;
+    size_t names;
+    std::string restOrError;
+  } cases[] = {
+      {"LIBRARY Work -- c\n, x;", COk, 2, ";"},
+      {"library;", COk, 0, ";"},
+      {"library is;", COk, 0, "is;"},
+      {"library a b;", COk, 1, "b;"},
+      {"library a, ;", CErr, 0, std::string("1:12 unexpected ';' expecting ") + kAfterSpace + "'\\', '_', letter, or white space "},
+      {"library a,,", CErr, 0, "1:11 unexpected ',' expecting '\\', '_', or letter "},
+      {"libraryx", EErr, 0, "1:8 unexpected 'x' "},
+      {"use", EErr, 0, "1:1 unexpected \"use\" expecting \"library\" "},
+  };
+  for (const Case& c : cases) {
+    Input i(c.input);
+    syntax::Library l;
+    EXPECT_EQ(parseLibraryClause(i.p, l), c.result) << c.input;
+    if (isOk(c.result)) {
+      EXPECT_EQ(l.libraryNames.size(), c.names) << c.input;
+      EXPECT_EQ(i.rest(), c.restOrError) << c.input;
+    } else {
+      EXPECT_EQ(errorAt(i.p), c.restOrError) << c.input;
+    }
+  }
+}
+
+TEST(UseClauses, ItemsWithTheirParts) {
+  struct Case {
+    std::string input;
+    Res result;
+    std::string itemsOrError;  // items separated by " | "
+    std::string rest;
+  } cases[] = {
+      {"use ieee.std_logic_1164.all;", COk, "ieee.std_logic_1164.all", ";"},
+      {"use work.all;", COk, "work.all.-", ";"},
+      {"use a.b.\"+\";", COk, "a.b.\"+\"", ";"},
+      {"use a.b.'x';", COk, "a.b.'x'", ";"},
+      {"use a.b, c.d.e;", COk, "a.b.- | c.d.e", ";"},
+      {"USE Ieee . Std_Logic_1164 -- c\n. ALL ;", COk, "Ieee.Std_Logic_1164.ALL", ";"},
+      {"use;", COk, "", ";"},
+      {"use ;", COk, "", ";"},
+      {"use a.b.c.d;", COk, "a.b.c", ".d;"},
+      {"use a;", CErr, "1:6 unexpected ';' expecting '.' ", ""},
+      {"use a.;", CErr, "1:7 unexpected ';' expecting '\\', '_', or letter ", ""},
+      {"use a.b.;", CErr, "1:9 unexpected ';' expecting Name root ", ""},
+      {"use a.b,;", CErr, "1:9 unexpected ';' expecting '\\', '_', or letter ", ""},
+      {"user.pkg", EErr, "1:4 unexpected 'r' ", ""},
+      {"use_x", EErr, "1:4 unexpected '_' ", ""},
+  };
+  for (const Case& c : cases) {
+    Input in(c.input);
+    syntax::UseClauses items;
+    EXPECT_EQ(parseUseKeywordClause(in.p, items), c.result) << c.input;
+    if (isOk(c.result)) {
+      std::string got;
+      for (const auto& item : items) got += (got.empty() ? "" : " | ") + describe(item);
+      EXPECT_EQ(got, c.itemsOrError) << c.input;
+      EXPECT_EQ(in.rest(), c.rest) << c.input;
+    } else {
+      EXPECT_EQ(errorAt(in.p), c.itemsOrError) << c.input;
+    }
+  }
+}
+
+TEST(UseClauses, EveryPartIsLocated) {
+  Input in("use a.b;");
+  syntax::UseClauses items;
+  EXPECT_EQ(parseUseKeywordClause(in.p, items), COk);
+  ASSERT_EQ(items.size(), 1u);
+  const syntax::Use& u = items[0].infoValue;
+  EXPECT_EQ(span(items[0]), "1:5-1:8");
+  EXPECT_EQ(span(u.useLibrary), "1:5-1:6");
+  EXPECT_EQ(span(u.usePackage), "1:7-1:8");
+  EXPECT_EQ(span(u.useItem), "1:8-1:8");
+
+  Input three("use ieee . std . all ;");
+  EXPECT_EQ(parseUseKeywordClause(three.p, items), COk);
+  const syntax::Use& v = items[0].infoValue;
+  EXPECT_EQ(span(items[0]), "1:5-1:22");
+  EXPECT_EQ(span(v.useLibrary), "1:5-1:10");
+  EXPECT_EQ(span(v.usePackage), "1:12-1:16");
+  EXPECT_EQ(span(v.useItem), "1:16-1:22");
+}
+
+TEST(ContextItems, ClausesInAnyOrderWithTheirSpans) {
+  Input in("library ieee; -- c\nuse ieee.std_logic_1164.all;\nLIBRARY work;\nentity e");
+  syntax::List<syntax::Info<syntax::ContextItem>> items;
+  EXPECT_EQ(parseContextItem(in.p, items), COk);
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_TRUE(std::holds_alternative<syntax::LibTop>(items[0].infoValue));
+  EXPECT_TRUE(std::holds_alternative<syntax::UseTop>(items[1].infoValue));
+  EXPECT_TRUE(std::holds_alternative<syntax::LibTop>(items[2].infoValue));
+  EXPECT_EQ(span(items[0]), "1:1-2:1");
+  EXPECT_EQ(span(items[1]), "2:1-3:1");
+  EXPECT_EQ(span(items[2]), "3:1-4:1");
+  EXPECT_EQ(in.rest(), "entity e");
+  // The keywords of the attempts that did not start are pending for the design unit, after
+  // what the last item left.
+  EXPECT_EQ(hintsLine(in.p), "unexpected 'e' expecting \"--\", \"/*\", \"library\", \"use\", or white space ");
+
+  Input empty("entity e");
+  EXPECT_EQ(parseContextItem(empty.p, items), EOk);
+  EXPECT_TRUE(items.empty());
+  EXPECT_EQ(hintsLine(empty.p), "unexpected 'e' expecting \"library\" or \"use\" ");
+
+  Input bare("library; use;");
+  EXPECT_EQ(parseContextItem(bare.p, items), COk);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_TRUE(std::get<syntax::LibTop>(items[0].infoValue).library.libraryNames.empty());
+  EXPECT_TRUE(std::get<syntax::UseTop>(items[1].infoValue).useClauses.empty());
+}
+
+TEST(ContextItems, ABrokenClauseFailsAfterConsuming) {
+  struct Case {
+    std::string input;
+    std::string error;
+  } cases[] = {
+      {"library ieee\nentity e", std::string("2:1 unexpected 'e' expecting ") + kAfterSpace + "',', ';', or white space "},
+      {"use a.b", "1:8 unexpected end of input expecting ',', '.', or ';' "},
+      {"use a.b.c.d;", "1:10 unexpected '.' expecting ',' or ';' "},
+  };
+  for (const Case& c : cases) {
+    Input in(c.input);
+    syntax::List<syntax::Info<syntax::ContextItem>> items;
+    EXPECT_EQ(parseContextItem(in.p, items), CErr) << c.input;
+    EXPECT_EQ(errorAt(in.p), c.error) << c.input;
+  }
+}
+
+}  // namespace
+}  // namespace corvane::parser
