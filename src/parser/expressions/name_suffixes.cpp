@@ -9,7 +9,7 @@
 #include "parser/lexical/choice.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/symbol_lexemes.h"
-#include "parser/lexical/name_root.h"
+#include "parser/lexical/names.h"
 #include "parser/lexical/reserved_words.h"
 #include "parser/lexical/space_consumer.h"
 #include "parser/lexical/tokens.h"

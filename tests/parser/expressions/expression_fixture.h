@@ -6,7 +6,7 @@
 #include "parser/expressions/expression.h"
 #include "parser/kernel/parser.h"
 #include "parser/kernel/render.h"
-#include "parser/lexical/fixture.h"
+#include "parser/lexical/lexical_test_support.h"
 #include "parser/expressions/tree_dump.h"
 #include "syntax/arena.h"
 
