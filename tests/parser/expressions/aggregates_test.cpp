@@ -55,12 +55,7 @@ TEST(ElementAssociation, LongChoiceListsUseNoStack) {
 }
 
 TEST(ElementAssociation, Errors) {
-  struct Case {
-    const char* text;
-    Res res;
-    uint32_t end;
-    const char* message;
-  } cases[] = {
+  const Row cases[] = {
       {")", EErr, 0, R"~(unexpected ')' expecting "??", "others", '+', '-', '_', letter, or term )~"},
       {"others )", CErr, 7, R"~(unexpected ')' expecting "--", "/*", "=>", or white space )~"},
       // Right after the word, the expression's failure lies where "=>" is missing: they merge.
@@ -75,12 +70,7 @@ TEST(ElementAssociation, Errors) {
       {"a | others | b => x", CErr, 11, R"~(unexpected "| " expecting "--", "/*", "=>", or white space )~"},
       {"a + => 1", CErr, 4, R"~(unexpected "=> 1" expecting "--", "/*", "??", '+', '-', '_', letter, term, or white space )~"},
   };
-  for (const Case& c : cases) {
-    Outcome o = association(c.text);
-    EXPECT_EQ(o.res, c.res) << c.text << ": " << o;
-    EXPECT_EQ(o.end, c.end) << c.text << ": " << o;
-    EXPECT_EQ(o.message, c.message) << c.text;
-  }
+  for (const Row& c : cases) expectRow<syntax::ElementAssociation>(c, parseElementAssociation, [](const syntax::ElementAssociation& a) { return dump(a); });
 }
 
 TEST(ElementAssociation, PositionalLeavesChoiceTokensPending) {
