@@ -68,6 +68,33 @@ TEST(ExpressionNesting, MemoChangesNothingButTheCost) {
   }
 }
 
+// Random token soups: every production that backtracks gives the same outcome, state, tree and
+// error or hints with and without the memo.
+TEST(ExpressionNesting, MemoChangesNothingOnRandomInput) {
+  static const char* const kTokens[] = {"f", "(", ")", ", ", " => ", " to ", "others", " | ", "'", "x",
+                                        "1", " + ", "new ", " range ", ";", " ", "a'range", "'(", ".", "-"};
+  uint64_t seed = 12345;
+  auto next = [&seed](uint64_t n) {
+    seed = seed * 6364136223846793005u + 1442695040888963407u;
+    return (seed >> 33) % n;
+  };
+  auto typeConstraint = [](std::string_view text) {
+    return runOn<const syntax::TypeConstraint*>(text, parseTypeConstraint,
+                                                [](const syntax::TypeConstraint* c) { return dump(*c); });
+  };
+  for (int i = 0; i < 3000; ++i) {
+    std::string text;
+    const uint64_t length = 1 + next(14);
+    for (uint64_t k = 0; k < length; ++k) text += kTokens[next(std::size(kTokens))];
+    const Outcome withMemo = expression(text);
+    const Outcome constraintWithMemo = typeConstraint(text);
+    Parser other("");
+    MemoScope disable(other);
+    EXPECT_EQ(withMemo, expression(text)) << text;
+    EXPECT_EQ(constraintWithMemo, typeConstraint(text)) << text;
+  }
+}
+
 // Near the nesting limit a remembered parse may only stand for one at another depth when neither
 // reaches the limit.
 TEST(ExpressionNesting, MemoRespectsTheNestingLimit) {
