@@ -1,13 +1,12 @@
 #include "parser/expressions/aggregates.h"
 
 #include "parser/expressions/expression.h"
-#include "parser/expressions/ranges.h"
+#include "parser/lexical/keyword_choices.h"
 #include "parser/lexical/fixed_nodes.h"
 #include "parser/lexical/keywords.h"
-#include "parser/lexical/lexeme.h"
+#include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/lists.h"
-#include "parser/lexical/reserved.h"
-#include "parser/lexical/space_consumer.h"
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/tokens.h"
 #include "syntax/arena.h"
 
@@ -20,10 +19,9 @@ using syntax::Expression;
 
 // "others" "=>" value.
 Res parseOthersForm(Parser& p, const Expression*& value) {
-  static const Token kOthers = makeToken(keywordText(Kw::Others));
   Seq seq(p);
-  if (!seq(reserved(p, kOthers))) return seq.fail();
-  if (!seq(tokenLexeme(p, token(Tok::Arrow)))) return seq.fail();
+  if (!seq(parseOthersAssociation(p))) return seq.fail();
+  if (!seq(symbol(p, Tok::Arrow))) return seq.fail();
   if (!seq(parseExpression(p, value))) return seq.fail();
   return seq.ok();
 }
@@ -81,9 +79,9 @@ Res continueElementAssociation(Parser& p, const Expression* leading, ElementAsso
 
     // "|" and a further association, else "=>" and the value.
     const State afterChoice = p.s;
-    if (matchTok(p, Tok::Bar) == COk) {
-      seq(COk);
-      if (!seq(spaceConsumer(p))) return seq.fail();
+    const Res bar = symbol(p, Tok::Bar);
+    if (isOk(bar)) {
+      seq(bar);
       const State atNext = p.s;
       const Expression* next = nullptr;
       const Res e = parseExpression(p, next);
@@ -112,15 +110,23 @@ Res continueElementAssociation(Parser& p, const Expression* leading, ElementAsso
       seq(o);
       return seq.fail();
     }
+    if (bar == CErr) {  // an unclosed comment after "|"
+      seq(bar);
+      return seq.fail();
+    }
     const Err noBar = p.err;
     p.s = afterChoice;
-    if (matchTok(p, Tok::Arrow) == COk) {
-      seq(COk);
-      if (!seq(spaceConsumer(p))) return seq.fail();
+    const Res arrow = symbol(p, Tok::Arrow);
+    if (isOk(arrow)) {
+      seq(arrow);
       const Expression* value = nullptr;
       if (!seq(parseExpression(p, value))) return seq.fail();
       out = association(p, choices, value);
       return seq.ok();
+    }
+    if (arrow == CErr) {
+      seq(arrow);
+      return seq.fail();
     }
     p.err = mergeErrors(p.err, noBar, p.text);
     p.s = afterChoice;
@@ -143,8 +149,7 @@ Res parseElementAssociations(Parser& p, std::vector<ElementAssociation>& out) {
 
 Res parseParenChoiceList(Parser& p, std::vector<ElementAssociation>& out) {
   Seq seq(p);
-  if (!seq(matchTok(p, Tok::LParen))) return seq.fail();
-  if (!seq(spaceConsumer(p))) return seq.fail();
+  if (!seq(symbol(p, Tok::LParen))) return seq.fail();
   if (!seq(parseElementAssociations(p, out))) return seq.fail();
   return seq.ok();
 }

@@ -4,7 +4,7 @@
 
 #include "parser/expressions/aggregates.h"
 #include "parser/expressions/constraints.h"
-#include "parser/lexical/lexeme.h"
+#include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/tokens.h"
 #include "syntax/arena.h"
 
@@ -16,10 +16,10 @@ Res parseAllocator(Parser& p, const syntax::Name& typeMark, syntax::Allocator& o
       [&](Parser& p) {
         Seq seq(p);
         std::vector<syntax::ElementAssociation> associations;
-        if (!seq(tokenLexeme(p, token(Tok::Tick)))) return seq.fail();
-        if (!seq(tokenLexeme(p, token(Tok::LParen)))) return seq.fail();
+        if (!seq(symbol(p, Tok::Tick))) return seq.fail();
+        if (!seq(symbol(p, Tok::LParen))) return seq.fail();
         if (!seq(parseElementAssociations(p, associations))) return seq.fail();
-        if (!seq(tokenLexeme(p, token(Tok::RParen)))) return seq.fail();
+        if (!seq(symbol(p, Tok::RParen))) return seq.fail();
         out = syntax::AllocatorQualifiedExpression{syntax::QExp{typeMark, p.arena->copyList(associations)}};
         return seq.ok();
       },

@@ -5,12 +5,10 @@
 #include "parser/expressions/expression.h"
 #include "parser/expressions/memo.h"
 #include "parser/expressions/storage_object.h"
-#include "parser/lexical/arrow_guard.h"
 #include "parser/lexical/keywords.h"
-#include "parser/lexical/lexeme.h"
+#include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/lists.h"
-#include "parser/lexical/reserved.h"
-#include "parser/lexical/space_consumer.h"
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/tokens.h"
 #include "syntax/arena.h"
 
@@ -21,7 +19,7 @@ using syntax::Expression;
 using syntax::NamedAssociation;
 
 // An actual not followed by "=>", as one backtracking attempt.
-Res parsePositionalActual(Parser& p, const Expression*& actual) {
+[[gnu::noinline]] Res parsePositionalActual(Parser& p, const Expression*& actual) {
   return attempt(p, [&](Parser& p) {
     Seq seq(p);
     if (!seq(parseActualPart(p, actual))) return seq.fail();
@@ -30,14 +28,18 @@ Res parsePositionalActual(Parser& p, const Expression*& actual) {
   });
 }
 
+// One or more named elements separated by ",".
+[[gnu::noinline]] Res parseNamedElements(Parser& p, std::vector<NamedAssociation>& named) {
+  return commaList2(p, named, parseNamedActual);
+}
+
 // ", " before a further element; its absence ends the positional part of the list.
 Res parseElementSeparator(Parser& p, bool& present) {
   return optional(
       p,
       [](Parser& p) {
         Seq seq(p);
-        if (!seq(matchTok(p, Tok::Comma))) return seq.fail();
-        if (!seq(spaceConsumer(p))) return seq.fail();
+        if (!seq(symbol(p, Tok::Comma))) return seq.fail();
         return seq.ok();
       },
       &present);
@@ -66,7 +68,7 @@ Res parseAssociationElements(Parser& p, syntax::PortMap& out) {
     // Not positional: from here on the elements are named ones.
     const Err rejected = p.err;
     p.s = start;
-    const Res n = commaList2(p, named, parseNamedActual);
+    const Res n = parseNamedElements(p, named);
     if (isOk(n)) {
       seq(n);
       break;
@@ -88,11 +90,10 @@ Res parseAssociationElements(Parser& p, syntax::PortMap& out) {
 }  // namespace
 
 Res parseActualPart(Parser& p, const Expression*& out) {
-  static const Token kOpen = makeToken(keywordText(Kw::Open));
   return alt(
       p,
       [&](Parser& p) {
-        const Res r = reserved(p, kOpen);
+        const Res r = reservedKw(p, Kw::Open);
         if (isOk(r)) out = nullptr;
         return r;
       },
@@ -102,7 +103,7 @@ Res parseActualPart(Parser& p, const Expression*& out) {
 Res parseNamedActual(Parser& p, NamedAssociation& out) {
   Seq seq(p);
   if (!seq(parseStorageObject(p, out.formal))) return seq.fail();
-  if (!seq(tokenLexeme(p, token(Tok::Arrow)))) return seq.fail();
+  if (!seq(symbol(p, Tok::Arrow))) return seq.fail();
   if (!seq(parseActualPart(p, out.actual))) return seq.fail();
   return seq.ok();
 }
@@ -113,8 +114,7 @@ Res parseAssociationList(Parser& p, syntax::PortMap& out) { return parseAssociat
 
 Res parseParenAssociationList(Parser& p, syntax::PortMap& out) {
   Seq seq(p);
-  if (!seq(matchTok(p, Tok::LParen))) return seq.fail();
-  if (!seq(spaceConsumer(p))) return seq.fail();
+  if (!seq(symbol(p, Tok::LParen))) return seq.fail();
   if (!seq(parseAssociationList(p, out))) return seq.fail();
   return seq.ok();
 }

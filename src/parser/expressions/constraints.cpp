@@ -6,10 +6,9 @@
 #include "parser/expressions/ranges.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keywords.h"
-#include "parser/lexical/lexeme.h"
+#include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/lists.h"
-#include "parser/lexical/reserved.h"
-#include "parser/lexical/space_consumer.h"
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/tokens.h"
 #include "syntax/arena.h"
 
@@ -24,18 +23,16 @@ template <class T, class Item>
 Res parseParenthesisedGroup(Parser& p, std::vector<T>& items, Item&& item) {
   return attempt(p, [&](Parser& p) {
     Seq seq(p);
-    if (!seq(matchTok(p, Tok::LParen))) return seq.fail();
-    if (!seq(spaceConsumer(p))) return seq.fail();
+    if (!seq(symbol(p, Tok::LParen))) return seq.fail();
     if (!seq(commaList2(p, items, item))) return seq.fail();
-    if (!seq(tokenLexeme(p, token(Tok::RParen)))) return seq.fail();
+    if (!seq(symbol(p, Tok::RParen))) return seq.fail();
     return seq.ok();
   });
 }
 
 Res parseScalarConstraint(Parser& p, RangeConstraint& out) {
-  static const Token kRange = makeToken(keywordText(Kw::Range));
   Seq seq(p);
-  if (!seq(reserved(p, kRange))) return seq.fail();
+  if (!seq(reservedKw(p, Kw::Range))) return seq.fail();
   if (!seq(parseDiscreteRange(p, out))) return seq.fail();
   return seq.ok();
 }

@@ -3,9 +3,8 @@
 #include "parser/expressions/associations.h"
 #include "parser/expressions/memo.h"
 #include "parser/lexical/keywords.h"
-#include "parser/lexical/lexeme.h"
-#include "parser/lexical/reserved.h"
-#include "parser/lexical/space_consumer.h"
+#include "parser/lexical/symbol_lexemes.h"
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/tokens.h"
 #include "syntax/arena.h"
 
@@ -13,17 +12,6 @@ namespace corvane::parser {
 namespace {
 
 using syntax::PortMap;
-
-const Token& keyword(Kw k) {
-  static const Token kPort = makeToken(keywordText(Kw::Port));
-  static const Token kGeneric = makeToken(keywordText(Kw::Generic));
-  static const Token kMap = makeToken(keywordText(Kw::Map));
-  switch (k) {
-    case Kw::Port: return kPort;
-    case Kw::Generic: return kGeneric;
-    default: return kMap;
-  }
-}
 
 // `aspect` made optional: absent (null) when it fails without consuming.
 template <class Aspect>
@@ -41,7 +29,7 @@ template <class Aspect>
 Res withSemicolon(Parser& p, Aspect&& aspect) {
   Seq seq(p);
   if (!seq(aspect(p))) return seq.fail();
-  if (!seq(tokenLexeme(p, token(Tok::Semicolon)))) return seq.fail();
+  if (!seq(symbol(p, Tok::Semicolon))) return seq.fail();
   return seq.ok();
 }
 
@@ -66,10 +54,10 @@ Res parseOptionalGenericMap(Parser& p, syntax::Opt<const PortMap*>& out, bool se
 Res parseRequiredPortMapAspect(Parser& p, PortMap& out) {
   MemoScope scope(p);
   Seq seq(p);
-  if (!seq(reserved(p, keyword(Kw::Port)))) return seq.fail();
-  if (!seq(reserved(p, keyword(Kw::Map)))) return seq.fail();
+  if (!seq(reservedKw(p, Kw::Port))) return seq.fail();
+  if (!seq(reservedKw(p, Kw::Map))) return seq.fail();
   if (!seq(parseParenAssociationList(p, out))) return seq.fail();
-  if (!seq(tokenLexeme(p, token(Tok::RParen)))) return seq.fail();
+  if (!seq(symbol(p, Tok::RParen))) return seq.fail();
   return seq.ok();
 }
 
@@ -92,7 +80,7 @@ Res parseGenericAssociationList(Parser& p, const PortMap*& out) {
   return alt(
       p,
       [&](Parser& p) {
-        const Res r = lexemeToken(p, token(Tok::Box));
+        const Res r = lexemeToken(p, Tok::Box);
         if (isOk(r)) out = nullptr;
         return r;
       },
@@ -107,12 +95,11 @@ Res parseGenericAssociationList(Parser& p, const PortMap*& out) {
 Res parseRequiredGenericMapAspect(Parser& p, const PortMap*& out) {
   MemoScope scope(p);
   Seq seq(p);
-  if (!seq(reserved(p, keyword(Kw::Generic)))) return seq.fail();
-  if (!seq(reserved(p, keyword(Kw::Map)))) return seq.fail();
-  if (!seq(matchTok(p, Tok::LParen))) return seq.fail();
-  if (!seq(spaceConsumer(p))) return seq.fail();
+  if (!seq(reservedKw(p, Kw::Generic))) return seq.fail();
+  if (!seq(reservedKw(p, Kw::Map))) return seq.fail();
+  if (!seq(symbol(p, Tok::LParen))) return seq.fail();
   if (!seq(parseGenericAssociationList(p, out))) return seq.fail();
-  if (!seq(tokenLexeme(p, token(Tok::RParen)))) return seq.fail();
+  if (!seq(symbol(p, Tok::RParen))) return seq.fail();
   return seq.ok();
 }
 

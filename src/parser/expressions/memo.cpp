@@ -77,6 +77,34 @@ void ExpressionMemo::clear() {
   }
 }
 
+bool replayExpression(Parser& p, ExpressionMemo& memo, const syntax::Expression*& out, Res& res) {
+  const ExpressionMemoEntry* e = memo.find(p.s.off, p.depth);
+  if (e == nullptr) return false;
+  if (p.depth + e->reach > memo.deepest) memo.deepest = p.depth + e->reach;
+  p.s = e->end;
+  if (isOk(e->res)) {
+    p.h = e->hints;
+    out = e->value;
+  } else {
+    p.err = e->err;
+  }
+  res = e->res;
+  return true;
+}
+
+void rememberExpression(Parser& p, ExpressionMemo& memo, uint32_t off, uint32_t depth, uint32_t outerDeepest, Res res,
+                        const syntax::Expression* value) {
+  ExpressionMemoEntry entry{res, depth, memo.deepest - depth, p.s, {}, {}, nullptr};
+  if (isOk(res)) {
+    entry.hints = p.h;
+    entry.value = value;
+  } else {
+    entry.err = p.err;
+  }
+  memo.store(off, entry);
+  if (outerDeepest > memo.deepest) memo.deepest = outerDeepest;
+}
+
 MemoScope::MemoScope(const Parser& p) : memo_(nullptr) {
   ThreadMemo& t = threadMemo;
   if (t.scopes == 0) t.owner = &p;

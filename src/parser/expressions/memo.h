@@ -93,34 +93,26 @@ class TrackedNesting {
 
 // Runs `compute(p, out)` for an expression starting at the current position, or replays the
 // remembered result of an earlier run at the same offset.
+// Replays the entry for an expression at the current position, if one may stand for it.
+bool replayExpression(Parser& p, ExpressionMemo& memo, const syntax::Expression*& out, Res& res);
+// Remembers what a parse that started at `off` and `depth` left behind; restores the deepest
+// nesting of the enclosing parses (`outerDeepest`).
+void rememberExpression(Parser& p, ExpressionMemo& memo, uint32_t off, uint32_t depth, uint32_t outerDeepest, Res res,
+                        const syntax::Expression* value);
+
+// Runs `compute(p, out)` for an expression starting at the current position, or replays the
+// remembered result of an earlier run at the same offset.
 template <class F>
 Res memoizedExpression(Parser& p, ExpressionMemo* memo, const syntax::Expression*& out, F&& compute) {
   if (memo == nullptr) return compute(p, out);
+  Res r;
+  if (replayExpression(p, *memo, out, r)) return r;
   const uint32_t off = p.s.off;
   const uint32_t depth = p.depth;
-  if (const ExpressionMemoEntry* e = memo->find(off, depth)) {
-    if (depth + e->reach > memo->deepest) memo->deepest = depth + e->reach;
-    p.s = e->end;
-    if (isOk(e->res)) {
-      p.h = e->hints;
-      out = e->value;
-    } else {
-      p.err = e->err;
-    }
-    return e->res;
-  }
   const uint32_t outerDeepest = memo->deepest;
   memo->deepest = depth;
-  const Res r = compute(p, out);
-  ExpressionMemoEntry entry{r, depth, memo->deepest - depth, p.s, {}, {}, nullptr};
-  if (isOk(r)) {
-    entry.hints = p.h;
-    entry.value = out;
-  } else {
-    entry.err = p.err;
-  }
-  memo->store(off, entry);
-  if (outerDeepest > memo->deepest) memo->deepest = outerDeepest;
+  r = compute(p, out);
+  rememberExpression(p, *memo, off, depth, outerDeepest, r, out);
   return r;
 }
 

@@ -6,11 +6,11 @@
 #include "parser/expressions/expression.h"
 #include "parser/expressions/memo.h"
 #include "parser/expressions/ranges.h"
+#include "parser/lexical/choice.h"
 #include "parser/lexical/identifiers.h"
-#include "parser/lexical/lexeme.h"
-#include "parser/lexical/name_root.h"
+#include "parser/lexical/symbol_lexemes.h"
+#include "parser/lexical/names.h"
 #include "parser/lexical/reserved_words.h"
-#include "parser/lexical/space_consumer.h"
 #include "parser/lexical/tokens.h"
 #include "syntax/arena.h"
 
@@ -20,51 +20,48 @@ namespace {
 using syntax::NameModifier;
 
 // "." (not the start of an operator) and a name root.
-Res parseSelection(Parser& p, std::vector<NameModifier>& out) {
+[[gnu::noinline]] Res parseSelection(Parser& p, std::vector<NameModifier>& out) {
   Seq seq(p);
   syntax::NameRoot root{syntax::NameRootIdent{}};
-  if (!seq(lexemeToken(p, token(Tok::Dot)))) return seq.fail();
+  if (!seq(lexemeToken(p, Tok::Dot))) return seq.fail();
   if (!seq(parseNameRoot(p, root))) return seq.fail();
   out.push_back(syntax::NameModifierSelected{root});
   return seq.ok();
 }
 
 // "(" association list ")", given back whole on any failure so the slice can be tried.
-Res parseIndexOrCall(Parser& p, std::vector<NameModifier>& out) {
+[[gnu::noinline]] Res parseIndexOrCall(Parser& p, std::vector<NameModifier>& out) {
   return attempt(p, [&](Parser& p) {
     Seq seq(p);
     syntax::PortMap arguments{};
-    if (!seq(matchTok(p, Tok::LParen))) return seq.fail();
-    if (!seq(spaceConsumer(p))) return seq.fail();
+    if (!seq(symbol(p, Tok::LParen))) return seq.fail();
     if (!seq(parseNameAssociationList(p, arguments))) return seq.fail();
-    if (!seq(tokenLexeme(p, token(Tok::RParen)))) return seq.fail();
+    if (!seq(symbol(p, Tok::RParen))) return seq.fail();
     out.push_back(syntax::NameModifierIndex{arguments});
     return seq.ok();
   });
 }
 
 // "(" directed range ")".
-Res parseSliceSuffix(Parser& p, std::vector<NameModifier>& out) {
+[[gnu::noinline]] Res parseSliceSuffix(Parser& p, std::vector<NameModifier>& out) {
   Seq seq(p);
   syntax::Range range{};
-  if (!seq(matchTok(p, Tok::LParen))) return seq.fail();
-  if (!seq(spaceConsumer(p))) return seq.fail();
+  if (!seq(symbol(p, Tok::LParen))) return seq.fail();
   if (!seq(parseDirectedRange(p, range))) return seq.fail();
-  if (!seq(tokenLexeme(p, token(Tok::RParen)))) return seq.fail();
+  if (!seq(symbol(p, Tok::RParen))) return seq.fail();
   out.push_back(syntax::NameModifierSlice{range});
   return seq.ok();
 }
 
 // "'" and a designator (given back together when the word is missing or reserved), then the
 // optional argument.
-Res parseAttribute(Parser& p, std::vector<NameModifier>& out) {
+[[gnu::noinline]] Res parseAttribute(Parser& p, std::vector<NameModifier>& out) {
   Seq seq(p);
   syntax::NameModifierAttribute attribute{};
   const Res head = attempt(p, [&](Parser& p) {
     Seq inner(p);
-    if (!inner(matchTok(p, Tok::Tick))) return inner.fail();
-    if (!inner(spaceConsumer(p))) return inner.fail();
-    if (!inner(checkNotReserved(p, reservedWordsExceptRange(), attribute.attributeName))) return inner.fail();
+    if (!inner(symbol(p, Tok::Tick))) return inner.fail();
+    if (!inner(checkNotReserved(p, ReservedSet::AttributeDesignators, attribute.attributeName))) return inner.fail();
     return inner.ok();
   });
   if (!seq(head)) return seq.fail();
@@ -79,11 +76,14 @@ Res parseNameSuffixes(Parser& p, syntax::List<NameModifier>& out) {
   MemoScope scope(p);
   std::vector<NameModifier> modifiers;
   const Res r = many(p, [&](Parser& p) {
-    return alt(
-        p, [&](Parser& p) { return parseSelection(p, modifiers); },
-        [&](Parser& p) { return parseIndexOrCall(p, modifiers); },
-        [&](Parser& p) { return parseSliceSuffix(p, modifiers); },
-        [&](Parser& p) { return parseAttribute(p, modifiers); });
+    return choiceReserved(p, 4, [&](Parser& p, size_t form) {
+      switch (form) {
+        case 0: return parseSelection(p, modifiers);
+        case 1: return parseIndexOrCall(p, modifiers);
+        case 2: return parseSliceSuffix(p, modifiers);
+        default: return parseAttribute(p, modifiers);
+      }
+    });
   });
   if (isOk(r)) out = p.arena->copyList(modifiers);
   return r;
@@ -102,7 +102,7 @@ Res parseAttributeArgument(Parser& p, const syntax::Expression*& out) {
   return optional(p, [&](Parser& p) {
     Seq seq(p);
     if (!seq(parseOpenParenExpression(p, out))) return seq.fail();
-    if (!seq(tokenLexeme(p, token(Tok::RParen)))) return seq.fail();
+    if (!seq(symbol(p, Tok::RParen))) return seq.fail();
     return seq.ok();
   });
 }

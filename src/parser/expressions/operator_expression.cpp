@@ -4,9 +4,9 @@
 #include "parser/expressions/expression.h"
 #include "parser/expressions/memo.h"
 #include "parser/expressions/primary.h"
-#include "parser/kernel/token.h"
 #include "parser/lexical/binary_operator.h"
 #include "parser/lexical/space_consumer.h"
+#include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/symbolic_operators.h"
 #include "parser/lexical/tokens.h"
 #include "parser/lexical/word_operators.h"
@@ -90,7 +90,7 @@ struct Operand {
 
 // A prefix operator read by `readOperator`, the white space after it, and exactly one primary.
 template <class ReadOperator>
-Res prefixedOperand(Parser& p, Operand& o, ReadOperator&& readOperator) {
+[[gnu::noinline]] Res prefixedOperand(Parser& p, Operand& o, ReadOperator&& readOperator) {
   Seq seq(p);
   if (!seq(readOperator(p, o.prefix))) return seq.fail();
   if (!seq(spaceConsumer(p))) return seq.fail();
@@ -100,7 +100,7 @@ Res prefixedOperand(Parser& p, Operand& o, ReadOperator&& readOperator) {
 }
 
 // A word prefix operator ("abs", "not", a reduction), else a sign or "??", else a bare primary.
-Res parseOperand(Parser& p, Operand& o) {
+[[gnu::noinline]] Res parseOperand(Parser& p, Operand& o) {
   return alt(
       p, [&](Parser& p) { return prefixedOperand(p, o, parseWordPrefixOperator); },
       [&](Parser& p) { return prefixedOperand(p, o, parseSignOperator); },
@@ -168,8 +168,7 @@ Res parseExpression(Parser& p, const Expression*& out) {
 
 Res parseOpenParenExpression(Parser& p, const Expression*& out) {
   Seq seq(p);
-  if (!seq(matchTok(p, Tok::LParen))) return seq.fail();
-  if (!seq(spaceConsumer(p))) return seq.fail();
+  if (!seq(symbol(p, Tok::LParen))) return seq.fail();
   if (!seq(parseExpression(p, out))) return seq.fail();
   return seq.ok();
 }

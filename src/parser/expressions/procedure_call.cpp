@@ -2,8 +2,8 @@
 
 #include "parser/expressions/associations.h"
 #include "parser/expressions/memo.h"
-#include "parser/lexical/instantiated_unit.h"
-#include "parser/lexical/lexeme.h"
+#include "parser/expressions/instantiated_units.h"
+#include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/located.h"
 #include "parser/lexical/tokens.h"
 
@@ -16,7 +16,7 @@ Res parseOptionalProcedureArguments(Parser& p, syntax::PortMap& out) {
   return optional(p, [&](Parser& p) {
     Seq seq(p);
     if (!seq(parseParenAssociationList(p, out))) return seq.fail();
-    if (!seq(tokenLexeme(p, token(Tok::RParen)))) return seq.fail();
+    if (!seq(symbol(p, Tok::RParen))) return seq.fail();
     return seq.ok();
   });
 }

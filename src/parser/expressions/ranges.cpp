@@ -4,13 +4,12 @@
 #include "parser/expressions/memo.h"
 #include "parser/expressions/name_suffixes.h"
 #include "parser/expressions/storage_object.h"
-#include "parser/lexical/direction.h"
+#include "parser/lexical/keyword_choices.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keywords.h"
-#include "parser/lexical/lexeme.h"
-#include "parser/lexical/reserved.h"
+#include "parser/lexical/symbol_lexemes.h"
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/reserved_words.h"
-#include "parser/lexical/space_consumer.h"
 #include "parser/lexical/tokens.h"
 #include "syntax/arena.h"
 
@@ -40,7 +39,7 @@ Res parseDirectedRange(Parser& p, Range& out) {
 Res parseRangeAttributeSuffix(Parser& p, syntax::AttributeDesignator& out) {
   Seq seq(p);
   if (!seq(matchTok(p, Tok::Tick))) return seq.fail();
-  if (!seq(checkNotReserved(p, reservedWordsExceptRange(), out.designator))) return seq.fail();
+  if (!seq(checkNotReserved(p, ReservedSet::AttributeDesignators, out.designator))) return seq.fail();
   if (!seq(parseAttributeArgument(p, out.argument))) return seq.fail();
   return seq.ok();
 }
@@ -70,11 +69,10 @@ Res parseDiscreteRange(Parser& p, syntax::RangeConstraint& out) {
 }
 
 Res parseRangeConstraint(Parser& p, const syntax::RangeConstraint*& out) {
-  static const Token kRange = makeToken(keywordText(Kw::Range));
   MemoScope scope(p);
   out = nullptr;
   bool present = false;
-  const Res keyword = optional(p, [](Parser& p) { return reserved(p, kRange); }, &present);
+  const Res keyword = optional(p, [](Parser& p) { return reservedKw(p, Kw::Range); }, &present);
   if (!present) return keyword;
   Seq seq(p);
   seq(keyword);
@@ -90,8 +88,7 @@ Res parseRangeBox(Parser& p, const Range*& out) {
       p,
       [&](Parser& p) {
         Seq seq(p);
-        if (!seq(matchTok(p, Tok::Box))) return seq.fail();
-        if (!seq(spaceConsumer(p))) return seq.fail();
+        if (!seq(symbol(p, Tok::Box))) return seq.fail();
         out = nullptr;
         return seq.ok();
       },

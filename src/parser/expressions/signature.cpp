@@ -5,10 +5,9 @@
 #include "parser/expressions/memo.h"
 #include "parser/expressions/name_suffixes.h"
 #include "parser/lexical/keywords.h"
-#include "parser/lexical/lexeme.h"
+#include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/lists.h"
-#include "parser/lexical/reserved.h"
-#include "parser/lexical/space_consumer.h"
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/tokens.h"
 #include "syntax/arena.h"
 
@@ -19,12 +18,11 @@ using syntax::Name;
 
 // Optional "return" and the one type mark it requires.
 Res parseSignatureReturn(Parser& p, const Name*& out) {
-  static const Token kReturn = makeToken(keywordText(Kw::Return));
   out = nullptr;
   return optional(p, [&](Parser& p) {
     Seq seq(p);
     Name name{};
-    if (!seq(reserved(p, kReturn))) return seq.fail();
+    if (!seq(reservedKw(p, Kw::Return))) return seq.fail();
     if (!seq(parseName(p, name))) return seq.fail();
     out = p.arena->make<Name>(name);
     return seq.ok();
@@ -35,8 +33,7 @@ Res parseSignatureReturn(Parser& p, const Name*& out) {
 Res parseOpenSignature(Parser& p, syntax::Signature& out) {
   Seq seq(p);
   std::vector<Name> parameters;
-  if (!seq(matchTok(p, Tok::LBracket))) return seq.fail();
-  if (!seq(spaceConsumer(p))) return seq.fail();
+  if (!seq(symbol(p, Tok::LBracket))) return seq.fail();
   if (!seq(commaList(p, parameters, parseName))) return seq.fail();
   if (!seq(parseSignatureReturn(p, out.returnType))) return seq.fail();
   out.parameterTypes = p.arena->copyList(parameters);
@@ -52,7 +49,7 @@ Res parseSignature(Parser& p, const syntax::Signature*& out) {
     Seq seq(p);
     syntax::Signature signature{};
     if (!seq(parseOpenSignature(p, signature))) return seq.fail();
-    if (!seq(tokenLexeme(p, token(Tok::RBracket)))) return seq.fail();
+    if (!seq(symbol(p, Tok::RBracket))) return seq.fail();
     out = p.arena->make<syntax::Signature>(signature);
     return seq.ok();
   });

@@ -4,8 +4,7 @@
 #include "parser/expressions/memo.h"
 #include "parser/expressions/ranges.h"
 #include "parser/lexical/identifiers.h"
-#include "parser/lexical/lexeme.h"
-#include "parser/lexical/space_consumer.h"
+#include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/tokens.h"
 #include "syntax/arena.h"
 
@@ -32,7 +31,7 @@ Res parseStorageSuffix(Parser& p, std::vector<AssignmentTarget>& suffixes) {
         Seq seq(p);
         AssignmentTarget target{syntax::AssignmentTargetIndex{}};
         if (!seq(parseOpenParenIndexOrSlice(p, target))) return seq.fail();
-        if (!seq(tokenLexeme(p, token(Tok::RParen)))) return seq.fail();
+        if (!seq(symbol(p, Tok::RParen))) return seq.fail();
         suffixes.push_back(target);
         return seq.ok();
       },
@@ -50,6 +49,10 @@ Res parseStorageSuffix(Parser& p, std::vector<AssignmentTarget>& suffixes) {
 
 Res parseStorageObject(Parser& p, syntax::StorageObject& out) {
   MemoScope scope(p);
+  // A storage object is read where an expression could stand too (a formal, the prefix of a range
+  // attribute); counting it as one level keeps the depth of what it contains the same on every path.
+  TrackedNesting nesting(p, scope.memo());
+  if (nesting.tooDeep()) return nesting.fail();
   Seq seq(p);
   std::vector<AssignmentTarget> suffixes;
   if (!seq(parseIdentifier(p, out.objectName))) return seq.fail();
@@ -60,8 +63,7 @@ Res parseStorageObject(Parser& p, syntax::StorageObject& out) {
 
 Res parseOpenParenIndexOrSlice(Parser& p, AssignmentTarget& out) {
   Seq seq(p);
-  if (!seq(matchTok(p, Tok::LParen))) return seq.fail();
-  if (!seq(spaceConsumer(p))) return seq.fail();
+  if (!seq(symbol(p, Tok::LParen))) return seq.fail();
   if (!seq(parseIndexOrSlice(p, out))) return seq.fail();
   return seq.ok();
 }
@@ -87,8 +89,7 @@ Res parseExpressionList(Parser& p, std::vector<const Expression*>& list) {
   return many(p, [&](Parser& p) {
     Seq seq(p);
     const Expression* next = nullptr;
-    if (!seq(matchTok(p, Tok::Comma))) return seq.fail();
-    if (!seq(spaceConsumer(p))) return seq.fail();
+    if (!seq(symbol(p, Tok::Comma))) return seq.fail();
     if (!seq(parseExpression(p, next))) return seq.fail();
     list.push_back(next);
     return seq.ok();
