@@ -44,7 +44,7 @@ class ExpressionMemo {
   // The entry for an expression starting at `off`, if it may stand for a parse at `depth`.
   const ExpressionMemoEntry* find(uint32_t off, uint32_t depth) const;
   void store(uint32_t off, const ExpressionMemoEntry& entry);
-  // Forgets every entry in constant time.
+  // Forgets every entry: in constant time, unless it gives back the memory a huge construct took.
   void clear();
 
   // Deepest nesting reached by the parses in progress (maintained by `TrackedNesting`).
