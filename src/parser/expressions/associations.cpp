@@ -49,7 +49,7 @@ Res parseElementSeparator(Parser& p, bool& present) {
 // this loop reads the same tokens in the same order within one sequence, so long lists cost no
 // stack and consumption, errors and hints come out as the nested reading gives them.
 Res parseAssociationElements(Parser& p, syntax::PortMap& out) {
-  MemoScope scope(p);
+  MemoScope scope(p, Rereading::Yes);
   std::vector<const Expression*> positional;
   std::vector<NamedAssociation> named;
   Seq seq(p);

@@ -73,7 +73,7 @@ using syntax::NameModifier;
 }  // namespace
 
 Res parseNameSuffixes(Parser& p, syntax::List<NameModifier>& out) {
-  MemoScope scope(p);
+  MemoScope scope(p, Rereading::Yes);
   std::vector<NameModifier> modifiers;
   const Res r = many(p, [&](Parser& p) {
     return choiceReserved(p, 4, [&](Parser& p, size_t form) {

@@ -45,7 +45,7 @@ Res parseRangeAttributeSuffix(Parser& p, syntax::AttributeDesignator& out) {
 }
 
 Res parseDiscreteRange(Parser& p, syntax::RangeConstraint& out) {
-  MemoScope scope(p);
+  MemoScope scope(p, Rereading::Yes);
   return alt(
       p,
       [&](Parser& p) {

@@ -54,6 +54,20 @@ TEST(ElementAssociation, LongChoiceListsUseNoStack) {
   EXPECT_EQ(o.value, "20000");
 }
 
+TEST(Aggregate, ManyElements) {
+  // The size of a memory initialisation image.
+  std::string text = "(";
+  for (int i = 0; i < 70000; ++i) text += "x\"0000a0b7\", ";
+  text += "others => x\"00000000\")";
+  for (int run = 0; run < 2; ++run) {
+    Outcome o = runOn<const syntax::Expression*>(text, parseExpression, [](const syntax::Expression* e) {
+      return std::to_string(std::get<syntax::Aggregate>(*e).associations.size());
+    });
+    EXPECT_EQ(o.res, COk);
+    EXPECT_EQ(o.value, "70001");
+  }
+}
+
 TEST(ElementAssociation, Errors) {
   const Row cases[] = {
       {")", EErr, 0, R"~(unexpected ')' expecting "??", "others", '+', '-', '_', letter, or term )~"},

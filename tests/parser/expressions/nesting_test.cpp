@@ -116,7 +116,7 @@ TEST(ExpressionNesting, MemoRespectsTheNestingLimit) {
         // Both parses in one memo scope: the second may replay what the first remembered.
         syntax::Arena arena;
         Parser p(text, &arena);
-        MemoScope keep(p);
+        MemoScope keep(p, Rereading::Yes);
         parseFrom(p, first);
         Outcome replayed = parseFrom(p, second);
         syntax::Arena freshArena;
@@ -129,7 +129,7 @@ TEST(ExpressionNesting, MemoRespectsTheNestingLimit) {
   const std::string text = "f(f(f(x)))";
   syntax::Arena arena;
   Parser p(text, &arena);
-  MemoScope keep(p);
+  MemoScope keep(p, Rereading::Yes);
   p.s = State{2, 1, 3};
   p.depth = 11;
   const syntax::Expression* e = nullptr;
