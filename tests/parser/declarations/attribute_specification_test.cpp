@@ -5,7 +5,7 @@
 #include "parser/declarations/attribute_specification.h"
 #include "parser/kernel/utf8.h"
 #include "parser/declarations/entity_designator.h"
-#include "statements/statement_fixture.h"
+#include "parser/statements/statement_fixture.h"
 
 namespace corvane::parser::testing {
 namespace {

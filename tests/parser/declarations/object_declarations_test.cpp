@@ -2,7 +2,7 @@
 
 #include "parser/declarations/attribute_declaration.h"
 #include "parser/declarations/object_declarations.h"
-#include "statements/statement_fixture.h"
+#include "parser/statements/statement_fixture.h"
 
 namespace corvane::parser::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include "parser/declarations/default_value.h"
 #include "parser/declarations/file_open_information.h"
 #include "parser/declarations/subtype_indication.h"
-#include "statements/statement_fixture.h"
+#include "parser/statements/statement_fixture.h"
 
 namespace corvane::parser::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <variant>
 
 #include "parser/declarations/type_declaration.h"
-#include "statements/statement_fixture.h"
+#include "parser/statements/statement_fixture.h"
 
 namespace corvane::parser::testing {
 namespace {

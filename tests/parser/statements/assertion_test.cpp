@@ -3,7 +3,7 @@
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/labels.h"
 #include "parser/statements/assertion.h"
-#include "statements/statement_fixture.h"
+#include "parser/statements/statement_fixture.h"
 
 namespace corvane::parser::testing {
 namespace {

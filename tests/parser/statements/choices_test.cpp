@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "parser/statements/choices.h"
-#include "statements/statement_fixture.h"
+#include "parser/statements/statement_fixture.h"
 
 namespace corvane::parser::testing {
 namespace {

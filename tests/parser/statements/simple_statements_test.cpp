@@ -4,7 +4,7 @@
 #include "parser/statements/loop_control.h"
 #include "parser/statements/report_statement.h"
 #include "parser/statements/wait_statement.h"
-#include "statements/statement_fixture.h"
+#include "parser/statements/statement_fixture.h"
 
 namespace corvane::parser::testing {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "parse_fixture.h"
+#include "parser/parse_fixture.h"
 #include "parser/lexical/lexical_test_support.h"
-#include "tree_text.h"
+#include "parser/tree_text.h"
 
 namespace corvane::parser::testing {
 

@@ -3,7 +3,7 @@
 #include "parser/statements/elsif_heads.h"
 #include "parser/statements/parameter_specification.h"
 #include "parser/statements/statement_heads.h"
-#include "statements/statement_fixture.h"
+#include "parser/statements/statement_fixture.h"
 
 namespace corvane::parser::testing {
 namespace {
