@@ -5,25 +5,10 @@
 #include "parser/statements/delay_mechanism.h"
 #include "parser/statements/signal_assignment.h"
 #include "parser/statements/waveform.h"
-#include "parser/statements/statement_fixture.h"
+#include "parser/production_fixture.h"
 
 namespace corvane::parser::testing {
 namespace {
-
-struct Case {
-  std::string_view text;
-  Res res;
-  std::string expected;  // the value's text after a success, the error after a failure
-  std::string rest;
-};
-
-template <class T, class Production>
-void check(const Case& c, Production&& production) {
-  const Outcome o = run<T>(c.text, production);
-  EXPECT_EQ(o.res, c.res) << c.text << ": " << resName(o.res) << " " << o.error;
-  EXPECT_EQ(isOk(o.res) ? o.value : o.error, c.expected) << c.text;
-  EXPECT_EQ(o.rest, c.rest) << c.text;
-}
 
 TEST(AssignmentTarget, NamesAndAggregates) {
   const Case cases[] = {
@@ -73,12 +58,7 @@ TEST(DelayMechanism, KeywordsAndRejectTime) {
       {"reject 5 ns transport a", CErr, "1:13 unexpected \"transpor\" expecting \"inertial\" or the rest of term ", "transport a"},
       {"reject inertial a", CErr, "1:16 Error parsing prefix operator thing ", "inertial a"},
   };
-  for (const Case& c : cases) {
-    const Outcome o = run<syntax::Opt<syntax::DelayMechanism>>(c.text, parseDelayMechanism, delayText);
-    EXPECT_EQ(o.res, c.res) << c.text;
-    EXPECT_EQ(isOk(o.res) ? o.value : o.error, c.expected) << c.text;
-    EXPECT_EQ(o.rest, c.rest) << c.text;
-  }
+  for (const Case& c : cases) check<syntax::Opt<syntax::DelayMechanism>>(c, parseDelayMechanism, delayText);
 }
 
 TEST(DelayMechanism, AbsentLeavesItsKeywordsAsHints) {
