@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "parser/lexical/keywords.h"
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/labels.h"
 #include "parser/statements/assertion.h"
 #include "parser/production_fixture.h"
@@ -13,7 +13,7 @@ std::string assertText(const syntax::Assert& a) {
          (a.severity ? " severity " + str(a.severity) : "");
 }
 
-Res endKeyword(Parser& p) { return keyword(p, Keyword::End); }
+Res endKeyword(Parser& p) { return reservedKw(p, Kw::End); }
 
 // In a statement list whose stop parser matches "end".
 void check(const RecoveredCase& c) {

@@ -35,7 +35,7 @@ TEST(ProcessHead, WithoutParenthesesHintsTheOpeningOne) {
 // The concurrent-statement start set in miniature: "end", "with", or a target followed by "<=".
 Res statementStart(Parser& p) {
   return alt(
-      p, [](Parser& p) { return keyword(p, Keyword::End); }, [](Parser& p) { return reservedKw(p, Kw::With); },
+      p, [](Parser& p) { return reservedKw(p, Kw::End); }, [](Parser& p) { return reservedKw(p, Kw::With); },
       [](Parser& p) {
         syntax::LVar target;
         return parseSignalAssignmentHead(p, target);
