@@ -25,6 +25,22 @@ inline std::string str(const syntax::Range& r) {
   return str(printer::printRangeConstraint(syntax::RangeConstraint{syntax::RangeRange{r}}));
 }
 
+// Every text, declared first so that `join` finds them all.
+std::string str(const syntax::RangeConstraint& c);
+std::string str(const syntax::Type& t);
+std::string str(const syntax::ResolvedType& t);
+std::string str(const syntax::Signature& s);
+std::string str(const syntax::LVar& v);
+std::string str(const syntax::Sensitivity& s);
+std::string str(const syntax::WaveFormElement& e);
+std::string str(const syntax::WaveForm& w);
+std::string str(const syntax::ConditionalWaveform& c);
+std::string str(const syntax::AssignmentValue& v);
+std::string str(const syntax::SelectedWaveform& s);
+std::string str(const syntax::WithSelect& w);
+std::string str(const syntax::CaseMatch& c);
+inline std::string str(std::string_view name) { return std::string(name); }
+
 template <class T>
 std::string join(const syntax::List<T>& items, const char* separator) {
   std::string out;
@@ -80,6 +96,4 @@ inline std::string str(const syntax::CaseMatch& c) {
   if (const auto* r = std::get_if<syntax::CaseRange>(&c)) return str(r->range);
   return "others";
 }
-inline std::string str(std::string_view name) { return std::string(name); }
-
 }  // namespace corvane::parser::testing

@@ -44,48 +44,6 @@ TEST(Severity, JsonDecodingFailures) {
   }
 }
 
-struct ReadResult {
-  LintConfig config;
-  std::string error;
-};
-
-// Feeds the arguments to a reader, stopping at the first rejection.
-ReadResult readLintOptions(std::vector<std::string> args) {
-  LintOptionsReader reader;
-  std::size_t index = 0;
-  while (index < args.size()) {
-    std::size_t consumed = 0;
-    std::string error;
-    auto status = reader.read(args, index, consumed, error);
-    if (status == LintOptionsReader::Status::Rejected) return {reader.config(), error};
-    if (status == LintOptionsReader::Status::NotLintOption) return {reader.config(), "not mine: " + args[index]};
-    index += consumed;
-  }
-  return {reader.config(), ""};
-}
-
-TEST(LintOptions, SwitchesFillTheirItems) {
-  EXPECT_EQ(readLintOptions({}).config, LintConfig{});
-
-  LintConfig latches;
-  latches.latchCheck = LintItem{true, std::nullopt};
-  EXPECT_EQ(readLintOptions({"--enable-latches"}).config, latches);
-
-  LintConfig pair;
-  pair.portNotRead = LintItem{false, std::nullopt};
-  pair.variableNotWritten = LintItem{true, std::nullopt};
-  pair.threshold = SeverityLevel::SeverityCritical;
-  EXPECT_EQ(readLintOptions({"--disable-port-not-read", "--enable-variable-not-written", "-l", "critical"}).config,
-            pair);
-  EXPECT_EQ(readLintOptions({"--level=critical", "--enable-variable-not-written", "--disable-port-not-read"}).config,
-            pair);
-
-  LintConfig primary;
-  primary.noPrimaryUnit = LintItem{true, std::nullopt};
-  EXPECT_EQ(readLintOptions({"--enable-no-pimary-unit"}).config, primary);
-  EXPECT_EQ(readLintOptions({"--enable-no-primary-unit"}).error, "not mine: --enable-no-primary-unit");
-}
-
 TEST(LintOptions, EveryItemHasOnePairInUsageOrder) {
   const auto& switches = lintSwitches();
   ASSERT_EQ(switches.size(), 40u);
@@ -97,23 +55,32 @@ TEST(LintOptions, EveryItemHasOnePairInUsageOrder) {
   for (const auto& lintSwitch : switches) EXPECT_NE(lintSwitch.field, nullptr) << lintSwitch.longName;
 }
 
-TEST(LintOptions, Rejections) {
-  EXPECT_EQ(readLintOptions({"--enable-latches", "--disable-latches"}).error, "Invalid option `--disable-latches'");
-  EXPECT_EQ(readLintOptions({"--enable-latches", "--enable-latches"}).error, "Invalid option `--enable-latches'");
-  EXPECT_EQ(readLintOptions({"--level", "Error"}).error, "option --level: Could not parse severity level threshold");
-  EXPECT_EQ(readLintOptions({"-l", "warn"}).error, "option -l: Could not parse severity level threshold");
-  EXPECT_EQ(readLintOptions({"-l", " error"}).error, "option -l: Could not parse severity level threshold");
-  EXPECT_EQ(readLintOptions({"--level", ""}).error, "option --level: Could not parse severity level threshold");
-  EXPECT_EQ(readLintOptions({"--level"}).error, "option --level: missing argument");
-  EXPECT_EQ(readLintOptions({"-l", "info", "-l", "error"}).error, "Invalid option `-l'");
-}
-
 TEST(LintOptions, ThresholdWords) {
   EXPECT_EQ(std::get<SeverityLevel>(parseSeverityThreshold("error")), SeverityLevel::SeverityError);
   EXPECT_EQ(std::get<SeverityLevel>(parseSeverityThreshold("info")), SeverityLevel::SeverityInfo);
   EXPECT_EQ(std::get<SeverityLevel>(parseSeverityThreshold("warning")), SeverityLevel::SeverityWarning);
-  EXPECT_EQ(std::get<std::string>(parseSeverityThreshold("ERROR")), "Could not parse severity level threshold");
-  EXPECT_EQ(readLintOptions({"-lerror"}).config.threshold, SeverityLevel::SeverityError);
+  EXPECT_EQ(std::get<SeverityLevel>(parseSeverityThreshold("critical")), SeverityLevel::SeverityCritical);
+  for (const char* rejected : {"Error", "ERROR", "warn", "", " error"}) {
+    EXPECT_EQ(std::get<std::string>(parseSeverityThreshold(rejected)), "Could not parse severity level threshold");
+  }
+}
+
+TEST(LintOptions, SwitchesFillTheFieldOfTheirItem) {
+  const auto& switches = lintSwitches();
+  auto find = [&](const std::string& name) {
+    for (const auto& s : switches) {
+      if (s.longName == name) return s;
+    }
+    return LintSwitch{};
+  };
+  EXPECT_EQ(find("enable-latches").field, &LintConfig::latchCheck);
+  EXPECT_TRUE(find("enable-latches").enables);
+  EXPECT_EQ(find("disable-port-not-read").field, &LintConfig::portNotRead);
+  EXPECT_FALSE(find("disable-port-not-read").enables);
+  EXPECT_EQ(find("enable-variable-not-written").field, &LintConfig::variableNotWritten);
+  EXPECT_EQ(find("enable-no-pimary-unit").field, &LintConfig::noPrimaryUnit);
+  EXPECT_EQ(find("enable-no-primary-unit").field, nullptr);
+  EXPECT_EQ(find("enable-implicit-libs").field, &LintConfig::implicitLibraries);
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "parser/declarations/class_word.h"
+#include "parser/declarations/default_value.h"
 #include "parser/declarations/subtype_indication.h"
 #include "parser/lexical/identifiers.h"
-#include "parser/lexical/keyword_choices.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/lists.h"
 #include "parser/lexical/symbol_lexemes.h"
-#include "parser/declarations/default_value.h"
 #include "syntax/arena.h"
 
 namespace corvane::parser {
@@ -21,13 +21,9 @@ constexpr syntax::FormalObject kClasses[] = {syntax::FormalObject::SignalObj, sy
 // [class word] identifier.
 Res parseFunctionParameterName(Parser& p, syntax::ParameterName& out) {
   out = syntax::ParameterName{};
-  size_t chosen = 0;
-  bool hasClass = false;
   Seq seq(p);
-  if (!seq(optional(p, [&](Parser& q) { return keywordChoice(q, kClassWords, chosen); }, &hasClass)))
+  if (!seq(parseOptionalClassWord(p, kClassWords, kClasses, out.objectClass)) || !seq(parseIdentifier(p, out.name)))
     return seq.fail();
-  if (hasClass) out.objectClass = kClasses[chosen];
-  if (!seq(parseIdentifier(p, out.name))) return seq.fail();
   return seq.ok();
 }
 

@@ -1,12 +1,12 @@
 #include "parser/declarations/interface_generic.h"
 
+#include "parser/declarations/default_value.h"
 #include "parser/declarations/package_instantiation.h"
 #include "parser/declarations/subtype_indication.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_choices.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/symbol_lexemes.h"
-#include "parser/declarations/default_value.h"
 
 namespace corvane::parser {
 namespace {

@@ -8,9 +8,9 @@
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
+#include "parser/lexical/lexeme.h"
 #include "parser/lexical/located.h"
 #include "parser/lexical/recovery.h"
-#include "parser/lexical/lexeme.h"
 #include "syntax/arena.h"
 
 namespace corvane::parser {

@@ -1,13 +1,13 @@
 #include "parser/declarations/port_clause.h"
 
+#include "parser/declarations/default_value.h"
 #include "parser/declarations/parenthesized_list.h"
+#include "parser/declarations/subtype_indication.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_choices.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/located.h"
 #include "parser/lexical/symbol_lexemes.h"
-#include "parser/declarations/default_value.h"
-#include "parser/declarations/subtype_indication.h"
 
 namespace corvane::parser {
 

@@ -1,14 +1,12 @@
 #include "parser/expressions/aggregates.h"
 
 #include "parser/expressions/expression.h"
-#include "parser/expressions/ranges.h"
 #include "parser/lexical/keyword_choices.h"
 #include "parser/lexical/fixed_nodes.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/lists.h"
 #include "parser/lexical/keyword_parsers.h"
-#include "parser/lexical/space_consumer.h"
 #include "parser/lexical/tokens.h"
 #include "syntax/arena.h"
 

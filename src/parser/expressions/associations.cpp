@@ -9,7 +9,6 @@
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/lists.h"
 #include "parser/lexical/keyword_parsers.h"
-#include "parser/lexical/space_consumer.h"
 #include "parser/lexical/tokens.h"
 #include "syntax/arena.h"
 
@@ -50,7 +49,7 @@ Res parseElementSeparator(Parser& p, bool& present) {
 // this loop reads the same tokens in the same order within one sequence, so long lists cost no
 // stack and consumption, errors and hints come out as the nested reading gives them.
 Res parseAssociationElements(Parser& p, syntax::PortMap& out) {
-  MemoScope scope(p);
+  MemoScope scope(p, Rereading::Yes);
   std::vector<const Expression*> positional;
   std::vector<NamedAssociation> named;
   Seq seq(p);

@@ -9,7 +9,6 @@
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/lists.h"
 #include "parser/lexical/keyword_parsers.h"
-#include "parser/lexical/space_consumer.h"
 #include "parser/lexical/tokens.h"
 #include "syntax/arena.h"
 
@@ -68,7 +67,7 @@ Res parseRangeTypeConstraint(Parser& p, RangeConstraint& out) {
 // loop reads the groups one after the other within one sequence and nests the nodes afterwards.
 // Only record constraints nest in the text, and they go through the nesting guard.
 Res parseTypeConstraint(Parser& p, const TypeConstraint*& out) {
-  MemoScope scope(p);
+  MemoScope scope(p, Rereading::Yes);
   TrackedNesting nesting(p, scope.memo());
   if (nesting.tooDeep()) return nesting.fail();
   Seq seq(p);

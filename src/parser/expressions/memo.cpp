@@ -3,7 +3,8 @@
 namespace corvane::parser {
 namespace {
 
-constexpr uint32_t kInitialSlots = 64;  // a power of two
+constexpr uint32_t kInitialSlots = 64;     // a power of two
+constexpr size_t kRetainedEntries = 4096;  // what a thread keeps allocated between parses
 
 // Two runs of one parse agree unless one of them reached the nesting limit.
 bool reusableAt(const ExpressionMemoEntry& e, uint32_t depth) {
@@ -69,6 +70,13 @@ void ExpressionMemo::grow() {
 }
 
 void ExpressionMemo::clear() {
+  if (entries_.capacity() > kRetainedEntries) {  // one huge construct does not keep its memory
+    entries_ = {};
+    slots_ = {};
+    generation_ = 1;
+    deepest = 0;
+    return;
+  }
   entries_.clear();
   deepest = 0;
   if (++generation_ == 0) {  // after 2^32 clears: make stale slots unmistakable again
@@ -83,10 +91,10 @@ bool replayExpression(Parser& p, ExpressionMemo& memo, const syntax::Expression*
   if (p.depth + e->reach > memo.deepest) memo.deepest = p.depth + e->reach;
   p.s = e->end;
   if (isOk(e->res)) {
-    p.h = e->hints;
+    p.h = e->left.hints;
     out = e->value;
   } else {
-    p.err = e->err;
+    p.err = e->left.err;
   }
   res = e->res;
   return true;
@@ -94,27 +102,36 @@ bool replayExpression(Parser& p, ExpressionMemo& memo, const syntax::Expression*
 
 void rememberExpression(Parser& p, ExpressionMemo& memo, uint32_t off, uint32_t depth, uint32_t outerDeepest, Res res,
                         const syntax::Expression* value) {
-  ExpressionMemoEntry entry{res, depth, memo.deepest - depth, p.s, {}, {}, nullptr};
-  if (isOk(res)) {
-    entry.hints = p.h;
-    entry.value = value;
-  } else {
-    entry.err = p.err;
+  if (memo.rereading > 0) {  // otherwise nothing will ask for this parse again
+    ExpressionMemoEntry entry;
+    entry.res = res;
+    entry.depth = depth;
+    entry.reach = memo.deepest - depth;
+    entry.end = p.s;
+    entry.value = isOk(res) ? value : nullptr;
+    if (isOk(res)) {
+      entry.left.hints = p.h;
+    } else {
+      entry.left.err = p.err;
+    }
+    memo.store(off, entry);
   }
-  memo.store(off, entry);
   if (outerDeepest > memo.deepest) memo.deepest = outerDeepest;
 }
 
-MemoScope::MemoScope(const Parser& p) : memo_(nullptr) {
+MemoScope::MemoScope(const Parser& p, Rereading rereading)
+    : memo_(nullptr), rereading_(rereading == Rereading::Yes) {
   ThreadMemo& t = threadMemo;
   if (t.scopes == 0) t.owner = &p;
   if (t.owner != &p) return;
   ++t.scopes;
   memo_ = &t.memo;
+  if (rereading_) ++memo_->rereading;
 }
 
 MemoScope::~MemoScope() {
   if (memo_ == nullptr) return;
+  if (rereading_) --memo_->rereading;
   ThreadMemo& t = threadMemo;
   if (--t.scopes == 0) {
     t.memo.clear();

@@ -31,9 +31,12 @@ struct ExpressionMemoEntry {
   uint32_t depth;  // nesting depth when the parse started
   uint32_t reach;  // deepest nesting reached below `depth`
   State end;       // the parser state it ended in
-  Err err;         // after a failure
-  Hints hints;     // after a success
   const syntax::Expression* value;
+  union Left {
+    Left() : hints() {}
+    Err err;      // after a failure
+    Hints hints;  // after a success
+  } left;
 };
 
 class ExpressionMemo {
@@ -41,11 +44,14 @@ class ExpressionMemo {
   // The entry for an expression starting at `off`, if it may stand for a parse at `depth`.
   const ExpressionMemoEntry* find(uint32_t off, uint32_t depth) const;
   void store(uint32_t off, const ExpressionMemoEntry& entry);
-  // Forgets every entry in constant time.
+  // Forgets every entry: in constant time, unless it gives back the memory a huge construct took.
   void clear();
 
   // Deepest nesting reached by the parses in progress (maintained by `TrackedNesting`).
   uint32_t deepest = 0;
+  // How many productions that read some text more than once are running. Only then can a
+  // remembered parse be asked for again, so only then are parses remembered.
+  uint32_t rereading = 0;
 
  private:
   struct Slot {
@@ -61,13 +67,17 @@ class ExpressionMemo {
   uint32_t generation_ = 1;
 };
 
+// Whether a production reads some of its text more than once (its alternatives start over at the
+// same place and read the same expressions).
+enum class Rereading : bool { No, Yes };
+
 // Keeps one memo alive while a production of the expression grammar runs; the memo is emptied when
 // the outermost scope ends, so its size is bounded by one outermost construct. Every public entry of
 // the expression grammar opens one. The memo belongs to the thread and to one parser at a time;
 // a scope for another parser nested inside (never done by the grammar) simply runs without it.
 class MemoScope {
  public:
-  explicit MemoScope(const Parser& p);
+  explicit MemoScope(const Parser& p, Rereading rereading = Rereading::No);
   ~MemoScope();
   MemoScope(const MemoScope&) = delete;
   MemoScope& operator=(const MemoScope&) = delete;
@@ -76,6 +86,7 @@ class MemoScope {
 
  private:
   ExpressionMemo* memo_;
+  bool rereading_;
 };
 
 // The kernel's nesting guard that also tells the memo how deep the parse went.

@@ -9,9 +9,8 @@
 #include "parser/lexical/choice.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/symbol_lexemes.h"
-#include "parser/lexical/name_root.h"
+#include "parser/lexical/names.h"
 #include "parser/lexical/reserved_words.h"
-#include "parser/lexical/space_consumer.h"
 #include "parser/lexical/tokens.h"
 #include "syntax/arena.h"
 
@@ -74,7 +73,7 @@ using syntax::NameModifier;
 }  // namespace
 
 Res parseNameSuffixes(Parser& p, syntax::List<NameModifier>& out) {
-  MemoScope scope(p);
+  MemoScope scope(p, Rereading::Yes);
   std::vector<NameModifier> modifiers;
   const Res r = many(p, [&](Parser& p) {
     return choiceReserved(p, 4, [&](Parser& p, size_t form) {

@@ -4,7 +4,6 @@
 #include "parser/expressions/expression.h"
 #include "parser/expressions/memo.h"
 #include "parser/expressions/primary.h"
-#include "parser/kernel/token.h"
 #include "parser/lexical/binary_operator.h"
 #include "parser/lexical/space_consumer.h"
 #include "parser/lexical/symbol_lexemes.h"

@@ -12,7 +12,7 @@
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/labels.h"
 #include "parser/lexical/symbol_lexemes.h"
-#include "parser/lexical/name_root.h"
+#include "parser/lexical/names.h"
 #include "parser/lexical/number_value.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/space_consumer.h"

@@ -2,7 +2,7 @@
 
 #include "parser/expressions/associations.h"
 #include "parser/expressions/memo.h"
-#include "parser/lexical/instantiated_unit.h"
+#include "parser/expressions/instantiated_units.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/located.h"
 #include "parser/lexical/tokens.h"

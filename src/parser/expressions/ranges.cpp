@@ -10,7 +10,6 @@
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/reserved_words.h"
-#include "parser/lexical/space_consumer.h"
 #include "parser/lexical/tokens.h"
 #include "syntax/arena.h"
 
@@ -46,7 +45,7 @@ Res parseRangeAttributeSuffix(Parser& p, syntax::AttributeDesignator& out) {
 }
 
 Res parseDiscreteRange(Parser& p, syntax::RangeConstraint& out) {
-  MemoScope scope(p);
+  MemoScope scope(p, Rereading::Yes);
   return alt(
       p,
       [&](Parser& p) {

@@ -5,7 +5,6 @@
 #include "parser/expressions/ranges.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/symbol_lexemes.h"
-#include "parser/lexical/space_consumer.h"
 #include "parser/lexical/tokens.h"
 #include "syntax/arena.h"
 

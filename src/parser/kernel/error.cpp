@@ -39,6 +39,8 @@ bool greaterUnexpected(const Unexpected& a, const Unexpected& b, std::string_vie
   if (ra == 2) return false;
   // Two chunks from one place: the shorter is a prefix of the longer, which sorts after it.
   if (a.kind == Unexpected::Chunk && b.kind == Unexpected::Chunk && a.off == b.off) return a.ncp > b.ncp;
+  // Input chunks compare as slices of the text: UTF-8 byte order is code point order.
+  if (a.kind == Unexpected::Chunk && b.kind == Unexpected::Chunk) return slice(a, text) > slice(b, text);
   return unexpectedText(a, text) > unexpectedText(b, text);
 }
 

@@ -7,7 +7,6 @@
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/lists.h"
-#include "parser/lexical/tokens.h"
 #include "syntax/arena.h"
 
 namespace corvane::parser {
@@ -31,7 +30,7 @@ Res parseCaseMatch(Parser& p, syntax::CaseMatch& out) {
 
 Res parseChoiceList(Parser& p, syntax::List<syntax::CaseMatch>& out) {
   std::vector<syntax::CaseMatch> choices;
-  const Res r = detail::separatedList(p, token(Tok::Bar), false, choices, parseCaseMatch);
+  const Res r = barList(p, choices, parseCaseMatch);
   if (isOk(r)) out = p.arena->copyList(choices);
   return r;
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-// The lint options of the command line: a pair of switches for each lint item
-// ("--enable-<word>", "--disable-<word>") and the threshold option
-// ("--level"/"-l" followed by "info", "warning", "critical" or "error").
-// Together they yield a LintConfig.
+// The lint options of the command line, as the option grammar registers
+// them: a pair of switches for each lint item ("--enable-<word>",
+// "--disable-<word>") and the threshold option ("--level"/"-l" followed by
+// "info", "warning", "critical" or "error"). Together they yield a LintConfig.
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,26 +38,5 @@ inline constexpr ThresholdOptionSpec kLintThresholdOption{};
 // "info", "warning", "critical" or "error", exactly; otherwise the message
 // "Could not parse severity level threshold".
 std::variant<std::string, SeverityLevel> parseSeverityThreshold(std::string_view argument);
-
-// Reads lint options from a command line, one option at a time. Each item
-// takes at most one of its switches and the threshold at most one value; a
-// second one is rejected like an unknown option.
-class LintOptionsReader {
- public:
-  enum class Status { NotLintOption, Taken, Rejected };
-
-  // Looks at args[index]. On Taken, `consumed` is the number of arguments
-  // used (two for "--level error"); on Rejected, `error` holds the message.
-  Status read(const std::vector<std::string>& args, std::size_t index, std::size_t& consumed, std::string& error);
-
-  const LintConfig& config() const { return config_; }
-
- private:
-  Status readThreshold(const std::vector<std::string>& args, std::size_t index, std::size_t& consumed,
-                       std::string& error);
-
-  LintConfig config_;
-  bool thresholdTaken_ = false;
-};
 
 }  // namespace corvane::services

@@ -42,21 +42,23 @@ class Descriptor {
 
 }  // namespace
 
-std::string readFileBytes(const std::string& path) {
+std::string readFileBytes(const std::string& path) { return readFileBytes(path, path); }
+
+std::string readFileBytes(const std::string& path, const std::string& shownAs) {
   static const std::string kOperation = "openBinaryFile";
   // Opened without blocking so that a pipe without writer cannot hang the
   // open; devices and sockets are refused, since their reads need not end.
   Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (fd.get() < 0) throw IoError(path, kOperation, errno);
+  if (fd.get() < 0) throw IoError(shownAs, kOperation, errno);
   struct stat status {};
-  if (::fstat(fd.get(), &status) != 0) throw IoError(path, kOperation, errno);
-  if (S_ISDIR(status.st_mode)) throw IoError(path, kOperation, EISDIR);
-  if (!S_ISREG(status.st_mode) && !S_ISFIFO(status.st_mode)) throw IoError(path, kOperation, ENODEV);
+  if (::fstat(fd.get(), &status) != 0) throw IoError(shownAs, kOperation, errno);
+  if (S_ISDIR(status.st_mode)) throw IoError(shownAs, kOperation, EISDIR);
+  if (!S_ISREG(status.st_mode) && !S_ISFIFO(status.st_mode)) throw IoError(shownAs, kOperation, ENODEV);
   int flags = ::fcntl(fd.get(), F_GETFL);
-  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) < 0) throw IoError(path, kOperation, errno);
+  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) < 0) throw IoError(shownAs, kOperation, errno);
   std::string bytes;
   if (S_ISREG(status.st_mode) && status.st_size > 0) bytes.reserve(static_cast<std::size_t>(status.st_size));
-  if (int error = appendAll(fd.get(), bytes)) throw IoError(path, kOperation, error);
+  if (int error = appendAll(fd.get(), bytes)) throw IoError(shownAs, kOperation, error);
   return bytes;
 }
 

@@ -10,6 +10,9 @@ namespace corvane::services {
 // directory, throws IoError naming the path and "openBinaryFile".
 std::string readFileBytes(const std::string& path);
 
+// The same, with failures naming the file as `shownAs` (its key, say).
+std::string readFileBytes(const std::string& path, const std::string& shownAs);
+
 // Every byte until end of file on an open descriptor (standard input, say);
 // a read failure throws IoError naming `name` and "hGetContents".
 std::string readDescriptorBytes(int fd, const std::string& name);

@@ -1,13 +1,15 @@
 #pragma once
 
-// Lenient UTF-8 decoding of raw bytes: the text keeps every valid sequence,
-// and each byte that does not belong to one becomes U+FFFD. A byte-order mark
-// stays. Decoding never fails.
+// Lenient UTF-8 decoding of raw bytes for the services and front ends: one
+// U+FFFD for each byte that belongs to no valid sequence; never fails. The
+// parser's kernel holds the one implementation.
 
 #include <string>
 
+#include "parser/kernel/utf8.h"
+
 namespace corvane::services {
 
-std::string sanitizeUtf8(std::string bytes);
+inline std::string sanitizeUtf8(const std::string& bytes) { return parser::sanitizeUtf8(bytes); }
 
 }  // namespace corvane::services

@@ -5,7 +5,7 @@
 #include "parser/declarations/attribute_specification.h"
 #include "parser/kernel/utf8.h"
 #include "parser/declarations/entity_designator.h"
-#include "statements/statement_fixture.h"
+#include "parser/production_fixture.h"
 
 namespace corvane::parser::testing {
 namespace {
@@ -25,13 +25,6 @@ std::string designator(const syntax::EntityDesignator& d) {
   return out;
 }
 
-struct Case {
-  std::string_view text;
-  Res res;
-  std::string expected;
-  std::string rest;
-};
-
 TEST(EntityDesignator, Tags) {
   const Case cases[] = {
       {"foo :", COk, "foo", ":"},
@@ -48,23 +41,18 @@ TEST(EntityDesignator, Tags) {
       {"foo [] :", COk, "foo []", ":"},
       {"foo [integer, bit return boolean] :", COk, "foo [integer, bit return boolean]", ":"},
       {"foo [ return boolean ] :", COk, "foo [ return boolean]", ":"},
-      {"signal :", EErr, "TODO", "signal :"},
-      {"1 :", EErr, "TODO", "1 :"},
-      {"'ab' :", CErr, "TODO", "b' :"},
-      {"'", CErr, "TODO", ""},
-      {"\"open", CErr, "TODO", ""},
-      {"foo [integer :", CErr, "TODO", ":"},
+      {"signal :", EErr, "1:7 unexpected reserved word \"signal\" ", "signal :"},
+      {"1 :", EErr, "1:1 unexpected '1' expecting '\"', ''', '\\', '_', or letter ", "1 :"},
+      {"'ab' :", CErr, "1:3 unexpected 'b' expecting ''' ", "b' :"},
+      {"'", CErr, "1:2 unexpected end of input expecting character ", ""},
+      {"\"open", CErr, "1:6 unexpected end of input expecting '\"' ", ""},
+      {"foo [integer :", CErr, "1:14 unexpected ':' expecting \"return\", ''', '(', ',', '.', ']', or the rest of Name root ", ":"},
   };
-  for (const Case& c : cases) {
-    const Outcome o = run<syntax::EntityDesignator>(c.text, parseEntityDesignator, designator);
-    EXPECT_EQ(o.res, c.res) << c.text;
-    EXPECT_EQ(isOk(o.res) ? o.value : o.error, c.expected) << c.text;
-    EXPECT_EQ(o.rest, c.rest) << c.text;
-  }
+  for (const Case& c : cases) check<syntax::EntityDesignator>(c, parseEntityDesignator, designator);
   Input in("foo :");
   syntax::EntityDesignator d;
   ASSERT_EQ(parseEntityDesignator(in.p, d), COk);
-  EXPECT_EQ(hintsLine(in.p), "TODO");
+  EXPECT_EQ(hintsLine(in.p), "unexpected ':' expecting \"--\", \"/*\", '[', or white space ");
 }
 
 std::string specText(const syntax::AttributeSpec& s) {
@@ -75,16 +63,8 @@ std::string specText(const syntax::AttributeSpec& s) {
   return out + " is " + str(s.attributeValue);
 }
 
-struct SpecCase {
-  std::string_view text;
-  Res res;
-  std::string value;     // the specification's text (class by number), or "absent"
-  std::string recorded;  // the newest recorded error
-  std::string rest;
-};
-
 TEST(AttributeSpecification, Forms) {
-  const SpecCase cases[] = {
+  const RecoveredCase cases[] = {
       {"attribute foo of bar : signal is 5;", COk, "attribute foo of bar : 12 is 5", "", ""},
       {"ATTRIBUTE foo OF bar : SIGNAL IS 5;", COk, "attribute foo of bar : 12 is 5", "", ""},
       {"attribute foo of bar : Units is 5;", COk, "attribute foo of bar : 16 is 5", "", ""},
@@ -93,26 +73,24 @@ TEST(AttributeSpecification, Forms) {
        "attribute a of f : 6 [integer return bit] is 1", "", ""},
       {"attribute a of f [integer return bit] : function is 1;", COk,
        "attribute a of f [integer return bit] : 6 is 1", "", ""},
-      {"attribute a of all : signal is 1; x", COk, "absent", "TODO", "x"},
-      {"attribute a of others : signal is 1; x", COk, "absent", "TODO", "x"},
-      {"attribute a of s : foo is 1; x", COk, "absent", "TODO", "x"},
-      {"attribute a of s : signals is 1; x", COk, "absent", "TODO", "x"},
-      {"attribute a of s : signal; x", COk, "absent", "TODO", "x"},
-      {"attribute a of s, : signal is 1; x", COk, "absent", "TODO", "x"},
-      {"attribute a of : signal is 1; x", COk, "absent", "TODO", "x"},
-      {"attribute a of s : signal is 1\nconstant c : t;", COk, "absent", "TODO", "constant c : t;"},
-      {"attribute signal of s : signal is 1;", EErr, "absent", "TODO", "attribute signal of s : signal is 1;"},
-      {"attribute a : t;", EErr, "absent", "TODO", "attribute a : t;"},
+      // "all" is not a reserved word, so it reads as a name.
+      {"attribute a of all : signal is 1;", COk, "attribute a of all : 12 is 1", "", ""},
+      {"attribute a of others : signal is 1; x", COk, "absent", "1:22 unexpected reserved word \"others\" ", "x"},
+      {"attribute a of s : foo is 1; x", COk, "absent", "1:23 unexpected Class ", "x"},
+      {"attribute a of s : signals is 1; x", COk, "absent", "1:27 unexpected Class ", "x"},
+      {"attribute a of s : signal; x", COk, "absent", "1:26 unexpected \"; \" expecting \"is\" or '[' ", "x"},
+      {"attribute a of s, : signal is 1; x", COk, "absent", "1:19 unexpected ':' expecting \"--\", \"/*\", '\"', ''', '\\', '_', letter, or white space ", "x"},
+      {"attribute a of : signal is 1; x", COk, "absent", "1:16 unexpected ':' expecting '\"', ''', '\\', '_', or letter ", "x"},
+      {"attribute a of s : signal is 1\nconstant c : t;", COk, "absent", "2:1 unexpected 'c' expecting ';' or the rest of term ", "constant c : t;"},
+      {"attribute signal of s : signal is 1;", EErr, "absent", "1:17 unexpected reserved word \"signal\" expecting \"--\", \"/*\", or white space ", "attribute signal of s : signal is 1;"},
+      {"attribute a : t;", EErr, "absent", "1:13 unexpected \": \" expecting \"--\", \"/*\", \"of\", or white space ", "attribute a : t;"},
   };
-  for (const SpecCase& c : cases) {
-    Input in(c.text);
-    syntax::Opt<syntax::AttributeSpec> out;
-    const Res r = parseAttributeSpecificationItem(in.p, KeywordStopSet::PackageDeclItemStart, out);
-    EXPECT_EQ(r, c.res) << c.text;
-    EXPECT_EQ(out ? specText(*out) : "absent", c.value) << c.text;
-    EXPECT_EQ(isOk(r) ? lastRecorded(in.p) : errorAt(in.p), c.recorded) << c.text;
-    EXPECT_EQ(in.rest(), c.rest) << c.text;
-  }
+  for (const RecoveredCase& c : cases)
+    checkRecovering<syntax::AttributeSpec>(
+        c, [](Parser& p, syntax::Opt<syntax::AttributeSpec>& out) {
+          return parseAttributeSpecificationItem(p, KeywordStopSet::PackageDeclItemStart, out);
+        },
+        specText);
 }
 
 }  // namespace

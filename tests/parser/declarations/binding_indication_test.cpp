@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "declaration_text.h"
+#include "parse_case.h"
 #include "parser/declarations/binding_indication.h"
 #include "parser/declarations/use_binding.h"
 #include "parser/lexical/lexical_test_support.h"
@@ -13,20 +14,15 @@ using namespace testing;
 
 constexpr const char* kAfterSpace = "\"--\", \"/*\", ";
 
-struct Case {
-  std::string input;
-  Res result;
-  std::string valueOrError;  // the target, or the error with its position
-  std::string rest;          // input left after a success
-};
+using Case = ParseCase;
 
 TEST(BindingIndication, EntityAspectArchitectureAndPortMap) {
   const Case cases[] = {
       {"entity work.cpu(rtl);", COk, "entity work.cpu(rtl)", ";"},
       {"ENTITY Work . Cpu ( Rtl ) ;", COk, "entity Work.Cpu(Rtl)", ";"},
       {"entity/*c*/work--c\n.cpu;", COk, "entity work.cpu", ";"},
-      {"entity work.alu(rtl) port map (a => x, b => y);", COk, "entity work.alu(rtl) port map (a => x, b => y)", ";"},
-      {"Entity Work.Alu Port Map (a => x);", COk, "entity Work.Alu port map (a => x)", ";"},
+      {"entity work.alu(rtl) port map (a => x, b => y);", COk, "entity work.alu(rtl) port map (a=>x,b=>y)", ";"},
+      {"Entity Work.Alu Port Map (a => x);", COk, "entity Work.Alu port map (a=>x)", ";"},
       {"entity work.alu port map ();", COk, "entity work.alu port map ()", ";"},
       // Only one library level; the second "." is the caller's.
       {"entity work.lib2.cpu", COk, "entity work.lib2", ".cpu"},
@@ -35,7 +31,7 @@ TEST(BindingIndication, EntityAspectArchitectureAndPortMap) {
       {"entity alu port map (a => x)", CErr,
        std::string("1:12 unexpected 'p' expecting ") + kAfterSpace + "'.', or white space ", ""},
       {"entity work.alu port (a => x)", CErr,
-       std::string("1:22 unexpected '(' expecting ") + kAfterSpace + "\"map\", or white space ", ""},
+       std::string("1:22 unexpected \"(a \" expecting ") + kAfterSpace + "\"map\", or white space ", ""},
       {"entity work.cpu()", CErr, "1:17 unexpected ')' expecting '\\', '_', or letter ", ""},
       {"entity work.cpu(rtl", CErr, "1:20 unexpected end of input expecting ')' ", ""},
       {"entity work.cpu(rtl, fast)", CErr, "1:20 unexpected ',' expecting ')' ", ""},
@@ -45,17 +41,8 @@ TEST(BindingIndication, EntityAspectArchitectureAndPortMap) {
       {"configuration work.cfg", EErr, "1:1 unexpected \"config\" expecting \"entity\" ", ""},
       {"entityx", EErr, "1:7 unexpected 'x' ", ""},
   };
-  for (const Case& c : cases) {
-    Input in(c.input);
-    syntax::ConfigurationTarget target;
-    EXPECT_EQ(parseBindingIndication(in.p, target), c.result) << c.input;
-    if (isOk(c.result)) {
-      EXPECT_EQ(str(target), c.valueOrError) << c.input;
-      EXPECT_EQ(in.rest(), c.rest) << c.input;
-    } else {
-      EXPECT_EQ(errorAt(in.p), c.valueOrError) << c.input;
-    }
-  }
+  for (const Case& c : cases)
+    expectParse<syntax::ConfigurationTarget>(c, parseBindingIndication, [](const auto& t) { return str(t); });
 }
 
 TEST(BindingIndication, AbsentOptionalPartsStayPending) {

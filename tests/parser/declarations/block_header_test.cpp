@@ -9,6 +9,7 @@ namespace corvane::parser {
 namespace {
 
 using namespace testing;
+using testing::str;
 
 constexpr const char* kAfterSpace = "\"--\", \"/*\", ";
 
@@ -25,14 +26,14 @@ TEST(BlockHeader, PartsInTheirOrder) {
   } cases[] = {
       {"begin", "generic - map - port - map -", "begin"},
       {"generic (n : integer := 4); generic map (n => 8); port (a : in bit); port map (a => s); begin",
-       "generic (n : integer := 4) map (n => 8) port (a : in bit) map (a => s)", "begin"},
+       "generic (n : integer := 4) map (n=>8) port (a : in bit) map (a=>s)", "begin"},
       {"generic (w : natural); port (d : in bit); begin", "generic (w : natural) map - port (d : in bit) map -", "begin"},
-      {"port (d : in bit); port map (d => x); begin", "generic - map - port (d : in bit) map (d => x)", "begin"},
+      {"port (d : in bit); port map (d => x); begin", "generic - map - port (d : in bit) map (d=>x)", "begin"},
       {"generic (w : natural); generic map (<>); begin", "generic (w : natural) map - port - map -", "begin"},
       {"port (d : in bit); port map (); begin", "generic - map - port (d : in bit) map ()", "begin"},
-      {"port (d : in bit); port map (x, y); begin", "generic - map - port (d : in bit) map (x, y)", "begin"},
+      {"port (d : in bit); port map (x, y); begin", "generic - map - port (d : in bit) map (x,y)", "begin"},
       {"port (d : in bit); generic (w : natural);", "generic - map - port (d : in bit) map -", "generic (w : natural);"},
-      {"GENERIC (w : natural); Generic Map (w => 8); begin", "generic (w : natural) map (w => 8) port - map -", "begin"},
+      {"GENERIC (w : natural); Generic Map (w => 8); begin", "generic (w : natural) map (w=>8) port - map -", "begin"},
   };
   for (const auto& c : cases) {
     Input in(c.input);
@@ -72,8 +73,8 @@ TEST(BlockHeader, Errors) {
       {"generic (w : natural) port (d : in bit);", std::string("1:23 unexpected 'p' expecting ") + kAfterSpace + "';', or white space "},
       {"generic (w : natural); generic map (w => 8) port (d : in bit);",
        std::string("1:45 unexpected 'p' expecting ") + kAfterSpace + "';', or white space "},
-      {"generic (a : natural); generic (b : natural);", std::string("1:32 unexpected '(' expecting ") + kAfterSpace + "\"map\", or white space "},
-      {"port (d : bit); port (e : bit);", std::string("1:22 unexpected '(' expecting ") + kAfterSpace + "\"map\", or white space "},
+      {"generic (a : natural); generic (b : natural);", std::string("1:32 unexpected \"(b \" expecting ") + kAfterSpace + "\"map\", or white space "},
+      {"port (d : bit); port (e : bit);", std::string("1:22 unexpected \"(e \" expecting ") + kAfterSpace + "\"map\", or white space "},
   };
   for (const auto& c : cases) {
     Input in(c.input);

@@ -9,6 +9,7 @@ namespace corvane::parser {
 namespace {
 
 using namespace testing;
+using testing::str;
 
 constexpr const char* kAfterSpace = "\"--\", \"/*\", ";
 
@@ -23,7 +24,7 @@ TEST(ComponentDeclaration, WellFormed) {
   } cases[] = {
       {"component fifo is generic (depth : natural := 16); port (clk : in bit; q : out bit_vector(7 downto 0)); "
        "end component fifo;",
-       "fifo generic (depth : natural := 16) port (clk : in bit; q : out bit_vector(7 downto 0))"},
+       "fifo generic (depth : natural := 16) port (clk : in bit; q : out bit_vector (7 downto 0))"},
       {"component fifo end component;", "fifo generic - port -"},
       {"component fifo is end component;", "fifo generic - port -"},
       {"component Fifo end component other;", "Fifo generic - port -"},
@@ -42,7 +43,7 @@ TEST(ComponentDeclaration, WellFormed) {
   Input other("signal s : bit;");
   syntax::Opt<syntax::ComponentDecl> decl;
   EXPECT_EQ(parseComponentDeclaration(other.p, KeywordStopSet::ArchDeclItemStart, decl), EErr);
-  EXPECT_EQ(errorAt(other.p), "1:1 unexpected \"signal\" expecting \"component\" ");
+  EXPECT_EQ(errorAt(other.p), "1:1 unexpected \"signal s \" expecting \"component\" ");
 }
 
 TEST(ComponentDeclaration, RecoversToTheCloserOrAStopWord) {
@@ -66,7 +67,7 @@ TEST(ComponentDeclaration, RecoversToTheCloserOrAStopWord) {
       // In a package the closer is tried before the stop word "end".
       {"component c port (a : in bit) end component; end package;", KeywordStopSet::PackageDeclItemStart,
        std::string("1:31 unexpected 'e' expecting ") + kAfterSpace + "';', or white space |", "end package;"},
-      {"component c port (a bit); end package;", KeywordStopSet::PackageDeclItemStart, std::string("1:22 unexpected 'b' expecting ") + kAfterSpace + "',', ':', or white space |", "end package;"},
+      {"component c port (a bit); end package;", KeywordStopSet::PackageDeclItemStart, std::string("1:21 unexpected 'b' expecting ") + kAfterSpace + "',', ':', or white space |", "end package;"},
   };
   for (const auto& c : cases) {
     Input in(c.input);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "declaration_text.h"
+#include "parse_case.h"
 #include "parser/declarations/component_specification.h"
 #include "parser/declarations/configuration_specification.h"
 #include "parser/lexical/lexical_test_support.h"
@@ -14,12 +15,7 @@ using namespace testing;
 constexpr const char* kAfterSpace = "\"--\", \"/*\", ";
 
 TEST(InstantiationList, AllOrOneLabel) {
-  struct Case {
-    std::string input;
-    Res result;
-    std::string valueOrError;
-    std::string rest;
-  } cases[] = {
+  const ParseCase cases[] = {
       {"all : c", COk, "all", ": c"},
       {"ALL", COk, "all", ""},
       {"all:", COk, "all", ":"},
@@ -27,21 +23,13 @@ TEST(InstantiationList, AllOrOneLabel) {
       {"all_type", COk, "all_type", ""},
       {"U1 -- c\n: c", COk, "U1", ": c"},
       {"u1, u2 : c", COk, "u1", ", u2 : c"},
-      {"\\inst 1\\ : c", COk, "\\inst 1\\", ": c"},
+      {"\\inst 1\\ : c", COk, "inst 1", ": c"},
       {"others : c", EErr, "1:7 unexpected reserved word \"others\" ", ""},
       {": c", EErr, "1:1 unexpected \": c\" expecting \"all\", '\\', '_', or letter ", ""},
   };
-  for (const auto& c : cases) {
-    Input in(c.input);
-    syntax::Opt<syntax::List<std::string_view>> labels;
-    EXPECT_EQ(parseInstantiationList(in.p, labels), c.result) << c.input;
-    if (isOk(c.result)) {
-      EXPECT_EQ(instances(labels), c.valueOrError) << c.input;
-      EXPECT_EQ(in.rest(), c.rest) << c.input;
-    } else {
-      EXPECT_EQ(errorAt(in.p), c.valueOrError) << c.input;
-    }
-  }
+  for (const auto& c : cases)
+    expectParse<syntax::Opt<syntax::List<std::string_view>>>(c, parseInstantiationList,
+                                                             [](const auto& labels) { return instances(labels); });
 }
 
 TEST(ComponentName, OptionalColonAndName) {
@@ -68,15 +56,10 @@ TEST(ComponentName, OptionalColonAndName) {
 }
 
 TEST(ConfigurationSpecification, FormsAndErrors) {
-  struct Case {
-    std::string input;
-    Res result;
-    std::string valueOrError;
-    std::string rest;
-  } cases[] = {
+  const ParseCase cases[] = {
       {"for all : inv use entity work.inv_e;", COk, "for all : inv use entity work.inv_e", ";"},
       {"for u1 : inv use entity work.inv_e(rtl) port map (a => s1);", COk,
-       "for u1 : inv use entity work.inv_e(rtl) port map (a => s1)", ";"},
+       "for u1 : inv use entity work.inv_e(rtl) port map (a=>s1)", ";"},
       {"FOR u1 : inv USE ENTITY work.inv_e;", COk, "for u1 : inv use entity work.inv_e", ";"},
       {"for all:inv use entity work.inv_e;", COk, "for all : inv use entity work.inv_e", ";"},
       {"for all use entity work.inv_e;", COk, "for all use entity work.inv_e", ";"},
@@ -99,17 +82,9 @@ TEST(ConfigurationSpecification, FormsAndErrors) {
       {"forward : inv;", EErr, "1:4 unexpected 'w' ", ""},
       {"signal s : bit;", EErr, "1:1 unexpected \"sig\" expecting \"for\" ", ""},
   };
-  for (const auto& c : cases) {
-    Input in(c.input);
-    syntax::ConfigurationSpecification spec;
-    EXPECT_EQ(parseConfigurationSpecification(in.p, spec), c.result) << c.input;
-    if (isOk(c.result)) {
-      EXPECT_EQ(str(spec), c.valueOrError) << c.input;
-      EXPECT_EQ(in.rest(), c.rest) << c.input;
-    } else {
-      EXPECT_EQ(errorAt(in.p), c.valueOrError) << c.input;
-    }
-  }
+  for (const auto& c : cases)
+    expectParse<syntax::ConfigurationSpecification>(c, parseConfigurationSpecification,
+                                                    [](const auto& spec) { return str(spec); });
 }
 
 TEST(ConfigurationSpecification, AbsentPartsStayPendingForTheClosingSemicolon) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "declaration_text.h"
+#include "parse_case.h"
 #include "parser/declarations/generic_clause.h"
 #include "parser/declarations/interface_generic.h"
 #include "parser/declarations/package_instantiation.h"
@@ -14,17 +15,12 @@ using namespace testing;
 
 constexpr const char* kAfterSpace = "\"--\", \"/*\", ";
 
-struct Case {
-  std::string input;
-  Res result;
-  std::string valueOrError;
-  std::string rest;
-};
+using Case = ParseCase;
 
 TEST(PackageInstantiation, HeadBacktracksAndTheRestCommits) {
   const Case cases[] = {
       {"package p is new work.gen_pkg generic map (WIDTH => 8);", COk,
-       "package p is new work.gen_pkg generic map (WIDTH => 8)", ";"},
+       "package p is new work.gen_pkg generic map (WIDTH=>8)", ";"},
       {"package p is new work.gen_pkg;", COk, "package p is new work.gen_pkg", ";"},
       {"PACKAGE P IS NEW Work.Gen_Pkg;", COk, "package P is new Work.Gen_Pkg", ";"},
       {"package p is new work . gen_pkg;", COk, "package p is new work.gen_pkg", ";"},
@@ -33,25 +29,15 @@ TEST(PackageInstantiation, HeadBacktracksAndTheRestCommits) {
       {"package p is new gen_pkg generic map (WIDTH => 8);", CErr,
        std::string("1:26 unexpected 'g' expecting ") + kAfterSpace + "'.', or white space ", ""},
       {"package p is new work.gen_pkg generic (WIDTH => 8);", CErr,
-       std::string("1:39 unexpected '(' expecting ") + kAfterSpace + "\"map\", or white space ", ""},
+       std::string("1:39 unexpected \"(WI\" expecting ") + kAfterSpace + "\"map\", or white space ", ""},
       {"package p is constant c : integer := 1; end package p;", EErr,
        std::string("1:14 unexpected \"con\" expecting ") + kAfterSpace + "\"new\", or white space ", ""},
       {"package body p is", EErr,
        std::string("1:13 unexpected reserved word \"body\" expecting ") + kAfterSpace + "or white space ", ""},
       {"package p is", EErr, "1:13 unexpected end of input expecting \"new\" ", ""},
   };
-  for (const Case& c : cases) {
-    Input in(c.input);
-    syntax::PackageInstantiation instance;
-    EXPECT_EQ(parsePackageInstantiation(in.p, instance), c.result) << c.input;
-    if (isOk(c.result)) {
-      EXPECT_EQ(str(instance), c.valueOrError) << c.input;
-      EXPECT_EQ(in.rest(), c.rest) << c.input;
-    } else {
-      EXPECT_EQ(errorAt(in.p), c.valueOrError) << c.input;
-      if (c.result == EErr) EXPECT_EQ(in.p.s.off, 0u) << c.input;
-    }
-  }
+  for (const Case& c : cases)
+    expectParse<syntax::PackageInstantiation>(c, parsePackageInstantiation, [](const auto& i) { return str(i); });
 }
 
 TEST(InterfaceGeneric, PackagesAndConstants) {
@@ -64,7 +50,7 @@ TEST(InterfaceGeneric, PackagesAndConstants) {
       {"x : inout integer)", COk, "x : integer", ")"},
       {"x : buffer integer)", COk, "x : integer", ")"},
       {"x : std_logic_vector(7 downto 0) := (others => '0'))", COk,
-       "x : std_logic_vector(7 downto 0) := (others => '0')", ")"},
+       "x : std_logic_vector (7 downto 0) := (others=>'0')", ")"},
       {"package p is new work.gen_pkg generic map (<>))", COk, "package p is new work.gen_pkg", ")"},
       {"package p is new work.gen_pkg)", COk, "package p is new work.gen_pkg", ")"},
       {"package p is new gen_pkg)", CErr, "1:25 unexpected ')' expecting '.' ", ""},
@@ -76,20 +62,14 @@ TEST(InterfaceGeneric, PackagesAndConstants) {
       {"a, : integer)", CErr,
        std::string("1:4 unexpected ':' expecting ") + kAfterSpace + "'\\', '_', letter, or white space ", ""},
       {"x integer)", CErr, std::string("1:3 unexpected 'i' expecting ") + kAfterSpace + "',', ':', or white space ", ""},
-      {"x : := 3)", CErr, "?", ""},
-      {"x : natural :=)", CErr, "?", ""},
+      {"x : := 3)", CErr,
+       std::string("1:5 unexpected ':' expecting ") + kAfterSpace +
+           "\"buffer\", \"in\", \"inout\", \"out\", '\\', '_', letter, or white space ",
+       ""},
+      {"x : natural :=)", CErr, "1:15 unexpected ')' expecting \"??\", '+', '-', '_', letter, or term ", ""},
   };
-  for (const Case& c : cases) {
-    Input in(c.input);
-    syntax::Generic generic;
-    EXPECT_EQ(parseInterfaceGeneric(in.p, generic), c.result) << c.input;
-    if (isOk(c.result)) {
-      EXPECT_EQ(str(generic), c.valueOrError) << c.input;
-      EXPECT_EQ(in.rest(), c.rest) << c.input;
-    } else {
-      EXPECT_EQ(errorAt(in.p), c.valueOrError) << c.input;
-    }
-  }
+  for (const Case& c : cases)
+    expectParse<syntax::Generic>(c, parseInterfaceGeneric, [](const auto& g) { return str(g); });
 }
 
 TEST(GenericClause, ListsSpansAndErrors) {
@@ -107,19 +87,14 @@ TEST(GenericClause, ListsSpansAndErrors) {
       {"generic n : integer;", CErr, std::string("1:9 unexpected 'n' expecting ") + kAfterSpace + "'(', or white space ", ""},
       {"generic map (n => 1);", CErr, std::string("1:9 unexpected 'm' expecting ") + kAfterSpace + "'(', or white space ", ""},
       {"generic (end : integer);", CErr, "1:10 unexpected 'e' expecting ')' ", ""},
-      {"generic (n : integer x);", CErr, "?", ""},
+      {"generic (n : integer x);", CErr,
+       std::string("1:22 unexpected 'x' expecting ") + kAfterSpace +
+           "\":=\", \"range\", ''', '(', ')', '.', ';', or white space ",
+       ""},
   };
-  for (const Case& c : cases) {
-    Input in(c.input);
-    syntax::Opt<syntax::List<syntax::Info<syntax::Generic>>> generics;
-    EXPECT_EQ(parseGenericClause(in.p, generics), c.result) << c.input;
-    if (isOk(c.result)) {
-      EXPECT_EQ(str(generics), c.valueOrError) << c.input;
-      EXPECT_EQ(in.rest(), c.rest) << c.input;
-    } else {
-      EXPECT_EQ(errorAt(in.p), c.valueOrError) << c.input;
-    }
-  }
+  for (const Case& c : cases)
+    expectParse<syntax::Opt<syntax::List<syntax::Info<syntax::Generic>>>>(c, parseGenericClause,
+                                                                          [](const auto& g) { return str(g); });
 
   Input spans("generic ( N : integer := 8 ; M : natural );");
   syntax::Opt<syntax::List<syntax::Info<syntax::Generic>>> generics;

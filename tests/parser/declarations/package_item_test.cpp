@@ -67,15 +67,15 @@ TEST(PackageItem, NoKindBeginsHere) {
     std::string input;
     std::string error;
   } cases[] = {
-      {"variable v : bit;", "1:1 unexpected ? expecting " + firstWords},
-      {"shared variable v : bit;", "1:1 unexpected ? expecting " + firstWords},
-      {"end package;", "1:1 unexpected ? expecting " + firstWords},
-      {"pure function f return integer;", "1:1 unexpected ? expecting " + firstWords},
+      {"variable v : bit;", "1:1 unexpected \"variable \" expecting " + firstWords},
+      {"shared variable v : bit;", "1:1 unexpected \"shared va\" expecting " + firstWords},
+      {"end package;", "1:1 unexpected \"end packa\" expecting " + firstWords},
+      {"pure function f return integer;", "1:1 unexpected \"pure func\" expecting " + firstWords},
       {"constants c : integer;", "1:9 unexpected 's' "},
       {"types t;", "1:5 unexpected 's' "},
       {"usex a.b;", "1:4 unexpected 'x' "},
       {"attributes x : natural;", "1:10 unexpected 's' "},
-      {"attribute width is 8;", std::string("1:17 unexpected ? expecting ") + kAfterSpace + "\"of\", ':', or white space "},
+      {"attribute width is 8;", std::string("1:17 unexpected \"is\" expecting ") + kAfterSpace + "\"of\", ':', or white space "},
       {"attribute a;", "1:12 unexpected ';' expecting \"of\" or ':' "},
   };
   for (const auto& c : cases) {
@@ -93,13 +93,14 @@ TEST(PackageItem, KindsWithoutRecoveryFailAfterTheirFirstWord) {
     std::string input;
     std::string error;
   } cases[] = {
-      {"function f return integer is", "?"},
-      {"impure procedure p;", "?"},
-      {"procedure p (a : bit) x", "?"},
-      {"use work;", "?"},
-      {"use a.b, ;", "?"},
-      {"use a.b.c.d;", "?"},
-      {"use a.b.;", "?"},
+      {"function f return integer is",
+       std::string("1:27 unexpected 'i' expecting ") + kAfterSpace + "\"range\", ''', '(', '.', ';', or white space "},
+      {"impure procedure p;", std::string("1:8 unexpected \"procedur\" expecting ") + kAfterSpace + "\"function\", or white space "},
+      {"procedure p (a : bit) x", std::string("1:23 unexpected 'x' expecting ") + kAfterSpace + "';', or white space "},
+      {"use work;", "1:9 unexpected ';' expecting '.' "},
+      {"use a.b, ;", std::string("1:10 unexpected ';' expecting ") + kAfterSpace + "'\\', '_', letter, or white space "},
+      {"use a.b.c.d;", "1:10 unexpected '.' expecting ',' or ';' "},
+      {"use a.b.;", "1:9 unexpected ';' expecting Name root "},
   };
   for (const auto& c : cases) {
     Input in(c.input);
@@ -111,22 +112,29 @@ TEST(PackageItem, KindsWithoutRecoveryFailAfterTheirFirstWord) {
 }
 
 TEST(PackageItem, RecoveringKindsGiveAnAbsentItem) {
+  // After a type mark and a blank where ":=" or ";" may follow.
+  const std::string afterType = std::string(kAfterSpace) + "\":=\", \"range\", ''', '(', '.', ';', or white space |";
   struct Case {
     std::string input;
     std::string recorded;
     std::string rest;
   } cases[] = {
-      {"constant c : integer := ; x", "?|", "x"},
-      {"constant c : integer type t is range 0 to 7;", "?|", "type t is range 0 to 7;"},
-      {"constant c : integer end package;", "?|", "end package;"},
-      {"constant c : integer function f return integer; x", "?|", "x"},
-      {"component c port (a : in bit) end component; x", "?|", "x"},
-      {"file f, g : text; x", "?|", "x"},
-      {"signal s : bit constant c : integer := 1;", "?|", "constant c : integer := 1;"},
-      {"signal s : bit signal t : bit; x", "?|", "x"},
-      {"attribute width : ; x", "?|", "x"},
-      {"attribute width : natural constant c : integer := 1;", "?|", "constant c : integer := 1;"},
-      {"attribute width of data : signal is 8 end package;", "?|", "end package;"},
+      {"constant c : integer := ; x",
+       std::string("1:25 unexpected \"; x\" expecting ") + kAfterSpace + "\"??\", '+', '-', '_', letter, term, or white space |", "x"},
+      {"constant c : integer type t is range 0 to 7;", "1:22 unexpected 't' expecting " + afterType, "type t is range 0 to 7;"},
+      {"constant c : integer end package;", "1:22 unexpected 'e' expecting " + afterType, "end package;"},
+      {"constant c : integer function f return integer; x", "1:22 unexpected 'f' expecting " + afterType, "x"},
+      {"component c port (a : in bit) end component; x",
+       std::string("1:31 unexpected 'e' expecting ") + kAfterSpace + "';', or white space |", "x"},
+      {"file f, g : text; x", "1:7 unexpected ',' expecting ':' |", "x"},
+      {"signal s : bit constant c : integer := 1;", "1:16 unexpected 'c' expecting " + afterType, "constant c : integer := 1;"},
+      {"signal s : bit signal t : bit; x", "1:16 unexpected 's' expecting " + afterType, "x"},
+      {"attribute width : ; x", "1:19 unexpected ';' expecting '\\', '_', or letter |", "x"},
+      {"attribute width : natural constant c : integer := 1;",
+       std::string("1:27 unexpected 'c' expecting ") + kAfterSpace + "\"range\", ''', '(', '.', ';', or white space |",
+       "constant c : integer := 1;"},
+      {"attribute width of data : signal is 8 end package;", "1:39 unexpected 'e' expecting ';' or the rest of term |",
+       "end package;"},
   };
   for (const auto& c : cases) {
     Input in(c.input);

@@ -26,7 +26,7 @@ TEST(PortClause, Declarations) {
       {"port (signals : in bit; signal_in : in bit);", "(signals : in bit; signal_in : in bit)"},
       {"port (a : out_t);", "(a : out_t)"},
       {"port (q : buffer std_logic_vector(7 downto 0) := (others => '0'));",
-       "(q : buffer std_logic_vector(7 downto 0) := (others => '0'))"},
+       "(q : buffer std_logic_vector (7 downto 0) := (others=>'0'))"},
   };
   for (const auto& c : cases) {
     Input in(c.input);
@@ -68,16 +68,17 @@ TEST(PortClause, Errors) {
       {"port (a : in bit;);", "1:18 unexpected ')' expecting \"signal\", '\\', '_', or letter "},
       {"port (a : in bit) end", std::string("1:19 unexpected 'e' expecting ") + kAfterSpace + "';', or white space "},
       {"port (a : in bit foo);",
-       std::string("1:18 unexpected 'f' expecting ") + kAfterSpace + "\"bus\", ')', ':=', ';', or white space "},
+       std::string("1:18 unexpected 'f' expecting ") + kAfterSpace + "\":=\", \"bus\", \"range\", ''', '(', ')', '.', ';', or white space "},
       {"port (a in bit);", std::string("1:9 unexpected 'i' expecting ") + kAfterSpace + "',', ':', or white space "},
       {"port (a : linkage bit);",
-       std::string("1:19 unexpected 'b' expecting ") + kAfterSpace + "\"bus\", ')', ':=', ';', or white space "},
+       std::string("1:19 unexpected 'b' expecting ") + kAfterSpace + "\":=\", \"bus\", \"range\", ''', '(', ')', '.', ';', or white space "},
       {"port a : in bit;", std::string("1:6 unexpected 'a' expecting ") + kAfterSpace + "'(', or white space "},
       {"port map (a => x);", std::string("1:6 unexpected 'm' expecting ") + kAfterSpace + "'(', or white space "},
       {"port (end : in bit);", "1:7 unexpected 'e' expecting ')' "},
       {"port (signal : bit);", std::string("1:14 unexpected ':' expecting ") + kAfterSpace + "'\\', '_', letter, or white space "},
-      {"port (a : := 1);", "?"},
-      {"port (a : bit :=);", "?"},
+      {"port (a : := 1);", std::string("1:11 unexpected ':' expecting ") + kAfterSpace +
+                                  "\"buffer\", \"in\", \"inout\", \"out\", '\\', '_', letter, or white space "},
+      {"port (a : bit :=);", "1:17 unexpected \");\" expecting \"??\", '+', '-', '_', letter, or term "},
   };
   for (const auto& c : cases) {
     Input in(c.input);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "declaration_text.h"
+#include "parse_case.h"
 #include "parser/declarations/function_parameter.h"
 #include "parser/declarations/function_specification.h"
 #include "parser/declarations/procedure_parameter.h"
@@ -12,18 +13,25 @@ namespace corvane::parser {
 namespace {
 
 using namespace testing;
+using testing::str;
 
 constexpr const char* kAfterSpace = "\"--\", \"/*\", ";
 
-struct Case {
-  std::string input;
-  Res result;
-  std::string valueOrError;
-  std::string rest;
-};
+using Case = ParseCase;
 
-std::string str(const syntax::FunctionParam& p) { return testing::str(printer::printDeclaration(p)); }
-std::string str(const syntax::ProcedurePort& p) { return testing::str(printer::printProcedurePort(p)); }
+std::string str(const syntax::FunctionParam& p) {
+  static const char* const kClasses[] = {"signal ", "constant ", "file "};
+  std::string names;
+  for (const syntax::ParameterName& n : p.names)
+    names += (names.empty() ? "" : ", ") + std::string(n.objectClass ? kClasses[static_cast<int>(*n.objectClass)] : "") +
+             std::string(n.name);
+  return names + (names.empty() ? ": " : " : ") + str(p.subtype) + withDefault(p.defaultValue);
+}
+std::string str(const syntax::ProcedurePort& p) {
+  static const char* const kClasses[] = {"signal ", "variable ", "constant ", "file "};
+  return std::string(p.objectClass ? kClasses[static_cast<int>(*p.objectClass)] : "") + names(p.names) + " :" +
+         (p.mode ? " " + str(*p.mode) : "") + " " + str(p.subtype) + withDefault(p.defaultValue);
+}
 template <class T>
 std::string parameters(const syntax::List<T>& list) {
   std::string out;
@@ -40,15 +48,7 @@ std::string str(const syntax::ProcedureDecl& p) { return std::string(p.name) + "
 
 template <class Node, class Parse>
 void check(const Case& c, Parse parse) {
-  Input in(c.input);
-  Node node;
-  EXPECT_EQ(parse(in.p, node), c.result) << c.input;
-  if (isOk(c.result)) {
-    EXPECT_EQ(str(node), c.valueOrError) << c.input;
-    EXPECT_EQ(in.rest(), c.rest) << c.input;
-  } else {
-    EXPECT_EQ(errorAt(in.p), c.valueOrError) << c.input;
-  }
+  expectParse<Node>(c, parse, [](const Node& node) { return str(node); });
 }
 
 TEST(FunctionParameter, NamesWithTheirOwnClasses) {
@@ -64,20 +64,20 @@ TEST(FunctionParameter, NamesWithTheirOwnClasses) {
       {"file_name : string)", COk, "file_name : string", ")"},
       {"x : integer)", COk, "x : integer", ")"},
       {"signal : bit)", CErr, std::string("1:8 unexpected ':' expecting ") + kAfterSpace + "'\\', '_', letter, or white space ", ""},
-      {"variable v : integer)", EErr, "?", ""},
-      {")", EErr, "?", ""},
-      {"x : out bit)", CErr, "?", ""},
+      {"variable v : integer)", EErr, "1:1 unexpected 'v' expecting ':' ", ""},
+      {")", EErr, "1:1 unexpected ')' expecting \"constant\", \"file\", \"signal\", ':', '\\', '_', or letter ", ""},
+      {"x : out bit)", CErr, std::string("1:8 unexpected reserved word \"out\" expecting ") + kAfterSpace + "\"in\", or white space ", ""},
       {"a, : bit)", CErr, std::string("1:4 unexpected ':' expecting ") + kAfterSpace + "\"constant\", \"file\", \"signal\", '\\', '_', letter, or white space ", ""},
       {"a b : bit)", CErr, std::string("1:3 unexpected 'b' expecting ") + kAfterSpace + "',', ':', or white space ", ""},
-      {"a : := 1)", CErr, "?", ""},
-      {"x : integer :=)", CErr, "?", ""},
+      {"a : := 1)", CErr, std::string("1:5 unexpected ':' expecting ") + kAfterSpace + "\"in\", '\\', '_', letter, or white space ", ""},
+      {"x : integer :=)", CErr, "1:15 unexpected ')' expecting \"??\", '+', '-', '_', letter, or term ", ""},
   };
   for (const Case& c : cases) check<syntax::FunctionParam>(c, parseFunctionParameter);
 
   Input in("a : integer)");
   syntax::FunctionParam param;
   ASSERT_EQ(parseFunctionParameter(in.p, param), COk);
-  EXPECT_EQ(hintsLine(in.p), "?");
+  EXPECT_EQ(hintsLine(in.p), "unexpected ')' expecting \":=\", \"range\", ''', '(', or '.' ");
 }
 
 TEST(FunctionSpecification, HeadersAndErrors) {
@@ -90,7 +90,8 @@ TEST(FunctionSpecification, HeadersAndErrors) {
       {"function f return integer range 0 to 7;", COk, "f () return integer range 0 to 7", ";"},
       {"pure function f return integer;", EErr, "1:1 unexpected \"pure fun\" expecting \"function\" or \"impure\" ", ""},
       {"impure procedure p;", CErr, std::string("1:8 unexpected \"procedur\" expecting ") + kAfterSpace + "\"function\", or white space ", ""},
-      {"function f (a : bit;) return bit;", CErr, "?", ""},
+      {"function f (a : bit;) return bit;", CErr,
+       "1:21 unexpected ')' expecting \"constant\", \"file\", \"signal\", ':', '\\', '_', or letter ", ""},
       {"function f (a : bit) integer;", CErr, std::string("1:22 unexpected \"intege\" expecting ") + kAfterSpace + "\"return\", or white space ", ""},
       {"function f is", CErr, std::string("1:12 unexpected \"is\" expecting ") + kAfterSpace + "\"return\", '(', or white space ", ""},
   };
@@ -110,10 +111,13 @@ TEST(ProcedureParameter, OneClassForAllNames) {
       {"signal : bit)", CErr, std::string("1:8 unexpected ':' expecting ") + kAfterSpace + "'\\', '_', letter, or white space ", ""},
       {"a, : bit)", CErr, std::string("1:4 unexpected ':' expecting ") + kAfterSpace + "'\\', '_', letter, or white space ", ""},
       {"a b : bit)", CErr, std::string("1:3 unexpected 'b' expecting ") + kAfterSpace + "',', ':', or white space ", ""},
-      {"a : := 1)", CErr, "?", ""},
-      {"a : integer :=)", CErr, "?", ""},
-      {": bit)", EErr, "?", ""},
-      {"in : bit)", EErr, "?", ""},
+      {"a : := 1)", CErr,
+       std::string("1:5 unexpected ':' expecting ") + kAfterSpace +
+           "\"buffer\", \"in\", \"inout\", \"out\", '\\', '_', letter, or white space ",
+       ""},
+      {"a : integer :=)", CErr, "1:15 unexpected ')' expecting \"??\", '+', '-', '_', letter, or term ", ""},
+      {": bit)", EErr, "1:1 unexpected ':' expecting \"constant\", \"file\", \"signal\", \"variable\", '\\', '_', or letter ", ""},
+      {"in : bit)", EErr, "1:3 unexpected reserved word \"in\" expecting \"constant\", \"file\", \"signal\", or \"variable\" ", ""},
   };
   for (const Case& c : cases) check<syntax::ProcedurePort>(c, parseProcedureParameter);
 }
@@ -123,7 +127,8 @@ TEST(ProcedureSpecification, HeadersAndErrors) {
       {"procedure p;", COk, "p ()", ";"},
       {"procedure p ();", COk, "p ()", ";"},
       {"PROCEDURE P (a : in bit; signal b : out bit);", COk, "P (a : in bit; signal b : out bit)", ";"},
-      {"procedure p (a : bit;);", CErr, "?", ""},
+      {"procedure p (a : bit;);", CErr,
+       "1:22 unexpected ')' expecting \"constant\", \"file\", \"signal\", \"variable\", '\\', '_', or letter ", ""},
       {"procedure \"and\" (a : bit);", CErr, std::string("1:11 unexpected '\"' expecting ") + kAfterSpace + "'\\', '_', letter, or white space ", ""},
       {"impure procedure p;", EErr, "1:1 unexpected \"impure pr\" expecting \"procedure\" ", ""},
   };

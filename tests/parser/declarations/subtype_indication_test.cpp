@@ -3,30 +3,10 @@
 #include "parser/declarations/default_value.h"
 #include "parser/declarations/file_open_information.h"
 #include "parser/declarations/subtype_indication.h"
-#include "statements/statement_fixture.h"
+#include "parser/production_fixture.h"
 
 namespace corvane::parser::testing {
 namespace {
-
-struct Case {
-  std::string_view text;
-  Res res;
-  std::string expected;
-  std::string rest;
-};
-
-template <class T, class Production, class Describe>
-void check(const Case& c, Production&& production, Describe&& describe) {
-  const Outcome o = run<T>(c.text, production, describe);
-  EXPECT_EQ(o.res, c.res) << c.text << ": " << o.error;
-  EXPECT_EQ(isOk(o.res) ? o.value : o.error, c.expected) << c.text;
-  EXPECT_EQ(o.rest, c.rest) << c.text;
-}
-
-template <class T, class Production>
-void check(const Case& c, Production&& production) {
-  check<T>(c, production, [](const T& v) { return str(v); });
-}
 
 TEST(SubtypeIndication, TypeMarksAndConstraints) {
   const Case cases[] = {
@@ -37,9 +17,9 @@ TEST(SubtypeIndication, TypeMarksAndConstraints) {
       {"t'base;", COk, "t'base", ";"},
       {"resolved std_ulogic;", COk, "resolved", "std_ulogic;"},
       {"integer rangeval;", COk, "integer", "rangeval;"},
-      {"range 0 to 1", EErr, "TODO", "range 0 to 1"},
-      {"signal", EErr, "TODO", "signal"},
-      {"integer range ;", CErr, "TODO", ";"},
+      {"range 0 to 1", EErr, "1:6 unexpected reserved word \"range\" ", "range 0 to 1"},
+      {"signal", EErr, "1:7 unexpected reserved word \"signal\" ", "signal"},
+      {"integer range ;", CErr, "1:15 unexpected ';' expecting \"--\", \"/*\", \"??\", '+', '-', '\\', '_', letter, term, or white space ", ";"},
   };
   for (const Case& c : cases) check<syntax::Type>(c, parseSubtypeIndication);
 }
@@ -48,7 +28,7 @@ TEST(SubtypeIndication, HintsAfterATypeMark) {
   Input in("integer x");
   syntax::Type t;
   ASSERT_EQ(parseSubtypeIndication(in.p, t), COk);
-  EXPECT_EQ(hintsLine(in.p), "TODO");
+  EXPECT_EQ(hintsLine(in.p), "unexpected 'x' expecting \"--\", \"/*\", \"range\", ''', '(', '.', or white space ");
 }
 
 TEST(ResolvedSubtypeIndication, Forms) {
@@ -65,11 +45,11 @@ TEST(ResolvedSubtypeIndication, Forms) {
       {"(resolved) res_fn t;", COk, "{resolved} res_fn", "t;"},
       {"std_logic bus;", COk, "{std_logic} bus", ";"},
       {"integer = 0", COk, "integer", "= 0"},
-      {"((a)) t", CErr, "TODO", "(a)) t"},
-      {"(a resolved) t", CErr, "TODO", "resolved) t"},
-      {"() t", CErr, "TODO", ") t"},
-      {"range 0 to 7", EErr, "TODO", "range 0 to 7"},
-      {";", EErr, "TODO", ";"},
+      {"((a)) t", CErr, "1:2 unexpected '(' expecting '\\', '_', or letter ", "(a)) t"},
+      {"(a resolved) t", CErr, "1:4 unexpected 'r' expecting \"--\", \"/*\", ''', ')', '.', or white space ", "resolved) t"},
+      {"() t", CErr, "1:2 unexpected ')' expecting '\\', '_', or letter ", ") t"},
+      {"range 0 to 7", EErr, "1:6 unexpected reserved word \"range\" ", "range 0 to 7"},
+      {";", EErr, "1:1 unexpected ';' expecting '(', '\\', '_', or letter ", ";"},
   };
   for (const Case& c : cases) check<syntax::ResolvedType>(c, parseResolvedSubtypeIndication);
 }
@@ -78,19 +58,20 @@ TEST(ResolvedSubtypeIndication, PlainFormHintsANameAndAConstraint) {
   Input in("integer = 0");
   syntax::ResolvedType t;
   ASSERT_EQ(parseResolvedSubtypeIndication(in.p, t), COk);
-  EXPECT_EQ(hintsLine(in.p), "TODO");
+  EXPECT_EQ(hintsLine(in.p),
+            "unexpected '=' expecting \"--\", \"/*\", \"range\", ''', '(', '.', '\\', '_', letter, or white space ");
 }
 
 TEST(DefaultValue, DelimiterAndExpression) {
   const Case cases[] = {
       {":= 0;", COk, "0", ";"},
-      {":=a+1;", COk, "a + 1", ";"},
+      {":=a+1;", COk, "a+1", ";"},
       {":= -- c\n x;", COk, "x", ";"},
       {";", EOk, "-", ";"},
       {": integer", EOk, "-", ": integer"},
       {": = 0", EOk, "-", ": = 0"},
-      {":= ;", CErr, "TODO", ";"},
-      {":=", CErr, "TODO", ""},
+      {":= ;", CErr, "1:4 unexpected ';' expecting \"--\", \"/*\", \"??\", '+', '-', '_', letter, term, or white space ", ";"},
+      {":=", CErr, "1:3 unexpected end of input expecting \"??\", '+', '-', '_', letter, or term ", ""},
   };
   for (const Case& c : cases)
     check<const syntax::Expression*>(c, parseDefaultValue, [](const syntax::Expression* e) { return str(e); });
@@ -105,7 +86,7 @@ TEST(AliasSubtypeIndication, ColonAndSubtype) {
   const Case cases[] = {
       {": bit_vector(0 to 3) is x", COk, "bit_vector (0 to 3)", "is x"},
       {"is x", EOk, "-", "is x"},
-      {":= x", CErr, "TODO", "= x"},
+      {":= x", CErr, "1:2 unexpected '=' expecting '\\', '_', or letter ", "= x"},
   };
   for (const Case& c : cases) check<const syntax::Type*>(c, parseAliasSubtypeIndication, text);
 }
@@ -130,10 +111,10 @@ TEST(FileOpenInformation, ModesAndLogicalName) {
       {"OPEN Read_Mode IS f;", COk, "read f", ";"},
       {"open append_mode is f;", COk, "append f", ";"},
       {";", EOk, "-", ";"},
-      {"open is f;", CErr, "TODO", "is f;"},
-      {"open read_modes is f;", CErr, "TODO", "read_modes is f;"},
-      {"open read_mode f;", CErr, "TODO", "f;"},
-      {"is ;", CErr, "TODO", ";"},
+      {"open is f;", CErr, "1:6 unexpected \"is f;\" expecting \"--\", \"/*\", \"append_mode\", \"read_mode\", \"write_mode\", or white space ", "is f;"},
+      {"open read_modes is f;", CErr, "1:15 unexpected 's' expecting \"--\", \"/*\", or white space ", "read_modes is f;"},
+      {"open read_mode f;", CErr, "1:16 unexpected \"f;\" expecting \"--\", \"/*\", \"is\", or white space ", "f;"},
+      {"is ;", CErr, "1:4 unexpected ';' expecting \"--\", \"/*\", \"??\", '+', '-', '_', letter, term, or white space ", ";"},
   };
   for (const Case& c : cases) check<const syntax::FileOptional*>(c, parseFileOpenInformation, openText);
   Input in(";");

@@ -3,7 +3,7 @@
 #include <variant>
 
 #include "parser/declarations/type_declaration.h"
-#include "statements/statement_fixture.h"
+#include "parser/production_fixture.h"
 
 namespace corvane::parser::testing {
 namespace {
@@ -49,47 +49,40 @@ std::string definition(const syntax::TypeDefinition& d) {
   return out;
 }
 
-struct Case {
-  std::string_view text;
-  Res res;
-  std::string value;     // "type name is definition", or "absent"
-  std::string recorded;  // the newest recorded error (the failure after a failure)
-  std::string rest;
-};
-
-void check(const Case& c, KeywordStopSet stop = KeywordStopSet::PackageDeclItemStart) {
-  Input in(c.text);
-  syntax::Opt<syntax::TypeDecl> out;
-  const Res r = parseTypeDeclaration(in.p, stop, out);
-  EXPECT_EQ(r, c.res) << c.text;
-  std::string value = "absent";
-  if (out) value = "type " + std::string(out->typeName) + (out->typeDefinition ? " is " + definition(*out->typeDefinition) : "");
-  EXPECT_EQ(value, c.value) << c.text;
-  EXPECT_EQ(isOk(r) ? lastRecorded(in.p) : errorAt(in.p), c.recorded) << c.text;
-  EXPECT_EQ(in.rest(), c.rest) << c.text;
+// "type name is definition", the stop set that of a package.
+void check(const RecoveredCase& c) {
+  checkRecovering<syntax::TypeDecl>(
+      c, [](Parser& p, syntax::Opt<syntax::TypeDecl>& out) {
+        return parseTypeDeclaration(p, KeywordStopSet::PackageDeclItemStart, out);
+      },
+      [](const syntax::TypeDecl& d) {
+        return "type " + std::string(d.typeName) + (d.typeDefinition ? " is " + definition(*d.typeDefinition) : "");
+      });
 }
 
 TEST(TypeDeclaration, IncompleteAndNamedDefinitions) {
-  const Case cases[] = {
+  const RecoveredCase cases[] = {
       {"type cell; x", COk, "type cell", "", "x"},
       {"TYPE t IS integer;", COk, "type t is integer", "", ""},
       {"type t is rangex;", COk, "type t is rangex", "", ""},
       {"type t is files;", COk, "type t is files", "", ""},
       {"type t is file_t;", COk, "type t is file_t", "", ""},
       {"type t is std_logic_vector(3 downto 0);", COk, "type t is std_logic_vector (3 downto 0)", "", ""},
-      {"types t;", EErr, "absent", "TODO", "types t;"},
-      {"type t is ; x", COk, "absent", "TODO", "x"},
-      {"type t is end; x", COk, "absent", "TODO", "x"},
-      {"type t\nconstant c : t;", COk, "absent", "TODO", "constant c : t;"},
-      {"type t is range 0 to 7\nconstant c : t;", COk, "absent", "TODO", "constant c : t;"},
-      {"type t is range 0 to ; type u is range 0 to 1;", COk, "absent", "TODO", "type u is range 0 to 1;"},
-      {"type t is range 0 to", CErr, "absent", "TODO", ""},
+      {"types t;", EErr, "absent", "1:5 unexpected 's' ", "types t;"},
+      {"type t is ; x", COk, "absent", "1:11 unexpected \"; x\" expecting \"--\", \"/*\", \"access\", \"array\", \"file\", \"range\", \"record\", '(', '\\', '_', letter, or white space ", "x"},
+      {"type t is end; x", COk, "absent", "1:14 unexpected reserved word \"end\" expecting \"--\", \"/*\", or white space ", "end; x"},
+      {"type t\nconstant c : t;", COk, "absent", "2:1 unexpected 'c' expecting \"--\", \"/*\", \"is\", ';', or white space ", "constant c : t;"},
+      {"type t is range 0 to 7\nconstant c : t;", COk, "absent", "2:1 unexpected 'c' expecting \"units\", ';', or the rest of term ", "constant c : t;"},
+      {"type t is range 0 to ; type u is range 0 to 1;", COk, "absent", "1:22 unexpected \"; ty\" expecting \"--\", \"/*\", \"??\", '+', '-', '_', letter, term, or white space ", "type u is range 0 to 1;"},
+      {"type t is range 0 to", CErr, "absent", "1:21 unexpected end of input expecting \"??\", '+', '-', '_', letter, or term ", ""},
   };
-  for (const Case& c : cases) check(c);
+  for (const RecoveredCase& c : cases) check(c);
 }
 
+// The package stop set holds "end": a skip that starts inside a units block or a record stops at
+// its "end", since skipping does not respect nesting.
 TEST(TypeDeclaration, RangeAndPhysicalTypes) {
-  const Case cases[] = {
+  const RecoveredCase cases[] = {
       {"type t is range 0 to 255;", COk, "type t is range 0 to 255", "", ""},
       {"type t is range 1.0 downto -1.0;", COk, "type t is range 1.0 downto -1.0", "", ""},
       {"type t is range 0 to 1000 units fs; end units;", COk, "type t is range 0 to 1000 units fs; end units", "", ""},
@@ -98,79 +91,79 @@ TEST(TypeDeclaration, RangeAndPhysicalTypes) {
       {"type t is range 0 to 9 UNITS fs; End Units;", COk, "type t is range 0 to 9 units fs; end units", "", ""},
       {"type t is range 0 to 9 units fs; ps = fs; ns = 1000ps; os = 1 xyz; end units;", COk,
        "type t is range 0 to 9 units fs; ps = fs; ns = ps; os = xyz; end units", "", ""},
-      {"type t is range 0 to 9 units fs; ps = 1.5 fs; end units; x", COk, "absent", "TODO", "x"},
-      {"type t is range 0 to 9 units fs; ps = 16#FF# fs; end units; x", COk, "absent", "TODO", "x"},
-      {"type t is range 0 to 9 units fs; end units time; x", COk, "absent", "TODO", "x"},
-      {"type t is range 0 to 9 units fs; end; x", COk, "absent", "TODO", "x"},
-      {"type t is range 0 to 9 units ; x", COk, "absent", "TODO", "x"},
-      {"type t is range 0 to 9 units fs; ps 1000 fs; end units; x", COk, "absent", "TODO", "x"},
-      {"type t is range 0 to 9 units fs; ps = 1 fs; 3; x", COk, "absent", "TODO", "x"},
-      {"type t is range x; y", COk, "absent", "TODO", "y"},
+      {"type t is range 0 to 9 units fs; ps = 1.5 fs; end units; x", COk, "absent", "1:40 unexpected '.' expecting '\\', '_', letter, or numeric character ", "end units; x"},
+      {"type t is range 0 to 9 units fs; ps = 16#FF# fs; end units; x", COk, "absent", "1:41 unexpected '#' expecting '\\', '_', letter, or numeric character ", "end units; x"},
+      {"type t is range 0 to 9 units fs; end units time; x", COk, "absent", "1:44 unexpected 't' expecting \"--\", \"/*\", ';', or white space ", "x"},
+      {"type t is range 0 to 9 units fs; end; x", COk, "absent", "1:37 unexpected \"; x\" expecting \"units\" ", "x"},
+      {"type t is range 0 to 9 units ; x", COk, "absent", "1:30 unexpected ';' expecting \"--\", \"/*\", '\\', '_', letter, or white space ", "x"},
+      {"type t is range 0 to 9 units fs; ps 1000 fs; end units; x", COk, "absent", "1:37 unexpected '1' expecting \"--\", \"/*\", '=', or white space ", "end units; x"},
+      {"type t is range 0 to 9 units fs; ps = 1 fs; 3; x", COk, "absent", "1:45 unexpected \"3; \" expecting \"--\", \"/*\", \"end\", '\\', '_', letter, or white space ", "x"},
+      {"type t is range x; y", COk, "absent", "1:18 unexpected \"; y\" expecting \"downto\", \"to\", ''', '_', letter, or the rest of term ", "y"},
   };
-  for (const Case& c : cases) check(c);
+  for (const RecoveredCase& c : cases) check(c);
 }
 
 TEST(TypeDeclaration, EnumerationFileAndAccessTypes) {
-  const Case cases[] = {
+  const RecoveredCase cases[] = {
       {"type s is (idle, busy, 'x');", COk, "type s is (idle, busy, 'x')", "", ""},
       {"type b is ( '0' , /* c */ '1' );", COk, "type b is ('0', '1')", "", ""},
       {"type s is (one);", COk, "type s is (one)", "", ""},
       {"type f is FILE OF integer;", COk, "type f is file of integer", "", ""},
       {"type f is file of bit_vector(0 to 7);", COk, "type f is file of bit_vector (0 to 7)", "", ""},
       {"type p is access node;", COk, "type p is access node", "", ""},
-      {"type s is (); x", COk, "absent", "TODO", "x"},
-      {"type s is (a,); x", COk, "absent", "TODO", "x"},
-      {"type s is (a b); x", COk, "absent", "TODO", "x"},
-      {"type s is ('ab'); x", COk, "absent", "TODO", "x"},
-      {"type f is file integer; x", COk, "absent", "TODO", "x"},
-      {"type f is file of ; x", COk, "absent", "TODO", "x"},
-      {"type p is access node range 0 to 1; x", COk, "absent", "TODO", "x"},
-      {"type p is access work.p.t; x", COk, "absent", "TODO", "x"},
-      {"type p is access range; x", COk, "absent", "TODO", "x"},
+      {"type s is (); x", COk, "absent", "1:12 unexpected ')' expecting ''', '\\', '_', or letter ", "x"},
+      {"type s is (a,); x", COk, "absent", "1:14 unexpected ')' expecting ''', '\\', '_', or letter ", "x"},
+      {"type s is (a b); x", COk, "absent", "1:14 unexpected 'b' expecting \"--\", \"/*\", ')', ',', or white space ", "x"},
+      {"type s is ('ab'); x", COk, "absent", "1:14 unexpected 'b' expecting ''' ", "x"},
+      {"type f is file integer; x", COk, "absent", "1:16 unexpected \"in\" expecting \"--\", \"/*\", \"of\", or white space ", "x"},
+      {"type f is file of ; x", COk, "absent", "1:19 unexpected ';' expecting \"--\", \"/*\", '\\', '_', letter, or white space ", "x"},
+      {"type p is access node range 0 to 1; x", COk, "absent", "1:23 unexpected 'r' expecting \"--\", \"/*\", ';', or white space ", "x"},
+      {"type p is access work.p.t; x", COk, "absent", "1:22 unexpected '.' expecting ';' ", "x"},
+      {"type p is access range; x", COk, "absent", "1:23 unexpected reserved word \"range\" expecting \"--\", \"/*\", or white space ", "x"},
   };
-  for (const Case& c : cases) check(c);
+  for (const RecoveredCase& c : cases) check(c);
 }
 
 TEST(TypeDeclaration, ArrayTypes) {
-  const Case cases[] = {
+  const RecoveredCase cases[] = {
       {"type a is array (natural range <>) of bit;", COk, "type a is array (natural range <>) of bit", "", ""},
       {"type a is array (0 to 7) of bit;", COk, "type a is array (0 to 7) of bit", "", ""},
       {"type a is array (integer range 0 to 7) of bit;", COk, "type a is array (integer range 0 to 7) of bit", "", ""},
       {"type a is array (natural range <>, 0 to 3, t) of bit;", COk,
        "type a is array (natural range <>, 0 to 3, t) of bit", "", ""},
       {"type a is array (natural) of bit;", COk, "type a is array (natural) of bit", "", ""},
-      {"type a is array (work.p.t range <>) of bit; x", COk, "absent", "TODO", "x"},
+      {"type a is array (work.p.t range <>) of bit; x", COk, "absent", "1:22 unexpected '.' expecting \"range\", ')', or ',' ", "x"},
       {"TYPE a IS ARRAY (Natural RANGE<>) OF Bit;", COk, "type a is array (Natural range <>) of Bit", "", ""},
       {"type a is array (0 to 3) of std_logic_vector(7 downto 0);", COk,
        "type a is array (0 to 3) of std_logic_vector (7 downto 0)", "", ""},
-      {"type a is array (natural range < >) of bit; x", COk, "absent", "TODO", "x"},
-      {"type a is array (natural range t'range) of bit; x", COk, "absent", "TODO", "x"},
-      {"type a is array (natural range ) of bit; x", COk, "absent", "TODO", "x"},
-      {"type a is array () of bit; x", COk, "absent", "TODO", "x"},
-      {"type a is array (natural range <>,) of bit; x", COk, "absent", "TODO", "x"},
-      {"type a is array (natural range <> of bit; x", COk, "absent", "TODO", "x"},
-      {"type a is array (natural range <>) bit; x", COk, "absent", "TODO", "x"},
-      {"type a is array natural range <>) of bit; x", COk, "absent", "TODO", "x"},
+      {"type a is array (natural range < >) of bit; x", COk, "absent", "1:32 unexpected \"< >)\" expecting \"--\", \"/*\", \"<>\", \"??\", '+', '-', '_', letter, term, or white space ", "x"},
+      {"type a is array (natural range t'range) of bit; x", COk, "absent", "1:39 unexpected \") of b\" expecting \"downto\", \"to\", ''', '(', '.', '_', letter, or the rest of term ", "x"},
+      {"type a is array (natural range ) of bit; x", COk, "absent", "1:32 unexpected \") of\" expecting \"--\", \"/*\", \"<>\", \"??\", '+', '-', '_', letter, term, or white space ", "x"},
+      {"type a is array () of bit; x", COk, "absent", "1:18 unexpected \") of\" expecting \"??\", '+', '-', '\\', '_', letter, or term ", "x"},
+      {"type a is array (natural range <>,) of bit; x", COk, "absent", "1:35 unexpected \") of\" expecting \"??\", '+', '-', '\\', '_', letter, or term ", "x"},
+      {"type a is array (natural range <> of bit; x", COk, "absent", "1:35 unexpected 'o' expecting \"--\", \"/*\", ')', ',', or white space ", "x"},
+      {"type a is array (natural range <>) bit; x", COk, "absent", "1:36 unexpected \"bi\" expecting \"--\", \"/*\", \"of\", or white space ", "x"},
+      {"type a is array natural range <>) of bit; x", COk, "absent", "1:17 unexpected 'n' expecting \"--\", \"/*\", '(', or white space ", "x"},
       {"type a is arrays;", COk, "type a is arrays", "", ""},
   };
-  for (const Case& c : cases) check(c);
+  for (const RecoveredCase& c : cases) check(c);
 }
 
 TEST(TypeDeclaration, RecordTypes) {
-  const Case cases[] = {
+  const RecoveredCase cases[] = {
       {"type r is record end record;", COk, "type r is record end record", "", ""},
       {"type r is record x, y : integer; z : bit; end record r;", COk,
        "type r is record x, y : integer; z : bit; end record", "", ""},
       {"TYPE r IS RECORD a : t; END -- c\n RECORD;", COk, "type r is record a : t; end record", "", ""},
-      {"type r is record a : t end record; x", COk, "absent", "TODO", "x"},
-      {"type r is record a : t; end; x", COk, "absent", "TODO", "x"},
-      {"type r is record a, : t; end record; x", COk, "absent", "TODO", "x"},
-      {"type r is record signal s : t; end record; x", COk, "absent", "TODO", "x"},
-      {"type r is record a : t; ; end record; x", COk, "absent", "TODO", "x"},
-      {"type r is record a : t; endrecord; x", COk, "absent", "TODO", "x"},
+      {"type r is record a : t end record; x", COk, "absent", "1:24 unexpected 'e' expecting \"--\", \"/*\", \"range\", ''', '(', '.', ';', or white space ", "end record; x"},
+      {"type r is record a : t; end; x", COk, "absent", "1:28 unexpected \"; x\" expecting \"record\" ", "x"},
+      {"type r is record a, : t; end record; x", COk, "absent", "1:21 unexpected ':' expecting \"--\", \"/*\", '\\', '_', letter, or white space ", "end record; x"},
+      {"type r is record signal s : t; end record; x", COk, "absent", "1:18 unexpected \"sig\" expecting \"--\", \"/*\", \"end\", or white space ", "end record; x"},
+      {"type r is record a : t; ; end record; x", COk, "absent", "1:25 unexpected \"; e\" expecting \"--\", \"/*\", \"end\", '\\', '_', letter, or white space ", "end record; x"},
+      {"type r is record a : t; endrecord; x", COk, "absent", "1:34 unexpected ';' expecting ',' or ':' ", "x"},
       {"type r is records;", COk, "type r is records", "", ""},
   };
-  for (const Case& c : cases) check(c);
+  for (const RecoveredCase& c : cases) check(c);
 }
 
 }  // namespace

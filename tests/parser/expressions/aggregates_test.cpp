@@ -54,13 +54,22 @@ TEST(ElementAssociation, LongChoiceListsUseNoStack) {
   EXPECT_EQ(o.value, "20000");
 }
 
+TEST(Aggregate, ManyElements) {
+  // The size of a memory initialisation image.
+  std::string text = "(";
+  for (int i = 0; i < 70000; ++i) text += "x\"0000a0b7\", ";
+  text += "others => x\"00000000\")";
+  for (int run = 0; run < 2; ++run) {
+    Outcome o = runOn<const syntax::Expression*>(text, parseExpression, [](const syntax::Expression* e) {
+      return std::to_string(std::get<syntax::Aggregate>(*e).associations.size());
+    });
+    EXPECT_EQ(o.res, COk);
+    EXPECT_EQ(o.value, "70001");
+  }
+}
+
 TEST(ElementAssociation, Errors) {
-  struct Case {
-    const char* text;
-    Res res;
-    uint32_t end;
-    const char* message;
-  } cases[] = {
+  const Row cases[] = {
       {")", EErr, 0, R"~(unexpected ')' expecting "??", "others", '+', '-', '_', letter, or term )~"},
       {"others )", CErr, 7, R"~(unexpected ')' expecting "--", "/*", "=>", or white space )~"},
       // Right after the word, the expression's failure lies where "=>" is missing: they merge.
@@ -75,12 +84,7 @@ TEST(ElementAssociation, Errors) {
       {"a | others | b => x", CErr, 11, R"~(unexpected "| " expecting "--", "/*", "=>", or white space )~"},
       {"a + => 1", CErr, 4, R"~(unexpected "=> 1" expecting "--", "/*", "??", '+', '-', '_', letter, term, or white space )~"},
   };
-  for (const Case& c : cases) {
-    Outcome o = association(c.text);
-    EXPECT_EQ(o.res, c.res) << c.text << ": " << o;
-    EXPECT_EQ(o.end, c.end) << c.text << ": " << o;
-    EXPECT_EQ(o.message, c.message) << c.text;
-  }
+  for (const Row& c : cases) expectRow<syntax::ElementAssociation>(c, parseElementAssociation, [](const syntax::ElementAssociation& a) { return dump(a); });
 }
 
 TEST(ElementAssociation, PositionalLeavesChoiceTokensPending) {

@@ -44,12 +44,7 @@ TEST(AssociationList, PositionalThenNamed) {
 }
 
 TEST(AssociationList, Errors) {
-  struct Case {
-    const char* text;
-    Res res;
-    uint32_t end;
-    const char* message;
-  } cases[] = {
+  const Row cases[] = {
       // A "," commits to a further element.
       {"a, )", CErr, 3,
        R"~(unexpected ')' expecting "--", "/*", "??", "open", '+', '-', '\', '_', letter, term, or white space )~"},
@@ -59,12 +54,7 @@ TEST(AssociationList, Errors) {
       // with what could have continued the expression) than the formal a.
       {"a + 1 => b)", CErr, 2, R"~(unexpected '=' expecting '\', '_', letter, or the rest of term )~"},
   };
-  for (const Case& c : cases) {
-    Outcome o = associationList(c.text);
-    EXPECT_EQ(o.res, c.res) << c.text << ": " << o;
-    EXPECT_EQ(o.end, c.end) << c.text << ": " << o;
-    EXPECT_EQ(o.message, c.message) << c.text;
-  }
+  for (const Row& c : cases) expectRow<syntax::PortMap>(c, parseAssociationList, [](const syntax::PortMap& m) { return dumpList(m); });
 }
 
 TEST(AssociationList, EmptyListHandsOnWhatCouldHaveBegun) {

@@ -3,10 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include <gtest/gtest.h>
+
 #include "parser/expressions/expression.h"
 #include "parser/kernel/parser.h"
 #include "parser/kernel/render.h"
-#include "parser/lexical/fixture.h"
+#include "parser/lexical/lexical_test_support.h"
 #include "parser/expressions/tree_dump.h"
 #include "syntax/arena.h"
 
@@ -55,9 +57,27 @@ Outcome runOn(std::string_view text, Production&& production, Show&& show, T val
   return o;
 }
 
+inline std::string dumpExpression(const syntax::Expression* e) { return dump(*e); }
+
 inline Outcome expression(std::string_view text) {
-  return runOn<const syntax::Expression*>(text, parseExpression,
-                                          [](const syntax::Expression* e) { return dump(*e); });
+  return runOn<const syntax::Expression*>(text, parseExpression, dumpExpression);
+}
+
+// One row of a table of cases: the text, the outcome, where it stopped (where the failing step
+// was attempted, after a failure), and the tree after a success or the error after a failure.
+struct Row {
+  const char* text;
+  Res res;
+  uint32_t end;
+  const char* value;
+};
+
+template <class T, class Production, class Show>
+void expectRow(const Row& row, Production&& production, Show&& show, T initial = T{}) {
+  Outcome o = runOn<T>(row.text, production, show, initial);
+  EXPECT_EQ(o.res, row.res) << row.text << ": " << o;
+  EXPECT_EQ(o.end, row.end) << row.text << ": " << o;
+  EXPECT_EQ(isOk(o.res) ? o.value : o.message, row.value) << row.text;
 }
 
 }  // namespace corvane::parser::testing

@@ -68,5 +68,76 @@ TEST(ExpressionNesting, MemoChangesNothingButTheCost) {
   }
 }
 
+// Random token soups: every production that backtracks gives the same outcome, state, tree and
+// error or hints with and without the memo.
+TEST(ExpressionNesting, MemoChangesNothingOnRandomInput) {
+  static const char* const kTokens[] = {"f", "(", ")", ", ", " => ", " to ", "others", " | ", "'", "x",
+                                        "1", " + ", "new ", " range ", ";", " ", "a'range", "'(", ".", "-"};
+  uint64_t seed = 12345;
+  auto next = [&seed](uint64_t n) {
+    seed = seed * 6364136223846793005u + 1442695040888963407u;
+    return (seed >> 33) % n;
+  };
+  auto typeConstraint = [](std::string_view text) {
+    return runOn<const syntax::TypeConstraint*>(text, parseTypeConstraint,
+                                                [](const syntax::TypeConstraint* c) { return dump(*c); });
+  };
+  for (int i = 0; i < 3000; ++i) {
+    std::string text;
+    const uint64_t length = 1 + next(14);
+    for (uint64_t k = 0; k < length; ++k) text += kTokens[next(std::size(kTokens))];
+    const Outcome withMemo = expression(text);
+    const Outcome constraintWithMemo = typeConstraint(text);
+    Parser other("");
+    MemoScope disable(other);
+    EXPECT_EQ(withMemo, expression(text)) << text;
+    EXPECT_EQ(constraintWithMemo, typeConstraint(text)) << text;
+  }
+}
+
+// Near the nesting limit a remembered parse may only stand for one at another depth when neither
+// reaches the limit.
+TEST(ExpressionNesting, MemoRespectsTheNestingLimit) {
+  auto parseFrom = [](Parser& p, uint32_t depth) {
+    p.s = State();
+    p.depth = depth;
+    const syntax::Expression* e = nullptr;
+    Outcome o;
+    o.res = parseExpression(p, e);
+    o.end = p.s.off;
+    o.message = isOk(o.res) ? hintsLine(p) : errorLine(p);
+    return o;
+  };
+  const std::string texts[] = {repeat("f(", 7) + "x" + repeat(")", 7), repeat("a(b => ", 6) + "x",
+                               repeat("f(1 to ", 6) + "x)"};
+  for (const std::string& text : texts) {
+    for (uint32_t first = kMaxNesting - 9; first <= kMaxNesting; ++first) {
+      for (uint32_t second = kMaxNesting - 9; second <= kMaxNesting; ++second) {
+        // Both parses in one memo scope: the second may replay what the first remembered.
+        syntax::Arena arena;
+        Parser p(text, &arena);
+        MemoScope keep(p, Rereading::Yes);
+        parseFrom(p, first);
+        Outcome replayed = parseFrom(p, second);
+        syntax::Arena freshArena;
+        Parser fresh(text, &freshArena);
+        EXPECT_EQ(replayed, parseFrom(fresh, second)) << text << " at depth " << second << " after " << first;
+      }
+    }
+  }
+  // A parse that replayed a deeper one is as deep as that one.
+  const std::string text = "f(f(f(x)))";
+  syntax::Arena arena;
+  Parser p(text, &arena);
+  MemoScope keep(p, Rereading::Yes);
+  p.s = State{2, 1, 3};
+  p.depth = 11;
+  const syntax::Expression* e = nullptr;
+  ASSERT_EQ(parseExpression(p, e), COk);  // the inner call, remembered
+  ASSERT_EQ(parseFrom(p, 10).res, COk);   // the outer one replays it
+  Outcome deep = parseFrom(p, kMaxNesting - 2);
+  EXPECT_EQ(deep.message, "nesting too deep ");
+}
+
 }  // namespace
 }  // namespace corvane::parser::testing

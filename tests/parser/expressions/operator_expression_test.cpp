@@ -63,12 +63,7 @@ TEST(OperatorExpression, PrecedenceAndGrouping) {
 }
 
 TEST(OperatorExpression, ErrorsAndCommitment) {
-  struct Case {
-    const char* text;
-    Res res;
-    uint32_t end;
-    const char* message;
-  } cases[] = {
+  const Row cases[] = {
       // No operand: the caller may try something else.
       {")", EErr, 0, R"(unexpected ')' expecting "??", '+', '-', '_', letter, or term )"},
       {"", EErr, 0, R"(unexpected end of input expecting "??", '+', '-', '_', letter, or term )"},
@@ -89,12 +84,7 @@ TEST(OperatorExpression, ErrorsAndCommitment) {
       {"abs", CErr, 3, "unexpected end of input expecting term "},
       {"abs )", CErr, 4, R"(unexpected ')' expecting "--", "/*", term, or white space )"},
   };
-  for (const Case& c : cases) {
-    Outcome o = expression(c.text);
-    EXPECT_EQ(o.res, c.res) << c.text << ": " << o;
-    EXPECT_EQ(o.end, c.end) << c.text << ": " << o;
-    EXPECT_EQ(o.message, c.message) << c.text;
-  }
+  for (const Row& c : cases) expectRow<const syntax::Expression*>(c, parseExpression, dumpExpression);
 }
 
 TEST(OperatorExpression, HintsAfterTheLastOperand) {

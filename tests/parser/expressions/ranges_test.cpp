@@ -7,21 +7,6 @@
 namespace corvane::parser::testing {
 namespace {
 
-struct Case {
-  const char* text;
-  Res res;
-  uint32_t end;
-  const char* value;  // the tree after a success, the error after a failure
-};
-
-template <class T, class Production, class Show>
-void check(const Case& c, Production&& production, Show&& show, T initial = T{}) {
-  Outcome o = runOn<T>(c.text, production, show, initial);
-  EXPECT_EQ(o.res, c.res) << c.text << ": " << o;
-  EXPECT_EQ(o.end, c.end) << c.text << ": " << o;
-  EXPECT_EQ(isOk(o.res) ? o.value : o.message, c.value) << c.text;
-}
-
 std::string showRange(const syntax::Range& r) { return dump(r); }
 std::string showConstraint(const syntax::RangeConstraint& r) { return dump(r); }
 std::string showOptionalConstraint(const syntax::RangeConstraint* r) { return r ? dump(*r) : "absent"; }
@@ -30,7 +15,7 @@ std::string showTypeConstraint(const syntax::TypeConstraint* c) { return c ? dum
 const syntax::RangeConstraint kNoRange{syntax::RangeRange{}};
 
 TEST(Ranges, DirectedRanges) {
-  const Case cases[] = {
+  const Row cases[] = {
       {"0 to 7", COk, 6, "0 to 7"},
       {"15 DOWNTO 0", COk, 11, "15 downto 0"},
       {"15 DownTo 0", COk, 11, "15 downto 0"},
@@ -44,11 +29,11 @@ TEST(Ranges, DirectedRanges) {
       {"0 tox 7", CErr, 6, R"~(unexpected '7' expecting "downto", "to", '_', letter, or the rest of term )~"},
       {"to 7", EErr, 0, "Error parsing prefix operator thing "},
   };
-  for (const Case& c : cases) check<syntax::Range>(c, parseDirectedRange, showRange);
+  for (const Row& c : cases) expectRow<syntax::Range>(c, parseDirectedRange, showRange);
 }
 
 TEST(Ranges, RangeTailAfterALeftBound) {
-  const Case cases[] = {
+  const Row cases[] = {
       {"to b", COk, 4, "a to b"},
       {"DOWNTO 0", COk, 8, "a downto 0"},
       {"to -- c\n b", COk, 10, "a to b"},
@@ -59,12 +44,12 @@ TEST(Ranges, RangeTailAfterALeftBound) {
   };
   syntax::Arena arena;
   const syntax::Expression* a = arena.make<syntax::Expression>(syntax::NameExpr{syntax::Name{syntax::NameRootIdent{"a"}, {}}});
-  for (const Case& c : cases)
-    check<syntax::Range>(c, [a](Parser& p, syntax::Range& r) { return parseRange(p, a, r); }, showRange);
+  for (const Row& c : cases)
+    expectRow<syntax::Range>(c, [a](Parser& p, syntax::Range& r) { return parseRange(p, a, r); }, showRange);
 }
 
 TEST(Ranges, DiscreteRanges) {
-  const Case cases[] = {
+  const Row cases[] = {
       {"0 to 3", COk, 6, "0 to 3"},
       {"a'range", COk, 7, "a'range"},
       {"a'RANGE ;", COk, 8, "a'RANGE"},
@@ -84,11 +69,11 @@ TEST(Ranges, DiscreteRanges) {
       {"a ;", EErr, 0,
        R"~(unexpected ';' expecting "--", "/*", "downto", "to", ''', '(', '.', '_', letter, the rest of term, or white space )~"},
   };
-  for (const Case& c : cases) check<syntax::RangeConstraint>(c, parseDiscreteRange, showConstraint, kNoRange);
+  for (const Row& c : cases) expectRow<syntax::RangeConstraint>(c, parseDiscreteRange, showConstraint, kNoRange);
 }
 
 TEST(Ranges, RangeConstraints) {
-  const Case cases[] = {
+  const Row cases[] = {
       {";", EOk, 0, "absent"},
       {"range 0 to 7", COk, 12, "0 to 7"},
       {"RANGE a'range", COk, 13, "a'range"},
@@ -98,14 +83,14 @@ TEST(Ranges, RangeConstraints) {
        R"~(unexpected "<>" expecting "--", "/*", "??", '+', '-', '\', '_', letter, term, or white space )~"},
       {"range", CErr, 5, R"~(unexpected end of input expecting "??", '+', '-', '\', '_', letter, or term )~"},
   };
-  for (const Case& c : cases) check<const syntax::RangeConstraint*>(c, parseRangeConstraint, showOptionalConstraint);
+  for (const Row& c : cases) expectRow<const syntax::RangeConstraint*>(c, parseRangeConstraint, showOptionalConstraint);
   // Without the keyword, "range" stays expected where the next parser fails.
   Outcome absent = runOn<const syntax::RangeConstraint*>(";", parseRangeConstraint, showOptionalConstraint);
   EXPECT_EQ(absent.message, R"~(unexpected ';' expecting "range" )~");
 }
 
 TEST(Ranges, IndexConstraintElements) {
-  const Case cases[] = {
+  const Row cases[] = {
       {"7 downto 0", COk, 10, "7 downto 0"},
       {"addr'range", COk, 10, "addr'range"},
       {"natural )", COk, 8, "natural"},
@@ -119,11 +104,11 @@ TEST(Ranges, IndexConstraintElements) {
        R"~(unexpected ')' expecting "--", "/*", "??", '+', '-', '\', '_', letter, term, or white space )~"},
       {")", EErr, 0, R"~(unexpected ')' expecting "??", '+', '-', '\', '_', letter, or term )~"},
   };
-  for (const Case& c : cases) check<syntax::RangeConstraint>(c, parseRangeTypeConstraint, showConstraint, kNoRange);
+  for (const Row& c : cases) expectRow<syntax::RangeConstraint>(c, parseRangeTypeConstraint, showConstraint, kNoRange);
 }
 
 TEST(Ranges, TypeConstraints) {
-  const Case cases[] = {
+  const Row cases[] = {
       {"range 0 to 7", COk, 12, "range 0 to 7"},
       {"RANGE 0 TO 7", COk, 12, "range 0 to 7"},
       {"(7 downto 0)", COk, 12, "(7 downto 0)"},
@@ -143,7 +128,7 @@ TEST(Ranges, TypeConstraints) {
       {"(0 to 3) range ;", CErr, 15,
        R"~(unexpected ';' expecting "--", "/*", "??", '+', '-', '\', '_', letter, term, or white space )~"},
   };
-  for (const Case& c : cases) check<const syntax::TypeConstraint*>(c, parseTypeConstraint, showTypeConstraint);
+  for (const Row& c : cases) expectRow<const syntax::TypeConstraint*>(c, parseTypeConstraint, showTypeConstraint);
   // The optional form: absent, with "range" and "(" pending.
   Outcome absent = runOn<const syntax::TypeConstraint*>(";", parseOptionalTypeConstraint, showTypeConstraint);
   EXPECT_EQ(absent.res, EOk);
@@ -153,14 +138,14 @@ TEST(Ranges, TypeConstraints) {
 
 TEST(Ranges, BoxOrDirectedRange) {
   auto show = [](const syntax::Range* r) { return r ? dump(*r) : std::string("box"); };
-  const Case cases[] = {
+  const Row cases[] = {
       {"<> -- c\n", COk, 8, "box"},
       {"0 to 3", COk, 6, "0 to 3"},
       {"n downto 0", COk, 10, "n downto 0"},
       {"< >", EErr, 0, R"~(unexpected "< >" expecting "<>", "??", '+', '-', '_', letter, or term )~"},
       {"a )", CErr, 2, R"~(unexpected ')' expecting "downto", "to", ''', '(', '.', '_', letter, or the rest of term )~"},
   };
-  for (const Case& c : cases) check<const syntax::Range*>(c, parseRangeBox, show);
+  for (const Row& c : cases) expectRow<const syntax::Range*>(c, parseRangeBox, show);
 }
 
 TEST(Ranges, CaseChoices) {
@@ -176,14 +161,14 @@ TEST(Ranges, CaseChoices) {
     if (auto* r = std::get_if<syntax::CaseRange>(&m)) return "range " + dump(r->range);
     return std::string("others");
   };
-  const Case cases[] = {
+  const Row cases[] = {
       {"a", COk, 1, "expr a"},
       {"a + 1 to b", COk, 10, "range (+ a 1) to b"},
       {"7 downto 0", COk, 10, "range 7 downto 0"},
       {"x'range", COk, 7, "expr x'range"},
       {"a to =>", CErr, 5, R"~(unexpected "=>" expecting "--", "/*", "??", '+', '-', '_', letter, term, or white space )~"},
   };
-  for (const Case& c : cases) check<syntax::CaseMatch>(c, choice, show, syntax::CaseMatch{syntax::CaseOthers{}});
+  for (const Row& c : cases) expectRow<syntax::CaseMatch>(c, choice, show, syntax::CaseMatch{syntax::CaseOthers{}});
   Outcome pending = runOn<syntax::CaseMatch>("a ;", choice, show, syntax::CaseMatch{syntax::CaseOthers{}});
   EXPECT_EQ(pending.message, R"~(unexpected ';' expecting "downto", "to", ''', '(', '.', '_', letter, or the rest of term )~");
 }

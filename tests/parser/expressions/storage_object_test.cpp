@@ -8,25 +8,10 @@
 namespace corvane::parser::testing {
 namespace {
 
-struct Case {
-  const char* text;
-  Res res;
-  uint32_t end;
-  const char* value;  // the tree after a success, the error after a failure
-};
-
-template <class T, class Production, class Show>
-void check(const Case& c, Production&& production, Show&& show) {
-  Outcome o = runOn<T>(c.text, production, show);
-  EXPECT_EQ(o.res, c.res) << c.text << ": " << o;
-  EXPECT_EQ(o.end, c.end) << c.text << ": " << o;
-  EXPECT_EQ(isOk(o.res) ? o.value : o.message, c.value) << c.text;
-}
-
 // index: (...)   slice: [...]   member: .x
 TEST(StorageObject, TargetsWithSuffixes) {
   auto show = [](const syntax::StorageObject& o) { return dump(o); };
-  const Case cases[] = {
+  const Row cases[] = {
       {"count :=", COk, 6, "count"},
       {"mem(3)", COk, 6, "mem(3)"},
       {"regs(7 downto 0) <=", COk, 17, "regs[7 downto 0]"},
@@ -53,7 +38,7 @@ TEST(StorageObject, TargetsWithSuffixes) {
       {"a(1 2)", CErr, 4, R"~(unexpected '2' expecting "downto", "to", ')', ',', '\', '_', letter, or the rest of term )~"},
       {"a(1 to)", CErr, 6, R"~(unexpected ')' expecting "??", '+', '-', '_', letter, or term )~"},
   };
-  for (const Case& c : cases) check<syntax::StorageObject>(c, parseStorageObject, show);
+  for (const Row& c : cases) expectRow<syntax::StorageObject>(c, parseStorageObject, show);
 }
 
 TEST(Signature, TypeMarksAndReturn) {
@@ -64,7 +49,7 @@ TEST(Signature, TypeMarksAndReturn) {
     if (s->returnType) out += " return " + dump(*s->returnType);
     return out + "]";
   };
-  const Case cases[] = {
+  const Row cases[] = {
       {";", EOk, 0, "absent"},
       {"[]", COk, 2, "[]"},
       {"[ return t ]", COk, 12, "[ return t]"},
@@ -77,7 +62,7 @@ TEST(Signature, TypeMarksAndReturn) {
       {"[return a, b]", CErr, 9, R"~(unexpected ',' expecting ''', '(', '.', or ']' )~"},
       {"[a ;", CErr, 3, R"~(unexpected ';' expecting "return", ''', '(', ',', '.', ']', or the rest of Name root )~"},
   };
-  for (const Case& c : cases) check<const syntax::Signature*>(c, parseSignature, show);
+  for (const Row& c : cases) expectRow<const syntax::Signature*>(c, parseSignature, show);
   Outcome absent = runOn<const syntax::Signature*>(";", parseSignature, show);
   EXPECT_EQ(absent.message, R"~(unexpected ';' expecting '[' )~");
 }
@@ -88,7 +73,7 @@ TEST(Designator, IdentifierOrOperatorSymbol) {
     if (auto* s = std::get_if<syntax::StdFunction>(&*d)) return std::string(s->identifier);
     return "\"" + std::string(std::get<syntax::InfixFunction>(*d).operatorSymbol) + "\"";
   };
-  const Case cases[] = {
+  const Row cases[] = {
       {"my_func -- c\n is", COk, 14, "my_func"},
       {"\"+\" return", COk, 4, "\"+\""},
       {"\"and\"", COk, 5, "\"and\""},
@@ -96,7 +81,7 @@ TEST(Designator, IdentifierOrOperatorSymbol) {
       {";", EOk, 0, "absent"},
       {"\"hello\"", CErr, 1, ""},
   };
-  for (const Case& c : cases) {
+  for (const Row& c : cases) {
     Outcome o = runOn<syntax::Opt<syntax::FunctionName>>(c.text, parseDesignatorOptional, show);
     EXPECT_EQ(o.res, c.res) << c.text << ": " << o;
     EXPECT_EQ(o.end, c.end) << c.text << ": " << o;

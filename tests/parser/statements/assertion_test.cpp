@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "parser/lexical/keyword_parsers.h"
-#include "parser/lexical/keywords.h"
 #include "parser/lexical/labels.h"
 #include "parser/statements/assertion.h"
-#include "statements/statement_fixture.h"
+#include "parser/production_fixture.h"
 
 namespace corvane::parser::testing {
 namespace {
@@ -14,94 +13,66 @@ std::string assertText(const syntax::Assert& a) {
          (a.severity ? " severity " + str(a.severity) : "");
 }
 
-struct Asserted {
-  Res res;
-  std::string value;     // the node's text, or "absent"
-  std::string recorded;  // the newest recorded error
-  std::string rest;
-};
-
-template <class Stop>
-Asserted parseAssert(std::string_view text, Stop&& stop) {
-  Input in(text);
-  syntax::Opt<syntax::Assert> out;
-  Asserted a;
-  a.res = parseAssertion(in.p, stop, out);
-  a.value = out ? assertText(*out) : "absent";
-  a.recorded = lastRecorded(in.p);
-  a.rest = in.rest();
-  return a;
-}
-
 Res endKeyword(Parser& p) { return reservedKw(p, Kw::End); }
 
+// In a statement list whose stop parser matches "end".
+void check(const RecoveredCase& c) {
+  checkRecovering<syntax::Assert>(
+      c, [](Parser& p, syntax::Opt<syntax::Assert>& out) { return parseAssertion(p, endKeyword, out); }, assertText);
+}
+
 TEST(Assertion, Clauses) {
-  struct Case {
-    std::string_view text;
-    std::string value;
-  } cases[] = {
-      {"assert a = b;", "assert a = b"},
-      {"assert ok report \"done\" severity note;", "assert ok report \"done\" severity note"},
-      {"ASSERT ok Report \"m\" SEVERITY failure;", "assert ok report \"m\" severity failure"},
-      {"assert ok severity failure;", "assert ok severity failure"},
-      {"assert -- c\n ok /* c */ report\n m ;", "assert ok report m"},
+  const RecoveredCase cases[] = {
+      {"assert a = b;", COk, "assert a=b", "", ""},
+      {"assert ok report \"done\" severity note;", COk, "assert ok report \"done\" severity note", "", ""},
+      {"ASSERT ok Report \"m\" SEVERITY failure;", COk, "assert ok report \"m\" severity failure", "", ""},
+      {"assert ok severity failure;", COk, "assert ok severity failure", "", ""},
+      {"assert -- c\n ok /* c */ report\n m ;", COk, "assert ok report m", "", ""},
   };
-  for (const auto& c : cases) {
-    const Asserted a = parseAssert(c.text, endKeyword);
-    EXPECT_EQ(a.res, COk) << c.text;
-    EXPECT_EQ(a.value, c.value) << c.text;
-    EXPECT_EQ(a.recorded, "") << c.text;
-    EXPECT_EQ(a.rest, "") << c.text;
-  }
+  for (const RecoveredCase& c : cases) check(c);
 }
 
 TEST(Assertion, BrokenAssertionsAreRecordedAndSkipped) {
-  struct Case {
-    std::string_view text;
-    std::string recorded;
-    std::string rest;
-  } cases[] = {
-      {"assert ok severity failure report \"m\"; n", "TODO", "n"},
-      {"assert ok report \"a\" report \"b\"; n", "TODO", "n"},
-      {"assert; n", "TODO", "n"},
-      {"assert ok report; n", "TODO", "n"},
-      {"assert ok reporting; n", "TODO", "n"},
-      {"assert ok\nend process;", "TODO", "end process;"},
+  const RecoveredCase cases[] = {
+      {"assert ok severity failure report \"m\"; n", COk, "absent", "1:28 unexpected 'r' expecting ''', '(', '.', ';', or the rest of term ", "n"},
+      {"assert ok report \"a\" report \"b\"; n", COk, "absent", "1:22 unexpected 'r' expecting \"severity\", '\"', ''', '(', '.', ';', or the rest of term ", "n"},
+      {"assert; n", COk, "absent", "1:7 unexpected \"; n\" expecting \"??\", '+', '-', '_', letter, or term ", "n"},
+      {"assert ok report; n", COk, "absent", "1:17 unexpected \"; n\" expecting \"??\", '+', '-', '_', letter, or term ", "n"},
+      {"assert ok reporting; n", COk, "absent", "1:11 unexpected 'r' expecting \"severity\", ''', '(', '.', ';', or the rest of term ", "n"},
+      {"assert ok\nend process;", COk, "absent", "2:1 unexpected 'e' expecting \"report\", \"severity\", ''', '(', '.', ';', or the rest of term ", "end process;"},
   };
-  for (const auto& c : cases) {
-    const Asserted a = parseAssert(c.text, endKeyword);
-    EXPECT_EQ(a.res, COk) << c.text;
-    EXPECT_EQ(a.value, "absent") << c.text;
-    EXPECT_EQ(a.recorded, c.recorded) << c.text;
-    EXPECT_EQ(a.rest, c.rest) << c.text;
-  }
+  for (const RecoveredCase& c : cases) check(c);
 }
 
 TEST(Assertion, StopAtOnceLeavesTheItemsExpectedAsHints) {
   Input in("assert ok end");
   syntax::Opt<syntax::Assert> out;
   ASSERT_EQ(parseAssertion(in.p, endKeyword, out), COk);
-  EXPECT_EQ(firstHint(in.p), "TODO");
+  // The recovery stands where the item failed, so the item's expected items are still hints.
+  EXPECT_EQ(hintsLine(in.p),
+            "unexpected 'e' expecting \"--\", \"/*\", \"report\", \"severity\", ''', '(', '.', ';', the rest of term, "
+            "or white space ");
 }
 
 TEST(Assertion, EntityStatementsSkipToTheSemicolon) {
-  const Asserted a = parseAssert("assert ok\nend entity; x", failThing);
-  EXPECT_EQ(a.res, COk);
-  EXPECT_EQ(a.value, "absent");
-  EXPECT_EQ(a.rest, "x");
+  checkRecovering<syntax::Assert>({"assert ok\nend entity; x", COk, "absent", "2:1 unexpected 'e' expecting \"report\", \"severity\", ''', '(', '.', ';', or the rest of term ", "x"},
+                                  [](Parser& p, syntax::Opt<syntax::Assert>& out) { return parseAssertion(p, failThing, out); },
+                                  assertText);
 }
 
 TEST(Assertion, NoKeywordOrNoResynchronisation) {
   for (std::string_view text : {"assertion;", "assert_1;", "report x;"}) {
-    const Asserted a = parseAssert(text, endKeyword);
-    EXPECT_EQ(a.res, EErr) << text;
-    EXPECT_EQ(a.recorded, "") << text;
-    EXPECT_EQ(a.rest, text);
+    Input in(text);
+    syntax::Opt<syntax::Assert> out;
+    EXPECT_EQ(parseAssertion(in.p, endKeyword, out), EErr) << text;
+    EXPECT_TRUE(in.p.recovered.empty()) << text;
+    EXPECT_EQ(in.rest(), text);
   }
   Input in("assert ok");
   syntax::Opt<syntax::Assert> out;
   EXPECT_EQ(parseAssertion(in.p, endKeyword, out), CErr);
-  EXPECT_EQ(errorAt(in.p), "TODO");
+  EXPECT_EQ(errorAt(in.p),
+            "1:10 unexpected end of input expecting \"report\", \"severity\", ''', ';', '_', letter, or the rest of term ");
   EXPECT_EQ(in.p.recovered.size(), 1u);
 }
 

@@ -1,26 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "parser/statements/choices.h"
-#include "statements/statement_fixture.h"
+#include "parser/production_fixture.h"
 
 namespace corvane::parser::testing {
 namespace {
 
 std::string choicesText(const syntax::List<syntax::CaseMatch>& choices) { return "[" + join(choices, " | ") + "]"; }
 
-struct Case {
-  std::string_view text;
-  Res res;
-  std::string expected;
-  std::string rest;
-};
-
 TEST(Choices, Lists) {
   const Case cases[] = {
       {"OTHERS =>", COk, "[others]", "=>"},
       {"1 | 3 to 5 | others =>", COk, "[1 | 3 to 5 | others]", "=>"},
       {"7 downto 0 =>", COk, "[7 downto 0]", "=>"},
-      {"a + 1 to b | c =>", COk, "[a + 1 to b | c]", "=>"},
+      {"a + 1 to b | c =>", COk, "[a+1 to b | c]", "=>"},
       {"others_1 | others =>", COk, "[others_1 | others]", "=>"},
       {"others | others =>", COk, "[others | others]", "=>"},
       {"1|2=>", COk, "[1 | 2]", "=>"},
@@ -28,26 +21,22 @@ TEST(Choices, Lists) {
       {"t'range =>", COk, "[t'range]", "=>"},
       {"others to 3", COk, "[others]", "to 3"},
       {"=>", EOk, "[]", "=>"},
-      {"a | =>", CErr, "TODO", "=>"},
-      {"a | | b", CErr, "TODO", "| b"},
-      {"1 to =>", CErr, "TODO", "=>"},
+      {"a | =>", CErr, "1:5 unexpected \"=>\" expecting \"--\", \"/*\", \"??\", \"others\", '+', '-', '_', letter, term, or white space ", "=>"},
+      {"a | | b", CErr, "1:5 unexpected \"| b\" expecting \"--\", \"/*\", \"??\", \"others\", '+', '-', '_', letter, term, or white space ", "| b"},
+      {"1 to =>", CErr, "1:6 unexpected \"=>\" expecting \"--\", \"/*\", \"??\", '+', '-', '_', letter, term, or white space ", "=>"},
   };
-  for (const Case& c : cases) {
-    const Outcome o = run<syntax::List<syntax::CaseMatch>>(c.text, parseChoiceList, choicesText);
-    EXPECT_EQ(o.res, c.res) << c.text;
-    EXPECT_EQ(isOk(o.res) ? o.value : o.error, c.expected) << c.text;
-    EXPECT_EQ(o.rest, c.rest) << c.text;
-  }
+  for (const Case& c : cases) check<syntax::List<syntax::CaseMatch>>(c, parseChoiceList, choicesText);
 }
 
 TEST(Choices, HintsAfterTheList) {
   Input in("x ;");
   syntax::List<syntax::CaseMatch> choices;
   ASSERT_EQ(parseChoiceList(in.p, choices), COk);
-  EXPECT_EQ(hintsLine(in.p), "TODO");
+  EXPECT_EQ(hintsLine(in.p),
+            "unexpected ';' expecting \"downto\", \"to\", ''', '(', '.', '_', '|', letter, or the rest of term ");
   Input empty("=>");
   ASSERT_EQ(parseChoiceList(empty.p, choices), EOk);
-  EXPECT_EQ(hintsLine(empty.p), "TODO");
+  EXPECT_EQ(hintsLine(empty.p), "unexpected '=' expecting \"??\", \"others\", '+', '-', '_', letter, or term ");
 }
 
 TEST(CaseAlternative, WhenAndChoices) {
@@ -57,16 +46,11 @@ TEST(CaseAlternative, WhenAndChoices) {
       {"when =>", COk, "[]", "=>"},
       {"when -- c\n x =>", COk, "[x]", "=>"},
       {"when lbl: x =>", COk, "[lbl]", ": x =>"},
-      {"when a | =>", CErr, "TODO", "=>"},
-      {"end case;", EErr, "TODO", "end case;"},
-      {"whenever =>", EErr, "TODO", "whenever =>"},
+      {"when a | =>", CErr, "1:10 unexpected \"=>\" expecting \"--\", \"/*\", \"??\", \"others\", '+', '-', '_', letter, term, or white space ", "=>"},
+      {"end case;", EErr, "1:1 unexpected \"end \" expecting \"when\" ", "end case;"},
+      {"whenever =>", EErr, "1:5 unexpected 'e' ", "whenever =>"},
   };
-  for (const Case& c : cases) {
-    const Outcome o = run<syntax::List<syntax::CaseMatch>>(c.text, parseCaseAlternative, choicesText);
-    EXPECT_EQ(o.res, c.res) << c.text;
-    EXPECT_EQ(isOk(o.res) ? o.value : o.error, c.expected) << c.text;
-    EXPECT_EQ(o.rest, c.rest) << c.text;
-  }
+  for (const Case& c : cases) check<syntax::List<syntax::CaseMatch>>(c, parseCaseAlternative, choicesText);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ namespace {
 
 using namespace testing;
 
+constexpr const char* kAfterSpace = "\"--\", \"/*\", ";
+
 TEST(ConcurrentStatementStart, Matches) {
   struct Case {
     std::string input;
@@ -41,21 +43,21 @@ TEST(ConcurrentStatementStart, NoMatch) {
     std::string input;
     std::string error;
   } cases[] = {
-      {"ending;", "?"},
-      {"processor;", "?"},
-      {"with_x;", "?"},
-      {"l : format", "?"},
-      {"l : iffy", "?"},
-      {"l : blocks", "?"},
-      {"l : process", "?"},
-      {"u1 : entity work.e;", "?"},
-      {"assert x;", "?"},
-      {"f(x);", "?"},
-      {"v := 1;", "?"},
-      {"l := 1;", "?"},
-      {"if : block", "?"},
-      {"(a, b;", "?"},
-      {"", "?"},
+      // A longer word is no keyword; it is read as a target that "<=" does not follow.
+      {"ending;", "1:7 unexpected ';' expecting \"<=\", '(', '.', or ':' "},
+      {"processor;", "1:10 unexpected ';' expecting \"<=\", '(', '.', or ':' "},
+      {"with_x;", "1:7 unexpected ';' expecting \"<=\", '(', '.', or ':' "},
+      {"l : format", std::string("1:8 unexpected 'm' expecting ") + kAfterSpace + "or white space "},
+      {"l : iffy", std::string("1:7 unexpected 'f' expecting ") + kAfterSpace + "or white space "},
+      {"l : blocks", std::string("1:10 unexpected 's' expecting ") + kAfterSpace + "or white space "},
+      {"l : process", std::string("1:5 unexpected \"proce\" expecting ") + kAfterSpace + "\"block\", \"for\", \"if\", or white space "},
+      {"u1 : entity work.e;", std::string("1:6 unexpected \"entit\" expecting ") + kAfterSpace + "\"block\", \"for\", \"if\", or white space "},
+      {"assert x;", "1:7 unexpected reserved word \"assert\" "},
+      {"f(x);", "1:5 unexpected ';' expecting \"<=\", '(', or '.' "},
+      {"v := 1;", "1:4 unexpected \"= 1;\" expecting \"block\", \"for\", or \"if\" "},
+      {"if : block", "1:3 unexpected reserved word \"if\" "},
+      {"(a, b;", "1:6 unexpected ';' expecting '(', ')', ',', or '.' "},
+      {"", "1:1 unexpected end of input expecting \"end\", \"process\", \"with\", '(', '\\', '_', or letter "},
   };
   for (const auto& c : cases) {
     Input in(c.input);

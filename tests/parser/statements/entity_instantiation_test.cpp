@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "declarations/declaration_text.h"
+#include "parser/declarations/declaration_text.h"
 #include "parser/parse_fixture.h"
 #include "parser/statements/entity_instantiation.h"
 
@@ -25,10 +25,10 @@ TEST(EntityInstantiation, PartsAndSpans) {
     std::string input;
     std::string parts;
   } cases[] = {
-      {"work.cpu port map (a => x);", "work@1:1-1:6 cpu@1:6-1:10 -@1:10-1:10 -@1:10-1:10 (a => x)@1:10-1:27"},
+      {"work.cpu port map (a => x);", "work@1:1-1:6 cpu@1:6-1:10 -@1:10-1:10 -@1:10-1:10 (a=>x)@1:10-1:27"},
       {"cpu;", "-@1:1-1:1 cpu@1:1-1:4 -@1:4-1:4 -@1:4-1:4 -@1:4-1:4"},
       {"work.cpu(rtl) generic map (w => 8) port map (a);",
-       "work@1:1-1:6 cpu@1:6-1:9 rtl@1:9-1:15 (w => 8)@1:15-1:36 (a)@1:36-1:48"},
+       "work@1:1-1:6 cpu@1:6-1:9 rtl@1:9-1:15 (w=>8)@1:15-1:36 (a)@1:36-1:48"},
       {"work /* c */ . cpu;", "work@1:1-1:16 cpu@1:16-1:19 -@1:19-1:19 -@1:19-1:19 -@1:19-1:19"},
       {"work.g generic map (<>);", "work@1:1-1:6 g@1:6-1:8 -@1:8-1:8 -@1:8-1:24 -@1:24-1:24"},
   };
@@ -52,7 +52,7 @@ TEST(EntityInstantiation, Errors) {
       {"work.;", "1:6 unexpected ';' expecting '\\', '_', or letter "},
       {"work.cpu(rtl;", "1:13 unexpected ';' expecting ')' "},
       {"work.cpu();", "1:10 unexpected ')' expecting '\\', '_', or letter "},
-      {"work.cpu port (a => x);", std::string("1:15 unexpected '(' expecting ") + kAfterSpace + "\"map\", or white space "},
+      {"work.cpu port (a => x);", std::string("1:15 unexpected \"(a \" expecting ") + kAfterSpace + "\"map\", or white space "},
       {"work.cpu x;", std::string("1:10 unexpected 'x' expecting ") + kAfterSpace + "\"generic\", \"port\", '(', ';', or white space "},
       {"end;", "1:4 unexpected reserved word \"end\" "},
   };

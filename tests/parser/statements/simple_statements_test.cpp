@@ -4,35 +4,20 @@
 #include "parser/statements/loop_control.h"
 #include "parser/statements/report_statement.h"
 #include "parser/statements/wait_statement.h"
-#include "statements/statement_fixture.h"
+#include "parser/production_fixture.h"
 
 namespace corvane::parser::testing {
 namespace {
 
-struct Case {
-  std::string_view text;
-  Res res;
-  std::string expected;
-  std::string rest;
-};
-
-template <class T, class Production, class Describe>
-void check(const Case& c, Production&& production, Describe&& describe) {
-  const Outcome o = run<T>(c.text, production, describe);
-  EXPECT_EQ(o.res, c.res) << c.text << ": " << o.error;
-  EXPECT_EQ(isOk(o.res) ? o.value : o.error, c.expected) << c.text;
-  EXPECT_EQ(o.rest, c.rest) << c.text;
-}
-
 TEST(KeywordClause, OptionalKeywordAndExpression) {
   const Case cases[] = {
-      {"when i = 3;", COk, "i = 3", ";"},
+      {"when i = 3;", COk, "i=3", ";"},
       {"WHEN -- c\n done;", COk, "done", ";"},
       {";", EOk, "-", ";"},
       {"whenever;", EOk, "-", "whenever;"},
       {"when_ready;", EOk, "-", "when_ready;"},
-      {"when ;", CErr, "TODO", ";"},
-      {"when", CErr, "TODO", ""},
+      {"when ;", CErr, "1:6 unexpected ';' expecting \"--\", \"/*\", \"??\", '+', '-', '_', letter, term, or white space ", ";"},
+      {"when", CErr, "1:5 unexpected end of input expecting \"??\", '+', '-', '_', letter, or term ", ""},
   };
   for (const Case& c : cases)
     check<const syntax::Expression*>(
@@ -61,19 +46,19 @@ std::string waitText(const syntax::Wait& w) {
 TEST(WaitStatement, Clauses) {
   const Case cases[] = {
       {"; x", COk, "wait", "x"},
-      {"on a, b until c for 10 ns;", COk, "wait on a, b until c for 10 ns", ""},
-      {"ON r.f, v(3) FOR 1 ns;", COk, "wait on r.f, v(3) for 1 ns", ""},
+      {"on a, b until c for 10 ns;", COk, "wait on a, b until c for 10ns", ""},
+      {"ON r.f, v(3) FOR 1 ns;", COk, "wait on r.f, v(3) for 1ns", ""},
       {"Until c;", COk, "wait until c", ""},
       {"for t;", COk, "wait for t", ""},
-      {"on ;", CErr, "TODO", ";"},
-      {"on a, ;", CErr, "TODO", ";"},
-      {"on a b;", CErr, "TODO", "b;"},
-      {"for 1 ns until c;", CErr, "TODO", "until c;"},
-      {"until c on a;", CErr, "TODO", "on a;"},
-      {"on a on b;", CErr, "TODO", "on b;"},
-      {"ontime;", EErr, "TODO", "ontime;"},
-      {"until c\nx := 1;", CErr, "TODO", "x := 1;"},
-      {"loop", EErr, "TODO", "loop"},
+      {"on ;", CErr, "1:4 unexpected ';' expecting \"--\", \"/*\", Name root, or white space ", ";"},
+      {"on a, ;", CErr, "1:7 unexpected ';' expecting \"--\", \"/*\", Name root, or white space ", ";"},
+      {"on a b;", CErr, "1:6 unexpected 'b' expecting \"for\", \"until\", ''', '(', ',', '.', ';', or the rest of Name root ", "b;"},
+      {"for 1 ns until c;", CErr, "1:10 unexpected 'u' expecting ';' or the rest of term ", "until c;"},
+      {"until c on a;", CErr, "1:9 unexpected 'o' expecting \"for\", ''', '(', '.', ';', or the rest of term ", "on a;"},
+      {"on a on b;", CErr, "1:6 unexpected 'o' expecting \"for\", \"until\", ''', '(', ',', '.', ';', or the rest of Name root ", "on b;"},
+      {"ontime;", EErr, "1:1 unexpected 'o' expecting \"for\", \"until\", or ';' ", "ontime;"},
+      {"until c\nx := 1;", CErr, "2:1 unexpected 'x' expecting \"for\", ''', '(', '.', ';', or the rest of term ", "x := 1;"},
+      {"loop", EErr, "1:1 unexpected 'l' expecting \"for\", \"on\", \"until\", or ';' ", "loop"},
   };
   for (const Case& c : cases) check<syntax::Wait>(c, parseWaitStatement, waitText);
 }
@@ -86,13 +71,13 @@ TEST(ReportStatement, MessageAndSeverity) {
   const Case cases[] = {
       {"\"done\";", COk, "report \"done\"", ""},
       {"\"m\" SEVERITY warning;", COk, "report \"m\" severity warning", ""},
-      {"\"v=\" & f(x);", COk, "report \"v=\" & f(x)", ""},
-      {"\n  \"m\" -- c\n ;", COk, "report \"m\"", ""},
-      {";", EErr, "TODO", ";"},
-      {"\"m\" severity ;", CErr, "TODO", ";"},
-      {"\"m\"\nx := 1;", CErr, "TODO", "x := 1;"},
-      {"\"m\" severity note severity error;", CErr, "TODO", "severity error;"},
-      {"\"m\" severityx;", CErr, "TODO", "severityx;"},
+      {"\"v=\" & f(x);", COk, "report \"v=\"&f(x)", ""},
+      {"\"m\" -- c\n ;", COk, "report \"m\"", ""},
+      {";", EErr, "1:1 unexpected ';' expecting \"??\", '+', '-', '_', letter, or term ", ";"},
+      {"\"m\" severity ;", CErr, "1:14 unexpected ';' expecting \"--\", \"/*\", \"??\", '+', '-', '_', letter, term, or white space ", ";"},
+      {"\"m\"\nx := 1;", CErr, "2:1 unexpected 'x' expecting \"severity\", '\"', ''', '(', '.', ';', or the rest of term ", "x := 1;"},
+      {"\"m\" severity note severity error;", CErr, "1:19 unexpected 's' expecting ''', '(', '.', ';', or the rest of term ", "severity error;"},
+      {"\"m\" severityx;", CErr, "1:5 unexpected 's' expecting '\"', ''', '(', '.', ';', or the rest of term ", "severityx;"},
   };
   for (const Case& c : cases) check<syntax::Report>(c, parseReportStatement, reportText);
 }
@@ -106,13 +91,13 @@ TEST(LoopControl, LabelAndCondition) {
   const Case cases[] = {
       {"; x", COk, "- when -", "x"},
       {"Outer;", COk, "Outer when -", ""},
-      {"when i = 3;", COk, "- when i = 3", ""},
+      {"when i = 3;", COk, "- when i=3", ""},
       {"outer WHEN done;", COk, "outer when done", ""},
       {"whenever;", COk, "whenever when -", ""},
-      {"loop;", EErr, "TODO", "loop;"},
-      {"outer exit;", CErr, "TODO", "exit;"},
-      {"when ;", CErr, "TODO", ";"},
-      {"lbl when c", CErr, "TODO", ""},
+      {"loop;", EErr, "1:1 unexpected 'l' expecting \"when\" or ';' ", "loop;"},
+      {"outer exit;", CErr, "1:7 unexpected 'e' expecting \"--\", \"/*\", \"when\", ';', or white space ", "exit;"},
+      {"when ;", CErr, "1:6 unexpected ';' expecting \"--\", \"/*\", \"??\", '+', '-', '_', letter, term, or white space ", ";"},
+      {"lbl when c", CErr, "1:11 unexpected end of input expecting ''', ';', '_', letter, or the rest of term ", ""},
   };
   for (const Case& c : cases) {
     check<syntax::Next>(c, parseNextStatement, loopControlText<syntax::Next>);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "declarations/declaration_text.h"
+#include "parser/declarations/declaration_text.h"
+#include "parser/lexical/lexical_test_support.h"
 #include "parser/parse_fixture.h"
 #include "parser/units/block_configuration.h"
 #include "parser/units/component_configuration.h"
@@ -10,6 +11,7 @@ namespace corvane::parser {
 namespace {
 
 using namespace testing;
+using testing::str;
 
 constexpr const char* kAfterSpace = "\"--\", \"/*\", ";
 
@@ -35,7 +37,7 @@ TEST(ComponentConfiguration, ItemsAndErrors) {
       {"for u1 and2 end for;", CErr, std::string("1:8 unexpected \"and\" expecting ") + kAfterSpace + "\"end\", \"use\", ':', or white space "},
       {"for others : and2 end for;", CErr,
        std::string("1:11 unexpected reserved word \"others\" expecting ") + kAfterSpace + "or white space "},
-      {"for u1, u2 : and2 end for;", CErr, "1:7 unexpected \",\" expecting \"end\", \"use\", or ':' "},
+      {"for u1, u2 : and2 end for;", CErr, "1:7 unexpected \", u\" expecting \"end\", \"use\", or ':' "},
       {"for u1 : and2 for rtl end for; end for;", CErr,
        std::string("1:15 unexpected \"for\" expecting ") + kAfterSpace + "\"end\", \"use\", or white space "},
       {"format", EErr, "1:4 unexpected 'm' "},
@@ -62,12 +64,13 @@ TEST(BlockConfiguration, ItemsInOrder) {
       {"for rtl for inner end for; end for;", COk, "for rtl [for inner]"},
       {"for rtl for inner for u1 : c end for; end for; end for;", CErr,
        std::string("1:19 unexpected \"for\" expecting ") + kAfterSpace + "\"end\", \"use\", ':', or white space "},
-      {"for gen(1) end for;", CErr, "1:8 unexpected '(' expecting \"end\" or \"for\" "},
-      {"for a.b end for;", CErr, "1:6 unexpected '.' expecting \"end\" or \"for\" "},
+      {"for gen(1) end for;", CErr, "1:8 unexpected \"(1)\" expecting \"end\" or \"for\" "},
+      {"for a.b end for;", CErr, "1:6 unexpected \".b \" expecting \"end\" or \"for\" "},
       {"for rtl use work.all; end for;", CErr, std::string("1:9 unexpected \"use\" expecting ") + kAfterSpace + "\"end\", \"for\", or white space "},
       {"for rtl end configuration;", CErr, std::string("1:13 unexpected \"con\" expecting ") + kAfterSpace + "\"for\", or white space "},
       {"for end for;", CErr, std::string("1:8 unexpected reserved word \"end\" expecting ") + kAfterSpace + "or white space "},
-      {"for rtl format", CErr, std::string("1:12 unexpected 'm' ")},
+      // A longer word ends the list without leaving "for" pending.
+      {"for rtl format", CErr, std::string("1:9 unexpected \"for\" expecting ") + kAfterSpace + "\"end\", or white space "},
       {"fork", EErr, "1:4 unexpected 'k' "},
   };
   for (const auto& c : cases) {
@@ -92,11 +95,11 @@ TEST(ConfigurationDeclaration, WholeDeclarations) {
       {"configuration cfg of e" + block + "end other;", COk, "cfg of e: for rtl [for u1 : c use entity work.e(a)]"},
       {"CONFIGURATION Cfg OF E IS FOR Rtl END FOR; END CONFIGURATION;", COk, "Cfg of E: for Rtl"},
       {"configuration cfg of work.e is for rtl end for; end;", CErr,
-       "1:24 unexpected '.' expecting \"is\" "},
+       "1:26 unexpected \".e\" expecting \"is\" "},
       {"configuration cfg of e is use work.all; for rtl end for; end;", CErr,
        std::string("1:27 unexpected \"use\" expecting ") + kAfterSpace + "\"for\", or white space "},
       {"configuration cfg of e is for rtl end for end;", CErr,
-       std::string("1:44 unexpected 'e' expecting ") + kAfterSpace + "';', or white space "},
+       std::string("1:43 unexpected 'e' expecting ") + kAfterSpace + "';', or white space "},
       {"configuration cfg of e is for rtl end for; for", CErr,
        std::string("1:44 unexpected \"for\" expecting ") + kAfterSpace + "\"end\", or white space "},
       {"configuration cfg of e is end;", CErr, std::string("1:27 unexpected \"end\" expecting ") + kAfterSpace + "\"for\", or white space "},
@@ -115,10 +118,12 @@ TEST(ConfigurationDeclaration, WholeDeclarations) {
   }
 
   // The absent closing words stay pending for the caller's ";".
-  Input in("configuration cfg of e is for rtl end for; end x");
+  Input in("configuration cfg of e is for rtl end for; end 5");
   syntax::Configuration config;
   ASSERT_EQ(parseConfigurationDeclaration(in.p, config), COk);
-  EXPECT_EQ(in.rest(), "x");
+  EXPECT_EQ(in.rest(), "5");
+  EXPECT_EQ(hintsLine(in.p),
+            std::string("unexpected '5' expecting ") + kAfterSpace + "\"configuration\", '\\', '_', letter, or white space ");
 }
 
 }  // namespace
