@@ -1,13 +1,48 @@
-#include <cstring>
+#include <exception>
 #include <iostream>
+#include <string>
+#include <vector>
 
-#include "app/version.h"
+#include "app/command_line.h"
+#include "app/dispatcher.h"
+#include "app/terminal_output.h"
+
+namespace {
+
+std::string programName(const char* argv0) {
+  std::string name = argv0 != nullptr ? argv0 : "";
+  std::size_t slash = name.rfind('/');
+  if (slash != std::string::npos) name.erase(0, slash + 1);
+  return name.empty() ? "corvane" : name;
+}
+
+// Reads the command line and runs the command. An error text prints as one red line on standard
+// output and the program ends with status 1.
+int mainAction(int argc, char** argv) {
+  std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  corvane::app::CommandLine commandLine = corvane::app::readCommandLine(arguments, programName(argv[0]));
+  if (const auto* exit = std::get_if<corvane::app::CommandLineExit>(&commandLine)) {
+    (exit->toStandardError ? std::cerr : std::cout) << exit->text;
+    return exit->status;
+  }
+  corvane::app::CommandResult result =
+      corvane::app::runCommand(std::get<std::optional<corvane::app::Options>>(commandLine));
+  if (!result) return 0;
+  corvane::app::printColouredLine(std::cout, corvane::app::Colour::Red, *result);
+  return 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-    std::cout << corvane::app::versionText() << '\n';
-    return 0;
+  // Failures that no command turns into an error text end the program here.
+  try {
+    int status = mainAction(argc, argv);
+    std::cout.flush();
+    return status;
+  } catch (const std::exception& failure) {
+    std::cout.flush();
+    std::cerr << programName(argc > 0 ? argv[0] : nullptr) << ": " << failure.what() << '\n';
+    return 1;
   }
-  std::cerr << "usage: corvane --version\n";
-  return 1;
 }

@@ -1,23 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <regex>
 #include <string>
 
+#include "app/run_corvane.h"
 #include "app/version.h"
 
 namespace {
-
-std::string runBinary(const std::string& args, int* status) {
-  std::string out;
-  FILE* pipe = popen((std::string(CORVANE_BINARY) + " " + args).c_str(), "r");
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) out.append(buf.data(), n);
-  *status = pclose(pipe);
-  return out;
-}
 
 TEST(Version, ThreeLinesOfReleaseRevisionAndDate) {
   std::regex shape(
@@ -28,9 +17,12 @@ TEST(Version, ThreeLinesOfReleaseRevisionAndDate) {
 }
 
 TEST(Version, BinaryPrintsTheTextAndSucceeds) {
-  int status = -1;
-  EXPECT_EQ(runBinary("--version", &status), corvane::app::versionText() + "\n");
-  EXPECT_EQ(status, 0);
+  for (const char* flag : {"--version", "-v"}) {
+    corvane::testing::RunResult run = corvane::testing::runCorvane({flag});
+    EXPECT_EQ(run.out, corvane::app::versionText() + "\n") << flag;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+  }
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "parser/kernel/parser.h"
 #include "parser/kernel/render.h"
-#include "parser/lexical/fixture.h"
+#include "parser/lexical/lexical_test_support.h"
 #include "syntax/arena.h"
 #include "syntax/info.h"
 

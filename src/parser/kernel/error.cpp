@@ -36,6 +36,8 @@ bool greaterUnexpected(const Unexpected& a, const Unexpected& b, std::string_vie
   int ra = kindRank(a), rb = kindRank(b);
   if (ra != rb) return ra > rb;
   if (ra == 2) return false;
+  // Input chunks compare as slices of the text: UTF-8 byte order is code point order.
+  if (a.kind == Unexpected::Chunk && b.kind == Unexpected::Chunk) return slice(a, text) > slice(b, text);
   return unexpectedText(a, text) > unexpectedText(b, text);
 }
 

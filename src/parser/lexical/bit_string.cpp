@@ -3,6 +3,8 @@
 #include <array>
 
 #include "parser/kernel/utf8.h"
+#include "parser/lexical/char_classes.h"
+#include "parser/lexical/labels.h"
 #include "parser/lexical/unicode.h"
 #include "parser/lexical/word_table.h"
 
@@ -14,8 +16,6 @@ using enum syntax::BaseSpecifier;
 constexpr std::array<WordRow<syntax::BaseSpecifier>, 10> kBaseSpecifierTable = {{
     {"b", B}, {"o", O}, {"x", X}, {"ub", UB}, {"uo", UO}, {"ux", UX}, {"sb", SB}, {"so", SO}, {"sx", SX}, {"d", D},
 }};
-
-bool isAsciiDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 bool isAlphanumeric(char32_t c) {
   if (c < 0x80) return isAsciiDigit(static_cast<unsigned char>(c)) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
@@ -29,15 +29,14 @@ std::optional<syntax::BaseSpecifier> lookupBaseSpecifier(std::string_view lowerC
 }
 
 Res parseBitStringLiteral(Parser& p, syntax::BaseSpecifier& out) {
-  static const ItemId kInteger = internLabel("integer");
-  static const MessageId kThing = internMessage("thing");
+  const ItemId integer = labelItem(Label::Integer);
   const std::string_view text = p.text;
 
   // The optional length, under the label "integer".
   uint32_t i = p.s.off;
   while (i < text.size() && isAsciiDigit(static_cast<unsigned char>(text[i]))) ++i;
   const bool hasLength = i > p.s.off;
-  const Hints lengthHints = Hints::one(ExpSet::of(hasLength ? itemInfo(kInteger).restOf : kInteger));
+  const Hints lengthHints = Hints::one(ExpSet::of(hasLength ? itemInfo(integer).restOf : integer));
   advancePlain(p.s, i - p.s.off);
 
   // The specifier: the whole run of letters, marks and numbers, backtracking as a unit.
@@ -57,7 +56,7 @@ Res parseBitStringLiteral(Parser& p, syntax::BaseSpecifier& out) {
   p.s.off = i;  // the run holds no tab or line feed
   p.s.col += codePoints;
   if (!base) {
-    p.failMessage(kThing);
+    failThing(p);
     p.s = runStart;
     return errRes(hasLength);
   }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "parser/lexical/labels.h"
 #include "parser/lexical/word.h"
 #include "parser/lexical/word_table.h"
 
@@ -33,7 +34,6 @@ constexpr std::array<WordRow<syntax::EntityClass>, 17> kEntityClassTable = {{
 }  // namespace
 
 Res parseEntityClass(Parser& p, syntax::EntityClass& out) {
-  static const ItemId kClass = internLabel("Class");
   std::string_view word;
   if (wordText(p, word) == EErr) return EErr;
   if (const std::optional<syntax::EntityClass> c = lookupWord<syntax::EntityClass>(word, kEntityClassTable)) {
@@ -43,7 +43,7 @@ Res parseEntityClass(Parser& p, syntax::EntityClass& out) {
   p.err = Err();
   p.err.at = p.s;
   p.err.unexpected.kind = Unexpected::Label;
-  p.err.unexpected.label = kClass;
+  p.err.unexpected.label = labelItem(Label::Class);
   return CErr;
 }
 

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "parser/kernel/parser.h"
-#include "parser/lexical/keywords.h"
+#include "parser/lexical/keyword_texts.h"
 #include "syntax/declarations.h"
 #include "syntax/opt.h"
 #include "syntax/range.h"

@@ -2,7 +2,7 @@
 
 #include "parser/kernel/parser.h"
 #include "parser/kernel/token.h"
-#include "parser/lexical/keywords.h"
+#include "parser/lexical/keyword_texts.h"
 
 namespace corvane::parser {
 

@@ -1,25 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "parser/kernel/parser.h"
-#include "parser/kernel/token.h"
 #include "parser/lexical/keyword_texts.h"
 
 namespace corvane::parser {
-
-// The keywords that begin the items of declarative parts, statement lists and design files;
-// they make up the stop sets of error recovery.
-enum class Keyword : uint8_t {
-  Begin, Signal, Constant, Component, Type, Subtype, Alias, File, Variable, End, Function,
-  Entity, Architecture, Library, Use, Package, If, Case, Null, Return, For, Exit, Report, Assert,
-};
-inline constexpr unsigned kKeywordCount = 24;
-
-const Token& keywordToken(Keyword k);
-
-// `reserved` with the keyword's text.
-Res keyword(Parser& p, Keyword k);
 
 // The keywords with which the next item of a region (or the region's end) may begin.
 enum class KeywordStopSet : uint8_t {

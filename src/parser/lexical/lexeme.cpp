@@ -1,6 +1,7 @@
 #include "parser/lexical/lexeme.h"
 
 #include "parser/lexical/space_consumer.h"
+#include "parser/lexical/tokens.h"
 
 namespace corvane::parser {
 
@@ -9,16 +10,6 @@ Res tokenLexeme(Parser& p, const Token& t) {
   return spaceConsumer(p) == CErr ? CErr : COk;
 }
 
-const Token& semicolonToken() {
-  static const Token kSemicolon = makeToken(";");
-  return kSemicolon;
-}
-
-const Token& commaToken() {
-  static const Token kComma = makeToken(",");
-  return kComma;
-}
-
-Res symSemicolonTerm(Parser& p) { return tokenLexeme(p, semicolonToken()); }
+Res symSemicolonTerm(Parser& p) { return tokenLexeme(p, token(Tok::Semicolon)); }
 
 }  // namespace corvane::parser

@@ -8,9 +8,6 @@ namespace corvane::parser {
 // A token followed by the space consumer; hands on the space consumer's hints.
 Res tokenLexeme(Parser& p, const Token& t);
 
-const Token& semicolonToken();
-const Token& commaToken();
-
 // The ";" that closes a construct.
 Res symSemicolonTerm(Parser& p);
 

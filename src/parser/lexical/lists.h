@@ -5,8 +5,8 @@
 
 #include "parser/kernel/parser.h"
 #include "parser/kernel/token.h"
-#include "parser/lexical/lexeme.h"
 #include "parser/lexical/space_consumer.h"
+#include "parser/lexical/tokens.h"
 
 namespace corvane::parser {
 
@@ -58,19 +58,19 @@ Res separatedList(Parser& p, const Token& separator, bool atLeastOne, std::vecto
 // Zero or more items separated by ",".
 template <class T, class Item>
 Res commaList(Parser& p, std::vector<T>& out, Item&& item) {
-  return detail::separatedList(p, commaToken(), false, out, std::forward<Item>(item));
+  return detail::separatedList(p, token(Tok::Comma), false, out, std::forward<Item>(item));
 }
 
 // One or more items separated by ",".
 template <class T, class Item>
 Res commaList2(Parser& p, std::vector<T>& out, Item&& item) {
-  return detail::separatedList(p, commaToken(), true, out, std::forward<Item>(item));
+  return detail::separatedList(p, token(Tok::Comma), true, out, std::forward<Item>(item));
 }
 
 // Zero or more items separated by ";" (interface lists).
 template <class T, class Item>
 Res semicolonList(Parser& p, std::vector<T>& out, Item&& item) {
-  return detail::separatedList(p, semicolonToken(), false, out, std::forward<Item>(item));
+  return detail::separatedList(p, token(Tok::Semicolon), false, out, std::forward<Item>(item));
 }
 
 // Further double-quoted pieces, each followed by the space consumer, until none follows.

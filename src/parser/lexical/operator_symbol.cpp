@@ -4,6 +4,7 @@
 
 #include "parser/kernel/token.h"
 #include "parser/lexical/folded_match.h"
+#include "parser/lexical/tokens.h"
 
 namespace corvane::parser {
 namespace {
@@ -36,8 +37,7 @@ const SymbolTable& symbolTable() {
 }  // namespace
 
 Res parseOperatorSymbol(Parser& p, std::string_view& symbol) {
-  static const Token kQuote = makeToken("\"");
-  if (matchToken(p, kQuote) == EErr) return EErr;
+  if (matchTok(p, Tok::Quote) == EErr) return EErr;
   const SymbolTable& table = symbolTable();
   for (const Token& t : table.tokens) {
     uint32_t bytes, codePoints;
@@ -45,7 +45,7 @@ Res parseOperatorSymbol(Parser& p, std::string_view& symbol) {
     symbol = p.text.substr(p.s.off, bytes);
     p.s.off += bytes;  // a matching chunk holds no tab or line feed
     p.s.col += codePoints;
-    if (matchToken(p, kQuote) == EErr) return CErr;
+    if (matchTok(p, Tok::Quote) == EErr) return CErr;
     return COk;
   }
   p.failChunk(kLongestSymbol, table.all);

@@ -1,6 +1,11 @@
 #include "parser/lexical/space_consumer.h"
 
+#include <array>
 #include <cstring>
+
+#include "parser/lexical/delimited.h"
+#include "parser/lexical/labels.h"
+#include "parser/lexical/tokens.h"
 
 namespace corvane::parser {
 namespace {
@@ -32,52 +37,31 @@ uint32_t advanceColumns(const Byte* from, const Byte* end, uint32_t col) {
   }
 }
 
-// Line and column after the bytes [from, end).
-void advanceLines(const Byte* from, const Byte* end, uint32_t& line, uint32_t& col) {
-  for (;;) {
-    const Byte* lf = findByte(from, end, '\n');
-    col = advanceColumns(from, lf, col);
-    if (lf == end) return;
-    ++line;
-    col = 1;
-    from = lf + 1;
-  }
-}
-
-// The end of the "*/" that closes a block comment whose body starts at `from`, or nullptr.
-const Byte* blockCommentEnd(const Byte* from, const Byte* end) {
-  for (;;) {
-    const Byte* star = findByte(from, end, '*');
-    if (end - star < 2) return nullptr;
-    if (star[1] == '/') return star + 2;
-    from = star + 1;
-  }
-}
-
 const ExpSet& afterSpaceHint() {
   static const ExpSet kSet = [] {
-    ExpSet s = ExpSet::of(internToken("--"));
-    s.add(internToken("/*"));
-    s.add(internLabel("white space"));
+    ExpSet s = ExpSet::of(token(Tok::LineCommentStart).id);
+    s.add(token(Tok::BlockCommentStart).id);
+    s.add(labelItem(Label::WhiteSpace));
     return s;
   }();
   return kSet;
 }
 
-Res unclosedBlockComment(Parser& p) {
-  static const ExpSet kExpected = [] {
-    ExpSet s = ExpSet::of(internToken("*/"));
-    s.add(internLabel("character"));
-    return s;
-  }();
-  p.err = Err();
-  p.err.at = p.s;
-  p.err.unexpected.kind = Unexpected::EndOfInput;
-  p.err.expected = kExpected;
-  return CErr;
-}
-
 enum class Skipped : uint8_t { Nothing, WhiteSpace, LineComment, BlockComment };
+
+// What a byte can begin between two tokens.
+enum ByteClass : uint8_t { Other, Blank, LineFeed, Tab, MaybeWhiteSpace, Hyphen, Slash };
+
+constexpr std::array<ByteClass, 256> kByteClass = [] {
+  std::array<ByteClass, 256> t{};
+  t[' '] = t['\v'] = t['\f'] = t['\r'] = Blank;
+  t['\n'] = LineFeed;
+  t['\t'] = Tab;
+  t[0xC2] = t[0xE1] = t[0xE2] = t[0xE3] = MaybeWhiteSpace;  // lead bytes of the white space above ASCII
+  t['-'] = Hyphen;
+  t['/'] = Slash;
+  return t;
+}();
 
 }  // namespace
 
@@ -85,31 +69,26 @@ Res spaceConsumer(Parser& p) {
   const Byte* const base = reinterpret_cast<const Byte*>(p.text.data());
   const Byte* const end = base + p.text.size();
   const Byte* q = base + p.s.off;
+  // Most tokens are followed directly by the next one.
+  if (q == end || kByteClass[*q] == Other) return p.okEmpty();
   uint32_t line = p.s.line, col = p.s.col;
   Skipped last = Skipped::Nothing;
   for (;;) {
-    // A run of white space.
     const Byte* runStart = q;
-    while (q < end) {
-      const Byte c = *q;
-      if (c == ' ') {
+    for (; q < end; ++q) {
+      const ByteClass k = kByteClass[*q];
+      if (k == Blank) {
         ++col;
-        ++q;
-      } else if (c == '\n') {
+      } else if (k == LineFeed) {
         ++line;
         col = 1;
-        ++q;
-      } else if (c == '\t') {
+      } else if (k == Tab) {
         col = nextTabStop(col);
-        ++q;
-      } else if (c >= 0x0B && c <= 0x0D) {
-        ++col;
-        ++q;
-      } else if (c >= 0xC2) {
+      } else if (k == MaybeWhiteSpace) {
         const uint32_t n = whiteSpaceLengthAt(p.text, static_cast<uint32_t>(q - base));
         if (n == 0) break;
         ++col;
-        q += n;
+        q += n - 1;
       } else {
         break;
       }
@@ -122,14 +101,12 @@ Res spaceConsumer(Parser& p) {
       q = lf;
       last = Skipped::LineComment;
     } else if (q[0] == '/' && q[1] == '*') {
-      const Byte* close = blockCommentEnd(q + 2, end);
-      if (!close) {
-        advanceLines(q, end, line, col);
-        p.s = State{static_cast<uint32_t>(end - base), line, col};
-        return unclosedBlockComment(p);
-      }
-      advanceLines(q, close, line, col);
-      q = close;
+      // Rare in VHDL: the block-comment parser itself, from the position reached.
+      p.s = State{static_cast<uint32_t>(q - base), line, col};
+      if (skipBlockComment(p) == CErr) return CErr;
+      q = base + p.s.off;
+      line = p.s.line;
+      col = p.s.col;
       last = Skipped::BlockComment;
     } else {
       break;
@@ -144,30 +121,28 @@ Res spaceConsumer(Parser& p) {
 }
 
 Res skipWhiteSpaceRun(Parser& p) {
-  static const ItemId kWhiteSpace = internLabel("white space");
+  const ItemId whiteSpace = labelItem(Label::WhiteSpace);
   uint32_t off = p.s.off;
   while (off < p.text.size()) {
     const uint32_t n = whiteSpaceLengthAt(p.text, off);
     if (n == 0) break;
     off += n;
   }
-  if (off == p.s.off) return p.failChunk(1, ExpSet::of(kWhiteSpace));
+  if (off == p.s.off) return p.failChunk(1, ExpSet::of(whiteSpace));
   advance(p.s, p.text.data(), off - p.s.off);
-  p.h = Hints::one(ExpSet::of(kWhiteSpace));
+  p.h = Hints::one(ExpSet::of(whiteSpace));
   return COk;
 }
 
 Res skipLineComment(Parser& p) {
-  static const ItemId kStart = internToken("--");
-  static const ItemId kCharacter = internLabel("character");
-  const Byte* const base = reinterpret_cast<const Byte*>(p.text.data());
+    const Byte* const base = reinterpret_cast<const Byte*>(p.text.data());
   const Byte* const end = base + p.text.size();
   const Byte* q = base + p.s.off;
-  if (end - q < 2 || q[0] != '-' || q[1] != '-') return p.failChunk(2, ExpSet::of(kStart));
+  if (end - q < 2 || q[0] != '-' || q[1] != '-') return p.failChunk(2, ExpSet::of(token(Tok::LineCommentStart).id));
   const Byte* lf = findByte(q + 2, end, '\n');
   p.s.col = advanceColumns(q + 2, lf, p.s.col + 2);
   p.s.off = static_cast<uint32_t>(lf - base);
-  p.h = Hints::one(ExpSet::of(kCharacter));
+  p.h = Hints::one(ExpSet::of(labelItem(Label::Character)));
   return COk;
 }
 

@@ -1,14 +1,13 @@
 #include "parser/lexical/symbolic_operators.h"
 
-#include <string_view>
+#include "parser/lexical/guards.h"
+#include "parser/lexical/tokens.h"
 
 namespace corvane::parser {
 namespace {
 
 using syntax::BinaryOp;
 using syntax::UnaryOp;
-
-bool isOperatorChar(int c) { return c >= 0 && std::string_view("?&*+/<=>-").find(static_cast<char>(c)) != std::string_view::npos; }
 
 // The byte `k` places ahead, or -1 past the end of the input.
 int byteAhead(const Parser& p, uint32_t k) {
@@ -26,9 +25,9 @@ Res yieldPrefix(Parser& p, UnaryOp op, uint32_t length, syntax::PrefixOperator& 
 
 Res parseSignOperator(Parser& p, syntax::PrefixOperator& out) {
   static const ExpSet kExpected = [] {
-    ExpSet s = ExpSet::of(internToken("+"));
-    s.add(internToken("-"));
-    s.add(internToken("??"));
+    ExpSet s = ExpSet::of(token(Tok::Plus).id);
+    s.add(token(Tok::Minus).id);
+    s.add(token(Tok::QuestionQuestion).id);
     return s;
   }();
   switch (byteAhead(p, 0)) {
@@ -45,7 +44,7 @@ Res parseSignOperator(Parser& p, syntax::PrefixOperator& out) {
 
 Res parseSymbolicBinaryOperator(Parser& p, std::optional<syntax::BinaryOperator>& out) {
   static const ItemId kStar = internToken("*");
-  static const ItemId kEqual = internToken("=");
+  const ItemId kEqual = token(Tok::Equal).id;
   const auto yield = [&](BinaryOp op, uint32_t length, ItemId hint = 0) {
     advancePlain(p.s, length);
     out = syntax::binaryOperator(op);
@@ -74,7 +73,7 @@ Res parseSymbolicBinaryOperator(Parser& p, std::optional<syntax::BinaryOperator>
     case '?': break;
     default: return p.failChunk(1, ExpSet());
   }
-  if (!isOperatorChar(d)) return failAfter(1, ExpSet());
+  if (d < 0 || !isOperatorChar(static_cast<unsigned char>(d))) return failAfter(1, ExpSet());
   const int e = byteAhead(p, 2);
   switch (d) {
     case '=': return yield(BinaryOp::QEq, 2);

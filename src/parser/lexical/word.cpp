@@ -1,46 +1,62 @@
 #include "parser/lexical/word.h"
 
+#include <array>
+
 #include "parser/kernel/utf8.h"
 #include "parser/lexical/unicode.h"
 
 namespace corvane::parser {
 namespace {
 
-bool isAsciiLetter(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
+// What an input byte is for a word: ASCII bytes are classified here, the bytes of a multi-byte
+// character send the test to the Unicode classes.
+enum ByteClass : uint8_t { Other, Letter, DigitOrUnderscore, NonAscii };
 
-bool isAsciiWordChar(unsigned char c) { return isAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_'; }
+constexpr std::array<ByteClass, 256> kByteClass = [] {
+  std::array<ByteClass, 256> t{};
+  for (int c = 'a'; c <= 'z'; ++c) t[c] = t[c - 32] = Letter;
+  for (int c = '0'; c <= '9'; ++c) t[c] = DigitOrUnderscore;
+  t['_'] = DigitOrUnderscore;
+  for (int c = 0x80; c < 0x100; ++c) t[c] = NonAscii;
+  return t;
+}();
 
-}  // namespace
-
-Res wordText(Parser& p, std::string_view& word) {
+[[gnu::noinline]] Res failNoWord(Parser& p) {
   static const ExpSet kExpected = [] {
     ExpSet s = ExpSet::of(internToken("_"));
     s.add(internLabel("letter"));
     return s;
   }();
+  return p.failChunk(1, kExpected);
+}
+
+}  // namespace
+
+Res wordText(Parser& p, std::string_view& word) {
   const std::string_view text = p.text;
-  const uint32_t start = p.s.off;
-  if (p.atEnd()) return p.failChunk(1, kExpected);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const uint32_t start = p.s.off, size = static_cast<uint32_t>(text.size());
+  if (start >= size) return failNoWord(p);
   uint32_t i = start, len;
-  const unsigned char c0 = p.peek();
-  if (c0 < 0x80) {
-    if (!isAsciiLetter(c0) && c0 != '_') return p.failChunk(1, kExpected);
-    len = 1;
-  } else if (!isLetter(decodeAt(text, i, len))) {
-    return p.failChunk(1, kExpected);
-  }
-  i += len;
-  uint32_t codePoints = 1;
-  while (i < text.size()) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c < 0x80) {
-      if (!isAsciiWordChar(c)) break;
+  switch (kByteClass[bytes[i]]) {
+    case Letter: ++i; break;
+    case DigitOrUnderscore:
+      if (bytes[i] != '_') return failNoWord(p);
       ++i;
-    } else {
-      const char32_t cp = decodeAt(text, i, len);
-      if (!isIdentChar(cp)) break;
+      break;
+    case NonAscii:
+      if (!isLetter(decodeAt(text, i, len))) return failNoWord(p);
       i += len;
-    }
+      break;
+    default: return failNoWord(p);
+  }
+  uint32_t codePoints = 1;
+  for (;;) {
+    const uint32_t runStart = i;
+    while (i < size && (kByteClass[bytes[i]] == Letter || kByteClass[bytes[i]] == DigitOrUnderscore)) ++i;
+    codePoints += i - runStart;
+    if (i == size || kByteClass[bytes[i]] != NonAscii || !isIdentChar(decodeAt(text, i, len))) break;
+    i += len;
     ++codePoints;
   }
   word = text.substr(start, i - start);

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "parser/lexical/labels.h"
 #include "parser/lexical/word.h"
 #include "parser/lexical/word_table.h"
 
@@ -35,7 +36,7 @@ constexpr auto kWordPrefixOperatorTable =
     wordRows(kWordPrefixOps, syntax::unaryOpText, syntax::prefixOperator);
 
 template <class Operator>
-Res parseWordOperator(Parser& p, std::span<const WordRow<Operator>> table, MessageId notAnOperator,
+Res parseWordOperator(Parser& p, std::span<const WordRow<Operator>> table, Msg notAnOperator,
                       Operator& out) {
   const State start = p.s;
   std::string_view word;
@@ -44,7 +45,7 @@ Res parseWordOperator(Parser& p, std::span<const WordRow<Operator>> table, Messa
     out = *op;
     return COk;
   }
-  p.failMessage(notAnOperator);  // at the end of the word, which outranks failures at its start
+  failWith(p, notAnOperator);  // at the end of the word, which outranks failures at its start
   p.s = start;
   return EErr;
 }
@@ -52,13 +53,12 @@ Res parseWordOperator(Parser& p, std::span<const WordRow<Operator>> table, Messa
 }  // namespace
 
 Res parseWordBinaryOperator(Parser& p, syntax::BinaryOperator& out) {
-  static const MessageId kMessage = internMessage("Error parsing operator");
-  return parseWordOperator<syntax::BinaryOperator>(p, kWordBinaryOperatorTable, kMessage, out);
+  return parseWordOperator<syntax::BinaryOperator>(p, kWordBinaryOperatorTable, Msg::ErrorParsingOperator, out);
 }
 
 Res parseWordPrefixOperator(Parser& p, syntax::PrefixOperator& out) {
-  static const MessageId kMessage = internMessage("Error parsing prefix operator");
-  return parseWordOperator<syntax::PrefixOperator>(p, kWordPrefixOperatorTable, kMessage, out);
+  return parseWordOperator<syntax::PrefixOperator>(p, kWordPrefixOperatorTable, Msg::ErrorParsingPrefixOperator,
+                                                   out);
 }
 
 }  // namespace corvane::parser

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "parser/kernel/parser.h"
 #include "parser/kernel/render.h"
+#include "parser/kernel/token.h"
 
 namespace corvane::parser::testing {
 
@@ -21,6 +23,15 @@ inline std::string firstHint(const Parser& p) {
   std::string out;
   for (const std::string& t : texts) out += (out.empty() ? "" : ", ") + t;
   return out;
+}
+
+// A token made once per text, for tests that try many texts.
+inline const Token& tokenOf(std::string_view text) {
+  static thread_local std::vector<std::unique_ptr<Token>> cache;
+  for (auto& t : cache)
+    if (t->text == text) return *t;
+  cache.push_back(std::make_unique<Token>(makeToken(text)));
+  return *cache.back();
 }
 
 // What a parser that expects nothing would report right after a success: the unexpected

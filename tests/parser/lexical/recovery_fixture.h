@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fixture.h"
+#include "parser/lexical/lexical_test_support.h"
 #include "parser/kernel/token.h"
 #include "parser/lexical/trivia.h"
 

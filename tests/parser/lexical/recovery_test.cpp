@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/keyword_choices.h"
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/labels.h"
 #include "parser/lexical/recovery.h"
+#include "parser/lexical/symbol_lexemes.h"
 #include "recovery_fixture.h"
 
 namespace corvane::parser {
@@ -227,6 +231,39 @@ TEST(SkipToResync, PositionsMoveOverTabsLinesAndWideCharacters) {
   EXPECT_EQ(skipToResync(p, failNoTermConsume, kw("end")), COk);
   EXPECT_EQ(p.s.line, 2u);
   EXPECT_EQ(p.s.col, 6u);
+}
+
+// A toy design unit, "entity" NAME "is" ";", recovered as the top level of a file does.
+Res toyUnit(Parser& p) {
+  std::string_view name;
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::Entity))) return seq.fail();
+  if (!seq(parseIdentifier(p, name))) return seq.fail();
+  if (!seq(reservedKw(p, Kw::Is))) return seq.fail();
+  if (!seq(symbol(p, Tok::Semicolon))) return seq.fail();
+  return seq.ok();
+}
+
+TEST(RecoverItem, TheTopLevelResynchronisesAtDesignUnitKeywords) {
+  struct Case {
+    std::string input;
+    Res result;
+    std::string rest;
+  } cases[] = {
+      {"foo bar entity e is;", COk, "entity e is;"},
+      {"entity e x y architecture a", COk, "architecture a"},
+      {"entity e architecture a", EOk, "architecture a"},  // failed right at the keyword
+      {"x reuse y; x_entity -- entity\n /* use */ \"use\"", COk, "use\""},
+      {"x ; configuration c; end entity; y", COk, "entity; y"},
+      {"x ;", EErr, "x ;"},
+      {"entity e x;", CErr, "x;"},
+  };
+  for (const Case& c : cases) {
+    Parser p(c.input);
+    EXPECT_EQ(recoverItem(p, toyUnit, failArchTopTermConsume, parseDesignUnitStart), c.result) << c.input;
+    EXPECT_EQ(p.text.substr(p.s.off), c.rest) << c.input;
+    EXPECT_EQ(p.recovered.size(), 1u) << c.input;
+  }
 }
 
 // ---- recovering lists ---------------------------------------------------------------------

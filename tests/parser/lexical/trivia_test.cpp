@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fixture.h"
+#include "parser/lexical/lexical_test_support.h"
 #include "parser/lexical/trivia.h"
 
 namespace corvane::parser {

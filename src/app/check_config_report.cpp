@@ -1,0 +1,87 @@
+#include "app/check_config_report.h"
+
+#include <algorithm>
+
+#include "app/quoted_text.h"
+#include "app/terminal_output.h"
+
+namespace corvane::app {
+
+const std::array<std::string_view, 6> kKnownRootKeys = {"Lint",          "TypeCheck", "Tags",
+                                                        "CheckOnChange", "Libraries", "FancySyntaxErrors"};
+
+const std::array<std::string_view, 21> kKnownLintKeys = {
+    "DeclaredNotAssigned", "DeclaredNotRead",        "ReadNotAssigned",       "SensitivityListCheck",
+    "ExtraSensitivityListCheck", "DuplicateSensitivity", "LatchCheck",     "VariableNotRead",
+    "VariableNotWrtten",   "PortNotRead",            "PortNotWritten",        "NoPrimaryUnit",
+    "DuplicateLibraryImport", "CannotFindLibrary",   "LibraryNotDeclared",    "DuplicatePackageUsage",
+    "DeprecatedPackages",  "ImplicitLibraries",      "DisconnectedPorts",     "IntNoRange",
+    "Threshold"};
+
+namespace {
+
+constexpr std::string_view kConfigurationDocs = "https://corvane.readthedocs.io/configuration";
+
+void plainLine(std::ostream& out, std::string_view text) { out << text << '\n'; }
+
+void foundConfigReport(std::ostream& out, const ConfigSummary& summary) {
+  plainLine(out, "Found configuration file at: " + summary.configDir + "\n");
+
+  bool everyLibraryHasFiles = true;
+  if (!summary.libraryFiles) {
+    printColouredLine(out, Colour::Red,
+                      "Error: no \"Libraries\" section. This section is compulsory. See " +
+                          std::string(kConfigurationDocs) + "\n");
+  } else {
+    for (const LibraryFiles& library : *summary.libraryFiles) {
+      std::string line = "Library \"" + library.name + "\" contains " + std::to_string(library.files.size()) +
+                         " File(s)";
+      if (library.files.empty()) {
+        everyLibraryHasFiles = false;
+        printColouredLine(out, Colour::Red, line);
+      } else {
+        plainLine(out, line);
+      }
+    }
+    plainLine(out, "");
+  }
+  if (!summary.unknownRootKeys.empty())
+    printColouredLine(out, Colour::Red,
+                      "Unknown keys at configuration root level: " + renderKeyList(summary.unknownRootKeys) + "\n");
+  if (!summary.unknownLintKeys.empty())
+    printColouredLine(out, Colour::Red,
+                      "Unrecognised linting options: " + renderKeyList(summary.unknownLintKeys) + "\n");
+
+  if (summary.libraryFiles && summary.unknownRootKeys.empty() && summary.unknownLintKeys.empty() &&
+      everyLibraryHasFiles)
+    printColouredLine(out, Colour::Blue, "Config OK");
+}
+
+}  // namespace
+
+std::vector<std::string> unknownKeys(std::span<const std::string_view> known, const std::vector<std::string>& keys) {
+  std::vector<std::string> unknown;
+  for (const std::string& key : keys)
+    if (std::find(known.begin(), known.end(), key) == known.end()) unknown.push_back(key);
+  return unknown;
+}
+
+std::string renderKeyList(const std::vector<std::string>& keys) {
+  std::string list = "[";
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (i > 0) list += ',';
+    list += quotedText(keys[i]);
+  }
+  return list + "]";
+}
+
+void checkConfigReport(std::ostream& out, const ConfigStatus& status) {
+  if (std::holds_alternative<NoConfig>(status)) {
+    printColouredLine(out, Colour::Red,
+                      "Error: could not find configuration file. Make sure is is called \"corvane-config.yaml\".");
+    return;
+  }
+  foundConfigReport(out, std::get<ConfigSummary>(status));
+}
+
+}  // namespace corvane::app

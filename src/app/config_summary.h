@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+
+#include "app/check_config_report.h"
+#include "app/project_configuration.h"
+
+namespace corvane::app {
+
+// Gathers what the check of the configuration reports: the configuration directory, the source
+// files of every configured library (patterns resolved against that directory and HOME), and the
+// keys of the file that the program does not read. Without a configuration file: NoConfig.
+// HOME is read only when the file has a `Libraries` section; unset, it throws services::IoError.
+ConfigStatus summariseConfig(const std::optional<ProjectConfiguration>& configuration);
+
+// The `check-config` command: summarises the configuration and prints the report.
+void checkConfigCommand(std::ostream& out, const std::optional<ProjectConfiguration>& configuration);
+
+}  // namespace corvane::app

@@ -1,0 +1,39 @@
+#include "app/dispatcher.h"
+
+#include <iostream>
+
+#include "app/project_configuration.h"
+#include "app/version.h"
+
+namespace corvane::app {
+
+namespace {
+
+std::string notAvailable(const char* word) { return std::string("The ") + word + " command is not available yet"; }
+
+// Runs one command with the run's configuration, when there is one.
+struct CommandRunner {
+  const std::optional<ProjectConfiguration>& configuration;
+
+  CommandResult operator()(const CTagsOptions&) const { return notAvailable("ctags"); }
+  CommandResult operator()(const LintOptions&) const { return notAvailable("lint"); }
+  CommandResult operator()(const ServerOptions&) const { return notAvailable("server"); }
+  CommandResult operator()(const LSPOptions&) const { return notAvailable("lsp"); }
+  CommandResult operator()(const ClientOptions&) const { return notAvailable("client"); }
+  CommandResult operator()(const RPCOptions&) const { return notAvailable("rpc"); }
+  CommandResult operator()(const CheckConfig&) const { return notAvailable("check-config"); }
+};
+
+}  // namespace
+
+CommandResult runCommand(const std::optional<Options>& options) {
+  if (!options) {
+    std::cout << versionText() << '\n';
+    return std::nullopt;
+  }
+  auto configuration = loadProjectConfiguration(options->configFile);
+  if (const auto* error = std::get_if<std::string>(&configuration)) return *error;
+  return std::visit(CommandRunner{std::get<std::optional<ProjectConfiguration>>(configuration)}, options->command);
+}
+
+}  // namespace corvane::app

@@ -1,0 +1,31 @@
+#include "app/lint_lines.h"
+
+#include "app/lint_report.h"
+#include "parser/kernel/render.h"
+
+namespace corvane::app {
+
+Lint lintOfParseError(const std::string& fileName, const parser::ParseError& error) {
+  return Lint{fileName, error.line, error.col, parser::parseErrorLine(error),
+              services::SeverityLevel::SeverityError};
+}
+
+std::string plainParseErrorLine(const std::string& fileName, const parser::ParseError& error) {
+  std::string position = std::to_string(error.line) + ":" + std::to_string(error.col) + ": ";
+  if (!fileName.empty()) position = fileName + ":" + position;
+  return position + parser::parseErrorLine(error);
+}
+
+std::vector<std::string> lintLines(const parser::ParseResult& result, bool compact) {
+  auto render = [&](const parser::ParseError& error) {
+    return compact ? renderLintReport(lintOfParseError(result.fileName, error))
+                   : plainParseErrorLine(result.fileName, error);
+  };
+  std::vector<std::string> lines;
+  for (auto error = result.recovered.rbegin(); error != result.recovered.rend(); ++error)
+    lines.push_back(render(*error));
+  if (result.mainError) lines.push_back(render(*result.mainError));
+  return lines;
+}
+
+}  // namespace corvane::app

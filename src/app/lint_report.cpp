@@ -1,0 +1,39 @@
+#include "app/lint_report.h"
+
+#include "app/terminal_output.h"
+#include "services/io/utf8_sanitize.h"
+
+namespace corvane::app {
+
+namespace {
+
+std::string validText(std::string_view bytes) { return services::sanitizeUtf8(std::string(bytes)); }
+
+}  // namespace
+
+std::string joinCompactLine(std::string_view file, std::string_view line, std::string_view column,
+                            std::string_view letter, std::string_view message) {
+  std::string joined = validText(file);
+  joined += kCompactLineSeparator;
+  joined += validText(line);
+  joined += kCompactLineSeparator;
+  joined += validText(column);
+  joined += kCompactLineSeparator;
+  joined += letter;
+  joined += kCompactLineSeparator;
+  joined += message;
+  return joined;
+}
+
+std::string renderLintReport(const Lint& lint) {
+  std::string_view letter =
+      lint.severity == services::SeverityLevel::SeverityError ? kCompactErrorLetter : kCompactWarningLetter;
+  return joinCompactLine(lint.file, std::to_string(lint.line), std::to_string(lint.column), letter, lint.message);
+}
+
+std::string prettyLintReport(const Lint& lint) {
+  return validText(lint.file) + " (" + std::to_string(lint.line) + ", " + std::to_string(lint.column) +
+         "): " + colourSequence(Colour::Red) + lint.message + std::string(kResetSequence);
+}
+
+}  // namespace corvane::app

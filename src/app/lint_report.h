@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/lint_record.h"
+
+namespace corvane::app {
+
+inline constexpr std::string_view kCompactLineSeparator = ":";
+inline constexpr std::string_view kCompactWarningLetter = "w";
+inline constexpr std::string_view kCompactErrorLetter = "e";
+
+// "file:line:column:letter:message". In the file, line and column, bytes that are not valid
+// UTF-8 become U+FFFD; the letter and the message are copied unchanged.
+std::string joinCompactLine(std::string_view file, std::string_view line, std::string_view column,
+                            std::string_view letter, std::string_view message);
+
+// The compact line of a finding, for tools: the letter "e" for errors, "w" for every other level.
+std::string renderLintReport(const Lint& lint);
+
+// The full line of a finding, for people: "file (line, column): " and the message in bright red.
+std::string prettyLintReport(const Lint& lint);
+
+}  // namespace corvane::app

@@ -1,0 +1,61 @@
+#include "app/quoted_text.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "services/io/utf8_sanitize.h"
+
+namespace corvane::app {
+
+namespace {
+
+constexpr std::array<const char*, 32> kControlNames = {
+    "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "a",   "b",  "t",  "n",  "v",  "f",  "r",  "SO", "SI",
+    "DLE", "DC1", "DC2", "DC3", "DC4", "NAK", "SYN", "ETB", "CAN", "EM", "SUB", "ESC", "FS", "GS", "RS", "US"};
+
+// The code points of valid UTF-8.
+std::vector<char32_t> codePoints(const std::string& text) {
+  std::vector<char32_t> points;
+  for (std::size_t i = 0; i < text.size();) {
+    auto lead = static_cast<std::uint8_t>(text[i]);
+    std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+      point = (point << 6) | (static_cast<std::uint8_t>(text[i + k]) & 0x3F);
+    points.push_back(point);
+    i += length;
+  }
+  return points;
+}
+
+}  // namespace
+
+std::string quotedText(std::string_view utf8) {
+  std::string out = "\"";
+  bool afterNumericEscape = false;
+  bool afterShiftOut = false;
+  for (char32_t point : codePoints(services::sanitizeUtf8(std::string(utf8)))) {
+    bool isDigit = point >= '0' && point <= '9';
+    if ((afterNumericEscape && isDigit) || (afterShiftOut && point == 'H')) out += "\\&";
+    afterNumericEscape = afterShiftOut = false;
+    if (point == '"' || point == '\\') {
+      out += '\\';
+      out += static_cast<char>(point);
+    } else if (point < 32) {
+      out += '\\';
+      out += kControlNames[point];
+      afterShiftOut = point == 14;
+    } else if (point == 127) {
+      out += "\\DEL";
+    } else if (point > 127) {
+      out += "\\" + std::to_string(static_cast<std::uint32_t>(point));
+      afterNumericEscape = true;
+    } else {
+      out += static_cast<char>(point);
+    }
+  }
+  return out + "\"";
+}
+
+}  // namespace corvane::app

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace corvane::app {
+
+// The eight terminal colours, by their index.
+enum class Colour { Black, Red, Green, Yellow, Blue, Magenta, Cyan, White };
+
+// The select-graphic-rendition sequence of the colour's bright foreground.
+std::string colourSequence(Colour colour);
+
+// Resets every attribute.
+inline constexpr std::string_view kResetSequence = "\x1b[0m";
+
+// Writes the colour's sequence, the text and a line feed, then the reset sequence. The
+// sequences are written whatever the output is connected to.
+void printColouredLine(std::ostream& out, Colour colour, std::string_view text);
+
+// Writes the text to standard output for the path "-", else to the file, created or emptied.
+// A file that cannot be opened or written throws services::IoError naming the path.
+void writeTextOutput(const std::string& path, std::string_view text);
+
+}  // namespace corvane::app

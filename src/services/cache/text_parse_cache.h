@@ -1,0 +1,56 @@
+#pragma once
+
+// The parse cache of the editor front ends: the results of the most recently
+// used (file, text) pairs, so that an unchanged text is not parsed again.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "services/cache/lru_cache.h"
+#include "services/project/source_key.h"
+
+namespace corvane::services {
+
+inline constexpr std::size_t kParseCacheCapacity = 100;
+
+// 64-bit FNV-1a over the text's bytes.
+std::uint64_t textHash(std::string_view text);
+
+template <class Result, std::uint64_t (*Hash)(std::string_view) = textHash>
+class TextParseCache {
+ public:
+  explicit TextParseCache(SourceKeys keys, std::size_t capacity = kParseCacheCapacity)
+      : keys_(std::move(keys)), entries_(capacity) {}
+
+  // The result for the file's text: from the cache when the same text of the
+  // same file was parsed before, else parse(key, text), which is then stored.
+  // The file is held under its key (SourceKeys), and a hash hit counts only
+  // when the stored text is the same, so another text's result is never
+  // returned. No lock is held while parsing: two threads that miss at once
+  // both parse, and both get a correct result.
+  template <class Parse>
+  Result parseCached(std::string_view path, const std::string& text, Parse&& parse) {
+    CacheKey key{keys_.keyOf(path), Hash(text)};
+    if (auto entry = entries_.find(key); entry && (*entry)->text == text) return (*entry)->result;
+    auto entry = std::make_shared<const Entry>(Entry{text, parse(key.first, text)});
+    entries_.insert(std::move(key), entry);
+    return entry->result;
+  }
+
+  std::size_t size() const { return entries_.size(); }
+
+ private:
+  using CacheKey = std::pair<std::string, std::uint64_t>;
+  struct Entry {
+    std::string text;
+    Result result;
+  };
+
+  SourceKeys keys_;
+  LruCache<CacheKey, std::shared_ptr<const Entry>> entries_;
+};
+
+}  // namespace corvane::services

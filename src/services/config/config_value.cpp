@@ -1,0 +1,101 @@
+#include "services/config/config_value.h"
+
+namespace corvane::services {
+
+std::string_view kindName(ValueKind kind) {
+  switch (kind) {
+    case ValueKind::Object: return "Object";
+    case ValueKind::Array: return "Array";
+    case ValueKind::String: return "String";
+    case ValueKind::Number: return "Number";
+    case ValueKind::Boolean: return "Boolean";
+    case ValueKind::Null: return "Null";
+  }
+  return "Null";
+}
+
+ConfigValuePtr ConfigValue::null() {
+  static const ConfigValuePtr shared(new ConfigValue(ValueKind::Null));
+  return shared;
+}
+
+ConfigValuePtr ConfigValue::boolean(bool value) {
+  auto* v = new ConfigValue(ValueKind::Boolean);
+  v->boolean_ = value;
+  return ConfigValuePtr(v);
+}
+
+ConfigValuePtr ConfigValue::number(double value, std::string text) {
+  auto* v = new ConfigValue(ValueKind::Number);
+  v->number_ = value;
+  v->text_ = std::move(text);
+  return ConfigValuePtr(v);
+}
+
+ConfigValuePtr ConfigValue::string(std::string text) {
+  auto* v = new ConfigValue(ValueKind::String);
+  v->text_ = std::move(text);
+  return ConfigValuePtr(v);
+}
+
+ConfigValuePtr ConfigValue::array(std::vector<ConfigValuePtr> elements) {
+  auto* v = new ConfigValue(ValueKind::Array);
+  v->elements_ = std::move(elements);
+  return ConfigValuePtr(v);
+}
+
+ConfigValuePtr ConfigValue::object(std::vector<std::pair<std::string, ConfigValuePtr>> members) {
+  std::unique_ptr<ConfigValue> v(new ConfigValue(ValueKind::Object));
+  for (auto& [key, value] : members) {
+    auto [it, inserted] = v->index_.try_emplace(key, v->members_.size());
+    if (inserted) {
+      v->members_.emplace_back(std::move(key), std::move(value));
+    } else {
+      v->members_[it->second].second = std::move(value);
+    }
+  }
+  return ConfigValuePtr(v.release());
+}
+
+const ConfigValue* ConfigValue::find(std::string_view key) const {
+  if (kind_ != ValueKind::Object) return nullptr;
+  auto it = index_.find(std::string(key));
+  return it == index_.end() ? nullptr : members_[it->second].second.get();
+}
+
+Location extended(const Location& location, LocationStep step) {
+  Location result = location;
+  result.push_back(std::move(step));
+  return result;
+}
+
+std::string renderLocation(const Location& location) {
+  std::string text = "$";
+  for (const auto& step : location) {
+    if (const auto* key = std::get_if<std::string>(&step)) {
+      text += '.';
+      text += *key;
+    } else {
+      text += '[' + std::to_string(std::get<std::size_t>(step)) + ']';
+    }
+  }
+  return text;
+}
+
+std::string typeMismatch(std::string_view expectedType, ValueKind encountered) {
+  std::string text = "expected ";
+  text += expectedType;
+  text += ", encountered ";
+  text += kindName(encountered);
+  return text;
+}
+
+Decoded<std::optional<bool>> optionalBoolAt(const ConfigValue& object, const std::string& key,
+                                           const Location& location) {
+  const ConfigValue* value = object.find(key);
+  if (value == nullptr || value->isNull()) return std::optional<bool>();
+  if (value->kind() == ValueKind::Boolean) return std::optional<bool>(value->asBool());
+  return DecodeFailure{typeMismatch("Bool", value->kind()), extended(location, key)};
+}
+
+}  // namespace corvane::services

@@ -1,0 +1,106 @@
+#pragma once
+
+// The tree the YAML reader builds from a configuration file, and the small
+// vocabulary every configuration decoder shares: where a value sits in the
+// tree, and how a decoding failure is reported.
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace corvane::services {
+
+enum class ValueKind { Object, Array, String, Number, Boolean, Null };
+
+// "Object", "Array", "String", "Number", "Boolean" or "Null".
+std::string_view kindName(ValueKind kind);
+
+class ConfigValue;
+using ConfigValuePtr = std::shared_ptr<const ConfigValue>;
+
+// One value of the configuration tree. Aliases in the YAML text share nodes,
+// so a value may be reachable along several paths.
+class ConfigValue {
+ public:
+  static ConfigValuePtr null();
+  static ConfigValuePtr boolean(bool value);
+  static ConfigValuePtr number(double value, std::string text);
+  static ConfigValuePtr string(std::string text);
+  static ConfigValuePtr array(std::vector<ConfigValuePtr> elements);
+  // Members in document order; a key given twice keeps its last value.
+  static ConfigValuePtr object(std::vector<std::pair<std::string, ConfigValuePtr>> members);
+
+  ValueKind kind() const { return kind_; }
+  bool isNull() const { return kind_ == ValueKind::Null; }
+  bool asBool() const { return boolean_; }
+  double asNumber() const { return number_; }
+  // The text of a string, or the number as written.
+  const std::string& text() const { return text_; }
+  const std::vector<ConfigValuePtr>& elements() const { return elements_; }
+  const std::vector<std::pair<std::string, ConfigValuePtr>>& members() const { return members_; }
+
+  // The value under a key of an object, compared exactly; null when absent or
+  // when this value is no object.
+  const ConfigValue* find(std::string_view key) const;
+
+ private:
+  explicit ConfigValue(ValueKind kind) : kind_(kind) {}
+
+  ValueKind kind_;
+  bool boolean_ = false;
+  double number_ = 0;
+  std::string text_;
+  std::vector<ConfigValuePtr> elements_;
+  std::vector<std::pair<std::string, ConfigValuePtr>> members_;
+  std::unordered_map<std::string, std::size_t> index_;
+};
+
+// One step from a value towards a value inside it: an object key or a list position.
+using LocationStep = std::variant<std::string, std::size_t>;
+using Location = std::vector<LocationStep>;
+
+Location extended(const Location& location, LocationStep step);
+
+// "$" for the root, then ".key" and "[index]" for each step.
+std::string renderLocation(const Location& location);
+
+struct DecodeFailure {
+  std::string message;
+  Location location;
+};
+
+// Either the decoded record or the first failure met on the way.
+template <class T>
+using Decoded = std::variant<DecodeFailure, T>;
+
+template <class T>
+const DecodeFailure* failureOf(const Decoded<T>& decoded) {
+  return std::get_if<DecodeFailure>(&decoded);
+}
+
+// "expected <type>, encountered <kind>".
+std::string typeMismatch(std::string_view expectedType, ValueKind encountered);
+
+// Decodes the value under a key with `decode` (value -> Decoded<T>); a key
+// that is missing or holds null gives nothing and calls no decoder.
+template <class T, class Decoder>
+Decoded<std::optional<T>> optionalAt(const ConfigValue& object, std::string_view key, Decoder decode) {
+  const ConfigValue* value = object.find(key);
+  if (value == nullptr || value->isNull()) return std::optional<T>();
+  Decoded<T> decoded = decode(*value);
+  if (const auto* failure = failureOf(decoded)) return *failure;
+  return std::optional<T>(std::get<T>(std::move(decoded)));
+}
+
+// Decodes an optional boolean under a key: absent or null give nothing, a
+// boolean itself, anything else the "Bool" type mismatch at the key.
+Decoded<std::optional<bool>> optionalBoolAt(const ConfigValue& object, const std::string& key,
+                                           const Location& location);
+
+}  // namespace corvane::services

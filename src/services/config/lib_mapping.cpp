@@ -1,0 +1,51 @@
+#include "services/config/lib_mapping.h"
+
+namespace corvane::services {
+namespace {
+
+DecodeFailure keyMissing(const char* key, const Location& location) {
+  return DecodeFailure{std::string("key \"") + key + "\" not present", location};
+}
+
+}  // namespace
+
+Decoded<LibMapping> decodeLibMapping(const ConfigValue& value, const Location& location) {
+  if (value.kind() != ValueKind::Object) return DecodeFailure{"LibMapping", location};
+
+  const ConfigValue* name = value.find("name");
+  if (name == nullptr) return keyMissing("name", location);
+  if (name->kind() != ValueKind::String) {
+    return DecodeFailure{typeMismatch("Text", name->kind()), extended(location, "name")};
+  }
+
+  const ConfigValue* paths = value.find("paths");
+  if (paths == nullptr) return keyMissing("paths", location);
+  Location pathsLocation = extended(location, "paths");
+  if (paths->kind() != ValueKind::Array) return DecodeFailure{typeMismatch("[a]", paths->kind()), pathsLocation};
+
+  LibMapping mapping{name->text(), {}};
+  mapping.paths.reserve(paths->elements().size());
+  for (std::size_t i = 0; i < paths->elements().size(); ++i) {
+    const ConfigValue& path = *paths->elements()[i];
+    if (path.kind() != ValueKind::String) {
+      return DecodeFailure{typeMismatch("String", path.kind()), extended(pathsLocation, i)};
+    }
+    mapping.paths.push_back(path.text());
+  }
+  return mapping;
+}
+
+Decoded<std::vector<LibMapping>> parseLibMappingList(std::size_t startIndex,
+                                                     const std::vector<ConfigValuePtr>& elements,
+                                                     const Location& location) {
+  std::vector<LibMapping> mappings;
+  mappings.reserve(elements.size());
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    auto mapping = decodeLibMapping(*elements[i], extended(location, startIndex + i));
+    if (const auto* failure = failureOf(mapping)) return *failure;
+    mappings.push_back(std::move(std::get<LibMapping>(mapping)));
+  }
+  return mappings;
+}
+
+}  // namespace corvane::services

@@ -1,0 +1,30 @@
+#pragma once
+
+// The four severity levels of lint findings and their JSON form.
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace corvane::services {
+
+// Declared from the mildest to the gravest; the order is part of the type.
+enum class SeverityLevel { SeverityInfo, SeverityWarning, SeverityCritical, SeverityError };
+
+inline constexpr std::array<SeverityLevel, 4> kSeverityLevels = {
+    SeverityLevel::SeverityInfo, SeverityLevel::SeverityWarning, SeverityLevel::SeverityCritical,
+    SeverityLevel::SeverityError};
+
+// The level's full name, such as "SeverityError".
+std::string_view severityName(SeverityLevel level);
+
+nlohmann::json severityToJSON(SeverityLevel level);
+
+// A JSON string holding exactly a level's full name; else the type mismatch
+// ("expected Text, encountered Number") or "The key \"<text>\" was not found".
+std::variant<std::string, SeverityLevel> severityFromJSON(const nlohmann::json& value);
+
+}  // namespace corvane::services

@@ -1,0 +1,235 @@
+#include "services/config/yaml_reader.h"
+
+#include <yaml.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <optional>
+
+namespace corvane::services {
+namespace {
+
+std::string at(const yaml_mark_t& mark) {
+  return " at line " + std::to_string(mark.line + 1) + ", column " + std::to_string(mark.column + 1);
+}
+
+std::string parserFailure(const yaml_parser_t& parser) {
+  std::string problem = parser.problem != nullptr ? parser.problem : "unknown YAML error";
+  if (parser.error == YAML_READER_ERROR) {
+    return problem + " at byte " + std::to_string(parser.problem_offset);
+  }
+  std::string text = problem + at(parser.problem_mark);
+  if (parser.context != nullptr) text += " (" + std::string(parser.context) + at(parser.context_mark) + ")";
+  return text;
+}
+
+bool allOf(std::string_view text, bool (*accept)(char)) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    if (!accept(c)) return false;
+  }
+  return true;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isOctal(char c) { return c >= '0' && c <= '7'; }
+bool isHex(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+std::string_view withoutSign(std::string_view text) {
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
+  return text;
+}
+
+// [-+]? ( . digits | digits ( . digits? )? ) ( [eE] [-+]? digits )?
+bool isDecimal(std::string_view text) {
+  text = withoutSign(text);
+  std::size_t exponent = text.find_first_of("eE");
+  std::string_view mantissa = text.substr(0, exponent);
+  if (exponent != std::string_view::npos && !allOf(withoutSign(text.substr(exponent + 1)), isDigit)) return false;
+  std::size_t point = mantissa.find('.');
+  if (point == std::string_view::npos) return allOf(mantissa, isDigit);
+  std::string_view whole = mantissa.substr(0, point);
+  std::string_view fraction = mantissa.substr(point + 1);
+  if (whole.empty()) return allOf(fraction, isDigit);
+  return allOf(whole, isDigit) && (fraction.empty() || allOf(fraction, isDigit));
+}
+
+bool isInfinity(std::string_view text) {
+  text = withoutSign(text);
+  return text == ".inf" || text == ".Inf" || text == ".INF";
+}
+
+// Resolves a plain scalar by the core schema.
+ConfigValuePtr plainScalar(std::string text) {
+  if (text.empty() || text == "~" || text == "null" || text == "Null" || text == "NULL") return ConfigValue::null();
+  if (text == "true" || text == "True" || text == "TRUE") return ConfigValue::boolean(true);
+  if (text == "false" || text == "False" || text == "FALSE") return ConfigValue::boolean(false);
+  std::string_view view = text;
+  if (view.starts_with("0o") && allOf(view.substr(2), isOctal)) {
+    double value = static_cast<double>(std::strtoull(text.c_str() + 2, nullptr, 8));
+    return ConfigValue::number(value, std::move(text));
+  }
+  if (view.starts_with("0x") && allOf(view.substr(2), isHex)) {
+    double value = static_cast<double>(std::strtoull(text.c_str() + 2, nullptr, 16));
+    return ConfigValue::number(value, std::move(text));
+  }
+  if (isInfinity(view)) return ConfigValue::number(text[0] == '-' ? -HUGE_VAL : HUGE_VAL, std::move(text));
+  if (text == ".nan" || text == ".NaN" || text == ".NAN") return ConfigValue::number(NAN, std::move(text));
+  if (isDecimal(view)) {
+    double value = std::strtod(text.c_str(), nullptr);
+    return ConfigValue::number(value, std::move(text));
+  }
+  return ConfigValue::string(std::move(text));
+}
+
+ConfigValuePtr scalarValue(const yaml_event_t& event) {
+  std::string text(reinterpret_cast<const char*>(event.data.scalar.value), event.data.scalar.length);
+  std::string tag = event.data.scalar.tag != nullptr ? reinterpret_cast<const char*>(event.data.scalar.tag) : "";
+  if (tag == YAML_STR_TAG) return ConfigValue::string(std::move(text));
+  if (tag == YAML_NULL_TAG) return ConfigValue::null();
+  bool plain = event.data.scalar.plain_implicit != 0 && event.data.scalar.style == YAML_PLAIN_SCALAR_STYLE;
+  if (plain || tag == YAML_BOOL_TAG || tag == YAML_INT_TAG || tag == YAML_FLOAT_TAG) return plainScalar(std::move(text));
+  return ConfigValue::string(std::move(text));
+}
+
+// A built value with the measures the limits are checked against.
+struct Built {
+  ConfigValuePtr value;
+  yaml_mark_t start{};
+  std::size_t depth = 1;
+  std::size_t expandedSize = 1;
+  bool scalar = false;
+};
+
+// An open sequence or mapping.
+struct Frame {
+  bool mapping = false;
+  yaml_mark_t start{};
+  std::string anchor;
+  std::vector<ConfigValuePtr> elements;
+  std::vector<std::pair<std::string, ConfigValuePtr>> members;
+  std::optional<std::string> pendingKey;
+  std::size_t childDepth = 0;
+  std::size_t expandedSize = 1;
+};
+
+class TreeBuilder {
+ public:
+  // Returns a failure text, or nothing when the event was taken.
+  std::optional<std::string> take(const yaml_event_t& event) {
+    switch (event.type) {
+      case YAML_SCALAR_EVENT: {
+        Built built{scalarValue(event), event.start_mark, 1, 1, true};
+        remember(event.data.scalar.anchor, built);
+        return deliver(std::move(built));
+      }
+      case YAML_ALIAS_EVENT: {
+        std::string name = reinterpret_cast<const char*>(event.data.alias.anchor);
+        auto it = anchors_.find(name);
+        if (it == anchors_.end()) return "found undefined alias " + name + at(event.start_mark);
+        Built built = it->second;
+        built.start = event.start_mark;
+        return deliver(std::move(built));
+      }
+      case YAML_SEQUENCE_START_EVENT:
+      case YAML_MAPPING_START_EVENT: {
+        if (frames_.size() >= kMaxYamlNesting) {
+          return "values nested deeper than " + std::to_string(kMaxYamlNesting) + " levels" + at(event.start_mark);
+        }
+        Frame frame;
+        frame.mapping = event.type == YAML_MAPPING_START_EVENT;
+        frame.start = event.start_mark;
+        const yaml_char_t* anchor =
+            frame.mapping ? event.data.mapping_start.anchor : event.data.sequence_start.anchor;
+        if (anchor != nullptr) frame.anchor = reinterpret_cast<const char*>(anchor);
+        frames_.push_back(std::move(frame));
+        return std::nullopt;
+      }
+      case YAML_SEQUENCE_END_EVENT:
+      case YAML_MAPPING_END_EVENT: {
+        Frame frame = std::move(frames_.back());
+        frames_.pop_back();
+        Built built;
+        built.value = frame.mapping ? ConfigValue::object(std::move(frame.members))
+                                    : ConfigValue::array(std::move(frame.elements));
+        built.start = frame.start;
+        built.depth = frame.childDepth + 1;
+        built.expandedSize = frame.expandedSize;
+        if (!frame.anchor.empty()) anchors_[frame.anchor] = built;
+        return deliver(std::move(built));
+      }
+      default:
+        return std::nullopt;
+    }
+  }
+
+  ConfigValuePtr root() const { return root_ ? *root_ : ConfigValue::null(); }
+
+ private:
+  void remember(const yaml_char_t* anchor, const Built& built) {
+    if (anchor != nullptr) anchors_[reinterpret_cast<const char*>(anchor)] = built;
+  }
+
+  std::optional<std::string> deliver(Built built) {
+    const yaml_mark_t& mark = built.start;
+    std::size_t depth = built.depth + frames_.size();
+    if (depth > kMaxYamlNesting) {
+      return "values nested deeper than " + std::to_string(kMaxYamlNesting) + " levels" + at(mark);
+    }
+    if (frames_.empty()) {
+      root_ = built.value;
+      return std::nullopt;
+    }
+    Frame& top = frames_.back();
+    if (top.mapping && !top.pendingKey) {
+      if (!built.scalar) return "mapping keys must be scalars" + at(mark);
+      top.pendingKey = built.value->kind() == ValueKind::Null ? std::string() : built.value->text();
+      if (built.value->kind() == ValueKind::Boolean) *top.pendingKey = built.value->asBool() ? "true" : "false";
+      return std::nullopt;
+    }
+    top.expandedSize += built.expandedSize;
+    if (top.expandedSize > kMaxYamlExpandedValues) {
+      return "aliases expand to more than " + std::to_string(kMaxYamlExpandedValues) + " values" + at(mark);
+    }
+    top.childDepth = std::max(top.childDepth, built.depth);
+    if (top.mapping) {
+      top.members.emplace_back(std::move(*top.pendingKey), std::move(built.value));
+      top.pendingKey.reset();
+    } else {
+      top.elements.push_back(std::move(built.value));
+    }
+    return std::nullopt;
+  }
+
+  std::vector<Frame> frames_;
+  std::map<std::string, Built> anchors_;
+  std::optional<ConfigValuePtr> root_;
+};
+
+}  // namespace
+
+std::variant<std::string, ConfigValuePtr> readYaml(std::string_view text) {
+  yaml_parser_t parser;
+  if (yaml_parser_initialize(&parser) == 0) return std::string("could not start the YAML reader");
+  yaml_parser_set_input_string(&parser, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+  TreeBuilder builder;
+  std::optional<std::string> failure;
+  // Only the first document counts; reading stops at its end.
+  for (;;) {
+    yaml_event_t event;
+    if (yaml_parser_parse(&parser, &event) == 0) {
+      failure = parserFailure(parser);
+      break;
+    }
+    bool end = event.type == YAML_STREAM_END_EVENT || event.type == YAML_DOCUMENT_END_EVENT;
+    failure = builder.take(event);
+    yaml_event_delete(&event);
+    if (failure || end) break;
+  }
+  yaml_parser_delete(&parser);
+  if (failure) return *failure;
+  return builder.root();
+}
+
+}  // namespace corvane::services

@@ -1,0 +1,71 @@
+#include "services/io/read_bytes.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "services/io/io_error.h"
+
+namespace corvane::services {
+namespace {
+
+// Appends everything until end of file; returns 0 or the errno of the failed read.
+int appendAll(int fd, std::string& bytes) {
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+      bytes.append(buffer, static_cast<std::size_t>(n));
+    } else if (n == 0) {
+      return 0;
+    } else if (errno != EINTR) {
+      return errno;
+    }
+  }
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+std::string readFileBytes(const std::string& path) { return readFileBytes(path, path); }
+
+std::string readFileBytes(const std::string& path, const std::string& shownAs) {
+  static const std::string kOperation = "openBinaryFile";
+  // Opened without blocking so that a pipe without writer cannot hang the
+  // open; devices and sockets are refused, since their reads need not end.
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (fd.get() < 0) throw IoError(shownAs, kOperation, errno);
+  struct stat status {};
+  if (::fstat(fd.get(), &status) != 0) throw IoError(shownAs, kOperation, errno);
+  if (S_ISDIR(status.st_mode)) throw IoError(shownAs, kOperation, EISDIR);
+  if (!S_ISREG(status.st_mode) && !S_ISFIFO(status.st_mode)) throw IoError(shownAs, kOperation, ENODEV);
+  int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) < 0) throw IoError(shownAs, kOperation, errno);
+  std::string bytes;
+  if (S_ISREG(status.st_mode) && status.st_size > 0) bytes.reserve(static_cast<std::size_t>(status.st_size));
+  if (int error = appendAll(fd.get(), bytes)) throw IoError(shownAs, kOperation, error);
+  return bytes;
+}
+
+std::string readDescriptorBytes(int fd, const std::string& name) {
+  std::string bytes;
+  if (int error = appendAll(fd, bytes)) throw IoError(name, "hGetContents", error);
+  return bytes;
+}
+
+}  // namespace corvane::services

@@ -1,0 +1,15 @@
+#pragma once
+
+// Lenient UTF-8 decoding of raw bytes for the services and front ends: one
+// U+FFFD for each byte that belongs to no valid sequence; never fails. The
+// parser's kernel holds the one implementation.
+
+#include <string>
+
+#include "parser/kernel/utf8.h"
+
+namespace corvane::services {
+
+inline std::string sanitizeUtf8(const std::string& bytes) { return parser::sanitizeUtf8(bytes); }
+
+}  // namespace corvane::services

@@ -1,0 +1,130 @@
+#include "services/log/fs_log.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <mutex>
+
+#include "services/io/io_error.h"
+
+namespace corvane::services {
+namespace {
+
+const std::string kOpenOperation = "openFile";
+
+// Writes all bytes; returns 0 or the errno of the failed write.
+int writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return 0;
+}
+
+class FileLogHandler : public LogHandler {
+ public:
+  FileLogHandler(int fd, Priority level) : LogHandler(level), fd_(fd) {}
+  ~FileLogHandler() override { ::close(fd_); }
+
+  void write(std::string_view loggerName, Priority priority, std::string_view message) override {
+    std::string line = applyLogFormat(priority, message, loggerName);
+    std::lock_guard lock(mutex_);
+    if (int error = writeAll(fd_, line + "\n")) {
+      (void)writeAll(fd_, logWriteFailureLine(std::strerror(error), line) + "\n");
+    }
+  }
+
+ private:
+  int fd_;
+  std::mutex mutex_;
+};
+
+int openLogFile(const std::string& path) {
+  // O_NOFOLLOW: a link planted in a shared temporary directory must not
+  // redirect the log; O_NONBLOCK: a planted pipe must not hang the open.
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+  if (fd < 0) throw IoError(path, kOpenOperation, errno);
+  struct stat status {};
+  int error = 0;
+  if (::fstat(fd, &status) != 0) {
+    error = errno;
+  } else if (!S_ISREG(status.st_mode)) {
+    error = ENODEV;
+  } else if (status.st_uid != ::geteuid()) {
+    error = EPERM;
+  } else if (::ftruncate(fd, 0) != 0 || ::fchmod(fd, 0600) != 0) {
+    error = errno;
+  } else {
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, (flags & ~O_NONBLOCK) | O_APPEND) != 0) error = errno;
+  }
+  if (error != 0) {
+    ::close(fd);
+    throw IoError(path, kOpenOperation, error);
+  }
+  return fd;
+}
+
+}  // namespace
+
+std::string systemTempDirectory() {
+  const char* tmp = std::getenv("TMPDIR");
+  return tmp != nullptr ? tmp : "/tmp";
+}
+
+void setupFsLogger(const std::string& loggerName, const std::string& path, Priority priority) {
+  int fd = openLogFile(path);
+  removeRootHandlers();
+  setLoggerHandler(loggerName, std::make_shared<FileLogHandler>(fd, priority), priority);
+}
+
+std::string applyLogFormat(Priority priority, std::string_view message, std::string_view loggerName) {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  char time[32];
+  std::strftime(time, sizeof time, "%Y-%m-%d %H:%M:%S", &local);
+  std::string line = time;
+  line += " [ThreadId " + std::to_string(::syscall(SYS_gettid)) + "] ";
+  line += priorityName(priority);
+  line += ' ';
+  line += loggerName;
+  line += " - ";
+  line += message;
+  return line;
+}
+
+std::string logWriteFailureLine(std::string_view error, std::string_view formattedLine) {
+  std::string text = "Error writing log message: ";
+  text += error;
+  text += " (original message: ";
+  for (std::size_t i = 0; i < formattedLine.size();) {
+    auto lead = static_cast<unsigned char>(formattedLine[i]);
+    if (lead < 0x80) {
+      text += static_cast<char>(lead);
+      ++i;
+      continue;
+    }
+    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length && i + k < formattedLine.size(); ++k) {
+      code = (code << 6) | (static_cast<unsigned char>(formattedLine[i + k]) & 0x3F);
+    }
+    text += "\\" + std::to_string(static_cast<unsigned long>(code));
+    i += length;
+  }
+  text += ")";
+  return text;
+}
+
+}  // namespace corvane::services

@@ -1,0 +1,295 @@
+#include "services/project/glob_pattern.h"
+
+#include <array>
+#include <optional>
+
+namespace corvane::services {
+namespace {
+
+using Token = GlobPattern::Token;
+using Kind = Token::Kind;
+
+// Above this many cells the matcher's table would be unreasonably large; such
+// a pattern and path are taken not to match.
+constexpr std::size_t kMaxMatchCells = std::size_t{1} << 26;
+
+std::size_t utf8Length(std::string_view text, std::size_t i) {
+  auto lead = static_cast<unsigned char>(text[i]);
+  std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  for (std::size_t k = 1; k < length; ++k) {
+    if (i + k >= text.size() || (static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 1;
+  }
+  return length;
+}
+
+char32_t codePointAt(std::string_view text, std::size_t i, std::size_t length) {
+  auto byte = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(text[i + k])); };
+  switch (length) {
+    case 2: return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
+    case 3: return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+    case 4: return ((byte(0) & 0x07) << 18) | ((byte(1) & 0x3F) << 12) | ((byte(2) & 0x3F) << 6) | (byte(3) & 0x3F);
+    default: return byte(0);
+  }
+}
+
+constexpr std::array<std::string_view, 12> kClassNames = {"alnum", "alpha", "blank", "cntrl", "digit", "graph",
+                                                          "lower", "print", "punct", "space", "upper", "xdigit"};
+
+bool inNamedClass(std::size_t index, char32_t c) {
+  if (c >= 0x80) return false;
+  bool upper = c >= 'A' && c <= 'Z';
+  bool lower = c >= 'a' && c <= 'z';
+  bool digit = c >= '0' && c <= '9';
+  bool graph = c > 0x20 && c < 0x7F;
+  switch (index) {
+    case 0: return upper || lower || digit;
+    case 1: return upper || lower;
+    case 2: return c == ' ' || c == '\t';
+    case 3: return c < 0x20 || c == 0x7F;
+    case 4: return digit;
+    case 5: return graph;
+    case 6: return lower;
+    case 7: return graph || c == ' ';
+    case 8: return graph && !upper && !lower && !digit;
+    case 9: return c == ' ' || (c >= '\t' && c <= '\r');
+    case 10: return upper;
+    case 11: return digit || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    default: return false;
+  }
+}
+
+bool classContains(const Token& token, char32_t c) {
+  bool found = false;
+  for (const auto& range : token.ranges) {
+    if (c >= range.first && c <= range.last) found = true;
+  }
+  for (std::size_t i = 0; i < kClassNames.size() && !found; ++i) {
+    if ((token.namedClasses >> i) & 1U) found = inNamedClass(i, c);
+  }
+  return found != token.negated;
+}
+
+// Reads a bracket expression that starts at text[start] == '['; returns the
+// position after its ']' or nothing when it is malformed.
+std::optional<std::size_t> readClass(std::string_view text, std::size_t start, Token& token) {
+  token.kind = Kind::Class;
+  std::size_t i = start + 1;
+  if (i < text.size() && (text[i] == '!' || text[i] == '^')) {
+    token.negated = true;
+    ++i;
+  }
+  bool first = true;
+  while (i < text.size()) {
+    if (text[i] == ']' && !first) return i + 1;
+    first = false;
+    if (text.substr(i).starts_with("[:")) {
+      std::size_t close = text.find(":]", i + 2);
+      if (close == std::string_view::npos) return std::nullopt;
+      std::string_view name = text.substr(i + 2, close - i - 2);
+      std::size_t index = 0;
+      while (index < kClassNames.size() && kClassNames[index] != name) ++index;
+      if (index == kClassNames.size()) return std::nullopt;
+      token.namedClasses |= static_cast<std::uint16_t>(1U << index);
+      i = close + 2;
+      continue;
+    }
+    std::size_t length = utf8Length(text, i);
+    char32_t low = codePointAt(text, i, length);
+    i += length;
+    char32_t high = low;
+    if (i + 1 < text.size() && text[i] == '-' && text[i + 1] != ']') {
+      std::size_t highLength = utf8Length(text, i + 1);
+      high = codePointAt(text, i + 1, highLength);
+      i += 1 + highLength;
+    }
+    token.ranges.push_back({low, high});
+  }
+  return std::nullopt;
+}
+
+std::string stripLeadingZeros(std::string_view digits) {
+  std::size_t first = digits.find_first_not_of('0');
+  return first == std::string_view::npos ? "0" : std::string(digits.substr(first));
+}
+
+// Reads "<low-high>" with optional digit runs on either side.
+std::optional<std::size_t> readNumberRange(std::string_view text, std::size_t start, Token& token) {
+  token.kind = Kind::NumberRange;
+  std::size_t close = text.find('>', start);
+  if (close == std::string_view::npos) return std::nullopt;
+  std::string_view inside = text.substr(start + 1, close - start - 1);
+  std::size_t dash = inside.find('-');
+  if (dash == std::string_view::npos) return std::nullopt;
+  std::string_view low = inside.substr(0, dash);
+  std::string_view high = inside.substr(dash + 1);
+  for (std::string_view part : {low, high}) {
+    for (char c : part) {
+      if (c < '0' || c > '9') return std::nullopt;
+    }
+  }
+  if (!low.empty()) token.low = stripLeadingZeros(low);
+  if (!high.empty()) token.high = stripLeadingZeros(high);
+  return close + 1;
+}
+
+// Compares two digit strings without leading zeros by value.
+int compareNumbers(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  return a.compare(b) < 0 ? -1 : a.compare(b) > 0 ? 1 : 0;
+}
+
+bool numberInRange(const Token& token, std::string_view digits) {
+  std::string value = stripLeadingZeros(digits);
+  if (!token.low.empty() && compareNumbers(value, token.low) < 0) return false;
+  if (!token.high.empty() && compareNumbers(value, token.high) > 0) return false;
+  return true;
+}
+
+bool isByte(const std::vector<Token>& tokens, char c) {
+  return !tokens.empty() && tokens.back().kind == Kind::Byte && tokens.back().byte == c;
+}
+
+// Appends a token, dropping what counts for nothing: a "/" after "/" or
+// after "**/", a "./" component, and a "*" after "*".
+void append(std::vector<Token>& tokens, Token token) {
+  if (token.kind == Kind::Byte && token.byte == '/') {
+    if (!tokens.empty() && (isByte(tokens, '/') || tokens.back().kind == Kind::AnyDirs)) return;
+    if (isByte(tokens, '.')) {
+      std::size_t before = tokens.size() - 1;
+      bool dotStartsComponent = before == 0 || tokens[before - 1].kind == Kind::AnyDirs ||
+                                (tokens[before - 1].kind == Kind::Byte && tokens[before - 1].byte == '/');
+      if (dotStartsComponent) {
+        tokens.pop_back();
+        return;
+      }
+    }
+  }
+  if (token.kind == Kind::AnyRun && !tokens.empty() && tokens.back().kind == Kind::AnyRun) return;
+  tokens.push_back(std::move(token));
+}
+
+}  // namespace
+
+GlobPattern GlobPattern::compile(std::string_view text) {
+  GlobPattern pattern;
+  pattern.text_ = std::string(text);
+  std::vector<Token>& tokens = pattern.tokens_;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    char c = text[i];
+    bool componentStart = i == 0 || text[i - 1] == '/';
+    if (c == '*' && componentStart && text.substr(i).starts_with("**/")) {
+      append(tokens, Token{Kind::AnyDirs});
+      i += 3;
+    } else if (c == '*') {
+      append(tokens, Token{Kind::AnyRun});
+      ++i;
+    } else if (c == '?') {
+      append(tokens, Token{Kind::AnyChar});
+      ++i;
+    } else if (c == '[' || c == '<') {
+      Token token{Kind::Byte};
+      auto next = c == '[' ? readClass(text, i, token) : readNumberRange(text, i, token);
+      if (next) {
+        append(tokens, std::move(token));
+        i = *next;
+      } else {
+        append(tokens, Token{Kind::Byte, c});
+        ++i;
+      }
+    } else {
+      append(tokens, Token{Kind::Byte, c});
+      ++i;
+    }
+  }
+  return pattern;
+}
+
+std::vector<char> GlobPattern::reachableAtEnd(std::string_view path) const {
+  const std::size_t width = tokens_.size() + 1;
+  const std::size_t rows = path.size() + 1;
+  if (rows * width > kMaxMatchCells) return std::vector<char>(width, 0);
+  std::vector<char> reach(rows * width, 0);
+  auto mark = [&](std::size_t pos, std::size_t token) { reach[pos * width + token] = 1; };
+  mark(0, 0);
+
+  for (std::size_t pos = 0; pos < rows; ++pos) {
+    bool componentStart = pos == 0 || path[pos - 1] == '/';
+    bool hiddenStart = componentStart && pos < path.size() && path[pos] == '.';
+    for (std::size_t t = 0; t < tokens_.size(); ++t) {
+      if (!reach[pos * width + t]) continue;
+      const Token& token = tokens_[t];
+      bool atEnd = pos == path.size();
+      switch (token.kind) {
+        case Kind::Byte:
+          if (!atEnd && path[pos] == token.byte) mark(pos + 1, t + 1);
+          break;
+        case Kind::AnyChar:
+        case Kind::Class: {
+          if (atEnd || path[pos] == '/' || hiddenStart) break;
+          std::size_t length = utf8Length(path, pos);
+          if (token.kind == Kind::AnyChar || classContains(token, codePointAt(path, pos, length))) {
+            mark(pos + length, t + 1);
+          }
+          break;
+        }
+        case Kind::AnyRun:
+          if (hiddenStart) break;
+          mark(pos, t + 1);
+          if (!atEnd && path[pos] != '/') mark(pos + 1, t);
+          break;
+        case Kind::AnyDirs: {
+          mark(pos, t + 1);
+          if (atEnd || hiddenStart || path[pos] == '/') break;
+          std::size_t slash = path.find('/', pos);
+          if (slash != std::string_view::npos) mark(slash + 1, t);
+          break;
+        }
+        case Kind::NumberRange: {
+          std::size_t end = pos;
+          while (end < path.size() && path[end] >= '0' && path[end] <= '9') {
+            ++end;
+            if (numberInRange(token, path.substr(pos, end - pos))) mark(end, t + 1);
+          }
+          break;
+        }
+      }
+    }
+  }
+  return std::vector<char>(reach.end() - static_cast<std::ptrdiff_t>(width), reach.end());
+}
+
+bool GlobPattern::matches(std::string_view path) const {
+  return reachableAtEnd(normaliseGlobPath(path)).back() != 0;
+}
+
+bool GlobPattern::mayMatchBelow(std::string_view directory) const {
+  std::vector<char> states = reachableAtEnd(normaliseGlobPath(std::string(directory) + "/"));
+  for (std::size_t t = 0; t + 1 < states.size(); ++t) {
+    if (states[t]) return true;
+  }
+  return false;
+}
+
+std::string normaliseGlobPath(std::string_view path) {
+  std::string result;
+  result.reserve(path.size());
+  std::size_t i = 0;
+  while (i < path.size()) {
+    if (path[i] == '/') {
+      if (result.empty() || result.back() != '/') result += '/';
+      ++i;
+      continue;
+    }
+    bool componentStart = result.empty() || result.back() == '/';
+    if (componentStart && path[i] == '.' && i + 1 < path.size() && path[i + 1] == '/') {
+      i += 2;
+      while (i < path.size() && path[i] == '/') ++i;
+      continue;
+    }
+    result += path[i++];
+  }
+  return result;
+}
+
+}  // namespace corvane::services

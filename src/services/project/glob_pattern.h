@@ -1,0 +1,62 @@
+#pragma once
+
+// Glob patterns over file paths.
+//
+// Features: "*" (any run within one path component), "?" (one character),
+// "**/" (any number of whole directory levels, none included), bracket
+// expressions ("[a-z]", "[!x]" or "[^x]", "[[:digit:]]"; "]" first is a
+// member) and number ranges ("<1-20>", "<5->", "<-9>", "<->": a run of
+// decimal digits whose value lies in the range). A malformed bracket
+// expression or number range stands for its own characters.
+//
+// Matching: case-sensitive over the whole path; no wildcard, bracket
+// expression included, matches "/" or a "." that starts a path component;
+// "./" components and repeated "/" count for nothing, in the path and in
+// the pattern alike.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvane::services {
+
+class GlobPattern {
+ public:
+  // Never fails: what cannot be read as a wildcard is literal text.
+  static GlobPattern compile(std::string_view text);
+
+  bool matches(std::string_view path) const;
+
+  // Whether some path that begins with `directory` + "/" can match; used to
+  // prune directory walks. `directory` is relative to the search directory.
+  bool mayMatchBelow(std::string_view directory) const;
+
+  const std::string& text() const { return text_; }
+
+  struct CharRange {
+    char32_t first;
+    char32_t last;
+  };
+  struct Token {
+    enum class Kind : std::uint8_t { Byte, AnyChar, AnyRun, AnyDirs, Class, NumberRange };
+    Kind kind;
+    char byte = 0;                   // Byte
+    bool negated = false;            // Class
+    std::uint16_t namedClasses = 0;  // Class: bit set of the named classes
+    std::vector<CharRange> ranges;   // Class
+    std::string low, high;           // NumberRange: digit strings, empty when open
+  };
+
+ private:
+  // Runs the pattern over `path`; returns the reachable token positions at its end.
+  std::vector<char> reachableAtEnd(std::string_view path) const;
+
+  std::string text_;
+  std::vector<Token> tokens_;
+};
+
+// Collapses repeated "/" and drops "./" components.
+std::string normaliseGlobPath(std::string_view path);
+
+}  // namespace corvane::services

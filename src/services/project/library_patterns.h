@@ -1,0 +1,28 @@
+#pragma once
+
+// Telling which configured library a file belongs to.
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "services/project/glob_pattern.h"
+#include "services/project/source_discovery.h"
+
+namespace corvane::services {
+
+struct LibraryPatterns {
+  std::string library;
+  std::vector<GlobPattern> patterns;
+};
+
+// Each configured path with a leading "~" component expanded and compiled,
+// libraries and paths in configuration order.
+std::vector<LibraryPatterns> buildLibraryPatterns(const std::string& homeDirectory,
+                                                  const std::vector<LibraryPaths>& libraryPaths);
+
+// The first library, in list order, with a pattern that matches the path.
+std::optional<std::string> libraryOfFile(const std::string& path, const std::vector<LibraryPatterns>& libraries);
+
+}  // namespace corvane::services

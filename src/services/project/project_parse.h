@@ -1,0 +1,57 @@
+#pragma once
+
+// Parsing every source file of a project in parallel: all files are read
+// first, then parsed largest first on one thread per processor core, and the
+// results come back grouped by library.
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "services/project/project_parse_result.h"
+#include "services/project/source_discovery.h"
+#include "services/project/source_key.h"
+
+namespace corvane::services {
+
+// Parses one file's text (raw bytes, decoded by the parser) under its name.
+using DesignFileParser = ParseResultPtr (*)(std::string fileName, std::string text);
+
+// Where a project parse reports on the terminal, and whether it lists the
+// ten slowest files.
+struct ParseReport {
+  std::ostream& out;
+  bool profile = false;
+};
+
+// The project parse with the parser, the thread count and the report (none
+// for a quiet parse) given. Files are keyed with SourceKeys before anything
+// else, so results carry keys. Libraries come in ascending order of name;
+// within one, the files in the reverse of the order their parses were handed
+// out (smaller files first). A file that cannot be read, or whose status
+// cannot be taken, throws IoError before any parse starts; a parse that
+// throws stops the rest and its exception reaches the caller.
+std::vector<LibraryParse> parseProjectWith(DesignFileParser parse, int threads, const SourceKeys& keys,
+                                           const std::vector<LibraryPaths>& libraryFiles, ParseReport* report);
+
+// The socket server's project parse: progress and timings on `out`.
+std::vector<LibraryParse> parseFiles(bool profile, const SourceKeys& keys,
+                                     const std::vector<LibraryPaths>& libraryFiles, std::ostream& out);
+
+// The language server's project parse: the same without any output.
+std::vector<LibraryParse> parseFileQuiet(const SourceKeys& keys, const std::vector<LibraryPaths>& libraryFiles);
+
+// Reads one file and parses it under the path as given; a file that cannot
+// be read throws IoError.
+ParseResultPtr parseTextWithPath(const std::string& path);
+
+// Each file with errors: its recovered errors, in the result's order, then
+// its fatal error if it has one. Files without errors are left out.
+std::vector<std::pair<std::string, std::vector<parser::ParseError>>> collectParseResults(
+    const std::vector<LibraryParse>& project);
+
+// The library with only the files whose parse succeeded (possibly none).
+LibraryParse successfulParses(const LibraryParse& library);
+
+}  // namespace corvane::services

@@ -1,0 +1,69 @@
+#include "services/project/source_discovery.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "services/io/io_error.h"
+#include "services/project/glob_search.h"
+
+namespace corvane::services {
+
+std::vector<LibraryPaths> configuredLibraryPaths(const std::optional<std::vector<LibMapping>>& libraries) {
+  if (!libraries) return {{"work", {"**/*.vhdl", "**/*.vhd"}}};
+  std::vector<LibraryPaths> result;
+  result.reserve(libraries->size());
+  for (const LibMapping& mapping : *libraries) result.push_back({mapping.name, mapping.paths});
+  return result;
+}
+
+std::vector<LibraryPaths> findVhdlFiles(const std::string& baseDirectory, const std::string& homeDirectory,
+                                        const std::vector<LibraryPaths>& libraryPaths) {
+  std::vector<LibraryPaths> result;
+  result.reserve(libraryPaths.size());
+  for (const LibraryPaths& entry : libraryPaths) {
+    LibraryPaths files{entry.library, {}};
+    for (const std::string& path : entry.paths) {
+      SearchPattern search = splitSearchPattern(baseDirectory, homeDirectory, path);
+      if (search.pattern.empty()) continue;
+      std::vector<std::string> matches = globSearch(GlobPattern::compile(search.pattern), search.directory);
+      files.paths.insert(files.paths.end(), matches.begin(), matches.end());
+    }
+    result.push_back(std::move(files));
+  }
+  return result;
+}
+
+SearchPattern splitSearchPattern(const std::string& baseDirectory, const std::string& homeDirectory,
+                                 const std::string& path) {
+  if (path.starts_with("//")) return {path.substr(2), "/"};
+  if (path.starts_with("/")) return {path.substr(1), "/"};
+  if (path.starts_with("~/")) return {path.substr(2), homeDirectory};
+  return {path, baseDirectory};
+}
+
+std::string expandTilde(const std::string& homeDirectory, const std::string& path) {
+  if (path != "~" && !path.starts_with("~/")) return path;
+  std::string rest;
+  std::size_t i = 1;
+  while (i < path.size()) {
+    while (i < path.size() && path[i] == '/') ++i;
+    std::size_t end = path.find('/', i);
+    if (end == std::string::npos) end = path.size();
+    if (end > i) {
+      if (!rest.empty()) rest += '/';
+      rest.append(path, i, end - i);
+    }
+    i = end;
+  }
+  if (rest.empty()) return homeDirectory;
+  if (homeDirectory.empty()) return rest;
+  return joinUnder(homeDirectory, rest);
+}
+
+std::string homeDirectory() {
+  const char* home = std::getenv("HOME");
+  if (home == nullptr) throw IoError("HOME", "getEnv", ENOENT);
+  return home;
+}
+
+}  // namespace corvane::services

@@ -1,0 +1,16 @@
+#include "services/watch/design_file_watch.h"
+
+#include "parser/design_file.h"
+
+namespace corvane::services {
+
+FileTaskHandler designFileReparser(SourceKeys keys, DesignFileWatcher watcher) {
+  auto parse = [](const std::string& key, std::string bytes) -> std::optional<ParseResultPtr> {
+    ParseResultPtr result = parser::runDesignFileParser(key, std::move(bytes));
+    if (!result->succeeded()) return std::nullopt;
+    return result;
+  };
+  return reparsingHandler<ParseResultPtr>(std::move(keys), std::move(watcher), std::move(parse));
+}
+
+}  // namespace corvane::services

@@ -1,0 +1,16 @@
+#pragma once
+
+// The file watcher's handler with the design-file parser: added and changed
+// files are re-parsed and, when the parse succeeds, handed with their parse
+// result to the index's and then the scopes' update operations.
+
+#include "services/project/project_parse_result.h"
+#include "services/watch/fs_watcher_record.h"
+
+namespace corvane::services {
+
+using DesignFileWatcher = FSWatcher<ParseResultPtr>;
+
+FileTaskHandler designFileReparser(SourceKeys keys, DesignFileWatcher watcher);
+
+}  // namespace corvane::services

@@ -1,0 +1,62 @@
+#pragma once
+
+// The file watcher of the servers: changes to VHDL files below a root become
+// tasks of a TaskQueue; worker threads, never more than the processor cores,
+// find each file's library and hand (library, key, event) to a handler, which
+// re-parses the file and updates the index and the scope tables.
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "services/project/library_patterns.h"
+#include "services/project/source_key.h"
+#include "services/watch/recursive_watch.h"
+#include "services/watch/task_queue.h"
+
+namespace corvane::services {
+
+// Called on a worker thread for a file of a configured library. A failure it
+// throws is logged on "fs-access" at ERROR and the worker goes on.
+using FileTaskHandler = std::function<void(const std::string& library, const std::string& key, FileEvent event)>;
+
+// Whether a path (below the watched root) names a VHDL file: "**/*.vhd",
+// "**/*.VHD", "**/*.vhdl" or "**/*.VHDL", hidden names excluded.
+bool isVhdlPath(std::string_view relativePath);
+
+class FileWatcher {
+ public:
+  // Starts watching at once; throws IoError when the root cannot be watched.
+  FileWatcher(const std::string& root, SourceKeys keys, std::vector<LibraryPatterns> libraries,
+              FileTaskHandler handler, int workers);
+  // Stops the watch, then waits for the running workers to finish.
+  ~FileWatcher();
+  FileWatcher(const FileWatcher&) = delete;
+  FileWatcher& operator=(const FileWatcher&) = delete;
+
+ private:
+  void handleWatchEvent(const WatchEvent& event);
+  void dispatchFileEvent(const std::string& path, FileEvent event, EventTime time);
+  void runParseWorker();
+  void startWorker();
+
+  SourceKeys keys_;
+  std::vector<LibraryPatterns> libraries_;
+  FileTaskHandler handler_;
+  TaskQueue queue_;
+  std::mutex workersMutex_;
+  std::condition_variable workersDone_;
+  int liveWorkers_ = 0;
+  std::unique_ptr<RecursiveWatch> watch_;  // last: it starts delivering events as soon as it exists
+};
+
+// The servers' form: watches for as long as the calling thread lives, with
+// one worker per processor core.
+[[noreturn]] void runFileWatcher(const std::string& root, SourceKeys keys, std::vector<LibraryPatterns> libraries,
+                                 FileTaskHandler handler);
+
+}  // namespace corvane::services

@@ -1,0 +1,70 @@
+#pragma once
+
+// The update operations a re-parsed file is handed to, and the worker
+// handler that re-parses watched files for them.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "services/io/read_bytes.h"
+#include "services/project/source_key.h"
+#include "services/watch/file_watcher.h"
+
+namespace corvane::services {
+
+// `Items` is what a successful parse of a design file yields.
+template <class Items>
+struct FSWatcher {
+  std::function<void(const std::string& library, const std::string& key, const Items& items)> onFileAdded;
+  std::function<void(const std::string& library, const std::string& key, const Items& items)> onFileModified;
+  std::function<void(const std::string& library, const std::string& key)> onFileRemoved;
+};
+
+// Runs the first record's operation, then the second's, for each kind; when
+// the first throws, the second does not run.
+template <class Items>
+FSWatcher<Items> combineFSWatchers(FSWatcher<Items> first, FSWatcher<Items> second) {
+  FSWatcher<Items> both;
+  both.onFileAdded = [first, second](const std::string& library, const std::string& key, const Items& items) {
+    first.onFileAdded(library, key, items);
+    second.onFileAdded(library, key, items);
+  };
+  both.onFileModified = [first, second](const std::string& library, const std::string& key, const Items& items) {
+    first.onFileModified(library, key, items);
+    second.onFileModified(library, key, items);
+  };
+  both.onFileRemoved = [first, second](const std::string& library, const std::string& key) {
+    first.onFileRemoved(library, key);
+    second.onFileRemoved(library, key);
+  };
+  return both;
+}
+
+// Reads the bytes of the file of a key and parses them with `parse(key,
+// bytes)`, which decodes them (one U+FFFD per invalid byte) and gives the
+// items or nothing for a fatal error; the callback runs only with items.
+// Read failures throw IoError.
+template <class Items, class Parse, class Callback>
+void reparseWatchedFile(const SourceKeys& keys, const std::string& key, Parse& parse, Callback&& callback) {
+  std::optional<Items> items = parse(key, readFileBytes(keys.fileSystemPath(key)));
+  if (items) callback(*items);
+}
+
+// The worker handler of a FileWatcher: a removal goes straight to
+// onFileRemoved; an addition or a change is re-parsed first.
+template <class Items, class Parse>
+FileTaskHandler reparsingHandler(SourceKeys keys, FSWatcher<Items> watcher, Parse parse) {
+  return [keys = std::move(keys), watcher = std::move(watcher), parse = std::move(parse)](
+             const std::string& library, const std::string& key, FileEvent event) mutable {
+    if (event == FileEvent::FileRemoved) {
+      watcher.onFileRemoved(library, key);
+      return;
+    }
+    auto& update = event == FileEvent::FileAdded ? watcher.onFileAdded : watcher.onFileModified;
+    reparseWatchedFile<Items>(keys, key, parse, [&](const Items& items) { update(library, key, items); });
+  };
+}
+
+}  // namespace corvane::services

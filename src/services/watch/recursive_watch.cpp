@@ -1,0 +1,226 @@
+#include "services/watch/recursive_watch.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include "services/io/io_error.h"
+#include "services/log/fs_log.h"
+
+namespace corvane::services {
+namespace {
+
+constexpr std::uint32_t kDirectoryMask = IN_CREATE | IN_DELETE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_FROM |
+                                         IN_MOVED_TO | IN_ONLYDIR | IN_DONT_FOLLOW | IN_EXCL_UNLINK;
+
+std::string quoted(const std::string& text) {
+  std::string result = "\"";
+  for (char c : text) {
+    auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      result += '\\';
+      result += c;
+    } else if (c == '\n') {
+      result += "\\n";
+    } else if (c == '\t') {
+      result += "\\t";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+      result += escape;
+    } else {
+      result += c;
+    }
+  }
+  return result + "\"";
+}
+
+std::string utcText(std::chrono::system_clock::time_point time) {
+  auto micros = std::chrono::duration_cast<std::chrono::microseconds>(time.time_since_epoch()).count();
+  std::time_t seconds = static_cast<std::time_t>(micros / 1000000);
+  long fraction = static_cast<long>(micros % 1000000);
+  if (fraction < 0) {
+    fraction += 1000000;
+    --seconds;
+  }
+  std::tm utc{};
+  ::gmtime_r(&seconds, &utc);
+  char text[64];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
+  std::string result = text;
+  if (fraction != 0) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, ".%06ld", fraction);
+    std::string decimals = digits;
+    while (decimals.back() == '0') decimals.pop_back();
+    result += decimals;
+  }
+  return result + " UTC";
+}
+
+std::string below(const std::string& directory, const std::string& name) {
+  return directory.empty() ? name : directory + "/" + name;
+}
+
+bool isRealDirectory(int dirFd, const dirent* entry) {
+  if (entry->d_type == DT_DIR) return true;
+  if (entry->d_type != DT_UNKNOWN) return false;
+  struct stat status {};
+  return ::fstatat(dirFd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(status.st_mode);
+}
+
+}  // namespace
+
+std::string watchEventText(const WatchEvent& event) {
+  static constexpr const char* kKinds[] = {"Added", "Modified", "Removed", "Unknown"};
+  std::string text = kKinds[static_cast<int>(event.kind)];
+  text += " " + quoted(event.path) + " " + utcText(event.observed) + " ";
+  if (event.kind == WatchEvent::Kind::Unknown) return text + quoted(event.description);
+  return text + (event.isDirectory ? "True" : "False");
+}
+
+RecursiveWatch::RecursiveWatch(std::string root, Filter filter, Action action)
+    : root_(std::move(root)), filter_(std::move(filter)), action_(std::move(action)) {
+  inotify_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (inotify_ < 0) throw IoError(root_, "inotify_init", errno);
+  stop_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  if (stop_ < 0) {
+    int error = errno;
+    ::close(inotify_);
+    throw IoError(root_, "eventfd", error);
+  }
+  int wd = ::inotify_add_watch(inotify_, root_.c_str(), kDirectoryMask);
+  if (wd < 0) {
+    int error = errno;
+    ::close(stop_);
+    ::close(inotify_);
+    throw IoError(root_, "addWatch", error);
+  }
+  directories_[wd] = "";
+  watchTree("", false);
+  reader_ = std::thread([this] { readLoop(); });
+}
+
+RecursiveWatch::~RecursiveWatch() {
+  std::uint64_t one = 1;
+  (void)!::write(stop_, &one, sizeof one);
+  if (reader_.joinable()) reader_.join();
+  ::close(stop_);
+  ::close(inotify_);
+}
+
+void RecursiveWatch::watchTree(const std::string& relativeDirectory, bool reportContents) {
+  // An explicit stack: deep trees cannot exhaust the call stack. Each
+  // directory is watched before it is listed, so nothing created in between
+  // is missed (at worst it is reported twice, as Added).
+  std::vector<std::string> pending = {relativeDirectory};
+  while (!pending.empty()) {
+    std::string directory = std::move(pending.back());
+    pending.pop_back();
+    std::string fsPath = directory.empty() ? root_ : root_ + "/" + directory;
+    if (!directory.empty()) {
+      int wd = ::inotify_add_watch(inotify_, fsPath.c_str(), kDirectoryMask);
+      if (wd < 0) continue;
+      directories_[wd] = directory;
+    }
+    DIR* dir = ::opendir(fsPath.c_str());
+    if (dir == nullptr) continue;
+    while (const dirent* entry = ::readdir(dir)) {
+      std::string name = entry->d_name;
+      if (name == "." || name == "..") continue;
+      bool isDirectory = isRealDirectory(::dirfd(dir), entry);
+      if (reportContents) emit(WatchEvent::Kind::Added, below(directory, name), isDirectory);
+      if (isDirectory && name.front() != '.') pending.push_back(below(directory, name));
+    }
+    ::closedir(dir);
+  }
+}
+
+void RecursiveWatch::unwatchTree(const std::string& relativeDirectory) {
+  std::string prefix = relativeDirectory + "/";
+  for (auto it = directories_.begin(); it != directories_.end();) {
+    if (it->second == relativeDirectory || it->second.starts_with(prefix)) {
+      ::inotify_rm_watch(inotify_, it->first);
+      it = directories_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void RecursiveWatch::emit(WatchEvent::Kind kind, const std::string& relativePath, bool isDirectory,
+                          std::string description) {
+  WatchEvent event;
+  event.kind = kind;
+  event.relativePath = relativePath;
+  event.path = relativePath.empty() ? root_ : root_ + "/" + relativePath;
+  event.time = ++sequence_;
+  event.observed = std::chrono::system_clock::now();
+  event.isDirectory = isDirectory;
+  event.description = std::move(description);
+  if (!filter_(event)) return;
+  try {
+    action_(event);
+  } catch (const std::exception& e) {
+    logMessage(kFsAccessLoggerName, Priority::ERROR, "Watch action failed: " + std::string(e.what()));
+  }
+}
+
+void RecursiveWatch::handle(int wd, std::uint32_t mask, const std::string& name) {
+  if (mask & IN_Q_OVERFLOW) {
+    emit(WatchEvent::Kind::Unknown, "", true, "event queue overflowed");
+    return;
+  }
+  auto directory = directories_.find(wd);
+  if (directory == directories_.end()) return;
+  if (mask & IN_IGNORED) {
+    directories_.erase(directory);
+    return;
+  }
+  if (name.empty()) return;
+  std::string path = below(directory->second, name);
+  bool isDirectory = (mask & IN_ISDIR) != 0;
+  if (mask & (IN_CREATE | IN_MOVED_TO)) {
+    emit(WatchEvent::Kind::Added, path, isDirectory);
+    if (isDirectory && name.front() != '.') watchTree(path, true);
+  } else if (mask & (IN_MODIFY | IN_CLOSE_WRITE)) {
+    if (!isDirectory) emit(WatchEvent::Kind::Modified, path, false);
+  } else if (mask & (IN_DELETE | IN_MOVED_FROM)) {
+    if (isDirectory && (mask & IN_MOVED_FROM)) unwatchTree(path);
+    emit(WatchEvent::Kind::Removed, path, isDirectory);
+  }
+}
+
+void RecursiveWatch::readLoop() {
+  alignas(inotify_event) char buffer[64 * 1024];
+  pollfd fds[2] = {{inotify_, POLLIN, 0}, {stop_, POLLIN, 0}};
+  for (;;) {
+    if (::poll(fds, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      logMessage(kFsAccessLoggerName, Priority::ERROR, "Watch stopped: poll failed");
+      return;
+    }
+    if (fds[1].revents != 0) return;
+    for (;;) {
+      ssize_t length = ::read(inotify_, buffer, sizeof buffer);
+      if (length <= 0) break;
+      for (char* at = buffer; at < buffer + length;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(at);
+        std::string name = event->len > 0 ? std::string(event->name) : std::string();
+        handle(event->wd, event->mask, name);
+        at += sizeof(inotify_event) + event->len;
+      }
+    }
+  }
+}
+
+}  // namespace corvane::services

@@ -1,0 +1,141 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using namespace corvane::app;
+
+std::vector<std::string> words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> list;
+  for (std::string word; in >> word;) list.push_back(word);
+  return list;
+}
+
+Options parsed(const std::string& line) {
+  CommandLine commandLine = readCommandLine(words(line), "corvane");
+  const auto* options = std::get_if<std::optional<Options>>(&commandLine);
+  if (options == nullptr || !*options) {
+    ADD_FAILURE() << "no options from: " << line;
+    return Options{};
+  }
+  return **options;
+}
+
+TEST(CommandLine, FillsTheRecordsOfEveryCommand) {
+  struct Case {
+    std::string line;
+    Options expected;
+  };
+  const std::vector<Case> cases = {
+      {"-c cfg.yaml check-config", {"cfg.yaml", CheckConfig{}}},
+      {"check-config --config=cfg.yaml", {"cfg.yaml", CheckConfig{}}},
+      {"ctags -R", {std::nullopt, CTagsOptions{}}},
+      {"ctags top.vhd -k ec -o out", {std::nullopt, CTagsOptions{"top.vhd", "out", "ec"}}},
+      {"ctags -Rkec -oout", {std::nullopt, CTagsOptions{std::nullopt, "out", "ec"}}},
+      {"lint", {std::nullopt, LintOptions{}}},
+      {"lint a.vhd -c b.vhd", {std::nullopt, LintOptions{{"a.vhd", "b.vhd"}, true}}},
+      {"lint -c -c x.yaml", {"x.yaml", LintOptions{{}, true}}},
+      {"lint a.vhd --config x.yaml", {"x.yaml", LintOptions{{"a.vhd"}, false}}},
+      {"lint -- -c --help", {std::nullopt, LintOptions{{"-c", "--help"}, false}}},
+      {"server", {std::nullopt, ServerOptions{}}},
+      {"server my.sock --log", {std::nullopt, ServerOptions{"my.sock", false, true}}},
+      {"server --prof", {std::nullopt, ServerOptions{std::nullopt, true, false}}},
+      {"lsp --fs-log --lsp-log", {std::nullopt, LSPOptions{true, true}}},
+      {"client kill", {std::nullopt, ClientOptions{std::nullopt, ClientKill{}}}},
+      {"client -s /tmp/s kill", {std::nullopt, ClientOptions{"/tmp/s", ClientKill{}}}},
+      {"client lint", {std::nullopt, ClientOptions{std::nullopt, ClientLint{{}, ClientLintFile{}}}}},
+      {"client lint -c a.vhd b.vhd",
+       {std::nullopt, ClientOptions{std::nullopt, ClientLint{{{}, true}, ClientLintFile{{"a.vhd", "b.vhd"}}}}}},
+      {"client lint --stdin -f top.vhd", {std::nullopt, ClientOptions{std::nullopt, ClientLint{{}, ClientLintStdIn{"top.vhd"}}}}},
+      {"client lint -f top.vhd --stdin", {std::nullopt, ClientOptions{std::nullopt, ClientLint{{}, ClientLintStdIn{"top.vhd"}}}}},
+      {"rpc info", {std::nullopt, RPCOptions{std::nullopt, RpcInfo{}}}},
+      {"rpc -s /tmp/s kill", {std::nullopt, RPCOptions{"/tmp/s", RpcKill{}}}},
+      {"rpc lint --file=a.vhd", {std::nullopt, RPCOptions{std::nullopt, RpcLint{"a.vhd"}}}},
+      {"rpc parse -f a.vhd", {std::nullopt, RPCOptions{std::nullopt, RpcParse{"a.vhd"}}}},
+      {"rpc references -i WORK_Signal", {std::nullopt, RPCOptions{std::nullopt, RpcReferences{"WORK_Signal"}}}},
+      {"rpc imprecise-defs -i x", {std::nullopt, RPCOptions{std::nullopt, RpcImpreciseDefs{"x"}}}},
+      {"rpc definitions -c 5 -l 12 -f a.vhd",
+       {std::nullopt, RPCOptions{std::nullopt, RpcDefinitions{{"a.vhd", 12, 5}}}}},
+      {"rpc completions -f a.vhd -l -3 -c 0",
+       {std::nullopt, RPCOptions{std::nullopt, RpcCompletions{{"a.vhd", -3, 0}}}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(parsed(c.line), c.expected) << c.line;
+}
+
+TEST(CommandLine, ClientLintSwitchesFillTheLintSettings) {
+  using corvane::services::LintItem;
+  using corvane::services::SeverityLevel;
+  Options options = parsed(
+      "client lint --disable-type-checking --enable-latches --disable-int-no-range --enable-declared-not-assigned "
+      "-l critical");
+  LintRPCConfig expected;
+  expected.typeChecking = false;
+  expected.lintConfig.latchCheck = LintItem{true, std::nullopt};
+  expected.lintConfig.intNoRange = LintItem{false, std::nullopt};
+  expected.lintConfig.declaredNotAssigned = LintItem{true, std::nullopt};
+  expected.lintConfig.threshold = SeverityLevel::SeverityCritical;
+  const auto& client = std::get<ClientOptions>(options.command);
+  EXPECT_EQ(std::get<ClientLint>(client.command).lintOpts.lintRpcConfig, expected);
+}
+
+TEST(CommandLine, VersionFlagGivesNoOptions) {
+  for (const char* line : {"-v", "--version"}) {
+    CommandLine commandLine = readCommandLine(words(line), "corvane");
+    const auto* options = std::get_if<std::optional<Options>>(&commandLine);
+    ASSERT_NE(options, nullptr) << line;
+    EXPECT_FALSE(options->has_value()) << line;
+  }
+}
+
+TEST(CommandLine, RejectedLinesNameTheFault) {
+  struct Case {
+    std::string line;
+    std::string message;  // the first line of the error output
+  };
+  const std::vector<Case> cases = {
+      {"", "Missing: (-v|--version | [-c|--config FILE] COMMAND)"},
+      {"-v lint", "Invalid argument `lint'"},
+      {"-v -c x.yaml", "Invalid option `-c'"},
+      {"check-config extra", "Invalid argument `extra'"},
+      {"ctags", "Missing: (-R|--recurse | INPUT)"},
+      {"ctags -R top.vhd", "Invalid argument `top.vhd'"},
+      {"ctags --rec -R", "Invalid option `--rec'"},
+      {"lint -c -c", "The option `-c' expects an argument."},
+      {"lint --compact=yes", "Option `--compact' takes no value"},
+      {"lsp x", "Invalid argument `x'"},
+      {"Lint", "Invalid argument `Lint'"},
+      {"client", "Missing: COMMAND"},
+      {"client lint --stdin", "Missing: (-f|--filename FILE)"},
+      {"client lint a.vhd --stdin", "Invalid option `--stdin'"},
+      {"client lint --stdin -f b.vhd a.vhd", "Invalid argument `a.vhd'"},
+      {"client lint --enable-latches --disable-latches", "Invalid option `--disable-latches'"},
+      {"client lint --enable-linting --enable-linting", "Invalid option `--enable-linting'"},
+      {"client lint -l verbose", "option -l: Could not parse severity level threshold"},
+      {"client lint -l Error", "option -l: Could not parse severity level threshold"},
+      {"rpc", "Missing: COMMAND"},
+      {"rpc Info", "Invalid argument `Info'"},
+      {"rpc compl", "Invalid argument `compl'"},
+      {"rpc info a.vhd", "Invalid argument `a.vhd'"},
+      {"rpc lint a.vhd", "Invalid argument `a.vhd'"},
+      {"rpc lint", "Missing: (-f|--file FILE)"},
+      {"rpc completions -f a.vhd -l 12", "Missing: (-c|--column COL)"},
+      {"rpc completions -f a.vhd -l 12x -c 1", "option -l: cannot parse value `12x'"},
+      {"rpc completions -f a.vhd -l +3 -c 1", "option -l: cannot parse value `+3'"},
+      {"rpc references -i", "The option `-i' expects an argument."},
+      {"rpc lint -f a.vhd -f b.vhd", "Invalid option `-f'"},
+  };
+  for (const Case& c : cases) {
+    CommandLine commandLine = readCommandLine(words(c.line), "corvane");
+    const auto* exit = std::get_if<CommandLineExit>(&commandLine);
+    ASSERT_NE(exit, nullptr) << c.line;
+    EXPECT_EQ(exit->text.substr(0, exit->text.find('\n')), c.message) << c.line;
+    EXPECT_TRUE(exit->toStandardError) << c.line;
+    EXPECT_EQ(exit->status, 1) << c.line;
+  }
+}
+
+}  // namespace

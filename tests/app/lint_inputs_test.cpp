@@ -1,0 +1,39 @@
+#include "app/lint_inputs.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "services/temp_dir.h"
+
+namespace {
+
+using corvane::app::expandLintInputs;
+using corvane::testing::TempDir;
+
+// Runs the expansion with the directory as working directory.
+std::vector<std::vector<std::string>> expandIn(const TempDir& dir, const std::vector<std::string>& patterns) {
+  std::string previous(4096, '\0');
+  if (getcwd(previous.data(), previous.size()) == nullptr) ADD_FAILURE() << "getcwd";
+  if (chdir(dir.path().c_str()) != 0) ADD_FAILURE() << "chdir";
+  auto expanded = expandLintInputs(patterns);
+  if (chdir(previous.c_str()) != 0) ADD_FAILURE() << "chdir back";
+  return expanded;
+}
+
+TEST(LintInputs, EachPatternGivesItsOwnMatchesBelowTheWorkingDirectory) {
+  TempDir dir;
+  dir.write("a.vhd", "");
+  dir.write(".hidden.vhd", "");
+  dir.write("b.VHD", "");
+  dir.write("rtl/c.vhd", "");
+  dir.write("rtl/deep/d.vhd", "");
+  using Lists = std::vector<std::vector<std::string>>;
+  EXPECT_EQ(expandIn(dir, {"*.vhd", "missing.vhd", "a.vhd"}), (Lists{{"./a.vhd"}, {}, {"./a.vhd"}}));
+  EXPECT_EQ(expandIn(dir, {"**/*.vhd"}), (Lists{{"./a.vhd", "./rtl/c.vhd", "./rtl/deep/d.vhd"}}));
+  EXPECT_EQ(expandIn(dir, {"*.VHD", "./rtl/*.vhd", ".hidden.vhd"}),
+            (Lists{{"./b.VHD"}, {"./rtl/c.vhd"}, {"./.hidden.vhd"}}));
+  EXPECT_EQ(expandIn(dir, {"*"}), (Lists{{"./a.vhd", "./b.VHD", "./rtl"}}));
+  EXPECT_EQ(expandIn(dir, {dir / "rtl/*.vhd", "", "/"}), (Lists{{dir / "rtl/c.vhd"}, {}, {}}));
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#include "app/lint_lines.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace corvane::app;
+using corvane::parser::ErrorItem;
+using corvane::parser::ItemKind;
+using corvane::parser::ParseError;
+using corvane::parser::ParseResult;
+
+ParseError unexpectedChar(uint32_t line, uint32_t col, std::string got, std::vector<std::string> expected) {
+  ParseError error;
+  error.line = line;
+  error.col = col;
+  error.unexpected = ErrorItem{ItemKind::Token, std::move(got)};
+  for (std::string& item : expected) error.expected.push_back(ErrorItem{ItemKind::Token, std::move(item)});
+  return error;
+}
+
+ParseError message(uint32_t line, uint32_t col, std::string text) {
+  ParseError error;
+  error.line = line;
+  error.col = col;
+  error.isMessage = true;
+  error.messages = {std::move(text)};
+  return error;
+}
+
+TEST(LintLines, RecoveredErrorsInTheOrderMetThenTheFatalOne) {
+  ParseResult result;
+  result.fileName = "./top.vhd";
+  result.recovered = {unexpectedChar(7, 2, "x", {";"}), message(4, 1, "first\nsecond")};  // newest first
+  result.mainError = unexpectedChar(9, 14, "x", {";", ")", "end"});
+  EXPECT_EQ(lintLines(result, false), (std::vector<std::string>{
+                                          "./top.vhd:4:1: first second ",
+                                          "./top.vhd:7:2: unexpected 'x' expecting ';' ",
+                                          "./top.vhd:9:14: unexpected 'x' expecting \"end\", ')', or ';' ",
+                                      }));
+  EXPECT_EQ(lintLines(result, true), (std::vector<std::string>{
+                                         "./top.vhd:4:1:e:first second ",
+                                         "./top.vhd:7:2:e:unexpected 'x' expecting ';' ",
+                                         "./top.vhd:9:14:e:unexpected 'x' expecting \"end\", ')', or ';' ",
+                                     }));
+}
+
+TEST(LintLines, AFileWithoutErrorsPrintsNothing) {
+  ParseResult result;
+  result.fileName = "./clean.vhd";
+  EXPECT_TRUE(lintLines(result, false).empty());
+  EXPECT_TRUE(lintLines(result, true).empty());
+}
+
+TEST(LintLines, AnEmptyFileNameLeavesOnlyThePosition) {
+  EXPECT_EQ(plainParseErrorLine("", message(1, 2, "m")), "1:2: m ");
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace corvane::testing {
+
+struct RunResult {
+  int status = -1;  // the exit status, or -1 when the program did not exit normally
+  std::string out;
+  std::string err;
+};
+
+// Runs the built corvane binary with the arguments, in the working directory when one is given,
+// with standard input empty unless `input` is given.
+RunResult runCorvane(const std::vector<std::string>& arguments, const std::string& workingDirectory = "",
+                     const std::string& input = "");
+
+}  // namespace corvane::testing

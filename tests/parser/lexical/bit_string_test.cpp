@@ -1,0 +1,71 @@
+#include "parser/lexical/bit_string.h"
+
+#include <gtest/gtest.h>
+
+#include "parser/lexical/lexical_test_support.h"
+
+namespace corvane::parser {
+namespace {
+
+using enum syntax::BaseSpecifier;
+using testing::errorLine;
+
+TEST(BaseSpecifierTable, MatchesExactLowerCaseText) {
+  EXPECT_EQ(lookupBaseSpecifier("x"), X);
+  EXPECT_EQ(lookupBaseSpecifier("ub"), UB);
+  EXPECT_EQ(lookupBaseSpecifier("sx"), SX);
+  EXPECT_EQ(lookupBaseSpecifier("d"), D);
+  for (std::string_view text : {"u", "s", "bx", "X", "UB", ""}) EXPECT_FALSE(lookupBaseSpecifier(text)) << text;
+}
+
+TEST(BitStringLiteral, ReadsTheLengthAndTheBaseSpecifier) {
+  struct Case {
+    std::string input;
+    syntax::BaseSpecifier base;
+    uint32_t off;
+  } cases[] = {
+      {"X\"", X, 1},   {"x\"", X, 1},   {"Ub\"", UB, 2}, {"uB\"", UB, 2},   {"UB\"", UB, 2},
+      {"ub\"", UB, 2}, {"D\"", D, 1},   {"d\"", D, 1},   {"12SX\"", SX, 4}, {"0b\"", B, 2},
+      {"X \"", X, 1},  {"123456789012345678901234567890o\"", O, 31},
+  };
+  for (const Case& c : cases) {
+    Parser p(c.input);
+    syntax::BaseSpecifier base;
+    EXPECT_EQ(parseBitStringLiteral(p, base), COk) << c.input;
+    EXPECT_EQ(base, c.base) << c.input;
+    EXPECT_EQ(p.s.off, c.off) << c.input;
+    EXPECT_TRUE(p.h.empty());
+  }
+}
+
+TEST(BitStringLiteral, Failures) {
+  struct Case {
+    std::string input;
+    Res res;
+    uint32_t off, errOff;
+    std::string error;
+  } cases[] = {
+      {"ubx\"", EErr, 0, 3, "thing "},
+      {"bus", EErr, 0, 3, "thing "},
+      {"\u0663x\"", EErr, 0, 3, "thing "},
+      {"12q\"", CErr, 2, 3, "thing "},
+      {"1x2\"", CErr, 1, 3, "thing "},
+      {"12 ub", CErr, 2, 2, "unexpected space expecting the rest of integer "},
+      {"1_6X", CErr, 1, 1, "unexpected '_' expecting the rest of integer "},
+      {"16#", CErr, 2, 2, "unexpected '#' expecting the rest of integer "},
+      {"\"", EErr, 0, 0, "unexpected '\"' expecting integer "},
+      {"", EErr, 0, 0, "unexpected end of input expecting integer "},
+      {"_x", EErr, 0, 0, "unexpected '_' expecting integer "},
+  };
+  for (const Case& c : cases) {
+    Parser p(c.input);
+    syntax::BaseSpecifier base;
+    EXPECT_EQ(parseBitStringLiteral(p, base), c.res) << c.input;
+    EXPECT_EQ(p.s.off, c.off) << c.input;
+    EXPECT_EQ(p.err.at.off, c.errOff) << c.input;
+    EXPECT_EQ(errorLine(p), c.error) << c.input;
+  }
+}
+
+}  // namespace
+}  // namespace corvane::parser

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "services/watch/fs_watcher_record.h"
+#include "temp_dir.h"
+
+namespace corvane::services {
+namespace {
+
+using Items = std::string;
+
+// A record that writes what it is called with into a shared log.
+FSWatcher<Items> loggingRecord(const std::string& name, std::vector<std::string>& log) {
+  FSWatcher<Items> record;
+  record.onFileAdded = [&log, name](const std::string& library, const std::string& key, const Items& items) {
+    log.push_back(name + " added " + library + " " + key + " " + items);
+  };
+  record.onFileModified = [&log, name](const std::string& library, const std::string& key, const Items& items) {
+    log.push_back(name + " modified " + library + " " + key + " " + items);
+  };
+  record.onFileRemoved = [&log, name](const std::string& library, const std::string& key) {
+    log.push_back(name + " removed " + library + " " + key);
+  };
+  return record;
+}
+
+// Items are the text itself; a text starting with "!" is a fatal error.
+std::optional<Items> parseText(const std::string&, std::string text) {
+  if (!text.empty() && text[0] == '!') return std::nullopt;
+  return text;
+}
+
+TEST(FSWatcherRecord, IndexFirstThenScopesAndRemovalsReadNothing) {
+  testing::TempDir dir;
+  dir.write("a.vhd", "A");
+  dir.write("broken.vhd", "!");
+  std::vector<std::string> log;
+  auto handler = reparsingHandler<Items>(
+      SourceKeys(dir.path()), combineFSWatchers(loggingRecord("index", log), loggingRecord("scope", log)),
+      parseText);
+  handler("work", "a.vhd", FileEvent::FileAdded);
+  handler("work", "a.vhd", FileEvent::FileModified);
+  handler("work", "broken.vhd", FileEvent::FileModified);
+  handler("work", "gone.vhd", FileEvent::FileRemoved);
+  std::vector<std::string> expected = {
+      "index added work a.vhd A",    "scope added work a.vhd A",
+      "index modified work a.vhd A", "scope modified work a.vhd A",
+      "index removed work gone.vhd",             "scope removed work gone.vhd"};
+  EXPECT_EQ(log, expected);
+  EXPECT_THROW(handler("work", "gone.vhd", FileEvent::FileModified), std::runtime_error);
+}
+
+TEST(FSWatcherRecord, SecondRecordSkippedWhenTheFirstThrows) {
+  std::vector<std::string> log;
+  FSWatcher<Items> failing = loggingRecord("index", log);
+  failing.onFileRemoved = [](const std::string&, const std::string&) { throw std::runtime_error("index failed"); };
+  auto both = combineFSWatchers(failing, loggingRecord("scope", log));
+  EXPECT_THROW(both.onFileRemoved("work", "a.vhd"), std::runtime_error);
+  EXPECT_TRUE(log.empty());
+}
+
+}  // namespace
+}  // namespace corvane::services

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "services/project/glob_pattern.h"
+
+namespace corvane::services {
+namespace {
+
+struct GlobCase {
+  const char* pattern;
+  const char* path;
+  bool matches;
+};
+
+class GlobTable : public ::testing::TestWithParam<GlobCase> {};
+
+TEST_P(GlobTable, Matches) {
+  const GlobCase& c = GetParam();
+  EXPECT_EQ(GlobPattern::compile(c.pattern).matches(c.path), c.matches) << c.pattern << " vs " << c.path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GlobTable,
+    ::testing::Values(
+        // "*" and "?" stay within one component; case matters.
+        GlobCase{"*.vhd", "top.vhd", true}, GlobCase{"*.vhd", "TOP.VHD", false},
+        GlobCase{"*.vhd", "top.vhdl", false}, GlobCase{"*.vhd", "src/top.vhd", false},
+        GlobCase{"src/*", "src/a/b", false}, GlobCase{"?.vhd", "a.vhd", true}, GlobCase{"?.vhd", "ab.vhd", false},
+        GlobCase{"?.vhd", "\xC3\xA9.vhd", true}, GlobCase{"a?b", "a/b", false}, GlobCase{"*", "", true},
+        GlobCase{"a*b*c*d", "aXbYcZd", true}, GlobCase{"a*b*c*d", "aXbYcZ", false},
+        // "**/" spans any number of whole directories, none included.
+        GlobCase{"**/*.vhd", "top.vhd", true}, GlobCase{"**/*.vhd", "a/b/c/top.vhd", true},
+        GlobCase{"**/*.vhd", "/abs/path/top.vhd", false}, GlobCase{"/**/*.vhd", "/abs/path/top.vhd", true},
+        GlobCase{"src/**/x.vhd", "src/x.vhd", true}, GlobCase{"src/**/x.vhd", "src/a/b/x.vhd", true},
+        GlobCase{"src/**/x.vhd", "lib/a/x.vhd", false}, GlobCase{"src/**", "src/a", true},
+        GlobCase{"src/**", "src/a/b", false}, GlobCase{"a**/b", "aXY/b", true},
+        // Hidden names are matched only by a literal ".".
+        GlobCase{"*.vhd", ".x.vhd", false}, GlobCase{"**/*.vhd", ".git/x.vhd", false},
+        GlobCase{"**/*.vhd", "a/.hidden/x.vhd", false}, GlobCase{"?x.vhd", ".x.vhd", false},
+        GlobCase{"[.]x.vhd", ".x.vhd", false}, GlobCase{".*.vhd", ".x.vhd", true},
+        GlobCase{".git/*.vhd", ".git/x.vhd", true}, GlobCase{"a*", "a.b", true},
+        // "./" and repeated "/" count for nothing, in path and pattern alike.
+        GlobCase{"src/*.vhd", "./src/a.vhd", true}, GlobCase{"./src/*.vhd", "src/a.vhd", true},
+        GlobCase{"src//*.vhd", "src/a.vhd", true}, GlobCase{"src/*.vhd", "src///a.vhd", true},
+        GlobCase{"src/./*.vhd", "src/a.vhd", true}, GlobCase{"**/./*.vhd", "a/b.vhd", true},
+        GlobCase{"/src/*.vhd", "src/a.vhd", false},
+        // Bracket expressions.
+        GlobCase{"[a-c].vhd", "b.vhd", true}, GlobCase{"[a-c].vhd", "d.vhd", false},
+        GlobCase{"[!a-c].vhd", "d.vhd", true}, GlobCase{"[^a-c].vhd", "a.vhd", false},
+        GlobCase{"[]].vhd", "].vhd", true}, GlobCase{"[!]].vhd", "a.vhd", true},
+        GlobCase{"[a-].vhd", "-.vhd", true}, GlobCase{"[[:digit:]]x", "7x", true},
+        GlobCase{"[[:digit:]]x", "ax", false}, GlobCase{"[[:upper:][:digit:]]", "Q", true},
+        GlobCase{"[[:alpha:]_]*", "_x", true}, GlobCase{"[é]", "\xC3\xA9", true},
+        GlobCase{"a[/]b", "a/b", false}, GlobCase{"a[!x]b", "a/b", false},
+        // Number ranges.
+        GlobCase{"f<1-20>.vhd", "f7.vhd", true}, GlobCase{"f<1-20>.vhd", "f21.vhd", false},
+        GlobCase{"f<1-20>.vhd", "f007.vhd", true}, GlobCase{"f<5->.vhd", "f123456789012345678901.vhd", true},
+        GlobCase{"f<-9>.vhd", "f10.vhd", false}, GlobCase{"f<->.vhd", "f0.vhd", true},
+        GlobCase{"f<->.vhd", "f.vhd", false}, GlobCase{"f<1-3>3", "f13", true},
+        // Malformed constructs stand for their own characters.
+        GlobCase{"[abc", "[abc", true}, GlobCase{"[abc", "a", false}, GlobCase{"a[", "a[", true},
+        GlobCase{"[[:nope:]]", "[n]", true}, GlobCase{"<1-x>", "<1-x>", true},
+        GlobCase{"<12>", "<12>", true}, GlobCase{"<3-", "<3-", true},
+        GlobCase{"a\\*", "a\\bc", true}));
+
+TEST(GlobPattern, MayMatchBelowPrunesDirectories) {
+  auto pattern = GlobPattern::compile("src/**/*.vhd");
+  EXPECT_TRUE(pattern.mayMatchBelow("src"));
+  EXPECT_TRUE(pattern.mayMatchBelow("src/a/b"));
+  EXPECT_FALSE(pattern.mayMatchBelow("lib"));
+  EXPECT_FALSE(pattern.mayMatchBelow("src/.git"));
+  EXPECT_FALSE(GlobPattern::compile("*.vhd").mayMatchBelow("src"));
+  EXPECT_FALSE(GlobPattern::compile("src").mayMatchBelow("src"));
+  EXPECT_TRUE(GlobPattern::compile(".hidden/*.vhd").mayMatchBelow(".hidden"));
+}
+
+TEST(GlobPattern, LongInputsStayFast) {
+  std::string stars;
+  for (int i = 0; i < 200; ++i) stars += "*a";
+  std::string path(3000, 'a');
+  EXPECT_FALSE(GlobPattern::compile(stars + "b").matches(path));
+  EXPECT_TRUE(GlobPattern::compile(stars).matches(path));
+}
+
+}  // namespace
+}  // namespace corvane::services

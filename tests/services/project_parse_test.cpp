@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "services/project/project_parse.h"
+#include "temp_dir.h"
+
+namespace corvane::services {
+namespace {
+
+parser::ParseError errorAt(uint32_t line, const std::string& message) {
+  parser::ParseError error;
+  error.line = line;
+  error.isMessage = true;
+  error.messages = {message};
+  return error;
+}
+
+// Stands in for the design-file parser: "fatal" anywhere in a text makes the
+// parse fail, "recover" gives two recovered errors, "throw" an exception.
+ParseResultPtr fakeParse(std::string fileName, std::string text) {
+  if (text.find("throw") != std::string::npos) throw std::runtime_error("parser broke on " + fileName);
+  auto result = std::make_shared<parser::ParseResult>();
+  result->fileName = fileName;
+  if (text.find("recover") != std::string::npos) result->recovered = {errorAt(3, "R2"), errorAt(1, "R1")};
+  if (text.find("fatal") != std::string::npos) result->mainError = errorAt(9, "F");
+  result->text = std::make_shared<const std::string>(std::move(text));
+  return result;
+}
+
+std::vector<std::string> filesOf(const LibraryParse& library) {
+  std::vector<std::string> files;
+  for (const auto& [file, result] : library.files) {
+    EXPECT_EQ(result->fileName, file);
+    files.push_back(file);
+  }
+  return files;
+}
+
+class ProjectParse : public ::testing::Test {
+ protected:
+  std::vector<LibraryParse> parse(const std::vector<LibraryPaths>& libraries, std::ostringstream* out,
+                                  bool profile = false) {
+    ParseReport report{*out, profile};
+    return parseProjectWith(fakeParse, 3, keys, libraries, &report);
+  }
+  std::string file(const std::string& name, std::size_t size, const std::string& text = "") {
+    std::string bytes = text + std::string(size - text.size(), ' ');
+    return dir.write(name, bytes);
+  }
+
+  testing::TempDir dir;
+  SourceKeys keys = SourceKeys(dir.path());
+};
+
+TEST_F(ProjectParse, GroupsByLibrarySmallFilesFirst) {
+  std::vector<LibraryPaths> libraries = {
+      {"b", {file("b10.vhd", 10), file("b30.vhd", 30), file("b20.vhd", 20)}},
+      {"a", {file("p.vhd", 15), file("q.vhd", 15)}},
+      {"B", {file("x.vhd", 5), dir / "x.vhd"}},
+      {"empty", {}},
+      {"b", {dir / "b10.vhd"}}};
+  std::ostringstream out;
+  auto project = parse(libraries, &out);
+  ASSERT_EQ(project.size(), 3u);
+  EXPECT_EQ(project[0].library, "B");
+  EXPECT_EQ(filesOf(project[0]), (std::vector<std::string>{"x.vhd", "x.vhd"}));
+  EXPECT_EQ(project[1].library, "a");
+  EXPECT_EQ(filesOf(project[1]), (std::vector<std::string>{"q.vhd", "p.vhd"}));
+  EXPECT_EQ(project[2].library, "b");
+  EXPECT_EQ(filesOf(project[2]), (std::vector<std::string>{"b10.vhd", "b10.vhd", "b20.vhd", "b30.vhd"}));
+}
+
+TEST_F(ProjectParse, ProgressAndTimingLines) {
+  std::vector<LibraryPaths> libraries = {{"work", {file("a.vhd", 30), file("b.vhd", 20), file("c.vhd", 10)}}};
+  std::ostringstream out;
+  parse(libraries, &out, true);
+  std::string text = out.str();
+  std::regex shape(
+      "Reading files \\.\\.\\. Done \\([0-9]+\\.[0-9]{4} s\\)\n"
+      "CPUs: 3\n"
+      "\x1b\\[1G\x1b\\[0K\\(1 of 3\\) [abc]\\.vhd"
+      "\x1b\\[1G\x1b\\[0K\\(2 of 3\\) [abc]\\.vhd"
+      "\x1b\\[1G\x1b\\[0K\\(3 of 3\\) [abc]\\.vhd"
+      "\x1b\\[1G\x1b\\[0KParsing done \\([0-9]+\\.[0-9]{4} s\\)\n"
+      "\n"
+      "(\\([0-9]+\\.[0-9]{4}s\\) [abc]\\.vhd\n){3}"
+      "\n");
+  EXPECT_TRUE(std::regex_match(text, shape)) << text;
+  for (const char* name : {"a.vhd", "b.vhd", "c.vhd"}) {
+    EXPECT_NE(text.find(std::string(") ") + name + "\x1b"), std::string::npos) << name << " shown in progress";
+  }
+}
+
+TEST_F(ProjectParse, EmptyProjectStillReports) {
+  std::ostringstream out;
+  EXPECT_TRUE(parse({{"work", {}}}, &out, true).empty());
+  std::regex shape(
+      "Reading files \\.\\.\\. Done \\([0-9]+\\.[0-9]{4} s\\)\nCPUs: 3\n"
+      "\x1b\\[1G\x1b\\[0KParsing done \\([0-9]+\\.[0-9]{4} s\\)\n\n\n");
+  EXPECT_TRUE(std::regex_match(out.str(), shape)) << out.str();
+}
+
+TEST_F(ProjectParse, QuietParseWritesNothing) {
+  auto project = parseProjectWith(fakeParse, 2, keys, {{"work", {file("a.vhd", 4)}}}, nullptr);
+  ASSERT_EQ(project.size(), 1u);
+  EXPECT_EQ(filesOf(project[0]), std::vector<std::string>{"a.vhd"});
+}
+
+TEST_F(ProjectParse, ReadFailureStopsBeforeAnyParse) {
+  std::ostringstream out;
+  try {
+    parse({{"work", {file("a.vhd", 4), dir / "gone.vhd"}}}, &out);
+    FAIL() << "no failure";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(std::string(e.what()), "gone.vhd: openBinaryFile: does not exist (No such file or directory)");
+  }
+  EXPECT_EQ(out.str(), "Reading files ... ");
+}
+
+TEST_F(ProjectParse, AFailingParseReachesTheCaller) {
+  std::vector<std::string> files;
+  for (int i = 0; i < 20; ++i) files.push_back(file("f" + std::to_string(i) + ".vhd", 10 + i, i == 7 ? "throw" : ""));
+  std::ostringstream out;
+  EXPECT_THROW(parse({{"work", files}}, &out), std::runtime_error);
+}
+
+TEST_F(ProjectParse, ErrorsAndSuccessfulParses) {
+  std::vector<LibraryPaths> libraries = {{"work", {file("clean.vhd", 10), file("soft.vhd", 20, "recover"),
+                                                   file("hard.vhd", 30, "recover fatal")}},
+                                         {"only_bad", {file("bad.vhd", 10, "fatal")}}};
+  auto project = parseProjectWith(fakeParse, 2, keys, libraries, nullptr);
+  auto withErrors = collectParseResults(project);
+  ASSERT_EQ(withErrors.size(), 3u);
+  EXPECT_EQ(withErrors[0].first, "bad.vhd");
+  ASSERT_EQ(withErrors[0].second.size(), 1u);
+  EXPECT_EQ(withErrors[1].first, "soft.vhd");
+  ASSERT_EQ(withErrors[1].second.size(), 2u);
+  EXPECT_EQ(withErrors[1].second[0].messages[0], "R2");
+  EXPECT_EQ(withErrors[2].first, "hard.vhd");
+  std::vector<std::string> hard;
+  for (const auto& error : withErrors[2].second) hard.push_back(error.messages[0]);
+  EXPECT_EQ(hard, (std::vector<std::string>{"R2", "R1", "F"}));
+
+  EXPECT_TRUE(successfulParses(project[0]).files.empty());
+  EXPECT_EQ(successfulParses(project[0]).library, "only_bad");
+  EXPECT_EQ(filesOf(successfulParses(project[1])), (std::vector<std::string>{"clean.vhd", "soft.vhd"}));
+}
+
+}  // namespace
+}  // namespace corvane::services
