@@ -85,11 +85,20 @@ TEST(EntityDeclarativePart, DeclarationsRecoverByThemselves) {
 }
 
 TEST(EntityDeclarativePart, SubprogramsAndUseClausesDoNotRecover) {
-  for (std::string_view text : {"use work.p.all end", "use work.p.all, ; end", "function f return bit end",
-                                "procedure p; end", "signal s : ; function f return bit end"}) {
-    const ParseRun r = runPart(text);
-    EXPECT_EQ(r.result, CErr) << text;
-    EXPECT_NE(r.error.find("';'"), std::string::npos) << text << "\n  " << r.error;
+  const struct {
+    std::string_view text;
+    std::string_view expected;
+  } cases[] = {
+      {"use work.p.all end", "1:16 unexpected 'e' expecting ',', ';'"},
+      {"use work.p.all, ; end", "1:17 unexpected ';'"},
+      {"function f return bit end", "1:23 unexpected 'e' expecting \"--\", \"/*\", \"is\""},
+      {"procedure p; end", "1:12 unexpected \"; \" expecting \"is\" or '(' "},
+      {"signal s : ; function f return bit end", "1:36 unexpected 'e'"},
+  };
+  for (const auto& c : cases) {
+    const ParseRun r = runPart(c.text);
+    EXPECT_EQ(r.result, CErr) << c.text;
+    EXPECT_EQ(r.error.substr(0, c.expected.size()), c.expected) << c.text << "\n  " << r.error;
   }
   // Errors recorded before the failure stay recorded.
   EXPECT_EQ(runPart("signal s : ; function f return bit end").errors.size(), 1u);

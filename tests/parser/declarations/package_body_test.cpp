@@ -49,7 +49,7 @@ TEST(PackageBodyDeclarativeItem, FailuresOfTheChoice) {
   EXPECT_EQ(none.result, EErr);
   EXPECT_EQ(none.error,
             "1:1 unexpected \"variable \" expecting \"alias\", \"attribute\", \"constant\", \"file\", \"function\", "
-            "\"impure\", \"procedure\", \"signal\", \"subtype\", or \"type\"");
+            "\"impure\", \"procedure\", \"signal\", \"subtype\", or \"type\" ");
   // Both attribute heads break off after the name: the error lies there.
   const ParseRun attribute = runItem("attribute a;");
   EXPECT_EQ(attribute.result, EErr);

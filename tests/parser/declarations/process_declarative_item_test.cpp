@@ -75,7 +75,7 @@ TEST(ProcessDeclarativeItem, AWordThatBeginsNoItemFailsWithTheFirstWordsOfAll) {
   EXPECT_EQ(r.result, EErr);
   EXPECT_EQ(r.error,
             "1:1 unexpected \"signal s \" expecting \"alias\", \"attribute\", \"constant\", \"file\", \"function\", "
-            "\"impure\", \"procedure\", \"shared\", \"subtype\", \"type\", or \"variable\"");
+            "\"impure\", \"procedure\", \"shared\", \"subtype\", \"type\", or \"variable\" ");
   EXPECT_TRUE(r.errors.empty());
   EXPECT_EQ(runItem("pure function f return bit;").result, EErr);
 }

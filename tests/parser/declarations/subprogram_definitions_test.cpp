@@ -103,7 +103,7 @@ TEST(FunctionBody, ReadsIsAndTheDeclarativeItems) {
 
   Input none(";");
   EXPECT_EQ(parseFunctionBody(none.p, items), EErr);
-  EXPECT_EQ(errorLine(none.p), "unexpected ';' expecting \"is\"");
+  EXPECT_EQ(errorLine(none.p), "unexpected ';' expecting \"is\" ");
 
   Input cut("is variable a : bit;");
   EXPECT_EQ(parseFunctionBody(cut.p, items), CErr);

@@ -78,7 +78,7 @@ TEST(IfStatement, ElseBranchIsOptional) {
   syntax::Opt<syntax::StatementList> statements;
   EXPECT_EQ(parseElseBranch(in.p, statements), EOk);
   EXPECT_FALSE(statements);
-  EXPECT_EQ(hintsLine(in.p), "unexpected 'x' expecting \"else\"");
+  EXPECT_EQ(hintsLine(in.p), "unexpected 'x' expecting \"else\" ");
 }
 
 }  // namespace

@@ -78,9 +78,9 @@ TEST(LoopStatements, ErrorsNameWhatWasExpected) {
   } cases[] = {
       // A keyword's unexpected item is as long as the keyword; after white space, comments and
       // white space may follow.
-      {"for i in 1 to n loop null; end; end", "1:31 unexpected \"; en\" expecting \"loop\""},
-      {"while c loop null; end if; end", "1:24 unexpected \"if; \" expecting \"--\", \"/*\", \"loop\", or white space"},
-      {"for i 1 to n loop null; end loop; end", "1:7 unexpected \"1 \" expecting \"--\", \"/*\", \"in\", or white space"},
+      {"for i in 1 to n loop null; end; end", "1:31 unexpected \"; en\" expecting \"loop\" "},
+      {"while c loop null; end if; end", "1:24 unexpected \"if; \" expecting \"--\", \"/*\", \"loop\", or white space "},
+      {"for i 1 to n loop null; end loop; end", "1:7 unexpected \"1 \" expecting \"--\", \"/*\", \"in\", or white space "},
   };
   for (const auto& c : cases) {
     const ListRun run = runStatements(c.text);

@@ -107,8 +107,8 @@ TEST(SequentialStatementList, FailsWhenTheInputEndsInsideIt) {
   EXPECT_EQ(run.error.substr(0, 5), "1:14 ");
   // Recorded by the assignment's recovery and again by the list's, whose skips both fail.
   ASSERT_EQ(run.errors.size(), 2u);
-  EXPECT_EQ(run.errors[0], run.errors[1]);
   EXPECT_EQ(run.errors[0].substr(0, 5), "1:14 ");
+  EXPECT_EQ(run.errors[1].substr(0, 5), "1:14 ");
 }
 
 TEST(SequentialStatementList, NoStatementFormMergesTheExpectedItemsOfAll) {

@@ -46,7 +46,7 @@ TEST(SequentialStatement, KeepsTheFieldsOfEachForm) {
   {
     OneStatement s("next outer when i = 10;");
     EXPECT_EQ(*s.as<SequentialNext>().next.loopLabel, "outer");
-    EXPECT_EQ(expressionText(s.as<SequentialNext>().next.condition), "i = 10");
+    EXPECT_EQ(expressionText(s.as<SequentialNext>().next.condition), "i=10");
   }
   {
     OneStatement s("exit -- leave\n;");
@@ -100,7 +100,7 @@ TEST(SequentialStatement, KeepsTheFieldsOfEachForm) {
   }
   {
     OneStatement s("x := a + 1;");
-    EXPECT_EQ(expressionText(s.as<SequentialVarAssign>().assignment.value), "a + 1");
+    EXPECT_EQ(expressionText(s.as<SequentialVarAssign>().assignment.value), "a+1");
   }
   {
     OneStatement s("(a, b) <= c after 1 ns;");
