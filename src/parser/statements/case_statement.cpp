@@ -11,6 +11,7 @@
 #include "parser/lexical/recovery.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/statements/choices.h"
+#include "parser/statements/compound_statement.h"
 #include "parser/statements/sequential_statement_list.h"
 #include "parser/statements/statement_heads.h"
 #include "syntax/arena.h"
@@ -64,16 +65,7 @@ Res parseCaseForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::Proc
   Seq seq(p);
   size_t opened = 0;
   if (!seq(keywordChoice(p, kCaseKeywords, opened))) return seq.fail();
-  syntax::ProcessCaseStatement statement{};
-  bool present = false;
-  auto item = [&](Parser& q) {
-    Seq s(q);
-    if (!s(parseCaseStatementBody(q, statement))) return s.fail();
-    if (!s(parseEndCaseSemicolon(q))) return s.fail();
-    return s.ok();
-  };
-  if (!seq(recoverItem(p, item, parseEndCaseSemicolon, stop, &present))) return seq.fail();
-  if (present) out = statement;
+  if (!seq(recoverCompoundStatement(p, stop, out, parseCaseStatementBody, parseEndCaseSemicolon))) return seq.fail();
   return seq.ok();
 }
 

@@ -6,7 +6,7 @@
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/lexeme.h"
 #include "parser/lexical/located.h"
-#include "parser/lexical/recovery.h"
+#include "parser/statements/compound_statement.h"
 #include "parser/statements/elsif_heads.h"
 #include "parser/statements/sequential_statement_list.h"
 #include "parser/statements/statement_heads.h"
@@ -81,16 +81,7 @@ Res parseIfForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::Proces
   out = {};
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::If))) return seq.fail();
-  syntax::ProcessITE statement{};
-  bool present = false;
-  auto item = [&](Parser& q) {
-    Seq s(q);
-    if (!s(parseIfStatementBody(q, statement))) return s.fail();
-    if (!s(parseEndIfStatement(q))) return s.fail();
-    return s.ok();
-  };
-  if (!seq(recoverItem(p, item, parseEndIfStatement, stop, &present))) return seq.fail();
-  if (present) out = statement;
+  if (!seq(recoverCompoundStatement(p, stop, out, parseIfStatementBody, parseEndIfStatement))) return seq.fail();
   return seq.ok();
 }
 
