@@ -10,7 +10,7 @@ using namespace testing;
 using namespace syntax;
 
 ParseRun runItem(std::string_view text) {
-  return run<Opt<ArchDecl>>(text, parseArchitectureDeclarativeItem, optionalKind<ArchDecl>);
+  return runWithErrors<Opt<ArchDecl>>(text, parseArchitectureDeclarativeItem, optionalKind<ArchDecl>);
 }
 
 TEST(ArchitectureDeclarativeItem, ChoosesTheKindByItsFirstWords) {

@@ -52,7 +52,7 @@ TEST(BrokenBodies, AProcessKeepsEverythingAroundItsBrokenPieces) {
   ASSERT_EQ(parseProcessAfterKeyword(in.p, process), COk) << errorAt(in.p);
   EXPECT_EQ(kinds(process.processDecls), "constant");
   EXPECT_EQ(shape(process.processStatements), "if(var|case(1:null)) for() sig");
-  const std::vector<std::string> errors = recordedErrors(in.p);
+  const std::vector<std::string> errors = recordedErrorLines(in.p);
   ASSERT_EQ(errors.size(), 5u);
   EXPECT_EQ(errors[0].substr(0, 5), "2:31 ");
   EXPECT_EQ(errors[1].substr(0, 5), "8:22 ");
@@ -84,7 +84,7 @@ TEST(BrokenBodies, APackageBodyKeepsEverythingAroundItsBrokenPieces) {
   const auto& function = std::get<PackageBodyFunctionDecl>(body.packageBodyDecls[0].infoValue).functionDef;
   ASSERT_NE(function.body, nullptr);
   EXPECT_EQ(shape(function.body->statements), "return e");
-  const std::vector<std::string> errors = recordedErrors(in.p);
+  const std::vector<std::string> errors = recordedErrorLines(in.p);
   ASSERT_EQ(errors.size(), 5u);
   EXPECT_EQ(errors[0].substr(0, 5), "2:31 ");
   EXPECT_EQ(errors[1].substr(0, 5), "4:18 ");
@@ -103,7 +103,7 @@ TEST(BrokenBodies, DeeplyNestedSubprogramsFailWithAMessageInsteadOfExhaustingThe
   PackageBody body{};
   parsePackageBody(in.p, body);
   bool tooDeep = false;
-  for (const std::string& e : recordedErrors(in.p)) tooDeep |= e.find("nesting too deep") != std::string::npos;
+  for (const std::string& e : recordedErrorLines(in.p)) tooDeep |= e.find("nesting too deep") != std::string::npos;
   tooDeep |= errorAt(in.p).find("nesting too deep") != std::string::npos;
   EXPECT_TRUE(tooDeep);
 }

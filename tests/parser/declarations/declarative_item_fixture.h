@@ -59,7 +59,7 @@ struct ParseRun {
 
 // Runs `parse(p, out)` and describes `out` with `describe` when it succeeded.
 template <class Out, class Parse, class Describe>
-ParseRun run(std::string_view text, Parse&& parse, Describe&& describe) {
+ParseRun runWithErrors(std::string_view text, Parse&& parse, Describe&& describe) {
   Input in(text);
   Out out{};
   ParseRun r;
@@ -69,7 +69,7 @@ ParseRun run(std::string_view text, Parse&& parse, Describe&& describe) {
   } else {
     r.error = errorAt(in.p);
   }
-  r.errors = recordedErrors(in.p);
+  r.errors = recordedErrorLines(in.p);
   r.rest = in.rest();
   return r;
 }

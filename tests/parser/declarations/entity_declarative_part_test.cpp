@@ -10,7 +10,7 @@ using namespace testing;
 using syntax::EntityDecl;
 using syntax::List;
 
-ParseRun runPart(std::string_view text) { return run<List<EntityDecl>>(text, parseEntityDeclarativePart, kinds<List<EntityDecl>>); }
+ParseRun runPart(std::string_view text) { return runWithErrors<List<EntityDecl>>(text, parseEntityDeclarativePart, kinds<List<EntityDecl>>); }
 
 TEST(EntityDeclarativePart, ReadsEveryKindOfItemInSourceOrder) {
   const ParseRun r = runPart(

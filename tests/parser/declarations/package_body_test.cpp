@@ -10,14 +10,14 @@ using namespace testing;
 using namespace syntax;
 
 ParseRun runItem(std::string_view text) {
-  return run<Opt<PackageBodyDecl>>(text, parsePackageBodyDeclarativeItem, optionalKind<PackageBodyDecl>);
+  return runWithErrors<Opt<PackageBodyDecl>>(text, parsePackageBodyDeclarativeItem, optionalKind<PackageBodyDecl>);
 }
 
 std::string describeBody(const PackageBody& body) {
   return std::string(body.packageBodyName.infoValue) + "[" + kinds(body.packageBodyDecls) + "]";
 }
 
-ParseRun runBody(std::string_view text) { return run<PackageBody>(text, parsePackageBody, describeBody); }
+ParseRun runBody(std::string_view text) { return runWithErrors<PackageBody>(text, parsePackageBody, describeBody); }
 
 TEST(PackageBodyDeclarativeItem, ChoosesTheKindByItsFirstWords) {
   const struct {

@@ -13,11 +13,11 @@ using syntax::Opt;
 using syntax::ProcessDecl;
 
 ParseRun runItem(std::string_view text) {
-  return run<Opt<ProcessDecl>>(text, parseProcessDeclarativeItem, optionalKind<ProcessDecl>);
+  return runWithErrors<Opt<ProcessDecl>>(text, parseProcessDeclarativeItem, optionalKind<ProcessDecl>);
 }
 
 ParseRun runPart(std::string_view text) {
-  return run<List<Info<ProcessDecl>>>(text, parseProcessDeclarativePart, kinds<List<Info<ProcessDecl>>>);
+  return runWithErrors<List<Info<ProcessDecl>>>(text, parseProcessDeclarativePart, kinds<List<Info<ProcessDecl>>>);
 }
 
 TEST(ProcessDeclarativeItem, ChoosesTheKindByItsFirstWords) {

@@ -19,8 +19,8 @@ std::string describeFunction(const FunctionDef& d) {
   return "[" + kinds(d.body->declarations) + "](" + shape(d.body->statements) + ")";
 }
 
-ParseRun runProcedure(std::string_view text) { return run<ProcedureDef>(text, parseProcedureDefinition, describeProcedure); }
-ParseRun runFunction(std::string_view text) { return run<FunctionDef>(text, parseFunctionDefinition, describeFunction); }
+ParseRun runProcedure(std::string_view text) { return runWithErrors<ProcedureDef>(text, parseProcedureDefinition, describeProcedure); }
+ParseRun runFunction(std::string_view text) { return runWithErrors<FunctionDef>(text, parseFunctionDefinition, describeFunction); }
 
 TEST(ProcedureDefinition, ReadsTheSpecificationAndTheBody) {
   const struct {
@@ -129,7 +129,7 @@ TEST(ProcessStatementHead, ReadsSensitivityIsAndDeclarations) {
       {"(clk) is variable v : ; constant c : ; begin", "1[]"},
   };
   for (const auto& c : cases) {
-    const ParseRun r = run<Process>(c.text, parseProcessStatementHead, describeProcess);
+    const ParseRun r = runWithErrors<Process>(c.text, parseProcessStatementHead, describeProcess);
     EXPECT_TRUE(isOk(r.result)) << c.text << "\n  " << r.error;
     EXPECT_EQ(r.value, c.value) << c.text;
     EXPECT_EQ(r.rest, "begin") << c.text;
@@ -137,11 +137,11 @@ TEST(ProcessStatementHead, ReadsSensitivityIsAndDeclarations) {
   Input in("begin");
   Process process{};
   EXPECT_EQ(parseProcessStatementHead(in.p, process), EOk);
-  EXPECT_EQ(run<Process>("(a b) begin", parseProcessStatementHead, describeProcess).result, CErr);
+  EXPECT_EQ(runWithErrors<Process>("(a b) begin", parseProcessStatementHead, describeProcess).result, CErr);
 }
 
 TEST(ProcessStatementHead, AFailureAtItsStartNamesEveryPartThatCouldHaveBegun) {
-  const ParseRun r = run<Process>("", parseProcessStatementHead, describeProcess);
+  const ParseRun r = runWithErrors<Process>("", parseProcessStatementHead, describeProcess);
   EXPECT_EQ(r.result, EErr);
   for (const char* item : {"'('", "\"is\"", "\"begin\"", "\"variable\"", "\"procedure\""})
     EXPECT_NE(r.error.find(item), std::string::npos) << item << " in " << r.error;

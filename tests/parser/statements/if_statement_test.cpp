@@ -35,7 +35,7 @@ TEST(IfStatement, LocatesTheFirstBranchFromItsConditionAndElsifBranchesFromTheir
   ASSERT_EQ(ite->elsifBranches.size(), 1u);
   EXPECT_EQ(span(ite->elsifBranches[0]), "2:1-3:1");
   EXPECT_EQ(span(ite->elsifBranches[0].infoValue.condition), "2:7-2:9");
-  EXPECT_EQ(expressionText(ite->elsifBranches[0].infoValue.condition.infoValue), "b");
+  EXPECT_EQ(str(ite->elsifBranches[0].infoValue.condition.infoValue), "b");
   ASSERT_TRUE(ite->elseStatements);
   EXPECT_TRUE(ite->elseStatements->empty());
 }

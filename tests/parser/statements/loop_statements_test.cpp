@@ -38,8 +38,8 @@ TEST(LoopStatements, KeepTheHeadOfAForLoop) {
   EXPECT_EQ(loop->parameter, "i");
   const auto* range = std::get_if<syntax::RangeRange>(&loop->range);
   ASSERT_NE(range, nullptr);
-  EXPECT_EQ(expressionText(range->range.left), "0");
-  EXPECT_EQ(expressionText(range->range.right), "7");
+  EXPECT_EQ(str(range->range.left), "0");
+  EXPECT_EQ(str(range->range.right), "7");
 }
 
 TEST(LoopStatements, ErrorsInTheBodyCostOnlyTheStatement) {

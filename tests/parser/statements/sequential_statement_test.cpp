@@ -41,12 +41,12 @@ TEST(SequentialStatement, KeepsTheFieldsOfEachForm) {
   {
     OneStatement s("EXIT When done;");
     EXPECT_FALSE(s.as<SequentialExit>().exit.loopLabel);
-    EXPECT_EQ(expressionText(s.as<SequentialExit>().exit.condition), "done");
+    EXPECT_EQ(str(s.as<SequentialExit>().exit.condition), "done");
   }
   {
     OneStatement s("next outer when i = 10;");
     EXPECT_EQ(*s.as<SequentialNext>().next.loopLabel, "outer");
-    EXPECT_EQ(expressionText(s.as<SequentialNext>().next.condition), "i=10");
+    EXPECT_EQ(str(s.as<SequentialNext>().next.condition), "i=10");
   }
   {
     OneStatement s("exit -- leave\n;");
@@ -58,12 +58,12 @@ TEST(SequentialStatement, KeepsTheFieldsOfEachForm) {
   }
   {
     OneStatement s("report\"m\" SEVERITY error;");
-    EXPECT_EQ(expressionText(s.as<SequentialReport>().report.severity), "error");
+    EXPECT_EQ(str(s.as<SequentialReport>().report.severity), "error");
   }
   {
     OneStatement s("assert c;");
     const Assert& a = s.as<SequentialAssert>().assertion;
-    EXPECT_EQ(expressionText(a.condition), "c");
+    EXPECT_EQ(str(a.condition), "c");
     EXPECT_EQ(a.report, nullptr);
     EXPECT_EQ(a.severity, nullptr);
   }
@@ -71,7 +71,7 @@ TEST(SequentialStatement, KeepsTheFieldsOfEachForm) {
     OneStatement s("assert c report \"m\" severity note;");
     const Assert& a = s.as<SequentialAssert>().assertion;
     EXPECT_NE(a.report, nullptr);
-    EXPECT_EQ(expressionText(a.severity), "note");
+    EXPECT_EQ(str(a.severity), "note");
   }
   {
     OneStatement s("wait;");
@@ -85,7 +85,7 @@ TEST(SequentialStatement, KeepsTheFieldsOfEachForm) {
     const Wait& w = s.as<SequentialWait>().wait;
     ASSERT_TRUE(w.sensitivity);
     EXPECT_EQ(w.sensitivity->size(), 2u);
-    EXPECT_EQ(expressionText(w.condition), "c");
+    EXPECT_EQ(str(w.condition), "c");
     EXPECT_NE(w.timeout, nullptr);
   }
   {
@@ -100,7 +100,7 @@ TEST(SequentialStatement, KeepsTheFieldsOfEachForm) {
   }
   {
     OneStatement s("x := a + 1;");
-    EXPECT_EQ(expressionText(s.as<SequentialVarAssign>().assignment.value), "a+1");
+    EXPECT_EQ(str(s.as<SequentialVarAssign>().assignment.value), "a+1");
   }
   {
     OneStatement s("(a, b) <= c after 1 ns;");

@@ -30,7 +30,7 @@ inline ListRun runStatements(std::string_view text, StatementListEnd end = State
   } else {
     run.error = errorAt(in.p);
   }
-  run.errors = recordedErrors(in.p);
+  run.errors = recordedErrorLines(in.p);
   run.rest = in.rest();
   return run;
 }

@@ -9,15 +9,10 @@
 #include <vector>
 
 #include "parser/parse_fixture.h"
-#include "syntax/printer/expression_printer.h"
-#include "syntax/printer/layout.h"
+#include "parser/tree_text.h"
 #include "syntax/sequential.h"
 
 namespace corvane::parser::testing {
-
-inline std::string expressionText(const syntax::Expression* e) {
-  return e == nullptr ? "-" : syntax::printer::render(syntax::printer::printExpressionTop(*e), syntax::printer::widePage);
-}
 
 inline std::string shape(const syntax::StatementList& list);
 
@@ -77,7 +72,7 @@ inline std::string shape(const syntax::StatementList& list) {
 }
 
 // The recovered errors, oldest first, each as "line:col text".
-inline std::vector<std::string> recordedErrors(const Parser& p) {
+inline std::vector<std::string> recordedErrorLines(const Parser& p) {
   std::vector<std::string> out;
   for (const ParseError& e : p.recovered)
     out.push_back(std::to_string(e.line) + ":" + std::to_string(e.col) + " " + parseErrorLine(e));
