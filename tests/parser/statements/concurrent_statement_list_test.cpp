@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "parse_fixture.h"
+#include "parser/parse_fixture.h"
 #include "parser/kernel/render.h"
 #include "parser/statements/concurrent_statement.h"
 #include "parser/statements/concurrent_statement_list.h"
-#include "statements/concurrent_outline.h"
+#include "parser/statements/concurrent_outline.h"
 
 namespace corvane::parser {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "parse_fixture.h"
+#include "parser/parse_fixture.h"
 #include "parser/statements/block_statement.h"
 #include "parser/statements/case_generate.h"
 #include "parser/statements/for_generate.h"

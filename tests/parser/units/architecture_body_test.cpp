@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "parse_fixture.h"
+#include "parser/parse_fixture.h"
 #include "parser/units/architecture_body.h"
-#include "statements/concurrent_outline.h"
+#include "parser/statements/concurrent_outline.h"
 
 namespace corvane::parser {
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "parse_fixture.h"
+#include "parser/parse_fixture.h"
 #include "parser/design_file.h"
 #include "parser/kernel/render.h"
-#include "statements/concurrent_outline.h"
+#include "parser/statements/concurrent_outline.h"
 
 namespace corvane::parser {
 namespace {

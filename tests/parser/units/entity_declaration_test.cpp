@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "parse_fixture.h"
+#include "parser/parse_fixture.h"
 #include "parser/kernel/render.h"
 #include "parser/units/entity_declaration.h"
 #include "parser/units/entity_statements.h"
