@@ -55,8 +55,11 @@ struct Parser {
   // A plain failure at the current position whose unexpected item is the next `ncp` code
   // points (end of input when nothing is left).
   Res failChunk(uint32_t ncp, const ExpSet& expected) {
-    err = Err();
+    // Every field is set, so the error is not cleared first: token attempts fail this way
+    // all the time.
     err.at = s;
+    err.isMessage = false;
+    err.unexpected = Unexpected();
     if (atEnd()) {
       err.unexpected.kind = Unexpected::EndOfInput;
     } else {
@@ -65,6 +68,7 @@ struct Parser {
       err.unexpected.ncp = ncp;
     }
     err.expected = expected;
+    err.messages = 0;
     return EErr;
   }
   Res failMessage(MessageId m) {
