@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "parser/lexical/identifiers.h"
 #include "parser/lexical/lexeme.h"
 #include "parser/lexical/reserved.h"
 
@@ -33,6 +34,7 @@ Res endKeyword(Parser& p, Kw second) {
 Res parseEndIf(Parser& p) {
   Seq seq(p);
   if (!seq(endKeyword(p, Kw::If))) return seq.fail();
+  if (!seq(parseClosingName(p))) return seq.fail();
   if (!seq(symSemicolonTerm(p))) return seq.fail();
   return seq.ok();
 }

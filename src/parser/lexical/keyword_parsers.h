@@ -30,7 +30,7 @@ Res optionalKw(Parser& p, Kw k, bool* present = nullptr);
 // failure after consuming.
 Res endKeyword(Parser& p, Kw second);
 
-// The closer of an if statement: "end", "if", ";" (no repeated name).
+// The closer of an if statement: "end", "if", the optional repeated label, ";".
 Res parseEndIf(Parser& p);
 
 // The element association head "others"; the aggregate applies `othersAssociation` to the

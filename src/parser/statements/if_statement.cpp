@@ -69,19 +69,11 @@ Res parseElseBranch(Parser& p, syntax::Opt<syntax::StatementList>& out) {
   return seq.ok();
 }
 
-Res parseEndIfStatement(Parser& p) {
-  Seq seq(p);
-  if (!seq(endKeyword(p, Kw::If))) return seq.fail();
-  if (!seq(parseClosingName(p))) return seq.fail();
-  if (!seq(symSemicolonTerm(p))) return seq.fail();
-  return seq.ok();
-}
-
 Res parseIfForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::ProcessITE>& out) {
   out = {};
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::If))) return seq.fail();
-  if (!seq(recoverCompoundStatement(p, stop, out, parseIfStatementBody, parseEndIfStatement))) return seq.fail();
+  if (!seq(recoverCompoundStatement(p, stop, out, parseIfStatementBody, parseEndIf))) return seq.fail();
   return seq.ok();
 }
 

@@ -20,7 +20,6 @@ Res parseIfStatementBody(Parser& p, syntax::ProcessITE& out);
 Res parseElseBranch(Parser& p, syntax::Opt<syntax::StatementList>& out);
 
 // The closer "end" "if" [name] ";"; the name is read and compared with nothing.
-Res parseEndIfStatement(Parser& p);
 
 // "if", then the body and the closer as one recovering item: a broken statement is recorded, the
 // input is skipped to a closer (read) or to where `stop` matches (left), and `out` stays unset.

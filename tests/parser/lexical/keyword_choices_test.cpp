@@ -212,8 +212,9 @@ TEST(KeywordParsers, SingleAndTwoWordKeywords) {
       {"end if;x", COk, "x"},
       {"END IF ; x", COk, "x"},
       {"end if -- done\n;", COk, ""},
-      {"end if lbl;", CErr, "1:8 unexpected 'l' expecting \"--\", \"/*\", ';', or white space "},
-      {"end if", CErr, "1:7 unexpected end of input expecting ';' "},
+      {"end if lbl; x", COk, "x"},
+      {"end if lbl", CErr, "1:11 unexpected end of input expecting ';' "},
+      {"end if", CErr, "1:7 unexpected end of input expecting ';', '\\', '_', or letter "},
   };
   for (const Case& c : endIf) {
     Input in(c.input);
