@@ -29,8 +29,15 @@ Res parseDesignFileItems(Parser& p, std::vector<Info<Top>>& items) {
     if (isOk(endOfInput(p))) break;
     p.h = toHints(p.err, at);  // end of input stays expected here
     seq(EOk);
+    // A broken library or use clause is recorded and skipped to the next design unit, so one
+    // missing ";" does not cost the units read before and after it.
     ContextClause context;
-    if (!seq(withInfo(p, context, parseContextItem))) return seq.fail();
+    bool contextRead = false;
+    if (!seq(recoverItem(
+            p, [&](Parser& q) { return withInfo(q, context, parseContextItem); }, failArchTopTermConsume,
+            designUnitStop, &contextRead)))
+      return seq.fail();
+    if (!contextRead) continue;
     Opt<Top> top;
     if (!seq(parseTopItem(p, context, top))) return seq.fail();
     if (top) items.push_back({sourcePos(at), sourcePos(p.s), *top});

@@ -137,11 +137,17 @@ TEST(DesignFile, TextAfterTheLastUnitCostsOneRecordedError) {
   EXPECT_EQ(lines(f), (std::vector<uint32_t>{3}));
 }
 
-TEST(DesignFile, ABrokenContextClauseEndsTheParse) {
-  const File f = parse("entity e is end;\nlibrary ieee\nentity f is end;");
-  EXPECT_EQ(f.mainError, "3:1 unexpected 'e' expecting \"--\", \"/*\", ',', ';', or white space ");
-  EXPECT_TRUE(f.units.empty());
-  EXPECT_TRUE(f.recovered.empty());
+TEST(DesignFile, ABrokenContextClauseIsSkippedToTheNextUnit) {
+  File f = parse("entity e is end;\nlibrary ieee\nentity f is end;\nuse ieee.;\nentity g is end;");
+  EXPECT_EQ(f.mainError, "");
+  EXPECT_EQ(f.units, (Strings{"entity e", "entity f", "entity g"}));
+  EXPECT_EQ(f.recovered, (Strings{"4:10 unexpected ';' expecting '\\', '_', or letter ",
+                                  "3:1 unexpected 'e' expecting \"--\", \"/*\", ',', ';', or white space "}));
+
+  f = parse("entity e is end;\nlibrary");
+  EXPECT_EQ(f.mainError, "");
+  EXPECT_EQ(f.units, (Strings{"entity e"}));
+  EXPECT_EQ(lines(f), (std::vector<uint32_t>{2}));
 }
 
 TEST(DesignFile, OneRecoveredErrorPerLineTheNewestFirst) {
