@@ -19,6 +19,7 @@
 #include "parser/statements/process_statement.h"
 #include "parser/statements/selected_signal_assignment.h"
 #include "parser/statements/signal_assignment.h"
+#include "parser/statements/statement_label.h"
 
 namespace corvane::parser {
 
@@ -79,16 +80,6 @@ Res parseUnlabelledConcurrentStatement(Parser& p, Statement& out) {
       [&](Parser& q) { return assertionForm(q, noLabel, out); });
 }
 
-// identifier ":" as a unit; the colon must not begin ":=".
-Res parseStatementLabel(Parser& p, Info<std::string_view>& label) {
-  return attempt(p, [&](Parser& q) {
-    Seq seq(q);
-    if (!seq(parseLocatedIdentifier(q, label))) return seq.fail();
-    if (!seq(lexemeToken(q, Tok::Colon))) return seq.fail();
-    return seq.ok();
-  });
-}
-
 }  // namespace
 
 Res parseProcedureCallStatement(Parser& p, ProcedureCall& out) {
@@ -108,7 +99,7 @@ Res parseConcurrentStatement(Parser& p, Statement& out) {
       [&](Parser& q) {
         Info<std::string_view> label;
         Seq seq(q);
-        if (!seq(parseStatementLabel(q, label))) return seq.fail();
+        if (!seq(parseLocatedStatementLabel(q, label))) return seq.fail();
         if (!seq(parseLabelledConcurrentStatement(q, label, out))) return seq.fail();
         return seq.ok();
       },

@@ -9,6 +9,7 @@
 #include "parser/lexical/recovery.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/statements/sequential_statement.h"
+#include "parser/statements/statement_label.h"
 #include "syntax/arena.h"
 
 namespace corvane::parser {
@@ -17,20 +18,6 @@ using syntax::Info;
 using syntax::Opt;
 using syntax::OptionallyLabelled;
 using syntax::SequentialStatement;
-
-namespace {
-
-// identifier ":" as one unit.
-Res parseStatementLabel(Parser& p, std::string_view& name) {
-  return attempt(p, [&](Parser& p) {
-    Seq seq(p);
-    if (!seq(parseIdentifier(p, name))) return seq.fail();
-    if (!seq(lexemeToken(p, Tok::Colon))) return seq.fail();
-    return seq.ok();
-  });
-}
-
-}  // namespace
 
 Res parseLabelledSequentialStatement(Parser& p, const StatementStop& stop,
                                      Opt<OptionallyLabelled<SequentialStatement>>& out) {

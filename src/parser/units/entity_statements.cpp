@@ -9,26 +9,12 @@
 #include "parser/statements/assertion.h"
 #include "parser/statements/concurrent_statement.h"
 #include "parser/statements/process_statement.h"
+#include "parser/statements/statement_label.h"
 #include "syntax/arena.h"
 
 namespace corvane::parser {
 
 using namespace syntax;
-
-namespace {
-
-// identifier ":" as a unit; the label is dropped.
-Res parseEntityStatementLabel(Parser& p) {
-  return attempt(p, [](Parser& q) {
-    std::string_view label;
-    Seq seq(q);
-    if (!seq(parseIdentifier(q, label))) return seq.fail();
-    if (!seq(symbol(q, Tok::Colon))) return seq.fail();
-    return seq.ok();
-  });
-}
-
-}  // namespace
 
 Res parseEntityStatement(Parser& p, EntityStatement& out) {
   return alt(
@@ -57,7 +43,10 @@ Res parseLabelledEntityStatement(Parser& p, std::vector<EntityStatement>& statem
   return many(p, [&](Parser& q) {
     Seq seq(q);
     EntityStatement statement{};
-    if (!seq(optional(q, parseEntityStatementLabel))) return seq.fail();
+    if (!seq(optional(q, [](Parser& r) {
+             std::string_view dropped;
+             return parseStatementLabel(r, dropped);
+           }))) return seq.fail();
     if (!seq(parseEntityStatement(q, statement))) return seq.fail();
     statements.push_back(statement);
     return seq.ok();

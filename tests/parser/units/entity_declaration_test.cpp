@@ -130,6 +130,14 @@ TEST(EntityStatements, KindsLabelsAndRecovery) {
   }
 }
 
+TEST(EntityStatements, AColonThatBeginsAnOperatorIsNoLabel) {
+  // "x :" would leave "= 1;" to the statement; without a label, "x" is read as a call.
+  Input in("begin x := 1; end");
+  syntax::Opt<syntax::List<EntityStatement>> statements;
+  ASSERT_EQ(parseEntityStatementPart(in.p, statements), CErr);
+  EXPECT_EQ(errorAt(in.p), "1:9 unexpected ':' expecting \"--\", \"/*\", '(', '.', ';', or white space ");
+}
+
 TEST(EntityStatements, AReservedWordEndsTheListWithItsOwnError) {
   Input in("end");
   EntityStatement s{};

@@ -1,0 +1,27 @@
+#include "parser/statements/statement_label.h"
+
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/symbol_lexemes.h"
+
+namespace corvane::parser {
+namespace {
+
+template <class Name>
+Res labelAndColon(Parser& p, Res (*name)(Parser&, Name&), Name& out) {
+  return attempt(p, [&](Parser& q) {
+    Seq seq(q);
+    if (!seq(name(q, out))) return seq.fail();
+    if (!seq(lexemeToken(q, Tok::Colon))) return seq.fail();
+    return seq.ok();
+  });
+}
+
+}  // namespace
+
+Res parseStatementLabel(Parser& p, std::string_view& name) { return labelAndColon(p, parseIdentifier, name); }
+
+Res parseLocatedStatementLabel(Parser& p, syntax::Info<std::string_view>& label) {
+  return labelAndColon(p, parseLocatedIdentifier, label);
+}
+
+}  // namespace corvane::parser

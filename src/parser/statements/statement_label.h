@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "parser/kernel/parser.h"
+#include "syntax/info.h"
+
+namespace corvane::parser {
+
+// The label of a sequential, concurrent or entity statement: identifier ":" as one unit, given
+// back whole when either part fails. The colon must not begin a longer operator, so the target of
+// "x := 1;" is never taken for a label.
+Res parseStatementLabel(Parser& p, std::string_view& name);
+
+// The same, the label located from its first character to the ":".
+Res parseLocatedStatementLabel(Parser& p, syntax::Info<std::string_view>& label);
+
+}  // namespace corvane::parser
