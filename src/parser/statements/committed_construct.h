@@ -16,8 +16,8 @@ using Recognizer = Res (*)(Parser&);
 // the input is skipped through `closer` (read) or up to where `stop` matches (left), and `out`
 // stays unset. Fails without consuming only when the keyword is not there; after the keyword it
 // fails only when the skip cannot resume (the item's error then also stays recorded).
-template <class Node, class Item>
-Res recoverAfterKeywordThrough(Parser& p, Kw keyword, Recognizer closer, Recognizer stop, syntax::Opt<Node>& out,
+template <class Node, class Closer, class Stop, class Item>
+Res recoverAfterKeywordThrough(Parser& p, Kw keyword, Closer&& closer, Stop&& stop, syntax::Opt<Node>& out,
                                Item&& item) {
   out = {};
   Seq seq(p);
