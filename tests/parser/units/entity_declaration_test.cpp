@@ -69,10 +69,11 @@ TEST(EntityDeclaration, ClosersAndOrder) {
     Input in(c.text);
     syntax::Entity e{};
     EXPECT_EQ(parseEntityDeclaration(in.p, e), c.res) << c.text;
-    if (isOk(c.res))
+    if (isOk(c.res)) {
       EXPECT_EQ(in.rest(), c.restOrError) << c.text;
-    else if (!c.restOrError.empty())
+    } else if (!c.restOrError.empty()) {
       EXPECT_EQ(errorAt(in.p), c.restOrError) << c.text;
+    }
   }
 }
 
