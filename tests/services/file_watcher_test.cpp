@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "parsed_units.h"
+#include "services/watch/design_file_watch.h"
 #include "services/watch/file_watcher.h"
 #include "temp_dir.h"
 
@@ -129,6 +131,52 @@ TEST(FileWatcher, CreateModifyRenameRemove) {
     EXPECT_TRUE(seen.key == "src/a.vhd" || seen.key == "src/b.vhd" || seen.key == "src/new/deeper/c.vhd" ||
                 seen.key == "src/last.vhd")
         << seen.key;
+  }
+}
+
+// Puts a whole new text in place at once, so no reader sees it half written.
+void replaceFile(const testing::TempDir& dir, const std::string& relative, const std::string& text) {
+  writeFile(dir / ".replacement", text);
+  std::filesystem::rename(dir / ".replacement", dir / relative);
+}
+
+TEST(FileWatcher, ReparsesChangedFilesUnderTheirKeys) {
+  testing::TempDir dir;
+  dir.mkdir("proj/src");
+  // Watched through a link to the project: the keys are still the project's own.
+  std::filesystem::create_directory_symlink(dir / "proj", dir / "proj-link");
+  SourceKeys keys(dir / "proj");
+  Recorder recorder;
+  auto record = [&](FileEvent event) {
+    return [&recorder, event](const std::string& library, const std::string& key, const ParseResultPtr& result) {
+      recorder.record(library, key + ": " + testing::unitsAndErrors(*result), event);
+    };
+  };
+  DesignFileWatcher updates{record(FileEvent::FileAdded), record(FileEvent::FileModified),
+                            [&](const std::string& library, const std::string& key) {
+                              recorder.record(library, key, FileEvent::FileRemoved);
+                            }};
+  {
+    FileWatcher watcher(dir / "proj-link", keys, buildLibraryPatterns("/home", {{"work", {"src/*.vhd"}}}),
+                        designFileReparser(keys, updates), 2);
+    replaceFile(dir, "proj/src/a.vhd", "entity e is end;\n");
+    ASSERT_TRUE(recorder.waitFor("src/a.vhd: entity e@1:1", FileEvent::FileAdded));
+
+    writeFile(dir / "proj/src/a.vhd", "entity f is end;\n;\nentity g is end;\n");
+    ASSERT_TRUE(recorder.waitFor("src/a.vhd: entity f@1:1, entity g@3:1, recovered@2:1", FileEvent::FileModified));
+
+    // A text that fails to parse updates nothing; the next good one does.
+    replaceFile(dir, "proj/src/a.vhd", "/* never closed");
+    replaceFile(dir, "proj/src/a.vhd", "package p is end;\n");
+    ASSERT_TRUE(recorder.waitFor("src/a.vhd: package p@1:1", FileEvent::FileAdded));
+
+    std::filesystem::remove(dir / "proj/src/a.vhd");
+    ASSERT_TRUE(recorder.waitFor("src/a.vhd", FileEvent::FileRemoved));
+  }
+  for (const Seen& seen : recorder.seen()) {
+    EXPECT_EQ(seen.library, "work");
+    EXPECT_TRUE(seen.key.starts_with("src/a.vhd")) << seen.key;
+    EXPECT_EQ(seen.key.find("fatal"), std::string::npos) << seen.key;
   }
 }
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "parsed_units.h"
 #include "services/cache/lru_cache.h"
+#include "services/cache/parse_cache.h"
 #include "services/cache/text_parse_cache.h"
 #include "temp_dir.h"
 
@@ -108,6 +111,31 @@ TEST(TextParseCache, ManyThreadsGetTheirOwnTextsResult) {
   for (auto& thread : threads) thread.join();
   EXPECT_EQ(wrong, 0);
   EXPECT_LE(cache.size(), 100u);
+}
+
+TEST(ParseCache, DesignFileParsedOncePerTextUnderTheFilesKey) {
+  testing::TempDir dir;
+  std::filesystem::create_directory_symlink(dir.path(), dir / "link");
+  ParseCache cache(dir.inside([] { return SourceKeys("."); }));
+  const std::string first = "entity e is end;\n";
+  ParseResultPtr parsed = parseCached(cache, dir / "a.vhd", first);
+  EXPECT_EQ(testing::unitsAndErrors(*parsed), "entity e@1:1");
+  EXPECT_EQ(parsed->fileName, "a.vhd");
+  dir.inside([&] {
+    for (std::string spelling : {"a.vhd", "./a.vhd", "link/a.vhd"}) {
+      EXPECT_EQ(parseCached(cache, spelling, first), parsed) << spelling;
+    }
+  });
+
+  ParseResultPtr changed = parseCached(cache, dir / "a.vhd", first + "entity f is end;\n");
+  EXPECT_NE(changed, parsed);
+  EXPECT_EQ(testing::unitsAndErrors(*changed), "entity e@1:1, entity f@2:1");
+  // The older text stays cached beside the new one; a failed parse is cached too.
+  EXPECT_EQ(parseCached(cache, dir / "a.vhd", first), parsed);
+  ParseResultPtr failed = parseCached(cache, dir / "a.vhd", "/* never closed");
+  EXPECT_EQ(testing::unitsAndErrors(*failed), "fatal@1:16");
+  EXPECT_EQ(parseCached(cache, dir / "a.vhd", "/* never closed"), failed);
+  EXPECT_EQ(cache.size(), 3u);
 }
 
 }  // namespace

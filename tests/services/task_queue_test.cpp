@@ -17,11 +17,11 @@ using enum FileEvent;
 TEST(FileEvents, MergeTable) {
   struct Case {
     FileEvent earlier, later;
-    std::optional<FileEvent> merged;
+    FileEvent merged;
   };
   for (const Case& c : std::vector<Case>{{FileAdded, FileAdded, FileAdded},
                                          {FileAdded, FileModified, FileAdded},
-                                         {FileAdded, FileRemoved, std::nullopt},
+                                         {FileAdded, FileRemoved, FileRemoved},
                                          {FileModified, FileAdded, FileModified},
                                          {FileModified, FileModified, FileModified},
                                          {FileModified, FileRemoved, FileRemoved},
@@ -41,7 +41,8 @@ TEST(TaskQueue, PendingEventsMergePerPath) {
   queue.queueTask("b.vhd", FileAdded, 4);
   queue.queueTask("c.vhd", FileModified, 5);
   queue.queueTask("c.vhd", FileRemoved, 6);
-  std::map<std::string, FileEvent> expected = {{"b.vhd", FileModified}, {"c.vhd", FileRemoved}};
+  // An addition does not cancel a removal: the file may have replaced one already known.
+  std::map<std::string, FileEvent> expected = {{"a.vhd", FileRemoved}, {"b.vhd", FileModified}, {"c.vhd", FileRemoved}};
   EXPECT_EQ(queue.snapshot().pending, expected);
 }
 
@@ -53,7 +54,7 @@ TEST(TaskQueue, EventsNotLaterThanTheLastAcceptedAreIgnored) {
   EXPECT_EQ(queue.snapshot().pending.at("a.vhd"), FileAdded);
   EXPECT_EQ(queue.snapshot().lastEventTime.at("a.vhd"), 5u);
   queue.queueTask("a.vhd", FileRemoved, 6);
-  EXPECT_TRUE(queue.snapshot().pending.empty());
+  EXPECT_EQ(queue.snapshot().pending.at("a.vhd"), FileRemoved);
   EXPECT_EQ(queue.snapshot().lastEventTime.at("a.vhd"), 6u);
 }
 
@@ -81,7 +82,7 @@ TEST(TaskQueue, EventsForAPathInProgressWaitAsItsFollowUp) {
   queue.putTask("a.vhd");
   EXPECT_EQ(queue.getTask(), (FileTask{"a.vhd", FileRemoved}));
 
-  // An addition and a removal while held leave nothing to do.
+  // A file held for a change, then replaced and removed: its removal still comes.
   queue.putTask("a.vhd");
   queue.queueTask("b.vhd", FileModified, 4);
   ASSERT_EQ(queue.getTask(), (FileTask{"b.vhd", FileModified}));
@@ -89,7 +90,7 @@ TEST(TaskQueue, EventsForAPathInProgressWaitAsItsFollowUp) {
   queue.queueTask("b.vhd", FileRemoved, 6);
   queue.putTask("b.vhd");
   Tasks tasks = queue.snapshot();
-  EXPECT_TRUE(tasks.pending.empty());
+  EXPECT_EQ(tasks.pending, (std::map<std::string, FileEvent>{{"b.vhd", FileRemoved}}));
   EXPECT_TRUE(tasks.inProgress.empty());
   EXPECT_EQ(tasks.freeWorkers, 4);
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace corvane::testing {
 
@@ -36,14 +37,7 @@ class TempDir {
 
   // Runs `body` with this directory as the working directory, then restores the old one.
   template <class Body>
-  auto inside(Body body) const {
-    struct Restore {
-      std::filesystem::path previous = std::filesystem::current_path();
-      ~Restore() { std::filesystem::current_path(previous); }
-    } restore;
-    std::filesystem::current_path(path_);
-    return body();
-  }
+  auto inside(Body body) const;
 
   std::string mkdir(const std::string& relative) const {
     std::filesystem::path dir = std::filesystem::path(path_) / relative;
@@ -54,5 +48,21 @@ class TempDir {
  private:
   std::string path_;
 };
+
+// Runs `body` with `directory` as the working directory, then restores the old one.
+template <class Body>
+auto insideDirectory(const std::string& directory, Body body) {
+  struct Restore {
+    std::filesystem::path previous = std::filesystem::current_path();
+    ~Restore() { std::filesystem::current_path(previous); }
+  } restore;
+  std::filesystem::current_path(directory);
+  return body();
+}
+
+template <class Body>
+auto TempDir::inside(Body body) const {
+  return insideDirectory(path_, std::move(body));
+}
 
 }  // namespace corvane::testing

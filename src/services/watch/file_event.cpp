@@ -11,11 +11,10 @@ std::string_view fileEventName(FileEvent event) {
   return "FileModified";
 }
 
-std::optional<FileEvent> mergeFileEvents(FileEvent earlier, FileEvent later) {
-  if (later == FileEvent::FileRemoved) {
-    if (earlier == FileEvent::FileAdded) return std::nullopt;
-    return FileEvent::FileRemoved;
-  }
+FileEvent mergeFileEvents(FileEvent earlier, FileEvent later) {
+  // A removal always stays: an "added" file may have replaced one that is
+  // already indexed (a save by rename), whose removal must not be lost.
+  if (later == FileEvent::FileRemoved) return FileEvent::FileRemoved;
   if (earlier == FileEvent::FileAdded) return FileEvent::FileAdded;
   return FileEvent::FileModified;
 }

@@ -3,7 +3,6 @@
 // The kinds of change to a watched file and how two changes of one file merge.
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace corvane::services {
@@ -14,9 +13,9 @@ enum class FileEvent { FileAdded, FileModified, FileRemoved };
 std::string_view fileEventName(FileEvent event);
 
 // The one event that stands for an earlier and a new event of the same path:
-// a removal wins, unless it follows an addition, when both cancel out; an
-// addition stays an addition; anything else becomes a modification.
-std::optional<FileEvent> mergeFileEvents(FileEvent earlier, FileEvent later);
+// a removal wins; an addition stays an addition; anything else becomes a
+// modification.
+FileEvent mergeFileEvents(FileEvent earlier, FileEvent later);
 
 // When an event was observed: a sequence number that grows with every event
 // the watcher reads, so that order never depends on the wall clock.

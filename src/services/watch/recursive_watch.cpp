@@ -98,7 +98,8 @@ RecursiveWatch::RecursiveWatch(std::string root, Filter filter, Action action)
     ::close(inotify_);
     throw IoError(root_, "eventfd", error);
   }
-  int wd = ::inotify_add_watch(inotify_, root_.c_str(), kDirectoryMask);
+  // The root may be given through a link; only the directories below it are never entered through one.
+  int wd = ::inotify_add_watch(inotify_, root_.c_str(), kDirectoryMask & ~IN_DONT_FOLLOW);
   if (wd < 0) {
     int error = errno;
     ::close(stop_);

@@ -25,11 +25,7 @@ bool TaskQueue::queueTask(const std::string& path, FileEvent event, EventTime ti
   if (auto held = tasks_.inProgress.find(path); held != tasks_.inProgress.end()) {
     held->second = held->second ? mergeFileEvents(*held->second, event) : event;
   } else if (auto waiting = tasks_.pending.find(path); waiting != tasks_.pending.end()) {
-    if (auto merged = mergeFileEvents(waiting->second, event)) {
-      waiting->second = *merged;
-    } else {
-      tasks_.pending.erase(waiting);
-    }
+    waiting->second = mergeFileEvents(waiting->second, event);
   } else {
     tasks_.pending.emplace(path, event);
   }
