@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/config_summary.h"
 #include "app/project_configuration.h"
 #include "app/version.h"
 
@@ -21,7 +22,10 @@ struct CommandRunner {
   CommandResult operator()(const LSPOptions&) const { return notAvailable("lsp"); }
   CommandResult operator()(const ClientOptions&) const { return notAvailable("client"); }
   CommandResult operator()(const RPCOptions&) const { return notAvailable("rpc"); }
-  CommandResult operator()(const CheckConfig&) const { return notAvailable("check-config"); }
+  CommandResult operator()(const CheckConfig&) const {
+    checkConfigCommand(std::cout, configuration);
+    return std::nullopt;
+  }
 };
 
 }  // namespace
