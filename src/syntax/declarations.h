@@ -128,7 +128,7 @@ struct ConfigurationSpecification {
 
 struct TypeDecl {
   std::string_view typeName;
-  TypeDefinition typeDefinition;
+  const TypeDefinition* typeDefinition;  // nullptr for an incomplete type declaration ("type" name ";")
 };
 
 struct SubTypeDecl {

@@ -67,6 +67,12 @@ Res commaList2(Parser& p, std::vector<T>& out, Item&& item) {
   return detail::separatedList(p, token(Tok::Comma), true, out, std::forward<Item>(item));
 }
 
+// Zero or more items separated by "|" (the choices of a case alternative).
+template <class T, class Item>
+Res barList(Parser& p, std::vector<T>& out, Item&& item) {
+  return detail::separatedList(p, token(Tok::Bar), false, out, std::forward<Item>(item));
+}
+
 // Zero or more items separated by ";" (interface lists).
 template <class T, class Item>
 Res semicolonList(Parser& p, std::vector<T>& out, Item&& item) {

@@ -1,0 +1,72 @@
+#include "parser/declarations/array_type_definition.h"
+
+#include <vector>
+
+#include "parser/declarations/subtype_indication.h"
+#include "parser/expressions/ranges.h"
+#include "parser/expressions/constraints.h"
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/keywords.h"
+#include "parser/lexical/lexeme.h"
+#include "parser/lexical/symbol_lexemes.h"
+#include "parser/lexical/lists.h"
+#include "parser/lexical/tokens.h"
+#include "syntax/arena.h"
+
+namespace corvane::parser {
+namespace {
+
+// type_mark "range" ("<>" | directed range): the type mark and "range" are tried as a unit, and
+// commit the index once both are read.
+Res parseIndexSubtypeWithRange(Parser& p, syntax::Scalar& out) {
+  Seq seq(p);
+  syntax::ScalarSubtype index{};
+  const Res head = attempt(p, [&](Parser& p) {
+    Seq h(p);
+    if (!h(parseIdentifier(p, index.typeMark))) return h.fail();
+    if (!h(reservedKw(p, Kw::Range))) return h.fail();
+    return h.ok();
+  });
+  if (!seq(head)) return seq.fail();
+  if (!seq(parseRangeBox(p, index.range))) return seq.fail();
+  out = index;
+  return seq.ok();
+}
+
+Res parseIndexSubtypeDefinition(Parser& p, syntax::Scalar& out) {
+  return alt(
+      p, [&](Parser& p) { return parseIndexSubtypeWithRange(p, out); },
+      [&](Parser& p) {
+        syntax::RangeConstraint range;
+        const Res r = parseRangeTypeConstraint(p, range);
+        if (isOk(r)) out = syntax::ScalarType{range};
+        return r;
+      });
+}
+
+// "array" "(" indices ")"
+Res parseIndexSubtypes(Parser& p, syntax::List<syntax::Scalar>& out) {
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::Array))) return seq.fail();
+  if (!seq(symbol(p, Tok::LParen))) return seq.fail();
+  std::vector<syntax::Scalar> indices;
+  if (!seq(commaList2(p, indices, parseIndexSubtypeDefinition))) return seq.fail();
+  if (!seq(symbol(p, Tok::RParen))) return seq.fail();
+  out = p.arena->copyList(indices);
+  return seq.ok();
+}
+
+}  // namespace
+
+Res parseArrayTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
+  Seq seq(p);
+  syntax::ArrayType array{};
+  if (!seq(parseIndexSubtypes(p, array.indexSubtypes))) return seq.fail();
+  if (!seq(reservedKw(p, Kw::Of))) return seq.fail();
+  if (!seq(parseSubtypeIndication(p, array.elementSubtype))) return seq.fail();
+  out = syntax::Array{array};
+  return seq.ok();
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,39 @@
+#include "parser/declarations/component_specification.h"
+
+#include <span>
+
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/symbol_lexemes.h"
+#include "syntax/arena.h"
+
+namespace corvane::parser {
+
+Res parseInstantiationList(Parser& p, syntax::Opt<syntax::List<std::string_view>>& labels) {
+  labels = {};
+  std::string_view label;
+  bool isLabel = false;
+  Res r = alt(
+      p, [](Parser& q) { return reservedKw(q, Kw::All); },
+      [&](Parser& q) {
+        Res ident = parseIdentifier(q, label);
+        isLabel = isOk(ident);
+        return ident;
+      });
+  if (isOk(r) && isLabel) labels = p.arena->copyList(std::span<const std::string_view>(&label, 1));
+  return r;
+}
+
+Res parseOptionalComponentName(Parser& p, syntax::Opt<std::string_view>& name) {
+  name = {};
+  Seq seq(p);
+  bool colon = false;
+  if (!seq(optional(p, [](Parser& q) { return symbol(q, Tok::Colon); }, &colon))) return seq.fail();
+  if (!colon) return seq.ok();
+  std::string_view component;
+  if (!seq(parseIdentifier(p, component))) return seq.fail();
+  name = component;
+  return seq.ok();
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "parser/kernel/parser.h"
+#include "syntax/list.h"
+#include "syntax/opt.h"
+
+namespace corvane::parser {
+
+// The instances a configuration specification or component configuration applies to: "all"
+// (absent: every instance) or exactly one instance label (a list of one). Fails empty when
+// neither stands here, expecting "all" beside an identifier. Needs the parser's arena.
+Res parseInstantiationList(Parser& p, syntax::Opt<syntax::List<std::string_view>>& labels);
+
+// ":" and the component name, or nothing (absent, ":" pending). Committed once ":" is read.
+Res parseOptionalComponentName(Parser& p, syntax::Opt<std::string_view>& name);
+
+}  // namespace corvane::parser

@@ -1,0 +1,46 @@
+#include "parser/declarations/default_value.h"
+
+#include "parser/declarations/subtype_indication.h"
+#include "parser/expressions/expression.h"
+#include "parser/lexical/lexeme.h"
+#include "parser/lexical/tokens.h"
+#include "syntax/arena.h"
+
+namespace corvane::parser {
+namespace {
+
+// delimiter construct, or nothing: without the delimiter nothing is consumed and the delimiter is
+// a hint; once it is read the construct is required.
+template <class Construct>
+Res parseDelimiterClause(Parser& p, Tok delimiter, Construct&& construct) {
+  return optional(p, [&](Parser& p) {
+    Seq seq(p);
+    if (!seq(tokenLexeme(p, token(delimiter)))) return seq.fail();
+    if (!seq(construct(p))) return seq.fail();
+    return seq.ok();
+  });
+}
+
+}  // namespace
+
+Res parseDefaultValue(Parser& p, const syntax::Expression*& out) {
+  out = nullptr;
+  return parseDelimiterClause(p, Tok::ColonEqual, [&](Parser& p) {
+    const syntax::Expression* value = nullptr;
+    const Res r = parseExpression(p, value);
+    if (isOk(r)) out = value;
+    return r;
+  });
+}
+
+Res parseAliasSubtypeIndication(Parser& p, const syntax::Type*& out) {
+  out = nullptr;
+  return parseDelimiterClause(p, Tok::Colon, [&](Parser& p) {
+    syntax::Type subtype;
+    const Res r = parseSubtypeIndication(p, subtype);
+    if (isOk(r)) out = p.arena->make<syntax::Type>(subtype);
+    return r;
+  });
+}
+
+}  // namespace corvane::parser

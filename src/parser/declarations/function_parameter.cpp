@@ -1,0 +1,44 @@
+#include "parser/declarations/function_parameter.h"
+
+#include <vector>
+
+#include "parser/declarations/class_word.h"
+#include "parser/declarations/default_value.h"
+#include "parser/declarations/subtype_indication.h"
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/lists.h"
+#include "parser/lexical/symbol_lexemes.h"
+#include "syntax/arena.h"
+
+namespace corvane::parser {
+namespace {
+
+constexpr Kw kClassWords[] = {Kw::Signal, Kw::Constant, Kw::File};
+constexpr syntax::FormalObject kClasses[] = {syntax::FormalObject::SignalObj, syntax::FormalObject::ConstObj,
+                                             syntax::FormalObject::FileObj};
+
+// [class word] identifier.
+Res parseFunctionParameterName(Parser& p, syntax::ParameterName& out) {
+  out = syntax::ParameterName{};
+  Seq seq(p);
+  if (!seq(parseOptionalClassWord(p, kClassWords, kClasses, out.objectClass)) || !seq(parseIdentifier(p, out.name)))
+    return seq.fail();
+  return seq.ok();
+}
+
+}  // namespace
+
+Res parseFunctionParameter(Parser& p, syntax::FunctionParam& out) {
+  out = syntax::FunctionParam{};
+  std::vector<syntax::ParameterName> names;
+  Seq seq(p);
+  if (!seq(commaList(p, names, parseFunctionParameterName))) return seq.fail();
+  out.names = p.arena->copyList(names);
+  if (!seq(symbol(p, Tok::Colon)) || !seq(optionalKw(p, Kw::In)) || !seq(parseSubtypeIndication(p, out.subtype)) ||
+      !seq(parseDefaultValue(p, out.defaultValue)))
+    return seq.fail();
+  return seq.ok();
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,28 @@
+#include "parser/declarations/function_specification.h"
+
+#include "parser/declarations/function_parameter.h"
+#include "parser/declarations/parenthesized_list.h"
+#include "parser/declarations/subtype_indication.h"
+#include "parser/expressions/designator.h"
+#include "parser/lexical/keyword_parsers.h"
+
+namespace corvane::parser {
+
+Res parseFunctionSpecification(Parser& p, syntax::FunctionDecl& out) {
+  out = syntax::FunctionDecl{};
+  Seq seq(p);
+  if (!seq(optionalKw(p, Kw::Impure)) || !seq(reservedKw(p, Kw::Function)) || !seq(parseDesignator(p, out.name)) ||
+      !seq(parseOptionalParenthesizedList(p, out.parameters, parseFunctionParameter)) ||
+      !seq(reservedKw(p, Kw::Return)) || !seq(parseSubtypeIndication(p, out.returnType)))
+    return seq.fail();
+  return seq.ok();
+}
+
+Res parsePackageFunctionDeclaration(Parser& p, syntax::PackageDecl& out) {
+  syntax::FunctionDecl decl;
+  Res r = parseFunctionSpecification(p, decl);
+  if (isOk(r)) out = syntax::PackageFunctionDecl{decl};
+  return r;
+}
+
+}  // namespace corvane::parser

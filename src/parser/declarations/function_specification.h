@@ -1,0 +1,18 @@
+#pragma once
+
+#include "parser/kernel/parser.h"
+#include "syntax/declarative_items.h"
+#include "syntax/subprograms.h"
+
+namespace corvane::parser {
+
+// ["impure"] "function" designator ["(" parameter declarations separated by ";" ")"] "return"
+// subtype indication: the header shared by function declarations and bodies. "impure" leaves
+// no trace; "()" gives the same empty parameter list as no list. Fails empty only where neither
+// "impure" nor "function" stands; no recovery. Needs the parser's arena.
+Res parseFunctionSpecification(Parser& p, syntax::FunctionDecl& out);
+
+// The same as a package item (the ";" after it is the item choice's).
+Res parsePackageFunctionDeclaration(Parser& p, syntax::PackageDecl& out);
+
+}  // namespace corvane::parser

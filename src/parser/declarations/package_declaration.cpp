@@ -1,0 +1,47 @@
+#include "parser/declarations/package_declaration.h"
+
+#include <vector>
+
+#include "parser/declarations/generic_clause.h"
+#include "parser/declarations/package_item.h"
+#include "parser/lexical/closers.h"
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/keywords.h"
+#include "parser/lexical/lexeme.h"
+#include "parser/lexical/located.h"
+#include "parser/lexical/recovery.h"
+#include "syntax/arena.h"
+
+namespace corvane::parser {
+namespace {
+
+// The items up to, not including, "end"; each located from its first word to the next item.
+Res parsePackageDeclarativePart(Parser& p, std::vector<syntax::Info<syntax::PackageDecl>>& items) {
+  auto item = [&](Parser& q) {
+    const syntax::SourcePos start = sourcePos(q.s);
+    syntax::Opt<syntax::PackageDecl> decl;
+    Res r = parsePackageDeclarativeItem(q, decl);
+    if (isOk(r) && decl) items.push_back(syntax::Info<syntax::PackageDecl>{start, sourcePos(q.s), *decl});
+    return r;
+  };
+  return recoverList(
+      p, [](Parser& q) { return reservedKw(q, Kw::End); }, item, symSemicolonTerm,
+      [](Parser& q) { return keywordStopSet(q, KeywordStopSet::PackageDeclItemStart); }, OnStall::SkipToken);
+}
+
+}  // namespace
+
+Res parsePackageDeclaration(Parser& p, syntax::Package& out) {
+  out = syntax::Package{};
+  std::vector<syntax::Info<syntax::PackageDecl>> items;
+  Seq seq(p);
+  if (!seq(parseLocatedIdentifier(p, out.packageName)) || !seq(reservedKw(p, Kw::Is)) ||
+      !seq(parseGenericClause(p, out.packageGenerics)) || !seq(parsePackageDeclarativePart(p, items)))
+    return seq.fail();
+  out.packageDecls = p.arena->copyList(items);
+  if (!seq(parseEndPackageStatement(p))) return seq.fail();
+  return seq.ok();
+}
+
+}  // namespace corvane::parser

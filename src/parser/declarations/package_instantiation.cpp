@@ -1,0 +1,37 @@
+#include "parser/declarations/package_instantiation.h"
+
+#include "parser/expressions/map_aspects.h"
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/symbol_lexemes.h"
+
+namespace corvane::parser {
+namespace {
+
+// "package" name "is" "new", all or nothing; the error keeps the place where it arose.
+Res parsePackageInstantiationHead(Parser& p, std::string_view& name) {
+  return attempt(p, [&](Parser& q) {
+    Seq seq(q);
+    if (!seq(reservedKw(q, Kw::Package)) || !seq(parseIdentifier(q, name)) || !seq(reservedKw(q, Kw::Is)) ||
+        !seq(reservedKw(q, Kw::New)))
+      return seq.fail();
+    return seq.ok();
+  });
+}
+
+}  // namespace
+
+Res parsePackageInstantiation(Parser& p, syntax::PackageInstantiation& out) {
+  out = syntax::PackageInstantiation{};
+  Seq seq(p);
+  if (!seq(parsePackageInstantiationHead(p, out.instanceName))) return seq.fail();
+  if (!seq(parseIdentifier(p, out.instantiatedLibrary)) || !seq(lexemeToken(p, Tok::Dot)) ||
+      !seq(parseIdentifier(p, out.instantiatedPackage)))
+    return seq.fail();
+  syntax::Opt<const syntax::PortMap*> genericMap;
+  if (!seq(parseGenericMapAspect(p, genericMap))) return seq.fail();
+  out.genericMap = genericMap.valueOr(nullptr);
+  return seq.ok();
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "parser/kernel/parser.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/lists.h"
+#include "parser/lexical/symbol_lexemes.h"
+#include "syntax/arena.h"
+#include "syntax/list.h"
+#include "syntax/opt.h"
+
+namespace corvane::parser {
+
+// "(" zero or more items separated by ";" ")": the interface lists of port and generic clauses
+// and the parameter lists of subprograms. Fails empty only where "(" does not stand; a ";"
+// directly before ")" is an error. `item` is `Res(Parser&, T&)`.
+template <class T, class Item>
+Res parseParenthesizedList(Parser& p, std::vector<T>& out, Item&& item) {
+  Seq seq(p);
+  if (!seq(symbol(p, Tok::LParen)) || !seq(semicolonList(p, out, std::forward<Item>(item))) ||
+      !seq(symbol(p, Tok::RParen)))
+    return seq.fail();
+  return seq.ok();
+}
+
+// The optional parameter list of a subprogram: absent (nothing read, "(" pending) or present.
+template <class T, class Item>
+Res parseOptionalParenthesizedList(Parser& p, syntax::List<T>& out, Item&& item) {
+  std::vector<T> items;
+  Res r = optional(p, [&](Parser& q) { return parseParenthesizedList(q, items, item); });
+  out = p.arena->copyList(items);
+  return r;
+}
+
+// A port or generic clause: keyword "(" items ")" ";", or nothing (absent, the keyword
+// pending). Committed once the keyword is read.
+template <class T, class Item>
+Res parseInterfaceClause(Parser& p, Kw keyword, syntax::Opt<syntax::List<T>>& out, Item&& item) {
+  out = {};
+  std::vector<T> items;
+  bool present = false;
+  Res r = optional(
+      p,
+      [&](Parser& q) {
+        Seq seq(q);
+        if (!seq(reservedKw(q, keyword)) || !seq(parseParenthesizedList(q, items, item)) ||
+            !seq(symbol(q, Tok::Semicolon)))
+          return seq.fail();
+        return seq.ok();
+      },
+      &present);
+  if (present) out = p.arena->copyList(items);
+  return r;
+}
+
+}  // namespace corvane::parser

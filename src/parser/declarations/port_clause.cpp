@@ -1,0 +1,30 @@
+#include "parser/declarations/port_clause.h"
+
+#include "parser/declarations/default_value.h"
+#include "parser/declarations/parenthesized_list.h"
+#include "parser/declarations/subtype_indication.h"
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/keyword_choices.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/located.h"
+#include "parser/lexical/symbol_lexemes.h"
+
+namespace corvane::parser {
+
+Res parseInterfaceSignal(Parser& p, syntax::Port& out) {
+  out = syntax::Port{};
+  Seq seq(p);
+  if (!seq(optionalKw(p, Kw::Signal)) || !seq(parseIdentifierList(p, out.names)) || !seq(symbol(p, Tok::Colon)) ||
+      !seq(parseMode(p, out.mode)) || !seq(parseSubtypeIndication(p, out.subtype)) || !seq(optionalKw(p, Kw::Bus)) ||
+      !seq(parseDefaultValue(p, out.defaultValue)))
+    return seq.fail();
+  return seq.ok();
+}
+
+Res parsePortClause(Parser& p, syntax::Opt<syntax::List<syntax::Info<syntax::Port>>>& out) {
+  return parseInterfaceClause(p, Kw::Port, out, [](Parser& q, syntax::Info<syntax::Port>& port) {
+    return withInfo(q, port, parseInterfaceSignal);
+  });
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,31 @@
+#include "parser/declarations/procedure_parameter.h"
+
+#include "parser/declarations/class_word.h"
+#include "parser/declarations/default_value.h"
+#include "parser/declarations/subtype_indication.h"
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/keyword_choices.h"
+#include "parser/lexical/symbol_lexemes.h"
+
+namespace corvane::parser {
+namespace {
+
+constexpr Kw kClassWords[] = {Kw::Signal, Kw::Variable, Kw::Constant, Kw::File};
+constexpr syntax::ProcPortClass kClasses[] = {
+    syntax::ProcPortClass::ProcPortSignal, syntax::ProcPortClass::ProcPortVariable,
+    syntax::ProcPortClass::ProcPortConstant, syntax::ProcPortClass::ProcPortFile};
+
+}  // namespace
+
+Res parseProcedureParameter(Parser& p, syntax::ProcedurePort& out) {
+  out = syntax::ProcedurePort{};
+  Seq seq(p);
+  if (!seq(parseOptionalClassWord(p, kClassWords, kClasses, out.objectClass)) ||
+      !seq(parseIdentifierList(p, out.names)) || !seq(symbol(p, Tok::Colon)) || !seq(parseMode(p, out.mode)) ||
+      !seq(parseSubtypeIndication(p, out.subtype)) ||
+      !seq(parseDefaultValue(p, out.defaultValue)))
+    return seq.fail();
+  return seq.ok();
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,31 @@
+#include "parser/declarations/procedure_specification.h"
+
+#include "parser/declarations/parenthesized_list.h"
+#include "parser/declarations/procedure_parameter.h"
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/keyword_parsers.h"
+
+namespace corvane::parser {
+
+Res parseProcedureSpecification(Parser& p, syntax::ProcedureDecl& out) {
+  out = syntax::ProcedureDecl{};
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::Procedure)) || !seq(parseIdentifier(p, out.name)) ||
+      !seq(parseOptionalParenthesizedList(p, out.parameters, parseProcedureParameter)))
+    return seq.fail();
+  return seq.ok();
+}
+
+Res parseProcedureBodySpecification(Parser& p, syntax::ProcedureDef& out) {
+  out = syntax::ProcedureDef{};
+  return parseProcedureSpecification(p, out.specification);
+}
+
+Res parsePackageProcedureDeclaration(Parser& p, syntax::PackageDecl& out) {
+  syntax::ProcedureDecl decl;
+  Res r = parseProcedureSpecification(p, decl);
+  if (isOk(r)) out = syntax::PackageProcedureDecl{decl};
+  return r;
+}
+
+}  // namespace corvane::parser

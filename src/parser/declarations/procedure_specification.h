@@ -1,0 +1,21 @@
+#pragma once
+
+#include "parser/kernel/parser.h"
+#include "syntax/declarative_items.h"
+#include "syntax/subprograms.h"
+
+namespace corvane::parser {
+
+// "procedure" identifier ["(" parameter declarations separated by ";" ")"]: the header shared by
+// procedure declarations and bodies; "()" gives the same empty parameter list as no list. Fails
+// empty only where "procedure" does not stand; no recovery. Needs the parser's arena.
+Res parseProcedureSpecification(Parser& p, syntax::ProcedureDecl& out);
+
+// The same as the start of a procedure body: the declarative items and statements are the
+// caller's to fill in.
+Res parseProcedureBodySpecification(Parser& p, syntax::ProcedureDef& out);
+
+// The same as a package item (the ";" after it is the item choice's).
+Res parsePackageProcedureDeclaration(Parser& p, syntax::PackageDecl& out);
+
+}  // namespace corvane::parser

@@ -1,0 +1,73 @@
+#include "parser/declarations/range_type_definition.h"
+
+#include <string_view>
+#include <vector>
+
+#include "parser/expressions/ranges.h"
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/keywords.h"
+#include "parser/lexical/lexeme.h"
+#include "parser/lexical/symbol_lexemes.h"
+#include "parser/lexical/runs.h"
+#include "parser/lexical/space_consumer.h"
+#include "parser/lexical/tokens.h"
+#include "syntax/arena.h"
+
+namespace corvane::parser {
+namespace {
+
+// secondary "=" [number] unit; the number is dropped, so "ps = fs" is accepted too.
+Res parseSecondaryUnitDeclaration(Parser& p, syntax::UnitDecl& out) {
+  Seq seq(p);
+  if (!seq(parseUnitDeclName(p, out.secondaryUnit))) return seq.fail();
+  std::string_view number;
+  if (!seq(numericCharLexemeWs(p, number))) return seq.fail();
+  if (!seq(parseIdentifier(p, out.baseUnit))) return seq.fail();
+  return seq.ok();
+}
+
+Res parseUnitsBlock(Parser& p, syntax::UnitsDecl& out) {
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::Units))) return seq.fail();
+  if (!seq(parseIdentifier(p, out.primaryUnit))) return seq.fail();
+  if (!seq(symSemicolonTerm(p))) return seq.fail();
+  std::vector<syntax::UnitDecl> secondary;
+  const Res units = many(p, [&](Parser& p) {
+    Seq unit(p);
+    syntax::UnitDecl decl;
+    if (!unit(parseSecondaryUnitDeclaration(p, decl))) return unit.fail();
+    if (!unit(symSemicolonTerm(p))) return unit.fail();
+    secondary.push_back(decl);
+    return unit.ok();
+  });
+  if (!seq(units)) return seq.fail();
+  if (!seq(reservedKw(p, Kw::End))) return seq.fail();
+  if (!seq(reservedKw(p, Kw::Units))) return seq.fail();
+  out.secondaryUnits = p.arena->copyList(secondary);
+  return seq.ok();
+}
+
+}  // namespace
+
+Res parsePhysicalUnits(Parser& p, const syntax::UnitsDecl*& out) {
+  out = nullptr;
+  return optional(p, [&](Parser& p) {
+    syntax::UnitsDecl block;
+    const Res r = parseUnitsBlock(p, block);
+    if (isOk(r)) out = p.arena->make<syntax::UnitsDecl>(block);
+    return r;
+  });
+}
+
+Res parseRangeTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::Range))) return seq.fail();
+  syntax::RangeDefinition definition{};
+  if (!seq(parseDirectedRange(p, definition.range))) return seq.fail();
+  if (!seq(parsePhysicalUnits(p, definition.units))) return seq.fail();
+  out = syntax::RangePrimType{definition};
+  return seq.ok();
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,50 @@
+#include "parser/declarations/record_type_definition.h"
+
+#include <string_view>
+#include <vector>
+
+#include "parser/declarations/subtype_indication.h"
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/keywords.h"
+#include "parser/lexical/lexeme.h"
+#include "parser/lexical/symbol_lexemes.h"
+#include "parser/lexical/lists.h"
+#include "parser/lexical/tokens.h"
+#include "syntax/arena.h"
+
+namespace corvane::parser {
+namespace {
+
+// identifiers ":" subtype_indication ";"
+Res parseElementDeclaration(Parser& p, syntax::ElementDeclaration& out) {
+  Seq seq(p);
+  if (!seq(parseIdentifierList(p, out.elementNames))) return seq.fail();
+  if (!seq(symbol(p, Tok::Colon))) return seq.fail();
+  if (!seq(parseSubtypeIndication(p, out.elementSubtype))) return seq.fail();
+  if (!seq(symSemicolonTerm(p))) return seq.fail();
+  return seq.ok();
+}
+
+}  // namespace
+
+Res parseRecordTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::Record))) return seq.fail();
+  std::vector<syntax::ElementDeclaration> elements;
+  const Res elementList = many(p, [&](Parser& p) {
+    syntax::ElementDeclaration element{};
+    const Res r = parseElementDeclaration(p, element);
+    if (isOk(r)) elements.push_back(element);
+    return r;
+  });
+  if (!seq(elementList)) return seq.fail();
+  if (!seq(reservedKw(p, Kw::End))) return seq.fail();
+  if (!seq(reservedKw(p, Kw::Record))) return seq.fail();
+  syntax::Opt<std::string_view> repeatedName;
+  if (!seq(parseOptionalName(p, repeatedName))) return seq.fail();
+  out = syntax::Record{syntax::RecordType{p.arena->copyList(elements)}};
+  return seq.ok();
+}
+
+}  // namespace corvane::parser

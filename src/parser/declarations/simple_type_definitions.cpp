@@ -1,0 +1,45 @@
+#include "parser/declarations/simple_type_definitions.h"
+
+#include <vector>
+
+#include "parser/declarations/subtype_indication.h"
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/keywords.h"
+#include "parser/lexical/lexeme.h"
+#include "parser/lexical/symbol_lexemes.h"
+#include "parser/lexical/tokens.h"
+#include "syntax/arena.h"
+
+namespace corvane::parser {
+
+Res parseEnumerationTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
+  Seq seq(p);
+  syntax::Enum enumeration{};
+  if (!seq(parseEnumerationLiterals(p, enumeration.literals))) return seq.fail();
+  if (!seq(symbol(p, Tok::RParen))) return seq.fail();
+  out = enumeration;
+  return seq.ok();
+}
+
+Res parseFileTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::File))) return seq.fail();
+  if (!seq(reservedKw(p, Kw::Of))) return seq.fail();
+  syntax::FileType file{};
+  if (!seq(parseSubtypeIndication(p, file.subtype))) return seq.fail();
+  out = syntax::File{file};
+  return seq.ok();
+}
+
+Res parseAccessTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::Access))) return seq.fail();
+  syntax::Access access{};
+  if (!seq(parseIdentifier(p, access.designatedType))) return seq.fail();
+  out = access;
+  return seq.ok();
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,64 @@
+#include "parser/declarations/subtype_indication.h"
+
+#include "parser/expressions/constraints.h"
+#include "parser/lexical/lexeme.h"
+#include "parser/lexical/symbol_lexemes.h"
+#include "parser/lexical/names.h"
+#include "parser/lexical/tokens.h"
+#include "syntax/arena.h"
+
+namespace corvane::parser {
+namespace {
+
+// "(" name ")" subtype_indication
+Res parseElementResolution(Parser& p, syntax::ResolvedType& out) {
+  Seq seq(p);
+  syntax::Name resolution;
+  if (!seq(parseTypeMark(p, resolution))) return seq.fail();
+  if (!seq(symbol(p, Tok::RParen))) return seq.fail();
+  if (!seq(parseSubtypeIndication(p, out.subtype))) return seq.fail();
+  out.resolutionFunction = p.arena->make<syntax::Name>(resolution);
+  return seq.ok();
+}
+
+// After the first name: a subtype indication makes the name a resolution function; otherwise the
+// name is the type mark, with an optional constraint.
+Res parseResolutionIndication(Parser& p, const syntax::Name& first, syntax::ResolvedType& out) {
+  return alt(
+      p,
+      [&](Parser& p) {
+        const Res r = parseSubtypeIndication(p, out.subtype);
+        if (isOk(r)) out.resolutionFunction = p.arena->make<syntax::Name>(first);
+        return r;
+      },
+      [&](Parser& p) {
+        out.resolutionFunction = nullptr;
+        out.subtype.typeMark = first;
+        return parseOptionalTypeConstraint(p, out.subtype.constraint);
+      });
+}
+
+Res parseNamedResolution(Parser& p, syntax::ResolvedType& out) {
+  Seq seq(p);
+  syntax::Name first;
+  if (!seq(parseSimpleName(p, first))) return seq.fail();
+  if (!seq(parseResolutionIndication(p, first, out))) return seq.fail();
+  return seq.ok();
+}
+
+}  // namespace
+
+Res parseSubtypeIndication(Parser& p, syntax::Type& out) {
+  Seq seq(p);
+  if (!seq(parseSimpleName(p, out.typeMark))) return seq.fail();
+  if (!seq(parseOptionalTypeConstraint(p, out.constraint))) return seq.fail();
+  return seq.ok();
+}
+
+Res parseResolvedSubtypeIndication(Parser& p, syntax::ResolvedType& out) {
+  return alt(
+      p, [&](Parser& p) { return parseElementResolution(p, out); },
+      [&](Parser& p) { return parseNamedResolution(p, out); });
+}
+
+}  // namespace corvane::parser

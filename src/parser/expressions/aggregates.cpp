@@ -1,0 +1,157 @@
+#include "parser/expressions/aggregates.h"
+
+#include "parser/expressions/expression.h"
+#include "parser/lexical/keyword_choices.h"
+#include "parser/lexical/fixed_nodes.h"
+#include "parser/lexical/keywords.h"
+#include "parser/lexical/symbol_lexemes.h"
+#include "parser/lexical/lists.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/tokens.h"
+#include "syntax/arena.h"
+
+namespace corvane::parser {
+namespace {
+
+using syntax::Choice;
+using syntax::ElementAssociation;
+using syntax::Expression;
+
+// "others" "=>" value.
+Res parseOthersForm(Parser& p, const Expression*& value) {
+  Seq seq(p);
+  if (!seq(parseOthersAssociation(p))) return seq.fail();
+  if (!seq(symbol(p, Tok::Arrow))) return seq.fail();
+  if (!seq(parseExpression(p, value))) return seq.fail();
+  return seq.ok();
+}
+
+ElementAssociation association(Parser& p, const std::vector<Choice>& choices, const Expression* value) {
+  return ElementAssociation{p.arena->copyList(choices), value};
+}
+
+}  // namespace
+
+Res parseElementAssociation(Parser& p, ElementAssociation& out) {
+  return alt(
+      p,
+      [&](Parser& p) {
+        Seq seq(p);
+        const Expression* leading = nullptr;
+        if (!seq(parseExpression(p, leading))) return seq.fail();
+        if (!seq(continueElementAssociation(p, leading, out))) return seq.fail();
+        return seq.ok();
+      },
+      [&](Parser& p) {
+        const Expression* value = nullptr;
+        const Res r = parseOthersForm(p, value);
+        if (isOk(r)) out = othersAssociation(value);
+        return r;
+      });
+}
+
+// The grammar reads a choice list right-recursively: after every "|" a whole element association
+// follows, whose choices go behind the one before the "|". This loop reads the same tokens in the
+// same order within one sequence, so a list of any length costs no stack, and the consumed flag,
+// the errors and the hints come out as the nested reading gives them.
+Res continueElementAssociation(Parser& p, const Expression* leading, ElementAssociation& out) {
+  std::vector<Choice> choices;
+  Seq seq(p);
+  const Expression* lead = leading;
+  for (;;) {
+    // The leading expression of this association is a range's left bound when a direction follows.
+    const State afterLead = p.s;
+    Err noDirection;
+    bool isRange = false;
+    syntax::RangeDirection direction{};
+    const Res d = parseDirection(p, direction);
+    if (d == EErr) {
+      noDirection = p.err;
+      p.s = afterLead;
+      choices.push_back(syntax::ExpressionKey{lead});
+    } else {
+      if (!seq(d)) return seq.fail();
+      const Expression* right = nullptr;
+      if (!seq(parseExpression(p, right))) return seq.fail();
+      choices.push_back(syntax::RangeKey{syntax::Range{direction, lead, right}});
+      isRange = true;
+    }
+
+    // "|" and a further association, else "=>" and the value.
+    const State afterChoice = p.s;
+    const Res bar = symbol(p, Tok::Bar);
+    if (isOk(bar)) {
+      seq(bar);
+      const State atNext = p.s;
+      const Expression* next = nullptr;
+      const Res e = parseExpression(p, next);
+      if (isOk(e)) {
+        seq(e);
+        lead = next;
+        continue;
+      }
+      if (e == CErr) {
+        seq(e);
+        return seq.fail();
+      }
+      const Err noExpression = p.err;
+      const State failedAt = p.s;
+      p.s = atNext;
+      const Expression* value = nullptr;
+      const Res o = parseOthersForm(p, value);
+      if (isOk(o)) {
+        seq(o);
+        choices.push_back(syntax::Others{});
+        out = association(p, choices, value);
+        return seq.ok();
+      }
+      p.err = mergeErrors(p.err, noExpression, p.text);
+      if (failedAt.off > p.s.off) p.s = failedAt;
+      seq(o);
+      return seq.fail();
+    }
+    if (bar == CErr) {  // an unclosed comment after "|"
+      seq(bar);
+      return seq.fail();
+    }
+    const Err noBar = p.err;
+    p.s = afterChoice;
+    const Res arrow = symbol(p, Tok::Arrow);
+    if (isOk(arrow)) {
+      seq(arrow);
+      const Expression* value = nullptr;
+      if (!seq(parseExpression(p, value))) return seq.fail();
+      out = association(p, choices, value);
+      return seq.ok();
+    }
+    if (arrow == CErr) {
+      seq(arrow);
+      return seq.fail();
+    }
+    p.err = mergeErrors(p.err, noBar, p.text);
+    p.s = afterChoice;
+    if (isRange) {  // a range must be followed by "|" or "=>"
+      seq(EErr);
+      return seq.fail();
+    }
+    // Neither: the leading expression is the value of a positional association.
+    choices.pop_back();
+    p.h = toHints(mergeErrors(p.err, noDirection, p.text), afterLead);
+    seq(EOk);
+    out = association(p, choices, lead);
+    return seq.ok();
+  }
+}
+
+Res parseElementAssociations(Parser& p, std::vector<ElementAssociation>& out) {
+  return commaList2(p, out, parseElementAssociation);
+}
+
+Res parseParenChoiceList(Parser& p, std::vector<ElementAssociation>& out) {
+  Seq seq(p);
+  if (!seq(symbol(p, Tok::LParen))) return seq.fail();
+  if (!seq(parseElementAssociations(p, out))) return seq.fail();
+  return seq.ok();
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,34 @@
+#include "parser/expressions/allocator.h"
+
+#include <vector>
+
+#include "parser/expressions/aggregates.h"
+#include "parser/expressions/constraints.h"
+#include "parser/lexical/symbol_lexemes.h"
+#include "parser/lexical/tokens.h"
+#include "syntax/arena.h"
+
+namespace corvane::parser {
+
+Res parseAllocator(Parser& p, const syntax::Name& typeMark, syntax::Allocator& out) {
+  return alt(
+      p,
+      [&](Parser& p) {
+        Seq seq(p);
+        std::vector<syntax::ElementAssociation> associations;
+        if (!seq(symbol(p, Tok::Tick))) return seq.fail();
+        if (!seq(symbol(p, Tok::LParen))) return seq.fail();
+        if (!seq(parseElementAssociations(p, associations))) return seq.fail();
+        if (!seq(symbol(p, Tok::RParen))) return seq.fail();
+        out = syntax::AllocatorQualifiedExpression{syntax::QExp{typeMark, p.arena->copyList(associations)}};
+        return seq.ok();
+      },
+      [&](Parser& p) {
+        const syntax::TypeConstraint* constraint = nullptr;
+        const Res r = parseOptionalTypeConstraint(p, constraint);
+        if (isOk(r)) out = syntax::AllocatorType{syntax::Type{typeMark, constraint}};
+        return r;
+      });
+}
+
+}  // namespace corvane::parser

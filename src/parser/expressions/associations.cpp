@@ -1,0 +1,122 @@
+#include "parser/expressions/associations.h"
+
+#include <vector>
+
+#include "parser/expressions/expression.h"
+#include "parser/expressions/memo.h"
+#include "parser/expressions/storage_object.h"
+#include "parser/lexical/keywords.h"
+#include "parser/lexical/symbol_lexemes.h"
+#include "parser/lexical/lists.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/tokens.h"
+#include "syntax/arena.h"
+
+namespace corvane::parser {
+namespace {
+
+using syntax::Expression;
+using syntax::NamedAssociation;
+
+// An actual not followed by "=>", as one backtracking attempt.
+[[gnu::noinline]] Res parsePositionalActual(Parser& p, const Expression*& actual) {
+  return attempt(p, [&](Parser& p) {
+    Seq seq(p);
+    if (!seq(parseActualPart(p, actual))) return seq.fail();
+    if (!seq(notFollowedByArrow(p))) return seq.fail();
+    return seq.ok();
+  });
+}
+
+// One or more named elements separated by ",".
+[[gnu::noinline]] Res parseNamedElements(Parser& p, std::vector<NamedAssociation>& named) {
+  return commaList2(p, named, parseNamedActual);
+}
+
+// ", " before a further element; its absence ends the positional part of the list.
+Res parseElementSeparator(Parser& p, bool& present) {
+  return optional(
+      p,
+      [](Parser& p) {
+        Seq seq(p);
+        if (!seq(symbol(p, Tok::Comma))) return seq.fail();
+        return seq.ok();
+      },
+      &present);
+}
+
+// The grammar nests one list per positional element (element, then "," and a further list);
+// this loop reads the same tokens in the same order within one sequence, so long lists cost no
+// stack and consumption, errors and hints come out as the nested reading gives them.
+Res parseAssociationElements(Parser& p, syntax::PortMap& out) {
+  MemoScope scope(p, Rereading::Yes);
+  std::vector<const Expression*> positional;
+  std::vector<NamedAssociation> named;
+  Seq seq(p);
+  for (bool first = true;; first = false) {
+    const State start = p.s;
+    const Expression* actual = nullptr;
+    const Res r = parsePositionalActual(p, actual);
+    if (isOk(r)) {
+      seq(r);
+      positional.push_back(actual);
+      bool more = false;
+      if (!seq(parseElementSeparator(p, more))) return seq.fail();
+      if (more) continue;
+      break;
+    }
+    // Not positional: from here on the elements are named ones.
+    const Err rejected = p.err;
+    p.s = start;
+    const Res n = parseNamedElements(p, named);
+    if (isOk(n)) {
+      seq(n);
+      break;
+    }
+    p.err = mergeErrors(p.err, rejected, p.text);
+    if (n == EErr && first) {  // no element at all: the empty list
+      p.s = start;
+      p.h = toHints(p.err, start);
+      seq(EOk);
+      break;
+    }
+    seq(n);
+    return seq.fail();
+  }
+  out = syntax::PortMap{p.arena->copyList(positional), p.arena->copyList(named)};
+  return seq.ok();
+}
+
+}  // namespace
+
+Res parseActualPart(Parser& p, const Expression*& out) {
+  return alt(
+      p,
+      [&](Parser& p) {
+        const Res r = reservedKw(p, Kw::Open);
+        if (isOk(r)) out = nullptr;
+        return r;
+      },
+      [&](Parser& p) { return parseExpression(p, out); });
+}
+
+Res parseNamedActual(Parser& p, NamedAssociation& out) {
+  Seq seq(p);
+  if (!seq(parseStorageObject(p, out.formal))) return seq.fail();
+  if (!seq(symbol(p, Tok::Arrow))) return seq.fail();
+  if (!seq(parseActualPart(p, out.actual))) return seq.fail();
+  return seq.ok();
+}
+
+Res parseNameAssociationList(Parser& p, syntax::PortMap& out) { return parseAssociationElements(p, out); }
+
+Res parseAssociationList(Parser& p, syntax::PortMap& out) { return parseAssociationElements(p, out); }
+
+Res parseParenAssociationList(Parser& p, syntax::PortMap& out) {
+  Seq seq(p);
+  if (!seq(symbol(p, Tok::LParen))) return seq.fail();
+  if (!seq(parseAssociationList(p, out))) return seq.fail();
+  return seq.ok();
+}
+
+}  // namespace corvane::parser

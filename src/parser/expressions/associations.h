@@ -1,0 +1,29 @@
+#pragma once
+
+#include "parser/kernel/parser.h"
+#include "syntax/names.h"
+
+namespace corvane::parser {
+
+// An actual: "open" (out becomes null) or an expression.
+Res parseActualPart(Parser& p, const syntax::Expression*& out);
+
+// formal "=>" actual, the formal being a storage object. Committed once the formal is read.
+Res parseNamedActual(Parser& p, syntax::NamedAssociation& out);
+
+// The associations between the parentheses after a name (arguments or indexes) and of a binding
+// indication's port map: positional actuals first, then named ones, separated by ",". An element
+// is positional when it reads as an actual not followed by "=>" (tried as one backtracking
+// attempt), named otherwise; after the first named element only named ones follow. Succeeds
+// without consuming, with both lists empty, when no element begins here; a "," commits to a
+// further element.
+Res parseNameAssociationList(Parser& p, syntax::PortMap& out);
+
+// The association list of port maps, generic maps and procedure calls: the same list.
+Res parseAssociationList(Parser& p, syntax::PortMap& out);
+
+// "(" and the white space after it, then `parseAssociationList`; the ")" is left to the caller.
+// Opens the port maps of instantiations and block headers and the parameters of procedure calls.
+Res parseParenAssociationList(Parser& p, syntax::PortMap& out);
+
+}  // namespace corvane::parser

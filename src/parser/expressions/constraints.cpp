@@ -1,0 +1,128 @@
+#include "parser/expressions/constraints.h"
+
+#include <vector>
+
+#include "parser/expressions/memo.h"
+#include "parser/expressions/ranges.h"
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/keywords.h"
+#include "parser/lexical/symbol_lexemes.h"
+#include "parser/lexical/lists.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/tokens.h"
+#include "syntax/arena.h"
+
+namespace corvane::parser {
+namespace {
+
+using syntax::RangeConstraint;
+using syntax::TypeConstraint;
+
+// "(" items separated by "," ")", given back whole on any failure.
+template <class T, class Item>
+Res parseParenthesisedGroup(Parser& p, std::vector<T>& items, Item&& item) {
+  return attempt(p, [&](Parser& p) {
+    Seq seq(p);
+    if (!seq(symbol(p, Tok::LParen))) return seq.fail();
+    if (!seq(commaList2(p, items, item))) return seq.fail();
+    if (!seq(symbol(p, Tok::RParen))) return seq.fail();
+    return seq.ok();
+  });
+}
+
+Res parseScalarConstraint(Parser& p, RangeConstraint& out) {
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::Range))) return seq.fail();
+  if (!seq(parseDiscreteRange(p, out))) return seq.fail();
+  return seq.ok();
+}
+
+Res parseRecordElementConstraint(Parser& p, syntax::ElementConstraint& out) {
+  Seq seq(p);
+  const TypeConstraint* constraint = nullptr;
+  if (!seq(parseIdentifier(p, out.elementName))) return seq.fail();
+  if (!seq(parseTypeConstraint(p, constraint))) return seq.fail();
+  out.constraint = *constraint;
+  return seq.ok();
+}
+
+}  // namespace
+
+Res parseRangeTypeConstraint(Parser& p, RangeConstraint& out) {
+  MemoScope scope(p);
+  return alt(
+      p, [&](Parser& p) { return parseDiscreteRange(p, out); },
+      [&](Parser& p) {
+        Seq seq(p);
+        syntax::RangeType subtype{};
+        if (!seq(parseIdentifier(p, subtype.typeMark))) return seq.fail();
+        if (!seq(parseRangeConstraint(p, subtype.rangeConstraint))) return seq.fail();
+        out = subtype;
+        return seq.ok();
+      });
+}
+
+// An index constraint may be followed by the constraint of its element subtype, which may again
+// be an index constraint: "(0 to 3)(7 downto 0)". The grammar nests one constraint per group; the
+// loop reads the groups one after the other within one sequence and nests the nodes afterwards.
+// Only record constraints nest in the text, and they go through the nesting guard.
+Res parseTypeConstraint(Parser& p, const TypeConstraint*& out) {
+  MemoScope scope(p, Rereading::Yes);
+  TrackedNesting nesting(p, scope.memo());
+  if (nesting.tooDeep()) return nesting.fail();
+  Seq seq(p);
+  std::vector<syntax::List<RangeConstraint>> indexGroups;
+  const TypeConstraint* innermost = nullptr;
+  for (;;) {
+    const State start = p.s;
+    RangeConstraint range{syntax::RangeRange{}};
+    Res r = parseScalarConstraint(p, range);
+    if (isOk(r)) {
+      seq(r);
+      innermost = p.arena->make<TypeConstraint>(syntax::TypeConstraintScalar{range});
+      break;
+    }
+    if (r == CErr) {
+      seq(r);
+      return seq.fail();
+    }
+    Err failed = p.err;
+    p.s = start;
+    std::vector<RangeConstraint> ranges;
+    r = parseParenthesisedGroup(p, ranges, parseRangeTypeConstraint);
+    if (isOk(r)) {
+      seq(r);
+      indexGroups.push_back(p.arena->copyList(ranges));
+      continue;  // then the optional constraint of the element subtype
+    }
+    failed = mergeErrors(p.err, failed, p.text);
+    p.s = start;
+    std::vector<syntax::ElementConstraint> elements;
+    r = parseParenthesisedGroup(p, elements, parseRecordElementConstraint);
+    if (isOk(r)) {
+      seq(r);
+      innermost = p.arena->make<TypeConstraint>(syntax::TypeConstraintMember{p.arena->copyList(elements)});
+      break;
+    }
+    p.err = mergeErrors(p.err, failed, p.text);
+    p.s = start;
+    if (indexGroups.empty()) {
+      seq(EErr);
+      return seq.fail();
+    }
+    p.h = toHints(p.err, start);  // no element constraint after the last index constraint
+    seq(EOk);
+    break;
+  }
+  for (size_t i = indexGroups.size(); i-- > 0;)
+    innermost = p.arena->make<TypeConstraint>(syntax::TypeConstaintVector{indexGroups[i], innermost});
+  out = innermost;
+  return seq.ok();
+}
+
+Res parseOptionalTypeConstraint(Parser& p, const TypeConstraint*& out) {
+  out = nullptr;
+  return optional(p, [&](Parser& p) { return parseTypeConstraint(p, out); });
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "parser/kernel/parser.h"
+#include "syntax/types.h"
+
+namespace corvane::parser {
+
+// One element of an index constraint: a discrete range, else a type mark (one identifier) with
+// an optional range constraint.
+Res parseRangeTypeConstraint(Parser& p, syntax::RangeConstraint& out);
+
+// The constraint after a type mark, tried in this order: "range" and a discrete range; a
+// parenthesised index constraint (one backtracking attempt up to its ")") followed by an optional
+// constraint of the element subtype; a parenthesised record constraint (element name and
+// constraint pairs, one backtracking attempt). Fails without consuming when none begins here.
+Res parseTypeConstraint(Parser& p, const syntax::TypeConstraint*& out);
+
+// `parseTypeConstraint` where the constraint may be missing: `out` stays null.
+Res parseOptionalTypeConstraint(Parser& p, const syntax::TypeConstraint*& out);
+
+}  // namespace corvane::parser

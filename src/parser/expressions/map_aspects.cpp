@@ -1,0 +1,114 @@
+#include "parser/expressions/map_aspects.h"
+
+#include "parser/expressions/associations.h"
+#include "parser/expressions/memo.h"
+#include "parser/lexical/keywords.h"
+#include "parser/lexical/symbol_lexemes.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/tokens.h"
+#include "syntax/arena.h"
+
+namespace corvane::parser {
+namespace {
+
+using syntax::PortMap;
+
+// `aspect` made optional: absent (null) when it fails without consuming.
+template <class Aspect>
+Res optionalAspect(Parser& p, const PortMap*& out, Aspect&& aspect) {
+  out = nullptr;
+  PortMap map{};
+  bool present = false;
+  const Res r = optional(p, [&](Parser& p) { return aspect(p, map); }, &present);
+  if (present && isOk(r)) out = p.arena->make<PortMap>(map);
+  return r;
+}
+
+// `aspect` followed by its own ";".
+template <class Aspect>
+Res withSemicolon(Parser& p, Aspect&& aspect) {
+  Seq seq(p);
+  if (!seq(aspect(p))) return seq.fail();
+  if (!seq(symbol(p, Tok::Semicolon))) return seq.fail();
+  return seq.ok();
+}
+
+Res parseOptionalGenericMap(Parser& p, syntax::Opt<const PortMap*>& out, bool semicolon) {
+  MemoScope scope(p);
+  out = {};
+  const PortMap* associations = nullptr;
+  bool present = false;
+  const Res r = optional(
+      p,
+      [&](Parser& p) {
+        if (!semicolon) return parseRequiredGenericMapAspect(p, associations);
+        return withSemicolon(p, [&](Parser& p) { return parseRequiredGenericMapAspect(p, associations); });
+      },
+      &present);
+  if (present && isOk(r)) out = syntax::Opt<const PortMap*>(associations);
+  return r;
+}
+
+}  // namespace
+
+Res parseRequiredPortMapAspect(Parser& p, PortMap& out) {
+  MemoScope scope(p);
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::Port))) return seq.fail();
+  if (!seq(reservedKw(p, Kw::Map))) return seq.fail();
+  if (!seq(parseParenAssociationList(p, out))) return seq.fail();
+  if (!seq(symbol(p, Tok::RParen))) return seq.fail();
+  return seq.ok();
+}
+
+Res parsePortMapAspect(Parser& p, const PortMap*& out) {
+  return optionalAspect(p, out, parseRequiredPortMapAspect);
+}
+
+Res parseBlockPortMapAspect(Parser& p, const PortMap*& out) {
+  return optionalAspect(p, out, [](Parser& p, PortMap& map) {
+    return withSemicolon(p, [&](Parser& p) { return parseRequiredPortMapAspect(p, map); });
+  });
+}
+
+Res parseBindingPortMapAspect(Parser& p, const PortMap*& out) {
+  // A binding indication's list is the association list of names; both read the same text.
+  return optionalAspect(p, out, parseRequiredPortMapAspect);
+}
+
+Res parseGenericAssociationList(Parser& p, const PortMap*& out) {
+  return alt(
+      p,
+      [&](Parser& p) {
+        const Res r = lexemeToken(p, Tok::Box);
+        if (isOk(r)) out = nullptr;
+        return r;
+      },
+      [&](Parser& p) {
+        PortMap map{};
+        const Res r = parseAssociationList(p, map);
+        if (isOk(r)) out = p.arena->make<PortMap>(map);
+        return r;
+      });
+}
+
+Res parseRequiredGenericMapAspect(Parser& p, const PortMap*& out) {
+  MemoScope scope(p);
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::Generic))) return seq.fail();
+  if (!seq(reservedKw(p, Kw::Map))) return seq.fail();
+  if (!seq(symbol(p, Tok::LParen))) return seq.fail();
+  if (!seq(parseGenericAssociationList(p, out))) return seq.fail();
+  if (!seq(symbol(p, Tok::RParen))) return seq.fail();
+  return seq.ok();
+}
+
+Res parseGenericMapAspect(Parser& p, syntax::Opt<const PortMap*>& out) {
+  return parseOptionalGenericMap(p, out, false);
+}
+
+Res parseBlockGenericMapAspect(Parser& p, syntax::Opt<const PortMap*>& out) {
+  return parseOptionalGenericMap(p, out, true);
+}
+
+}  // namespace corvane::parser

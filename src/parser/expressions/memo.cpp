@@ -1,0 +1,142 @@
+#include "parser/expressions/memo.h"
+
+namespace corvane::parser {
+namespace {
+
+constexpr uint32_t kInitialSlots = 64;     // a power of two
+constexpr size_t kRetainedEntries = 4096;  // what a thread keeps allocated between parses
+
+// Two runs of one parse agree unless one of them reached the nesting limit.
+bool reusableAt(const ExpressionMemoEntry& e, uint32_t depth) {
+  if (e.depth == depth) return true;
+  return e.depth + e.reach <= kMaxNesting && depth + e.reach <= kMaxNesting;
+}
+
+struct ThreadMemo {
+  const Parser* owner = nullptr;
+  uint32_t scopes = 0;
+  ExpressionMemo memo;
+};
+
+thread_local ThreadMemo threadMemo;
+
+}  // namespace
+
+uint32_t ExpressionMemo::probeStart(uint32_t off) const {
+  return (off * 0x9E3779B1u) & static_cast<uint32_t>(slots_.size() - 1);
+}
+
+const ExpressionMemoEntry* ExpressionMemo::find(uint32_t off, uint32_t depth) const {
+  if (slots_.empty()) return nullptr;
+  const uint32_t mask = static_cast<uint32_t>(slots_.size() - 1);
+  for (uint32_t i = probeStart(off);; i = (i + 1) & mask) {
+    const Slot& s = slots_[i];
+    if (s.generation != generation_) return nullptr;
+    if (s.off == off) {
+      const ExpressionMemoEntry& e = entries_[s.index];
+      return reusableAt(e, depth) ? &e : nullptr;
+    }
+  }
+}
+
+void ExpressionMemo::store(uint32_t off, const ExpressionMemoEntry& entry) {
+  if ((entries_.size() + 1) * 2 > slots_.size()) grow();
+  const uint32_t mask = static_cast<uint32_t>(slots_.size() - 1);
+  for (uint32_t i = probeStart(off);; i = (i + 1) & mask) {
+    Slot& s = slots_[i];
+    if (s.generation != generation_) {
+      s = Slot{generation_, off, static_cast<uint32_t>(entries_.size())};
+      entries_.push_back(entry);
+      return;
+    }
+    if (s.off == off) {  // a parse at another depth replaces the older one
+      entries_[s.index] = entry;
+      return;
+    }
+  }
+}
+
+void ExpressionMemo::grow() {
+  const size_t size = slots_.empty() ? kInitialSlots : slots_.size() * 2;
+  std::vector<Slot> old = std::move(slots_);
+  slots_.assign(size, Slot{});
+  const uint32_t mask = static_cast<uint32_t>(size - 1);
+  for (const Slot& s : old) {
+    if (s.generation != generation_) continue;
+    uint32_t i = probeStart(s.off);
+    while (slots_[i].generation == generation_) i = (i + 1) & mask;
+    slots_[i] = s;
+  }
+}
+
+void ExpressionMemo::clear() {
+  if (entries_.capacity() > kRetainedEntries) {  // one huge construct does not keep its memory
+    entries_ = {};
+    slots_ = {};
+    generation_ = 1;
+    deepest = 0;
+    return;
+  }
+  entries_.clear();
+  deepest = 0;
+  if (++generation_ == 0) {  // after 2^32 clears: make stale slots unmistakable again
+    slots_.assign(slots_.size(), Slot{});
+    generation_ = 1;
+  }
+}
+
+bool replayExpression(Parser& p, ExpressionMemo& memo, const syntax::Expression*& out, Res& res) {
+  const ExpressionMemoEntry* e = memo.find(p.s.off, p.depth);
+  if (e == nullptr) return false;
+  if (p.depth + e->reach > memo.deepest) memo.deepest = p.depth + e->reach;
+  p.s = e->end;
+  if (isOk(e->res)) {
+    p.h = e->left.hints;
+    out = e->value;
+  } else {
+    p.err = e->left.err;
+  }
+  res = e->res;
+  return true;
+}
+
+void rememberExpression(Parser& p, ExpressionMemo& memo, uint32_t off, uint32_t depth, uint32_t outerDeepest, Res res,
+                        const syntax::Expression* value) {
+  if (memo.rereading > 0) {  // otherwise nothing will ask for this parse again
+    ExpressionMemoEntry entry;
+    entry.res = res;
+    entry.depth = depth;
+    entry.reach = memo.deepest - depth;
+    entry.end = p.s;
+    entry.value = isOk(res) ? value : nullptr;
+    if (isOk(res)) {
+      entry.left.hints = p.h;
+    } else {
+      entry.left.err = p.err;
+    }
+    memo.store(off, entry);
+  }
+  if (outerDeepest > memo.deepest) memo.deepest = outerDeepest;
+}
+
+MemoScope::MemoScope(const Parser& p, Rereading rereading)
+    : memo_(nullptr), rereading_(rereading == Rereading::Yes) {
+  ThreadMemo& t = threadMemo;
+  if (t.scopes == 0) t.owner = &p;
+  if (t.owner != &p) return;
+  ++t.scopes;
+  memo_ = &t.memo;
+  if (rereading_) ++memo_->rereading;
+}
+
+MemoScope::~MemoScope() {
+  if (memo_ == nullptr) return;
+  if (rereading_) --memo_->rereading;
+  ThreadMemo& t = threadMemo;
+  if (--t.scopes == 0) {
+    t.memo.clear();
+    t.owner = nullptr;
+  }
+}
+
+}  // namespace corvane::parser

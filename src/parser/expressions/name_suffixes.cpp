@@ -1,0 +1,110 @@
+#include "parser/expressions/name_suffixes.h"
+
+#include <vector>
+
+#include "parser/expressions/associations.h"
+#include "parser/expressions/expression.h"
+#include "parser/expressions/memo.h"
+#include "parser/expressions/ranges.h"
+#include "parser/lexical/choice.h"
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/symbol_lexemes.h"
+#include "parser/lexical/names.h"
+#include "parser/lexical/reserved_words.h"
+#include "parser/lexical/tokens.h"
+#include "syntax/arena.h"
+
+namespace corvane::parser {
+namespace {
+
+using syntax::NameModifier;
+
+// "." (not the start of an operator) and a name root.
+[[gnu::noinline]] Res parseSelection(Parser& p, std::vector<NameModifier>& out) {
+  Seq seq(p);
+  syntax::NameRoot root{syntax::NameRootIdent{}};
+  if (!seq(lexemeToken(p, Tok::Dot))) return seq.fail();
+  if (!seq(parseNameRoot(p, root))) return seq.fail();
+  out.push_back(syntax::NameModifierSelected{root});
+  return seq.ok();
+}
+
+// "(" association list ")", given back whole on any failure so the slice can be tried.
+[[gnu::noinline]] Res parseIndexOrCall(Parser& p, std::vector<NameModifier>& out) {
+  return attempt(p, [&](Parser& p) {
+    Seq seq(p);
+    syntax::PortMap arguments{};
+    if (!seq(symbol(p, Tok::LParen))) return seq.fail();
+    if (!seq(parseNameAssociationList(p, arguments))) return seq.fail();
+    if (!seq(symbol(p, Tok::RParen))) return seq.fail();
+    out.push_back(syntax::NameModifierIndex{arguments});
+    return seq.ok();
+  });
+}
+
+// "(" directed range ")".
+[[gnu::noinline]] Res parseSliceSuffix(Parser& p, std::vector<NameModifier>& out) {
+  Seq seq(p);
+  syntax::Range range{};
+  if (!seq(symbol(p, Tok::LParen))) return seq.fail();
+  if (!seq(parseDirectedRange(p, range))) return seq.fail();
+  if (!seq(symbol(p, Tok::RParen))) return seq.fail();
+  out.push_back(syntax::NameModifierSlice{range});
+  return seq.ok();
+}
+
+// "'" and a designator (given back together when the word is missing or reserved), then the
+// optional argument.
+[[gnu::noinline]] Res parseAttribute(Parser& p, std::vector<NameModifier>& out) {
+  Seq seq(p);
+  syntax::NameModifierAttribute attribute{};
+  const Res head = attempt(p, [&](Parser& p) {
+    Seq inner(p);
+    if (!inner(symbol(p, Tok::Tick))) return inner.fail();
+    if (!inner(checkNotReserved(p, ReservedSet::AttributeDesignators, attribute.attributeName))) return inner.fail();
+    return inner.ok();
+  });
+  if (!seq(head)) return seq.fail();
+  if (!seq(parseAttributeArgument(p, attribute.attributeArgument))) return seq.fail();
+  out.push_back(attribute);
+  return seq.ok();
+}
+
+}  // namespace
+
+Res parseNameSuffixes(Parser& p, syntax::List<NameModifier>& out) {
+  MemoScope scope(p, Rereading::Yes);
+  std::vector<NameModifier> modifiers;
+  const Res r = many(p, [&](Parser& p) {
+    return choiceReserved(p, 4, [&](Parser& p, size_t form) {
+      switch (form) {
+        case 0: return parseSelection(p, modifiers);
+        case 1: return parseIndexOrCall(p, modifiers);
+        case 2: return parseSliceSuffix(p, modifiers);
+        default: return parseAttribute(p, modifiers);
+      }
+    });
+  });
+  if (isOk(r)) out = p.arena->copyList(modifiers);
+  return r;
+}
+
+Res parseName(Parser& p, syntax::Name& out) {
+  MemoScope scope(p);
+  Seq seq(p);
+  if (!seq(parseNameRoot(p, out.root))) return seq.fail();
+  if (!seq(parseNameSuffixes(p, out.suffixes))) return seq.fail();
+  return seq.ok();
+}
+
+Res parseAttributeArgument(Parser& p, const syntax::Expression*& out) {
+  out = nullptr;
+  return optional(p, [&](Parser& p) {
+    Seq seq(p);
+    if (!seq(parseOpenParenExpression(p, out))) return seq.fail();
+    if (!seq(symbol(p, Tok::RParen))) return seq.fail();
+    return seq.ok();
+  });
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,176 @@
+#include <cstdint>
+#include <vector>
+
+#include "parser/expressions/expression.h"
+#include "parser/expressions/memo.h"
+#include "parser/expressions/primary.h"
+#include "parser/lexical/binary_operator.h"
+#include "parser/lexical/space_consumer.h"
+#include "parser/lexical/symbol_lexemes.h"
+#include "parser/lexical/symbolic_operators.h"
+#include "parser/lexical/tokens.h"
+#include "parser/lexical/word_operators.h"
+#include "syntax/arena.h"
+
+namespace corvane::parser {
+namespace {
+
+using syntax::BinaryOperator;
+using syntax::Expression;
+using syntax::PrefixOperator;
+
+// What a precedence level does with the operand it finishes: hand it on unchanged, make it the
+// right operand of a binary operation whose left operand is already known, or make it the
+// operand of a prefix operator.
+struct Wrapper {
+  enum Kind : uint8_t { Identity, RightOperand, PrefixOperand };
+  Kind kind = Identity;
+  syntax::BinaryOp binary{};
+  syntax::UnaryOp unary{};
+  const Expression* left = nullptr;
+};
+
+// A level of precedence climbing: operators below `bound` belong to an enclosing level,
+// operators at `bound` continue this one, operators above it open a deeper one.
+struct Level {
+  int64_t bound;
+  Wrapper wrap;
+};
+
+// The levels waiting for the one being read, shared by the nested expressions of one thread
+// (each expression uses the part above where it found the stack, and leaves it as it found it).
+thread_local std::vector<Level> waitingLevels;
+
+class LevelStack {
+ public:
+  LevelStack() : stack_(waitingLevels), base_(stack_.size()) {}
+  ~LevelStack() { stack_.resize(base_); }
+  bool empty() const { return stack_.size() == base_; }
+  void push(const Level& l) { stack_.push_back(l); }
+  Level pop() {
+    Level l = stack_.back();
+    stack_.pop_back();
+    return l;
+  }
+
+ private:
+  std::vector<Level>& stack_;
+  size_t base_;
+};
+
+const Expression* wrap(Parser& p, const Wrapper& w, const Expression* x) {
+  switch (w.kind) {
+    case Wrapper::Identity: return x;
+    case Wrapper::RightOperand: return p.arena->make<Expression>(syntax::BinOp{w.binary, w.left, x});
+    case Wrapper::PrefixOperand: return p.arena->make<Expression>(syntax::UnOp{w.unary, x});
+  }
+  return x;
+}
+
+Wrapper rightOperandOf(syntax::BinaryOp op, const Expression* left) {
+  Wrapper w;
+  w.kind = Wrapper::RightOperand;
+  w.binary = op;
+  w.left = left;
+  return w;
+}
+
+Wrapper operandOf(syntax::UnaryOp op) {
+  Wrapper w;
+  w.kind = Wrapper::PrefixOperand;
+  w.unary = op;
+  return w;
+}
+
+struct Operand {
+  bool prefixed = false;
+  PrefixOperator prefix{};
+  const Expression* primary = nullptr;
+};
+
+// A prefix operator read by `readOperator`, the white space after it, and exactly one primary.
+template <class ReadOperator>
+[[gnu::noinline]] Res prefixedOperand(Parser& p, Operand& o, ReadOperator&& readOperator) {
+  Seq seq(p);
+  if (!seq(readOperator(p, o.prefix))) return seq.fail();
+  if (!seq(spaceConsumer(p))) return seq.fail();
+  if (!seq(parsePrimary(p, o.primary))) return seq.fail();
+  o.prefixed = true;
+  return seq.ok();
+}
+
+// A word prefix operator ("abs", "not", a reduction), else a sign or "??", else a bare primary.
+[[gnu::noinline]] Res parseOperand(Parser& p, Operand& o) {
+  return alt(
+      p, [&](Parser& p) { return prefixedOperand(p, o, parseWordPrefixOperator); },
+      [&](Parser& p) { return prefixedOperand(p, o, parseSignOperator); },
+      [&](Parser& p) {
+        o.prefixed = false;
+        return parsePrimary(p, o.primary);
+      });
+}
+
+// Precedence climbing with an explicit stack of waiting levels, so neither long operator chains
+// nor prefix operators nested through tighter operators deepen the C++ stack. The tokens are read
+// in one plain sequence (operand, optional binary operator, operand, ...), which carries the
+// consumed flag and the hints exactly as the nested reading would.
+Res parseOperatorExpression(Parser& p, const Expression*& out) {
+  LevelStack waiting;
+  Seq seq(p);
+  Level cur{-1, Wrapper{}};
+  for (;;) {
+    Operand o;
+    if (!seq(parseOperand(p, o))) return seq.fail();
+    BinaryOperator op{};
+    bool more = false;
+    if (!seq(optional(p, [&](Parser& p) { return parseBinaryOperator(p, op); }, &more))) return seq.fail();
+    const Expression* x = o.primary;
+    if (o.prefixed) {
+      if (!more) x = p.arena->make<Expression>(syntax::UnOp{o.prefix.op, x});
+      else {
+        // The prefix operator's scope is a level of its own precedence.
+        waiting.push(cur);
+        cur = Level{o.prefix.precedence, operandOf(o.prefix.op)};
+      }
+    }
+    if (!more) {
+      // No operator follows: every level finishes, innermost first.
+      x = wrap(p, cur.wrap, x);
+      while (!waiting.empty()) x = wrap(p, waiting.pop().wrap, x);
+      out = x;
+      return seq.ok();
+    }
+    // Place `op` after the operand `x`.
+    while (op.precedence < cur.bound) {  // it belongs to an enclosing level
+      x = wrap(p, cur.wrap, x);
+      cur = waiting.pop();  // the outermost bound lies below every precedence
+    }
+    if (op.precedence == cur.bound) {
+      cur.wrap = rightOperandOf(op.op, wrap(p, cur.wrap, x));
+    } else {
+      waiting.push(cur);
+      cur = Level{op.precedence, rightOperandOf(op.op, x)};
+    }
+  }
+}
+
+}  // namespace
+
+Res parseExpression(Parser& p, const Expression*& out) {
+  MemoScope scope(p);
+  ExpressionMemo* memo = scope.memo();
+  return memoizedExpression(p, memo, out, [memo](Parser& p, const Expression*& e) {
+    TrackedNesting nesting(p, memo);
+    if (nesting.tooDeep()) return nesting.fail();
+    return parseOperatorExpression(p, e);
+  });
+}
+
+Res parseOpenParenExpression(Parser& p, const Expression*& out) {
+  Seq seq(p);
+  if (!seq(symbol(p, Tok::LParen))) return seq.fail();
+  if (!seq(parseExpression(p, out))) return seq.fail();
+  return seq.ok();
+}
+
+}  // namespace corvane::parser

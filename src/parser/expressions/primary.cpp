@@ -1,0 +1,152 @@
+#include "parser/expressions/primary.h"
+
+#include <vector>
+
+#include "parser/expressions/aggregates.h"
+#include "parser/expressions/allocator.h"
+#include "parser/expressions/name_suffixes.h"
+#include "parser/lexical/abstract_literal.h"
+#include "parser/lexical/based_literal.h"
+#include "parser/lexical/choice.h"
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/keywords.h"
+#include "parser/lexical/labels.h"
+#include "parser/lexical/symbol_lexemes.h"
+#include "parser/lexical/names.h"
+#include "parser/lexical/number_value.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/space_consumer.h"
+#include "parser/lexical/tokens.h"
+#include "syntax/arena.h"
+
+namespace corvane::parser {
+namespace {
+
+using syntax::Expression;
+
+const Expression* literal(Parser& p, const syntax::Literal& l) { return p.arena->make<Expression>(l); }
+
+// "(" element associations ")": every parenthesised primary, a single expression included.
+[[gnu::noinline]] Res parseAggregatePrimary(Parser& p, const Expression*& out) {
+  Seq seq(p);
+  std::vector<syntax::ElementAssociation> associations;
+  if (!seq(parseParenChoiceList(p, associations))) return seq.fail();
+  if (!seq(symbol(p, Tok::RParen))) return seq.fail();
+  out = p.arena->make<Expression>(syntax::Aggregate{p.arena->copyList(associations)});
+  return seq.ok();
+}
+
+// 16#FF#, with an optional unit name.
+[[gnu::noinline]] Res parseBasedLiteralPrimary(Parser& p, const Expression*& out) {
+  Seq seq(p);
+  BasedLiteralPieces pieces;
+  syntax::Opt<std::string_view> unit;
+  if (!seq(basedNumberPart(p, pieces))) return seq.fail();
+  if (!seq(spaceConsumer(p))) return seq.fail();
+  if (!seq(parseOptionalName(p, unit))) return seq.fail();
+  out = literal(p, syntax::NumLiteral{syntax::Number{syntax::BaseLit{pieces.base, pieces.digits}}, unit});
+  return seq.ok();
+}
+
+// X"FF" and its kin; no unit name.
+[[gnu::noinline]] Res parseBitStringPrimary(Parser& p, const Expression*& out) {
+  Seq seq(p);
+  syntax::BaseString bits{};
+  if (!seq(bitStringLiteralClosed(p, bits.baseSpecifier, bits.bitDigits))) return seq.fail();
+  if (!seq(spaceConsumer(p))) return seq.fail();
+  out = literal(p, bits);
+  return seq.ok();
+}
+
+// 42, 1.5, 10 ns.
+[[gnu::noinline]] Res parseDecimalLiteralPrimary(Parser& p, const Expression*& out) {
+  Seq seq(p);
+  AbstractLiteralParts parts;
+  syntax::Opt<std::string_view> unit;
+  if (!seq(abstractLiteral(p, parts))) return seq.fail();
+  if (!seq(spaceConsumer(p))) return seq.fail();
+  if (!seq(parseOptionalName(p, unit))) return seq.fail();
+  out = literal(p, mkNumLiteral(parts, unit, *p.arena));
+  return seq.ok();
+}
+
+[[gnu::noinline]] Res parseNullPrimary(Parser& p, const Expression*& out) {
+  const Res r = reservedKw(p, Kw::Null);
+  if (isOk(r)) out = literal(p, syntax::NullLit{});
+  return r;
+}
+
+// After a complete name: "'" "(" (taken together, given back when the "(" is missing) element
+// associations ")" make a qualified expression; otherwise the name stands alone.
+[[gnu::noinline]] Res parseNameTail(Parser& p, const syntax::Name& name, const Expression*& out) {
+  bool qualified = false;
+  const Res head = optional(
+      p,
+      [](Parser& p) {
+        return attempt(p, [](Parser& p) {
+          Seq seq(p);
+          if (!seq(symbol(p, Tok::Tick))) return seq.fail();
+          if (!seq(symbol(p, Tok::LParen))) return seq.fail();
+          return seq.ok();
+        });
+      },
+      &qualified);
+  if (!qualified) {
+    if (isOk(head)) out = p.arena->make<Expression>(syntax::NameExpr{name});
+    return head;
+  }
+  Seq seq(p);
+  seq(head);
+  std::vector<syntax::ElementAssociation> associations;
+  if (!seq(parseElementAssociations(p, associations))) return seq.fail();
+  if (!seq(symbol(p, Tok::RParen))) return seq.fail();
+  out = p.arena->make<Expression>(syntax::QualifiedExpression{name, p.arena->copyList(associations)});
+  return seq.ok();
+}
+
+[[gnu::noinline]] Res parseNamePrimary(Parser& p, const Expression*& out) {
+  Seq seq(p);
+  syntax::Name name{};
+  if (!seq(parseNameRoot(p, name.root))) return seq.fail();
+  if (!seq(parseNameSuffixes(p, name.suffixes))) return seq.fail();
+  if (!seq(parseNameTail(p, name, out))) return seq.fail();
+  return seq.ok();
+}
+
+// "new", the type mark (a name root and its suffixes), then the allocator body.
+[[gnu::noinline]] Res parseAllocatorPrimary(Parser& p, const Expression*& out) {
+  Seq seq(p);
+  syntax::Name typeMark{};
+  syntax::Allocator allocator{syntax::AllocatorType{}};
+  if (!seq(reservedKw(p, Kw::New))) return seq.fail();
+  if (!seq(parseNameRoot(p, typeMark.root))) return seq.fail();
+  if (!seq(parseNameSuffixes(p, typeMark.suffixes))) return seq.fail();
+  if (!seq(parseAllocator(p, typeMark, allocator))) return seq.fail();
+  out = p.arena->make<Expression>(allocator);
+  return seq.ok();
+}
+
+// The forms in the order they are tried. Each runs in a frame of its own, so only the form being
+// read takes stack while nested expressions are parsed.
+constexpr size_t kPrimaryForms = 7;
+Res parsePrimaryForm(Parser& p, size_t form, const Expression*& out) {
+  switch (form) {
+    case 0: return parseAggregatePrimary(p, out);
+    case 1: return parseBasedLiteralPrimary(p, out);
+    case 2: return parseBitStringPrimary(p, out);
+    case 3: return parseDecimalLiteralPrimary(p, out);
+    case 4: return parseNullPrimary(p, out);
+    case 5: return parseNamePrimary(p, out);
+    default: return parseAllocatorPrimary(p, out);
+  }
+}
+
+}  // namespace
+
+Res parsePrimary(Parser& p, const Expression*& out) {
+  return label(p, labelItem(Label::Term), [&](Parser& p) {
+    return choiceReserved(p, kPrimaryForms, [&](Parser& p, size_t form) { return parsePrimaryForm(p, form, out); });
+  });
+}
+
+}  // namespace corvane::parser

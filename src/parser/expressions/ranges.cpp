@@ -1,0 +1,114 @@
+#include "parser/expressions/ranges.h"
+
+#include "parser/expressions/expression.h"
+#include "parser/expressions/memo.h"
+#include "parser/expressions/name_suffixes.h"
+#include "parser/expressions/storage_object.h"
+#include "parser/lexical/keyword_choices.h"
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/keywords.h"
+#include "parser/lexical/symbol_lexemes.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/reserved_words.h"
+#include "parser/lexical/tokens.h"
+#include "syntax/arena.h"
+
+namespace corvane::parser {
+
+using syntax::Expression;
+using syntax::Range;
+
+Res parseRange(Parser& p, const Expression* left, Range& out) {
+  Seq seq(p);
+  syntax::RangeDirection direction{};
+  const Expression* right = nullptr;
+  if (!seq(parseDirection(p, direction))) return seq.fail();
+  if (!seq(parseExpression(p, right))) return seq.fail();
+  out = Range{direction, left, right};
+  return seq.ok();
+}
+
+Res parseDirectedRange(Parser& p, Range& out) {
+  Seq seq(p);
+  const Expression* left = nullptr;
+  if (!seq(parseExpression(p, left))) return seq.fail();
+  if (!seq(parseRange(p, left, out))) return seq.fail();
+  return seq.ok();
+}
+
+Res parseRangeAttributeSuffix(Parser& p, syntax::AttributeDesignator& out) {
+  Seq seq(p);
+  if (!seq(matchTok(p, Tok::Tick))) return seq.fail();
+  if (!seq(checkNotReserved(p, ReservedSet::AttributeDesignators, out.designator))) return seq.fail();
+  if (!seq(parseAttributeArgument(p, out.argument))) return seq.fail();
+  return seq.ok();
+}
+
+Res parseDiscreteRange(Parser& p, syntax::RangeConstraint& out) {
+  MemoScope scope(p, Rereading::Yes);
+  return alt(
+      p,
+      [&](Parser& p) {
+        return attempt(p, [&](Parser& p) {
+          Range range{};
+          const Res r = parseDirectedRange(p, range);
+          if (isOk(r)) out = syntax::RangeRange{range};
+          return r;
+        });
+      },
+      [&](Parser& p) {
+        return attempt(p, [&](Parser& p) {
+          Seq seq(p);
+          syntax::RangeAttribute attribute{};
+          if (!seq(parseStorageObject(p, attribute.prefix))) return seq.fail();
+          if (!seq(parseRangeAttributeSuffix(p, attribute.attribute))) return seq.fail();
+          out = attribute;
+          return seq.ok();
+        });
+      });
+}
+
+Res parseRangeConstraint(Parser& p, const syntax::RangeConstraint*& out) {
+  MemoScope scope(p);
+  out = nullptr;
+  bool present = false;
+  const Res keyword = optional(p, [](Parser& p) { return reservedKw(p, Kw::Range); }, &present);
+  if (!present) return keyword;
+  Seq seq(p);
+  seq(keyword);
+  syntax::RangeConstraint range{syntax::RangeRange{}};
+  if (!seq(parseDiscreteRange(p, range))) return seq.fail();
+  out = p.arena->make<syntax::RangeConstraint>(range);
+  return seq.ok();
+}
+
+Res parseRangeBox(Parser& p, const Range*& out) {
+  MemoScope scope(p);
+  return alt(
+      p,
+      [&](Parser& p) {
+        Seq seq(p);
+        if (!seq(symbol(p, Tok::Box))) return seq.fail();
+        out = nullptr;
+        return seq.ok();
+      },
+      [&](Parser& p) {
+        Range range{};
+        const Res r = parseDirectedRange(p, range);
+        if (isOk(r)) out = p.arena->make<Range>(range);
+        return r;
+      });
+}
+
+Res parseCaseChoice(Parser& p, const Expression* expression, syntax::CaseMatch& out) {
+  MemoScope scope(p);
+  Range range{};
+  bool isRange = false;
+  const Res r = optional(p, [&](Parser& p) { return parseRange(p, expression, range); }, &isRange);
+  if (!isOk(r)) return r;
+  if (isRange) out = syntax::CaseRange{range};
+  else out = syntax::CaseExpr{expression};
+  return r;
+}
+
+}  // namespace corvane::parser

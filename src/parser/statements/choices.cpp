@@ -1,0 +1,45 @@
+#include "parser/statements/choices.h"
+
+#include <vector>
+
+#include "parser/expressions/ranges.h"
+#include "parser/expressions/expression.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/keywords.h"
+#include "parser/lexical/lists.h"
+#include "syntax/arena.h"
+
+namespace corvane::parser {
+
+Res parseCaseMatch(Parser& p, syntax::CaseMatch& out) {
+  return alt(
+      p,
+      [&](Parser& p) {
+        const Res r = reservedKw(p, Kw::Others);
+        if (isOk(r)) out = syntax::CaseOthers{};
+        return r;
+      },
+      [&](Parser& p) {
+        Seq seq(p);
+        const syntax::Expression* first = nullptr;
+        if (!seq(parseExpression(p, first))) return seq.fail();
+        if (!seq(parseCaseChoice(p, first, out))) return seq.fail();
+        return seq.ok();
+      });
+}
+
+Res parseChoiceList(Parser& p, syntax::List<syntax::CaseMatch>& out) {
+  std::vector<syntax::CaseMatch> choices;
+  const Res r = barList(p, choices, parseCaseMatch);
+  if (isOk(r)) out = p.arena->copyList(choices);
+  return r;
+}
+
+Res parseCaseAlternative(Parser& p, syntax::List<syntax::CaseMatch>& out) {
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::When))) return seq.fail();
+  if (!seq(parseChoiceList(p, out))) return seq.fail();
+  return seq.ok();
+}
+
+}  // namespace corvane::parser

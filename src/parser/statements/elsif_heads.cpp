@@ -1,0 +1,25 @@
+#include "parser/statements/elsif_heads.h"
+
+#include "parser/expressions/expression.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/keywords.h"
+#include "parser/statements/statement_heads.h"
+
+namespace corvane::parser {
+
+Res parseElsifBranch(Parser& p, syntax::Info<const syntax::Expression*>& out) {
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::Elsif))) return seq.fail();
+  if (!seq(parseIfCondition(p, out))) return seq.fail();
+  return seq.ok();
+}
+
+Res parseElsifGenerateHead(Parser& p) {
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::Elsif))) return seq.fail();
+  const syntax::Expression* dropped = nullptr;
+  if (!seq(parseExpression(p, dropped))) return seq.fail();
+  return seq.ok();
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "parser/kernel/parser.h"
+#include "syntax/concurrent.h"
+
+namespace corvane::parser {
+
+// A direct entity instantiation after "entity": [library "."] entity ["(" architecture ")"]
+// [generic map aspect] [port map aspect], each part located (an absent part has an empty span
+// where it was looked for). "library ." is tried as one backtracking unit and leaves no trace
+// when it fails. A generic map holding the box "<>" is kept as no generic map.
+// Needs the parser's arena.
+Res parseEntityInstantiation(Parser& p, syntax::EntityInstantiation& out);
+
+// The same and the ";" after it.
+Res parseEntityInstantiationStatement(Parser& p, syntax::EntityInstantiation& out);
+
+}  // namespace corvane::parser

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "parser/kernel/parser.h"
+#include "parser/lexical/lexeme.h"
+#include "parser/lexical/recovery.h"
+#include "parser/statements/assignment_target.h"
+#include "syntax/opt.h"
+#include "syntax/sequential.h"
+
+namespace corvane::parser {
+
+// What follows "<=" in a plain or conditional signal assignment, up to and including ";":
+//   waveform [ "when" condition { "else" waveform "when" condition } [ "else" waveform ] ] ";"
+// A chain ends with a condition or with "else" and a final waveform. A group "else" waveform
+// "when" condition that breaks anywhere is given back silently and its "else" is then read as
+// the final one; once "when" or the final "else" is read, a failure is a consumed one.
+Res parseSignalAssignment(Parser& p, syntax::AssignmentValue& out);
+
+// The same without the closing ";".
+Res parseSignalAssignmentBody(Parser& p, syntax::AssignmentValue& out);
+
+// A whole plain or conditional signal assignment statement: the head (target "<=", tried as a
+// unit, so a failure gives way to the caller's next alternative) and then the rest with
+// recovery: a broken rest is recorded, the input is skipped to ";" or to where `stop` matches,
+// and the value is absent (`out` unset).
+template <class Stop>
+Res parseSignalAssignmentStatement(Parser& p, Stop&& stop, syntax::Opt<syntax::ContinuousAssignment>& out) {
+  out = {};
+  syntax::LVar target;
+  syntax::AssignmentValue value;
+  bool present = false;
+  const Res r = recoverCommitted(
+      p, [&](Parser& p) { return parseSignalAssignmentHead(p, target); },
+      [&](Parser& p) { return parseSignalAssignment(p, value); }, symSemicolonTerm, stop, &present);
+  if (isOk(r) && present) out = syntax::ContinuousAssignment{target, value};
+  return r;
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,55 @@
+#include "parser/statements/waveform.h"
+
+#include <vector>
+
+#include "parser/expressions/expression.h"
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/keywords.h"
+#include "parser/lexical/lists.h"
+#include "parser/statements/delay_mechanism.h"
+#include "syntax/arena.h"
+
+namespace corvane::parser {
+namespace {
+
+// time [unit name]
+Res parseTimeExpression(Parser& p, const syntax::Expression*& time) {
+  Seq seq(p);
+  if (!seq(parseExpression(p, time))) return seq.fail();
+  syntax::Opt<std::string_view> unitName;
+  if (!seq(parseOptionalName(p, unitName))) return seq.fail();
+  return seq.ok();
+}
+
+// ["after" time [unit name]]; never fails without consuming.
+Res parseAfterClause(Parser& p, const syntax::Expression*& time) {
+  time = nullptr;
+  return optional(p, [&](Parser& p) {
+    Seq seq(p);
+    if (!seq(reservedKw(p, Kw::After))) return seq.fail();
+    if (!seq(parseTimeExpression(p, time))) return seq.fail();
+    return seq.ok();
+  });
+}
+
+}  // namespace
+
+Res parseWaveformElement(Parser& p, syntax::WaveFormElement& out) {
+  Seq seq(p);
+  if (!seq(parseExpression(p, out.elementValue))) return seq.fail();
+  if (!seq(parseAfterClause(p, out.afterTime))) return seq.fail();
+  return seq.ok();
+}
+
+Res parseWaveform(Parser& p, syntax::WaveForm& out) {
+  Seq seq(p);
+  if (!seq(optional(p, [](Parser& p) { return reservedKw(p, Kw::Guarded); }))) return seq.fail();
+  if (!seq(parseDelayMechanism(p, out.delayMechanism))) return seq.fail();
+  std::vector<syntax::WaveFormElement> elements;
+  if (!seq(commaList2(p, elements, parseWaveformElement))) return seq.fail();
+  out.elements = p.arena->copyList(elements);
+  return seq.ok();
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,22 @@
+#include "parser/units/configuration_declaration.h"
+
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/symbol_lexemes.h"
+#include "parser/units/block_configuration.h"
+
+namespace corvane::parser {
+
+Res parseConfigurationDeclaration(Parser& p, syntax::Configuration& out) {
+  out = syntax::Configuration{};
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::Configuration)) || !seq(parseIdentifier(p, out.configurationName)) ||
+      !seq(reservedKw(p, Kw::Of)) || !seq(parseIdentifier(p, out.configurationEntity)) ||
+      !seq(reservedKw(p, Kw::Is)) || !seq(parseBlockConfiguration(p, out.configurationBlock)) ||
+      !seq(symbol(p, Tok::Semicolon)) || !seq(reservedKw(p, Kw::End)) || !seq(optionalKw(p, Kw::Configuration)) ||
+      !seq(parseClosingName(p)))
+    return seq.fail();
+  return seq.ok();
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "parser/kernel/parser.h"
+#include "syntax/design_units.h"
+
+namespace corvane::parser {
+
+// "configuration" name "of" entity "is" block configuration ";" "end" ["configuration"]
+// [name], without the final ";" (the design-unit parser's). The entity name is one identifier,
+// no declarative items stand before the block configuration, and the closing name is read and
+// dropped. Fails empty only where "configuration" does not stand; no recovery.
+// Needs the parser's arena.
+Res parseConfigurationDeclaration(Parser& p, syntax::Configuration& out);
+
+}  // namespace corvane::parser

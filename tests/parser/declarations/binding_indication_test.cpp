@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "declaration_text.h"
+#include "parse_case.h"
+#include "parser/declarations/binding_indication.h"
+#include "parser/declarations/use_binding.h"
+#include "parser/lexical/lexical_test_support.h"
+#include "parser/parse_fixture.h"
+
+namespace corvane::parser {
+namespace {
+
+using namespace testing;
+
+constexpr const char* kAfterSpace = "\"--\", \"/*\", ";
+
+using Case = ParseCase;
+
+TEST(BindingIndication, EntityAspectArchitectureAndPortMap) {
+  const Case cases[] = {
+      {"entity work.cpu(rtl);", COk, "entity work.cpu(rtl)", ";"},
+      {"ENTITY Work . Cpu ( Rtl ) ;", COk, "entity Work.Cpu(Rtl)", ";"},
+      {"entity/*c*/work--c\n.cpu;", COk, "entity work.cpu", ";"},
+      {"entity work.alu(rtl) port map (a => x, b => y);", COk, "entity work.alu(rtl) port map (a=>x,b=>y)", ";"},
+      {"Entity Work.Alu Port Map (a => x);", COk, "entity Work.Alu port map (a=>x)", ";"},
+      {"entity work.alu port map ();", COk, "entity work.alu port map ()", ";"},
+      // Only one library level; the second "." is the caller's.
+      {"entity work.lib2.cpu", COk, "entity work.lib2", ".cpu"},
+      // No generic map aspect here: "generic" is left to the caller.
+      {"entity work.alu generic map (w => 8)", COk, "entity work.alu", "generic map (w => 8)"},
+      {"entity alu port map (a => x)", CErr,
+       std::string("1:12 unexpected 'p' expecting ") + kAfterSpace + "'.', or white space ", ""},
+      {"entity work.alu port (a => x)", CErr,
+       std::string("1:22 unexpected \"(a \" expecting ") + kAfterSpace + "\"map\", or white space ", ""},
+      {"entity work.cpu()", CErr, "1:17 unexpected ')' expecting '\\', '_', or letter ", ""},
+      {"entity work.cpu(rtl", CErr, "1:20 unexpected end of input expecting ')' ", ""},
+      {"entity work.cpu(rtl, fast)", CErr, "1:20 unexpected ',' expecting ')' ", ""},
+      {"entity work.end", CErr, "1:16 unexpected reserved word \"end\" ", ""},
+      {"use entity work.alu", EErr, "1:1 unexpected \"use en\" expecting \"entity\" ", ""},
+      {"open", EErr, "1:1 unexpected \"open\" expecting \"entity\" ", ""},
+      {"configuration work.cfg", EErr, "1:1 unexpected \"config\" expecting \"entity\" ", ""},
+      {"entityx", EErr, "1:7 unexpected 'x' ", ""},
+  };
+  for (const Case& c : cases)
+    expectParse<syntax::ConfigurationTarget>(c, parseBindingIndication, [](const auto& t) { return str(t); });
+}
+
+TEST(BindingIndication, AbsentOptionalPartsStayPending) {
+  Input bare("entity work.alu;");
+  syntax::ConfigurationTarget target;
+  ASSERT_EQ(parseBindingIndication(bare.p, target), COk);
+  EXPECT_EQ(hintsLine(bare.p), "unexpected ';' expecting \"port\" or '(' ");
+
+  Input withArchitecture("entity work.alu(rtl) ;");
+  ASSERT_EQ(parseBindingIndication(withArchitecture.p, target), COk);
+  EXPECT_EQ(hintsLine(withArchitecture.p), std::string("unexpected ';' expecting ") + kAfterSpace + "\"port\", or white space ");
+}
+
+TEST(UseBindings, OptionalFormsAndTheirSemicolon) {
+  struct UseCase {
+    std::string input;
+    bool withSemicolon;  // parseUseBinding (component configurations) or the specification form
+    Res result;
+    std::string valueOrError;
+    std::string rest;
+  } cases[] = {
+      {"use entity work.e(rtl); end for;", true, COk, "entity work.e(rtl)", "end for;"},
+      {"use entity work.e(rtl);", false, COk, "entity work.e(rtl)", ";"},
+      {"USE Entity work.e;", false, COk, "entity work.e", ";"},
+      {"end for;", true, EOk, "-", "end for;"},
+      {"generic map (n => 1);", false, EOk, "-", "generic map (n => 1);"},
+      {"user;", false, EOk, "-", "user;"},
+      {"use entity work.e end for;", true, CErr,
+       std::string("1:19 unexpected 'e' expecting ") + kAfterSpace + "\"port\", '(', ';', or white space ", ""},
+      {"use open;", false, CErr, std::string("1:5 unexpected \"open;\" expecting ") + kAfterSpace + "\"entity\", or white space ", ""},
+      {"use configuration work.cfg;", true, CErr,
+       std::string("1:5 unexpected \"config\" expecting ") + kAfterSpace + "\"entity\", or white space ", ""},
+  };
+  for (const UseCase& c : cases) {
+    Input in(c.input);
+    const syntax::ConfigurationTarget* binding = nullptr;
+    const Res r = c.withSemicolon ? parseUseBinding(in.p, binding) : parseSpecificationUseBinding(in.p, binding);
+    EXPECT_EQ(r, c.result) << c.input;
+    if (isOk(c.result)) {
+      EXPECT_EQ(str(binding), c.valueOrError) << c.input;
+      EXPECT_EQ(in.rest(), c.rest) << c.input;
+    } else {
+      EXPECT_EQ(errorAt(in.p), c.valueOrError) << c.input;
+    }
+  }
+
+  // Without "use", "use" stays pending for the caller's next error.
+  Input absent(";");
+  const syntax::ConfigurationTarget* binding = nullptr;
+  ASSERT_EQ(parseUseBinding(absent.p, binding), EOk);
+  EXPECT_EQ(hintsLine(absent.p), "unexpected ';' expecting \"use\" ");
+
+  Input required("entity work.e;");
+  syntax::ConfigurationTarget target;
+  EXPECT_EQ(parseUseBindingIndication(required.p, target), EErr);
+  EXPECT_EQ(errorAt(required.p), "1:1 unexpected \"ent\" expecting \"use\" ");
+}
+
+}  // namespace
+}  // namespace corvane::parser

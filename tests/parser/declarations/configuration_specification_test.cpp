@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "declaration_text.h"
+#include "parse_case.h"
+#include "parser/declarations/component_specification.h"
+#include "parser/declarations/configuration_specification.h"
+#include "parser/lexical/lexical_test_support.h"
+#include "parser/parse_fixture.h"
+
+namespace corvane::parser {
+namespace {
+
+using namespace testing;
+
+constexpr const char* kAfterSpace = "\"--\", \"/*\", ";
+
+TEST(InstantiationList, AllOrOneLabel) {
+  const ParseCase cases[] = {
+      {"all : c", COk, "all", ": c"},
+      {"ALL", COk, "all", ""},
+      {"all:", COk, "all", ":"},
+      {"all2 : c", COk, "all2", ": c"},
+      {"all_type", COk, "all_type", ""},
+      {"U1 -- c\n: c", COk, "U1", ": c"},
+      {"u1, u2 : c", COk, "u1", ", u2 : c"},
+      {"\\inst 1\\ : c", COk, "inst 1", ": c"},
+      {"others : c", EErr, "1:7 unexpected reserved word \"others\" ", ""},
+      {": c", EErr, "1:1 unexpected \": c\" expecting \"all\", '\\', '_', or letter ", ""},
+  };
+  for (const auto& c : cases)
+    expectParse<syntax::Opt<syntax::List<std::string_view>>>(c, parseInstantiationList,
+                                                             [](const auto& labels) { return instances(labels); });
+}
+
+TEST(ComponentName, OptionalColonAndName) {
+  struct Case {
+    std::string input;
+    Res result;
+    std::string valueOrError;
+  } cases[] = {
+      {": and2 use", COk, "and2"},
+      {":and2", COk, "and2"},
+      {"use entity work.e", EOk, "-"},
+      {": use", CErr, std::string("1:6 unexpected reserved word \"use\" expecting ") + kAfterSpace + "or white space "},
+      {":= 1", CErr, "1:2 unexpected '=' expecting '\\', '_', or letter "},
+  };
+  for (const auto& c : cases) {
+    Input in(c.input);
+    syntax::Opt<std::string_view> name;
+    EXPECT_EQ(parseOptionalComponentName(in.p, name), c.result) << c.input;
+    if (isOk(c.result))
+      EXPECT_EQ(optText(name), c.valueOrError) << c.input;
+    else
+      EXPECT_EQ(errorAt(in.p), c.valueOrError) << c.input;
+  }
+}
+
+TEST(ConfigurationSpecification, FormsAndErrors) {
+  const ParseCase cases[] = {
+      {"for all : inv use entity work.inv_e;", COk, "for all : inv use entity work.inv_e", ";"},
+      {"for u1 : inv use entity work.inv_e(rtl) port map (a => s1);", COk,
+       "for u1 : inv use entity work.inv_e(rtl) port map (a=>s1)", ";"},
+      {"FOR u1 : inv USE ENTITY work.inv_e;", COk, "for u1 : inv use entity work.inv_e", ";"},
+      {"for all:inv use entity work.inv_e;", COk, "for all : inv use entity work.inv_e", ";"},
+      {"for all use entity work.inv_e;", COk, "for all use entity work.inv_e", ";"},
+      {"for u1 : inv;", COk, "for u1 : inv", ";"},
+      {"for u1;", COk, "for u1", ";"},
+      {"for u1, u2 : inv use entity work.inv_e;", COk, "for u1", ", u2 : inv use entity work.inv_e;"},
+      {"for all : work.inv use entity work.inv_e;", COk, "for all : work", ".inv use entity work.inv_e;"},
+      {"for all : inv generic map (n => 4);", COk, "for all : inv", "generic map (n => 4);"},
+      {"for all : inv use entity work.inv_e generic map (n => 4);", COk, "for all : inv use entity work.inv_e",
+       "generic map (n => 4);"},
+      {"for all : inv use entity work.inv_e; end for;", COk, "for all : inv use entity work.inv_e", "; end for;"},
+      {"for all : use entity work.inv_e;", CErr,
+       std::string("1:14 unexpected reserved word \"use\" expecting ") + kAfterSpace + "or white space ", ""},
+      {"for others : inv use entity work.inv_e;", CErr,
+       std::string("1:11 unexpected reserved word \"others\" expecting ") + kAfterSpace + "or white space ", ""},
+      {"for all : inv use open;", CErr,
+       std::string("1:19 unexpected \"open;\" expecting ") + kAfterSpace + "\"entity\", or white space ", ""},
+      {"for all : inv use configuration work.cfg;", CErr,
+       std::string("1:19 unexpected \"config\" expecting ") + kAfterSpace + "\"entity\", or white space ", ""},
+      {"forward : inv;", EErr, "1:4 unexpected 'w' ", ""},
+      {"signal s : bit;", EErr, "1:1 unexpected \"sig\" expecting \"for\" ", ""},
+  };
+  for (const auto& c : cases)
+    expectParse<syntax::ConfigurationSpecification>(c, parseConfigurationSpecification,
+                                                    [](const auto& spec) { return str(spec); });
+}
+
+TEST(ConfigurationSpecification, AbsentPartsStayPendingForTheClosingSemicolon) {
+  struct Case {
+    std::string input;
+    std::string hints;
+  } cases[] = {
+      {"for u1, u2", "unexpected ',' expecting \"use\" or ':' "},
+      {"for all : inv generic", std::string("unexpected 'g' expecting ") + kAfterSpace + "\"use\", or white space "},
+      {"for all : inv use entity work.inv_e generic",
+       std::string("unexpected 'g' expecting ") + kAfterSpace + "\"port\", '(', or white space "},
+  };
+  for (const auto& c : cases) {
+    Input in(c.input);
+    syntax::ConfigurationSpecification spec;
+    ASSERT_EQ(parseConfigurationSpecification(in.p, spec), COk) << c.input;
+    EXPECT_EQ(hintsLine(in.p), c.hints) << c.input;
+  }
+}
+
+}  // namespace
+}  // namespace corvane::parser

@@ -1,0 +1,80 @@
+#pragma once
+
+// One-line VHDL-like texts of the interface, binding and configuration nodes, so that tests
+// compare a readable line instead of walking nodes.
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "parser/kernel/parser.h"
+#include "parser/kernel/render.h"
+#include "parser/tree_text.h"
+#include "syntax/tree.h"
+
+namespace corvane::parser::testing {
+
+inline std::string names(const syntax::List<std::string_view>& list) {
+  std::string out;
+  for (std::string_view n : list) out += (out.empty() ? "" : ", ") + std::string(n);
+  return out;
+}
+template <class T>
+std::string optText(const syntax::Opt<T>& value) {
+  return value ? std::string(*value) : "-";
+}
+
+inline std::string str(const syntax::PortMap* map) { return map ? str(printer::printPortMap(*map)) : "-"; }
+inline std::string str(syntax::Direction d) {
+  static const char* const kWords[] = {"in", "out", "inout", "buffer"};
+  return kWords[static_cast<int>(d)];
+}
+inline std::string withDefault(const syntax::Expression* value) { return value ? " := " + str(value) : ""; }
+
+inline std::string str(const syntax::Port& port) {
+  return names(port.names) + " :" + (port.mode ? " " + str(*port.mode) : "") + " " + str(port.subtype) +
+         withDefault(port.defaultValue);
+}
+inline std::string str(const syntax::PackageInstantiation& i) {
+  return "package " + std::string(i.instanceName) + " is new " + std::string(i.instantiatedLibrary) + "." +
+         std::string(i.instantiatedPackage) + (i.genericMap ? " generic map " + str(i.genericMap) : "");
+}
+inline std::string str(const syntax::Generic& generic) {
+  if (const auto* package = std::get_if<syntax::GenericPackage>(&generic)) return str(package->packageInstance);
+  const syntax::GenericObject& object = std::get<syntax::GenericGenericObject>(generic).object;
+  return names(object.names) + " : " + str(object.subtype) + withDefault(object.defaultValue);
+}
+template <class T>
+std::string str(const syntax::Opt<syntax::List<syntax::Info<T>>>& clause) {
+  if (!clause) return "-";
+  std::string out;
+  for (const syntax::Info<T>& item : *clause) out += (out.empty() ? "" : "; ") + str(item.infoValue);
+  return "(" + out + ")";
+}
+inline std::string str(const syntax::ConfigurationTarget& t) {
+  return "entity " + std::string(t.targetLibrary) + "." + std::string(t.targetEntity) +
+         (t.targetArchitecture ? "(" + std::string(*t.targetArchitecture) + ")" : "") +
+         (t.targetPortMap ? " port map " + str(t.targetPortMap) : "");
+}
+inline std::string str(const syntax::ConfigurationTarget* t) { return t ? str(*t) : "-"; }
+inline std::string instances(const syntax::Opt<syntax::List<std::string_view>>& labels) {
+  return labels ? names(*labels) : "all";
+}
+inline std::string str(const syntax::ConfigurationSpecification& s) {
+  return "for " + instances(s.instantiationLabels) + (s.componentName ? " : " + std::string(*s.componentName) : "") +
+         (s.binding ? " use " + str(*s.binding) : "");
+}
+inline std::string str(const syntax::ComponentConfiguration& c) {
+  return "for " + instances(c.instantiationLabels) + (c.componentName ? " : " + std::string(*c.componentName) : "") +
+         (c.binding ? " use " + str(*c.binding) : "");
+}
+
+// The errors recovered from, oldest first, each with its position and ending in "|".
+inline std::string recordedErrors(const Parser& p) {
+  std::string out;
+  for (const ParseError& e : p.recovered)
+    out += std::to_string(e.line) + ":" + std::to_string(e.col) + " " + parseErrorLine(e) + "|";
+  return out;
+}
+
+}  // namespace corvane::parser::testing

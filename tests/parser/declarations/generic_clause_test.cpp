@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "declaration_text.h"
+#include "parse_case.h"
+#include "parser/declarations/generic_clause.h"
+#include "parser/declarations/interface_generic.h"
+#include "parser/declarations/package_instantiation.h"
+#include "parser/lexical/lexical_test_support.h"
+#include "parser/parse_fixture.h"
+
+namespace corvane::parser {
+namespace {
+
+using namespace testing;
+
+constexpr const char* kAfterSpace = "\"--\", \"/*\", ";
+
+using Case = ParseCase;
+
+TEST(PackageInstantiation, HeadBacktracksAndTheRestCommits) {
+  const Case cases[] = {
+      {"package p is new work.gen_pkg generic map (WIDTH => 8);", COk,
+       "package p is new work.gen_pkg generic map (WIDTH=>8)", ";"},
+      {"package p is new work.gen_pkg;", COk, "package p is new work.gen_pkg", ";"},
+      {"PACKAGE P IS NEW Work.Gen_Pkg;", COk, "package P is new Work.Gen_Pkg", ";"},
+      {"package p is new work . gen_pkg;", COk, "package p is new work.gen_pkg", ";"},
+      // The box gives no association list.
+      {"package q is new work.gen_pkg generic map (<>);", COk, "package q is new work.gen_pkg", ";"},
+      {"package p is new gen_pkg generic map (WIDTH => 8);", CErr,
+       std::string("1:26 unexpected 'g' expecting ") + kAfterSpace + "'.', or white space ", ""},
+      {"package p is new work.gen_pkg generic (WIDTH => 8);", CErr,
+       std::string("1:39 unexpected \"(WI\" expecting ") + kAfterSpace + "\"map\", or white space ", ""},
+      {"package p is constant c : integer := 1; end package p;", EErr,
+       std::string("1:14 unexpected \"con\" expecting ") + kAfterSpace + "\"new\", or white space ", ""},
+      {"package body p is", EErr,
+       std::string("1:13 unexpected reserved word \"body\" expecting ") + kAfterSpace + "or white space ", ""},
+      {"package p is", EErr, "1:13 unexpected end of input expecting \"new\" ", ""},
+  };
+  for (const Case& c : cases)
+    expectParse<syntax::PackageInstantiation>(c, parsePackageInstantiation, [](const auto& i) { return str(i); });
+}
+
+TEST(InterfaceGeneric, PackagesAndConstants) {
+  const Case cases[] = {
+      {"N : integer := 8)", COk, "N : integer := 8", ")"},
+      {"constant WIDTH, DEPTH : natural)", COk, "WIDTH, DEPTH : natural", ")"},
+      {"CONSTANT n : positive := 4)", COk, "n : positive := 4", ")"},
+      {"constantValue : integer)", COk, "constantValue : integer", ")"},
+      {"x : in std_logic := '0')", COk, "x : std_logic := '0'", ")"},
+      {"x : inout integer)", COk, "x : integer", ")"},
+      {"x : buffer integer)", COk, "x : integer", ")"},
+      {"x : std_logic_vector(7 downto 0) := (others => '0'))", COk,
+       "x : std_logic_vector (7 downto 0) := (others=>'0')", ")"},
+      {"package p is new work.gen_pkg generic map (<>))", COk, "package p is new work.gen_pkg", ")"},
+      {"package p is new work.gen_pkg)", COk, "package p is new work.gen_pkg", ")"},
+      {"package p is new gen_pkg)", CErr, "1:25 unexpected ')' expecting '.' ", ""},
+      {"package p is wrong)", EErr, std::string("1:14 unexpected \"wro\" expecting ") + kAfterSpace + "\"new\", or white space ", ""},
+      {"type T)", EErr, "1:5 unexpected reserved word \"type\" expecting \"constant\" ", ""},
+      {"3 : integer)", EErr, "1:1 unexpected \"3 : int\" expecting \"constant\", \"package\", '\\', '_', or letter ", ""},
+      {"constant : integer)", CErr,
+       std::string("1:10 unexpected ':' expecting ") + kAfterSpace + "'\\', '_', letter, or white space ", ""},
+      {"a, : integer)", CErr,
+       std::string("1:4 unexpected ':' expecting ") + kAfterSpace + "'\\', '_', letter, or white space ", ""},
+      {"x integer)", CErr, std::string("1:3 unexpected 'i' expecting ") + kAfterSpace + "',', ':', or white space ", ""},
+      {"x : := 3)", CErr,
+       std::string("1:5 unexpected ':' expecting ") + kAfterSpace +
+           "\"buffer\", \"in\", \"inout\", \"out\", '\\', '_', letter, or white space ",
+       ""},
+      {"x : natural :=)", CErr, "1:15 unexpected ')' expecting \"??\", '+', '-', '_', letter, or term ", ""},
+  };
+  for (const Case& c : cases)
+    expectParse<syntax::Generic>(c, parseInterfaceGeneric, [](const auto& g) { return str(g); });
+}
+
+TEST(GenericClause, ListsSpansAndErrors) {
+  const Case cases[] = {
+      {"generic ( ) ;", COk, "()", ""},
+      {"generic (N : integer := 8; M : natural);", COk, "(N : integer := 8; M : natural)", ""},
+      {"GENERIC (n : Integer);", COk, "(n : Integer)", ""},
+      {"generic (package p is new work.g generic map (<>); n : natural);", COk,
+       "(package p is new work.g; n : natural)", ""},
+      {"generics (n : integer);", EOk, "-", "generics (n : integer);"},
+      {"port (a : bit);", EOk, "-", "port (a : bit);"},
+      {"generic (n : integer;);", CErr,
+       "1:22 unexpected \");\" expecting \"constant\", \"package\", '\\', '_', or letter ", ""},
+      {"generic (n : integer) port", CErr, std::string("1:23 unexpected 'p' expecting ") + kAfterSpace + "';', or white space ", ""},
+      {"generic n : integer;", CErr, std::string("1:9 unexpected 'n' expecting ") + kAfterSpace + "'(', or white space ", ""},
+      {"generic map (n => 1);", CErr, std::string("1:9 unexpected 'm' expecting ") + kAfterSpace + "'(', or white space ", ""},
+      {"generic (end : integer);", CErr, "1:10 unexpected 'e' expecting ')' ", ""},
+      {"generic (n : integer x);", CErr,
+       std::string("1:22 unexpected 'x' expecting ") + kAfterSpace +
+           "\":=\", \"range\", ''', '(', ')', '.', ';', or white space ",
+       ""},
+  };
+  for (const Case& c : cases)
+    expectParse<syntax::Opt<syntax::List<syntax::Info<syntax::Generic>>>>(c, parseGenericClause,
+                                                                          [](const auto& g) { return str(g); });
+
+  Input spans("generic ( N : integer := 8 ; M : natural );");
+  syntax::Opt<syntax::List<syntax::Info<syntax::Generic>>> generics;
+  ASSERT_EQ(parseGenericClause(spans.p, generics), COk);
+  ASSERT_EQ(generics->size(), 2u);
+  EXPECT_EQ(span((*generics)[0]), "1:11-1:28");
+  EXPECT_EQ(span((*generics)[1]), "1:30-1:42");
+
+  Input absent("end");
+  ASSERT_EQ(parseGenericClause(absent.p, generics), EOk);
+  EXPECT_EQ(hintsLine(absent.p), "unexpected 'e' expecting \"generic\" ");
+}
+
+}  // namespace
+}  // namespace corvane::parser

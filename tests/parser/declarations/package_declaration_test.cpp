@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "declaration_text.h"
+#include "parser/declarations/package_declaration.h"
+#include "parser/parse_fixture.h"
+
+namespace corvane::parser {
+namespace {
+
+using namespace testing;
+
+constexpr const char* kAfterSpace = "\"--\", \"/*\", ";
+// What the item choice expects where no kind of item begins.
+constexpr const char* kFirstWords =
+    "\"alias\", \"attribute\", \"component\", \"constant\", \"file\", \"function\", \"impure\", \"procedure\", \"signal\", "
+    "\"subtype\", \"type\", or \"use\"";
+
+// The kinds of the items with their spans.
+std::string items(const syntax::Package& package) {
+  static const char* const kKinds[] = {"function", "procedure", "component", "constant",  "type", "subtype",
+                                       "alias",    "attribute", "attribute", "signal", "file", "use"};
+  std::string out;
+  for (const auto& item : package.packageDecls)
+    out += (out.empty() ? "" : " ") + std::string(kKinds[item.infoValue.index()]) + "@" + span(item);
+  return out;
+}
+
+TEST(PackageDeclaration, HeaderItemsAndEnd) {
+  struct Case {
+    std::string input;
+    std::string items;
+    std::string rest;
+  } cases[] = {
+      {"p is end;", "", ""},
+      {"p is end package;", "", ""},
+      {"p is end p;", "", ""},
+      {"p is end package p; x", "", "x"},
+      {"p is end package q;", "", ""},
+      {"P IS END PACKAGE P;", "", ""},
+      {"p is generic (n : natural := 4); constant c : natural := n; end;", "constant@1:34-1:61", ""},
+      {"p is\n  constant c : integer := 1;\n  signal s : bit;\nend;", "constant@2:3-3:3 signal@3:3-4:1", ""},
+  };
+  for (const auto& c : cases) {
+    Input in(c.input);
+    syntax::Package package;
+    EXPECT_EQ(parsePackageDeclaration(in.p, package), COk) << c.input;
+    EXPECT_EQ(items(package), c.items) << c.input;
+    EXPECT_EQ(in.rest(), c.rest) << c.input;
+    EXPECT_TRUE(in.p.recovered.empty()) << c.input;
+  }
+
+  Input named("P  /* c */ is end;");
+  syntax::Package package;
+  ASSERT_EQ(parsePackageDeclaration(named.p, package), COk);
+  EXPECT_EQ(package.packageName.infoValue, "P");
+  EXPECT_EQ(span(package.packageName), "1:1-1:12");
+  EXPECT_FALSE(package.packageGenerics);
+
+  Input generic("p is generic (n : natural); end;");
+  ASSERT_EQ(parsePackageDeclaration(generic.p, package), COk);
+  EXPECT_EQ(str(package.packageGenerics), "(n : natural)");
+}
+
+// A broken item costs that item and one recorded error; the items after it still parse.
+TEST(PackageDeclaration, RecoversFromBrokenItems) {
+  const std::string noItem = std::string(kFirstWords) + " |";
+  const std::string afterType = std::string(kAfterSpace) + "\":=\", \"range\", ''', '(', '.', ';', or white space |";
+  struct Case {
+    std::string input;
+    std::string items;
+    std::string recorded;
+    std::string rest;
+  } cases[] = {
+      {"p is\n"
+       "  constant a : integer := 1;\n"
+       "  signal s : bit := ;\n"
+       "  function f (x : integer) return integer;\n"
+       "  type t is range 0 to 7;\n"
+       "end package p;",
+       "constant@2:3-3:3 function@4:3-5:3 type@5:3-6:1",
+       std::string("3:21 unexpected \";   \" expecting ") + kAfterSpace + "\"??\", '+', '-', '_', letter, term, or white space |",
+       ""},
+      {"p is generic (n : natural); generic map (n => 1); end;", "", "1:29 unexpected \"generic m\" expecting " + noItem, ""},
+      {"p is variable v : integer; constant c : integer := 1; end;", "constant@1:28-1:55",
+       "1:6 unexpected \"variable \" expecting " + noItem, ""},
+      {"p is signal s : bit constant c : integer := 1; end;", "constant@1:21-1:48",
+       "1:21 unexpected 'c' expecting " + afterType, ""},
+      {"p is signal s : bit signal t : bit; constant c : integer := 1; end;", "constant@1:37-1:64",
+       "1:21 unexpected 's' expecting " + afterType, ""},
+      // A stop word counts only at the start of a word: "mytype" and "append" are skipped whole.
+      {"p is signal s : bit signal t : mytype; end;", "", "1:21 unexpected 's' expecting " + afterType, ""},
+      {"p is variable append; constant d : integer := 1; end;", "constant@1:23-1:50",
+       "1:6 unexpected \"variable \" expecting " + noItem, ""},
+      {"p is endx; constant c : integer := 1; end;", "constant@1:12-1:39",
+       "1:6 unexpected \"endx; con\" expecting " + noItem, ""},
+      {"p is use a.b\n  constant c : integer := 1;\nend;", "constant@2:3-3:1",
+       std::string("2:3 unexpected 'c' expecting ") + kAfterSpace + "',', '.', ';', or white space |", ""},
+  };
+  for (const auto& c : cases) {
+    Input in(c.input);
+    syntax::Package package;
+    EXPECT_EQ(parsePackageDeclaration(in.p, package), COk) << c.input;
+    EXPECT_EQ(items(package), c.items) << c.input;
+    EXPECT_EQ(recordedErrors(in.p), c.recorded) << c.input;
+    EXPECT_EQ(in.rest(), c.rest) << c.input;
+  }
+}
+
+TEST(PackageDeclaration, Failures) {
+  const std::string kNoSemicolon = "1:31 unexpected end of input expecting ';', 'E', '\\', '_', 'e', letter, or the rest of term ";
+  struct Case {
+    std::string input;
+    Res result;
+    std::string error;
+    std::string recorded;
+  } cases[] = {
+      {"end;", EErr, "1:4 unexpected reserved word \"end\" ", ""},
+      {"p end;", CErr, std::string("1:3 unexpected \"en\" expecting ") + kAfterSpace + "\"is\", or white space ", ""},
+      {"p is generic (n : natural) constant c : natural := 1; end;", CErr,
+       std::string("1:28 unexpected 'c' expecting ") + kAfterSpace + "';', or white space ", ""},
+      {"p is end package p", CErr, "1:19 unexpected end of input expecting ';' ", ""},
+      // The skip stops at the "end" of the record, which then ends the package.
+      {"p is type r is record a : integer b : bit end record;", CErr,
+       std::string("1:47 unexpected 'r' expecting ") + kAfterSpace + "\"package\", ';', or white space ",
+       std::string("1:35 unexpected 'b' expecting ") + kAfterSpace +
+           "\"range\", ''', '(', '.', ';', or white space |"},
+      // The reported copy also expects "end"; the recorded one does not.
+      {"p is constant c : integer := 1;", CErr,
+       "1:32 unexpected end of input expecting \"alias\", \"attribute\", \"component\", \"constant\", \"end\", \"file\", "
+       "\"function\", \"impure\", \"procedure\", \"signal\", \"subtype\", \"type\", or \"use\" ",
+       "1:32 unexpected end of input expecting " + std::string(kFirstWords) + " |"},
+      // Recorded by the constant's own recovery and by the item loop; neither finds a place to resume.
+      {"p is constant c : integer := 1", CErr, kNoSemicolon, kNoSemicolon + "|" + kNoSemicolon + "|"},
+  };
+  for (const auto& c : cases) {
+    Input in(c.input);
+    syntax::Package package;
+    EXPECT_EQ(parsePackageDeclaration(in.p, package), c.result) << c.input;
+    EXPECT_EQ(errorAt(in.p), c.error) << c.input;
+    EXPECT_EQ(recordedErrors(in.p), c.recorded) << c.input;
+  }
+}
+
+}  // namespace
+}  // namespace corvane::parser

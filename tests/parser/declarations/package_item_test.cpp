@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "declaration_text.h"
+#include "parser/declarations/package_item.h"
+#include "parser/parse_fixture.h"
+
+namespace corvane::parser {
+namespace {
+
+using namespace testing;
+
+constexpr const char* kAfterSpace = "\"--\", \"/*\", ";
+
+// The constructor of an item.
+const char* kind(const syntax::PackageDecl& item) {
+  static const char* const kKinds[] = {"function", "procedure", "component", "constant", "type",   "subtype",
+                                       "alias",    "attribute declaration", "attribute specification", "signal",
+                                       "file",     "use"};
+  return kKinds[item.index()];
+}
+
+TEST(PackageItem, EachKindGivesItsConstructor) {
+  struct Case {
+    std::string input;
+    std::string kind;
+  } cases[] = {
+      {"function f return integer;", "function"},
+      {"impure function f return integer;", "function"},
+      {"procedure p (a : bit);", "procedure"},
+      {"COMPONENT c END COMPONENT;", "component"},
+      {"CONSTANT c : integer := 1;", "constant"},
+      {"Type t is range 0 to 7;", "type"},
+      {"subtype s is integer range 0 to 3;", "subtype"},
+      {"alias a is b;", "alias"},
+      {"attribute width : natural;", "attribute declaration"},
+      {"attribute width of data : signal is 8;", "attribute specification"},
+      {"ATTRIBUTE Width OF data : signal is 8;", "attribute specification"},
+      {"signal a, b : bit := '0';", "signal"},
+      {"file f : text;", "file"},
+      {"use ieee.std_logic_1164.all;", "use"},
+      {"USE work.all, ieee.numeric_std.all;", "use"},
+  };
+  for (const auto& c : cases) {
+    Input in(c.input);
+    syntax::Opt<syntax::PackageDecl> item;
+    EXPECT_EQ(parsePackageDeclarativeItem(in.p, item), COk) << c.input;
+    ASSERT_TRUE(item) << c.input;
+    EXPECT_EQ(kind(*item), c.kind) << c.input;
+    EXPECT_EQ(in.rest(), "") << c.input;
+    EXPECT_TRUE(in.p.recovered.empty()) << c.input;
+  }
+
+  Input attribute("attribute width of data : signal is 8;");
+  syntax::Opt<syntax::PackageDecl> item;
+  ASSERT_EQ(parsePackageDeclarativeItem(attribute.p, item), COk);
+  EXPECT_EQ(std::get<syntax::PackageAttributeSpec>(*item).attributeSpec.specAttributeName, "width");
+  Input declaration("attribute width : natural;");
+  ASSERT_EQ(parsePackageDeclarativeItem(declaration.p, item), COk);
+  EXPECT_EQ(std::get<syntax::PackageAttributeDecl>(*item).attributeDecl.attributeDeclName, "width");
+}
+
+TEST(PackageItem, NoKindBeginsHere) {
+  const std::string firstWords =
+      "\"alias\", \"attribute\", \"component\", \"constant\", \"file\", \"function\", \"impure\", \"procedure\", "
+      "\"signal\", \"subtype\", \"type\", or \"use\" ";
+  struct Case {
+    std::string input;
+    std::string error;
+  } cases[] = {
+      {"variable v : bit;", "1:1 unexpected \"variable \" expecting " + firstWords},
+      {"shared variable v : bit;", "1:1 unexpected \"shared va\" expecting " + firstWords},
+      {"end package;", "1:1 unexpected \"end packa\" expecting " + firstWords},
+      {"pure function f return integer;", "1:1 unexpected \"pure func\" expecting " + firstWords},
+      {"constants c : integer;", "1:9 unexpected 's' "},
+      {"types t;", "1:5 unexpected 's' "},
+      {"usex a.b;", "1:4 unexpected 'x' "},
+      {"attributes x : natural;", "1:10 unexpected 's' "},
+      {"attribute width is 8;", std::string("1:17 unexpected \"is\" expecting ") + kAfterSpace + "\"of\", ':', or white space "},
+      {"attribute a;", "1:12 unexpected ';' expecting \"of\" or ':' "},
+  };
+  for (const auto& c : cases) {
+    Input in(c.input);
+    syntax::Opt<syntax::PackageDecl> item;
+    EXPECT_EQ(parsePackageDeclarativeItem(in.p, item), EErr) << c.input;
+    EXPECT_EQ(errorAt(in.p), c.error) << c.input;
+    EXPECT_EQ(in.p.s.off, 0u) << c.input;
+    EXPECT_TRUE(in.p.recovered.empty()) << c.input;
+  }
+}
+
+TEST(PackageItem, KindsWithoutRecoveryFailAfterTheirFirstWord) {
+  struct Case {
+    std::string input;
+    std::string error;
+  } cases[] = {
+      {"function f return integer is",
+       std::string("1:27 unexpected 'i' expecting ") + kAfterSpace + "\"range\", ''', '(', '.', ';', or white space "},
+      {"impure procedure p;", std::string("1:8 unexpected \"procedur\" expecting ") + kAfterSpace + "\"function\", or white space "},
+      {"procedure p (a : bit) x", std::string("1:23 unexpected 'x' expecting ") + kAfterSpace + "';', or white space "},
+      {"use work;", "1:9 unexpected ';' expecting '.' "},
+      {"use a.b, ;", std::string("1:10 unexpected ';' expecting ") + kAfterSpace + "'\\', '_', letter, or white space "},
+      {"use a.b.c.d;", "1:10 unexpected '.' expecting ',' or ';' "},
+      {"use a.b.;", "1:9 unexpected ';' expecting Name root "},
+  };
+  for (const auto& c : cases) {
+    Input in(c.input);
+    syntax::Opt<syntax::PackageDecl> item;
+    EXPECT_EQ(parsePackageDeclarativeItem(in.p, item), CErr) << c.input;
+    EXPECT_EQ(errorAt(in.p), c.error) << c.input;
+    EXPECT_TRUE(in.p.recovered.empty()) << c.input;
+  }
+}
+
+TEST(PackageItem, RecoveringKindsGiveAnAbsentItem) {
+  // After a type mark and a blank where ":=" or ";" may follow.
+  const std::string afterType = std::string(kAfterSpace) + "\":=\", \"range\", ''', '(', '.', ';', or white space |";
+  struct Case {
+    std::string input;
+    std::string recorded;
+    std::string rest;
+  } cases[] = {
+      {"constant c : integer := ; x",
+       std::string("1:25 unexpected \"; x\" expecting ") + kAfterSpace + "\"??\", '+', '-', '_', letter, term, or white space |", "x"},
+      {"constant c : integer type t is range 0 to 7;", "1:22 unexpected 't' expecting " + afterType, "type t is range 0 to 7;"},
+      {"constant c : integer end package;", "1:22 unexpected 'e' expecting " + afterType, "end package;"},
+      {"constant c : integer function f return integer; x", "1:22 unexpected 'f' expecting " + afterType, "x"},
+      {"component c port (a : in bit) end component; x",
+       std::string("1:31 unexpected 'e' expecting ") + kAfterSpace + "';', or white space |", "x"},
+      {"file f, g : text; x", "1:7 unexpected ',' expecting ':' |", "x"},
+      {"signal s : bit constant c : integer := 1;", "1:16 unexpected 'c' expecting " + afterType, "constant c : integer := 1;"},
+      {"signal s : bit signal t : bit; x", "1:16 unexpected 's' expecting " + afterType, "x"},
+      {"attribute width : ; x", "1:19 unexpected ';' expecting '\\', '_', or letter |", "x"},
+      {"attribute width : natural constant c : integer := 1;",
+       std::string("1:27 unexpected 'c' expecting ") + kAfterSpace + "\"range\", ''', '(', '.', ';', or white space |",
+       "constant c : integer := 1;"},
+      {"attribute width of data : signal is 8 end package;", "1:39 unexpected 'e' expecting ';' or the rest of term |",
+       "end package;"},
+  };
+  for (const auto& c : cases) {
+    Input in(c.input);
+    syntax::Opt<syntax::PackageDecl> item;
+    EXPECT_EQ(parsePackageDeclarativeItem(in.p, item), COk) << c.input;
+    EXPECT_FALSE(item) << c.input;
+    EXPECT_EQ(recordedErrors(in.p), c.recorded) << c.input;
+    EXPECT_EQ(in.rest(), c.rest) << c.input;
+  }
+
+  // Without a place to resume before the end of the input, the error is also the failure.
+  Input end("attribute width : natural");
+  syntax::Opt<syntax::PackageDecl> item;
+  EXPECT_EQ(parsePackageDeclarativeItem(end.p, item), CErr);
+  EXPECT_EQ(recordedErrors(end.p), errorAt(end.p) + "|");
+}
+
+}  // namespace
+}  // namespace corvane::parser

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "declaration_text.h"
+#include "parse_case.h"
+#include "parser/declarations/function_parameter.h"
+#include "parser/declarations/function_specification.h"
+#include "parser/declarations/procedure_parameter.h"
+#include "parser/declarations/procedure_specification.h"
+#include "parser/lexical/lexical_test_support.h"
+#include "parser/parse_fixture.h"
+
+namespace corvane::parser {
+namespace {
+
+using namespace testing;
+using testing::str;
+
+constexpr const char* kAfterSpace = "\"--\", \"/*\", ";
+
+using Case = ParseCase;
+
+std::string str(const syntax::FunctionParam& p) {
+  static const char* const kClasses[] = {"signal ", "constant ", "file "};
+  std::string names;
+  for (const syntax::ParameterName& n : p.names)
+    names += (names.empty() ? "" : ", ") + std::string(n.objectClass ? kClasses[static_cast<int>(*n.objectClass)] : "") +
+             std::string(n.name);
+  return names + (names.empty() ? ": " : " : ") + str(p.subtype) + withDefault(p.defaultValue);
+}
+std::string str(const syntax::ProcedurePort& p) {
+  static const char* const kClasses[] = {"signal ", "variable ", "constant ", "file "};
+  return std::string(p.objectClass ? kClasses[static_cast<int>(*p.objectClass)] : "") + names(p.names) + " :" +
+         (p.mode ? " " + str(*p.mode) : "") + " " + str(p.subtype) + withDefault(p.defaultValue);
+}
+template <class T>
+std::string parameters(const syntax::List<T>& list) {
+  std::string out;
+  for (const T& item : list) out += (out.empty() ? "" : "; ") + str(item);
+  return "(" + out + ")";
+}
+std::string str(const syntax::FunctionDecl& f) {
+  std::string name = std::holds_alternative<syntax::StdFunction>(f.name)
+                         ? std::string(std::get<syntax::StdFunction>(f.name).identifier)
+                         : "\"" + std::string(std::get<syntax::InfixFunction>(f.name).operatorSymbol) + "\"";
+  return name + " " + parameters(f.parameters) + " return " + testing::str(f.returnType);
+}
+std::string str(const syntax::ProcedureDecl& p) { return std::string(p.name) + " " + parameters(p.parameters); }
+
+template <class Node, class Parse>
+void check(const Case& c, Parse parse) {
+  expectParse<Node>(c, parse, [](const Node& node) { return str(node); });
+}
+
+TEST(FunctionParameter, NamesWithTheirOwnClasses) {
+  const Case cases[] = {
+      {"a, b : integer)", COk, "a, b : integer", ")"},
+      {"constant c : in integer := 0)", COk, "constant c : integer := 0", ")"},
+      {"signal a, b : bit)", COk, "signal a, b : bit", ")"},
+      {"a, file f : text)", COk, "a, file f : text", ")"},
+      {"file f : text := x)", COk, "file f : text := x", ")"},
+      {": integer)", COk, ": integer", ")"},
+      {"SIGNAL s : bit)", COk, "signal s : bit", ")"},
+      {"signals : bit)", COk, "signals : bit", ")"},
+      {"file_name : string)", COk, "file_name : string", ")"},
+      {"x : integer)", COk, "x : integer", ")"},
+      {"signal : bit)", CErr, std::string("1:8 unexpected ':' expecting ") + kAfterSpace + "'\\', '_', letter, or white space ", ""},
+      {"variable v : integer)", EErr, "1:1 unexpected 'v' expecting ':' ", ""},
+      {")", EErr, "1:1 unexpected ')' expecting \"constant\", \"file\", \"signal\", ':', '\\', '_', or letter ", ""},
+      {"x : out bit)", CErr, std::string("1:8 unexpected reserved word \"out\" expecting ") + kAfterSpace + "\"in\", or white space ", ""},
+      {"a, : bit)", CErr, std::string("1:4 unexpected ':' expecting ") + kAfterSpace + "\"constant\", \"file\", \"signal\", '\\', '_', letter, or white space ", ""},
+      {"a b : bit)", CErr, std::string("1:3 unexpected 'b' expecting ") + kAfterSpace + "',', ':', or white space ", ""},
+      {"a : := 1)", CErr, std::string("1:5 unexpected ':' expecting ") + kAfterSpace + "\"in\", '\\', '_', letter, or white space ", ""},
+      {"x : integer :=)", CErr, "1:15 unexpected ')' expecting \"??\", '+', '-', '_', letter, or term ", ""},
+  };
+  for (const Case& c : cases) check<syntax::FunctionParam>(c, parseFunctionParameter);
+
+  Input in("a : integer)");
+  syntax::FunctionParam param;
+  ASSERT_EQ(parseFunctionParameter(in.p, param), COk);
+  EXPECT_EQ(hintsLine(in.p), "unexpected ')' expecting \":=\", \"range\", ''', '(', or '.' ");
+}
+
+TEST(FunctionSpecification, HeadersAndErrors) {
+  const Case cases[] = {
+      {"function f return integer;", COk, "f () return integer", ";"},
+      {"function f () return integer;", COk, "f () return integer", ";"},
+      {"impure function f return integer;", COk, "f () return integer", ";"},
+      {"FUNCTION F (a : bit; b, c : integer) RETURN Natural;", COk, "F (a : bit; b, c : integer) return Natural", ";"},
+      {"function \"and\" (l, r : bit) return bit;", COk, "\"and\" (l, r : bit) return bit", ";"},
+      {"function f return integer range 0 to 7;", COk, "f () return integer range 0 to 7", ";"},
+      {"pure function f return integer;", EErr, "1:1 unexpected \"pure fun\" expecting \"function\" or \"impure\" ", ""},
+      {"impure procedure p;", CErr, std::string("1:8 unexpected \"procedur\" expecting ") + kAfterSpace + "\"function\", or white space ", ""},
+      {"function f (a : bit;) return bit;", CErr,
+       "1:21 unexpected ')' expecting \"constant\", \"file\", \"signal\", ':', '\\', '_', or letter ", ""},
+      {"function f (a : bit) integer;", CErr, std::string("1:22 unexpected \"intege\" expecting ") + kAfterSpace + "\"return\", or white space ", ""},
+      {"function f is", CErr, std::string("1:12 unexpected \"is\" expecting ") + kAfterSpace + "\"return\", '(', or white space ", ""},
+  };
+  for (const Case& c : cases) check<syntax::FunctionDecl>(c, parseFunctionSpecification);
+}
+
+TEST(ProcedureParameter, OneClassForAllNames) {
+  const Case cases[] = {
+      {"x : integer)", COk, "x : integer", ")"},
+      {"signal a, b : in bit := '0')", COk, "signal a, b : in bit := '0'", ")"},
+      {"VARIABLE v : INOUT integer)", COk, "variable v : inout integer", ")"},
+      {"constant c : buffer integer)", COk, "constant c : buffer integer", ")"},
+      {"file f : in text := x)", COk, "file f : in text := x", ")"},
+      {"signals : bit)", COk, "signals : bit", ")"},
+      {"file_name : string)", COk, "file_name : string", ")"},
+      {"x : out bit)", COk, "x : out bit", ")"},
+      {"signal : bit)", CErr, std::string("1:8 unexpected ':' expecting ") + kAfterSpace + "'\\', '_', letter, or white space ", ""},
+      {"a, : bit)", CErr, std::string("1:4 unexpected ':' expecting ") + kAfterSpace + "'\\', '_', letter, or white space ", ""},
+      {"a b : bit)", CErr, std::string("1:3 unexpected 'b' expecting ") + kAfterSpace + "',', ':', or white space ", ""},
+      {"a : := 1)", CErr,
+       std::string("1:5 unexpected ':' expecting ") + kAfterSpace +
+           "\"buffer\", \"in\", \"inout\", \"out\", '\\', '_', letter, or white space ",
+       ""},
+      {"a : integer :=)", CErr, "1:15 unexpected ')' expecting \"??\", '+', '-', '_', letter, or term ", ""},
+      {": bit)", EErr, "1:1 unexpected ':' expecting \"constant\", \"file\", \"signal\", \"variable\", '\\', '_', or letter ", ""},
+      {"in : bit)", EErr, "1:3 unexpected reserved word \"in\" expecting \"constant\", \"file\", \"signal\", or \"variable\" ", ""},
+  };
+  for (const Case& c : cases) check<syntax::ProcedurePort>(c, parseProcedureParameter);
+}
+
+TEST(ProcedureSpecification, HeadersAndErrors) {
+  const Case cases[] = {
+      {"procedure p;", COk, "p ()", ";"},
+      {"procedure p ();", COk, "p ()", ";"},
+      {"PROCEDURE P (a : in bit; signal b : out bit);", COk, "P (a : in bit; signal b : out bit)", ";"},
+      {"procedure p (a : bit;);", CErr,
+       "1:22 unexpected ')' expecting \"constant\", \"file\", \"signal\", \"variable\", '\\', '_', or letter ", ""},
+      {"procedure \"and\" (a : bit);", CErr, std::string("1:11 unexpected '\"' expecting ") + kAfterSpace + "'\\', '_', letter, or white space ", ""},
+      {"impure procedure p;", EErr, "1:1 unexpected \"impure pr\" expecting \"procedure\" ", ""},
+  };
+  for (const Case& c : cases) check<syntax::ProcedureDecl>(c, parseProcedureSpecification);
+
+  Input body("procedure p is");
+  syntax::ProcedureDef def;
+  ASSERT_EQ(parseProcedureBodySpecification(body.p, def), COk);
+  EXPECT_EQ(str(def.specification), "p ()");
+  EXPECT_EQ(hintsLine(body.p), std::string("unexpected 'i' expecting ") + kAfterSpace + "'(', or white space ");
+}
+
+}  // namespace
+}  // namespace corvane::parser

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "parser/expressions/associations.h"
+#include "parser/expressions/expression_fixture.h"
+#include "parser/expressions/map_aspects.h"
+#include "parser/expressions/procedure_call.h"
+
+namespace corvane::parser::testing {
+namespace {
+
+Outcome associationList(std::string_view text) {
+  return runOn<syntax::PortMap>(text, parseAssociationList, [](const syntax::PortMap& m) { return dumpList(m); });
+}
+
+TEST(AssociationList, PositionalThenNamed) {
+  struct Case {
+    const char* text;
+    const char* list;
+    Res res;
+    uint32_t end;
+  } cases[] = {
+      {")", "", EOk, 0},
+      {"a)", "a", COk, 1},
+      {"open)", "open", COk, 4},
+      {"OPEN)", "open", COk, 4},
+      {"opened)", "opened", COk, 6},
+      {"a + 1)", "(+ a 1)", COk, 5},
+      {"a, b, c)", "a, b, c", COk, 7},
+      {"a => b, c => d)", "a=>b, c=>d", COk, 14},
+      {"a, b => c, d => e)", "a, b=>c, d=>e", COk, 17},
+      {"a => open)", "a=>open", COk, 9},
+      {"x(1) => y)", "x(1)=>y", COk, 9},
+      {"rec.field => y)", "rec.field=>y", COk, 14},
+      {"to_integer(count) => n)", "to_integer(count)=>n", COk, 22},
+      {"a -- c\n => b)", "a=>b", COk, 12},
+      {"a /* c */ => b)", "a=>b", COk, 14},
+  };
+  for (const Case& c : cases) {
+    Outcome o = associationList(c.text);
+    EXPECT_EQ(o.res, c.res) << c.text << ": " << o;
+    EXPECT_EQ(o.value, c.list) << c.text;
+    EXPECT_EQ(o.end, c.end) << c.text;
+  }
+}
+
+TEST(AssociationList, Errors) {
+  const Row cases[] = {
+      // A "," commits to a further element.
+      {"a, )", CErr, 3,
+       R"~(unexpected ')' expecting "--", "/*", "??", "open", '+', '-', '\', '_', letter, term, or white space )~"},
+      // After a named element only named ones follow.
+      {"a => b, c)", CErr, 9, R"~(unexpected ')' expecting "=>", '(', or '.' )~"},
+      // An expression before "=>" is no formal: the positional attempt got farther (to the "=>",
+      // with what could have continued the expression) than the formal a.
+      {"a + 1 => b)", CErr, 2, R"~(unexpected '=' expecting '\', '_', letter, or the rest of term )~"},
+  };
+  for (const Row& c : cases) expectRow<syntax::PortMap>(c, parseAssociationList, [](const syntax::PortMap& m) { return dumpList(m); });
+}
+
+TEST(AssociationList, EmptyListHandsOnWhatCouldHaveBegun) {
+  // "(, a)": the list is empty and the caller's ")" fails at the ",".
+  Outcome o = associationList(", a)");
+  EXPECT_EQ(o.res, EOk);
+  EXPECT_EQ(o.message, R"~(unexpected ',' expecting "??", "open", '+', '-', '\', '_', letter, or term )~");
+  // "(a b)": the list ends after a; the caller's ")" then fails at b, with "," expected too.
+  Outcome missingComma = associationList("x y");
+  EXPECT_EQ(missingComma.res, COk);
+  EXPECT_EQ(missingComma.end, 2u);
+  EXPECT_EQ(missingComma.message, R"~(unexpected 'y' expecting ''', '(', ',', '.', or the rest of term )~");
+  // A positional element broken inside that no formal can begin: nothing is handed on.
+  Outcome broken = associationList("(1 + ))");
+  EXPECT_EQ(broken.res, EOk);
+  EXPECT_EQ(broken.message, "unexpected '(' ");
+}
+
+TEST(AssociationList, LongListsUseNoStack) {
+  std::string text = "a0";
+  for (int i = 1; i < 20000; ++i) text += ", a" + std::to_string(i);
+  text += ", x => 1)";
+  Outcome o = runOn<syntax::PortMap>(text, parseAssociationList, [](const syntax::PortMap& m) {
+    return std::to_string(m.positionalActuals.size()) + "+" + std::to_string(m.namedAssociations.size());
+  });
+  EXPECT_EQ(o.res, COk);
+  EXPECT_EQ(o.value, "20000+1");
+}
+
+using GenericMap = syntax::Opt<const syntax::PortMap*>;
+
+std::string showGenericMap(const GenericMap& g) {
+  if (!g) return "absent";
+  if (*g == nullptr) return "box";
+  return "(" + dumpList(**g) + ")";
+}
+
+std::string showPortMap(const syntax::PortMap* m) { return m ? "(" + dumpList(*m) + ")" : "absent"; }
+
+TEST(MapAspects, PortAndGenericMaps) {
+  struct Case {
+    const char* text;
+    const char* port;     // parsePortMapAspect
+    const char* generic;  // parseGenericMapAspect
+  } cases[] = {
+      {";", "absent", "absent"},
+      {"PORT MAP (a, b => c);", "(a, b=>c)", "absent"},
+      {"port -- c\n map /* c */ ( clk => sys_clk );", "(clk=>sys_clk)", "absent"},
+      {"port map ( /* nothing */ );", "()", "absent"},
+      {"portmap (a);", "absent", "absent"},
+      {"generic map (<>);", "absent", "box"},
+      {"GENERIC MAP ( <> );", "absent", "box"},
+      {"generic map ();", "absent", "()"},
+      {"generic map (w => 8, d => 2);", "absent", "(w=>8, d=>2)"},
+      {"generic map (<>= 1);", "absent", "(<>= 1)"},
+      {"generics map (a);", "absent", "absent"},
+  };
+  for (const Case& c : cases) {
+    Outcome port = runOn<const syntax::PortMap*>(c.text, parsePortMapAspect, showPortMap);
+    EXPECT_TRUE(isOk(port.res)) << c.text << ": " << port;
+    EXPECT_EQ(port.value, c.port) << c.text;
+    Outcome generic = runOn<GenericMap>(c.text, parseGenericMapAspect, showGenericMap);
+    if (std::string_view(c.generic) == "(<>= 1)") {
+      EXPECT_EQ(generic.res, CErr) << c.text;  // "<>" followed by "=" is no box, and no actual
+      continue;
+    }
+    EXPECT_TRUE(isOk(generic.res)) << c.text << ": " << generic;
+    EXPECT_EQ(generic.value, c.generic) << c.text;
+  }
+}
+
+TEST(MapAspects, Errors) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"port x", R"~(unexpected 'x' expecting "--", "/*", "map", or white space )~"},
+      {"port map a", R"~(unexpected 'a' expecting "--", "/*", '(', or white space )~"},
+      {"port map (a ;", R"~(unexpected ';' expecting ''', '(', ')', ',', '.', '_', letter, or the rest of term )~"},
+      {"port map (a, );", R"~(unexpected ");" expecting "--", "/*", "??", "open", '+', '-', '\', '_', letter, term, or white space )~"},
+  };
+  for (const Case& c : cases) {
+    Outcome o = runOn<const syntax::PortMap*>(c.text, parsePortMapAspect, showPortMap);
+    EXPECT_EQ(o.res, CErr) << c.text << ": " << o;
+    EXPECT_EQ(o.message, c.message) << c.text;
+  }
+  Outcome box = runOn<GenericMap>("generic map (<>, a)", parseGenericMapAspect, showGenericMap);
+  EXPECT_EQ(box.res, CErr);
+  EXPECT_EQ(box.message, R"~(unexpected ',' expecting ')' )~");
+  Outcome noMap = runOn<GenericMap>("generic (a)", parseGenericMapAspect, showGenericMap);
+  EXPECT_EQ(noMap.res, CErr);
+  EXPECT_EQ(noMap.message, R"~(unexpected "(a)" expecting "--", "/*", "map", or white space )~");
+}
+
+TEST(MapAspects, BlockHeaderFormsOwnTheirSemicolon) {
+  Outcome port = runOn<const syntax::PortMap*>("port map (a); x", parseBlockPortMapAspect, showPortMap);
+  EXPECT_EQ(port.res, COk);
+  EXPECT_EQ(port.end, 14u);
+  Outcome missing = runOn<const syntax::PortMap*>("port map (a) port", parseBlockPortMapAspect, showPortMap);
+  EXPECT_EQ(missing.res, CErr);
+  EXPECT_EQ(missing.message, R"~(unexpected 'p' expecting "--", "/*", ';', or white space )~");
+  Outcome absent = runOn<GenericMap>("port map (a);", parseBlockGenericMapAspect, showGenericMap);
+  EXPECT_EQ(absent.res, EOk);
+  EXPECT_EQ(absent.end, 0u);
+  Outcome generic = runOn<GenericMap>("generic map (a => 1);", parseBlockGenericMapAspect, showGenericMap);
+  EXPECT_EQ(generic.res, COk);
+  EXPECT_EQ(generic.value, "(a=>1)");
+}
+
+std::string showCall(const syntax::ProcedureCall& c) {
+  std::string name(c.procedure.infoValue.componentName);
+  return name + "@" + std::to_string(c.procedure.infoStart.col) + "-" + std::to_string(c.procedure.infoEnd.col) + "(" +
+         dumpList(c.arguments) + ")";
+}
+
+TEST(ProcedureCall, NameAndArguments) {
+  struct Case {
+    const char* text;
+    const char* call;
+  } cases[] = {
+      {"p;", "p@1-2()"},
+      {"p();", "p@1-2()"},
+      {"p (a);", "p@1-3(a)"},
+      {"write_reg(addr, data => d);", "write_reg@1-10(addr, data=>d)"},
+      {"p(open);", "p@1-2(open)"},
+  };
+  for (const Case& c : cases) {
+    Outcome o = runOn<syntax::ProcedureCall>(c.text, parseProcedureCall, showCall);
+    EXPECT_TRUE(isOk(o.res)) << c.text << ": " << o;
+    EXPECT_EQ(o.value, c.call) << c.text;
+  }
+  Outcome unclosed = runOn<syntax::ProcedureCall>("p(a;", parseProcedureCall, showCall);
+  EXPECT_EQ(unclosed.res, CErr);
+  EXPECT_EQ(unclosed.message, R"~(unexpected ';' expecting ''', ')', ',', '_', letter, or the rest of term )~");
+  Outcome trailing = runOn<syntax::ProcedureCall>("p(a,);", parseProcedureCall, showCall);
+  EXPECT_EQ(trailing.res, CErr);
+  EXPECT_EQ(trailing.end, 4u);
+  // Without parentheses "(" stays expected for the caller's ";".
+  Outcome bare = runOn<syntax::ProcedureCall>("p x", parseProcedureCall, showCall);
+  EXPECT_EQ(bare.res, COk);
+  EXPECT_NE(bare.message.find("'('"), std::string::npos) << bare.message;
+}
+
+}  // namespace
+}  // namespace corvane::parser::testing

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "parser/expressions/constraints.h"
+#include "parser/expressions/expression_fixture.h"
+#include "parser/expressions/memo.h"
+
+namespace corvane::parser::testing {
+namespace {
+
+std::string repeat(std::string_view piece, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += piece;
+  return out;
+}
+
+Outcome expressionWithoutTree(std::string_view text) {
+  return runOn<const syntax::Expression*>(text, parseExpression, [](const syntax::Expression*) { return ""; });
+}
+
+TEST(ExpressionNesting, DeepNestingEndsInAParseError) {
+  for (std::string open : {"(", "f(", "a(1, b(", "t'(", "x'length("}) {
+    const std::string text = repeat(open, 400) + "x" + repeat(")", 400);
+    Outcome o = expressionWithoutTree(text);
+    EXPECT_EQ(o.res, CErr) << open;
+    EXPECT_EQ(o.message, "nesting too deep ") << open;
+  }
+  const std::string fine = repeat("f(", 200) + "x" + repeat(")", 200);
+  EXPECT_EQ(expressionWithoutTree(fine).res, COk);
+}
+
+TEST(ExpressionNesting, UnclosedNestingCostsLinearTime) {
+  // Every "(" after a name is read as an argument list, as a formal and as a slice; without the
+  // memo each level would multiply the work (3^200 readings).
+  for (std::string open : {"f(", "f(g => ", "f(1 to ", "(a, ", "a(b) <= f("}) {
+    const std::string text = repeat(open, 200) + "x";
+    const auto start = std::chrono::steady_clock::now();
+    Outcome o = expressionWithoutTree(text);
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_FALSE(isOk(o.res) && o.end == text.size()) << open;
+    EXPECT_LT(seconds, 2.0) << open;
+  }
+}
+
+TEST(ExpressionNesting, NestedRecordConstraintsEndInAParseError) {
+  const std::string text = repeat("(a", 400) + repeat(")", 400);
+  syntax::Arena arena;
+  Parser p(text, &arena);
+  const syntax::TypeConstraint* c = nullptr;
+  EXPECT_FALSE(isOk(parseTypeConstraint(p, c)));
+}
+
+// The memo replays remembered parses; they must be indistinguishable from parsing again.
+TEST(ExpressionNesting, MemoChangesNothingButTheCost) {
+  const char* texts[] = {
+      "f(1 to 3", "f(x => 1, 2)", "a(b(1) to c'high)", "f(g(h(1 +", "f(a)(b to c)(d => e, f)",
+      "a(1 to 3, 5)", "f(1 + )", "x(y z)", "(a, b => c)", "t'(a | b to c => d, others => e)",
+      "new t'(f(1), g(2 to 3))", "f(a'length(3) downto 0)",
+  };
+  for (const char* text : texts) {
+    Outcome withMemo = expression(text);
+    Parser other("");
+    MemoScope disable(other);  // the memo belongs to `other` now, so the parse below runs without it
+    Outcome withoutMemo = expression(text);
+    EXPECT_EQ(withMemo, withoutMemo) << text;
+  }
+}
+
+// Random token soups: every production that backtracks gives the same outcome, state, tree and
+// error or hints with and without the memo.
+TEST(ExpressionNesting, MemoChangesNothingOnRandomInput) {
+  static const char* const kTokens[] = {"f", "(", ")", ", ", " => ", " to ", "others", " | ", "'", "x",
+                                        "1", " + ", "new ", " range ", ";", " ", "a'range", "'(", ".", "-"};
+  uint64_t seed = 12345;
+  auto next = [&seed](uint64_t n) {
+    seed = seed * 6364136223846793005u + 1442695040888963407u;
+    return (seed >> 33) % n;
+  };
+  auto typeConstraint = [](std::string_view text) {
+    return runOn<const syntax::TypeConstraint*>(text, parseTypeConstraint,
+                                                [](const syntax::TypeConstraint* c) { return dump(*c); });
+  };
+  for (int i = 0; i < 3000; ++i) {
+    std::string text;
+    const uint64_t length = 1 + next(14);
+    for (uint64_t k = 0; k < length; ++k) text += kTokens[next(std::size(kTokens))];
+    const Outcome withMemo = expression(text);
+    const Outcome constraintWithMemo = typeConstraint(text);
+    Parser other("");
+    MemoScope disable(other);
+    EXPECT_EQ(withMemo, expression(text)) << text;
+    EXPECT_EQ(constraintWithMemo, typeConstraint(text)) << text;
+  }
+}
+
+// Near the nesting limit a remembered parse may only stand for one at another depth when neither
+// reaches the limit.
+TEST(ExpressionNesting, MemoRespectsTheNestingLimit) {
+  auto parseFrom = [](Parser& p, uint32_t depth) {
+    p.s = State();
+    p.depth = depth;
+    const syntax::Expression* e = nullptr;
+    Outcome o;
+    o.res = parseExpression(p, e);
+    o.end = p.s.off;
+    o.message = isOk(o.res) ? hintsLine(p) : errorLine(p);
+    return o;
+  };
+  const std::string texts[] = {repeat("f(", 7) + "x" + repeat(")", 7), repeat("a(b => ", 6) + "x",
+                               repeat("f(1 to ", 6) + "x)"};
+  for (const std::string& text : texts) {
+    for (uint32_t first = kMaxNesting - 9; first <= kMaxNesting; ++first) {
+      for (uint32_t second = kMaxNesting - 9; second <= kMaxNesting; ++second) {
+        // Both parses in one memo scope: the second may replay what the first remembered.
+        syntax::Arena arena;
+        Parser p(text, &arena);
+        MemoScope keep(p, Rereading::Yes);
+        parseFrom(p, first);
+        Outcome replayed = parseFrom(p, second);
+        syntax::Arena freshArena;
+        Parser fresh(text, &freshArena);
+        EXPECT_EQ(replayed, parseFrom(fresh, second)) << text << " at depth " << second << " after " << first;
+      }
+    }
+  }
+  // A parse that replayed a deeper one is as deep as that one.
+  const std::string text = "f(f(f(x)))";
+  syntax::Arena arena;
+  Parser p(text, &arena);
+  MemoScope keep(p, Rereading::Yes);
+  p.s = State{2, 1, 3};
+  p.depth = 11;
+  const syntax::Expression* e = nullptr;
+  ASSERT_EQ(parseExpression(p, e), COk);  // the inner call, remembered
+  ASSERT_EQ(parseFrom(p, 10).res, COk);   // the outer one replays it
+  Outcome deep = parseFrom(p, kMaxNesting - 2);
+  EXPECT_EQ(deep.message, "nesting too deep ");
+}
+
+}  // namespace
+}  // namespace corvane::parser::testing

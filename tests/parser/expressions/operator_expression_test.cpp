@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "parser/expressions/expression_fixture.h"
+
+namespace corvane::parser::testing {
+namespace {
+
+TEST(OperatorExpression, PrecedenceAndGrouping) {
+  struct Case {
+    const char* text;
+    const char* tree;
+  } cases[] = {
+      {"x", "x"},
+      {"a + b * c", "(+ a (* b c))"},
+      {"a * b + c", "(+ (* a b) c)"},
+      {"a - b - c", "(- (- a b) c)"},
+      {"a ** b ** c", "(** (** a b) c)"},
+      {"a & b + c", "(+ (& a b) c)"},
+      {"a and b or c", "(or (and a b) c)"},
+      {"a nand b nand c", "(nand (nand a b) c)"},
+      {"a = b = c", "(= (= a b) c)"},
+      {"x = y and z", "(and (= x y) z)"},
+      {"a = b and c /= d", "(and (= a b) (/= c d))"},
+      {"a < b and c", "(and (< a b) c)"},
+      {"a <= b", "(<= a b)"},
+      {"a ?/= b and c ?<= d", "(and (?/= a b) (?<= c d))"},
+      {"a sll 2 + 1", "(sll a (+ 2 1))"},
+      {"a mod b rem c", "(rem (mod a b) c)"},
+      {"- 1", "(- 1)"},
+      {"- a + b", "(+ (- a) b)"},
+      {"- a * b", "(- (* a b))"},
+      {"- a * b + c", "(+ (- (* a b)) c)"},
+      {"- a ** b * c", "(- (* (** a b) c))"},
+      {"- a ** b", "(- (** a b))"},
+      {"abs a ** b", "(** (abs a) b)"},
+      {"abs a ** b * c", "(* (** (abs a) b) c)"},
+      {"not a and b", "(and (not a) b)"},
+      {"NOT a", "(not a)"},
+      {"not /* x */ a", "(not a)"},
+      {"and a", "(and a)"},
+      {"and a = b", "(= (and a) b)"},
+      {"?? a = b", "(?? (= a b))"},
+      {"?? a and b or c", "(?? (or (and a b) c))"},
+      {"a and ?? b or c", "(and a (?? (or b c)))"},
+      {"a * - b", "(* a (- b))"},
+      {"a * - b * c", "(* a (- (* b c)))"},
+      {"a * - b + c", "(+ (* a (- b)) c)"},
+      {"a + - b + c", "(+ (+ a (- b)) c)"},
+      {"a - - b", "(- a (- b))"},
+      {"a * - b * - c * - d", "(* a (- (* b (- (* c (- d))))))"},
+      {"notify + 1", "(+ notify 1)"},
+      {"abs_val", "abs_val"},
+      {"- (abs a)", "(- agg[(abs a)])"},
+      {"- -1", "(- -1)"},  // a sign directly before digits is part of the decimal literal
+      {"a+b", "(+ a b)"},
+  };
+  for (const Case& c : cases) {
+    Outcome o = expression(c.text);
+    EXPECT_EQ(o.res, COk) << c.text << ": " << o;
+    EXPECT_EQ(o.value, c.tree) << c.text;
+    EXPECT_EQ(o.end, std::string_view(c.text).size()) << c.text;
+  }
+}
+
+TEST(OperatorExpression, ErrorsAndCommitment) {
+  const Row cases[] = {
+      // No operand: the caller may try something else.
+      {")", EErr, 0, R"(unexpected ')' expecting "??", '+', '-', '_', letter, or term )"},
+      {"", EErr, 0, R"(unexpected end of input expecting "??", '+', '-', '_', letter, or term )"},
+      // A reserved word that begins no operand: the prefix-operator word and the bit-string head
+      // both give up with a message right after the word.
+      {"then", EErr, 0, "Error parsing prefix operator thing "},
+      {"others", EErr, 0, "Error parsing prefix operator thing "},
+      // After a binary operator an operand is required; the white space after the operator is
+      // among the expected items.
+      {"a + )", CErr, 4,
+       R"(unexpected ')' expecting "--", "/*", "??", '+', '-', '_', letter, term, or white space )"},
+      {"a+)", CErr, 2, R"(unexpected ')' expecting "??", '+', '-', '_', letter, or term )"},
+      {"a + b *", CErr, 7, R"(unexpected end of input expecting "??", '*', '+', '-', '_', letter, or term )"},
+      // A prefix operator takes exactly one primary. A sign directly before digits belongs to the
+      // decimal literal, so "- -" fails inside the literal.
+      {"- - a", CErr, 3, "unexpected space "},
+      {"not not a", CErr, 4, "thing "},
+      {"abs", CErr, 3, "unexpected end of input expecting term "},
+      {"abs )", CErr, 4, R"(unexpected ')' expecting "--", "/*", term, or white space )"},
+  };
+  for (const Row& c : cases) expectRow<const syntax::Expression*>(c, parseExpression, dumpExpression);
+}
+
+TEST(OperatorExpression, HintsAfterTheLastOperand) {
+  // The primary's newest hints become "the rest of term"; the name's suffixes and a binary
+  // operator word could still have followed.
+  Outcome o = expression("a ;");
+  ASSERT_EQ(o.res, COk);
+  EXPECT_EQ(o.end, 2u);
+  EXPECT_EQ(o.message, R"(unexpected ';' expecting ''', '(', '.', '_', letter, or the rest of term )");
+}
+
+TEST(OperatorExpression, LongChainsUseNoStack) {
+  std::string text = "a0";
+  for (int i = 1; i < 20000; ++i) text += (i % 3 ? " + a" : " * - a") + std::to_string(i);
+  Outcome o = runOn<const syntax::Expression*>(text, parseExpression, [](const syntax::Expression*) { return ""; });
+  EXPECT_EQ(o.res, COk);
+  EXPECT_EQ(o.end, text.size());
+}
+
+}  // namespace
+}  // namespace corvane::parser::testing

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "parser/expressions/constraints.h"
+#include "parser/expressions/expression_fixture.h"
+#include "parser/expressions/ranges.h"
+
+namespace corvane::parser::testing {
+namespace {
+
+std::string showRange(const syntax::Range& r) { return dump(r); }
+std::string showConstraint(const syntax::RangeConstraint& r) { return dump(r); }
+std::string showOptionalConstraint(const syntax::RangeConstraint* r) { return r ? dump(*r) : "absent"; }
+std::string showTypeConstraint(const syntax::TypeConstraint* c) { return c ? dump(*c) : "absent"; }
+
+const syntax::RangeConstraint kNoRange{syntax::RangeRange{}};
+
+TEST(Ranges, DirectedRanges) {
+  const Row cases[] = {
+      {"0 to 7", COk, 6, "0 to 7"},
+      {"15 DOWNTO 0", COk, 11, "15 downto 0"},
+      {"15 DownTo 0", COk, 11, "15 downto 0"},
+      {"width-1 downto 0", COk, 16, "(- width 1) downto 0"},
+      {"a = b to c", COk, 10, "(= a b) to c"},
+      {"0 to 7 )", COk, 7, "0 to 7"},
+      {"0 -- c\n to /* c */ 7", COk, 20, "0 to 7"},
+      {"0 7", CErr, 2, R"~(unexpected '7' expecting "downto", "to", '\', '_', letter, or the rest of term )~"},
+      {"0 to", CErr, 4, R"~(unexpected end of input expecting "??", '+', '-', '_', letter, or term )~"},
+      // A number takes the identifier after it as its unit name: "tox" is no misspelt keyword here.
+      {"0 tox 7", CErr, 6, R"~(unexpected '7' expecting "downto", "to", '_', letter, or the rest of term )~"},
+      {"to 7", EErr, 0, "Error parsing prefix operator thing "},
+  };
+  for (const Row& c : cases) expectRow<syntax::Range>(c, parseDirectedRange, showRange);
+}
+
+TEST(Ranges, RangeTailAfterALeftBound) {
+  const Row cases[] = {
+      {"to b", COk, 4, "a to b"},
+      {"DOWNTO 0", COk, 8, "a downto 0"},
+      {"to -- c\n b", COk, 10, "a to b"},
+      {"to b + 1", COk, 8, "a to (+ b 1)"},
+      {")", EErr, 0, R"~(unexpected ')' expecting "downto" or "to" )~"},
+      {"tox", EErr, 0, "unexpected 'x' "},
+      {"to )", CErr, 3, R"~(unexpected ')' expecting "--", "/*", "??", '+', '-', '_', letter, term, or white space )~"},
+  };
+  syntax::Arena arena;
+  const syntax::Expression* a = arena.make<syntax::Expression>(syntax::NameExpr{syntax::Name{syntax::NameRootIdent{"a"}, {}}});
+  for (const Row& c : cases)
+    expectRow<syntax::Range>(c, [a](Parser& p, syntax::Range& r) { return parseRange(p, a, r); }, showRange);
+}
+
+TEST(Ranges, DiscreteRanges) {
+  const Row cases[] = {
+      {"0 to 3", COk, 6, "0 to 3"},
+      {"a'range", COk, 7, "a'range"},
+      {"a'RANGE ;", COk, 8, "a'RANGE"},
+      {"a'range(1)", COk, 10, "a'range(1)"},
+      {"x(1).f'reverse_range", COk, 20, "x(1).f'reverse_range"},
+      {"a 'range", COk, 8, "a'range"},
+      {"a'range to 3", COk, 12, "a'range to 3"},
+      // Every failure gives the input back.
+      // The blank after the tick: read as an expression (a'range), it lacks a direction.
+      {"a' range", EErr, 0,
+       R"~(unexpected end of input expecting "downto", "to", ''', '(', '.', '_', letter, or the rest of term )~"},
+      {"a'signal", EErr, 0, R"~(unexpected reserved word "signal" )~"},
+      {"a'SIGNAL", EErr, 0, R"~(unexpected reserved word "SIGNAL" )~"},
+      {"a'range(;", EErr, 0, R"~(unexpected ';' expecting "??", '+', '-', '_', letter, or term )~"},
+      {"a'range(1;", EErr, 0, R"~(unexpected ';' expecting ')', 'E', '\', '_', 'e', letter, or the rest of term )~"},
+      {"a'range(1, 2)", EErr, 0, R"~(unexpected ',' expecting ')', 'E', '\', '_', 'e', letter, or the rest of term )~"},
+      {"a ;", EErr, 0,
+       R"~(unexpected ';' expecting "--", "/*", "downto", "to", ''', '(', '.', '_', letter, the rest of term, or white space )~"},
+  };
+  for (const Row& c : cases) expectRow<syntax::RangeConstraint>(c, parseDiscreteRange, showConstraint, kNoRange);
+}
+
+TEST(Ranges, RangeConstraints) {
+  const Row cases[] = {
+      {";", EOk, 0, "absent"},
+      {"range 0 to 7", COk, 12, "0 to 7"},
+      {"RANGE a'range", COk, 13, "a'range"},
+      {"ranges", EOk, 0, "absent"},
+      {"range_x", EOk, 0, "absent"},
+      {"range <>", CErr, 6,
+       R"~(unexpected "<>" expecting "--", "/*", "??", '+', '-', '\', '_', letter, term, or white space )~"},
+      {"range", CErr, 5, R"~(unexpected end of input expecting "??", '+', '-', '\', '_', letter, or term )~"},
+  };
+  for (const Row& c : cases) expectRow<const syntax::RangeConstraint*>(c, parseRangeConstraint, showOptionalConstraint);
+  // Without the keyword, "range" stays expected where the next parser fails.
+  Outcome absent = runOn<const syntax::RangeConstraint*>(";", parseRangeConstraint, showOptionalConstraint);
+  EXPECT_EQ(absent.message, R"~(unexpected ';' expecting "range" )~");
+}
+
+TEST(Ranges, IndexConstraintElements) {
+  const Row cases[] = {
+      {"7 downto 0", COk, 10, "7 downto 0"},
+      {"addr'range", COk, 10, "addr'range"},
+      {"natural )", COk, 8, "natural"},
+      {"integer range 0 to 7", COk, 20, "integer range 0 to 7"},
+      {"integer RANGE 0 TO 7", COk, 20, "integer range 0 to 7"},
+      {"integer range addr'range", COk, 24, "integer range addr'range"},
+      {"work.t", COk, 4, "work"},
+      {"integer range natural )", CErr, 14,
+       R"~(unexpected ')' expecting "--", "/*", "downto", "to", ''', '(', '.', '_', letter, the rest of term, or white space )~"},
+      {"integer range )", CErr, 14,
+       R"~(unexpected ')' expecting "--", "/*", "??", '+', '-', '\', '_', letter, term, or white space )~"},
+      {")", EErr, 0, R"~(unexpected ')' expecting "??", '+', '-', '\', '_', letter, or term )~"},
+  };
+  for (const Row& c : cases) expectRow<syntax::RangeConstraint>(c, parseRangeTypeConstraint, showConstraint, kNoRange);
+}
+
+TEST(Ranges, TypeConstraints) {
+  const Row cases[] = {
+      {"range 0 to 7", COk, 12, "range 0 to 7"},
+      {"RANGE 0 TO 7", COk, 12, "range 0 to 7"},
+      {"(7 downto 0)", COk, 12, "(7 downto 0)"},
+      {"(0 to 3, 0 to 7)", COk, 16, "(0 to 3, 0 to 7)"},
+      {"(0 to 3)(7 downto 0)", COk, 20, "(0 to 3)(7 downto 0)"},
+      {"(0 to 3) range 0 to 1", COk, 21, "(0 to 3)range 0 to 1"},
+      {"(a range 0 to 3, b range 1 to 2)", COk, 32, "(a range 0 to 3, b range 1 to 2)"},
+      {"(a(0 to 3), b(1 to 2))", COk, 22, "record(a (0 to 3), b (1 to 2))"},
+      {"(a(0 to 3)(1 to 2))", COk, 19, "record(a (0 to 3)(1 to 2))"},
+      {"(0 to 3)(x", COk, 8, "(0 to 3)"},
+      {"()", EErr, 0, R"~(unexpected ')' expecting "??", '+', '-', '\', '_', letter, or term )~"},
+      {"(0 to 3,)", EErr, 0, R"~(unexpected ')' expecting "??", '+', '-', '\', '_', letter, or term )~"},
+      {"ranges", EErr, 0, "unexpected 's' "},
+      {";", EErr, 0, R"~(unexpected ';' expecting "range" or '(' )~"},
+      {"range ;", CErr, 6,
+       R"~(unexpected ';' expecting "--", "/*", "??", '+', '-', '\', '_', letter, term, or white space )~"},
+      {"(0 to 3) range ;", CErr, 15,
+       R"~(unexpected ';' expecting "--", "/*", "??", '+', '-', '\', '_', letter, term, or white space )~"},
+  };
+  for (const Row& c : cases) expectRow<const syntax::TypeConstraint*>(c, parseTypeConstraint, showTypeConstraint);
+  // The optional form: absent, with "range" and "(" pending.
+  Outcome absent = runOn<const syntax::TypeConstraint*>(";", parseOptionalTypeConstraint, showTypeConstraint);
+  EXPECT_EQ(absent.res, EOk);
+  EXPECT_EQ(absent.value, "absent");
+  EXPECT_EQ(absent.message, R"~(unexpected ';' expecting "range" or '(' )~");
+}
+
+TEST(Ranges, BoxOrDirectedRange) {
+  auto show = [](const syntax::Range* r) { return r ? dump(*r) : std::string("box"); };
+  const Row cases[] = {
+      {"<> -- c\n", COk, 8, "box"},
+      {"0 to 3", COk, 6, "0 to 3"},
+      {"n downto 0", COk, 10, "n downto 0"},
+      {"< >", EErr, 0, R"~(unexpected "< >" expecting "<>", "??", '+', '-', '_', letter, or term )~"},
+      {"a )", CErr, 2, R"~(unexpected ')' expecting "downto", "to", ''', '(', '.', '_', letter, or the rest of term )~"},
+  };
+  for (const Row& c : cases) expectRow<const syntax::Range*>(c, parseRangeBox, show);
+}
+
+TEST(Ranges, CaseChoices) {
+  auto choice = [](Parser& p, syntax::CaseMatch& out) {
+    Seq seq(p);
+    const syntax::Expression* e = nullptr;
+    if (!seq(parseExpression(p, e))) return seq.fail();
+    if (!seq(parseCaseChoice(p, e, out))) return seq.fail();
+    return seq.ok();
+  };
+  auto show = [](const syntax::CaseMatch& m) {
+    if (auto* e = std::get_if<syntax::CaseExpr>(&m)) return "expr " + dump(*e->value);
+    if (auto* r = std::get_if<syntax::CaseRange>(&m)) return "range " + dump(r->range);
+    return std::string("others");
+  };
+  const Row cases[] = {
+      {"a", COk, 1, "expr a"},
+      {"a + 1 to b", COk, 10, "range (+ a 1) to b"},
+      {"7 downto 0", COk, 10, "range 7 downto 0"},
+      {"x'range", COk, 7, "expr x'range"},
+      {"a to =>", CErr, 5, R"~(unexpected "=>" expecting "--", "/*", "??", '+', '-', '_', letter, term, or white space )~"},
+  };
+  for (const Row& c : cases) expectRow<syntax::CaseMatch>(c, choice, show, syntax::CaseMatch{syntax::CaseOthers{}});
+  Outcome pending = runOn<syntax::CaseMatch>("a ;", choice, show, syntax::CaseMatch{syntax::CaseOthers{}});
+  EXPECT_EQ(pending.message, R"~(unexpected ';' expecting "downto", "to", ''', '(', '.', '_', letter, or the rest of term )~");
+}
+
+}  // namespace
+}  // namespace corvane::parser::testing

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "parser/expressions/designator.h"
+#include "parser/expressions/expression_fixture.h"
+#include "parser/expressions/signature.h"
+#include "parser/expressions/storage_object.h"
+
+namespace corvane::parser::testing {
+namespace {
+
+// index: (...)   slice: [...]   member: .x
+TEST(StorageObject, TargetsWithSuffixes) {
+  auto show = [](const syntax::StorageObject& o) { return dump(o); };
+  const Row cases[] = {
+      {"count :=", COk, 6, "count"},
+      {"mem(3)", COk, 6, "mem(3)"},
+      {"regs(7 downto 0) <=", COk, 17, "regs[7 downto 0]"},
+      {"A(0 TO n - 1)", COk, 13, "A[0 to (- n 1)]"},
+      {"a(i, j)", COk, 7, "a(i, j)"},
+      {"rec.field(2)", COk, 12, "rec.field(2)"},
+      {"a.b.c", COk, 5, "a.b.c"},
+      {"x(1)(2).f", COk, 9, "x(1)(2).f"},
+      {"a.all", COk, 5, "a.all"},
+      {"a .b", COk, 4, "a.b"},
+      {"a.\\ext id\\", COk, 10, "a.ext id"},
+      {"clk'event", COk, 3, "clk"},
+      {"signal", EErr, 0, R"~(unexpected reserved word "signal" )~"},
+      {"(a)", EErr, 0, R"~(unexpected '(' expecting '\', '_', or letter )~"},
+      {"a(1 ;", CErr, 4, R"~(unexpected ';' expecting "downto", "to", ')', ',', '\', '_', letter, or the rest of term )~"},
+      {"a. b", CErr, 2, R"~(unexpected space expecting '\', '_', or letter )~"},
+      {"a.range", CErr, 2, R"~(unexpected reserved word "range" )~"},
+      {"a.'c'", CErr, 2, R"~(unexpected ''' expecting '\', '_', or letter )~"},
+      {"a()", CErr, 2, R"~(unexpected ')' expecting "??", '+', '-', '_', letter, or term )~"},
+      {"a(", CErr, 2, R"~(unexpected end of input expecting "??", '+', '-', '_', letter, or term )~"},
+      // A slice holds one range, and a range is no later element of an index list.
+      {"a(1 to 3, 4)", CErr, 8, R"~(unexpected ',' expecting ')', 'E', '\', '_', 'e', letter, or the rest of term )~"},
+      {"a(1, 2 to 3)", CErr, 7, R"~(unexpected 't' expecting ')', ',', or the rest of term )~"},
+      {"a(1 2)", CErr, 4, R"~(unexpected '2' expecting "downto", "to", ')', ',', '\', '_', letter, or the rest of term )~"},
+      {"a(1 to)", CErr, 6, R"~(unexpected ')' expecting "??", '+', '-', '_', letter, or term )~"},
+  };
+  for (const Row& c : cases) expectRow<syntax::StorageObject>(c, parseStorageObject, show);
+}
+
+TEST(Signature, TypeMarksAndReturn) {
+  auto show = [](const syntax::Signature* s) {
+    if (s == nullptr) return std::string("absent");
+    std::string out = "[";
+    for (uint32_t i = 0; i < s->parameterTypes.size(); ++i) out += (i ? ", " : "") + dump(s->parameterTypes[i]);
+    if (s->returnType) out += " return " + dump(*s->returnType);
+    return out + "]";
+  };
+  const Row cases[] = {
+      {";", EOk, 0, "absent"},
+      {"[]", COk, 2, "[]"},
+      {"[ return t ]", COk, 12, "[ return t]"},
+      {"[a, b RETURN c]", COk, 15, "[a, b return c]"},
+      {"[work.pkg.t] ;", COk, 13, "[work.pkg.t]"},
+      {"[t(0 to 3)]", COk, 11, "[t[0 to 3]]"},
+      {"[a,]", CErr, 3, R"~(unexpected ']' expecting Name root )~"},
+      {"[a, return b]", CErr, 4, R"~(unexpected reserved word "return" expecting "--", "/*", Name root, or white space )~"},
+      {"[return]", CErr, 7, R"~(unexpected ']' expecting Name root )~"},
+      {"[return a, b]", CErr, 9, R"~(unexpected ',' expecting ''', '(', '.', or ']' )~"},
+      {"[a ;", CErr, 3, R"~(unexpected ';' expecting "return", ''', '(', ',', '.', ']', or the rest of Name root )~"},
+  };
+  for (const Row& c : cases) expectRow<const syntax::Signature*>(c, parseSignature, show);
+  Outcome absent = runOn<const syntax::Signature*>(";", parseSignature, show);
+  EXPECT_EQ(absent.message, R"~(unexpected ';' expecting '[' )~");
+}
+
+TEST(Designator, IdentifierOrOperatorSymbol) {
+  auto show = [](const syntax::Opt<syntax::FunctionName>& d) {
+    if (!d) return std::string("absent");
+    if (auto* s = std::get_if<syntax::StdFunction>(&*d)) return std::string(s->identifier);
+    return "\"" + std::string(std::get<syntax::InfixFunction>(*d).operatorSymbol) + "\"";
+  };
+  const Row cases[] = {
+      {"my_func -- c\n is", COk, 14, "my_func"},
+      {"\"+\" return", COk, 4, "\"+\""},
+      {"\"and\"", COk, 5, "\"and\""},
+      {"begin", EOk, 0, "absent"},
+      {";", EOk, 0, "absent"},
+      {"\"hello\"", CErr, 1, ""},
+  };
+  for (const Row& c : cases) {
+    Outcome o = runOn<syntax::Opt<syntax::FunctionName>>(c.text, parseDesignatorOptional, show);
+    EXPECT_EQ(o.res, c.res) << c.text << ": " << o;
+    EXPECT_EQ(o.end, c.end) << c.text << ": " << o;
+    if (isOk(o.res)) EXPECT_EQ(o.value, c.value) << c.text;
+  }
+  // After "end function" the designator's expected items stay pending.
+  Outcome absent = runOn<syntax::Opt<syntax::FunctionName>>(";", parseDesignatorOptional, show);
+  EXPECT_EQ(absent.message, R"~(unexpected ';' expecting '"', '\', '_', or letter )~");
+}
+
+}  // namespace
+}  // namespace corvane::parser::testing

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/keywords.h"
+#include "parser/lexical/labels.h"
+#include "parser/statements/assignment_target.h"
+#include "parser/statements/process_head.h"
+#include "parser/statements/selected_signal_assignment.h"
+#include "parser/production_fixture.h"
+
+namespace corvane::parser::testing {
+namespace {
+
+TEST(ProcessHead, SensitivityLists) {
+  const Case cases[] = {
+      {"is", EOk, "()", "is"},
+      {"() is", COk, "()", "is"},
+      {"(ALL) is", COk, "all", "is"},
+      {"(allx) is", COk, "(allx)", "is"},
+      {"(clk, r.f, v(3)) is", COk, "(clk, r.f, v(3))", "is"},
+      {"(1) is", CErr, "1:2 unexpected '1' expecting \"all\", ')', '\\', '_', or letter ", "1) is"},
+      {"(all, a)", CErr, "1:5 unexpected ',' expecting ')' ", ", a)"},
+      {"(a,)", CErr, "1:4 unexpected ')' expecting '\\', '_', or letter ", ")"},
+  };
+  for (const Case& c : cases) check<syntax::Sensitivity>(c, parseProcessHead);
+}
+
+TEST(ProcessHead, WithoutParenthesesHintsTheOpeningOne) {
+  Input in("is");
+  syntax::Sensitivity s;
+  ASSERT_EQ(parseProcessHead(in.p, s), EOk);
+  EXPECT_EQ(firstHint(in.p), "'('");
+}
+
+// The concurrent-statement start set in miniature: "end", "with", or a target followed by "<=".
+Res statementStart(Parser& p) {
+  return alt(
+      p, [](Parser& p) { return reservedKw(p, Kw::End); }, [](Parser& p) { return reservedKw(p, Kw::With); },
+      [](Parser& p) {
+        syntax::LVar target;
+        return parseSignalAssignmentHead(p, target);
+      });
+}
+
+// Among concurrent statements.
+void check(const RecoveredCase& c) {
+  checkRecovering<syntax::WithSelect>(
+      c,
+      [](Parser& p, syntax::Opt<syntax::WithSelect>& out) {
+        return parseSelectedSignalAssignment(p, statementStart, out);
+      },
+      [](const syntax::WithSelect& w) { return str(w); });
+}
+
+TEST(SelectedSignalAssignment, Forms) {
+  const RecoveredCase cases[] = {
+      {"with s select t <= a when \"00\", b when others;", COk, "with s select t <= a when \"00\", b when others", "", ""},
+      {"WITH s SELECT t <= a WHEN OTHERS;", COk, "with s select t <= a when others", "", ""},
+      {"with s select t <= a when others, b when x;", COk, "with s select t <= a when others, b when x", "", ""},
+      {"with s select t <= a when others_sel;", COk, "with s select t <= a when others_sel", "", ""},
+      {"with s select t <= ;", COk, "with s select t <= ", "", ""},
+      {"with s select (p, q) <= a when x;", COk, "with s select (p, q) <= a when x", "", ""},
+      {"with s select t <= a after 5 ns, b after 10 ns when x;", COk, "with s select t <= a after 5ns, b after 10ns when x", "", ""},
+      {"with s select t <= transport a when x, b when others;", COk, "with s select t <= transport a when x, b when others", "", ""},
+      {"with s select t <= a when x, transport b when others;", COk, "with s select t <= a when x, transport b when others", "", ""},
+  };
+  for (const RecoveredCase& c : cases) check(c);
+}
+
+TEST(SelectedSignalAssignment, ErrorsAreRecordedAndSkipped) {
+  const RecoveredCase cases[] = {
+      {"with s select t <= a when x | y, b when others; n", COk, "absent", "1:29 unexpected '|' expecting ''', '(', ',', '.', ';', '_', letter, or the rest of term ", "n"},
+      {"with s select t <= a when 1 to 3; n", COk, "absent", "1:29 unexpected 't' expecting ',', ';', or the rest of term ", "n"},
+      {"with s select t <= a when x, ; n", COk, "absent", "1:30 unexpected \"; n\" expecting \"--\", \"/*\", \"??\", \"guarded\", \"inertial\", \"reject\", \"transport\", '+', '-', '_', letter, term, or white space ", "n"},
+      // The skip stops at once where a target and "<=" begin.
+      {"with s t <= a when x;", COk, "absent", "1:8 unexpected \"t <= a\" expecting \"select\", ''', '(', '.', or the rest of term ", "t <= a when x;"},
+      {"with s select t <= a when x\nend architecture;", COk, "absent", "2:1 unexpected 'e' expecting ''', '(', ',', '.', ';', or the rest of term ", "end architecture;"},
+      {"with s select t <= a when x\nwith s select u <= b when y;", COk, "absent", "2:1 unexpected 'w' expecting ''', '(', ',', '.', ';', or the rest of term ", "with s select u <= b when y;"},
+      {"with s select ? t <= a;", COk, "absent", "1:15 unexpected '?' expecting \"--\", \"/*\", '(', '\\', '_', letter, or white space ", "t <= a;"},
+      {"without <= a;", EErr, "absent", "1:5 unexpected 'o' ", "without <= a;"},
+      {"with s select t <= a when x", CErr, "absent",
+       "1:28 unexpected end of input expecting \'\'\', \',\', \';\', \'_\', letter, or the rest of term ", ""},
+  };
+  for (const RecoveredCase& c : cases) check(c);
+
+  // A skip that reaches the end of the input leaves the statement's error recorded as well.
+  Input in("with s select t <= a when x");
+  syntax::Opt<syntax::WithSelect> out;
+  EXPECT_EQ(parseSelectedSignalAssignment(in.p, statementStart, out), CErr);
+  EXPECT_EQ(lastRecorded(in.p), errorAt(in.p));
+}
+
+}  // namespace
+}  // namespace corvane::parser::testing

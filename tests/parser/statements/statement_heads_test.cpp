@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "parser/statements/elsif_heads.h"
+#include "parser/statements/parameter_specification.h"
+#include "parser/statements/statement_heads.h"
+#include "parser/production_fixture.h"
+
+namespace corvane::parser::testing {
+namespace {
+
+TEST(StatementHeads, LocatedConditionEndsWhereTheNextTokenBegins) {
+  Input in("a = b\n  and c -- why\n then");
+  syntax::Info<const syntax::Expression*> condition;
+  ASSERT_EQ(parseIfCondition(in.p, condition), COk);
+  EXPECT_EQ(str(condition.infoValue), "a=b and c");
+  EXPECT_EQ(span(condition), "1:1-3:2");
+  EXPECT_EQ(in.rest(), "then");
+
+  Input selector("s is");
+  ASSERT_EQ(parseCaseHead(selector.p, condition), COk);
+  EXPECT_EQ(span(condition), "1:1-1:3");
+}
+
+TEST(StatementHeads, UnlocatedHeadsAndMissingExpressions) {
+  using Head = Res (*)(Parser&, const syntax::Expression*&);
+  for (Head head : {Head(parseWhileHead), Head(parseCaseGenerateHead), Head(parseIfGenerateHead)}) {
+    Outcome o = run<const syntax::Expression*>("x < 3 loop", head);
+    EXPECT_EQ(o.res, COk);
+    EXPECT_EQ(o.value, "x<3");
+    EXPECT_EQ(o.rest, "loop");
+    o = run<const syntax::Expression*>("loop", head);
+    EXPECT_EQ(o.res, EErr);
+    EXPECT_EQ(o.error, "1:5 Error parsing prefix operator thing ");
+  }
+}
+
+TEST(StatementHeads, ReturnAndVariableAssignment) {
+  const Case returns[] = {
+      {"; x", COk, "-", "x"},
+      {"a + 1 ; x", COk, "a+1", "x"},
+      {"end;", EErr, "1:1 unexpected 'e' expecting ';' ", "end;"},
+      {"a b", CErr, "1:3 unexpected 'b' expecting ''', '(', '.', ';', or the rest of term ", "b"},
+  };
+  for (const Case& c : returns) check<const syntax::Expression*>(c, parseReturnStatement);
+  Outcome o = run<const syntax::Expression*>("b or c; x", parseVariableAssignment);
+  EXPECT_EQ(o.res, COk);
+  EXPECT_EQ(o.value, "b or c");
+  o = run<const syntax::Expression*>("b c", parseVariableAssignment);
+  EXPECT_EQ(o.res, CErr);
+  EXPECT_EQ(o.error, "1:3 unexpected 'c' expecting ''', '(', '.', ';', or the rest of term ");
+}
+
+TEST(ElsifHeads, Branches) {
+  Input in("ELSIF(a) -- c\n then");
+  syntax::Info<const syntax::Expression*> condition;
+  ASSERT_EQ(parseElsifBranch(in.p, condition), COk);
+  EXPECT_EQ(str(condition.infoValue), "(a)");
+  EXPECT_EQ(span(condition), "1:6-2:2");
+
+  Input later("elsif -- c\n  x then");
+  ASSERT_EQ(parseElsifBranch(later.p, condition), COk);
+  EXPECT_EQ(span(condition), "2:3-2:5");
+
+  for (std::string_view text : {"else", "elsifx then", "end if;"}) {
+    Input none(text);
+    EXPECT_EQ(parseElsifBranch(none.p, condition), EErr) << text;
+    EXPECT_EQ(parseElsifGenerateHead(none.p), EErr) << text;
+  }
+  Input missing("elsif then");
+  EXPECT_EQ(parseElsifBranch(missing.p, condition), CErr);
+  EXPECT_EQ(errorAt(missing.p), "1:11 Error parsing prefix operator thing ");
+}
+
+TEST(ElsifHeads, GenerateConditionIsReadAndDropped) {
+  Input in("Elsif(a and b)generate");
+  EXPECT_EQ(parseElsifGenerateHead(in.p), COk);
+  EXPECT_EQ(in.rest(), "generate");
+  Input missing("elsif generate");
+  EXPECT_EQ(parseElsifGenerateHead(missing.p), CErr);
+  EXPECT_EQ(errorAt(missing.p), "1:15 Error parsing prefix operator thing ");
+  Input label("elsif lbl: c generate");
+  EXPECT_EQ(parseElsifGenerateHead(label.p), COk);
+  EXPECT_EQ(label.rest(), ": c generate");
+}
+
+std::string parameterText(const ParameterSpecification& s) { return str(s.name) + " in " + str(s.range); }
+
+TEST(ParameterSpecification, LoopAndGenerateParameters) {
+  const Case cases[] = {
+      {"i in 0 to 7 loop", COk, "i in 0 to 7", "loop"},
+      {"Idx IN 7 DOWNTO 0 GENERATE", COk, "Idx in 7 downto 0", "GENERATE"},
+      {"i in t'range loop", COk, "i in t'range", "loop"},
+      {"i in natural range 0 to 3 loop", COk, "i in natural range 0 to 3", "loop"},
+      {"in 0 to 7", EErr, "1:3 unexpected reserved word \"in\" ", "in 0 to 7"},
+      {"i of 0 to 7", CErr, "1:3 unexpected \"of\" expecting \"--\", \"/*\", \"in\", or white space ", "of 0 to 7"},
+      {"i inside", CErr, "1:5 unexpected 's' expecting \"--\", \"/*\", or white space ", "inside"},
+      {"i in loop", CErr, "1:10 Error parsing prefix operator thing ", "loop"},
+  };
+  for (const Case& c : cases) check<ParameterSpecification>(c, parseParameterSpecification, parameterText);
+}
+
+}  // namespace
+}  // namespace corvane::parser::testing
