@@ -29,31 +29,19 @@ std::string unexpectedText(const Unexpected& u, std::string_view text) {
   }
 }
 
-// True when `a` is the greater unexpected item (a present item beats an absent one).
+}  // namespace
+
 bool greaterUnexpected(const Unexpected& a, const Unexpected& b, std::string_view text) {
   if (b.kind == Unexpected::None) return a.kind != Unexpected::None;
   if (a.kind == Unexpected::None) return false;
   int ra = kindRank(a), rb = kindRank(b);
   if (ra != rb) return ra > rb;
   if (ra == 2) return false;
+  // Two chunks from one place: the shorter is a prefix of the longer, which sorts after it.
+  if (a.kind == Unexpected::Chunk && b.kind == Unexpected::Chunk && a.off == b.off) return a.ncp > b.ncp;
   // Input chunks compare as slices of the text: UTF-8 byte order is code point order.
   if (a.kind == Unexpected::Chunk && b.kind == Unexpected::Chunk) return slice(a, text) > slice(b, text);
   return unexpectedText(a, text) > unexpectedText(b, text);
-}
-
-}  // namespace
-
-Err mergeErrors(const Err& a, const Err& b, std::string_view text) {
-  if (a.at.off != b.at.off) return a.at.off > b.at.off ? a : b;
-  if (a.isMessage != b.isMessage) return a.isMessage ? a : b;
-  Err out = a;
-  if (a.isMessage) {
-    out.messages |= b.messages;
-    return out;
-  }
-  out.expected |= b.expected;
-  if (greaterUnexpected(b.unexpected, a.unexpected, text)) out.unexpected = b.unexpected;
-  return out;
 }
 
 std::string reservedWordLabelText(std::string_view word) {

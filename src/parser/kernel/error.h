@@ -29,10 +29,41 @@ struct Err {
   uint64_t messages = 0;
 };
 
-// Merges two errors at one point of the grammar: the farther one wins; at the same place
-// two plain errors unite their expected items and keep the greater unexpected item, a message
-// error beats a plain one, and two message errors unite their messages.
-Err mergeErrors(const Err& a, const Err& b, std::string_view text);
+// Whether `a` is the greater of two unexpected items at one place (a present item beats an
+// absent one; chunks before labels before the end of input; then by text).
+bool greaterUnexpected(const Unexpected& a, const Unexpected& b, std::string_view text);
+
+// Merges the earlier error `b` into the newer error `a`, in place: the farther one wins; at the
+// same place two plain errors unite their expected items and keep the greater unexpected item,
+// a message error beats a plain one, and two message errors unite their messages. Alternatives
+// merge on every failure, so the common cases stay inline and copy nothing.
+inline void mergeErrorInto(Err& a, const Err& b, std::string_view text) {
+  if (a.at.off != b.at.off) {
+    if (b.at.off > a.at.off) a = b;
+    return;
+  }
+  if (a.isMessage != b.isMessage) {
+    if (b.isMessage) a = b;
+    return;
+  }
+  if (a.isMessage) {
+    a.messages |= b.messages;
+    return;
+  }
+  a.expected |= b.expected;
+  const Unexpected& u = b.unexpected;
+  const Unexpected& v = a.unexpected;
+  if (u.kind == Unexpected::None) return;
+  // Two chunks from one place: the shorter is a prefix of the longer, which sorts after it.
+  const bool sameChunkStart = u.kind == Unexpected::Chunk && v.kind == Unexpected::Chunk && u.off == v.off;
+  if (v.kind == Unexpected::None || (sameChunkStart ? u.ncp > v.ncp : greaterUnexpected(u, v, text))) a.unexpected = u;
+}
+
+inline Err mergeErrors(const Err& a, const Err& b, std::string_view text) {
+  Err out = a;
+  mergeErrorInto(out, b, text);
+  return out;
+}
 
 // An item of a shown error.
 struct ErrorItem {

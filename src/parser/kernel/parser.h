@@ -55,8 +55,11 @@ struct Parser {
   // A plain failure at the current position whose unexpected item is the next `ncp` code
   // points (end of input when nothing is left).
   Res failChunk(uint32_t ncp, const ExpSet& expected) {
-    err = Err();
+    // Every field is set, so the error is not cleared first: token attempts fail this way
+    // all the time.
     err.at = s;
+    err.isMessage = false;
+    err.unexpected = Unexpected();
     if (atEnd()) {
       err.unexpected.kind = Unexpected::EndOfInput;
     } else {
@@ -65,6 +68,7 @@ struct Parser {
       err.unexpected.ncp = ncp;
     }
     err.expected = expected;
+    err.messages = 0;
     return EErr;
   }
   Res failMessage(MessageId m) {
@@ -146,7 +150,7 @@ Res altTail(Parser& p, const State& s0, const Err& e1, const State& s1, F&& f, R
     case EOk: p.h = concatHints(toHints(e1, p.s), p.h); return r;
     default: break;
   }
-  p.err = mergeErrors(p.err, e1, p.text);
+  mergeErrorInto(p.err, e1, p.text);
   if (s1.off > p.s.off) p.s = s1;
   if (r == CErr || sizeof...(rest) == 0) return r;
   Err merged = p.err;

@@ -21,7 +21,9 @@ Token makeToken(std::string_view text);
 // with the next |token| characters (or end of input) as the unexpected item. Skips no white space.
 inline Res matchToken(Parser& p, const Token& t) {
   if (t.text.empty()) return p.okEmpty();
-  if (p.remaining() >= t.text.size() && std::memcmp(p.cur(), t.text.data(), t.text.size()) == 0) {
+  // Most attempts fail on the first byte; look at it before comparing the rest.
+  if (p.remaining() >= t.text.size() && *p.cur() == t.text[0] &&
+      std::memcmp(p.cur() + 1, t.text.data() + 1, t.text.size() - 1) == 0) {
     advancePlain(p.s, static_cast<uint32_t>(t.text.size()));
     p.h = Hints();
     return COk;

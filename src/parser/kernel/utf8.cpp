@@ -1,5 +1,8 @@
 #include "parser/kernel/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace corvane::parser {
 
 void appendUtf8(std::string& out, char32_t c) {
@@ -52,6 +55,12 @@ size_t validSequenceAt(std::string_view s, size_t i) {
 
 bool isValidUtf8(std::string_view bytes) {
   for (size_t i = 0; i < bytes.size();) {
+    // Source text is mostly ASCII: pass eight plain bytes at a time.
+    uint64_t word;
+    if (i + 8 <= bytes.size() && (std::memcpy(&word, bytes.data() + i, 8), (word & 0x8080808080808080ull) == 0)) {
+      i += 8;
+      continue;
+    }
     size_t n = validSequenceAt(bytes, i);
     if (n == 0) return false;
     i += n;

@@ -51,8 +51,11 @@ Res parseBitStringLiteral(Parser& p, syntax::BaseSpecifier& out) {
     addHints(p.err, lengthHints);
     return errRes(hasLength);
   }
+  // Folding never shortens a word, so a run of more than two characters is no base specifier:
+  // every word in primary position comes here, and most are longer.
   const std::optional<syntax::BaseSpecifier> base =
-      lookupWord<syntax::BaseSpecifier>(text.substr(runStart.off, i - runStart.off), kBaseSpecifierTable);
+      codePoints > 2 ? std::nullopt
+                     : lookupWord<syntax::BaseSpecifier>(text.substr(runStart.off, i - runStart.off), kBaseSpecifierTable);
   p.s.off = i;  // the run holds no tab or line feed
   p.s.col += codePoints;
   if (!base) {

@@ -7,14 +7,14 @@
 
 namespace corvane::parser {
 
-const Token& kwToken(Kw k) {
+const Token* kwTokenTable() {
   // Made once; the static initialisation is thread-safe.
   static const std::array<Token, kKeywordTexts.size()> kTokens = [] {
     std::array<Token, kKeywordTexts.size()> tokens{};
     for (size_t i = 0; i < kKeywordTexts.size(); ++i) tokens[i] = makeToken(kKeywordTexts[i]);
     return tokens;
   }();
-  return kTokens[static_cast<size_t>(k)];
+  return kTokens.data();
 }
 
 Res reservedKw(Parser& p, Kw k) { return reserved(p, kwToken(k)); }

@@ -6,8 +6,14 @@
 
 namespace corvane::parser {
 
+// The table behind `kwToken`, built once.
+const Token* kwTokenTable();
+
 // The expected-item token of a keyword text.
-const Token& kwToken(Kw k);
+inline const Token& kwToken(Kw k) {
+  static const Token* const table = kwTokenTable();
+  return table[static_cast<size_t>(k)];
+}
 
 // A reserved word required at this place: the keyword in any letter case, as a whole word, then
 // the white space and comments after it. Fails empty expecting the keyword (or, when an

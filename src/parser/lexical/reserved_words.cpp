@@ -26,14 +26,30 @@ constexpr std::array<std::string_view, 85> kReservedWords = {
 
 constexpr size_t kLongestWord = 13;  // "configuration"
 
-// The words sorted once for lookup by binary search.
-const std::array<std::string_view, 85>& sortedWords() {
-  static const std::array<std::string_view, 85> kSorted = [] {
-    std::array<std::string_view, 85> s = kReservedWords;
-    std::sort(s.begin(), s.end());
-    return s;
+// The words grouped by length and first letter: a lookup compares a word with the two or three
+// reserved words that share both, instead of searching all of them.
+struct WordBuckets {
+  static constexpr size_t kLetters = 26;
+  std::array<std::array<uint8_t, kLetters + 1>, kLongestWord + 2> start{};  // [length][letter]: first index
+  std::array<std::string_view, 85> words{};
+};
+
+const WordBuckets& wordBuckets() {
+  static const WordBuckets kBuckets = [] {
+    WordBuckets b;
+    b.words = kReservedWords;
+    auto key = [](std::string_view w) { return w.size() * WordBuckets::kLetters + static_cast<size_t>(w[0] - 'a'); };
+    std::sort(b.words.begin(), b.words.end(), [&](std::string_view x, std::string_view y) { return key(x) < key(y); });
+    size_t i = 0;
+    for (size_t len = 0; len <= kLongestWord + 1; ++len)
+      for (size_t letter = 0; letter <= WordBuckets::kLetters; ++letter) {
+        const size_t k = len * WordBuckets::kLetters + letter;  // past the last letter: the next length
+        while (i < b.words.size() && key(b.words[i]) < k) ++i;
+        b.start[len][letter] = static_cast<uint8_t>(i);
+      }
+    return b;
   }();
-  return kSorted;
+  return kBuckets;
 }
 
 }  // namespace
@@ -42,8 +58,13 @@ std::span<const std::string_view> reservedWords() { return kReservedWords; }
 
 bool isReservedWord(std::string_view lowerCase) {
   if (lowerCase.size() < 2 || lowerCase.size() > kLongestWord) return false;
-  const auto& words = sortedWords();
-  return std::binary_search(words.begin(), words.end(), lowerCase);
+  const unsigned first = static_cast<unsigned char>(lowerCase[0]) - 'a';
+  if (first >= WordBuckets::kLetters) return false;
+  const WordBuckets& b = wordBuckets();
+  const auto& row = b.start[lowerCase.size()];
+  for (size_t i = row[first]; i < row[first + 1]; ++i)
+    if (b.words[i] == lowerCase) return true;
+  return false;
 }
 
 bool isInReservedSet(ReservedSet set, std::string_view lowerCase) {

@@ -13,14 +13,14 @@ constexpr std::array<std::string_view, static_cast<size_t>(Tok::Count)> kTokenTe
 
 }  // namespace
 
-const Token& token(Tok t) {
+const Token* tokenTable() {
   // Made once; the static initialisation is thread-safe.
   static const std::array<Token, kTokenTexts.size()> tokens = [] {
     std::array<Token, kTokenTexts.size()> all{};
     for (size_t i = 0; i < kTokenTexts.size(); ++i) all[i] = makeToken(kTokenTexts[i]);
     return all;
   }();
-  return tokens[static_cast<size_t>(t)];
+  return tokens.data();
 }
 
 }  // namespace corvane::parser

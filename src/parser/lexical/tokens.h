@@ -37,7 +37,14 @@ enum class Tok : uint8_t {
   Count
 };
 
-const Token& token(Tok t);
+// The table behind `token`, built once.
+const Token* tokenTable();
+
+// Looked up on almost every step of the grammar: inline, with the table fetched once.
+inline const Token& token(Tok t) {
+  static const Token* const table = tokenTable();
+  return table[static_cast<size_t>(t)];
+}
 
 // The exact-text matcher for one of the shared tokens; skips no white space.
 inline Res matchTok(Parser& p, Tok t) { return matchToken(p, token(t)); }

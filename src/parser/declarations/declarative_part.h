@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "parser/kernel/parser.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/keywords.h"
+#include "parser/lexical/lexeme.h"
+#include "parser/lexical/located.h"
+#include "parser/lexical/recovery.h"
+#include "parser/statements/keyword_item.h"
+#include "syntax/arena.h"
+#include "syntax/info.h"
+#include "syntax/list.h"
+#include "syntax/opt.h"
+
+namespace corvane::parser {
+
+// A declarative part read item by item until the keyword `end` is next (left unread). Each item
+// is read with recovery: a broken item is recorded, the input is skipped to its ";" (read) or to
+// a keyword of `stop` (left), and the part goes on. An item that recorded nothing and left the
+// input where it stood (a word of `stop` that begins no item) has that word skipped, so the part
+// always moves on. Keeps the items that yielded a declaration, each located from its first
+// token to the next token. Fails when a skip runs into the end of the input (the item's error
+// is also recorded; "end" is among its expected items when it lies where "end" was looked for),
+// and with the message "nesting too deep" when subprograms nest too deep. Needs the arena.
+template <class Item>
+Res parseDeclarativePart(Parser& p, Kw end, KeywordStopSet stop, Res (*item)(Parser&, syntax::Opt<Item>&),
+                         syntax::List<syntax::Info<Item>>& out) {
+  NestingGuard guard(p);
+  if (guard.tooDeep()) return guard.fail();
+  std::vector<syntax::Info<Item>> items;
+  auto endTest = [end](Parser& q) { return reservedKw(q, end); };
+  auto located = [&](Parser& q) {
+    const syntax::SourcePos start = sourcePos(q.s);
+    syntax::Opt<Item> value;
+    const Res r = item(q, value);
+    if (isOk(r) && value) items.push_back({start, sourcePos(q.s), *value});
+    return r;
+  };
+  const Res r = recoverList(p, endTest, located, symSemicolonTerm, keywordStop(stop), OnStall::SkipToken);
+  if (isOk(r)) out = p.arena->copyList(items);
+  return r;
+}
+
+}  // namespace corvane::parser

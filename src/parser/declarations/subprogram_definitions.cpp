@@ -1,0 +1,69 @@
+#include "parser/declarations/subprogram_definitions.h"
+
+#include "parser/declarations/function_specification.h"
+#include "parser/declarations/process_declarative_item.h"
+#include "parser/declarations/procedure_specification.h"
+#include "parser/expressions/designator.h"
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/statements/sequential_statement_list.h"
+#include "syntax/arena.h"
+
+namespace corvane::parser {
+
+using namespace syntax;
+
+namespace {
+
+// "begin" statements "end": the statement part of a subprogram body.
+Res parseSubprogramStatementPart(Parser& p, StatementList& statements) {
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::Begin))) return seq.fail();
+  if (!seq(parseSequentialStatements(p, StatementListEnd::End, statements))) return seq.fail();
+  if (!seq(reservedKw(p, Kw::End))) return seq.fail();
+  return seq.ok();
+}
+
+// The body after a function specification, up to its closing designator.
+Res parseFunctionBodyTail(Parser& p, FunctionBody& body) {
+  Seq seq(p);
+  if (!seq(parseFunctionBody(p, body.declarations))) return seq.fail();
+  if (!seq(parseSubprogramStatementPart(p, body.statements))) return seq.fail();
+  if (!seq(optionalKw(p, Kw::Function))) return seq.fail();
+  Opt<FunctionName> closing;
+  if (!seq(parseDesignatorOptional(p, closing))) return seq.fail();
+  return seq.ok();
+}
+
+}  // namespace
+
+Res parseFunctionBody(Parser& p, List<Info<ProcessDecl>>& declarations) {
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::Is))) return seq.fail();
+  if (!seq(parseProcessDeclarativePart(p, declarations))) return seq.fail();
+  return seq.ok();
+}
+
+Res parseFunctionDefinition(Parser& p, FunctionDef& out) {
+  out.body = nullptr;
+  Seq seq(p);
+  if (!seq(parseFunctionSpecification(p, out.specification))) return seq.fail();
+  FunctionBody body{};
+  bool present = false;
+  if (!seq(optional(p, [&](Parser& q) { return parseFunctionBodyTail(q, body); }, &present))) return seq.fail();
+  if (present) out.body = p.arena->make<FunctionBody>(body);
+  return seq.ok();
+}
+
+Res parseProcedureDefinition(Parser& p, ProcedureDef& out) {
+  Seq seq(p);
+  if (!seq(parseProcedureBodySpecification(p, out))) return seq.fail();
+  if (!seq(reservedKw(p, Kw::Is))) return seq.fail();
+  if (!seq(parseProcessDeclarativePart(p, out.declarations))) return seq.fail();
+  if (!seq(parseSubprogramStatementPart(p, out.statements))) return seq.fail();
+  if (!seq(optionalKw(p, Kw::Procedure))) return seq.fail();
+  if (!seq(parseClosingName(p))) return seq.fail();
+  return seq.ok();
+}
+
+}  // namespace corvane::parser

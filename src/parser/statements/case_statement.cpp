@@ -1,0 +1,72 @@
+#include "parser/statements/case_statement.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "parser/lexical/closers.h"
+#include "parser/lexical/keyword_choices.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/labels.h"
+#include "parser/lexical/located.h"
+#include "parser/lexical/recovery.h"
+#include "parser/lexical/symbol_lexemes.h"
+#include "parser/statements/choices.h"
+#include "parser/statements/compound_statement.h"
+#include "parser/statements/sequential_statement_list.h"
+#include "parser/statements/statement_heads.h"
+#include "syntax/arena.h"
+
+namespace corvane::parser {
+
+using syntax::Info;
+using syntax::ProcessCase;
+
+namespace {
+
+// "case?" first: "case" alone would match its first four characters.
+constexpr Kw kCaseKeywords[] = {Kw::CaseQuestion, Kw::Case};
+
+}  // namespace
+
+Res parseCaseStatementAlternative(Parser& p, ProcessCase& out) {
+  Seq seq(p);
+  if (!seq(parseCaseAlternative(p, out.choices))) return seq.fail();
+  if (!seq(symbol(p, Tok::Arrow))) return seq.fail();
+  if (!seq(parseSequentialStatements(p, StatementListEnd::EndOrWhen, out.statements))) return seq.fail();
+  return seq.ok();
+}
+
+Res parseCaseAlternatives(Parser& p, syntax::List<Info<ProcessCase>>& out) {
+  std::vector<Info<ProcessCase>> alternatives;
+  auto end = [](Parser& q) { return reservedKw(q, Kw::End); };
+  auto alternative = [&](Parser& q) {
+    const syntax::SourcePos start = sourcePos(q.s);
+    ProcessCase value{};
+    const Res r = parseCaseStatementAlternative(q, value);
+    if (isOk(r)) alternatives.push_back({start, sourcePos(q.s), value});
+    return r;
+  };
+  // An alternative has no closing token of its own: the skip only stops before "when" or "end".
+  const Res r = recoverList(p, end, alternative, failNoTermConsume, keywordEndOrWhen, OnStall::SkipToken);
+  if (isOk(r)) out = p.arena->copyList(alternatives);
+  return r;
+}
+
+Res parseCaseStatementBody(Parser& p, syntax::ProcessCaseStatement& out) {
+  Seq seq(p);
+  if (!seq(parseCaseHead(p, out.selector))) return seq.fail();
+  if (!seq(reservedKw(p, Kw::Is))) return seq.fail();
+  if (!seq(parseCaseAlternatives(p, out.alternatives))) return seq.fail();
+  return seq.ok();
+}
+
+Res parseCaseForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::ProcessCaseStatement>& out) {
+  out = {};
+  Seq seq(p);
+  size_t opened = 0;
+  if (!seq(keywordChoice(p, kCaseKeywords, opened))) return seq.fail();
+  if (!seq(recoverCompoundStatement(p, stop, out, parseCaseStatementBody, parseEndCaseSemicolon))) return seq.fail();
+  return seq.ok();
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,88 @@
+#include "parser/statements/if_statement.h"
+
+#include <vector>
+
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/lexeme.h"
+#include "parser/lexical/located.h"
+#include "parser/statements/compound_statement.h"
+#include "parser/statements/elsif_heads.h"
+#include "parser/statements/sequential_statement_list.h"
+#include "parser/statements/statement_heads.h"
+#include "syntax/arena.h"
+
+namespace corvane::parser {
+
+using syntax::Info;
+using syntax::ProcessIf;
+
+namespace {
+
+// "then" and the statements of one conditional branch, up to "end", "elsif" or "else".
+Res parseThenStatements(Parser& p, syntax::StatementList& out) {
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::Then))) return seq.fail();
+  if (!seq(parseSequentialStatements(p, StatementListEnd::EndElsifElse, out))) return seq.fail();
+  return seq.ok();
+}
+
+// Zero or more elsif branches; ends, consuming nothing more, where "elsif" is not next.
+Res parseElsifBranches(Parser& p, syntax::List<Info<ProcessIf>>& out) {
+  std::vector<Info<ProcessIf>> branches;
+  const Res r = many(p, [&](Parser& q) {
+    const syntax::SourcePos start = sourcePos(q.s);
+    Seq seq(q);
+    ProcessIf branch{};
+    if (!seq(parseElsifBranch(q, branch.condition))) return seq.fail();
+    if (!seq(parseThenStatements(q, branch.statements))) return seq.fail();
+    branches.push_back({start, sourcePos(q.s), branch});
+    return seq.ok();
+  });
+  if (isOk(r)) out = p.arena->copyList(branches);
+  return r;
+}
+
+}  // namespace
+
+Res parseIfStatementBody(Parser& p, syntax::ProcessITE& out) {
+  const syntax::SourcePos start = sourcePos(p.s);
+  Seq seq(p);
+  ProcessIf first{};
+  if (!seq(parseIfCondition(p, first.condition))) return seq.fail();
+  if (!seq(parseThenStatements(p, first.statements))) return seq.fail();
+  out.ifBranch = {start, sourcePos(p.s), first};
+  if (!seq(parseElsifBranches(p, out.elsifBranches))) return seq.fail();
+  if (!seq(parseElseBranch(p, out.elseStatements))) return seq.fail();
+  return seq.ok();
+}
+
+Res parseElseBranch(Parser& p, syntax::Opt<syntax::StatementList>& out) {
+  out = {};
+  Seq seq(p);
+  bool present = false;
+  if (!seq(optionalKw(p, Kw::Else, &present))) return seq.fail();
+  if (!present) return seq.ok();
+  syntax::StatementList statements;
+  if (!seq(parseSequentialStatements(p, StatementListEnd::End, statements))) return seq.fail();
+  out = statements;
+  return seq.ok();
+}
+
+Res parseEndIfStatement(Parser& p) {
+  Seq seq(p);
+  if (!seq(endKeyword(p, Kw::If))) return seq.fail();
+  if (!seq(parseClosingName(p))) return seq.fail();
+  if (!seq(symSemicolonTerm(p))) return seq.fail();
+  return seq.ok();
+}
+
+Res parseIfForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::ProcessITE>& out) {
+  out = {};
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::If))) return seq.fail();
+  if (!seq(recoverCompoundStatement(p, stop, out, parseIfStatementBody, parseEndIfStatement))) return seq.fail();
+  return seq.ok();
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "parser/kernel/parser.h"
+#include "parser/statements/statement_stop.h"
+#include "syntax/opt.h"
+#include "syntax/sequential.h"
+
+namespace corvane::parser {
+
+// What follows "if", up to the "end" that closes the statement (left unread):
+//   condition "then" statements { "elsif" condition "then" statements } [ "else" statements ]
+// The first branch is located from its condition, each elsif branch from its "elsif", both up
+// to the keyword that ends the branch's statements. Fails without consuming only when no
+// condition begins here; a broken branch head fails the whole (errors inside the statements are
+// recovered by their lists).
+Res parseIfStatementBody(Parser& p, syntax::ProcessITE& out);
+
+// "else" and its statements up to "end"; absent ("else" pending) when no "else" follows.
+// Never fails without consuming.
+Res parseElseBranch(Parser& p, syntax::Opt<syntax::StatementList>& out);
+
+// The closer "end" "if" [name] ";"; the name is read and compared with nothing.
+Res parseEndIfStatement(Parser& p);
+
+// "if", then the body and the closer as one recovering item: a broken statement is recorded, the
+// input is skipped to a closer (read) or to where `stop` matches (left), and `out` stays unset.
+// Fails without consuming only when "if" is not there.
+Res parseIfForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::ProcessITE>& out);
+
+}  // namespace corvane::parser

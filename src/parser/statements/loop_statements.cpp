@@ -1,0 +1,60 @@
+#include "parser/statements/loop_statements.h"
+
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/lexeme.h"
+#include "parser/statements/keyword_item.h"
+#include "parser/statements/parameter_specification.h"
+#include "parser/statements/sequential_statement_list.h"
+#include "parser/statements/statement_heads.h"
+
+namespace corvane::parser {
+
+namespace {
+
+// "loop" and the body after a loop's head.
+Res parseLoopKeywordAndBody(Parser& p, syntax::StatementList& out) {
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::Loop))) return seq.fail();
+  if (!seq(parseLoopBody(p, out))) return seq.fail();
+  return seq.ok();
+}
+
+}  // namespace
+
+Res parseLoopBody(Parser& p, syntax::StatementList& out) {
+  Seq seq(p);
+  if (!seq(parseSequentialStatements(p, StatementListEnd::End, out))) return seq.fail();
+  if (!seq(endKeyword(p, Kw::Loop))) return seq.fail();
+  if (!seq(parseClosingName(p))) return seq.fail();
+  if (!seq(symSemicolonTerm(p))) return seq.fail();
+  return seq.ok();
+}
+
+Res parseForLoopForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::ForLoop>& out) {
+  return recoverAfterKeyword(p, Kw::For, stop, out, [](Parser& p, syntax::ForLoop& loop) {
+    Seq seq(p);
+    ParameterSpecification parameter{};
+    if (!seq(parseParameterSpecification(p, parameter))) return seq.fail();
+    loop.parameter = parameter.name;
+    loop.range = parameter.range;
+    if (!seq(parseLoopKeywordAndBody(p, loop.statements))) return seq.fail();
+    return seq.ok();
+  });
+}
+
+Res parseWhileLoopForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::WhileLoop>& out) {
+  return recoverAfterKeyword(p, Kw::While, stop, out, [](Parser& p, syntax::WhileLoop& loop) {
+    Seq seq(p);
+    if (!seq(parseWhileHead(p, loop.condition))) return seq.fail();
+    if (!seq(parseLoopKeywordAndBody(p, loop.statements))) return seq.fail();
+    return seq.ok();
+  });
+}
+
+Res parsePlainLoopForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::Loop>& out) {
+  return recoverAfterKeyword(p, Kw::Loop, stop, out,
+                             [](Parser& p, syntax::Loop& loop) { return parseLoopBody(p, loop.statements); });
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,123 @@
+#include "parser/statements/sequential_statement.h"
+
+#include "parser/expressions/procedure_call.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/lexeme.h"
+#include "parser/lexical/recovery.h"
+#include "parser/statements/assertion.h"
+#include "parser/statements/assignment_target.h"
+#include "parser/statements/case_statement.h"
+#include "parser/statements/if_statement.h"
+#include "parser/statements/keyword_item.h"
+#include "parser/statements/loop_control.h"
+#include "parser/statements/loop_statements.h"
+#include "parser/statements/report_statement.h"
+#include "parser/statements/signal_assignment.h"
+#include "parser/statements/statement_heads.h"
+#include "parser/statements/wait_statement.h"
+
+namespace corvane::parser {
+
+using syntax::Opt;
+using syntax::SequentialStatement;
+
+namespace {
+
+// A form's result as a statement: `Kind` around a present value; absent stays absent.
+template <class Kind, class Node>
+Res wrapped(Res r, const Opt<Node>& value, Opt<SequentialStatement>& out) {
+  if (isOk(r) && value) out = SequentialStatement{Kind{*value}};
+  return r;
+}
+
+// A form that commits at its keyword and reads the rest, ";" included, with recovery.
+template <class Kind, class Node, class Item>
+Res keywordForm(Parser& p, Kw keyword, const StatementStop& stop, Opt<SequentialStatement>& out, Item&& item) {
+  Opt<Node> value;
+  return wrapped<Kind>(recoverAfterKeyword(p, keyword, stop, value, item), value, out);
+}
+
+Res variableAssignmentForm(Parser& p, const StatementStop& stop, Opt<SequentialStatement>& out) {
+  syntax::VariableAssignment assignment{};
+  bool present = false;
+  const Res r = recoverCommitted(
+      p, [&](Parser& q) { return parseVariableAssignmentHead(q, assignment.target); },
+      [&](Parser& q) { return parseVariableAssignment(q, assignment.value); }, symSemicolonTerm, stop, &present);
+  if (isOk(r) && present) out = SequentialStatement{syntax::SequentialVarAssign{assignment}};
+  return r;
+}
+
+Res nullForm(Parser& p, Opt<SequentialStatement>& out) {
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::Null))) return seq.fail();
+  if (!seq(symSemicolonTerm(p))) return seq.fail();
+  out = SequentialStatement{syntax::SequentialNull{}};
+  return seq.ok();
+}
+
+Res procedureCallForm(Parser& p, Opt<SequentialStatement>& out) {
+  Seq seq(p);
+  syntax::ProcedureCall call{};
+  if (!seq(parseProcedureCall(p, call))) return seq.fail();
+  if (!seq(symSemicolonTerm(p))) return seq.fail();
+  out = SequentialStatement{syntax::SequentialProcedureCall{call}};
+  return seq.ok();
+}
+
+}  // namespace
+
+Res parseSequentialStatement(Parser& p, const StatementStop& stop, Opt<SequentialStatement>& out) {
+  out = {};
+  return alt(
+      p,
+      [&](Parser& q) {
+        Opt<syntax::ContinuousAssignment> value;
+        return wrapped<syntax::SequentialSignalAssign>(parseSignalAssignmentStatement(q, stop, value), value, out);
+      },
+      [&](Parser& q) { return variableAssignmentForm(q, stop, out); },
+      [&](Parser& q) {
+        Opt<syntax::ProcessITE> value;
+        return wrapped<syntax::SequentialIf>(parseIfForm(q, stop, value), value, out);
+      },
+      [&](Parser& q) {
+        Opt<syntax::ProcessCaseStatement> value;
+        return wrapped<syntax::SequentialCase>(parseCaseForm(q, stop, value), value, out);
+      },
+      [&](Parser& q) { return nullForm(q, out); },
+      [&](Parser& q) {
+        return keywordForm<syntax::SequentialReturn, const syntax::Expression*>(q, Kw::Return, stop, out,
+                                                                               parseReturnStatement);
+      },
+      [&](Parser& q) {
+        Opt<syntax::ForLoop> value;
+        return wrapped<syntax::SequentialForLoop>(parseForLoopForm(q, stop, value), value, out);
+      },
+      [&](Parser& q) {
+        Opt<syntax::WhileLoop> value;
+        return wrapped<syntax::SequentialWhileLoop>(parseWhileLoopForm(q, stop, value), value, out);
+      },
+      [&](Parser& q) {
+        Opt<syntax::Loop> value;
+        return wrapped<syntax::SequentialLoop>(parsePlainLoopForm(q, stop, value), value, out);
+      },
+      [&](Parser& q) {
+        return keywordForm<syntax::SequentialExit, syntax::Exit>(q, Kw::Exit, stop, out, parseExitStatement);
+      },
+      [&](Parser& q) {
+        return keywordForm<syntax::SequentialNext, syntax::Next>(q, Kw::Next, stop, out, parseNextStatement);
+      },
+      [&](Parser& q) {
+        return keywordForm<syntax::SequentialReport, syntax::Report>(q, Kw::Report, stop, out,
+                                                                     parseReportStatement);
+      },
+      [&](Parser& q) {
+        Opt<syntax::Assert> value;
+        return wrapped<syntax::SequentialAssert>(parseAssertion(q, stop, value), value, out);
+      },
+      [&](Parser& q) { return procedureCallForm(q, out); },
+      [&](Parser& q) {
+        return keywordForm<syntax::SequentialWait, syntax::Wait>(q, Kw::Wait, stop, out, parseWaitStatement);
+      });
+}
+
+}  // namespace corvane::parser

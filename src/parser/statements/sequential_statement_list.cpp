@@ -1,0 +1,69 @@
+#include "parser/statements/sequential_statement_list.h"
+
+#include <string_view>
+#include <vector>
+
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/lexeme.h"
+#include "parser/lexical/located.h"
+#include "parser/lexical/recovery.h"
+#include "parser/lexical/symbol_lexemes.h"
+#include "parser/statements/sequential_statement.h"
+#include "syntax/arena.h"
+
+namespace corvane::parser {
+
+using syntax::Info;
+using syntax::Opt;
+using syntax::OptionallyLabelled;
+using syntax::SequentialStatement;
+
+namespace {
+
+// identifier ":" as one unit.
+Res parseStatementLabel(Parser& p, std::string_view& name) {
+  return attempt(p, [&](Parser& p) {
+    Seq seq(p);
+    if (!seq(parseIdentifier(p, name))) return seq.fail();
+    if (!seq(lexemeToken(p, Tok::Colon))) return seq.fail();
+    return seq.ok();
+  });
+}
+
+}  // namespace
+
+Res parseLabelledSequentialStatement(Parser& p, const StatementStop& stop,
+                                     Opt<OptionallyLabelled<SequentialStatement>>& out) {
+  out = {};
+  const syntax::SourcePos start = sourcePos(p.s);
+  Info<Opt<std::string_view>> label{start, start, {}};
+  std::string_view name;
+  bool labelled = false;
+  Seq seq(p);
+  if (!seq(optional(p, [&](Parser& q) { return parseStatementLabel(q, name); }, &labelled))) return seq.fail();
+  if (labelled) label = {start, sourcePos(p.s), name};
+  Opt<SequentialStatement> statement;
+  if (!seq(parseSequentialStatement(p, stop, statement))) return seq.fail();
+  if (statement) out = OptionallyLabelled<SequentialStatement>{label, *statement};
+  return seq.ok();
+}
+
+Res parseSequentialStatements(Parser& p, StatementListEnd end, syntax::StatementList& out) {
+  NestingGuard guard(p);
+  if (guard.tooDeep()) return guard.fail();
+  const StatementStop stop{end};
+  std::vector<Info<OptionallyLabelled<SequentialStatement>>> statements;
+  auto terminator = [end](Parser& q) { return statementListEnd(q, end); };
+  auto statement = [&](Parser& q) {
+    const syntax::SourcePos start = sourcePos(q.s);
+    Opt<OptionallyLabelled<SequentialStatement>> value;
+    const Res r = parseLabelledSequentialStatement(q, stop, value);
+    if (isOk(r) && value) statements.push_back({start, sourcePos(q.s), *value});
+    return r;
+  };
+  const Res r = recoverList(p, terminator, statement, symSemicolonTerm, stop, OnStall::SkipToken);
+  if (isOk(r)) out = p.arena->copyList(statements);
+  return r;
+}
+
+}  // namespace corvane::parser

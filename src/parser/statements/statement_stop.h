@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include "parser/kernel/parser.h"
+
+namespace corvane::parser {
+
+// The keyword(s) at which a list of sequential statements ends; the list leaves them in the input
+// for the construct around it.
+enum class StatementListEnd : uint8_t {
+  End,           // "end": else branches, loop bodies, processes and subprogram bodies
+  EndElsifElse,  // "end", "elsif" or "else": the first and the elsif branches of an if statement
+  EndOrWhen,     // "end" or "when": the statements of a case alternative
+};
+
+// The terminator itself; the lists run it as a look-ahead. Fails only without consuming.
+Res statementListEnd(Parser& p, StatementListEnd end);
+
+// Where the skip after a broken statement of one list stops: the list's terminator, a keyword
+// that begins a statement ("if", "case", "null", "return", "for", "exit", "report", "assert"), or
+// an assignment target followed by "<=" or ":=". Used as a look-ahead; fails only without
+// consuming (a target not followed by either symbol gives its input back). "wait", "next",
+// "while", "loop" and procedure calls are no stop points.
+struct StatementStop {
+  StatementListEnd end;
+  Res operator()(Parser& p) const;
+};
+
+}  // namespace corvane::parser

@@ -1,0 +1,39 @@
+#include "parser/units/architecture_body.h"
+
+#include "parser/lexical/closers.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/located.h"
+#include "parser/statements/architecture_declarative_part.h"
+#include "parser/statements/concurrent_statement_list.h"
+#include "parser/units/architecture_names.h"
+
+namespace corvane::parser {
+
+Res parseArchitectureHead(Parser& p, syntax::Architecture& out) {
+  Seq seq(p);
+  if (!seq(parseArchitectureNames(p, out))) return seq.fail();
+  if (!seq(reservedKw(p, Kw::Is))) return seq.fail();
+  if (!seq(withInfo(p, out.archDecls, parseArchitectureDeclarativePart))) return seq.fail();
+  return seq.ok();
+}
+
+Res parseArchitectureStatementPart(Parser& p, syntax::ConcurrentStatementPart& out) {
+  return parseConcurrentStatementPart(p, ConcurrentListEnd::End, out);
+}
+
+Res parseArchitectureBodyInner(Parser& p, syntax::Architecture& out) {
+  Seq seq(p);
+  if (!seq(parseArchitectureHead(p, out))) return seq.fail();
+  if (!seq(reservedKw(p, Kw::Begin))) return seq.fail();
+  if (!seq(parseArchitectureStatementPart(p, out.archStatements))) return seq.fail();
+  return seq.ok();
+}
+
+Res parseArchitectureBody(Parser& p, syntax::Architecture& out) {
+  Seq seq(p);
+  if (!seq(parseArchitectureBodyInner(p, out))) return seq.fail();
+  if (!seq(parseEndArchitectureStatement(p))) return seq.fail();
+  return seq.ok();
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,84 @@
+#include "parser/units/design_unit.h"
+
+#include "parser/declarations/package_body.h"
+#include "parser/declarations/package_declaration.h"
+#include "parser/declarations/package_instantiation.h"
+#include "parser/lexical/closers.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/keywords.h"
+#include "parser/lexical/lexeme.h"
+#include "parser/lexical/recovery.h"
+#include "parser/units/architecture_body.h"
+#include "parser/units/configuration_declaration.h"
+#include "parser/units/entity_declaration.h"
+
+namespace corvane::parser {
+
+using namespace syntax;
+
+namespace {
+
+// The unit's keywords, then the unit parser as one recovering item that resumes behind the
+// unit's closer or where the next design unit (or the end of the input) begins.
+template <class Top, class Node, class Keywords>
+Res recoveringUnit(Parser& p, Keywords&& keywords, Res (*unit)(Parser&, Node&), Res (*closer)(Parser&),
+                   Opt<DesignUnit>& out) {
+  Seq seq(p);
+  if (!seq(keywords(p))) return seq.fail();
+  Node node{};
+  bool present = false;
+  if (!seq(recoverItem(p, [&](Parser& q) { return unit(q, node); }, closer, designUnitStop, &present)))
+    return seq.fail();
+  if (present) out = DesignUnit{Top{node}};
+  return seq.ok();
+}
+
+// A unit without recovery of its own and the ";" after it.
+template <class Top, class Node>
+Res unitWithSemicolon(Parser& p, Res (*unit)(Parser&, Node&), Opt<DesignUnit>& out) {
+  Seq seq(p);
+  Node node{};
+  if (!seq(unit(p, node))) return seq.fail();
+  if (!seq(symSemicolonTerm(p))) return seq.fail();
+  out = DesignUnit{Top{node}};
+  return seq.ok();
+}
+
+Res keywordEntity(Parser& p) { return reservedKw(p, Kw::Entity); }
+Res keywordArchitecture(Parser& p) { return reservedKw(p, Kw::Architecture); }
+Res keywordPackage(Parser& p) { return reservedKw(p, Kw::Package); }
+
+// "package" "body", given back as a whole when "body" does not follow.
+Res keywordsPackageBody(Parser& p) {
+  return attempt(p, [](Parser& q) {
+    Seq seq(q);
+    if (!seq(keywordPackage(q))) return seq.fail();
+    if (!seq(reservedKw(q, Kw::Body))) return seq.fail();
+    return seq.ok();
+  });
+}
+
+}  // namespace
+
+Res parseDesignUnit(Parser& p, Opt<DesignUnit>& out) {
+  out = {};
+  return alt(
+      p,
+      [&](Parser& q) {
+        return recoveringUnit<EntityTop>(q, keywordEntity, parseEntityDeclaration, parseEndEntityStatement, out);
+      },
+      [&](Parser& q) {
+        return recoveringUnit<ArchTop>(q, keywordArchitecture, parseArchitectureBody, parseEndArchitectureStatement, out);
+      },
+      [&](Parser& q) {
+        return recoveringUnit<PackageBodyTop>(q, keywordsPackageBody, parsePackageBody, parseEndPackageBodyStatement,
+                                              out);
+      },
+      [&](Parser& q) { return unitWithSemicolon<PackageInstantiationTop>(q, parsePackageInstantiation, out); },
+      [&](Parser& q) {
+        return recoveringUnit<PackageTop>(q, keywordPackage, parsePackageDeclaration, parseEndPackageStatement, out);
+      },
+      [&](Parser& q) { return unitWithSemicolon<ConfigurationTop>(q, parseConfigurationDeclaration, out); });
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,79 @@
+#include "parser/units/entity_statements.h"
+
+#include <string_view>
+
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/labels.h"
+#include "parser/lexical/symbol_lexemes.h"
+#include "parser/statements/assertion.h"
+#include "parser/statements/concurrent_statement.h"
+#include "parser/statements/process_statement.h"
+#include "syntax/arena.h"
+
+namespace corvane::parser {
+
+using namespace syntax;
+
+namespace {
+
+// identifier ":" as a unit; the label is dropped.
+Res parseEntityStatementLabel(Parser& p) {
+  return attempt(p, [](Parser& q) {
+    std::string_view label;
+    Seq seq(q);
+    if (!seq(parseIdentifier(q, label))) return seq.fail();
+    if (!seq(symbol(q, Tok::Colon))) return seq.fail();
+    return seq.ok();
+  });
+}
+
+}  // namespace
+
+Res parseEntityStatement(Parser& p, EntityStatement& out) {
+  return alt(
+      p,
+      [&](Parser& q) {
+        Opt<Assert> assertion;
+        const Res r = parseAssertion(q, failThing, assertion);
+        if (isOk(r)) out = EntityStatement::EntityStatementAssertion;
+        return r;
+      },
+      [&](Parser& q) {
+        ProcedureCall call{};
+        const Res r = parseProcedureCallStatement(q, call);
+        if (isOk(r)) out = EntityStatement::EntityStatementProcedureCall;
+        return r;
+      },
+      [&](Parser& q) {
+        Opt<Process> process;
+        const Res r = parseProcessStatement(q, failThing, process);
+        if (isOk(r)) out = EntityStatement::EntityStatementProcess;
+        return r;
+      });
+}
+
+Res parseLabelledEntityStatement(Parser& p, std::vector<EntityStatement>& statements) {
+  return many(p, [&](Parser& q) {
+    Seq seq(q);
+    EntityStatement statement{};
+    if (!seq(optional(q, parseEntityStatementLabel))) return seq.fail();
+    if (!seq(parseEntityStatement(q, statement))) return seq.fail();
+    statements.push_back(statement);
+    return seq.ok();
+  });
+}
+
+Res parseEntityStatementPart(Parser& p, Opt<List<EntityStatement>>& out) {
+  out = {};
+  return optional(p, [&](Parser& q) {
+    Seq seq(q);
+    std::vector<EntityStatement> statements;
+    if (!seq(reservedKw(q, Kw::Begin))) return seq.fail();
+    if (!seq(parseLabelledEntityStatement(q, statements))) return seq.fail();
+    out = q.arena->copyList(statements);
+    return seq.ok();
+  });
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "parser/statements/sequential_statement.h"
+#include "parser/statements/statement_list_fixture.h"
+
+namespace corvane::parser {
+namespace {
+
+using namespace testing;
+using namespace syntax;
+
+// The one statement read from `text` by the statement choice of a list ending at "end".
+struct OneStatement {
+  Input in;
+  Res result = EErr;
+  Opt<SequentialStatement> statement;
+  explicit OneStatement(std::string_view text) : in(text) {
+    result = parseSequentialStatement(in.p, StatementStop{StatementListEnd::End}, statement);
+  }
+  template <class Kind>
+  const Kind& as() const {
+    EXPECT_TRUE(statement.has);
+    return std::get<Kind>(*statement);
+  }
+};
+
+TEST(SequentialStatement, KeepsTheFieldsOfEachForm) {
+  {
+    OneStatement s("return;");
+    EXPECT_EQ(s.as<SequentialReturn>().returnValue, nullptr);
+  }
+  {
+    OneStatement s("return (a + b);");
+    EXPECT_NE(s.as<SequentialReturn>().returnValue, nullptr);
+  }
+  {
+    OneStatement s("exit;");
+    EXPECT_FALSE(s.as<SequentialExit>().exit.loopLabel);
+    EXPECT_EQ(s.as<SequentialExit>().exit.condition, nullptr);
+  }
+  {
+    OneStatement s("EXIT When done;");
+    EXPECT_FALSE(s.as<SequentialExit>().exit.loopLabel);
+    EXPECT_EQ(str(s.as<SequentialExit>().exit.condition), "done");
+  }
+  {
+    OneStatement s("next outer when i = 10;");
+    EXPECT_EQ(*s.as<SequentialNext>().next.loopLabel, "outer");
+    EXPECT_EQ(str(s.as<SequentialNext>().next.condition), "i=10");
+  }
+  {
+    OneStatement s("exit -- leave\n;");
+    EXPECT_FALSE(s.as<SequentialExit>().exit.loopLabel);
+  }
+  {
+    OneStatement s("report \"m\";");
+    EXPECT_EQ(s.as<SequentialReport>().report.severity, nullptr);
+  }
+  {
+    OneStatement s("report\"m\" SEVERITY error;");
+    EXPECT_EQ(str(s.as<SequentialReport>().report.severity), "error");
+  }
+  {
+    OneStatement s("assert c;");
+    const Assert& a = s.as<SequentialAssert>().assertion;
+    EXPECT_EQ(str(a.condition), "c");
+    EXPECT_EQ(a.report, nullptr);
+    EXPECT_EQ(a.severity, nullptr);
+  }
+  {
+    OneStatement s("assert c report \"m\" severity note;");
+    const Assert& a = s.as<SequentialAssert>().assertion;
+    EXPECT_NE(a.report, nullptr);
+    EXPECT_EQ(str(a.severity), "note");
+  }
+  {
+    OneStatement s("wait;");
+    const Wait& w = s.as<SequentialWait>().wait;
+    EXPECT_FALSE(w.sensitivity);
+    EXPECT_EQ(w.condition, nullptr);
+    EXPECT_EQ(w.timeout, nullptr);
+  }
+  {
+    OneStatement s("WAIT on a, b until c for 10 ns;");
+    const Wait& w = s.as<SequentialWait>().wait;
+    ASSERT_TRUE(w.sensitivity);
+    EXPECT_EQ(w.sensitivity->size(), 2u);
+    EXPECT_EQ(str(w.condition), "c");
+    EXPECT_NE(w.timeout, nullptr);
+  }
+  {
+    OneStatement s("foo;");
+    const ProcedureCall& call = s.as<SequentialProcedureCall>().call;
+    EXPECT_EQ(call.procedure.infoValue.componentName, "foo");
+    EXPECT_TRUE(call.arguments.positionalActuals.empty());
+  }
+  {
+    OneStatement s("work.pkg.proc(1, x => 2);");
+    EXPECT_EQ(s.as<SequentialProcedureCall>().call.procedure.infoValue.componentName, "proc");
+  }
+  {
+    OneStatement s("x := a + 1;");
+    EXPECT_EQ(str(s.as<SequentialVarAssign>().assignment.value), "a+1");
+  }
+  {
+    OneStatement s("(a, b) <= c after 1 ns;");
+    EXPECT_TRUE(std::holds_alternative<LVarAggregate>(s.as<SequentialSignalAssign>().assignment.target));
+  }
+}
+
+TEST(SequentialStatement, ACommittedFormThatRecoversYieldsNoStatement) {
+  const char* texts[] = {"return 1 2;", "exit 5;", "exit outer inner;", "exit when ;", "next when;", "report;",
+                         "report \"m\" severity;", "assert;", "assert c severity note report \"m\";", "wait 5;",
+                         "wait until ;", "x <= ;", "x := ;", "if then end if;", "case s end case;",
+                         "for loop end loop;", "while loop end loop;", "loop end;"};
+  for (const char* text : texts) {
+    OneStatement s(text);
+    EXPECT_EQ(s.result, COk) << text;
+    EXPECT_FALSE(s.statement) << text;
+    EXPECT_EQ(s.in.p.recovered.size(), 1u) << text;
+  }
+}
+
+TEST(SequentialStatement, FormsWithoutRecoveryFailAfterTheirFirstWord) {
+  for (const char* text : {"null x;", "foo bar;", "foo(1;", "a.b;"}) {
+    OneStatement s(text);
+    EXPECT_EQ(s.result, CErr) << text;
+    EXPECT_TRUE(s.in.p.recovered.empty()) << text;
+  }
+}
+
+TEST(SequentialStatement, RecordedErrorsListWhatTheOptionalPartsCouldHaveBeen) {
+  const struct {
+    std::string_view text;
+    std::vector<std::string_view> expected;
+  } cases[] = {
+      {"exit 5;", {"\"when\"", "';'"}},
+      {"exit outer 5;", {"\"when\"", "';'"}},
+      {"report \"m\" x;", {"\"severity\"", "';'"}},
+      {"assert c x;", {"\"report\"", "\"severity\"", "';'"}},
+      {"wait 5;", {"\"on\"", "\"until\"", "\"for\"", "';'"}},
+  };
+  for (const auto& c : cases) {
+    OneStatement s(c.text);
+    ASSERT_EQ(s.in.p.recovered.size(), 1u) << c.text;
+    const std::string error = parseErrorLine(s.in.p.recovered[0]);
+    for (std::string_view item : c.expected) EXPECT_NE(error.find(item), std::string::npos) << item << " in " << error;
+  }
+}
+
+TEST(SequentialStatement, AKeywordAtTheEndOfTheInputFailsWithItsRecordedError) {
+  for (const char* text : {"exit", "return", "wait", "report"}) {
+    OneStatement s(text);
+    EXPECT_EQ(s.result, CErr) << text;
+    ASSERT_EQ(s.in.p.recovered.size(), 1u) << text;
+    EXPECT_EQ(materialize(s.in.p.err, s.in.p.text).col, s.in.p.recovered[0].col) << text;
+  }
+}
+
+TEST(SequentialStatement, CaseQuestionIsTriedBeforeCase) {
+  OneStatement question("case? s is when others => null; end case;");
+  OneStatement plain("case s is when others => null; end case?;");
+  ASSERT_TRUE(question.statement);
+  ASSERT_TRUE(plain.statement);
+  // The selector starts one column later after "case?"; nothing else tells them apart.
+  EXPECT_EQ(question.as<SequentialCase>().caseStatement.selector.infoStart.col, 7u);
+  EXPECT_EQ(plain.as<SequentialCase>().caseStatement.selector.infoStart.col, 6u);
+}
+
+}  // namespace
+}  // namespace corvane::parser

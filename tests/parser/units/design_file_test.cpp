@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "parser/parse_fixture.h"
+#include "parser/design_file.h"
+#include "parser/kernel/render.h"
+#include "parser/statements/concurrent_outline.h"
+
+namespace corvane::parser {
+namespace {
+
+using namespace testing;
+using Strings = std::vector<std::string>;
+
+// A parsed file in words: each unit's outline, the main error and the recovered errors.
+struct File {
+  std::shared_ptr<const ParseResult> result;
+  Strings units;
+  std::string mainError;
+  Strings recovered;  // "line:col message", newest first
+};
+
+std::string located(const ParseError& e) {
+  return std::to_string(e.line) + ":" + std::to_string(e.col) + " " + parseErrorLine(e);
+}
+
+File parse(std::string text) {
+  File f;
+  f.result = runDesignFileParser("dir/file.vhd", std::move(text));
+  for (const auto& item : f.result->designFile) f.units.push_back(outline(item.infoValue.designUnit.infoValue));
+  if (f.result->mainError) f.mainError = located(*f.result->mainError);
+  for (const ParseError& e : f.result->recovered) f.recovered.push_back(located(e));
+  return f;
+}
+
+// The line of each recovered error, newest first.
+std::vector<uint32_t> lines(const File& f) {
+  std::vector<uint32_t> out;
+  for (const ParseError& e : f.result->recovered) out.push_back(e.line);
+  return out;
+}
+
+TEST(DesignFile, NothingToParse) {
+  for (const char* text : {"", "  \n\t", "-- only a comment\n/* and a block */\n"}) {
+    const File f = parse(text);
+    EXPECT_TRUE(f.result->succeeded()) << text;
+    EXPECT_TRUE(f.units.empty()) << text;
+    EXPECT_TRUE(f.recovered.empty()) << text;
+  }
+  const File open = parse("/* never closed");
+  EXPECT_EQ(open.mainError, "1:16 unexpected end of input expecting \"*/\" or character ");
+  EXPECT_TRUE(open.recovered.empty());
+  EXPECT_EQ(open.result->fileName, "dir/file.vhd");
+}
+
+TEST(DesignFile, EveryKindOfDesignUnit) {
+  const File f = parse(
+      "entity e is end;\n"
+      "architecture a of e is begin end;\n"
+      "package p is end package p;\n"
+      "package body p is end package body;\n"
+      "package q is new work.p generic map (n => 2);\n"
+      "configuration c of e is for a end for; end configuration c;\n"
+      "ENTITY E2 IS END ENTITY;\n");
+  EXPECT_EQ(f.mainError, "");
+  EXPECT_EQ(f.units, (Strings{"entity e", "architecture a of e {}", "package p", "package body p",
+                              "package instance q", "configuration c", "entity E2"}));
+  EXPECT_TRUE(f.recovered.empty());
+}
+
+TEST(DesignFile, ContextClausesBelongToTheUnitAfterThem) {
+  const File f = parse(
+      "-- header\n"
+      "library ieee;\n"
+      "use ieee.std_logic_1164.all;\n"
+      "entity e is end;\n"
+      "architecture a of e is begin end;\n"
+      "library work; use work.p.all;\n"
+      "package body p is end;");
+  ASSERT_EQ(f.units.size(), 3u);
+  const auto& items = f.result->designFile;
+  EXPECT_EQ(span(items[0]), "2:1-5:1");
+  EXPECT_EQ(span(items[0].infoValue.contextClause), "2:1-4:1");
+  EXPECT_EQ(items[0].infoValue.contextClause.infoValue.size(), 2u);
+  EXPECT_EQ(span(items[0].infoValue.designUnit), "4:1-5:1");
+  EXPECT_EQ(span(items[1].infoValue.contextClause), "5:1-5:1");
+  EXPECT_TRUE(items[1].infoValue.contextClause.infoValue.empty());
+  EXPECT_EQ(span(items[1]), "5:1-6:1");
+  EXPECT_EQ(items[2].infoValue.contextClause.infoValue.size(), 2u);
+  EXPECT_EQ(span(items[2]), "6:1-7:23");
+}
+
+TEST(DesignFile, BrokenUnitsAreRecordedAndTheOthersKept) {
+  struct Case {
+    std::string name;
+    std::string text;
+    Strings units;
+    std::vector<uint32_t> lines;
+  } cases[] = {
+      {"entity: broken port clause", "entity e is\n port (a bit);\nend;\narchitecture a of e is begin end;",
+       {"architecture a of e {}"}, {2}},
+      {"entity without closer", "entity e is\n port (a bit);\narchitecture a of e is begin end;",
+       {"architecture a of e {}"}, {2}},
+      {"architecture: no \"of\"", "architecture a e is begin end;\nentity e is end;", {"entity e"}, {1}},
+      {"architecture: broken statements kept apart", "architecture a of e is begin\n x <= ;\n y <= b;\nend;",
+       {"architecture a of e {assign}"}, {2}},
+      {"package body: no \"is\"", "package body p\nend package body;\nentity e is end;", {"entity e"}, {2}},
+      {"package: no \"is\"", "package p\nend package;\nentity e is end;", {"entity e"}, {2}},
+      {"package instantiation: no \";\"", "package q is new work.p\narchitecture a of e is begin end;",
+       {"architecture a of e {}"}, {2}},
+      {"configuration: no \"of\"", "configuration c e is for a end for; end;\nentity e is end;", {"entity e"}, {1}},
+      {"stray words before a unit", "entiti e is end;\nfoo bar\nentity e is end;", {"entity e"}, {1}},
+      {"two errors in two units", "entity e is\n port (a bit);\nend;\n\n\n\n\n\narchitecture a of e\nis begin x <= ; end;",
+       {"architecture a of e {}"}, {10, 2}},
+  };
+  for (const Case& c : cases) {
+    const File f = parse(c.text);
+    EXPECT_EQ(f.mainError, "") << c.name;
+    EXPECT_EQ(f.units, c.units) << c.name;
+    EXPECT_EQ(lines(f), c.lines) << c.name << "\n" << (f.recovered.empty() ? "" : f.recovered[0]);
+  }
+}
+
+TEST(DesignFile, TextAfterTheLastUnitCostsOneRecordedError) {
+  File f = parse("entity e is end;\narchitecture a of e is begin end;\n;");
+  EXPECT_EQ(f.mainError, "");
+  EXPECT_EQ(f.units, (Strings{"entity e", "architecture a of e {}"}));
+  EXPECT_EQ(f.recovered,
+            (Strings{"3:1 unexpected ';' expecting \"architecture\", \"configuration\", \"entity\", or \"package\" "}));
+
+  // Context clauses with no unit after them go the same way.
+  f = parse("entity e is end;\nlibrary ieee;\n");
+  EXPECT_EQ(f.mainError, "");
+  EXPECT_EQ(f.units, (Strings{"entity e"}));
+  EXPECT_EQ(lines(f), (std::vector<uint32_t>{3}));
+}
+
+TEST(DesignFile, ABrokenContextClauseEndsTheParse) {
+  const File f = parse("entity e is end;\nlibrary ieee\nentity f is end;");
+  EXPECT_EQ(f.mainError, "3:1 unexpected 'e' expecting \"--\", \"/*\", ',', ';', or white space ");
+  EXPECT_TRUE(f.units.empty());
+  EXPECT_TRUE(f.recovered.empty());
+}
+
+TEST(DesignFile, OneRecoveredErrorPerLineTheNewestFirst) {
+  const File f = parse("architecture a of e is begin x <= ; y <= ; end;\nentity e is end;");
+  EXPECT_EQ(f.recovered.size(), 1u);
+  EXPECT_EQ(f.recovered[0].substr(0, 5), "1:42 ");
+}
+
+TEST(DesignFile, PositionsCountCodePointsAndTabStops) {
+  const File f = parse("\t\tentity e is end;\n\xC3\xA9\xE2\x82\xAC x\n");  // é€ then a stray word
+  ASSERT_EQ(f.units.size(), 1u);
+  EXPECT_EQ(span(f.result->designFile[0]), "1:17-2:1");
+  EXPECT_EQ(lines(f), (std::vector<uint32_t>{2}));
+  EXPECT_EQ(f.result->recovered[0].col, 1u);
+}
+
+TEST(DesignFile, InvalidUtf8IsReplacedBeforeParsing) {
+  const File f = parse("entity e is end;\n\xFF\xFE;\nentity f is end;");
+  EXPECT_EQ(*f.result->text, "entity e is end;\n\xEF\xBF\xBD\xEF\xBF\xBD;\nentity f is end;");
+  EXPECT_EQ(f.units, (Strings{"entity e", "entity f"}));
+  EXPECT_EQ(f.recovered, (Strings{"2:1 unexpected \"\xEF\xBF\xBD\xEF\xBF\xBD; entity f \" expecting \"architecture\", \"configuration\", \"entity\", or \"package\" "}));
+}
+
+TEST(DesignFile, DeepNestingEndsInAnErrorNotACrash) {
+  std::string text = "architecture a of e is begin\n";
+  for (int i = 0; i < 400; ++i) text += "b" + std::to_string(i) + " : block begin\n";
+  for (int i = 0; i < 400; ++i) text += "end block;\n";
+  text += "end;\nentity e is end;";
+  const File f = parse(text);
+  EXPECT_EQ(f.mainError, "");
+  EXPECT_FALSE(f.recovered.empty());
+  bool tooDeep = false;
+  for (const std::string& e : f.recovered) tooDeep |= e.find("nesting too deep") != std::string::npos;
+  EXPECT_TRUE(tooDeep);
+  EXPECT_EQ(f.units.back(), "entity e");
+}
+
+}  // namespace
+}  // namespace corvane::parser

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "parser/parse_fixture.h"
+#include "parser/kernel/render.h"
+#include "parser/units/entity_declaration.h"
+#include "parser/units/entity_statements.h"
+
+namespace corvane::parser {
+namespace {
+
+using namespace testing;
+using syntax::EntityStatement;
+
+TEST(EntityDeclaration, FieldsAndTheirAdjoiningSpans) {
+  Input shortest("e is end;");
+  syntax::Entity e{};
+  ASSERT_EQ(parseEntityDeclaration(shortest.p, e), COk);
+  EXPECT_EQ(e.entityName.infoValue, "e");
+  EXPECT_EQ(span(e.entityName), "1:1-1:3");
+  EXPECT_FALSE(e.entityGenerics.infoValue);
+  EXPECT_FALSE(e.entityPorts.infoValue);
+  EXPECT_EQ(span(e.entityGenerics) + " " + span(e.entityPorts) + " " + span(e.entityDecls), "1:6-1:6 1:6-1:6 1:6-1:6");
+  EXPECT_FALSE(e.entityStatements);
+
+  Input full(
+      "e -- name\n"
+      "is\n"
+      "  generic (n : natural := 4);\n"
+      "  port (a : in bit; b : out bit);\n"
+      "  constant c : integer := 1;\n"
+      "  signal broken bit;\n"
+      "  signal s : bit;\n"
+      "begin\n"
+      "end entity other;");
+  ASSERT_EQ(parseEntityDeclaration(full.p, e), COk);
+  EXPECT_EQ(span(e.entityName), "1:1-2:1");
+  EXPECT_EQ(span(e.entityGenerics), "3:3-4:3");
+  EXPECT_EQ(e.entityGenerics.infoValue->size(), 1u);
+  EXPECT_EQ(span(e.entityPorts), "4:3-5:3");
+  EXPECT_EQ(e.entityPorts.infoValue->size(), 2u);
+  // The broken signal declaration is recorded and dropped; its neighbours stay, in order.
+  EXPECT_EQ(span(e.entityDecls), "5:3-8:1");
+  EXPECT_EQ(e.entityDecls.infoValue.size(), 2u);
+  ASSERT_EQ(full.p.recovered.size(), 1u);
+  EXPECT_EQ(full.p.recovered[0].line, 6u);
+  ASSERT_TRUE(e.entityStatements);
+  EXPECT_TRUE(e.entityStatements->empty());
+  EXPECT_EQ(full.rest(), "");
+}
+
+TEST(EntityDeclaration, ClosersAndOrder) {
+  struct Case {
+    std::string text;
+    Res res;
+    std::string restOrError;
+  } cases[] = {
+      {"e is end; x", COk, "x"},
+      {"e is end entity; x", COk, "x"},
+      {"e is end e; x", COk, "x"},
+      {"E IS END ENTITY other; x", COk, "x"},
+      {"e is end", CErr, "1:9 unexpected end of input expecting \"entity\", ';', '\\', '_', or letter "},
+      {"e begin end;", CErr, "1:3 unexpected \"be\" expecting \"--\", \"/*\", \"is\", or white space "},
+      {"e is port (a : bit); generic (n : natural); end;", CErr, ""},
+      {"e is port (a : bit); port (b : bit); end;", CErr, ""},
+      {"e is foo end;", CErr, ""},
+      {"is end;", EErr, "1:3 unexpected reserved word \"is\" "},
+  };
+  for (const Case& c : cases) {
+    Input in(c.text);
+    syntax::Entity e{};
+    EXPECT_EQ(parseEntityDeclaration(in.p, e), c.res) << c.text;
+    if (isOk(c.res))
+      EXPECT_EQ(in.rest(), c.restOrError) << c.text;
+    else if (!c.restOrError.empty())
+      EXPECT_EQ(errorAt(in.p), c.restOrError) << c.text;
+  }
+}
+
+TEST(EntityDeclaration, WordsThatBeginNoPieceAreExpectedItems) {
+  Input in("e is foo end;");
+  syntax::Entity e{};
+  ASSERT_EQ(parseEntityDeclaration(in.p, e), CErr);
+  const std::string error = errorAt(in.p);
+  for (const char* word : {"\"generic\"", "\"port\"", "\"signal\"", "\"begin\"", "\"end\""})
+    EXPECT_NE(error.find(word), std::string::npos) << word << " in " << error;
+}
+
+std::string kinds(const syntax::List<EntityStatement>& statements) {
+  std::string out;
+  for (EntityStatement s : statements) {
+    out += out.empty() ? "" : " ";
+    out += s == EntityStatement::EntityStatementAssertion       ? "assert"
+           : s == EntityStatement::EntityStatementProcedureCall ? "call"
+                                                                 : "process";
+  }
+  return out;
+}
+
+TEST(EntityStatements, KindsLabelsAndRecovery) {
+  struct Case {
+    std::string text;
+    Res res;
+    std::string kinds;
+    size_t recorded;
+    std::string rest;
+  } cases[] = {
+      {"end", EOk, "absent", 0, "end"},
+      {"BEGIN end", COk, "", 0, "end"},
+      {"begin assert x report \"m\" severity note; proc(a); check; l : process (a) begin end process; end", COk,
+       "assert call call process", 0, "end"},
+      {"begin processor_reset; assert_ok; end", COk, "call call", 0, "end"},
+      // A broken assertion or process skips to its own terminator only, even past the entity's "end".
+      {"begin assert ; end", COk, "assert", 1, "end"},
+      {"begin assert x end entity e; end", COk, "assert", 1, "end"},
+      {"begin process (a begin end process; end", COk, "process", 1, "end"},
+      {"begin assert x", CErr, "", 1, ""},
+      {"begin proc(a) end", CErr, "", 0, ""},
+      {"begin l : end", CErr, "", 0, ""},
+      {"begin postponed assert x; end", CErr, "", 0, ""},
+  };
+  for (const Case& c : cases) {
+    Input in(c.text);
+    syntax::Opt<syntax::List<EntityStatement>> statements;
+    EXPECT_EQ(parseEntityStatementPart(in.p, statements), c.res) << c.text << "\n" << errorAt(in.p);
+    if (isOk(c.res)) {
+      EXPECT_EQ(statements ? kinds(*statements) : "absent", c.kinds) << c.text;
+      EXPECT_EQ(in.rest(), c.rest) << c.text;
+    }
+    EXPECT_EQ(in.p.recovered.size(), c.recorded) << c.text;
+  }
+}
+
+TEST(EntityStatements, AReservedWordEndsTheListWithItsOwnError) {
+  Input in("end");
+  EntityStatement s{};
+  ASSERT_EQ(parseEntityStatement(in.p, s), EErr);
+  EXPECT_EQ(errorAt(in.p), "1:4 unexpected reserved word \"end\" ");
+  Input paren("(");
+  ASSERT_EQ(parseEntityStatement(paren.p, s), EErr);
+  EXPECT_EQ(errorAt(paren.p), "1:1 unexpected '(' expecting \"assert\", \"process\", '\\', '_', or letter ");
+}
+
+}  // namespace
+}  // namespace corvane::parser
