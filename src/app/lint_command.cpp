@@ -10,6 +10,7 @@
 #include "app/lint_lines.h"
 #include "parser/design_file.h"
 #include "services/io/read_bytes.h"
+#include "services/project/processor_count.h"
 
 namespace corvane::app {
 
@@ -56,7 +57,7 @@ void lintFiles(std::ostream& out, const std::vector<std::vector<std::string>>& e
       finished.notify_all();
     }
   };
-  std::size_t threadCount = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, paths.size());
+  std::size_t threadCount = std::min<std::size_t>(static_cast<std::size_t>(services::processorCount()), paths.size());
   std::vector<std::jthread> workers;  // joined before the outcomes go
   for (std::size_t t = 0; t < threadCount; ++t) workers.emplace_back(worker);
 
