@@ -1,9 +1,13 @@
 #include "services/project/glob_search.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 #include <set>
 #include <utility>
 
@@ -40,6 +44,39 @@ bool isDirectory(const std::string& path) {
   return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+// Whether the directory could be listed and was not listed before; the walk's test without the
+// listing itself.
+bool openableOnce(const std::string& path, std::set<std::pair<dev_t, ino_t>>& listed) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat status {};
+  bool fresh = ::fstat(fd, &status) == 0 && listed.insert({status.st_dev, status.st_ino}).second;
+  ::close(fd);
+  return fresh;
+}
+
+// A pattern without wildcards names one path: it is looked up component by component instead of
+// listing every directory on its way, with the walk's outcome. The walk never yields "." or ".."
+// entries, nor a path that ends in "/".
+std::vector<std::string> literalSearch(const std::string& literal, const std::string& directory) {
+  if (literal.empty() || literal.front() == '/' || literal.back() == '/') return {};
+  std::set<std::pair<dev_t, ino_t>> listed;
+  if (!openableOnce(directory.empty() ? "." : directory, listed)) return {};
+  for (std::size_t start = 0;;) {
+    std::size_t slash = literal.find('/', start);
+    std::string_view component = std::string_view(literal).substr(start, slash - start);
+    if (component == "." || component == "..") return {};
+    if (slash == std::string::npos) break;
+    std::string prefix = joinUnder(directory, literal.substr(0, slash));
+    if (!isDirectory(prefix) || !openableOnce(prefix, listed)) return {};
+    start = slash + 1;
+  }
+  std::string path = joinUnder(directory, literal);
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0) return {};
+  return {path};
+}
+
 }  // namespace
 
 std::string joinUnder(const std::string& directory, const std::string& relative) {
@@ -48,6 +85,7 @@ std::string joinUnder(const std::string& directory, const std::string& relative)
 }
 
 std::vector<std::string> globSearch(const GlobPattern& pattern, const std::string& directory) {
+  if (std::optional<std::string> literal = pattern.literalPath()) return literalSearch(*literal, directory);
   std::vector<std::string> matches;
   std::set<std::pair<dev_t, ino_t>> listed;
   // Directories still to list, as paths relative to `directory`; the walk is
