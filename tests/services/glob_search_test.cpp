@@ -17,8 +17,9 @@ std::vector<std::string> search(const std::string& pattern, const std::string& d
 }
 
 // A pattern without wildcards is looked up instead of walked; it must find what the walk finds.
-// Each literal pattern is checked against the expected paths and, where one is given, against a
-// twin with a bracket expression that matches the same names and so takes the walk.
+// Each literal pattern is checked against the expected paths, alone and through one searcher that
+// keeps what it learnt from the cases before, and, where one is given, against a twin with a
+// bracket expression that matches the same names and so takes the walk.
 TEST(GlobSearch, ALiteralPatternFindsWhatTheWalkFinds) {
   TempDir dir;
   dir.write("a.vhd", "");
@@ -49,11 +50,15 @@ TEST(GlobSearch, ALiteralPatternFindsWhatTheWalkFinds) {
       {"rtl/loop/a.vhd", "rtl/loop/[a].vhd", {}},
       {"rtl/sub/.", "", {}},
   };
+  corvane::services::GlobSearcher shared(dir.path());
   for (const Case& c : cases) {
     std::vector<std::string> expected;
     for (const std::string& path : c.found) expected.push_back(dir / path);
     EXPECT_EQ(search(c.pattern, dir.path()), expected) << c.pattern;
-    if (!c.twin.empty()) EXPECT_EQ(search(c.twin, dir.path()), expected) << c.twin;
+    EXPECT_EQ(shared.find(GlobPattern::compile(c.pattern)), expected) << c.pattern;
+    if (!c.twin.empty()) {
+      EXPECT_EQ(search(c.twin, dir.path()), expected) << c.twin;
+    }
   }
   dir.inside([&] {
     EXPECT_EQ(search("rtl/b.vhd", "."), std::vector<std::string>{"./rtl/b.vhd"});
