@@ -1,5 +1,6 @@
 #include "app/lint_command.h"
 
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -53,6 +54,15 @@ std::vector<std::size_t> largestFirst(const std::vector<std::string>& paths) {
   return order;
 }
 
+// A lint run is short: memory that one parse frees is kept for the next instead of being handed
+// back to the system and faulted in again, and large texts are not mapped and unmapped one by one
+// (each unmapping interrupts every core the run uses).
+void keepFreedMemory() {
+  ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  ::mallopt(M_TOP_PAD, 16 << 20);
+  ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
 }  // namespace
 
 void lintFiles(std::ostream& out, const std::vector<std::vector<std::string>>& expanded, bool compact) {
@@ -60,6 +70,7 @@ void lintFiles(std::ostream& out, const std::vector<std::vector<std::string>>& e
   for (const std::vector<std::string>& matches : expanded) paths.insert(paths.end(), matches.begin(), matches.end());
   if (paths.empty()) return;
 
+  keepFreedMemory();
   std::vector<std::size_t> order = largestFirst(paths);
   std::vector<FileOutcome> outcomes(paths.size());
   std::mutex mutex;
