@@ -20,7 +20,9 @@ const std::array<std::string_view, 21> kKnownLintKeys = {
 
 namespace {
 
-constexpr std::string_view kConfigurationDocs = "https://corvane.readthedocs.io/configuration";
+// The project publishes no documentation web site: its user documentation is the README shipped
+// with the sources, which documents the configuration file in its "Configuration" section.
+constexpr std::string_view kDocumentationHost = "README.md";
 
 void plainLine(std::ostream& out, std::string_view text) { out << text << '\n'; }
 
@@ -31,7 +33,7 @@ void foundConfigReport(std::ostream& out, const ConfigSummary& summary) {
   if (!summary.libraryFiles) {
     printColouredLine(out, Colour::Red,
                       "Error: no \"Libraries\" section. This section is compulsory. See " +
-                          std::string(kConfigurationDocs) + "\n");
+                          std::string(kDocumentationHost) + "#configuration\n");
   } else {
     for (const LibraryFiles& library : *summary.libraryFiles) {
       std::string line = "Library \"" + library.name + "\" contains " + std::to_string(library.files.size()) +

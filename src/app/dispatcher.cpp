@@ -2,6 +2,9 @@
 
 #include <iostream>
 
+#include "app/config_summary.h"
+#include "app/lint_command.h"
+#include "app/lint_inputs.h"
 #include "app/project_configuration.h"
 #include "app/version.h"
 
@@ -16,12 +19,20 @@ struct CommandRunner {
   const std::optional<ProjectConfiguration>& configuration;
 
   CommandResult operator()(const CTagsOptions&) const { return notAvailable("ctags"); }
-  CommandResult operator()(const LintOptions&) const { return notAvailable("lint"); }
+  // Patterns are matched in the project's directory when a configuration file applies.
+  CommandResult operator()(const LintOptions& options) const {
+    if (configuration) enterConfigurationDirectory(*configuration);
+    lintFiles(std::cout, expandLintInputs(options.lintInputs), options.lintCompact);
+    return std::nullopt;
+  }
   CommandResult operator()(const ServerOptions&) const { return notAvailable("server"); }
   CommandResult operator()(const LSPOptions&) const { return notAvailable("lsp"); }
   CommandResult operator()(const ClientOptions&) const { return notAvailable("client"); }
   CommandResult operator()(const RPCOptions&) const { return notAvailable("rpc"); }
-  CommandResult operator()(const CheckConfig&) const { return notAvailable("check-config"); }
+  CommandResult operator()(const CheckConfig&) const {
+    checkConfigCommand(std::cout, configuration);
+    return std::nullopt;
+  }
 };
 
 }  // namespace

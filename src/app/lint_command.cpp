@@ -1,5 +1,8 @@
 #include "app/lint_command.h"
 
+#include <malloc.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -10,6 +13,7 @@
 #include "app/lint_lines.h"
 #include "parser/design_file.h"
 #include "services/io/read_bytes.h"
+#include "services/project/processor_count.h"
 
 namespace corvane::app {
 
@@ -34,6 +38,31 @@ FileOutcome lintOneFile(const std::string& path, bool compact) {
   return outcome;
 }
 
+// The indices of the paths, largest file first, so that no big file is left to the end of a
+// parallel run; a path whose size cannot be taken counts as empty (its read reports it).
+std::vector<std::size_t> largestFirst(const std::vector<std::string>& paths) {
+  std::vector<std::pair<off_t, std::size_t>> sized;
+  sized.reserve(paths.size());
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    struct stat status {};
+    sized.emplace_back(::stat(paths[i].c_str(), &status) == 0 ? status.st_size : 0, i);
+  }
+  std::stable_sort(sized.begin(), sized.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<std::size_t> order;
+  order.reserve(sized.size());
+  for (const auto& entry : sized) order.push_back(entry.second);
+  return order;
+}
+
+// A lint run is short: memory that one parse frees is kept for the next instead of being handed
+// back to the system and faulted in again, and large texts are not mapped and unmapped one by one
+// (each unmapping interrupts every core the run uses).
+void keepFreedMemory() {
+  ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  ::mallopt(M_TOP_PAD, 16 << 20);
+  ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
 }  // namespace
 
 void lintFiles(std::ostream& out, const std::vector<std::vector<std::string>>& expanded, bool compact) {
@@ -41,22 +70,25 @@ void lintFiles(std::ostream& out, const std::vector<std::vector<std::string>>& e
   for (const std::vector<std::string>& matches : expanded) paths.insert(paths.end(), matches.begin(), matches.end());
   if (paths.empty()) return;
 
+  keepFreedMemory();
+  std::vector<std::size_t> order = largestFirst(paths);
   std::vector<FileOutcome> outcomes(paths.size());
   std::mutex mutex;
   std::condition_variable finished;
   std::atomic<std::size_t> next{0};
   std::atomic<bool> stopping{false};
   auto worker = [&] {
-    for (std::size_t i = next++; i < paths.size() && !stopping; i = next++) {
+    for (std::size_t k = next++; k < order.size() && !stopping; k = next++) {
+      std::size_t i = order[k];
       FileOutcome outcome = lintOneFile(paths[i], compact);
       {
         std::lock_guard<std::mutex> lock(mutex);
         outcomes[i] = std::move(outcome);
       }
-      finished.notify_all();
+      finished.notify_one();  // only the printing thread waits
     }
   };
-  std::size_t threadCount = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, paths.size());
+  std::size_t threadCount = std::min<std::size_t>(static_cast<std::size_t>(services::processorCount()), paths.size());
   std::vector<std::jthread> workers;  // joined before the outcomes go
   for (std::size_t t = 0; t < threadCount; ++t) workers.emplace_back(worker);
 

@@ -46,7 +46,7 @@ TEST(CheckConfigReport, MissingLibrariesStillReportsUnknownKeys) {
   std::string text = report(summary);
   EXPECT_EQ(text, "Found configuration file at: /p\n\n" + kRed +
                       "Error: no \"Libraries\" section. This section is compulsory. See "
-                      "https://corvane.readthedocs.io/configuration\n\n" +
+                      "README.md#configuration\n\n" +
                       kReset + kRed + "Unknown keys at configuration root level: [\"libraries\"]\n\n" + kReset +
                       kRed + "Unrecognised linting options: [\"VariableNotWritten\",\"Bogus\"]\n\n" + kReset);
 }

@@ -58,6 +58,8 @@ TEST(CommandLineBinary, ParseErrorsGoToStandardErrorWithTheHelpOfTheirLevel) {
       {{}, "Missing: (-v|--version | [-c|--config FILE] COMMAND)\n\n" + kTopHelp},
       {{"lint", "-c", "-c"}, "The option `-c' expects an argument.\n\n" + kTopHelp},
       {{"lint", "--bogus"}, "Invalid option `--bogus'\n\n" + kLintHelp},
+      {{"-v", "lint"}, "Invalid argument `lint'\n\n" + kTopHelp},
+      {{"Lint"}, "Invalid argument `Lint'\n\n" + kTopHelp},
   };
   for (const Case& c : cases) {
     RunResult run = runCorvane(c.arguments);

@@ -2,7 +2,7 @@ library ieee;
 use ieee.std_logic_1164.all;
 
 -- Sends one byte, least significant bit first, framed by a start and a stop bit.
--- This file holds a deliberate syntax error for the lint example: a missing `then`.
+-- This file holds a deliberate syntax error for the lint example: a missing `;`.
 entity uart_tx is
   port (
     clk   : in  std_logic;
@@ -23,9 +23,9 @@ begin
   send : process (clk)
   begin
     if rising_edge(clk) then
-      if bits_left = 0 and start = '1'
+      if bits_left = 0 and start = '1' then
         shifter   <= '1' & data & '0';
-        bits_left <= 10;
+        bits_left <= 10
       elsif bits_left /= 0 then
         shifter   <= '1' & shifter(9 downto 1);
         bits_left <= bits_left - 1;

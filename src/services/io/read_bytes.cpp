@@ -11,17 +11,21 @@
 namespace corvane::services {
 namespace {
 
-// Appends everything until end of file; returns 0 or the errno of the failed read.
-int appendAll(int fd, std::string& bytes) {
-  char buffer[65536];
+// Appends everything until end of file, read straight into the string (no copy through a
+// buffer), which grows as needed from `expected` + 1 bytes, so that a file of the expected size
+// ends without growing; returns 0 or the errno of the failed read.
+int appendAll(int fd, std::string& bytes, std::size_t expected) {
+  std::size_t used = bytes.size();
+  bytes.resize(used + (expected > 0 ? expected + 1 : 65536));
   for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+    ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
     if (n > 0) {
-      bytes.append(buffer, static_cast<std::size_t>(n));
-    } else if (n == 0) {
-      return 0;
-    } else if (errno != EINTR) {
-      return errno;
+      used += static_cast<std::size_t>(n);
+    } else if (n == 0 || errno != EINTR) {
+      int error = n == 0 ? 0 : errno;
+      bytes.resize(used);
+      return error;
     }
   }
 }
@@ -57,14 +61,14 @@ std::string readFileBytes(const std::string& path, const std::string& shownAs) {
   int flags = ::fcntl(fd.get(), F_GETFL);
   if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) < 0) throw IoError(shownAs, kOperation, errno);
   std::string bytes;
-  if (S_ISREG(status.st_mode) && status.st_size > 0) bytes.reserve(static_cast<std::size_t>(status.st_size));
-  if (int error = appendAll(fd.get(), bytes)) throw IoError(shownAs, kOperation, error);
+  std::size_t expected = S_ISREG(status.st_mode) && status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0;
+  if (int error = appendAll(fd.get(), bytes, expected)) throw IoError(shownAs, kOperation, error);
   return bytes;
 }
 
 std::string readDescriptorBytes(int fd, const std::string& name) {
   std::string bytes;
-  if (int error = appendAll(fd, bytes)) throw IoError(name, "hGetContents", error);
+  if (int error = appendAll(fd, bytes, 0)) throw IoError(name, "hGetContents", error);
   return bytes;
 }
 

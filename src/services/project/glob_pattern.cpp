@@ -259,6 +259,16 @@ std::vector<char> GlobPattern::reachableAtEnd(std::string_view path) const {
   return std::vector<char>(reach.end() - static_cast<std::ptrdiff_t>(width), reach.end());
 }
 
+std::optional<std::string> GlobPattern::literalPath() const {
+  std::string path;
+  path.reserve(tokens_.size());
+  for (const Token& token : tokens_) {
+    if (token.kind != Kind::Byte) return std::nullopt;
+    path += token.byte;
+  }
+  return path;
+}
+
 bool GlobPattern::matches(std::string_view path) const {
   return reachableAtEnd(normaliseGlobPath(path)).back() != 0;
 }

@@ -15,6 +15,7 @@
 // the pattern alike.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,10 @@ class GlobPattern {
   bool mayMatchBelow(std::string_view directory) const;
 
   const std::string& text() const { return text_; }
+
+  // The one path the pattern matches when it holds no wildcard (after
+  // normalisation); absent otherwise.
+  std::optional<std::string> literalPath() const;
 
   struct CharRange {
     char32_t first;

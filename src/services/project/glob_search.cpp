@@ -1,10 +1,14 @@
 #include "services/project/glob_search.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <string_view>
 #include <utility>
 
 namespace corvane::services {
@@ -16,7 +20,7 @@ struct DirEntry {
 };
 
 // Lists a directory unless it was listed before; returns false when skipped.
-bool listOnce(const std::string& path, std::set<std::pair<dev_t, ino_t>>& listed, std::vector<DirEntry>& entries) {
+bool listOnce(const std::string& path, std::set<DirectoryId>& listed, std::vector<DirEntry>& entries) {
   DIR* dir = ::opendir(path.c_str());
   if (dir == nullptr) return false;
   struct stat status {};
@@ -40,6 +44,17 @@ bool isDirectory(const std::string& path) {
   return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+// The identity of a directory the walk could list (open for reading), or nothing.
+std::optional<DirectoryId> listableDirectory(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat status {};
+  bool known = ::fstat(fd, &status) == 0;
+  ::close(fd);
+  if (!known) return std::nullopt;
+  return DirectoryId{status.st_dev, status.st_ino};
+}
+
 }  // namespace
 
 std::string joinUnder(const std::string& directory, const std::string& relative) {
@@ -47,9 +62,51 @@ std::string joinUnder(const std::string& directory, const std::string& relative)
   return directory + "/" + relative;
 }
 
+GlobSearcher::GlobSearcher(std::string directory) : directory_(std::move(directory)) {}
+
+const GlobSearcher::Chain* GlobSearcher::listedChain(const std::string& prefix, const Chain* parent) {
+  auto [entry, inserted] = chains_.try_emplace(prefix);
+  if (inserted) {
+    std::string path = prefix.empty() ? (directory_.empty() ? "." : directory_) : joinUnder(directory_, prefix);
+    std::optional<DirectoryId> id;
+    if (prefix.empty() || isDirectory(path)) id = listableDirectory(path);
+    Chain chain = parent != nullptr ? *parent : Chain{};
+    if (id && std::find(chain.begin(), chain.end(), *id) == chain.end()) {
+      chain.push_back(*id);
+      entry->second = std::move(chain);
+    }
+  }
+  return entry->second ? &*entry->second : nullptr;
+}
+
+std::vector<std::string> GlobSearcher::findLiteral(const std::string& literal) {
+  if (literal.empty() || literal.front() == '/' || literal.back() == '/') return {};
+  const Chain* chain = listedChain("", nullptr);
+  for (std::size_t start = 0;;) {
+    std::size_t slash = literal.find('/', start);
+    std::string_view component = std::string_view(literal).substr(start, slash - start);
+    if (component == "." || component == "..") return {};
+    if (slash == std::string::npos) break;
+    if (chain == nullptr) return {};
+    chain = listedChain(literal.substr(0, slash), chain);
+    start = slash + 1;
+  }
+  if (chain == nullptr) return {};
+  std::string path = joinUnder(directory_, literal);
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0) return {};
+  return {path};
+}
+
 std::vector<std::string> globSearch(const GlobPattern& pattern, const std::string& directory) {
+  return GlobSearcher(directory).find(pattern);
+}
+
+std::vector<std::string> GlobSearcher::find(const GlobPattern& pattern) {
+  if (std::optional<std::string> literal = pattern.literalPath()) return findLiteral(*literal);
+  const std::string& directory = directory_;
   std::vector<std::string> matches;
-  std::set<std::pair<dev_t, ino_t>> listed;
+  std::set<DirectoryId> listed;
   // Directories still to list, as paths relative to `directory`; the walk is
   // depth first with an explicit stack, so deep trees cannot exhaust the call stack.
   std::vector<std::string> pending = {""};

@@ -2,7 +2,12 @@
 
 // Searching a directory tree for the paths a glob pattern matches.
 
+#include <sys/types.h>
+
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "services/project/glob_pattern.h"
@@ -16,6 +21,29 @@ namespace corvane::services {
 // directory is listed twice, so links cannot make the walk loop. Directories
 // that are missing or cannot be read add nothing.
 std::vector<std::string> globSearch(const GlobPattern& pattern, const std::string& directory);
+
+// A directory by its device and inode, so that links cannot make a walk list it twice.
+using DirectoryId = std::pair<dev_t, ino_t>;
+
+// globSearch over one directory for several patterns. A pattern without wildcards names one path:
+// it is looked up instead of walked, with the walk's outcome, and what the lookups learn about the
+// directories on the way is kept for the next pattern.
+class GlobSearcher {
+ public:
+  explicit GlobSearcher(std::string directory);
+  std::vector<std::string> find(const GlobPattern& pattern);
+
+ private:
+  using Chain = std::vector<DirectoryId>;  // the directories a walk lists on its way, the first first
+
+  // The chain of `prefix` (a path relative to the directory, "" for the directory itself), given
+  // the chain of its parent; nullptr when the walk would not list it.
+  const Chain* listedChain(const std::string& prefix, const Chain* parent);
+  std::vector<std::string> findLiteral(const std::string& literal);
+
+  std::string directory_;
+  std::map<std::string, std::optional<Chain>> chains_;
+};
 
 // `directory` + "/" + `relative`, without a second "/" when the directory
 // already ends with one.

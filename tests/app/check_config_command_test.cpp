@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/run_corvane.h"
+#include "services/temp_dir.h"
+
+namespace {
+
+using corvane::testing::runCorvane;
+using corvane::testing::RunResult;
+using corvane::testing::TempDir;
+
+const std::string kRed = "\x1b[91m";
+const std::string kBlue = "\x1b[94m";
+const std::string kReset = "\x1b[0m";
+
+std::string red(const std::string& text) { return kRed + text + "\n" + kReset; }
+
+TEST(CheckConfigCommand, WithoutAnyConfigurationFileItSaysSoAndSucceeds) {
+  TempDir dir;
+  for (auto parent = std::filesystem::path(dir.path()).parent_path();; parent = parent.parent_path()) {
+    if (std::filesystem::exists(parent / "corvane-config.yaml")) GTEST_SKIP() << "a configuration above " << dir.path();
+    if (parent == parent.parent_path()) break;
+  }
+  RunResult run = runCorvane({"check-config"}, dir.path());
+  EXPECT_EQ(run.out, red("Error: could not find configuration file. Make sure is is called \"corvane-config.yaml\"."));
+  EXPECT_EQ(run.status, 0);
+}
+
+// Each case writes the configuration file and runs `check-config` in the project directory; the
+// whole report is compared, colours included. Only one unknown key per level, so their order
+// (the reader's) does not matter.
+TEST(CheckConfigCommand, ReportsEveryProblemOfAConfigurationAndStillSucceeds) {
+  struct Case {
+    const char* name;
+    std::string config;
+    std::string report;  // after the "Found configuration file at: DIR" line and its empty line
+  };
+  const std::vector<Case> cases = {
+      {"sound", "Libraries:\n  - name: work\n    paths: [\"rtl/**/*.vhd\"]\nLint:\n  LatchCheck: true\n",
+       "Library \"work\" contains 2 File(s)\n\n" + kBlue + "Config OK\n" + kReset},
+      {"no Libraries section", "libraries: []\n",
+       red("Error: no \"Libraries\" section. This section is compulsory. See README.md#configuration\n") +
+           red("Unknown keys at configuration root level: [\"libraries\"]\n")},
+      {"a library without files",
+       "Libraries:\n  - name: work\n    paths: [\"rtl/*.vhd\"]\n  - name: core\n    paths: [\"core/*.vhd\"]\n",
+       "Library \"work\" contains 1 File(s)\n" + red("Library \"core\" contains 0 File(s)") + "\n"},
+      {"unknown lint keys", "Libraries: []\nLint:\n  Threshold: Warning\n  VariableNotWritten: true\n",
+       "\n" + red("Unrecognised linting options: [\"VariableNotWritten\"]\n")},
+      {"unknown root key with a non-ASCII character", "Libraries: []\n\"T\xc3\xa4gs\": x\n",
+       "\n" + red("Unknown keys at configuration root level: [\"T\\228gs\"]\n")},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    dir.write("rtl/top.vhd", "");
+    dir.write("rtl/sim/tb.vhd", "");
+    dir.write("corvane-config.yaml", c.config);
+    std::string project = std::filesystem::canonical(dir.path()).string();
+    RunResult run = runCorvane({"check-config"}, dir / "rtl/sim");
+    EXPECT_EQ(run.out, "Found configuration file at: " + project + "\n\n" + c.report) << c.name;
+    EXPECT_EQ(run.status, 0) << c.name;
+  }
+}
+
+TEST(CheckConfigCommand, ANamedConfigurationWithoutDirectoryPartIsInTheWorkingDirectory) {
+  TempDir dir;
+  dir.write("a.vhd", "");
+  dir.write("project.yaml", "Libraries:\n  - name: work\n    paths: [\"*.vhd\"]\n");
+  RunResult run = runCorvane({"-c", "project.yaml", "check-config"}, dir.path());
+  EXPECT_EQ(run.out, "Found configuration file at: .\n\nLibrary \"work\" contains 1 File(s)\n\n" + kBlue +
+                         "Config OK\n" + kReset);
+  EXPECT_EQ(run.status, 0);
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "services/project/glob_search.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "services/temp_dir.h"
+
+namespace {
+
+using corvane::services::GlobPattern;
+using corvane::services::globSearch;
+using corvane::testing::TempDir;
+
+std::vector<std::string> search(const std::string& pattern, const std::string& directory) {
+  return globSearch(GlobPattern::compile(pattern), directory);
+}
+
+// A pattern without wildcards is looked up instead of walked; it must find what the walk finds.
+// Each literal pattern is checked against the expected paths, alone and through one searcher that
+// keeps what it learnt from the cases before, and, where one is given, against a twin with a
+// bracket expression that matches the same names and so takes the walk.
+TEST(GlobSearch, ALiteralPatternFindsWhatTheWalkFinds) {
+  TempDir dir;
+  dir.write("a.vhd", "");
+  dir.write(".hidden.vhd", "");
+  dir.write("rtl/b.vhd", "");
+  dir.write("rtl/sub/c.vhd", "");
+  std::filesystem::create_directory_symlink("rtl", dir / "link");
+  std::filesystem::create_symlink("missing", dir / "dangling.vhd");
+  std::filesystem::create_directory_symlink("..", dir / "rtl/loop");
+  struct Case {
+    std::string pattern;
+    std::string twin;  // empty: none
+    std::vector<std::string> found;
+  };
+  const std::vector<Case> cases = {
+      {"a.vhd", "[a].vhd", {"a.vhd"}},
+      {"./a.vhd", "./[a].vhd", {"a.vhd"}},
+      {"rtl//sub/c.vhd", "rtl//sub/[c].vhd", {"rtl/sub/c.vhd"}},
+      {"link/b.vhd", "[l]ink/b.vhd", {"link/b.vhd"}},
+      {"dangling.vhd", "[d]angling.vhd", {"dangling.vhd"}},
+      {".hidden.vhd", "", {".hidden.vhd"}},
+      {"rtl", "[r]tl", {"rtl"}},
+      {"rtl/", "[r]tl/", {}},
+      {"missing.vhd", "", {}},
+      {"a.vhd/x", "[a].vhd/x", {}},
+      {"rtl/../a.vhd", "rtl/../[a].vhd", {}},
+      {"rtl/./b.vhd", "rtl/./[b].vhd", {"rtl/b.vhd"}},
+      {"rtl/loop/a.vhd", "rtl/loop/[a].vhd", {}},
+      {"rtl/sub/.", "", {}},
+  };
+  corvane::services::GlobSearcher shared(dir.path());
+  for (const Case& c : cases) {
+    std::vector<std::string> expected;
+    for (const std::string& path : c.found) expected.push_back(dir / path);
+    EXPECT_EQ(search(c.pattern, dir.path()), expected) << c.pattern;
+    EXPECT_EQ(shared.find(GlobPattern::compile(c.pattern)), expected) << c.pattern;
+    if (!c.twin.empty()) {
+      EXPECT_EQ(search(c.twin, dir.path()), expected) << c.twin;
+    }
+  }
+  dir.inside([&] {
+    EXPECT_EQ(search("rtl/b.vhd", "."), std::vector<std::string>{"./rtl/b.vhd"});
+    EXPECT_EQ(search("rtl/b.vhd", ""), std::vector<std::string>{"rtl/b.vhd"});
+    return 0;
+  });
+  EXPECT_EQ(search(dir.path().substr(1) + "/a.vhd", "/"), std::vector<std::string>{dir / "a.vhd"});
+}
+
+}  // namespace
