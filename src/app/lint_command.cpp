@@ -11,8 +11,7 @@
 #include <thread>
 
 #include "app/lint_lines.h"
-#include "parser/design_file.h"
-#include "services/io/read_bytes.h"
+#include "services/project/project_parse.h"
 #include "services/project/processor_count.h"
 
 namespace corvane::app {
@@ -29,7 +28,7 @@ struct FileOutcome {
 FileOutcome lintOneFile(const std::string& path, bool compact) {
   FileOutcome outcome;
   try {
-    auto result = parser::runDesignFileParser(path, services::readFileBytes(path));
+    auto result = services::parseTextWithPath(path);
     outcome.lines = lintLines(*result, compact);
   } catch (...) {
     outcome.failure = std::current_exception();
