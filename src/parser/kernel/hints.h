@@ -13,7 +13,24 @@ namespace corvane::parser {
 struct Hints {
   uint8_t n = 0;  // number of sets in the list, saturating
   ExpSet first;   // the newest set (valid when n > 0)
-  ExpSet rest;    // union of the older sets
+  ExpSet rest;    // union of the older sets (valid when n > 0)
+
+  Hints() = default;
+  // Most successes hand on no hints: copying an empty list copies only its count.
+  Hints(const Hints& o) : n(o.n) {
+    if (n) {
+      first = o.first;
+      rest = o.rest;
+    }
+  }
+  Hints& operator=(const Hints& o) {
+    n = o.n;
+    if (n) {
+      first = o.first;
+      rest = o.rest;
+    }
+    return *this;
+  }
 
   static Hints one(const ExpSet& s) {
     Hints h;
@@ -23,6 +40,7 @@ struct Hints {
   }
   bool empty() const { return n == 0; }
   ExpSet all() const {
+    if (n == 0) return ExpSet();
     ExpSet s = first;
     s |= rest;
     return s;

@@ -13,7 +13,9 @@ using ItemId = uint16_t;
 
 enum class ItemKind : uint8_t { Token = 0, Label = 1, EndOfInput = 2 };
 
-inline constexpr unsigned kMaxItems = 448;
+// The grammar names about 160 items; the bound keeps expected sets at four words, cheap to copy
+// and merge on every failed token attempt.
+inline constexpr unsigned kMaxItems = 256;
 
 struct ItemInfo {
   ItemKind kind;
