@@ -37,7 +37,10 @@ int compareItems(ItemId a, ItemId b);
 class ExpSet {
  public:
   static constexpr unsigned kWords = (kMaxItems + 63) / 64;
-  constexpr ExpSet() = default;
+  constexpr ExpSet() : w_{} {}
+  // Leaves the words unset, for holders that write the set before they ever read it.
+  struct Unset {};
+  explicit ExpSet(Unset) {}
   static ExpSet of(ItemId id) {
     ExpSet s;
     s.add(id);
@@ -68,7 +71,7 @@ class ExpSet {
   }
 
  private:
-  std::array<uint64_t, kWords> w_{};
+  std::array<uint64_t, kWords> w_;
 };
 
 // Messages of explicit failures; also static texts.
