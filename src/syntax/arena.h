@@ -82,7 +82,8 @@ class Arena {
     std::size_t size;
   };
 
-  static constexpr std::size_t firstChunkSize = 16 * 1024;
+  // Chunks double from a small first one, so a small file's tree does not hold a large chunk.
+  static constexpr std::size_t firstChunkSize = 1024;
   static constexpr std::size_t largestChunkSize = 1024 * 1024;
 
   void* allocateSlow(std::size_t size, std::size_t align);

@@ -32,8 +32,7 @@ struct ExpressionMemoEntry {
   uint32_t reach;  // deepest nesting reached below `depth`
   State end;       // the parser state it ended in
   const syntax::Expression* value;
-  union Left {
-    Left() : hints() {}
+  struct Left {
     Err err;      // after a failure
     Hints hints;  // after a success
   } left;

@@ -73,6 +73,19 @@ using syntax::NameModifier;
 }  // namespace
 
 Res parseNameSuffixes(Parser& p, syntax::List<NameModifier>& out) {
+  // Most names end without a suffix: then every form fails on the first character, without
+  // consuming, and the repetition ends with their expected tokens as its hints.
+  if (p.atEnd() || (p.peek() != '.' && p.peek() != '(' && p.peek() != '\'')) {
+    static const ExpSet kSuffixStarts = [] {
+      ExpSet s = ExpSet::of(token(Tok::Dot).id);
+      s.add(token(Tok::LParen).id);
+      s.add(token(Tok::Tick).id);
+      return s;
+    }();
+    out = {};
+    p.h = Hints::one(kSuffixStarts);
+    return EOk;
+  }
   MemoScope scope(p, Rereading::Yes);
   std::vector<NameModifier> modifiers;
   const Res r = many(p, [&](Parser& p) {

@@ -5,6 +5,8 @@
 #include "parser/expressions/memo.h"
 #include "parser/expressions/primary.h"
 #include "parser/lexical/binary_operator.h"
+#include "parser/lexical/choice.h"
+#include "parser/lexical/plain_word.h"
 #include "parser/lexical/space_consumer.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/symbolic_operators.h"
@@ -101,13 +103,34 @@ template <class ReadOperator>
 
 // A word prefix operator ("abs", "not", a reduction), else a sign or "??", else a bare primary.
 [[gnu::noinline]] Res parseOperand(Parser& p, Operand& o) {
-  return alt(
-      p, [&](Parser& p) { return prefixedOperand(p, o, parseWordPrefixOperator); },
-      [&](Parser& p) { return prefixedOperand(p, o, parseSignOperator); },
-      [&](Parser& p) {
-        o.prefixed = false;
-        return parsePrimary(p, o.primary);
-      });
+  auto prefixedByWord = [&](Parser& p) { return prefixedOperand(p, o, parseWordPrefixOperator); };
+  auto prefixedBySign = [&](Parser& p) { return prefixedOperand(p, o, parseSignOperator); };
+  const std::string_view word = plainWordAt(p);
+  if (word.empty() || isWordPrefixOperator(word)) {
+    return alt(p, prefixedByWord, prefixedBySign, [&](Parser& p) {
+      o.prefixed = false;
+      return parsePrimary(p, o.primary);
+    });
+  }
+  // On a plain word that is no prefix operator both operator forms fail without consuming, so
+  // the primary is read first: a success ends the choice as it would after them; otherwise the
+  // choice runs in order and takes the primary's outcome in its place.
+  const State start = p.s;
+  const syntax::Expression* primary = nullptr;
+  const Res r = parsePrimary(p, primary);
+  if (r == COk) {
+    o.prefixed = false;
+    o.primary = primary;
+    return COk;
+  }
+  const KeptOutcome read = KeptOutcome::capture(p, r);
+  p.s = start;
+  return alt(p, prefixedByWord, prefixedBySign, [&](Parser& p) {
+    o.prefixed = false;
+    const Res replayed = read.replay(p);
+    if (isOk(replayed)) o.primary = primary;
+    return replayed;
+  });
 }
 
 // Precedence climbing with an explicit stack of waiting levels, so neither long operator chains

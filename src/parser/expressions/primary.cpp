@@ -14,6 +14,7 @@
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/names.h"
 #include "parser/lexical/number_value.h"
+#include "parser/lexical/plain_word.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/space_consumer.h"
 #include "parser/lexical/tokens.h"
@@ -79,6 +80,13 @@ const Expression* literal(Parser& p, const syntax::Literal& l) { return p.arena-
 // After a complete name: "'" "(" (taken together, given back when the "(" is missing) element
 // associations ")" make a qualified expression; otherwise the name stands alone.
 [[gnu::noinline]] Res parseNameTail(Parser& p, const syntax::Name& name, const Expression*& out) {
+  // Without a "'" here the qualified form fails at once, leaving "'" as the hint.
+  if (p.atEnd() || p.peek() != '\'') {
+    static const ExpSet kTick = ExpSet::of(token(Tok::Tick).id);
+    out = p.arena->make<Expression>(syntax::NameExpr{name});
+    p.h = Hints::one(kTick);
+    return EOk;
+  }
   bool qualified = false;
   const Res head = optional(
       p,
@@ -129,6 +137,7 @@ const Expression* literal(Parser& p, const syntax::Literal& l) { return p.arena-
 // The forms in the order they are tried. Each runs in a frame of its own, so only the form being
 // read takes stack while nested expressions are parsed.
 constexpr size_t kPrimaryForms = 7;
+constexpr size_t kNameForm = 5;
 Res parsePrimaryForm(Parser& p, size_t form, const Expression*& out) {
   switch (form) {
     case 0: return parseAggregatePrimary(p, out);
@@ -136,7 +145,7 @@ Res parsePrimaryForm(Parser& p, size_t form, const Expression*& out) {
     case 2: return parseBitStringPrimary(p, out);
     case 3: return parseDecimalLiteralPrimary(p, out);
     case 4: return parseNullPrimary(p, out);
-    case 5: return parseNamePrimary(p, out);
+    case kNameForm: return parseNamePrimary(p, out);
     default: return parseAllocatorPrimary(p, out);
   }
 }
@@ -145,7 +154,27 @@ Res parsePrimaryForm(Parser& p, size_t form, const Expression*& out) {
 
 Res parsePrimary(Parser& p, const Expression*& out) {
   return label(p, labelItem(Label::Term), [&](Parser& p) {
-    return choiceReserved(p, kPrimaryForms, [&](Parser& p, size_t form) { return parsePrimaryForm(p, form, out); });
+    // Every form before the name fails without consuming on a plain word ("null" succeeds, but
+    // then the name fails). So the name is read first: when it succeeds, the ordered choice would
+    // end the same way and the failed forms need not run; otherwise the choice runs in order and
+    // takes the name's outcome in its place, so no name is read twice at any depth of nesting.
+    if (plainWordAt(p).empty())
+      return choiceReserved(p, kPrimaryForms, [&](Parser& p, size_t form) { return parsePrimaryForm(p, form, out); });
+    const State start = p.s;
+    const Expression* name = nullptr;
+    const Res r = parseNamePrimary(p, name);
+    if (r == COk) {
+      out = name;
+      return COk;
+    }
+    const KeptOutcome named = KeptOutcome::capture(p, r);
+    p.s = start;
+    return choiceReserved(p, kPrimaryForms, [&](Parser& p, size_t form) {
+      if (form != kNameForm) return parsePrimaryForm(p, form, out);
+      const Res replayed = named.replay(p);
+      if (isOk(replayed)) out = name;
+      return replayed;
+    });
   });
 }
 

@@ -10,19 +10,42 @@ namespace corvane::parser {
 // The expected-item sets a success hands on, newest first. Only the newest set is ever
 // looked at on its own (labels replace it, the hidden space consumer drops it), so the
 // older sets are kept as one union.
+// The sets of an empty list are never read, though the compiler cannot see it through the count.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 struct Hints {
   uint8_t n = 0;  // number of sets in the list, saturating
   ExpSet first;   // the newest set (valid when n > 0)
-  ExpSet rest;    // union of the older sets
+  ExpSet rest;    // union of the older sets (valid when n > 0)
+
+  // The sets are written when the list gets its first set, and never read before; most
+  // successes hand on no hints, so an empty list costs only its count to make and to copy.
+  Hints() : first(ExpSet::Unset{}), rest(ExpSet::Unset{}) {}
+  Hints(const Hints& o) : n(o.n), first(ExpSet::Unset{}), rest(ExpSet::Unset{}) {
+    if (n) {
+      first = o.first;
+      rest = o.rest;
+    }
+  }
+  Hints& operator=(const Hints& o) {
+    n = o.n;
+    if (n) {
+      first = o.first;
+      rest = o.rest;
+    }
+    return *this;
+  }
 
   static Hints one(const ExpSet& s) {
     Hints h;
     h.n = 1;
     h.first = s;
+    h.rest = ExpSet();
     return h;
   }
   bool empty() const { return n == 0; }
   ExpSet all() const {
+    if (n == 0) return ExpSet();
     ExpSet s = first;
     s |= rest;
     return s;
@@ -36,6 +59,8 @@ struct Hints {
     --n;
   }
 };
+
+#pragma GCC diagnostic pop
 
 // `a` followed by `b` (a's sets are newer).
 inline Hints concatHints(const Hints& a, const Hints& b) {

@@ -13,7 +13,9 @@ using ItemId = uint16_t;
 
 enum class ItemKind : uint8_t { Token = 0, Label = 1, EndOfInput = 2 };
 
-inline constexpr unsigned kMaxItems = 448;
+// The grammar names about 160 items; the bound keeps expected sets at four words, cheap to copy
+// and merge on every failed token attempt.
+inline constexpr unsigned kMaxItems = 256;
 
 struct ItemInfo {
   ItemKind kind;
@@ -35,7 +37,10 @@ int compareItems(ItemId a, ItemId b);
 class ExpSet {
  public:
   static constexpr unsigned kWords = (kMaxItems + 63) / 64;
-  constexpr ExpSet() = default;
+  constexpr ExpSet() : w_{} {}
+  // Leaves the words unset, for holders that write the set before they ever read it.
+  struct Unset {};
+  explicit ExpSet(Unset) {}
   static ExpSet of(ItemId id) {
     ExpSet s;
     s.add(id);
@@ -66,7 +71,7 @@ class ExpSet {
   }
 
  private:
-  std::array<uint64_t, kWords> w_{};
+  std::array<uint64_t, kWords> w_;
 };
 
 // Messages of explicit failures; also static texts.

@@ -101,24 +101,18 @@ class Seq {
  public:
   explicit Seq(Parser& p) : p_(p) {}
 
+  // Successes are the common case and stay inline; failures take the out-of-line path.
   bool operator()(Res r) {
-    switch (r) {
-      case COk:
-        consumed_ = true;
-        hints_ = p_.h;
-        return true;
-      case EOk:
-        hints_ = concatHints(hints_, p_.h);
-        return true;
-      case EErr:
-        addHints(p_.err, hints_);
-        failRes_ = errRes(consumed_);
-        return false;
-      case CErr:
-        failRes_ = CErr;
-        return false;
+    if (r == COk) {
+      consumed_ = true;
+      hints_ = p_.h;
+      return true;
     }
-    return false;
+    if (r == EOk) {
+      if (p_.h.n) hints_ = concatHints(hints_, p_.h);
+      return true;
+    }
+    return failed(r);
   }
   Res fail() const { return failRes_; }
   Res ok() {
@@ -129,6 +123,16 @@ class Seq {
   const Hints& pending() const { return hints_; }
 
  private:
+  [[gnu::noinline]] bool failed(Res r) {
+    if (r == EErr) {
+      addHints(p_.err, hints_);
+      failRes_ = errRes(consumed_);
+    } else {
+      failRes_ = CErr;
+    }
+    return false;
+  }
+
   Parser& p_;
   bool consumed_ = false;
   Hints hints_;

@@ -12,6 +12,28 @@ namespace corvane::parser {
 // farther error wins, the longer failure state is kept, the later one on a tie); an empty
 // success takes the merged earlier failure as hints. The first alternative's outcome passes
 // through unchanged.
+// What a parser run left behind, so that a choice can take it in place of running the same
+// alternative again from the same state (the parses it stands for have no other effects).
+struct KeptOutcome {
+  Res res;
+  State end;
+  Err err;
+  Hints hints;
+
+  static KeptOutcome capture(const Parser& p, Res r) {
+    KeptOutcome o{r, p.s, Err(), Hints()};
+    if (isOk(r)) o.hints = p.h;
+    else o.err = p.err;
+    return o;
+  }
+  Res replay(Parser& p) const {
+    p.s = end;
+    if (isOk(res)) p.h = hints;
+    else p.err = err;
+    return res;
+  }
+};
+
 template <class F>
 Res choiceReserved(Parser& p, size_t count, F&& alternative) {
   const State start = p.s;

@@ -31,14 +31,14 @@ std::array<Id, N> internAll(const std::array<std::string_view, N>& texts, Intern
 
 }  // namespace
 
-ItemId labelItem(Label l) {
+const ItemId* labelItemTable() {
   static const auto ids = internAll<ItemId>(kLabelTexts, internLabel);
-  return ids[static_cast<size_t>(l)];
+  return ids.data();
 }
 
-MessageId messageId(Msg m) {
+const MessageId* messageIdTable() {
   static const auto ids = internAll<MessageId>(kMessageTexts, internMessage);
-  return ids[static_cast<size_t>(m)];
+  return ids.data();
 }
 
 }  // namespace corvane::parser

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "parser/kernel/items.h"
@@ -22,7 +23,14 @@ enum class Label : uint8_t {
   Count
 };
 
-ItemId labelItem(Label l);
+// The table behind `labelItem`, interned once.
+const ItemId* labelItemTable();
+
+// Looked up on many failure paths: inline, with the table fetched once.
+inline ItemId labelItem(Label l) {
+  static const ItemId* const table = labelItemTable();
+  return table[static_cast<size_t>(l)];
+}
 
 // Messages of parsers that give up explicitly.
 enum class Msg : uint8_t {
@@ -35,7 +43,13 @@ enum class Msg : uint8_t {
   Count
 };
 
-MessageId messageId(Msg m);
+// The table behind `messageId`, interned once.
+const MessageId* messageIdTable();
+
+inline MessageId messageId(Msg m) {
+  static const MessageId* const table = messageIdTable();
+  return table[static_cast<size_t>(m)];
+}
 
 // Fails without consuming, at the current position, with the one message.
 inline Res failWith(Parser& p, Msg m) { return p.failMessage(messageId(m)); }

@@ -7,6 +7,13 @@
 namespace corvane::parser {
 
 Res reserved(Parser& p, const Token& keyword) {
+  // Most attempts fail on the first character, and an ASCII character folds only to its own
+  // lower case: the folded comparison would fail the same way.
+  if (!p.atEnd() && !keyword.text.empty()) {
+    const unsigned char c = p.peek();
+    if (c < 0x80 && (c >= 'A' && c <= 'Z' ? c + 32 : c) != static_cast<unsigned char>(keyword.text[0]))
+      return p.failChunk(keyword.ncp, ExpSet::of(keyword.id));
+  }
   const State start = p.s;
   if (matchTokenFolded(p, keyword) == EErr) return EErr;
   // The boundary error stays where it lies, after the keyword, so it outweighs failures at the start.

@@ -56,6 +56,10 @@ Res parseWordBinaryOperator(Parser& p, syntax::BinaryOperator& out) {
   return parseWordOperator<syntax::BinaryOperator>(p, kWordBinaryOperatorTable, Msg::ErrorParsingOperator, out);
 }
 
+bool isWordPrefixOperator(std::string_view word) {
+  return lookupWord<syntax::PrefixOperator>(word, kWordPrefixOperatorTable).has_value();
+}
+
 Res parseWordPrefixOperator(Parser& p, syntax::PrefixOperator& out) {
   return parseWordOperator<syntax::PrefixOperator>(p, kWordPrefixOperatorTable, Msg::ErrorParsingPrefixOperator,
                                                    out);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "parser/kernel/parser.h"
 #include "syntax/operators.h"
 
@@ -11,5 +13,8 @@ namespace corvane::parser {
 // "Error parsing operator" / "Error parsing prefix operator" placed at the end of the word.
 Res parseWordBinaryOperator(Parser& p, syntax::BinaryOperator& out);
 Res parseWordPrefixOperator(Parser& p, syntax::PrefixOperator& out);
+
+// Whether a word, in any letter case, is a prefix operator.
+bool isWordPrefixOperator(std::string_view word);
 
 }  // namespace corvane::parser

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "parser/kernel/parser.h"
+
+namespace corvane::parser {
+
+// The word at the current position when it is plain ASCII: a letter, then letters, digits and
+// underscores, followed by an ASCII character other than a double quote, or by the end of the
+// input. No Unicode class or folding rule reaches into such a word, and no bit-string literal
+// starts with it, so a caller can tell from its text alone which forms cannot begin here.
+// Returns the empty view when the word is not plain.
+inline std::string_view plainWordAt(const Parser& p) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(p.text.data());
+  const uint32_t size = static_cast<uint32_t>(p.text.size()), start = p.s.off;
+  auto isLetter = [](unsigned char c) { return static_cast<unsigned char>((c | 0x20) - 'a') < 26; };
+  if (start >= size || !isLetter(bytes[start])) return {};
+  uint32_t i = start + 1;
+  while (i < size && (isLetter(bytes[i]) || (bytes[i] >= '0' && bytes[i] <= '9') || bytes[i] == '_')) ++i;
+  if (i < size && (bytes[i] >= 0x80 || bytes[i] == '"')) return {};
+  return p.text.substr(start, i - start);
+}
+
+}  // namespace corvane::parser
