@@ -61,8 +61,14 @@ class Arena {
     return List<T>{place, static_cast<uint32_t>(values.size())};
   }
 
-  template <class T>
-  List<T> copyList(const std::vector<T>& values) {
+  // Any contiguous container (std::vector, a parser's small gathering list).
+  template <class C>
+    requires requires(const C& c) {
+      c.data();
+      c.size();
+    }
+  auto copyList(const C& values) {
+    using T = std::remove_cv_t<std::remove_pointer_t<decltype(values.data())>>;
     return copyList(std::span<const T>(values.data(), values.size()));
   }
 

@@ -1,3 +1,4 @@
+#include "parser/kernel/small_vector.h"
 #include "parser/expressions/aggregates.h"
 
 #include "parser/expressions/expression.h"
@@ -26,7 +27,7 @@ Res parseOthersForm(Parser& p, const Expression*& value) {
   return seq.ok();
 }
 
-ElementAssociation association(Parser& p, const std::vector<Choice>& choices, const Expression* value) {
+ElementAssociation association(Parser& p, const SmallVector<Choice>& choices, const Expression* value) {
   return ElementAssociation{p.arena->copyList(choices), value};
 }
 
@@ -55,7 +56,7 @@ Res parseElementAssociation(Parser& p, ElementAssociation& out) {
 // same order within one sequence, so a list of any length costs no stack, and the consumed flag,
 // the errors and the hints come out as the nested reading gives them.
 Res continueElementAssociation(Parser& p, const Expression* leading, ElementAssociation& out) {
-  std::vector<Choice> choices;
+  SmallVector<Choice> choices;
   Seq seq(p);
   const Expression* lead = leading;
   for (;;) {
@@ -143,11 +144,11 @@ Res continueElementAssociation(Parser& p, const Expression* leading, ElementAsso
   }
 }
 
-Res parseElementAssociations(Parser& p, std::vector<ElementAssociation>& out) {
+Res parseElementAssociations(Parser& p, SmallVector<ElementAssociation>& out) {
   return commaList2(p, out, parseElementAssociation);
 }
 
-Res parseParenChoiceList(Parser& p, std::vector<ElementAssociation>& out) {
+Res parseParenChoiceList(Parser& p, SmallVector<ElementAssociation>& out) {
   Seq seq(p);
   if (!seq(symbol(p, Tok::LParen))) return seq.fail();
   if (!seq(parseElementAssociations(p, out))) return seq.fail();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "parser/kernel/small_vector.h"
 #include "parser/kernel/parser.h"
 #include "syntax/expressions.h"
 
@@ -21,10 +22,10 @@ Res parseElementAssociation(Parser& p, syntax::ElementAssociation& out);
 Res continueElementAssociation(Parser& p, const syntax::Expression* leading, syntax::ElementAssociation& out);
 
 // One or more element associations separated by ",".
-Res parseElementAssociations(Parser& p, std::vector<syntax::ElementAssociation>& out);
+Res parseElementAssociations(Parser& p, SmallVector<syntax::ElementAssociation>& out);
 
 // "(" and the white space after it, then one or more element associations separated by ",";
 // the ")" is left to the caller. Fails empty only when no "(" stands here.
-Res parseParenChoiceList(Parser& p, std::vector<syntax::ElementAssociation>& out);
+Res parseParenChoiceList(Parser& p, SmallVector<syntax::ElementAssociation>& out);
 
 }  // namespace corvane::parser

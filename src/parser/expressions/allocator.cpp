@@ -1,3 +1,4 @@
+#include "parser/kernel/small_vector.h"
 #include "parser/expressions/allocator.h"
 
 #include <vector>
@@ -15,7 +16,7 @@ Res parseAllocator(Parser& p, const syntax::Name& typeMark, syntax::Allocator& o
       p,
       [&](Parser& p) {
         Seq seq(p);
-        std::vector<syntax::ElementAssociation> associations;
+        SmallVector<syntax::ElementAssociation> associations;
         if (!seq(symbol(p, Tok::Tick))) return seq.fail();
         if (!seq(symbol(p, Tok::LParen))) return seq.fail();
         if (!seq(parseElementAssociations(p, associations))) return seq.fail();

@@ -1,3 +1,4 @@
+#include "parser/kernel/small_vector.h"
 #include "parser/expressions/associations.h"
 
 #include <vector>
@@ -29,7 +30,7 @@ using syntax::NamedAssociation;
 }
 
 // One or more named elements separated by ",".
-[[gnu::noinline]] Res parseNamedElements(Parser& p, std::vector<NamedAssociation>& named) {
+[[gnu::noinline]] Res parseNamedElements(Parser& p, SmallVector<NamedAssociation>& named) {
   return commaList2(p, named, parseNamedActual);
 }
 
@@ -50,8 +51,8 @@ Res parseElementSeparator(Parser& p, bool& present) {
 // stack and consumption, errors and hints come out as the nested reading gives them.
 Res parseAssociationElements(Parser& p, syntax::PortMap& out) {
   MemoScope scope(p, Rereading::Yes);
-  std::vector<const Expression*> positional;
-  std::vector<NamedAssociation> named;
+  SmallVector<const Expression*> positional;
+  SmallVector<NamedAssociation> named;
   Seq seq(p);
   for (bool first = true;; first = false) {
     const State start = p.s;

@@ -1,3 +1,4 @@
+#include "parser/kernel/small_vector.h"
 #include "parser/expressions/constraints.h"
 
 #include <vector>
@@ -19,8 +20,8 @@ using syntax::RangeConstraint;
 using syntax::TypeConstraint;
 
 // "(" items separated by "," ")", given back whole on any failure.
-template <class T, class Item>
-Res parseParenthesisedGroup(Parser& p, std::vector<T>& items, Item&& item) {
+template <class List, class Item>
+Res parseParenthesisedGroup(Parser& p, List& items, Item&& item) {
   return attempt(p, [&](Parser& p) {
     Seq seq(p);
     if (!seq(symbol(p, Tok::LParen))) return seq.fail();
@@ -88,7 +89,7 @@ Res parseTypeConstraint(Parser& p, const TypeConstraint*& out) {
     }
     Err failed = p.err;
     p.s = start;
-    std::vector<RangeConstraint> ranges;
+    SmallVector<RangeConstraint> ranges;
     r = parseParenthesisedGroup(p, ranges, parseRangeTypeConstraint);
     if (isOk(r)) {
       seq(r);

@@ -1,3 +1,4 @@
+#include "parser/kernel/small_vector.h"
 #include "parser/expressions/name_suffixes.h"
 
 #include <vector>
@@ -20,7 +21,7 @@ namespace {
 using syntax::NameModifier;
 
 // "." (not the start of an operator) and a name root.
-[[gnu::noinline]] Res parseSelection(Parser& p, std::vector<NameModifier>& out) {
+[[gnu::noinline]] Res parseSelection(Parser& p, SmallVector<NameModifier>& out) {
   Seq seq(p);
   syntax::NameRoot root{syntax::NameRootIdent{}};
   if (!seq(lexemeToken(p, Tok::Dot))) return seq.fail();
@@ -30,7 +31,7 @@ using syntax::NameModifier;
 }
 
 // "(" association list ")", given back whole on any failure so the slice can be tried.
-[[gnu::noinline]] Res parseIndexOrCall(Parser& p, std::vector<NameModifier>& out) {
+[[gnu::noinline]] Res parseIndexOrCall(Parser& p, SmallVector<NameModifier>& out) {
   return attempt(p, [&](Parser& p) {
     Seq seq(p);
     syntax::PortMap arguments{};
@@ -43,7 +44,7 @@ using syntax::NameModifier;
 }
 
 // "(" directed range ")".
-[[gnu::noinline]] Res parseSliceSuffix(Parser& p, std::vector<NameModifier>& out) {
+[[gnu::noinline]] Res parseSliceSuffix(Parser& p, SmallVector<NameModifier>& out) {
   Seq seq(p);
   syntax::Range range{};
   if (!seq(symbol(p, Tok::LParen))) return seq.fail();
@@ -55,7 +56,7 @@ using syntax::NameModifier;
 
 // "'" and a designator (given back together when the word is missing or reserved), then the
 // optional argument.
-[[gnu::noinline]] Res parseAttribute(Parser& p, std::vector<NameModifier>& out) {
+[[gnu::noinline]] Res parseAttribute(Parser& p, SmallVector<NameModifier>& out) {
   Seq seq(p);
   syntax::NameModifierAttribute attribute{};
   const Res head = attempt(p, [&](Parser& p) {
@@ -87,7 +88,7 @@ Res parseNameSuffixes(Parser& p, syntax::List<NameModifier>& out) {
     return EOk;
   }
   MemoScope scope(p, Rereading::Yes);
-  std::vector<NameModifier> modifiers;
+  SmallVector<NameModifier> modifiers;
   const Res r = many(p, [&](Parser& p) {
     return choiceReserved(p, 4, [&](Parser& p, size_t form) {
       switch (form) {

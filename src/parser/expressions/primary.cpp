@@ -1,3 +1,4 @@
+#include "parser/kernel/small_vector.h"
 #include "parser/expressions/primary.h"
 
 #include <vector>
@@ -30,7 +31,7 @@ const Expression* literal(Parser& p, const syntax::Literal& l) { return p.arena-
 // "(" element associations ")": every parenthesised primary, a single expression included.
 [[gnu::noinline]] Res parseAggregatePrimary(Parser& p, const Expression*& out) {
   Seq seq(p);
-  std::vector<syntax::ElementAssociation> associations;
+  SmallVector<syntax::ElementAssociation> associations;
   if (!seq(parseParenChoiceList(p, associations))) return seq.fail();
   if (!seq(symbol(p, Tok::RParen))) return seq.fail();
   out = p.arena->make<Expression>(syntax::Aggregate{p.arena->copyList(associations)});
@@ -105,7 +106,7 @@ const Expression* literal(Parser& p, const syntax::Literal& l) { return p.arena-
   }
   Seq seq(p);
   seq(head);
-  std::vector<syntax::ElementAssociation> associations;
+  SmallVector<syntax::ElementAssociation> associations;
   if (!seq(parseElementAssociations(p, associations))) return seq.fail();
   if (!seq(symbol(p, Tok::RParen))) return seq.fail();
   out = p.arena->make<Expression>(syntax::QualifiedExpression{name, p.arena->copyList(associations)});

@@ -1,3 +1,4 @@
+#include "parser/kernel/small_vector.h"
 #include "parser/expressions/storage_object.h"
 
 #include "parser/expressions/expression.h"
@@ -24,7 +25,7 @@ Res parseIndexOrSlice(Parser& p, AssignmentTarget& out) {
 }
 
 // "(" index or slice ")", else "." directly followed by an identifier.
-Res parseStorageSuffix(Parser& p, std::vector<AssignmentTarget>& suffixes) {
+Res parseStorageSuffix(Parser& p, SmallVector<AssignmentTarget>& suffixes) {
   return alt(
       p,
       [&](Parser& p) {
@@ -54,7 +55,7 @@ Res parseStorageObject(Parser& p, syntax::StorageObject& out) {
   TrackedNesting nesting(p, scope.memo());
   if (nesting.tooDeep()) return nesting.fail();
   Seq seq(p);
-  std::vector<AssignmentTarget> suffixes;
+  SmallVector<AssignmentTarget> suffixes;
   if (!seq(parseIdentifier(p, out.objectName))) return seq.fail();
   if (!seq(many(p, [&](Parser& p) { return parseStorageSuffix(p, suffixes); }))) return seq.fail();
   out.targetSuffixes = p.arena->copyList(suffixes);
@@ -78,14 +79,14 @@ Res parseTargetSuffix(Parser& p, const Expression* first, AssignmentTarget& out)
         return r;
       },
       [&](Parser& p) {
-        std::vector<const Expression*> indices{first};
+        SmallVector<const Expression*> indices{first};
         const Res r = parseExpressionList(p, indices);
         if (isOk(r)) out = syntax::AssignmentTargetIndex{p.arena->copyList(indices)};
         return r;
       });
 }
 
-Res parseExpressionList(Parser& p, std::vector<const Expression*>& list) {
+Res parseExpressionList(Parser& p, SmallVector<const Expression*>& list) {
   return many(p, [&](Parser& p) {
     Seq seq(p);
     const Expression* next = nullptr;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "parser/kernel/small_vector.h"
 #include "parser/kernel/parser.h"
 #include "syntax/names.h"
 
@@ -22,6 +23,6 @@ Res parseOpenParenIndexOrSlice(Parser& p, syntax::AssignmentTarget& out);
 Res parseTargetSuffix(Parser& p, const syntax::Expression* first, syntax::AssignmentTarget& out);
 
 // Zero or more ", expression", appended to `list`. Never fails without consuming.
-Res parseExpressionList(Parser& p, std::vector<const syntax::Expression*>& list);
+Res parseExpressionList(Parser& p, SmallVector<const syntax::Expression*>& list);
 
 }  // namespace corvane::parser

@@ -41,6 +41,9 @@ bool greaterUnexpected(const Unexpected& a, const Unexpected& b, std::string_vie
   if (a.kind == Unexpected::Chunk && b.kind == Unexpected::Chunk && a.off == b.off) return a.ncp > b.ncp;
   // Input chunks compare as slices of the text: UTF-8 byte order is code point order.
   if (a.kind == Unexpected::Chunk && b.kind == Unexpected::Chunk) return slice(a, text) > slice(b, text);
+  // The same word at one place, or the same label, has the same text: neither is greater.
+  if (a.kind == b.kind && a.kind == Unexpected::ReservedWord && a.off == b.off && a.ncp == b.ncp) return false;
+  if (a.kind == b.kind && a.kind == Unexpected::Label && a.label == b.label) return false;
   return unexpectedText(a, text) > unexpectedText(b, text);
 }
 

@@ -1,3 +1,4 @@
+#include "parser/kernel/small_vector.h"
 #include "parser/lexical/identifiers.h"
 
 #include <vector>
@@ -61,7 +62,7 @@ Res parseLocatedIdentifier(Parser& p, syntax::Info<std::string_view>& name) {
 }
 
 Res parseIdentifierList(Parser& p, syntax::List<std::string_view>& names) {
-  std::vector<std::string_view> read;
+  SmallVector<std::string_view> read;
   Res r = commaList2(p, read, parseIdentifier);
   if (isOk(r)) names = p.arena->copyList(read);
   return r;

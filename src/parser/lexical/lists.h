@@ -19,8 +19,9 @@ namespace detail {
 // unless `atLeastOne`; then its empty failure becomes hints. After the last item the hints are the
 // item's own followed by {separator}. A separator commits the list: an item that then fails,
 // even without consuming, is a consumed error carrying the separator's hints.
-template <class T, class Item>
-Res separatedList(Parser& p, const Token& separator, bool atLeastOne, std::vector<T>& out, Item&& item) {
+template <class List, class Item>
+Res separatedList(Parser& p, const Token& separator, bool atLeastOne, List& out, Item&& item) {
+  using T = typename List::value_type;
   const State start = p.s;
   T first{};
   const Res r = item(p, first);
@@ -56,36 +57,36 @@ Res separatedList(Parser& p, const Token& separator, bool atLeastOne, std::vecto
 }  // namespace detail
 
 // Zero or more items separated by ",".
-template <class T, class Item>
-Res commaList(Parser& p, std::vector<T>& out, Item&& item) {
+template <class List, class Item>
+Res commaList(Parser& p, List& out, Item&& item) {
   return detail::separatedList(p, token(Tok::Comma), false, out, std::forward<Item>(item));
 }
 
 // One or more items separated by ",".
-template <class T, class Item>
-Res commaList2(Parser& p, std::vector<T>& out, Item&& item) {
+template <class List, class Item>
+Res commaList2(Parser& p, List& out, Item&& item) {
   return detail::separatedList(p, token(Tok::Comma), true, out, std::forward<Item>(item));
 }
 
 // Zero or more items separated by "|" (the choices of a case alternative).
-template <class T, class Item>
-Res barList(Parser& p, std::vector<T>& out, Item&& item) {
+template <class List, class Item>
+Res barList(Parser& p, List& out, Item&& item) {
   return detail::separatedList(p, token(Tok::Bar), false, out, std::forward<Item>(item));
 }
 
 // Zero or more items separated by ";" (interface lists).
-template <class T, class Item>
-Res semicolonList(Parser& p, std::vector<T>& out, Item&& item) {
+template <class List, class Item>
+Res semicolonList(Parser& p, List& out, Item&& item) {
   return detail::separatedList(p, token(Tok::Semicolon), false, out, std::forward<Item>(item));
 }
 
 // Further double-quoted pieces, each followed by the space consumer, until none follows.
 // `piece` reads one raw quoted piece (`Res piece(Parser&, T&)`).
-template <class T, class Piece>
-Res quotedPieceList(Parser& p, std::vector<T>& out, Piece&& piece) {
+template <class List, class Piece>
+Res quotedPieceList(Parser& p, List& out, Piece&& piece) {
   return many(p, [&](Parser& p) {
     Seq seq(p);
-    T text{};
+    typename List::value_type text{};
     if (!seq(piece(p, text))) return seq.fail();
     if (!seq(spaceConsumer(p))) return seq.fail();
     out.push_back(std::move(text));

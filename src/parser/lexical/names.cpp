@@ -1,3 +1,4 @@
+#include "parser/kernel/small_vector.h"
 #include "parser/lexical/names.h"
 
 #include <string>
@@ -29,7 +30,7 @@ Res identifierRoot(Parser& p, NameRoot& root) {
 // when there is more than one.
 Res stringRoot(Parser& p, NameRoot& root) {
   std::string_view first;
-  std::vector<std::string_view> more;
+  SmallVector<std::string_view> more;
   Seq seq(p);
   if (!seq(quotedText(p, first))) return seq.fail();
   if (!seq(spaceConsumer(p))) return seq.fail();
@@ -54,7 +55,7 @@ Res characterRoot(Parser& p, NameRoot& root) {
 }
 
 // "." and an identifier, or "'" and an attribute word.
-Res nameSuffix(Parser& p, std::vector<syntax::NameModifier>& suffixes) {
+Res nameSuffix(Parser& p, SmallVector<syntax::NameModifier>& suffixes) {
   auto selection = [&](Parser& q) {
     std::string_view name;
     Seq seq(q);
@@ -88,7 +89,7 @@ Res parseNameRoot(Parser& p, NameRoot& root) {
 
 Res parseSimpleName(Parser& p, syntax::Name& name) {
   std::string_view first;
-  std::vector<syntax::NameModifier> suffixes;
+  SmallVector<syntax::NameModifier> suffixes;
   Seq seq(p);
   if (!seq(parseIdentifier(p, first))) return seq.fail();
   if (!seq(many(p, [&](Parser& q) { return nameSuffix(q, suffixes); }))) return seq.fail();

@@ -1,3 +1,4 @@
+#include "parser/kernel/small_vector.h"
 #include "parser/statements/choices.h"
 
 #include <vector>
@@ -29,7 +30,7 @@ Res parseCaseMatch(Parser& p, syntax::CaseMatch& out) {
 }
 
 Res parseChoiceList(Parser& p, syntax::List<syntax::CaseMatch>& out) {
-  std::vector<syntax::CaseMatch> choices;
+  SmallVector<syntax::CaseMatch> choices;
   const Res r = barList(p, choices, parseCaseMatch);
   if (isOk(r)) out = p.arena->copyList(choices);
   return r;

@@ -1,3 +1,4 @@
+#include "parser/kernel/small_vector.h"
 #include "parser/statements/sequential_statement_list.h"
 
 #include <string_view>
@@ -39,7 +40,7 @@ Res parseSequentialStatements(Parser& p, StatementListEnd end, syntax::Statement
   NestingGuard guard(p);
   if (guard.tooDeep()) return guard.fail();
   const StatementStop stop{end};
-  std::vector<Info<OptionallyLabelled<SequentialStatement>>> statements;
+  SmallVector<Info<OptionallyLabelled<SequentialStatement>>, 4> statements;
   auto terminator = [end](Parser& q) { return statementListEnd(q, end); };
   auto statement = [&](Parser& q) {
     const syntax::SourcePos start = sourcePos(q.s);

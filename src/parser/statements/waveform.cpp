@@ -1,3 +1,4 @@
+#include "parser/kernel/small_vector.h"
 #include "parser/statements/waveform.h"
 
 #include <vector>
@@ -46,7 +47,7 @@ Res parseWaveform(Parser& p, syntax::WaveForm& out) {
   Seq seq(p);
   if (!seq(optional(p, [](Parser& p) { return reservedKw(p, Kw::Guarded); }))) return seq.fail();
   if (!seq(parseDelayMechanism(p, out.delayMechanism))) return seq.fail();
-  std::vector<syntax::WaveFormElement> elements;
+  SmallVector<syntax::WaveFormElement> elements;
   if (!seq(commaList2(p, elements, parseWaveformElement))) return seq.fail();
   out.elements = p.arena->copyList(elements);
   return seq.ok();
