@@ -16,7 +16,7 @@ Res parseFunctionBody(Parser& p, syntax::List<syntax::Info<syntax::ProcessDecl>>
 //   "is" declarative items "begin" statements "end" ["function"] [designator]
 // Without "is" the function has no body ("is" stays pending for the caller's ";"). The closing
 // designator is read and compared with nothing; the ";" after the definition is the caller's.
-// Fails without consuming only when the specification does; no recovery of its own.
+// Fails without consuming only when the function header does; no recovery of its own.
 Res parseFunctionDefinition(Parser& p, syntax::FunctionDef& out);
 
 // A procedure specification and its body, which is required:

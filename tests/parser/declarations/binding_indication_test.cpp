@@ -59,7 +59,7 @@ TEST(BindingIndication, AbsentOptionalPartsStayPending) {
 TEST(UseBindings, OptionalFormsAndTheirSemicolon) {
   struct UseCase {
     std::string input;
-    bool withSemicolon;  // parseUseBinding (component configurations) or the specification form
+    bool withSemicolon;  // parseUseBinding (component configurations) or the form inside a "for ... use" clause
     Res result;
     std::string valueOrError;
     std::string rest;
