@@ -8,11 +8,11 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
-#include <thread>
 
 #include "app/lint_lines.h"
 #include "services/project/project_parse.h"
 #include "services/project/processor_count.h"
+#include "services/threads/work_pool.h"
 
 namespace corvane::app {
 
@@ -74,22 +74,18 @@ void lintFiles(std::ostream& out, const std::vector<std::vector<std::string>>& e
   std::vector<FileOutcome> outcomes(paths.size());
   std::mutex mutex;
   std::condition_variable finished;
-  std::atomic<std::size_t> next{0};
   std::atomic<bool> stopping{false};
-  auto worker = [&] {
-    for (std::size_t k = next++; k < order.size() && !stopping; k = next++) {
-      std::size_t i = order[k];
-      FileOutcome outcome = lintOneFile(paths[i], compact);
-      {
-        std::lock_guard<std::mutex> lock(mutex);
-        outcomes[i] = std::move(outcome);
-      }
-      finished.notify_one();  // only the printing thread waits
+  // Declared after everything its work uses, so it is joined before they go.
+  services::WorkPool pool(order.size(), services::processorCount(), [&](std::size_t k) {
+    if (stopping) return;
+    std::size_t i = order[k];
+    FileOutcome outcome = lintOneFile(paths[i], compact);
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      outcomes[i] = std::move(outcome);
     }
-  };
-  std::size_t threadCount = std::min<std::size_t>(static_cast<std::size_t>(services::processorCount()), paths.size());
-  std::vector<std::jthread> workers;  // joined before the outcomes go
-  for (std::size_t t = 0; t < threadCount; ++t) workers.emplace_back(worker);
+    finished.notify_one();  // only the printing thread waits
+  });
 
   for (std::size_t i = 0; i < paths.size(); ++i) {
     FileOutcome outcome;

@@ -1,4 +1,5 @@
 #include "services/project/project_parse.h"
+#include "services/threads/work_pool.h"
 
 #include <algorithm>
 #include <atomic>
@@ -64,31 +65,25 @@ void progressReporter(std::ostream& out, OnePlaceSlot& slot, std::size_t total) 
 std::vector<TimedParse> runParseJobs(DesignFileParser parse, int threads, std::vector<ParseJob>& jobs,
                                      OnePlaceSlot* progress) {
   std::vector<TimedParse> outcomes(jobs.size());
-  std::atomic<std::size_t> next = 0;
   std::atomic<bool> failed = false;
   std::exception_ptr failure;
   std::mutex failureMutex;
-  auto worker = [&] {
-    for (std::size_t i = next++; i < jobs.size() && !failed; i = next++) {
-      ParseJob& job = jobs[i];
-      try {
-        timespec start = monotonicNow();
-        ParseResultPtr result = parse(job.file, std::move(job.text));
-        timespec end = monotonicNow();
-        if (progress != nullptr) progress->put(job.file);
-        outcomes[i] = {elapsedBetween(start, end), job.library, job.file, std::move(result)};
-      } catch (...) {
-        std::lock_guard lock(failureMutex);
-        if (!failure) failure = std::current_exception();
-        failed = true;
-      }
+  WorkPool pool(jobs.size(), threads, [&](std::size_t i) {
+    if (failed) return;
+    ParseJob& job = jobs[i];
+    try {
+      timespec start = monotonicNow();
+      ParseResultPtr result = parse(job.file, std::move(job.text));
+      timespec end = monotonicNow();
+      if (progress != nullptr) progress->put(job.file);
+      outcomes[i] = {elapsedBetween(start, end), job.library, job.file, std::move(result)};
+    } catch (...) {
+      std::lock_guard lock(failureMutex);
+      if (!failure) failure = std::current_exception();
+      failed = true;
     }
-  };
-  std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), jobs.size());
-  std::vector<std::jthread> pool;
-  pool.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) pool.emplace_back(worker);
-  pool.clear();
+  });
+  pool.wait();
   if (failure) std::rethrow_exception(failure);
   return outcomes;
 }
