@@ -5,10 +5,21 @@
 
 namespace corvane::syntax {
 
+namespace {
+
+// Chunks double from the first one up to this size: small enough that the unused end of the last
+// chunk stays small beside a tree (larger chunks left a third of a corpus's arenas unused).
+constexpr std::size_t kLargestChunk = 4096;
+
+}  // namespace
+
 void* Arena::allocateSlow(std::size_t size, std::size_t align) {
-  std::size_t header = (sizeof(Chunk) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
-  std::size_t needed = header + size + align;
-  std::size_t chunkSize = std::max(nextChunkSize_, needed);
+  const std::size_t header = (sizeof(Chunk) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+  const std::size_t needed = header + size + align;
+  // A value larger than half a chunk gets a chunk of its own, and the current chunk stays in use,
+  // so the room left in it is not thrown away.
+  const bool ownChunk = cursor_ != nullptr && needed > nextChunkSize_ / 2;
+  const std::size_t chunkSize = ownChunk ? needed : std::max(nextChunkSize_, needed);
   auto* raw = static_cast<std::byte*>(std::malloc(chunkSize));
   if (raw == nullptr) throw std::bad_alloc();
   auto* chunk = reinterpret_cast<Chunk*>(raw);
@@ -16,7 +27,11 @@ void* Arena::allocateSlow(std::size_t size, std::size_t align) {
   chunk->size = chunkSize;
   last_ = chunk;
   reserved_ += chunkSize;
-  nextChunkSize_ = std::min(nextChunkSize_ * 2, largestChunkSize);
+  if (ownChunk) {
+    const auto address = reinterpret_cast<std::uintptr_t>(raw + header);
+    return reinterpret_cast<void*>((address + (align - 1)) & ~static_cast<std::uintptr_t>(align - 1));
+  }
+  nextChunkSize_ = std::min(nextChunkSize_ * 2, std::min(largestChunkSize, kLargestChunk));
 
   cursor_ = raw + header;
   limit_ = raw + chunkSize;

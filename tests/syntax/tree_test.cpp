@@ -88,6 +88,21 @@ TEST(SyntaxTree, ArenaMovesOwnershipAndCopiesText) {
   EXPECT_EQ(list.back(), U'x');
 }
 
+TEST(SyntaxTree, ArenaHoldsLittleMoreThanItsNodes) {
+  Arena arena;
+  const char* first = static_cast<const char*>(arena.allocate(24, 8));
+  // A large value in between does not end the chunk the small ones share.
+  std::vector<char32_t> large(1 << 16, U'x');
+  arena.copyList(large);
+  const char* second = static_cast<const char*>(arena.allocate(24, 8));
+  EXPECT_EQ(second, first + 24);
+  // Many small nodes: the memory taken stays within a few percent of their size.
+  const std::size_t before = arena.reservedBytes();
+  constexpr std::size_t nodes = 20000, nodeSize = 80;
+  for (std::size_t i = 0; i < nodes; ++i) arena.allocate(nodeSize, 8);
+  EXPECT_LT(arena.reservedBytes() - before, nodes * nodeSize * 103 / 100);
+}
+
 TEST(SyntaxTree, IntegerValuesBeyondSixtyFourBits) {
   Arena arena;
   mpz_class big("123456789012345678901234567890", 10);
