@@ -52,6 +52,8 @@ const WordBuckets& wordBuckets() {
   return kBuckets;
 }
 
+char asciiLower(unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c); }
+
 }  // namespace
 
 std::span<const std::string_view> reservedWords() { return kReservedWords; }
@@ -90,23 +92,25 @@ void reservedWordKey(std::string_view word, std::string& out) {
 
 bool isReservedIn(ReservedSet set, std::string_view word) {
   // Lower-casing never makes a word shorter in characters, so a word of more characters than
-  // the longest reserved word is never reserved; ASCII words are checked without allocating.
-  if (word.size() > 4 * kLongestWord) return false;
-  bool ascii = true;
-  char buf[kLongestWord];
-  if (word.size() <= kLongestWord) {
-    for (size_t i = 0; i < word.size(); ++i) {
-      unsigned char b = static_cast<unsigned char>(word[i]);
-      if (b >= 0x80) {
-        ascii = false;
-        break;
-      }
-      buf[i] = static_cast<char>(b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
+  // the longest reserved word is never reserved, nor is a one-byte word.
+  if (word.size() < 2 || word.size() > 4 * kLongestWord) return false;
+  unsigned char any = 0;
+  for (unsigned char b : word) any |= b;
+  if (any < 0x80) {
+    // ASCII, the common case: only the reserved words of the same length and first letter can
+    // match, compared without lower-casing a copy.
+    if (word.size() > kLongestWord) return false;
+    const unsigned first = (static_cast<unsigned char>(word[0]) | 0x20) - 'a';
+    if (first >= WordBuckets::kLetters) return false;
+    const WordBuckets& b = wordBuckets();
+    const auto& row = b.start[word.size()];
+    for (size_t i = row[first]; i < row[first + 1]; ++i) {
+      const std::string_view key = b.words[i];
+      size_t k = 1;
+      while (k < key.size() && asciiLower(static_cast<unsigned char>(word[k])) == key[k]) ++k;
+      if (k == key.size()) return !(set == ReservedSet::AttributeDesignators && key == "range");
     }
-    if (ascii) return isInReservedSet(set, std::string_view(buf, word.size()));
-  } else {
-    for (unsigned char b : word) ascii = ascii && b < 0x80;
-    if (ascii) return false;
+    return false;
   }
   std::string key;
   reservedWordKey(word, key);
