@@ -71,6 +71,13 @@ Res spaceConsumer(Parser& p) {
   const Byte* q = base + p.s.off;
   // Most tokens are followed directly by the next one.
   if (q == end || kByteClass[*q] == Other) return p.okEmpty();
+  // Next most often one blank stands before the next token.
+  if (*q == ' ' && end - q >= 2 && kByteClass[q[1]] == Other) {
+    ++p.s.off;
+    ++p.s.col;
+    p.h = Hints::one(afterSpaceHint());
+    return COk;
+  }
   uint32_t line = p.s.line, col = p.s.col;
   Skipped last = Skipped::Nothing;
   for (;;) {
