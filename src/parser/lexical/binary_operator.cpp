@@ -17,6 +17,13 @@ Res wordOperatorLexeme(Parser& p, syntax::BinaryOperator& op) {
   return seq.ok();
 }
 
+bool beginsSymbolicOperator(unsigned char c) {
+  switch (c) {
+    case '*': case '/': case '<': case '>': case '=': case '+': case '-': case '&': case '?': return true;
+    default: return false;
+  }
+}
+
 // Runs as one unit: any failure gives the input back.
 Res symbolicOperatorLexeme(Parser& p, syntax::BinaryOperator& op) {
   return attempt(p, [&](Parser& q) {
@@ -37,6 +44,10 @@ Res symbolicOperatorLexeme(Parser& p, syntax::BinaryOperator& op) {
 }  // namespace
 
 Res parseBinaryOperator(Parser& p, syntax::BinaryOperator& op) {
+  // Away from the characters that begin a symbolic operator, that form fails at once where it
+  // starts, expecting nothing: the word form's failure there equals or outweighs it in the
+  // merge, and the word form's success ends the choice. So the word form alone decides.
+  if (p.atEnd() || !beginsSymbolicOperator(p.peek())) return wordOperatorLexeme(p, op);
   return alt(
       p, [&](Parser& q) { return wordOperatorLexeme(q, op); },
       [&](Parser& q) { return symbolicOperatorLexeme(q, op); });
