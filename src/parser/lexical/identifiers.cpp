@@ -44,9 +44,16 @@ Res checkNotReserved(Parser& p, ReservedSet set, std::string_view& word) {
 }
 
 Res parseIdentifier(Parser& p, std::string_view& name) {
-  return alt(
-      p, [&](Parser& q) { return checkNotReserved(q, ReservedSet::Identifiers, name); },
-      [&](Parser& q) { return lexeme(q, [&](Parser& r) { return identifierWord(r, name); }); });
+  // The ordered choice of a plain word and an extended identifier, unrolled: a reserved word
+  // fails past its end, where its error outweighs the extended identifier's failure at the
+  // start (a word never begins with its backslash), so that attempt is left out.
+  const State start = p.s;
+  const Res r = checkNotReserved(p, ReservedSet::Identifiers, name);
+  if (r != EErr || p.err.at.off > start.off) return r;
+  const Err plain = p.err;
+  const State failed = p.s;
+  return detail::altTail(p, start, plain, failed,
+                         [&](Parser& q) { return lexeme(q, [&](Parser& r) { return identifierWord(r, name); }); });
 }
 
 Res parseOptionalName(Parser& p, syntax::Opt<std::string_view>& name) {
