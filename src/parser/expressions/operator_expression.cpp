@@ -106,7 +106,8 @@ template <class ReadOperator>
   auto prefixedByWord = [&](Parser& p) { return prefixedOperand(p, o, parseWordPrefixOperator); };
   auto prefixedBySign = [&](Parser& p) { return prefixedOperand(p, o, parseSignOperator); };
   const std::string_view word = plainWordAt(p);
-  if (word.empty() || isWordPrefixOperator(word)) {
+  // A plain word keeps its length when lower-cased, so a longer one is no prefix operator.
+  if (word.empty() || (word.size() <= kLongestWordPrefixOperator && isWordPrefixOperator(word))) {
     return alt(p, prefixedByWord, prefixedBySign, [&](Parser& p) {
       o.prefixed = false;
       return parsePrimary(p, o.primary);

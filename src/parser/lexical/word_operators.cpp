@@ -35,6 +35,13 @@ constexpr auto kWordBinaryOperatorTable =
 constexpr auto kWordPrefixOperatorTable =
     wordRows(kWordPrefixOps, syntax::unaryOpText, syntax::prefixOperator);
 
+constexpr bool longestPrefixOperatorIsKnown() {
+  size_t longest = 0;
+  for (const auto& row : kWordPrefixOperatorTable) longest = row.key.size() > longest ? row.key.size() : longest;
+  return longest == kLongestWordPrefixOperator;
+}
+static_assert(longestPrefixOperatorIsKnown());
+
 template <class Operator>
 Res parseWordOperator(Parser& p, std::span<const WordRow<Operator>> table, Msg notAnOperator,
                       Operator& out) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "parser/kernel/parser.h"
@@ -16,5 +17,7 @@ Res parseWordPrefixOperator(Parser& p, syntax::PrefixOperator& out);
 
 // Whether a word, in any letter case, is a prefix operator.
 bool isWordPrefixOperator(std::string_view word);
+// Letters in the longest of those words.
+inline constexpr size_t kLongestWordPrefixOperator = 4;
 
 }  // namespace corvane::parser
