@@ -35,22 +35,32 @@ constexpr auto kWordBinaryOperatorTable =
 constexpr auto kWordPrefixOperatorTable =
     wordRows(kWordPrefixOps, syntax::unaryOpText, syntax::prefixOperator);
 
-constexpr bool longestPrefixOperatorIsKnown() {
+template <class Operator, size_t N>
+constexpr size_t longestKey(const std::array<WordRow<Operator>, N>& table) {
   size_t longest = 0;
-  for (const auto& row : kWordPrefixOperatorTable) longest = row.key.size() > longest ? row.key.size() : longest;
-  return longest == kLongestWordPrefixOperator;
+  for (const auto& row : table) longest = row.key.size() > longest ? row.key.size() : longest;
+  return longest;
 }
-static_assert(longestPrefixOperatorIsKnown());
+static_assert(longestKey(kWordPrefixOperatorTable) == kLongestWordPrefixOperator);
 
-template <class Operator>
-Res parseWordOperator(Parser& p, std::span<const WordRow<Operator>> table, Msg notAnOperator,
+bool isAscii(std::string_view word) {
+  unsigned char any = 0;
+  for (unsigned char c : word) any |= c;
+  return any < 0x80;
+}
+
+template <class Operator, size_t N>
+Res parseWordOperator(Parser& p, const std::array<WordRow<Operator>, N>& table, size_t longest, Msg notAnOperator,
                       Operator& out) {
   const State start = p.s;
   std::string_view word;
   if (wordText(p, word) == EErr) return EErr;
-  if (const std::optional<Operator> op = lookupWord(word, table)) {
-    out = *op;
-    return COk;
+  // An ASCII word keeps its length when lower-cased: a longer one than every operator is none.
+  if (word.size() <= longest || !isAscii(word)) {
+    if (const std::optional<Operator> op = lookupWord<Operator>(word, std::span<const WordRow<Operator>>(table))) {
+      out = *op;
+      return COk;
+    }
   }
   failWith(p, notAnOperator);  // at the end of the word, which outranks failures at its start
   p.s = start;
@@ -60,7 +70,8 @@ Res parseWordOperator(Parser& p, std::span<const WordRow<Operator>> table, Msg n
 }  // namespace
 
 Res parseWordBinaryOperator(Parser& p, syntax::BinaryOperator& out) {
-  return parseWordOperator<syntax::BinaryOperator>(p, kWordBinaryOperatorTable, Msg::ErrorParsingOperator, out);
+  static constexpr size_t kLongest = longestKey(kWordBinaryOperatorTable);
+  return parseWordOperator(p, kWordBinaryOperatorTable, kLongest, Msg::ErrorParsingOperator, out);
 }
 
 bool isWordPrefixOperator(std::string_view word) {
@@ -68,8 +79,8 @@ bool isWordPrefixOperator(std::string_view word) {
 }
 
 Res parseWordPrefixOperator(Parser& p, syntax::PrefixOperator& out) {
-  return parseWordOperator<syntax::PrefixOperator>(p, kWordPrefixOperatorTable, Msg::ErrorParsingPrefixOperator,
-                                                   out);
+  return parseWordOperator(p, kWordPrefixOperatorTable, kLongestWordPrefixOperator, Msg::ErrorParsingPrefixOperator,
+                           out);
 }
 
 }  // namespace corvane::parser
