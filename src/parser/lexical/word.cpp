@@ -21,6 +21,13 @@ constexpr std::array<ByteClass, 256> kByteClass = [] {
   return t;
 }();
 
+// Letters, digits and underscores: the bytes a word goes on with without a Unicode lookup.
+constexpr std::array<bool, 256> kAsciiWordByte = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0; c < 256; ++c) t[c] = kByteClass[c] == Letter || kByteClass[c] == DigitOrUnderscore;
+  return t;
+}();
+
 [[gnu::noinline]] Res failNoWord(Parser& p) {
   static const ExpSet kExpected = [] {
     ExpSet s = ExpSet::of(internToken("_"));
@@ -53,7 +60,7 @@ Res wordText(Parser& p, std::string_view& word) {
   uint32_t codePoints = 1;
   for (;;) {
     const uint32_t runStart = i;
-    while (i < size && (kByteClass[bytes[i]] == Letter || kByteClass[bytes[i]] == DigitOrUnderscore)) ++i;
+    while (i < size && kAsciiWordByte[bytes[i]]) ++i;
     codePoints += i - runStart;
     if (i == size || kByteClass[bytes[i]] != NonAscii || !isIdentChar(decodeAt(text, i, len))) break;
     i += len;
