@@ -45,8 +45,8 @@ Res checkNotReserved(Parser& p, ReservedSet set, std::string_view& word) {
 
 Res parseIdentifier(Parser& p, std::string_view& name) {
   // The ordered choice of a plain word and an extended identifier, unrolled: a reserved word
-  // fails past its end, where its error outweighs the extended identifier's failure at the
-  // start (a word never begins with its backslash), so that attempt is left out.
+  // fails past its end, which outweighs the extended identifier's failure at the start (that
+  // form begins with a backslash, which no word does), so that attempt is left out.
   const State start = p.s;
   const Res r = checkNotReserved(p, ReservedSet::Identifiers, name);
   if (r != EErr || p.err.at.off > start.off) return r;
