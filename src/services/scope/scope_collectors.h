@@ -20,13 +20,20 @@ std::vector<Located<syntax::Architecture>> collectArchitectures(const syntax::De
 std::vector<Located<syntax::PackageBody>> collectPackageBodies(const syntax::DesignFile& items);
 std::vector<Located<syntax::Package>> collectPackages(const syntax::DesignFile& items);
 
+inline const syntax::List<syntax::Info<syntax::PackageBodyDecl>>& declarationsOf(const syntax::PackageBody& body) {
+  return body.packageBodyDecls;
+}
+inline const syntax::List<syntax::Info<syntax::PackageDecl>>& declarationsOf(const syntax::Package& package) {
+  return package.packageDecls;
+}
+
 // The payloads of the declarative items of one kind (`Item` is an alternative
-// such as syntax::PackageBodyTypeDecl) of every package body, resp. package.
-template <class Item, class Payload>
-std::vector<Located<Payload>> collectPackageBodyItems(const syntax::DesignFile& items, Payload Item::*payload) {
+// such as syntax::PackageTypeDecl) of the given units, each with its item's span.
+template <class Unit, class Item, class Payload>
+std::vector<Located<Payload>> collectDeclarations(const std::vector<Located<Unit>>& units, Payload Item::*payload) {
   std::vector<Located<Payload>> out;
-  for (const auto& body : collectPackageBodies(items)) {
-    for (const auto& declaration : body.infoValue->packageBodyDecls) {
+  for (const auto& unit : units) {
+    for (const auto& declaration : declarationsOf(*unit.infoValue)) {
       if (const auto* item = std::get_if<Item>(&declaration.infoValue)) {
         out.push_back({declaration.infoStart, declaration.infoEnd, &(item->*payload)});
       }
@@ -36,16 +43,13 @@ std::vector<Located<Payload>> collectPackageBodyItems(const syntax::DesignFile& 
 }
 
 template <class Item, class Payload>
+std::vector<Located<Payload>> collectPackageBodyItems(const syntax::DesignFile& items, Payload Item::*payload) {
+  return collectDeclarations(collectPackageBodies(items), payload);
+}
+
+template <class Item, class Payload>
 std::vector<Located<Payload>> collectPackageItems(const syntax::DesignFile& items, Payload Item::*payload) {
-  std::vector<Located<Payload>> out;
-  for (const auto& package : collectPackages(items)) {
-    for (const auto& declaration : package.infoValue->packageDecls) {
-      if (const auto* item = std::get_if<Item>(&declaration.infoValue)) {
-        out.push_back({declaration.infoStart, declaration.infoEnd, &(item->*payload)});
-      }
-    }
-  }
-  return out;
+  return collectDeclarations(collectPackages(items), payload);
 }
 
 std::vector<Located<LabelledInstantiation>> collectInstantiations(const syntax::DesignFile& items);
