@@ -1,0 +1,58 @@
+#pragma once
+
+// The project the whole-project benchmarks run on: the directory named by the
+// environment variable CORVANE_BENCH_PROJECT (a corvane-config.yaml and its
+// sources, e.g. written by bench/generate_project.py), parsed once on all cores.
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "services/config/config.h"
+#include "services/project/project_parse.h"
+#include "services/project/source_discovery.h"
+
+namespace corvane::bench {
+
+struct BenchProject {
+  std::string root;
+  services::SourceKeys keys;
+  std::vector<services::LibraryParse> parses;
+};
+
+inline const BenchProject& benchProject() {
+  static const BenchProject project = [] {
+    const char* root = std::getenv("CORVANE_BENCH_PROJECT");
+    if (root == nullptr) {
+      std::fprintf(stderr, "set CORVANE_BENCH_PROJECT to a project directory (bench/generate_project.py writes one)\n");
+      std::exit(2);
+    }
+    auto loaded = services::loadConfigFile(std::string(root) + "/" + services::kConfigFileName);
+    if (auto* error = std::get_if<std::string>(&loaded)) {
+      std::fprintf(stderr, "%s\n", error->c_str());
+      std::exit(2);
+    }
+    const services::Config& config = std::get<services::LoadedConfig>(loaded).config;
+    auto files = services::findVhdlFiles(root, services::homeDirectory(),
+                                         services::configuredLibraryPaths(config.Libraries));
+    services::SourceKeys keys(root);
+    auto parses = services::parseFileQuiet(keys, files);
+    return BenchProject{root, keys, std::move(parses)};
+  }();
+  return project;
+}
+
+// Resident memory of this process in MiB (VmRSS).
+inline double residentMiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  }
+  return 0;
+}
+
+}  // namespace corvane::bench
