@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -45,6 +46,39 @@ Decoded<std::vector<T>> decodeList(const nlohmann::json& value, ReadElement read
 DecodeFailure notARecord(const nlohmann::json& value);
 
 DecodeFailure listMismatch(const nlohmann::json& value);
+
+// Reads the record's fields in order, stopping at the first failure.
+class FieldReader {
+ public:
+  explicit FieldReader(const nlohmann::json& object) : object_(object) {}
+
+  template <class T, class Decode>
+  void read(std::string_view name, T& field, Decode decode) {
+    if (failure_) return;
+    const nlohmann::json* member = findMember(object_, name);
+    if (member == nullptr) {
+      failure_ = missingKey(name);
+      return;
+    }
+    auto decoded = decode(*member);
+    if (auto* failure = std::get_if<0>(&decoded)) {
+      failure_ = DecodeFailure{std::move(*failure)};
+    } else {
+      field = std::move(std::get<1>(decoded));
+    }
+  }
+
+  // The record, or the first failure.
+  template <class T>
+  Decoded<T> result(T record) {
+    if (failure_) return std::move(*failure_);
+    return record;
+  }
+
+ private:
+  const nlohmann::json& object_;
+  std::optional<DecodeFailure> failure_;
+};
 
 template <class T, class ReadElement>
 Decoded<std::vector<T>> decodeList(const nlohmann::json& value, ReadElement readElement) {

@@ -9,38 +9,6 @@
 namespace corvane::app::jsonrpc {
 namespace {
 
-// Reads the record's fields in order, stopping at the first failure.
-class FieldReader {
- public:
-  explicit FieldReader(const nlohmann::json& object) : object_(object) {}
-
-  template <class T, class Decode>
-  void read(std::string_view name, T& field, Decode decode) {
-    if (failure_) return;
-    const nlohmann::json* member = findMember(object_, name);
-    if (member == nullptr) {
-      failure_ = missingKey(name);
-      return;
-    }
-    auto decoded = decode(*member);
-    if (auto* failure = std::get_if<0>(&decoded)) {
-      failure_ = DecodeFailure{std::move(*failure)};
-    } else {
-      field = std::move(std::get<1>(decoded));
-    }
-  }
-
-  template <class T>
-  Decoded<T> result(T record) {
-    if (failure_) return std::move(*failure_);
-    return record;
-  }
-
- private:
-  const nlohmann::json& object_;
-  std::optional<DecodeFailure> failure_;
-};
-
 auto decodeStringAs(std::string_view typeName) {
   return [typeName](const nlohmann::json& value) { return decodeString(value, typeName); };
 }
