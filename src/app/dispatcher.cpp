@@ -2,10 +2,13 @@
 
 #include <iostream>
 
+#include "app/client_command.h"
 #include "app/config_summary.h"
 #include "app/lint_command.h"
 #include "app/lint_inputs.h"
 #include "app/project_configuration.h"
+#include "app/reported_failure.h"
+#include "app/rpc_command.h"
 #include "app/version.h"
 
 namespace corvane::app {
@@ -18,6 +21,11 @@ std::string notAvailable(const char* word) { return std::string("The ") + word +
 struct CommandRunner {
   const std::optional<ProjectConfiguration>& configuration;
 
+  std::optional<std::string> configurationDirectory() const {
+    if (!configuration) return std::nullopt;
+    return configuration->directory;
+  }
+
   CommandResult operator()(const CTagsOptions&) const { return notAvailable("ctags"); }
   // Patterns are matched in the project's directory when a configuration file applies.
   CommandResult operator()(const LintOptions& options) const {
@@ -27,8 +35,15 @@ struct CommandRunner {
   }
   CommandResult operator()(const ServerOptions&) const { return notAvailable("server"); }
   CommandResult operator()(const LSPOptions&) const { return notAvailable("lsp"); }
-  CommandResult operator()(const ClientOptions&) const { return notAvailable("client"); }
-  CommandResult operator()(const RPCOptions&) const { return notAvailable("rpc"); }
+  // The socket clients stay in the working directory; the socket is found beside the configuration.
+  CommandResult operator()(const ClientOptions& options) const {
+    if (!clientMain(options.socket, options.command, configurationDirectory(), std::cout)) throw ReportedFailure();
+    return std::nullopt;
+  }
+  CommandResult operator()(const RPCOptions& options) const {
+    if (!runRpcCommand(options, configurationDirectory(), std::cout)) throw ReportedFailure();
+    return std::nullopt;
+  }
   CommandResult operator()(const CheckConfig&) const {
     checkConfigCommand(std::cout, configuration);
     return std::nullopt;

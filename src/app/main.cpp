@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/dispatcher.h"
+#include "app/reported_failure.h"
 #include "app/terminal_output.h"
 
 namespace {
@@ -40,6 +41,9 @@ int main(int argc, char** argv) {
     int status = mainAction(argc, argv);
     std::cout.flush();
     return status;
+  } catch (const corvane::app::ReportedFailure&) {
+    std::cout.flush();
+    return 1;
   } catch (const std::exception& failure) {
     std::cout.flush();
     std::cerr << programName(argc > 0 ? argv[0] : nullptr) << ": " << failure.what() << '\n';

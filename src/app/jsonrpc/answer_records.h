@@ -1,0 +1,24 @@
+#pragma once
+
+// The answers of the editor queries as the client reads them: lists of definition locations
+// ("references", "definitions") and of completion entries ("completions"). Each element is checked
+// field by field and kept as an object holding exactly the record's members, ready to print.
+
+#include <nlohmann/json.hpp>
+
+#include "app/jsonrpc/json_fields.h"
+
+namespace corvane::app::jsonrpc {
+
+// Objects of "locFName" (a string) and "locLine" (an integer).
+Decoded<nlohmann::json> locListFromJSON(const nlohmann::json& value);
+
+// Objects of "insertionText", "menuText", "kind", "extra" (strings), "detailed" (a string, or
+// null when absent) and "kindEnum" (one of the twelve completion kind names).
+Decoded<nlohmann::json> completionListFromJSON(const nlohmann::json& value);
+
+// The JSON object of a request location: "file", "contents", "line", "column".
+nlohmann::json requestLocationJSON(const std::string& file, const std::string& contents, std::int64_t line,
+                                   std::int64_t column);
+
+}  // namespace corvane::app::jsonrpc

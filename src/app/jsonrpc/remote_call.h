@@ -1,0 +1,82 @@
+#pragma once
+
+// Remote calls of the socket protocol: one JSON-RPC 2.0 request per call, its reply read as the
+// call's result or as an error.
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "app/jsonrpc/json_fields.h"
+#include "app/jsonrpc/rpc_connection.h"
+
+namespace corvane::app::jsonrpc {
+
+// The error of a call: the server's error object, or one the client makes itself (code -31999,
+// no data) when the reply cannot be used.
+struct RemoteError {
+  std::int64_t code = 0;
+  std::string message;
+  std::optional<nlohmann::json> data;
+  bool operator==(const RemoteError&) const = default;
+};
+
+inline constexpr std::int64_t kClientErrorCode = -31999;
+
+// No reply value arrived: the connection ended first, or what came was no JSON value.
+struct ReplyFailure {
+  std::string message;
+  bool operator==(const ReplyFailure&) const = default;
+};
+
+inline constexpr std::string_view kOutOfInputData = "Out of input data";
+inline constexpr std::string_view parsingErrorPrefix = "Parsing error: ";
+inline constexpr std::string_view rpcErrorPrefix = "RPC error: ";
+
+// The result of a call whose answer carries no value ("kill", "parse").
+struct NoResult {
+  bool operator==(const NoResult&) const = default;
+};
+
+template <class T>
+using RequestOutcome = std::variant<ReplyFailure, RemoteError, T>;
+
+// A prepared call: building one sends nothing.
+template <class T>
+struct RemoteCall {
+  std::string method;
+  nlohmann::json params = nlohmann::json::object();  // by name; not sent when empty
+  bool notification = false;                          // sent without an id
+  std::function<Decoded<T>(const nlohmann::json&)> readResult;
+};
+
+// The request text of a call: compact JSON, members in the order "jsonrpc", "params", "method",
+// "id"; the id is 1.
+std::string requestText(const std::string& method, const nlohmann::json& params, bool notification);
+
+// The reply's payload: its "result" value, or the server's error object, or the client's own error
+// when the reply is no usable response or (for a call with an id) answers another id.
+std::variant<RemoteError, nlohmann::json> responsePayload(const nlohmann::json& reply, bool notification);
+
+// The client's error for a result that does not read as the call's result type.
+RemoteError wrongResultType(const DecodeFailure& failure);
+
+// Writes the call's request whole, then reads one reply value.
+template <class T>
+RequestOutcome<T> runRpcRequest(RpcConnection& connection, const RemoteCall<T>& call) {
+  connection.writeAll(requestText(call.method, call.params, call.notification));
+  std::optional<nlohmann::json> reply = connection.readReply();
+  if (!reply) return ReplyFailure{std::string(kOutOfInputData)};
+  auto payload = responsePayload(*reply, call.notification);
+  if (auto* error = std::get_if<RemoteError>(&payload)) return std::move(*error);
+  if (!call.readResult) return T{};
+  Decoded<T> result = call.readResult(std::get<nlohmann::json>(payload));
+  if (auto* failure = std::get_if<DecodeFailure>(&result)) return wrongResultType(*failure);
+  return std::move(std::get<T>(result));
+}
+
+}  // namespace corvane::app::jsonrpc

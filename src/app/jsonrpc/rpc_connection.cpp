@@ -1,0 +1,62 @@
+#include "app/jsonrpc/rpc_connection.h"
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+#include "app/jsonrpc/descriptor_chunks.h"
+#include "app/jsonrpc/json_value_reader.h"
+#include "services/io/io_error.h"
+
+namespace corvane::app::jsonrpc {
+
+std::size_t maxSocketPathBytes() { return sizeof(sockaddr_un{}.sun_path) - 1; }
+
+RpcConnection::RpcConnection(const std::string& path) : path_(path) {
+  if (path.size() > maxSocketPathBytes())
+    throw std::runtime_error(path + ": connect: the socket path is longer than the " +
+                             std::to_string(maxSocketPathBytes()) + " bytes a socket address holds");
+  fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd_ < 0) throw services::IoError(path, "socket", errno);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, path.data(), path.size());
+  int result;
+  do {
+    result = ::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+  } while (result < 0 && errno == EINTR);
+  if (result < 0) {
+    int error = errno;
+    ::close(fd_);
+    fd_ = -1;
+    throw services::IoError(path, "connect", error);
+  }
+}
+
+RpcConnection::~RpcConnection() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void RpcConnection::writeAll(std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      throw services::IoError(path_, "hPutBuf", errno);
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+std::optional<nlohmann::json> RpcConnection::readReply() {
+  DescriptorChunks chunks(fd_, path_);
+  ValueOutcome outcome = readJsonValue(chunks);
+  if (auto* value = std::get_if<nlohmann::json>(&outcome)) return std::move(*value);
+  return std::nullopt;
+}
+
+}  // namespace corvane::app::jsonrpc

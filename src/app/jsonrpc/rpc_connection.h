@@ -1,0 +1,48 @@
+#pragma once
+
+// The client's end of the socket: one connection per call, a request written whole, the first
+// JSON value of the reply read as it arrives.
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvane::app::jsonrpc {
+
+// A connected Unix-domain stream socket, closed when the object goes.
+class RpcConnection {
+ public:
+  // Connects to the socket file at `path` (relative to the working directory). A path too long
+  // for a socket address is refused before anything is written into one (std::runtime_error);
+  // a failure to create or connect the socket throws services::IoError naming the path.
+  explicit RpcConnection(const std::string& path);
+  ~RpcConnection();
+  RpcConnection(const RpcConnection&) = delete;
+  RpcConnection& operator=(const RpcConnection&) = delete;
+
+  // Writes the bytes whole; a failed write (the server has gone) throws services::IoError and
+  // does not raise the broken-pipe signal.
+  void writeAll(std::string_view bytes);
+
+  // The first JSON value the server sends; nothing when the connection ends first or what arrives
+  // is no JSON value. Reads nothing after the read that completes the value. A failed read throws.
+  std::optional<nlohmann::json> readReply();
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+};
+
+// The longest socket path an address holds (its terminating zero byte aside).
+std::size_t maxSocketPathBytes();
+
+// Opens a connection to `path`, lends it to `use` and closes it, also when `use` throws.
+template <class Use>
+auto connectRpcSocket(const std::string& path, Use use) {
+  RpcConnection connection(path);
+  return use(connection);
+}
+
+}  // namespace corvane::app::jsonrpc

@@ -1,0 +1,46 @@
+#pragma once
+
+// The texts the `rpc` command prints for the outcome of a call: "Parsing error: " and the
+// message when no reply arrived, "RPC error: " and the error in record notation for an error, and
+// the result as indented JSON otherwise. No text ends with a line feed.
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "app/jsonrpc/json_text.h"
+#include "app/jsonrpc/remote_call.h"
+#include "app/jsonrpc/wire_records.h"
+
+namespace corvane::app::jsonrpc {
+
+// RpcError {errCode = -32601, errMsg = "Method not found", errData = Nothing}
+std::string renderRemoteError(const RemoteError& error);
+
+// The data of an error in value notation: Null, Bool True, String "x", Number (-1.0),
+// Array [..], Object (fromList [("k",..)]).
+std::string jsonValueNotation(const nlohmann::json& value);
+
+// The display of a number's magnitude: 0.0, 0.5, 1234567.0, 1.0e-2, 1.0e7.
+std::string numberDisplay(const nlohmann::json& number);
+
+std::string printFailure(const ReplyFailure& failure);
+
+template <class T, class ToJson>
+std::string printOutcome(const RequestOutcome<T>& outcome, ToJson toJson) {
+  if (const auto* failure = std::get_if<ReplyFailure>(&outcome)) return printFailure(*failure);
+  if (const auto* error = std::get_if<RemoteError>(&outcome)) return std::string(rpcErrorPrefix) + renderRemoteError(*error);
+  return indentedJson(toJson(std::get<T>(outcome)));
+}
+
+std::string printInfoResult(const RequestOutcome<ServerInfo>& outcome);
+std::string printLintResult(const RequestOutcome<std::vector<Lint>>& outcome);
+// Calls whose answer carries no value: "[]".
+std::string printResult3(const RequestOutcome<NoResult>& outcome);
+// Lists of locations (printResult4) and of completion entries (printResult5), as the calls read
+// them.
+std::string printResult4(const RequestOutcome<nlohmann::json>& outcome);
+inline std::string printResult5(const RequestOutcome<nlohmann::json>& outcome) { return printResult4(outcome); }
+
+}  // namespace corvane::app::jsonrpc

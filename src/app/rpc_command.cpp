@@ -1,0 +1,77 @@
+#include "app/rpc_command.h"
+
+#include "app/client_inputs.h"
+#include "app/jsonrpc/answer_records.h"
+#include "app/jsonrpc/remote_calls.h"
+#include "app/jsonrpc/rpc_printers.h"
+
+namespace corvane::app {
+namespace {
+
+using namespace jsonrpc;
+
+struct QueryText {
+  std::string text;
+  bool succeeded = true;
+};
+
+template <class T>
+RequestOutcome<T> runCall(const std::string& socketPath, const RemoteCall<T>& call) {
+  return connectRpcSocket(socketPath, [&call](RpcConnection& connection) { return runRpcRequest(connection, call); });
+}
+
+template <class T, class Print>
+QueryText runAndPrint(const std::string& socketPath, const RemoteCall<T>& call, Print print) {
+  RequestOutcome<T> outcome = runCall(socketPath, call);
+  return {print(outcome), std::holds_alternative<T>(outcome)};
+}
+
+nlohmann::json locationOf(const Pos& pos) {
+  std::string contents = readStandardInputText();
+  return requestLocationJSON(absoluteClientPath(pos.file), contents, pos.line, pos.column);
+}
+
+// Every query gathers its inputs before it connects, so that a server never waits on a user
+// still typing the text.
+struct RunQuery {
+  const std::string& socketPath;
+
+  QueryText operator()(const RpcInfo&) const { return runAndPrint(socketPath, infoRequest(), printInfoResult); }
+  QueryText operator()(const RpcKill&) const {
+    RequestOutcome<NoResult> outcome = runCall(socketPath, killRequest());
+    // The server ends the connection as it stops: that is what was asked for.
+    if (std::holds_alternative<ReplyFailure>(outcome)) outcome = NoResult{};
+    return {printResult3(outcome), !std::holds_alternative<RemoteError>(outcome)};
+  }
+  QueryText operator()(const RpcLint& query) const {
+    std::string path = absoluteClientPath(query.file);
+    std::string contents = readStandardInputText();
+    return runAndPrint(socketPath, lintRequest(contents, path), printLintResult);
+  }
+  QueryText operator()(const RpcReferences& query) const {
+    return runAndPrint(socketPath, referencesRequest(query.identifier), printResult4);
+  }
+  QueryText operator()(const RpcImpreciseDefs& query) const {
+    return runAndPrint(socketPath, definitionsByIdentRequest(query.identifier), printResult4);
+  }
+  QueryText operator()(const RpcCompletions& query) const {
+    return runAndPrint(socketPath, completionsRequest(locationOf(query.pos)), printResult5);
+  }
+  QueryText operator()(const RpcDefinitions& query) const {
+    return runAndPrint(socketPath, definitionsByLocationRequest(locationOf(query.pos)), printResult4);
+  }
+  QueryText operator()(const RpcParse& query) const {
+    return runAndPrint(socketPath, parseRequest(query.file), printResult3);
+  }
+};
+
+}  // namespace
+
+bool runRpcCommand(const RPCOptions& options, const std::optional<std::string>& configDirectory, std::ostream& out) {
+  std::string socketPath = clientSocketPath(options.rpcSocket, configDirectory);
+  QueryText shown = std::visit(RunQuery{socketPath}, options.rpcAction);
+  out << shown.text << '\n';
+  return shown.succeeded;
+}
+
+}  // namespace corvane::app
