@@ -6,6 +6,7 @@
 #include "app/lint_command.h"
 #include "app/lint_inputs.h"
 #include "app/project_configuration.h"
+#include "app/tags_command.h"
 #include "app/version.h"
 
 namespace corvane::app {
@@ -18,7 +19,10 @@ std::string notAvailable(const char* word) { return std::string("The ") + word +
 struct CommandRunner {
   const std::optional<ProjectConfiguration>& configuration;
 
-  CommandResult operator()(const CTagsOptions&) const { return notAvailable("ctags"); }
+  // Works in the starting directory whatever the configuration; only its tag kinds count.
+  CommandResult operator()(const CTagsOptions& options) const {
+    return runTagsCommand(options, configuration ? &configuration->loaded.config : nullptr);
+  }
   // Patterns are matched in the project's directory when a configuration file applies.
   CommandResult operator()(const LintOptions& options) const {
     if (configuration) enterConfigurationDirectory(*configuration);

@@ -19,8 +19,9 @@ inline constexpr std::string_view kResetSequence = "\x1b[0m";
 // sequences are written whatever the output is connected to.
 void printColouredLine(std::ostream& out, Colour colour, std::string_view text);
 
-// Writes the text to standard output for the path "-", else to the file, created or emptied.
-// A file that cannot be opened or written throws services::IoError naming the path.
+// Writes the text to standard output for the path "-", else in place of the file (see
+// services::replaceFile): a failure throws services::IoError naming the path and leaves the old
+// file as it was.
 void writeTextOutput(const std::string& path, std::string_view text);
 
 }  // namespace corvane::app
