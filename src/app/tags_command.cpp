@@ -72,13 +72,17 @@ TaggedFiles tagFiles(const services::TagKinds& kinds, const std::vector<std::str
     pool.wait();
   }
 
-  std::vector<std::string> lines;
+  std::size_t count = 0;
   for (FileTags& outcome : outcomes) {
     if (outcome.failure) std::rethrow_exception(outcome.failure);
     if (outcome.parseFailure) return {{}, std::move(outcome.parseFailure)};
+    count += outcome.lines.size();
+  }
+  std::vector<std::string> lines;
+  lines.reserve(count);
+  for (FileTags& outcome : outcomes)
     lines.insert(lines.end(), std::make_move_iterator(outcome.lines.begin()),
                  std::make_move_iterator(outcome.lines.end()));
-  }
   return {services::tagsText(std::move(lines)), std::nullopt};
 }
 
