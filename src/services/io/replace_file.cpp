@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "services/io/io_error.h"
+#include "services/io/write_all.h"
 
 namespace corvane::services {
 
@@ -37,18 +38,6 @@ mode_t modeFor(const std::string& target) {
   return 0666 & ~mask;
 }
 
-bool writeAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    ssize_t written = ::write(fd, text.data(), text.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
 }  // namespace
 
 void replaceFile(const std::string& path, std::string_view text) {
@@ -66,7 +55,11 @@ void replaceFile(const std::string& path, std::string_view text) {
     throw IoError(path, operation, error);
   };
   if (::fchmod(fd, modeFor(target)) != 0) fail("setFileMode");
-  if (!writeAll(fd, text) || ::fsync(fd) != 0) fail("hPutStr");
+  if (int error = writeAll(fd, text); error != 0) {
+    errno = error;
+    fail("hPutStr");
+  }
+  if (::fsync(fd) != 0) fail("hPutStr");
   if (::close(fd) != 0) {
     int error = errno;
     ::unlink(temporary.c_str());
