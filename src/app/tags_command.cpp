@@ -83,14 +83,15 @@ TaggedFiles tagFiles(const services::TagKinds& kinds, const std::vector<std::str
   for (FileTags& outcome : outcomes)
     lines.insert(lines.end(), std::make_move_iterator(outcome.lines.begin()),
                  std::make_move_iterator(outcome.lines.end()));
-  return {services::tagsText(std::move(lines)), std::nullopt};
+  services::sortTagLines(lines);
+  return {std::move(lines), std::nullopt};
 }
 
 CommandResult runTagsCommand(const CTagsOptions& options, const services::Config* config) {
   std::vector<std::string> paths = expandLintInputs({options.tagsInput.value_or(kDefaultTagsPattern)}).front();
   TaggedFiles tagged = tagFiles(chooseTagKinds(options, config), paths);
   if (tagged.failure) return tagged.failure;
-  writeTextOutput(options.tagsOutput.value_or(kDefaultTagsFile), tagged.text);
+  writeLinesOutput(options.tagsOutput.value_or(kDefaultTagsFile), tagged.lines);
   return std::nullopt;
 }
 

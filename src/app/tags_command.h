@@ -15,9 +15,10 @@ namespace corvane::app {
 // else the default letters. The two sources are never merged.
 services::TagKinds chooseTagKinds(const CTagsOptions& options, const services::Config* config);
 
-// The tags text of the files, or the failure of the first of them whose parse failed.
+// The sorted tag lines of the files (each without its line feed), or the failure of the first of
+// them whose parse failed.
 struct TaggedFiles {
-  std::string text;
+  std::vector<std::string> lines;
   std::optional<std::string> failure;  // the structural text of that parse error
 };
 

@@ -22,4 +22,17 @@ void writeTextOutput(const std::string& path, std::string_view text) {
   services::replaceFile(path, text);
 }
 
+void writeLinesOutput(const std::string& path, const std::vector<std::string>& lines) {
+  if (path == "-") {
+    for (const std::string& line : lines) std::cout << line << '\n';
+    return;
+  }
+  services::FileReplacement replacement(path);
+  for (const std::string& line : lines) {
+    replacement.write(line);
+    replacement.write("\n");
+  }
+  replacement.commit();
+}
+
 }  // namespace corvane::app

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvane::app {
 
@@ -23,5 +24,8 @@ void printColouredLine(std::ostream& out, Colour colour, std::string_view text);
 // services::replaceFile): a failure throws services::IoError naming the path and leaves the old
 // file as it was.
 void writeTextOutput(const std::string& path, std::string_view text);
+
+// The same for text given as lines, each written with a line feed after it.
+void writeLinesOutput(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace corvane::app

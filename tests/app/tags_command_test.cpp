@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "services/io/io_error.h"
 #include "services/temp_dir.h"
 
@@ -37,14 +39,15 @@ TEST(TagsCommand, TheFirstFailingFileInMatchOrderDecides) {
 
   TaggedFiles ok = tagFiles(TagKindString{"e"}, {bigGood, good, bigGood});
   EXPECT_FALSE(ok.failure);
-  EXPECT_EQ(std::count(ok.text.begin(), ok.text.end(), '\n'), 6001);
+  EXPECT_EQ(ok.lines.size(), 6001u);
+  EXPECT_TRUE(std::is_sorted(ok.lines.begin(), ok.lines.end()));
 
   for (const auto& paths : {std::vector<std::string>{good, broken, bigBroken, unreadable},
                             std::vector<std::string>{bigGood, broken, unreadable, bigBroken}}) {
     TaggedFiles failed = tagFiles(TagKindString{"e"}, paths);
     ASSERT_TRUE(failed.failure);
     EXPECT_NE(failed.failure->find("sourceName = \"" + broken + "\""), std::string::npos) << *failed.failure;
-    EXPECT_EQ(failed.text, "");
+    EXPECT_TRUE(failed.lines.empty());
   }
   EXPECT_THROW(tagFiles(TagKindString{"e"}, {good, unreadable, broken}), corvane::services::IoError);
 }

@@ -12,6 +12,7 @@
 
 namespace {
 
+using corvane::services::FileReplacement;
 using corvane::services::IoError;
 using corvane::services::replaceFile;
 using corvane::testing::TempDir;
@@ -59,7 +60,15 @@ TEST(ReplaceFile, FailuresLeaveTheOldFileAndNothingBeside) {
   EXPECT_THROW(replaceFile("", "x"), IoError);
   EXPECT_THROW(replaceFile(dir.path() + "/", "x"), IoError);
   EXPECT_EQ(readFile(dir / "taken/inside"), "x");
-  EXPECT_EQ(entriesIn(dir.path()), 1u);
+
+  // A replacement given up before its commit (its producer failed, say) changes nothing.
+  std::string tags = dir.write("tags", "old");
+  {
+    FileReplacement abandoned(tags);
+    abandoned.write(std::string(100000, 'x'));
+  }
+  EXPECT_EQ(readFile(tags), "old");
+  EXPECT_EQ(entriesIn(dir.path()), 2u);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <memory>
 
 #include "services/io/io_error.h"
@@ -15,6 +14,8 @@
 namespace corvane::services {
 
 namespace {
+
+constexpr std::size_t kBufferSize = 1 << 16;
 
 // The file that is to be replaced: the path, or the file a symbolic link at the path names.
 std::string resolvedTarget(const std::string& path) {
@@ -40,36 +41,67 @@ mode_t modeFor(const std::string& target) {
 
 }  // namespace
 
-void replaceFile(const std::string& path, std::string_view text) {
+FileReplacement::FileReplacement(const std::string& path) : path_(path) {
   if (path.empty() || path.back() == '/') throw IoError(path, "openFile", path.empty() ? ENOENT : EISDIR);
-  std::string target = resolvedTarget(path);
-  std::string name = target.substr(target.rfind('/') + 1);
-  std::string temporary = directoryOf(target) + "/." + name + ".XXXXXX";
-  int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) throw IoError(path, "openFile", errno);
-
-  auto fail = [&](const char* operation) {
+  target_ = resolvedTarget(path);
+  temporary_ = directoryOf(target_) + "/." + target_.substr(target_.rfind('/') + 1) + ".XXXXXX";
+  fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
+  if (fd_ < 0) throw IoError(path, "openFile", errno);
+  if (::fchmod(fd_, modeFor(target_)) != 0) {
     int error = errno;
-    ::close(fd);
-    ::unlink(temporary.c_str());
-    throw IoError(path, operation, error);
-  };
-  if (::fchmod(fd, modeFor(target)) != 0) fail("setFileMode");
-  if (int error = writeAll(fd, text); error != 0) {
-    errno = error;
-    fail("hPutStr");
+    ::close(fd_);
+    ::unlink(temporary_.c_str());
+    throw IoError(path, "setFileMode", error);
   }
-  if (::fsync(fd) != 0) fail("hPutStr");
+  buffer_.reserve(kBufferSize);
+}
+
+FileReplacement::~FileReplacement() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  ::unlink(temporary_.c_str());
+}
+
+void FileReplacement::write(std::string_view bytes) {
+  if (buffer_.size() + bytes.size() > kBufferSize) flush();
+  if (bytes.size() >= kBufferSize) {
+    if (int error = writeAll(fd_, bytes); error != 0) fail("hPutStr", error);
+    return;
+  }
+  buffer_ += bytes;
+}
+
+void FileReplacement::flush() {
+  if (int error = writeAll(fd_, buffer_); error != 0) fail("hPutStr", error);
+  buffer_.clear();
+}
+
+void FileReplacement::commit() {
+  flush();
+  if (::fsync(fd_) != 0) fail("hPutStr", errno);
+  int fd = fd_;
+  fd_ = -1;
   if (::close(fd) != 0) {
     int error = errno;
-    ::unlink(temporary.c_str());
-    throw IoError(path, "hClose", error);
+    ::unlink(temporary_.c_str());
+    throw IoError(path_, "hClose", error);
   }
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
     int error = errno;
-    ::unlink(temporary.c_str());
-    throw IoError(path, "renameFile", error);
+    ::unlink(temporary_.c_str());
+    throw IoError(path_, "renameFile", error);
   }
+}
+
+void FileReplacement::fail(const char* operation, int error) {
+  // The destructor removes the temporary file.
+  throw IoError(path_, operation, error);
+}
+
+void replaceFile(const std::string& path, std::string_view text) {
+  FileReplacement replacement(path);
+  replacement.write(text);
+  replacement.commit();
 }
 
 }  // namespace corvane::services

@@ -13,8 +13,10 @@ std::vector<std::string> fileTagLines(const TagKindConfig& kinds, const parser::
   return lines;
 }
 
+void sortTagLines(std::vector<std::string>& lines) { std::sort(lines.begin(), lines.end()); }
+
 std::string tagsText(std::vector<std::string> lines) {
-  std::sort(lines.begin(), lines.end());
+  sortTagLines(lines);
   std::size_t size = 0;
   for (const std::string& line : lines) size += line.size() + 1;
   std::string text;

@@ -14,6 +14,9 @@ namespace corvane::services {
 // The tag lines of one parsed file, in production order.
 std::vector<std::string> fileTagLines(const TagKindConfig& kinds, const parser::ParseResult& file);
 
+// Sorts the lines by their bytes; equal lines all stay.
+void sortTagLines(std::vector<std::string>& lines);
+
 // Sorts the lines and joins them, each with its line feed. No lines give the empty text.
 std::string tagsText(std::vector<std::string> lines);
 
