@@ -9,6 +9,7 @@
 #include "app/project_configuration.h"
 #include "app/reported_failure.h"
 #include "app/rpc_command.h"
+#include "app/tags_command.h"
 #include "app/version.h"
 
 namespace corvane::app {
@@ -26,7 +27,10 @@ struct CommandRunner {
     return configuration->directory;
   }
 
-  CommandResult operator()(const CTagsOptions&) const { return notAvailable("ctags"); }
+  // Works in the starting directory whatever the configuration; only its tag kinds count.
+  CommandResult operator()(const CTagsOptions& options) const {
+    return runTagsCommand(options, configuration ? &configuration->loaded.config : nullptr);
+  }
   // Patterns are matched in the project's directory when a configuration file applies.
   CommandResult operator()(const LintOptions& options) const {
     if (configuration) enterConfigurationDirectory(*configuration);

@@ -1,15 +1,12 @@
 #include "app/lint_command.h"
 
-#include <malloc.h>
-#include <sys/stat.h>
-
-#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
 
 #include "app/lint_lines.h"
+#include "services/project/file_batch.h"
 #include "services/project/project_parse.h"
 #include "services/project/processor_count.h"
 #include "services/threads/work_pool.h"
@@ -37,31 +34,6 @@ FileOutcome lintOneFile(const std::string& path, bool compact) {
   return outcome;
 }
 
-// The indices of the paths, largest file first, so that no big file is left to the end of a
-// parallel run; a path whose size cannot be taken counts as empty (its read reports it).
-std::vector<std::size_t> largestFirst(const std::vector<std::string>& paths) {
-  std::vector<std::pair<off_t, std::size_t>> sized;
-  sized.reserve(paths.size());
-  for (std::size_t i = 0; i < paths.size(); ++i) {
-    struct stat status {};
-    sized.emplace_back(::stat(paths[i].c_str(), &status) == 0 ? status.st_size : 0, i);
-  }
-  std::stable_sort(sized.begin(), sized.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  std::vector<std::size_t> order;
-  order.reserve(sized.size());
-  for (const auto& entry : sized) order.push_back(entry.second);
-  return order;
-}
-
-// A lint run is short: memory that one parse frees is kept for the next instead of being handed
-// back to the system and faulted in again, and large texts are not mapped and unmapped one by one
-// (each unmapping interrupts every core the run uses).
-void keepFreedMemory() {
-  ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
-  ::mallopt(M_TOP_PAD, 16 << 20);
-  ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
-}
-
 }  // namespace
 
 void lintFiles(std::ostream& out, const std::vector<std::vector<std::string>>& expanded, bool compact) {
@@ -69,8 +41,8 @@ void lintFiles(std::ostream& out, const std::vector<std::vector<std::string>>& e
   for (const std::vector<std::string>& matches : expanded) paths.insert(paths.end(), matches.begin(), matches.end());
   if (paths.empty()) return;
 
-  keepFreedMemory();
-  std::vector<std::size_t> order = largestFirst(paths);
+  services::keepFreedMemory();
+  std::vector<std::size_t> order = services::largestFirst(paths);
   std::vector<FileOutcome> outcomes(paths.size());
   std::mutex mutex;
   std::condition_variable finished;

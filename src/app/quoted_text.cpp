@@ -29,6 +29,23 @@ std::vector<char32_t> codePoints(const std::string& text) {
   return points;
 }
 
+// One character with the escapes; `quote` is the quote character of the literal.
+void appendEscaped(std::string& out, char32_t point, char quote) {
+  if (point == static_cast<char32_t>(quote) || point == '\\') {
+    out += '\\';
+    out += static_cast<char>(point);
+  } else if (point < 32) {
+    out += '\\';
+    out += kControlNames[point];
+  } else if (point == 127) {
+    out += "\\DEL";
+  } else if (point > 127) {
+    out += "\\" + std::to_string(static_cast<std::uint32_t>(point));
+  } else {
+    out += static_cast<char>(point);
+  }
+}
+
 }  // namespace
 
 std::string quotedText(std::string_view utf8) {
@@ -38,24 +55,17 @@ std::string quotedText(std::string_view utf8) {
   for (char32_t point : codePoints(services::sanitizeUtf8(std::string(utf8)))) {
     bool isDigit = point >= '0' && point <= '9';
     if ((afterNumericEscape && isDigit) || (afterShiftOut && point == 'H')) out += "\\&";
-    afterNumericEscape = afterShiftOut = false;
-    if (point == '"' || point == '\\') {
-      out += '\\';
-      out += static_cast<char>(point);
-    } else if (point < 32) {
-      out += '\\';
-      out += kControlNames[point];
-      afterShiftOut = point == 14;
-    } else if (point == 127) {
-      out += "\\DEL";
-    } else if (point > 127) {
-      out += "\\" + std::to_string(static_cast<std::uint32_t>(point));
-      afterNumericEscape = true;
-    } else {
-      out += static_cast<char>(point);
-    }
+    afterNumericEscape = point > 127;
+    afterShiftOut = point == 14;
+    appendEscaped(out, point, '"');
   }
   return out + "\"";
+}
+
+std::string quotedCharacter(char32_t point) {
+  std::string out = "'";
+  appendEscaped(out, point, '\'');
+  return out + "'";
 }
 
 }  // namespace corvane::app

@@ -1,10 +1,8 @@
 #include "app/terminal_output.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <iostream>
 
-#include "services/io/io_error.h"
+#include "services/io/replace_file.h"
 
 namespace corvane::app {
 
@@ -21,12 +19,20 @@ void writeTextOutput(const std::string& path, std::string_view text) {
     std::cout << text;
     return;
   }
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) throw services::IoError(path, "openFile", errno);
-  bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  int writeError = errno;
-  bool closed = std::fclose(file) == 0;
-  if (!written || !closed) throw services::IoError(path, "hPutStr", written ? errno : writeError);
+  services::replaceFile(path, text);
+}
+
+void writeLinesOutput(const std::string& path, const std::vector<std::string>& lines) {
+  if (path == "-") {
+    for (const std::string& line : lines) std::cout << line << '\n';
+    return;
+  }
+  services::FileReplacement replacement(path);
+  for (const std::string& line : lines) {
+    replacement.write(line);
+    replacement.write("\n");
+  }
+  replacement.commit();
 }
 
 }  // namespace corvane::app

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvane::app {
 
@@ -19,8 +20,12 @@ inline constexpr std::string_view kResetSequence = "\x1b[0m";
 // sequences are written whatever the output is connected to.
 void printColouredLine(std::ostream& out, Colour colour, std::string_view text);
 
-// Writes the text to standard output for the path "-", else to the file, created or emptied.
-// A file that cannot be opened or written throws services::IoError naming the path.
+// Writes the text to standard output for the path "-", else in place of the file (see
+// services::replaceFile): a failure throws services::IoError naming the path and leaves the old
+// file as it was.
 void writeTextOutput(const std::string& path, std::string_view text);
+
+// The same for text given as lines, each written with a line feed after it.
+void writeLinesOutput(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace corvane::app

@@ -31,13 +31,18 @@ std::string temporaryFile(const char* stem) {
 
 RunResult runCorvane(const std::vector<std::string>& arguments, const std::string& workingDirectory,
                      const std::string& input) {
+  return runProgram(CORVANE_BINARY, arguments, workingDirectory, input);
+}
+
+RunResult runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                     const std::string& workingDirectory, const std::string& input) {
   std::string inPath = temporaryFile("in");
   std::string outPath = temporaryFile("out");
   std::string errPath = temporaryFile("err");
   std::ofstream(inPath, std::ios::binary) << input;
 
   std::vector<char*> argv;
-  std::string binary = CORVANE_BINARY;
+  std::string binary = program;
   argv.push_back(binary.data());
   std::vector<std::string> copies = arguments;
   for (std::string& argument : copies) argv.push_back(argument.data());
@@ -54,7 +59,7 @@ RunResult runCorvane(const std::vector<std::string>& arguments, const std::strin
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
-    execv(argv[0], argv.data());
+    execvp(argv[0], argv.data());
     _exit(127);
   }
   int status = 0;

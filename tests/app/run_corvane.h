@@ -16,4 +16,8 @@ struct RunResult {
 RunResult runCorvane(const std::vector<std::string>& arguments, const std::string& workingDirectory = "",
                      const std::string& input = "");
 
+// The same for another program, looked up on PATH when its name holds no "/".
+RunResult runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                     const std::string& workingDirectory = "", const std::string& input = "");
+
 }  // namespace corvane::testing

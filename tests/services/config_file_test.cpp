@@ -97,6 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigCase{"Tags: {Type: 1, Entity: []}\n", "expected Bool, encountered Array", nullptr},
         ConfigCase{"Tags: {InstanceIgnoreRegex: true}\n", "expected String, encountered Boolean",
                    "Error parsing config file: $.Tags.InstanceIgnoreRegex: expected String, encountered Boolean"},
+        ConfigCase{"Tags: {Entity: true, InstanceIgnoreRegex: 'fifo_(a|b'}\n",
+                   "InstanceIgnoreRegex is not a valid regular expression: Unmatched ( or \\( (error 8)",
+                   "Error parsing config file: $.Tags.InstanceIgnoreRegex: InstanceIgnoreRegex is not a valid "
+                   "regular expression: Unmatched ( or \\( (error 8)"},
         // The YAML reader's own failures, with lines and columns from 1.
         ConfigCase{"a: b: c\n",
                    "Error parsing config file: mapping values are not allowed in this context at line 1, column 5",
@@ -162,7 +166,7 @@ TEST(ConfigFile, TagSwitchesDefaultToOffAndKeepThePattern) {
   Config config = loadOk("Tags: {Signal: true, signal: false, Entity: null, InstanceIgnoreRegex: ''}\n");
   TagKindConfig expected;
   expected.Signal = true;
-  expected.InstanceIgnoreRegex = "";
+  expected.InstanceIgnoreRegex = std::get<InstanceIgnorePattern>(InstanceIgnorePattern::compile(""));
   EXPECT_EQ(config.Tags, TagKinds(TagKindEnables{expected}));
 }
 

@@ -10,7 +10,7 @@
 #include "services/config/config_value.h"
 #include "services/config/lib_mapping.h"
 #include "services/config/lint_config.h"
-#include "services/tags/tag_kinds.h"
+#include "services/config/tag_kinds.h"
 
 namespace corvane::services {
 

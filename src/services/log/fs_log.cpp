@@ -12,24 +12,12 @@
 #include <mutex>
 
 #include "services/io/io_error.h"
+#include "services/io/write_all.h"
 
 namespace corvane::services {
 namespace {
 
 const std::string kOpenOperation = "openFile";
-
-// Writes all bytes; returns 0 or the errno of the failed write.
-int writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return 0;
-}
 
 class FileLogHandler : public LogHandler {
  public:

@@ -19,6 +19,7 @@ class Doc {
  private:
   friend class DocBuilder;
   friend std::string render(const Doc&, int, float);
+  friend std::string renderFlat(const Doc&);
 
   enum class Kind : uint8_t { Text, SoftBreak, OpenGroup, CloseGroup };
   struct Token {

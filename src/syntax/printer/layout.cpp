@@ -68,4 +68,12 @@ std::string render(const Doc& doc, int pageWidth, float ribbonFraction) {
   return out;
 }
 
+std::string renderFlat(const Doc& doc) {
+  std::string out;
+  out.reserve(doc.chars_.size());
+  for (const Doc::Token& token : doc.tokens_)
+    if (token.kind == Doc::Kind::Text) out.append(doc.chars_, token.offset, token.length);
+  return out;
+}
+
 }  // namespace corvane::syntax::printer

@@ -25,4 +25,7 @@ inline std::string render(const Doc& doc, PageLayout layout) {
   return render(doc, layout.width, layout.ribbonFraction);
 }
 
+// Lays a document out on one line, whatever its width: every group flat.
+std::string renderFlat(const Doc& doc);
+
 }  // namespace corvane::syntax::printer

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/command_options.h"
+#include "app/dispatcher.h"
+#include "services/config/config.h"
+#include "services/config/tag_kinds.h"
+
+namespace corvane::app {
+
+// The selection of the run: the `kinds` letters when given, else the configuration's `Tags`,
+// else the default letters. The two sources are never merged.
+services::TagKinds chooseTagKinds(const CTagsOptions& options, const services::Config* config);
+
+// The sorted tag lines of the files (each without its line feed), or the failure of the first of
+// them whose parse failed.
+struct TaggedFiles {
+  std::vector<std::string> lines;
+  std::optional<std::string> failure;  // the structural text of that parse error
+};
+
+// Tags the files, parsed on every core, with the same outcome as parsing them one after the other
+// in order: the first file in that order that fails decides, a parse that fails giving its error
+// text and a file that cannot be read throwing services::IoError.
+TaggedFiles tagFiles(const services::TagKinds& kinds, const std::vector<std::string>& paths);
+
+// The `ctags` command: matches the INPUT pattern (default "**/*.vhd") below the working
+// directory, tags the files and writes the text to the output (default "tags", "-" for standard
+// output). The output is replaced only once the whole text is ready, so a failed run leaves an
+// existing tags file as it was.
+CommandResult runTagsCommand(const CTagsOptions& options, const services::Config* config);
+
+}  // namespace corvane::app

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+namespace corvane::services {
+
+// Writes every byte to the descriptor, going on after short writes and interruptions; returns 0,
+// or the errno of the write that failed.
+int writeAll(int fd, std::string_view bytes);
+
+}  // namespace corvane::services

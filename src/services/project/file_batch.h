@@ -1,0 +1,20 @@
+#pragma once
+
+// Helpers for commands that parse a batch of files once, on every core, and then end.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace corvane::services {
+
+// The indices of the paths, largest file first, so that no big file is left to the end of a
+// parallel run; a path whose size cannot be taken counts as empty (its read reports it).
+std::vector<std::size_t> largestFirst(const std::vector<std::string>& paths);
+
+// A batch run is short: memory that one parse frees is kept for the next instead of being handed
+// back to the system and faulted in again, and large texts are not mapped and unmapped one by one
+// (each unmapping interrupts every core the run uses).
+void keepFreedMemory();
+
+}  // namespace corvane::services

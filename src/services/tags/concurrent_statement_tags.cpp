@@ -1,0 +1,91 @@
+#include "services/tags/concurrent_statement_tags.h"
+
+namespace corvane::services {
+
+namespace {
+
+using namespace syntax;
+
+// A process's tag, then (in the process's scope) one tag per variable declaration.
+void processTags(TagFile& file, std::string_view architectureScope, const SourcePos& position,
+                 const OptionallyLabelled<Process>& process) {
+  if (!file.kinds.Process) return;
+  std::string_view name = process.label.infoValue.valueOr(kUnnamedProcess);
+  file.add(name, position, kindLetter(&TagKindConfig::Process), architectureScope);
+  if (!file.kinds.ProcessVariable) return;
+  std::string processScope;  // built for the first variable
+  for (const Info<ProcessDecl>& item : process.statement.processDecls) {
+    const auto* variable = std::get_if<ProcessVariable>(&item.infoValue);
+    if (variable == nullptr) continue;
+    if (processScope.empty()) processScope = scopeText(kProcessScope, name);
+    file.add(joinNames(variable->variableDecl.variableNames), item.infoStart,
+             kindLetter(&TagKindConfig::ProcessVariable), processScope);
+  }
+}
+
+void componentInstantiationTags(TagFile& file, std::string_view architectureScope, const SourcePos& position,
+                                const RequiredLabelled<Instantiation>& instantiation) {
+  std::string_view component = instantiation.statement.instComponent.infoValue.componentName;
+  if (!instantiationTagWanted(file.kinds, component)) return;
+  std::string signature(kOfComponent);
+  signature += component;
+  file.add(instantiation.label.infoValue, position, kindLetter(&TagKindConfig::Instantiation), architectureScope,
+           signature);
+}
+
+void entityInstantiationTag(TagFile& file, std::string_view architectureScope, const SourcePos& position,
+                            const RequiredLabelled<EntityInstantiation>& instantiation) {
+  const EntityInstantiation& entity = instantiation.statement;
+  file.add(instantiation.label.infoValue, position, kindLetter(&TagKindConfig::Instantiation), architectureScope,
+           entitySignature(entity.entityInstLibrary.infoValue, entity.entityInstEntity.infoValue,
+                           entity.entityInstArchitecture.infoValue));
+}
+
+}  // namespace
+
+bool instantiationTagWanted(const TagKindConfig& kinds, std::string_view unitName) {
+  if (!kinds.Instantiation) return false;
+  return !kinds.InstanceIgnoreRegex || !kinds.InstanceIgnoreRegex->ignores(unitName);
+}
+
+std::string entitySignature(Opt<std::string_view> library, std::string_view entity, Opt<std::string_view> architecture) {
+  std::string signature(kOfEntity);
+  signature += library.valueOr({});
+  signature += '.';
+  signature += entity;
+  signature += '(';
+  signature += architecture.valueOr({});
+  signature += ')';
+  return signature;
+}
+
+void concurrentStatementTags(TagFile& file, std::string_view architectureScope,
+                             const Info<ArchConcurrentStatement>& statement) {
+  const SourcePos& position = statement.infoStart;
+  const ArchConcurrentStatement& value = statement.infoValue;
+  if (const auto* process = std::get_if<ArchProcess>(&value)) {
+    processTags(file, architectureScope, position, process->labelled);
+  } else if (const auto* component = std::get_if<ArchInstantiation>(&value)) {
+    componentInstantiationTags(file, architectureScope, position, component->labelled);
+  } else if (const auto* entity = std::get_if<ArchEntityInstantiation>(&value)) {
+    if (instantiationTagWanted(file.kinds, entity->labelled.statement.entityInstEntity.infoValue))
+      entityInstantiationTag(file, architectureScope, position, entity->labelled);
+  } else if (const auto* forGenerate = std::get_if<ArchGenerate>(&value)) {
+    statementListTags(file, architectureScope,
+                      forGenerate->labelled.statement.generateBody.infoValue.bodyStatements.infoValue);
+  } else if (const auto* ifGenerate = std::get_if<ArchIfGenerate>(&value)) {
+    // Only the branch under the "if" condition: elsif and else branches yield nothing.
+    statementListTags(file, architectureScope, ifGenerate->labelled.statement.ifBody.infoValue.bodyStatements.infoValue);
+  } else if (const auto* block = std::get_if<ArchBlock>(&value)) {
+    statementListTags(file, architectureScope, block->labelled.statement.blockStatements.infoValue);
+  }
+  // Assignments, procedure calls, assertions and case-generate statements yield nothing.
+}
+
+void statementListTags(TagFile& file, std::string_view architectureScope,
+                       List<Info<ArchConcurrentStatement>> statements) {
+  for (const Info<ArchConcurrentStatement>& statement : statements)
+    concurrentStatementTags(file, architectureScope, statement);
+}
+
+}  // namespace corvane::services

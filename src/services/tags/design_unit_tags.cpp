@@ -1,0 +1,102 @@
+#include "services/tags/design_unit_tags.h"
+
+#include "services/tags/concurrent_statement_tags.h"
+#include "services/tags/signal_tags.h"
+
+namespace corvane::services {
+
+namespace {
+
+using namespace syntax;
+
+void architectureTags(TagFile& file, const SourcePos& position, const Architecture& architecture) {
+  std::string_view name = architecture.archName.infoValue;
+  std::string signature(kOfEntity);
+  signature += architecture.archEntityName.infoValue;
+  file.add(name, position, kindLetter(&TagKindConfig::Architecture), {}, signature);
+  std::string architectureScope = scopeText(kArchitectureScope, name);
+  statementListTags(file, architectureScope, architecture.archStatements.infoValue);
+  architectureSignalTags(file, architectureScope, architecture.archDecls.infoValue);
+}
+
+// A function's identifier, or its operator symbol without the quotes.
+std::string_view functionDesignator(const FunctionName& name) {
+  const auto* plain = std::get_if<StdFunction>(&name);
+  return plain != nullptr ? plain->identifier : std::get<InfixFunction>(name).operatorSymbol;
+}
+
+// The switch and the tag name of a package item; no switch for the items that are never tagged.
+struct PackageItem {
+  bool TagKindConfig::*kind = nullptr;
+  std::string_view name;
+};
+
+PackageItem packageItem(const PackageDecl& item) {
+  if (const auto* d = std::get_if<PackageFunctionDecl>(&item))
+    return {&TagKindConfig::Function, functionDesignator(d->functionDecl.name)};
+  if (const auto* d = std::get_if<PackageProcedureDecl>(&item)) return {&TagKindConfig::Procedure, d->procedureDecl.name};
+  if (const auto* d = std::get_if<PackageComponentDecl>(&item))
+    return {&TagKindConfig::Component, d->componentDecl.componentDeclName};
+  if (std::holds_alternative<PackageConstantDecl>(item)) return {&TagKindConfig::Constant, {}};
+  if (const auto* d = std::get_if<PackageTypeDecl>(&item)) return {&TagKindConfig::Type, d->typeDecl.typeName};
+  if (const auto* d = std::get_if<PackageSubtypeDecl>(&item)) return {&TagKindConfig::Subtype, d->subTypeDecl.subtypeName};
+  return {};  // aliases, attributes, signals, files and use clauses are not tagged
+}
+
+void packageTags(TagFile& file, const SourcePos& position, const Package& package) {
+  std::string_view name = package.packageName.infoValue;
+  file.add(name, position, kindLetter(&TagKindConfig::Package), {});
+  std::string packageScope;  // built for the first item tag
+  for (const Info<PackageDecl>& item : package.packageDecls) {
+    PackageItem tagged = packageItem(item.infoValue);
+    if (tagged.kind == nullptr || !(file.kinds.*tagged.kind)) continue;
+    if (packageScope.empty()) packageScope = scopeText(kPackageScope, name);
+    char letter = kindLetter(tagged.kind);
+    if (const auto* constants = std::get_if<PackageConstantDecl>(&item.infoValue)) {
+      // One tag per declared name, all at the declaration.
+      for (std::string_view constant : constants->constantDecl.constantNames)
+        file.add(constant, item.infoStart, letter, packageScope);
+    } else {
+      file.add(tagged.name, item.infoStart, letter, packageScope);
+    }
+  }
+}
+
+void packageBodyTags(TagFile& file, const SourcePos& position, const PackageBody& body) {
+  std::string_view name = body.packageBodyName.infoValue;
+  file.add(name, position, kindLetter(&TagKindConfig::PackageBody), {});
+  std::string bodyScope = scopeText(kPackageBodyScope, name);
+  for (const Info<PackageBodyDecl>& item : body.packageBodyDecls) {
+    if (const auto* function = std::get_if<PackageBodyFunctionDecl>(&item.infoValue)) {
+      if (!file.kinds.Function) continue;
+      file.add(functionDesignator(function->functionDef.specification.name), item.infoStart,
+               kindLetter(&TagKindConfig::Function), bodyScope);
+    } else if (const auto* procedure = std::get_if<PackageBodyProcedureDef>(&item.infoValue)) {
+      if (!file.kinds.Procedure) continue;
+      file.add(procedure->procedureDef.specification.name, item.infoStart, kindLetter(&TagKindConfig::Procedure),
+               bodyScope);
+    }
+  }
+}
+
+}  // namespace
+
+void designUnitTags(TagFile& file, const DesignFile& units) {
+  const TagKindConfig& kinds = file.kinds;
+  for (const Info<Top>& item : units) {
+    const Info<DesignUnit>& unit = item.infoValue.designUnit;
+    const SourcePos& position = unit.infoStart;
+    if (const auto* entity = std::get_if<EntityTop>(&unit.infoValue)) {
+      if (kinds.Entity) file.add(entity->entity.entityName.infoValue, position, kindLetter(&TagKindConfig::Entity), {});
+    } else if (const auto* architecture = std::get_if<ArchTop>(&unit.infoValue)) {
+      if (kinds.Architecture) architectureTags(file, position, architecture->architecture);
+    } else if (const auto* body = std::get_if<PackageBodyTop>(&unit.infoValue)) {
+      if (kinds.PackageBody) packageBodyTags(file, position, body->packageBody);
+    } else if (const auto* package = std::get_if<PackageTop>(&unit.infoValue)) {
+      if (kinds.Package) packageTags(file, position, package->package);
+    }
+    // Configurations and package instantiations yield nothing.
+  }
+}
+
+}  // namespace corvane::services

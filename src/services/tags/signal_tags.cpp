@@ -1,0 +1,33 @@
+#include "services/tags/signal_tags.h"
+
+#include "syntax/printer/declaration_printer.h"
+#include "syntax/printer/expression_printer.h"
+#include "syntax/printer/layout.h"
+
+namespace corvane::services {
+
+std::string signalSignature(const syntax::ResolvedType& subtype) {
+  namespace printer = syntax::printer;
+  printer::DocBuilder doc;
+  if (subtype.resolutionFunction != nullptr) {
+    doc.append(printer::printName(*subtype.resolutionFunction));
+    doc.text(" ");
+  }
+  doc.append(printer::printName(subtype.subtype.typeMark));
+  doc.text(" ");
+  if (subtype.subtype.constraint != nullptr) doc.append(printer::printTypeConstraint(*subtype.subtype.constraint));
+  return std::string(kSignalSignatureStart) + printer::renderFlat(doc.finish());
+}
+
+void architectureSignalTags(TagFile& file, std::string_view architectureScope,
+                            syntax::List<syntax::Info<syntax::ArchDecl>> items) {
+  if (!file.kinds.Signal) return;
+  for (const syntax::Info<syntax::ArchDecl>& item : items) {
+    const auto* signal = std::get_if<syntax::ArchSignalDecl>(&item.infoValue);
+    if (signal == nullptr) continue;
+    file.add(joinNames(signal->signalDecl.signalNames), item.infoStart, kindLetter(&TagKindConfig::Signal),
+             architectureScope, signalSignature(signal->signalDecl.signalType));
+  }
+}
+
+}  // namespace corvane::services

@@ -1,0 +1,21 @@
+#pragma once
+
+// The tags of the signals declared in an architecture's declarative part: one per declaration,
+// named by its signals, with the printed subtype indication as signature.
+
+#include <string>
+#include <string_view>
+
+#include "services/tags/tag_file.h"
+#include "syntax/concurrent.h"
+
+namespace corvane::services {
+
+// ": ", the resolution function and a space when there is one, the type mark, a space, and the
+// constraint when there is one; always on one line.
+std::string signalSignature(const syntax::ResolvedType& subtype);
+
+void architectureSignalTags(TagFile& file, std::string_view architectureScope,
+                            syntax::List<syntax::Info<syntax::ArchDecl>> items);
+
+}  // namespace corvane::services

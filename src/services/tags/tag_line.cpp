@@ -1,0 +1,63 @@
+#include "services/tags/tag_line.h"
+
+#include <charconv>
+
+#include "services/io/utf8_sanitize.h"
+
+namespace corvane::services {
+
+void appendTagField(std::string& line, std::string_view text) {
+  std::size_t start = line.size();
+  line.append(text);
+  for (std::size_t i = start; i < line.size(); ++i) {
+    char& c = line[i];
+    if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+  }
+}
+
+std::string scopeText(std::string_view prefix, std::string_view name) {
+  std::string scope(prefix);
+  appendTagField(scope, name);
+  return scope;
+}
+
+std::string formatTagLine(std::string_view tagName, std::string_view fileName, uint32_t line, char kind,
+                          std::string_view scope, std::optional<std::string_view> signature) {
+  char digits[16];
+  std::string_view lineText(digits, std::to_chars(digits, digits + sizeof digits, line).ptr - digits);
+  std::string out;
+  out.reserve(tagName.size() + fileName.size() + 2 * lineText.size() + scope.size() + 24 +
+              (signature ? signature->size() + tagSignatureField.size() : 0));
+  appendTagField(out, tagName);
+  out += tagTab;
+  appendTagField(out, fileName);
+  out += tagTab;
+  out += tagColon;
+  out += lineText;
+  out += tagAddressEnd;
+  out += tagKindField;
+  out += kind;
+  out += scope;
+  out += tagLineField;
+  out += lineText;
+  if (signature) {
+    out += tagSignatureField;
+    appendTagField(out, *signature);
+  }
+  return out;
+}
+
+std::string tagFileName(const std::string& path) { return sanitizeUtf8(path); }
+
+std::string joinNames(syntax::List<std::string_view> names) {
+  std::string joined;
+  bool first = true;
+  for (std::string_view name : names) {
+    if (!first) joined += ' ';
+    joined += name;
+    first = false;
+  }
+  return joined;
+}
+
+}  // namespace corvane::services

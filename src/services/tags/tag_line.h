@@ -1,0 +1,42 @@
+#pragma once
+
+// One line of a tags file in the extended ctags format: name, file and the address ":LINE;\"",
+// then the kind, the scope the caller built, the line and an optional signature as extension
+// fields.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "syntax/list.h"
+
+namespace corvane::services {
+
+inline constexpr std::string_view tagTab = "\t";
+inline constexpr std::string_view tagColon = ":";
+inline constexpr std::string_view tagAddressEnd = ";\"";
+inline constexpr std::string_view tagKindField = "\tkind:";
+inline constexpr std::string_view tagLineField = "\tline:";
+inline constexpr std::string_view tagSignatureField = "\tsignature: ";
+
+// Appends a text to a field of a tag line: a tab, carriage return or line feed, which would add
+// a column or split the line, is written as a space.
+void appendTagField(std::string& line, std::string_view text);
+
+// The scope field: the prefix (with its leading tab) and the enclosing construct's name.
+std::string scopeText(std::string_view prefix, std::string_view name);
+
+// The tag line without its line ending. The scope is copied as it is (it carries its own tab);
+// name, file name and signature go through appendTagField. The file name is expected as valid
+// UTF-8 (see tagFileName).
+std::string formatTagLine(std::string_view tagName, std::string_view fileName, uint32_t line, char kind,
+                          std::string_view scope, std::optional<std::string_view> signature);
+
+// A path as the tag lines name it: each byte that is not valid UTF-8 becomes U+FFFD.
+std::string tagFileName(const std::string& path);
+
+// The names separated by one space.
+std::string joinNames(syntax::List<std::string_view> names);
+
+}  // namespace corvane::services

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/run_corvane.h"
+#include "services/temp_dir.h"
+
+namespace {
+
+using corvane::testing::runCorvane;
+using corvane::testing::runProgram;
+using corvane::testing::RunResult;
+using corvane::testing::TempDir;
+
+const std::string kRed = "\x1b[91m";
+const std::string kReset = "\x1b[0m";
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A project below a directory that holds the configuration: ctags still works where it starts.
+struct Project {
+  TempDir dir;
+  std::string work;
+  explicit Project(const std::string& config) {
+    dir.write("corvane-config.yaml", config);
+    dir.write("src/a.vhd", "entity a is end;\narchitecture rtl of a is begin end;\n");
+    dir.write("src/sub/b.vhd", "\npackage b is end;\n");
+    dir.write("src/.hidden.vhd", "entity hidden is end;\n");
+    dir.write("src/upper.VHD", "entity upper is end;\n");
+    dir.write("src/long.vhdl", "entity long is end;\n");
+    dir.write("outside.vhd", "entity outside is end;\n");
+    work = dir / "src";
+  }
+};
+
+TEST(TagsCommandBinary, TagsTheStartingDirectoryWithTheChosenKinds) {
+  struct Case {
+    std::string config;
+    std::vector<std::string> arguments;
+    std::string tags;
+  };
+  const std::string entity = "a\t./a.vhd\t:1;\"\tkind:e\tline:1\n";
+  const std::string architecture = "rtl\t./a.vhd\t:2;\"\tkind:a\tline:2\tsignature: of entity a\n";
+  const std::string package = "b\t./sub/b.vhd\t:2;\"\tkind:P\tline:2\n";
+  const std::vector<Case> cases = {
+      {"Libraries: []\n", {"ctags", "-R"}, entity + package + architecture},
+      {"Tags: P\n", {"ctags", "--recurse"}, package},
+      {"Tags: {Entity: true}\n", {"ctags", "-R"}, entity},
+      {"Tags: P\n", {"ctags", "-R", "-k", "ea"}, entity + architecture},  // the letters replace the section
+      {"Tags: P\n", {"ctags", "-R", "--kinds", ""}, ""},
+      {"Libraries: []\n", {"ctags", "sub/*.vhd"}, package},
+      {"Libraries: []\n", {"ctags", "nothing*.vhd"}, ""},
+  };
+  for (const Case& c : cases) {
+    Project project(c.config);
+    RunResult run = runCorvane(c.arguments, project.work);
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(readFile(project.work + "/tags"), c.tags) << c.arguments.back();
+    EXPECT_FALSE(std::filesystem::exists(project.dir / "tags"));
+  }
+}
+
+TEST(TagsCommandBinary, WritesToStandardOutputOrTheNamedFile) {
+  Project project("Tags: e\n");
+  RunResult toOut = runCorvane({"ctags", "-R", "-o", "-"}, project.work);
+  EXPECT_EQ(toOut.status, 0);
+  EXPECT_EQ(toOut.out, "a\t./a.vhd\t:1;\"\tkind:e\tline:1\n");
+  EXPECT_FALSE(std::filesystem::exists(project.work + "/tags"));
+
+  RunResult noDirectory = runCorvane({"ctags", "-R", "--output", "../out/my tags"}, project.work);
+  EXPECT_EQ(noDirectory.status, 1);
+  EXPECT_NE(noDirectory.err.find("../out/my tags"), std::string::npos) << noDirectory.err;
+  project.dir.mkdir("out");
+  ASSERT_EQ(runCorvane({"ctags", "-R", "--output", "../out/my tags"}, project.work).status, 0);
+  EXPECT_EQ(readFile(project.dir / "out/my tags"), toOut.out);
+}
+
+// A failing run leaves the old tags file as it was, and leaves nothing beside it.
+TEST(TagsCommandBinary, FailuresKeepTheOldTagsFile) {
+  struct Case {
+    std::string config;
+    std::string file, text;
+    std::string out;  // the red line, when the command reports one
+    bool onStandardError;
+  };
+  const std::vector<Case> cases = {
+      {"Libraries: []\n", "sub/c.vhd", "/* never closed",
+       kRed + "TrivialError (SourcePos {sourceName = \"./sub/c.vhd\", sourceLine = Pos 1, sourceColumn = Pos 16} :| []) "
+              "(Just EndOfInput) (fromList [Tokens ('*' :| \"/\"),Label ('c' :| \"haracter\")])\n" + kReset,
+       false},
+      {"Tags: {Instantiation: true, InstanceIgnoreRegex: 'fifo_(a|b'}\n", "", "",
+       kRed + "InstanceIgnoreRegex is not a valid regular expression: Unmatched ( or \\( (error 8)\n" + kReset, false},
+      {"Libraries: []\n", "sub/unreadable.vhd", "", "", true},
+  };
+  for (const Case& c : cases) {
+    Project project(c.config);
+    project.dir.write("src/tags", "old\n");
+    if (c.onStandardError) {
+      project.dir.mkdir("src/" + c.file);  // a directory that the pattern matches
+    } else if (!c.file.empty()) {
+      project.dir.write("src/" + c.file, c.text);
+    }
+    RunResult run = runCorvane({"ctags", "-R"}, project.work);
+    EXPECT_EQ(run.status, 1);
+    if (c.onStandardError) {
+      EXPECT_NE(run.err.find("unreadable.vhd"), std::string::npos) << run.err;
+    } else {
+      EXPECT_EQ(run.out, c.out);
+    }
+    EXPECT_EQ(readFile(project.work + "/tags"), "old\n");
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(project.work)) ++entries;
+    EXPECT_EQ(entries, 6u);  // the sources, the old tags file and nothing else
+  }
+  // The same invalid pattern is a configuration error for the configuration check.
+  Project project("Tags: {InstanceIgnoreRegex: '['}\n");
+  RunResult check = runCorvane({"check-config"}, project.work);
+  EXPECT_EQ(check.status, 1);
+  EXPECT_NE(check.out.find("InstanceIgnoreRegex is not a valid regular expression"), std::string::npos);
+}
+
+// An editor reads the file: vim opened on a tag jumps to the file and line of its construct.
+TEST(TagsCommandBinary, VimJumpsToTheTaggedLine) {
+  TempDir dir;
+  dir.write("rtl/top.vhd",
+            "entity top is\nend;\n\narchitecture rtl of top is\n  signal count_q : integer;\nbegin\n"
+            "  clocked : process\n    variable acc : integer;\n  begin\n  end process;\nend;\n");
+  ASSERT_EQ(runCorvane({"ctags", "-R", "-k", "eapisv"}, dir.path()).status, 0);
+
+  for (auto [tag, line] : {std::pair{"clocked", "7"}, std::pair{"count_q", "5"}, std::pair{"acc", "8"}}) {
+    std::string out = dir / "line.txt";
+    RunResult vim = runProgram("vim", {"-es", "-N", "-u", "NONE", "-i", "NONE", "-t", tag, "-c",
+                                       "call writefile([expand('%') . ':' . line('.')], '" + out + "')", "-c", "qa!"},
+                               dir.path());
+    EXPECT_EQ(vim.status, 0) << vim.out << vim.err;
+    EXPECT_EQ(readFile(out), std::string("./rtl/top.vhd:") + line + "\n") << tag;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#include "app/tags_command.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "services/io/io_error.h"
+#include "services/temp_dir.h"
+
+namespace {
+
+using namespace corvane::app;
+using corvane::services::TagKinds;
+using corvane::services::TagKindString;
+using corvane::testing::TempDir;
+
+TEST(TagsCommand, TheKindsOptionThenTheConfigurationThenTheDefault) {
+  corvane::services::Config withTags;
+  withTags.Tags = TagKindString{"P"};
+  corvane::services::Config without;
+  CTagsOptions letters{std::nullopt, std::nullopt, std::string("")};
+  EXPECT_EQ(chooseTagKinds(letters, &withTags), TagKinds(TagKindString{""}));
+  EXPECT_EQ(chooseTagKinds({}, &withTags), TagKinds(TagKindString{"P"}));
+  EXPECT_EQ(chooseTagKinds({}, &without), TagKinds(TagKindString{"eapisPfrCctTb"}));
+  EXPECT_EQ(chooseTagKinds({}, nullptr), TagKinds(TagKindString{"eapisPfrCctTb"}));
+}
+
+// Files are parsed side by side, largest first, yet the outcome is that of parsing them in order:
+// the first failing file in that order decides, whatever fails after it.
+TEST(TagsCommand, TheFirstFailingFileInMatchOrderDecides) {
+  TempDir dir;
+  std::string big;
+  for (int i = 0; i < 3000; ++i) big += "entity e" + std::to_string(i) + " is end;\n";
+  std::string good = dir.write("a.vhd", "entity a is end;\n");
+  std::string broken = dir.write("b.vhd", "/* open");
+  std::string bigBroken = dir.write("c.vhd", big + "/* open");
+  std::string bigGood = dir.write("d.vhd", big);
+  std::string unreadable = dir.mkdir("e.vhd");
+
+  TaggedFiles ok = tagFiles(TagKindString{"e"}, {bigGood, good, bigGood});
+  EXPECT_FALSE(ok.failure);
+  EXPECT_EQ(ok.lines.size(), 6001u);
+  EXPECT_TRUE(std::is_sorted(ok.lines.begin(), ok.lines.end()));
+
+  for (const auto& paths : {std::vector<std::string>{good, broken, bigBroken, unreadable},
+                            std::vector<std::string>{bigGood, broken, unreadable, bigBroken}}) {
+    TaggedFiles failed = tagFiles(TagKindString{"e"}, paths);
+    ASSERT_TRUE(failed.failure);
+    EXPECT_NE(failed.failure->find("sourceName = \"" + broken + "\""), std::string::npos) << *failed.failure;
+    EXPECT_TRUE(failed.lines.empty());
+  }
+  EXPECT_THROW(tagFiles(TagKindString{"e"}, {good, unreadable, broken}), corvane::services::IoError);
+}
+
+}  // namespace
