@@ -82,15 +82,19 @@ Database indexDesignUnits(const std::vector<LibraryParse>& libraries, const Data
       libraries, threads, [](const std::string& path, const std::string& library, const ParseResultPtr& parsed) {
         return designIndexRows(path, library, parsed);
       });
-  DesignIndexRows all;
+  std::vector<std::vector<PackageTable::TableRow>> packageRuns;
+  std::vector<std::vector<PackageBodyTable::TableRow>> packageBodyRuns;
+  std::vector<std::vector<EntityTable::TableRow>> entityRuns;
   for (DesignIndexRows& rows : perFile) {
-    appendMoved(all.packages, rows.packages);
-    appendMoved(all.packageBodies, rows.packageBodies);
-    appendMoved(all.entities, rows.entities);
+    packageRuns.push_back(std::move(rows.packages));
+    packageBodyRuns.push_back(std::move(rows.packageBodies));
+    entityRuns.push_back(std::move(rows.entities));
   }
-  return {tableInsertRows(std::move(all.packages), index.packageTable),
-          tableInsertRows(std::move(all.packageBodies), index.packageBodyTable),
-          tableInsertRows(std::move(all.entities), index.entityTable)};
+  auto [packages, packageBodies, entities] =
+      buildTogether([&] { return tableInsertRuns(std::move(packageRuns), index.packageTable); },
+                    [&] { return tableInsertRuns(std::move(packageBodyRuns), index.packageBodyTable); },
+                    [&] { return tableInsertRuns(std::move(entityRuns), index.entityTable); });
+  return {std::move(packages), std::move(packageBodies), std::move(entities)};
 }
 
 }  // namespace corvane::services

@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,7 +39,13 @@ class IndexedTable {
   // The table with the rows added under fresh ids, in list order. Rows of a
   // path that already has rows are added beside them.
   friend IndexedTable tableInsertRows(std::vector<TableRow> rows, const IndexedTable& table) {
-    return table.inserted(std::move(rows));
+    return table.inserted(fileRuns(std::move(rows)));
+  }
+
+  // The same for the rows of many files at once (the start-up build): the
+  // runs joined in order, each run kept in its own allocation.
+  friend IndexedTable tableInsertRuns(std::vector<std::vector<TableRow>> runs, const IndexedTable& table) {
+    return table.inserted(std::move(runs));
   }
 
   // The table without every row whose file is `path`.
@@ -85,41 +90,68 @@ class IndexedTable {
   using IdRows = PersistentMap<int64_t, RowPtr>;
   using FileRows = std::vector<std::pair<int64_t, RowPtr>>;
 
-  // Ranges of `order` (positions into `numbered`) that share a group key, the
-  // positions of each range ascending.
-  template <class GroupKey, class Less>
-  static std::vector<std::pair<std::size_t, std::size_t>> groups(const FileRows& numbered,
-                                                                 std::vector<std::size_t>& order, GroupKey groupKey,
-                                                                 Less less) {
-    order.resize(numbered.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-      return less(groupKey(*numbered[a].second), groupKey(*numbered[b].second));
+  // Ranges of `order` (positions into `numbered`) whose rows share a key;
+  // within a range the positions ascend.
+  static std::vector<std::pair<std::size_t, std::size_t>> keyGroups(const FileRows& numbered,
+                                                                    std::vector<std::size_t>& order) {
+    Compare less;
+    std::vector<std::pair<const K*, std::size_t>> keyed;
+    keyed.reserve(numbered.size());
+    for (std::size_t i = 0; i < numbered.size(); ++i) keyed.emplace_back(&numbered[i].second->rowKey, i);
+    std::sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
+      if (less(*a.first, *b.first)) return true;
+      if (less(*b.first, *a.first)) return false;
+      return a.second < b.second;
     });
+    order.clear();
     std::vector<std::pair<std::size_t, std::size_t>> ranges;
-    for (std::size_t begin = 0; begin < order.size();) {
+    for (std::size_t begin = 0; begin < keyed.size();) {
       std::size_t end = begin + 1;
-      const auto& first = groupKey(*numbered[order[begin]].second);
-      while (end < order.size() && !less(first, groupKey(*numbered[order[end]].second))) ++end;
+      while (end < keyed.size() && !less(*keyed[begin].first, *keyed[end].first)) ++end;
       ranges.emplace_back(begin, end);
       begin = end;
     }
+    for (const auto& entry : keyed) order.push_back(entry.second);
     return ranges;
   }
 
-  IndexedTable inserted(std::vector<TableRow> rows) const {
-    if (rows.empty()) return *this;
+  // Runs of rows numbered in order; each run keeps its one allocation.
+  FileRows numberedRuns(std::vector<std::vector<TableRow>> runs) const {
+    std::size_t count = 0;
+    for (const auto& run : runs) count += run.size();
     FileRows numbered;
-    numbered.reserve(rows.size());
-    for (TableRow& row : rows) {
-      numbered.emplace_back(nextId_ + static_cast<int64_t>(numbered.size()), std::make_shared<const TableRow>(std::move(row)));
+    numbered.reserve(count);
+    for (auto& run : runs) {
+      if (run.empty()) continue;
+      auto shared = std::make_shared<const std::vector<TableRow>>(std::move(run));
+      for (const TableRow& row : *shared) {
+        numbered.emplace_back(nextId_ + static_cast<int64_t>(numbered.size()), RowPtr(shared, &row));
+      }
     }
+    return numbered;
+  }
+
+  // The rows cut where the file changes, so that a file's rows share one allocation.
+  static std::vector<std::vector<TableRow>> fileRuns(std::vector<TableRow> rows) {
+    std::vector<std::vector<TableRow>> runs;
+    for (std::size_t begin = 0; begin < rows.size();) {
+      std::size_t end = begin + 1;
+      while (end < rows.size() && rows[end].rowFile == rows[begin].rowFile) ++end;
+      runs.emplace_back(std::make_move_iterator(rows.begin() + begin), std::make_move_iterator(rows.begin() + end));
+      begin = end;
+    }
+    return runs;
+  }
+
+  IndexedTable inserted(std::vector<std::vector<TableRow>> runs) const {
+    FileRows numbered = numberedRuns(std::move(runs));
+    if (numbered.empty()) return *this;
     IndexedTable table = *this;
     table.nextId_ = nextId_ + static_cast<int64_t>(numbered.size());
     table.rowCount_ = rowCount_ + numbered.size();
 
     std::vector<std::size_t> order;
-    auto byKey = groups(numbered, order, [](const TableRow& row) -> const K& { return row.rowKey; }, Compare{});
+    auto byKey = keyGroups(numbered, order);
     if (keyIndex_.empty()) {
       // A whole project inserted at once: each index is built bottom-up in one pass.
       std::vector<std::pair<K, IdRows>> bindings;
@@ -141,28 +173,47 @@ class IndexedTable {
       }
     }
 
-    auto byFile = groups(numbered, order, [](const TableRow& row) -> const std::string& { return row.rowFile; },
-                         std::less<std::string>{});
+    std::vector<std::pair<std::string, std::shared_ptr<const FileRows>>> files = fileGroups(numbered);
     if (fileIndex_.empty()) {
-      std::vector<std::pair<std::string, std::shared_ptr<const FileRows>>> bindings;
-      bindings.reserve(byFile.size());
-      for (auto [begin, end] : byFile) {
-        auto fileRows = std::make_shared<FileRows>();
-        fileRows->reserve(end - begin);
-        for (std::size_t i = begin; i < end; ++i) fileRows->push_back(numbered[order[i]]);
-        bindings.emplace_back(numbered[order[begin]].second->rowFile, std::move(fileRows));
-      }
-      table.fileIndex_ = FileIndex::fromSorted(std::move(bindings));
+      table.fileIndex_ = FileIndex::fromSorted(std::move(files));
     } else {
-      for (auto [begin, end] : byFile) {
-        const std::string& file = numbered[order[begin]].second->rowFile;
-        auto fileRows = std::make_shared<FileRows>();
-        if (const auto* old = table.fileIndex_.find(file)) *fileRows = **old;
-        for (std::size_t i = begin; i < end; ++i) fileRows->push_back(numbered[order[i]]);
+      for (auto& [file, fileRows] : files) {
+        if (const auto* old = table.fileIndex_.find(file)) {
+          auto joined = std::make_shared<FileRows>(**old);
+          joined->insert(joined->end(), fileRows->begin(), fileRows->end());
+          fileRows = std::move(joined);
+        }
         table.fileIndex_ = table.fileIndex_.set(file, std::move(fileRows));
       }
     }
     return table;
+  }
+
+  // The numbered rows grouped by file, files in ascending order, each file's
+  // rows by id. Rows come in runs of one file, so the runs are sorted, not the rows.
+  static std::vector<std::pair<std::string, std::shared_ptr<const FileRows>>> fileGroups(const FileRows& numbered) {
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    for (std::size_t begin = 0; begin < numbered.size();) {
+      std::size_t end = begin + 1;
+      while (end < numbered.size() && numbered[end].second->rowFile == numbered[begin].second->rowFile) ++end;
+      runs.emplace_back(begin, end);
+      begin = end;
+    }
+    auto fileOf = [&](const std::pair<std::size_t, std::size_t>& run) -> const std::string& {
+      return numbered[run.first].second->rowFile;
+    };
+    std::stable_sort(runs.begin(), runs.end(), [&](const auto& a, const auto& b) { return fileOf(a) < fileOf(b); });
+    std::vector<std::pair<std::string, std::shared_ptr<const FileRows>>> files;
+    for (std::size_t r = 0; r < runs.size();) {
+      auto fileRows = std::make_shared<FileRows>();
+      std::size_t next = r;
+      for (; next < runs.size() && fileOf(runs[next]) == fileOf(runs[r]); ++next) {
+        fileRows->insert(fileRows->end(), numbered.begin() + runs[next].first, numbered.begin() + runs[next].second);
+      }
+      files.emplace_back(fileOf(runs[r]), std::move(fileRows));
+      r = next;
+    }
+    return files;
   }
 
   IndexedTable withoutFile(const std::string& path) const {
@@ -171,7 +222,7 @@ class IndexedTable {
     const FileRows& fileRows = **found;
     IndexedTable table = *this;
     std::vector<std::size_t> order;
-    auto byKey = groups(fileRows, order, [](const TableRow& row) -> const K& { return row.rowKey; }, Compare{});
+    auto byKey = keyGroups(fileRows, order);
     for (auto [begin, end] : byKey) {
       const K& key = fileRows[order[begin]].second->rowKey;
       const IdRows* old = table.keyIndex_.find(key);

@@ -4,7 +4,8 @@
 // apart on all cores, then join the rows in library order and file order, so
 // that each table is built once and its row ids follow that order.
 
-#include <iterator>
+#include <future>
+#include <tuple>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,13 +35,11 @@ std::vector<Rows> rowsOfEveryParsedFile(const std::vector<LibraryParse>& librari
   return rows;
 }
 
-template <class T>
-void appendMoved(std::vector<T>& to, std::vector<T>& from) {
-  if (to.empty()) {
-    to = std::move(from);
-    return;
-  }
-  to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+// Runs the builds on threads of their own and returns their results in order.
+template <class... Build>
+auto buildTogether(Build&&... builds) {
+  auto futures = std::make_tuple(std::async(std::launch::async, std::forward<Build>(builds))...);
+  return std::apply([](auto&... future) { return std::make_tuple(future.get()...); }, futures);
 }
 
 }  // namespace corvane::services

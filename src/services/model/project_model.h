@@ -25,7 +25,8 @@ struct ProjectModel {
 void loadProjectModel(ProjectModel& model, const std::vector<LibraryParse>& project, int threads);
 
 // The watcher's operations over the model: for each event the index's
-// operation, then the scope tables'.
+// operation, then the scope tables'. They refer to the model, which must
+// outlive them.
 DesignFileWatcher projectModelWatcher(ProjectModel& model);
 
 // The file watcher's handler: re-parses added and changed files under their

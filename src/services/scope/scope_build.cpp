@@ -103,13 +103,16 @@ ScopeData buildStartupScopeData(const ScopeConfig& config, const ScopeData& prev
       [&](const std::string& path, const std::string&, const ParseResultPtr& parsed) {
         return scopeFileRows(config, path, *parsed);
       });
-  ScopeFileRows all;
+  std::vector<std::vector<ScopeTableRow>> declarationRuns;
+  std::vector<std::vector<ScopeTableRow>> referenceRuns;
   for (ScopeFileRows& rows : perFile) {
-    appendMoved(all.declarations, rows.declarations);
-    appendMoved(all.references, rows.references);
+    declarationRuns.push_back(std::move(rows.declarations));
+    referenceRuns.push_back(std::move(rows.references));
   }
-  return {tableInsertRows(std::move(all.declarations), previous.declarationTable),
-          tableInsertRows(std::move(all.references), previous.referenceTable)};
+  auto [declarations, references] =
+      buildTogether([&] { return tableInsertRuns(std::move(declarationRuns), previous.declarationTable); },
+                    [&] { return tableInsertRuns(std::move(referenceRuns), previous.referenceTable); });
+  return {std::move(declarations), std::move(references)};
 }
 
 ScopeData scopeDeleteFile(const std::string& path, const ScopeData& data) {
