@@ -22,7 +22,7 @@ void appendSubtype(DocBuilder& out, const syntax::Type& subtype) {
 }
 
 // A resolution function and a space before the subtype, when one is named.
-void appendResolvedSubtype(DocBuilder& out, const syntax::ResolvedType& subtype) {
+void appendSubtype(DocBuilder& out, const syntax::ResolvedType& subtype) {
   if (subtype.resolutionFunction != nullptr) {
     out.append(syntax::printer::printName(*subtype.resolutionFunction));
     out.text(" ");
@@ -50,143 +50,82 @@ void appendParameters(DocBuilder& out, syntax::List<Parameter> parameters, std::
   out.text(")");
 }
 
-void appendFunctionParameters(DocBuilder& out, const Function& function) {
-  appendParameters(out, function.parameters, ",",
-                   [](const syntax::FunctionParam& p) { return syntax::printer::printDeclaration(p); });
-}
-
-void appendProcedureParameters(DocBuilder& out, const Procedure& procedure) {
-  appendParameters(out, procedure.parameters, ";",
-                   [](const syntax::ProcedurePort& p) { return syntax::printer::printProcedurePort(p); });
-}
-
-// The kind word, the name, " : ": the head of an object's hover document.
-void appendObjectHead(DocBuilder& out, const Doc& word, std::string_view name) {
+// The kind word and a space; in a hover document then the name and `afterName`.
+void appendWordAndName(DocBuilder& out, const Doc& word, const std::string_view* name, std::string_view afterName) {
   out.append(word);
   out.text(" ");
-  out.text(name);
-  out.text(" : ");
+  if (name == nullptr) return;
+  out.text(*name);
+  out.text(afterName);
+}
+
+// The layouts of both documents: `name` is null for the symbol summary, which
+// never shows the name, pads the signal and literal words and puts a port's
+// mode before "PORT".
+struct DeclarationLayout {
+  DocBuilder& out;
+  const std::string_view* name;
+
+  template <class Subtype>
+  void object(const Doc& word, const Subtype& subtype, const syntax::Expression* value) const {
+    appendWordAndName(out, word, name, " : ");
+    appendSubtype(out, subtype);
+    out.text(" ");
+    appendDefault(out, value);
+  }
+
+  void operator()(const Signal& s) const {
+    object(name ? kind_words::signalWord() : kind_words::signalWordPadded(), s.subtype, s.defaultValue);
+  }
+  void operator()(const Constant& c) const { object(kind_words::constantWord(), c.subtype, c.defaultValue); }
+  void operator()(const Variable& v) const { object(kind_words::variableWord(), v.subtype, v.defaultValue); }
+  void operator()(const EnumConstant& e) const {
+    appendWordAndName(out, name ? kind_words::enumWord() : kind_words::enumWordPadded(), name, " : ");
+    out.text(e.typeName);
+  }
+  void operator()(const Function& f) const {
+    appendWordAndName(out, kind_words::functionWord(), name, " ");
+    appendParameters(out, f.parameters, ",",
+                     [](const syntax::FunctionParam& p) { return syntax::printer::printDeclaration(p); });
+    out.text(" ");
+    out.append(kind_words::returnWord());
+    out.text(" ");
+    appendSubtype(out, f.returnType);
+  }
+  void operator()(const Procedure& p) const {
+    appendWordAndName(out, kind_words::procedureWord(), name, " ");
+    appendParameters(out, p.parameters, ";",
+                     [](const syntax::ProcedurePort& port) { return syntax::printer::printProcedurePort(port); });
+  }
+  void operator()(const PortS& p) const {
+    if (name != nullptr) appendWordAndName(out, kind_words::portWord(), name, " : ");
+    if (p.mode) out.append(syntax::printer::printPortMode(*p.mode));
+    out.text(" ");
+    if (name == nullptr) {
+      out.append(kind_words::portWord());
+      out.text(" ");
+    }
+    appendSubtype(out, p.subtype);
+  }
+  void operator()(const TypeS&) const { out.append(kind_words::typeWord()); }
+  void operator()(const SubTypeS&) const { out.append(kind_words::subtypeWord()); }
+};
+
+Doc layOut(const std::string_view* name, const SymbolKind& kind) {
+  DocBuilder out;
+  std::visit(DeclarationLayout{out, name}, static_cast<const SymbolKind::variant&>(kind));
+  return out.finish();
 }
 
 }  // namespace
 
-Doc renderSymbolDoc(const SymbolKind& kind) {
-  DocBuilder out;
-  struct Visitor {
-    DocBuilder& out;
-    void operator()(const Signal& s) const {
-      out.append(kind_words::signalWordPadded());
-      out.text(" ");
-      appendResolvedSubtype(out, s.subtype);
-      out.text(" ");
-      appendDefault(out, s.defaultValue);
-    }
-    void operator()(const Constant& c) const { object(kind_words::constantWord(), c.subtype, c.defaultValue); }
-    void operator()(const Variable& v) const { object(kind_words::variableWord(), v.subtype, v.defaultValue); }
-    void operator()(const EnumConstant& e) const {
-      out.append(kind_words::enumWordPadded());
-      out.text(" ");
-      out.text(e.typeName);
-    }
-    void operator()(const Function& f) const {
-      out.append(kind_words::functionWord());
-      out.text(" ");
-      appendFunctionParameters(out, f);
-      out.text(" ");
-      out.append(kind_words::returnWord());
-      out.text(" ");
-      appendSubtype(out, f.returnType);
-    }
-    void operator()(const Procedure& p) const {
-      out.append(kind_words::procedureWord());
-      out.text(" ");
-      appendProcedureParameters(out, p);
-    }
-    void operator()(const PortS& p) const {
-      if (p.mode) out.append(syntax::printer::printPortMode(*p.mode));
-      out.text(" ");
-      out.append(kind_words::portWord());
-      out.text(" ");
-      appendSubtype(out, p.subtype);
-    }
-    void operator()(const TypeS&) const { out.append(kind_words::typeWord()); }
-    void operator()(const SubTypeS&) const { out.append(kind_words::subtypeWord()); }
+Doc renderSymbolDoc(const SymbolKind& kind) { return layOut(nullptr, kind); }
 
-    void object(const Doc& word, const syntax::Type& subtype, const syntax::Expression* value) const {
-      out.append(word);
-      out.text(" ");
-      appendSubtype(out, subtype);
-      out.text(" ");
-      appendDefault(out, value);
-    }
-  };
-  std::visit(Visitor{out}, static_cast<const SymbolKind::variant&>(kind));
-  return out.finish();
-}
+Doc renderHoverDecl(std::string_view name, const SymbolKind& kind) { return layOut(&name, kind); }
 
 std::optional<Doc> renderDeclDetail(std::string_view name, const SymbolKind& kind) {
-  DocBuilder out;
-  if (const auto* function = std::get_if<Function>(&kind)) {
-    out.append(kind_words::functionWord());
-    out.text(" ");
-    out.text(name);
-    out.text(" ");
-    appendFunctionParameters(out, *function);
-    out.text(" ");
-    out.append(kind_words::returnWord());
-    out.text(" ");
-    appendSubtype(out, function->returnType);
-    return out.finish();
-  }
-  if (const auto* procedure = std::get_if<Procedure>(&kind)) {
-    out.append(kind_words::procedureWord());
-    out.text(" ");
-    out.text(name);
-    out.text(" ");
-    appendProcedureParameters(out, *procedure);
-    return out.finish();
-  }
-  return std::nullopt;
-}
-
-Doc renderHoverDecl(std::string_view name, const SymbolKind& kind) {
-  if (auto subprogram = renderDeclDetail(name, kind)) return *subprogram;
-  DocBuilder out;
-  struct Visitor {
-    DocBuilder& out;
-    std::string_view name;
-    void operator()(const Signal& s) const {
-      appendObjectHead(out, kind_words::signalWord(), name);
-      appendResolvedSubtype(out, s.subtype);
-      out.text(" ");
-      appendDefault(out, s.defaultValue);
-    }
-    void operator()(const Constant& c) const { object(kind_words::constantWord(), c.subtype, c.defaultValue); }
-    void operator()(const Variable& v) const { object(kind_words::variableWord(), v.subtype, v.defaultValue); }
-    void operator()(const EnumConstant& e) const {
-      appendObjectHead(out, kind_words::enumWord(), name);
-      out.text(e.typeName);
-    }
-    void operator()(const PortS& p) const {
-      appendObjectHead(out, kind_words::portWord(), name);
-      if (p.mode) out.append(syntax::printer::printPortMode(*p.mode));
-      out.text(" ");
-      appendSubtype(out, p.subtype);
-    }
-    void operator()(const TypeS&) const { out.append(kind_words::typeWord()); }
-    void operator()(const SubTypeS&) const { out.append(kind_words::subtypeWord()); }
-    void operator()(const Function&) const {}
-    void operator()(const Procedure&) const {}
-
-    void object(const Doc& word, const syntax::Type& subtype, const syntax::Expression* value) const {
-      appendObjectHead(out, word, name);
-      appendSubtype(out, subtype);
-      out.text(" ");
-      appendDefault(out, value);
-    }
-  };
-  std::visit(Visitor{out, name}, static_cast<const SymbolKind::variant&>(kind));
-  return out.finish();
+  if (!std::holds_alternative<Function>(kind) && !std::holds_alternative<Procedure>(kind)) return std::nullopt;
+  return layOut(&name, kind);
 }
 
 CompletionKind completionKindOf(const SymbolKind& kind) { return static_cast<CompletionKind>(kind.index()); }
