@@ -213,5 +213,18 @@ TEST(LocationTexts, AUseItemWithoutThirdPartReadsAsAnImport) {
   EXPECT_EQ(contextItemText(use), "Package import");
 }
 
+TEST(LocationTexts, DeeplyNestedBlocksAreClassifiedToTheInnermostStatement) {
+  std::string text = "architecture a of e is\nbegin\n";
+  const int depth = 250;
+  for (int i = 0; i < depth; ++i) text += "b" + std::to_string(i) + " : block begin\n";
+  text += "inner_p : process begin wait; end process;\n";
+  for (int i = 0; i < depth; ++i) text += "end block;\n";
+  text += "end;\n";
+  const auto parsed = parser::runDesignFileParser("deep.vhd", text);
+  ASSERT_TRUE(parsed->succeeded());
+  const auto context = contextAt(depth + 3, 1, parsed->designFile);
+  EXPECT_EQ(hoverTextAt(context.inner.get()), "Process label: inner_p");
+}
+
 }  // namespace
 }  // namespace corvane::services
