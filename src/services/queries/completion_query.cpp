@@ -31,7 +31,12 @@ Completion symbolCompletion(const Symbol& symbol) {
 }  // namespace
 
 void appendSymbolCompletions(const TypedPrefix& typed, const VisibleSymbols& visible, std::vector<Completion>& out) {
-  for (const auto& [key, entries] : visible.all()) {
+  // A name starts with the typed text only if its key starts with the text's key.
+  auto table = visible.all(parser::nameKey(typed.text()));
+  std::size_t count = 0;
+  for (const auto& [key, entries] : table) count += entries.size();
+  out.reserve(out.size() + count + kKeywordCompletionOrder.size());
+  for (const auto& [key, entries] : table) {
     for (const VisibleEntry& entry : entries) {
       if (typed.matches(entry.symbol->symbolName)) out.push_back(symbolCompletion(*entry.symbol));
     }
@@ -50,6 +55,7 @@ void appendSnippetCompletions(const TypedPrefix& typed, const Database& index, s
   std::vector<std::pair<int64_t, const EntityTable::TableRow*>> rows;
   index.entityTable.forEachRow([&](int64_t id, const EntityTable::TableRow& row) { rows.emplace_back(id, &row); });
   std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  out.reserve(out.size() + (typed.text().empty() ? rows.size() : 0));
   for (const auto& [id, row] : rows) {
     const syntax::Entity& entity = *row->rowValue.importer.infoValue;
     std::string_view name = entity.entityName.infoValue;

@@ -12,15 +12,20 @@ const std::vector<Symbol>* PackageScope::find(const std::string& key) const {
   return nullptr;
 }
 
-void PackageScope::forEach(const std::function<void(const std::string&, const std::vector<Symbol>&)>& f) const {
+void PackageScope::forEach(std::string_view keyPrefix,
+                           const std::function<void(const std::string&, const std::vector<Symbol>&)>& f) const {
   static const PackageSymbols kNone;
   const PackageSymbols& first = declaration ? *declaration : kNone;
   const PackageSymbols& second = body ? *body : kNone;
-  auto a = first.begin();
-  auto b = second.begin();
-  while (a != first.end() || b != second.end()) {
-    if (b == second.end() || (a != first.end() && a->first <= b->first)) {
-      if (b != second.end() && a->first == b->first) ++b;
+  std::string from(keyPrefix);
+  auto inRange = [&](const PackageSymbols& map, PackageSymbols::const_iterator it) {
+    return it != map.end() && it->first.compare(0, keyPrefix.size(), keyPrefix) == 0;
+  };
+  auto a = first.lower_bound(from);
+  auto b = second.lower_bound(from);
+  while (inRange(first, a) || inRange(second, b)) {
+    if (!inRange(second, b) || (inRange(first, a) && a->first <= b->first)) {
+      if (inRange(second, b) && a->first == b->first) ++b;
       f(a->first, a->second);
       ++a;
     } else {

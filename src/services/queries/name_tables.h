@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "services/editor/editor_records.h"
@@ -36,8 +37,10 @@ struct PackageScope {
   const PackageSymbols* body = nullptr;         // the first package-body row's, if any
 
   const std::vector<Symbol>* find(const std::string& key) const;
-  // f(key, symbols) for every name of the scope, in ascending key order.
-  void forEach(const std::function<void(const std::string&, const std::vector<Symbol>&)>& f) const;
+  // f(key, symbols) for every name of the scope whose key starts with
+  // `keyPrefix`, in ascending key order.
+  void forEach(std::string_view keyPrefix,
+               const std::function<void(const std::string&, const std::vector<Symbol>&)>& f) const;
   void appendEntries(const std::vector<Symbol>& symbols, std::vector<VisibleEntry>& out) const;
 };
 

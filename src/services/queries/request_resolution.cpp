@@ -127,14 +127,17 @@ std::vector<VisibleEntry> VisibleSymbols::find(const std::string& key) const {
   return entries;
 }
 
-std::map<std::string, std::vector<VisibleEntry>> VisibleSymbols::all() const {
+std::map<std::string, std::vector<VisibleEntry>> VisibleSymbols::all(std::string_view keyPrefix) const {
   std::map<std::string, std::vector<VisibleEntry>> table;
   for (const PackageScope& scope : packages) {
-    scope.forEach([&](const std::string& key, const std::vector<Symbol>& symbols) {
+    scope.forEach(keyPrefix, [&](const std::string& key, const std::vector<Symbol>& symbols) {
       scope.appendEntries(symbols, table[key]);
     });
   }
-  for (const auto& [key, symbol] : local) table[key].push_back(VisibleEntry{ThisUnit{}, &symbol, {}});
+  for (auto it = local.lower_bound(std::string(keyPrefix));
+       it != local.end() && it->first.compare(0, keyPrefix.size(), keyPrefix) == 0; ++it) {
+    table[it->first].push_back(VisibleEntry{ThisUnit{}, &it->second, {}});
+  }
   return table;
 }
 

@@ -29,8 +29,9 @@ class VisibleSymbols : public NameTable {
   std::map<std::string, Symbol> local;  // the unit's own declarations
 
   std::vector<VisibleEntry> find(const std::string& key) const override;
-  // Every visible name with its declarations, in ascending key order.
-  std::map<std::string, std::vector<VisibleEntry>> all() const;
+  // Every visible name whose key starts with `keyPrefix`, with its
+  // declarations, in ascending key order.
+  std::map<std::string, std::vector<VisibleEntry>> all(std::string_view keyPrefix = {}) const;
 };
 
 struct ResolvedRequest {
