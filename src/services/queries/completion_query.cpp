@@ -7,9 +7,8 @@
 #include "services/queries/keyword_candidates.h"
 #include "services/queries/record_members.h"
 #include "services/queries/text_lines.h"
-#include "services/rendering/completion_detail.h"
+#include "services/rendering/declaration_docs.h"
 #include "services/rendering/cursor_words.h"
-#include "services/rendering/symbol_document.h"
 #include "syntax/printer/layout.h"
 
 namespace corvane::services {

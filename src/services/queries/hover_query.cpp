@@ -5,7 +5,7 @@
 #include "services/editor/identifier_word.h"
 #include "services/queries/text_lines.h"
 #include "services/rendering/cursor_words.h"
-#include "services/rendering/hover_declaration.h"
+#include "services/rendering/declaration_docs.h"
 #include "services/rendering/location_note.h"
 #include "syntax/printer/layout.h"
 

@@ -7,11 +7,11 @@
 
 #include <vector>
 
-#include "services/queries/name_tables.h"
+#include "services/queries/visible_names.h"
 
 namespace corvane::services {
 
-class PackageNames : public NameTable {
+class PackageNames : public NameLookup {
  public:
   PackageNames(const Database& index, const UnitKey& package);
   std::vector<VisibleEntry> find(const std::string& key) const override;

@@ -46,11 +46,11 @@ std::string memberTypeText(const syntax::Type& subtype) {
 constexpr int kElementVisits = 100000;
 constexpr std::size_t kPathSteps = 256;
 
-std::optional<std::vector<RecordElement>> lookupWithin(const Database& index, const NameTable& table,
+std::optional<std::vector<RecordElement>> lookupWithin(const Database& index, const NameLookup& table,
                                                        std::span<const std::string> path, const VisibleEntry& location,
                                                        const std::string& typeKey, int& visits) {
   std::optional<PackageNames> packageNames;
-  const NameTable* chosen = &table;
+  const NameLookup* chosen = &table;
   if (std::holds_alternative<PackageLoc>(location.location)) chosen = &packageNames.emplace(index, location.package);
   auto found = chosen->find(typeKey);
   if (found.empty()) return std::nullopt;
@@ -80,7 +80,7 @@ std::optional<std::vector<RecordElement>> lookupWithin(const Database& index, co
 
 }  // namespace
 
-std::optional<std::vector<RecordElement>> lookupRecordElements(const Database& index, const NameTable& table,
+std::optional<std::vector<RecordElement>> lookupRecordElements(const Database& index, const NameLookup& table,
                                                                const std::vector<std::string>& path,
                                                                const VisibleEntry& location,
                                                                const std::string& typeKey) {
@@ -91,7 +91,7 @@ std::optional<std::vector<RecordElement>> lookupRecordElements(const Database& i
   return lookupWithin(index, table, path, location, typeKey, visits);
 }
 
-std::vector<Completion> recordMemberCompletions(const Database& index, const NameTable& table, const TypedPrefix& typed,
+std::vector<Completion> recordMemberCompletions(const Database& index, const NameLookup& table, const TypedPrefix& typed,
                                                 const std::vector<std::string>& path,
                                                 const std::vector<VisibleEntry>& found) {
   std::vector<Completion> entries;

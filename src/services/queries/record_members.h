@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "services/editor/editor_records.h"
-#include "services/queries/name_tables.h"
+#include "services/queries/visible_names.h"
 #include "services/queries/typed_prefix.h"
 
 namespace corvane::services {
@@ -24,14 +24,14 @@ struct RecordElement {
 // says to look it up (`table` for the unit's own declarations, the package's
 // names otherwise) by following `path` (element names as typed, outermost
 // first). Nothing when no declaration of that name is there.
-std::optional<std::vector<RecordElement>> lookupRecordElements(const Database& index, const NameTable& table,
+std::optional<std::vector<RecordElement>> lookupRecordElements(const Database& index, const NameLookup& table,
                                                                const std::vector<std::string>& path,
                                                                const VisibleEntry& location, const std::string& typeKey);
 
 // The member entries for the declarations `found` under the first qualifier:
 // each object's type is followed along `path` and the elements whose names
 // pass `typed` are offered.
-std::vector<Completion> recordMemberCompletions(const Database& index, const NameTable& table, const TypedPrefix& typed,
+std::vector<Completion> recordMemberCompletions(const Database& index, const NameLookup& table, const TypedPrefix& typed,
                                                 const std::vector<std::string>& path,
                                                 const std::vector<VisibleEntry>& found);
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "parser/lexical/name_key.h"
-#include "services/editor/symbol_conversion.h"
+#include "services/editor/interface_symbols.h"
 #include "services/index/source_spans.h"
 #include "services/queries/located_at_line.h"
 #include "services/queries/package_names.h"
@@ -82,9 +82,9 @@ void addInheritedScopes(const Database& index, const std::string* libraryKey, co
 
 void addEntityInterface(std::string_view file, const syntax::Entity& entity, std::map<std::string, Symbol>& local) {
   LocalSource source;
-  if (const auto& ports = entity.entityPorts.infoValue) source.add(portSymbols(file, ports.value));
+  source.add(portSymbols(file, entity.entityPorts.infoValue));
   source.mergeInto(local);
-  if (const auto& generics = entity.entityGenerics.infoValue) source.add(constantSymbols(file, generics.value));
+  source.add(constantSymbols(file, entity.entityGenerics.infoValue));
   source.mergeInto(local);
 }
 

@@ -13,7 +13,7 @@
 
 #include "services/editor/editor_records.h"
 #include "services/editor/ide_data.h"
-#include "services/queries/name_tables.h"
+#include "services/queries/visible_names.h"
 
 namespace corvane::services {
 
@@ -23,7 +23,7 @@ inline constexpr const char* kCouldNotFindScope = "Could not find scope";
 // The names visible at a request's cursor. Under one name the packages'
 // declarations come first, in the order of the use clauses, and the unit's own
 // declaration, if any, last.
-class VisibleSymbols : public NameTable {
+class VisibleSymbols : public NameLookup {
  public:
   std::vector<PackageScope> packages;   // the unit's use clauses in order, then its entity's
   std::map<std::string, Symbol> local;  // the unit's own declarations

@@ -47,9 +47,9 @@ struct PackageScope {
 // The scope of (library, package) looked up in the index by its key; `location` as given.
 PackageScope packageScope(const Database& index, PackageLoc location, UnitKey key);
 
-class NameTable {
+class NameLookup {
  public:
-  virtual ~NameTable() = default;
+  virtual ~NameLookup() = default;
   // The declarations visible under a name key, in the table's order; empty when none.
   virtual std::vector<VisibleEntry> find(const std::string& key) const = 0;
 };

@@ -1,4 +1,4 @@
-#include "services/queries/name_tables.h"
+#include "services/queries/visible_names.h"
 
 namespace corvane::services {
 
