@@ -14,7 +14,9 @@
 namespace corvane::services {
 namespace {
 
-std::string editorText(const syntax::printer::Doc& doc) { return syntax::printer::render(doc, 1000, 1.0f); }
+std::string editorText(const syntax::printer::Doc& doc) {
+  return syntax::printer::render(doc, syntax::printer::widePage);
+}
 
 Completion symbolCompletion(const Symbol& symbol) {
   std::optional<std::string> detailed;

@@ -34,7 +34,7 @@ std::string identifierHoverText(const std::string& word, const Resolution& resol
   Doc doc = syntax::printer::concat(renderHoverDecl(word, entry.symbol->symbolKind), syntax::printer::character(' '),
                                     syntax::printer::character('('), declLocationDoc(entry.location),
                                     syntax::printer::character(')'));
-  return syntax::printer::render(doc, 1000, 1.0f);
+  return syntax::printer::render(doc, syntax::printer::widePage);
 }
 
 std::optional<std::string> hoverAt(const IDEData& ide, const Database& index, const RequestLocation& request) {

@@ -182,6 +182,25 @@ TEST_F(EditorQueries, CompletionLists) {
   EXPECT_EQ(typed(15, ".a"), V{});
 }
 
+// A record that contains itself (invalid, but it parses) with a duplicated
+// element name: a long path neither recurses without bound nor doubles its
+// work at every step.
+TEST_F(EditorQueries, SelfContainingRecordPathsStayBounded) {
+  std::string loop = "r";
+  for (int i = 0; i < 40; ++i) loop += ".x";
+  std::string deep = "r";
+  for (int i = 0; i < 300; ++i) deep += ".x";
+  for (const std::string& path : {loop, deep}) {
+    std::string contents = "architecture a of e is\n  type t is record x, x : t; end record;\n  signal r : t;\nbegin\n" +
+                           path + ".\nend;\n";
+    auto start = std::chrono::steady_clock::now();
+    completions(at(4, static_cast<int64_t>(path.size() + 1), contents, "a/loop.vhd"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  }
+  std::string two = "architecture a of e is\n  type t is record x, x : t; end record;\n  signal r : t;\nbegin\nr.x.\nend;\n";
+  EXPECT_EQ(completions(at(4, 4, two, "a/loop.vhd")), (std::vector<std::string>{"M:x:t", "M:x:t", "M:x:t", "M:x:t"}));
+}
+
 TEST_F(EditorQueries, CompletionEntryFields) {
   auto entries = completionsAt(ide_, *model_.index.load(), at(13, 14, kTop));  // after "variable Cn"
   ASSERT_FALSE(entries.empty());
