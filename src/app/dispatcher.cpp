@@ -5,8 +5,10 @@
 #include "app/config_summary.h"
 #include "app/lint_command.h"
 #include "app/lint_inputs.h"
+#include "app/lsp/lsp_main.h"
 #include "app/project_configuration.h"
 #include "app/version.h"
+#include "services/config/config_search.h"
 
 namespace corvane::app {
 
@@ -26,14 +28,22 @@ struct CommandRunner {
     return std::nullopt;
   }
   CommandResult operator()(const ServerOptions&) const { return notAvailable("server"); }
-  CommandResult operator()(const LSPOptions&) const { return notAvailable("lsp"); }
   CommandResult operator()(const ClientOptions&) const { return notAvailable("client"); }
   CommandResult operator()(const RPCOptions&) const { return notAvailable("rpc"); }
   CommandResult operator()(const CheckConfig&) const {
     checkConfigCommand(std::cout, configuration);
     return std::nullopt;
   }
+  CommandResult operator()(const LSPOptions&) const { return std::nullopt; }  // never reached: see runCommand
 };
+
+// The language server reads the configuration itself when the editor initializes it, so that a broken
+// file is reported to the editor; here it only starts in the file's directory.
+[[noreturn]] void runLanguageServer(const std::optional<std::string>& configFile, const LSPOptions& options) {
+  std::optional<std::string> path = configFile ? configFile : services::findConfigUpwards(services::kConfigFileName);
+  if (path) enterConfigurationDirectory(ProjectConfiguration{{}, services::configDirectory(*path)});
+  lsp::lspMain(options.fsLog, options.lspLog);
+}
 
 }  // namespace
 
@@ -42,6 +52,7 @@ CommandResult runCommand(const std::optional<Options>& options) {
     std::cout << versionText() << '\n';
     return std::nullopt;
   }
+  if (const auto* lsp = std::get_if<LSPOptions>(&options->command)) runLanguageServer(options->configFile, *lsp);
   auto configuration = loadProjectConfiguration(options->configFile);
   if (const auto* error = std::get_if<std::string>(&configuration)) return *error;
   return std::visit(CommandRunner{std::get<std::optional<ProjectConfiguration>>(configuration)}, options->command);

@@ -1,0 +1,39 @@
+#pragma once
+
+// The language server's state: the editor's open documents and, once the
+// project is loaded, the project's data.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "services/cache/parse_cache.h"
+#include "services/config/lib_mapping.h"
+#include "services/project/library_patterns.h"
+#include "services/project/source_key.h"
+
+namespace corvane::app::lsp {
+
+// What the handlers need of the loaded project. Built once by the start-up
+// and never changed; the caches change inside, under their own locks.
+struct LspProject {
+  std::thread::id serverThread;
+  services::SourceKeys keys;  // file paths relative to the project root
+  std::optional<std::vector<services::LibMapping>> configuredLibraries;
+  bool fancySyntaxErrors = false;
+  bool checkOnChange = true;
+  std::vector<services::LibraryPatterns> libraryGlobs;
+  std::shared_ptr<services::ParseCache> parseCache;
+  std::shared_ptr<services::ParseCache> requestCache;
+};
+
+struct LSPData {
+  // Keyed by the URI exactly as the editor sent it.
+  std::map<std::string, std::string> documents;
+  std::shared_ptr<const LspProject> serverData;
+};
+
+}  // namespace corvane::app::lsp

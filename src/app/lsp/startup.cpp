@@ -1,0 +1,101 @@
+#include "app/lsp/startup.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <exception>
+#include <iostream>
+#include <thread>
+
+#include "services/config/config.h"
+#include "services/io/io_error.h"
+#include "services/log/fs_log.h"
+#include "services/project/project_parse.h"
+#include "services/watch/design_file_watch.h"
+#include "services/watch/file_watcher.h"
+
+namespace corvane::app::lsp {
+
+namespace {
+
+std::string currentDirectory() {
+  std::string buffer(PATH_MAX, '\0');
+  if (::getcwd(buffer.data(), buffer.size()) == nullptr) throw services::IoError(".", "getCurrentDirectory", errno);
+  buffer.resize(buffer.find('\0'));
+  return buffer;
+}
+
+// A directory of that name, a dangling link or a failing test all count as no file.
+bool configFileExists(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+}
+
+// Shows the text to the user and refuses the initialization with it.
+ResponseError refuseInitialization(LspSession& session, const std::string& text) {
+  session.out.send({{"jsonrpc", "2.0"},
+                    {"id", 1},
+                    {"method", "window/showMessageRequest"},
+                    {"params", {{"type", 1}, {"message", text}}}});
+  return {kInvalidParams, text, {{"retry", false}}};
+}
+
+void setUpLogs(bool fsLog, bool lspLog) {
+  std::string directory = services::systemTempDirectory();
+  auto path = [&](const char* file) { return directory.empty() ? std::string(file) : directory + "/" + file; };
+  if (fsLog) services::setupFsLogger(services::kFsAccessLoggerName, path(services::kFsLogFileName), services::Priority::DEBUG);
+  if (lspLog) services::setupFsLogger(services::kLspLoggerName, path(services::kLspLogFileName), services::Priority::DEBUG);
+}
+
+// The watcher lives as long as the process; its failures go to standard error, never to the editor.
+void startWatcherThread(std::string root, services::SourceKeys keys, std::vector<services::LibraryPatterns> globs,
+                        services::DesignFileWatcher updates) {
+  std::thread([root = std::move(root), keys = std::move(keys), globs = std::move(globs),
+               updates = std::move(updates)]() mutable {
+    try {
+      services::runFileWatcher(root, keys, std::move(globs), services::designFileReparser(keys, std::move(updates)));
+    } catch (const std::exception& failure) {
+      std::cerr << "corvane lsp: file watcher: " << failure.what() << '\n';
+    }
+  }).detach();
+}
+
+services::DesignFileWatcher ignoredUpdates() {
+  return {[](const std::string&, const std::string&, const services::ParseResultPtr&) {},
+          [](const std::string&, const std::string&, const services::ParseResultPtr&) {},
+          [](const std::string&, const std::string&) {}};
+}
+
+}  // namespace
+
+StartupAction projectStartup(bool fsLog, bool lspLog) {
+  return [fsLog, lspLog](LspSession& session) -> std::optional<ResponseError> {
+    std::string root = currentDirectory();
+    std::string configPath = root + "/" + services::kConfigFileName;
+    if (!configFileExists(configPath)) return refuseInitialization(session, kNoConfigNotice);
+    auto loaded = services::loadConfigFileForEditor(configPath);
+    if (const auto* failure = std::get_if<std::string>(&loaded)) return refuseInitialization(session, *failure);
+    const services::Config& config = std::get<services::Config>(loaded);
+
+    setUpLogs(fsLog, lspLog);
+    std::string home = services::homeDirectory();
+    services::SourceKeys keys(root);
+    std::vector<services::LibraryPaths> libraries = services::configuredLibraryPaths(config.Libraries);
+    std::vector<services::LibraryParse> parsed =
+        services::parseFileQuiet(keys, services::findVhdlFiles(root, home, libraries));
+    std::vector<services::LibraryParse> successful;
+    for (const auto& library : parsed) successful.push_back(services::successfulParses(library));
+
+    auto project = std::make_shared<LspProject>(LspProject{
+        std::this_thread::get_id(), keys, config.Libraries, config.FancySyntaxErrors.value_or(false),
+        config.CheckOnChange.value_or(true), services::buildLibraryPatterns(home, libraries),
+        std::make_shared<services::ParseCache>(keys), std::make_shared<services::ParseCache>(keys)});
+    session.state.serverData = project;
+    startWatcherThread(root, keys, project->libraryGlobs, ignoredUpdates());
+    return std::nullopt;
+  };
+}
+
+}  // namespace corvane::app::lsp
