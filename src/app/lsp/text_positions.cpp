@@ -34,7 +34,7 @@ TextLines::TextLines(std::string_view text) : text_(text) {
 std::optional<std::string_view> TextLines::line(std::int64_t index) const {
   if (index < 0 || static_cast<std::size_t>(index) >= starts_.size()) return std::nullopt;
   std::size_t start = starts_[index];
-  std::size_t end = static_cast<std::size_t>(index) + 1 < starts_.size() ? starts_[index + 1] - 1 : text_.size();
+  std::size_t end = std::min(text_.find('\n', start), text_.size());
   return text_.substr(start, end - start);
 }
 
