@@ -2,10 +2,10 @@
 // latest text and publishes its syntax errors.
 
 #include "app/lsp/diagnostics.h"
-#include "app/lsp/document_lint.h"
 #include "app/lsp/document_uri.h"
 #include "app/lsp/handler_table.h"
 #include "services/log/fs_log.h"
+#include "app/server/lint_requests.h"
 #include "services/log/logger.h"
 
 namespace corvane::app::lsp {
@@ -14,7 +14,8 @@ namespace {
 
 // Lints under the document's file path; publishes under its URI as the editor sent it.
 void lintAndPublish(LspSession& session, const LspProject& project, const std::string& uri, const std::string& text) {
-  sendDiagnostics(session.out, uri, text, lintDocument(project, text, uriFilePath(uri)));
+  sendDiagnostics(session.out, uri, text,
+                  server::lintFileContents(project.fancySyntaxErrors, *project.parseCache, text, uriFilePath(uri)));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "services/cache/parse_cache.h"
 #include "services/config/lib_mapping.h"
+#include "services/model/project_model.h"
 #include "services/project/library_patterns.h"
 #include "services/project/source_key.h"
 
@@ -21,6 +22,8 @@ namespace corvane::app::lsp {
 // and never changed; the caches change inside, under their own locks.
 struct LspProject {
   std::thread::id serverThread;
+  // The design index and the scope tables, which the file watcher keeps current.
+  std::shared_ptr<services::ProjectModel> model;
   services::SourceKeys keys;  // file paths relative to the project root
   std::optional<std::vector<services::LibMapping>> configuredLibraries;
   bool fancySyntaxErrors = false;

@@ -13,7 +13,7 @@
 #include "services/io/io_error.h"
 #include "services/log/fs_log.h"
 #include "services/project/project_parse.h"
-#include "services/watch/design_file_watch.h"
+#include "services/project/processor_count.h"
 #include "services/watch/file_watcher.h"
 
 namespace corvane::app::lsp {
@@ -51,21 +51,15 @@ void setUpLogs(bool fsLog, bool lspLog) {
 
 // The watcher lives as long as the process; its failures go to standard error, never to the editor.
 void startWatcherThread(std::string root, services::SourceKeys keys, std::vector<services::LibraryPatterns> globs,
-                        services::DesignFileWatcher updates) {
+                        std::shared_ptr<services::ProjectModel> model) {
   std::thread([root = std::move(root), keys = std::move(keys), globs = std::move(globs),
-               updates = std::move(updates)]() mutable {
+               model = std::move(model)]() mutable {
     try {
-      services::runFileWatcher(root, keys, std::move(globs), services::designFileReparser(keys, std::move(updates)));
+      services::runFileWatcher(root, keys, std::move(globs), services::projectModelReparser(keys, *model));
     } catch (const std::exception& failure) {
       std::cerr << "corvane lsp: file watcher: " << failure.what() << '\n';
     }
   }).detach();
-}
-
-services::DesignFileWatcher ignoredUpdates() {
-  return {[](const std::string&, const std::string&, const services::ParseResultPtr&) {},
-          [](const std::string&, const std::string&, const services::ParseResultPtr&) {},
-          [](const std::string&, const std::string&) {}};
 }
 
 }  // namespace
@@ -83,17 +77,16 @@ StartupAction projectStartup(bool fsLog, bool lspLog) {
     std::string home = services::homeDirectory();
     services::SourceKeys keys(root);
     std::vector<services::LibraryPaths> libraries = services::configuredLibraryPaths(config.Libraries);
-    std::vector<services::LibraryParse> parsed =
-        services::parseFileQuiet(keys, services::findVhdlFiles(root, home, libraries));
-    std::vector<services::LibraryParse> successful;
-    for (const auto& library : parsed) successful.push_back(services::successfulParses(library));
+    auto model = std::make_shared<services::ProjectModel>();
+    services::loadProjectModel(*model, services::parseFileQuiet(keys, services::findVhdlFiles(root, home, libraries)),
+                               services::processorCount());
 
     auto project = std::make_shared<LspProject>(LspProject{
-        std::this_thread::get_id(), keys, config.Libraries, config.FancySyntaxErrors.value_or(false),
+        std::this_thread::get_id(), model, keys, config.Libraries, config.FancySyntaxErrors.value_or(false),
         config.CheckOnChange.value_or(true), services::buildLibraryPatterns(home, libraries),
         std::make_shared<services::ParseCache>(keys), std::make_shared<services::ParseCache>(keys)});
     session.state.serverData = project;
-    startWatcherThread(root, keys, project->libraryGlobs, ignoredUpdates());
+    startWatcherThread(root, keys, project->libraryGlobs, model);
     return std::nullopt;
   };
 }
