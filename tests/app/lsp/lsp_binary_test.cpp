@@ -154,8 +154,8 @@ TEST(LspBinary, DocumentEventsPublishDiagnostics) {
   EXPECT_EQ(client.request("textDocument/documentSymbol", {{"textDocument", {{"uri", uri}}}})["result"].size(), 6u);
 }
 
-TEST(LspBinary, ChangesAreNotLintedWhenTheConfigurationSaysSo) {
-  Project project("CheckOnChange: false\nLibraries: []\n");
+TEST(LspBinary, TheConfigurationTurnsOffLintOnChangeAndTurnsOnDetailedMessages) {
+  Project project("CheckOnChange: false\nFancySyntaxErrors: true\nLibraries: []\n");
   LspClient client(project.root, {}, project.env());
   client.initialize(project.root);
   std::string uri = project.uri("top.vhd");
@@ -164,7 +164,9 @@ TEST(LspBinary, ChangesAreNotLintedWhenTheConfigurationSaysSo) {
   client.notify("textDocument/didChange",
                 {{"textDocument", {{"uri", uri}, {"version", 2}}}, {"contentChanges", {{{"text", kBroken}}}}});
   client.notify("textDocument/didSave", {{"textDocument", {{"uri", uri}}}});
-  EXPECT_EQ(client.waitFor("textDocument/publishDiagnostics")["params"]["diagnostics"].size(), 2u);
+  json diagnostics = client.waitFor("textDocument/publishDiagnostics")["params"]["diagnostics"];
+  ASSERT_EQ(diagnostics.size(), 2u);
+  EXPECT_NE(diagnostics[0]["message"].get<std::string>().find("\n"), std::string::npos) << diagnostics[0];
   EXPECT_TRUE(client.received.empty()) << client.received.front();
 }
 
