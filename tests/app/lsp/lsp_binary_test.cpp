@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "app/lsp/lsp_client.h"
 #include "services/temp_dir.h"
@@ -242,6 +243,54 @@ TEST(LspBinary, TheRunEndsWithStatusOneAtTheEndOfInputOrOnABadHeader) {
     EXPECT_EQ(client.trailingOutput(), "");
     EXPECT_NE(client.errorOutput(), "") << header;
   }
+}
+
+const char* kUser =
+    "use work.pkg.all;\n"
+    "entity user is\n"
+    "end entity;\n"
+    "architecture rtl of user is\n"
+    "begin\n"
+    "  u1: entity work.top;\n"
+    "  u2: entity work.TOP;\n"
+    "end architecture;\n";
+
+std::vector<std::pair<std::string, int>> placesOf(const json& locations) {
+  std::vector<std::pair<std::string, int>> places;
+  for (const json& location : locations) {
+    EXPECT_EQ(location["range"]["end"]["character"], 1);
+    places.emplace_back(location["uri"], location["range"]["start"]["line"]);
+  }
+  return places;
+}
+
+TEST(LspBinary, ReferencesListTheRecordedPlacesOfTheWordAtTheCursor) {
+  Project project;
+  project.dir.write("proj/user.vhd", kUser);
+  project.dir.write("proj/pkg.vhd", "package pkg is\nend package;\n");
+  LspClient client(project.root, {}, project.env());
+  client.initialize(project.root);
+  std::string top = project.uri("top.vhd");
+  client.notify("textDocument/didOpen", textDocument(top, std::string("\t\xF0\x9F\x98\x80 Top PKG\n") + kTop));
+  auto references = [&](int line, int character) {
+    return placesOf(client.request("textDocument/references", positionParams(top, line, character))["result"]);
+  };
+  std::string user = project.uri("user.vhd");
+  std::vector<std::pair<std::string, int>> instantiations = {{user, 5}, {user, 6}};
+  EXPECT_EQ(references(0, 4), instantiations);  // just before "Top", after a tab and a two-unit character
+  EXPECT_EQ(references(0, 7), instantiations);  // just after it
+  EXPECT_EQ(references(0, 9), (std::vector<std::pair<std::string, int>>{{user, 0}}));
+  EXPECT_TRUE(references(0, 0).empty());
+  EXPECT_TRUE(references(40, 0).empty());  // a line the document does not have
+
+  // A file written to disk is picked up by the watcher.
+  project.dir.write("proj/more.vhd", "architecture a of x is\nbegin\n  u3: entity work.top;\nend;\n");
+  std::vector<std::pair<std::string, int>> found;
+  for (int attempt = 0; attempt < 200 && found.size() < 3; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    found = references(0, 5);
+  }
+  EXPECT_EQ(found.size(), 3u);
 }
 
 std::string readFile(const std::string& path) {
