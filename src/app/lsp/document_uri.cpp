@@ -23,13 +23,6 @@ bool unreserved(unsigned char c) {
          c == '_' || c == '~';
 }
 
-std::string workingDirectory() {
-  std::string buffer(PATH_MAX, '\0');
-  if (::getcwd(buffer.data(), buffer.size()) == nullptr) throw services::IoError(".", "getCurrentDirectory", errno);
-  buffer.resize(buffer.find('\0'));
-  return buffer;
-}
-
 // Repeated separators collapse and "." components go; ".." stays, as links may lie under it.
 std::string normalisedPath(std::string_view path) {
   std::string out;
@@ -50,6 +43,13 @@ std::string normalisedPath(std::string_view path) {
 }
 
 }  // namespace
+
+std::string workingDirectory() {
+  std::string buffer(PATH_MAX, '\0');
+  if (::getcwd(buffer.data(), buffer.size()) == nullptr) throw services::IoError(".", "getCurrentDirectory", errno);
+  buffer.resize(buffer.find('\0'));
+  return buffer;
+}
 
 std::string percentDecode(std::string_view text) {
   std::string out;

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/lsp/document_uri.h"
 #include "services/config/config.h"
 #include "services/io/io_error.h"
 #include "services/log/fs_log.h"
@@ -19,13 +20,6 @@
 namespace corvane::app::lsp {
 
 namespace {
-
-std::string currentDirectory() {
-  std::string buffer(PATH_MAX, '\0');
-  if (::getcwd(buffer.data(), buffer.size()) == nullptr) throw services::IoError(".", "getCurrentDirectory", errno);
-  buffer.resize(buffer.find('\0'));
-  return buffer;
-}
 
 // A directory of that name, a dangling link or a failing test all count as no file.
 bool configFileExists(const std::string& path) {
@@ -66,7 +60,7 @@ void startWatcherThread(std::string root, services::SourceKeys keys, std::vector
 
 StartupAction projectStartup(bool fsLog, bool lspLog) {
   return [fsLog, lspLog](LspSession& session) -> std::optional<ResponseError> {
-    std::string root = currentDirectory();
+    std::string root = workingDirectory();
     std::string configPath = root + "/" + services::kConfigFileName;
     if (!configFileExists(configPath)) return refuseInitialization(session, kNoConfigNotice);
     auto loaded = services::loadConfigFileForEditor(configPath);
