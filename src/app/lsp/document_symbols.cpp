@@ -140,7 +140,7 @@ nlohmann::json documentSymbolHandler(LspSession& session, const nlohmann::json* 
   auto document = session.state.documents.find(uri);
   if (document == session.state.documents.end()) return nlohmann::json::array();
   // Parsed under the same path as the document's diagnostics, so the two share one parse.
-  services::ParseResultPtr parse = services::parseCached(*project->parseCache, uriFilePath(uri), document->second);
+  services::ParseResultPtr parse = services::parseCached(project->parses->parseCache(), uriFilePath(uri), document->second);
   if (!parse->succeeded()) return nlohmann::json::array();
   return designFileSymbols(uri, TextLines(document->second), parse->designFile);
 }

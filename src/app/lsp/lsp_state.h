@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "services/cache/parse_cache.h"
+#include "services/queries/request_parses.h"
 #include "services/config/lib_mapping.h"
 #include "services/model/project_model.h"
 #include "services/project/library_patterns.h"
@@ -29,8 +29,8 @@ struct LspProject {
   bool fancySyntaxErrors = false;
   bool checkOnChange = true;
   std::vector<services::LibraryPatterns> libraryGlobs;
-  std::shared_ptr<services::ParseCache> parseCache;
-  std::shared_ptr<services::ParseCache> requestCache;
+  // The parses of the editor's texts: the lint's cache and the queries' latest parse of each file.
+  std::shared_ptr<services::RequestParses> parses;
 };
 
 struct LSPData {

@@ -78,7 +78,7 @@ StartupAction projectStartup(bool fsLog, bool lspLog) {
     auto project = std::make_shared<LspProject>(LspProject{
         std::this_thread::get_id(), model, keys, config.Libraries, config.FancySyntaxErrors.value_or(false),
         config.CheckOnChange.value_or(true), services::buildLibraryPatterns(home, libraries),
-        std::make_shared<services::ParseCache>(keys), std::make_shared<services::ParseCache>(keys)});
+        std::make_shared<services::RequestParses>(keys)});
     session.state.serverData = project;
     startWatcherThread(root, keys, project->libraryGlobs, model);
     return std::nullopt;

@@ -293,6 +293,36 @@ TEST(LspBinary, ReferencesListTheRecordedPlacesOfTheWordAtTheCursor) {
   EXPECT_EQ(found.size(), 3u);
 }
 
+TEST(LspBinary, HoverCompletionAndDefinitionAnswerFromTheOpenText) {
+  Project project;
+  project.dir.write("proj/pkg.vhd", "package pkg is\n  constant width : integer := 8;\nend package;\n");
+  LspClient client(project.root, {}, project.env());
+  client.initialize(project.root);
+  std::string uri = project.uri("top.vhd");
+  std::string text = std::string("use work.pkg.all;\n") + kTop;
+  client.notify("textDocument/didOpen", textDocument(uri, text));
+  auto ask = [&](const char* method, int line, int character) {
+    return client.request(method, positionParams(uri, line, character))["result"];
+  };
+  EXPECT_EQ(ask("textDocument/hover", 4, 10), json::parse(R"x({"contents": [{"language": "vhdl",
+      "value": "SIGNAL a : bit   (This design unit)"}]})x"));
+  EXPECT_EQ(ask("textDocument/hover", 4, 1), nullptr);  // white space
+  EXPECT_EQ(ask("textDocument/hover", 40, 0), nullptr);
+
+  json items = ask("textDocument/completion", 4, 10);
+  ASSERT_FALSE(items.empty());
+  EXPECT_EQ(items[0], json::parse(R"({"label": "a", "kind": 6, "detail": "SIGNAL   bit  ", "insertText": "a"})"));
+  EXPECT_EQ(ask("textDocument/completion", 40, 0), json::array());
+
+  json definition = ask("textDocument/definition", 4, 10);
+  EXPECT_EQ(definition, json::parse(R"({"uri": ")" + uri + R"(", "range": {"start": {"line": 4, "character": 0},
+      "end": {"line": 4, "character": 1}}})"));
+  json inPackage = ask("textDocument/definition", 0, 10);
+  EXPECT_EQ(inPackage["uri"], project.uri("pkg.vhd"));
+  EXPECT_EQ(ask("textDocument/definition", 4, 1), json::array());
+  EXPECT_EQ(ask("textDocument/definition", 40, 0), json::array());
+}
+
 std::string readFile(const std::string& path) {
   std::ifstream in(path);
   std::ostringstream text;

@@ -42,9 +42,9 @@ local function ask(method, line, character)
   local reply = replies[id] or {}
   return reply.result or vim.NIL
 end
-result.hover = ask("textDocument/hover", 9, 10)
+result.hover = ask("textDocument/hover", 9, 15)
 result.completion = ask("textDocument/completion", 9, 9)
-result.definition = ask("textDocument/definition", 9, 10)
+result.definition = ask("textDocument/definition", 9, 15)
 local file = io.open(out, "w")
 file:write(vim.fn.json_encode(result))
 file:close()
@@ -111,6 +111,13 @@ TEST(NeovimEndToEnd, DiagnosticsHoverCompletionAndDefinition) {
   EXPECT_EQ(result["diagnostics"][0]["line"], 2);
   EXPECT_EQ(result["diagnostics"][0]["col"], 0);
   EXPECT_EQ(result["diagnostics"][0]["severity"], 1);
+  EXPECT_EQ(result["hover"]["contents"], nlohmann::json::parse(
+                                            R"x([{"language": "vhdl", "value": "SIGNAL counter : integer   (This design unit)"}])x"));
+  ASSERT_EQ(result["completion"].size(), 1u) << result["completion"];
+  EXPECT_EQ(result["completion"][0]["label"], "counted");
+  EXPECT_EQ(result["completion"][0]["kind"], 6);
+  EXPECT_EQ(result["definition"]["uri"], "file://" + root + "/top.vhd");
+  EXPECT_EQ(result["definition"]["range"]["start"], nlohmann::json::parse(R"({"line": 6, "character": 0})"));
 }
 
 }  // namespace
