@@ -15,8 +15,9 @@ namespace corvane::services {
 
 template <class T>
 bool holdsLine(const syntax::Info<T>& located, std::int64_t cursorLine) {
-  std::int64_t line = cursorLine + 1;
-  return located.infoStart.line <= line && line <= located.infoEnd.line;
+  // start <= cursorLine + 1 <= end, without overflow at the extremes.
+  return cursorLine >= static_cast<std::int64_t>(located.infoStart.line) - 1 &&
+         cursorLine < static_cast<std::int64_t>(located.infoEnd.line);
 }
 
 // The first located value of the list whose span holds the cursor line; earlier items win.
