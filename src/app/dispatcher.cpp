@@ -6,11 +6,13 @@
 #include "app/config_summary.h"
 #include "app/lint_command.h"
 #include "app/lint_inputs.h"
+#include "app/lsp/lsp_main.h"
 #include "app/project_configuration.h"
 #include "app/reported_failure.h"
 #include "app/rpc_command.h"
 #include "app/tags_command.h"
 #include "app/version.h"
+#include "services/config/config_search.h"
 
 namespace corvane::app {
 
@@ -38,7 +40,6 @@ struct CommandRunner {
     return std::nullopt;
   }
   CommandResult operator()(const ServerOptions&) const { return notAvailable("server"); }
-  CommandResult operator()(const LSPOptions&) const { return notAvailable("lsp"); }
   // The socket clients stay in the working directory; the socket is found beside the configuration.
   CommandResult operator()(const ClientOptions& options) const {
     if (!clientMain(options.socket, options.command, configurationDirectory(), std::cout)) throw ReportedFailure();
@@ -52,7 +53,16 @@ struct CommandRunner {
     checkConfigCommand(std::cout, configuration);
     return std::nullopt;
   }
+  CommandResult operator()(const LSPOptions&) const { return std::nullopt; }  // never reached: see runCommand
 };
+
+// The language server reads the configuration itself when the editor initializes it, so that a broken
+// file is reported to the editor; here it only starts in the file's directory.
+[[noreturn]] void runLanguageServer(const std::optional<std::string>& configFile, const LSPOptions& options) {
+  std::optional<std::string> path = configFile ? configFile : services::findConfigUpwards(services::kConfigFileName);
+  if (path) enterConfigurationDirectory(ProjectConfiguration{{}, services::configDirectory(*path)});
+  lsp::lspMain(options.fsLog, options.lspLog);
+}
 
 }  // namespace
 
@@ -61,6 +71,7 @@ CommandResult runCommand(const std::optional<Options>& options) {
     std::cout << versionText() << '\n';
     return std::nullopt;
   }
+  if (const auto* lsp = std::get_if<LSPOptions>(&options->command)) runLanguageServer(options->configFile, *lsp);
   auto configuration = loadProjectConfiguration(options->configFile);
   if (const auto* error = std::get_if<std::string>(&configuration)) return *error;
   return std::visit(CommandRunner{std::get<std::optional<ProjectConfiguration>>(configuration)}, options->command);

@@ -22,9 +22,7 @@ std::vector<std::string> lintLines(const parser::ParseResult& result, bool compa
                    : plainParseErrorLine(result.fileName, error);
   };
   std::vector<std::string> lines;
-  for (auto error = result.recovered.rbegin(); error != result.recovered.rend(); ++error)
-    lines.push_back(render(*error));
-  if (result.mainError) lines.push_back(render(*result.mainError));
+  forEachParseError(result, [&](const parser::ParseError& error) { lines.push_back(render(error)); });
   return lines;
 }
 

@@ -26,7 +26,7 @@ TEST(ConfigurationDispatch, AConfigurationThatFailsToLoadEndsEveryCommandInRed) 
   dir.write("corvane-config.yaml", "- not\n- a mapping\n");
   dir.mkdir("sub/deeper");
   for (const std::vector<std::string>& arguments :
-       std::vector<std::vector<std::string>>{{"check-config"}, {"lint", "*.vhd"}, {"server"}, {"client", "kill"}, {"rpc", "info"}, {"lsp"}}) {
+       std::vector<std::vector<std::string>>{{"check-config"}, {"lint", "*.vhd"}, {"server"}, {"client", "kill"}, {"rpc", "info"}}) {
     RunResult run = runCorvane(arguments, dir / "sub/deeper");
     EXPECT_EQ(run.out, kRed + "expected Config, encountered Array\n" + kReset) << arguments[0];
     EXPECT_EQ(run.status, 1);

@@ -1,0 +1,32 @@
+#include "app/lsp/diagnostics.h"
+
+#include "app/lsp/protocol_json.h"
+#include "app/lsp/text_positions.h"
+
+namespace corvane::app::lsp {
+
+int toDiagnosticSeverity(services::SeverityLevel severity) {
+  switch (severity) {
+    case services::SeverityLevel::SeverityInfo: return 3;
+    case services::SeverityLevel::SeverityWarning:
+    case services::SeverityLevel::SeverityCritical: return 2;
+    case services::SeverityLevel::SeverityError: return 1;
+  }
+  return 1;
+}
+
+nlohmann::json lintToDiagnostic(const Lint& finding, const TextLines& lines) {
+  nlohmann::json position = positionJson(lines.protocolPosition(finding.line, finding.column));
+  return {{"range", {{"start", position}, {"end", position}}},
+          {"severity", toDiagnosticSeverity(finding.severity)},
+          {"message", finding.message}};
+}
+
+void sendDiagnostics(Outgoing& out, const std::string& uri, std::string_view text, const std::vector<Lint>& findings) {
+  TextLines lines(text);
+  nlohmann::json diagnostics = nlohmann::json::array();
+  for (const Lint& finding : findings) diagnostics.push_back(lintToDiagnostic(finding, lines));
+  out.notify("textDocument/publishDiagnostics", {{"uri", uri}, {"diagnostics", std::move(diagnostics)}});
+}
+
+}  // namespace corvane::app::lsp

@@ -1,0 +1,27 @@
+#pragma once
+
+// The syntax errors of a document, published to the editor as diagnostics.
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/lint_record.h"
+#include "app/lsp/outgoing.h"
+#include "app/lsp/text_positions.h"
+
+namespace corvane::app::lsp {
+
+// A finding as a protocol Diagnostic: an empty range at the finding's
+// position in the document's text, its severity, its message.
+nlohmann::json lintToDiagnostic(const Lint& finding, const TextLines& lines);
+
+int toDiagnosticSeverity(services::SeverityLevel severity);
+
+// One textDocument/publishDiagnostics notification with every finding, in
+// order, for the URI as the editor sent it; no findings clear the document's.
+void sendDiagnostics(Outgoing& out, const std::string& uri, std::string_view text, const std::vector<Lint>& findings);
+
+}  // namespace corvane::app::lsp

@@ -1,0 +1,101 @@
+#include "app/lsp/document_uri.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+
+#include "services/io/io_error.h"
+
+namespace corvane::app::lsp {
+
+namespace {
+
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool unreserved(unsigned char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+         c == '_' || c == '~';
+}
+
+// Repeated separators collapse and "." components go; ".." stays, as links may lie under it.
+std::string normalisedPath(std::string_view path) {
+  std::string out;
+  bool trailing = path.size() > 1 && path.back() == '/';
+  std::size_t at = 0;
+  while (at <= path.size()) {
+    std::size_t slash = path.find('/', at);
+    if (slash == std::string_view::npos) slash = path.size();
+    std::string_view part = path.substr(at, slash - at);
+    if (!part.empty() && part != ".") {
+      out += '/';
+      out += part;
+    }
+    at = slash + 1;
+  }
+  if (out.empty() || trailing) out += '/';
+  return out;
+}
+
+}  // namespace
+
+std::string workingDirectory() {
+  std::string buffer(PATH_MAX, '\0');
+  if (::getcwd(buffer.data(), buffer.size()) == nullptr) throw services::IoError(".", "getCurrentDirectory", errno);
+  buffer.resize(buffer.find('\0'));
+  return buffer;
+}
+
+std::string percentDecode(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size()) {
+      int high = hexValue(text[i + 1]);
+      int low = hexValue(text[i + 2]);
+      if (high >= 0 && low >= 0 && (high | low) != 0) {
+        out += static_cast<char>(high * 16 + low);
+        i += 2;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+std::string percentEncodePath(std::string_view path) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(path.size());
+  for (unsigned char c : path) {
+    if (unreserved(c) || c == '/') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+
+std::string uriFilePath(std::string_view uri) {
+  constexpr std::string_view kScheme = "file://";
+  if (uri.substr(0, kScheme.size()) != kScheme) return percentDecode(uri.size() > 7 ? uri.substr(7) : "");
+  std::string_view rest = uri.substr(kScheme.size());
+  std::size_t pathStart = rest.find('/');
+  return percentDecode(pathStart == std::string_view::npos ? std::string_view() : rest.substr(pathStart));
+}
+
+std::string fileUri(const std::string& fileName) {
+  std::string absolute = !fileName.empty() && fileName.front() == '/' ? fileName : workingDirectory() + "/" + fileName;
+  return "file://" + percentEncodePath(normalisedPath(absolute));
+}
+
+}  // namespace corvane::app::lsp

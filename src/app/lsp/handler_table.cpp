@@ -1,0 +1,74 @@
+#include "app/lsp/handler_table.h"
+
+#include <array>
+
+namespace corvane::app::lsp {
+
+namespace {
+
+HandlerEntry request(std::string_view method, RequestHandler handler = nullptr) { return {method, true, handler}; }
+HandlerEntry notification(std::string_view method, NotificationHandler handler = nullptr) {
+  return {method, false, nullptr, handler};
+}
+
+const std::array<HandlerEntry, 23> kHandlers = {
+    request("textDocument/hover", hoverHandler),
+    request("textDocument/completion", completionHandler),
+    request("completionItem/resolve"),
+    request("textDocument/signatureHelp"),
+    request("textDocument/definition", definitionHandler),
+    request("textDocument/references", referencesHandler),
+    request("textDocument/documentHighlight"),
+    request("textDocument/documentSymbol", documentSymbolHandler),
+    request("workspace/symbol"),
+    request("textDocument/codeAction"),
+    request("textDocument/codeLens"),
+    request("codeLens/resolve"),
+    request("textDocument/formatting"),
+    request("textDocument/rangeFormatting"),
+    request("textDocument/onTypeFormatting"),
+    request("textDocument/rename"),
+    notification("workspace/didChangeConfiguration"),
+    notification("textDocument/didOpen", didOpenHandler),
+    notification("textDocument/didChange", didChangeHandler),
+    notification("textDocument/didClose", didCloseHandler),
+    notification("textDocument/didSave", didSaveHandler),
+    notification("workspace/didChangeWatchedFiles"),
+    notification("$/cancelRequest"),
+};
+
+// The yes-or-no capabilities: announced as true exactly when their method has a handler.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kProviders = {{
+    {"hoverProvider", "textDocument/hover"},
+    {"definitionProvider", "textDocument/definition"},
+    {"referencesProvider", "textDocument/references"},
+    {"documentHighlightProvider", "textDocument/documentHighlight"},
+    {"documentSymbolProvider", "textDocument/documentSymbol"},
+    {"workspaceSymbolProvider", "workspace/symbol"},
+    {"codeActionProvider", "textDocument/codeAction"},
+    {"documentFormattingProvider", "textDocument/formatting"},
+    {"documentRangeFormattingProvider", "textDocument/rangeFormatting"},
+    {"renameProvider", "textDocument/rename"},
+}};
+
+constexpr int kFullTextSync = 1;
+
+}  // namespace
+
+std::span<const HandlerEntry> lspHandlers() { return kHandlers; }
+
+const HandlerEntry* findHandler(std::string_view method) {
+  for (const HandlerEntry& entry : kHandlers)
+    if (entry.method == method) return &entry;
+  return nullptr;
+}
+
+nlohmann::json serverCapabilities() {
+  // Full text on every change, and completion without resolve support or trigger characters.
+  nlohmann::json capabilities = {{"textDocumentSync", kFullTextSync}, {"completionProvider", nlohmann::json::object()}};
+  for (const auto& [capability, method] : kProviders)
+    if (findHandler(method)->filled()) capabilities[std::string(capability)] = true;
+  return capabilities;
+}
+
+}  // namespace corvane::app::lsp

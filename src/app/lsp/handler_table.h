@@ -1,0 +1,48 @@
+#pragma once
+
+// The protocol methods the language server routes, which of them it answers,
+// and the capabilities that follow from that.
+
+#include <nlohmann/json.hpp>
+
+#include <span>
+#include <string_view>
+
+#include "app/lsp/session.h"
+
+namespace corvane::app::lsp {
+
+// A request handler's result is the answer's result: null for no single
+// result, an empty array for no list. `params` is null when the message has
+// none. InvalidParams thrown by a handler becomes the answer's error.
+using RequestHandler = nlohmann::json (*)(LspSession& session, const nlohmann::json* params);
+using NotificationHandler = void (*)(LspSession& session, const nlohmann::json* params);
+
+struct HandlerEntry {
+  std::string_view method;
+  bool isRequest = true;
+  RequestHandler request = nullptr;  // for requests; null when the entry is empty
+  NotificationHandler notification = nullptr;  // for notifications; null when the entry is empty
+  bool filled() const { return request != nullptr || notification != nullptr; }
+};
+
+std::span<const HandlerEntry> lspHandlers();
+
+// The entry of a method; null for a method outside the table.
+const HandlerEntry* findHandler(std::string_view method);
+
+// The "capabilities" member of the answer to initialize.
+nlohmann::json serverCapabilities();
+
+// The handlers of the table.
+nlohmann::json hoverHandler(LspSession& session, const nlohmann::json* params);
+nlohmann::json completionHandler(LspSession& session, const nlohmann::json* params);
+nlohmann::json definitionHandler(LspSession& session, const nlohmann::json* params);
+nlohmann::json referencesHandler(LspSession& session, const nlohmann::json* params);
+nlohmann::json documentSymbolHandler(LspSession& session, const nlohmann::json* params);
+void didOpenHandler(LspSession& session, const nlohmann::json* params);
+void didChangeHandler(LspSession& session, const nlohmann::json* params);
+void didCloseHandler(LspSession& session, const nlohmann::json* params);
+void didSaveHandler(LspSession& session, const nlohmann::json* params);
+
+}  // namespace corvane::app::lsp

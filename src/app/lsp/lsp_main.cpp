@@ -1,0 +1,54 @@
+#include "app/lsp/lsp_main.h"
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+
+#include "app/lsp/message_loop.h"
+#include "app/lsp/startup.h"
+#include "services/log/logger.h"
+
+namespace corvane::app::lsp {
+
+namespace {
+
+// Standard output carries only protocol messages: the protocol gets its own
+// descriptor and whatever else writes to standard output lands on standard error.
+int takeProtocolOutput() {
+  int protocol = ::dup(STDOUT_FILENO);
+  if (protocol < 0) return STDOUT_FILENO;
+  ::dup2(STDERR_FILENO, STDOUT_FILENO);
+  return protocol;
+}
+
+[[noreturn]] void endRun(int status) {
+  services::resetLogging();  // closes every log file
+  std::cerr.flush();
+  std::_Exit(status);
+}
+
+}  // namespace
+
+void lspMain(bool fsLog, bool lspLog) {
+  // A vanished editor shows as a failed write, not as a signal.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::cout.flush();
+  FrameWriter writer(takeProtocolOutput());
+  Outgoing out(writer);
+  LspSession session{{}, out};
+  FrameReader input(STDIN_FILENO);
+  int status = 1;
+  try {
+    status = serveEditor(input, session, projectStartup(fsLog, lspLog));
+  } catch (const std::exception& failure) {
+    std::cerr << failure.what() << '\n';
+    endRun(1);
+  }
+  endRun(status);
+}
+
+}  // namespace corvane::app::lsp

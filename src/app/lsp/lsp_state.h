@@ -1,0 +1,42 @@
+#pragma once
+
+// The language server's state: the editor's open documents and, once the
+// project is loaded, the project's data.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "services/queries/request_parses.h"
+#include "services/config/lib_mapping.h"
+#include "services/model/project_model.h"
+#include "services/project/library_patterns.h"
+#include "services/project/source_key.h"
+
+namespace corvane::app::lsp {
+
+// What the handlers need of the loaded project. Built once by the start-up
+// and never changed; the caches change inside, under their own locks.
+struct LspProject {
+  std::thread::id serverThread;
+  // The design index and the scope tables, which the file watcher keeps current.
+  std::shared_ptr<services::ProjectModel> model;
+  services::SourceKeys keys;  // file paths relative to the project root
+  std::optional<std::vector<services::LibMapping>> configuredLibraries;
+  bool fancySyntaxErrors = false;
+  bool checkOnChange = true;
+  std::vector<services::LibraryPatterns> libraryGlobs;
+  // The parses of the editor's texts: the lint's cache and the queries' latest parse of each file.
+  std::shared_ptr<services::RequestParses> parses;
+};
+
+struct LSPData {
+  // Keyed by the URI exactly as the editor sent it.
+  std::map<std::string, std::string> documents;
+  std::shared_ptr<const LspProject> serverData;
+};
+
+}  // namespace corvane::app::lsp

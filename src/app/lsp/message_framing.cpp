@@ -1,0 +1,134 @@
+#include "app/lsp/message_framing.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "services/io/io_error.h"
+
+namespace corvane::app::lsp {
+
+namespace {
+
+constexpr std::size_t kMaxHeaderLine = 8 * 1024;
+constexpr std::size_t kMaxHeaderLines = 64;
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+// A decimal byte count no larger than the cap.
+std::optional<std::size_t> contentLength(std::string_view value) {
+  if (value.empty() || value.size() > 12) return std::nullopt;
+  std::size_t length = 0;
+  for (char c : value) {
+    if (c < '0' || c > '9') return std::nullopt;
+    length = length * 10 + static_cast<std::size_t>(c - '0');
+  }
+  if (length > kMaxMessageBytes) return std::nullopt;
+  return length;
+}
+
+}  // namespace
+
+FrameReader::Fill FrameReader::fill() {
+  if (begin_ == end_) begin_ = end_ = 0;
+  if (end_ == buffer_.size()) {
+    std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+    end_ -= begin_;
+    begin_ = 0;
+  }
+  for (;;) {
+    ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+    if (got > 0) {
+      end_ += static_cast<std::size_t>(got);
+      return Fill::Data;
+    }
+    if (got == 0) return Fill::End;
+    if (errno != EINTR) throw services::IoError("<stdin>", "hGetLine", errno);
+  }
+}
+
+bool FrameReader::readHeaderLine(std::string& line, bool& tooLong) {
+  line.clear();
+  tooLong = false;
+  for (;;) {
+    const char* from = buffer_.data() + begin_;
+    const char* feed = static_cast<const char*>(std::memchr(from, '\n', end_ - begin_));
+    std::size_t take = feed != nullptr ? static_cast<std::size_t>(feed - from) : end_ - begin_;
+    if (line.size() + take > kMaxHeaderLine) {
+      tooLong = true;
+      return true;
+    }
+    line.append(from, take);
+    begin_ += take;
+    if (feed != nullptr) {
+      ++begin_;
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      return true;
+    }
+    if (fill() == Fill::End) return false;
+  }
+}
+
+Frame FrameReader::next() {
+  std::optional<std::size_t> length;
+  std::string line;
+  for (std::size_t lines = 0;; ++lines) {
+    bool tooLong = false;
+    if (!readHeaderLine(line, tooLong)) return EndOfInput{};
+    if (tooLong || lines == kMaxHeaderLines) return BadHeader{"header too long"};
+    if (line.empty()) break;
+    std::size_t colon = line.find(':');
+    if (colon == std::string::npos) return BadHeader{"malformed header line: " + line};
+    std::string_view name = trimmed(std::string_view(line).substr(0, colon));
+    std::string_view value = trimmed(std::string_view(line).substr(colon + 1));
+    if (equalsIgnoringCase(name, "Content-Length")) {
+      length = contentLength(value);
+      if (!length) return BadHeader{"invalid Content-Length: " + std::string(value)};
+    }
+  }
+  if (!length) return BadHeader{"missing Content-Length header"};
+  std::string body;
+  body.reserve(*length);
+  while (body.size() < *length) {
+    if (begin_ == end_ && fill() == Fill::End) return EndOfInput{};
+    std::size_t take = std::min(*length - body.size(), end_ - begin_);
+    body.append(buffer_.data() + begin_, take);
+    begin_ += take;
+  }
+  return body;
+}
+
+std::string frameHeader(std::size_t bodyBytes) {
+  return "Content-Length: " + std::to_string(bodyBytes) + "\r\n\r\n";
+}
+
+void FrameWriter::write(std::string_view body) {
+  std::string message = frameHeader(body.size());
+  message.append(body);
+  std::lock_guard lock(mutex_);
+  std::size_t written = 0;
+  while (written < message.size()) {
+    ssize_t put = ::write(fd_, message.data() + written, message.size() - written);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      throw services::IoError("<stdout>", "hPutBuf", errno);
+    }
+    written += static_cast<std::size_t>(put);
+  }
+}
+
+}  // namespace corvane::app::lsp

@@ -1,0 +1,63 @@
+#pragma once
+
+// The protocol's base transport: each message is a header block ("Name:
+// value" lines, a blank line) followed by exactly Content-Length bytes of
+// JSON.
+
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace corvane::app::lsp {
+
+// Larger announced bodies are refused rather than allocated.
+inline constexpr std::size_t kMaxMessageBytes = std::size_t{256} << 20;
+
+struct EndOfInput {};
+struct BadHeader {
+  std::string reason;
+};
+
+// One message body, the end of the input (also in the middle of a message),
+// or a header the reader cannot trust.
+using Frame = std::variant<std::string, EndOfInput, BadHeader>;
+
+// Reads framed messages from a file descriptor. Header names are matched in
+// any letter case; Content-Type is accepted and ignored, like any other
+// well-formed header.
+class FrameReader {
+ public:
+  explicit FrameReader(int fd) : fd_(fd) {}
+  Frame next();
+
+ private:
+  enum class Fill { Data, End };
+  Fill fill();
+  // One header line without its line end; false at the end of the input.
+  bool readHeaderLine(std::string& line, bool& tooLong);
+
+  int fd_;
+  std::vector<char> buffer_ = std::vector<char>(64 * 1024);
+  std::size_t begin_ = 0;
+  std::size_t end_ = 0;
+};
+
+// The header block of a body of this many bytes.
+std::string frameHeader(std::size_t bodyBytes);
+
+// Writes whole framed messages to a file descriptor; one message is never
+// interleaved with another. A failed write throws IoError.
+class FrameWriter {
+ public:
+  explicit FrameWriter(int fd) : fd_(fd) {}
+  void write(std::string_view body);
+
+ private:
+  int fd_;
+  std::mutex mutex_;
+};
+
+}  // namespace corvane::app::lsp

@@ -1,0 +1,163 @@
+#include "app/lsp/message_loop.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "app/lsp/document_uri.h"
+#include "app/lsp/handler_table.h"
+#include "services/io/io_error.h"
+#include "services/log/fs_log.h"
+#include "services/log/logger.h"
+
+namespace corvane::app::lsp {
+
+namespace {
+
+enum class Next { Continue, Exit };
+
+class Dispatcher {
+ public:
+  Dispatcher(LspSession& session, const StartupAction& startup) : session_(session), startup_(startup) {}
+
+  Next dispatch(const std::string& body) {
+    nlohmann::json message = nlohmann::json::parse(body, nullptr, false);
+    if (message.is_discarded()) {
+      session_.out.respondError(nullptr, {kParseError, "Parse error"});
+      return Next::Continue;
+    }
+    if (!message.is_object()) {
+      session_.out.respondError(nullptr, {kInvalidRequest, "Invalid request: not an object"});
+      return Next::Continue;
+    }
+    auto method = message.find("method");
+    if (method == message.end()) {
+      // A response from the editor, such as the answer to a showMessageRequest: nothing waits for it.
+      session_.out.logError("No handler for a response: " + body.substr(0, 200));
+      return Next::Continue;
+    }
+    auto id = message.find("id");
+    if (!method->is_string() || (id != message.end() && !id->is_string() && !id->is_number_integer())) {
+      session_.out.respondError(id != message.end() ? *id : nlohmann::json(), {kInvalidRequest, "Invalid request"});
+      return Next::Continue;
+    }
+    auto params = message.find("params");
+    const nlohmann::json* paramsOrNull = params == message.end() || params->is_null() ? nullptr : &*params;
+    const std::string& name = method->get_ref<const std::string&>();
+    if (id == message.end()) return notification(name, paramsOrNull);
+    request(*id, name, paramsOrNull);
+    return Next::Continue;
+  }
+
+ private:
+  Next notification(const std::string& method, const nlohmann::json* params) {
+    if (method == "exit") return Next::Exit;
+    if (method == "initialized" || method.starts_with("$/")) return Next::Continue;
+    const HandlerEntry* entry = findHandler(method);
+    if (entry == nullptr || entry->isRequest) {
+      session_.out.logError("Unrecognised notification: " + method);
+    } else if (entry->notification == nullptr) {
+      session_.out.logError("No handler for notification: " + method);
+    } else {
+      try {
+        entry->notification(session_, params);
+      } catch (const InvalidParams& invalid) {
+        session_.out.logError("Invalid parameters of " + method + ": " + invalid.what());
+      }
+    }
+    return Next::Continue;
+  }
+
+  void request(const nlohmann::json& id, const std::string& method, const nlohmann::json* params) {
+    if (method == "initialize") {
+      initialize(id, params);
+      return;
+    }
+    if (!initialized_) {
+      session_.out.respondError(id, {kServerNotInitialized, "Server not initialized"});
+      return;
+    }
+    if (method == "shutdown") {
+      session_.out.respond(id, "ok");
+      return;
+    }
+    const HandlerEntry* entry = findHandler(method);
+    if (entry == nullptr || entry->request == nullptr) {
+      std::string text = (entry == nullptr ? "Method not found: " : "No handler for request: ") + method;
+      session_.out.logError(text);
+      session_.out.respondError(id, {kMethodNotFound, text});
+      return;
+    }
+    nlohmann::json result;
+    try {
+      result = entry->request(session_, params);
+    } catch (const InvalidParams& invalid) {
+      std::string text = "Invalid parameters of " + method + ": " + invalid.what();
+      session_.out.logError(text);
+      session_.out.respondError(id, {kInvalidParams, text});
+      return;
+    }
+    session_.out.respond(id, std::move(result));
+  }
+
+  void initialize(const nlohmann::json& id, const nlohmann::json* params) {
+    initialized_ = true;
+    std::optional<ResponseError> refused;
+    try {
+      enterRootDirectory(params);
+      refused = startup_(session_);
+    } catch (const std::exception& failure) {
+      session_.out.respondError(id, {kInternalError, failure.what()});
+      session_.out.logError(failure.what());
+      return;
+    }
+    if (refused) {
+      session_.out.respondError(id, *refused);
+      return;
+    }
+    session_.out.respond(id, {{"capabilities", serverCapabilities()}});
+  }
+
+  // The project root is `rootPath`, or the path of `rootUri` for editors that leave the deprecated member out.
+  static void enterRootDirectory(const nlohmann::json* params) {
+    if (params == nullptr || !params->is_object()) return;
+    std::string root;
+    if (auto path = params->find("rootPath"); path != params->end() && path->is_string()) {
+      root = path->get<std::string>();
+    } else if (auto uri = params->find("rootUri"); uri != params->end() && uri->is_string()) {
+      root = uriFilePath(uri->get<std::string>());
+    }
+    if (!root.empty() && ::chdir(root.c_str()) != 0) throw services::IoError(root, "setCurrentDirectory", errno);
+  }
+
+  LspSession& session_;
+  const StartupAction& startup_;
+  bool initialized_ = false;
+};
+
+void logReceived(const std::string& body) {
+  if (services::logEnabled(services::kLspLoggerName, services::Priority::DEBUG))
+    services::logMessage(services::kLspLoggerName, services::Priority::DEBUG, "<-- " + body);
+}
+
+}  // namespace
+
+int serveEditor(FrameReader& input, LspSession& session, const StartupAction& startup) {
+  Dispatcher dispatcher(session, startup);
+  for (;;) {
+    Frame frame = input.next();
+    if (std::holds_alternative<EndOfInput>(frame)) return 1;
+    if (const auto* bad = std::get_if<BadHeader>(&frame)) {
+      std::cerr << "corvane lsp: " << bad->reason << '\n';
+      return 1;
+    }
+    const std::string& body = std::get<std::string>(frame);
+    logReceived(body);
+    if (dispatcher.dispatch(body) == Next::Exit) return 0;
+  }
+}
+
+}  // namespace corvane::app::lsp

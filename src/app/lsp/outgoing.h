@@ -1,0 +1,43 @@
+#pragma once
+
+// The messages the language server writes to the editor.
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "app/lsp/message_framing.h"
+
+namespace corvane::app::lsp {
+
+// Protocol error codes.
+inline constexpr int kParseError = -32700;
+inline constexpr int kInvalidRequest = -32600;
+inline constexpr int kMethodNotFound = -32601;
+inline constexpr int kInvalidParams = -32602;
+inline constexpr int kInternalError = -32603;
+inline constexpr int kServerNotInitialized = -32002;
+
+struct ResponseError {
+  int code = kInternalError;
+  std::string message;
+  nlohmann::json data = nullptr;  // left out when null
+};
+
+// Encodes messages, logs them on "lsp" at debug level, and frames them.
+class Outgoing {
+ public:
+  explicit Outgoing(FrameWriter& writer) : writer_(writer) {}
+
+  void send(const nlohmann::json& message);
+  void respond(const nlohmann::json& id, nlohmann::json result);
+  void respondError(const nlohmann::json& id, const ResponseError& error);
+  void notify(const std::string& method, nlohmann::json params);
+  // A window/logMessage notification of type Error.
+  void logError(const std::string& text);
+
+ private:
+  FrameWriter& writer_;
+};
+
+}  // namespace corvane::app::lsp

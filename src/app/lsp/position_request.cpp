@@ -1,0 +1,21 @@
+#include "app/lsp/position_request.h"
+
+#include "app/lsp/document_uri.h"
+
+namespace corvane::app::lsp {
+
+PositionRequest preparePositionRequest(const LspSession& session, const nlohmann::json* params) {
+  PositionRequest request;
+  if (!session.state.serverData || params == nullptr) return request;
+  request.uri = stringParam(*params, "/textDocument/uri");
+  request.line = integerParam(*params, "/position/line");
+  request.character = integerParam(*params, "/position/character");
+  request.project = session.state.serverData;
+  auto document = session.state.documents.find(request.uri);
+  if (document == session.state.documents.end()) return request;
+  request.text = &document->second;
+  request.file = request.project->keys.keyOf(uriFilePath(request.uri));
+  return request;
+}
+
+}  // namespace corvane::app::lsp

@@ -1,0 +1,32 @@
+#pragma once
+
+// The first steps every request about a cursor position shares.
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/lsp/session.h"
+
+namespace corvane::app::lsp {
+
+struct PositionRequest {
+  std::shared_ptr<const LspProject> project;  // null when the project is not loaded
+  const std::string* text = nullptr;          // null when the document is not open
+  std::string uri;
+  std::string file;         // the document's path, relative to the project root
+  std::int64_t line = 0;    // from 0
+  std::int64_t character = 0;  // from 0, in UTF-16 code units, as the editor counts
+
+  bool ready() const { return project != nullptr && text != nullptr; }
+};
+
+// Reads the parameters (InvalidParams when they lack the document or the
+// position); absent parameters or an unloaded project give a request that is
+// not ready.
+PositionRequest preparePositionRequest(const LspSession& session, const nlohmann::json* params);
+
+}  // namespace corvane::app::lsp

@@ -1,0 +1,95 @@
+// Hover, completion, definition and references: requests about the place
+// under the editor's cursor in an open document.
+
+#include "app/lsp/document_uri.h"
+#include "app/lsp/handler_table.h"
+#include "app/lsp/position_request.h"
+#include "app/lsp/protocol_records.h"
+#include "app/lsp/text_positions.h"
+#include "parser/lexical/name_key.h"
+#include "services/cursor/cursor_context.h"
+#include "services/cursor/location_texts.h"
+#include "services/queries/editor_queries.h"
+#include "services/rendering/cursor_words.h"
+
+namespace corvane::app::lsp {
+
+namespace {
+
+services::IDEData ideData(const LspProject& project) {
+  return {[keys = project.keys](const std::string& path) { return keys.keyOf(path); }, project.libraryGlobs,
+          project.parses};
+}
+
+// The request as the queries take it: lines from 0 and columns in code points from 0.
+services::RequestLocation requestLocation(const PositionRequest& request, std::string_view line) {
+  return services::RequestLocation{request.file, *request.text, request.line,
+                                   codePointsBeforeUnit(line, request.character)};
+}
+
+}  // namespace
+
+nlohmann::json hoverHandler(LspSession& session, const nlohmann::json* params) {
+  auto request = preparePositionRequest(session, params);
+  if (!request.ready()) return nullptr;
+  auto line = TextLines(*request.text).line(request.line);
+  if (!line) return nullptr;
+  services::IDEData ide = ideData(*request.project);
+  // The construct under the cursor describes itself; elsewhere the word there is looked up.
+  std::optional<std::string> text;
+  services::ParseResultPtr parse = ide.parses->parsedFileForRequest(request.file, *request.text);
+  if (parse->succeeded()) {
+    services::FileContext context =
+        services::contextAt(request.line + 1, columnOfUnit(*line, request.character) + 1, parse->designFile);
+    text = services::hoverTextAt(context.inner.get());
+  }
+  if (!text) {
+    auto index = request.project->model->index.load();
+    text = services::hoverAt(ide, *index, requestLocation(request, *line));
+  }
+  if (!text) return nullptr;
+  return {{"contents", nlohmann::json::array({{{"language", "vhdl"}, {"value", *text}}})}};
+}
+
+nlohmann::json completionHandler(LspSession& session, const nlohmann::json* params) {
+  auto request = preparePositionRequest(session, params);
+  nlohmann::json items = nlohmann::json::array();
+  if (!request.ready()) return items;
+  auto line = TextLines(*request.text).line(request.line);
+  if (!line) return items;
+  auto index = request.project->model->index.load();
+  for (const services::Completion& entry :
+       services::completionsAt(ideData(*request.project), *index, requestLocation(request, *line)))
+    items.push_back(completionToItem(entry));
+  return items;
+}
+
+// The one place to jump to: the unit's own declaration of the name when it has one.
+nlohmann::json definitionHandler(LspSession& session, const nlohmann::json* params) {
+  auto request = preparePositionRequest(session, params);
+  if (!request.ready()) return nlohmann::json::array();
+  auto line = TextLines(*request.text).line(request.line);
+  if (!line) return nlohmann::json::array();
+  auto index = request.project->model->index.load();
+  auto scopes = request.project->model->scopes.load();
+  std::optional<services::Loc> place =
+      services::definitionAt(ideData(*request.project), *scopes, *index, requestLocation(request, *line));
+  if (!place) return nlohmann::json::array();
+  return locToLocation(*place);
+}
+
+// Every place where the word at the cursor is instantiated or named in a use clause, by the word alone.
+nlohmann::json referencesHandler(LspSession& session, const nlohmann::json* params) {
+  auto request = preparePositionRequest(session, params);
+  if (!request.ready()) return nlohmann::json::array();
+  auto line = TextLines(*request.text).line(request.line);
+  if (!line) return nlohmann::json::array();
+  std::string word = services::identifierAt(*line, codePointsBeforeUnit(*line, request.character));
+  auto scopes = request.project->model->scopes.load();
+  std::vector<services::Loc> locs;
+  for (const auto* row : tableLookup(parser::nameKey(word), scopes->referenceTable))
+    locs.push_back({row->rowFile, row->rowValue.startLine});
+  return locsToLocations(locs);
+}
+
+}  // namespace corvane::app::lsp

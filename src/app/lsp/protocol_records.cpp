@@ -1,0 +1,47 @@
+#include "app/lsp/protocol_records.h"
+
+#include "app/lsp/document_uri.h"
+
+namespace corvane::app::lsp {
+
+int toCompletionItemKind(services::CompletionKind kind) {
+  using services::CompletionKind;
+  switch (kind) {
+    case CompletionKind::SignalKind:
+    case CompletionKind::VariableKind:
+    case CompletionKind::PortKind: return 6;  // Variable
+    case CompletionKind::ConstantKind: return 12;  // Value
+    case CompletionKind::EnumKind: return 13;
+    case CompletionKind::FunctionKind: return 3;
+    case CompletionKind::ProcedureKind: return 2;  // Method
+    case CompletionKind::TypeKind:
+    case CompletionKind::SubtypeKind: return 7;  // Class
+    case CompletionKind::MemberKind: return 5;  // Field
+    case CompletionKind::KeywordKind: return 14;
+    case CompletionKind::SnipKind: return 15;
+  }
+  return 6;
+}
+
+nlohmann::json completionToItem(const services::Completion& entry) {
+  nlohmann::json item = {{"label", entry.insertionText},
+                         {"kind", toCompletionItemKind(entry.kindEnum)},
+                         {"detail", entry.extra},
+                         {"insertText", entry.insertionText}};
+  if (entry.detailed) item["documentation"] = *entry.detailed;
+  return item;
+}
+
+nlohmann::json locToLocation(const services::Loc& loc) {
+  nlohmann::json line = loc.locLine - 1;
+  return {{"uri", fileUri(loc.locFName)},
+          {"range", {{"start", {{"line", line}, {"character", 0}}}, {"end", {{"line", line}, {"character", 1}}}}}};
+}
+
+nlohmann::json locsToLocations(const std::vector<services::Loc>& locs) {
+  nlohmann::json locations = nlohmann::json::array();
+  for (const services::Loc& loc : locs) locations.push_back(locToLocation(loc));
+  return locations;
+}
+
+}  // namespace corvane::app::lsp

@@ -1,0 +1,39 @@
+#include "app/lsp/session.h"
+
+#include <string_view>
+
+namespace corvane::app::lsp {
+
+namespace {
+
+const nlohmann::json& member(const nlohmann::json& params, const char* pointer, bool (nlohmann::json::*is)() const,
+                             const char* type) {
+  const nlohmann::json* at = &params;
+  std::string_view rest = pointer;
+  while (at != nullptr && !rest.empty()) {
+    rest.remove_prefix(1);
+    std::size_t slash = rest.find('/');
+    std::string key(rest.substr(0, slash));
+    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash);
+    auto found = at->is_object() ? at->find(key) : at->end();
+    at = at->is_object() && found != at->end() ? &*found : nullptr;
+  }
+  if (at == nullptr || !(at->*is)()) throw InvalidParams(std::string("expected ") + type + " at " + pointer);
+  return *at;
+}
+
+}  // namespace
+
+std::string stringParam(const nlohmann::json& params, const char* pointer) {
+  return member(params, pointer, &nlohmann::json::is_string, "a string").get<std::string>();
+}
+
+std::int64_t integerParam(const nlohmann::json& params, const char* pointer) {
+  return member(params, pointer, &nlohmann::json::is_number_integer, "an integer").get<std::int64_t>();
+}
+
+const nlohmann::json& arrayParam(const nlohmann::json& params, const char* pointer) {
+  return member(params, pointer, &nlohmann::json::is_array, "an array");
+}
+
+}  // namespace corvane::app::lsp

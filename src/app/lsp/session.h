@@ -1,0 +1,32 @@
+#pragma once
+
+// What every handler works with: the server's state and the way to the editor.
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+#include <string>
+
+#include "app/lsp/lsp_state.h"
+#include "app/lsp/outgoing.h"
+
+namespace corvane::app::lsp {
+
+struct LspSession {
+  LSPData state;
+  Outgoing& out;
+};
+
+// Parameters that do not have the shape the method needs.
+class InvalidParams : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The member at a JSON pointer such as "/textDocument/uri", of the type asked
+// for; throws InvalidParams when it is missing or of another type.
+std::string stringParam(const nlohmann::json& params, const char* pointer);
+std::int64_t integerParam(const nlohmann::json& params, const char* pointer);
+const nlohmann::json& arrayParam(const nlohmann::json& params, const char* pointer);
+
+}  // namespace corvane::app::lsp

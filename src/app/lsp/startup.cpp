@@ -1,0 +1,88 @@
+#include "app/lsp/startup.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <exception>
+#include <iostream>
+#include <thread>
+
+#include "app/lsp/document_uri.h"
+#include "services/config/config.h"
+#include "services/io/io_error.h"
+#include "services/log/fs_log.h"
+#include "services/project/project_parse.h"
+#include "services/project/processor_count.h"
+#include "services/watch/file_watcher.h"
+
+namespace corvane::app::lsp {
+
+namespace {
+
+// A directory of that name, a dangling link or a failing test all count as no file.
+bool configFileExists(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+}
+
+// Shows the text to the user and refuses the initialization with it.
+ResponseError refuseInitialization(LspSession& session, const std::string& text) {
+  session.out.send({{"jsonrpc", "2.0"},
+                    {"id", 1},
+                    {"method", "window/showMessageRequest"},
+                    {"params", {{"type", 1}, {"message", text}}}});
+  return {kInvalidParams, text, {{"retry", false}}};
+}
+
+void setUpLogs(bool fsLog, bool lspLog) {
+  std::string directory = services::systemTempDirectory();
+  auto path = [&](const char* file) { return directory.empty() ? std::string(file) : directory + "/" + file; };
+  if (fsLog) services::setupFsLogger(services::kFsAccessLoggerName, path(services::kFsLogFileName), services::Priority::DEBUG);
+  if (lspLog) services::setupFsLogger(services::kLspLoggerName, path(services::kLspLogFileName), services::Priority::DEBUG);
+}
+
+// The watcher lives as long as the process; its failures go to standard error, never to the editor.
+void startWatcherThread(std::string root, services::SourceKeys keys, std::vector<services::LibraryPatterns> globs,
+                        std::shared_ptr<services::ProjectModel> model) {
+  std::thread([root = std::move(root), keys = std::move(keys), globs = std::move(globs),
+               model = std::move(model)]() mutable {
+    try {
+      services::runFileWatcher(root, keys, std::move(globs), services::projectModelReparser(keys, *model));
+    } catch (const std::exception& failure) {
+      std::cerr << "corvane lsp: file watcher: " << failure.what() << '\n';
+    }
+  }).detach();
+}
+
+}  // namespace
+
+StartupAction projectStartup(bool fsLog, bool lspLog) {
+  return [fsLog, lspLog](LspSession& session) -> std::optional<ResponseError> {
+    std::string root = workingDirectory();
+    std::string configPath = root + "/" + services::kConfigFileName;
+    if (!configFileExists(configPath)) return refuseInitialization(session, kNoConfigNotice);
+    auto loaded = services::loadConfigFileForEditor(configPath);
+    if (const auto* failure = std::get_if<std::string>(&loaded)) return refuseInitialization(session, *failure);
+    const services::Config& config = std::get<services::Config>(loaded);
+
+    setUpLogs(fsLog, lspLog);
+    std::string home = services::homeDirectory();
+    services::SourceKeys keys(root);
+    std::vector<services::LibraryPaths> libraries = services::configuredLibraryPaths(config.Libraries);
+    auto model = std::make_shared<services::ProjectModel>();
+    services::loadProjectModel(*model, services::parseFileQuiet(keys, services::findVhdlFiles(root, home, libraries)),
+                               services::processorCount());
+
+    auto project = std::make_shared<LspProject>(LspProject{
+        std::this_thread::get_id(), model, keys, config.Libraries, config.FancySyntaxErrors.value_or(false),
+        config.CheckOnChange.value_or(true), services::buildLibraryPatterns(home, libraries),
+        std::make_shared<services::RequestParses>(keys)});
+    session.state.serverData = project;
+    startWatcherThread(root, keys, project->libraryGlobs, model);
+    return std::nullopt;
+  };
+}
+
+}  // namespace corvane::app::lsp

@@ -1,0 +1,21 @@
+#pragma once
+
+// Loading the project while the editor's initialize request is handled.
+
+#include <optional>
+#include <string>
+
+#include "app/lsp/message_loop.h"
+
+namespace corvane::app::lsp {
+
+inline constexpr const char* kNoConfigNotice =
+    "There is no configuration file (corvane-config.yaml) in the current directory";
+
+// The start-up action over the two log switches: checks the configuration in
+// the working directory (a notice and the refusal when it is missing or does
+// not decode), sets up the logs, parses the project without any output,
+// stores the project in the session and starts the file watcher's thread.
+StartupAction projectStartup(bool fsLog, bool lspLog);
+
+}  // namespace corvane::app::lsp

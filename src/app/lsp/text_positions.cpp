@@ -1,0 +1,86 @@
+#include "app/lsp/text_positions.h"
+
+#include <algorithm>
+
+#include "parser/kernel/state.h"
+#include "parser/kernel/utf8.h"
+
+namespace corvane::app::lsp {
+
+namespace {
+
+// Code units of the code point whose UTF-8 sequence is `bytes` long.
+std::int64_t utf16Units(std::uint32_t bytes) { return bytes == 4 ? 2 : 1; }
+
+std::int64_t nextColumn(std::int64_t column, char byte) {
+  if (byte == '\t') return column + parser::kTabWidth - ((column - 1) % parser::kTabWidth);
+  return column + 1;
+}
+
+std::uint32_t sequenceLength(std::string_view line, std::size_t at) {
+  std::uint32_t length = parser::utf8Length(static_cast<unsigned char>(line[at]));
+  return static_cast<std::uint32_t>(std::min<std::size_t>(length, line.size() - at));
+}
+
+}  // namespace
+
+TextLines::TextLines(std::string_view text) : text_(text) {
+  starts_.push_back(0);
+  for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1))
+    starts_.push_back(at + 1);
+  if (starts_.back() == text.size()) starts_.pop_back();
+}
+
+std::optional<std::string_view> TextLines::line(std::int64_t index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= starts_.size()) return std::nullopt;
+  std::size_t start = starts_[index];
+  std::size_t end = std::min(text_.find('\n', start), text_.size());
+  return text_.substr(start, end - start);
+}
+
+std::int64_t codePointsBeforeUnit(std::string_view line, std::int64_t units) {
+  std::int64_t seen = 0;
+  std::int64_t codePoints = 0;
+  for (std::size_t at = 0; at < line.size() && seen < units; ++codePoints) {
+    std::uint32_t length = sequenceLength(line, at);
+    seen += utf16Units(length);
+    at += length;
+  }
+  return codePoints;
+}
+
+std::int64_t columnOfUnit(std::string_view line, std::int64_t units) {
+  std::int64_t seen = 0;
+  std::int64_t column = 1;
+  std::size_t at = 0;
+  while (at < line.size() && seen < units) {
+    std::uint32_t length = sequenceLength(line, at);
+    seen += utf16Units(length);
+    column = nextColumn(column, line[at]);
+    at += length;
+  }
+  return column - 1 + std::max<std::int64_t>(0, units - seen);
+}
+
+std::int64_t unitOfColumn(std::string_view line, std::int64_t column) {
+  std::int64_t units = 0;
+  std::int64_t current = 1;
+  std::size_t at = 0;
+  while (at < line.size()) {
+    std::int64_t next = nextColumn(current, line[at]);
+    if (next > column) return units;
+    std::uint32_t length = sequenceLength(line, at);
+    units += utf16Units(length);
+    current = next;
+    at += length;
+  }
+  return units + std::max<std::int64_t>(0, column - current);
+}
+
+TextLines::Position TextLines::protocolPosition(std::int64_t line, std::int64_t column) const {
+  Position position{std::max<std::int64_t>(0, line - 1), std::max<std::int64_t>(0, column - 1)};
+  if (auto lineText = this->line(line - 1)) position.character = unitOfColumn(*lineText, column);
+  return position;
+}
+
+}  // namespace corvane::app::lsp

@@ -1,0 +1,50 @@
+#pragma once
+
+// Positions in a document as the editor counts them (lines from 0, characters
+// in UTF-16 code units) and as the parser counts them (lines and columns from
+// 1, a tab advancing to the next stop of 8, every other character one column).
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace corvane::app::lsp {
+
+// The lines of a text, split at line feeds, indexed once so that many
+// positions in one text convert in time proportional to their lines.
+class TextLines {
+ public:
+  explicit TextLines(std::string_view text);
+
+  // The line with this zero-based index, without its line feed (a carriage
+  // return before it stays); absent when the text has no such line. The text
+  // after the last line feed is a line only when it is not empty.
+  std::optional<std::string_view> line(std::int64_t index) const;
+
+  // The editor's position of a parser position; a position on a line the
+  // text does not have keeps its column minus 1 as the character.
+  struct Position {
+    std::int64_t line = 0;
+    std::int64_t character = 0;
+  };
+  Position protocolPosition(std::int64_t line, std::int64_t column) const;
+
+ private:
+  std::string_view text_;
+  std::vector<std::size_t> starts_;
+};
+
+// The code points before a UTF-16 offset; an offset inside a surrogate pair
+// counts the pair's character as before it. Clamped to the line.
+std::int64_t codePointsBeforeUnit(std::string_view line, std::int64_t units);
+
+// The parser's zero-based column (its column minus 1) of a UTF-16 offset;
+// offsets past the line's end count one column each.
+std::int64_t columnOfUnit(std::string_view line, std::int64_t units);
+
+// The UTF-16 offset of the parser's one-based column: a column inside a tab's
+// span is the tab's own offset; columns past the line's end add one unit each.
+std::int64_t unitOfColumn(std::string_view line, std::int64_t column);
+
+}  // namespace corvane::app::lsp

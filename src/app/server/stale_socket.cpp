@@ -1,0 +1,57 @@
+#include "app/server/stale_socket.h"
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+#include "app/server/unix_socket.h"
+#include "services/io/io_error.h"
+
+namespace corvane::app::server {
+
+namespace {
+
+constexpr int kKillWaitSeconds = 5;
+constexpr std::string_view kKillRequest = R"({"jsonrpc":"2.0","method":"kill","params":[],"id":0})";
+
+// Sends "kill" and waits until the old server closes the connection as it
+// ends; an answer, if one comes, is dropped. Whether the old server could be
+// reached decides whether its socket may be removed.
+bool killServerAt(const std::string& path) {
+  FileDescriptor connection;
+  try {
+    connection = connectUnixSocket(path);
+  } catch (const services::IoError& failure) {
+    return failure.errorNumber() == ECONNREFUSED;
+  }
+  try {
+    setSocketTimeouts(connection.get(), kKillWaitSeconds);
+    writeAll(connection.get(), std::string(kKillRequest), path);
+    char buffer[512];
+    while (true) {
+      ssize_t n = ::recv(connection.get(), buffer, sizeof(buffer), 0);
+      if (n == 0 || (n < 0 && errno != EINTR)) break;
+    }
+  } catch (const services::IoError&) {
+  }
+  return true;
+}
+
+}  // namespace
+
+void stopRunningServer(const std::string& path, std::ostream& out) {
+  out << "Creating socket\n";
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0) return;
+  if (!S_ISSOCK(status.st_mode))
+    throw std::runtime_error(path + ": the path is taken by a file that is not a socket; it is left alone. " +
+                             "Remove it or give the server another socket path");
+  out << "Killing existing server\n";
+  out.flush();
+  if (killServerAt(path)) ::unlink(path.c_str());
+}
+
+}  // namespace corvane::app::server

@@ -1,0 +1,23 @@
+#include "app/server/startup_output.h"
+
+#include "app/terminal_output.h"
+#include "services/project/progress_output.h"
+
+namespace corvane::app::server {
+
+void printFailedFiles(std::ostream& out,
+                      const std::vector<std::pair<std::string, std::vector<parser::ParseError>>>& failed) {
+  for (const auto& [path, errors] : failed) printColouredLine(out, Colour::Red, "Failed to parse: " + path);
+}
+
+void printCountsAndDatabaseBanner(std::ostream& out, std::size_t libraries, std::size_t parsedFiles) {
+  out << colourSequence(Colour::Blue) << "Found " << libraries << " libraries\n"
+      << "Successfully parsed " << parsedFiles << " files\n"
+      << kResetSequence << "Creating database ... " << std::flush;
+}
+
+void printDatabaseDone(std::ostream& out, services::Elapsed elapsed) {
+  out << "Done (" << services::formatSeconds(elapsed) << services::secondsCloser << "\n" << std::flush;
+}
+
+}  // namespace corvane::app::server

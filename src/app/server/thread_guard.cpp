@@ -1,0 +1,32 @@
+#include "app/server/thread_guard.h"
+
+#include <errno.h>
+#include <unistd.h>
+
+#include <exception>
+#include <iostream>
+
+namespace corvane::app::server {
+
+void reportFailure(const std::string& failure) {
+  // One write, so that lines of threads failing at once do not interleave.
+  std::cerr << (std::string(program_invocation_short_name) + ": " + failure + "\n") << std::flush;
+}
+
+void runReportingFailures(const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const std::exception& failure) {
+    reportFailure(failure.what());
+  } catch (...) {
+    reportFailure("unknown failure");
+  }
+}
+
+void endProcess(const std::string& failure) {
+  std::cout.flush();
+  reportFailure(failure);
+  ::_exit(1);
+}
+
+}  // namespace corvane::app::server

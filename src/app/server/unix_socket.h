@@ -1,0 +1,57 @@
+#pragma once
+
+// Unix-domain stream sockets of the socket server: the listening socket, the
+// peer check of an accepted connection and the client connection with which a
+// starting server stops an earlier one.
+
+#include <string>
+
+namespace corvane::app::server {
+
+inline constexpr int kListenBacklog = 128;
+
+// Owns one file descriptor and closes it once.
+class FileDescriptor {
+ public:
+  FileDescriptor() = default;
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.release()) {}
+  FileDescriptor& operator=(FileDescriptor&& other) noexcept;
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor();
+
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  int release() {
+    int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+// Creates the socket, binds it to `path` (at most 107 bytes), makes the file
+// readable and writable by its owner only, then listens. No client can
+// connect before the mode is set, since connections wait for `listen`.
+// Throws services::IoError naming the failed step; a socket file that the
+// bind created is removed again when a later step fails.
+FileDescriptor listenOnUnixSocket(const std::string& path);
+
+// Whether the peer of a connected socket runs as this process's user.
+bool peerIsSameUser(int fd);
+
+// Connects to the socket at `path`; throws services::IoError on failure
+// (ECONNREFUSED when nothing listens there).
+FileDescriptor connectUnixSocket(const std::string& path);
+
+// Writes all of `bytes`, without raising SIGPIPE; throws services::IoError
+// naming `name` when the peer has gone or the write times out.
+void writeAll(int fd, const std::string& bytes, const std::string& name);
+
+// Read and write calls on the socket give up after `seconds` without progress.
+void setSocketTimeouts(int fd, int seconds);
+
+}  // namespace corvane::app::server

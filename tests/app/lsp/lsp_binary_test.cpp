@@ -1,0 +1,388 @@
+// The lsp command driven by a scripted editor over pipes.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "app/lsp/lsp_client.h"
+#include "services/temp_dir.h"
+
+namespace corvane::testing {
+namespace {
+
+using nlohmann::json;
+
+const char* kTop =
+    "entity top is\n"
+    "end entity;\n"
+    "architecture rtl of top is\n"
+    "  signal a, b : bit;\n"
+    "begin\n"
+    "  p1: process\n"
+    "    variable v : integer;\n"
+    "  begin\n"
+    "  end process;\n"
+    "end architecture;\n";
+
+// Two syntax errors: one after a tab and a character beyond U+FFFF, one at the end of the file.
+const char* kBroken = "entity e is\n\tsignal\t\xF0\x9F\x98\x80 x;\nend entity;\narchitecture";
+
+struct Project {
+  TempDir dir;
+  std::string tmp = dir.mkdir("tmp");
+  std::string root = dir.mkdir("proj");
+  explicit Project(const std::string& config = "Libraries:\n  - name: work\n    paths:\n      - \"*.vhd\"\n") {
+    if (!config.empty()) dir.write("proj/corvane-config.yaml", config);
+    dir.write("proj/top.vhd", kTop);
+  }
+  std::string uri(const std::string& file) const { return fileUriOf(root + "/" + file); }
+  std::vector<std::string> env() const { return {"TMPDIR=" + tmp}; }
+};
+
+json textDocument(const std::string& uri, const std::string& text) {
+  return {{"textDocument", {{"uri", uri}, {"languageId", "vhdl"}, {"version", 1}, {"text", text}}}};
+}
+
+json positionParams(const std::string& uri, int line, int character) {
+  return {{"textDocument", {{"uri", uri}}}, {"position", {{"line", line}, {"character", character}}}};
+}
+
+json range(int line, int character) {
+  json position = {{"line", line}, {"character", character}};
+  return {{"start", position}, {"end", position}};
+}
+
+TEST(LspBinary, InitializeAnnouncesTheCapabilitiesAndExitEndsTheRun) {
+  Project project;
+  LspClient client(project.root, {}, project.env());
+  json reply = client.initialize(project.root);
+  EXPECT_EQ(reply["result"]["capabilities"], json::parse(R"({"textDocumentSync": 1, "hoverProvider": true,
+      "completionProvider": {}, "definitionProvider": true, "referencesProvider": true,
+      "documentSymbolProvider": true})"));
+  client.notify("initialized", json::object());
+  EXPECT_EQ(client.request("shutdown", nullptr)["result"], "ok");
+  client.notify("exit", nullptr);
+  EXPECT_EQ(client.wait(), 0);
+  EXPECT_TRUE(client.received.empty()) << client.received.front();
+  EXPECT_EQ(client.trailingOutput(), "");
+}
+
+TEST(LspBinary, WithoutAConfigurationTheNoticeAndTheErrorAnswerInitialize) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "There is no configuration file (corvane-config.yaml) in the current directory"},
+      {"Libraries: [unclosed\n", "Error parsing config file: "},
+  };
+  for (const auto& [config, text] : cases) {
+    Project project(config);
+    LspClient client(project.root, {"--fs-log", "--lsp-log"}, project.env());
+    json reply = client.initialize(project.root);
+    ASSERT_EQ(client.received.size(), 1u);
+    json notice = client.received[0];
+    EXPECT_EQ(notice["id"], 1);
+    EXPECT_EQ(notice["method"], "window/showMessageRequest");
+    EXPECT_EQ(notice["params"]["type"], 1);
+    std::string message = notice["params"]["message"];
+    EXPECT_EQ(message.substr(0, text.size()), text);
+    EXPECT_EQ(reply["error"], json({{"code", -32602}, {"message", message}, {"data", {{"retry", false}}}}));
+    // Without a project every request is still answered, and documents raise no diagnostics.
+    client.notify("textDocument/didOpen", textDocument(project.uri("top.vhd"), kBroken));
+    EXPECT_EQ(client.request("textDocument/hover", positionParams(project.uri("top.vhd"), 0, 0))["result"], nullptr);
+    EXPECT_EQ(client.request("textDocument/documentSymbol", {{"textDocument", {{"uri", project.uri("top.vhd")}}}})
+                  ["result"],
+              json::array());
+    client.closeInput();
+    EXPECT_EQ(client.wait(), 1);
+    EXPECT_EQ(client.received.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(project.tmp + "/cor-vane-fs.log"));
+    EXPECT_FALSE(std::filesystem::exists(project.tmp + "/cor-vane-lsp.log"));
+  }
+}
+
+TEST(LspBinary, RequestsBeforeInitializeAreRefusedButOpenedDocumentsAreKept) {
+  Project project;
+  LspClient client(project.root, {}, project.env());
+  EXPECT_EQ(client.request("textDocument/hover", positionParams(project.uri("top.vhd"), 0, 0))["error"]["code"],
+            -32002);
+  EXPECT_EQ(client.request("shutdown", nullptr)["error"]["code"], -32002);
+  client.notify("textDocument/didOpen", textDocument(project.uri("top.vhd"), kTop));
+  // The project's root comes from rootUri when rootPath is null.
+  json reply = client.request("initialize", {{"rootPath", nullptr}, {"rootUri", fileUriOf(project.root)},
+                                             {"capabilities", json::object()}});
+  EXPECT_TRUE(reply.contains("result")) << reply;
+  json symbols = client.request("textDocument/documentSymbol", {{"textDocument", {{"uri", project.uri("top.vhd")}}}});
+  EXPECT_EQ(symbols["result"].size(), 6u);
+  EXPECT_TRUE(client.received.empty());
+}
+
+TEST(LspBinary, DocumentEventsPublishDiagnostics) {
+  Project project;
+  LspClient client(project.root, {}, project.env());
+  client.initialize(project.root);
+  std::string uri = project.uri("broken.vhd");
+
+  client.notify("textDocument/didOpen", textDocument(uri, kBroken));
+  json published = client.waitFor("textDocument/publishDiagnostics")["params"];
+  EXPECT_EQ(published["uri"], uri);
+  ASSERT_EQ(published["diagnostics"].size(), 2u) << published;
+  // The character after "\tsignal\t" is the eighth UTF-16 unit; the end of the file follows a character
+  // that takes two units.
+  EXPECT_EQ(published["diagnostics"][0]["range"], range(1, 8));
+  EXPECT_EQ(published["diagnostics"][0]["severity"], 1);
+  EXPECT_EQ(published["diagnostics"][0].size(), 3u);
+  EXPECT_EQ(published["diagnostics"][1]["range"], range(3, 12));
+
+  json fixed = {{"textDocument", {{"uri", uri}, {"version", 2}}},
+                {"contentChanges", {{{"range", range(0, 0)}, {"text", kTop}}}}};
+  client.notify("textDocument/didChange", fixed);
+  EXPECT_EQ(client.waitFor("textDocument/publishDiagnostics")["params"]["diagnostics"], json::array());
+
+  // Two changes at once are not applied: a save still lints the text of the last change.
+  json two = {{"textDocument", {{"uri", uri}, {"version", 3}}},
+              {"contentChanges", {{{"text", kBroken}}, {{"text", kBroken}}}}};
+  client.notify("textDocument/didChange", two);
+  client.notify("textDocument/didSave", {{"textDocument", {{"uri", uri}}}});
+  EXPECT_EQ(client.waitFor("textDocument/publishDiagnostics")["params"]["diagnostics"], json::array());
+
+  client.notify("textDocument/didSave", {{"textDocument", {{"uri", project.uri("never-opened.vhd")}}}});
+  client.notify("textDocument/didClose", {{"textDocument", {{"uri", uri}}}});
+  json closed = client.waitFor("textDocument/publishDiagnostics")["params"];
+  EXPECT_EQ(closed, json({{"uri", uri}, {"diagnostics", json::array()}}));
+  EXPECT_TRUE(client.received.empty()) << client.received.front();
+  // A closed document keeps its text for later requests.
+  EXPECT_EQ(client.request("textDocument/documentSymbol", {{"textDocument", {{"uri", uri}}}})["result"].size(), 6u);
+}
+
+TEST(LspBinary, TheConfigurationTurnsOffLintOnChangeAndTurnsOnDetailedMessages) {
+  Project project("CheckOnChange: false\nFancySyntaxErrors: true\nLibraries: []\n");
+  LspClient client(project.root, {}, project.env());
+  client.initialize(project.root);
+  std::string uri = project.uri("top.vhd");
+  client.notify("textDocument/didOpen", textDocument(uri, kTop));
+  EXPECT_EQ(client.waitFor("textDocument/publishDiagnostics")["params"]["diagnostics"], json::array());
+  client.notify("textDocument/didChange",
+                {{"textDocument", {{"uri", uri}, {"version", 2}}}, {"contentChanges", {{{"text", kBroken}}}}});
+  client.notify("textDocument/didSave", {{"textDocument", {{"uri", uri}}}});
+  json diagnostics = client.waitFor("textDocument/publishDiagnostics")["params"]["diagnostics"];
+  ASSERT_EQ(diagnostics.size(), 2u);
+  EXPECT_NE(diagnostics[0]["message"].get<std::string>().find("\n"), std::string::npos) << diagnostics[0];
+  EXPECT_TRUE(client.received.empty()) << client.received.front();
+}
+
+TEST(LspBinary, EveryRequestIsAnsweredAndOddMessagesAreReported) {
+  Project project;
+  LspClient client(project.root, {}, project.env());
+  client.initialize(project.root);
+  std::string closed = project.uri("not-open.vhd");
+  struct Case {
+    const char* method;
+    json params;
+    json result;
+  };
+  const Case cases[] = {
+      {"textDocument/hover", positionParams(closed, 0, 0), nullptr},
+      {"textDocument/completion", positionParams(closed, 0, 0), json::array()},
+      {"textDocument/definition", positionParams(closed, 0, 0), json::array()},
+      {"textDocument/references", positionParams(closed, 0, 0), json::array()},
+      {"textDocument/documentSymbol", {{"textDocument", {{"uri", closed}}}}, json::array()},
+      {"textDocument/hover", nullptr, nullptr},
+      {"textDocument/definition", nullptr, json::array()},
+  };
+  for (const Case& c : cases) {
+    json reply = client.request(c.method, c.params);
+    EXPECT_EQ(reply["result"], c.result) << c.method;
+    EXPECT_FALSE(reply.contains("error")) << c.method;
+  }
+  EXPECT_TRUE(client.received.empty()) << client.received.front();
+
+  EXPECT_EQ(client.request("textDocument/signatureHelp", positionParams(closed, 0, 0))["error"]["code"], -32601);
+  EXPECT_EQ(client.request("workspace/unknownThing", json::object())["error"]["code"], -32601);
+  EXPECT_EQ(client.request("textDocument/hover", {{"textDocument", 3}})["error"]["code"], -32602);
+  ASSERT_EQ(client.received.size(), 3u);
+  for (const json& log : client.received) {
+    EXPECT_EQ(log["method"], "window/logMessage");
+    EXPECT_EQ(log["params"]["type"], 1);
+  }
+  client.received.clear();
+
+  // Protocol notifications are dropped silently; other unknown ones are reported.
+  client.notify("$/cancelRequest", {{"id", 1}});
+  client.notify("$/setTraceNotification", {{"value", "off"}});
+  client.notify("workspace/didChangeConfiguration", {{"settings", nullptr}});
+  EXPECT_EQ(client.next()->at("method"), "window/logMessage");
+  client.sendRaw("Content-Length: 5\r\n\r\n{oops");
+  EXPECT_EQ(client.next()->at("error")["code"], -32700);
+  client.sendRaw("Content-Length: 2\r\n\r\n[]");
+  EXPECT_EQ(client.next()->at("error")["code"], -32600);
+  EXPECT_EQ(client.request("shutdown", nullptr)["result"], "ok");
+  EXPECT_TRUE(client.received.empty()) << client.received.front();
+  // Requests after shutdown are still served until exit.
+  EXPECT_EQ(client.request("textDocument/hover", positionParams(closed, 0, 0))["result"], nullptr);
+  client.notify("exit", nullptr);
+  EXPECT_EQ(client.wait(), 0);
+}
+
+TEST(LspBinary, TheRunEndsWithStatusOneAtTheEndOfInputOrOnABadHeader) {
+  Project project;
+  {
+    LspClient client(project.root, {}, project.env());
+    client.initialize(project.root);
+    client.closeInput();
+    EXPECT_EQ(client.wait(), 1);
+    EXPECT_EQ(client.trailingOutput(), "");
+  }
+  const char* headers[] = {"Content-Length: many\r\n\r\n", "Content-Length: 268435457\r\n\r\n",
+                           "Content-Type: application/json\r\n\r\n{}"};
+  for (const char* header : headers) {
+    LspClient client(project.root, {}, project.env());
+    client.sendRaw(header);
+    EXPECT_EQ(client.wait(), 1) << header;
+    EXPECT_TRUE(client.received.empty());
+    EXPECT_EQ(client.trailingOutput(), "");
+    EXPECT_NE(client.errorOutput(), "") << header;
+  }
+}
+
+const char* kUser =
+    "use work.pkg.all;\n"
+    "entity user is\n"
+    "end entity;\n"
+    "architecture rtl of user is\n"
+    "begin\n"
+    "  u1: entity work.top;\n"
+    "  u2: entity work.TOP;\n"
+    "end architecture;\n";
+
+std::vector<std::pair<std::string, int>> placesOf(const json& locations) {
+  std::vector<std::pair<std::string, int>> places;
+  for (const json& location : locations) {
+    EXPECT_EQ(location["range"]["end"]["character"], 1);
+    places.emplace_back(location["uri"], location["range"]["start"]["line"]);
+  }
+  return places;
+}
+
+TEST(LspBinary, ReferencesListTheRecordedPlacesOfTheWordAtTheCursor) {
+  Project project;
+  project.dir.write("proj/user.vhd", kUser);
+  project.dir.write("proj/pkg.vhd", "package pkg is\nend package;\n");
+  LspClient client(project.root, {}, project.env());
+  client.initialize(project.root);
+  std::string top = project.uri("top.vhd");
+  client.notify("textDocument/didOpen", textDocument(top, std::string("\t\xF0\x9F\x98\x80 Top PKG\n") + kTop));
+  auto references = [&](int line, int character) {
+    return placesOf(client.request("textDocument/references", positionParams(top, line, character))["result"]);
+  };
+  std::string user = project.uri("user.vhd");
+  std::vector<std::pair<std::string, int>> instantiations = {{user, 5}, {user, 6}};
+  EXPECT_EQ(references(0, 4), instantiations);  // just before "Top", after a tab and a two-unit character
+  EXPECT_EQ(references(0, 7), instantiations);  // just after it
+  EXPECT_EQ(references(0, 9), (std::vector<std::pair<std::string, int>>{{user, 0}}));
+  EXPECT_TRUE(references(0, 0).empty());
+  EXPECT_TRUE(references(40, 0).empty());  // a line the document does not have
+
+  // A file written to disk is picked up by the watcher.
+  project.dir.write("proj/more.vhd", "architecture a of x is\nbegin\n  u3: entity work.top;\nend;\n");
+  std::vector<std::pair<std::string, int>> found;
+  for (int attempt = 0; attempt < 200 && found.size() < 3; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    found = references(0, 5);
+  }
+  EXPECT_EQ(found.size(), 3u);
+}
+
+TEST(LspBinary, HoverCompletionAndDefinitionAnswerFromTheOpenText) {
+  Project project;
+  project.dir.write("proj/pkg.vhd", "package pkg is\n  constant width : integer := 8;\nend package;\n");
+  LspClient client(project.root, {}, project.env());
+  client.initialize(project.root);
+  std::string uri = project.uri("top.vhd");
+  std::string text = std::string("use work.pkg.all;\n") + kTop;
+  client.notify("textDocument/didOpen", textDocument(uri, text));
+  auto ask = [&](const char* method, int line, int character) {
+    return client.request(method, positionParams(uri, line, character))["result"];
+  };
+  EXPECT_EQ(ask("textDocument/hover", 4, 10), json::parse(R"x({"contents": [{"language": "vhdl",
+      "value": "SIGNAL a : bit   (This design unit)"}]})x"));
+  EXPECT_EQ(ask("textDocument/hover", 4, 1), nullptr);  // white space
+  EXPECT_EQ(ask("textDocument/hover", 40, 0), nullptr);
+
+  json items = ask("textDocument/completion", 4, 10);
+  ASSERT_FALSE(items.empty());
+  EXPECT_EQ(items[0], json::parse(R"({"label": "a", "kind": 6, "detail": "SIGNAL   bit  ", "insertText": "a"})"));
+  EXPECT_EQ(ask("textDocument/completion", 40, 0), json::array());
+
+  json definition = ask("textDocument/definition", 4, 10);
+  EXPECT_EQ(definition, json::parse(R"({"uri": ")" + uri + R"(", "range": {"start": {"line": 4, "character": 0},
+      "end": {"line": 4, "character": 1}}})"));
+  json inPackage = ask("textDocument/definition", 0, 10);
+  EXPECT_EQ(inPackage["uri"], project.uri("pkg.vhd"));
+  EXPECT_EQ(ask("textDocument/definition", 4, 1), json::array());
+  EXPECT_EQ(ask("textDocument/definition", 40, 0), json::array());
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(LspBinary, TheSwitchesWriteTheLogFiles) {
+  Project project;
+  std::ofstream(project.tmp + "/cor-vane-lsp.log") << "an older run\n";
+  LspClient client(project.root, {"--fs-log", "--lsp-log"}, project.env());
+  client.initialize(project.root);
+  client.notify("textDocument/didChange", {{"textDocument", {{"uri", project.uri("top.vhd")}, {"version", 2}}},
+                                           {"contentChanges", json::array()}});
+  EXPECT_EQ(client.request("shutdown", nullptr)["result"], "ok");
+  client.notify("exit", nullptr);
+  EXPECT_EQ(client.wait(), 0);
+  EXPECT_TRUE(std::filesystem::exists(project.tmp + "/cor-vane-fs.log"));
+  std::string log = readFile(project.tmp + "/cor-vane-lsp.log");
+  EXPECT_EQ(log.find("an older run"), std::string::npos);
+  EXPECT_NE(log.find(" DEBUG lsp - multiple changes\n"), std::string::npos) << log;
+  EXPECT_NE(log.find(" DEBUG lsp - <-- {\"jsonrpc\":\"2.0\",\"method\":\"exit\""), std::string::npos) << log;
+}
+
+TEST(LspBinary, DocumentSymbolsOutlineTheUnits) {
+  Project project;
+  LspClient client(project.root, {}, project.env());
+  client.initialize(project.root);
+  std::string uri = project.uri("outline.vhd");
+  client.notify("textDocument/didOpen", textDocument(uri,
+                                                     "package p is\n"
+                                                     "  constant c1, c2 : integer := 1;\n"
+                                                     "  signal s : bit;\n"
+                                                     "  function \"+\" (a, b : bit) return bit;\n"
+                                                     "end package;\n"
+                                                     "package body p is\n"
+                                                     "  procedure q is begin end procedure;\n"
+                                                     "end package body;\n"
+                                                     "architecture a of e is\n"
+                                                     "begin\n"
+                                                     "  process begin end process;\n"
+                                                     "  g: for i in 0 to 1 generate\n"
+                                                     "    p2: process begin end process;\n"
+                                                     "  end generate;\n"
+                                                     "end architecture;\n"));
+  json symbols = client.request("textDocument/documentSymbol", {{"textDocument", {{"uri", uri}}}})["result"];
+  std::vector<std::string> names;
+  for (const json& symbol : symbols) {
+    names.push_back(symbol["name"]);
+    EXPECT_EQ(symbol["kind"], 2);
+    EXPECT_EQ(symbol["location"]["uri"], uri);
+    EXPECT_FALSE(symbol.contains("containerName"));
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"p", "c1", "c2", "+", "p", "q", "a", "process", "g"}));
+  // A declaration ends on the line before where the next one begins.
+  EXPECT_EQ(symbols[1]["location"]["range"], json::parse(R"({"start": {"line": 1, "character": 2},
+      "end": {"line": 1, "character": 2}})"));
+  EXPECT_EQ(symbols[0]["location"]["range"], json::parse(R"({"start": {"line": 0, "character": 0},
+      "end": {"line": 4, "character": 0}})"));
+}
+
+}  // namespace
+}  // namespace corvane::testing

@@ -1,0 +1,76 @@
+#include "app/lsp/message_framing.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace corvane::app::lsp {
+namespace {
+
+// The frames a reader finds in these bytes, up to the first one that is not a message.
+std::vector<Frame> framesOf(const std::string& bytes) {
+  int fds[2];
+  EXPECT_EQ(::pipe(fds), 0);
+  std::thread writer([&] {
+    (void)!::write(fds[1], bytes.data(), bytes.size());
+    ::close(fds[1]);
+  });
+  FrameReader reader(fds[0]);
+  std::vector<Frame> frames;
+  do frames.push_back(reader.next());
+  while (std::holds_alternative<std::string>(frames.back()));
+  writer.join();
+  ::close(fds[0]);
+  return frames;
+}
+
+TEST(MessageFraming, ReadsExactlyTheAnnouncedBytesWhateverTheHeaderCase) {
+  auto frames = framesOf(
+      "Content-Length: 2\r\n\r\n{}"
+      "content-length:3\r\nContent-Type: application/vscode-jsonrpc; charset=utf-8\r\n\r\n[1]"
+      "CONTENT-LENGTH: 4\n\n\"\xC3\xA9\"Content-Length: 5\r\n\r\n{");
+  ASSERT_EQ(frames.size(), 4u);
+  EXPECT_EQ(std::get<std::string>(frames[0]), "{}");
+  EXPECT_EQ(std::get<std::string>(frames[1]), "[1]");
+  EXPECT_EQ(std::get<std::string>(frames[2]), "\"\xC3\xA9\"");
+  EXPECT_TRUE(std::holds_alternative<EndOfInput>(frames[3]));  // the input ends inside a body
+}
+
+TEST(MessageFraming, UntrustworthyHeadersStopTheReader) {
+  const char* cases[] = {
+      "Content-Length: x1\r\n\r\n",
+      "Content-Length: -1\r\n\r\n",
+      "Content-Length: 268435457\r\n\r\n",
+      "Content-Length: 99999999999999999999\r\n\r\n",
+      "Content-Type: text/plain\r\n\r\n{}",
+      "no colon here\r\n\r\n",
+      "",
+  };
+  for (const char* bytes : cases) {
+    auto frames = framesOf(bytes);
+    ASSERT_EQ(frames.size(), 1u) << bytes;
+    if (*bytes == '\0')
+      EXPECT_TRUE(std::holds_alternative<EndOfInput>(frames[0]));
+    else
+      EXPECT_TRUE(std::holds_alternative<BadHeader>(frames[0])) << bytes;
+  }
+  EXPECT_TRUE(std::holds_alternative<BadHeader>(framesOf(std::string(100000, 'a') + "\r\n\r\n")[0]));
+}
+
+TEST(MessageFraming, WriterFramesEachBody) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  FrameWriter writer(fds[1]);
+  writer.write("{\"a\":\"\xC3\xA9\"}");
+  ::close(fds[1]);
+  char buffer[64];
+  ssize_t got = ::read(fds[0], buffer, sizeof buffer);
+  ::close(fds[0]);
+  EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(got)), "Content-Length: 10\r\n\r\n{\"a\":\"\xC3\xA9\"}");
+}
+
+}  // namespace
+}  // namespace corvane::app::lsp
