@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "parser/kernel/utf8.h"
-#include "parser/lexical/unicode.h"
+#include "parser/lexical/name_key.h"
 
 namespace corvane::parser {
 namespace {
@@ -72,22 +71,6 @@ bool isInReservedSet(ReservedSet set, std::string_view lowerCase) {
   return isReservedWord(lowerCase);
 }
 
-void reservedWordKey(std::string_view word, std::string& out) {
-  out.clear();
-  for (uint32_t i = 0; i < word.size();) {
-    unsigned char b = static_cast<unsigned char>(word[i]);
-    if (b < 0x80) {
-      out += static_cast<char>(b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
-      ++i;
-      continue;
-    }
-    uint32_t len;
-    char32_t c = decodeAt(word, i, len);
-    appendLowerCase(out, c);
-    i += len;
-  }
-}
-
 bool isReservedIn(ReservedSet set, std::string_view word) {
   // Lower-casing never makes a word shorter in characters, so a word of more characters than
   // the longest reserved word is never reserved; ASCII words are checked without allocating.
@@ -108,9 +91,7 @@ bool isReservedIn(ReservedSet set, std::string_view word) {
     for (unsigned char b : word) ascii = ascii && b < 0x80;
     if (ascii) return false;
   }
-  std::string key;
-  reservedWordKey(word, key);
-  return isInReservedSet(set, key);
+  return isInReservedSet(set, nameKey(word));
 }
 
 }  // namespace corvane::parser

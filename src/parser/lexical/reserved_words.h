@@ -20,11 +20,7 @@ enum class ReservedSet : uint8_t { Identifiers, AttributeDesignators };
 
 bool isInReservedSet(ReservedSet set, std::string_view lowerCase);
 
-// The lower-case form used by the reserved-word check: the simple lower-case mapping of each
-// character, with U+0130 becoming "i" and U+0307. Writes into `out` (cleared first).
-void reservedWordKey(std::string_view word, std::string& out);
-
-// Whether a word as written is in the set once lower-cased.
+// Whether a word as written is in the set once lower-cased with `nameKey`.
 bool isReservedIn(ReservedSet set, std::string_view word);
 
 }  // namespace corvane::parser

@@ -1,0 +1,96 @@
+#include "services/index/design_index.h"
+
+#include "parser/lexical/name_key.h"
+#include "services/index/startup_rows.h"
+#include "services/symbols/item_symbols.h"
+
+namespace corvane::services {
+namespace {
+
+using namespace syntax;
+
+template <class Items, class Walk>
+SymbolList declaredSymbols(std::string_view file, const Items& items, Walk walk) {
+  SymbolList pairs;
+  for (const auto& item : items) {
+    SymbolList one = walk(filePosition(file, item.infoStart), item.infoValue);
+    std::move(one.begin(), one.end(), std::back_inserter(pairs));
+  }
+  return pairs;
+}
+
+}  // namespace
+
+Imports contextImports(const List<Info<ContextItem>>& contextItems) {
+  Imports imports;
+  for (const auto& item : contextItems) {
+    if (const auto* use = std::get_if<UseTop>(&item.infoValue)) imports.insert(imports.end(), use->useClauses.begin(), use->useClauses.end());
+  }
+  return imports;
+}
+
+std::map<std::string, std::vector<Symbol>> groupSymbols(SymbolList pairs) {
+  std::map<std::string, std::vector<Symbol>> grouped;
+  for (auto& [key, symbol] : pairs) grouped[std::move(key)].push_back(std::move(symbol));
+  for (auto& [key, symbols] : grouped) std::reverse(symbols.begin(), symbols.end());
+  return grouped;
+}
+
+DesignIndexRows designIndexRows(const std::string& path, const std::string& library, const ParseResultPtr& parsed) {
+  DesignIndexRows rows;
+  const std::string libraryKey = parser::nameKey(library);
+  const std::string_view file = parsed->fileName;
+  for (const Info<Top>& item : parsed->designFile) {
+    const Info<DesignUnit>& unit = item.infoValue.designUnit;
+    auto located = [&](const auto& value) { return Located<std::decay_t<decltype(value)>>{unit.infoStart, unit.infoEnd, &value}; };
+    if (const auto* top = std::get_if<PackageTop>(&unit.infoValue)) {
+      const Package& package = top->package;
+      IndexedPackage<Package> entry{groupSymbols(declaredSymbols(file, package.packageDecls, packageItemSymbols)),
+                                    located(package)};
+      rows.packages.push_back({path, {libraryKey, parser::nameKey(package.packageName.infoValue)},
+                               {contextImports(item.infoValue.contextClause.infoValue), std::move(entry), parsed}});
+    } else if (const auto* bodyTop = std::get_if<PackageBodyTop>(&unit.infoValue)) {
+      const PackageBody& body = bodyTop->packageBody;
+      IndexedPackage<PackageBody> entry{
+          groupSymbols(declaredSymbols(file, body.packageBodyDecls, packageBodyItemSymbols)), located(body)};
+      rows.packageBodies.push_back({path, {libraryKey, parser::nameKey(body.packageBodyName.infoValue)},
+                                    {contextImports(item.infoValue.contextClause.infoValue), std::move(entry), parsed}});
+    } else if (const auto* entityTop = std::get_if<EntityTop>(&unit.infoValue)) {
+      const Entity& entity = entityTop->entity;
+      rows.entities.push_back({path, {libraryKey, parser::nameKey(entity.entityName.infoValue)},
+                               {contextImports(item.infoValue.contextClause.infoValue), located(entity), parsed}});
+    }
+  }
+  return rows;
+}
+
+Database indexDesignUnitsWorker(const std::string& path, const std::string& library, const ParseResultPtr& parsed,
+                                const Database& index) {
+  DesignIndexRows rows = designIndexRows(path, library, parsed);
+  return {tableInsertRows(std::move(rows.packages), index.packageTable),
+          tableInsertRows(std::move(rows.packageBodies), index.packageBodyTable),
+          tableInsertRows(std::move(rows.entities), index.entityTable)};
+}
+
+Database indexDeleteFile(const std::string& path, const Database& index) {
+  return {tableDeleteFile(path, index.packageTable), tableDeleteFile(path, index.packageBodyTable),
+          tableDeleteFile(path, index.entityTable)};
+}
+
+Database indexDesignUnits(const std::vector<LibraryParse>& libraries, const Database& index, int threads) {
+  std::vector<DesignIndexRows> perFile = rowsOfEveryParsedFile<DesignIndexRows>(
+      libraries, threads, [](const std::string& path, const std::string& library, const ParseResultPtr& parsed) {
+        return designIndexRows(path, library, parsed);
+      });
+  DesignIndexRows all;
+  for (DesignIndexRows& rows : perFile) {
+    appendMoved(all.packages, rows.packages);
+    appendMoved(all.packageBodies, rows.packageBodies);
+    appendMoved(all.entities, rows.entities);
+  }
+  return {tableInsertRows(std::move(all.packages), index.packageTable),
+          tableInsertRows(std::move(all.packageBodies), index.packageBodyTable),
+          tableInsertRows(std::move(all.entities), index.entityTable)};
+}
+
+}  // namespace corvane::services

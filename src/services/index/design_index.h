@@ -1,0 +1,91 @@
+#pragma once
+
+// The design index: the packages, package bodies and entities of every
+// configured library, each under its lower-cased library and unit name, with
+// the use clauses written in front of it and, for packages and package
+// bodies, the symbols their declarative items declare. Architectures,
+// configurations and package instantiations are not indexed.
+
+#include <compare>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "services/index/keyed_table.h"
+#include "services/index/source_spans.h"
+#include "services/project/project_parse_result.h"
+#include "services/symbols/symbol.h"
+
+namespace corvane::services {
+
+// (nameKey of the file's library, nameKey of the unit's name); ordered by
+// library, then unit, by code point.
+struct UnitKey {
+  std::string library;
+  std::string unit;
+
+  friend bool operator==(const UnitKey&, const UnitKey&) = default;
+  friend std::strong_ordering operator<=>(const UnitKey&, const UnitKey&) = default;
+};
+
+// The located selected names of the use clauses of a unit's own context clause.
+using Imports = std::vector<syntax::Info<syntax::Use>>;
+
+template <class Unit>
+struct IndexedPackage {
+  // Every declared name key with all its symbols, the one declared last first.
+  std::map<std::string, std::vector<Symbol>> packageSymbols;
+  Located<Unit> packageUnit;
+};
+
+template <class Importer>
+struct WithImports {
+  Imports imports;
+  Importer importer;
+  ParseResultPtr parsed;  // keeps alive the tree the entry points into
+};
+
+using PackageEntry = WithImports<IndexedPackage<syntax::Package>>;
+using PackageBodyEntry = WithImports<IndexedPackage<syntax::PackageBody>>;
+using EntityEntry = WithImports<Located<syntax::Entity>>;
+
+using PackageTable = IndexedTable<UnitKey, PackageEntry>;
+using PackageBodyTable = IndexedTable<UnitKey, PackageBodyEntry>;
+using EntityTable = IndexedTable<UnitKey, EntityEntry>;
+
+struct Database {
+  PackageTable packageTable;
+  PackageBodyTable packageBodyTable;
+  EntityTable entityTable;
+};
+
+// The use-clause items of a context clause in order; library clauses give nothing.
+Imports contextImports(const syntax::List<syntax::Info<syntax::ContextItem>>& contextItems);
+
+// The name keys of a package's (body's) declarative items with their symbols,
+// each name's symbols last declared first.
+std::map<std::string, std::vector<Symbol>> groupSymbols(SymbolList pairs);
+
+// The rows one parsed file gives each table, in file order.
+struct DesignIndexRows {
+  std::vector<PackageTable::TableRow> packages;
+  std::vector<PackageBodyTable::TableRow> packageBodies;
+  std::vector<EntityTable::TableRow> entities;
+};
+DesignIndexRows designIndexRows(const std::string& path, const std::string& library, const ParseResultPtr& parsed);
+
+// The index with the file's units added beside whatever it already holds.
+Database indexDesignUnitsWorker(const std::string& path, const std::string& library, const ParseResultPtr& parsed,
+                                const Database& index);
+
+// The index without any row of the file, whatever library it was indexed under.
+Database indexDeleteFile(const std::string& path, const Database& index);
+
+// The start-up build: every successfully parsed file of every library, in
+// library order and file order within a library, indexed into `index`
+// (normally empty). Files are taken apart on `threads` threads and each table
+// is built once.
+Database indexDesignUnits(const std::vector<LibraryParse>& libraries, const Database& index, int threads);
+
+}  // namespace corvane::services

@@ -1,0 +1,15 @@
+#pragma once
+
+// The design index's update operations for the file watcher: the rows of the
+// file's key are dropped and, for an added or modified file, the rows of its
+// new parse inserted, as one atomic replacement of the index cell.
+
+#include "services/index/design_index.h"
+#include "services/index/snapshot_cell.h"
+#include "services/watch/design_file_watch.h"
+
+namespace corvane::services {
+
+DesignFileWatcher newIndexWatcher(SnapshotCell<Database>& cell);
+
+}  // namespace corvane::services

@@ -1,0 +1,170 @@
+#pragma once
+
+// An immutable ordered map whose updates return a new map sharing every node
+// off the changed path with the old one: an update costs O(log n) new nodes
+// and never disturbs a reader of the old map. Balanced like a height-balanced
+// (AVL) tree with a tolerance of two, so depth stays logarithmic.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace corvane::services {
+
+template <class K, class V, class Compare = std::less<K>>
+class PersistentMap {
+  struct Node;
+  using Ptr = std::shared_ptr<const Node>;
+
+  struct Node {
+    K key;
+    V value;
+    Ptr left;
+    Ptr right;
+    int height;
+  };
+
+ public:
+  PersistentMap() = default;
+
+  // Built from pairs in strictly ascending key order, in linear time.
+  static PersistentMap fromSorted(std::vector<std::pair<K, V>> pairs) {
+    PersistentMap map;
+    map.root_ = buildSorted(pairs, 0, pairs.size());
+    map.size_ = pairs.size();
+    return map;
+  }
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+
+  const V* find(const K& key) const {
+    const Node* node = root_.get();
+    Compare less;
+    while (node != nullptr) {
+      if (less(key, node->key)) {
+        node = node->left.get();
+      } else if (less(node->key, key)) {
+        node = node->right.get();
+      } else {
+        return &node->value;
+      }
+    }
+    return nullptr;
+  }
+
+  // The map with `key` bound to `value`, replacing an earlier binding.
+  PersistentMap set(const K& key, V value) const {
+    bool added = false;
+    PersistentMap map;
+    map.root_ = add(root_, key, std::move(value), added);
+    map.size_ = size_ + (added ? 1 : 0);
+    return map;
+  }
+
+  // The map without `key`; the same map when the key is absent.
+  PersistentMap erase(const K& key) const {
+    if (find(key) == nullptr) return *this;
+    PersistentMap map;
+    map.root_ = remove(root_, key);
+    map.size_ = size_ - 1;
+    return map;
+  }
+
+  // Calls f(key, value) for every binding in ascending key order.
+  template <class F>
+  void forEach(F&& f) const {
+    visit(root_.get(), f);
+  }
+
+ private:
+  static int heightOf(const Ptr& node) { return node ? node->height : 0; }
+
+  static Ptr create(Ptr left, K key, V value, Ptr right) {
+    int height = std::max(heightOf(left), heightOf(right)) + 1;
+    return std::make_shared<const Node>(Node{std::move(key), std::move(value), std::move(left), std::move(right), height});
+  }
+
+  static Ptr balance(Ptr left, K key, V value, Ptr right) {
+    int hl = heightOf(left);
+    int hr = heightOf(right);
+    if (hl > hr + 2) {
+      if (heightOf(left->left) >= heightOf(left->right)) {
+        return create(left->left, left->key, left->value, create(left->right, std::move(key), std::move(value), right));
+      }
+      const Node& lr = *left->right;
+      return create(create(left->left, left->key, left->value, lr.left), lr.key, lr.value,
+                    create(lr.right, std::move(key), std::move(value), right));
+    }
+    if (hr > hl + 2) {
+      if (heightOf(right->right) >= heightOf(right->left)) {
+        return create(create(left, std::move(key), std::move(value), right->left), right->key, right->value,
+                      right->right);
+      }
+      const Node& rl = *right->left;
+      return create(create(left, std::move(key), std::move(value), rl.left), rl.key, rl.value,
+                    create(rl.right, right->key, right->value, right->right));
+    }
+    return create(std::move(left), std::move(key), std::move(value), std::move(right));
+  }
+
+  static Ptr add(const Ptr& node, const K& key, V value, bool& added) {
+    if (!node) {
+      added = true;
+      return create(nullptr, key, std::move(value), nullptr);
+    }
+    Compare less;
+    if (less(key, node->key)) return balance(add(node->left, key, std::move(value), added), node->key, node->value, node->right);
+    if (less(node->key, key)) return balance(node->left, node->key, node->value, add(node->right, key, std::move(value), added));
+    return create(node->left, node->key, std::move(value), node->right);
+  }
+
+  static const Node& leftmost(const Node* node) {
+    while (node->left) node = node->left.get();
+    return *node;
+  }
+
+  static Ptr removeLeftmost(const Ptr& node) {
+    if (!node->left) return node->right;
+    return balance(removeLeftmost(node->left), node->key, node->value, node->right);
+  }
+
+  static Ptr join(const Ptr& left, const Ptr& right) {
+    if (!left) return right;
+    if (!right) return left;
+    const Node& first = leftmost(right.get());
+    return balance(left, first.key, first.value, removeLeftmost(right));
+  }
+
+  static Ptr remove(const Ptr& node, const K& key) {
+    Compare less;
+    if (less(key, node->key)) return balance(remove(node->left, key), node->key, node->value, node->right);
+    if (less(node->key, key)) return balance(node->left, node->key, node->value, remove(node->right, key));
+    return join(node->left, node->right);
+  }
+
+  static Ptr buildSorted(std::vector<std::pair<K, V>>& pairs, std::size_t begin, std::size_t end) {
+    if (begin == end) return nullptr;
+    std::size_t middle = begin + (end - begin) / 2;
+    Ptr left = buildSorted(pairs, begin, middle);
+    Ptr right = buildSorted(pairs, middle + 1, end);
+    return create(std::move(left), std::move(pairs[middle].first), std::move(pairs[middle].second), std::move(right));
+  }
+
+  template <class F>
+  static void visit(const Node* node, F& f) {
+    if (node == nullptr) return;
+    visit(node->left.get(), f);
+    f(node->key, node->value);
+    visit(node->right.get(), f);
+  }
+
+  Ptr root_;
+  std::size_t size_ = 0;
+};
+
+}  // namespace corvane::services

@@ -1,0 +1,119 @@
+#include "services/scope/scope_build.h"
+
+#include "parser/lexical/name_key.h"
+#include "services/index/startup_rows.h"
+#include "services/scope/scope_collectors.h"
+
+namespace corvane::services {
+namespace {
+
+using namespace syntax;
+
+template <class T, class Row>
+void appendRows(std::vector<ScopeTableRow>& rows, const std::vector<Located<T>>& items, Row row) {
+  for (const auto& item : items) rows.push_back(row(item));
+}
+
+template <class T>
+std::vector<Located<T>> joined(std::vector<Located<T>> first, const std::vector<Located<T>>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+void appendDeclarationRows(std::vector<ScopeTableRow>& rows, const ScopeConfig& config, std::string_view file,
+                           const DesignFile& items) {
+  auto at = [&](const auto& item, std::string_view name) { return scopeRowAt(file, item.infoStart.line, name); };
+  if (config.architectures) {
+    appendRows(rows, collectArchitectures(items),
+               [&](const Located<Architecture>& a) { return at(a, a.infoValue->archEntityName.infoValue); });
+  }
+  if (config.packageBodies) {
+    appendRows(rows, collectPackageBodies(items),
+               [&](const Located<PackageBody>& b) { return at(b, b.infoValue->packageBodyName.infoValue); });
+  }
+  if (config.packages) {
+    appendRows(rows, collectPackages(items),
+               [&](const Located<Package>& p) { return at(p, p.infoValue->packageName.infoValue); });
+  }
+  if (config.types) {
+    appendRows(rows,
+               joined(collectPackageBodyItems(items, &PackageBodyTypeDecl::typeDecl),
+                      collectPackageItems(items, &PackageTypeDecl::typeDecl)),
+               [&](const Located<TypeDecl>& t) { return at(t, t.infoValue->typeName); });
+  }
+  if (config.subtypes) {
+    appendRows(rows,
+               joined(collectPackageBodyItems(items, &PackageBodySubtypeDecl::subTypeDecl),
+                      collectPackageItems(items, &PackageSubtypeDecl::subTypeDecl)),
+               [&](const Located<SubTypeDecl>& s) { return at(s, s.infoValue->subtypeName); });
+  }
+  if (config.functionBodies) {
+    appendRows(rows, collectPackageBodyItems(items, &PackageBodyFunctionDecl::functionDef),
+               [&](const Located<FunctionDef>& f) {
+                 return ScopeTableRow{std::string(file), functionNameKey(f.infoValue->specification.name),
+                                      ScopeRow{f.infoStart.line}};
+               });
+  }
+  if (config.procedureBodies) {
+    appendRows(rows, collectPackageBodyItems(items, &PackageBodyProcedureDef::procedureDef),
+               [&](const Located<ProcedureDef>& p) { return at(p, p.infoValue->specification.name); });
+  }
+  if (config.constants) {
+    appendConstantRows(rows, file,
+                       joined(collectPackageBodyItems(items, &PackageBodyConstantDecl::constantDecl),
+                              collectPackageItems(items, &PackageConstantDecl::constantDecl)));
+  }
+}
+
+void appendReferenceRows(std::vector<ScopeTableRow>& rows, const ScopeConfig& config, std::string_view file,
+                         const DesignFile& items) {
+  if (config.componentInstantiations) {
+    appendRows(rows, collectInstantiations(items),
+               [&](const Located<LabelledInstantiation>& i) { return componentInstantiationRow(file, i); });
+  }
+  if (config.entityInstantiations) {
+    appendRows(rows, collectEntityInstantiations(items),
+               [&](const Located<LabelledEntityInstantiation>& i) { return entityInstantiationRow(file, i); });
+  }
+  if (config.useClauses) {
+    appendRows(rows, collectUseClauses(items), [&](const Located<Use>& use) { return scopeRowOf(file, use); });
+  }
+}
+
+}  // namespace
+
+ScopeFileRows scopeFileRows(const ScopeConfig& config, const std::string& path, const parser::ParseResult& parsed) {
+  ScopeFileRows rows;
+  appendDeclarationRows(rows.declarations, config, path, parsed.designFile);
+  appendReferenceRows(rows.references, config, path, parsed.designFile);
+  return rows;
+}
+
+ScopeData buildScopeData(const ScopeConfig& config, const ScopeData& previous, const std::string& path,
+                         const parser::ParseResult& parsed) {
+  ScopeFileRows rows = scopeFileRows(config, path, parsed);
+  return {tableInsertRows(std::move(rows.declarations), previous.declarationTable),
+          tableInsertRows(std::move(rows.references), previous.referenceTable)};
+}
+
+ScopeData buildStartupScopeData(const ScopeConfig& config, const ScopeData& previous,
+                                const std::vector<LibraryParse>& libraries, int threads) {
+  std::vector<ScopeFileRows> perFile = rowsOfEveryParsedFile<ScopeFileRows>(
+      libraries, threads,
+      [&](const std::string& path, const std::string&, const ParseResultPtr& parsed) {
+        return scopeFileRows(config, path, *parsed);
+      });
+  ScopeFileRows all;
+  for (ScopeFileRows& rows : perFile) {
+    appendMoved(all.declarations, rows.declarations);
+    appendMoved(all.references, rows.references);
+  }
+  return {tableInsertRows(std::move(all.declarations), previous.declarationTable),
+          tableInsertRows(std::move(all.references), previous.referenceTable)};
+}
+
+ScopeData scopeDeleteFile(const std::string& path, const ScopeData& data) {
+  return {tableDeleteFile(path, data.declarationTable), tableDeleteFile(path, data.referenceTable)};
+}
+
+}  // namespace corvane::services

@@ -1,0 +1,39 @@
+#pragma once
+
+// Adding the scope rows of parsed files to the scope tables: one file at a
+// time (the file watcher), or the whole project at start-up.
+
+#include <vector>
+
+#include "services/project/project_parse_result.h"
+#include "services/scope/scope_rows.h"
+
+namespace corvane::services {
+
+// The rows of one parsed file for each table, in the order they are numbered:
+// declarations: architectures (keyed by their entity's name), package bodies,
+// packages, types, subtypes, function bodies, procedure bodies, constants
+// (package bodies before packages within each kind); references: component
+// instantiations, entity instantiations, use-clause items. Every row takes
+// `path`, the file's key (the name it was parsed under), so that the rows of
+// a file are always found again by that key.
+struct ScopeFileRows {
+  std::vector<ScopeTableRow> declarations;
+  std::vector<ScopeTableRow> references;
+};
+ScopeFileRows scopeFileRows(const ScopeConfig& config, const std::string& path, const parser::ParseResult& parsed);
+
+// The scope data with the file's rows added beside what it holds.
+ScopeData buildScopeData(const ScopeConfig& config, const ScopeData& previous, const std::string& path,
+                         const parser::ParseResult& parsed);
+
+// The start-up build: the rows of every successfully parsed file, in library
+// order and file order, added to `previous` (normally empty) with each table
+// built once. Files are taken apart on `threads` threads.
+ScopeData buildStartupScopeData(const ScopeConfig& config, const ScopeData& previous,
+                                const std::vector<LibraryParse>& libraries, int threads);
+
+// The scope data without any row of the file.
+ScopeData scopeDeleteFile(const std::string& path, const ScopeData& data);
+
+}  // namespace corvane::services

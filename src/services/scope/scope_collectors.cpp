@@ -1,0 +1,62 @@
+#include "services/scope/scope_collectors.h"
+
+namespace corvane::services {
+namespace {
+
+using namespace syntax;
+
+template <class UnitTop, class Payload, class Get>
+std::vector<Located<Payload>> collectUnits(const DesignFile& items, Get get) {
+  std::vector<Located<Payload>> out;
+  for (const auto& item : items) {
+    const Info<DesignUnit>& unit = item.infoValue.designUnit;
+    if (const auto* top = std::get_if<UnitTop>(&unit.infoValue)) out.push_back({unit.infoStart, unit.infoEnd, &get(*top)});
+  }
+  return out;
+}
+
+template <class Focus, class Item>
+std::vector<Located<Item>> collectInArchitectures(const DesignFile& items) {
+  std::vector<Located<Item>> out;
+  for (const auto& architecture : collectArchitectures(items)) {
+    collectLocated<Focus>(architecture.infoValue->archStatements.infoValue, out);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<Located<Architecture>> collectArchitectures(const DesignFile& items) {
+  return collectUnits<ArchTop, Architecture>(items, [](const ArchTop& top) -> const Architecture& { return top.architecture; });
+}
+
+std::vector<Located<PackageBody>> collectPackageBodies(const DesignFile& items) {
+  return collectUnits<PackageBodyTop, PackageBody>(
+      items, [](const PackageBodyTop& top) -> const PackageBody& { return top.packageBody; });
+}
+
+std::vector<Located<Package>> collectPackages(const DesignFile& items) {
+  return collectUnits<PackageTop, Package>(items, [](const PackageTop& top) -> const Package& { return top.package; });
+}
+
+std::vector<Located<LabelledInstantiation>> collectInstantiations(const DesignFile& items) {
+  return collectInArchitectures<ArchInstantiation, LabelledInstantiation>(items);
+}
+
+std::vector<Located<LabelledEntityInstantiation>> collectEntityInstantiations(const DesignFile& items) {
+  return collectInArchitectures<ArchEntityInstantiation, LabelledEntityInstantiation>(items);
+}
+
+std::vector<Located<Use>> collectUseClauses(const DesignFile& items) {
+  std::vector<Located<Use>> out;
+  for (const auto& item : items) {
+    for (const auto& contextItem : item.infoValue.contextClause.infoValue) {
+      if (const auto* use = std::get_if<UseTop>(&contextItem.infoValue)) {
+        for (const Info<Use>& clause : use->useClauses) out.push_back({clause.infoStart, clause.infoEnd, &clause.infoValue});
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace corvane::services

@@ -1,0 +1,55 @@
+#pragma once
+
+// Picking, kind by kind, the constructs of one parsed file that give scope
+// rows, each with the span of its own located node, in document order:
+// architectures, package bodies and packages (the design unit's span); the
+// types, subtypes, constants, function bodies and procedure bodies of package
+// bodies and packages (the declarative item's span); component and entity
+// instantiations at any depth of an architecture (their statement's span);
+// and the use-clause items of the context clauses (as parsed).
+
+#include <variant>
+#include <vector>
+
+#include "services/index/source_spans.h"
+#include "syntax/tree.h"
+
+namespace corvane::services {
+
+std::vector<Located<syntax::Architecture>> collectArchitectures(const syntax::DesignFile& items);
+std::vector<Located<syntax::PackageBody>> collectPackageBodies(const syntax::DesignFile& items);
+std::vector<Located<syntax::Package>> collectPackages(const syntax::DesignFile& items);
+
+// The payloads of the declarative items of one kind (`Item` is an alternative
+// such as syntax::PackageBodyTypeDecl) of every package body, resp. package.
+template <class Item, class Payload>
+std::vector<Located<Payload>> collectPackageBodyItems(const syntax::DesignFile& items, Payload Item::*payload) {
+  std::vector<Located<Payload>> out;
+  for (const auto& body : collectPackageBodies(items)) {
+    for (const auto& declaration : body.infoValue->packageBodyDecls) {
+      if (const auto* item = std::get_if<Item>(&declaration.infoValue)) {
+        out.push_back({declaration.infoStart, declaration.infoEnd, &(item->*payload)});
+      }
+    }
+  }
+  return out;
+}
+
+template <class Item, class Payload>
+std::vector<Located<Payload>> collectPackageItems(const syntax::DesignFile& items, Payload Item::*payload) {
+  std::vector<Located<Payload>> out;
+  for (const auto& package : collectPackages(items)) {
+    for (const auto& declaration : package.infoValue->packageDecls) {
+      if (const auto* item = std::get_if<Item>(&declaration.infoValue)) {
+        out.push_back({declaration.infoStart, declaration.infoEnd, &(item->*payload)});
+      }
+    }
+  }
+  return out;
+}
+
+std::vector<Located<LabelledInstantiation>> collectInstantiations(const syntax::DesignFile& items);
+std::vector<Located<LabelledEntityInstantiation>> collectEntityInstantiations(const syntax::DesignFile& items);
+std::vector<Located<syntax::Use>> collectUseClauses(const syntax::DesignFile& items);
+
+}  // namespace corvane::services

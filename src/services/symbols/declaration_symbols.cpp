@@ -1,0 +1,49 @@
+#include "services/symbols/declaration_symbols.h"
+
+#include "parser/lexical/name_key.h"
+
+namespace corvane::services {
+namespace {
+
+// One pair per name, the name stored lower-cased, all sharing one kind.
+SymbolList lowerCasedNameSymbols(const FilePosition& position, syntax::List<std::string_view> names,
+                                 const SymbolKind& kind) {
+  SymbolList symbols;
+  symbols.reserve(names.size());
+  for (std::string_view name : names) {
+    std::string key = parser::nameKey(name);
+    Symbol symbol{key, position, kind};
+    symbols.emplace_back(std::move(key), std::move(symbol));
+  }
+  return symbols;
+}
+
+}  // namespace
+
+SymbolList constantDeclSymbols(const FilePosition& position, syntax::List<std::string_view> names,
+                               const syntax::Type& subtype, const syntax::Expression* defaultValue) {
+  return lowerCasedNameSymbols(position, names, Constant{subtype, defaultValue});
+}
+
+SymbolList signalDeclSymbols(const FilePosition& position, syntax::List<std::string_view> names,
+                             const syntax::ResolvedType& subtype, const syntax::Expression* defaultValue) {
+  return lowerCasedNameSymbols(position, names, Signal{subtype, defaultValue});
+}
+
+SymbolList typeDeclSymbols(const FilePosition& position, std::string_view name,
+                           const syntax::TypeDefinition* definition) {
+  SymbolList symbols;
+  if (definition == nullptr) return symbols;
+  symbols.emplace_back(parser::nameKey(name), Symbol{std::string(name), position, TypeS{definition}});
+  if (const auto* enumeration = std::get_if<syntax::Enum>(definition)) {
+    const SymbolKind literalKind = EnumConstant{name};
+    for (const syntax::EnumerationLiteral& literal : enumeration->literals) {
+      const auto* identifier = std::get_if<std::string_view>(&literal);
+      if (identifier == nullptr) continue;  // character literals are no symbols
+      symbols.emplace_back(parser::nameKey(*identifier), Symbol{std::string(*identifier), position, literalKind});
+    }
+  }
+  return symbols;
+}
+
+}  // namespace corvane::services

@@ -1,0 +1,21 @@
+#pragma once
+
+// The symbols of one constant, signal or type declaration. Constants and
+// signals store their names lower-cased; a type stores its name as written and
+// is followed by the identifier literals of an enumeration.
+
+#include "services/symbols/symbol.h"
+
+namespace corvane::services {
+
+SymbolList constantDeclSymbols(const FilePosition& position, syntax::List<std::string_view> names,
+                               const syntax::Type& subtype, const syntax::Expression* defaultValue);
+
+SymbolList signalDeclSymbols(const FilePosition& position, syntax::List<std::string_view> names,
+                             const syntax::ResolvedType& subtype, const syntax::Expression* defaultValue);
+
+// Empty for an incomplete type declaration (no definition).
+SymbolList typeDeclSymbols(const FilePosition& position, std::string_view name,
+                           const syntax::TypeDefinition* definition);
+
+}  // namespace corvane::services

@@ -1,0 +1,80 @@
+#pragma once
+
+// A named declaration as the language services see it: the name, where the
+// declarative item that declares it begins, and what kind of thing it is with
+// the parts of the declaration that hover and completion show.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "syntax/tree.h"
+
+namespace corvane::services {
+
+// A position in a named file. The file name and every tree value a symbol
+// holds belong to the parse result the symbol was made from, which must
+// outlive it.
+struct FilePosition {
+  std::string_view file;
+  uint32_t line = 1;
+  uint32_t column = 1;
+
+  friend bool operator==(const FilePosition&, const FilePosition&) = default;
+};
+
+inline FilePosition filePosition(std::string_view file, const syntax::SourcePos& pos) {
+  return {file, pos.line, pos.col};
+}
+
+struct Signal {
+  syntax::ResolvedType subtype;
+  const syntax::Expression* defaultValue;  // nullptr when absent
+};
+struct Constant {
+  syntax::Type subtype;
+  const syntax::Expression* defaultValue;  // nullptr for a deferred constant
+};
+struct EnumConstant {
+  std::string_view typeName;  // as written in the type declaration
+};
+struct Variable {
+  syntax::Type subtype;
+  const syntax::Expression* defaultValue;  // nullptr when absent
+};
+struct Function {
+  syntax::List<syntax::FunctionParam> parameters;
+  syntax::Type returnType;
+};
+struct Procedure {
+  syntax::List<syntax::ProcedurePort> parameters;
+};
+struct PortS {
+  syntax::Opt<syntax::Direction> mode;
+  syntax::Type subtype;
+  const syntax::Expression* defaultValue;  // nullptr when absent
+};
+struct TypeS {
+  const syntax::TypeDefinition* definition;  // never nullptr
+};
+struct SubTypeS {
+  syntax::ResolvedType subtype;
+};
+struct SymbolKind : std::variant<Signal, Constant, EnumConstant, Variable, Function, Procedure, PortS, TypeS, SubTypeS> {
+  using variant::variant;
+};
+
+struct Symbol {
+  // Lower-cased for constants and signals, as written for everything else.
+  std::string symbolName;
+  FilePosition symbolPosition;
+  SymbolKind symbolKind;
+};
+
+// Pairs of a name key and its symbol, in declaration order; duplicates are kept.
+using SymbolList = std::vector<std::pair<std::string, Symbol>>;
+
+}  // namespace corvane::services

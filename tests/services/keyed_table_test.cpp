@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "services/index/keyed_table.h"
+
+namespace corvane::services {
+namespace {
+
+using Table = IndexedTable<std::string, int>;
+using TRow = Table::TableRow;
+
+// "file:value" of each row found under the key, oldest first.
+std::string found(const Table& table, const std::string& key) {
+  std::string out;
+  for (const TRow* row : tableLookup(key, table)) {
+    out += (out.empty() ? "" : " ") + row->rowFile + ":" + std::to_string(row->rowValue);
+  }
+  return out;
+}
+
+TEST(KeyedTable, InsertNumbersRowsAndLookupReturnsThemOldestFirst) {
+  Table empty;
+  EXPECT_EQ(empty.nextId(), 0);
+  EXPECT_EQ(found(empty, "x"), "");
+
+  Table two = tableInsertRows({{"a", "x", 1}, {"a", "y", 2}}, empty);
+  EXPECT_EQ(two.nextId(), 2);
+  EXPECT_EQ(two.idsOf("x"), std::vector<int64_t>{0});
+  Table three = tableInsertRows({{"b", "x", 3}, {"a", "x", 1}}, two);
+  EXPECT_EQ(three.idsOf("x"), (std::vector<int64_t>{0, 2, 3}));
+  EXPECT_EQ(found(three, "x"), "a:1 b:3 a:1");  // equal rows are two rows
+  EXPECT_EQ(found(three, "y"), "a:2");
+  // The older tables are untouched.
+  EXPECT_EQ(found(two, "x"), "a:1");
+  EXPECT_EQ(found(empty, "x"), "");
+  EXPECT_EQ(tableInsertRows({}, three).nextId(), 4);
+}
+
+TEST(KeyedTable, DeleteFileDropsItsRowsAndIdsAreNeverReused) {
+  Table table = tableInsertRows({{"A", "k", 1}, {"B", "k", 2}, {"a", "k", 3}, {"A", "only", 4}}, Table());
+  Table withoutA = tableDeleteFile("A", table);
+  EXPECT_EQ(found(withoutA, "k"), "B:2 a:3");  // paths differ by case: two files
+  EXPECT_EQ(found(withoutA, "only"), "");
+  std::vector<std::string> keys;
+  withoutA.forEachKey([&](const std::string& key) { keys.push_back(key); });
+  EXPECT_EQ(keys, std::vector<std::string>{"k"});
+  EXPECT_EQ(withoutA.nextId(), 4);
+  EXPECT_EQ(withoutA.rowCount(), 2u);
+  EXPECT_EQ(tableDeleteFile("A", withoutA).rowCount(), 2u);  // a second delete changes nothing
+  EXPECT_EQ(tableDeleteFile("none", table).rowCount(), 4u);
+
+  // Deleted and inserted again: the file's rows now come after the others.
+  Table again = tableInsertRows({{"A", "k", 1}}, withoutA);
+  EXPECT_EQ(found(again, "k"), "B:2 a:3 A:1");
+  EXPECT_EQ(again.idsOf("k"), (std::vector<int64_t>{1, 2, 4}));
+  EXPECT_EQ(found(table, "k"), "A:1 B:2 a:3");
+}
+
+TEST(KeyedTable, ManyFilesStayConsistentThroughUpdates) {
+  // Built in one insertion, then updated file by file; compared with the plain expectation.
+  std::vector<TRow> rows;
+  for (int file = 0; file < 200; ++file) {
+    for (int row = 0; row < 5; ++row) rows.push_back({"f" + std::to_string(file), "k" + std::to_string((file + row) % 37), file});
+  }
+  Table table = tableInsertRows(rows, Table());
+  for (int file = 0; file < 200; file += 3) {
+    table = tableDeleteFile("f" + std::to_string(file), table);
+    if (file % 2 == 0) table = tableInsertRows({{"f" + std::to_string(file), "k0", -file}}, table);
+  }
+  std::size_t count = 0;
+  int64_t lastId = -1;
+  std::string lastKey;
+  table.forEachRow([&](int64_t id, const TRow& row) {
+    if (row.rowKey == lastKey) {
+      EXPECT_GT(id, lastId);
+    }
+    lastKey = row.rowKey;
+    lastId = id;
+    int file = std::stoi(row.rowFile.substr(1));
+    if (file % 3 == 0) {
+      EXPECT_EQ(row.rowValue, -file);
+      EXPECT_EQ(row.rowKey, "k0");
+    }
+    ++count;
+  });
+  EXPECT_EQ(count, table.rowCount());
+  EXPECT_EQ(count, 200u * 5 - 67 * 5 + 34);
+}
+
+}  // namespace
+}  // namespace corvane::services

@@ -1,0 +1,64 @@
+#pragma once
+
+// The rows of the design index and the scope tables in words, in id order,
+// for comparing whole tables in tests.
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "services/index/design_index.h"
+#include "services/scope/scope_data.h"
+
+namespace corvane::testing {
+
+template <class Table, class Describe>
+std::vector<std::string> rowsById(const Table& table, Describe describe) {
+  std::vector<std::pair<int64_t, std::string>> rows;
+  table.forEachRow([&](int64_t id, const auto& row) { rows.emplace_back(id, describe(row)); });
+  std::sort(rows.begin(), rows.end());
+  std::vector<std::string> texts;
+  for (auto& [id, text] : rows) texts.push_back(std::to_string(id) + " " + text);
+  return texts;
+}
+
+// "id file line key" per row.
+inline std::vector<std::string> scopeRows(const services::ScopeTable& table) {
+  return rowsById(table, [](const services::ScopeTable::TableRow& row) {
+    return row.rowFile + " " + std::to_string(row.rowValue.startLine) + " " + row.rowKey;
+  });
+}
+
+inline std::string unitKeyText(const services::UnitKey& key) { return key.library + "." + key.unit; }
+
+template <class Entry>
+std::string importsText(const Entry& entry) {
+  std::string text;
+  for (const auto& use : entry.imports) text += " use:" + std::string(use.infoValue.usePackage.infoValue);
+  return text;
+}
+
+// "id file lib.unit@line use:pkg ... key=Name,Name ..." per row.
+template <class Table>
+std::vector<std::string> packageRows(const Table& table) {
+  return rowsById(table, [](const auto& row) {
+    const auto& entry = row.rowValue;
+    std::string text = row.rowFile + " " + unitKeyText(row.rowKey) + "@" +
+                       std::to_string(entry.importer.packageUnit.infoStart.line) + importsText(entry);
+    for (const auto& [key, symbols] : entry.importer.packageSymbols) {
+      text += " " + key + "=";
+      for (const auto& symbol : symbols) text += (&symbol == &symbols.front() ? "" : ",") + symbol.symbolName;
+    }
+    return text;
+  });
+}
+
+inline std::vector<std::string> entityRows(const services::EntityTable& table) {
+  return rowsById(table, [](const services::EntityTable::TableRow& row) {
+    return row.rowFile + " " + unitKeyText(row.rowKey) + "@" + std::to_string(row.rowValue.importer.infoStart.line) +
+           importsText(row.rowValue);
+  });
+}
+
+}  // namespace corvane::testing

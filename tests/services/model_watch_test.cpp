@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "model_tables.h"
+#include "services/model/project_model.h"
+#include "services/project/project_parse.h"
+#include "services/watch/file_watcher.h"
+#include "temp_dir.h"
+
+namespace corvane::services {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::entityRows;
+using testing::packageRows;
+using testing::scopeRows;
+using Rows = std::vector<std::string>;
+
+// Counts the events the handler has finished, per key.
+class Handled {
+ public:
+  void done(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    ++count_[key];
+    changed_.notify_all();
+  }
+  int count(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    return count_[key];
+  }
+  bool waitFor(const std::string& key, int count) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, 10s, [&] { return count_[key] >= count; });
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::map<std::string, int> count_;
+};
+
+// Puts a whole new text in place at once: one event, never a half-written file.
+void replaceFile(const ::corvane::testing::TempDir& dir, const std::string& relative, const std::string& text) {
+  std::ofstream(dir / ".replacement", std::ios::binary) << text;
+  std::filesystem::rename(dir / ".replacement", dir / relative);
+}
+
+// "file line key" of every row of both scope tables, declarations first.
+Rows scopeText(const ScopeData& scopes) {
+  Rows rows;
+  for (const auto* table : {&scopes.declarationTable, &scopes.referenceTable}) {
+    for (std::string& row : scopeRows(*table)) rows.push_back(row.substr(row.find(' ') + 1));
+  }
+  return rows;
+}
+
+TEST(ProjectModelWatch, TablesFollowAddModifyBrokenRemoveRename) {
+  ::corvane::testing::TempDir dir;
+  dir.write("src/a.vhd", "package A is constant K : integer := 1; end;\n");
+  SourceKeys keys(dir.path());
+  ProjectModel model;
+  loadProjectModel(model, parseFileQuiet(keys, {{"lib", {dir / "src/a.vhd"}}}), 2);
+  ASSERT_EQ(scopeText(*model.scopes.load()), (Rows{"src/a.vhd 1 a", "src/a.vhd 1 k"}));
+
+  Handled handled;
+  FileTaskHandler update = projectModelReparser(keys, model);
+  FileWatcher watcher(dir.path(), keys, buildLibraryPatterns("/home", {{"lib", {"src/**/*.vhd"}}}),
+                      [&](const std::string& library, const std::string& key, FileEvent event) {
+                        update(library, key, event);
+                        handled.done(key);
+                      },
+                      2);
+  auto step = [&](const std::string& key, auto change) {
+    int before = handled.count(key);
+    change();
+    return handled.waitFor(key, before + 1);
+  };
+
+  ASSERT_TRUE(step("src/b.vhd", [&] { replaceFile(dir, "src/b.vhd", "use work.a.all;\nentity B is end;\n"); }));
+  EXPECT_EQ(entityRows(model.index.load()->entityTable), (Rows{"0 src/b.vhd lib.b@2 use:a"}));
+  EXPECT_EQ(scopeText(*model.scopes.load()), (Rows{"src/a.vhd 1 a", "src/a.vhd 1 k", "src/b.vhd 1 a"}));
+
+  ASSERT_TRUE(step("src/a.vhd", [&] { replaceFile(dir, "src/a.vhd", "\npackage A2 is end;\n"); }));
+  EXPECT_EQ(packageRows(model.index.load()->packageTable), (Rows{"1 src/a.vhd lib.a2@2"}));
+  EXPECT_EQ(scopeText(*model.scopes.load()), (Rows{"src/a.vhd 2 a2", "src/b.vhd 1 a"}));
+
+  // A text that no longer parses keeps the rows of the last good one.
+  auto indexBefore = model.index.load();
+  auto scopesBefore = model.scopes.load();
+  ASSERT_TRUE(step("src/a.vhd", [&] { replaceFile(dir, "src/a.vhd", "/* never closed"); }));
+  EXPECT_EQ(model.index.load(), indexBefore);
+  EXPECT_EQ(model.scopes.load(), scopesBefore);
+
+  ASSERT_TRUE(step("src/a.vhd", [&] { std::filesystem::remove(dir / "src/a.vhd"); }));
+  EXPECT_TRUE(packageRows(model.index.load()->packageTable).empty());
+  EXPECT_EQ(scopeText(*model.scopes.load()), (Rows{"src/b.vhd 1 a"}));
+
+  int cBefore = handled.count("src/c.vhd");
+  ASSERT_TRUE(step("src/b.vhd", [&] { std::filesystem::rename(dir / "src/b.vhd", dir / "src/c.vhd"); }));
+  ASSERT_TRUE(handled.waitFor("src/c.vhd", cBefore + 1));
+  EXPECT_EQ(entityRows(model.index.load()->entityTable), (Rows{"1 src/c.vhd lib.b@2 use:a"}));
+  EXPECT_EQ(scopeText(*model.scopes.load()), (Rows{"src/c.vhd 1 a"}));
+}
+
+}  // namespace
+}  // namespace corvane::services
