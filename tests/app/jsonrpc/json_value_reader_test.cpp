@@ -1,0 +1,113 @@
+#include "app/jsonrpc/json_value_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace corvane::app::jsonrpc {
+namespace {
+
+using nlohmann::json;
+
+// Counts the chunks pulled, to show that nothing is read after the deciding chunk.
+class CountingChunks : public ChunkSource {
+ public:
+  explicit CountingChunks(std::vector<std::string> chunks) : chunks_(std::move(chunks)) {}
+  std::optional<std::string_view> next() override {
+    if (pulled == chunks_.size()) return std::nullopt;
+    return chunks_[pulled++];
+  }
+  std::size_t pulled = 0;
+
+ private:
+  std::vector<std::string> chunks_;
+};
+
+std::vector<std::string> bytewise(const std::string& text) {
+  std::vector<std::string> chunks;
+  for (char c : text) chunks.emplace_back(1, c);
+  return chunks;
+}
+
+bool isParseError(const ValueOutcome& outcome) { return std::holds_alternative<ValueParseError>(outcome); }
+
+TEST(JsonValueReader, ValuesOfEveryKindAndSplit) {
+  struct Case {
+    std::string text;
+    json value;
+  };
+  std::vector<Case> cases = {
+      {"{\"a\":[1,-2.5e3,true,false,null,\"x\\\"\\u00e9\"],\"b\":{}}",
+       json{{"a", json::array({1, -2.5e3, true, false, nullptr, "x\"\u00e9"})}, {"b", json::object()}}},
+      {" \t\r\n[ ]", json::array()},
+      {"\"\"", ""},
+      {"null", nullptr},
+      {"0", 0},
+      {"-0.5E-2", -0.5e-2},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(readJsonValue({c.text}), ValueOutcome(c.value)) << c.text;
+    EXPECT_EQ(readJsonValue(bytewise(c.text)), ValueOutcome(c.value)) << c.text;
+  }
+}
+
+TEST(JsonValueReader, StopsInTheChunkThatEndsTheValue) {
+  // The rest of the chunk, a second value, and later chunks are never looked at.
+  CountingChunks twoValues({"{\"a\":", "1}{\"b\":2}", "garbage"});
+  EXPECT_EQ(readJsonValue(twoValues), ValueOutcome(json{{"a", 1}}));
+  EXPECT_EQ(twoValues.pulled, 2u);
+
+  CountingChunks literal({"tr", "ue", "x"});
+  EXPECT_EQ(readJsonValue(literal), ValueOutcome(json(true)));
+  EXPECT_EQ(literal.pulled, 2u);
+
+  // A number needs the byte after it, or the end of the input.
+  CountingChunks number({"4", "2", " x"});
+  EXPECT_EQ(readJsonValue(number), ValueOutcome(json(42)));
+  EXPECT_EQ(number.pulled, 3u);
+  EXPECT_EQ(readJsonValue({"42"}), ValueOutcome(json(42)));
+  EXPECT_EQ(readJsonValue({"01"}), ValueOutcome(json(0)));
+}
+
+TEST(JsonValueReader, EmptyChunksAndNoValue) {
+  EXPECT_EQ(readJsonValue(std::vector<std::string>{}), ValueOutcome(NoValue{}));
+  EXPECT_EQ(readJsonValue({"", ""}), ValueOutcome(NoValue{}));
+  EXPECT_EQ(readJsonValue({"", "[", "", "1]"}), ValueOutcome(json::array({1})));
+}
+
+TEST(JsonValueReader, MalformedOrCutOffInputFails) {
+  for (std::string text : {" ", "\f{}", "{\"a\" 1}", "[1,]", "{\"a\":1", "\"abc", "tru", "-", "1.", "1e+",
+                                  "[1 2]", "{1:2}", "\"a\nb\"", "\"\\x\"", "\"\\u12g4\"", "]", "nul1",
+                                  "\"\xff\"", "\"\\ud800\""}) {
+    EXPECT_TRUE(isParseError(readJsonValue({text}))) << text;
+  }
+  // A bad first byte fails at once, without asking for more.
+  CountingChunks bad({"x", "{}"});
+  EXPECT_TRUE(isParseError(readJsonValue(bad)));
+  EXPECT_EQ(bad.pulled, 1u);
+}
+
+TEST(JsonValueReader, DepthIsLimited) {
+  auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  EXPECT_FALSE(isParseError(readJsonValue({nested(kMaxValueDepth)})));
+  EXPECT_TRUE(isParseError(readJsonValue({nested(kMaxValueDepth + 1)})));
+  // Far deeper input fails just as well, without recursion.
+  EXPECT_TRUE(isParseError(readJsonValue({std::string(1 << 20, '[')})));
+}
+
+TEST(JsonValueReader, SizeIsLimited) {
+  auto scan = [](std::initializer_list<std::string_view> chunks) {
+    JsonValueScanner scanner(10);
+    for (std::string_view chunk : chunks) scanner.feed(chunk);
+    return scanner.status();
+  };
+  EXPECT_EQ(scan({"\"abc", "defgh\"", "more"}), JsonValueScanner::Status::Complete);
+  EXPECT_EQ(scan({"\"abc", "defghi\""}), JsonValueScanner::Status::Failed);
+  // White space before the value counts too.
+  EXPECT_EQ(scan({" \"abc", "defgh\""}), JsonValueScanner::Status::Failed);
+  EXPECT_EQ(kMaxValueBytes, 64u << 20);
+}
+
+}  // namespace
+}  // namespace corvane::app::jsonrpc
