@@ -6,6 +6,7 @@
 #include "app/lint_command.h"
 #include "app/lint_inputs.h"
 #include "app/project_configuration.h"
+#include "app/server/server_main.h"
 #include "app/version.h"
 
 namespace corvane::app {
@@ -25,7 +26,12 @@ struct CommandRunner {
     lintFiles(std::cout, expandLintInputs(options.lintInputs), options.lintCompact);
     return std::nullopt;
   }
-  CommandResult operator()(const ServerOptions&) const { return notAvailable("server"); }
+  // Serves until "kill" ends the process; start-up failures are thrown.
+  CommandResult operator()(const ServerOptions& options) const {
+    if (configuration) enterConfigurationDirectory(*configuration);
+    server::serverMain(options, configuration ? configuration->loaded.config.Libraries : std::nullopt,
+                       configuration.has_value());
+  }
   CommandResult operator()(const LSPOptions&) const { return notAvailable("lsp"); }
   CommandResult operator()(const ClientOptions&) const { return notAvailable("client"); }
   CommandResult operator()(const RPCOptions&) const { return notAvailable("rpc"); }

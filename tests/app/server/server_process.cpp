@@ -92,7 +92,9 @@ std::optional<int> ServerProcess::waitForExit(std::chrono::seconds limit) {
 std::string ServerProcess::out() const { return readAll(outPath_); }
 std::string ServerProcess::err() const { return readAll(errPath_); }
 
-std::string exchange(const std::string& socketPath, const std::string& request, bool shutDownWriting) {
+namespace {
+
+int connectAndSend(const std::string& socketPath, const std::string& request) {
   int fd = socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
@@ -109,6 +111,17 @@ std::string exchange(const std::string& socketPath, const std::string& request, 
     if (n <= 0) break;
     written += static_cast<std::size_t>(n);
   }
+  return fd;
+}
+
+}  // namespace
+
+void sendAndLeave(const std::string& socketPath, const std::string& request) {
+  close(connectAndSend(socketPath, request));
+}
+
+std::string askServer(const std::string& socketPath, const std::string& request, bool shutDownWriting) {
+  int fd = connectAndSend(socketPath, request);
   if (shutDownWriting) shutdown(fd, SHUT_WR);
   std::string answer;
   char buffer[65536];

@@ -39,6 +39,9 @@ class ServerProcess {
 // Connects to the socket, writes `request`, and reads until the server closes
 // the connection: its answer, empty when it gave none. `shutDownWriting`
 // tells the server that nothing more comes.
-std::string exchange(const std::string& socketPath, const std::string& request, bool shutDownWriting = false);
+std::string askServer(const std::string& socketPath, const std::string& request, bool shutDownWriting = false);
+
+// Connects, writes the whole request and closes at once, without reading.
+void sendAndLeave(const std::string& socketPath, const std::string& request);
 
 }  // namespace corvane::testing
