@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "syntax/forward.h"
+#include "syntax/info.h"
 #include "syntax/list.h"
 #include "syntax/opt.h"
 #include "syntax/range.h"
@@ -46,9 +47,10 @@ struct StorageObject {
   List<AssignmentTarget> targetSuffixes;
 };
 
-// formal "=>" actual; the actual is nullptr for "open".
+// formal "=>" actual; the actual is nullptr for "open". The formal keeps its
+// span so that a cursor on it can be told from one on the actual.
 struct NamedAssociation {
-  StorageObject formal;
+  Info<StorageObject> formal;
   const Expression* actual;
 };
 

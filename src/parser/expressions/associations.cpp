@@ -9,6 +9,7 @@
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/lists.h"
+#include "parser/lexical/located.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/tokens.h"
 #include "syntax/arena.h"
@@ -103,7 +104,7 @@ Res parseActualPart(Parser& p, const Expression*& out) {
 
 Res parseNamedActual(Parser& p, NamedAssociation& out) {
   Seq seq(p);
-  if (!seq(parseStorageObject(p, out.formal))) return seq.fail();
+  if (!seq(withInfo(p, out.formal, parseStorageObject))) return seq.fail();
   if (!seq(symbol(p, Tok::Arrow))) return seq.fail();
   if (!seq(parseActualPart(p, out.actual))) return seq.fail();
   return seq.ok();

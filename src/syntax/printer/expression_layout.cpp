@@ -77,7 +77,7 @@ void PrintMachine::expand(const Actual& item) {
 }
 
 void PrintMachine::expand(const NamedAssociation& association) {
-  emit(&association.formal);
+  emit(&association.formal.infoValue);
   word(words::arrow);
   emit(Actual{association.actual});
 }

@@ -55,7 +55,7 @@ inline std::string dumpList(const syntax::PortMap& m) {
   std::string out;
   for (const auto* a : m.positionalActuals) out += (out.empty() ? "" : ", ") + dumpActual(a);
   for (const auto& n : m.namedAssociations)
-    out += (out.empty() ? "" : ", ") + dump(n.formal) + "=>" + dumpActual(n.actual);
+    out += (out.empty() ? "" : ", ") + dump(n.formal.infoValue) + "=>" + dumpActual(n.actual);
   return out;
 }
 

@@ -44,19 +44,20 @@ TEST(AssociationPrinter, PortMapsPutPositionalActualsFirst) {
   TreeFixture t;
   PortMap map{
       t.list<const Expression*>({t.bin(BinaryOp::Add, t.id("a"), t.num(1)), nullptr}),
-      t.list({NamedAssociation{t.object("clk"), t.id("sys_clk")}, NamedAssociation{t.object("q"), nullptr}})};
+      t.list({NamedAssociation{t.formal("clk"), t.id("sys_clk")}, NamedAssociation{t.formal("q"), nullptr}})};
   EXPECT_EQ(wide(printPortMap(map)), "(a+1,open,clk=>sys_clk,q=>open)");
   EXPECT_EQ(wide(printPortMap(PortMap{})), "()");
   EXPECT_EQ(
-      wide(printNamedAssociation({t.object("d", {AssignmentTargetIndex{t.list({t.num(0)})}}), t.id("x")})),
+      wide(printNamedAssociation(
+          {{{}, {}, t.object("d", {AssignmentTargetIndex{t.list({t.num(0)})}})}, t.id("x")})),
       "d(0)=>x");
 }
 
 TEST(AssociationPrinter, LongPortMapsBreakOneElementPerLine) {
   TreeFixture t;
   PortMap map{{},
-              t.list({NamedAssociation{t.object("clock_in"), t.id("system_clock")},
-                      NamedAssociation{t.object("reset_in"), t.id("system_reset")}})};
+              t.list({NamedAssociation{t.formal("clock_in"), t.id("system_clock")},
+                      NamedAssociation{t.formal("reset_in"), t.id("system_reset")}})};
   EXPECT_EQ(narrow(printPortMap(map)), "(clock_in=>system_clock,\nreset_in=>system_reset)");
   EXPECT_EQ(wide(printPortMap(map)), "(clock_in=>system_clock,reset_in=>system_reset)");
 }

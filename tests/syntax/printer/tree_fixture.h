@@ -48,6 +48,7 @@ class TreeFixture {
   StorageObject object(std::string_view identifier, std::initializer_list<AssignmentTarget> suffixes = {}) {
     return StorageObject{arena.copyText(identifier), list(suffixes)};
   }
+  Info<StorageObject> formal(std::string_view identifier) { return Info<StorageObject>{{}, {}, object(identifier)}; }
   Type type(std::string_view mark, const TypeConstraint* constraint = nullptr) {
     return Type{name(mark), constraint};
   }

@@ -1,0 +1,278 @@
+#include "services/cursor/cursor_context.h"
+
+#include <array>
+#include <optional>
+
+namespace corvane::services {
+namespace {
+
+using namespace syntax;
+
+struct Span {
+  SourcePos start;
+  SourcePos end;
+};
+
+template <class T>
+Span spanOf(const Info<T>& info) {
+  return Span{info.infoStart, info.infoEnd};
+}
+
+struct Cursor {
+  int64_t line;
+  int64_t column;
+
+  bool in(const Span& span) const {
+    const int64_t startLine = span.start.line, startCol = span.start.col;
+    const int64_t endLine = span.end.line, endCol = span.end.col;
+    if (line < startLine || (line == startLine && column < startCol)) return false;
+    return line < endLine || (line == endLine && column < endCol);
+  }
+
+  template <class T>
+  bool in(const Info<T>& info) const {
+    return in(spanOf(info));
+  }
+
+  // The index of the first span that holds the cursor.
+  template <size_t N>
+  std::optional<size_t> firstOf(const std::array<Span, N>& spans) const {
+    for (size_t i = 0; i < N; ++i)
+      if (in(spans[i])) return i;
+    return std::nullopt;
+  }
+
+  // The first element of a located list that holds the cursor.
+  template <class T>
+  const Info<T>* firstOf(List<Info<T>> items) const {
+    for (const Info<T>& item : items)
+      if (in(item)) return &item;
+    return nullptr;
+  }
+};
+
+template <class Location, class Alternative>
+std::shared_ptr<const Location> make(Alternative alternative) {
+  return std::make_shared<const Location>(std::move(alternative));
+}
+
+StatementsContext statementsAt(const Cursor& c, StatementNodes statements);
+
+MapContext mapAt(const Cursor& c, const PortMap* map) {
+  if (map == nullptr) return MapContext{};
+  MapContext context{map, nullptr};
+  for (const NamedAssociation& association : map->namedAssociations) {
+    if (c.in(association.formal)) {
+      context.inner = std::make_shared<const StorageObject>(association.formal.infoValue);
+      break;
+    }
+  }
+  return context;
+}
+
+CursorContext<std::vector<Use>, UseClauseLocation> useClausePartsAt(const Cursor& c, const UseClauses& clauses) {
+  CursorContext<std::vector<Use>, UseClauseLocation> context;
+  context.node.reserve(clauses.size());
+  for (const Info<Use>& clause : clauses) context.node.push_back(clause.infoValue);
+  if (const Info<Use>* clause = c.firstOf(clauses)) {
+    const Use& use = clause->infoValue;
+    switch (c.firstOf(std::array{spanOf(use.useLibrary), spanOf(use.usePackage), spanOf(use.useItem)}).value_or(3)) {
+      case 0: context.inner = make<UseClauseLocation>(UseLibLocation{use.useLibrary.infoValue}); break;
+      case 1: context.inner = make<UseClauseLocation>(Use2Location{use.usePackage.infoValue}); break;
+      case 2: context.inner = make<UseClauseLocation>(Use3Location{use.useItem.infoValue}); break;
+      default: break;
+    }
+  }
+  return context;
+}
+
+std::shared_ptr<const ContextItemLocation> contextItemAt(const Cursor& c, const ContextItem& item) {
+  if (const auto* library = std::get_if<LibTop>(&item)) {
+    LibLocation location{{&library->library, nullptr}};
+    if (const auto* name = c.firstOf(library->library.libraryNames))
+      location.context.inner = std::make_shared<const std::string_view>(name->infoValue);
+    return make<ContextItemLocation>(std::move(location));
+  }
+  return make<ContextItemLocation>(UseLocation{useClausePartsAt(c, std::get<UseTop>(item).useClauses)});
+}
+
+std::shared_ptr<const EntityPartLocation> entityPartAt(const Cursor& c, const Entity& entity) {
+  const auto part = c.firstOf(std::array{spanOf(entity.entityName), spanOf(entity.entityGenerics),
+                                         spanOf(entity.entityPorts), spanOf(entity.entityDecls)});
+  if (!part) return nullptr;
+  switch (*part) {
+    case 0: return make<EntityPartLocation>(EntityNameLocation{entity.entityName.infoValue});
+    case 1: return make<EntityPartLocation>(EntityGenericLocation{entity.entityGenerics.infoValue});
+    case 2: return make<EntityPartLocation>(EntityPortLocation{entity.entityPorts.infoValue});
+    default: return make<EntityPartLocation>(EntityDeclLocation{entity.entityDecls.infoValue});
+  }
+}
+
+std::shared_ptr<const ArchPartLocation> architecturePartAt(const Cursor& c, const Architecture& arch) {
+  const auto part = c.firstOf(std::array{spanOf(arch.archName), spanOf(arch.archEntityName),
+                                         spanOf(arch.archDecls), spanOf(arch.archStatements)});
+  if (!part) return nullptr;
+  switch (*part) {
+    case 0: return make<ArchPartLocation>(ArchNameLocation{arch.archName.infoValue});
+    case 1: return make<ArchPartLocation>(ArchEntityLocation{arch.archEntityName.infoValue});
+    case 2: return make<ArchPartLocation>(ArchHeadLocation{arch.archDecls.infoValue});
+    default: return make<ArchPartLocation>(ArchBodyLocation{statementsAt(c, arch.archStatements.infoValue)});
+  }
+}
+
+// The name of a package or package body, when the cursor is on it.
+std::shared_ptr<const std::string_view> nameAt(const Cursor& c, const Info<std::string_view>& name) {
+  return c.in(name) ? std::make_shared<const std::string_view>(name.infoValue) : nullptr;
+}
+
+std::shared_ptr<const DesignUnitKindLocation> designUnitKindAt(const Cursor& c, const DesignUnit& unit) {
+  if (const auto* entity = std::get_if<EntityTop>(&unit))
+    return make<DesignUnitKindLocation>(EntityLocation{{&entity->entity, entityPartAt(c, entity->entity)}});
+  if (const auto* arch = std::get_if<ArchTop>(&unit))
+    return make<DesignUnitKindLocation>(
+        ArchLocation{{&arch->architecture, architecturePartAt(c, arch->architecture)}});
+  if (const auto* body = std::get_if<PackageBodyTop>(&unit))
+    return make<DesignUnitKindLocation>(
+        PackageBodyLocation{{&body->packageBody, nameAt(c, body->packageBody.packageBodyName)}});
+  if (const auto* package = std::get_if<PackageTop>(&unit))
+    return make<DesignUnitKindLocation>(PackageLocation{{&package->package, nameAt(c, package->package.packageName)}});
+  return nullptr;
+}
+
+std::shared_ptr<const InstPartLocation> instantiationPartAt(const Cursor& c,
+                                                             const RequiredLabelled<Instantiation>& labelled) {
+  const Instantiation& inst = labelled.statement;
+  const auto part = c.firstOf(std::array{spanOf(labelled.label), spanOf(inst.instComponent),
+                                         spanOf(inst.instGenericMap), spanOf(inst.instPortMap)});
+  if (!part) return nullptr;
+  switch (*part) {
+    case 0: return make<InstPartLocation>(InstLabelLocation{labelled.label.infoValue});
+    case 1: return make<InstPartLocation>(InstComponentLocation{inst.instComponent.infoValue});
+    case 2: return make<InstPartLocation>(InstGenericMapLocation{mapAt(c, inst.instGenericMap.infoValue)});
+    default: return make<InstPartLocation>(InstPortMapLocation{mapAt(c, inst.instPortMap.infoValue)});
+  }
+}
+
+std::shared_ptr<const EntityInstPartLocation> entityInstantiationPartAt(
+    const Cursor& c, const RequiredLabelled<EntityInstantiation>& labelled) {
+  const EntityInstantiation& inst = labelled.statement;
+  const auto part = c.firstOf(std::array{spanOf(labelled.label), spanOf(inst.entityInstLibrary),
+                                         spanOf(inst.entityInstEntity), spanOf(inst.entityInstArchitecture),
+                                         spanOf(inst.entityInstGenericMap), spanOf(inst.entityInstPortMap)});
+  if (!part) return nullptr;
+  switch (*part) {
+    case 0: return make<EntityInstPartLocation>(EntityInstLabelLocation{labelled.label.infoValue});
+    case 1: return make<EntityInstPartLocation>(EntityInstLibLocation{inst.entityInstLibrary.infoValue});
+    case 2: return make<EntityInstPartLocation>(EntityInstEntityLocation{inst.entityInstEntity.infoValue});
+    case 3: return make<EntityInstPartLocation>(EntityInstArchLocation{inst.entityInstArchitecture.infoValue});
+    case 4:
+      return make<EntityInstPartLocation>(EntityInstGenericMapLocation{mapAt(c, inst.entityInstGenericMap.infoValue)});
+    default:
+      return make<EntityInstPartLocation>(EntityInstPortMapLocation{mapAt(c, inst.entityInstPortMap.infoValue)});
+  }
+}
+
+GenerateBodyContext generateBodyAt(const Cursor& c, const GenerateBody& body) {
+  GenerateBodyContext context{&body, nullptr};
+  const auto part = c.firstOf(std::array{spanOf(body.bodyDecls), spanOf(body.bodyStatements)});
+  if (part == 0u) context.inner = make<GeneratePartLocation>(GenerateDeclsLocation{body.bodyDecls.infoValue});
+  if (part == 1u)
+    context.inner = make<GeneratePartLocation>(GenerateBodyLocation{statementsAt(c, body.bodyStatements.infoValue)});
+  return context;
+}
+
+std::shared_ptr<const BlockPartLocation> blockPartAt(const Cursor& c, const RequiredLabelled<Block>& labelled) {
+  const Block& block = labelled.statement;
+  const auto part =
+      c.firstOf(std::array{spanOf(labelled.label), spanOf(block.blockDecls), spanOf(block.blockStatements)});
+  if (!part) return nullptr;
+  switch (*part) {
+    case 0: return make<BlockPartLocation>(BlockLabelLocation{labelled.label.infoValue});
+    case 1: return make<BlockPartLocation>(BlockHeadLocation{block.blockDecls.infoValue});
+    default: return make<BlockPartLocation>(BlockBodyLocation{statementsAt(c, block.blockStatements.infoValue)});
+  }
+}
+
+template <class Part, class LabelLocation, class BodyLocation, class Statement>
+std::shared_ptr<const Part> generatePartAt(const Cursor& c, const RequiredLabelled<Statement>& labelled,
+                                            const Info<GenerateBody>& body) {
+  const auto part = c.firstOf(std::array{spanOf(labelled.label), spanOf(body)});
+  if (!part) return nullptr;
+  if (*part == 0) return make<Part>(LabelLocation{labelled.label.infoValue});
+  return make<Part>(BodyLocation{generateBodyAt(c, body.infoValue)});
+}
+
+// The location of the statement under the cursor, by the statement's kind alone.
+struct StatementVisitor {
+  using Result = std::shared_ptr<const ArchBodyPartLocation>;
+  const Cursor& c;
+  Result operator()(const ArchProcess& s) const {
+    const auto& labelled = s.labelled;
+    ArchBodyProcessLocation location{{&labelled.statement, nullptr}};
+    if (c.in(labelled.label))
+      location.context.inner = make<ProcessPartLocation>(ProcessLabelLocation{labelled.label.infoValue});
+    return make<ArchBodyPartLocation>(std::move(location));
+  }
+  Result operator()(const ArchProcedureCall& s) const {
+    return make<ArchBodyPartLocation>(ArchBodyProcedureCallLocation{&s.labelled.statement});
+  }
+  Result operator()(const ArchInstantiation& s) const {
+    return make<ArchBodyPartLocation>(
+        ArchBodyInstantiationLocation{{&s.labelled.statement, instantiationPartAt(c, s.labelled)}});
+  }
+  Result operator()(const ArchEntityInstantiation& s) const {
+    return make<ArchBodyPartLocation>(
+        ArchBodyEntityInstantiationLocation{{&s.labelled.statement, entityInstantiationPartAt(c, s.labelled)}});
+  }
+  Result operator()(const ArchGenerate& s) const {
+    return make<ArchBodyPartLocation>(ArchBodyForGenerateLocation{
+        {&s.labelled,
+         generatePartAt<ForGeneratePartLocation, ForGenerateLabelLocation, ForGenerateBodyLocation>(
+             c, s.labelled, s.labelled.statement.generateBody)}});
+  }
+  Result operator()(const ArchIfGenerate& s) const {
+    return make<ArchBodyPartLocation>(ArchBodyIfGenerateLocation{
+        {&s.labelled, generatePartAt<IfGeneratePartLocation, IfGenerateLabelLocation, IfGenerateBodyLocation>(
+                          c, s.labelled, s.labelled.statement.ifBody)}});
+  }
+  Result operator()(const ArchBlock& s) const {
+    return make<ArchBodyPartLocation>(ArchBodyBlockLocation{{&s.labelled, blockPartAt(c, s.labelled)}});
+  }
+  // Assignments, selected assignments, assertions and case generates.
+  Result operator()(const auto&) const { return nullptr; }
+};
+
+std::shared_ptr<const ArchBodyPartLocation> statementAt(const Cursor& c, const ArchConcurrentStatement& statement) {
+  return std::visit(StatementVisitor{c}, static_cast<const ArchConcurrentStatement::variant&>(statement));
+}
+
+StatementsContext statementsAt(const Cursor& c, StatementNodes statements) {
+  StatementsContext context{statements, nullptr};
+  if (const auto* statement = c.firstOf(statements)) context.inner = statementAt(c, statement->infoValue);
+  return context;
+}
+
+std::shared_ptr<const UnitPartLocation> unitPartAt(const Cursor& c, const Top& top) {
+  if (c.in(top.contextClause)) {
+    const auto& items = top.contextClause.infoValue;
+    ContextLocation location{{items, nullptr}};
+    if (const auto* item = c.firstOf(items)) location.context.inner = contextItemAt(c, item->infoValue);
+    return make<UnitPartLocation>(std::move(location));
+  }
+  if (c.in(top.designUnit)) {
+    const DesignUnit& unit = top.designUnit.infoValue;
+    return make<UnitPartLocation>(DesignUnitLocation{{&unit, designUnitKindAt(c, unit)}});
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+FileContext contextAt(int64_t line, int64_t column, const DesignFile& file) {
+  const Cursor c{line, column};
+  FileContext context{file, nullptr};
+  if (const auto* item = c.firstOf(file)) context.inner = unitPartAt(c, item->infoValue);
+  return context;
+}
+
+}  // namespace corvane::services

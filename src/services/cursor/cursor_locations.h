@@ -1,0 +1,263 @@
+#pragma once
+
+// Where a cursor stands inside a parsed design file, level by level: the item
+// (context clause or design unit), then the part of the construct under the
+// cursor, down through blocks and generate statements as deeply as the design
+// nests. A level that holds a `CursorContext` names its construct (`node`) and
+// the location one level further in (`inner`), absent when the cursor is on no
+// part that the level tells apart. The values point into the syntax tree and
+// are meaningful only while the parse result that holds it is alive.
+
+#include <memory>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "syntax/tree.h"
+
+namespace corvane::services {
+
+template <class Node, class Inner>
+struct CursorContext {
+  Node node{};
+  std::shared_ptr<const Inner> inner;
+};
+
+struct UnitPartLocation;
+struct ContextItemLocation;
+struct UseClauseLocation;
+struct DesignUnitKindLocation;
+struct EntityPartLocation;
+struct ArchPartLocation;
+struct ArchBodyPartLocation;
+struct InstPartLocation;
+struct EntityInstPartLocation;
+struct ProcessPartLocation;
+struct BlockPartLocation;
+struct ForGeneratePartLocation;
+struct IfGeneratePartLocation;
+struct GeneratePartLocation;
+
+using StatementNodes = syntax::List<syntax::Info<syntax::ArchConcurrentStatement>>;
+using DeclarationNodes = syntax::List<syntax::Info<syntax::ArchDecl>>;
+
+// The formal part under the cursor in a generic or port map; `node` is null
+// when the statement has no such map.
+using MapContext = CursorContext<const syntax::PortMap*, syntax::StorageObject>;
+using StatementsContext = CursorContext<StatementNodes, ArchBodyPartLocation>;
+using FileContext = CursorContext<syntax::DesignFile, UnitPartLocation>;
+
+// One item of the design file.
+struct ContextLocation {
+  CursorContext<syntax::List<syntax::Info<syntax::ContextItem>>, ContextItemLocation> context;
+};
+struct DesignUnitLocation {
+  CursorContext<const syntax::DesignUnit*, DesignUnitKindLocation> context;
+};
+struct UnitPartLocation : std::variant<ContextLocation, DesignUnitLocation> {
+  using variant::variant;
+};
+
+// One clause of a context clause; a library clause's inner value is the name under the cursor.
+struct UseLocation {
+  CursorContext<std::vector<syntax::Use>, UseClauseLocation> context;
+};
+struct LibLocation {
+  CursorContext<const syntax::Library*, std::string_view> context;
+};
+struct ContextItemLocation : std::variant<UseLocation, LibLocation> {
+  using variant::variant;
+};
+
+// The part of one selected name of a use clause.
+struct UseLibLocation {
+  std::string_view library;
+};
+struct Use2Location {
+  std::string_view package;
+};
+struct Use3Location {
+  const syntax::NameRoot* item;  // null when the name has no third part
+};
+struct UseClauseLocation : std::variant<UseLibLocation, Use2Location, Use3Location> {
+  using variant::variant;
+};
+
+// The design unit by kind; a package's and a package body's inner value is the
+// name, when the cursor is on it. Configurations and package instantiations
+// have no kind here.
+struct ArchLocation {
+  CursorContext<const syntax::Architecture*, ArchPartLocation> context;
+};
+struct EntityLocation {
+  CursorContext<const syntax::Entity*, EntityPartLocation> context;
+};
+struct PackageLocation {
+  CursorContext<const syntax::Package*, std::string_view> context;
+};
+struct PackageBodyLocation {
+  CursorContext<const syntax::PackageBody*, std::string_view> context;
+};
+struct DesignUnitKindLocation
+    : std::variant<ArchLocation, EntityLocation, PackageLocation, PackageBodyLocation> {
+  using variant::variant;
+};
+
+struct EntityNameLocation {
+  std::string_view name;
+};
+struct EntityGenericLocation {
+  syntax::Opt<syntax::List<syntax::Info<syntax::Generic>>> generics;
+};
+struct EntityPortLocation {
+  syntax::Opt<syntax::List<syntax::Info<syntax::Port>>> ports;
+};
+struct EntityDeclLocation {
+  syntax::List<syntax::EntityDecl> declarations;
+};
+struct EntityPartLocation
+    : std::variant<EntityNameLocation, EntityGenericLocation, EntityPortLocation, EntityDeclLocation> {
+  using variant::variant;
+};
+
+struct ArchNameLocation {
+  std::string_view name;
+};
+struct ArchEntityLocation {
+  std::string_view entityName;
+};
+struct ArchHeadLocation {
+  DeclarationNodes declarations;
+};
+struct ArchBodyLocation {
+  StatementsContext context;
+};
+struct ArchPartLocation : std::variant<ArchNameLocation, ArchEntityLocation, ArchHeadLocation, ArchBodyLocation> {
+  using variant::variant;
+};
+
+// The concurrent statement under the cursor in a statement part (of an
+// architecture, a block or a generate body). Assignments, assertions and case
+// generates have no location.
+struct ArchBodyProcedureCallLocation {
+  const syntax::ProcedureCall* call;
+};
+struct ArchBodyInstantiationLocation {
+  CursorContext<const syntax::Instantiation*, InstPartLocation> context;
+};
+struct ArchBodyEntityInstantiationLocation {
+  CursorContext<const syntax::EntityInstantiation*, EntityInstPartLocation> context;
+};
+struct ArchBodyProcessLocation {
+  CursorContext<const syntax::Process*, ProcessPartLocation> context;
+};
+struct ArchBodyBlockLocation {
+  CursorContext<const syntax::RequiredLabelled<syntax::Block>*, BlockPartLocation> context;
+};
+struct ArchBodyIfGenerateLocation {
+  CursorContext<const syntax::RequiredLabelled<syntax::IfGenerate>*, IfGeneratePartLocation> context;
+};
+struct ArchBodyForGenerateLocation {
+  CursorContext<const syntax::RequiredLabelled<syntax::ForGenerate>*, ForGeneratePartLocation> context;
+};
+struct ArchBodyPartLocation
+    : std::variant<ArchBodyProcedureCallLocation, ArchBodyInstantiationLocation, ArchBodyEntityInstantiationLocation,
+                   ArchBodyProcessLocation, ArchBodyBlockLocation, ArchBodyIfGenerateLocation,
+                   ArchBodyForGenerateLocation> {
+  using variant::variant;
+};
+
+struct InstLabelLocation {
+  std::string_view label;
+};
+struct InstComponentLocation {
+  syntax::InstComponent component;
+};
+struct InstGenericMapLocation {
+  MapContext context;
+};
+struct InstPortMapLocation {
+  MapContext context;
+};
+struct InstPartLocation
+    : std::variant<InstLabelLocation, InstComponentLocation, InstGenericMapLocation, InstPortMapLocation> {
+  using variant::variant;
+};
+
+struct EntityInstLabelLocation {
+  std::string_view label;
+};
+struct EntityInstLibLocation {
+  syntax::Opt<std::string_view> library;
+};
+struct EntityInstEntityLocation {
+  std::string_view entity;
+};
+struct EntityInstArchLocation {
+  syntax::Opt<std::string_view> architecture;
+};
+struct EntityInstGenericMapLocation {
+  MapContext context;
+};
+struct EntityInstPortMapLocation {
+  MapContext context;
+};
+struct EntityInstPartLocation
+    : std::variant<EntityInstLabelLocation, EntityInstLibLocation, EntityInstEntityLocation, EntityInstArchLocation,
+                   EntityInstGenericMapLocation, EntityInstPortMapLocation> {
+  using variant::variant;
+};
+
+struct ProcessLabelLocation {
+  syntax::Opt<std::string_view> label;
+};
+struct ProcessPartLocation : std::variant<ProcessLabelLocation> {
+  using variant::variant;
+};
+
+struct BlockLabelLocation {
+  std::string_view label;
+};
+struct BlockHeadLocation {
+  DeclarationNodes declarations;
+};
+struct BlockBodyLocation {
+  StatementsContext context;
+};
+struct BlockPartLocation : std::variant<BlockLabelLocation, BlockHeadLocation, BlockBodyLocation> {
+  using variant::variant;
+};
+
+using GenerateBodyContext = CursorContext<const syntax::GenerateBody*, GeneratePartLocation>;
+
+struct ForGenerateLabelLocation {
+  std::string_view label;
+};
+struct ForGenerateBodyLocation {
+  GenerateBodyContext context;
+};
+struct ForGeneratePartLocation : std::variant<ForGenerateLabelLocation, ForGenerateBodyLocation> {
+  using variant::variant;
+};
+
+struct IfGenerateLabelLocation {
+  std::string_view label;
+};
+struct IfGenerateBodyLocation {
+  GenerateBodyContext context;
+};
+struct IfGeneratePartLocation : std::variant<IfGenerateLabelLocation, IfGenerateBodyLocation> {
+  using variant::variant;
+};
+
+struct GenerateDeclsLocation {
+  DeclarationNodes declarations;
+};
+struct GenerateBodyLocation {
+  StatementsContext context;
+};
+struct GeneratePartLocation : std::variant<GenerateDeclsLocation, GenerateBodyLocation> {
+  using variant::variant;
+};
+
+}  // namespace corvane::services

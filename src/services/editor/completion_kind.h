@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace corvane::services {
+
+// The kind of a completion entry. The first nine follow the symbol kinds one
+// to one, in the same order.
+enum class CompletionKind : uint8_t {
+  SignalKind,
+  ConstantKind,
+  EnumKind,
+  VariableKind,
+  FunctionKind,
+  ProcedureKind,
+  PortKind,
+  TypeKind,
+  SubtypeKind,
+  MemberKind,
+  KeywordKind,
+  SnipKind
+};
+
+// The kind's own name ("SignalKind" ... "SnipKind"), its text on the wire.
+std::string_view completionKindText(CompletionKind kind);
+// The kind whose name equals the text exactly (case and spaces count).
+std::optional<CompletionKind> completionKindFromName(std::string_view name);
+
+}  // namespace corvane::services

@@ -1,0 +1,80 @@
+#include "services/rendering/kind_words.h"
+
+namespace corvane::services::kind_words {
+
+const Doc& functionWord() {
+  static const Doc doc = syntax::printer::text("FUNCTION");
+  return doc;
+}
+
+const Doc& returnWord() {
+  static const Doc doc = syntax::printer::text("RETURN");
+  return doc;
+}
+
+const Doc& procedureWord() {
+  static const Doc doc = syntax::printer::text("PROCEDURE");
+  return doc;
+}
+
+const Doc& signalWordPadded() {
+  static const Doc doc = syntax::printer::text("SIGNAL  ");
+  return doc;
+}
+
+const Doc& enumWordPadded() {
+  static const Doc doc = syntax::printer::text("ENUM    ");
+  return doc;
+}
+
+const Doc& constantWord() {
+  static const Doc doc = syntax::printer::text("CONSTANT");
+  return doc;
+}
+
+const Doc& variableWord() {
+  static const Doc doc = syntax::printer::text("VARIABLE");
+  return doc;
+}
+
+const Doc& portWord() {
+  static const Doc doc = syntax::printer::text("PORT");
+  return doc;
+}
+
+const Doc& typeWord() {
+  static const Doc doc = syntax::printer::text("TYPE");
+  return doc;
+}
+
+const Doc& subtypeWord() {
+  static const Doc doc = syntax::printer::text("SUBTYPE");
+  return doc;
+}
+
+const Doc& signalWord() {
+  static const Doc doc = syntax::printer::text("SIGNAL");
+  return doc;
+}
+
+const Doc& enumWord() {
+  static const Doc doc = syntax::printer::text("ENUM");
+  return doc;
+}
+
+const Doc& assignSymbol() {
+  static const Doc doc = syntax::printer::text(":=");
+  return doc;
+}
+
+const Doc& thisDesignUnitText() {
+  static const Doc doc = syntax::printer::text("This design unit");
+  return doc;
+}
+
+const Doc& packageNoteLabel() {
+  static const Doc doc = syntax::printer::text("Package: ");
+  return doc;
+}
+
+}  // namespace corvane::services::kind_words

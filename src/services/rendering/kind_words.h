@@ -1,0 +1,29 @@
+#pragma once
+
+// The fixed vocabulary in which hover and completion texts describe a
+// declaration: upper-case kind words, the assignment symbol and the labels of
+// the location note. Each is one unbreakable text document, made once.
+
+#include "syntax/printer/doc.h"
+
+namespace corvane::services::kind_words {
+
+using syntax::printer::Doc;
+
+const Doc& functionWord();      // "FUNCTION"
+const Doc& returnWord();        // "RETURN"
+const Doc& procedureWord();     // "PROCEDURE"
+const Doc& signalWordPadded();  // "SIGNAL  ": as wide as "CONSTANT"
+const Doc& enumWordPadded();    // "ENUM    ": as wide as "CONSTANT"
+const Doc& constantWord();      // "CONSTANT"
+const Doc& variableWord();      // "VARIABLE"
+const Doc& portWord();          // "PORT"
+const Doc& typeWord();          // "TYPE"
+const Doc& subtypeWord();       // "SUBTYPE"
+const Doc& signalWord();        // "SIGNAL"
+const Doc& enumWord();          // "ENUM"
+const Doc& assignSymbol();      // ":="
+const Doc& thisDesignUnitText();  // "This design unit"
+const Doc& packageNoteLabel();    // "Package: ", its blank included
+
+}  // namespace corvane::services::kind_words

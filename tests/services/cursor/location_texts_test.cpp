@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "parser/design_file.h"
+#include "services/cursor/cursor_context.h"
+#include "services/cursor/location_texts.h"
+
+namespace corvane::services {
+namespace {
+
+// Line numbers in the comments are those of the parsed text.
+const char* const kDesign = R"(library ieee, Work_Lib;
+use ieee.std_logic_1164.all, work.util;
+use IEEE.Numeric_Std."+", lib.chars.'x';
+
+entity Counter is
+  generic (WIDTH : integer := 8);
+  port (CLK_in : in std_logic);
+end entity;
+
+architecture RTL of Top_Level is
+  signal s : bit;
+begin
+  u1 : component Adder generic map (N => 4) port map (b, CLK_in(0) => clk);
+  u2 : entity mylib.Counter(Behav) generic map (WIDTH => 8) port map (q => open);
+  u3 : entity Counter port map (CLK_in => clk);
+  p1 : process (clk) begin
+  end process;
+  process begin wait; end process;
+  Outer_Blk : block
+    signal t : bit;
+  begin
+    inner : block begin
+      g1 : for i in 0 to 3 generate
+        signal v : bit;
+      begin
+        p2 : process begin wait; end process;
+      end generate;
+    end block;
+  end block;
+  g2 : if en = '1' generate
+    p3 : process begin wait; end process;
+  else generate
+    p4 : process begin wait; end process;
+  end generate;
+  s <= '1';
+  assert s = '1';
+  proc_call(s);
+  g3 : case sel generate
+    when others => p5 : process begin wait; end process;
+  end generate;
+end architecture;
+
+package Util_Pkg is
+  constant C : integer := 1;
+end package;
+
+package body Util_Pkg is
+end package body;
+
+configuration cfg of Counter is for RTL end for; end configuration;
+)";
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+struct Position {
+  int line;
+  std::string needle;  // the cursor stands on this text's first character, plus `offset`
+  int offset;
+  std::optional<std::string> text;
+};
+
+TEST(LocationTexts, EveryKindOfCursorLocationHasItsText) {
+  const auto parsed = parser::runDesignFileParser("design.vhd", kDesign);
+  ASSERT_TRUE(parsed->succeeded());
+  ASSERT_TRUE(parsed->recovered.empty()) << parsed->recovered.front().line;
+  const auto lines = linesOf(kDesign);
+  const std::nullopt_t none = std::nullopt;
+  const std::vector<Position> table = {
+      // library and use clauses
+      {1, "ieee", 0, "Library: ieee"},
+      {1, "Work_Lib", 3, "Library: Work_Lib"},
+      {1, ",", 0, "Library import"},
+      {1, "library", 0, "Library import"},
+      {2, "ieee", 0, "Library: ieee"},
+      {2, ".", 0, "Package import"},
+      {2, "std_logic", 0, "Package: std_logic_1164"},
+      {2, ".all", 0, "Symbols: all"},
+      {2, "all", 0, "Symbols: all"},
+      {2, ",", 0, "Package import"},
+      {2, "util", 0, "Package: util"},
+      {2, "work", 0, "Library: work"},
+      {3, "IEEE", 0, "Library: IEEE"},
+      {3, "Numeric_Std", 0, "Package: Numeric_Std"},
+      {3, "\"+\"", 1, "Symbols: \"+\""},
+      {3, "'x'", 0, "Symbols: 'x'"},
+      {3, "use", 0, "Package import"},
+      // entity
+      {5, "Counter", 0, "Entity: Counter"},
+      {5, "Counter", 7, "Entity: Counter"},
+      {5, "entity", 0, none},
+      {6, "WIDTH", 0, none},
+      {7, "CLK_in", 0, none},
+      // architecture head and declarations
+      {10, "RTL", 0, "Architecture name: RTL"},
+      {10, "RTL", 3, "Architecture name: RTL"},
+      {10, "Top_Level", 0, "Architecture entity: Top_Level"},
+      {10, "architecture", 0, none},
+      {10, "of", 0, none},
+      {11, "signal", 0, none},
+      // component instantiation
+      {13, "u1", 0, "Instantiation label: u1"},
+      {13, "Adder", 0, "Instantiation component"},
+      {13, "N", 0, "Generic name: N"},
+      {13, "4", 0, none},
+      {13, "CLK_in", 0, "Port name: CLK_in"},
+      {13, "(0)", 1, "Port name: CLK_in"},
+      {13, "clk", 0, none},
+      {13, "b,", 0, none},
+      // entity instantiations
+      {14, "u2", 0, "Instantiation label: u2"},
+      {14, "mylib", 0, "Instantiation library: mylib"},
+      {14, "Counter", 0, "Instantiation entity: Counter"},
+      {14, "Behav", 0, "Instantiation architecture: Behav"},
+      {14, "WIDTH", 0, "Generic name: WIDTH"},
+      {14, "q", 0, "Port name: q"},
+      {14, "open", 0, none},
+      {15, "Counter", 0, "Instantiation entity: Counter"},
+      {15, "CLK_in", 0, "Port name: CLK_in"},
+      // processes
+      {16, "p1", 0, "Process label: p1"},
+      {16, "process", 0, none},
+      {17, "end", 0, none},
+      {18, "process", 0, none},
+      // blocks and generate statements, nested
+      {19, "Outer_Blk", 0, "Block label: Outer_Blk"},
+      {20, "signal", 0, none},
+      {22, "inner", 0, "Block label: inner"},
+      {23, "g1", 0, "For generate label: g1"},
+      {24, "signal", 0, none},
+      {26, "p2", 0, "Process label: p2"},
+      {26, "wait", 0, none},
+      {30, "g2", 0, "If generate label: g2"},
+      {31, "p3", 0, "Process label: p3"},
+      {33, "p4", 0, none},
+      // statements without a location
+      {35, "s", 0, none},
+      {36, "assert", 0, none},
+      {37, "proc_call", 0, none},
+      {38, "g3", 0, none},
+      {39, "p5", 0, none},
+      // packages and other units
+      {43, "Util_Pkg", 0, "Package name: Util_Pkg"},
+      {43, "package", 0, none},
+      {44, "constant", 0, none},
+      {47, "Util_Pkg", 0, "Package body name: Util_Pkg"},
+      {47, "body", 0, none},
+      {50, "cfg", 0, none},
+  };
+  for (const auto& p : table) {
+    const std::string& line = lines.at(static_cast<size_t>(p.line - 1));
+    const auto found = line.find(p.needle);
+    ASSERT_NE(found, std::string::npos) << p.line << " " << p.needle;
+    const int64_t column = static_cast<int64_t>(found) + 1 + p.offset;
+    const auto context = contextAt(p.line, column, parsed->designFile);
+    EXPECT_EQ(hoverTextAt(context.inner.get()), p.text) << "line " << p.line << " at \"" << p.needle << "\"+"
+                                                        << p.offset;
+  }
+}
+
+TEST(LocationTexts, PositionsOutsideTheTextGiveNothing) {
+  const auto parsed = parser::runDesignFileParser("design.vhd", kDesign);
+  for (const auto& [line, column] : std::vector<std::pair<int64_t, int64_t>>{
+           {0, 0}, {0, 5}, {-1, -1}, {1, -7}, {1, 0}, {52, 1}, {10000, 1}, {INT64_MAX, INT64_MAX}, {INT64_MIN, 1}}) {
+    const auto context = contextAt(line, column, parsed->designFile);
+    EXPECT_FALSE(hoverTextAt(context.inner.get()).has_value()) << line << ":" << column;
+  }
+  const auto empty = parser::runDesignFileParser("empty.vhd", "");
+  EXPECT_EQ(contextAt(1, 1, empty->designFile).inner, nullptr);
+}
+
+TEST(LocationTexts, ChainRunsThroughBlocksAndGenerateBodies) {
+  const auto parsed = parser::runDesignFileParser("design.vhd", kDesign);
+  const auto lines = linesOf(kDesign);
+  const auto context = contextAt(26, static_cast<int64_t>(lines[25].find("p2")) + 1, parsed->designFile);
+  ASSERT_NE(context.inner, nullptr);
+  const auto& unit = std::get<DesignUnitLocation>(*context.inner).context;
+  const auto& arch = std::get<ArchLocation>(*unit.inner).context;
+  const auto& outer = std::get<ArchBodyBlockLocation>(*std::get<ArchBodyLocation>(*arch.inner).context.inner).context;
+  EXPECT_EQ(outer.node->label.infoValue, "Outer_Blk");
+  const auto& inner = std::get<ArchBodyBlockLocation>(*std::get<BlockBodyLocation>(*outer.inner).context.inner).context;
+  const auto& generate =
+      std::get<ArchBodyForGenerateLocation>(*std::get<BlockBodyLocation>(*inner.inner).context.inner).context;
+  const auto& body = std::get<ForGenerateBodyLocation>(*generate.inner).context;
+  const auto& statements = std::get<GenerateBodyLocation>(*body.inner).context;
+  const auto& process = std::get<ArchBodyProcessLocation>(*statements.inner).context;
+  EXPECT_EQ(*std::get<ProcessLabelLocation>(*process.inner).label, "p2");
+}
+
+TEST(LocationTexts, AUseItemWithoutThirdPartReadsAsAnImport) {
+  // The classification never reaches an absent third part (its span is empty), but the text is defined.
+  UseLocation use;
+  use.context.inner = std::make_shared<const UseClauseLocation>(Use3Location{nullptr});
+  EXPECT_EQ(contextItemText(use), "Package import");
+}
+
+}  // namespace
+}  // namespace corvane::services

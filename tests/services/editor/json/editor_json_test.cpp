@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "services/editor/json/completion_json.h"
+#include "services/editor/json/loc_json.h"
+#include "services/editor/json/request_location_json.h"
+
+namespace corvane::services {
+namespace {
+
+Json parse(const std::string& text) { return Json::parse(text); }
+
+std::vector<PathStep> at(std::initializer_list<PathStep> steps) { return steps; }
+
+TEST(EditorJson, RecordsRoundTripThroughWrittenText) {
+  const std::vector<Completion> completions = {
+      {"clk", "clk", "S", "SIGNAL   std_logic  ", std::nullopt, CompletionKind::SignalKind},
+      {"f", "f", "F", "FUNCTION () RETURN integer ", "FUNCTION f () RETURN integer ", CompletionKind::FunctionKind},
+      {"", "", "", "", "", CompletionKind::SnipKind}};
+  auto completionsBack = parseCompletionList(parse(serializeCompletionList(completions)));
+  ASSERT_TRUE(completionsBack.ok()) << completionsBack.failure().message;
+  EXPECT_EQ(completionsBack.value(), completions);
+
+  const std::vector<Loc> locs = {{"a.vhd", 12}, {"", -3}, {"b\xc3\xa9.vhd", INT64_MAX}, {"c.vhd", INT64_MIN}};
+  auto locsBack = parseLocList(parse(serializeLocList(locs)));
+  ASSERT_TRUE(locsBack.ok()) << locsBack.failure().message;
+  EXPECT_EQ(locsBack.value(), locs);
+
+  const RequestLocation request{"src/\xc3\xa9t\xc3\xa9.vhd", "entity e is\nend;\n", 3, 7};
+  auto requestBack = parseRequestLocation(parse(writeJson(requestLocationToJSON(request))));
+  ASSERT_TRUE(requestBack.ok()) << requestBack.failure().message;
+  EXPECT_EQ(requestBack.value(), request);
+
+  for (int k = 0; k <= static_cast<int>(CompletionKind::SnipKind); ++k) {
+    const auto kind = static_cast<CompletionKind>(k);
+    auto back = parseCompletionKind(completionKindToJSON(kind));
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(back.value(), kind);
+  }
+  auto kinds = parseCompletionKindList(parse(R"(["TypeKind","PortKind"])"));
+  ASSERT_TRUE(kinds.ok());
+  EXPECT_EQ(kinds.value(), (std::vector<CompletionKind>{CompletionKind::TypeKind, CompletionKind::PortKind}));
+}
+
+TEST(EditorJson, WrittenFormsHoldEveryMemberAndPlainIntegers) {
+  EXPECT_EQ(serializeCompletionList({}), "[]");
+  EXPECT_EQ(serializeLocList({}), "[]");
+  const Json entry = completionToJSON({"a", "b", "K", "K", std::nullopt, CompletionKind::KeywordKind});
+  EXPECT_EQ(entry.size(), 6u);
+  EXPECT_TRUE(entry.at("detailed").is_null());
+  EXPECT_EQ(entry.at("kindEnum"), "KeywordKind");
+  EXPECT_EQ(serializeLoc({"a.vhd", -12}), R"({"locFName":"a.vhd","locLine":-12})");
+  const Json request = requestLocationToJSON({"a.vhd", "x\ny", 3, 7});
+  EXPECT_EQ(request.size(), 4u);
+  EXPECT_EQ(writeJson(request.at("line")), "3");
+  EXPECT_EQ(request.at("contents"), "x\ny");
+}
+
+TEST(EditorJson, TextsThatAreNotUtf8AreWrittenWithReplacementCharacters) {
+  const std::string replacement = "\xef\xbf\xbd";
+  EXPECT_EQ(requestLocationToJSON({"a\xff.vhd", "x\xc3", 0, 0}).at("file"), "a" + replacement + ".vhd");
+  EXPECT_EQ(serializeLoc({"\xed\xa0\x80", 1}),
+            R"({"locFName":")" + replacement + replacement + replacement + R"(","locLine":1})");
+  const Json bad = std::string("\xfe");  // a value built elsewhere: the writer still never throws
+  EXPECT_EQ(writeJson(bad), "\"" + replacement + "\"");
+}
+
+TEST(EditorJson, AbsentAndNullDetailedDecodeAlike) {
+  const std::string base = R"("insertionText":"a","menuText":"a","kind":"S","extra":"e","kindEnum":"SnipKind")";
+  auto absent = parseCompletion(parse("{" + base + "}"));
+  auto null = parseCompletion(parse("{" + base + R"(,"detailed":null,"other":5})"));
+  ASSERT_TRUE(absent.ok());
+  ASSERT_TRUE(null.ok());
+  EXPECT_EQ(absent.value(), null.value());
+  EXPECT_FALSE(absent.value().detailed.has_value());
+}
+
+TEST(EditorJson, WholeNumbersInAnyFormAreRead) {
+  const std::vector<std::pair<std::string, int64_t>> cases = {
+      {"7", 7},   {"7.0", 7}, {"0.7e1", 7}, {"120e-1", 12}, {"-0", 0}, {"0e99", 0},
+      {"9223372036854775807", INT64_MAX}, {"-9223372036854775808", INT64_MIN}, {"-4", -4}};
+  for (const auto& [text, line] : cases) {
+    auto loc = parseLoc(parse(R"({"locLine":)" + text + R"(,"locFName":"f"})"));
+    ASSERT_TRUE(loc.ok()) << text << ": " << loc.failure().message;
+    EXPECT_EQ(loc.value().locLine, line) << text;
+  }
+}
+
+struct FailureCase {
+  std::string name;
+  Decoded<bool> result;
+  DecodeFailure expected;
+};
+
+template <class T>
+Decoded<bool> drop(const Decoded<T>& decoded) {
+  if (decoded) return true;
+  return decoded.failure();
+}
+
+TEST(EditorJson, DecoderFailuresCarryTheirExactMessageAndPath) {
+  const std::string intFailure = "Int is either floating or will cause over or underflow: ";
+  const std::string entry = R"({"insertionText":"a","menuText":"a","kind":"S","extra":"e","kindEnum":"SnipKind"})";
+  const std::string request = R"({"file":"a.vhd","contents":"","line":1,"column":1})";
+  auto loc = [](const std::string& line) { return parse(R"({"locFName":"f","locLine":)" + line + "}"); };
+  const std::vector<FailureCase> cases = {
+      // lists
+      {"list of object", drop(parseCompletionList(parse("{}"))), {{}, "expected [a], encountered Object"}},
+      {"list of null", drop(parseLocList(parse("null"))), {{}, "expected [a], encountered Null"}},
+      {"list of string", drop(parseRequestLocationList(parse(R"("x")"))), {{}, "expected [a], encountered String"}},
+      {"list of true", drop(parseCompletionKindList(parse("true"))), {{}, "expected [a], encountered Boolean"}},
+      {"list of number", drop(parseLocList(parse("3"))), {{}, "expected [a], encountered Number"}},
+      {"first failing element",
+       drop(parseRequestLocationList(parse("[" + request + ",7,{}]"))),
+       {at({size_t{1}}), "expected record (:*:), encountered Number"}},
+      {"element null", drop(parseRequestLocationList(parse("[" + request + ",null]"))),
+       {at({size_t{1}}), "expected record (:*:), encountered Null"}},
+      // records
+      {"record of array", drop(parseCompletion(parse("[]"))), {{}, "expected record (:*:), encountered Array"}},
+      {"record of string", drop(parseLoc(parse(R"("a")"))), {{}, "expected record (:*:), encountered String"}},
+      {"record of false", drop(parseRequestLocation(parse("false"))),
+       {{}, "expected record (:*:), encountered Boolean"}},
+      {"missing menuText in element 2",
+       drop(parseCompletionList(parse("[" + entry + "," + entry +
+                                      R"(,{"insertionText":"a","kind":"S","extra":"e","kindEnum":"SnipKind"}])"))),
+       {at({size_t{2}}), "key \"menuText\" not present"}},
+      {"null kindEnum in element 2",
+       drop(parseCompletionList(parse("[" + entry + "," + entry +
+                                      R"(,{"insertionText":"a","menuText":"a","kind":"S","extra":"e","kindEnum":null}])"))),
+       {at({size_t{2}, std::string("kindEnum")}), "expected Text, encountered Null"}},
+      {"first absent member", drop(parseCompletion(parse(R"({"insertionText":"a","kind":"S","extra":"e"})"))),
+       {{}, "key \"menuText\" not present"}},
+      {"earlier member fails first", drop(parseCompletion(parse(R"({"insertionText":1,"menuText":"a"})"))),
+       {at({std::string("insertionText")}), "expected Text, encountered Number"}},
+      {"detailed number",
+       drop(parseCompletion(parse(
+           R"({"insertionText":"a","menuText":"a","kind":"S","extra":"e","detailed":3,"kindEnum":"SnipKind"})"))),
+       {at({std::string("detailed")}), "expected Text, encountered Number"}},
+      {"both loc members absent", drop(parseLoc(parse("{}"))), {{}, "key \"locFName\" not present"}},
+      {"locFName number, locLine absent", drop(parseLoc(parse(R"({"locFName":4})"))),
+       {at({std::string("locFName")}), "expected Text, encountered Number"}},
+      {"file number", drop(parseRequestLocation(parse(R"({"file":5})"))),
+       {at({std::string("file")}), "expected String, encountered Number"}},
+      {"contents null", drop(parseRequestLocation(parse(R"({"file":"a","contents":null,"line":1,"column":1})"))),
+       {at({std::string("contents")}), "expected Text, encountered Null"}},
+      {"contents and line absent", drop(parseRequestLocation(parse(R"({"file":"a","column":1})"))),
+       {{}, "key \"contents\" not present"}},
+      {"column fraction", drop(parseRequestLocation(parse(R"({"file":"a","contents":"","line":1,"column":2.5})"))),
+       {at({std::string("column")}), intFailure + "2.5"}},
+      // completion kinds
+      {"kind lower case", drop(parseCompletionKind(parse(R"("signalkind")"))),
+       {{}, "The key \"signalkind\" was not found"}},
+      {"kind upper T", drop(parseCompletionKind(parse(R"("SubTypeKind")"))),
+       {{}, "The key \"SubTypeKind\" was not found"}},
+      {"kind with space", drop(parseCompletionKind(parse(R"(" SignalKind")"))),
+       {{}, "The key \" SignalKind\" was not found"}},
+      {"kind empty", drop(parseCompletionKind(parse(R"("")"))), {{}, "The key \"\" was not found"}},
+      {"kind quote inside", drop(parseCompletionKind(parse(R"("a\"b\\")"))), {{}, "The key \"a\"b\\\" was not found"}},
+      {"kind number", drop(parseCompletionKind(parse("0"))), {{}, "expected Text, encountered Number"}},
+      {"kind array", drop(parseCompletionKind(parse(R"(["SignalKind"])"))), {{}, "expected Text, encountered Array"}},
+      {"kind object", drop(parseCompletionKind(parse(R"({"tag":"SignalKind"})"))),
+       {{}, "expected Text, encountered Object"}},
+      // whole numbers
+      {"line string", drop(parseLoc(loc(R"("12")"))), {at({std::string("locLine")}), "expected Int, encountered String"}},
+      {"line null", drop(parseLoc(loc("null"))), {at({std::string("locLine")}), "expected Int, encountered Null"}},
+      {"line 7.5", drop(parseLoc(loc("7.5"))), {at({std::string("locLine")}), intFailure + "7.5"}},
+      {"line 0.25", drop(parseLoc(loc("0.25"))), {at({std::string("locLine")}), intFailure + "0.25"}},
+      {"line 0.025", drop(parseLoc(loc("0.025"))), {at({std::string("locLine")}), intFailure + "2.5e-2"}},
+      {"line 1e-1", drop(parseLoc(loc("1e-1"))), {at({std::string("locLine")}), intFailure + "0.1"}},
+      {"line 2500000.5", drop(parseLoc(loc("2500000.5"))), {at({std::string("locLine")}), intFailure + "2500000.5"}},
+      {"line 12345678.5", drop(parseLoc(loc("12345678.5"))),
+       {at({std::string("locLine")}), intFailure + "1.23456785e7"}},
+      {"line 2^63", drop(parseLoc(loc("9223372036854775808"))),
+       {at({std::string("locLine")}), intFailure + "9.223372036854775808e18"}},
+      {"line 1e19", drop(parseLoc(loc("1e19"))), {at({std::string("locLine")}), intFailure + "1.0e19"}},
+      {"line 1e30", drop(parseLoc(loc("1e30"))), {at({std::string("locLine")}), intFailure + "1.0e30"}},
+      {"line -1e19", drop(parseLoc(loc("-1e19"))), {at({std::string("locLine")}), intFailure + "-1.0e19"}},
+      {"line -2.5", drop(parseLoc(loc("-2.5"))), {at({std::string("locLine")}), intFailure + "-2.5"}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_FALSE(c.result.ok()) << c.name;
+    EXPECT_EQ(c.result.failure().message, c.expected.message) << c.name;
+    EXPECT_EQ(c.result.failure().path, c.expected.path) << c.name;
+  }
+}
+
+TEST(EditorJson, FailuresInsideNestedValuesKeepTheOuterPath) {
+  const JsonPath root;
+  const JsonPath params = root.key("params");
+  auto failed = parseLocList(parse(R"([{"locFName":"a","locLine":1},{"locFName":"b","locLine":true}])"),
+                             params.key("result"));
+  ASSERT_FALSE(failed.ok());
+  EXPECT_EQ(failed.failure().path,
+            at({std::string("params"), std::string("result"), size_t{1}, std::string("locLine")}));
+  EXPECT_EQ(failed.failure().message, "expected Int, encountered Boolean");
+}
+
+}  // namespace
+}  // namespace corvane::services
