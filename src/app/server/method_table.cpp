@@ -2,6 +2,8 @@
 
 #include "app/jsonrpc/rpc_names.h"
 #include "app/jsonrpc/wire_records.h"
+#include "app/server/editor_answers.h"
+#include "app/server/identifier_lookups.h"
 #include "app/server/lint_requests.h"
 #include "app/server/thread_guard.h"
 #include "services/json/json_kind.h"
@@ -25,9 +27,18 @@ const std::string& text(const nlohmann::json* value) { return value->get_ref<con
 std::vector<MethodRegistration> rpcMethodTable(std::shared_ptr<const ServerData> data) {
   using jsonrpc::paramContents;
   using jsonrpc::paramFilepath;
+  using jsonrpc::paramIdent;
   std::vector<MethodRegistration> table;
   table.push_back({jsonrpc::methodInfo, {}, [data](const BoundParams&) -> MethodOutcome {
                      return jsonrpc::serverInfoToJSON(serverInfo(data->designIndex()));
+                   }});
+  table.push_back({jsonrpc::methodReferences, {{paramIdent, textMismatch}},
+                   [data](const BoundParams& params) -> MethodOutcome {
+                     return locationsToJSON(referencesOf(data->scopeTables(), text(params[0])));
+                   }});
+  table.push_back({jsonrpc::methodDefinitions, {{paramIdent, textMismatch}},
+                   [data](const BoundParams& params) -> MethodOutcome {
+                     return locationsToJSON(impreciseDefinitions(data->scopeTables(), text(params[0])));
                    }});
   table.push_back({jsonrpc::methodKill, {}, [](const BoundParams&) -> MethodOutcome { endProcess("thread killed"); }});
   table.push_back({jsonrpc::methodLint,

@@ -79,6 +79,16 @@ TEST_F(ServerBinary, StartsUpServesAndIsKilled) {
                                            "\"subtype\", \"type\", \"use\", or white space "}}))
       << findings;
 
+  const json pkg = json::array({{{"locFName", "rtl/util_pkg.vhd"}, {"locLine", 1}}});
+  EXPECT_EQ(result(call(socket(), "definitions", {{"ident", "UTIL_pkg"}})), pkg);
+  EXPECT_EQ(result(call(socket(), "definitions", json::array({"util_pkg"}))), pkg);
+  EXPECT_EQ(result(call(socket(), "references", {{"ident", "Util_Pkg"}})),
+            json::array({{{"locFName", "rtl/top.vhd"}, {"locLine", 1}}}));
+  EXPECT_EQ(result(call(socket(), "references", {{"ident", " counter"}})), json::array());
+  EXPECT_EQ(json::parse(call(socket(), "references", {{"ident", json::array()}})).at("error"),
+            (json{{"code", -32602}, {"message", "Wrong type for argument: ident"},
+                  {"data", "expected Text, encountered Array"}}));
+
   // A refused kill changes nothing; a kill is never answered and ends the process.
   EXPECT_EQ(json::parse(call(socket(), "kill", json::array({1}))).at("error").at("message"),
             "Too many unnamed arguments");
@@ -145,6 +155,8 @@ TEST_F(ServerBinary, AFileChangedOnDiskIsAnsweredAfresh) {
   }
   EXPECT_EQ(info.at("indexedEntities"), 4) << info;
   EXPECT_EQ(info.at("indexedPackages"), 2) << info;
+  EXPECT_EQ(result(call(socket(), "definitions", {{"ident", "more_pkg"}})),
+            json::array({{{"locFName", "rtl/more.vhd"}, {"locLine", 1}}}));
 }
 
 TEST_F(ServerBinary, ASecondServerReplacesTheFirst) {
