@@ -1,5 +1,7 @@
 #include "app/server/server_process.h"
 
+#include "app/run_corvane.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -16,26 +18,9 @@
 
 namespace corvane::testing {
 
-namespace {
-
-std::string readAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string temporaryFile(const char* stem) {
-  std::string path = std::string("/tmp/corvane-server-") + stem + "-XXXXXX";
-  int fd = mkstemp(path.data());
-  if (fd >= 0) close(fd);
-  return path;
-}
-
-}  // namespace
 
 ServerProcess::ServerProcess(const std::string& directory, const std::vector<std::string>& arguments)
-    : outPath_(temporaryFile("out")), errPath_(temporaryFile("err")) {
+    : outPath_(makeTemporaryFile("server-out")), errPath_(makeTemporaryFile("server-err")) {
   std::vector<std::string> copies{CORVANE_BINARY, "server"};
   copies.insert(copies.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
@@ -89,8 +74,8 @@ std::optional<int> ServerProcess::waitForExit(std::chrono::seconds limit) {
   return status_;
 }
 
-std::string ServerProcess::out() const { return readAll(outPath_); }
-std::string ServerProcess::err() const { return readAll(errPath_); }
+std::string ServerProcess::out() const { return readFileText(outPath_); }
+std::string ServerProcess::err() const { return readFileText(errPath_); }
 
 namespace {
 
