@@ -3,26 +3,18 @@
 #include <array>
 #include <optional>
 
+#include "services/index/source_spans.h"
+
 namespace corvane::services {
 namespace {
 
 using namespace syntax;
 
-struct Span {
-  SourcePos start;
-  SourcePos end;
-};
-
-template <class T>
-Span spanOf(const Info<T>& info) {
-  return Span{info.infoStart, info.infoEnd};
-}
-
 struct Cursor {
   int64_t line;
   int64_t column;
 
-  bool in(const Span& span) const {
+  bool in(const SourceSpan& span) const {
     const int64_t startLine = span.start.line, startCol = span.start.col;
     const int64_t endLine = span.end.line, endCol = span.end.col;
     if (line < startLine || (line == startLine && column < startCol)) return false;
@@ -36,7 +28,7 @@ struct Cursor {
 
   // The index of the first span that holds the cursor.
   template <size_t N>
-  std::optional<size_t> firstOf(const std::array<Span, N>& spans) const {
+  std::optional<size_t> firstOf(const std::array<SourceSpan, N>& spans) const {
     for (size_t i = 0; i < N; ++i)
       if (in(spans[i])) return i;
     return std::nullopt;

@@ -213,5 +213,34 @@ TEST(LocationTexts, AUseItemWithoutThirdPartReadsAsAnImport) {
   EXPECT_EQ(contextItemText(use), "Package import");
 }
 
+TEST(LocationTexts, EveryPositionOfAWholeOrBrokenFileGivesOneLineOrNothing) {
+  std::string broken = kDesign;
+  broken.insert(broken.find("u2 :"), "u9 : entity ( port map (=> ;\n");
+  broken.insert(broken.find("package Util"), "use ieee.;\nlibrary ;\n");
+  for (const std::string& text : {std::string(kDesign), broken}) {
+    const auto parsed = parser::runDesignFileParser("design.vhd", text);
+    const auto lines = linesOf(text);
+    for (int64_t line = 0; line <= static_cast<int64_t>(lines.size()) + 1; ++line) {
+      for (int64_t column = 0; column <= 90; ++column) {
+        const auto hover = hoverTextAt(contextAt(line, column, parsed->designFile).inner.get());
+        if (hover) EXPECT_EQ(hover->find('\n'), std::string::npos);
+      }
+    }
+  }
+}
+
+TEST(LocationTexts, DeeplyNestedBlocksAreClassifiedToTheInnermostStatement) {
+  std::string text = "architecture a of e is\nbegin\n";
+  const int depth = 250;
+  for (int i = 0; i < depth; ++i) text += "b" + std::to_string(i) + " : block begin\n";
+  text += "inner_p : process begin wait; end process;\n";
+  for (int i = 0; i < depth; ++i) text += "end block;\n";
+  text += "end;\n";
+  const auto parsed = parser::runDesignFileParser("deep.vhd", text);
+  ASSERT_TRUE(parsed->succeeded());
+  const auto context = contextAt(depth + 3, 1, parsed->designFile);
+  EXPECT_EQ(hoverTextAt(context.inner.get()), "Process label: inner_p");
+}
+
 }  // namespace
 }  // namespace corvane::services

@@ -15,7 +15,7 @@ constexpr std::string_view kKindEnum = "kindEnum";
 Json completionKindToJSON(CompletionKind kind) { return Json(std::string(completionKindText(kind))); }
 
 Decoded<CompletionKind> parseCompletionKind(const Json& value, const JsonPath& path) {
-  if (!value.is_string()) return typeMismatch(path, "Text", value);
+  if (!value.is_string()) return jsonTypeMismatch(path, "Text", value);
   const auto& name = value.get_ref<const std::string&>();
   if (auto kind = completionKindFromName(name)) return *kind;
   return failAt(path, "The key \"" + name + "\" was not found");
@@ -48,21 +48,20 @@ std::string serializeCompletionList(const std::vector<Completion>& completions) 
 
 Decoded<Completion> parseCompletion(const Json& value, const JsonPath& path) {
   if (auto failure = expectRecord(value, path)) return *failure;
-  Completion completion;
   auto insertionText = parseRequiredMember(value, kInsertionText, parseTextField, path);
-  if (!insertionText) return insertionText.failure();
+  if (const auto* failure = failureOf(insertionText)) return *failure;
   auto menuText = parseRequiredMember(value, kMenuText, parseTextField, path);
-  if (!menuText) return menuText.failure();
+  if (const auto* failure = failureOf(menuText)) return *failure;
   auto kind = parseRequiredMember(value, kKind, parseTextField, path);
-  if (!kind) return kind.failure();
+  if (const auto* failure = failureOf(kind)) return *failure;
   auto extra = parseRequiredMember(value, kExtra, parseTextField, path);
-  if (!extra) return extra.failure();
+  if (const auto* failure = failureOf(extra)) return *failure;
   auto detailed = parseOptionalMember(value, kDetailed, parseTextField, path);
-  if (!detailed) return detailed.failure();
+  if (const auto* failure = failureOf(detailed)) return *failure;
   auto kindEnum = parseRequiredMember(value, kKindEnum, parseCompletionKind, path);
-  if (!kindEnum) return kindEnum.failure();
-  return Completion{std::move(insertionText).value(), std::move(menuText).value(), std::move(kind).value(),
-                    std::move(extra).value(),         std::move(detailed).value(), kindEnum.value()};
+  if (const auto* failure = failureOf(kindEnum)) return *failure;
+  return Completion{decodedValue(std::move(insertionText)), decodedValue(std::move(menuText)), decodedValue(std::move(kind)),
+                    decodedValue(std::move(extra)),         decodedValue(std::move(detailed)), decodedValue(std::move(kindEnum))};
 }
 
 Decoded<std::vector<Completion>> parseCompletionList(const Json& value, const JsonPath& path) {

@@ -4,8 +4,8 @@
 
 namespace corvane::services {
 
-std::vector<PathStep> JsonPath::steps() const {
-  std::vector<PathStep> steps;
+Location JsonPath::steps() const {
+  Location steps;
   for (const JsonPath* p = this; p != nullptr && !p->isRoot_; p = p->parent_) {
     if (p->isIndex_) {
       steps.emplace_back(p->index_);
@@ -17,6 +17,6 @@ std::vector<PathStep> JsonPath::steps() const {
   return steps;
 }
 
-DecodeFailure failAt(const JsonPath& path, std::string message) { return DecodeFailure{path.steps(), std::move(message)}; }
+DecodeFailure failAt(const JsonPath& path, std::string message) { return DecodeFailure{std::move(message), path.steps()}; }
 
 }  // namespace corvane::services

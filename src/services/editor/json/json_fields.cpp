@@ -87,7 +87,7 @@ std::string_view jsonTypeName(const Json& value) {
   }
 }
 
-DecodeFailure typeMismatch(const JsonPath& path, std::string_view expected, const Json& value) {
+DecodeFailure jsonTypeMismatch(const JsonPath& path, std::string_view expected, const Json& value) {
   std::string message = "expected ";
   message += expected;
   message += ", encountered ";
@@ -103,12 +103,12 @@ Json jsonText(std::string_view text) {
 std::string writeJson(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 Decoded<std::string> parseTextField(const Json& value, const JsonPath& path) {
-  if (!value.is_string()) return typeMismatch(path, "Text", value);
+  if (!value.is_string()) return jsonTypeMismatch(path, "Text", value);
   return value.get<std::string>();
 }
 
 Decoded<std::string> parseStringField(const Json& value, const JsonPath& path) {
-  if (!value.is_string()) return typeMismatch(path, "String", value);
+  if (!value.is_string()) return jsonTypeMismatch(path, "String", value);
   return value.get<std::string>();
 }
 
@@ -127,7 +127,7 @@ Decoded<int64_t> parseIntField(const Json& value, const JsonPath& path) {
         return static_cast<int64_t>(v);
       break;
     }
-    default: return typeMismatch(path, "Int", value);
+    default: return jsonTypeMismatch(path, "Int", value);
   }
   return failAt(path, std::string(kIntFailure) + numberFailureText(value));
 }
@@ -161,7 +161,7 @@ DecodeFailure missingMember(const JsonPath& objectPath, std::string_view key) {
 
 std::optional<DecodeFailure> expectRecord(const Json& value, const JsonPath& path) {
   if (value.is_object()) return std::nullopt;
-  return typeMismatch(path, "record (:*:)", value);
+  return jsonTypeMismatch(path, "record (:*:)", value);
 }
 
 }  // namespace corvane::services

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <type_traits>
+#include <variant>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +23,7 @@ using Json = nlohmann::json;
 // "Object", "Array", "String", "Number", "Boolean" or "Null".
 std::string_view jsonTypeName(const Json& value);
 // "expected " label ", encountered " and the value's type name.
-DecodeFailure typeMismatch(const JsonPath& path, std::string_view expected, const Json& value);
+DecodeFailure jsonTypeMismatch(const JsonPath& path, std::string_view expected, const Json& value);
 
 // A JSON string holding the text; bytes that are not valid UTF-8 become U+FFFD.
 Json jsonText(std::string_view text);
@@ -44,9 +46,13 @@ DecodeFailure missingMember(const JsonPath& objectPath, std::string_view key);
 // The record check: anything but an object fails with "expected record (:*:), ...".
 std::optional<DecodeFailure> expectRecord(const Json& value, const JsonPath& path);
 
+// The value type of a decoder's result.
+template <class Decoder>
+using DecodedType = std::variant_alternative_t<1, std::invoke_result_t<Decoder, const Json&, const JsonPath&>>;
+
 template <class Decoder>
 auto parseRequiredMember(const Json& object, std::string_view key, Decoder&& decode, const JsonPath& objectPath)
-    -> decltype(decode(object, objectPath)) {
+    -> Decoded<DecodedType<Decoder>> {
   const auto member = object.find(key);
   if (member == object.end()) return missingMember(objectPath, key);
   return decode(*member, objectPath.key(key));
@@ -55,27 +61,27 @@ auto parseRequiredMember(const Json& object, std::string_view key, Decoder&& dec
 // An absent member and a null one both give no value.
 template <class Decoder>
 auto parseOptionalMember(const Json& object, std::string_view key, Decoder&& decode, const JsonPath& objectPath)
-    -> Decoded<std::optional<std::decay_t<decltype(decode(object, objectPath).value())>>> {
-  using Value = std::decay_t<decltype(decode(object, objectPath).value())>;
+    -> Decoded<std::optional<DecodedType<Decoder>>> {
+  using Value = DecodedType<Decoder>;
   const auto member = object.find(key);
   if (member == object.end() || member->is_null()) return std::optional<Value>{};
   auto decoded = decode(*member, objectPath.key(key));
-  if (!decoded) return decoded.failure();
-  return std::optional<Value>{std::move(decoded).value()};
+  if (const auto* failure = failureOf(decoded)) return *failure;
+  return std::optional<Value>{decodedValue(std::move(decoded))};
 }
 
 // A JSON array decoded element by element; the first failing element ends it.
 template <class Decoder>
 auto parseArrayOf(Decoder&& decodeElement, const Json& value, const JsonPath& path)
-    -> Decoded<std::vector<std::decay_t<decltype(decodeElement(value, path).value())>>> {
-  using Element = std::decay_t<decltype(decodeElement(value, path).value())>;
-  if (!value.is_array()) return typeMismatch(path, "[a]", value);
+    -> Decoded<std::vector<DecodedType<Decoder>>> {
+  using Element = DecodedType<Decoder>;
+  if (!value.is_array()) return jsonTypeMismatch(path, "[a]", value);
   std::vector<Element> elements;
   elements.reserve(value.size());
   for (std::size_t i = 0; i < value.size(); ++i) {
     auto decoded = decodeElement(value[i], path.index(i));
-    if (!decoded) return decoded.failure();
-    elements.push_back(std::move(decoded).value());
+    if (const auto* failure = failureOf(decoded)) return *failure;
+    elements.push_back(decodedValue(std::move(decoded)));
   }
   return elements;
 }

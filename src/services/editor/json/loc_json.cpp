@@ -24,10 +24,10 @@ std::string serializeLocList(const std::vector<Loc>& locs) { return writeJson(en
 Decoded<Loc> parseLoc(const Json& value, const JsonPath& path) {
   if (auto failure = expectRecord(value, path)) return *failure;
   auto fileName = parseRequiredMember(value, kLocFName, parseTextField, path);
-  if (!fileName) return fileName.failure();
+  if (const auto* failure = failureOf(fileName)) return *failure;
   auto line = parseRequiredMember(value, kLocLine, parseIntField, path);
-  if (!line) return line.failure();
-  return Loc{std::move(fileName).value(), line.value()};
+  if (const auto* failure = failureOf(line)) return *failure;
+  return Loc{decodedValue(std::move(fileName)), decodedValue(std::move(line))};
 }
 
 Decoded<std::vector<Loc>> parseLocList(const Json& value, const JsonPath& path) {

@@ -22,14 +22,14 @@ Json requestLocationToJSON(const RequestLocation& location) {
 Decoded<RequestLocation> parseRequestLocation(const Json& value, const JsonPath& path) {
   if (auto failure = expectRecord(value, path)) return *failure;
   auto file = parseRequiredMember(value, kFile, parseStringField, path);
-  if (!file) return file.failure();
+  if (const auto* failure = failureOf(file)) return *failure;
   auto contents = parseRequiredMember(value, kContents, parseTextField, path);
-  if (!contents) return contents.failure();
+  if (const auto* failure = failureOf(contents)) return *failure;
   auto line = parseRequiredMember(value, kLine, parseIntField, path);
-  if (!line) return line.failure();
+  if (const auto* failure = failureOf(line)) return *failure;
   auto column = parseRequiredMember(value, kColumn, parseIntField, path);
-  if (!column) return column.failure();
-  return RequestLocation{std::move(file).value(), std::move(contents).value(), line.value(), column.value()};
+  if (const auto* failure = failureOf(column)) return *failure;
+  return RequestLocation{decodedValue(std::move(file)), decodedValue(std::move(contents)), decodedValue(std::move(line)), decodedValue(std::move(column))};
 }
 
 Decoded<std::vector<RequestLocation>> parseRequestLocationList(const Json& value, const JsonPath& path) {

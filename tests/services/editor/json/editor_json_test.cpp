@@ -12,7 +12,19 @@ namespace {
 
 Json parse(const std::string& text) { return Json::parse(text); }
 
-std::vector<PathStep> at(std::initializer_list<PathStep> steps) { return steps; }
+Location at(std::initializer_list<LocationStep> steps) { return steps; }
+
+// The failure's message, or "" for a success.
+template <class T>
+std::string failureText(const Decoded<T>& decoded) {
+  const auto* failure = failureOf(decoded);
+  return failure ? failure->message : "";
+}
+
+template <class T>
+const T& valueOf(const Decoded<T>& decoded) {
+  return std::get<T>(decoded);
+}
 
 TEST(EditorJson, RecordsRoundTripThroughWrittenText) {
   const std::vector<Completion> completions = {
@@ -20,28 +32,28 @@ TEST(EditorJson, RecordsRoundTripThroughWrittenText) {
       {"f", "f", "F", "FUNCTION () RETURN integer ", "FUNCTION f () RETURN integer ", CompletionKind::FunctionKind},
       {"", "", "", "", "", CompletionKind::SnipKind}};
   auto completionsBack = parseCompletionList(parse(serializeCompletionList(completions)));
-  ASSERT_TRUE(completionsBack.ok()) << completionsBack.failure().message;
-  EXPECT_EQ(completionsBack.value(), completions);
+  ASSERT_EQ(failureText(completionsBack), "");
+  EXPECT_EQ(valueOf(completionsBack), completions);
 
   const std::vector<Loc> locs = {{"a.vhd", 12}, {"", -3}, {"b\xc3\xa9.vhd", INT64_MAX}, {"c.vhd", INT64_MIN}};
   auto locsBack = parseLocList(parse(serializeLocList(locs)));
-  ASSERT_TRUE(locsBack.ok()) << locsBack.failure().message;
-  EXPECT_EQ(locsBack.value(), locs);
+  ASSERT_EQ(failureText(locsBack), "");
+  EXPECT_EQ(valueOf(locsBack), locs);
 
   const RequestLocation request{"src/\xc3\xa9t\xc3\xa9.vhd", "entity e is\nend;\n", 3, 7};
   auto requestBack = parseRequestLocation(parse(writeJson(requestLocationToJSON(request))));
-  ASSERT_TRUE(requestBack.ok()) << requestBack.failure().message;
-  EXPECT_EQ(requestBack.value(), request);
+  ASSERT_EQ(failureText(requestBack), "");
+  EXPECT_EQ(valueOf(requestBack), request);
 
   for (int k = 0; k <= static_cast<int>(CompletionKind::SnipKind); ++k) {
     const auto kind = static_cast<CompletionKind>(k);
     auto back = parseCompletionKind(completionKindToJSON(kind));
-    ASSERT_TRUE(back.ok());
-    EXPECT_EQ(back.value(), kind);
+    ASSERT_EQ(failureText(back), "");
+    EXPECT_EQ(valueOf(back), kind);
   }
   auto kinds = parseCompletionKindList(parse(R"(["TypeKind","PortKind"])"));
-  ASSERT_TRUE(kinds.ok());
-  EXPECT_EQ(kinds.value(), (std::vector<CompletionKind>{CompletionKind::TypeKind, CompletionKind::PortKind}));
+  ASSERT_EQ(failureText(kinds), "");
+  EXPECT_EQ(valueOf(kinds), (std::vector<CompletionKind>{CompletionKind::TypeKind, CompletionKind::PortKind}));
 }
 
 TEST(EditorJson, WrittenFormsHoldEveryMemberAndPlainIntegers) {
@@ -71,10 +83,10 @@ TEST(EditorJson, AbsentAndNullDetailedDecodeAlike) {
   const std::string base = R"("insertionText":"a","menuText":"a","kind":"S","extra":"e","kindEnum":"SnipKind")";
   auto absent = parseCompletion(parse("{" + base + "}"));
   auto null = parseCompletion(parse("{" + base + R"(,"detailed":null,"other":5})"));
-  ASSERT_TRUE(absent.ok());
-  ASSERT_TRUE(null.ok());
-  EXPECT_EQ(absent.value(), null.value());
-  EXPECT_FALSE(absent.value().detailed.has_value());
+  ASSERT_EQ(failureText(absent), "");
+  ASSERT_EQ(failureText(null), "");
+  EXPECT_EQ(valueOf(absent), valueOf(null));
+  EXPECT_FALSE(valueOf(absent).detailed.has_value());
 }
 
 TEST(EditorJson, WholeNumbersInAnyFormAreRead) {
@@ -83,21 +95,21 @@ TEST(EditorJson, WholeNumbersInAnyFormAreRead) {
       {"9223372036854775807", INT64_MAX}, {"-9223372036854775808", INT64_MIN}, {"-4", -4}};
   for (const auto& [text, line] : cases) {
     auto loc = parseLoc(parse(R"({"locLine":)" + text + R"(,"locFName":"f"})"));
-    ASSERT_TRUE(loc.ok()) << text << ": " << loc.failure().message;
-    EXPECT_EQ(loc.value().locLine, line) << text;
+    ASSERT_EQ(failureText(loc), "") << text;
+    EXPECT_EQ(valueOf(loc).locLine, line) << text;
   }
 }
 
 struct FailureCase {
   std::string name;
-  Decoded<bool> result;
+  std::optional<DecodeFailure> result;
   DecodeFailure expected;
 };
 
 template <class T>
-Decoded<bool> drop(const Decoded<T>& decoded) {
-  if (decoded) return true;
-  return decoded.failure();
+std::optional<DecodeFailure> drop(const Decoded<T>& decoded) {
+  if (const auto* failure = failureOf(decoded)) return *failure;
+  return std::nullopt;
 }
 
 TEST(EditorJson, DecoderFailuresCarryTheirExactMessageAndPath) {
@@ -107,82 +119,82 @@ TEST(EditorJson, DecoderFailuresCarryTheirExactMessageAndPath) {
   auto loc = [](const std::string& line) { return parse(R"({"locFName":"f","locLine":)" + line + "}"); };
   const std::vector<FailureCase> cases = {
       // lists
-      {"list of object", drop(parseCompletionList(parse("{}"))), {{}, "expected [a], encountered Object"}},
-      {"list of null", drop(parseLocList(parse("null"))), {{}, "expected [a], encountered Null"}},
-      {"list of string", drop(parseRequestLocationList(parse(R"("x")"))), {{}, "expected [a], encountered String"}},
-      {"list of true", drop(parseCompletionKindList(parse("true"))), {{}, "expected [a], encountered Boolean"}},
-      {"list of number", drop(parseLocList(parse("3"))), {{}, "expected [a], encountered Number"}},
+      {"list of object", drop(parseCompletionList(parse("{}"))), {"expected [a], encountered Object", {}}},
+      {"list of null", drop(parseLocList(parse("null"))), {"expected [a], encountered Null", {}}},
+      {"list of string", drop(parseRequestLocationList(parse(R"("x")"))), {"expected [a], encountered String", {}}},
+      {"list of true", drop(parseCompletionKindList(parse("true"))), {"expected [a], encountered Boolean", {}}},
+      {"list of number", drop(parseLocList(parse("3"))), {"expected [a], encountered Number", {}}},
       {"first failing element",
        drop(parseRequestLocationList(parse("[" + request + ",7,{}]"))),
-       {at({size_t{1}}), "expected record (:*:), encountered Number"}},
+       {"expected record (:*:), encountered Number", at({size_t{1}})}},
       {"element null", drop(parseRequestLocationList(parse("[" + request + ",null]"))),
-       {at({size_t{1}}), "expected record (:*:), encountered Null"}},
+       {"expected record (:*:), encountered Null", at({size_t{1}})}},
       // records
-      {"record of array", drop(parseCompletion(parse("[]"))), {{}, "expected record (:*:), encountered Array"}},
-      {"record of string", drop(parseLoc(parse(R"("a")"))), {{}, "expected record (:*:), encountered String"}},
+      {"record of array", drop(parseCompletion(parse("[]"))), {"expected record (:*:), encountered Array", {}}},
+      {"record of string", drop(parseLoc(parse(R"("a")"))), {"expected record (:*:), encountered String", {}}},
       {"record of false", drop(parseRequestLocation(parse("false"))),
-       {{}, "expected record (:*:), encountered Boolean"}},
+       {"expected record (:*:), encountered Boolean", {}}},
       {"missing menuText in element 2",
        drop(parseCompletionList(parse("[" + entry + "," + entry +
                                       R"(,{"insertionText":"a","kind":"S","extra":"e","kindEnum":"SnipKind"}])"))),
-       {at({size_t{2}}), "key \"menuText\" not present"}},
+       {"key \"menuText\" not present", at({size_t{2}})}},
       {"null kindEnum in element 2",
        drop(parseCompletionList(parse("[" + entry + "," + entry +
                                       R"(,{"insertionText":"a","menuText":"a","kind":"S","extra":"e","kindEnum":null}])"))),
-       {at({size_t{2}, std::string("kindEnum")}), "expected Text, encountered Null"}},
+       {"expected Text, encountered Null", at({size_t{2}, std::string("kindEnum")})}},
       {"first absent member", drop(parseCompletion(parse(R"({"insertionText":"a","kind":"S","extra":"e"})"))),
-       {{}, "key \"menuText\" not present"}},
+       {"key \"menuText\" not present", {}}},
       {"earlier member fails first", drop(parseCompletion(parse(R"({"insertionText":1,"menuText":"a"})"))),
-       {at({std::string("insertionText")}), "expected Text, encountered Number"}},
+       {"expected Text, encountered Number", at({std::string("insertionText")})}},
       {"detailed number",
        drop(parseCompletion(parse(
            R"({"insertionText":"a","menuText":"a","kind":"S","extra":"e","detailed":3,"kindEnum":"SnipKind"})"))),
-       {at({std::string("detailed")}), "expected Text, encountered Number"}},
-      {"both loc members absent", drop(parseLoc(parse("{}"))), {{}, "key \"locFName\" not present"}},
+       {"expected Text, encountered Number", at({std::string("detailed")})}},
+      {"both loc members absent", drop(parseLoc(parse("{}"))), {"key \"locFName\" not present", {}}},
       {"locFName number, locLine absent", drop(parseLoc(parse(R"({"locFName":4})"))),
-       {at({std::string("locFName")}), "expected Text, encountered Number"}},
+       {"expected Text, encountered Number", at({std::string("locFName")})}},
       {"file number", drop(parseRequestLocation(parse(R"({"file":5})"))),
-       {at({std::string("file")}), "expected String, encountered Number"}},
+       {"expected String, encountered Number", at({std::string("file")})}},
       {"contents null", drop(parseRequestLocation(parse(R"({"file":"a","contents":null,"line":1,"column":1})"))),
-       {at({std::string("contents")}), "expected Text, encountered Null"}},
+       {"expected Text, encountered Null", at({std::string("contents")})}},
       {"contents and line absent", drop(parseRequestLocation(parse(R"({"file":"a","column":1})"))),
-       {{}, "key \"contents\" not present"}},
+       {"key \"contents\" not present", {}}},
       {"column fraction", drop(parseRequestLocation(parse(R"({"file":"a","contents":"","line":1,"column":2.5})"))),
-       {at({std::string("column")}), intFailure + "2.5"}},
+       {intFailure + "2.5", at({std::string("column")})}},
       // completion kinds
       {"kind lower case", drop(parseCompletionKind(parse(R"("signalkind")"))),
-       {{}, "The key \"signalkind\" was not found"}},
+       {"The key \"signalkind\" was not found", {}}},
       {"kind upper T", drop(parseCompletionKind(parse(R"("SubTypeKind")"))),
-       {{}, "The key \"SubTypeKind\" was not found"}},
+       {"The key \"SubTypeKind\" was not found", {}}},
       {"kind with space", drop(parseCompletionKind(parse(R"(" SignalKind")"))),
-       {{}, "The key \" SignalKind\" was not found"}},
-      {"kind empty", drop(parseCompletionKind(parse(R"("")"))), {{}, "The key \"\" was not found"}},
-      {"kind quote inside", drop(parseCompletionKind(parse(R"("a\"b\\")"))), {{}, "The key \"a\"b\\\" was not found"}},
-      {"kind number", drop(parseCompletionKind(parse("0"))), {{}, "expected Text, encountered Number"}},
-      {"kind array", drop(parseCompletionKind(parse(R"(["SignalKind"])"))), {{}, "expected Text, encountered Array"}},
+       {"The key \" SignalKind\" was not found", {}}},
+      {"kind empty", drop(parseCompletionKind(parse(R"("")"))), {"The key \"\" was not found", {}}},
+      {"kind quote inside", drop(parseCompletionKind(parse(R"("a\"b\\")"))), {"The key \"a\"b\\\" was not found", {}}},
+      {"kind number", drop(parseCompletionKind(parse("0"))), {"expected Text, encountered Number", {}}},
+      {"kind array", drop(parseCompletionKind(parse(R"(["SignalKind"])"))), {"expected Text, encountered Array", {}}},
       {"kind object", drop(parseCompletionKind(parse(R"({"tag":"SignalKind"})"))),
-       {{}, "expected Text, encountered Object"}},
+       {"expected Text, encountered Object", {}}},
       // whole numbers
-      {"line string", drop(parseLoc(loc(R"("12")"))), {at({std::string("locLine")}), "expected Int, encountered String"}},
-      {"line null", drop(parseLoc(loc("null"))), {at({std::string("locLine")}), "expected Int, encountered Null"}},
-      {"line 7.5", drop(parseLoc(loc("7.5"))), {at({std::string("locLine")}), intFailure + "7.5"}},
-      {"line 0.25", drop(parseLoc(loc("0.25"))), {at({std::string("locLine")}), intFailure + "0.25"}},
-      {"line 0.025", drop(parseLoc(loc("0.025"))), {at({std::string("locLine")}), intFailure + "2.5e-2"}},
-      {"line 1e-1", drop(parseLoc(loc("1e-1"))), {at({std::string("locLine")}), intFailure + "0.1"}},
-      {"line 2500000.5", drop(parseLoc(loc("2500000.5"))), {at({std::string("locLine")}), intFailure + "2500000.5"}},
+      {"line string", drop(parseLoc(loc(R"("12")"))), {"expected Int, encountered String", at({std::string("locLine")})}},
+      {"line null", drop(parseLoc(loc("null"))), {"expected Int, encountered Null", at({std::string("locLine")})}},
+      {"line 7.5", drop(parseLoc(loc("7.5"))), {intFailure + "7.5", at({std::string("locLine")})}},
+      {"line 0.25", drop(parseLoc(loc("0.25"))), {intFailure + "0.25", at({std::string("locLine")})}},
+      {"line 0.025", drop(parseLoc(loc("0.025"))), {intFailure + "2.5e-2", at({std::string("locLine")})}},
+      {"line 1e-1", drop(parseLoc(loc("1e-1"))), {intFailure + "0.1", at({std::string("locLine")})}},
+      {"line 2500000.5", drop(parseLoc(loc("2500000.5"))), {intFailure + "2500000.5", at({std::string("locLine")})}},
       {"line 12345678.5", drop(parseLoc(loc("12345678.5"))),
-       {at({std::string("locLine")}), intFailure + "1.23456785e7"}},
+       {intFailure + "1.23456785e7", at({std::string("locLine")})}},
       {"line 2^63", drop(parseLoc(loc("9223372036854775808"))),
-       {at({std::string("locLine")}), intFailure + "9.223372036854775808e18"}},
-      {"line 1e19", drop(parseLoc(loc("1e19"))), {at({std::string("locLine")}), intFailure + "1.0e19"}},
-      {"line 1e30", drop(parseLoc(loc("1e30"))), {at({std::string("locLine")}), intFailure + "1.0e30"}},
-      {"line -1e19", drop(parseLoc(loc("-1e19"))), {at({std::string("locLine")}), intFailure + "-1.0e19"}},
-      {"line -2.5", drop(parseLoc(loc("-2.5"))), {at({std::string("locLine")}), intFailure + "-2.5"}},
+       {intFailure + "9.223372036854775808e18", at({std::string("locLine")})}},
+      {"line 1e19", drop(parseLoc(loc("1e19"))), {intFailure + "1.0e19", at({std::string("locLine")})}},
+      {"line 1e30", drop(parseLoc(loc("1e30"))), {intFailure + "1.0e30", at({std::string("locLine")})}},
+      {"line -1e19", drop(parseLoc(loc("-1e19"))), {intFailure + "-1.0e19", at({std::string("locLine")})}},
+      {"line -2.5", drop(parseLoc(loc("-2.5"))), {intFailure + "-2.5", at({std::string("locLine")})}},
   };
   for (const auto& c : cases) {
-    ASSERT_FALSE(c.result.ok()) << c.name;
-    EXPECT_EQ(c.result.failure().message, c.expected.message) << c.name;
-    EXPECT_EQ(c.result.failure().path, c.expected.path) << c.name;
+    ASSERT_TRUE(c.result.has_value()) << c.name;
+    EXPECT_EQ(c.result->message, c.expected.message) << c.name;
+    EXPECT_EQ(c.result->location, c.expected.location) << c.name;
   }
 }
 
@@ -191,10 +203,10 @@ TEST(EditorJson, FailuresInsideNestedValuesKeepTheOuterPath) {
   const JsonPath params = root.key("params");
   auto failed = parseLocList(parse(R"([{"locFName":"a","locLine":1},{"locFName":"b","locLine":true}])"),
                              params.key("result"));
-  ASSERT_FALSE(failed.ok());
-  EXPECT_EQ(failed.failure().path,
+  ASSERT_NE(failureOf(failed), nullptr);
+  EXPECT_EQ(failureOf(failed)->location,
             at({std::string("params"), std::string("result"), size_t{1}, std::string("locLine")}));
-  EXPECT_EQ(failed.failure().message, "expected Int, encountered Boolean");
+  EXPECT_EQ(failureOf(failed)->message, "expected Int, encountered Boolean");
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+#include "services/editor/interface_symbols.h"
+
+#include "parser/lexical/name_key.h"
+
+namespace corvane::services {
+namespace {
+
+void addNames(SymbolList& out, std::string_view file, const syntax::SourcePos& start,
+              syntax::List<std::string_view> names, const SymbolKind& kind) {
+  for (std::string_view name : names)
+    out.emplace_back(parser::nameKey(name), Symbol{std::string(name), filePosition(file, start), kind});
+}
+
+// The package table of the first row under the key, or null.
+template <class Table>
+const PackageSymbolTable* firstPackageSymbols(const UnitKey& key, const Table& table) {
+  const auto rows = tableLookup(key, table);
+  return rows.empty() ? nullptr : &rows.front()->rowValue.importer.packageSymbols;
+}
+
+}  // namespace
+
+SymbolList constantSymbols(std::string_view file,
+                           const syntax::Opt<syntax::List<syntax::Info<syntax::Generic>>>& generics) {
+  SymbolList pairs;
+  if (!generics) return pairs;
+  for (const auto& item : *generics) {
+    if (const auto* generic = std::get_if<syntax::GenericGenericObject>(&item.infoValue)) {
+      const syntax::GenericObject& object = generic->object;
+      addNames(pairs, file, item.infoStart, object.names, Constant{object.subtype, object.defaultValue});
+    }
+  }
+  return pairs;
+}
+
+SymbolList portSymbols(std::string_view file, const syntax::Opt<syntax::List<syntax::Info<syntax::Port>>>& ports) {
+  SymbolList pairs;
+  if (!ports) return pairs;
+  for (const auto& item : *ports) {
+    const syntax::Port& port = item.infoValue;
+    addNames(pairs, file, item.infoStart, port.names, PortS{port.mode, port.subtype, port.defaultValue});
+  }
+  return pairs;
+}
+
+UnitTable symbolTableFromList(const SymbolList& pairs) {
+  UnitTable table;
+  for (const auto& [key, symbol] : pairs) table.insert_or_assign(key, symbol);
+  return table;
+}
+
+PackageSymbolTable lookupScopedNames(const Database& index, std::string_view library, std::string_view package) {
+  const UnitKey key = toPackageKey(library, package);
+  const PackageSymbolTable* declared = firstPackageSymbols(key, index.packageTable);
+  const PackageSymbolTable* body = firstPackageSymbols(key, index.packageBodyTable);
+  if (declared == nullptr) return body == nullptr ? PackageSymbolTable{} : *body;
+  if (body == nullptr) return *declared;
+  return nameTableUnion(*declared, *body);
+}
+
+std::set<std::pair<std::string, std::string>> textPairSetFromList(
+    const std::vector<std::pair<std::string, std::string>>& pairs) {
+  return {pairs.begin(), pairs.end()};
+}
+
+}  // namespace corvane::services

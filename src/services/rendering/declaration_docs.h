@@ -1,0 +1,38 @@
+#pragma once
+
+// The texts with which hover and completion describe a declaration. Pieces are
+// joined by single spaces that stay even where an optional part (constraint,
+// default, mode) is absent, so such texts may hold double or trailing spaces.
+// Parameter lists are one group: flat when the line fits the page, else one
+// parameter per line.
+
+#include <optional>
+#include <string_view>
+
+#include "services/editor/editor_records.h"
+#include "services/symbols/symbol.h"
+#include "syntax/printer/doc.h"
+
+namespace corvane::services {
+
+// The completion entry's summary of a symbol's kind: the kind word (padded to
+// eight columns for signals and enumeration literals) and the type information,
+// never the symbol's own name.
+syntax::printer::Doc renderSymbolDoc(const SymbolKind& kind);
+
+// The hover document of a declaration: kind word, name and, for objects,
+// literals, ports and subprograms, the type information.
+syntax::printer::Doc renderHoverDecl(std::string_view name, const SymbolKind& kind);
+
+// A subprogram's one-line signature for the completion entry's detail; none
+// for the other kinds.
+std::optional<syntax::printer::Doc> renderDeclDetail(std::string_view name, const SymbolKind& kind);
+
+// The completion kind of a symbol kind, one to one.
+CompletionKind completionKindOf(const SymbolKind& kind);
+
+// The one-letter mark of a completion entry: ports and procedures share "P",
+// types and subtypes "T".
+std::string_view symbolKindLetter(const SymbolKind& kind);
+
+}  // namespace corvane::services

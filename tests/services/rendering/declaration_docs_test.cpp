@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "parser/design_file.h"
+#include "parser/lexical/name_key.h"
+#include "services/editor/interface_symbols.h"
+#include "services/rendering/declaration_docs.h"
+#include "services/rendering/location_note.h"
+#include "services/symbols/item_symbols.h"
+#include "syntax/printer/layout.h"
+
+namespace corvane::services {
+namespace {
+
+using syntax::printer::render;
+using syntax::printer::widePage;
+
+const char* const kDeclarations = R"(entity e is
+  generic (WIDTH : integer := 8);
+  port (clk : in std_logic; d : std_logic := '0'; q : out std_logic_vector(7 downto 0));
+end entity;
+architecture a of e is
+  signal clk_s : std_logic;
+  signal r : resolved std_ulogic := '0';
+  constant width_c : integer := 8;
+  type state_t is (idle, run);
+  subtype nibble is integer range 0 to 15;
+  function f return integer;
+  function add(a, b : integer; c : natural := 1) return integer;
+  procedure p(signal x : in bit; y : out integer) is begin end;
+begin
+  process
+    variable v : natural range 0 to 7;
+  begin
+    wait;
+  end process;
+end architecture;
+)";
+
+// Every symbol of the fixture by its name as written.
+class Declarations : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    parsed_ = parser::runDesignFileParser("decls.vhd", kDeclarations);
+    ASSERT_TRUE(parsed_->succeeded());
+    ASSERT_TRUE(parsed_->recovered.empty());
+    const auto& entity = std::get<syntax::EntityTop>(parsed_->designFile[0].infoValue.designUnit.infoValue).entity;
+    for (auto& [key, symbol] : constantSymbols("decls.vhd", entity.entityGenerics.infoValue)) add(symbol);
+    for (auto& [key, symbol] : portSymbols("decls.vhd", entity.entityPorts.infoValue)) add(symbol);
+    const auto& arch = std::get<syntax::ArchTop>(parsed_->designFile[1].infoValue.designUnit.infoValue).architecture;
+    for (const auto& item : arch.archDecls.infoValue)
+      for (auto& [key, symbol] : architectureItemSymbols(filePosition("decls.vhd", item.infoStart), item.infoValue))
+        add(symbol);
+    const auto& process = std::get<syntax::ArchProcess>(arch.archStatements.infoValue[0].infoValue).labelled.statement;
+    for (const auto& item : process.processDecls)
+      for (auto& [key, symbol] : processItemSymbols(filePosition("decls.vhd", item.infoStart), item.infoValue))
+        add(symbol);
+  }
+
+  void add(const Symbol& symbol) { symbols_.insert_or_assign(parser::nameKey(symbol.symbolName), symbol); }
+  const SymbolKind& kind(const std::string& key) {
+    const auto found = symbols_.find(key);
+    if (found == symbols_.end()) throw std::out_of_range("no symbol " + key);
+    return found->second.symbolKind;
+  }
+
+  ParseResultPtr parsed_;
+  std::map<std::string, Symbol> symbols_;
+};
+
+TEST_F(Declarations, HoverDocumentsPerKind) {
+  const std::map<std::string, std::string> golden = {
+      {"clk_s", "SIGNAL clk_s : std_logic  "},
+      {"r", "SIGNAL r : resolved std_ulogic  := '0'"},
+      {"width_c", "CONSTANT width_c : integer  := 8"},
+      {"width", "CONSTANT width : integer  := 8"},
+      {"idle", "ENUM idle : state_t"},
+      {"state_t", "TYPE"},
+      {"nibble", "SUBTYPE"},
+      {"f", "FUNCTION f () RETURN integer "},
+      {"add", "FUNCTION add (a,b : integer  ,c : natural  := 1) RETURN integer "},
+      {"p", "PROCEDURE p (SIGNAL  x : IN  bit  ; y : OUT  integer  )"},
+      {"clk", "PORT clk : IN std_logic "},
+      {"d", "PORT d :  std_logic "},
+      {"q", "PORT q : OUT std_logic_vector (7 downto 0)"},
+      {"v", "VARIABLE v : natural range 0 to 7 "},
+  };
+  for (const auto& [key, text] : golden) EXPECT_EQ(render(renderHoverDecl(key, kind(key)), widePage), text) << key;
+}
+
+TEST_F(Declarations, SymbolDocumentsPerKind) {
+  const std::map<std::string, std::string> golden = {
+      {"clk_s", "SIGNAL   std_logic  "},
+      {"r", "SIGNAL   resolved std_ulogic  := '0'"},
+      {"width_c", "CONSTANT integer  := 8"},
+      {"idle", "ENUM     state_t"},
+      {"state_t", "TYPE"},
+      {"nibble", "SUBTYPE"},
+      {"f", "FUNCTION () RETURN integer "},
+      {"add", "FUNCTION (a,b : integer  ,c : natural  := 1) RETURN integer "},
+      {"p", "PROCEDURE (SIGNAL  x : IN  bit  ; y : OUT  integer  )"},
+      {"clk", "IN PORT std_logic "},
+      {"d", " PORT std_logic "},
+      {"v", "VARIABLE natural range 0 to 7 "},
+  };
+  for (const auto& [key, text] : golden) EXPECT_EQ(render(renderSymbolDoc(kind(key)), widePage), text) << key;
+}
+
+TEST_F(Declarations, CompletionDetailKindAndLetter) {
+  EXPECT_EQ(render(*renderDeclDetail("Add", kind("add")), widePage),
+            "FUNCTION Add (a,b : integer  ,c : natural  := 1) RETURN integer ");
+  EXPECT_EQ(render(*renderDeclDetail("p", kind("p")), widePage), "PROCEDURE p (SIGNAL  x : IN  bit  ; y : OUT  integer  )");
+  for (const char* key : {"clk_s", "width", "idle", "v", "clk", "state_t", "nibble"})
+    EXPECT_FALSE(renderDeclDetail(key, kind(key)).has_value()) << key;
+  const std::vector<std::tuple<std::string, CompletionKind, std::string>> kinds = {
+      {"clk_s", CompletionKind::SignalKind, "S"},    {"width", CompletionKind::ConstantKind, "C"},
+      {"idle", CompletionKind::EnumKind, "E"},       {"v", CompletionKind::VariableKind, "V"},
+      {"f", CompletionKind::FunctionKind, "F"},      {"p", CompletionKind::ProcedureKind, "P"},
+      {"clk", CompletionKind::PortKind, "P"},        {"state_t", CompletionKind::TypeKind, "T"},
+      {"nibble", CompletionKind::SubtypeKind, "T"}};
+  for (const auto& [key, completionKind, letter] : kinds) {
+    EXPECT_EQ(completionKindOf(kind(key)), completionKind) << key;
+    EXPECT_EQ(symbolKindLetter(kind(key)), letter) << key;
+  }
+}
+
+TEST_F(Declarations, ParameterListsTooLongForThePageBreakOnePerLine) {
+  const std::string text = render(renderHoverDecl(std::string(990, 'n'), kind("add")), widePage);
+  EXPECT_EQ(text, "FUNCTION " + std::string(990, 'n') + " (a,\nb : integer  ,\nc : natural  := 1) RETURN integer ");
+}
+
+TEST(LocationNote, NamesThisUnitOrThePackage) {
+  EXPECT_EQ(render(declLocationDoc(ThisUnit{}), widePage), "This design unit");
+  EXPECT_EQ(render(declLocationDoc(PackageLoc{"ieee", "std_logic_1164"}), widePage), "Package:  ieee.std_logic_1164");
+  EXPECT_EQ(render(declLocationDoc(PackageLoc{"", "p"}), widePage), "Package:  .p");
+}
+
+}  // namespace
+}  // namespace corvane::services
