@@ -9,12 +9,12 @@ nlohmann::json locationsToJSON(const std::vector<services::Loc>& locations) { re
 
 std::optional<std::string> requestLocationMismatch(const nlohmann::json& value) {
   services::Decoded<services::RequestLocation> location = services::parseRequestLocation(value);
-  if (location) return std::nullopt;
-  return location.failure().message;
+  if (const auto* failure = std::get_if<services::DecodeFailure>(&location)) return failure->message;
+  return std::nullopt;
 }
 
 services::RequestLocation requestLocationOf(const nlohmann::json& value) {
-  return std::move(services::parseRequestLocation(value)).value();
+  return std::get<services::RequestLocation>(services::parseRequestLocation(value));
 }
 
 }  // namespace corvane::app::server

@@ -1,8 +1,7 @@
 #pragma once
 
-// The JSON forms of the editor records the socket methods answer with, kept
-// behind their own header: the editor records' JSON decoders clash with the
-// configuration's in one translation unit.
+// The editor records on the socket: the request location a method reads and
+// the lists it answers with.
 
 #include <nlohmann/json.hpp>
 
