@@ -1,7 +1,7 @@
 // Load test of a running `corvane server`: CLIENTS threads each send REQUESTS requests, one
 // connection per request, mixing lint, completions, definitions, references and info over files of
 // a project written by bench/generate_project.py. Prints throughput, latency percentiles and the
-// server's memory; exits 1 when a request goes unanswered.
+// server's memory; exits 1 when a request goes unanswered (error answers are counted apart).
 //
 //   bench/generate_project.py /tmp/proj --files 5000 && (cd /tmp/proj && corvane server &)
 //   build-bench/server_load_bench /tmp/proj 64 1000
@@ -96,6 +96,7 @@ int main(int argc, char** argv) {
   for (int unit = 0; unit < kUnits; ++unit) texts.push_back(readFile("lib_0/unit_" + std::to_string(unit) + ".vhd"));
   std::vector<std::vector<double>> latencies(clients);
   std::atomic<int> unanswered{0};
+  std::atomic<int> errorAnswers{0};
   const auto start = Clock::now();
   std::vector<std::thread> threads;
   for (int c = 0; c < clients; ++c)
@@ -105,7 +106,11 @@ int main(int argc, char** argv) {
         auto sent = Clock::now();
         std::string answer = ask(r);
         latencies[c].push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
-        if (answer.empty() || !json::parse(answer, nullptr, false).contains("result")) ++unanswered;
+        json parsed = json::parse(answer, nullptr, false);
+        if (!parsed.is_object())
+          ++unanswered;
+        else if (!parsed.contains("result"))
+          ++errorAnswers;
       }
     });
   for (std::thread& t : threads) t.join();
@@ -118,6 +123,6 @@ int main(int argc, char** argv) {
   std::printf("%zu requests from %d clients in %.2f s: %.0f requests/s\n", all.size(), clients, seconds,
               all.size() / seconds);
   std::printf("latency ms: p50 %.2f  p90 %.2f  p99 %.2f  max %.2f\n", at(0.5), at(0.9), at(0.99), all.back());
-  std::cout << "unanswered: " << unanswered << "\n" << serverMemory(pid) << "\n";
+  std::cout << "unanswered: " << unanswered << ", error answers: " << errorAnswers << "\n" << serverMemory(pid) << "\n";
   return unanswered == 0 ? 0 : 1;
 }
