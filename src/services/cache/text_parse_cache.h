@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,12 +34,31 @@ class TextParseCache {
   // both parse, and both get a correct result.
   template <class Parse>
   Result parseCached(std::string_view path, const std::string& text, Parse&& parse) {
-    CacheKey key{keys_.keyOf(path), Hash(text)};
+    return parseCachedByKey(keys_.keyOf(path), text, std::forward<Parse>(parse));
+  }
+
+  // The same for a file already given by its key.
+  template <class Parse>
+  Result parseCachedByKey(std::string fileKey, const std::string& text, Parse&& parse) {
+    CacheKey key{std::move(fileKey), Hash(text)};
     if (auto entry = entries_.find(key); entry && (*entry)->text == text) return (*entry)->result;
     auto entry = std::make_shared<const Entry>(Entry{text, parse(key.first, text)});
     entries_.insert(std::move(key), entry);
     return entry->result;
   }
+
+  // The stored result for the file's text, if any, without parsing.
+  std::optional<Result> find(std::string_view path, const std::string& text) {
+    return findByKey(keys_.keyOf(path), text);
+  }
+
+  // The same for a file already given by its key.
+  std::optional<Result> findByKey(const std::string& key, const std::string& text) {
+    if (auto entry = entries_.find(CacheKey{key, Hash(text)}); entry && (*entry)->text == text) return (*entry)->result;
+    return std::nullopt;
+  }
+
+  const SourceKeys& keys() const { return keys_; }
 
   std::size_t size() const { return entries_.size(); }
 

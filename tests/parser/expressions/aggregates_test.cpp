@@ -6,7 +6,7 @@
 namespace corvane::parser::testing {
 namespace {
 
-Outcome association(std::string_view text) {
+ExpressionOutcome association(std::string_view text) {
   return runOn<syntax::ElementAssociation>(text, parseElementAssociation,
                                            [](const syntax::ElementAssociation& a) { return dump(a); });
 }
@@ -36,7 +36,7 @@ TEST(ElementAssociation, PositionalNamedAndChoiceLists) {
       {"a |/* c */b|-- c\n c => 1", "a|b|c=>1", 24},
   };
   for (const Case& c : cases) {
-    Outcome o = association(c.text);
+    ExpressionOutcome o = association(c.text);
     EXPECT_TRUE(isOk(o.res)) << c.text << ": " << o;
     EXPECT_EQ(o.value, c.tree) << c.text;
     EXPECT_EQ(o.end, c.end) << c.text;
@@ -47,7 +47,7 @@ TEST(ElementAssociation, LongChoiceListsUseNoStack) {
   std::string text = "0";
   for (int i = 1; i < 20000; ++i) text += " | " + std::to_string(i);
   text += " => x";
-  Outcome o = runOn<syntax::ElementAssociation>(text, parseElementAssociation, [](const syntax::ElementAssociation& a) {
+  ExpressionOutcome o = runOn<syntax::ElementAssociation>(text, parseElementAssociation, [](const syntax::ElementAssociation& a) {
     return std::to_string(a.choices.size());
   });
   EXPECT_EQ(o.res, COk);
@@ -60,7 +60,7 @@ TEST(Aggregate, ManyElements) {
   for (int i = 0; i < 70000; ++i) text += "x\"0000a0b7\", ";
   text += "others => x\"00000000\")";
   for (int run = 0; run < 2; ++run) {
-    Outcome o = runOn<const syntax::Expression*>(text, parseExpression, [](const syntax::Expression* e) {
+    ExpressionOutcome o = runOn<const syntax::Expression*>(text, parseExpression, [](const syntax::Expression* e) {
       return std::to_string(std::get<syntax::Aggregate>(*e).associations.size());
     });
     EXPECT_EQ(o.res, COk);
@@ -88,7 +88,7 @@ TEST(ElementAssociation, Errors) {
 }
 
 TEST(ElementAssociation, PositionalLeavesChoiceTokensPending) {
-  Outcome o = association("a ;");
+  ExpressionOutcome o = association("a ;");
   ASSERT_EQ(o.res, COk);
   EXPECT_EQ(o.message,
             R"~(unexpected ';' expecting "=>", "downto", "to", ''', '(', '.', '_', '|', letter, or the rest of term )~");
@@ -105,14 +105,14 @@ TEST(Aggregate, ParenthesisedListsAreAggregates) {
       {"((a, b), (c))", "agg[agg[a, b], agg[c]]"},
   };
   for (const Case& c : cases) {
-    Outcome o = expression(c.text);
+    ExpressionOutcome o = expression(c.text);
     EXPECT_EQ(o.res, COk) << c.text << ": " << o;
     EXPECT_EQ(o.value, c.tree) << c.text;
   }
-  Outcome unclosed = expression("(a, b ;");
+  ExpressionOutcome unclosed = expression("(a, b ;");
   EXPECT_EQ(unclosed.res, CErr);
   EXPECT_EQ(unclosed.end, 6u);
-  Outcome trailing = expression("(a, )");
+  ExpressionOutcome trailing = expression("(a, )");
   EXPECT_EQ(trailing.res, CErr);
   EXPECT_EQ(trailing.end, 4u);
 }

@@ -8,7 +8,7 @@
 namespace corvane::parser::testing {
 namespace {
 
-Outcome associationList(std::string_view text) {
+ExpressionOutcome associationList(std::string_view text) {
   return runOn<syntax::PortMap>(text, parseAssociationList, [](const syntax::PortMap& m) { return dumpList(m); });
 }
 
@@ -36,7 +36,7 @@ TEST(AssociationList, PositionalThenNamed) {
       {"a /* c */ => b)", "a=>b", COk, 14},
   };
   for (const Case& c : cases) {
-    Outcome o = associationList(c.text);
+    ExpressionOutcome o = associationList(c.text);
     EXPECT_EQ(o.res, c.res) << c.text << ": " << o;
     EXPECT_EQ(o.value, c.list) << c.text;
     EXPECT_EQ(o.end, c.end) << c.text;
@@ -59,16 +59,16 @@ TEST(AssociationList, Errors) {
 
 TEST(AssociationList, EmptyListHandsOnWhatCouldHaveBegun) {
   // "(, a)": the list is empty and the caller's ")" fails at the ",".
-  Outcome o = associationList(", a)");
+  ExpressionOutcome o = associationList(", a)");
   EXPECT_EQ(o.res, EOk);
   EXPECT_EQ(o.message, R"~(unexpected ',' expecting "??", "open", '+', '-', '\', '_', letter, or term )~");
   // "(a b)": the list ends after a; the caller's ")" then fails at b, with "," expected too.
-  Outcome missingComma = associationList("x y");
+  ExpressionOutcome missingComma = associationList("x y");
   EXPECT_EQ(missingComma.res, COk);
   EXPECT_EQ(missingComma.end, 2u);
   EXPECT_EQ(missingComma.message, R"~(unexpected 'y' expecting ''', '(', ',', '.', or the rest of term )~");
   // A positional element broken inside that no formal can begin: nothing is handed on.
-  Outcome broken = associationList("(1 + ))");
+  ExpressionOutcome broken = associationList("(1 + ))");
   EXPECT_EQ(broken.res, EOk);
   EXPECT_EQ(broken.message, "unexpected '(' ");
 }
@@ -77,7 +77,7 @@ TEST(AssociationList, LongListsUseNoStack) {
   std::string text = "a0";
   for (int i = 1; i < 20000; ++i) text += ", a" + std::to_string(i);
   text += ", x => 1)";
-  Outcome o = runOn<syntax::PortMap>(text, parseAssociationList, [](const syntax::PortMap& m) {
+  ExpressionOutcome o = runOn<syntax::PortMap>(text, parseAssociationList, [](const syntax::PortMap& m) {
     return std::to_string(m.positionalActuals.size()) + "+" + std::to_string(m.namedAssociations.size());
   });
   EXPECT_EQ(o.res, COk);
@@ -113,10 +113,10 @@ TEST(MapAspects, PortAndGenericMaps) {
       {"generics map (a);", "absent", "absent"},
   };
   for (const Case& c : cases) {
-    Outcome port = runOn<const syntax::PortMap*>(c.text, parsePortMapAspect, showPortMap);
+    ExpressionOutcome port = runOn<const syntax::PortMap*>(c.text, parsePortMapAspect, showPortMap);
     EXPECT_TRUE(isOk(port.res)) << c.text << ": " << port;
     EXPECT_EQ(port.value, c.port) << c.text;
-    Outcome generic = runOn<GenericMap>(c.text, parseGenericMapAspect, showGenericMap);
+    ExpressionOutcome generic = runOn<GenericMap>(c.text, parseGenericMapAspect, showGenericMap);
     if (std::string_view(c.generic) == "(<>= 1)") {
       EXPECT_EQ(generic.res, CErr) << c.text;  // "<>" followed by "=" is no box, and no actual
       continue;
@@ -137,29 +137,29 @@ TEST(MapAspects, Errors) {
       {"port map (a, );", R"~(unexpected ");" expecting "--", "/*", "??", "open", '+', '-', '\', '_', letter, term, or white space )~"},
   };
   for (const Case& c : cases) {
-    Outcome o = runOn<const syntax::PortMap*>(c.text, parsePortMapAspect, showPortMap);
+    ExpressionOutcome o = runOn<const syntax::PortMap*>(c.text, parsePortMapAspect, showPortMap);
     EXPECT_EQ(o.res, CErr) << c.text << ": " << o;
     EXPECT_EQ(o.message, c.message) << c.text;
   }
-  Outcome box = runOn<GenericMap>("generic map (<>, a)", parseGenericMapAspect, showGenericMap);
+  ExpressionOutcome box = runOn<GenericMap>("generic map (<>, a)", parseGenericMapAspect, showGenericMap);
   EXPECT_EQ(box.res, CErr);
   EXPECT_EQ(box.message, R"~(unexpected ',' expecting ')' )~");
-  Outcome noMap = runOn<GenericMap>("generic (a)", parseGenericMapAspect, showGenericMap);
+  ExpressionOutcome noMap = runOn<GenericMap>("generic (a)", parseGenericMapAspect, showGenericMap);
   EXPECT_EQ(noMap.res, CErr);
   EXPECT_EQ(noMap.message, R"~(unexpected "(a)" expecting "--", "/*", "map", or white space )~");
 }
 
 TEST(MapAspects, BlockHeaderFormsOwnTheirSemicolon) {
-  Outcome port = runOn<const syntax::PortMap*>("port map (a); x", parseBlockPortMapAspect, showPortMap);
+  ExpressionOutcome port = runOn<const syntax::PortMap*>("port map (a); x", parseBlockPortMapAspect, showPortMap);
   EXPECT_EQ(port.res, COk);
   EXPECT_EQ(port.end, 14u);
-  Outcome missing = runOn<const syntax::PortMap*>("port map (a) port", parseBlockPortMapAspect, showPortMap);
+  ExpressionOutcome missing = runOn<const syntax::PortMap*>("port map (a) port", parseBlockPortMapAspect, showPortMap);
   EXPECT_EQ(missing.res, CErr);
   EXPECT_EQ(missing.message, R"~(unexpected 'p' expecting "--", "/*", ';', or white space )~");
-  Outcome absent = runOn<GenericMap>("port map (a);", parseBlockGenericMapAspect, showGenericMap);
+  ExpressionOutcome absent = runOn<GenericMap>("port map (a);", parseBlockGenericMapAspect, showGenericMap);
   EXPECT_EQ(absent.res, EOk);
   EXPECT_EQ(absent.end, 0u);
-  Outcome generic = runOn<GenericMap>("generic map (a => 1);", parseBlockGenericMapAspect, showGenericMap);
+  ExpressionOutcome generic = runOn<GenericMap>("generic map (a => 1);", parseBlockGenericMapAspect, showGenericMap);
   EXPECT_EQ(generic.res, COk);
   EXPECT_EQ(generic.value, "(a=>1)");
 }
@@ -182,18 +182,18 @@ TEST(ProcedureCall, NameAndArguments) {
       {"p(open);", "p@1-2(open)"},
   };
   for (const Case& c : cases) {
-    Outcome o = runOn<syntax::ProcedureCall>(c.text, parseProcedureCall, showCall);
+    ExpressionOutcome o = runOn<syntax::ProcedureCall>(c.text, parseProcedureCall, showCall);
     EXPECT_TRUE(isOk(o.res)) << c.text << ": " << o;
     EXPECT_EQ(o.value, c.call) << c.text;
   }
-  Outcome unclosed = runOn<syntax::ProcedureCall>("p(a;", parseProcedureCall, showCall);
+  ExpressionOutcome unclosed = runOn<syntax::ProcedureCall>("p(a;", parseProcedureCall, showCall);
   EXPECT_EQ(unclosed.res, CErr);
   EXPECT_EQ(unclosed.message, R"~(unexpected ';' expecting ''', ')', ',', '_', letter, or the rest of term )~");
-  Outcome trailing = runOn<syntax::ProcedureCall>("p(a,);", parseProcedureCall, showCall);
+  ExpressionOutcome trailing = runOn<syntax::ProcedureCall>("p(a,);", parseProcedureCall, showCall);
   EXPECT_EQ(trailing.res, CErr);
   EXPECT_EQ(trailing.end, 4u);
   // Without parentheses "(" stays expected for the caller's ";".
-  Outcome bare = runOn<syntax::ProcedureCall>("p x", parseProcedureCall, showCall);
+  ExpressionOutcome bare = runOn<syntax::ProcedureCall>("p x", parseProcedureCall, showCall);
   EXPECT_EQ(bare.res, COk);
   EXPECT_NE(bare.message.find("'('"), std::string::npos) << bare.message;
 }

@@ -17,13 +17,13 @@ namespace corvane::parser::testing {
 // What one production made of a text: its outcome, where it stopped, the tree (dumped), and the
 // error line after a failure or the hints after a success (as an error right there would list
 // them).
-struct Outcome {
+struct ExpressionOutcome {
   Res res = EErr;
   uint32_t end = 0;
   std::string value;
   std::string message;
 
-  bool operator==(const Outcome&) const = default;
+  bool operator==(const ExpressionOutcome&) const = default;
 };
 
 inline std::string resName(Res r) {
@@ -36,16 +36,16 @@ inline std::string resName(Res r) {
   return "?";
 }
 
-inline std::ostream& operator<<(std::ostream& os, const Outcome& o) {
+inline std::ostream& operator<<(std::ostream& os, const ExpressionOutcome& o) {
   return os << resName(o.res) << " @" << o.end << " value=[" << o.value << "] message=[" << o.message << "]";
 }
 
 // Runs `production(p, value)` on `text`; `show(value)` dumps the value after a success.
 template <class T, class Production, class Show>
-Outcome runOn(std::string_view text, Production&& production, Show&& show, T value = T{}) {
+ExpressionOutcome runOn(std::string_view text, Production&& production, Show&& show, T value = T{}) {
   syntax::Arena arena;
   Parser p(text, &arena);
-  Outcome o;
+  ExpressionOutcome o;
   o.res = production(p, value);
   o.end = p.s.off;
   if (isOk(o.res)) {
@@ -59,7 +59,7 @@ Outcome runOn(std::string_view text, Production&& production, Show&& show, T val
 
 inline std::string dumpExpression(const syntax::Expression* e) { return dump(*e); }
 
-inline Outcome expression(std::string_view text) {
+inline ExpressionOutcome expression(std::string_view text) {
   return runOn<const syntax::Expression*>(text, parseExpression, dumpExpression);
 }
 
@@ -74,7 +74,7 @@ struct Row {
 
 template <class T, class Production, class Show>
 void expectRow(const Row& row, Production&& production, Show&& show, T initial = T{}) {
-  Outcome o = runOn<T>(row.text, production, show, initial);
+  ExpressionOutcome o = runOn<T>(row.text, production, show, initial);
   EXPECT_EQ(o.res, row.res) << row.text << ": " << o;
   EXPECT_EQ(o.end, row.end) << row.text << ": " << o;
   EXPECT_EQ(isOk(o.res) ? o.value : o.message, row.value) << row.text;

@@ -6,7 +6,7 @@
 namespace corvane::parser::testing {
 namespace {
 
-Outcome name(std::string_view text) {
+ExpressionOutcome name(std::string_view text) {
   return runOn<syntax::Name>(text, parseName, [](const syntax::Name& n) { return dump(n); });
 }
 
@@ -50,7 +50,7 @@ TEST(NameSuffixes, EveryFormAndHowParenthesesResolve) {
       {"a.b(1)'length", "a.b(1)'length", 13},
   };
   for (const Case& c : cases) {
-    Outcome o = name(c.text);
+    ExpressionOutcome o = name(c.text);
     EXPECT_EQ(o.res, COk) << c.text << ": " << o;
     EXPECT_EQ(o.value, c.tree) << c.text;
     EXPECT_EQ(o.end, c.end) << c.text;
@@ -81,7 +81,7 @@ TEST(NameSuffixes, Errors) {
       {"x'length(", 9, R"(unexpected end of input expecting "??", '+', '-', '_', letter, or term )"},
   };
   for (const Case& c : cases) {
-    Outcome o = name(c.text);
+    ExpressionOutcome o = name(c.text);
     EXPECT_EQ(o.res, CErr) << c.text << ": " << o;
     EXPECT_EQ(o.end, c.end) << c.text << ": " << o;
     EXPECT_EQ(o.message, c.message) << c.text;

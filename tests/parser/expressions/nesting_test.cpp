@@ -16,14 +16,14 @@ std::string repeat(std::string_view piece, int n) {
   return out;
 }
 
-Outcome expressionWithoutTree(std::string_view text) {
+ExpressionOutcome expressionWithoutTree(std::string_view text) {
   return runOn<const syntax::Expression*>(text, parseExpression, [](const syntax::Expression*) { return ""; });
 }
 
 TEST(ExpressionNesting, DeepNestingEndsInAParseError) {
   for (std::string open : {"(", "f(", "a(1, b(", "t'(", "x'length("}) {
     const std::string text = repeat(open, 400) + "x" + repeat(")", 400);
-    Outcome o = expressionWithoutTree(text);
+    ExpressionOutcome o = expressionWithoutTree(text);
     EXPECT_EQ(o.res, CErr) << open;
     EXPECT_EQ(o.message, "nesting too deep ") << open;
   }
@@ -37,7 +37,7 @@ TEST(ExpressionNesting, UnclosedNestingCostsLinearTime) {
   for (std::string open : {"f(", "f(g => ", "f(1 to ", "(a, ", "a(b) <= f("}) {
     const std::string text = repeat(open, 200) + "x";
     const auto start = std::chrono::steady_clock::now();
-    Outcome o = expressionWithoutTree(text);
+    ExpressionOutcome o = expressionWithoutTree(text);
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_FALSE(isOk(o.res) && o.end == text.size()) << open;
     EXPECT_LT(seconds, 2.0) << open;
@@ -60,10 +60,10 @@ TEST(ExpressionNesting, MemoChangesNothingButTheCost) {
       "new t'(f(1), g(2 to 3))", "f(a'length(3) downto 0)",
   };
   for (const char* text : texts) {
-    Outcome withMemo = expression(text);
+    ExpressionOutcome withMemo = expression(text);
     Parser other("");
     MemoScope disable(other);  // the memo belongs to `other` now, so the parse below runs without it
-    Outcome withoutMemo = expression(text);
+    ExpressionOutcome withoutMemo = expression(text);
     EXPECT_EQ(withMemo, withoutMemo) << text;
   }
 }
@@ -86,8 +86,8 @@ TEST(ExpressionNesting, MemoChangesNothingOnRandomInput) {
     std::string text;
     const uint64_t length = 1 + next(14);
     for (uint64_t k = 0; k < length; ++k) text += kTokens[next(std::size(kTokens))];
-    const Outcome withMemo = expression(text);
-    const Outcome constraintWithMemo = typeConstraint(text);
+    const ExpressionOutcome withMemo = expression(text);
+    const ExpressionOutcome constraintWithMemo = typeConstraint(text);
     Parser other("");
     MemoScope disable(other);
     EXPECT_EQ(withMemo, expression(text)) << text;
@@ -102,7 +102,7 @@ TEST(ExpressionNesting, MemoRespectsTheNestingLimit) {
     p.s = State();
     p.depth = depth;
     const syntax::Expression* e = nullptr;
-    Outcome o;
+    ExpressionOutcome o;
     o.res = parseExpression(p, e);
     o.end = p.s.off;
     o.message = isOk(o.res) ? hintsLine(p) : errorLine(p);
@@ -118,7 +118,7 @@ TEST(ExpressionNesting, MemoRespectsTheNestingLimit) {
         Parser p(text, &arena);
         MemoScope keep(p, Rereading::Yes);
         parseFrom(p, first);
-        Outcome replayed = parseFrom(p, second);
+        ExpressionOutcome replayed = parseFrom(p, second);
         syntax::Arena freshArena;
         Parser fresh(text, &freshArena);
         EXPECT_EQ(replayed, parseFrom(fresh, second)) << text << " at depth " << second << " after " << first;
@@ -135,7 +135,7 @@ TEST(ExpressionNesting, MemoRespectsTheNestingLimit) {
   const syntax::Expression* e = nullptr;
   ASSERT_EQ(parseExpression(p, e), COk);  // the inner call, remembered
   ASSERT_EQ(parseFrom(p, 10).res, COk);   // the outer one replays it
-  Outcome deep = parseFrom(p, kMaxNesting - 2);
+  ExpressionOutcome deep = parseFrom(p, kMaxNesting - 2);
   EXPECT_EQ(deep.message, "nesting too deep ");
 }
 

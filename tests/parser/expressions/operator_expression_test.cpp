@@ -55,7 +55,7 @@ TEST(OperatorExpression, PrecedenceAndGrouping) {
       {"a+b", "(+ a b)"},
   };
   for (const Case& c : cases) {
-    Outcome o = expression(c.text);
+    ExpressionOutcome o = expression(c.text);
     EXPECT_EQ(o.res, COk) << c.text << ": " << o;
     EXPECT_EQ(o.value, c.tree) << c.text;
     EXPECT_EQ(o.end, std::string_view(c.text).size()) << c.text;
@@ -90,7 +90,7 @@ TEST(OperatorExpression, ErrorsAndCommitment) {
 TEST(OperatorExpression, HintsAfterTheLastOperand) {
   // The primary's newest hints become "the rest of term"; the name's suffixes and a binary
   // operator word could still have followed.
-  Outcome o = expression("a ;");
+  ExpressionOutcome o = expression("a ;");
   ASSERT_EQ(o.res, COk);
   EXPECT_EQ(o.end, 2u);
   EXPECT_EQ(o.message, R"(unexpected ';' expecting ''', '(', '.', '_', letter, or the rest of term )");
@@ -99,7 +99,7 @@ TEST(OperatorExpression, HintsAfterTheLastOperand) {
 TEST(OperatorExpression, LongChainsUseNoStack) {
   std::string text = "a0";
   for (int i = 1; i < 20000; ++i) text += (i % 3 ? " + a" : " * - a") + std::to_string(i);
-  Outcome o = runOn<const syntax::Expression*>(text, parseExpression, [](const syntax::Expression*) { return ""; });
+  ExpressionOutcome o = runOn<const syntax::Expression*>(text, parseExpression, [](const syntax::Expression*) { return ""; });
   EXPECT_EQ(o.res, COk);
   EXPECT_EQ(o.end, text.size());
 }

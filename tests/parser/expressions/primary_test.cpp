@@ -6,7 +6,7 @@
 namespace corvane::parser::testing {
 namespace {
 
-Outcome primary(std::string_view text) {
+ExpressionOutcome primary(std::string_view text) {
   return runOn<const syntax::Expression*>(text, parsePrimary, [](const syntax::Expression* e) { return dump(*e); });
 }
 
@@ -75,7 +75,7 @@ TEST(Primary, EveryForm) {
       {"new rec_t'(1, 2) ;", "new rec_t'[1, 2]", 17},
   };
   for (const Case& c : cases) {
-    Outcome o = primary(c.text);
+    ExpressionOutcome o = primary(c.text);
     EXPECT_EQ(o.res, COk) << c.text << ": " << o;
     EXPECT_EQ(o.value, c.tree) << c.text;
     EXPECT_EQ(o.end, c.end) << c.text;
@@ -108,7 +108,7 @@ TEST(Primary, Errors) {
       {"new rec_t'5", CErr, "unexpected '5' expecting '(' "},
   };
   for (const Case& c : cases) {
-    Outcome o = primary(c.text);
+    ExpressionOutcome o = primary(c.text);
     EXPECT_EQ(o.res, c.res) << c.text << ": " << o;
     EXPECT_EQ(o.message, c.message) << c.text;
   }
@@ -117,7 +117,7 @@ TEST(Primary, Errors) {
 TEST(Primary, HintsAfterANameAndAnAllocator) {
   // "new line_t" before ";" leaves "'" and the constraint's "range" and "(" pending; the
   // primary's label turns the newest set into "the rest of term".
-  Outcome o = primary("new line_t ;");
+  ExpressionOutcome o = primary("new line_t ;");
   ASSERT_EQ(o.res, COk);
   EXPECT_EQ(o.end, 11u);
   EXPECT_EQ(o.message, R"(unexpected ';' expecting "range", ''', '(', '.', or the rest of term )");

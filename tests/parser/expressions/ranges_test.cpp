@@ -85,7 +85,7 @@ TEST(Ranges, RangeConstraints) {
   };
   for (const Row& c : cases) expectRow<const syntax::RangeConstraint*>(c, parseRangeConstraint, showOptionalConstraint);
   // Without the keyword, "range" stays expected where the next parser fails.
-  Outcome absent = runOn<const syntax::RangeConstraint*>(";", parseRangeConstraint, showOptionalConstraint);
+  ExpressionOutcome absent = runOn<const syntax::RangeConstraint*>(";", parseRangeConstraint, showOptionalConstraint);
   EXPECT_EQ(absent.message, R"~(unexpected ';' expecting "range" )~");
 }
 
@@ -130,7 +130,7 @@ TEST(Ranges, TypeConstraints) {
   };
   for (const Row& c : cases) expectRow<const syntax::TypeConstraint*>(c, parseTypeConstraint, showTypeConstraint);
   // The optional form: absent, with "range" and "(" pending.
-  Outcome absent = runOn<const syntax::TypeConstraint*>(";", parseOptionalTypeConstraint, showTypeConstraint);
+  ExpressionOutcome absent = runOn<const syntax::TypeConstraint*>(";", parseOptionalTypeConstraint, showTypeConstraint);
   EXPECT_EQ(absent.res, EOk);
   EXPECT_EQ(absent.value, "absent");
   EXPECT_EQ(absent.message, R"~(unexpected ';' expecting "range" or '(' )~");
@@ -169,7 +169,7 @@ TEST(Ranges, CaseChoices) {
       {"a to =>", CErr, 5, R"~(unexpected "=>" expecting "--", "/*", "??", '+', '-', '_', letter, term, or white space )~"},
   };
   for (const Row& c : cases) expectRow<syntax::CaseMatch>(c, choice, show, syntax::CaseMatch{syntax::CaseOthers{}});
-  Outcome pending = runOn<syntax::CaseMatch>("a ;", choice, show, syntax::CaseMatch{syntax::CaseOthers{}});
+  ExpressionOutcome pending = runOn<syntax::CaseMatch>("a ;", choice, show, syntax::CaseMatch{syntax::CaseOthers{}});
   EXPECT_EQ(pending.message, R"~(unexpected ';' expecting "downto", "to", ''', '(', '.', '_', letter, or the rest of term )~");
 }
 

@@ -63,7 +63,7 @@ TEST(Signature, TypeMarksAndReturn) {
       {"[a ;", CErr, 3, R"~(unexpected ';' expecting "return", ''', '(', ',', '.', ']', or the rest of Name root )~"},
   };
   for (const Row& c : cases) expectRow<const syntax::Signature*>(c, parseSignature, show);
-  Outcome absent = runOn<const syntax::Signature*>(";", parseSignature, show);
+  ExpressionOutcome absent = runOn<const syntax::Signature*>(";", parseSignature, show);
   EXPECT_EQ(absent.message, R"~(unexpected ';' expecting '[' )~");
 }
 
@@ -82,13 +82,13 @@ TEST(Designator, IdentifierOrOperatorSymbol) {
       {"\"hello\"", CErr, 1, ""},
   };
   for (const Row& c : cases) {
-    Outcome o = runOn<syntax::Opt<syntax::FunctionName>>(c.text, parseDesignatorOptional, show);
+    ExpressionOutcome o = runOn<syntax::Opt<syntax::FunctionName>>(c.text, parseDesignatorOptional, show);
     EXPECT_EQ(o.res, c.res) << c.text << ": " << o;
     EXPECT_EQ(o.end, c.end) << c.text << ": " << o;
     if (isOk(o.res)) EXPECT_EQ(o.value, c.value) << c.text;
   }
   // After "end function" the designator's expected items stay pending.
-  Outcome absent = runOn<syntax::Opt<syntax::FunctionName>>(";", parseDesignatorOptional, show);
+  ExpressionOutcome absent = runOn<syntax::Opt<syntax::FunctionName>>(";", parseDesignatorOptional, show);
   EXPECT_EQ(absent.message, R"~(unexpected ';' expecting '"', '\', '_', or letter )~");
 }
 

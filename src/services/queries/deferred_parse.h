@@ -1,0 +1,62 @@
+#pragma once
+
+// One parse of one text of one file, made once and shared: by whichever
+// thread needs it first, or by a background worker while requests wait for it
+// a bounded time. A parse that nobody has begun can be dropped when a newer
+// text of its file arrives.
+
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "services/project/project_parse_result.h"
+
+namespace corvane::services {
+
+using TextParser = std::function<ParseResultPtr(const std::string& fileKey, const std::string& text)>;
+
+class DeferredParse {
+ public:
+  DeferredParse(std::string fileKey, std::string text);
+
+  // A parse that is already made.
+  static std::shared_ptr<DeferredParse> made(ParseResultPtr result);
+
+  const std::string& text() const { return text_; }
+
+  // The parse, made on this thread unless another thread makes it (then this
+  // one waits for it). A dropped parse is made all the same.
+  ParseResultPtr get(const TextParser& parse);
+
+  // Makes the parse on this thread unless it was begun or dropped;
+  // `beforeDone` runs once it is made, before anyone waiting sees it.
+  void runIfWanted(const TextParser& parse, const std::function<void()>& beforeDone);
+
+  // The parse when it is made before `deadline`; nothing when it is not, or
+  // when it was dropped before anyone began it.
+  std::optional<ParseResultPtr> waitUntil(std::chrono::steady_clock::time_point deadline);
+
+  // Drops the parse unless it was begun; whoever waits for it stops waiting.
+  void drop();
+
+ private:
+  enum class State { Waiting, Running, Made, Failed, Dropped };
+
+  // Runs the parse when `state_` was just set to Running by this thread.
+  void make(std::unique_lock<std::mutex>& lock, const TextParser& parse, const std::function<void()>* beforeDone);
+
+  std::string fileKey_;
+  std::string text_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  State state_ = State::Waiting;
+  ParseResultPtr result_;
+  std::exception_ptr failure_;
+};
+
+}  // namespace corvane::services

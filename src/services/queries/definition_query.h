@@ -1,0 +1,26 @@
+#pragma once
+
+// Where the word under an editor's cursor is declared: first the declarations
+// visible at the cursor, then every declaration of that name in the project's
+// scope tables (the same place may come twice). A request that cannot be
+// resolved still gets the second part.
+
+#include <optional>
+#include <vector>
+
+#include "services/editor/editor_records.h"
+#include "services/editor/ide_data.h"
+#include "services/index/design_index.h"
+#include "services/scope/scope_data.h"
+
+namespace corvane::services {
+
+std::vector<Loc> definitionsAt(const IDEData& ide, const ScopeData& scopes, const Database& index,
+                               const RequestLocation& request);
+
+// The one place an editor jumps to: the unit's own declaration of the name
+// when it has one (it hides the packages'), else the first of definitionsAt.
+std::optional<Loc> definitionAt(const IDEData& ide, const ScopeData& scopes, const Database& index,
+                                const RequestLocation& request);
+
+}  // namespace corvane::services

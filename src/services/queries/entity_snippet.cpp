@@ -1,0 +1,43 @@
+#include "services/queries/entity_snippet.h"
+
+namespace corvane::services {
+namespace {
+
+void appendAssociations(std::string& out, const syntax::List<std::string_view>& names, bool& first) {
+  for (std::string_view name : names) {
+    if (!first) out += ",\n";
+    first = false;
+    out += '\t';
+    out += name;
+    out += " => _val";
+  }
+}
+
+}  // namespace
+
+std::string entitySnippetText(std::string_view library, const syntax::Entity& entity) {
+  std::string_view name = entity.entityName.infoValue;
+  std::string text;
+  text.reserve(64);
+  text.append(name).append("_inst: entity ").append(library).append(".").append(name).append("(_arch)\n");
+  if (const auto& generics = entity.entityGenerics.infoValue) {
+    text += "generic map (\n";
+    bool first = true;
+    for (const auto& generic : generics.value) {
+      if (const auto* object = std::get_if<syntax::GenericGenericObject>(&generic.infoValue)) {
+        appendAssociations(text, object->object.names, first);
+      }
+    }
+    text += "\n)\n";
+  }
+  if (const auto& ports = entity.entityPorts.infoValue) {
+    text += "port map (\n";
+    bool first = true;
+    for (const auto& port : ports.value) appendAssociations(text, port.infoValue.names, first);
+    text += "\n)";
+  }
+  text += ';';
+  return text;
+}
+
+}  // namespace corvane::services

@@ -1,0 +1,28 @@
+#pragma once
+
+// The hover answer for the word under an editor's cursor: "Keyword: " and the
+// word for a reserved word; for a name, its visible declaration with a note on
+// where it lives, "Could not find identifier: " and the word when nothing of
+// that name is visible, or the resolution's error text; no answer for anything
+// else (white space, a number, a line outside the text).
+
+#include <optional>
+#include <string>
+
+#include "services/editor/editor_records.h"
+#include "services/editor/ide_data.h"
+#include "services/index/design_index.h"
+#include "services/queries/request_resolution.h"
+
+namespace corvane::services {
+
+std::optional<std::string> hoverAt(const IDEData& ide, const Database& index, const RequestLocation& request);
+
+// The answer for a word of identifier form given the resolution. Of several
+// declarations visible under the name, the unit's own is shown when there is
+// one (it hides the packages'), else the first.
+std::string identifierHoverText(const std::string& word, const Resolution& resolution);
+
+std::string keywordHoverText(const std::string& word);
+
+}  // namespace corvane::services

@@ -1,0 +1,114 @@
+#include "services/queries/record_members.h"
+
+#include <span>
+
+#include "parser/lexical/name_key.h"
+#include "services/queries/package_names.h"
+#include "syntax/printer/expression_printer.h"
+#include "syntax/printer/layout.h"
+
+namespace corvane::services {
+namespace {
+
+// The type mark's name key when it is a plain identifier (no selection, no suffix).
+std::optional<std::string> plainTypeKey(const syntax::Type& type) {
+  const auto* ident = std::get_if<syntax::NameRootIdent>(&type.typeMark.root);
+  if (!ident || !type.typeMark.suffixes.empty()) return std::nullopt;
+  return parser::nameKey(ident->identifier);
+}
+
+// The subtype an object is declared with; nothing for other declarations.
+const syntax::Type* objectSubtype(const SymbolKind& kind) {
+  if (const auto* signal = std::get_if<Signal>(&kind)) return &signal->subtype.subtype;
+  if (const auto* constant = std::get_if<Constant>(&kind)) return &constant->subtype;
+  if (const auto* variable = std::get_if<Variable>(&kind)) return &variable->subtype;
+  if (const auto* port = std::get_if<PortS>(&kind)) return &port->subtype;
+  return nullptr;
+}
+
+std::vector<RecordElement> recordElements(const syntax::TypeDefinition& definition) {
+  std::vector<RecordElement> elements;
+  if (const auto* record = std::get_if<syntax::Record>(&definition)) {
+    for (const auto& declaration : record->recordType.elements) {
+      for (std::string_view name : declaration.elementNames) elements.push_back({name, &declaration.elementSubtype});
+    }
+  }
+  return elements;
+}
+
+std::string memberTypeText(const syntax::Type& subtype) {
+  return syntax::printer::render(syntax::printer::printName(subtype.typeMark), 80, 0.4f);
+}
+
+// Element visits one lookup may make. A record that contains itself (invalid
+// VHDL, but it parses) would otherwise be followed along a long typed path, and
+// duplicate element names would double the work at every step.
+constexpr int kElementVisits = 100000;
+constexpr std::size_t kPathSteps = 256;
+
+std::optional<std::vector<RecordElement>> lookupWithin(const Database& index, const NameLookup& table,
+                                                       std::span<const std::string> path, const VisibleEntry& location,
+                                                       const std::string& typeKey, int& visits) {
+  std::optional<PackageNames> packageNames;
+  const NameLookup* chosen = &table;
+  if (std::holds_alternative<PackageLoc>(location.location)) chosen = &packageNames.emplace(index, location.package);
+  auto found = chosen->find(typeKey);
+  if (found.empty()) return std::nullopt;
+
+  std::vector<RecordElement> result;
+  std::string component = path.empty() ? std::string() : parser::nameKey(path.front());
+  auto rest = path.empty() ? path : path.subspan(1);
+  for (const VisibleEntry& type : found) {
+    const auto* typeSymbol = std::get_if<TypeS>(&type.symbol->symbolKind);
+    if (!typeSymbol) continue;
+    for (const RecordElement& element : recordElements(*typeSymbol->definition)) {
+      if (--visits < 0) return result;
+      if (path.empty()) {
+        result.push_back(element);
+        continue;
+      }
+      if (parser::nameKey(element.name) != component) continue;
+      auto elementType = plainTypeKey(*element.subtype);
+      if (!elementType) continue;
+      if (auto nested = lookupWithin(index, *chosen, rest, type, *elementType, visits)) {
+        result.insert(result.end(), nested->begin(), nested->end());
+      }
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+std::optional<std::vector<RecordElement>> lookupRecordElements(const Database& index, const NameLookup& table,
+                                                               const std::vector<std::string>& path,
+                                                               const VisibleEntry& location,
+                                                               const std::string& typeKey) {
+  // Each path step is one level of the walk: a longer path than any record
+  // nesting a design would use is not followed, so the walk's depth stays bounded.
+  if (path.size() > kPathSteps) return std::vector<RecordElement>();
+  int visits = kElementVisits;
+  return lookupWithin(index, table, path, location, typeKey, visits);
+}
+
+std::vector<Completion> recordMemberCompletions(const Database& index, const NameLookup& table, const TypedPrefix& typed,
+                                                const std::vector<std::string>& path,
+                                                const std::vector<VisibleEntry>& found) {
+  std::vector<Completion> entries;
+  for (const VisibleEntry& object : found) {
+    const syntax::Type* subtype = objectSubtype(object.symbol->symbolKind);
+    if (!subtype) continue;
+    auto typeKey = plainTypeKey(*subtype);
+    if (!typeKey) continue;
+    auto elements = lookupRecordElements(index, table, path, object, *typeKey);
+    if (!elements) continue;
+    for (const RecordElement& element : *elements) {
+      if (!typed.matches(element.name)) continue;
+      entries.push_back(Completion{std::string(element.name), std::string(element.name), "M",
+                                   memberTypeText(*element.subtype), std::nullopt, CompletionKind::MemberKind});
+    }
+  }
+  return entries;
+}
+
+}  // namespace corvane::services

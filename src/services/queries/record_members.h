@@ -1,0 +1,38 @@
+#pragma once
+
+// Completion after a selected name such as "rx.hdr.le": the elements of the
+// record type that the path reaches from the object named first. Type marks are
+// followed only when they are plain identifiers; subtypes are not followed.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "services/editor/editor_records.h"
+#include "services/queries/visible_names.h"
+#include "services/queries/typed_prefix.h"
+
+namespace corvane::services {
+
+struct RecordElement {
+  std::string_view name;  // as declared
+  const syntax::Type* subtype;
+};
+
+// The elements reached from the record type(s) named `typeKey` where `location`
+// says to look it up (`table` for the unit's own declarations, the package's
+// names otherwise) by following `path` (element names as typed, outermost
+// first). Nothing when no declaration of that name is there.
+std::optional<std::vector<RecordElement>> lookupRecordElements(const Database& index, const NameLookup& table,
+                                                               const std::vector<std::string>& path,
+                                                               const VisibleEntry& location, const std::string& typeKey);
+
+// The member entries for the declarations `found` under the first qualifier:
+// each object's type is followed along `path` and the elements whose names
+// pass `typed` are offered.
+std::vector<Completion> recordMemberCompletions(const Database& index, const NameLookup& table, const TypedPrefix& typed,
+                                                const std::vector<std::string>& path,
+                                                const std::vector<VisibleEntry>& found);
+
+}  // namespace corvane::services

@@ -1,0 +1,123 @@
+#include "services/queries/request_parses.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "parser/design_file.h"
+#include "services/io/io_error.h"
+#include "services/io/read_bytes.h"
+#include "services/io/utf8_sanitize.h"
+
+namespace corvane::services {
+namespace {
+
+constexpr std::size_t kBackgroundParsers = 2;
+
+ParseResultPtr parseDesignFile(const std::string& key, const std::string& text) {
+  return parser::runDesignFileParser(key, text);
+}
+
+// The bytes of a regular file of at most kRequestedFileLimit bytes. A pipe
+// could hang the reading thread and a device need never end, so neither is read.
+std::string readRequestedFile(const std::string& path) {
+  static const std::string kOperation = "openBinaryFile";
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) throw IoError(path, kOperation, errno);
+  if (S_ISDIR(status.st_mode)) throw IoError(path, kOperation, EISDIR);
+  if (!S_ISREG(status.st_mode)) throw IoError(path, kOperation, ENODEV);
+  if (static_cast<std::size_t>(status.st_size) > kRequestedFileLimit) throw IoError(path, kOperation, EFBIG);
+  std::string bytes = readFileBytes(path);
+  if (bytes.size() > kRequestedFileLimit) throw IoError(path, kOperation, EFBIG);
+  return bytes;
+}
+
+}  // namespace
+
+RequestParses::RequestParses(SourceKeys keys, TextParser parse, std::chrono::milliseconds wait)
+    : parse_(parse ? std::move(parse) : TextParser(parseDesignFile)),
+      cachedParse_([this](const std::string& key, const std::string& text) { return parseThroughCache(key, text); }),
+      wait_(wait),
+      cache_(std::move(keys)),
+      latest_(kParseCacheCapacity),
+      workers_(kBackgroundParsers) {}
+
+ParseResultPtr RequestParses::parseThroughCache(const std::string& key, const std::string& text) {
+  return cache_.parseCachedByKey(key, text, parse_);
+}
+
+std::shared_ptr<RequestParses::FileParses> RequestParses::fileParses(const std::string& key) {
+  if (auto file = latest_.find(key)) return *file;
+  auto file = std::make_shared<FileParses>();
+  latest_.insert(key, file);
+  return file;
+}
+
+void RequestParses::makeLatest(FileParses& file, ParseResultPtr result) {
+  std::lock_guard lock(file.mutex);
+  file.latest = DeferredParse::made(std::move(result));
+}
+
+ParseResultPtr RequestParses::parsedFileForRequest(std::string_view path, const std::string& text) {
+  std::string key = keys().keyOf(path);
+  auto found = latest_.find(key);
+  std::shared_ptr<DeferredParse> latest;
+  if (found) {
+    std::lock_guard lock((*found)->mutex);
+    latest = (*found)->latest;
+  }
+  if (!latest) {
+    ParseResultPtr result = parseThroughCache(key, text);
+    makeLatest(*fileParses(key), result);
+    return result;
+  }
+  auto file = *found;
+  ParseResultPtr good = latest->get(cachedParse_);
+  if (!good || !good->succeeded()) {
+    ParseResultPtr result = parseThroughCache(key, text);
+    makeLatest(*file, result);
+    return result;
+  }
+  if (auto cached = cache_.findByKey(key, text)) {
+    if (*cached != good) {
+      std::lock_guard lock(file->mutex);
+      if (file->pending) file->pending->drop();
+      file->pending.reset();
+      file->latest = DeferredParse::made(*cached);
+    }
+    return (*cached)->succeeded() ? *cached : good;
+  }
+  auto deadline = std::chrono::steady_clock::now() + wait_;
+  auto fresh = pendingParse(file, key, text)->waitUntil(deadline);
+  if (fresh && *fresh && (*fresh)->succeeded()) return *fresh;
+  return good;
+}
+
+std::shared_ptr<DeferredParse> RequestParses::pendingParse(const std::shared_ptr<FileParses>& file,
+                                                           const std::string& key, const std::string& text) {
+  std::lock_guard lock(file->mutex);
+  if (file->pending && file->pending->text() == text) return file->pending;
+  if (file->pending) file->pending->drop();
+  auto parse = std::make_shared<DeferredParse>(key, text);
+  file->pending = parse;
+  workers_.post([this, file, parse] {
+    parse->runIfWanted(cachedParse_, [&] {
+      std::lock_guard lock(file->mutex);
+      if (file->pending != parse) return;
+      file->pending.reset();
+      file->latest = parse;
+    });
+  });
+  return parse;
+}
+
+void RequestParses::parseAndCache(std::string_view path) {
+  std::string file(path);
+  std::string text = sanitizeUtf8(readRequestedFile(file));
+  std::string key = keys().keyOf(path);
+  auto parses = fileParses(key);
+  std::lock_guard lock(parses->mutex);
+  parses->latest = std::make_shared<DeferredParse>(key, std::move(text));
+}
+
+}  // namespace corvane::services

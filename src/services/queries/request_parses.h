@@ -1,0 +1,69 @@
+#pragma once
+
+// The parses behind editor requests. A request parses the editor's text of its
+// file through the parse cache. When the file's latest parse succeeded and the
+// new text is not cached, the new text is parsed in the background and the
+// request waits for it at most a fixed time (0.2 s), then answers from that
+// latest parse. Each file has at most one pending background parse: a newer
+// text takes the place of one that has not begun. No thread is started per
+// request; a few shared workers make the background parses.
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "services/cache/lru_cache.h"
+#include "services/cache/parse_cache.h"
+#include "services/project/source_key.h"
+#include "services/queries/deferred_parse.h"
+#include "services/threads/background_workers.h"
+
+namespace corvane::services {
+
+// Requested files larger than this are refused.
+inline constexpr std::size_t kRequestedFileLimit = 64u << 20;
+
+class RequestParses {
+ public:
+  // `parse` makes the parse of a text (the design-file parser by default).
+  explicit RequestParses(SourceKeys keys, TextParser parse = {},
+                         std::chrono::milliseconds wait = std::chrono::milliseconds(200));
+
+  // The parse of `text`, the editor's text of the file at `path`: a
+  // successful parse whenever the file's latest parse succeeded.
+  ParseResultPtr parsedFileForRequest(std::string_view path, const std::string& text);
+
+  // Reads the file at `path` and makes its parse, to be made when first
+  // needed, the file's latest parse. Only a regular file of at most 64 MiB is
+  // read; anything else, or a failed read, throws IoError and changes nothing.
+  void parseAndCache(std::string_view path);
+
+  // The cache of (file, text) parses, shared with other users of these parses.
+  ParseCache& parseCache() { return cache_; }
+  const SourceKeys& keys() const { return cache_.keys(); }
+
+ private:
+  struct FileParses {
+    std::mutex mutex;
+    std::shared_ptr<DeferredParse> latest;   // the file's latest parse, made or to be made
+    std::shared_ptr<DeferredParse> pending;  // the background parse of its newest text
+  };
+
+  ParseResultPtr parseThroughCache(const std::string& key, const std::string& text);
+  std::shared_ptr<FileParses> fileParses(const std::string& key);
+  void makeLatest(FileParses& file, ParseResultPtr result);
+  std::shared_ptr<DeferredParse> pendingParse(const std::shared_ptr<FileParses>& file, const std::string& key,
+                                              const std::string& text);
+
+  TextParser parse_;
+  TextParser cachedParse_;
+  std::chrono::milliseconds wait_;
+  ParseCache cache_;
+  LruCache<std::string, std::shared_ptr<FileParses>> latest_;
+  BackgroundWorkers workers_;  // last: joined before the rest goes
+};
+
+}  // namespace corvane::services

@@ -1,0 +1,167 @@
+#include "services/queries/request_resolution.h"
+
+#include <optional>
+#include <set>
+
+#include "parser/lexical/name_key.h"
+#include "services/editor/interface_symbols.h"
+#include "services/index/source_spans.h"
+#include "services/queries/located_at_line.h"
+#include "services/queries/package_names.h"
+#include "services/queries/request_parses.h"
+#include "services/symbols/item_symbols.h"
+
+namespace corvane::services {
+namespace {
+
+// The key of the requested file's library, looked up once and only when needed.
+class FileLibrary {
+ public:
+  FileLibrary(const IDEData& ide, const std::string& file) : ide_(ide), file_(file) {}
+  const std::string* key() {
+    if (!looked_) {
+      looked_ = true;
+      std::string path = ide_.pathMapping ? ide_.pathMapping(file_) : file_;
+      if (auto library = libraryOfFile(path, ide_.libraryPatterns)) key_ = parser::nameKey(*library);
+    }
+    return key_ ? &*key_ : nullptr;
+  }
+
+ private:
+  const IDEData& ide_;
+  const std::string& file_;
+  bool looked_ = false;
+  std::optional<std::string> key_;
+};
+
+// One source of the unit's own declarations: within it the last pair of a name wins.
+class LocalSource {
+ public:
+  void add(SymbolList pairs) {
+    for (auto& [key, symbol] : pairs) table_.insert_or_assign(std::move(key), std::move(symbol));
+  }
+  // Into the unit's table, where earlier sources win.
+  void mergeInto(std::map<std::string, Symbol>& local) {
+    for (auto& [key, symbol] : table_) local.emplace(key, std::move(symbol));
+    table_.clear();
+  }
+
+ private:
+  std::map<std::string, Symbol> table_;
+};
+
+template <class Item, class Symbols>
+SymbolList regionSymbols(std::string_view file, const syntax::List<syntax::Info<Item>>& items, Symbols symbols) {
+  SymbolList pairs;
+  for (const auto& item : items) {
+    SymbolList more = symbols(filePosition(file, item.infoStart), item.infoValue);
+    for (auto& pair : more) pairs.push_back(std::move(pair));
+  }
+  return pairs;
+}
+
+// The index's entry of the architecture's entity in the file's library, if any.
+const EntityTable::TableRow* entityOfArchitecture(const Database& index, const std::string* libraryKey,
+                                                  const syntax::Architecture& architecture) {
+  if (!libraryKey) return nullptr;
+  auto rows = tableLookup(UnitKey{*libraryKey, parser::nameKey(architecture.archEntityName.infoValue)},
+                          index.entityTable);
+  return rows.empty() ? nullptr : rows.front();
+}
+
+// The packages that an architecture sees through its entity's use clauses: each
+// named package once, in the order of (library, package) keys.
+void addInheritedScopes(const Database& index, const std::string* libraryKey, const syntax::Architecture& architecture,
+                        std::vector<PackageScope>& scopes) {
+  const auto* entity = entityOfArchitecture(index, libraryKey, architecture);
+  if (!entity) return;
+  std::set<UnitKey> packages;
+  for (const auto& use : entity->rowValue.imports) packages.insert(usedPackageKey(use.infoValue, libraryKey));
+  for (const UnitKey& key : packages) scopes.push_back(packageScope(index, PackageLoc{key.library, key.unit}, key));
+}
+
+void addEntityInterface(std::string_view file, const syntax::Entity& entity, std::map<std::string, Symbol>& local) {
+  LocalSource source;
+  source.add(portSymbols(file, entity.entityPorts.infoValue));
+  source.mergeInto(local);
+  source.add(constantSymbols(file, entity.entityGenerics.infoValue));
+  source.mergeInto(local);
+}
+
+void addLocalSymbols(const Database& index, FileLibrary& library, std::string_view file, int64_t cursorLine,
+                     const syntax::DesignUnit& unit, VisibleSymbols& visible) {
+  auto& local = visible.local;
+  LocalSource source;
+  if (const auto* entity = std::get_if<syntax::EntityTop>(&unit)) {
+    addEntityInterface(file, entity->entity, local);
+  } else if (const auto* architecture = std::get_if<syntax::ArchTop>(&unit)) {
+    const syntax::Architecture& body = architecture->architecture;
+    source.add(regionSymbols(file, body.archDecls.infoValue, architectureItemSymbols));
+    source.mergeInto(local);
+    if (const auto* entity = entityOfArchitecture(index, library.key(), body)) {
+      // The entity's symbols name the file the index holds it from.
+      addEntityInterface(entity->rowValue.parsed->fileName, *entity->rowValue.importer.infoValue, local);
+    }
+    auto processes = collectProcesses(body.archStatements.infoValue);
+    if (const auto* process = locatedAtLine(cursorLine, processes)) {
+      source.add(regionSymbols(file, process->infoValue->statement.processDecls, processItemSymbols));
+      source.mergeInto(local);
+    }
+  } else if (const auto* package = std::get_if<syntax::PackageTop>(&unit)) {
+    source.add(regionSymbols(file, package->package.packageDecls, packageItemSymbols));
+    source.mergeInto(local);
+  } else if (const auto* packageBody = std::get_if<syntax::PackageBodyTop>(&unit)) {
+    source.add(regionSymbols(file, packageBody->packageBody.packageBodyDecls, packageBodyItemSymbols));
+    source.mergeInto(local);
+  }
+}
+
+}  // namespace
+
+std::vector<VisibleEntry> VisibleSymbols::find(const std::string& key) const {
+  std::vector<VisibleEntry> entries;
+  for (const PackageScope& scope : packages) {
+    if (const auto* symbols = scope.find(key)) scope.appendEntries(*symbols, entries);
+  }
+  if (auto it = local.find(key); it != local.end()) entries.push_back(VisibleEntry{ThisUnit{}, &it->second, {}});
+  return entries;
+}
+
+std::map<std::string, std::vector<VisibleEntry>> VisibleSymbols::all(std::string_view keyPrefix) const {
+  std::map<std::string, std::vector<VisibleEntry>> table;
+  for (const PackageScope& scope : packages) {
+    scope.forEach(keyPrefix, [&](const std::string& key, const std::vector<Symbol>& symbols) {
+      scope.appendEntries(symbols, table[key]);
+    });
+  }
+  for (auto it = local.lower_bound(std::string(keyPrefix));
+       it != local.end() && it->first.compare(0, keyPrefix.size(), keyPrefix) == 0; ++it) {
+    table[it->first].push_back(VisibleEntry{ThisUnit{}, &it->second, {}});
+  }
+  return table;
+}
+
+Resolution resolveRequestLocation(const IDEData& ide, const Database& index, const RequestLocation& request) {
+  ResolvedRequest resolved;
+  resolved.parse = ide.parses->parsedFileForRequest(request.file, request.contents);
+  if (!resolved.parse || !resolved.parse->succeeded()) return std::string(kCouldNotParseFile);
+  auto unit = designUnitAtLine(request.line, resolved.parse->designFile);
+  if (!unit) return std::string(kCouldNotFindScope);
+
+  FileLibrary library(ide, request.file);
+  VisibleSymbols& visible = resolved.visibleSymbols;
+  for (const auto* use : unit->useClauses) {
+    const syntax::Use& clause = use->infoValue;
+    const std::string* own = parser::nameKey(clause.useLibrary.infoValue) == "work" ? library.key() : nullptr;
+    visible.packages.push_back(packageScope(
+        index, PackageLoc{std::string(clause.useLibrary.infoValue), std::string(clause.usePackage.infoValue)},
+        usedPackageKey(clause, own)));
+  }
+  if (const auto* architecture = std::get_if<syntax::ArchTop>(unit->unit)) {
+    addInheritedScopes(index, library.key(), architecture->architecture, visible.packages);
+  }
+  addLocalSymbols(index, library, resolved.parse->fileName, request.line, *unit->unit, visible);
+  return resolved;
+}
+
+}  // namespace corvane::services

@@ -1,0 +1,47 @@
+#pragma once
+
+// Resolving an editor request: the parse of the editor's text, the design
+// unit whose lines hold the cursor, and the names visible there. The unit's
+// own declarations (an architecture's also its entity's ports and generics
+// and the declarations of the process at the cursor) come with those of the
+// packages its use clauses open (an architecture's also those of its entity).
+
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "services/editor/editor_records.h"
+#include "services/editor/ide_data.h"
+#include "services/queries/visible_names.h"
+
+namespace corvane::services {
+
+inline constexpr const char* kCouldNotParseFile = "Could not parse file";
+inline constexpr const char* kCouldNotFindScope = "Could not find scope";
+
+// The names visible at a request's cursor. Under one name the packages'
+// declarations come first, in the order of the use clauses, and the unit's own
+// declaration, if any, last.
+class VisibleSymbols : public NameLookup {
+ public:
+  std::vector<PackageScope> packages;   // the unit's use clauses in order, then its entity's
+  std::map<std::string, Symbol> local;  // the unit's own declarations
+
+  std::vector<VisibleEntry> find(const std::string& key) const override;
+  // Every visible name whose key starts with `keyPrefix`, with its
+  // declarations, in ascending key order.
+  std::map<std::string, std::vector<VisibleEntry>> all(std::string_view keyPrefix = {}) const;
+};
+
+struct ResolvedRequest {
+  ParseResultPtr parse;  // keeps the tree the symbols point into
+  VisibleSymbols visibleSymbols;
+};
+
+// The resolution, or "Could not parse file" / "Could not find scope".
+using Resolution = std::variant<std::string, ResolvedRequest>;
+
+Resolution resolveRequestLocation(const IDEData& ide, const Database& index, const RequestLocation& request);
+
+}  // namespace corvane::services

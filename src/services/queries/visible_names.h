@@ -1,0 +1,57 @@
+#pragma once
+
+// The names visible at a place, under their name keys, each with the
+// declarations it stands for and where they live. Two tables answer the
+// queries: the one of a request's cursor (the design unit's own declarations
+// and those of the packages its use clauses open) and the one of a package
+// (its own declarations and those of the packages it uses).
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "services/editor/editor_records.h"
+#include "services/index/design_index.h"
+
+namespace corvane::services {
+
+using PackageSymbols = std::map<std::string, std::vector<Symbol>>;
+
+// One declaration visible under a name.
+struct VisibleEntry {
+  DeclLocation location;  // as shown to the user
+  const Symbol* symbol;
+  // For a declaration of a package: the package's key, under which the names
+  // its declarations refer to are looked up (`location` shows the use clause's spelling).
+  UnitKey package;
+};
+
+// The declarations of one package as a use clause opens them: the package's
+// and its body's, the package's list winning for a name in both.
+struct PackageScope {
+  PackageLoc location;
+  UnitKey package;
+  const PackageSymbols* declaration = nullptr;  // the first package row's, if any
+  const PackageSymbols* body = nullptr;         // the first package-body row's, if any
+
+  const std::vector<Symbol>* find(const std::string& key) const;
+  // f(key, symbols) for every name of the scope whose key starts with
+  // `keyPrefix`, in ascending key order.
+  void forEach(std::string_view keyPrefix,
+               const std::function<void(const std::string&, const std::vector<Symbol>&)>& f) const;
+  void appendEntries(const std::vector<Symbol>& symbols, std::vector<VisibleEntry>& out) const;
+};
+
+// The scope of (library, package) looked up in the index by its key; `location` as given.
+PackageScope packageScope(const Database& index, PackageLoc location, UnitKey key);
+
+class NameLookup {
+ public:
+  virtual ~NameLookup() = default;
+  // The declarations visible under a name key, in the table's order; empty when none.
+  virtual std::vector<VisibleEntry> find(const std::string& key) const = 0;
+};
+
+}  // namespace corvane::services

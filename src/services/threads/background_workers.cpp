@@ -1,0 +1,44 @@
+#include "services/threads/background_workers.h"
+
+namespace corvane::services {
+
+BackgroundWorkers::BackgroundWorkers(std::size_t threads) : threads_(threads == 0 ? 1 : threads) {}
+
+BackgroundWorkers::~BackgroundWorkers() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    jobs_.clear();
+  }
+  wake_.notify_all();
+  for (auto& worker : workers_) worker.join();
+}
+
+void BackgroundWorkers::post(std::function<void()> job) {
+  {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back(std::move(job));
+    if (workers_.size() < threads_) workers_.emplace_back([this] { run(); });
+  }
+  wake_.notify_one();
+}
+
+void BackgroundWorkers::run() {
+  for (;;) {
+    std::function<void()> job;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      if (stopping_) return;
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    try {
+      job();
+    } catch (...) {
+      // The job's owner learns of its failure through its own channel.
+    }
+  }
+}
+
+}  // namespace corvane::services

@@ -1,0 +1,266 @@
+#include "services/queries/editor_queries.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
+#include <string>
+#include <vector>
+
+#include "parser/design_file.h"
+#include "services/model/project_model.h"
+#include "services/project/library_patterns.h"
+#include "services/temp_dir.h"
+
+namespace corvane::services {
+namespace {
+
+// Two libraries: lib_b holds a package of types; lib_a a package that uses it,
+// an entity that uses lib_a's package through "work", and the requested file.
+const char* kTypes =
+    "package types is\n"                          // 0
+    "  type rec_t is record\n"                    // 1
+    "    a, b : integer;\n"                       // 2
+    "    c : bit;\n"                              // 3
+    "  end record;\n"                             // 4
+    "  constant Depth : integer := 8;\n"          // 5
+    "  constant width : integer := 16;\n"         // 6
+    "end package;\n";
+const char* kUtil =
+    "library lib_b;\n"                            // 0
+    "use lib_b.types.all;\n"                      // 1
+    "package util is\n"                           // 2
+    "  type frame_t is record\n"                  // 3
+    "    hdr : rec_t;\n"                          // 4
+    "    len : integer;\n"                        // 5
+    "  end record;\n"                             // 6
+    "  constant Util_Max : integer := 3;\n"       // 7
+    "  constant width : integer := 4;\n"          // 8
+    "end package;\n";
+const char* kCounter =
+    "use work.util.all;\n"                                // 0
+    "entity counter is\n"                                 // 1
+    "  generic (WIDTH_G : integer := 4);\n"               // 2
+    "  port (clk, rst : in bit; q : out integer);\n"      // 3
+    "end entity;\n";
+const char* kTop =
+    "library lib_b;\n"                            // 0
+    "use lib_b.types.all;\n"                      // 1
+    "entity top is\n"                             // 2
+    "  port (Clk : in bit; depth : in integer);\n"  // 3
+    "end entity;\n"                               // 4
+    "-- between\n"                                // 5
+    "use lib_b.types.all, work.util.all;\n"       // 6
+    "architecture rtl of counter is\n"            // 7
+    "  signal s : rec_t;\n"                       // 8
+    "  signal f : frame_t;\n"                     // 9
+    "  signal width : bit;\n"                     // 10
+    "begin\n"                                     // 11
+    "  p : process\n"                             // 12
+    "    variable Cnt : integer;\n"               // 13
+    "  begin\n"                                   // 14
+    "    s.a <= Depth + foo + Util_Max + clk;\n"  // 15
+    "    f.hdr.b <= Cnt;\n"                       // 16
+    "  end process;\n"                            // 17
+    "end architecture;\n";
+
+class EditorQueries : public ::testing::Test {
+ protected:
+  EditorQueries() {
+    std::vector<LibraryParse> project = {
+        {"lib_a", {parsed("a/util.vhd", kUtil), parsed("a/counter.vhd", kCounter), parsed("a/top.vhd", kTop)}},
+        {"lib_b", {parsed("b/types.vhd", kTypes)}},
+    };
+    loadProjectModel(model_, project, 1);
+    SourceKeys keys(dir_.path());
+    ide_.pathMapping = [keys](const std::string& path) { return keys.keyOf(path); };
+    ide_.libraryPatterns = buildLibraryPatterns("/nonexistent", {{"lib_a", {"a/*.vhd"}}, {"lib_b", {"b/*.vhd"}}});
+    ide_.parses = std::make_shared<RequestParses>(keys);
+  }
+
+  static std::pair<std::string, ParseResultPtr> parsed(const std::string& file, const char* text) {
+    return {file, parser::runDesignFileParser(file, text)};
+  }
+
+  RequestLocation at(int64_t line, int64_t column, std::string contents = kTop, std::string file = "a/top.vhd") {
+    return RequestLocation{dir_ / file, std::move(contents), line, column};
+  }
+  std::optional<std::string> hover(const RequestLocation& request) { return hoverAt(ide_, *model_.index.load(), request); }
+  std::vector<std::string> completions(const RequestLocation& request) {
+    std::vector<std::string> out;
+    for (const Completion& c : completionsAt(ide_, *model_.index.load(), request)) {
+      out.push_back(c.kind + ":" + c.insertionText + (c.kind == "M" ? ":" + c.extra : ""));
+    }
+    return out;
+  }
+  std::vector<std::string> definitions(const RequestLocation& request) {
+    std::vector<std::string> out;
+    for (const Loc& loc : definitionsAt(ide_, *model_.scopes.load(), *model_.index.load(), request)) {
+      out.push_back(loc.locFName + ":" + std::to_string(loc.locLine));
+    }
+    return out;
+  }
+
+  testing::TempDir dir_;
+  ProjectModel model_;
+  IDEData ide_;
+};
+
+TEST_F(EditorQueries, HoverTexts) {
+  struct Case {
+    int64_t line, column;
+    std::optional<std::string> text;
+  } cases[] = {
+      {2, 2, "Keyword: entity"},
+      {15, 21, "Could not find identifier: foo"},
+      {16, 16, "VARIABLE Cnt : integer   (This design unit)"},
+      // A package's declaration, shown under the name as typed.
+      {15, 14, "CONSTANT Depth : integer  := 8 (Package:  lib_b.types)"},
+      // The architecture's own signal hides the packages' constants of that name.
+      {10, 10, "SIGNAL width : bit   (This design unit)"},
+      // The entity's port, and a package its entity's context clause names
+      // through "work", which is the entity's own library.
+      {15, 37, "PORT clk : IN bit  (This design unit)"},
+      {15, 28, "CONSTANT Util_Max : integer  := 3 (Package:  work.util)"},
+      // The first qualifier of a selected name is the word looked up.
+      {16, 10, "SIGNAL f : frame_t   (This design unit)"},
+      // White space, lines and columns outside the text.
+      {12, 1, std::nullopt},
+      {15, 9, std::nullopt},
+      {19, 0, std::nullopt},
+      {-1, 0, std::nullopt},
+      {1000, 3, std::nullopt},
+      {15, -5, std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(hover(at(c.line, c.column)), c.text) << c.line << ":" << c.column;
+  // Past the end of its line the cursor stands after the line's last word.
+  EXPECT_EQ(hover(at(16, 1000)), std::nullopt);
+  EXPECT_EQ(hover(at(8, 1000)), std::nullopt);
+  EXPECT_EQ(hover(at(8, 17)), "TYPE (Package:  lib_b.types)");
+}
+
+TEST_F(EditorQueries, HoverErrorTexts) {
+  // Nothing holds the first line of the file.
+  EXPECT_EQ(hover(at(0, 4, "-- note\n\nentity e is end;\n", "a/e.vhd")), "Could not find scope");
+  EXPECT_EQ(hover(at(0, 4, "/* note\nentity e is end;\n", "a/f.vhd")), "Could not parse file");
+  // A reserved word needs no resolution.
+  EXPECT_EQ(hover(at(1, 2, "/* note\nentity e is end;\n", "a/f.vhd")), "Keyword: entity");
+}
+
+TEST_F(EditorQueries, CompletionLists) {
+  using V = std::vector<std::string>;
+  // "width" of util twice (opened by the architecture and by its entity), then the signal; then keywords.
+  std::string text = kTop;
+  auto typed = [&](int64_t line, const std::string& prefix) {
+    std::string contents = kTop;
+    std::size_t start = 0;
+    for (int64_t i = 0; i < line; ++i) start = contents.find('\n', start) + 1;
+    contents.insert(start, prefix + "\n");
+    return completions(at(line, static_cast<int64_t>(prefix.size()), contents));
+  };
+  EXPECT_EQ(typed(15, "w"), (V{"C:width", "C:width", "C:width", "S:width", "K:with", "K:wait", "K:when", "K:while"}));
+  EXPECT_EQ(typed(15, "    Cn"), (V{"V:Cnt"}));
+  EXPECT_EQ(typed(15, "    cn"), V{});
+  EXPECT_EQ(typed(15, "    E"), V{});
+  EXPECT_EQ(typed(15, "en"), (V{"K:end", "K:entity"}));
+  // Snippets close the list, with and without a generic map.
+  EXPECT_EQ(typed(15, "cou"), (V{"S:counter_inst: entity lib_a.counter(_arch)\ngeneric map (\n\tWIDTH_G => _val\n)\n"
+                                 "port map (\n\tclk => _val,\n\trst => _val,\n\tq => _val\n);"}));
+  EXPECT_EQ(typed(15, "to"), (V{"K:to", "S:top_inst: entity lib_a.top(_arch)\nport map (\n\tClk => _val,\n\tdepth => _val\n);"}));
+  // Record members through a path, across the packages that declare the types.
+  EXPECT_EQ(typed(15, "s."), (V{"M:a:integer", "M:b:integer", "M:c:bit"}));
+  EXPECT_EQ(typed(15, "S.b"), (V{"M:b:integer"}));
+  // util is opened twice (by the architecture and by its entity), so frame_t is found twice.
+  EXPECT_EQ(typed(15, "f."), (V{"M:hdr:rec_t", "M:len:integer", "M:hdr:rec_t", "M:len:integer"}));
+  EXPECT_EQ(typed(15, "f.HDR.c"), (V{"M:c:bit", "M:c:bit"}));
+  EXPECT_EQ(typed(15, "f.len."), V{});
+  EXPECT_EQ(typed(15, "nosuch.a"), V{});
+  EXPECT_EQ(typed(15, "Cnt."), V{});
+  EXPECT_EQ(typed(15, ".a"), V{});
+}
+
+// A record that contains itself (invalid, but it parses) with a duplicated
+// element name: a long path neither recurses without bound nor doubles its
+// work at every step.
+TEST_F(EditorQueries, SelfContainingRecordPathsStayBounded) {
+  std::string loop = "r";
+  for (int i = 0; i < 40; ++i) loop += ".x";
+  std::string deep = "r";
+  for (int i = 0; i < 300; ++i) deep += ".x";
+  for (const std::string& path : {loop, deep}) {
+    std::string contents = "architecture a of e is\n  type t is record x, x : t; end record;\n  signal r : t;\nbegin\n" +
+                           path + ".\nend;\n";
+    auto start = std::chrono::steady_clock::now();
+    completions(at(4, static_cast<int64_t>(path.size() + 1), contents, "a/loop.vhd"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  }
+  std::string two = "architecture a of e is\n  type t is record x, x : t; end record;\n  signal r : t;\nbegin\nr.x.\nend;\n";
+  EXPECT_EQ(completions(at(4, 4, two, "a/loop.vhd")), (std::vector<std::string>{"M:x:t", "M:x:t", "M:x:t", "M:x:t"}));
+}
+
+TEST_F(EditorQueries, CompletionEntryFields) {
+  auto entries = completionsAt(ide_, *model_.index.load(), at(13, 14, kTop));  // after "variable Cn"
+  ASSERT_FALSE(entries.empty());
+  EXPECT_EQ(entries.front(), (Completion{"Cnt", "Cnt", "V", "VARIABLE integer  ", std::nullopt, CompletionKind::VariableKind}));
+  auto keyword = completionsAt(ide_, *model_.index.load(), at(14, 5, kTop));  // after "  beg"
+  ASSERT_EQ(keyword.size(), 1u);
+  EXPECT_EQ(keyword.front(), (Completion{"begin", "begin", "K", "K", "keyword", CompletionKind::KeywordKind}));
+}
+
+TEST_F(EditorQueries, CompletionOutsideTheTextOrScopeIsEmpty) {
+  EXPECT_TRUE(completions(at(19, 0)).empty());
+  EXPECT_TRUE(completions(at(-3, 0)).empty());
+  EXPECT_TRUE(completions(at(0, 0, "", "a/empty.vhd")).empty());
+  EXPECT_TRUE(completions(at(0, 4, "-- note\n\nentity e is end;\n", "a/e.vhd")).empty());
+}
+
+TEST_F(EditorQueries, DefinitionsPreciseThenImprecise) {
+  using V = std::vector<std::string>;
+  // Visible at the cursor first, then every declaration of the name in the scope tables.
+  EXPECT_EQ(definitions(at(15, 14)), (V{"b/types.vhd:6", "b/types.vhd:6"}));
+  // The packages in the order of the use clauses (the entity's last), the unit's own signal, then the tables.
+  EXPECT_EQ(definitions(at(10, 10)), (V{"b/types.vhd:7", "a/util.vhd:9", "a/util.vhd:9", "a/top.vhd:11",
+                                        "a/util.vhd:9", "b/types.vhd:7"}));
+  EXPECT_EQ(definitions(at(16, 16)), (V{"a/top.vhd:14"}));
+  // Unresolvable text: only the scope tables answer.
+  EXPECT_EQ(definitions(at(0, 2, "/* depth\n", "a/g.vhd")), V{});
+  EXPECT_EQ(definitions(at(1, 2, "/* x\nrec_t\n", "a/g.vhd")), (V{"b/types.vhd:2"}));
+  EXPECT_EQ(definitions(at(12, 1)), V{});
+  EXPECT_EQ(definitions(at(99, 1)), V{});
+}
+
+// A request on an edited text whose parse takes long is answered from the
+// file's latest good parse; the text is parsed in the background meanwhile.
+TEST(EditorQueriesPending, AnsweredFromTheLatestParseWhileTheNewOneIsPending) {
+  testing::TempDir dir;
+  std::atomic<bool> slow{false};
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  IDEData ide;
+  ide.parses = std::make_shared<RequestParses>(
+      SourceKeys(dir.path()),
+      [&](const std::string& key, const std::string& text) {
+        if (slow) released.wait();
+        return parser::runDesignFileParser(key, text);
+      },
+      std::chrono::milliseconds(20));
+  Database index;
+  std::string first = "entity e is\n  port (old_name : in bit);\nend;\n";
+  std::string second = "entity e is\n  port (new_name : in bit);\nend;\n";
+  EXPECT_EQ(hoverAt(ide, index, RequestLocation{dir / "e.vhd", first, 1, 10}), "PORT old_name : IN bit  (This design unit)");
+  slow = true;
+  EXPECT_EQ(hoverAt(ide, index, RequestLocation{dir / "e.vhd", second, 1, 10}), "Could not find identifier: new_name");
+  release.set_value();
+  std::optional<std::string> answer;
+  for (int i = 0; i < 200 && answer != "PORT new_name : IN bit  (This design unit)"; ++i) {
+    answer = hoverAt(ide, index, RequestLocation{dir / "e.vhd", second, 1, 10});
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(answer, "PORT new_name : IN bit  (This design unit)");
+}
+
+}  // namespace
+}  // namespace corvane::services

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "parser/design_file.h"
+#include "parser/lexical/reserved_words.h"
+#include "services/queries/entity_snippet.h"
+#include "services/queries/keyword_candidates.h"
+#include "services/queries/located_at_line.h"
+#include "services/queries/typed_prefix.h"
+
+namespace corvane::services {
+namespace {
+
+TEST(KeywordCompletionOrder, HoldsEachReservedWordOnce) {
+  std::set<std::string_view> ordered(kKeywordCompletionOrder.begin(), kKeywordCompletionOrder.end());
+  auto reserved = parser::reservedWords();
+  std::set<std::string_view> parserWords(reserved.begin(), reserved.end());
+  EXPECT_EQ(ordered.size(), kKeywordCompletionOrder.size());
+  EXPECT_EQ(ordered, parserWords);
+}
+
+TEST(TypedPrefix, ComparesExactlyFromTheStart) {
+  struct Case {
+    std::string typed, candidate;
+    bool offered;
+  } cases[] = {
+      {"", "anything", true},  {"en", "entity", true},    {"E", "entity", false},
+      {"end", "end", true},    {"ends", "end", false},    {"Cn", "Cnt", true},
+      {"cn", "Cnt", false},    {"\xC3\xA9", "\xC3\xA9t\xC3\xA9", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TypedPrefix(c.typed).matches(c.candidate), c.offered) << c.typed << " " << c.candidate;
+  std::vector<std::string_view> a;
+  for (auto word : kKeywordCompletionOrder) {
+    if (TypedPrefix("a").matches(word)) a.push_back(word);
+  }
+  EXPECT_EQ(a, (std::vector<std::string_view>{"attribute", "after", "access", "abs", "and", "alias", "array", "assert",
+                                              "architecture"}));
+}
+
+const char* kThreeUnits =
+    "library ieee;\n"                      // 1
+    "use ieee.std_logic_1164.all, a.b;\n"  // 2
+    "use e.f;\n"                           // 3
+    "entity e is\n"                        // 4
+    "end;\n"                               // 5
+    "architecture rtl of e is\n"           // 6
+    "begin\n"                              // 7
+    "end;\n"                               // 8
+    "\n"                                   // 9
+    "library x;\n"                         // 10
+    "package p is\n"                       // 11
+    "end;\n";                              // 12
+
+std::string described(const std::optional<UnitAtLine>& found) {
+  if (!found) return "none";
+  std::string out = std::to_string(found->unit->index()) + ":";
+  for (const auto* use : found->useClauses) {
+    out += " " + std::string(use->infoValue.useLibrary.infoValue) + "." + std::string(use->infoValue.usePackage.infoValue);
+  }
+  return out;
+}
+
+TEST(DesignUnitAtLine, FindsTheFirstItemHoldingTheCursorLine) {
+  auto parse = parser::runDesignFileParser("f.vhd", kThreeUnits);
+  ASSERT_TRUE(parse->succeeded());
+  const auto& file = parse->designFile;
+  // Variant index: 0 entity, 1 architecture, 3 package.
+  EXPECT_EQ(described(designUnitAtLine(0, file)), "0: ieee.std_logic_1164 a.b e.f");
+  EXPECT_EQ(described(designUnitAtLine(4, file)), "0: ieee.std_logic_1164 a.b e.f");
+  // The entity's span reaches the line where the architecture begins: the earlier item wins.
+  EXPECT_EQ(described(designUnitAtLine(5, file)), "0: ieee.std_logic_1164 a.b e.f");
+  EXPECT_EQ(described(designUnitAtLine(6, file)), "1:");
+  EXPECT_EQ(described(designUnitAtLine(10, file)), "3:");
+  EXPECT_EQ(described(designUnitAtLine(11, file)), "3:");
+  // The last item reaches the end of the input, the line after the final line feed.
+  EXPECT_EQ(described(designUnitAtLine(12, file)), "3:");
+  EXPECT_EQ(described(designUnitAtLine(13, file)), "none");
+  EXPECT_EQ(described(designUnitAtLine(-1, file)), "none");
+  EXPECT_EQ(described(designUnitAtLine(INT64_MAX, file)), "none");
+  EXPECT_EQ(described(designUnitAtLine(0, syntax::DesignFile{})), "none");
+}
+
+TEST(LocatedAtLine, SpanBoundsAreInclusiveAndColumnsIgnored) {
+  std::vector<syntax::Info<int>> located = {
+      {{0, 3, 9}, {0, 7, 1}, 1},  // lines 3..7
+      {{0, 7, 1}, {0, 9, 1}, 2},  // lines 7..9
+      {{0, 1, 1}, {0, 1, 1}, 3},
+  };
+  auto at = [&](std::int64_t line) {
+    const auto* found = locatedAtLine(line, located);
+    return found ? found->infoValue : 0;
+  };
+  EXPECT_EQ(at(1), 0);
+  EXPECT_EQ(at(2), 1);
+  EXPECT_EQ(at(6), 1);
+  EXPECT_EQ(at(7), 2);
+  EXPECT_EQ(at(9), 0);
+  EXPECT_EQ(at(0), 3);
+}
+
+std::string snippetOf(const std::string& source) {
+  auto parse = parser::runDesignFileParser("f.vhd", source);
+  EXPECT_TRUE(parse->succeeded()) << source;
+  const auto& unit = parse->designFile[0].infoValue.designUnit.infoValue;
+  return entitySnippetText("work", std::get<syntax::EntityTop>(unit).entity);
+}
+
+TEST(EntitySnippet, GenericAndPortSectionsAsDeclared) {
+  EXPECT_EQ(snippetOf("entity counter is generic (WIDTH : integer := 4);\n"
+                      "port (clk, rst : in bit; q : out bit);\nend;"),
+            "counter_inst: entity work.counter(_arch)\ngeneric map (\n\tWIDTH => _val\n)\n"
+            "port map (\n\tclk => _val,\n\trst => _val,\n\tq => _val\n);");
+  EXPECT_EQ(snippetOf("entity E is end;"), "E_inst: entity work.E(_arch)\n;");
+  EXPECT_EQ(snippetOf("entity e is port (a : bit); end;"), "e_inst: entity work.e(_arch)\nport map (\n\ta => _val\n);");
+  EXPECT_EQ(snippetOf("entity e is generic (a, b : integer); end;"),
+            "e_inst: entity work.e(_arch)\ngeneric map (\n\ta => _val,\n\tb => _val\n)\n;");
+}
+
+TEST(EntitySnippet, PackageGenericIsLeftOut) {
+  EXPECT_EQ(snippetOf("entity e is generic (A : integer; package p is new work.q generic map (N => 1); B : bit); end;"),
+            "e_inst: entity work.e(_arch)\ngeneric map (\n\tA => _val,\n\tB => _val\n)\n;");
+}
+
+}  // namespace
+}  // namespace corvane::services
