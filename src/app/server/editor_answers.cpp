@@ -1,11 +1,16 @@
 #include "app/server/editor_answers.h"
 
+#include "services/editor/json/completion_json.h"
 #include "services/editor/json/loc_json.h"
 #include "services/editor/json/request_location_json.h"
 
 namespace corvane::app::server {
 
 nlohmann::json locationsToJSON(const std::vector<services::Loc>& locations) { return services::encodeLocList(locations); }
+
+nlohmann::json completionsToJSON(const std::vector<services::Completion>& completions) {
+  return services::encodeCompletionList(completions);
+}
 
 std::optional<std::string> requestLocationMismatch(const nlohmann::json& value) {
   services::Decoded<services::RequestLocation> location = services::parseRequestLocation(value);

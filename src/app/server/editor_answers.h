@@ -14,6 +14,7 @@
 namespace corvane::app::server {
 
 nlohmann::json locationsToJSON(const std::vector<services::Loc>& locations);
+nlohmann::json completionsToJSON(const std::vector<services::Completion>& completions);
 
 // The request location, or the decoder's message when the value is none.
 std::optional<std::string> requestLocationMismatch(const nlohmann::json& value);

@@ -6,7 +6,9 @@
 #include "app/server/identifier_lookups.h"
 #include "app/server/lint_requests.h"
 #include "app/server/thread_guard.h"
+#include "services/io/io_error.h"
 #include "services/json/json_kind.h"
+#include "services/queries/editor_queries.h"
 
 namespace corvane::app::server {
 
@@ -22,12 +24,29 @@ std::optional<std::string> pathMismatch(const nlohmann::json& value) { return st
 
 const std::string& text(const nlohmann::json* value) { return value->get_ref<const std::string&>(); }
 
+// Where the server cannot do what a call asks (the "parse" of a file it may not read).
+constexpr int kServerError = -32000;
+
+// The location of a call, which counts lines and columns from 1, as the queries count them, from 0.
+// A position before the first line or column finds nothing.
+std::optional<services::RequestLocation> queryLocation(const nlohmann::json* value) {
+  services::RequestLocation location = requestLocationOf(*value);
+  if (location.line < 1 || location.column < 1) return std::nullopt;
+  --location.line;
+  --location.column;
+  return location;
+}
+
 }  // namespace
 
 std::vector<MethodRegistration> rpcMethodTable(std::shared_ptr<const ServerData> data) {
   using jsonrpc::paramContents;
   using jsonrpc::paramFilepath;
+  using jsonrpc::paramFile;
   using jsonrpc::paramIdent;
+  using jsonrpc::paramLoc;
+  // Every editor query is handed the same request data, made once from the state.
+  auto ide = std::make_shared<const services::IDEData>(data->ideData());
   std::vector<MethodRegistration> table;
   table.push_back({jsonrpc::methodInfo, {}, [data](const BoundParams&) -> MethodOutcome {
                      return jsonrpc::serverInfoToJSON(serverInfo(data->designIndex()));
@@ -35,6 +54,30 @@ std::vector<MethodRegistration> rpcMethodTable(std::shared_ptr<const ServerData>
   table.push_back({jsonrpc::methodReferences, {{paramIdent, textMismatch}},
                    [data](const BoundParams& params) -> MethodOutcome {
                      return locationsToJSON(referencesOf(data->scopeTables(), text(params[0])));
+                   }});
+  table.push_back({jsonrpc::methodCompletions, {{paramLoc, requestLocationMismatch}},
+                   [data, ide](const BoundParams& params) -> MethodOutcome {
+                     std::optional<services::RequestLocation> location = queryLocation(params[0]);
+                     if (!location) return nlohmann::json::array();
+                     std::shared_ptr<const services::Database> index = data->designIndex().load();
+                     return completionsToJSON(services::completionsAt(*ide, *index, *location));
+                   }});
+  table.push_back({jsonrpc::methodParse, {{paramFile, pathMismatch}},
+                   [data](const BoundParams& params) -> MethodOutcome {
+                     try {
+                       data->parses->parseAndCache(text(params[0]));
+                     } catch (const services::IoError& failure) {
+                       return RpcError{kServerError, failure.what(), std::nullopt};
+                     }
+                     return nlohmann::json::array();
+                   }});
+  table.push_back({jsonrpc::methodDefinitions, {{paramLoc, requestLocationMismatch}},
+                   [data, ide](const BoundParams& params) -> MethodOutcome {
+                     std::optional<services::RequestLocation> location = queryLocation(params[0]);
+                     if (!location) return nlohmann::json::array();
+                     std::shared_ptr<const services::Database> index = data->designIndex().load();
+                     std::shared_ptr<const services::ScopeData> scopes = data->scopeTables().load();
+                     return locationsToJSON(services::definitionsAt(*ide, *scopes, *index, *location));
                    }});
   table.push_back({jsonrpc::methodDefinitions, {{paramIdent, textMismatch}},
                    [data](const BoundParams& params) -> MethodOutcome {
@@ -45,7 +88,7 @@ std::vector<MethodRegistration> rpcMethodTable(std::shared_ptr<const ServerData>
                    {{paramContents, textMismatch}, {paramFilepath, pathMismatch}},
                    [data](const BoundParams& params) -> MethodOutcome {
                      return jsonrpc::lintsToJSON(
-                         lintFileContents(data->fancySyntaxErrors, *data->parseCache, text(params[0]), text(params[1])));
+                         lintFileContents(data->fancySyntaxErrors, data->parses->parseCache(), text(params[0]), text(params[1])));
                    }});
   return table;
 }

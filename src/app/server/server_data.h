@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/jsonrpc/wire_records.h"
-#include "services/cache/parse_cache.h"
+#include "services/editor/ide_data.h"
 #include "services/config/lib_mapping.h"
 #include "services/model/project_model.h"
 #include "services/project/library_patterns.h"
@@ -31,11 +31,14 @@ struct ServerData {
   bool fancySyntaxErrors = false;  // multi-line lint messages
   bool checkOnChange = false;      // the language server lints on every change
   std::vector<services::LibraryPatterns> libraryGlobs;
-  std::shared_ptr<services::ParseCache> parseCache;
+  // The parseCache and fileParseCache cells: the parses of requested files.
+  std::shared_ptr<services::RequestParses> parses;
   std::shared_ptr<std::atomic<bool>> projectLoaded;  // set once the cells hold the loaded project
 
   services::SnapshotCell<services::Database>& designIndex() const { return project->index; }
   services::SnapshotCell<services::ScopeData>& scopeTables() const { return project->scopes; }
+  // What every editor query is handed.
+  services::IDEData ideData() const { return {relativePath, libraryGlobs, parses}; }
 };
 
 // The process identifier and the numbers of distinct keys of the index's

@@ -89,6 +89,27 @@ TEST_F(ServerBinary, StartsUpServesAndIsKilled) {
             (json{{"code", -32602}, {"message", "Wrong type for argument: ident"},
                   {"data", "expected Text, encountered Array"}}));
 
+  const std::string top = "use work.util_pkg.all;\nentity top is\nend entity top;\n";
+  auto at = [&](int line, int column) {
+    return json{{"file", "rtl/top.vhd"}, {"contents", top}, {"line", line}, {"column", column}};
+  };
+  EXPECT_EQ(result(call(socket(), "definitions", {{"loc", at(1, 12)}})), pkg);
+  EXPECT_EQ(result(call(socket(), "definitions", json::array({at(0, 0)}))), json::array());
+  json completions = result(call(socket(), "completions", {{"loc", at(3, 1)}}));
+  ASSERT_FALSE(completions.empty());
+  EXPECT_EQ(completions[0].at("insertionText"), "width") << completions;
+  EXPECT_EQ(json::parse(call(socket(), "completions", {{"loc", "x"}})).at("error").at("message"),
+            "Wrong type for argument: loc");
+
+  // Only regular files are read.
+  ::mkfifo((dir / "fifo").c_str(), 0600);
+  EXPECT_EQ(result(call(socket(), "parse", {{"file", "rtl/top.vhd"}})), json::array());
+  for (const char* path : {"rtl", "fifo", "missing.vhd"}) {
+    json error = json::parse(call(socket(), "parse", {{"file", path}})).at("error");
+    EXPECT_EQ(error.at("code"), -32000) << path;
+    EXPECT_EQ(error.at("message").get<std::string>().rfind(std::string(path) + ": ", 0), 0u) << error;
+  }
+
   // A refused kill changes nothing; a kill is never answered and ends the process.
   EXPECT_EQ(json::parse(call(socket(), "kill", json::array({1}))).at("error").at("message"),
             "Too many unnamed arguments");
