@@ -116,7 +116,7 @@ TEST(CommandLineBinary, EveryLevelHasItsHelpScreen) {
 
 TEST(CommandLineBinary, CommandsThatAreNotThereYetSaySoAndFail) {
   for (std::vector<std::string> arguments : std::vector<std::vector<std::string>>{
-           {"ctags", "-R"}, {"server"}, {"lsp"}, {"client", "kill"}, {"rpc", "info"}}) {
+           {"ctags", "-R"}, {"lsp"}, {"client", "kill"}, {"rpc", "info"}}) {
     RunResult run = runCorvane(arguments, "/");
     EXPECT_EQ(run.out, "\x1b[91mThe " + arguments[0] + " command is not available yet\n\x1b[0m");
     EXPECT_EQ(run.status, 1);
