@@ -11,14 +11,13 @@
 #include "app/reported_failure.h"
 #include "app/rpc_command.h"
 #include "app/tags_command.h"
+#include "app/server/server_main.h"
 #include "app/version.h"
 #include "services/config/config_search.h"
 
 namespace corvane::app {
 
 namespace {
-
-std::string notAvailable(const char* word) { return std::string("The ") + word + " command is not available yet"; }
 
 // Runs one command with the run's configuration, when there is one.
 struct CommandRunner {
@@ -39,7 +38,12 @@ struct CommandRunner {
     lintFiles(std::cout, expandLintInputs(options.lintInputs), options.lintCompact);
     return std::nullopt;
   }
-  CommandResult operator()(const ServerOptions&) const { return notAvailable("server"); }
+  // Serves until "kill" ends the process; start-up failures are thrown.
+  CommandResult operator()(const ServerOptions& options) const {
+    if (configuration) enterConfigurationDirectory(*configuration);
+    server::serverMain(options, configuration ? configuration->loaded.config.Libraries : std::nullopt,
+                       configuration.has_value());
+  }
   // The socket clients stay in the working directory; the socket is found beside the configuration.
   CommandResult operator()(const ClientOptions& options) const {
     if (!clientMain(options.socket, options.command, configurationDirectory(), std::cout)) throw ReportedFailure();

@@ -114,13 +114,4 @@ TEST(CommandLineBinary, EveryLevelHasItsHelpScreen) {
   }
 }
 
-TEST(CommandLineBinary, CommandsThatAreNotThereYetSaySoAndFail) {
-  for (std::vector<std::string> arguments : std::vector<std::vector<std::string>>{
-           {"server"}}) {
-    RunResult run = runCorvane(arguments, "/");
-    EXPECT_EQ(run.out, "\x1b[91mThe " + arguments[0] + " command is not available yet\n\x1b[0m");
-    EXPECT_EQ(run.status, 1);
-  }
-}
-
 }  // namespace

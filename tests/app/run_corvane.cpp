@@ -11,23 +11,19 @@
 
 namespace corvane::testing {
 
-namespace {
-
-std::string readAll(const std::string& path) {
+std::string readFileText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
 }
 
-std::string temporaryFile(const char* stem) {
+std::string makeTemporaryFile(const char* stem) {
   std::string path = std::string("/tmp/corvane-run-") + stem + "-XXXXXX";
   int fd = mkstemp(path.data());
   if (fd >= 0) close(fd);
   return path;
 }
-
-}  // namespace
 
 RunResult runCorvane(const std::vector<std::string>& arguments, const std::string& workingDirectory,
                      const std::string& input) {
@@ -36,9 +32,9 @@ RunResult runCorvane(const std::vector<std::string>& arguments, const std::strin
 
 RunResult runProgram(const std::string& program, const std::vector<std::string>& arguments,
                      const std::string& workingDirectory, const std::string& input) {
-  std::string inPath = temporaryFile("in");
-  std::string outPath = temporaryFile("out");
-  std::string errPath = temporaryFile("err");
+  std::string inPath = makeTemporaryFile("in");
+  std::string outPath = makeTemporaryFile("out");
+  std::string errPath = makeTemporaryFile("err");
   std::ofstream(inPath, std::ios::binary) << input;
 
   std::vector<char*> argv;
@@ -64,8 +60,8 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
   }
   int status = 0;
   if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) result.status = WEXITSTATUS(status);
-  result.out = readAll(outPath);
-  result.err = readAll(errPath);
+  result.out = readFileText(outPath);
+  result.err = readFileText(errPath);
   std::remove(inPath.c_str());
   std::remove(outPath.c_str());
   std::remove(errPath.c_str());

@@ -11,6 +11,12 @@ struct RunResult {
   std::string err;
 };
 
+// The whole content of a file; empty when it cannot be read.
+std::string readFileText(const std::string& path);
+
+// Creates an empty file "/tmp/corvane-run-<stem>-XXXXXX" and gives its path.
+std::string makeTemporaryFile(const char* stem);
+
 // Runs the built corvane binary with the arguments, in the working directory when one is given,
 // with standard input empty unless `input` is given.
 RunResult runCorvane(const std::vector<std::string>& arguments, const std::string& workingDirectory = "",

@@ -35,6 +35,8 @@ class IndexedTable {
   // Every row ever inserted counts, deleted ones included: ids are never reused.
   int64_t nextId() const { return nextId_; }
   std::size_t rowCount() const { return rowCount_; }
+  // The number of distinct keys with rows.
+  std::size_t keyCount() const { return keyIndex_.size(); }
 
   // The table with the rows added under fresh ids, in list order. Rows of a
   // path that already has rows are added beside them.

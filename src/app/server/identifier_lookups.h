@@ -1,0 +1,27 @@
+#pragma once
+
+// Where a name is declared or used in the project, by the scope tables alone:
+// every row under the name's key, whatever the letter case of the request.
+
+#include <string>
+#include <vector>
+
+#include "services/editor/editor_records.h"
+#include "services/index/snapshot_cell.h"
+#include "services/scope/scope_data.h"
+
+namespace corvane::app::server {
+
+// A scope-table row as a location: its file and line.
+services::Loc rowToLoc(const services::ScopeTable::TableRow& row);
+
+// The rows of the declaration table under the identifier's key, in the order
+// they were added; empty when there are none.
+std::vector<services::Loc> impreciseDefinitions(const services::SnapshotCell<services::ScopeData>& scopeTables,
+                                                const std::string& identifier);
+
+// The same over the reference table.
+std::vector<services::Loc> referencesOf(const services::SnapshotCell<services::ScopeData>& scopeTables,
+                                        const std::string& identifier);
+
+}  // namespace corvane::app::server

@@ -1,0 +1,96 @@
+#include "app/server/method_table.h"
+
+#include "app/jsonrpc/rpc_names.h"
+#include "app/jsonrpc/wire_records.h"
+#include "app/server/editor_answers.h"
+#include "app/server/identifier_lookups.h"
+#include "app/server/lint_requests.h"
+#include "app/server/thread_guard.h"
+#include "services/io/io_error.h"
+#include "services/json/json_kind.h"
+#include "services/queries/editor_queries.h"
+
+namespace corvane::app::server {
+
+namespace {
+
+std::optional<std::string> stringMismatch(const nlohmann::json& value, std::string_view typeName) {
+  if (value.is_string()) return std::nullopt;
+  return services::jsonTypeMismatch(typeName, value);
+}
+
+std::optional<std::string> textMismatch(const nlohmann::json& value) { return stringMismatch(value, "Text"); }
+std::optional<std::string> pathMismatch(const nlohmann::json& value) { return stringMismatch(value, "String"); }
+
+const std::string& text(const nlohmann::json* value) { return value->get_ref<const std::string&>(); }
+
+// Where the server cannot do what a call asks (the "parse" of a file it may not read).
+constexpr int kServerError = -32000;
+
+// The location of a call, which counts lines and columns from 1, as the queries count them, from 0.
+// A position before the first line or column finds nothing.
+std::optional<services::RequestLocation> queryLocation(const nlohmann::json* value) {
+  services::RequestLocation location = requestLocationOf(*value);
+  if (location.line < 1 || location.column < 1) return std::nullopt;
+  --location.line;
+  --location.column;
+  return location;
+}
+
+}  // namespace
+
+std::vector<MethodRegistration> rpcMethodTable(std::shared_ptr<const ServerData> data) {
+  using jsonrpc::paramContents;
+  using jsonrpc::paramFilepath;
+  using jsonrpc::paramFile;
+  using jsonrpc::paramIdent;
+  using jsonrpc::paramLoc;
+  // Every editor query is handed the same request data, made once from the state.
+  auto ide = std::make_shared<const services::IDEData>(data->ideData());
+  std::vector<MethodRegistration> table;
+  table.push_back({jsonrpc::methodInfo, {}, [data](const BoundParams&) -> MethodOutcome {
+                     return jsonrpc::serverInfoToJSON(serverInfo(data->designIndex()));
+                   }});
+  table.push_back({jsonrpc::methodReferences, {{paramIdent, textMismatch}},
+                   [data](const BoundParams& params) -> MethodOutcome {
+                     return locationsToJSON(referencesOf(data->scopeTables(), text(params[0])));
+                   }});
+  table.push_back({jsonrpc::methodCompletions, {{paramLoc, requestLocationMismatch}},
+                   [data, ide](const BoundParams& params) -> MethodOutcome {
+                     std::optional<services::RequestLocation> location = queryLocation(params[0]);
+                     if (!location) return nlohmann::json::array();
+                     std::shared_ptr<const services::Database> index = data->designIndex().load();
+                     return completionsToJSON(services::completionsAt(*ide, *index, *location));
+                   }});
+  table.push_back({jsonrpc::methodParse, {{paramFile, pathMismatch}},
+                   [data](const BoundParams& params) -> MethodOutcome {
+                     try {
+                       data->parses->parseAndCache(text(params[0]));
+                     } catch (const services::IoError& failure) {
+                       return RpcError{kServerError, failure.what(), std::nullopt};
+                     }
+                     return nlohmann::json::array();
+                   }});
+  table.push_back({jsonrpc::methodDefinitions, {{paramLoc, requestLocationMismatch}},
+                   [data, ide](const BoundParams& params) -> MethodOutcome {
+                     std::optional<services::RequestLocation> location = queryLocation(params[0]);
+                     if (!location) return nlohmann::json::array();
+                     std::shared_ptr<const services::Database> index = data->designIndex().load();
+                     std::shared_ptr<const services::ScopeData> scopes = data->scopeTables().load();
+                     return locationsToJSON(services::definitionsAt(*ide, *scopes, *index, *location));
+                   }});
+  table.push_back({jsonrpc::methodDefinitions, {{paramIdent, textMismatch}},
+                   [data](const BoundParams& params) -> MethodOutcome {
+                     return locationsToJSON(impreciseDefinitions(data->scopeTables(), text(params[0])));
+                   }});
+  table.push_back({jsonrpc::methodKill, {}, [](const BoundParams&) -> MethodOutcome { endProcess("thread killed"); }});
+  table.push_back({jsonrpc::methodLint,
+                   {{paramContents, textMismatch}, {paramFilepath, pathMismatch}},
+                   [data](const BoundParams& params) -> MethodOutcome {
+                     return jsonrpc::lintsToJSON(
+                         lintFileContents(data->fancySyntaxErrors, data->parses->parseCache(), text(params[0]), text(params[1])));
+                   }});
+  return table;
+}
+
+}  // namespace corvane::app::server

@@ -1,0 +1,95 @@
+#include "app/server/request_answer.h"
+
+#include <string>
+
+#include "services/json/json_kind.h"
+
+namespace corvane::app::server {
+
+namespace {
+
+constexpr int kInvalidRequest = -32600;
+constexpr int kMethodNotFound = -32601;
+// The reader's failure text where a member has a kind it cannot take at all.
+constexpr const char* kNoAlternative = "empty";
+
+nlohmann::json response(const nlohmann::json& id, const char* member, nlohmann::json value) {
+  return nlohmann::json{{"jsonrpc", "2.0"}, {"id", id}, {member, std::move(value)}};
+}
+
+nlohmann::json errorResponse(const nlohmann::json& id, const RpcError& error) {
+  return response(id, "error", rpcErrorToJSON(error));
+}
+
+nlohmann::json invalidRequest(std::string why) {
+  return errorResponse(nullptr, RpcError{kInvalidRequest, "Invalid JSON-RPC 2.0 request", nlohmann::json(std::move(why))});
+}
+
+// The fields of a request object that passed the checks.
+struct Request {
+  std::string method;
+  const nlohmann::json* params = nullptr;  // an object or an array; nullptr for none
+  std::optional<nlohmann::json> id;        // absent for a notification
+};
+
+// The request, or why the object is none.
+std::variant<std::string, Request> readRequest(const nlohmann::json& object) {
+  Request request;
+  if (auto version = object.find("jsonrpc"); version != object.end()) {
+    if (!version->is_string()) return services::jsonTypeMismatch("Text", *version);
+    if (version->get_ref<const std::string&>() != "2.0")
+      return "Wrong JSON-RPC version: " + version->get_ref<const std::string&>();
+  }
+  auto method = object.find("method");
+  if (method == object.end()) return std::string("key \"method\" not present");
+  if (!method->is_string()) return services::jsonTypeMismatch("Text", *method);
+  request.method = method->get<std::string>();
+  if (auto params = object.find("params"); params != object.end() && !params->is_null()) {
+    if (!params->is_object() && !params->is_array()) return std::string(kNoAlternative);
+    request.params = &*params;
+  }
+  if (auto id = object.find("id"); id != object.end()) {
+    if (!id->is_string() && !id->is_number() && !id->is_null()) return std::string(kNoAlternative);
+    request.id = *id;
+  }
+  return request;
+}
+
+std::optional<nlohmann::json> answerObject(const std::vector<MethodRegistration>& table, const nlohmann::json& object) {
+  std::variant<std::string, Request> read = readRequest(object);
+  if (auto* why = std::get_if<std::string>(&read)) return invalidRequest(std::move(*why));
+  const Request& request = std::get<Request>(read);
+  const MethodRegistration* registration = findRegistration(table, request.method, request.params);
+  if (registration == nullptr) {
+    if (!request.id) return std::nullopt;
+    return errorResponse(*request.id, RpcError{kMethodNotFound, "Method not found: " + request.method, std::nullopt});
+  }
+  std::variant<RpcError, BoundParams> bound = bindParams(registration->params, request.params);
+  if (auto* error = std::get_if<RpcError>(&bound)) {
+    if (!request.id) return std::nullopt;
+    return errorResponse(*request.id, *error);
+  }
+  MethodOutcome outcome = registration->handler(std::get<BoundParams>(bound));
+  if (!request.id) return std::nullopt;
+  if (auto* error = std::get_if<RpcError>(&outcome)) return errorResponse(*request.id, *error);
+  return response(*request.id, "result", std::move(std::get<nlohmann::json>(outcome)));
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> answerRequestValue(const std::vector<MethodRegistration>& table,
+                                                 const nlohmann::json& value) {
+  if (value.is_object()) return answerObject(table, value);
+  if (!value.is_array()) return invalidRequest("Not a JSON object or array");
+  if (value.empty()) return invalidRequest("Empty batch request");
+  nlohmann::json answers = nlohmann::json::array();
+  for (const nlohmann::json& element : value) {
+    std::optional<nlohmann::json> answer =
+        element.is_object() ? answerObject(table, element) : invalidRequest(kNoAlternative);
+    if (answer) answers.push_back(std::move(*answer));
+  }
+  if (answers.empty()) return std::nullopt;
+  return answers;
+}
+
+}  // namespace corvane::app::server

@@ -1,0 +1,60 @@
+#include "app/server/rpc_method.h"
+
+namespace corvane::app::server {
+
+namespace {
+
+constexpr int kInvalidParams = -32602;
+
+const nlohmann::json* memberNamed(const nlohmann::json& object, std::string_view name) {
+  auto it = object.find(name);
+  return it == object.end() ? nullptr : &*it;
+}
+
+bool callIsFor(const MethodRegistration& registration, const nlohmann::json* params) {
+  if (params == nullptr || registration.params.empty()) return false;
+  const ParamSpec& first = registration.params.front();
+  if (params->is_object()) return memberNamed(*params, first.name) != nullptr;
+  return params->is_array() && !params->empty() && !first.mismatch(params->front());
+}
+
+}  // namespace
+
+nlohmann::json rpcErrorToJSON(const RpcError& error) {
+  nlohmann::json object = {{"code", error.code}, {"message", error.message}};
+  if (error.data) object["data"] = *error.data;
+  return object;
+}
+
+std::variant<RpcError, BoundParams> bindParams(const std::vector<ParamSpec>& declared, const nlohmann::json* params) {
+  BoundParams bound;
+  std::size_t nextPosition = 0;
+  for (const ParamSpec& param : declared) {
+    const nlohmann::json* value = nullptr;
+    if (params != nullptr && params->is_object())
+      value = memberNamed(*params, param.name);
+    else if (params != nullptr && params->is_array() && nextPosition < params->size())
+      value = &(*params)[nextPosition++];
+    if (value == nullptr)
+      return RpcError{kInvalidParams, "Cannot find required argument: " + std::string(param.name), std::nullopt};
+    if (std::optional<std::string> mismatch = param.mismatch(*value))
+      return RpcError{kInvalidParams, "Wrong type for argument: " + std::string(param.name), nlohmann::json(*mismatch)};
+    bound.push_back(value);
+  }
+  if (params != nullptr && params->is_array() && nextPosition < params->size())
+    return RpcError{kInvalidParams, "Too many unnamed arguments", std::nullopt};
+  return bound;
+}
+
+const MethodRegistration* findRegistration(const std::vector<MethodRegistration>& table, std::string_view method,
+                                           const nlohmann::json* params) {
+  const MethodRegistration* first = nullptr;
+  for (const MethodRegistration& registration : table) {
+    if (registration.method != method) continue;
+    if (callIsFor(registration, params)) return &registration;
+    if (first == nullptr) first = &registration;
+  }
+  return first;
+}
+
+}  // namespace corvane::app::server

@@ -1,0 +1,59 @@
+#pragma once
+
+// The registrations the socket server answers JSON-RPC calls with: a method
+// name, its parameters in order and the handler of the bound values.
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace corvane::app::server {
+
+// A JSON-RPC error object: "data" only when present.
+struct RpcError {
+  int code = 0;
+  std::string message;
+  std::optional<nlohmann::json> data;
+  bool operator==(const RpcError&) const = default;
+};
+
+nlohmann::json rpcErrorToJSON(const RpcError& error);
+
+// One required parameter: its name and the check of its JSON value, which
+// gives the decoder's message when the value does not fit.
+struct ParamSpec {
+  std::string_view name;
+  std::optional<std::string> (*mismatch)(const nlohmann::json& value);
+};
+
+// The values of a call's parameters, in declared order; each has passed its check.
+using BoundParams = std::vector<const nlohmann::json*>;
+
+// A handler's result as JSON, or an error answer.
+using MethodOutcome = std::variant<RpcError, nlohmann::json>;
+
+struct MethodRegistration {
+  std::string_view method;
+  std::vector<ParamSpec> params;
+  std::function<MethodOutcome(const BoundParams&)> handler;
+};
+
+// Binds `params` (an object, an array, or nullptr for none) to the declared
+// parameters: by name from an object (other members ignored), by position
+// from an array (no element may be left over). The first parameter that is
+// missing or does not fit ends the binding with its -32602 error.
+std::variant<RpcError, BoundParams> bindParams(const std::vector<ParamSpec>& declared, const nlohmann::json* params);
+
+// Among the registrations of `method`, the one a call with `params` is
+// meant for: the first whose first parameter the call names (an object) or
+// whose first parameter accepts the first value (an array), else the first
+// registered. Nullptr when no registration has that name.
+const MethodRegistration* findRegistration(const std::vector<MethodRegistration>& table, std::string_view method,
+                                           const nlohmann::json* params);
+
+}  // namespace corvane::app::server

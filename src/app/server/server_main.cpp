@@ -1,0 +1,103 @@
+#include "app/server/server_main.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+#include "app/server/accept_loop.h"
+#include "app/server/method_table.h"
+#include "app/server/server_data.h"
+#include "app/server/stale_socket.h"
+#include "app/server/startup_output.h"
+#include "app/server/thread_guard.h"
+#include "services/log/fs_log.h"
+#include "services/project/processor_count.h"
+#include "services/project/project_parse.h"
+#include "services/watch/file_watcher.h"
+
+namespace corvane::app::server {
+
+namespace {
+
+constexpr const char* kProjectRoot = ".";
+
+void setUpFsLog() {
+  std::string directory = services::systemTempDirectory();
+  services::setupFsLogger(services::kFsAccessLoggerName, directory + "/" + services::kFsLogFileName,
+                          services::Priority::DEBUG);
+}
+
+// The socket is served from here on, on a thread of its own. When the
+// listener fails for good the socket file goes and the process ends: a server
+// that cannot accept is of no use.
+void startServerThread(FileDescriptor listener, const std::string& path, const std::shared_ptr<ServerData>& data) {
+  auto table = std::make_shared<const std::vector<MethodRegistration>>(rpcMethodTable(data));
+  auto socket = std::make_shared<FileDescriptor>(std::move(listener));
+  std::thread([socket, path, table] {
+    try {
+      acceptConnections(*socket, path, table);
+    } catch (const std::exception& failure) {
+      *socket = FileDescriptor();
+      ::unlink(path.c_str());
+      endProcess(failure.what());
+    }
+  }).detach();
+}
+
+void startWatcherThread(services::SourceKeys keys, std::vector<services::LibraryPatterns> globs,
+                        std::shared_ptr<services::ProjectModel> project) {
+  std::thread([keys = std::move(keys), globs = std::move(globs), project]() mutable {
+    runReportingFailures([&] {
+      services::runFileWatcher(kProjectRoot, keys, std::move(globs), services::projectModelReparser(keys, *project));
+    });
+  }).detach();
+}
+
+std::size_t fileCount(const std::vector<services::LibraryParse>& libraries) {
+  std::size_t files = 0;
+  for (const services::LibraryParse& library : libraries) files += library.files.size();
+  return files;
+}
+
+}  // namespace
+
+void serverMain(const ServerOptions& options, const std::optional<std::vector<services::LibMapping>>& libraries,
+                bool inProjectDirectory) {
+  if (options.log) setUpFsLog();
+  const std::string home = services::homeDirectory();
+  const std::string socketPath = options.socketFile.value_or(kDefaultSocketFile);
+  stopRunningServer(socketPath, std::cout);
+
+  const services::SourceKeys keys(kProjectRoot);
+  const std::vector<services::LibraryPaths> libraryPaths = services::configuredLibraryPaths(libraries);
+  auto data = std::make_shared<ServerData>();
+  data->mainThread = std::this_thread::get_id();
+  data->project = std::make_shared<services::ProjectModel>();
+  if (inProjectDirectory)
+    data->relativePath = [keys](const std::string& path) { return keys.keyOf(path); };
+  else
+    data->relativePath = [](const std::string& path) { return path; };
+  data->configuredLibraries = libraries;
+  data->libraryGlobs = services::buildLibraryPatterns(home, libraryPaths);
+  data->parses = std::make_shared<services::RequestParses>(keys);
+  data->projectLoaded = std::make_shared<std::atomic<bool>>(false);
+  startServerThread(listenOnUnixSocket(socketPath), socketPath, data);
+
+  std::vector<services::LibraryParse> parsed =
+      services::parseFiles(options.prof, keys, services::findVhdlFiles(kProjectRoot, home, libraryPaths), std::cout);
+  printFailedFiles(std::cout, services::collectParseResults(parsed));
+  std::vector<services::LibraryParse> kept;
+  for (const services::LibraryParse& library : parsed) kept.push_back(services::successfulParses(library));
+  printCountsAndDatabaseBanner(std::cout, kept.size(), fileCount(kept));
+  const timespec start = services::monotonicNow();
+  services::loadProjectModel(*data->project, kept, services::processorCount());
+  printDatabaseDone(std::cout, services::elapsedBetween(start, services::monotonicNow()));
+  data->projectLoaded->store(true, std::memory_order_release);
+
+  startWatcherThread(keys, data->libraryGlobs, data->project);
+  while (true) std::this_thread::sleep_for(std::chrono::seconds(1));
+}
+
+}  // namespace corvane::app::server

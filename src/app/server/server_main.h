@@ -1,0 +1,24 @@
+#pragma once
+
+// The `server` command: serves the JSON-RPC methods on a Unix-domain socket
+// while it loads the project, then keeps the index and scope tables current.
+
+#include <optional>
+#include <vector>
+
+#include "app/client_server_options.h"
+#include "services/config/lib_mapping.h"
+
+namespace corvane::app::server {
+
+inline constexpr const char* kDefaultSocketFile = "corvane.sock";
+
+// Runs in the working directory, which is the project directory when
+// `inProjectDirectory` (a configuration file was found). Returns never: the
+// "kill" method ends the process with status 1; failures of the start-up
+// (the log, HOME, the socket path, bind or listen, the project parse) throw.
+[[noreturn]] void serverMain(const ServerOptions& options,
+                             const std::optional<std::vector<services::LibMapping>>& libraries,
+                             bool inProjectDirectory);
+
+}  // namespace corvane::app::server

@@ -1,0 +1,145 @@
+#include "app/server/request_answer.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "services/json/json_kind.h"
+
+namespace {
+
+using namespace corvane::app::server;
+using nlohmann::json;
+
+std::optional<std::string> textMismatch(const json& value) {
+  if (value.is_string()) return std::nullopt;
+  return corvane::services::jsonTypeMismatch("Text", value);
+}
+
+std::optional<std::string> pathMismatch(const json& value) {
+  if (value.is_string()) return std::nullopt;
+  return corvane::services::jsonTypeMismatch("String", value);
+}
+
+std::optional<std::string> objectMismatch(const json& value) {
+  if (value.is_object()) return std::nullopt;
+  return std::string("not a location");
+}
+
+// A table shaped like the server's: no parameters, two in order, and one name registered twice.
+struct Table {
+  int calls = 0;
+  std::vector<MethodRegistration> registrations{
+      {"info", {}, [this](const BoundParams&) -> MethodOutcome { ++calls; return json{{"pid", 1}}; }},
+      {"lint", {{"contents", textMismatch}, {"filepath", pathMismatch}},
+       [this](const BoundParams& p) -> MethodOutcome {
+         ++calls;
+         return json::array({*p[0], *p[1]});
+       }},
+      {"definitions", {{"loc", objectMismatch}}, [](const BoundParams&) -> MethodOutcome { return "by location"; }},
+      {"definitions", {{"ident", textMismatch}}, [](const BoundParams&) -> MethodOutcome { return "by name"; }},
+      {"parse", {{"file", pathMismatch}},
+       [](const BoundParams&) -> MethodOutcome { return RpcError{-32000, "no such file", std::nullopt}; }},
+  };
+  std::optional<json> answer(const std::string& text) { return answerRequestValue(registrations, json::parse(text)); }
+};
+
+json invalid(json data) {
+  return {{"jsonrpc", "2.0"},
+          {"id", nullptr},
+          {"error", {{"code", -32600}, {"message", "Invalid JSON-RPC 2.0 request"}, {"data", std::move(data)}}}};
+}
+
+json error(json id, int code, const std::string& message, std::optional<json> data = std::nullopt) {
+  json object = {{"code", code}, {"message", message}};
+  if (data) object["data"] = *data;
+  return {{"jsonrpc", "2.0"}, {"id", std::move(id)}, {"error", object}};
+}
+
+json result(json id, json value) { return {{"jsonrpc", "2.0"}, {"id", std::move(id)}, {"result", std::move(value)}}; }
+
+TEST(RequestAnswer, ValuesThatAreNoRequest) {
+  Table table;
+  struct Case {
+    const char* request;
+    json answer;
+  };
+  const Case cases[] = {
+      {"42", invalid("Not a JSON object or array")},
+      {"null", invalid("Not a JSON object or array")},
+      {"[]", invalid("Empty batch request")},
+      {R"({"jsonrpc":"1.0","method":"info","id":3})", invalid("Wrong JSON-RPC version: 1.0")},
+      {R"({"jsonrpc":2,"method":"info","id":3})", invalid("expected Text, encountered Number")},
+      {R"({"jsonrpc":"2.0","id":3})", invalid("key \"method\" not present")},
+      {R"({"jsonrpc":"2.0","method":null,"id":3})", invalid("expected Text, encountered Null")},
+      {R"({"jsonrpc":"2.0","method":"info","id":true})", invalid("empty")},
+      {R"({"jsonrpc":"2.0","method":"info","params":"x","id":1})", invalid("empty")},
+      {R"({"jsonrpc":"2.0","method":"foo","id":7})", error(7, -32601, "Method not found: foo")},
+  };
+  for (const Case& c : cases) EXPECT_EQ(table.answer(c.request), c.answer) << c.request;
+  EXPECT_EQ(table.calls, 0);
+}
+
+TEST(RequestAnswer, ParameterBinding) {
+  Table table;
+  struct Case {
+    const char* params;
+    json answer;
+  };
+  const json missingContents = error(1, -32602, "Cannot find required argument: contents");
+  const Case cases[] = {
+      {R"(["text","a.vhd"])", result(1, {"text", "a.vhd"})},
+      {R"({"filepath":"a.vhd","contents":"text","other":0})", result(1, {"text", "a.vhd"})},
+      {R"({"filepath":"a.vhd"})", missingContents},
+      {R"({})", missingContents},
+      {R"([])", missingContents},
+      {R"({"Contents":"x","filepath":"a.vhd"})", missingContents},
+      {R"(["text"])", error(1, -32602, "Cannot find required argument: filepath")},
+      {R"(["a","b","c"])", error(1, -32602, "Too many unnamed arguments")},
+      {R"({"contents":5,"filepath":"a.vhd"})",
+       error(1, -32602, "Wrong type for argument: contents", "expected Text, encountered Number")},
+      {R"(["x",null])", error(1, -32602, "Wrong type for argument: filepath", "expected String, encountered Null")},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(table.answer(std::string(R"({"jsonrpc":"2.0","method":"lint","id":1,"params":)") + c.params + "}"),
+              c.answer)
+        << c.params;
+  EXPECT_EQ(table.answer(R"({"jsonrpc":"2.0","method":"info","id":1})"), result(1, {{"pid", 1}}));
+  for (const char* params : {"[]", "{}", R"({"x":1})", "null"})
+    EXPECT_EQ(table.answer(std::string(R"({"method":"info","id":"a","params":)") + params + "}"),
+              result("a", {{"pid", 1}}))
+        << params;
+  EXPECT_EQ(table.answer(R"({"jsonrpc":"2.0","method":"info","id":1,"params":[0]})"),
+            error(1, -32602, "Too many unnamed arguments"));
+}
+
+TEST(RequestAnswer, TheFormOfATwiceRegisteredNameFollowsItsParameter) {
+  Table table;
+  auto definitions = [&](const char* params) {
+    return table.answer(std::string(R"({"jsonrpc":"2.0","method":"definitions","id":1,"params":)") + params + "}");
+  };
+  EXPECT_EQ(definitions(R"({"loc":{}})"), result(1, "by location"));
+  EXPECT_EQ(definitions(R"({"ident":"x"})"), result(1, "by name"));
+  EXPECT_EQ(definitions(R"(["x"])"), result(1, "by name"));
+  EXPECT_EQ(definitions(R"([{}])"), result(1, "by location"));
+  EXPECT_EQ(definitions(R"({})"), error(1, -32602, "Cannot find required argument: loc"));
+  EXPECT_EQ(definitions(R"({"ident":3})"),
+            error(1, -32602, "Wrong type for argument: ident", "expected Text, encountered Number"));
+}
+
+TEST(RequestAnswer, NotificationsBatchesAndIds) {
+  Table table;
+  EXPECT_EQ(table.answer(R"({"jsonrpc":"2.0","method":"info","id":null})"), result(nullptr, {{"pid", 1}}));
+  EXPECT_EQ(table.answer(R"({"jsonrpc":"2.0","method":"info","id":2.5})"), result(2.5, {{"pid", 1}}));
+  EXPECT_EQ(table.answer(R"({"jsonrpc":"2.0","method":"info"})"), std::nullopt);
+  EXPECT_EQ(table.calls, 3);  // a notification runs its method
+  EXPECT_EQ(table.answer(R"({"jsonrpc":"2.0","method":"foo"})"), std::nullopt);
+  EXPECT_EQ(table.answer(R"({"jsonrpc":"2.0","method":"lint","params":[1]})"), std::nullopt);
+  EXPECT_EQ(table.answer(R"([{"method":"info","id":1},{"method":"info"},{"method":"info","id":2}])"),
+            json::array({result(1, {{"pid", 1}}), result(2, {{"pid", 1}})}));
+  EXPECT_EQ(table.answer(R"([{"method":"info"},{"method":"info"}])"), std::nullopt);
+  EXPECT_EQ(table.answer("[5]"), json::array({invalid("empty")}));
+  EXPECT_EQ(table.answer(R"({"method":"parse","params":["a"],"id":4})"), error(4, -32000, "no such file"));
+}
+
+}  // namespace

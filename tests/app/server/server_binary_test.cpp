@@ -1,0 +1,222 @@
+// The real `corvane server` in a small project, spoken to over its socket.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "app/server/server_process.h"
+#include "services/temp_dir.h"
+
+namespace {
+
+using corvane::testing::askServer;
+using corvane::testing::sendAndLeave;
+using corvane::testing::ServerProcess;
+using corvane::testing::TempDir;
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+// Two libraries, two files with syntax errors.
+void writeProject(const TempDir& dir) {
+  dir.write("corvane-config.yaml",
+            "Libraries:\n  - name: work\n    paths: [\"rtl/*.vhd\"]\n  - name: other\n    paths: [\"other/*.vhd\"]\n");
+  dir.write("rtl/util_pkg.vhd",
+            "package util_pkg is\n  constant WIDTH : integer := 8;\nend package util_pkg;\n");
+  dir.write("rtl/top.vhd",
+            "use work.util_pkg.all;\nentity top is\nend entity top;\n\narchitecture rtl of top is\nbegin\n"
+            "  u1 : entity work.counter;\nend architecture rtl;\n");
+  dir.write("other/counter.vhd", "entity counter is\nend entity counter;\n");
+  dir.write("other/broken.vhd",
+            "entity broken is\nend broken;\narchitecture a of broken is\nbegin\n  s <= ;\nend a;\n");
+  dir.write("other/unfinished.vhd", "entity unfinished is\n");
+}
+
+std::string call(const std::string& socket, const std::string& method, const json& params, int id = 1) {
+  return askServer(socket, json{{"jsonrpc", "2.0"}, {"method", method}, {"params", params}, {"id", id}}.dump());
+}
+
+// The last line of the start-up.
+const std::string kLoaded = "Creating database ... Done (";
+
+json result(const std::string& answer) { return json::parse(answer).at("result"); }
+
+class ServerBinary : public ::testing::Test {
+ protected:
+  void SetUp() override { writeProject(dir); }
+  std::string socket() const { return dir / "corvane.sock"; }
+  TempDir dir;
+};
+
+TEST_F(ServerBinary, StartsUpServesAndIsKilled) {
+  ServerProcess server(dir.path());
+  ASSERT_TRUE(server.waitForOutput(kLoaded)) << server.out() << server.err();
+  const std::string out = server.out();
+  EXPECT_EQ(out.rfind("Creating socket\nReading files ... ", 0), 0u) << out;
+  EXPECT_NE(out.find("\x1b[91mFailed to parse: other/broken.vhd\n\x1b[0m"), std::string::npos) << out;
+  EXPECT_NE(out.find("\x1b[91mFailed to parse: other/unfinished.vhd\n\x1b[0m"), std::string::npos) << out;
+  EXPECT_NE(out.find("\x1b[94mFound 2 libraries\nSuccessfully parsed 5 files\n\x1b[0mCreating database ... Done ("),
+            std::string::npos)
+      << out;
+
+  struct stat status {};
+  ASSERT_EQ(::lstat(socket().c_str(), &status), 0);
+  EXPECT_TRUE(S_ISSOCK(status.st_mode));
+  EXPECT_EQ(status.st_mode & 0777, 0600u);
+
+  EXPECT_EQ(result(call(socket(), "info", json::array())),
+            (json{{"indexedPackages", 1}, {"indexedPackageBodys", 0}, {"indexedEntities", 3}, {"processPID", server.pid()}}));
+  json findings = result(call(socket(), "lint", {{"filepath", "x/y.vhd"}, {"contents", "entity e is\n"}}));
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_EQ(findings[0], (json{{"file", "x/y.vhd"}, {"line", 2}, {"column", 1}, {"severity", "SeverityError"},
+                               {"message", "unexpected end of input expecting \"--\", \"/*\", \"alias\", \"attribute\", "
+                                           "\"begin\", \"constant\", \"end\", \"file\", \"function\", "
+                                           "\"generic\", \"impure\", \"port\", \"procedure\", \"signal\", "
+                                           "\"subtype\", \"type\", \"use\", or white space "}}))
+      << findings;
+
+  const json pkg = json::array({{{"locFName", "rtl/util_pkg.vhd"}, {"locLine", 1}}});
+  EXPECT_EQ(result(call(socket(), "definitions", {{"ident", "UTIL_pkg"}})), pkg);
+  EXPECT_EQ(result(call(socket(), "definitions", json::array({"util_pkg"}))), pkg);
+  EXPECT_EQ(result(call(socket(), "references", {{"ident", "Util_Pkg"}})),
+            json::array({{{"locFName", "rtl/top.vhd"}, {"locLine", 1}}}));
+  EXPECT_EQ(result(call(socket(), "references", {{"ident", " counter"}})), json::array());
+  EXPECT_EQ(json::parse(call(socket(), "references", {{"ident", json::array()}})).at("error"),
+            (json{{"code", -32602}, {"message", "Wrong type for argument: ident"},
+                  {"data", "expected Text, encountered Array"}}));
+
+  const std::string top = "use work.util_pkg.all;\nentity top is\nend entity top;\n";
+  auto at = [&](int line, int column) {
+    return json{{"file", "rtl/top.vhd"}, {"contents", top}, {"line", line}, {"column", column}};
+  };
+  EXPECT_EQ(result(call(socket(), "definitions", {{"loc", at(1, 12)}})), pkg);
+  EXPECT_EQ(result(call(socket(), "definitions", json::array({at(0, 0)}))), json::array());
+  json completions = result(call(socket(), "completions", {{"loc", at(3, 1)}}));
+  ASSERT_FALSE(completions.empty());
+  EXPECT_EQ(completions[0].at("insertionText"), "width") << completions;
+  EXPECT_EQ(json::parse(call(socket(), "completions", {{"loc", "x"}})).at("error").at("message"),
+            "Wrong type for argument: loc");
+
+  // Only regular files are read.
+  ::mkfifo((dir / "fifo").c_str(), 0600);
+  EXPECT_EQ(result(call(socket(), "parse", {{"file", "rtl/top.vhd"}})), json::array());
+  for (const char* path : {"rtl", "fifo", "missing.vhd"}) {
+    json error = json::parse(call(socket(), "parse", {{"file", path}})).at("error");
+    EXPECT_EQ(error.at("code"), -32000) << path;
+    EXPECT_EQ(error.at("message").get<std::string>().rfind(std::string(path) + ": ", 0), 0u) << error;
+  }
+
+  // A refused kill changes nothing; a kill is never answered and ends the process.
+  EXPECT_EQ(json::parse(call(socket(), "kill", json::array({1}))).at("error").at("message"),
+            "Too many unnamed arguments");
+  EXPECT_EQ(call(socket(), "kill", json::object()), "");
+  EXPECT_EQ(server.waitForExit(), 1);
+  EXPECT_EQ(server.err(), "corvane: thread killed\n");
+  EXPECT_TRUE(fs::is_socket(socket()));  // left for the next start-up
+}
+
+TEST_F(ServerBinary, WireFramingAndTheErrorTable) {
+  ServerProcess server(dir.path());
+  ASSERT_TRUE(server.waitForOutput("Creating socket\n")) << server.err();
+  ASSERT_TRUE(server.waitForOutput(kLoaded)) << server.out() << server.err();
+  const std::string info = R"({"jsonrpc":"2.0","method":"info","id":1})";
+  struct Case {
+    std::string request;
+    bool shutDown;
+    std::string answer;  // empty: no answer
+  };
+  const std::string invalid = R"({"error":{"data":"Not a JSON object or array","code":-32600,)"
+                              R"("message":"Invalid JSON-RPC 2.0 request"},"jsonrpc":"2.0","id":null})";
+  const Case cases[] = {
+      {"", true, ""},
+      {"hello", false, ""},
+      {R"({"jsonrpc":"2.0","method":"info")", true, ""},  // cut off
+      {"   \n", true, ""},
+      {"42\n", false, invalid},
+      {"42", true, invalid},
+      {R"({"jsonrpc":"2.0","method":"foo","id":7})", false,
+       R"({"error":{"code":-32601,"message":"Method not found: foo"},"jsonrpc":"2.0","id":7})"},
+      {R"({"jsonrpc":"2.0","method":"info"})", false, ""},
+      {std::string(513, '[') + std::string(513, ']'), false, ""},  // nested too deeply
+  };
+  for (const Case& c : cases) EXPECT_EQ(askServer(socket(), c.request, c.shutDown), c.answer) << c.request;
+  // One value per connection: the second request is never read; white space before the value is skipped.
+  EXPECT_EQ(json::parse(askServer(socket(), "  \n" + info + info)).at("id"), 1);
+  json batch = json::parse(askServer(socket(), "[" + info + R"(,{"method":"info"},5])"));
+  ASSERT_EQ(batch.size(), 2u);
+  EXPECT_EQ(batch[0].at("id"), 1);
+  EXPECT_EQ(batch[1].at("error").at("data"), "empty");
+}
+
+TEST_F(ServerBinary, AClientThatLeavesEarlyDoesNotStopTheServer) {
+  ServerProcess server(dir.path());
+  ASSERT_TRUE(server.waitForOutput(kLoaded)) << server.out() << server.err();
+  // Each client closes once its request is out; the answer, when it comes, finds nobody.
+  std::string text;
+  for (int i = 0; i < 20000; ++i) text += "entity e" + std::to_string(i) + " is end; x\n";
+  for (int i = 0; i < 8; ++i)
+    sendAndLeave(socket(), json{{"jsonrpc", "2.0"}, {"method", "lint"}, {"params", {text, std::to_string(i)}}, {"id", 1}}.dump());
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(result(call(socket(), "info", json::array())).at("indexedEntities"), 3);
+}
+
+TEST_F(ServerBinary, AFileChangedOnDiskIsAnsweredAfresh) {
+  ServerProcess server(dir.path());
+  ASSERT_TRUE(server.waitForOutput(kLoaded)) << server.out() << server.err();
+  dir.write("other/unfinished.vhd", "entity unfinished is\nend entity unfinished;\n");
+  dir.write("rtl/more.vhd", "package more_pkg is\nend package more_pkg;\n");
+  json info;
+  for (int i = 0; i < 500; ++i) {
+    info = result(call(socket(), "info", json::array()));
+    if (info.at("indexedEntities") == 4 && info.at("indexedPackages") == 2) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_EQ(info.at("indexedEntities"), 4) << info;
+  EXPECT_EQ(info.at("indexedPackages"), 2) << info;
+  EXPECT_EQ(result(call(socket(), "definitions", {{"ident", "more_pkg"}})),
+            json::array({{{"locFName", "rtl/more.vhd"}, {"locLine", 1}}}));
+}
+
+TEST_F(ServerBinary, ASecondServerReplacesTheFirst) {
+  ServerProcess first(dir.path());
+  ASSERT_TRUE(first.waitForOutput(kLoaded)) << first.out() << first.err();
+  ServerProcess second(dir.path());
+  ASSERT_TRUE(second.waitForOutput(kLoaded)) << second.out() << second.err();
+  EXPECT_EQ(second.out().rfind("Creating socket\nKilling existing server\n", 0), 0u) << second.out();
+  EXPECT_EQ(first.waitForExit(), 1);
+  EXPECT_EQ(first.err(), "corvane: thread killed\n");
+  EXPECT_EQ(result(call(socket(), "info", json::array())).at("processPID"), second.pid());
+}
+
+TEST_F(ServerBinary, ALeftoverSocketIsClearedAndAnythingElseIsLeftAlone) {
+  {
+    ServerProcess old(dir.path());
+    ASSERT_TRUE(old.waitForOutput("Creating database")) << old.out() << old.err();
+  }  // killed without clean-up: its socket file stays
+  ASSERT_TRUE(fs::is_socket(socket()));
+  {
+    ServerProcess server(dir.path());
+    ASSERT_TRUE(server.waitForOutput(kLoaded)) << server.out() << server.err();
+    EXPECT_EQ(server.out().rfind("Creating socket\nKilling existing server\n", 0), 0u);
+    EXPECT_EQ(result(call(socket(), "info", json::array())).at("processPID"), server.pid());
+  }
+  fs::remove(socket());
+  dir.write("corvane.sock", "not a socket");
+  ServerProcess refused(dir.path(), {"corvane.sock"});
+  EXPECT_EQ(refused.waitForExit(), 1);
+  EXPECT_EQ(refused.out(), "Creating socket\n");
+  EXPECT_NE(refused.err().find("corvane.sock"), std::string::npos) << refused.err();
+  std::ifstream kept(socket());
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not a socket");
+}
+
+TEST_F(ServerBinary, ASocketPathThatCannotBeBoundEndsTheStart) {
+  ServerProcess server(dir.path(), {"missing/dir/s.sock"});
+  EXPECT_EQ(server.waitForExit(), 1);
+  EXPECT_NE(server.err().find("missing/dir/s.sock: bind"), std::string::npos) << server.err();
+}
+
+}  // namespace
