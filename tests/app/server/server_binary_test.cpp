@@ -9,12 +9,14 @@
 #include <fstream>
 #include <thread>
 
+#include "app/run_corvane.h"
 #include "app/server/server_process.h"
 #include "services/temp_dir.h"
 
 namespace {
 
 using corvane::testing::askServer;
+using corvane::testing::runCorvane;
 using corvane::testing::sendAndLeave;
 using corvane::testing::ServerProcess;
 using corvane::testing::TempDir;
@@ -117,6 +119,29 @@ TEST_F(ServerBinary, StartsUpServesAndIsKilled) {
   EXPECT_EQ(server.waitForExit(), 1);
   EXPECT_EQ(server.err(), "corvane: thread killed\n");
   EXPECT_TRUE(fs::is_socket(socket()));  // left for the next start-up
+}
+
+// The project's own clients against the real server: a query, a lint through the server, and a kill.
+TEST_F(ServerBinary, TheRpcAndClientCommandsTalkToIt) {
+  ServerProcess server(dir.path());
+  ASSERT_TRUE(server.waitForOutput(kLoaded)) << server.out() << server.err();
+
+  auto info = runCorvane({"rpc", "info"}, dir.path());
+  EXPECT_EQ(info.status, 0) << info.err;
+  EXPECT_EQ(json::parse(info.out),
+            (json{{"indexedPackages", 1}, {"indexedPackageBodys", 0}, {"indexedEntities", 3}, {"processPID", server.pid()}}));
+
+  auto refs = runCorvane({"rpc", "references", "-i", "util_pkg"}, dir.path());
+  EXPECT_EQ(refs.status, 0) << refs.err;
+  EXPECT_EQ(json::parse(refs.out), json::array({{{"locFName", "rtl/top.vhd"}, {"locLine", 1}}}));
+
+  auto lint = runCorvane({"client", "lint", "--compact", "other/broken.vhd"}, dir.path());
+  EXPECT_EQ(lint.status, 0) << lint.err;
+  EXPECT_NE(lint.out.find("other/broken.vhd:5:8:e:"), std::string::npos) << lint.out;
+
+  auto kill = runCorvane({"client", "kill"}, dir.path());
+  EXPECT_EQ(kill.status, 0) << kill.out << kill.err;
+  EXPECT_EQ(server.waitForExit(), 1);
 }
 
 TEST_F(ServerBinary, WireFramingAndTheErrorTable) {
