@@ -4,6 +4,7 @@
 #include "app/jsonrpc/answer_records.h"
 #include "app/jsonrpc/remote_calls.h"
 #include "app/jsonrpc/rpc_printers.h"
+#include "services/editor/json/request_location_json.h"
 
 namespace corvane::app {
 namespace {
@@ -28,7 +29,7 @@ QueryText runAndPrint(const std::string& socketPath, const RemoteCall<T>& call, 
 
 nlohmann::json locationOf(const Pos& pos) {
   std::string contents = readStandardInputText();
-  return requestLocationJSON(absoluteClientPath(pos.file), contents, pos.line, pos.column);
+  return services::requestLocationToJSON({absoluteClientPath(pos.file), std::move(contents), pos.line, pos.column});
 }
 
 // Every query gathers its inputs before it connects, so that a server never waits on a user

@@ -1,76 +1,34 @@
 #include "app/jsonrpc/answer_records.h"
 
-#include <array>
-#include <string_view>
+#include "services/editor/json/completion_json.h"
+#include "services/json/member_reader.h"
 
 namespace corvane::app::jsonrpc {
 namespace {
 
-constexpr std::array<std::string_view, 12> kCompletionKinds = {
-    "SignalKind",   "ConstantKind", "EnumKind",    "VariableKind", "FunctionKind", "ProcedureKind",
-    "PortKind",     "TypeKind",     "SubtypeKind", "MemberKind",   "KeywordKind",  "SnipKind"};
-
-Decoded<std::string> decodeText(const nlohmann::json& value) { return decodeString(value, "Text"); }
-
-Decoded<std::string> decodeCompletionKind(const nlohmann::json& value) {
-  Decoded<std::string> text = decodeText(value);
-  if (const auto* name = std::get_if<std::string>(&text)) {
-    for (std::string_view kind : kCompletionKinds) {
-      if (*name == kind) return text;
-    }
-    return DecodeFailure{"The key \"" + *name + "\" was not found"};
-  }
-  return text;
-}
-
-Decoded<nlohmann::json> locFromJSON(const nlohmann::json& value) {
-  if (!value.is_object()) return notARecord(value);
+// The client's own reading of a location: its line failures write the number as the socket
+// protocol's other whole numbers do.
+Decoded<nlohmann::json> locFromJSON(const nlohmann::json& value, const JsonPath& path) {
   std::string file;
   std::int64_t line = 0;
-  FieldReader reader(value);
-  reader.read("locFName", file, decodeText);
-  reader.read("locLine", line, decodeInt);
+  services::MemberReader reader(value, path);
+  reader.required("locFName", file, services::parseTextField);
+  reader.required("locLine", line, decodeInt);
   return reader.result(nlohmann::json{{"locFName", file}, {"locLine", line}});
-}
-
-Decoded<nlohmann::json> completionFromJSON(const nlohmann::json& value) {
-  if (!value.is_object()) return notARecord(value);
-  std::string insertionText, menuText, kind, extra, kindEnum;
-  nlohmann::json detailed;  // null when absent
-  FieldReader reader(value);
-  reader.read("insertionText", insertionText, decodeText);
-  reader.read("menuText", menuText, decodeText);
-  reader.read("kind", kind, decodeText);
-  reader.read("extra", extra, decodeText);
-  const nlohmann::json* detailedMember = findMember(value, "detailed");
-  if (detailedMember != nullptr && !detailedMember->is_null()) {
-    std::string text;
-    reader.read("detailed", text, decodeText);
-    detailed = text;
-  }
-  reader.read("kindEnum", kindEnum, decodeCompletionKind);
-  return reader.result(nlohmann::json{{"insertionText", insertionText}, {"menuText", menuText}, {"kind", kind},
-                                      {"extra", extra}, {"detailed", detailed}, {"kindEnum", kindEnum}});
-}
-
-Decoded<nlohmann::json> listAsJSON(Decoded<std::vector<nlohmann::json>> list) {
-  if (auto* failure = std::get_if<DecodeFailure>(&list)) return std::move(*failure);
-  return nlohmann::json(std::move(std::get<std::vector<nlohmann::json>>(list)));
 }
 
 }  // namespace
 
 Decoded<nlohmann::json> locListFromJSON(const nlohmann::json& value) {
-  return listAsJSON(decodeList<nlohmann::json>(value, locFromJSON));
+  Decoded<std::vector<nlohmann::json>> locs = services::parseArrayOf(locFromJSON, value, JsonPath());
+  if (auto* failure = services::failureOf(locs)) return std::move(*failure);
+  return nlohmann::json(services::decodedValue(std::move(locs)));
 }
 
 Decoded<nlohmann::json> completionListFromJSON(const nlohmann::json& value) {
-  return listAsJSON(decodeList<nlohmann::json>(value, completionFromJSON));
-}
-
-nlohmann::json requestLocationJSON(const std::string& file, const std::string& contents, std::int64_t line,
-                                   std::int64_t column) {
-  return {{"file", file}, {"contents", contents}, {"line", line}, {"column", column}};
+  Decoded<std::vector<services::Completion>> completions = services::parseCompletionList(value);
+  if (auto* failure = services::failureOf(completions)) return std::move(*failure);
+  return services::encodeCompletionList(services::decodedValue(std::move(completions)));
 }
 
 }  // namespace corvane::app::jsonrpc

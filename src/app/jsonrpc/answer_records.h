@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/jsonrpc/json_fields.h"
+#include "app/jsonrpc/wire_numbers.h"
 
 namespace corvane::app::jsonrpc {
 
@@ -16,9 +16,5 @@ Decoded<nlohmann::json> locListFromJSON(const nlohmann::json& value);
 // Objects of "insertionText", "menuText", "kind", "extra" (strings), "detailed" (a string, or
 // null when absent) and "kindEnum" (one of the twelve completion kind names).
 Decoded<nlohmann::json> completionListFromJSON(const nlohmann::json& value);
-
-// The JSON object of a request location: "file", "contents", "line", "column".
-nlohmann::json requestLocationJSON(const std::string& file, const std::string& contents, std::int64_t line,
-                                   std::int64_t column);
 
 }  // namespace corvane::app::jsonrpc

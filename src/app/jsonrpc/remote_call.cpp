@@ -1,7 +1,7 @@
 #include "app/jsonrpc/remote_call.h"
 
 #include "app/jsonrpc/json_text.h"
-#include "services/json/json_kind.h"
+#include "services/json/member_reader.h"
 
 namespace corvane::app::jsonrpc {
 namespace {
@@ -11,21 +11,14 @@ constexpr std::string_view kCannotParse = "Client cannot parse JSON response: ";
 
 RemoteError clientError(std::string message) { return RemoteError{kClientErrorCode, std::move(message), std::nullopt}; }
 
-std::variant<DecodeFailure, RemoteError> readErrorObject(const nlohmann::json& value) {
-  if (!value.is_object()) return DecodeFailure{services::jsonTypeMismatch("JSON-RPC error object", value)};
+Decoded<RemoteError> readErrorObject(const nlohmann::json& value) {
   RemoteError error;
-  const nlohmann::json* code = findMember(value, "code");
-  if (code == nullptr) return missingKey("code");
-  Decoded<std::int64_t> codeValue = decodeInt(*code);
-  if (auto* failure = std::get_if<DecodeFailure>(&codeValue)) return std::move(*failure);
-  error.code = std::get<std::int64_t>(codeValue);
-  const nlohmann::json* message = findMember(value, "message");
-  if (message == nullptr) return missingKey("message");
-  Decoded<std::string> text = decodeString(*message, "Text");
-  if (auto* failure = std::get_if<DecodeFailure>(&text)) return std::move(*failure);
-  error.message = std::move(std::get<std::string>(text));
-  if (const nlohmann::json* data = findMember(value, "data")) error.data = *data;
-  return error;
+  services::MemberReader reader(value, JsonPath(), "JSON-RPC error object");
+  reader.required("code", error.code, decodeInt);
+  reader.required("message", error.message, services::parseTextField);
+  // Any value, null included, is the error's data.
+  if (auto data = value.find("data"); data != value.end()) error.data = *data;
+  return reader.result(std::move(error));
 }
 
 }  // namespace
@@ -41,20 +34,18 @@ std::variant<RemoteError, nlohmann::json> responsePayload(const nlohmann::json& 
   if (!reply.is_object())
     return clientError(std::string(kCannotParse) + services::jsonTypeMismatch("JSON-RPC response object", reply));
   std::variant<RemoteError, nlohmann::json> payload;
-  if (const nlohmann::json* result = findMember(reply, "result")) {
+  if (auto result = reply.find("result"); result != reply.end()) {
     payload = *result;
-  } else if (const nlohmann::json* error = findMember(reply, "error")) {
-    auto read = readErrorObject(*error);
+  } else if (auto error = reply.find("error"); error != reply.end()) {
+    Decoded<RemoteError> read = readErrorObject(*error);
     if (auto* failure = std::get_if<DecodeFailure>(&read)) return clientError(std::string(kCannotParse) + failure->message);
     payload = std::get<RemoteError>(std::move(read));
   } else {
-    return clientError(std::string(kCannotParse) + missingKey("error").message);
+    return clientError(std::string(kCannotParse) + services::missingKeyText("error"));
   }
   // A notification has no id to answer.
   if (notification) return payload;
-  const nlohmann::json* id = findMember(reply, "id");
-  if (id == nullptr) return clientError(std::string(kCannotParse) + missingKey("id").message);
-  Decoded<std::int64_t> idValue = decodeInt(*id);
+  Decoded<std::int64_t> idValue = services::parseRequiredMember(reply, "id", decodeInt, JsonPath());
   if (auto* failure = std::get_if<DecodeFailure>(&idValue)) return clientError(std::string(kCannotParse) + failure->message);
   if (std::get<std::int64_t>(idValue) != kRequestId)
     return clientError("Invalid response IDs: expected " + std::to_string(kRequestId) + ", received " +

@@ -11,8 +11,8 @@
 #include <string>
 #include <variant>
 
-#include "app/jsonrpc/json_fields.h"
 #include "app/jsonrpc/rpc_connection.h"
+#include "app/jsonrpc/wire_numbers.h"
 
 namespace corvane::app::jsonrpc {
 

@@ -3,24 +3,25 @@
 #include <optional>
 
 #include "app/jsonrpc/json_text.h"
-#include "parser/kernel/utf8.h"
 #include "services/config/severity.h"
+#include "services/editor/json/json_fields.h"
+#include "services/json/member_reader.h"
 
 namespace corvane::app::jsonrpc {
 namespace {
 
-auto decodeStringAs(std::string_view typeName) {
-  return [typeName](const nlohmann::json& value) { return decodeString(value, typeName); };
+Decoded<services::SeverityLevel> decodeSeverity(const nlohmann::json& value, const JsonPath& path) {
+  return services::decodeByName<services::SeverityLevel>(value, path, services::severityFromName);
 }
 
 }  // namespace
 
 nlohmann::json lintToJSON(const Lint& lint) {
   nlohmann::json object = nlohmann::json::object();
-  object["file"] = parser::sanitizeUtf8(lint.file);
+  object["file"] = services::jsonText(lint.file);
   object["line"] = lint.line;
   object["column"] = lint.column;
-  object["message"] = parser::isValidUtf8(lint.message) ? lint.message : parser::sanitizeUtf8(lint.message);
+  object["message"] = services::jsonText(lint.message);
   object["severity"] = services::severityToJSON(lint.severity);
   return object;
 }
@@ -50,28 +51,28 @@ nlohmann::json serverInfoToJSON(const ServerInfo& info) {
   return object;
 }
 
-Decoded<Lint> lintFromJSON(const nlohmann::json& value) {
-  if (!value.is_object()) return notARecord(value);
+Decoded<Lint> lintFromJSON(const nlohmann::json& value, const JsonPath& path) {
   Lint lint;
-  FieldReader reader(value);
-  reader.read("file", lint.file, decodeStringAs("String"));
-  reader.read("line", lint.line, decodeInt);
-  reader.read("column", lint.column, decodeInt);
-  reader.read("message", lint.message, decodeStringAs("Text"));
-  reader.read("severity", lint.severity, services::severityFromJSON);
+  services::MemberReader reader(value, path);
+  reader.required("file", lint.file, services::parseStringField);
+  reader.required("line", lint.line, decodeInt);
+  reader.required("column", lint.column, decodeInt);
+  reader.required("message", lint.message, services::parseTextField);
+  reader.required("severity", lint.severity, decodeSeverity);
   return reader.result(std::move(lint));
 }
 
-Decoded<std::vector<Lint>> lintsFromJSON(const nlohmann::json& value) { return decodeList<Lint>(value, lintFromJSON); }
+Decoded<std::vector<Lint>> lintsFromJSON(const nlohmann::json& value) {
+  return services::parseArrayOf(lintFromJSON, value, JsonPath());
+}
 
 Decoded<ServerInfo> serverInfoFromJSON(const nlohmann::json& value) {
-  if (!value.is_object()) return notARecord(value);
   ServerInfo info;
-  FieldReader reader(value);
-  reader.read("indexedPackages", info.indexedPackages, decodeInt);
-  reader.read("indexedPackageBodys", info.indexedPackageBodys, decodeInt);
-  reader.read("indexedEntities", info.indexedEntities, decodeInt);
-  reader.read("processPID", info.processPID, decodeInt32);
+  services::MemberReader reader(value, JsonPath());
+  reader.required("indexedPackages", info.indexedPackages, decodeInt);
+  reader.required("indexedPackageBodys", info.indexedPackageBodys, decodeInt);
+  reader.required("indexedEntities", info.indexedEntities, decodeInt);
+  reader.required("processPID", info.processPID, decodeInt32);
   return reader.result(info);
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/jsonrpc/json_fields.h"
+#include "app/jsonrpc/wire_numbers.h"
 #include "app/lint_record.h"
 
 namespace corvane::app::jsonrpc {
@@ -32,7 +32,7 @@ nlohmann::json serverInfoToJSON(const ServerInfo& info);
 
 // The fields are read in declaration order; the first that is missing ("key \"line\" not
 // present") or does not decode ends the reading with its failure.
-Decoded<Lint> lintFromJSON(const nlohmann::json& value);
+Decoded<Lint> lintFromJSON(const nlohmann::json& value, const JsonPath& path = {});
 Decoded<std::vector<Lint>> lintsFromJSON(const nlohmann::json& value);
 Decoded<ServerInfo> serverInfoFromJSON(const nlohmann::json& value);
 

@@ -2,18 +2,6 @@
 
 namespace corvane::services {
 
-std::string_view kindName(ValueKind kind) {
-  switch (kind) {
-    case ValueKind::Object: return "Object";
-    case ValueKind::Array: return "Array";
-    case ValueKind::String: return "String";
-    case ValueKind::Number: return "Number";
-    case ValueKind::Boolean: return "Boolean";
-    case ValueKind::Null: return "Null";
-  }
-  return "Null";
-}
-
 ConfigValuePtr ConfigValue::null() {
   static const ConfigValuePtr shared(new ConfigValue(ValueKind::Null));
   return shared;
@@ -61,33 +49,6 @@ const ConfigValue* ConfigValue::find(std::string_view key) const {
   if (kind_ != ValueKind::Object) return nullptr;
   auto it = index_.find(std::string(key));
   return it == index_.end() ? nullptr : members_[it->second].second.get();
-}
-
-Location extended(const Location& location, LocationStep step) {
-  Location result = location;
-  result.push_back(std::move(step));
-  return result;
-}
-
-std::string renderLocation(const Location& location) {
-  std::string text = "$";
-  for (const auto& step : location) {
-    if (const auto* key = std::get_if<std::string>(&step)) {
-      text += '.';
-      text += *key;
-    } else {
-      text += '[' + std::to_string(std::get<std::size_t>(step)) + ']';
-    }
-  }
-  return text;
-}
-
-std::string typeMismatch(std::string_view expectedType, ValueKind encountered) {
-  std::string text = "expected ";
-  text += expectedType;
-  text += ", encountered ";
-  text += kindName(encountered);
-  return text;
 }
 
 Decoded<std::optional<bool>> optionalBoolAt(const ConfigValue& object, const std::string& key,

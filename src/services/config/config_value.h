@@ -1,8 +1,7 @@
 #pragma once
 
-// The tree the YAML reader builds from a configuration file, and the small
-// vocabulary every configuration decoder shares: where a value sits in the
-// tree, and how a decoding failure is reported.
+// The tree the YAML reader builds from a configuration file, and the member
+// readers the configuration decoders share.
 
 #include <cstddef>
 #include <memory>
@@ -14,12 +13,9 @@
 #include <variant>
 #include <vector>
 
+#include "services/decoding/decode_failure.h"
+
 namespace corvane::services {
-
-enum class ValueKind { Object, Array, String, Number, Boolean, Null };
-
-// "Object", "Array", "String", "Number", "Boolean" or "Null".
-std::string_view kindName(ValueKind kind);
 
 class ConfigValue;
 using ConfigValuePtr = std::shared_ptr<const ConfigValue>;
@@ -60,32 +56,6 @@ class ConfigValue {
   std::vector<std::pair<std::string, ConfigValuePtr>> members_;
   std::unordered_map<std::string, std::size_t> index_;
 };
-
-// One step from a value towards a value inside it: an object key or a list position.
-using LocationStep = std::variant<std::string, std::size_t>;
-using Location = std::vector<LocationStep>;
-
-Location extended(const Location& location, LocationStep step);
-
-// "$" for the root, then ".key" and "[index]" for each step.
-std::string renderLocation(const Location& location);
-
-struct DecodeFailure {
-  std::string message;
-  Location location;
-};
-
-// Either the decoded record or the first failure met on the way.
-template <class T>
-using Decoded = std::variant<DecodeFailure, T>;
-
-template <class T>
-const DecodeFailure* failureOf(const Decoded<T>& decoded) {
-  return std::get_if<DecodeFailure>(&decoded);
-}
-
-// "expected <type>, encountered <kind>".
-std::string typeMismatch(std::string_view expectedType, ValueKind encountered);
 
 // Decodes the value under a key with `decode` (value -> Decoded<T>); a key
 // that is missing or holds null gives nothing and calls no decoder.

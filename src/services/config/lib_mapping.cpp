@@ -4,7 +4,7 @@ namespace corvane::services {
 namespace {
 
 DecodeFailure keyMissing(const char* key, const Location& location) {
-  return DecodeFailure{std::string("key \"") + key + "\" not present", location};
+  return DecodeFailure{missingKeyText(key), location};
 }
 
 }  // namespace

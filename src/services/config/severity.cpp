@@ -1,6 +1,6 @@
 #include "services/config/severity.h"
 
-#include "services/json/json_kind.h"
+#include "services/json/json_decoders.h"
 
 namespace corvane::services {
 
@@ -16,13 +16,17 @@ std::string_view severityName(SeverityLevel level) {
 
 nlohmann::json severityToJSON(SeverityLevel level) { return std::string(severityName(level)); }
 
-std::variant<std::string, SeverityLevel> severityFromJSON(const nlohmann::json& value) {
-  if (!value.is_string()) return jsonTypeMismatch("Text", value);
-  const auto& text = value.get_ref<const std::string&>();
+std::optional<SeverityLevel> severityFromName(std::string_view name) {
   for (SeverityLevel level : kSeverityLevels) {
-    if (text == severityName(level)) return level;
+    if (name == severityName(level)) return level;
   }
-  return "The key \"" + text + "\" was not found";
+  return std::nullopt;
+}
+
+std::variant<std::string, SeverityLevel> severityFromJSON(const nlohmann::json& value) {
+  Decoded<SeverityLevel> decoded = decodeByName<SeverityLevel>(value, JsonPath(), severityFromName);
+  if (const auto* failure = failureOf(decoded)) return failure->message;
+  return std::get<SeverityLevel>(decoded);
 }
 
 }  // namespace corvane::services

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -20,6 +21,9 @@ inline constexpr std::array<SeverityLevel, 4> kSeverityLevels = {
 
 // The level's full name, such as "SeverityError".
 std::string_view severityName(SeverityLevel level);
+
+// The level whose full name is exactly `name`.
+std::optional<SeverityLevel> severityFromName(std::string_view name);
 
 nlohmann::json severityToJSON(SeverityLevel level);
 

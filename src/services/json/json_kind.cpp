@@ -2,21 +2,19 @@
 
 namespace corvane::services {
 
-std::string_view jsonKindName(const nlohmann::json& value) {
-  if (value.is_object()) return "Object";
-  if (value.is_array()) return "Array";
-  if (value.is_string()) return "String";
-  if (value.is_number()) return "Number";
-  if (value.is_boolean()) return "Boolean";
-  return "Null";
+ValueKind jsonValueKind(const nlohmann::json& value) {
+  if (value.is_object()) return ValueKind::Object;
+  if (value.is_array()) return ValueKind::Array;
+  if (value.is_string()) return ValueKind::String;
+  if (value.is_number()) return ValueKind::Number;
+  if (value.is_boolean()) return ValueKind::Boolean;
+  return ValueKind::Null;
 }
 
+std::string_view jsonKindName(const nlohmann::json& value) { return kindName(jsonValueKind(value)); }
+
 std::string jsonTypeMismatch(std::string_view expectedType, const nlohmann::json& value) {
-  std::string text = "expected ";
-  text += expectedType;
-  text += ", encountered ";
-  text += jsonKindName(value);
-  return text;
+  return typeMismatch(expectedType, jsonValueKind(value));
 }
 
 }  // namespace corvane::services

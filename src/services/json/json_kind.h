@@ -1,13 +1,17 @@
 #pragma once
 
-// The kind names of JSON values in decoding failures.
+// The kinds of JSON values, as decoding failures name them.
 
 #include <nlohmann/json.hpp>
 
 #include <string>
 #include <string_view>
 
+#include "services/decoding/decode_failure.h"
+
 namespace corvane::services {
+
+ValueKind jsonValueKind(const nlohmann::json& value);
 
 // "Object", "Array", "String", "Number", "Boolean" or "Null".
 std::string_view jsonKindName(const nlohmann::json& value);

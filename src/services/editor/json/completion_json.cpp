@@ -15,10 +15,7 @@ constexpr std::string_view kKindEnum = "kindEnum";
 Json completionKindToJSON(CompletionKind kind) { return Json(std::string(completionKindText(kind))); }
 
 Decoded<CompletionKind> parseCompletionKind(const Json& value, const JsonPath& path) {
-  if (!value.is_string()) return jsonTypeMismatch(path, "Text", value);
-  const auto& name = value.get_ref<const std::string&>();
-  if (auto kind = completionKindFromName(name)) return *kind;
-  return failAt(path, "The key \"" + name + "\" was not found");
+  return decodeByName<CompletionKind>(value, path, completionKindFromName);
 }
 
 Decoded<std::vector<CompletionKind>> parseCompletionKindList(const Json& value, const JsonPath& path) {
@@ -47,21 +44,15 @@ std::string serializeCompletionList(const std::vector<Completion>& completions) 
 }
 
 Decoded<Completion> parseCompletion(const Json& value, const JsonPath& path) {
-  if (auto failure = expectRecord(value, path)) return *failure;
-  auto insertionText = parseRequiredMember(value, kInsertionText, parseTextField, path);
-  if (const auto* failure = failureOf(insertionText)) return *failure;
-  auto menuText = parseRequiredMember(value, kMenuText, parseTextField, path);
-  if (const auto* failure = failureOf(menuText)) return *failure;
-  auto kind = parseRequiredMember(value, kKind, parseTextField, path);
-  if (const auto* failure = failureOf(kind)) return *failure;
-  auto extra = parseRequiredMember(value, kExtra, parseTextField, path);
-  if (const auto* failure = failureOf(extra)) return *failure;
-  auto detailed = parseOptionalMember(value, kDetailed, parseTextField, path);
-  if (const auto* failure = failureOf(detailed)) return *failure;
-  auto kindEnum = parseRequiredMember(value, kKindEnum, parseCompletionKind, path);
-  if (const auto* failure = failureOf(kindEnum)) return *failure;
-  return Completion{decodedValue(std::move(insertionText)), decodedValue(std::move(menuText)), decodedValue(std::move(kind)),
-                    decodedValue(std::move(extra)),         decodedValue(std::move(detailed)), decodedValue(std::move(kindEnum))};
+  Completion completion;
+  MemberReader reader(value, path);
+  reader.required(kInsertionText, completion.insertionText, parseTextField);
+  reader.required(kMenuText, completion.menuText, parseTextField);
+  reader.required(kKind, completion.kind, parseTextField);
+  reader.required(kExtra, completion.extra, parseTextField);
+  reader.optional(kDetailed, completion.detailed, parseTextField);
+  reader.required(kKindEnum, completion.kindEnum, parseCompletionKind);
+  return reader.result(std::move(completion));
 }
 
 Decoded<std::vector<Completion>> parseCompletionList(const Json& value, const JsonPath& path) {

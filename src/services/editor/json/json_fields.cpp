@@ -70,30 +70,7 @@ std::string render(const DecimalDigits& d) {
   return out;
 }
 
-constexpr std::string_view kIntFailure = "Int is either floating or will cause over or underflow: ";
-
 }  // namespace
-
-std::string_view jsonTypeName(const Json& value) {
-  switch (value.type()) {
-    case Json::value_t::array: return "Array";
-    case Json::value_t::string: return "String";
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned:
-    case Json::value_t::number_float: return "Number";
-    case Json::value_t::boolean: return "Boolean";
-    case Json::value_t::null: return "Null";
-    default: return "Object";
-  }
-}
-
-DecodeFailure jsonTypeMismatch(const JsonPath& path, std::string_view expected, const Json& value) {
-  std::string message = "expected ";
-  message += expected;
-  message += ", encountered ";
-  message += jsonTypeName(value);
-  return failAt(path, std::move(message));
-}
 
 Json jsonText(std::string_view text) {
   if (parser::isValidUtf8(text)) return Json(std::string(text));
@@ -102,34 +79,8 @@ Json jsonText(std::string_view text) {
 
 std::string writeJson(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
-Decoded<std::string> parseTextField(const Json& value, const JsonPath& path) {
-  if (!value.is_string()) return jsonTypeMismatch(path, "Text", value);
-  return value.get<std::string>();
-}
-
-Decoded<std::string> parseStringField(const Json& value, const JsonPath& path) {
-  if (!value.is_string()) return jsonTypeMismatch(path, "String", value);
-  return value.get<std::string>();
-}
-
 Decoded<int64_t> parseIntField(const Json& value, const JsonPath& path) {
-  switch (value.type()) {
-    case Json::value_t::number_integer: return value.get<int64_t>();
-    case Json::value_t::number_unsigned: {
-      const auto magnitude = value.get<uint64_t>();
-      if (magnitude <= static_cast<uint64_t>(INT64_MAX)) return static_cast<int64_t>(magnitude);
-      break;
-    }
-    case Json::value_t::number_float: {
-      const double v = value.get<double>();
-      // Whole and within [-2^63, 2^63): both bounds are exact doubles.
-      if (std::isfinite(v) && std::floor(v) == v && v >= -9223372036854775808.0 && v < 9223372036854775808.0)
-        return static_cast<int64_t>(v);
-      break;
-    }
-    default: return jsonTypeMismatch(path, "Int", value);
-  }
-  return failAt(path, std::string(kIntFailure) + numberFailureText(value));
+  return decodeWholeNumber(value, path, "Int", INT64_MIN, INT64_MAX, numberFailureText);
 }
 
 std::string numberFailureText(const Json& number) {
@@ -150,18 +101,6 @@ std::string numberFailureText(const Json& number) {
       return render(fromDouble(v));
     }
   }
-}
-
-DecodeFailure missingMember(const JsonPath& objectPath, std::string_view key) {
-  std::string message = "key \"";
-  message += key;
-  message += "\" not present";
-  return failAt(objectPath, std::move(message));
-}
-
-std::optional<DecodeFailure> expectRecord(const Json& value, const JsonPath& path) {
-  if (value.is_object()) return std::nullopt;
-  return jsonTypeMismatch(path, "record (:*:)", value);
 }
 
 }  // namespace corvane::services

@@ -22,12 +22,11 @@ std::string serializeLoc(const Loc& loc) { return writeJson(locToJSON(loc)); }
 std::string serializeLocList(const std::vector<Loc>& locs) { return writeJson(encodeLocList(locs)); }
 
 Decoded<Loc> parseLoc(const Json& value, const JsonPath& path) {
-  if (auto failure = expectRecord(value, path)) return *failure;
-  auto fileName = parseRequiredMember(value, kLocFName, parseTextField, path);
-  if (const auto* failure = failureOf(fileName)) return *failure;
-  auto line = parseRequiredMember(value, kLocLine, parseIntField, path);
-  if (const auto* failure = failureOf(line)) return *failure;
-  return Loc{decodedValue(std::move(fileName)), decodedValue(std::move(line))};
+  Loc loc;
+  MemberReader reader(value, path);
+  reader.required(kLocFName, loc.locFName, parseTextField);
+  reader.required(kLocLine, loc.locLine, parseIntField);
+  return reader.result(std::move(loc));
 }
 
 Decoded<std::vector<Loc>> parseLocList(const Json& value, const JsonPath& path) {

@@ -20,16 +20,13 @@ Json requestLocationToJSON(const RequestLocation& location) {
 }
 
 Decoded<RequestLocation> parseRequestLocation(const Json& value, const JsonPath& path) {
-  if (auto failure = expectRecord(value, path)) return *failure;
-  auto file = parseRequiredMember(value, kFile, parseStringField, path);
-  if (const auto* failure = failureOf(file)) return *failure;
-  auto contents = parseRequiredMember(value, kContents, parseTextField, path);
-  if (const auto* failure = failureOf(contents)) return *failure;
-  auto line = parseRequiredMember(value, kLine, parseIntField, path);
-  if (const auto* failure = failureOf(line)) return *failure;
-  auto column = parseRequiredMember(value, kColumn, parseIntField, path);
-  if (const auto* failure = failureOf(column)) return *failure;
-  return RequestLocation{decodedValue(std::move(file)), decodedValue(std::move(contents)), decodedValue(std::move(line)), decodedValue(std::move(column))};
+  RequestLocation location;
+  MemberReader reader(value, path);
+  reader.required(kFile, location.file, parseStringField);
+  reader.required(kContents, location.contents, parseTextField);
+  reader.required(kLine, location.line, parseIntField);
+  reader.required(kColumn, location.column, parseIntField);
+  return reader.result(std::move(location));
 }
 
 Decoded<std::vector<RequestLocation>> parseRequestLocationList(const Json& value, const JsonPath& path) {

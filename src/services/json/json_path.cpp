@@ -1,4 +1,4 @@
-#include "services/editor/json/decode_failure.h"
+#include "services/json/json_path.h"
 
 #include <algorithm>
 

@@ -1,14 +1,13 @@
 #pragma once
 
-// Where a decoder of the editor records stands while it descends into a JSON
-// value. Failures are the configuration reader's `DecodeFailure` (message and
-// location, outermost step first) and decoders return its `Decoded<T>`.
+// Where a JSON decoder stands while it descends into a value, so that a failure can say where
+// it happened (outermost step first).
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-#include "services/config/config_value.h"
+#include "services/decoding/decode_failure.h"
 
 namespace corvane::services {
 
@@ -32,11 +31,5 @@ class JsonPath {
 };
 
 DecodeFailure failAt(const JsonPath& path, std::string message);
-
-// The decoded value of a successful decoding.
-template <class T>
-T decodedValue(Decoded<T>&& decoded) {
-  return std::get<T>(std::move(decoded));
-}
 
 }  // namespace corvane::services
