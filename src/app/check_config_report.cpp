@@ -4,19 +4,22 @@
 
 #include "app/quoted_text.h"
 #include "app/terminal_output.h"
+#include "services/config/lint_config.h"
 
 namespace corvane::app {
 
 const std::array<std::string_view, 6> kKnownRootKeys = {"Lint",          "TypeCheck", "Tags",
                                                         "CheckOnChange", "Libraries", "FancySyntaxErrors"};
 
-const std::array<std::string_view, 21> kKnownLintKeys = {
-    "DeclaredNotAssigned", "DeclaredNotRead",        "ReadNotAssigned",       "SensitivityListCheck",
-    "ExtraSensitivityListCheck", "DuplicateSensitivity", "LatchCheck",     "VariableNotRead",
-    "VariableNotWrtten",   "PortNotRead",            "PortNotWritten",        "NoPrimaryUnit",
-    "DuplicateLibraryImport", "CannotFindLibrary",   "LibraryNotDeclared",    "DuplicatePackageUsage",
-    "DeprecatedPackages",  "ImplicitLibraries",      "DisconnectedPorts",     "IntNoRange",
-    "Threshold"};
+// Read from the decoder's own table, so that no key can be known here and not decoded.
+const std::array<std::string_view, 21> kKnownLintKeys = [] {
+  static_assert(std::tuple_size_v<decltype(services::kLintItems)> + 1 == 21);
+  std::array<std::string_view, 21> keys{};
+  std::transform(services::kLintItems.begin(), services::kLintItems.end(), keys.begin(),
+                 [](const services::LintItemSpec& item) { return item.configKey; });
+  keys.back() = services::kThresholdKey;
+  return keys;
+}();
 
 namespace {
 

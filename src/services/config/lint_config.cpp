@@ -37,7 +37,7 @@ Decoded<LintConfig> parseLintConfig(const ConfigValue& value, const Location& lo
     config.*spec.field = std::get<std::optional<LintItem>>(item);
   }
   auto threshold = optionalAt<SeverityLevel>(
-      value, "Threshold", [&](const ConfigValue& word) { return parseSeverityWord(word, location); });
+      value, kThresholdKey, [&](const ConfigValue& word) { return parseSeverityWord(word, location); });
   if (const auto* failure = failureOf(threshold)) return *failure;
   config.threshold = std::get<std::optional<SeverityLevel>>(threshold);
   return config;

@@ -47,6 +47,9 @@ struct LintItemSpec {
 // The twenty items in the order the lint section is decoded.
 extern const std::array<LintItemSpec, 20> kLintItems;
 
+// The lint section's key of the severity threshold.
+inline constexpr std::string_view kThresholdKey = "Threshold";
+
 // Decodes a lint section. Failures inside it are reported at the given
 // location, which names neither "Lint" nor the item's key.
 Decoded<LintConfig> parseLintConfig(const ConfigValue& value, const Location& location);
