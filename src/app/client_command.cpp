@@ -42,8 +42,7 @@ bool lintThroughServer(const std::string& socketPath, const std::vector<LintInpu
   bool allAnswered = true;
   for (const LintInput& input : inputs) {
     RemoteCall<std::vector<Lint>> call = lintRequest(input.text, input.path);
-    RequestOutcome<std::vector<Lint>> outcome =
-        connectRpcSocket(socketPath, [&call](RpcConnection& connection) { return runRpcRequest(connection, call); });
+    RequestOutcome<std::vector<Lint>> outcome = runRemoteCall(socketPath, call);
     if (const auto* findings = std::get_if<std::vector<Lint>>(&outcome)) {
       for (const Lint& finding : *findings) out << (compact ? renderLintReport(finding) : prettyLintReport(finding)) << '\n';
     } else {
@@ -61,8 +60,7 @@ bool clientMain(const std::optional<std::string>& socket, const ClientCommand& c
                 const std::optional<std::string>& configDirectory, std::ostream& out) {
   if (std::holds_alternative<ClientKill>(command)) {
     // Whatever comes back, the server was asked to stop; it need not answer.
-    connectRpcSocket(clientSocketPath(socket, configDirectory),
-                     [](RpcConnection& connection) { return runRpcRequest(connection, killRequest()); });
+    runRemoteCall(clientSocketPath(socket, configDirectory), killRequest());
     return true;
   }
   const auto& lint = std::get<ClientLint>(command);

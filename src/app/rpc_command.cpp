@@ -16,14 +16,9 @@ struct QueryText {
   bool succeeded = true;
 };
 
-template <class T>
-RequestOutcome<T> runCall(const std::string& socketPath, const RemoteCall<T>& call) {
-  return connectRpcSocket(socketPath, [&call](RpcConnection& connection) { return runRpcRequest(connection, call); });
-}
-
 template <class T, class Print>
 QueryText runAndPrint(const std::string& socketPath, const RemoteCall<T>& call, Print print) {
-  RequestOutcome<T> outcome = runCall(socketPath, call);
+  RequestOutcome<T> outcome = runRemoteCall(socketPath, call);
   return {print(outcome), std::holds_alternative<T>(outcome)};
 }
 
@@ -39,7 +34,7 @@ struct RunQuery {
 
   QueryText operator()(const RpcInfo&) const { return runAndPrint(socketPath, infoRequest(), printInfoResult); }
   QueryText operator()(const RpcKill&) const {
-    RequestOutcome<NoResult> outcome = runCall(socketPath, killRequest());
+    RequestOutcome<NoResult> outcome = runRemoteCall(socketPath, killRequest());
     // The server ends the connection as it stops: that is what was asked for.
     if (std::holds_alternative<ReplyFailure>(outcome)) outcome = NoResult{};
     return {printResult3(outcome), !std::holds_alternative<RemoteError>(outcome)};

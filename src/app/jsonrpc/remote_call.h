@@ -79,4 +79,10 @@ RequestOutcome<T> runRpcRequest(RpcConnection& connection, const RemoteCall<T>& 
   return std::move(std::get<T>(result));
 }
 
+// Connects to the server's socket, runs the call over that connection and closes it.
+template <class T>
+RequestOutcome<T> runRemoteCall(const std::string& socketPath, const RemoteCall<T>& call) {
+  return connectRpcSocket(socketPath, [&call](RpcConnection& connection) { return runRpcRequest(connection, call); });
+}
+
 }  // namespace corvane::app::jsonrpc

@@ -11,6 +11,7 @@
 #include "app/jsonrpc/descriptor_chunks.h"
 #include "app/jsonrpc/json_value_reader.h"
 #include "services/io/io_error.h"
+#include "services/io/write_all.h"
 
 namespace corvane::app::jsonrpc {
 
@@ -42,14 +43,7 @@ RpcConnection::~RpcConnection() {
 }
 
 void RpcConnection::writeAll(std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t written = ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      throw services::IoError(path_, "hPutBuf", errno);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
+  if (int error = services::sendAll(fd_, bytes)) throw services::IoError(path_, "hPutBuf", error);
 }
 
 std::optional<nlohmann::json> RpcConnection::readReply() {
