@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
+#include "parser/kernel/utf8.h"
 #include "services/io/utf8_sanitize.h"
 
 namespace corvane::app {
@@ -13,21 +13,6 @@ namespace {
 constexpr std::array<const char*, 32> kControlNames = {
     "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "a",   "b",  "t",  "n",  "v",  "f",  "r",  "SO", "SI",
     "DLE", "DC1", "DC2", "DC3", "DC4", "NAK", "SYN", "ETB", "CAN", "EM", "SUB", "ESC", "FS", "GS", "RS", "US"};
-
-// The code points of valid UTF-8.
-std::vector<char32_t> codePoints(const std::string& text) {
-  std::vector<char32_t> points;
-  for (std::size_t i = 0; i < text.size();) {
-    auto lead = static_cast<std::uint8_t>(text[i]);
-    std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
-      point = (point << 6) | (static_cast<std::uint8_t>(text[i + k]) & 0x3F);
-    points.push_back(point);
-    i += length;
-  }
-  return points;
-}
 
 // One character with the escapes; `quote` is the quote character of the literal.
 void appendEscaped(std::string& out, char32_t point, char quote) {
@@ -52,7 +37,9 @@ std::string quotedText(std::string_view utf8) {
   std::string out = "\"";
   bool afterNumericEscape = false;
   bool afterShiftOut = false;
-  for (char32_t point : codePoints(services::sanitizeUtf8(std::string(utf8)))) {
+  const std::string text = services::sanitizeUtf8(std::string(utf8));
+  for (std::uint32_t i = 0, length = 0; i < text.size(); i += length) {
+    const char32_t point = parser::decodeAt(text, i, length);
     bool isDigit = point >= '0' && point <= '9';
     if ((afterNumericEscape && isDigit) || (afterShiftOut && point == 'H')) out += "\\&";
     afterNumericEscape = point > 127;

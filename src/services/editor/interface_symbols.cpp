@@ -1,15 +1,9 @@
 #include "services/editor/interface_symbols.h"
 
-#include "parser/lexical/name_key.h"
+#include "services/symbols/declaration_symbols.h"
 
 namespace corvane::services {
 namespace {
-
-void addNames(SymbolList& out, std::string_view file, const syntax::SourcePos& start,
-              syntax::List<std::string_view> names, const SymbolKind& kind) {
-  for (std::string_view name : names)
-    out.emplace_back(parser::nameKey(name), Symbol{std::string(name), filePosition(file, start), kind});
-}
 
 // The package table of the first row under the key, or null.
 template <class Table>
@@ -27,7 +21,8 @@ SymbolList constantSymbols(std::string_view file,
   for (const auto& item : *generics) {
     if (const auto* generic = std::get_if<syntax::GenericGenericObject>(&item.infoValue)) {
       const syntax::GenericObject& object = generic->object;
-      addNames(pairs, file, item.infoStart, object.names, Constant{object.subtype, object.defaultValue});
+      appendNameSymbols(pairs, filePosition(file, item.infoStart), object.names,
+                        Constant{object.subtype, object.defaultValue});
     }
   }
   return pairs;
@@ -38,7 +33,8 @@ SymbolList portSymbols(std::string_view file, const syntax::Opt<syntax::List<syn
   if (!ports) return pairs;
   for (const auto& item : *ports) {
     const syntax::Port& port = item.infoValue;
-    addNames(pairs, file, item.infoStart, port.names, PortS{port.mode, port.subtype, port.defaultValue});
+    appendNameSymbols(pairs, filePosition(file, item.infoStart), port.names,
+                      PortS{port.mode, port.subtype, port.defaultValue});
   }
   return pairs;
 }

@@ -20,6 +20,11 @@ SymbolList lowerCasedNameSymbols(const FilePosition& position, syntax::List<std:
 
 }  // namespace
 
+void appendNameSymbols(SymbolList& out, const FilePosition& position, syntax::List<std::string_view> names,
+                       const SymbolKind& kind) {
+  for (std::string_view name : names) out.emplace_back(parser::nameKey(name), Symbol{std::string(name), position, kind});
+}
+
 SymbolList constantDeclSymbols(const FilePosition& position, syntax::List<std::string_view> names,
                                const syntax::Type& subtype, const syntax::Expression* defaultValue) {
   return lowerCasedNameSymbols(position, names, Constant{subtype, defaultValue});

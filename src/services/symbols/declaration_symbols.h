@@ -8,6 +8,10 @@
 
 namespace corvane::services {
 
+// Appends one pair per name, the name kept as written, all sharing one position and kind.
+void appendNameSymbols(SymbolList& out, const FilePosition& position, syntax::List<std::string_view> names,
+                       const SymbolKind& kind);
+
 SymbolList constantDeclSymbols(const FilePosition& position, syntax::List<std::string_view> names,
                                const syntax::Type& subtype, const syntax::Expression* defaultValue);
 

@@ -34,12 +34,9 @@ SymbolList subtypeSymbols(const FilePosition& position, const SubTypeDecl& subty
 }
 
 SymbolList variableSymbols(const FilePosition& position, const VariableDecl& variable) {
-  const SymbolKind kind = Variable{variable.variableType, variable.variableDefault};
   SymbolList symbols;
   symbols.reserve(variable.variableNames.size());
-  for (std::string_view name : variable.variableNames) {
-    symbols.emplace_back(parser::nameKey(name), Symbol{std::string(name), position, kind});
-  }
+  appendNameSymbols(symbols, position, variable.variableNames, Variable{variable.variableType, variable.variableDefault});
   return symbols;
 }
 
