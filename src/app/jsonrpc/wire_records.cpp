@@ -1,7 +1,5 @@
 #include "app/jsonrpc/wire_records.h"
 
-#include <optional>
-
 #include "app/jsonrpc/json_text.h"
 #include "services/config/severity.h"
 #include "services/editor/json/json_fields.h"
