@@ -46,13 +46,16 @@ void startServerThread(FileDescriptor listener, const std::string& path, const s
   }).detach();
 }
 
-void startWatcherThread(services::SourceKeys keys, std::vector<services::LibraryPatterns> globs,
-                        std::shared_ptr<services::ProjectModel> project) {
-  std::thread([keys = std::move(keys), globs = std::move(globs), project]() mutable {
-    runReportingFailures([&] {
-      services::runFileWatcher(kProjectRoot, keys, std::move(globs), services::projectModelReparser(keys, *project));
-    });
-  }).detach();
+// Without a watcher the server still answers, from the tables of the start-up.
+std::unique_ptr<services::FileWatcher> startWatcher(const services::SourceKeys& keys,
+                                                    std::vector<services::LibraryPatterns> globs,
+                                                    services::ProjectModel& project) {
+  try {
+    return services::watchProjectModel(kProjectRoot, keys, std::move(globs), project);
+  } catch (const std::exception& failure) {
+    reportFailure(failure.what());
+    return nullptr;
+  }
 }
 
 std::size_t fileCount(const std::vector<services::LibraryParse>& libraries) {
@@ -84,6 +87,8 @@ void serverMain(const ServerOptions& options, const std::optional<std::vector<se
   data->parses = std::make_shared<services::RequestParses>(keys);
   data->projectLoaded = std::make_shared<std::atomic<bool>>(false);
   startServerThread(listenOnUnixSocket(socketPath), socketPath, data);
+  // Watching before parsing: a file changed during the start-up is parsed again once the tables are built.
+  std::unique_ptr<services::FileWatcher> watcher = startWatcher(keys, data->libraryGlobs, *data->project);
 
   std::vector<services::LibraryParse> parsed =
       services::parseFiles(options.prof, keys, services::findVhdlFiles(kProjectRoot, home, libraryPaths), std::cout);
@@ -96,7 +101,6 @@ void serverMain(const ServerOptions& options, const std::optional<std::vector<se
   printDatabaseDone(std::cout, services::elapsedBetween(start, services::monotonicNow()));
   data->projectLoaded->store(true, std::memory_order_release);
 
-  startWatcherThread(keys, data->libraryGlobs, data->project);
   while (true) std::this_thread::sleep_for(std::chrono::seconds(1));
 }
 
