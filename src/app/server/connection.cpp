@@ -3,7 +3,6 @@
 #include <cerrno>
 
 #include "app/jsonrpc/descriptor_chunks.h"
-#include "app/jsonrpc/json_text.h"
 #include "app/jsonrpc/json_value_reader.h"
 #include "app/server/request_answer.h"
 #include "services/io/io_error.h"
@@ -35,8 +34,8 @@ void serveConnection(const std::vector<MethodRegistration>& table, const FileDes
   setSocketTimeouts(connection.get(), idleLimit);
   std::optional<nlohmann::json> request = readRequestValue(connection.get(), idleLimit);
   if (!request) return;
-  std::optional<nlohmann::json> answer = answerRequestValue(table, *request);
-  if (answer) writeAll(connection.get(), jsonrpc::compactJson(*answer), kConnectionName);
+  std::optional<std::string> answer = answerRequestValue(table, *request);
+  if (answer) writeAll(connection.get(), *answer, kConnectionName);
 }
 
 }  // namespace corvane::app::server

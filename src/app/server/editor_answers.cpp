@@ -1,15 +1,82 @@
 #include "app/server/editor_answers.h"
 
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <string_view>
+#include <utility>
+
+#include "app/jsonrpc/json_text.h"
+
 #include "services/editor/json/completion_json.h"
 #include "services/editor/json/loc_json.h"
 #include "services/editor/json/request_location_json.h"
 
 namespace corvane::app::server {
 
+namespace {
+
+constexpr std::size_t kCompletionMembers = 6;
+using CompletionMembers = std::array<std::pair<std::string_view, std::optional<std::string_view>>, kCompletionMembers>;
+
+CompletionMembers membersOf(const services::Completion& completion) {
+  CompletionMembers members;
+  std::size_t next = 0;
+  services::forEachCompletionMember(completion, [&](std::string_view key, std::optional<std::string_view> text) {
+    if (next < members.size()) members[next++] = {key, text};
+  });
+  return members;
+}
+
+// The positions of the members in the order compactJson writes them; the same for every entry.
+const std::array<std::size_t, kCompletionMembers>& memberOrder() {
+  static const std::array<std::size_t, kCompletionMembers> order = [] {
+    CompletionMembers members = membersOf(services::Completion{});
+    std::array<std::size_t, kCompletionMembers> positions;
+    std::iota(positions.begin(), positions.end(), 0);
+    std::sort(positions.begin(), positions.end(), [&](std::size_t a, std::size_t b) {
+      return jsonrpc::memberPrecedes(members[a].first, members[b].first);
+    });
+    return positions;
+  }();
+  return order;
+}
+
+void appendCompletion(std::string& out, const services::Completion& completion) {
+  CompletionMembers members = membersOf(completion);
+  out += '{';
+  for (std::size_t position : memberOrder()) {
+    const auto& [key, text] = members[position];
+    if (out.back() != '{') out += ',';
+    jsonrpc::appendJsonString(out, key);
+    out += ':';
+    if (text)
+      jsonrpc::appendJsonString(out, *text);
+    else
+      out += "null";
+  }
+  out += '}';
+}
+
+}  // namespace
+
 nlohmann::json locationsToJSON(const std::vector<services::Loc>& locations) { return services::encodeLocList(locations); }
 
-nlohmann::json completionsToJSON(const std::vector<services::Completion>& completions) {
-  return services::encodeCompletionList(completions);
+std::string completionsJsonText(const services::CompletionAnswer& answer) {
+  std::size_t size = 2;
+  answer.forEach([&](const services::Completion& entry) {
+    size += entry.insertionText.size() + entry.menuText.size() + entry.extra.size() +
+            (entry.detailed ? entry.detailed->size() : 0) + 160;
+  });
+  std::string text;
+  text.reserve(size);
+  text += '[';
+  answer.forEach([&](const services::Completion& entry) {
+    if (text.size() > 1) text += ',';
+    appendCompletion(text, entry);
+  });
+  text += ']';
+  return text;
 }
 
 std::optional<std::string> requestLocationMismatch(const nlohmann::json& value) {

@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "services/editor/editor_records.h"
+#include "services/queries/completion_query.h"
 
 namespace corvane::app::server {
 
 nlohmann::json locationsToJSON(const std::vector<services::Loc>& locations);
-nlohmann::json completionsToJSON(const std::vector<services::Completion>& completions);
+// The compact JSON text of the answer's entries, written without building a JSON value: the
+// answer may hold every entity of the project.
+std::string completionsJsonText(const services::CompletionAnswer& answer);
 
 // The request location, or the decoder's message when the value is none.
 std::optional<std::string> requestLocationMismatch(const nlohmann::json& value);

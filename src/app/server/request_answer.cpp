@@ -1,7 +1,12 @@
 #include "app/server/request_answer.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "app/jsonrpc/json_text.h"
 #include "services/json/json_kind.h"
 
 namespace corvane::app::server {
@@ -13,15 +18,31 @@ constexpr int kMethodNotFound = -32601;
 // The reader's failure text where a member has a kind it cannot take at all.
 constexpr const char* kNoAlternative = "empty";
 
-nlohmann::json response(const nlohmann::json& id, const char* member, nlohmann::json value) {
-  return nlohmann::json{{"jsonrpc", "2.0"}, {"id", id}, {member, std::move(value)}};
+// The response object with the value written as JSON text, its members in the order compactJson gives them.
+std::string response(const nlohmann::json& id, std::string_view member, std::string_view value) {
+  const std::string idText = jsonrpc::compactJson(id);
+  std::array<std::pair<std::string_view, std::string_view>, 3> members{
+      {{"jsonrpc", R"("2.0")"}, {"id", idText}, {member, value}}};
+  std::sort(members.begin(), members.end(),
+            [](const auto& a, const auto& b) { return jsonrpc::memberPrecedes(a.first, b.first); });
+  std::string text;
+  text.reserve(value.size() + idText.size() + 40);
+  text += '{';
+  for (const auto& [key, memberValue] : members) {
+    if (text.size() > 1) text += ',';
+    jsonrpc::appendJsonString(text, key);
+    text += ':';
+    text += memberValue;
+  }
+  text += '}';
+  return text;
 }
 
-nlohmann::json errorResponse(const nlohmann::json& id, const RpcError& error) {
-  return response(id, "error", rpcErrorToJSON(error));
+std::string errorResponse(const nlohmann::json& id, const RpcError& error) {
+  return response(id, "error", jsonrpc::compactJson(rpcErrorToJSON(error)));
 }
 
-nlohmann::json invalidRequest(std::string why) {
+std::string invalidRequest(std::string why) {
   return errorResponse(nullptr, RpcError{kInvalidRequest, "Invalid JSON-RPC 2.0 request", nlohmann::json(std::move(why))});
 }
 
@@ -55,7 +76,7 @@ std::variant<std::string, Request> readRequest(const nlohmann::json& object) {
   return request;
 }
 
-std::optional<nlohmann::json> answerObject(const std::vector<MethodRegistration>& table, const nlohmann::json& object) {
+std::optional<std::string> answerObject(const std::vector<MethodRegistration>& table, const nlohmann::json& object) {
   std::variant<std::string, Request> read = readRequest(object);
   if (auto* why = std::get_if<std::string>(&read)) return invalidRequest(std::move(*why));
   const Request& request = std::get<Request>(read);
@@ -72,24 +93,27 @@ std::optional<nlohmann::json> answerObject(const std::vector<MethodRegistration>
   MethodOutcome outcome = registration->handler(std::get<BoundParams>(bound));
   if (!request.id) return std::nullopt;
   if (auto* error = std::get_if<RpcError>(&outcome)) return errorResponse(*request.id, *error);
-  return response(*request.id, "result", std::move(std::get<nlohmann::json>(outcome)));
+  if (auto* text = std::get_if<JsonText>(&outcome)) return response(*request.id, "result", text->text);
+  return response(*request.id, "result", jsonrpc::compactJson(std::get<nlohmann::json>(outcome)));
 }
 
 }  // namespace
 
-std::optional<nlohmann::json> answerRequestValue(const std::vector<MethodRegistration>& table,
-                                                 const nlohmann::json& value) {
+std::optional<std::string> answerRequestValue(const std::vector<MethodRegistration>& table,
+                                              const nlohmann::json& value) {
   if (value.is_object()) return answerObject(table, value);
   if (!value.is_array()) return invalidRequest("Not a JSON object or array");
   if (value.empty()) return invalidRequest("Empty batch request");
-  nlohmann::json answers = nlohmann::json::array();
+  std::string answers;
   for (const nlohmann::json& element : value) {
-    std::optional<nlohmann::json> answer =
+    std::optional<std::string> answer =
         element.is_object() ? answerObject(table, element) : invalidRequest(kNoAlternative);
-    if (answer) answers.push_back(std::move(*answer));
+    if (!answer) continue;
+    answers += answers.empty() ? '[' : ',';
+    answers += *answer;
   }
   if (answers.empty()) return std::nullopt;
-  return answers;
+  return answers + ']';
 }
 
 }  // namespace corvane::app::server

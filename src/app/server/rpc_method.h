@@ -34,8 +34,13 @@ struct ParamSpec {
 // The values of a call's parameters, in declared order; each has passed its check.
 using BoundParams = std::vector<const nlohmann::json*>;
 
+// A result already written as compact JSON text, for results too large to build as a JSON value.
+struct JsonText {
+  std::string text;
+};
+
 // A handler's result as JSON, or an error answer.
-using MethodOutcome = std::variant<RpcError, nlohmann::json>;
+using MethodOutcome = std::variant<RpcError, nlohmann::json, JsonText>;
 
 struct MethodRegistration {
   std::string_view method;
