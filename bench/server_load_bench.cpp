@@ -168,10 +168,11 @@ int main(int argc, char** argv) {
         auto sent = Clock::now();
         std::string answer = ask(r);
         latencies[c].push_back({std::chrono::duration<double, std::milli>(Clock::now() - sent).count(), j % 5, answer.size()});
-        json parsed = json::parse(answer, nullptr, false);
-        if (!parsed.is_object())
+        // Checked without building the value, which would cost the clients more than the server
+        // spends on a large answer. The server writes "error" as the first member of an error answer.
+        if (answer.empty() || answer.front() != '{' || !json::accept(answer))
           ++unanswered;
-        else if (!parsed.contains("result"))
+        else if (answer.rfind(R"({"error":)", 0) == 0)
           ++errorAnswers;
       }
     });

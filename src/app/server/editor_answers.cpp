@@ -47,7 +47,7 @@ void appendCompletion(std::string& out, const services::Completion& completion) 
   out += '{';
   for (std::size_t position : memberOrder()) {
     const auto& [key, text] = members[position];
-    if (out.back() != '{') out += ',';
+    if (position != memberOrder().front()) out += ',';
     jsonrpc::appendJsonString(out, key);
     out += ':';
     if (text)
@@ -62,7 +62,21 @@ void appendCompletion(std::string& out, const services::Completion& completion) 
 
 nlohmann::json locationsToJSON(const std::vector<services::Loc>& locations) { return services::encodeLocList(locations); }
 
-std::string completionsJsonText(const services::CompletionAnswer& answer) {
+EncodedSnippets encodeSnippets(const services::EntitySnippets& snippets) {
+  EncodedSnippets texts;
+  texts.reserve(snippets.size());
+  for (const services::Completion& snippet : snippets) {
+    std::string text;
+    appendCompletion(text, snippet);
+    texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
+std::string completionsJsonText(const services::CompletionAnswer& answer, const EncodedSnippets* encoded) {
+  auto encodedText = [&](const services::Completion* snippet) -> const std::string& {
+    return (*encoded)[static_cast<std::size_t>(snippet - answer.snippetList->data())];
+  };
   std::size_t size = 2;
   answer.forEach([&](const services::Completion& entry) {
     size += entry.insertionText.size() + entry.menuText.size() + entry.extra.size() +
@@ -71,10 +85,17 @@ std::string completionsJsonText(const services::CompletionAnswer& answer) {
   std::string text;
   text.reserve(size);
   text += '[';
-  answer.forEach([&](const services::Completion& entry) {
+  for (const services::Completion& entry : answer.entries) {
     if (text.size() > 1) text += ',';
     appendCompletion(text, entry);
-  });
+  }
+  for (const services::Completion* snippet : answer.snippets) {
+    if (text.size() > 1) text += ',';
+    if (encoded)
+      text += encodedText(snippet);
+    else
+      appendCompletion(text, *snippet);
+  }
   text += ']';
   return text;
 }

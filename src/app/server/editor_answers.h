@@ -15,9 +15,14 @@
 namespace corvane::app::server {
 
 nlohmann::json locationsToJSON(const std::vector<services::Loc>& locations);
+// The compact JSON text of each snippet of a list, in its order.
+using EncodedSnippets = std::vector<std::string>;
+EncodedSnippets encodeSnippets(const services::EntitySnippets& snippets);
+
 // The compact JSON text of the answer's entries, written without building a JSON value: the
-// answer may hold every entity of the project.
-std::string completionsJsonText(const services::CompletionAnswer& answer);
+// answer may hold every entity of the project. The snippets' texts are taken from `encoded`,
+// when given, which must have been made from the answer's snippet list.
+std::string completionsJsonText(const services::CompletionAnswer& answer, const EncodedSnippets* encoded = nullptr);
 
 // The request location, or the decoder's message when the value is none.
 std::optional<std::string> requestLocationMismatch(const nlohmann::json& value);

@@ -22,15 +22,4 @@ EntitySnippets entitySnippets(const Database& index) {
   return snippets;
 }
 
-std::shared_ptr<const EntitySnippets> EntitySnippetCache::snippetsOf(const std::shared_ptr<const Database>& index) {
-  std::lock_guard lock(mutex_);
-  // The same owner means the same snapshot: the weak reference keeps its control block from being reused.
-  bool same = !index_.owner_before(index) && !index.owner_before(index_) && !index_.expired();
-  if (!same || !snippets_) {
-    snippets_ = std::make_shared<const EntitySnippets>(entitySnippets(*index));
-    index_ = index;
-  }
-  return snippets_;
-}
-
 }  // namespace corvane::services

@@ -5,11 +5,11 @@
 // requests answered from it.
 
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "services/editor/editor_records.h"
 #include "services/index/design_index.h"
+#include "services/queries/snapshot_derived.h"
 
 namespace corvane::services {
 
@@ -18,16 +18,15 @@ using EntitySnippets = std::vector<Completion>;
 
 EntitySnippets entitySnippets(const Database& index);
 
-// The snippets of the snapshot asked about last. A request on another
-// snapshot makes them afresh, once, in its place. Safe to share between threads.
+// The snippets of the index snapshot asked about last. Safe to share between threads.
 class EntitySnippetCache {
  public:
-  std::shared_ptr<const EntitySnippets> snippetsOf(const std::shared_ptr<const Database>& index);
+  std::shared_ptr<const EntitySnippets> snippetsOf(const std::shared_ptr<const Database>& index) {
+    return snippets_.of(index, entitySnippets);
+  }
 
  private:
-  std::mutex mutex_;
-  std::weak_ptr<const Database> index_;  // identifies the snapshot without keeping it alive
-  std::shared_ptr<const EntitySnippets> snippets_;
+  SnapshotDerived<Database, EntitySnippets> snippets_;
 };
 
 }  // namespace corvane::services

@@ -25,8 +25,11 @@ TEST(EditorAnswers, CompletionTextIsTheCompactFormOfTheEncodedList) {
       {"c_inst: entity work.c(_arch)\nport map (\n\tclk => _val\n);", "c", "S", "S", "Instantiate entity c",
        CompletionKind::SnipKind}});
   answer.snippets = {&answer.snippetList->front(), &answer.snippetList->front()};
-  EXPECT_EQ(completionsJsonText(answer),
-            corvane::app::jsonrpc::compactJson(corvane::services::encodeCompletionList(answer.toList())));
+  const std::string expected =
+      corvane::app::jsonrpc::compactJson(corvane::services::encodeCompletionList(answer.toList()));
+  EXPECT_EQ(completionsJsonText(answer), expected);
+  EncodedSnippets encoded = encodeSnippets(*answer.snippetList);
+  EXPECT_EQ(completionsJsonText(answer, &encoded), expected);
   EXPECT_EQ(completionsJsonText(corvane::services::CompletionAnswer{}), "[]");
 }
 
