@@ -34,8 +34,8 @@ void serveConnection(const std::vector<MethodRegistration>& table, const FileDes
   setSocketTimeouts(connection.get(), idleLimit);
   std::optional<nlohmann::json> request = readRequestValue(connection.get(), idleLimit);
   if (!request) return;
-  std::optional<std::string> answer = answerRequestValue(table, *request);
-  if (answer) writeAll(connection.get(), *answer, kConnectionName);
+  std::optional<AnswerText> answer = answerRequestValue(table, *request);
+  if (answer) writeAnswer(connection.get(), *answer, kConnectionName);
 }
 
 }  // namespace corvane::app::server

@@ -66,38 +66,38 @@ EncodedSnippets encodeSnippets(const services::EntitySnippets& snippets) {
   EncodedSnippets texts;
   texts.reserve(snippets.size());
   for (const services::Completion& snippet : snippets) {
-    std::string text;
+    std::string text = ",";
     appendCompletion(text, snippet);
     texts.push_back(std::move(text));
   }
   return texts;
 }
 
-std::string completionsJsonText(const services::CompletionAnswer& answer, const EncodedSnippets* encoded) {
-  auto encodedText = [&](const services::Completion* snippet) -> const std::string& {
-    return (*encoded)[static_cast<std::size_t>(snippet - answer.snippetList->data())];
-  };
-  std::size_t size = 2;
-  answer.forEach([&](const services::Completion& entry) {
-    size += entry.insertionText.size() + entry.menuText.size() + entry.extra.size() +
-            (entry.detailed ? entry.detailed->size() : 0) + 160;
-  });
-  std::string text;
-  text.reserve(size);
-  text += '[';
+AnswerText completionsAnswerText(const services::CompletionAnswer& answer,
+                                 std::shared_ptr<const EncodedSnippets> encoded) {
+  std::string text = "[";
   for (const services::Completion& entry : answer.entries) {
     if (text.size() > 1) text += ',';
     appendCompletion(text, entry);
   }
-  for (const services::Completion* snippet : answer.snippets) {
-    if (text.size() > 1) text += ',';
-    if (encoded)
-      text += encodedText(snippet);
-    else
+  if (!encoded) {
+    for (const services::Completion* snippet : answer.snippets) {
+      if (text.size() > 1) text += ',';
       appendCompletion(text, *snippet);
+    }
+    return AnswerText(text + ']');
   }
-  text += ']';
-  return text;
+  // The shared texts each begin with a comma, which the first entry of all goes without.
+  bool first = text.size() == 1;
+  AnswerText pieces(std::move(text));
+  for (const services::Completion* snippet : answer.snippets) {
+    std::string_view shared = (*encoded)[static_cast<std::size_t>(snippet - answer.snippetList->data())];
+    pieces.appendShared(first ? shared.substr(1) : shared);
+    first = false;
+  }
+  pieces.keep(std::move(encoded));
+  pieces.append("]");
+  return pieces;
 }
 
 std::optional<std::string> requestLocationMismatch(const nlohmann::json& value) {

@@ -5,24 +5,27 @@
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/server/answer_text.h"
 #include "services/editor/editor_records.h"
 #include "services/queries/completion_query.h"
 
 namespace corvane::app::server {
 
 nlohmann::json locationsToJSON(const std::vector<services::Loc>& locations);
-// The compact JSON text of each snippet of a list, in its order.
+// The compact JSON text of each snippet of a list, in its order, each after a comma.
 using EncodedSnippets = std::vector<std::string>;
 EncodedSnippets encodeSnippets(const services::EntitySnippets& snippets);
 
 // The compact JSON text of the answer's entries, written without building a JSON value: the
-// answer may hold every entity of the project. The snippets' texts are taken from `encoded`,
+// answer may hold every entity of the project. The snippets' texts are shared from `encoded`,
 // when given, which must have been made from the answer's snippet list.
-std::string completionsJsonText(const services::CompletionAnswer& answer, const EncodedSnippets* encoded = nullptr);
+AnswerText completionsAnswerText(const services::CompletionAnswer& answer,
+                                 std::shared_ptr<const EncodedSnippets> encoded = nullptr);
 
 // The request location, or the decoder's message when the value is none.
 std::optional<std::string> requestLocationMismatch(const nlohmann::json& value);

@@ -64,8 +64,8 @@ std::vector<MethodRegistration> rpcMethodTable(std::shared_ptr<const ServerData>
                      std::shared_ptr<const services::Database> index = data->designIndex().load();
                      services::CompletionAnswer answer = services::completionAnswerAt(
                          *ide, *index, data->project->entitySnippets.snippetsOf(index), *location);
-                     if (answer.snippets.empty()) return JsonText{completionsJsonText(answer)};
-                     return JsonText{completionsJsonText(answer, encodedSnippets->of(answer.snippetList, encodeSnippets).get())};
+                     if (answer.snippets.empty()) return completionsAnswerText(answer);
+                     return completionsAnswerText(answer, encodedSnippets->of(answer.snippetList, encodeSnippets));
                    }});
   table.push_back({jsonrpc::methodParse, {{paramFile, pathMismatch}},
                    [data](const BoundParams& params) -> MethodOutcome {

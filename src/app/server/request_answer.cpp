@@ -18,31 +18,32 @@ constexpr int kMethodNotFound = -32601;
 // The reader's failure text where a member has a kind it cannot take at all.
 constexpr const char* kNoAlternative = "empty";
 
-// The response object with the value written as JSON text, its members in the order compactJson gives them.
-std::string response(const nlohmann::json& id, std::string_view member, std::string_view value) {
-  const std::string idText = jsonrpc::compactJson(id);
-  std::array<std::pair<std::string_view, std::string_view>, 3> members{
-      {{"jsonrpc", R"("2.0")"}, {"id", idText}, {member, value}}};
-  std::sort(members.begin(), members.end(),
-            [](const auto& a, const auto& b) { return jsonrpc::memberPrecedes(a.first, b.first); });
-  std::string text;
-  text.reserve(value.size() + idText.size() + 40);
-  text += '{';
-  for (const auto& [key, memberValue] : members) {
-    if (text.size() > 1) text += ',';
+// The response object around the value, its members in the order compactJson gives them.
+AnswerText response(const nlohmann::json& id, std::string_view member, AnswerText value) {
+  std::array<std::string_view, 3> keys{"jsonrpc", "id", member};
+  std::sort(keys.begin(), keys.end(), jsonrpc::memberPrecedes);
+  AnswerText answer;
+  std::string text = "{";
+  for (std::string_view key : keys) {
+    if (key != keys.front()) text += ',';
     jsonrpc::appendJsonString(text, key);
     text += ':';
-    text += memberValue;
+    if (key == member) {
+      answer.append(std::exchange(text, std::string()));
+      answer.append(std::move(value));
+    } else {
+      text += key == "id" ? jsonrpc::compactJson(id) : R"("2.0")";
+    }
   }
-  text += '}';
-  return text;
+  answer.append(text + '}');
+  return answer;
 }
 
-std::string errorResponse(const nlohmann::json& id, const RpcError& error) {
-  return response(id, "error", jsonrpc::compactJson(rpcErrorToJSON(error)));
+AnswerText errorResponse(const nlohmann::json& id, const RpcError& error) {
+  return response(id, "error", AnswerText(jsonrpc::compactJson(rpcErrorToJSON(error))));
 }
 
-std::string invalidRequest(std::string why) {
+AnswerText invalidRequest(std::string why) {
   return errorResponse(nullptr, RpcError{kInvalidRequest, "Invalid JSON-RPC 2.0 request", nlohmann::json(std::move(why))});
 }
 
@@ -76,7 +77,7 @@ std::variant<std::string, Request> readRequest(const nlohmann::json& object) {
   return request;
 }
 
-std::optional<std::string> answerObject(const std::vector<MethodRegistration>& table, const nlohmann::json& object) {
+std::optional<AnswerText> answerObject(const std::vector<MethodRegistration>& table, const nlohmann::json& object) {
   std::variant<std::string, Request> read = readRequest(object);
   if (auto* why = std::get_if<std::string>(&read)) return invalidRequest(std::move(*why));
   const Request& request = std::get<Request>(read);
@@ -93,27 +94,30 @@ std::optional<std::string> answerObject(const std::vector<MethodRegistration>& t
   MethodOutcome outcome = registration->handler(std::get<BoundParams>(bound));
   if (!request.id) return std::nullopt;
   if (auto* error = std::get_if<RpcError>(&outcome)) return errorResponse(*request.id, *error);
-  if (auto* text = std::get_if<JsonText>(&outcome)) return response(*request.id, "result", text->text);
-  return response(*request.id, "result", jsonrpc::compactJson(std::get<nlohmann::json>(outcome)));
+  if (auto* text = std::get_if<AnswerText>(&outcome)) return response(*request.id, "result", std::move(*text));
+  return response(*request.id, "result", AnswerText(jsonrpc::compactJson(std::get<nlohmann::json>(outcome))));
 }
 
 }  // namespace
 
-std::optional<std::string> answerRequestValue(const std::vector<MethodRegistration>& table,
-                                              const nlohmann::json& value) {
+std::optional<AnswerText> answerRequestValue(const std::vector<MethodRegistration>& table,
+                                             const nlohmann::json& value) {
   if (value.is_object()) return answerObject(table, value);
   if (!value.is_array()) return invalidRequest("Not a JSON object or array");
   if (value.empty()) return invalidRequest("Empty batch request");
-  std::string answers;
+  AnswerText answers;
+  bool first = true;
   for (const nlohmann::json& element : value) {
-    std::optional<std::string> answer =
+    std::optional<AnswerText> answer =
         element.is_object() ? answerObject(table, element) : invalidRequest(kNoAlternative);
     if (!answer) continue;
-    answers += answers.empty() ? '[' : ',';
-    answers += *answer;
+    answers.append(first ? "[" : ",");
+    answers.append(std::move(*answer));
+    first = false;
   }
-  if (answers.empty()) return std::nullopt;
-  return answers + ']';
+  if (first) return std::nullopt;
+  answers.append("]");
+  return answers;
 }
 
 }  // namespace corvane::app::server

@@ -18,7 +18,7 @@ namespace corvane::app::server {
 // request are answered with -32600 and "id" null, unknown methods with
 // -32601, parameters that do not bind with -32602. Handlers run on the
 // calling thread; a failure they throw passes through.
-std::optional<std::string> answerRequestValue(const std::vector<MethodRegistration>& table,
-                                              const nlohmann::json& value);
+std::optional<AnswerText> answerRequestValue(const std::vector<MethodRegistration>& table,
+                                             const nlohmann::json& value);
 
 }  // namespace corvane::app::server

@@ -27,10 +27,13 @@ TEST(EditorAnswers, CompletionTextIsTheCompactFormOfTheEncodedList) {
   answer.snippets = {&answer.snippetList->front(), &answer.snippetList->front()};
   const std::string expected =
       corvane::app::jsonrpc::compactJson(corvane::services::encodeCompletionList(answer.toList()));
-  EXPECT_EQ(completionsJsonText(answer), expected);
-  EncodedSnippets encoded = encodeSnippets(*answer.snippetList);
-  EXPECT_EQ(completionsJsonText(answer, &encoded), expected);
-  EXPECT_EQ(completionsJsonText(corvane::services::CompletionAnswer{}), "[]");
+  auto encoded = std::make_shared<const EncodedSnippets>(encodeSnippets(*answer.snippetList));
+  EXPECT_EQ(completionsAnswerText(answer).joined(), expected);
+  EXPECT_EQ(completionsAnswerText(answer, encoded).joined(), expected);
+  answer.entries.clear();  // the first shared text goes without its comma
+  EXPECT_EQ(completionsAnswerText(answer, encoded).joined(),
+            corvane::app::jsonrpc::compactJson(corvane::services::encodeCompletionList(answer.toList())));
+  EXPECT_EQ(completionsAnswerText(corvane::services::CompletionAnswer{}).joined(), "[]");
 }
 
 }  // namespace

@@ -41,10 +41,18 @@ struct Table {
       {"definitions", {{"ident", textMismatch}}, [](const BoundParams&) -> MethodOutcome { return "by name"; }},
       {"parse", {{"file", pathMismatch}},
        [](const BoundParams&) -> MethodOutcome { return RpcError{-32000, "no such file", std::nullopt}; }},
-      {"completions", {}, [](const BoundParams&) -> MethodOutcome { return JsonText{R"([{"kind":"S"},"a\"b"])"}; }},
+      {"completions", {}, [](const BoundParams&) -> MethodOutcome {
+         AnswerText pieces(R"([{"kind":"S"},)");
+         pieces.appendShared(kShared);
+         pieces.append("]");
+         return pieces;
+       }},
   };
+  static constexpr std::string_view kShared = R"("a\"b")";
   std::optional<std::string> text(const std::string& request) {
-    return answerRequestValue(registrations, json::parse(request));
+    std::optional<AnswerText> written = answerRequestValue(registrations, json::parse(request));
+    if (!written) return std::nullopt;
+    return written->joined();
   }
   std::optional<json> answer(const std::string& request) {
     std::optional<std::string> written = text(request);
