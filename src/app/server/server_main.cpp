@@ -6,6 +6,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/malloc_tuning.h"
 #include "app/server/accept_loop.h"
 #include "app/server/method_table.h"
 #include "app/server/server_data.h"
@@ -68,6 +69,7 @@ std::size_t fileCount(const std::vector<services::LibraryParse>& libraries) {
 
 void serverMain(const ServerOptions& options, const std::optional<std::vector<services::LibMapping>>& libraries,
                 bool inProjectDirectory) {
+  tuneMallocForServing(services::processorCount());
   if (options.log) setUpFsLog();
   const std::string home = services::homeDirectory();
   const std::string socketPath = options.socketFile.value_or(kDefaultSocketFile);
