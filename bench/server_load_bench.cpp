@@ -119,12 +119,16 @@ struct Timing {
 
 void printPercentiles(const char* name, std::vector<Timing> timings) {
   if (timings.empty()) return;
-  std::sort(timings.begin(), timings.end(), [](const Timing& a, const Timing& b) { return a.milliseconds < b.milliseconds; });
-  auto at = [&](double q) { return timings[std::min(timings.size() - 1, static_cast<std::size_t>(q * timings.size()))].milliseconds; };
+  std::sort(timings.begin(), timings.end(),
+            [](const Timing& a, const Timing& b) { return a.milliseconds < b.milliseconds; });
+  auto at = [&](double q) {
+    return timings[std::min(timings.size() - 1, static_cast<std::size_t>(q * timings.size()))].milliseconds;
+  };
   double bytes = 0;
   for (const Timing& t : timings) bytes += static_cast<double>(t.answerBytes);
-  std::printf("%-12s %6zu requests  p50 %8.2f  p90 %8.2f  p99 %8.2f  max %8.2f ms  answer %.0f bytes on average\n", name,
-              timings.size(), at(0.5), at(0.9), at(0.99), timings.back().milliseconds, bytes / static_cast<double>(timings.size()));
+  std::printf("%-12s %6zu requests  p50 %8.2f  p90 %8.2f  p99 %8.2f  max %8.2f ms  answer %.0f bytes on average\n",
+              name, timings.size(), at(0.5), at(0.9), at(0.99), timings.back().milliseconds,
+              bytes / static_cast<double>(timings.size()));
 }
 
 std::string serverMemory(int pid) {
@@ -167,7 +171,8 @@ int main(int argc, char** argv) {
         std::string r = mixedRequest(units, typing, c, j);
         auto sent = Clock::now();
         std::string answer = ask(r);
-        latencies[c].push_back({std::chrono::duration<double, std::milli>(Clock::now() - sent).count(), j % 5, answer.size()});
+        double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
+        latencies[c].push_back({milliseconds, j % 5, answer.size()});
         // Checked without building the value, which would cost the clients more than the server
         // spends on a large answer. The server writes "error" as the first member of an error answer.
         if (answer.empty() || answer.front() != '{' || !json::accept(answer))

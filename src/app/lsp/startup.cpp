@@ -75,8 +75,8 @@ StartupAction projectStartup(bool fsLog, bool lspLog) {
     // Watching before parsing: a file changed during the parse is parsed again once the tables are built.
     std::shared_ptr<const services::FileWatcher> watcher = startWatcher(root, keys, globs, *model);
     try {
-      services::loadProjectModel(
-          *model, services::parseFileQuiet(keys, services::findVhdlFiles(root, home, libraries)), services::processorCount());
+      services::loadProjectModel(*model, services::parseFileQuiet(keys, services::findVhdlFiles(root, home, libraries)),
+                                 services::processorCount());
     } catch (...) {
       model->markBuilt();  // the watcher's waiting updates end before it goes
       throw;

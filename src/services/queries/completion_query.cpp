@@ -91,7 +91,8 @@ CompletionAnswer completionAnswerAt(const IDEData& ide, const Database& index,
 }
 
 std::vector<Completion> completionsAt(const IDEData& ide, const Database& index, const RequestLocation& request) {
-  return completionAnswerAt(ide, index, std::make_shared<const EntitySnippets>(entitySnippets(index)), request).toList();
+  auto snippets = std::make_shared<const EntitySnippets>(entitySnippets(index));
+  return completionAnswerAt(ide, index, std::move(snippets), request).toList();
 }
 
 }  // namespace corvane::services

@@ -17,7 +17,8 @@ using corvane::services::CompletionKind;
 TEST(EditorAnswers, CompletionTextIsTheCompactFormOfTheEncodedList) {
   corvane::services::CompletionAnswer answer;
   answer.entries = {
-      {"width", "width", "C", "CONSTANT integer", std::string("constant width : integer"), CompletionKind::ConstantKind},
+      {"width", "width", "C", "CONSTANT integer", std::string("constant width : integer"),
+       CompletionKind::ConstantKind},
       {"begin", "begin", "K", "K", std::nullopt, CompletionKind::KeywordKind},
       {"q\"\\/\x01\x7f", "\xc3\xa9t\xe9", "", "\r", std::string(""), CompletionKind::MemberKind},
   };
