@@ -100,6 +100,11 @@ AnswerText completionsAnswerText(const services::CompletionAnswer& answer,
   return pieces;
 }
 
+AnswerText CompletionTexts::answerText(const services::CompletionAnswer& answer) {
+  if (answer.snippets.empty()) return completionsAnswerText(answer);
+  return completionsAnswerText(answer, encoded_.of(answer.snippetList, encodeSnippets));
+}
+
 std::optional<std::string> requestLocationMismatch(const nlohmann::json& value) {
   services::Decoded<services::RequestLocation> location = services::parseRequestLocation(value);
   if (const auto* failure = std::get_if<services::DecodeFailure>(&location)) return failure->message;

@@ -47,8 +47,6 @@ std::vector<MethodRegistration> rpcMethodTable(std::shared_ptr<const ServerData>
   using jsonrpc::paramLoc;
   // Every editor query is handed the same request data, made once from the state.
   auto ide = std::make_shared<const services::IDEData>(data->ideData());
-  // The snippets' JSON texts, written once per snippet list.
-  auto encodedSnippets = std::make_shared<services::SnapshotDerived<services::EntitySnippets, EncodedSnippets>>();
   std::vector<MethodRegistration> table;
   table.push_back({jsonrpc::methodInfo, {}, [data](const BoundParams&) -> MethodOutcome {
                      return jsonrpc::serverInfoToJSON(serverInfo(data->designIndex()));
@@ -58,14 +56,13 @@ std::vector<MethodRegistration> rpcMethodTable(std::shared_ptr<const ServerData>
                      return locationsToJSON(referencesOf(data->scopeTables(), text(params[0])));
                    }});
   table.push_back({jsonrpc::methodCompletions, {{paramLoc, requestLocationMismatch}},
-                   [data, ide, encodedSnippets](const BoundParams& params) -> MethodOutcome {
+                   [data, ide](const BoundParams& params) -> MethodOutcome {
                      std::optional<services::RequestLocation> location = queryLocation(params[0]);
                      if (!location) return nlohmann::json::array();
                      std::shared_ptr<const services::Database> index = data->designIndex().load();
                      services::CompletionAnswer answer = services::completionAnswerAt(
                          *ide, *index, data->project->entitySnippets.snippetsOf(index), *location);
-                     if (answer.snippets.empty()) return completionsAnswerText(answer);
-                     return completionsAnswerText(answer, encodedSnippets->of(answer.snippetList, encodeSnippets));
+                     return data->completionTexts->answerText(answer);
                    }});
   table.push_back({jsonrpc::methodParse, {{paramFile, pathMismatch}},
                    [data](const BoundParams& params) -> MethodOutcome {

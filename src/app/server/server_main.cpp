@@ -102,6 +102,8 @@ void serverMain(const ServerOptions& options, const std::optional<std::vector<se
   services::loadProjectModel(*data->project, kept, services::processorCount());
   printDatabaseDone(std::cout, services::elapsedBetween(start, services::monotonicNow()));
   data->projectLoaded->store(true, std::memory_order_release);
+  // Made now rather than by the first completion requests, which would all wait for them.
+  data->completionTexts->prepare(data->project->entitySnippets.snippetsOf(data->designIndex().load()));
 
   while (true) std::this_thread::sleep_for(std::chrono::seconds(1));
 }
