@@ -138,6 +138,10 @@ int main(int argc, char** argv) {
   auto dotted = dottedPositions(text);
   std::printf("%zu selected-name positions in the file\n", dotted.size());
 
+  // Completions take the snippets of the snapshot from the model's cache, as the servers do.
+  auto completions = [&](const RequestLocation& r) {
+    completionAnswerAt(ide, *index, model.entitySnippets.snippetsOf(index), r);
+  };
   for (bool edited : {false, true}) {
     int edits = 0;
     auto requestText = [&]() { return edited ? text + "-- edit " + std::to_string(++edits) + "\n" : text; };
@@ -154,11 +158,11 @@ int main(int argc, char** argv) {
       report(name + (edited ? " (edited text)" : ""), std::move(micros));
     };
     measure("hover", randomPosition, [&](const RequestLocation& r) { hoverAt(ide, *index, r); });
-    measure("completion, plain word", randomPosition, [&](const RequestLocation& r) { completionsAt(ide, *index, r); });
+    measure("completion, plain word", randomPosition, completions);
     if (!dotted.empty()) {
       measure("completion, selected name",
               [&] { return dotted[std::uniform_int_distribution<std::size_t>(0, dotted.size() - 1)(random)]; },
-              [&](const RequestLocation& r) { completionsAt(ide, *index, r); });
+              completions);
     }
     measure("definition", randomPosition, [&](const RequestLocation& r) { definitionsAt(ide, *scopes, *index, r); });
   }

@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "model_tables.h"
@@ -108,6 +109,22 @@ TEST(ProjectModelWatch, TablesFollowAddModifyBrokenRemoveRename) {
   ASSERT_TRUE(handled.waitFor("src/c.vhd", cBefore + 1));
   EXPECT_EQ(entityRows(model.index.load()->entityTable), (Rows{"1 src/c.vhd lib.b@2 use:a"}));
   EXPECT_EQ(scopeText(*model.scopes.load()), (Rows{"src/c.vhd 1 a"}));
+}
+
+TEST(ProjectModelWatch, AChangeSeenWhileTheProjectLoadsIsAppliedOverTheLoad) {
+  ::corvane::testing::TempDir dir;
+  dir.write("src/a.vhd", "entity A is end;\n");
+  SourceKeys keys(dir.path());
+  std::vector<LibraryParse> parsed = parseFileQuiet(keys, {{"lib", {dir / "src/a.vhd"}}});
+  replaceFile(dir, "src/a.vhd", "entity A2 is end;\n");  // changed after the parse read it
+
+  ProjectModel model;
+  FileTaskHandler update = projectModelReparser(keys, model);
+  std::thread watcherWorker([&] { update("lib", "src/a.vhd", FileEvent::FileModified); });
+  std::this_thread::sleep_for(50ms);  // time enough for an update that does not wait to land first
+  loadProjectModel(model, parsed, 1);
+  watcherWorker.join();
+  EXPECT_EQ(entityRows(model.index.load()->entityTable), (Rows{"1 src/a.vhd lib.a2@1"}));
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include <iostream>
 
 #include "app/lsp/message_loop.h"
+#include "app/malloc_tuning.h"
 #include "app/lsp/startup.h"
 #include "services/log/logger.h"
+#include "services/project/processor_count.h"
 
 namespace corvane::app::lsp {
 
@@ -34,6 +36,7 @@ int takeProtocolOutput() {
 }  // namespace
 
 void lspMain(bool fsLog, bool lspLog) {
+  tuneMallocForServing(services::processorCount());
   // A vanished editor shows as a failed write, not as a signal.
   std::signal(SIGPIPE, SIG_IGN);
   std::cout.flush();

@@ -57,10 +57,12 @@ nlohmann::json completionHandler(LspSession& session, const nlohmann::json* para
   if (!request.ready()) return items;
   auto line = TextLines(*request.text).line(request.line);
   if (!line) return items;
-  auto index = request.project->model->index.load();
-  for (const services::Completion& entry :
-       services::completionsAt(ideData(*request.project), *index, requestLocation(request, *line)))
-    items.push_back(completionToItem(entry));
+  services::ProjectModel& model = *request.project->model;
+  std::shared_ptr<const services::Database> index = model.index.load();
+  services::CompletionAnswer answer = services::completionAnswerAt(
+      ideData(*request.project), *index, model.entitySnippets.snippetsOf(index), requestLocation(request, *line));
+  items.get_ref<nlohmann::json::array_t&>().reserve(answer.size());
+  answer.forEach([&](const services::Completion& entry) { items.push_back(completionToItem(entry)); });
   return items;
 }
 

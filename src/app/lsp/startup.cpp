@@ -43,17 +43,16 @@ void setUpLogs(bool fsLog, bool lspLog) {
   if (lspLog) services::setupFsLogger(services::kLspLoggerName, path(services::kLspLogFileName), services::Priority::DEBUG);
 }
 
-// The watcher lives as long as the process; its failures go to standard error, never to the editor.
-void startWatcherThread(std::string root, services::SourceKeys keys, std::vector<services::LibraryPatterns> globs,
-                        std::shared_ptr<services::ProjectModel> model) {
-  std::thread([root = std::move(root), keys = std::move(keys), globs = std::move(globs),
-               model = std::move(model)]() mutable {
-    try {
-      services::runFileWatcher(root, keys, std::move(globs), services::projectModelReparser(keys, *model));
-    } catch (const std::exception& failure) {
-      std::cerr << "corvane lsp: file watcher: " << failure.what() << '\n';
-    }
-  }).detach();
+// The watcher's failures go to standard error, never to the editor; the project is then served unwatched.
+std::shared_ptr<const services::FileWatcher> startWatcher(const std::string& root, const services::SourceKeys& keys,
+                                                          std::vector<services::LibraryPatterns> globs,
+                                                          services::ProjectModel& model) {
+  try {
+    return services::watchProjectModel(root, keys, std::move(globs), model);
+  } catch (const std::exception& failure) {
+    std::cerr << "corvane lsp: file watcher: " << failure.what() << '\n';
+    return nullptr;
+  }
 }
 
 }  // namespace
@@ -71,16 +70,22 @@ StartupAction projectStartup(bool fsLog, bool lspLog) {
     std::string home = services::homeDirectory();
     services::SourceKeys keys(root);
     std::vector<services::LibraryPaths> libraries = services::configuredLibraryPaths(config.Libraries);
+    std::vector<services::LibraryPatterns> globs = services::buildLibraryPatterns(home, libraries);
     auto model = std::make_shared<services::ProjectModel>();
-    services::loadProjectModel(*model, services::parseFileQuiet(keys, services::findVhdlFiles(root, home, libraries)),
-                               services::processorCount());
+    // Watching before parsing: a file changed during the parse is parsed again once the tables are built.
+    std::shared_ptr<const services::FileWatcher> watcher = startWatcher(root, keys, globs, *model);
+    try {
+      services::loadProjectModel(*model, services::parseFileQuiet(keys, services::findVhdlFiles(root, home, libraries)),
+                                 services::processorCount());
+    } catch (...) {
+      model->markBuilt();  // the watcher's waiting updates end before it goes
+      throw;
+    }
 
-    auto project = std::make_shared<LspProject>(LspProject{
+    session.state.serverData = std::make_shared<LspProject>(LspProject{
         std::this_thread::get_id(), model, keys, config.Libraries, config.FancySyntaxErrors.value_or(false),
-        config.CheckOnChange.value_or(true), services::buildLibraryPatterns(home, libraries),
-        std::make_shared<services::RequestParses>(keys)});
-    session.state.serverData = project;
-    startWatcherThread(root, keys, project->libraryGlobs, model);
+        config.CheckOnChange.value_or(true), std::move(globs), std::make_shared<services::RequestParses>(keys),
+        std::move(watcher)});
     return std::nullopt;
   };
 }

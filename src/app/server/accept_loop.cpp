@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <semaphore>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 
@@ -34,44 +38,84 @@ bool acceptFailurePasses(int error) {
   }
 }
 
-// Gives its connection slot back when the connection's thread ends.
-struct SlotRelease {
-  std::counting_semaphore<kMaxConnections>& slots;
-  ~SlotRelease() { slots.release(); }
+// Accepted connections on their way to a worker. The accepting thread takes a
+// slot before each accept and a worker gives it back once the connection is
+// served, so no more connections are taken than there are workers to serve them.
+class Handover {
+ public:
+  void acquireSlot() { slots_.acquire(); }
+  void releaseSlot() { slots_.release(); }
+  void setWorkers(int workers) { slots_.release(workers); }
+
+  void put(FileDescriptor connection) {
+    {
+      std::lock_guard lock(mutex_);
+      waiting_.push_back(std::move(connection));
+    }
+    arrived_.notify_one();
+  }
+
+  FileDescriptor take() {
+    std::unique_lock lock(mutex_);
+    arrived_.wait(lock, [this] { return !waiting_.empty(); });
+    FileDescriptor connection = std::move(waiting_.front());
+    waiting_.pop_front();
+    return connection;
+  }
+
+ private:
+  std::counting_semaphore<kMaxConnections> slots_{0};
+  std::mutex mutex_;
+  std::condition_variable arrived_;
+  std::deque<FileDescriptor> waiting_;
 };
+
+// Starts up to kMaxConnections workers that serve connections from `handover` for the life of
+// the process; as many as the system gives threads for. Returns how many started.
+int startWorkers(Handover& handover, const std::shared_ptr<const std::vector<MethodRegistration>>& table) {
+  int started = 0;
+  for (; started < kMaxConnections; ++started) {
+    try {
+      std::thread([&handover, table] {
+        while (true) {
+          FileDescriptor connection = handover.take();
+          runReportingFailures([&] { serveConnection(*table, connection); });
+          connection = FileDescriptor();  // closed before the slot is free again
+          handover.releaseSlot();
+        }
+      }).detach();
+    } catch (const std::system_error&) {
+      break;
+    }
+  }
+  return started;
+}
 
 }  // namespace
 
 void acceptConnections(const FileDescriptor& listener, const std::string& path,
                        std::shared_ptr<const std::vector<MethodRegistration>> table) {
-  static std::counting_semaphore<kMaxConnections> slots(kMaxConnections);
+  // Lives as long as the workers, which never end.
+  static Handover& handover = *new Handover();
+  int workers = startWorkers(handover, table);
+  if (workers == 0) throw std::runtime_error("no thread could be started to serve connections");
+  handover.setWorkers(workers);
   std::chrono::milliseconds backOff = kFirstBackOff;
-  auto pause = [&] {
-    std::this_thread::sleep_for(backOff);
-    backOff = std::min(backOff * 2, kLongestBackOff);
-  };
   while (true) {
-    slots.acquire();
+    handover.acquireSlot();
     int fd = ::accept4(listener.get(), nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) {
       int error = errno;
-      slots.release();
+      handover.releaseSlot();
       if (!acceptFailurePasses(error)) throw services::IoError(path, "accept", error);
-      if (error != EINTR && error != ECONNABORTED) pause();
+      if (error != EINTR && error != ECONNABORTED) {
+        std::this_thread::sleep_for(backOff);
+        backOff = std::min(backOff * 2, kLongestBackOff);
+      }
       continue;
     }
     backOff = kFirstBackOff;
-    auto connection = std::make_shared<FileDescriptor>(fd);
-    try {
-      std::thread([connection, table] {
-        SlotRelease release{slots};
-        runReportingFailures([&] { serveConnection(*table, *connection); });
-      }).detach();
-    } catch (const std::system_error&) {
-      // No thread to be had: this client goes unanswered, later ones wait a little.
-      slots.release();
-      pause();
-    }
+    handover.put(FileDescriptor(fd));
   }
 }
 

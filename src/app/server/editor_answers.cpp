@@ -1,15 +1,108 @@
 #include "app/server/editor_answers.h"
 
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <string_view>
+#include <utility>
+
+#include "app/jsonrpc/json_text.h"
+
 #include "services/editor/json/completion_json.h"
 #include "services/editor/json/loc_json.h"
 #include "services/editor/json/request_location_json.h"
 
 namespace corvane::app::server {
 
+namespace {
+
+constexpr std::size_t kCompletionMembers = 6;
+using CompletionMembers = std::array<std::pair<std::string_view, std::optional<std::string_view>>, kCompletionMembers>;
+
+CompletionMembers membersOf(const services::Completion& completion) {
+  CompletionMembers members;
+  std::size_t next = 0;
+  services::forEachCompletionMember(completion, [&](std::string_view key, std::optional<std::string_view> text) {
+    if (next < members.size()) members[next++] = {key, text};
+  });
+  return members;
+}
+
+// The positions of the members in the order compactJson writes them; the same for every entry.
+const std::array<std::size_t, kCompletionMembers>& memberOrder() {
+  static const std::array<std::size_t, kCompletionMembers> order = [] {
+    CompletionMembers members = membersOf(services::Completion{});
+    std::array<std::size_t, kCompletionMembers> positions;
+    std::iota(positions.begin(), positions.end(), 0);
+    std::sort(positions.begin(), positions.end(), [&](std::size_t a, std::size_t b) {
+      return jsonrpc::memberPrecedes(members[a].first, members[b].first);
+    });
+    return positions;
+  }();
+  return order;
+}
+
+void appendCompletion(std::string& out, const services::Completion& completion) {
+  CompletionMembers members = membersOf(completion);
+  out += '{';
+  for (std::size_t position : memberOrder()) {
+    const auto& [key, text] = members[position];
+    if (position != memberOrder().front()) out += ',';
+    jsonrpc::appendJsonString(out, key);
+    out += ':';
+    if (text)
+      jsonrpc::appendJsonString(out, *text);
+    else
+      out += "null";
+  }
+  out += '}';
+}
+
+}  // namespace
+
 nlohmann::json locationsToJSON(const std::vector<services::Loc>& locations) { return services::encodeLocList(locations); }
 
-nlohmann::json completionsToJSON(const std::vector<services::Completion>& completions) {
-  return services::encodeCompletionList(completions);
+EncodedSnippets encodeSnippets(const services::EntitySnippets& snippets) {
+  EncodedSnippets texts;
+  texts.reserve(snippets.size());
+  for (const services::Completion& snippet : snippets) {
+    std::string text = ",";
+    appendCompletion(text, snippet);
+    texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
+AnswerText completionsAnswerText(const services::CompletionAnswer& answer,
+                                 std::shared_ptr<const EncodedSnippets> encoded) {
+  std::string text = "[";
+  for (const services::Completion& entry : answer.entries) {
+    if (text.size() > 1) text += ',';
+    appendCompletion(text, entry);
+  }
+  if (!encoded) {
+    for (const services::Completion* snippet : answer.snippets) {
+      if (text.size() > 1) text += ',';
+      appendCompletion(text, *snippet);
+    }
+    return AnswerText(text + ']');
+  }
+  // The shared texts each begin with a comma, which the first entry of all goes without.
+  bool first = text.size() == 1;
+  AnswerText pieces(std::move(text));
+  for (const services::Completion* snippet : answer.snippets) {
+    std::string_view shared = (*encoded)[static_cast<std::size_t>(snippet - answer.snippetList->data())];
+    pieces.appendShared(first ? shared.substr(1) : shared);
+    first = false;
+  }
+  pieces.keep(std::move(encoded));
+  pieces.append("]");
+  return pieces;
+}
+
+AnswerText CompletionTexts::answerText(const services::CompletionAnswer& answer) {
+  if (answer.snippets.empty()) return completionsAnswerText(answer);
+  return completionsAnswerText(answer, encoded_.of(answer.snippetList, encodeSnippets));
 }
 
 std::optional<std::string> requestLocationMismatch(const nlohmann::json& value) {

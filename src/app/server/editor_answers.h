@@ -5,16 +5,41 @@
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/server/answer_text.h"
 #include "services/editor/editor_records.h"
+#include "services/queries/completion_query.h"
+#include "services/queries/snapshot_derived.h"
 
 namespace corvane::app::server {
 
 nlohmann::json locationsToJSON(const std::vector<services::Loc>& locations);
-nlohmann::json completionsToJSON(const std::vector<services::Completion>& completions);
+// The compact JSON text of each snippet of a list, in its order, each after a comma.
+using EncodedSnippets = std::vector<std::string>;
+EncodedSnippets encodeSnippets(const services::EntitySnippets& snippets);
+
+// The compact JSON text of the answer's entries, written without building a JSON value: the
+// answer may hold every entity of the project. The snippets' texts are shared from `encoded`,
+// when given, which must have been made from the answer's snippet list.
+AnswerText completionsAnswerText(const services::CompletionAnswer& answer,
+                                 std::shared_ptr<const EncodedSnippets> encoded = nullptr);
+
+// The completion answers' texts, each snippet list encoded once. Safe to share between threads.
+class CompletionTexts {
+ public:
+  AnswerText answerText(const services::CompletionAnswer& answer);
+  // Encodes a list ahead of the first answer that needs it.
+  void prepare(const std::shared_ptr<const services::EntitySnippets>& snippets) {
+    encoded_.of(snippets, encodeSnippets);
+  }
+
+ private:
+  services::SnapshotDerived<services::EntitySnippets, EncodedSnippets> encoded_;
+};
 
 // The request location, or the decoder's message when the value is none.
 std::optional<std::string> requestLocationMismatch(const nlohmann::json& value);

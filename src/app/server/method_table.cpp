@@ -60,7 +60,9 @@ std::vector<MethodRegistration> rpcMethodTable(std::shared_ptr<const ServerData>
                      std::optional<services::RequestLocation> location = queryLocation(params[0]);
                      if (!location) return nlohmann::json::array();
                      std::shared_ptr<const services::Database> index = data->designIndex().load();
-                     return completionsToJSON(services::completionsAt(*ide, *index, *location));
+                     services::CompletionAnswer answer = services::completionAnswerAt(
+                         *ide, *index, data->project->entitySnippets.snippetsOf(index), *location);
+                     return data->completionTexts->answerText(answer);
                    }});
   table.push_back({jsonrpc::methodParse, {{paramFile, pathMismatch}},
                    [data](const BoundParams& params) -> MethodOutcome {

@@ -1,7 +1,12 @@
 #include "app/server/request_answer.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "app/jsonrpc/json_text.h"
 #include "services/json/json_kind.h"
 
 namespace corvane::app::server {
@@ -13,15 +18,32 @@ constexpr int kMethodNotFound = -32601;
 // The reader's failure text where a member has a kind it cannot take at all.
 constexpr const char* kNoAlternative = "empty";
 
-nlohmann::json response(const nlohmann::json& id, const char* member, nlohmann::json value) {
-  return nlohmann::json{{"jsonrpc", "2.0"}, {"id", id}, {member, std::move(value)}};
+// The response object around the value, its members in the order compactJson gives them.
+AnswerText response(const nlohmann::json& id, std::string_view member, AnswerText value) {
+  std::array<std::string_view, 3> keys{"jsonrpc", "id", member};
+  std::sort(keys.begin(), keys.end(), jsonrpc::memberPrecedes);
+  AnswerText answer;
+  std::string text = "{";
+  for (std::string_view key : keys) {
+    if (key != keys.front()) text += ',';
+    jsonrpc::appendJsonString(text, key);
+    text += ':';
+    if (key == member) {
+      answer.append(std::exchange(text, std::string()));
+      answer.append(std::move(value));
+    } else {
+      text += key == "id" ? jsonrpc::compactJson(id) : R"("2.0")";
+    }
+  }
+  answer.append(text + '}');
+  return answer;
 }
 
-nlohmann::json errorResponse(const nlohmann::json& id, const RpcError& error) {
-  return response(id, "error", rpcErrorToJSON(error));
+AnswerText errorResponse(const nlohmann::json& id, const RpcError& error) {
+  return response(id, "error", AnswerText(jsonrpc::compactJson(rpcErrorToJSON(error))));
 }
 
-nlohmann::json invalidRequest(std::string why) {
+AnswerText invalidRequest(std::string why) {
   return errorResponse(nullptr, RpcError{kInvalidRequest, "Invalid JSON-RPC 2.0 request", nlohmann::json(std::move(why))});
 }
 
@@ -55,7 +77,7 @@ std::variant<std::string, Request> readRequest(const nlohmann::json& object) {
   return request;
 }
 
-std::optional<nlohmann::json> answerObject(const std::vector<MethodRegistration>& table, const nlohmann::json& object) {
+std::optional<AnswerText> answerObject(const std::vector<MethodRegistration>& table, const nlohmann::json& object) {
   std::variant<std::string, Request> read = readRequest(object);
   if (auto* why = std::get_if<std::string>(&read)) return invalidRequest(std::move(*why));
   const Request& request = std::get<Request>(read);
@@ -72,23 +94,29 @@ std::optional<nlohmann::json> answerObject(const std::vector<MethodRegistration>
   MethodOutcome outcome = registration->handler(std::get<BoundParams>(bound));
   if (!request.id) return std::nullopt;
   if (auto* error = std::get_if<RpcError>(&outcome)) return errorResponse(*request.id, *error);
-  return response(*request.id, "result", std::move(std::get<nlohmann::json>(outcome)));
+  if (auto* text = std::get_if<AnswerText>(&outcome)) return response(*request.id, "result", std::move(*text));
+  return response(*request.id, "result", AnswerText(jsonrpc::compactJson(std::get<nlohmann::json>(outcome))));
 }
 
 }  // namespace
 
-std::optional<nlohmann::json> answerRequestValue(const std::vector<MethodRegistration>& table,
-                                                 const nlohmann::json& value) {
+std::optional<AnswerText> answerRequestValue(const std::vector<MethodRegistration>& table,
+                                             const nlohmann::json& value) {
   if (value.is_object()) return answerObject(table, value);
   if (!value.is_array()) return invalidRequest("Not a JSON object or array");
   if (value.empty()) return invalidRequest("Empty batch request");
-  nlohmann::json answers = nlohmann::json::array();
+  AnswerText answers;
+  bool first = true;
   for (const nlohmann::json& element : value) {
-    std::optional<nlohmann::json> answer =
+    std::optional<AnswerText> answer =
         element.is_object() ? answerObject(table, element) : invalidRequest(kNoAlternative);
-    if (answer) answers.push_back(std::move(*answer));
+    if (!answer) continue;
+    answers.append(first ? "[" : ",");
+    answers.append(std::move(*answer));
+    first = false;
   }
-  if (answers.empty()) return std::nullopt;
+  if (first) return std::nullopt;
+  answers.append("]");
   return answers;
 }
 

@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "app/server/answer_text.h"
+
 namespace corvane::app::server {
 
 // A JSON-RPC error object: "data" only when present.
@@ -34,8 +36,9 @@ struct ParamSpec {
 // The values of a call's parameters, in declared order; each has passed its check.
 using BoundParams = std::vector<const nlohmann::json*>;
 
-// A handler's result as JSON, or an error answer.
-using MethodOutcome = std::variant<RpcError, nlohmann::json>;
+// A handler's result as JSON, as compact JSON text already written (a result too large to
+// build as a JSON value), or an error answer.
+using MethodOutcome = std::variant<RpcError, nlohmann::json, AnswerText>;
 
 struct MethodRegistration {
   std::string_view method;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/jsonrpc/wire_records.h"
+#include "app/server/editor_answers.h"
 #include "services/editor/ide_data.h"
 #include "services/config/lib_mapping.h"
 #include "services/model/project_model.h"
@@ -34,6 +35,7 @@ struct ServerData {
   // The parseCache and fileParseCache cells: the parses of requested files.
   std::shared_ptr<services::RequestParses> parses;
   std::shared_ptr<std::atomic<bool>> projectLoaded;  // set once the cells hold the loaded project
+  std::shared_ptr<CompletionTexts> completionTexts = std::make_shared<CompletionTexts>();
 
   services::SnapshotCell<services::Database>& designIndex() const { return project->index; }
   services::SnapshotCell<services::ScopeData>& scopeTables() const { return project->scopes; }

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/malloc_tuning.h"
 #include "app/server/accept_loop.h"
 #include "app/server/method_table.h"
 #include "app/server/server_data.h"
@@ -46,13 +47,16 @@ void startServerThread(FileDescriptor listener, const std::string& path, const s
   }).detach();
 }
 
-void startWatcherThread(services::SourceKeys keys, std::vector<services::LibraryPatterns> globs,
-                        std::shared_ptr<services::ProjectModel> project) {
-  std::thread([keys = std::move(keys), globs = std::move(globs), project]() mutable {
-    runReportingFailures([&] {
-      services::runFileWatcher(kProjectRoot, keys, std::move(globs), services::projectModelReparser(keys, *project));
-    });
-  }).detach();
+// Without a watcher the server still answers, from the tables of the start-up.
+std::unique_ptr<services::FileWatcher> startWatcher(const services::SourceKeys& keys,
+                                                    std::vector<services::LibraryPatterns> globs,
+                                                    services::ProjectModel& project) {
+  try {
+    return services::watchProjectModel(kProjectRoot, keys, std::move(globs), project);
+  } catch (const std::exception& failure) {
+    reportFailure(failure.what());
+    return nullptr;
+  }
 }
 
 std::size_t fileCount(const std::vector<services::LibraryParse>& libraries) {
@@ -65,6 +69,7 @@ std::size_t fileCount(const std::vector<services::LibraryParse>& libraries) {
 
 void serverMain(const ServerOptions& options, const std::optional<std::vector<services::LibMapping>>& libraries,
                 bool inProjectDirectory) {
+  tuneMallocForServing(services::processorCount());
   if (options.log) setUpFsLog();
   const std::string home = services::homeDirectory();
   const std::string socketPath = options.socketFile.value_or(kDefaultSocketFile);
@@ -84,6 +89,8 @@ void serverMain(const ServerOptions& options, const std::optional<std::vector<se
   data->parses = std::make_shared<services::RequestParses>(keys);
   data->projectLoaded = std::make_shared<std::atomic<bool>>(false);
   startServerThread(listenOnUnixSocket(socketPath), socketPath, data);
+  // Watching before parsing: a file changed during the start-up is parsed again once the tables are built.
+  std::unique_ptr<services::FileWatcher> watcher = startWatcher(keys, data->libraryGlobs, *data->project);
 
   std::vector<services::LibraryParse> parsed =
       services::parseFiles(options.prof, keys, services::findVhdlFiles(kProjectRoot, home, libraryPaths), std::cout);
@@ -95,8 +102,9 @@ void serverMain(const ServerOptions& options, const std::optional<std::vector<se
   services::loadProjectModel(*data->project, kept, services::processorCount());
   printDatabaseDone(std::cout, services::elapsedBetween(start, services::monotonicNow()));
   data->projectLoaded->store(true, std::memory_order_release);
+  // Made now rather than by the first completion requests, which would all wait for them.
+  data->completionTexts->prepare(data->project->entitySnippets.snippetsOf(data->designIndex().load()));
 
-  startWatcherThread(keys, data->libraryGlobs, data->project);
   while (true) std::this_thread::sleep_for(std::chrono::seconds(1));
 }
 

@@ -14,7 +14,7 @@ namespace corvane::app::server {
 
 namespace {
 
-constexpr int kKillWaitSeconds = 5;
+constexpr std::chrono::seconds kKillWait{5};
 constexpr std::string_view kKillRequest = R"({"jsonrpc":"2.0","method":"kill","params":[],"id":0})";
 
 // Sends "kill" and waits until the old server closes the connection as it
@@ -28,7 +28,7 @@ bool killServerAt(const std::string& path) {
     return failure.errorNumber() == ECONNREFUSED;
   }
   try {
-    setSocketTimeouts(connection.get(), kKillWaitSeconds);
+    setSocketTimeouts(connection.get(), kKillWait);
     writeAll(connection.get(), std::string(kKillRequest), path);
     char buffer[512];
     while (true) {

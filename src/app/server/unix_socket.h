@@ -4,6 +4,7 @@
 // peer check of an accepted connection and the client connection with which a
 // starting server stops an earlier one.
 
+#include <chrono>
 #include <string>
 
 namespace corvane::app::server {
@@ -51,7 +52,7 @@ FileDescriptor connectUnixSocket(const std::string& path);
 // naming `name` when the peer has gone or the write times out.
 void writeAll(int fd, const std::string& bytes, const std::string& name);
 
-// Read and write calls on the socket give up after `seconds` without progress.
-void setSocketTimeouts(int fd, int seconds);
+// Read and write calls on the socket give up after `limit` without progress.
+void setSocketTimeouts(int fd, std::chrono::milliseconds limit);
 
 }  // namespace corvane::app::server

@@ -1,6 +1,7 @@
 #include "services/model/project_model.h"
 
 #include "services/index/index_watcher.h"
+#include "services/project/processor_count.h"
 #include "services/index/startup_rows.h"
 #include "services/scope/scope_watcher.h"
 
@@ -13,6 +14,12 @@ void loadProjectModel(ProjectModel& model, const std::vector<LibraryParse>& proj
                     [&] { return buildStartupScopeData(defaultScopeConfig, ScopeData(), project, threads); });
   model.index.publish(std::move(index));
   model.scopes.publish(std::move(scopes));
+  model.markBuilt();
+}
+
+void ProjectModel::markBuilt() {
+  built.store(true, std::memory_order_release);
+  built.notify_all();
 }
 
 DesignFileWatcher projectModelWatcher(ProjectModel& model) {
@@ -20,7 +27,17 @@ DesignFileWatcher projectModelWatcher(ProjectModel& model) {
 }
 
 FileTaskHandler projectModelReparser(SourceKeys keys, ProjectModel& model) {
-  return designFileReparser(std::move(keys), projectModelWatcher(model));
+  FileTaskHandler reparse = designFileReparser(std::move(keys), projectModelWatcher(model));
+  return [&model, reparse = std::move(reparse)](const std::string& library, const std::string& key, FileEvent event) {
+    model.built.wait(false, std::memory_order_acquire);
+    reparse(library, key, event);
+  };
+}
+
+std::unique_ptr<FileWatcher> watchProjectModel(const std::string& root, const SourceKeys& keys,
+                                               std::vector<LibraryPatterns> libraries, ProjectModel& model) {
+  return std::make_unique<FileWatcher>(root, keys, std::move(libraries), projectModelReparser(keys, model),
+                                       processorCount());
 }
 
 }  // namespace corvane::services

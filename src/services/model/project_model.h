@@ -5,23 +5,38 @@
 // watcher. Readers take a snapshot from a cell and keep it as long as they
 // need; it never changes under them.
 
+#include <atomic>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "services/index/design_index.h"
 #include "services/index/snapshot_cell.h"
 #include "services/project/project_parse_result.h"
+#include "services/queries/entity_snippet_list.h"
 #include "services/scope/scope_build.h"
 #include "services/watch/design_file_watch.h"
+#include "services/watch/file_watcher.h"
 
 namespace corvane::services {
 
 struct ProjectModel {
   SnapshotCell<Database> index;
   SnapshotCell<ScopeData> scopes;
+  // Set once the start-up build is published. The watcher's updates wait for
+  // it: a file changed while the project was being parsed is then applied over
+  // the build instead of being lost under it.
+  std::atomic<bool> built{false};
+  // The completion snippets of the index snapshot the last completion was answered from.
+  EntitySnippetCache entitySnippets;
+
+  // Sets `built` and lets the waiting updates go on.
+  void markBuilt();
 };
 
 // Builds the index, then the scope tables, from the successfully parsed files
-// of every library (library order, then file order) and publishes each once.
+// of every library (library order, then file order), publishes each once and
+// marks the model built.
 void loadProjectModel(ProjectModel& model, const std::vector<LibraryParse>& project, int threads);
 
 // The watcher's operations over the model: for each event the index's
@@ -29,8 +44,16 @@ void loadProjectModel(ProjectModel& model, const std::vector<LibraryParse>& proj
 // outlive them.
 DesignFileWatcher projectModelWatcher(ProjectModel& model);
 
-// The file watcher's handler: re-parses added and changed files under their
-// keys and updates the model; a fatal parse error changes nothing.
+// The file watcher's handler: once the model is built, re-parses added and
+// changed files under their keys and updates the model; a fatal parse error
+// changes nothing.
 FileTaskHandler projectModelReparser(SourceKeys keys, ProjectModel& model);
+
+// The servers' watcher over the project at `root`, watching from the moment it
+// returns, with one worker per processor core. Started before the project is
+// parsed, it misses no change made during the parse. The model must outlive
+// it. Throws IoError when the root cannot be watched.
+std::unique_ptr<FileWatcher> watchProjectModel(const std::string& root, const SourceKeys& keys,
+                                               std::vector<LibraryPatterns> libraries, ProjectModel& model);
 
 }  // namespace corvane::services

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "parser/lexical/name_key.h"
-#include "services/queries/entity_snippet.h"
 #include "services/queries/keyword_candidates.h"
 #include "services/queries/record_members.h"
 #include "services/queries/text_lines.h"
@@ -52,42 +51,48 @@ void appendKeywordCompletions(const TypedPrefix& typed, std::vector<Completion>&
   }
 }
 
-void appendSnippetCompletions(const TypedPrefix& typed, const Database& index, std::vector<Completion>& out) {
-  std::vector<std::pair<int64_t, const EntityTable::TableRow*>> rows;
-  index.entityTable.forEachRow([&](int64_t id, const EntityTable::TableRow& row) { rows.emplace_back(id, &row); });
-  std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  out.reserve(out.size() + (typed.text().empty() ? rows.size() : 0));
-  for (const auto& [id, row] : rows) {
-    const syntax::Entity& entity = *row->rowValue.importer.infoValue;
-    std::string_view name = entity.entityName.infoValue;
-    // The text begins with the name: a prefix within the name decides without building it.
-    if (typed.text().size() <= name.size() && !typed.matches(name)) continue;
-    std::string text = entitySnippetText(row->rowKey.library, entity);
-    if (!typed.matches(text)) continue;
-    out.push_back(Completion{std::move(text), std::string(name), "S", "S", "Instantiate entity " + std::string(name),
-                             CompletionKind::SnipKind});
+void appendSnippetCompletions(const TypedPrefix& typed, const EntitySnippets& snippets,
+                              std::vector<const Completion*>& out) {
+  if (typed.text().empty()) out.reserve(out.size() + snippets.size());
+  for (const Completion& snippet : snippets) {
+    if (typed.matches(snippet.insertionText)) out.push_back(&snippet);
   }
 }
 
-std::vector<Completion> completionsAt(const IDEData& ide, const Database& index, const RequestLocation& request) {
-  std::vector<Completion> entries;
+std::vector<Completion> CompletionAnswer::toList() const {
+  std::vector<Completion> list;
+  list.reserve(size());
+  forEach([&](const Completion& entry) { list.push_back(entry); });
+  return list;
+}
+
+CompletionAnswer completionAnswerAt(const IDEData& ide, const Database& index,
+                                    std::shared_ptr<const EntitySnippets> snippets, const RequestLocation& request) {
+  CompletionAnswer answer;
   Resolution resolution = resolveRequestLocation(ide, index, request);
   const auto* resolved = std::get_if<ResolvedRequest>(&resolution);
   auto line = lineOfText(request.contents, request.line);
-  if (!resolved || !line) return entries;
+  if (!resolved || !line) return answer;
   NameParts parts = namePartsBeforeCursor(*line, request.column);
   TypedPrefix typed(std::move(parts.word));
   if (parts.qualifiers.empty()) {
-    appendSymbolCompletions(typed, resolved->visibleSymbols, entries);
-    appendKeywordCompletions(typed, entries);
-    appendSnippetCompletions(typed, index, entries);
-    return entries;
+    appendSymbolCompletions(typed, resolved->visibleSymbols, answer.entries);
+    appendKeywordCompletions(typed, answer.entries);
+    appendSnippetCompletions(typed, *snippets, answer.snippets);
+    answer.snippetList = std::move(snippets);
+    return answer;
   }
   std::vector<std::string> path(parts.qualifiers.rbegin(), parts.qualifiers.rend());
   auto found = resolved->visibleSymbols.find(parser::nameKey(path.front()));
-  if (found.empty()) return entries;
+  if (found.empty()) return answer;
   path.erase(path.begin());
-  return recordMemberCompletions(index, resolved->visibleSymbols, typed, path, found);
+  answer.entries = recordMemberCompletions(index, resolved->visibleSymbols, typed, path, found);
+  return answer;
+}
+
+std::vector<Completion> completionsAt(const IDEData& ide, const Database& index, const RequestLocation& request) {
+  auto snippets = std::make_shared<const EntitySnippets>(entitySnippets(index));
+  return completionAnswerAt(ide, index, std::move(snippets), request).toList();
 }
 
 }  // namespace corvane::services

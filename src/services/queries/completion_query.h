@@ -8,21 +8,46 @@
 // compare exactly, case included. Nothing that cannot be resolved is an error:
 // it gives no entries.
 
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "services/editor/editor_records.h"
 #include "services/editor/ide_data.h"
 #include "services/index/design_index.h"
+#include "services/queries/entity_snippet_list.h"
 #include "services/queries/request_resolution.h"
 #include "services/queries/typed_prefix.h"
 
 namespace corvane::services {
 
+// The answer in two parts: the entries made for the request, then the
+// matching snippets, which stay in the snapshot's shared list.
+struct CompletionAnswer {
+  std::vector<Completion> entries;
+  std::shared_ptr<const EntitySnippets> snippetList;  // keeps `snippets` alive
+  std::vector<const Completion*> snippets;
+
+  std::size_t size() const { return entries.size() + snippets.size(); }
+  template <class Visit>
+  void forEach(Visit&& visit) const {
+    for (const Completion& entry : entries) visit(entry);
+    for (const Completion* snippet : snippets) visit(*snippet);
+  }
+  std::vector<Completion> toList() const;
+};
+
+// `snippets` are those of `index`.
+CompletionAnswer completionAnswerAt(const IDEData& ide, const Database& index,
+                                    std::shared_ptr<const EntitySnippets> snippets, const RequestLocation& request);
+
+// The answer as one list, with the snippets made for this call.
 std::vector<Completion> completionsAt(const IDEData& ide, const Database& index, const RequestLocation& request);
 
 // The entries of the pieces, each appended to `out`.
 void appendSymbolCompletions(const TypedPrefix& typed, const VisibleSymbols& visible, std::vector<Completion>& out);
 void appendKeywordCompletions(const TypedPrefix& typed, std::vector<Completion>& out);
-void appendSnippetCompletions(const TypedPrefix& typed, const Database& index, std::vector<Completion>& out);
+void appendSnippetCompletions(const TypedPrefix& typed, const EntitySnippets& snippets,
+                              std::vector<const Completion*>& out);
 
 }  // namespace corvane::services

@@ -284,11 +284,9 @@ TEST(LspBinary, ReferencesListTheRecordedPlacesOfTheWordAtTheCursor) {
   EXPECT_TRUE(references(40, 0).empty());  // a line the document does not have
 
   // A file written to disk is picked up by the watcher.
+  project.dir.write("proj/more.vhd", "architecture a of x is\nbegin\n  u3: entity work.top;\nend;\n");
   std::vector<std::pair<std::string, int>> found;
   for (int attempt = 0; attempt < 200 && found.size() < 3; ++attempt) {
-    // Written again now and then: the watcher thread may not have set its watches at the first write.
-    if (attempt % 20 == 0)
-      project.dir.write("proj/more.vhd", "architecture a of x is\nbegin\n  u3: entity work.top;\nend;\n");
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     found = references(0, 5);
   }

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "app/jsonrpc/json_text.h"
 #include "services/json/json_kind.h"
 
 namespace {
@@ -40,8 +41,24 @@ struct Table {
       {"definitions", {{"ident", textMismatch}}, [](const BoundParams&) -> MethodOutcome { return "by name"; }},
       {"parse", {{"file", pathMismatch}},
        [](const BoundParams&) -> MethodOutcome { return RpcError{-32000, "no such file", std::nullopt}; }},
+      {"completions", {}, [](const BoundParams&) -> MethodOutcome {
+         AnswerText pieces(R"([{"kind":"S"},)");
+         pieces.appendShared(kShared);
+         pieces.append("]");
+         return pieces;
+       }},
   };
-  std::optional<json> answer(const std::string& text) { return answerRequestValue(registrations, json::parse(text)); }
+  static constexpr std::string_view kShared = R"("a\"b")";
+  std::optional<std::string> text(const std::string& request) {
+    std::optional<AnswerText> written = answerRequestValue(registrations, json::parse(request));
+    if (!written) return std::nullopt;
+    return written->joined();
+  }
+  std::optional<json> answer(const std::string& request) {
+    std::optional<std::string> written = text(request);
+    if (!written) return std::nullopt;
+    return json::parse(*written);
+  }
 };
 
 json invalid(json data) {
@@ -140,6 +157,24 @@ TEST(RequestAnswer, NotificationsBatchesAndIds) {
   EXPECT_EQ(table.answer(R"([{"method":"info"},{"method":"info"}])"), std::nullopt);
   EXPECT_EQ(table.answer("[5]"), json::array({invalid("empty")}));
   EXPECT_EQ(table.answer(R"({"method":"parse","params":["a"],"id":4})"), error(4, -32000, "no such file"));
+}
+
+// The answer is written straight as text; it must read as the compact form of the same value.
+TEST(RequestAnswer, AnswersAreWrittenInCompactMemberOrder) {
+  Table table;
+  for (const char* request : {
+           R"({"jsonrpc":"2.0","method":"info","id":1})",
+           R"({"method":"info","id":"x\u0001"})",
+           R"({"method":"parse","params":["a"],"id":4.5})",
+           R"({"method":"completions","id":null})",
+           R"([{"method":"info","id":1},{"method":"info"},5,{"method":"lint","id":{}}])",
+           "[]",
+       }) {
+    std::optional<std::string> text = table.text(request);
+    ASSERT_TRUE(text) << request;
+    EXPECT_EQ(*text, corvane::app::jsonrpc::compactJson(json::parse(*text))) << request;
+  }
+  EXPECT_EQ(table.answer(R"({"method":"completions","id":3})"), result(3, json::parse(R"([{"kind":"S"},"a\"b"])")));
 }
 
 }  // namespace

@@ -191,13 +191,10 @@ TEST_F(ServerBinary, AClientThatLeavesEarlyDoesNotStopTheServer) {
 TEST_F(ServerBinary, AFileChangedOnDiskIsAnsweredAfresh) {
   ServerProcess server(dir.path());
   ASSERT_TRUE(server.waitForOutput(kLoaded)) << server.out() << server.err();
+  dir.write("other/unfinished.vhd", "entity unfinished is\nend entity unfinished;\n");
+  dir.write("rtl/more.vhd", "package more_pkg is\nend package more_pkg;\n");
   json info;
   for (int i = 0; i < 500; ++i) {
-    // The watcher starts just after the start-up output; writing again covers a first write made before.
-    if (i % 25 == 0) {
-      dir.write("other/unfinished.vhd", "entity unfinished is\nend entity unfinished;\n");
-      dir.write("rtl/more.vhd", "package more_pkg is\nend package more_pkg;\n");
-    }
     info = result(call(socket(), "info", json::array()));
     if (info.at("indexedEntities") == 4 && info.at("indexedPackages") == 2) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -22,14 +22,20 @@ Decoded<std::vector<CompletionKind>> parseCompletionKindList(const Json& value, 
   return parseArrayOf(parseCompletionKind, value, path);
 }
 
+void forEachCompletionMember(const Completion& completion, const CompletionMemberVisitor& visit) {
+  visit(kInsertionText, completion.insertionText);
+  visit(kMenuText, completion.menuText);
+  visit(kKind, completion.kind);
+  visit(kExtra, completion.extra);
+  visit(kDetailed, completion.detailed ? std::optional<std::string_view>(*completion.detailed) : std::nullopt);
+  visit(kKindEnum, completionKindText(completion.kindEnum));
+}
+
 Json completionToJSON(const Completion& completion) {
   Json object = Json::object();
-  object[kInsertionText] = jsonText(completion.insertionText);
-  object[kMenuText] = jsonText(completion.menuText);
-  object[kKind] = jsonText(completion.kind);
-  object[kExtra] = jsonText(completion.extra);
-  object[kDetailed] = completion.detailed ? jsonText(*completion.detailed) : Json(nullptr);
-  object[kKindEnum] = completionKindToJSON(completion.kindEnum);
+  forEachCompletionMember(completion, [&](std::string_view key, std::optional<std::string_view> text) {
+    object[key] = text ? jsonText(*text) : Json(nullptr);
+  });
   return object;
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+// Memory allocation for the long-running front ends (the socket server, the
+// language server), set at their start before any thread is started.
+
+namespace corvane::app {
+
+// At most one malloc arena per processor core: glibc otherwise gives up to
+// eight per core, one to each of the many threads that serve connections, and
+// each arena keeps the peak its thread reached. The thresholds for mapping a
+// block on its own and for giving the top of a heap back are fixed at the
+// values glibc's own adjustment ends at (32 MiB and 64 MiB), so that the
+// blocks of one request are reused by the next instead of being unmapped and
+// faulted in again while the adjustment climbs.
+void tuneMallocForServing(int processors);
+
+}  // namespace corvane::app
