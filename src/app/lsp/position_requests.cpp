@@ -10,6 +10,7 @@
 #include "services/cursor/cursor_context.h"
 #include "services/cursor/location_texts.h"
 #include "services/queries/editor_queries.h"
+#include "services/queries/scope_locations.h"
 #include "services/rendering/cursor_words.h"
 
 namespace corvane::app::lsp {
@@ -88,10 +89,7 @@ nlohmann::json referencesHandler(LspSession& session, const nlohmann::json* para
   if (!line) return nlohmann::json::array();
   std::string word = services::identifierAt(*line, codePointsBeforeUnit(*line, request.character));
   auto scopes = request.project->model->scopes.load();
-  std::vector<services::Loc> locs;
-  for (const auto* row : tableLookup(parser::nameKey(word), scopes->referenceTable))
-    locs.push_back({row->rowFile, row->rowValue.startLine});
-  return locsToLocations(locs);
+  return locsToLocations(services::scopeLocations(scopes->referenceTable, parser::nameKey(word)));
 }
 
 }  // namespace corvane::app::lsp

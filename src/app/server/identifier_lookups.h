@@ -12,9 +12,6 @@
 
 namespace corvane::app::server {
 
-// A scope-table row as a location: its file and line.
-services::Loc rowToLoc(const services::ScopeTable::TableRow& row);
-
 // The rows of the declaration table under the identifier's key, in the order
 // they were added; empty when there are none.
 std::vector<services::Loc> impreciseDefinitions(const services::SnapshotCell<services::ScopeData>& scopeTables,

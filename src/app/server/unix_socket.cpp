@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "services/io/io_error.h"
+#include "services/io/write_all.h"
 
 namespace corvane::app::server {
 
@@ -77,15 +78,7 @@ FileDescriptor connectUnixSocket(const std::string& path) {
 }
 
 void writeAll(int fd, const std::string& bytes, const std::string& name) {
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    ssize_t n = ::send(fd, bytes.data() + written, bytes.size() - written, MSG_NOSIGNAL);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw services::IoError(name, "send", errno);
-    }
-    written += static_cast<std::size_t>(n);
-  }
+  if (int error = services::sendAll(fd, bytes)) throw services::IoError(name, "send", error);
 }
 
 void setSocketTimeouts(int fd, std::chrono::milliseconds limit) {

@@ -2,6 +2,7 @@
 
 #include "parser/lexical/name_key.h"
 #include "services/queries/request_resolution.h"
+#include "services/queries/scope_locations.h"
 #include "services/queries/text_lines.h"
 #include "services/rendering/cursor_words.h"
 
@@ -32,9 +33,7 @@ Definitions findDefinitions(const IDEData& ide, const ScopeData& scopes, const D
       if (std::holds_alternative<ThisUnit>(entry.location)) found.own = found.precise.back();
     }
   }
-  for (const auto* row : tableLookup(key, scopes.declarationTable)) {
-    found.imprecise.push_back(Loc{row->rowFile, row->rowValue.startLine});
-  }
+  found.imprecise = scopeLocations(scopes.declarationTable, key);
   return found;
 }
 

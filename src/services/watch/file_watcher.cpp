@@ -91,10 +91,4 @@ void FileWatcher::runParseWorker() {
   }
 }
 
-void runFileWatcher(const std::string& root, SourceKeys keys, std::vector<LibraryPatterns> libraries,
-                    FileTaskHandler handler) {
-  FileWatcher watcher(root, std::move(keys), std::move(libraries), std::move(handler), processorCount());
-  for (;;) std::this_thread::sleep_for(std::chrono::seconds(100));
-}
-
 }  // namespace corvane::services

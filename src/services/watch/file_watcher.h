@@ -54,9 +54,4 @@ class FileWatcher {
   std::unique_ptr<RecursiveWatch> watch_;  // last: it starts delivering events as soon as it exists
 };
 
-// The servers' form: watches for as long as the calling thread lives, with
-// one worker per processor core.
-[[noreturn]] void runFileWatcher(const std::string& root, SourceKeys keys, std::vector<LibraryPatterns> libraries,
-                                 FileTaskHandler handler);
-
 }  // namespace corvane::services
