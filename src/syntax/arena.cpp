@@ -5,14 +5,6 @@
 
 namespace corvane::syntax {
 
-namespace {
-
-// Chunks double from the first one up to this size: small enough that the unused end of the last
-// chunk stays small beside a tree (larger chunks left a third of a corpus's arenas unused).
-constexpr std::size_t kLargestChunk = 4096;
-
-}  // namespace
-
 void* Arena::allocateSlow(std::size_t size, std::size_t align) {
   const std::size_t header = (sizeof(Chunk) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
   const std::size_t needed = header + size + align;
@@ -31,7 +23,7 @@ void* Arena::allocateSlow(std::size_t size, std::size_t align) {
     const auto address = reinterpret_cast<std::uintptr_t>(raw + header);
     return reinterpret_cast<void*>((address + (align - 1)) & ~static_cast<std::uintptr_t>(align - 1));
   }
-  nextChunkSize_ = std::min(nextChunkSize_ * 2, std::min(largestChunkSize, kLargestChunk));
+  nextChunkSize_ = std::min(nextChunkSize_ * 2, largestChunkSize);
 
   cursor_ = raw + header;
   limit_ = raw + chunkSize;
