@@ -3,7 +3,15 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "syntax/chunk_pool.h"
+
 namespace corvane::syntax {
+namespace {
+
+// Marks, in a chunk's recorded size, a chunk that came from the chunk pool.
+constexpr std::size_t kPooled = std::size_t{1} << (sizeof(std::size_t) * 8 - 1);
+
+}  // namespace
 
 void* Arena::allocateSlow(std::size_t size, std::size_t align) {
   const std::size_t header = (sizeof(Chunk) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
@@ -12,11 +20,12 @@ void* Arena::allocateSlow(std::size_t size, std::size_t align) {
   // so the room left in it is not thrown away.
   const bool ownChunk = cursor_ != nullptr && needed > nextChunkSize_ / 2;
   const std::size_t chunkSize = ownChunk ? needed : std::max(nextChunkSize_, needed);
-  auto* raw = static_cast<std::byte*>(std::malloc(chunkSize));
+  const bool pooled = chunkSize == kPooledChunkSize;
+  auto* raw = static_cast<std::byte*>(pooled ? takePooledChunk() : std::malloc(chunkSize));
   if (raw == nullptr) throw std::bad_alloc();
   auto* chunk = reinterpret_cast<Chunk*>(raw);
   chunk->previous = last_;
-  chunk->size = chunkSize;
+  chunk->size = pooled ? chunkSize | kPooled : chunkSize;
   last_ = chunk;
   reserved_ += chunkSize;
   if (ownChunk) {
@@ -34,7 +43,11 @@ void Arena::release() {
   Chunk* chunk = last_;
   while (chunk != nullptr) {
     Chunk* previous = chunk->previous;
-    std::free(chunk);
+    if (chunk->size & kPooled) {
+      givePooledChunkBack(chunk);
+    } else {
+      std::free(chunk);
+    }
     chunk = previous;
   }
   last_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "parser/expressions/designator.h"
 #include "parser/expressions/expression_fixture.h"
+#include "parser/parse_fixture.h"
 #include "parser/expressions/signature.h"
 #include "parser/expressions/storage_object.h"
 
