@@ -87,9 +87,9 @@ void* takePooledChunk() {
     SharedChunks& s = shared();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (s.free.empty()) addBlock(s.free);
-    if (local != nullptr) moveBatch(s.free, *local, kBatch - 1);
     chunk = s.free.back();
     s.free.pop_back();
+    if (local != nullptr) moveBatch(s.free, *local, kBatch - 1);
   }
   CORVANE_UNPOISON(chunk, kPooledChunkSize);
   return chunk;

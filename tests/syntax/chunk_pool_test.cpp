@@ -13,7 +13,7 @@ namespace {
 // Arenas built on several threads at once and released on another one: chunks pass between
 // threads through the pool, and no chunk may ever serve two live arenas.
 TEST(ChunkPool, ArenasOnManyThreadsNeverShareAChunk) {
-  constexpr int kThreads = 6, kValues = 20000;
+  constexpr int kThreads = 6, kValues = 600000;  // each arena takes more chunks than a block holds
   auto build = [](int tag) {
     auto arena = std::make_unique<Arena>();
     std::vector<uint32_t*> values;
