@@ -107,6 +107,20 @@ class Dumper {
       } else {
         out += '-';
       }
+    } else if constexpr (std::is_same_v<T, syntax::IntegerValue>) {
+      // The values some nodes keep out of line are shown as they were when they were inline, so
+      // that recordings made before the move still compare.
+      out += '{';
+      each(v.small, v.digits(), v.exponent());
+      out += '}';
+    } else if constexpr (std::is_same_v<T, syntax::BaseLit>) {
+      out += '{';
+      each(v.digits->base, v.digits->basedDigits);
+      out += '}';
+    } else if constexpr (std::is_same_v<T, syntax::AllocatorQualifiedExpression>) {
+      out += '{';
+      each(*v.qualified);
+      out += '}';
     } else if constexpr (requires { asVariant(&v); }) {
       const auto& alternatives = *asVariant(&v);
       out += '<' + std::to_string(alternatives.index()) + ' ';

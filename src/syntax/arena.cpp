@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace corvane::syntax {
+#include "syntax/chunk_pool.h"
 
+namespace corvane::syntax {
 namespace {
 
-// Chunks double from the first one up to this size: small enough that the unused end of the last
-// chunk stays small beside a tree (larger chunks left a third of a corpus's arenas unused).
-constexpr std::size_t kLargestChunk = 4096;
+// Marks, in a chunk's recorded size, a chunk that came from the chunk pool.
+constexpr std::size_t kPooled = std::size_t{1} << (sizeof(std::size_t) * 8 - 1);
 
 }  // namespace
 
@@ -20,18 +20,19 @@ void* Arena::allocateSlow(std::size_t size, std::size_t align) {
   // so the room left in it is not thrown away.
   const bool ownChunk = cursor_ != nullptr && needed > nextChunkSize_ / 2;
   const std::size_t chunkSize = ownChunk ? needed : std::max(nextChunkSize_, needed);
-  auto* raw = static_cast<std::byte*>(std::malloc(chunkSize));
+  const bool pooled = chunkSize == kPooledChunkSize;
+  auto* raw = static_cast<std::byte*>(pooled ? takePooledChunk() : std::malloc(chunkSize));
   if (raw == nullptr) throw std::bad_alloc();
   auto* chunk = reinterpret_cast<Chunk*>(raw);
   chunk->previous = last_;
-  chunk->size = chunkSize;
+  chunk->size = pooled ? chunkSize | kPooled : chunkSize;
   last_ = chunk;
   reserved_ += chunkSize;
   if (ownChunk) {
     const auto address = reinterpret_cast<std::uintptr_t>(raw + header);
     return reinterpret_cast<void*>((address + (align - 1)) & ~static_cast<std::uintptr_t>(align - 1));
   }
-  nextChunkSize_ = std::min(nextChunkSize_ * 2, std::min(largestChunkSize, kLargestChunk));
+  nextChunkSize_ = std::min(nextChunkSize_ * 2, largestChunkSize);
 
   cursor_ = raw + header;
   limit_ = raw + chunkSize;
@@ -42,7 +43,11 @@ void Arena::release() {
   Chunk* chunk = last_;
   while (chunk != nullptr) {
     Chunk* previous = chunk->previous;
-    std::free(chunk);
+    if (chunk->size & kPooled) {
+      givePooledChunkBack(chunk);
+    } else {
+      std::free(chunk);
+    }
     chunk = previous;
   }
   last_ = nullptr;

@@ -88,9 +88,11 @@ class Arena {
     std::size_t size;
   };
 
-  // Chunks double from a small first one, so a small file's tree does not hold a large chunk.
+  // Chunks double from a small first one, so a small file's tree does not hold a large chunk, up to
+  // a size small enough that the unused end of the last chunk stays small beside a tree (larger
+  // chunks left a third of a corpus's arenas unused).
   static constexpr std::size_t firstChunkSize = 1024;
-  static constexpr std::size_t largestChunkSize = 1024 * 1024;
+  static constexpr std::size_t largestChunkSize = 4096;
 
   void* allocateSlow(std::size_t size, std::size_t align);
   void release();

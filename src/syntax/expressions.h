@@ -23,9 +23,13 @@ enum class BaseSpecifier : uint8_t { B, O, X, UB, UO, UX, SB, SO, SX, D };
 struct Constant {
   IntegerValue integerValue;
 };
-struct BaseLit {
+struct BasedDigits {
   std::string_view base;         // as written before the first "#"
   std::string_view basedDigits;  // as written between the two "#"
+};
+// Rare, so kept out of line: the literal nodes stay small.
+struct BaseLit {
+  const BasedDigits* digits;
 };
 struct FloatLit {
   double realValue;
@@ -76,7 +80,7 @@ struct AllocatorType {
   Type subtype;
 };
 struct AllocatorQualifiedExpression {
-  QExp qualified;
+  const QExp* qualified;  // rare, so kept out of line: every expression node has the size of the largest
 };
 struct Allocator : std::variant<AllocatorType, AllocatorQualifiedExpression> {
   using variant::variant;
@@ -110,6 +114,8 @@ struct Expression : std::variant<UnOp, BinOp, Literal, Aggregate, QualifiedExpre
 };
 
 static_assert(std::is_trivially_destructible_v<Expression>);
+// Expression nodes are half of a syntax tree.
+static_assert(sizeof(Expression) <= 64);
 static_assert(std::is_trivially_destructible_v<ElementAssociation>);
 
 }  // namespace corvane::syntax

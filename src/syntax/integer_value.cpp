@@ -4,7 +4,7 @@
 
 namespace corvane::syntax {
 
-IntegerValue makeIntegerValue(int64_t value) { return IntegerValue{value, {}, 0}; }
+IntegerValue makeIntegerValue(int64_t value) { return IntegerValue{value, nullptr}; }
 
 IntegerValue makeIntegerValue(const mpz_class& value, Arena& arena) {
   return makeScaledIntegerValue(value, 0, arena);
@@ -12,22 +12,23 @@ IntegerValue makeIntegerValue(const mpz_class& value, Arena& arena) {
 
 IntegerValue makeScaledIntegerValue(const mpz_class& mantissa, uint64_t exponent, Arena& arena) {
   IntegerValue result;
-  result.exponent = exponent;
+  LargeInteger large{{}, exponent};
   if (mantissa.fits_slong_p() && sizeof(long) >= sizeof(int64_t)) {
     result.small = mantissa.get_si();
   } else {
-    result.digits = arena.copyText(mantissa.get_str(10));
+    large.digits = arena.copyText(mantissa.get_str(10));
   }
+  if (!large.digits.empty() || large.exponent != 0) result.large = arena.make<LargeInteger>(large);
   return result;
 }
 
 static mpz_class mantissaOf(const IntegerValue& value) {
-  if (value.digits.empty()) {
+  if (value.digits().empty()) {
     mpz_class result;
     mpz_set_si(result.get_mpz_t(), static_cast<long>(value.small));
     return result;
   }
-  return mpz_class(std::string(value.digits), 10);
+  return mpz_class(std::string(value.digits()), 10);
 }
 
 std::optional<mpz_class> toMpz(const IntegerValue& value) {
@@ -36,8 +37,8 @@ std::optional<mpz_class> toMpz(const IntegerValue& value) {
 }
 
 std::string integerValueText(const IntegerValue& value) {
-  std::string text = value.digits.empty() ? std::to_string(value.small) : std::string(value.digits);
-  if (!value.isExpanded()) text += "E" + std::to_string(value.exponent);
+  std::string text = value.digits().empty() ? std::to_string(value.small) : std::string(value.digits());
+  if (!value.isExpanded()) text += "E" + std::to_string(value.exponent());
   return text;
 }
 

@@ -46,7 +46,7 @@ const Expression* literal(Parser& p, const syntax::Literal& l) { return p.arena-
   if (!seq(basedNumberPart(p, pieces))) return seq.fail();
   if (!seq(spaceConsumer(p))) return seq.fail();
   if (!seq(parseOptionalName(p, unit))) return seq.fail();
-  out = literal(p, syntax::NumLiteral{syntax::Number{syntax::BaseLit{pieces.base, pieces.digits}}, unit});
+  out = literal(p, syntax::NumLiteral{syntax::Number{syntax::BaseLit{p.arena->make<syntax::BasedDigits>(pieces.base, pieces.digits)}}, unit});
   return seq.ok();
 }
 

@@ -46,6 +46,66 @@ Res parseStorageSuffix(Parser& p, SmallVector<AssignmentTarget>& suffixes) {
       });
 }
 
+// Chains of at most this many suffixes are read again rather than remembered.
+constexpr size_t kShortChain = 4;
+
+// The suffixes of a target starting at boundary `k` of the remembered chain.
+Res replayChain(Parser& p, ExpressionMemo* memo, const ChainMemo& chain, size_t k,
+                syntax::List<AssignmentTarget>& out) {
+  if (memo && p.depth + chain.reach > memo->deepest) memo->deepest = p.depth + chain.reach;
+  p.s = chain.end;
+  p.err = chain.err;
+  if (chain.failed) {
+    p.h = chain.failedHints;
+    return CErr;
+  }
+  p.h = chain.hintsFrom(k);
+  const size_t n = chain.iterations();
+  if (k == n) {
+    out = {};
+    return EOk;
+  }
+  out = {static_cast<const AssignmentTarget*>(chain.items) + k, static_cast<uint32_t>(n - k)};
+  return COk;
+}
+
+// The suffixes of a target, as `many` over one suffix; a long chain is remembered.
+Res parseStorageSuffixes(Parser& p, ExpressionMemo* memo, syntax::List<AssignmentTarget>& out) {
+  ChainMemo& chain = p.targetChain;
+  if (const long k = chain.boundary(p.s.off, p.depth); k >= 0) return replayChain(p, memo, chain, k, out);
+  const uint32_t depth = p.depth;
+  const uint32_t outerDeepest = memo ? memo->deepest : 0;
+  if (memo) memo->deepest = depth;
+  SmallVector<AssignmentTarget> suffixes;
+  SmallVector<uint32_t> starts;
+  Hints lastHints;
+  bool emptySuccess = false;
+  const Res r = many(p, [&](Parser& q) {
+    starts.push_back(q.s.off);
+    const Res res = parseStorageSuffix(q, suffixes);
+    if (res == COk) lastHints = q.h;
+    if (res == EOk) emptySuccess = true;
+    return res;
+  });
+  const uint32_t reach = memo ? memo->deepest - depth : 0;
+  if (memo && outerDeepest > memo->deepest) memo->deepest = outerDeepest;
+  if (isOk(r)) out = p.arena->copyList(suffixes);
+  if (starts.size() > kShortChain && !emptySuccess) {
+    chain.valid = true;
+    chain.depth = depth;
+    chain.reach = reach;
+    chain.starts.assign(starts.begin(), starts.end());
+    chain.failed = !isOk(r);
+    chain.end = p.s;
+    chain.err = p.err;
+    chain.failedHints = p.h;
+    chain.lastHints = lastHints;
+    chain.endHints = toHints(p.err, p.s);
+    chain.items = isOk(r) ? out.items : nullptr;
+  }
+  return r;
+}
+
 }  // namespace
 
 Res parseStorageObject(Parser& p, syntax::StorageObject& out) {
@@ -55,10 +115,8 @@ Res parseStorageObject(Parser& p, syntax::StorageObject& out) {
   TrackedNesting nesting(p, scope.memo());
   if (nesting.tooDeep()) return nesting.fail();
   Seq seq(p);
-  SmallVector<AssignmentTarget> suffixes;
   if (!seq(parseIdentifier(p, out.objectName))) return seq.fail();
-  if (!seq(many(p, [&](Parser& p) { return parseStorageSuffix(p, suffixes); }))) return seq.fail();
-  out.targetSuffixes = p.arena->copyList(suffixes);
+  if (!seq(parseStorageSuffixes(p, scope.memo(), out.targetSuffixes))) return seq.fail();
   return seq.ok();
 }
 

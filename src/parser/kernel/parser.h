@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "parser/kernel/chain_memo.h"
 #include "parser/kernel/error.h"
 #include "parser/kernel/hints.h"
 #include "parser/kernel/state.h"
@@ -38,6 +39,8 @@ struct Parser {
   std::vector<ParseError> recovered;
   syntax::Arena* arena;
   uint32_t depth = 0;
+  // The last long chain of assignment-target suffixes (see parseStorageObject).
+  ChainMemo targetChain;
 
   bool atEnd() const { return s.off >= text.size(); }
   uint32_t remaining() const { return static_cast<uint32_t>(text.size() - s.off); }

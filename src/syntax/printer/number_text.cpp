@@ -39,7 +39,7 @@ std::string floatText(double value) {
 std::string numberText(const Number& number) {
   if (const auto* constant = std::get_if<Constant>(&number)) return integerValueText(constant->integerValue);
   if (const auto* based = std::get_if<BaseLit>(&number))
-    return std::string(based->base) + "#" + std::string(based->basedDigits) + "#";
+    return std::string(based->digits->base) + "#" + std::string(based->digits->basedDigits) + "#";
   return floatText(std::get<FloatLit>(number).realValue);
 }
 

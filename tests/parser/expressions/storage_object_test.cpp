@@ -2,6 +2,7 @@
 
 #include "parser/expressions/designator.h"
 #include "parser/expressions/expression_fixture.h"
+#include "parser/parse_fixture.h"
 #include "parser/expressions/signature.h"
 #include "parser/expressions/storage_object.h"
 
@@ -39,6 +40,31 @@ TEST(StorageObject, TargetsWithSuffixes) {
       {"a(1 to)", CErr, 6, R"~(unexpected ')' expecting "??", '+', '-', '_', letter, or term )~"},
   };
   for (const Row& c : cases) expectRow<syntax::StorageObject>(c, parseStorageObject, show);
+}
+
+// A long chain of suffixes is remembered, so that reading a target again from one of its later
+// words (as error recovery does at every word it skips) does not read the rest again. Such a read
+// must give what a parser that never saw the chain gives, at every offset.
+TEST(StorageObject, ReadingInsideARememberedChainMatchesAFreshRead) {
+  const char* const texts[] = {
+      "a.b1.b2.b3.b4.b5.b6 <= x;", "a.b1.b2.b3.b4.b5.b6.;", "a(1).b(2).c(3 to 4).d(5).e(6).f foo",
+      "a.b(1).c.d.e.f.g'x", "a.b.c.d.e.f(", "a .b .c .d .e .f;",
+  };
+  auto read = [](Parser& p, uint32_t off) {
+    p.s = State();
+    advance(p.s, p.text.data(), off);
+    syntax::StorageObject o;
+    const Res r = parseStorageObject(p, o);
+    return resName(r) + " " + std::to_string(p.s.off) + " " + (isOk(r) ? dump(o) + " " + hintsLine(p) : errorLine(p));
+  };
+  for (std::string_view text : texts) {
+    for (uint32_t off = 0; off < text.size(); ++off) {
+      Input primed(text);
+      read(primed.p, 0);
+      Input fresh(text);
+      EXPECT_EQ(read(primed.p, off), read(fresh.p, off)) << text << " from " << off;
+    }
+  }
 }
 
 TEST(Signature, TypeMarksAndReturn) {

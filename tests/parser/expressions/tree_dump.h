@@ -96,10 +96,10 @@ inline std::string dump(syntax::List<syntax::ElementAssociation> list) {
 
 inline std::string dump(const syntax::Number& n) {
   if (auto* c = std::get_if<syntax::Constant>(&n)) {
-    if (!c->integerValue.digits.empty()) return std::string(c->integerValue.digits);
+    if (!c->integerValue.digits().empty()) return std::string(c->integerValue.digits());
     return std::to_string(c->integerValue.small);
   }
-  if (auto* b = std::get_if<syntax::BaseLit>(&n)) return std::string(b->base) + "#" + std::string(b->basedDigits) + "#";
+  if (auto* b = std::get_if<syntax::BaseLit>(&n)) return std::string(b->digits->base) + "#" + std::string(b->digits->basedDigits) + "#";
   char buf[64];
   std::snprintf(buf, sizeof buf, "%g", std::get<syntax::FloatLit>(n).realValue);
   return buf;
@@ -158,7 +158,7 @@ inline std::string dump(const syntax::Expression& e) {
   if (auto* n = std::get_if<syntax::NameExpr>(&e)) return dump(n->name);
   const auto& a = std::get<syntax::Allocator>(e);
   if (auto* q = std::get_if<syntax::AllocatorQualifiedExpression>(&a))
-    return "new " + dump(q->qualified.typeMark) + "'" + dump(q->qualified.associations);
+    return "new " + dump(q->qualified->typeMark) + "'" + dump(q->qualified->associations);
   const auto& t = std::get<syntax::AllocatorType>(a).subtype;
   return "new " + dump(t.typeMark) + (t.constraint ? " " + dump(*t.constraint) : "");
 }

@@ -95,7 +95,8 @@ TEST(ExpressionPrinter, Literals) {
   TreeFixture t;
   EXPECT_EQ(wide(printExpressionTop(*t.num(10, "ns"))), "10ns");
   EXPECT_EQ(wide(printExpressionTop(*t.num(10))), "10");
-  EXPECT_EQ(wide(printExpressionTop(*t.expr(Literal{NumLiteral{Number{BaseLit{"16", "FF"}}, {}}}))),
+  const BasedDigits ff{"16", "FF"};
+  EXPECT_EQ(wide(printExpressionTop(*t.expr(Literal{NumLiteral{Number{BaseLit{&ff}}, {}}}))),
             "16#FF#");
   EXPECT_EQ(wide(printExpressionTop(*t.expr(Literal{NullLit{}}))), "something else");
   EXPECT_EQ(wide(printExpressionTop(*t.expr(Literal{BaseString{BaseSpecifier::X, "FF"}}))), "something else");

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+
+namespace corvane::syntax {
+
+// Where full-size arena chunks come from: blocks of memory advised for huge pages, cut into chunks,
+// and chunks given back are handed out again (on any thread). Parsing many files on many threads
+// from fresh memory takes a page fault per 4 KB on every thread, which costs much in a virtual
+// machine; a huge page takes one fault for 2 MB. The memory is kept for the next trees, never
+// given back to the system.
+inline constexpr std::size_t kPooledChunkSize = 4096;
+
+// A chunk of kPooledChunkSize bytes, aligned to 64; never null (throws std::bad_alloc).
+void* takePooledChunk();
+void givePooledChunkBack(void* chunk);
+
+}  // namespace corvane::syntax
