@@ -41,21 +41,15 @@ class TextParseCache {
   template <class Parse>
   Result parseCachedByKey(std::string fileKey, const std::string& text, Parse&& parse) {
     CacheKey key{std::move(fileKey), Hash(text)};
-    if (auto entry = entries_.find(key); entry && (*entry)->text == text) return (*entry)->result;
+    if (auto stored = lookup(key, text)) return *std::move(stored);
     auto entry = std::make_shared<const Entry>(Entry{text, parse(key.first, text)});
     entries_.insert(std::move(key), entry);
     return entry->result;
   }
 
-  // The stored result for the file's text, if any, without parsing.
-  std::optional<Result> find(std::string_view path, const std::string& text) {
-    return findByKey(keys_.keyOf(path), text);
-  }
-
-  // The same for a file already given by its key.
+  // The stored result for the text of the file with this key, if any, without parsing.
   std::optional<Result> findByKey(const std::string& key, const std::string& text) {
-    if (auto entry = entries_.find(CacheKey{key, Hash(text)}); entry && (*entry)->text == text) return (*entry)->result;
-    return std::nullopt;
+    return lookup(CacheKey{key, Hash(text)}, text);
   }
 
   const SourceKeys& keys() const { return keys_; }
@@ -68,6 +62,12 @@ class TextParseCache {
     std::string text;
     Result result;
   };
+
+  // A hash hit counts only when the stored text is the same.
+  std::optional<Result> lookup(const CacheKey& key, const std::string& text) {
+    if (auto entry = entries_.find(key); entry && (*entry)->text == text) return (*entry)->result;
+    return std::nullopt;
+  }
 
   SourceKeys keys_;
   LruCache<CacheKey, std::shared_ptr<const Entry>> entries_;
