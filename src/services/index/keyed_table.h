@@ -136,13 +136,23 @@ class IndexedTable {
   // The rows cut where the file changes, so that a file's rows share one allocation.
   static std::vector<std::vector<TableRow>> fileRuns(std::vector<TableRow> rows) {
     std::vector<std::vector<TableRow>> runs;
-    for (std::size_t begin = 0; begin < rows.size();) {
-      std::size_t end = begin + 1;
-      while (end < rows.size() && rows[end].rowFile == rows[begin].rowFile) ++end;
+    for (auto [begin, end] : sameFileRanges(rows.size(), [&](std::size_t i) -> const std::string& { return rows[i].rowFile; })) {
       runs.emplace_back(std::make_move_iterator(rows.begin() + begin), std::make_move_iterator(rows.begin() + end));
-      begin = end;
     }
     return runs;
+  }
+
+  // The [begin, end) ranges of positions in [0, count) whose consecutive rows share a file.
+  template <class FileOf>
+  static std::vector<std::pair<std::size_t, std::size_t>> sameFileRanges(std::size_t count, FileOf fileOf) {
+    std::vector<std::pair<std::size_t, std::size_t>> ranges;
+    for (std::size_t begin = 0; begin < count;) {
+      std::size_t end = begin + 1;
+      while (end < count && fileOf(end) == fileOf(begin)) ++end;
+      ranges.emplace_back(begin, end);
+      begin = end;
+    }
+    return ranges;
   }
 
   IndexedTable inserted(std::vector<std::vector<TableRow>> runs) const {
@@ -194,13 +204,8 @@ class IndexedTable {
   // The numbered rows grouped by file, files in ascending order, each file's
   // rows by id. Rows come in runs of one file, so the runs are sorted, not the rows.
   static std::vector<std::pair<std::string, std::shared_ptr<const FileRows>>> fileGroups(const FileRows& numbered) {
-    std::vector<std::pair<std::size_t, std::size_t>> runs;
-    for (std::size_t begin = 0; begin < numbered.size();) {
-      std::size_t end = begin + 1;
-      while (end < numbered.size() && numbered[end].second->rowFile == numbered[begin].second->rowFile) ++end;
-      runs.emplace_back(begin, end);
-      begin = end;
-    }
+    std::vector<std::pair<std::size_t, std::size_t>> runs = sameFileRanges(
+        numbered.size(), [&](std::size_t i) -> const std::string& { return numbered[i].second->rowFile; });
     auto fileOf = [&](const std::pair<std::size_t, std::size_t>& run) -> const std::string& {
       return numbered[run.first].second->rowFile;
     };
