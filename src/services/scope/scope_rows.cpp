@@ -1,6 +1,7 @@
 #include "services/scope/scope_rows.h"
 
 #include "parser/lexical/name_key.h"
+#include "services/symbols/function_designator.h"
 
 namespace corvane::services {
 
@@ -20,8 +21,7 @@ void appendConstantRows(std::vector<ScopeTableRow>& rows, std::string_view file,
 }
 
 std::string functionNameKey(const syntax::FunctionName& name) {
-  if (const auto* identifier = std::get_if<syntax::StdFunction>(&name)) return parser::nameKey(identifier->identifier);
-  return parser::nameKey(std::get<syntax::InfixFunction>(name).operatorSymbol);
+  return parser::nameKey(functionDesignator(name));
 }
 
 ScopeTableRow componentInstantiationRow(std::string_view file, const Located<LabelledInstantiation>& instantiation) {

@@ -4,6 +4,7 @@
 
 #include "parser/lexical/name_key.h"
 #include "services/symbols/declaration_symbols.h"
+#include "services/symbols/function_designator.h"
 
 namespace corvane::services {
 namespace {
@@ -16,13 +17,8 @@ SymbolList single(std::string_view name, const FilePosition& position, SymbolKin
   return symbols;
 }
 
-std::string_view designator(const FunctionName& name) {
-  if (const auto* identifier = std::get_if<StdFunction>(&name)) return identifier->identifier;
-  return std::get<InfixFunction>(name).operatorSymbol;
-}
-
 SymbolList functionSymbols(const FilePosition& position, const FunctionDecl& function) {
-  return single(designator(function.name), position, Function{function.parameters, function.returnType});
+  return single(functionDesignator(function.name), position, Function{function.parameters, function.returnType});
 }
 
 SymbolList procedureSymbols(const FilePosition& position, const ProcedureDecl& procedure) {
