@@ -4,7 +4,6 @@
 #include <thread>
 
 #include "services/log/fs_log.h"
-#include "services/project/processor_count.h"
 
 namespace corvane::services {
 namespace {
