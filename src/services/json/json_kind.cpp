@@ -11,8 +11,6 @@ ValueKind jsonValueKind(const nlohmann::json& value) {
   return ValueKind::Null;
 }
 
-std::string_view jsonKindName(const nlohmann::json& value) { return kindName(jsonValueKind(value)); }
-
 std::string jsonTypeMismatch(std::string_view expectedType, const nlohmann::json& value) {
   return typeMismatch(expectedType, jsonValueKind(value));
 }

@@ -13,9 +13,6 @@ namespace corvane::services {
 
 ValueKind jsonValueKind(const nlohmann::json& value);
 
-// "Object", "Array", "String", "Number", "Boolean" or "Null".
-std::string_view jsonKindName(const nlohmann::json& value);
-
 // "expected <type>, encountered <kind of value>".
 std::string jsonTypeMismatch(std::string_view expectedType, const nlohmann::json& value);
 
