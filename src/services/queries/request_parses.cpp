@@ -60,19 +60,13 @@ void RequestParses::makeLatest(FileParses& file, ParseResultPtr result) {
 
 ParseResultPtr RequestParses::parsedFileForRequest(std::string_view path, const std::string& text) {
   std::string key = keys().keyOf(path);
-  auto found = latest_.find(key);
+  auto file = fileParses(key);
   std::shared_ptr<DeferredParse> latest;
-  if (found) {
-    std::lock_guard lock((*found)->mutex);
-    latest = (*found)->latest;
+  {
+    std::lock_guard lock(file->mutex);
+    latest = file->latest;
   }
-  if (!latest) {
-    ParseResultPtr result = parseThroughCache(key, text);
-    makeLatest(*fileParses(key), result);
-    return result;
-  }
-  auto file = *found;
-  ParseResultPtr good = latest->get(cachedParse_);
+  ParseResultPtr good = latest ? latest->get(cachedParse_) : nullptr;
   if (!good || !good->succeeded()) {
     ParseResultPtr result = parseThroughCache(key, text);
     makeLatest(*file, result);

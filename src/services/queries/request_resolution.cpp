@@ -71,12 +71,10 @@ const EntityTable::TableRow* entityOfArchitecture(const Database& index, const s
 
 // The packages that an architecture sees through its entity's use clauses: each
 // named package once, in the order of (library, package) keys.
-void addInheritedScopes(const Database& index, const std::string* libraryKey, const syntax::Architecture& architecture,
+void addInheritedScopes(const Database& index, const std::string* libraryKey, const EntityTable::TableRow& entity,
                         std::vector<PackageScope>& scopes) {
-  const auto* entity = entityOfArchitecture(index, libraryKey, architecture);
-  if (!entity) return;
   std::set<UnitKey> packages;
-  for (const auto& use : entity->rowValue.imports) packages.insert(usedPackageKey(use.infoValue, libraryKey));
+  for (const auto& use : entity.rowValue.imports) packages.insert(usedPackageKey(use.infoValue, libraryKey));
   for (const UnitKey& key : packages) scopes.push_back(packageScope(index, PackageLoc{key.library, key.unit}, key));
 }
 
@@ -88,8 +86,9 @@ void addEntityInterface(std::string_view file, const syntax::Entity& entity, std
   source.mergeInto(local);
 }
 
-void addLocalSymbols(const Database& index, FileLibrary& library, std::string_view file, int64_t cursorLine,
-                     const syntax::DesignUnit& unit, VisibleSymbols& visible) {
+// `archEntity`: the index's entry of an architecture's entity, if any.
+void addLocalSymbols(std::string_view file, int64_t cursorLine, const syntax::DesignUnit& unit,
+                     const EntityTable::TableRow* archEntity, VisibleSymbols& visible) {
   auto& local = visible.local;
   LocalSource source;
   if (const auto* entity = std::get_if<syntax::EntityTop>(&unit)) {
@@ -98,9 +97,9 @@ void addLocalSymbols(const Database& index, FileLibrary& library, std::string_vi
     const syntax::Architecture& body = architecture->architecture;
     source.add(regionSymbols(file, body.archDecls.infoValue, architectureItemSymbols));
     source.mergeInto(local);
-    if (const auto* entity = entityOfArchitecture(index, library.key(), body)) {
+    if (archEntity) {
       // The entity's symbols name the file the index holds it from.
-      addEntityInterface(entity->rowValue.parsed->fileName, *entity->rowValue.importer.infoValue, local);
+      addEntityInterface(archEntity->rowValue.parsed->fileName, *archEntity->rowValue.importer.infoValue, local);
     }
     auto processes = collectProcesses(body.archStatements.infoValue);
     if (const auto* process = locatedAtLine(cursorLine, processes)) {
@@ -157,10 +156,12 @@ Resolution resolveRequestLocation(const IDEData& ide, const Database& index, con
         index, PackageLoc{std::string(clause.useLibrary.infoValue), std::string(clause.usePackage.infoValue)},
         usedPackageKey(clause, own)));
   }
+  const EntityTable::TableRow* archEntity = nullptr;
   if (const auto* architecture = std::get_if<syntax::ArchTop>(unit->unit)) {
-    addInheritedScopes(index, library.key(), architecture->architecture, visible.packages);
+    archEntity = entityOfArchitecture(index, library.key(), architecture->architecture);
+    if (archEntity) addInheritedScopes(index, library.key(), *archEntity, visible.packages);
   }
-  addLocalSymbols(index, library, resolved.parse->fileName, request.line, *unit->unit, visible);
+  addLocalSymbols(resolved.parse->fileName, request.line, *unit->unit, archEntity, visible);
   return resolved;
 }
 
