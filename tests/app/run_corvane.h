@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -25,5 +27,12 @@ RunResult runCorvane(const std::vector<std::string>& arguments, const std::strin
 // The same for another program, looked up on PATH when its name holds no "/".
 RunResult runProgram(const std::string& program, const std::vector<std::string>& arguments,
                      const std::string& workingDirectory = "", const std::string& input = "");
+
+// Starts `arguments` (the program first, looked up on PATH when its name holds no "/") in the working
+// directory when one is given, after applying the environment entries ("NAME=value", or "NAME" to unset),
+// with the descriptors as its standard input, output and error; a child that cannot start exits with 127.
+// Gives the child's id; the caller closes its own copies of the descriptors.
+pid_t startProgram(std::vector<std::string> arguments, const std::string& workingDirectory, int in, int out, int err,
+                   const std::vector<std::string>& environment = {});
 
 }  // namespace corvane::testing

@@ -1,11 +1,6 @@
 #include "app/lsp/document_uri.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <climits>
-
-#include "services/io/io_error.h"
+#include "app/absolute_path.h"
 
 namespace corvane::app::lsp {
 
@@ -23,33 +18,7 @@ bool unreserved(unsigned char c) {
          c == '_' || c == '~';
 }
 
-// Repeated separators collapse and "." components go; ".." stays, as links may lie under it.
-std::string normalisedPath(std::string_view path) {
-  std::string out;
-  bool trailing = path.size() > 1 && path.back() == '/';
-  std::size_t at = 0;
-  while (at <= path.size()) {
-    std::size_t slash = path.find('/', at);
-    if (slash == std::string_view::npos) slash = path.size();
-    std::string_view part = path.substr(at, slash - at);
-    if (!part.empty() && part != ".") {
-      out += '/';
-      out += part;
-    }
-    at = slash + 1;
-  }
-  if (out.empty() || trailing) out += '/';
-  return out;
-}
-
 }  // namespace
-
-std::string workingDirectory() {
-  std::string buffer(PATH_MAX, '\0');
-  if (::getcwd(buffer.data(), buffer.size()) == nullptr) throw services::IoError(".", "getCurrentDirectory", errno);
-  buffer.resize(buffer.find('\0'));
-  return buffer;
-}
 
 std::string percentDecode(std::string_view text) {
   std::string out;
@@ -94,8 +63,7 @@ std::string uriFilePath(std::string_view uri) {
 }
 
 std::string fileUri(const std::string& fileName) {
-  std::string absolute = !fileName.empty() && fileName.front() == '/' ? fileName : workingDirectory() + "/" + fileName;
-  return "file://" + percentEncodePath(normalisedPath(absolute));
+  return "file://" + percentEncodePath(absolutePath(fileName, "."));
 }
 
 }  // namespace corvane::app::lsp

@@ -21,9 +21,6 @@ std::string uriFilePath(std::string_view uri);
 // characters and "/" is percent-encoded.
 std::string fileUri(const std::string& fileName);
 
-// The process's working directory; throws IoError when it cannot be read.
-std::string workingDirectory();
-
 // Percent-decoding and -encoding on their own.
 std::string percentDecode(std::string_view text);
 std::string percentEncodePath(std::string_view path);

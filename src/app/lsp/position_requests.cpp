@@ -28,12 +28,17 @@ services::RequestLocation requestLocation(const PositionRequest& request, std::s
                                    codePointsBeforeUnit(line, request.character)};
 }
 
+// The line under the cursor, when the request names an open document and a line within it.
+std::optional<std::string_view> cursorLine(const PositionRequest& request) {
+  if (!request.ready()) return std::nullopt;
+  return TextLines(*request.text).line(request.line);
+}
+
 }  // namespace
 
 nlohmann::json hoverHandler(LspSession& session, const nlohmann::json* params) {
   auto request = preparePositionRequest(session, params);
-  if (!request.ready()) return nullptr;
-  auto line = TextLines(*request.text).line(request.line);
+  auto line = cursorLine(request);
   if (!line) return nullptr;
   services::IDEData ide = ideData(*request.project);
   // The construct under the cursor describes itself; elsewhere the word there is looked up.
@@ -55,8 +60,7 @@ nlohmann::json hoverHandler(LspSession& session, const nlohmann::json* params) {
 nlohmann::json completionHandler(LspSession& session, const nlohmann::json* params) {
   auto request = preparePositionRequest(session, params);
   nlohmann::json items = nlohmann::json::array();
-  if (!request.ready()) return items;
-  auto line = TextLines(*request.text).line(request.line);
+  auto line = cursorLine(request);
   if (!line) return items;
   services::ProjectModel& model = *request.project->model;
   std::shared_ptr<const services::Database> index = model.index.load();
@@ -70,8 +74,7 @@ nlohmann::json completionHandler(LspSession& session, const nlohmann::json* para
 // The one place to jump to: the unit's own declaration of the name when it has one.
 nlohmann::json definitionHandler(LspSession& session, const nlohmann::json* params) {
   auto request = preparePositionRequest(session, params);
-  if (!request.ready()) return nlohmann::json::array();
-  auto line = TextLines(*request.text).line(request.line);
+  auto line = cursorLine(request);
   if (!line) return nlohmann::json::array();
   auto index = request.project->model->index.load();
   auto scopes = request.project->model->scopes.load();
@@ -84,8 +87,7 @@ nlohmann::json definitionHandler(LspSession& session, const nlohmann::json* para
 // Every place where the word at the cursor is instantiated or named in a use clause, by the word alone.
 nlohmann::json referencesHandler(LspSession& session, const nlohmann::json* params) {
   auto request = preparePositionRequest(session, params);
-  if (!request.ready()) return nlohmann::json::array();
-  auto line = TextLines(*request.text).line(request.line);
+  auto line = cursorLine(request);
   if (!line) return nlohmann::json::array();
   std::string word = services::identifierAt(*line, codePointsBeforeUnit(*line, request.character));
   auto scopes = request.project->model->scopes.load();

@@ -1,5 +1,7 @@
 #include "app/lsp/lsp_client.h"
 
+#include "app/run_corvane.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -17,38 +19,15 @@ namespace corvane::testing {
 LspClient::LspClient(const std::string& workingDirectory, std::vector<std::string> arguments,
                      std::vector<std::string> env) {
   ::signal(SIGPIPE, SIG_IGN);
-  char errTemplate[] = "/tmp/corvane-lsp-err-XXXXXX";
-  int err = ::mkstemp(errTemplate);
-  errPath_ = errTemplate;
-  int in[2];
-  int out[2];
-  if (::pipe(in) != 0 || ::pipe(out) != 0) ADD_FAILURE() << "pipe";
-  std::string binary = CORVANE_BINARY;
-  arguments.insert(arguments.begin(), {binary, "lsp"});
-  child_ = ::fork();
-  if (child_ == 0) {
-    for (const std::string& entry : env) {
-      auto equals = entry.find('=');
-      if (equals == std::string::npos)
-        ::unsetenv(entry.c_str());
-      else
-        ::setenv(entry.substr(0, equals).c_str(), entry.substr(equals + 1).c_str(), 1);
-    }
-    if (::chdir(workingDirectory.c_str()) != 0) ::_exit(127);
-    ::dup2(in[0], 0);
-    ::dup2(out[1], 1);
-    ::dup2(err, 2);
-    ::close(in[1]);
-    ::close(out[0]);
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
-  }
-  ::close(err);
-  ::close(in[0]);
-  ::close(out[1]);
+  errPath_ = makeTemporaryFile("lsp-err");
+  int err = ::open(errPath_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  int in[2] = {-1, -1};
+  int out[2] = {-1, -1};
+  if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) ADD_FAILURE() << "pipe";
+  arguments.insert(arguments.begin(), {CORVANE_BINARY, "lsp"});
+  child_ = startProgram(std::move(arguments), workingDirectory, in[0], out[1], err, env);
+  for (int fd : {err, in[0], out[1]})
+    if (fd >= 0) ::close(fd);
   toServer_ = in[1];
   fromServer_ = out[0];
 }

@@ -21,23 +21,14 @@ namespace corvane::testing {
 
 ServerProcess::ServerProcess(const std::string& directory, const std::vector<std::string>& arguments)
     : outPath_(makeTemporaryFile("server-out")), errPath_(makeTemporaryFile("server-err")) {
-  std::vector<std::string> copies{CORVANE_BINARY, "server"};
-  copies.insert(copies.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& argument : copies) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  pid_ = fork();
-  if (pid_ == 0) {
-    int in = open("/dev/null", O_RDONLY);
-    int out = open(outPath_.c_str(), O_WRONLY | O_TRUNC);
-    int err = open(errPath_.c_str(), O_WRONLY | O_TRUNC);
-    if (chdir(directory.c_str()) != 0 || in < 0 || out < 0 || err < 0) _exit(127);
-    dup2(in, 0);
-    dup2(out, 1);
-    dup2(err, 2);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
+  std::vector<std::string> command{CORVANE_BINARY, "server"};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  int in = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  int out = open(outPath_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  int err = open(errPath_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  pid_ = startProgram(std::move(command), directory, in, out, err);
+  for (int fd : {in, out, err})
+    if (fd >= 0) close(fd);
 }
 
 ServerProcess::~ServerProcess() {
