@@ -6,6 +6,7 @@
 #include "app/lsp/document_uri.h"
 #include "app/lsp/handler_table.h"
 #include "app/lsp/protocol_json.h"
+#include "services/symbols/function_designator.h"
 
 namespace corvane::app::lsp {
 
@@ -90,14 +91,9 @@ class SymbolWalk {
     }
   }
 
-  static std::string_view functionNameText(const syntax::FunctionName& name) {
-    if (const auto* standard = std::get_if<syntax::StdFunction>(&name)) return standard->identifier;
-    return std::get<syntax::InfixFunction>(name).operatorSymbol;
-  }
-
   void packageDecl(const syntax::Info<syntax::PackageDecl>& item) {
     std::visit(Overloaded{
-                   [&](const syntax::PackageFunctionDecl& d) { add(functionNameText(d.functionDecl.name), item); },
+                   [&](const syntax::PackageFunctionDecl& d) { add(services::functionDesignator(d.functionDecl.name), item); },
                    [&](const syntax::PackageProcedureDecl& d) { add(d.procedureDecl.name, item); },
                    [&](const syntax::PackageComponentDecl& d) { add(d.componentDecl.componentDeclName, item); },
                    [&](const syntax::PackageConstantDecl& d) { addNames(d.constantDecl.constantNames, item); },
@@ -110,7 +106,7 @@ class SymbolWalk {
 
   void packageBodyDecl(const syntax::Info<syntax::PackageBodyDecl>& item) {
     if (const auto* function = std::get_if<syntax::PackageBodyFunctionDecl>(&item.infoValue))
-      add(functionNameText(function->functionDef.specification.name), item);
+      add(services::functionDesignator(function->functionDef.specification.name), item);
     else if (const auto* procedure = std::get_if<syntax::PackageBodyProcedureDef>(&item.infoValue))
       add(procedure->procedureDef.specification.name, item);
   }

@@ -1,6 +1,7 @@
 #include "services/tags/design_unit_tags.h"
 
 #include "services/tags/concurrent_statement_tags.h"
+#include "services/symbols/function_designator.h"
 #include "services/tags/signal_tags.h"
 
 namespace corvane::services {
@@ -20,11 +21,6 @@ void architectureTags(TagFile& file, const SourcePos& position, const Architectu
 }
 
 // A function's identifier, or its operator symbol without the quotes.
-std::string_view functionDesignator(const FunctionName& name) {
-  const auto* plain = std::get_if<StdFunction>(&name);
-  return plain != nullptr ? plain->identifier : std::get<InfixFunction>(name).operatorSymbol;
-}
-
 // The switch and the tag name of a package item; no switch for the items that are never tagged.
 struct PackageItem {
   bool TagKindConfig::*kind = nullptr;
