@@ -5,21 +5,7 @@
 #include "services/symbols/item_symbols.h"
 
 namespace corvane::services {
-namespace {
-
 using namespace syntax;
-
-template <class Items, class Walk>
-SymbolList declaredSymbols(std::string_view file, const Items& items, Walk walk) {
-  SymbolList pairs;
-  for (const auto& item : items) {
-    SymbolList one = walk(filePosition(file, item.infoStart), item.infoValue);
-    std::move(one.begin(), one.end(), std::back_inserter(pairs));
-  }
-  return pairs;
-}
-
-}  // namespace
 
 Imports contextImports(const List<Info<ContextItem>>& contextItems) {
   Imports imports;
@@ -45,14 +31,14 @@ DesignIndexRows designIndexRows(const std::string& path, const std::string& libr
     auto located = [&](const auto& value) { return Located<std::decay_t<decltype(value)>>{unit.infoStart, unit.infoEnd, &value}; };
     if (const auto* top = std::get_if<PackageTop>(&unit.infoValue)) {
       const Package& package = top->package;
-      IndexedPackage<Package> entry{groupSymbols(declaredSymbols(file, package.packageDecls, packageItemSymbols)),
+      IndexedPackage<Package> entry{groupSymbols(regionSymbols(file, package.packageDecls, packageItemSymbols)),
                                     located(package)};
       rows.packages.push_back({path, {libraryKey, parser::nameKey(package.packageName.infoValue)},
                                {contextImports(item.infoValue.contextClause.infoValue), std::move(entry), parsed}});
     } else if (const auto* bodyTop = std::get_if<PackageBodyTop>(&unit.infoValue)) {
       const PackageBody& body = bodyTop->packageBody;
       IndexedPackage<PackageBody> entry{
-          groupSymbols(declaredSymbols(file, body.packageBodyDecls, packageBodyItemSymbols)), located(body)};
+          groupSymbols(regionSymbols(file, body.packageBodyDecls, packageBodyItemSymbols)), located(body)};
       rows.packageBodies.push_back({path, {libraryKey, parser::nameKey(body.packageBodyName.infoValue)},
                                     {contextImports(item.infoValue.contextClause.infoValue), std::move(entry), parsed}});
     } else if (const auto* entityTop = std::get_if<EntityTop>(&unit.infoValue)) {

@@ -50,16 +50,6 @@ class LocalSource {
   std::map<std::string, Symbol> table_;
 };
 
-template <class Item, class Symbols>
-SymbolList regionSymbols(std::string_view file, const syntax::List<syntax::Info<Item>>& items, Symbols symbols) {
-  SymbolList pairs;
-  for (const auto& item : items) {
-    SymbolList more = symbols(filePosition(file, item.infoStart), item.infoValue);
-    for (auto& pair : more) pairs.push_back(std::move(pair));
-  }
-  return pairs;
-}
-
 // The index's entry of the architecture's entity in the file's library, if any.
 const EntityTable::TableRow* entityOfArchitecture(const Database& index, const std::string* libraryKey,
                                                   const syntax::Architecture& architecture) {

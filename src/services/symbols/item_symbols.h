@@ -6,6 +6,9 @@
 // entered, component declarations, aliases, files, attributes, configuration
 // specifications and use clauses declare nothing here.
 
+#include <iterator>
+#include <string_view>
+
 #include "services/symbols/symbol.h"
 
 namespace corvane::services {
@@ -14,5 +17,16 @@ SymbolList packageItemSymbols(const FilePosition& position, const syntax::Packag
 SymbolList packageBodyItemSymbols(const FilePosition& position, const syntax::PackageBodyDecl& item);
 SymbolList architectureItemSymbols(const FilePosition& position, const syntax::ArchDecl& item);
 SymbolList processItemSymbols(const FilePosition& position, const syntax::ProcessDecl& item);
+
+// The symbols of a whole region: `itemSymbols` (one of the walks above) over its items, in order.
+template <class Items, class ItemSymbols>
+SymbolList regionSymbols(std::string_view file, const Items& items, ItemSymbols itemSymbols) {
+  SymbolList symbols;
+  for (const auto& item : items) {
+    SymbolList more = itemSymbols(filePosition(file, item.infoStart), item.infoValue);
+    std::move(more.begin(), more.end(), std::back_inserter(symbols));
+  }
+  return symbols;
+}
 
 }  // namespace corvane::services
