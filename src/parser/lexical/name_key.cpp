@@ -1,6 +1,7 @@
 #include "parser/lexical/name_key.h"
 
 #include "parser/kernel/utf8.h"
+#include "parser/lexical/char_classes.h"
 #include "parser/lexical/unicode.h"
 
 namespace corvane::parser {
@@ -9,7 +10,7 @@ void appendNameKey(std::string& out, std::string_view name) {
   for (uint32_t i = 0; i < name.size();) {
     unsigned char b = static_cast<unsigned char>(name[i]);
     if (b < 0x80) {
-      out += static_cast<char>(b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
+      out += asciiLower(b);
       ++i;
       continue;
     }

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "parser/kernel/utf8.h"
+#include "parser/lexical/char_classes.h"
 
 namespace corvane::parser {
 namespace {
@@ -50,8 +51,6 @@ const MultiFold* fullFold(char32_t c) {
   return it != end && it->from == c ? it : nullptr;
 }
 
-char asciiLower(char32_t c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); }
-
 }  // namespace
 
 bool isLetter(char32_t c) {
@@ -68,7 +67,7 @@ bool isNumber(char32_t c) {
 
 void appendCaseFold(std::string& out, char32_t c) {
   if (c < 0x80) {
-    out.push_back(asciiLower(c));
+    out.push_back(asciiLower(static_cast<unsigned char>(c)));
     return;
   }
   if (const MultiFold* m = fullFold(c)) {
@@ -98,7 +97,7 @@ std::string caseFold(std::string_view text) {
 
 void appendLowerCase(std::string& out, char32_t c) {
   if (c < 0x80) {
-    out.push_back(asciiLower(c));
+    out.push_back(asciiLower(static_cast<unsigned char>(c)));
     return;
   }
   if (c == 0x130) {  // the one character whose lower case is two characters
