@@ -77,23 +77,6 @@ void appendCaseFold(std::string& out, char32_t c) {
   appendUtf8(out, mapByRuns(kFoldRuns, c));
 }
 
-std::string caseFold(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (uint32_t i = 0; i < text.size();) {
-    unsigned char b = static_cast<unsigned char>(text[i]);
-    if (b < 0x80) {
-      out.push_back(asciiLower(b));
-      ++i;
-      continue;
-    }
-    uint32_t len;
-    char32_t c = decodeAt(text, i, len);
-    appendCaseFold(out, c);
-    i += len;
-  }
-  return out;
-}
 
 void appendLowerCase(std::string& out, char32_t c) {
   if (c < 0x80) {
@@ -107,5 +90,34 @@ void appendLowerCase(std::string& out, char32_t c) {
   }
   appendUtf8(out, mapByRuns(kLowerRuns, c));
 }
+
+namespace {
+
+// `text` with every character replaced by `map` of it; ASCII, which maps to its lower case under
+// both mappings, without decoding.
+template <void (*map)(std::string&, char32_t)>
+std::string mapText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (uint32_t i = 0; i < text.size();) {
+    unsigned char b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      out.push_back(asciiLower(b));
+      ++i;
+      continue;
+    }
+    uint32_t len;
+    char32_t c = decodeAt(text, i, len);
+    map(out, c);
+    i += len;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string caseFold(std::string_view text) { return mapText<appendCaseFold>(text); }
+
+std::string lowerCase(std::string_view text) { return mapText<appendLowerCase>(text); }
 
 }  // namespace corvane::parser
