@@ -16,16 +16,15 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/lsp/document_uri.h"
 #include "app/lsp/message_framing.h"
 #include "app/lsp/text_positions.h"
+#include "services/io/read_bytes.h"
 
 namespace {
 
@@ -88,13 +87,6 @@ class Server {
   std::unique_ptr<FrameWriter> writer_;
   std::unique_ptr<FrameReader> reader_;
 };
-
-std::string readText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
-}
 
 std::string chosenFile(const std::string& root) {
   std::string best;
@@ -162,7 +154,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::string file = chosenFile(root);
-  std::string text = readText(file);
+  std::string text = corvane::services::readFileBytes(file);
   std::string uri = fileUri(file);
   server.notify("textDocument/didOpen",
                 {{"textDocument", {{"uri", uri}, {"languageId", "vhdl"}, {"version", 1}, {"text", text}}}});

@@ -10,9 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -22,6 +20,7 @@
 
 #include "app/lint_lines.h"
 #include "parser/design_file.h"
+#include "services/io/read_bytes.h"
 #include "syntax/tree.h"
 
 namespace {
@@ -231,10 +230,8 @@ std::vector<Input> readCorpus(const std::filesystem::path& dir) {
     std::string ext = entry.path().extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](char c) { return static_cast<char>(c | 32); });
     if (!entry.is_regular_file() || (ext != ".vhd" && ext != ".vhdl")) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    files.push_back({std::filesystem::relative(entry.path(), dir).string(), buffer.str()});
+    files.push_back({std::filesystem::relative(entry.path(), dir).string(),
+                     corvane::services::readFileBytes(entry.path().string())});
   }
   std::sort(files.begin(), files.end(), [](const Input& a, const Input& b) { return a.name < b.name; });
   return files;

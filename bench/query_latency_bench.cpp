@@ -10,16 +10,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "services/config/config.h"
+#include "services/io/read_bytes.h"
 #include "services/model/project_model.h"
 #include "services/project/library_patterns.h"
 #include "services/project/project_parse.h"
@@ -32,15 +31,8 @@ namespace {
 using namespace corvane::services;
 using Clock = std::chrono::steady_clock;
 
-std::string readText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
-}
-
 std::string loadAverage() {
-  std::string text = readText("/proc/loadavg");
+  std::string text = readFileBytes("/proc/loadavg");
   return text.substr(0, text.find(' ', text.find(' ', text.find(' ') + 1) + 1));
 }
 

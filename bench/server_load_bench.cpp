@@ -28,6 +28,8 @@
 #include <thread>
 #include <vector>
 
+#include "services/io/read_bytes.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -48,13 +50,6 @@ std::string ask(const std::string& request) {
   }
   ::close(fd);
   return answer;
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 std::string request(const std::string& method, json params, int id) {
@@ -156,7 +151,7 @@ int main(int argc, char** argv) {
 
   std::vector<Unit> units;
   for (int unit = 0; unit < kUnits; ++unit) {
-    std::string text = readFile("lib_0/unit_" + std::to_string(unit) + ".vhd");
+    std::string text = corvane::services::readFileBytes("lib_0/unit_" + std::to_string(unit) + ".vhd");
     auto positions = typingPositions(text);
     units.push_back({std::move(text), std::move(positions)});
   }

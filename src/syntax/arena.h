@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "syntax/chunk_pool.h"
+
 #include "syntax/list.h"
 
 namespace corvane::syntax {
@@ -90,9 +92,9 @@ class Arena {
 
   // Chunks double from a small first one, so a small file's tree does not hold a large chunk, up to
   // a size small enough that the unused end of the last chunk stays small beside a tree (larger
-  // chunks left a third of a corpus's arenas unused).
+  // chunks left a third of a corpus's arenas unused). Full-size chunks come from the chunk pool.
   static constexpr std::size_t firstChunkSize = 1024;
-  static constexpr std::size_t largestChunkSize = 4096;
+  static constexpr std::size_t largestChunkSize = kPooledChunkSize;
 
   void* allocateSlow(std::size_t size, std::size_t align);
   void release();

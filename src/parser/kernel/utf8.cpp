@@ -3,12 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "syntax/utf8_encode.h"
-
 namespace corvane::parser {
-
-// The one encoder lives with the tree, which the printer shares.
-void appendUtf8(std::string& out, char32_t c) { syntax::appendUtf8(out, c); }
 
 namespace {
 

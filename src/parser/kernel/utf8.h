@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "syntax/utf8_encode.h"
+
 namespace corvane::parser {
 
 // Byte length of the UTF-8 sequence that starts with `lead` (valid input assumed).
@@ -38,7 +40,8 @@ inline uint32_t bytesOfCodePoints(std::string_view s, uint32_t off, uint32_t ncp
   return (i > s.size() ? static_cast<uint32_t>(s.size()) : i) - off;
 }
 
-void appendUtf8(std::string& out, char32_t c);
+// The one encoder lives with the tree, which the printer shares.
+using syntax::appendUtf8;
 
 // Replaces every byte that is not part of a valid UTF-8 sequence by U+FFFD.
 std::string sanitizeUtf8(std::string_view bytes);

@@ -3,12 +3,11 @@
 #include <string>
 
 #include "parser/kernel/utf8.h"
+#include "parser/lexical/char_classes.h"
 #include "parser/lexical/unicode.h"
 
 namespace corvane::parser {
 namespace {
-
-unsigned char asciiLower(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; }
 
 // Characters outside ASCII can fold to ASCII letters (U+017F to "s", U+212A to "k") or fold to
 // several characters (U+00DF to "ss"), so the chunk is folded character by character.
@@ -41,7 +40,7 @@ bool matchFolded(std::string_view text, uint32_t off, std::string_view key, uint
     if (i == left) return false;  // an ASCII chunk shorter than the key
     if (q[i] >= 0x80) return matchFoldedSlow(text, off, key, bytes, codePoints);
     // An ASCII character folds to one ASCII character, so a mismatch here is final.
-    if (asciiLower(q[i]) != static_cast<unsigned char>(key[i])) return false;
+    if (asciiLower(q[i]) != key[i]) return false;
   }
   bytes = codePoints = static_cast<uint32_t>(key.size());
   return true;

@@ -11,7 +11,4 @@ namespace corvane::parser {
 // followed by U+0307. Lower-casing, not case folding: U+00DF and U+03C2 stay.
 std::string nameKey(std::string_view name);
 
-// The same, appended to `out`.
-void appendNameKey(std::string& out, std::string_view name);
-
 }  // namespace corvane::parser

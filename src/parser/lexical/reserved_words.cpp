@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "parser/lexical/char_classes.h"
 #include "parser/lexical/name_key.h"
 
 namespace corvane::parser {
@@ -51,8 +52,6 @@ const WordBuckets& wordBuckets() {
   return kBuckets;
 }
 
-char asciiLower(unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c); }
-
 }  // namespace
 
 std::span<const std::string_view> reservedWords() { return kReservedWords; }
@@ -77,9 +76,7 @@ bool isReservedIn(ReservedSet set, std::string_view word) {
   // Lower-casing never makes a word shorter in characters, so a word of more characters than
   // the longest reserved word is never reserved, nor is a one-byte word.
   if (word.size() < 2 || word.size() > 4 * kLongestWord) return false;
-  unsigned char any = 0;
-  for (unsigned char b : word) any |= b;
-  if (any < 0x80) {
+  if (isAsciiText(word)) {
     // ASCII, the common case: only the reserved words of the same length and first letter can
     // match, compared without lower-casing a copy.
     if (word.size() > kLongestWord) return false;

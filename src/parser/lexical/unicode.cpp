@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "parser/kernel/utf8.h"
+#include "parser/lexical/char_classes.h"
 
 namespace corvane::parser {
 namespace {
@@ -50,8 +51,6 @@ const MultiFold* fullFold(char32_t c) {
   return it != end && it->from == c ? it : nullptr;
 }
 
-char asciiLower(char32_t c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); }
-
 }  // namespace
 
 bool isLetter(char32_t c) {
@@ -68,7 +67,7 @@ bool isNumber(char32_t c) {
 
 void appendCaseFold(std::string& out, char32_t c) {
   if (c < 0x80) {
-    out.push_back(asciiLower(c));
+    out.push_back(asciiLower(static_cast<unsigned char>(c)));
     return;
   }
   if (const MultiFold* m = fullFold(c)) {
@@ -78,7 +77,26 @@ void appendCaseFold(std::string& out, char32_t c) {
   appendUtf8(out, mapByRuns(kFoldRuns, c));
 }
 
-std::string caseFold(std::string_view text) {
+
+void appendLowerCase(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out.push_back(asciiLower(static_cast<unsigned char>(c)));
+    return;
+  }
+  if (c == 0x130) {  // the one character whose lower case is two characters
+    out.push_back('i');
+    appendUtf8(out, 0x307);
+    return;
+  }
+  appendUtf8(out, mapByRuns(kLowerRuns, c));
+}
+
+namespace {
+
+// `text` with every character replaced by `map` of it; ASCII, which maps to its lower case under
+// both mappings, without decoding.
+template <void (*map)(std::string&, char32_t)>
+std::string mapText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (uint32_t i = 0; i < text.size();) {
@@ -90,23 +108,16 @@ std::string caseFold(std::string_view text) {
     }
     uint32_t len;
     char32_t c = decodeAt(text, i, len);
-    appendCaseFold(out, c);
+    map(out, c);
     i += len;
   }
   return out;
 }
 
-void appendLowerCase(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out.push_back(asciiLower(c));
-    return;
-  }
-  if (c == 0x130) {  // the one character whose lower case is two characters
-    out.push_back('i');
-    appendUtf8(out, 0x307);
-    return;
-  }
-  appendUtf8(out, mapByRuns(kLowerRuns, c));
-}
+}  // namespace
+
+std::string caseFold(std::string_view text) { return mapText<appendCaseFold>(text); }
+
+std::string lowerCase(std::string_view text) { return mapText<appendLowerCase>(text); }
 
 }  // namespace corvane::parser

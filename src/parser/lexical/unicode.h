@@ -24,5 +24,7 @@ std::string caseFold(std::string_view text);
 
 // Simple lower-case mapping; U+0130 maps to "i" followed by U+0307 (used by the reserved-word check).
 void appendLowerCase(std::string& out, char32_t c);
+// The simple lower-case mapping of a UTF-8 text.
+std::string lowerCase(std::string_view text);
 
 }  // namespace corvane::parser

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "parser/lexical/char_classes.h"
 #include "parser/lexical/labels.h"
 #include "parser/lexical/word.h"
 #include "parser/lexical/word_table.h"
@@ -43,12 +44,6 @@ constexpr size_t longestKey(const std::array<WordRow<Operator>, N>& table) {
 }
 static_assert(longestKey(kWordPrefixOperatorTable) == kLongestWordPrefixOperator);
 
-bool isAscii(std::string_view word) {
-  unsigned char any = 0;
-  for (unsigned char c : word) any |= c;
-  return any < 0x80;
-}
-
 template <class Operator, size_t N>
 Res parseWordOperator(Parser& p, const std::array<WordRow<Operator>, N>& table, size_t longest, Msg notAnOperator,
                       Operator& out) {
@@ -56,7 +51,7 @@ Res parseWordOperator(Parser& p, const std::array<WordRow<Operator>, N>& table, 
   std::string_view word;
   if (wordText(p, word) == EErr) return EErr;
   // An ASCII word keeps its length when lower-cased: a longer one than every operator is none.
-  if (word.size() <= longest || !isAscii(word)) {
+  if (word.size() <= longest || !isAsciiText(word)) {
     if (const std::optional<Operator> op = lookupWord<Operator>(word, std::span<const WordRow<Operator>>(table))) {
       out = *op;
       return COk;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "parser/kernel/utf8.h"
+#include "parser/lexical/char_classes.h"
 #include "parser/lexical/unicode.h"
 
 namespace corvane::parser {
@@ -15,7 +16,7 @@ std::optional<size_t> lowerCaseKey(std::string_view word, char (&out)[kMaxWordKe
     const unsigned char c = static_cast<unsigned char>(word[i]);
     if (c < 0x80) {
       if (n == kMaxWordKeyBytes) return std::nullopt;
-      out[n++] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+      out[n++] = asciiLower(c);
       ++i;
       continue;
     }
