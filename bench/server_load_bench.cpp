@@ -14,11 +14,15 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cctype>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -28,6 +32,7 @@
 #include <thread>
 #include <vector>
 
+#include "parser/kernel/utf8.h"
 #include "services/io/read_bytes.h"
 
 namespace {
@@ -50,6 +55,163 @@ std::string ask(const std::string& request) {
   }
   ::close(fd);
   return answer;
+}
+
+// Whether `text` is one JSON value with nothing but white space around it, exactly as json::accept
+// judges it, at a fraction of its cost. With 64 client threads on the machine's cores, checking
+// the large completion answers with json::accept took the clients four times the CPU the server
+// spent answering, and that CPU was taken from the server. main() holds this check to
+// json::accept on a table of cases before the load starts.
+bool isJsonText(std::string_view text) {
+  if (!corvane::parser::isValidUtf8(text)) return false;  // bytes above 0x7F can only stand in strings
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte order mark, as json::accept skips it
+  auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  auto isHex = [&](char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); };
+  const std::size_t size = text.size();
+  std::size_t i = 0;
+  auto skipSpace = [&] {
+    while (i < size && isSpace(text[i])) ++i;
+  };
+  auto hex4 = [&](std::size_t at) {
+    unsigned value = 0;
+    for (std::size_t k = at; k < at + 4; ++k)
+      value = value * 16 + static_cast<unsigned>(isDigit(text[k]) ? text[k] - '0' : (text[k] | 0x20) - 'a' + 10);
+    return value;
+  };
+  auto isEscapeAt = [&](std::size_t at) {  // "\uXXXX" at `at`
+    return at + 6 <= size && text[at] == '\\' && text[at + 1] == 'u' && isHex(text[at + 2]) &&
+           isHex(text[at + 3]) && isHex(text[at + 4]) && isHex(text[at + 5]);
+  };
+  auto string = [&] {  // from the opening quote
+    for (++i; i < size; ++i) {
+      auto byte = static_cast<unsigned char>(text[i]);
+      if (byte == '"') {
+        ++i;
+        return true;
+      }
+      if (byte < 0x20) return false;
+      if (byte != '\\') continue;
+      if (++i == size) return false;
+      char escaped = text[i];
+      if (escaped == 'u') {
+        if (!isEscapeAt(i - 1)) return false;
+        unsigned unit = hex4(i + 1);
+        i += 4;
+        if (unit >= 0xDC00 && unit <= 0xDFFF) return false;
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+          if (!isEscapeAt(i + 1)) return false;
+          unsigned low = hex4(i + 3);
+          if (low < 0xDC00 || low > 0xDFFF) return false;
+          i += 6;
+        }
+      } else if (std::string_view("\"\\/bfnrt").find(escaped) == std::string_view::npos) {
+        return false;
+      }
+    }
+    return false;
+  };
+  auto number = [&] {
+    const std::size_t begin = i;
+    if (i < size && text[i] == '-') ++i;
+    if (i == size || !isDigit(text[i])) return false;
+    if (text[i++] != '0')
+      while (i < size && isDigit(text[i])) ++i;
+    bool whole = true;
+    if (i < size && text[i] == '.') {
+      whole = false;
+      if (++i == size || !isDigit(text[i])) return false;
+      while (i < size && isDigit(text[i])) ++i;
+    }
+    if (i < size && (text[i] == 'e' || text[i] == 'E')) {
+      whole = false;
+      if (++i < size && (text[i] == '+' || text[i] == '-')) ++i;
+      if (i == size || !isDigit(text[i])) return false;
+      while (i < size && isDigit(text[i])) ++i;
+    }
+    // A number too large for 64 bits is read as a double, and one that overflows is refused.
+    if (whole && i - begin <= 18) return true;
+    return std::isfinite(std::strtod(std::string(text.substr(begin, i - begin)).c_str(), nullptr));
+  };
+  std::vector<char> open;  // '[' or '{', innermost last
+  skipSpace();
+  while (true) {
+    // A value.
+    if (i == size) return false;
+    char c = text[i];
+    if (c == '{' || c == '[') {
+      open.push_back(c);
+      ++i;
+      skipSpace();
+      if (i < size && text[i] == (c == '{' ? '}' : ']')) {
+        open.pop_back();
+        ++i;
+      } else if (c == '{') {
+        if (i == size || text[i] != '"' || !string()) return false;
+        skipSpace();
+        if (i == size || text[i++] != ':') return false;
+        skipSpace();
+        continue;
+      } else {
+        continue;
+      }
+    } else if (c == '"') {
+      if (!string()) return false;
+    } else if (c == '-' || isDigit(c)) {
+      if (!number()) return false;
+    } else {
+      bool matched = false;
+      for (std::string_view literal : {"true", "false", "null"})
+        if (text.substr(i, literal.size()) == literal) {
+          i += literal.size();
+          matched = true;
+          break;
+        }
+      if (!matched) return false;
+    }
+    // After a value: close containers, or go on to the next element or member.
+    while (true) {
+      skipSpace();
+      if (open.empty()) return i == size || text[i] == '\0';  // json::accept reads a NUL byte as the end
+      if (i == size) return false;
+      char next = text[i++];
+      if (next == (open.back() == '{' ? '}' : ']')) {
+        open.pop_back();
+        continue;
+      }
+      if (next != ',') return false;
+      skipSpace();
+      if (open.back() == '{') {
+        if (i == size || text[i] != '"' || !string()) return false;
+        skipSpace();
+        if (i == size || text[i++] != ':') return false;
+        skipSpace();
+      }
+      break;
+    }
+  }
+}
+
+// Cases where isJsonText must judge as json::accept does; false when one differs.
+bool checkAgreesWithJsonAccept() {
+  const std::string cases[] = {
+      "{}", "[]", " [1, -2.5e+3, 0, -0, 1E2, true, false, null] ", R"({"a":{"b":["c",{}]},"d":"\u00e9\ud83d\ude00"})",
+      "{\"\xc3\xa9\":\"\xf0\x9f\x98\x80\"}", "[1e400]", "[-1e400]", "[123456789012345678901234567890]",
+      "[1" + std::string(400, '0') + "]", "[18446744073709551615]", "[-9223372036854775809]",
+      "", " ", "{", "[1,]", "[,1]", R"({"a"})", R"({"a":})", R"({"a":1,})", R"({1:2})", "[01]", "[1.]", "[.5]",
+      "[-]", "[1e]", "[1e+]", "[+1]", "[tru]", "[nul]", "[True]", "{} x", "{}{}", "[1 2]", R"(["\x"])",
+      R"(["\u12"])", R"(["\ud800"])", R"(["\udc00"])", R"(["\ud800\u0041"])", R"(["\ud800x"])",
+      "[\"a\x01\"]", "[\"a\tb\"]", "[\"\xc0\x80\"]", "[\"\xed\xa0\x80\"]", "[\"\xf4\x90\x80\x80\"]",
+      "[\"\xc3\"]", "[\xc3\xa9]", "[\"abc", "[\"abc\\", std::string("[\"a\0b\"]", 7), std::string("[1]\0", 4), std::string("[1] \0x", 6),
+      std::string(600, '[') + std::string(600, ']'), std::string(600, '[') + std::string(599, ']'),
+      R"({"a":1 "b":2})", R"({"a" : [ 1 , { "b" : null } ] })", "\t\r\n{}\n", "[\"/\\/\"]",
+      "\xEF\xBB\xBF{}", "\xEF\xBB{}", " \xEF\xBB\xBF{}"};
+  for (const std::string& text : cases)
+    if (isJsonText(text) != json::accept(text)) {
+      std::cerr << "answer check differs from json::accept on: " << text << "\n";
+      return false;
+    }
+  return true;
 }
 
 std::string request(const std::string& method, json params, int id) {
@@ -126,6 +288,31 @@ void printPercentiles(const char* name, std::vector<Timing> timings) {
               bytes / static_cast<double>(timings.size()));
 }
 
+// CPU seconds the server process has used so far, user and system.
+double serverCpuSeconds(int pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  std::istringstream fields(text.substr(text.rfind(')') + 2));  // the fields after the command name
+  std::string field;
+  double ticks = 0;
+  for (int number = 3; fields >> field && number <= 15; ++number)
+    if (number == 14 || number == 15) ticks += std::stod(field);
+  return ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+double ownCpuSeconds() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double threadCpuSeconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 std::string serverMemory(int pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   std::string line, out;
@@ -142,6 +329,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: server_load_bench PROJECT_DIR [CLIENTS] [REQUESTS] [mixed|typing]\n";
     return 2;
   }
+  if (!checkAgreesWithJsonAccept()) return 2;
   const bool typing = mix == "typing";
   const int clients = argc > 2 ? std::atoi(argv[2]) : 64;
   const int perClient = argc > 3 ? std::atoi(argv[3]) : 1000;
@@ -158,6 +346,9 @@ int main(int argc, char** argv) {
   std::vector<std::vector<Timing>> latencies(clients);
   std::atomic<int> unanswered{0};
   std::atomic<int> errorAnswers{0};
+  std::vector<double> checkSeconds(clients);
+  const double serverCpuBefore = serverCpuSeconds(pid);
+  const double clientCpuBefore = ownCpuSeconds();
   const auto start = Clock::now();
   std::vector<std::thread> threads;
   for (int c = 0; c < clients; ++c)
@@ -168,16 +359,20 @@ int main(int argc, char** argv) {
         std::string answer = ask(r);
         double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
         latencies[c].push_back({milliseconds, j % 5, answer.size()});
+        double checking = threadCpuSeconds();
         // Checked without building the value, which would cost the clients more than the server
         // spends on a large answer. The server writes "error" as the first member of an error answer.
-        if (answer.empty() || answer.front() != '{' || !json::accept(answer))
+        if (answer.empty() || answer.front() != '{' || !isJsonText(answer))
           ++unanswered;
         else if (answer.rfind(R"({"error":)", 0) == 0)
           ++errorAnswers;
+        checkSeconds[c] += threadCpuSeconds() - checking;
       }
     });
   for (std::thread& t : threads) t.join();
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  const double serverCpu = serverCpuSeconds(pid) - serverCpuBefore;
+  const double clientCpu = ownCpuSeconds() - clientCpuBefore;
 
   std::vector<Timing> all;
   for (const auto& l : latencies) all.insert(all.end(), l.begin(), l.end());
@@ -190,6 +385,11 @@ int main(int argc, char** argv) {
       if (t.method == method) of.push_back(t);
     printPercentiles(kMethods[method], std::move(of));
   }
+  // The clients share the cores with the server: what they spend is taken from it.
+  double checking = 0;
+  for (double s : checkSeconds) checking += s;
+  std::printf("cpu: server %.2f s, clients %.2f s (answer checks %.2f s) over %.2f s\n", serverCpu, clientCpu,
+              checking, seconds);
   std::cout << "unanswered: " << unanswered << ", error answers: " << errorAnswers << "\n" << serverMemory(pid) << "\n";
   return unanswered == 0 ? 0 : 1;
 }
