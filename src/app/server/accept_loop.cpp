@@ -6,8 +6,9 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
-#include <exception>
+#include <deque>
 #include <mutex>
+#include <semaphore>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -37,65 +38,50 @@ bool acceptFailurePasses(int error) {
   }
 }
 
-// The first failure of accept that does not pass, kept by the worker that met it for the thread
-// that waits in acceptConnections.
-class AcceptFailure {
+// Accepted connections on their way to a worker. The accepting thread takes a
+// slot before each accept and a worker gives it back once the connection is
+// served, so no more connections are taken than there are workers to serve them.
+class Handover {
  public:
-  void set(std::exception_ptr failure) {
+  void acquireSlot() { slots_.acquire(); }
+  void releaseSlot() { slots_.release(); }
+  void setWorkers(int workers) { slots_.release(workers); }
+
+  void put(FileDescriptor connection) {
     {
       std::lock_guard lock(mutex_);
-      if (!failure_) failure_ = std::move(failure);
+      waiting_.push_back(std::move(connection));
     }
-    arrived_.notify_all();
+    arrived_.notify_one();
   }
 
-  [[noreturn]] void waitAndThrow() {
+  FileDescriptor take() {
     std::unique_lock lock(mutex_);
-    arrived_.wait(lock, [this] { return failure_ != nullptr; });
-    std::rethrow_exception(failure_);
+    arrived_.wait(lock, [this] { return !waiting_.empty(); });
+    FileDescriptor connection = std::move(waiting_.front());
+    waiting_.pop_front();
+    return connection;
   }
 
  private:
+  std::counting_semaphore<kMaxConnections> slots_{0};
   std::mutex mutex_;
   std::condition_variable arrived_;
-  std::exception_ptr failure_;
+  std::deque<FileDescriptor> waiting_;
 };
 
-// The next connection on `listener`; failures that pass are retried after a back-off that
-// grows while they go on. Throws services::IoError on any other failure.
-FileDescriptor acceptNext(const FileDescriptor& listener, const std::string& path) {
-  std::chrono::milliseconds backOff = kFirstBackOff;
-  while (true) {
-    int fd = ::accept4(listener.get(), nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd >= 0) return FileDescriptor(fd);
-    int error = errno;
-    if (!acceptFailurePasses(error)) throw services::IoError(path, "accept", error);
-    if (error != EINTR && error != ECONNABORTED) {
-      std::this_thread::sleep_for(backOff);
-      backOff = std::min(backOff * 2, kLongestBackOff);
-    }
-  }
-}
-
-// Starts up to kMaxConnections workers, as many as the system gives threads for; returns how many
-// started. Each accepts a connection itself and serves it before it accepts the next, so no more
-// connections are taken than there are workers, and a connection goes to a thread that is already
-// waiting for it, with no hand-over between threads.
-int startWorkers(const FileDescriptor& listener, const std::string& path,
-                 const std::shared_ptr<const std::vector<MethodRegistration>>& table, AcceptFailure& failure) {
+// Starts up to kMaxConnections workers that serve connections from `handover` for the life of
+// the process; as many as the system gives threads for. Returns how many started.
+int startWorkers(Handover& handover, const std::shared_ptr<const std::vector<MethodRegistration>>& table) {
   int started = 0;
   for (; started < kMaxConnections; ++started) {
     try {
-      std::thread([&listener, path, table, &failure] {
+      std::thread([&handover, table] {
         while (true) {
-          FileDescriptor connection;
-          try {
-            connection = acceptNext(listener, path);
-          } catch (...) {
-            failure.set(std::current_exception());
-            return;
-          }
+          FileDescriptor connection = handover.take();
           runReportingFailures([&] { serveConnection(*table, connection); });
+          connection = FileDescriptor();  // closed before the slot is free again
+          handover.releaseSlot();
         }
       }).detach();
     } catch (const std::system_error&) {
@@ -109,11 +95,28 @@ int startWorkers(const FileDescriptor& listener, const std::string& path,
 
 void acceptConnections(const FileDescriptor& listener, const std::string& path,
                        std::shared_ptr<const std::vector<MethodRegistration>> table) {
-  // Lives as long as the workers, which end only when accepting fails for good.
-  AcceptFailure& failure = *new AcceptFailure();
-  if (startWorkers(listener, path, table, failure) == 0)
-    throw std::runtime_error("no thread could be started to serve connections");
-  failure.waitAndThrow();
+  // Lives as long as the workers, which never end.
+  static Handover& handover = *new Handover();
+  int workers = startWorkers(handover, table);
+  if (workers == 0) throw std::runtime_error("no thread could be started to serve connections");
+  handover.setWorkers(workers);
+  std::chrono::milliseconds backOff = kFirstBackOff;
+  while (true) {
+    handover.acquireSlot();
+    int fd = ::accept4(listener.get(), nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) {
+      int error = errno;
+      handover.releaseSlot();
+      if (!acceptFailurePasses(error)) throw services::IoError(path, "accept", error);
+      if (error != EINTR && error != ECONNABORTED) {
+        std::this_thread::sleep_for(backOff);
+        backOff = std::min(backOff * 2, kLongestBackOff);
+      }
+      continue;
+    }
+    backOff = kFirstBackOff;
+    handover.put(FileDescriptor(fd));
+  }
 }
 
 }  // namespace corvane::app::server
