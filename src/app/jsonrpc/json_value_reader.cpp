@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "app/jsonrpc/plain_json.h"
+
 namespace corvane::app::jsonrpc {
 
 enum class JsonValueScanner::Expect : std::uint8_t {
@@ -288,6 +290,7 @@ namespace {
 
 ValueOutcome parseScanned(JsonValueScanner& scanner) {
   if (scanner.status() == JsonValueScanner::Status::Failed) return ValueParseError{{"JSON value"}, scanner.failure()};
+  if (std::optional<nlohmann::json> plain = buildPlainJson(scanner.text())) return *std::move(plain);
   try {
     return nlohmann::json::parse(scanner.takeText());
   } catch (const nlohmann::json::exception& failure) {

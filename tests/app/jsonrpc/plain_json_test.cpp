@@ -1,0 +1,61 @@
+#include "app/jsonrpc/plain_json.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace corvane::app::jsonrpc {
+namespace {
+
+using nlohmann::json;
+
+// The value with the kind of every number spelled out: json's == takes 0 and 0u for the same.
+std::string typed(const json& value) {
+  std::string out;
+  switch (value.type()) {
+    case json::value_t::object:
+      out = "{";
+      for (const auto& [key, member] : value.items()) out += key + ":" + typed(member) + ",";
+      return out + "}";
+    case json::value_t::array:
+      out = "[";
+      for (const json& element : value) out += typed(element) + ",";
+      return out + "]";
+    case json::value_t::number_unsigned: return "u" + value.dump();
+    case json::value_t::number_integer: return "i" + value.dump();
+    case json::value_t::number_float: return "f" + value.dump();
+    default: return value.dump();
+  }
+}
+
+TEST(PlainJson, BuildsWhatTheFullParserBuilds) {
+  const std::vector<std::string> texts = {
+      R"({"jsonrpc":"2.0","method":"lint","params":{"contents":"entity e is\nend;\r\n\t-- \"q\" \\ \/ \b\f","filepath":"a.vhd"},"id":7})",
+      " \t\r\n[ 0 , -0, -5, 123456789012345678, -123456789012345678, true, false, null, [], {}, [[]], \"\" ] \n",
+      R"({"a":1,"a":[2],"b":{"a":{"c":null}}})",  // the last of two equal keys holds
+      R"(["\u00e9\u20ac\u0000\u001F\uFFFF", "é€😀"])",
+      "\"x\"", "42", "null", "{}",
+  };
+  for (const std::string& text : texts) {
+    std::optional<json> plain = buildPlainJson(text);
+    ASSERT_TRUE(plain) << text;
+    EXPECT_EQ(typed(*plain), typed(json::parse(text))) << text;
+  }
+}
+
+TEST(PlainJson, LeavesEveryOtherTextToTheFullParser) {
+  const std::vector<std::string> texts = {
+      // Valid, but read by the full parser: fractions, exponents, long numbers, surrogate pairs.
+      "[1.5]", "[1e3]", "[-2E-1]", "[1234567890123456789]", R"(["\ud83d\ude00"])",
+      // Not JSON, or refused by the full parser.
+      "", " ", "[", "[1,]", "[,1]", "[1 2]", R"({"a" 1})", R"({"a":1,})", R"({1:2})", "{}x", "[01]", "[-]", "[+1]",
+      "[tru]", "[nul]", "[True]", R"(["\x"])", R"(["\u12g4"])", R"(["\u12"])", R"(["\ud800"])", R"(["\udc00"])",
+      "[\"a\x01\"]", "[\"\xff\"]", "[\"\xc3\"]", "[\"\xed\xa0\x80\"]", "[\"abc", "[\"abc\\", "\xEF\xBB\xBF{}",
+      std::string("[1]\0", 4),
+  };
+  for (const std::string& text : texts) EXPECT_FALSE(buildPlainJson(text)) << text;
+}
+
+}  // namespace
+}  // namespace corvane::app::jsonrpc
