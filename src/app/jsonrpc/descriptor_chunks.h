@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <sys/types.h>
 #include <string>
 #include <string_view>
 
@@ -18,10 +20,14 @@ class DescriptorChunks : public ChunkSource {
   std::optional<std::string_view> next() override;
 
  private:
+  // Waits for bytes within the idle limit, then reads them; the count read.
+  ssize_t waitAndRead();
+
   int fd_;
   std::string name_;
   std::optional<int> idleLimit_;
-  std::string buffer_;
+  bool socket_ = true;  // until a read says otherwise
+  std::unique_ptr<char[]> buffer_;
 };
 
 }  // namespace corvane::app::jsonrpc

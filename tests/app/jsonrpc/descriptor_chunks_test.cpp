@@ -1,7 +1,10 @@
 #include "app/jsonrpc/descriptor_chunks.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "services/io/io_error.h"
 
@@ -24,13 +27,26 @@ TEST(DescriptorChunks, ReadsAtMostOneChunkSizeAndEndsAtEndOfInput) {
   ::close(fds[0]);
 }
 
-TEST(DescriptorChunks, IdleLimitThrows) {
-  int fds[2];
-  ASSERT_EQ(::pipe(fds), 0);
-  DescriptorChunks chunks(fds[0], "pipe", 10);
-  EXPECT_THROW(chunks.next(), services::IoError);
-  ::close(fds[0]);
-  ::close(fds[1]);
+TEST(DescriptorChunks, WithAnIdleLimitBytesThereAreReadAndWaitingLongerThrows) {
+  // A socket is read without waiting when bytes are there; a pipe always waits first.
+  for (bool socket : {false, true}) {
+    int fds[2];
+    ASSERT_EQ(socket ? ::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) : ::pipe(fds), 0);
+    int writeEnd = socket ? fds[0] : fds[1];
+    int readEnd = socket ? fds[1] : fds[0];
+    ASSERT_EQ(::write(writeEnd, "abc", 3), 3);
+    DescriptorChunks chunks(readEnd, "stream", 10);
+    EXPECT_EQ(chunks.next(), std::optional<std::string_view>("abc")) << socket;
+    try {
+      chunks.next();
+      ADD_FAILURE() << "no bytes came and nothing was thrown, socket " << socket;
+    } catch (const services::IoError& failure) {
+      EXPECT_EQ(failure.errorNumber(), ETIMEDOUT) << socket;
+    }
+    ::close(writeEnd);
+    EXPECT_EQ(chunks.next(), std::nullopt) << socket;
+    ::close(readEnd);
+  }
 }
 
 }  // namespace
