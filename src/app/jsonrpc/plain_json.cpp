@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "parser/kernel/utf8.h"
+#include "syntax/utf8_encode.h"
 
 namespace corvane::app::jsonrpc {
 
@@ -20,19 +21,6 @@ int hexValue(char byte) {
   if (byte >= 'a' && byte <= 'f') return byte - 'a' + 10;
   if (byte >= 'A' && byte <= 'F') return byte - 'A' + 10;
   return -1;
-}
-
-void appendUtf8(std::string& out, unsigned codePoint) {
-  if (codePoint < 0x80) {
-    out += static_cast<char>(codePoint);
-  } else if (codePoint < 0x800) {
-    out += static_cast<char>(0xC0 | (codePoint >> 6));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (codePoint >> 12));
-    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  }
 }
 
 class PlainReader {
@@ -133,7 +121,7 @@ class PlainReader {
             codePoint = codePoint * 16 + static_cast<unsigned>(digit);
           }
           if (codePoint >= 0xD800 && codePoint <= 0xDFFF) return false;  // pairs are left to the full parser
-          appendUtf8(out, codePoint);
+          syntax::appendUtf8(out, codePoint);
           break;
         }
         default: return false;
