@@ -30,6 +30,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "parser/kernel/utf8.h"
@@ -225,6 +226,7 @@ const char* const kMethods[] = {"lint", "completions", "definitions", "reference
 
 struct Unit {
   std::string text;
+  std::string textJson;  // the text as a JSON string literal
   // Where a cursor stands after the first two letters of a word of three letters or more on the
   // lines of the location requests: line and column counted from 1, as on the wire.
   std::vector<std::pair<int, int>> typingPositions;
@@ -265,6 +267,33 @@ std::string mixedRequest(const std::vector<Unit>& units, bool typing, int c, int
     case 2: return request("definitions", {{"loc", loc}}, j);
     case 3: return request("references", {{"ident", "ent_" + std::to_string(unit)}}, j);
     default: return request("info", json::array(), j);
+  }
+}
+
+// The bytes mixedRequest gives, put together from the unit's text encoded once: building each
+// request as a JSON value copied and escaped the file's text several times, and that was most of
+// what the clients spent apart from checking answers. main() holds it to mixedRequest.
+std::string quickRequest(const std::vector<Unit>& units, bool typing, int c, int j) {
+  int unit = (c * 7 + j) % kUnits;
+  std::string file = "\"lib_0/unit_" + std::to_string(unit) + ".vhd\"";
+  int line = kFirstLine + j % kLines;
+  int column = 5;
+  const auto& typed = units[unit].typingPositions;
+  if (typing && j % 5 == 1 && !typed.empty()) std::tie(line, column) = typed[(j / 5) % typed.size()];
+  auto loc = [&] {
+    return R"({"loc":{"column":)" + std::to_string(column) + R"(,"contents":)" + units[unit].textJson +
+           R"(,"file":)" + file + R"(,"line":)" + std::to_string(line) + "}}";
+  };
+  auto call = [&](std::string_view method, const std::string& params) {
+    return R"({"id":)" + std::to_string(j) + R"(,"jsonrpc":"2.0","method":")" + std::string(method) +
+           R"(","params":)" + params + "}";
+  };
+  switch (j % 5) {
+    case 0: return call("lint", R"({"contents":)" + units[unit].textJson + R"(,"filepath":)" + file + "}");
+    case 1: return call("completions", loc());
+    case 2: return call("definitions", loc());
+    case 3: return call("references", R"({"ident":"ent_)" + std::to_string(unit) + R"("})");
+    default: return call("info", "[]");
   }
 }
 
@@ -341,8 +370,17 @@ int main(int argc, char** argv) {
   for (int unit = 0; unit < kUnits; ++unit) {
     std::string text = corvane::services::readFileBytes("lib_0/unit_" + std::to_string(unit) + ".vhd");
     auto positions = typingPositions(text);
-    units.push_back({std::move(text), std::move(positions)});
+    std::string textJson = json(text).dump();
+    units.push_back({std::move(text), std::move(textJson), std::move(positions)});
   }
+  // Every request of a few clients, in both mixes, byte for byte as the JSON value gives it.
+  for (bool mixTyping : {false, true})
+    for (int c = 0; c < std::min(clients, 4); ++c)
+      for (int j = 0; j < perClient; ++j)
+        if (quickRequest(units, mixTyping, c, j) != mixedRequest(units, mixTyping, c, j)) {
+          std::cerr << "request " << j << " of client " << c << " differs from its JSON value\n";
+          return 2;
+        }
   std::vector<std::vector<Timing>> latencies(clients);
   std::atomic<int> unanswered{0};
   std::atomic<int> errorAnswers{0};
@@ -354,7 +392,7 @@ int main(int argc, char** argv) {
   for (int c = 0; c < clients; ++c)
     threads.emplace_back([&, c] {
       for (int j = 0; j < perClient; ++j) {
-        std::string r = mixedRequest(units, typing, c, j);
+        std::string r = quickRequest(units, typing, c, j);
         auto sent = Clock::now();
         std::string answer = ask(r);
         double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
