@@ -1,15 +1,22 @@
 #include "app/lint_command.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
 
+#include "app/lint_inputs.h"
 #include "app/lint_lines.h"
 #include "services/project/file_batch.h"
-#include "services/project/project_parse.h"
+#include "services/project/largest_first_queue.h"
 #include "services/project/processor_count.h"
-#include "services/threads/work_pool.h"
+#include "services/project/project_parse.h"
 
 namespace corvane::app {
 
@@ -34,45 +41,110 @@ FileOutcome lintOneFile(const std::string& path, bool compact) {
   return outcome;
 }
 
+// The size that orders a file's parse; a path whose size cannot be taken counts as empty (its read
+// reports it).
+std::int64_t orderingSize(const std::string& path, std::int64_t known) {
+  if (known >= 0) return known;
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 ? static_cast<std::int64_t>(status.st_size) : 0;
+}
+
+// The files of one run, parsed by worker threads that start before the first file is found, so
+// that starting them overlaps the search.
+class LintBatch {
+ public:
+  // Starting a thread takes long on some machines (a third of a millisecond in a virtual machine),
+  // so this thread starts only the first worker, which starts the others while this one searches
+  // for files and the first files are parsed.
+  LintBatch(int threads, bool compact) : compact_(compact) {
+    first_ = std::jthread([this, threads] {
+      std::vector<std::jthread> others;
+      others.reserve(static_cast<std::size_t>(std::max(threads - 1, 0)));
+      try {
+        for (int t = 1; t < threads && !stopping_; ++t) others.emplace_back([this] { work(); });
+      } catch (const std::system_error&) {
+        // Fewer threads than cores still parse every file.
+      }
+      work();
+    });
+  }
+
+  ~LintBatch() {
+    stopping_ = true;
+    queue_.close();
+  }
+
+  void add(std::string path, std::int64_t size) {
+    std::int64_t order = orderingSize(path, size);
+    std::size_t index;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      index = paths_.size();
+      paths_.push_back(std::move(path));
+      outcomes_.emplace_back();
+    }
+    queue_.offer(index, order);
+  }
+
+  // Prints every file's lines in the order added, once all are added.
+  void print(std::ostream& out) {
+    queue_.close();
+    std::size_t count;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      count = paths_.size();
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      FileOutcome outcome;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        finished_.wait(lock, [&] { return outcomes_[i].ready; });
+        outcome = std::move(outcomes_[i]);
+      }
+      if (outcome.failure) {
+        stopping_ = true;
+        out.flush();
+        std::rethrow_exception(outcome.failure);
+      }
+      for (const std::string& line : outcome.lines) out << line << '\n';
+    }
+  }
+
+ private:
+  void work() {
+    while (std::optional<std::size_t> index = queue_.take()) {
+      if (stopping_) return;
+      std::string path;
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        path = paths_[*index];
+      }
+      FileOutcome outcome = lintOneFile(path, compact_);
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        outcomes_[*index] = std::move(outcome);
+      }
+      finished_.notify_one();  // only the printing thread waits
+    }
+  }
+
+  bool compact_;
+  std::mutex mutex_;
+  std::condition_variable finished_;
+  std::vector<std::string> paths_;  // with the outcomes, under the mutex
+  std::vector<FileOutcome> outcomes_;
+  services::LargestFirstQueue queue_;
+  std::atomic<bool> stopping_{false};
+  std::jthread first_;  // last: joined, with the workers it started, before the rest goes
+};
+
 }  // namespace
 
-void lintFiles(std::ostream& out, const std::vector<std::vector<std::string>>& expanded, bool compact) {
-  std::vector<std::string> paths;
-  for (const std::vector<std::string>& matches : expanded) paths.insert(paths.end(), matches.begin(), matches.end());
-  if (paths.empty()) return;
-
+void lintPatterns(std::ostream& out, const std::vector<std::string>& patterns, bool compact) {
   services::keepFreedMemory();
-  std::vector<std::size_t> order = services::largestFirst(paths);
-  std::vector<FileOutcome> outcomes(paths.size());
-  std::mutex mutex;
-  std::condition_variable finished;
-  std::atomic<bool> stopping{false};
-  // Declared after everything its work uses, so it is joined before they go.
-  services::WorkPool pool(order.size(), services::processorCount(), [&](std::size_t k) {
-    if (stopping) return;
-    std::size_t i = order[k];
-    FileOutcome outcome = lintOneFile(paths[i], compact);
-    {
-      std::lock_guard<std::mutex> lock(mutex);
-      outcomes[i] = std::move(outcome);
-    }
-    finished.notify_one();  // only the printing thread waits
-  });
-
-  for (std::size_t i = 0; i < paths.size(); ++i) {
-    FileOutcome outcome;
-    {
-      std::unique_lock<std::mutex> lock(mutex);
-      finished.wait(lock, [&] { return outcomes[i].ready; });
-      outcome = std::move(outcomes[i]);
-    }
-    if (outcome.failure) {
-      stopping = true;
-      out.flush();
-      std::rethrow_exception(outcome.failure);
-    }
-    for (const std::string& line : outcome.lines) out << line << '\n';
-  }
+  LintBatch batch(services::processorCount(), compact);
+  forEachLintInput(patterns, [&](std::string path, std::int64_t size) { batch.add(std::move(path), size); });
+  batch.print(out);
 }
 
 }  // namespace corvane::app

@@ -79,7 +79,7 @@ const GlobSearcher::Chain* GlobSearcher::listedChain(const std::string& prefix, 
   return entry->second ? &*entry->second : nullptr;
 }
 
-std::vector<std::string> GlobSearcher::findLiteral(const std::string& literal) {
+std::vector<GlobMatch> GlobSearcher::findLiteral(const std::string& literal) {
   if (literal.empty() || literal.front() == '/' || literal.back() == '/') return {};
   const Chain* chain = listedChain("", nullptr);
   for (std::size_t start = 0;;) {
@@ -95,7 +95,7 @@ std::vector<std::string> GlobSearcher::findLiteral(const std::string& literal) {
   std::string path = joinUnder(directory_, literal);
   struct stat status {};
   if (::lstat(path.c_str(), &status) != 0) return {};
-  return {path};
+  return {{std::move(path), S_ISREG(status.st_mode) ? static_cast<std::int64_t>(status.st_size) : -1}};
 }
 
 std::vector<std::string> globSearch(const GlobPattern& pattern, const std::string& directory) {
@@ -103,7 +103,19 @@ std::vector<std::string> globSearch(const GlobPattern& pattern, const std::strin
 }
 
 std::vector<std::string> GlobSearcher::find(const GlobPattern& pattern) {
+  std::vector<std::string> paths;
+  for (GlobMatch& match : findWithSizes(pattern)) paths.push_back(std::move(match.path));
+  return paths;
+}
+
+std::vector<GlobMatch> GlobSearcher::findWithSizes(const GlobPattern& pattern) {
   if (std::optional<std::string> literal = pattern.literalPath()) return findLiteral(*literal);
+  std::vector<GlobMatch> matches;
+  for (std::string& path : walk(pattern)) matches.push_back({std::move(path)});
+  return matches;
+}
+
+std::vector<std::string> GlobSearcher::walk(const GlobPattern& pattern) {
   const std::string& directory = directory_;
   std::vector<std::string> matches;
   std::set<DirectoryId> listed;
