@@ -49,25 +49,14 @@ std::int64_t orderingSize(const std::string& path, std::int64_t known) {
   return ::stat(path.c_str(), &status) == 0 ? static_cast<std::int64_t>(status.st_size) : 0;
 }
 
+// Enough heap for the text and the parse of a large file.
+constexpr std::size_t kPrefaultedHeap = std::size_t{1} << 19;
+
 // The files of one run, parsed by worker threads that start before the first file is found, so
 // that starting them overlaps the search.
 class LintBatch {
  public:
-  // Starting a thread takes long on some machines (a third of a millisecond in a virtual machine),
-  // so this thread starts only the first worker, which starts the others while this one searches
-  // for files and the first files are parsed.
-  LintBatch(int threads, bool compact) : compact_(compact) {
-    first_ = std::jthread([this, threads] {
-      std::vector<std::jthread> others;
-      others.reserve(static_cast<std::size_t>(std::max(threads - 1, 0)));
-      try {
-        for (int t = 1; t < threads && !stopping_; ++t) others.emplace_back([this] { work(); });
-      } catch (const std::system_error&) {
-        // Fewer threads than cores still parse every file.
-      }
-      work();
-    });
-  }
+  LintBatch(int threads, bool compact) : threads_(std::max(threads, 1)), compact_(compact) {}
 
   ~LintBatch() {
     stopping_ = true;
@@ -84,6 +73,7 @@ class LintBatch {
       outcomes_.emplace_back();
     }
     queue_.offer(index, order);
+    if (index == 0) startWorkers();
   }
 
   // Prints every file's lines in the order added, once all are added.
@@ -111,7 +101,26 @@ class LintBatch {
   }
 
  private:
+  // Starting a thread takes long on some machines (a third of a millisecond in a virtual machine),
+  // so the searching thread starts only the first worker, which starts the others while the search
+  // goes on and the first files are parsed, and no more workers than there are files.
+  void startWorkers() {
+    first_ = std::jthread([this] {
+      std::vector<std::jthread> others;
+      others.reserve(static_cast<std::size_t>(threads_ - 1));
+      try {
+        for (int t = 1; t < threads_ && !stopping_ && queue_.waitForOffers(static_cast<std::size_t>(t) + 1); ++t) {
+          others.emplace_back([this] { work(); });
+        }
+      } catch (const std::system_error&) {
+        // Fewer threads than cores still parse every file.
+      }
+      work();
+    });
+  }
+
   void work() {
+    services::prefaultThreadHeap(kPrefaultedHeap);
     while (std::optional<std::size_t> index = queue_.take()) {
       if (stopping_) return;
       std::string path;
@@ -128,6 +137,7 @@ class LintBatch {
     }
   }
 
+  int threads_;
   bool compact_;
   std::mutex mutex_;
   std::condition_variable finished_;

@@ -27,19 +27,31 @@ TEST(LargestFirstQueue, TheLargestWaitingItemGoesFirstAndEqualSizesInOfferOrder)
   EXPECT_EQ(queue.take(), std::nullopt);
 }
 
-TEST(LargestFirstQueue, ATakerWaitsForAnOfferOrTheClose) {
+// Offers counted so far stay counted when they are taken; the close ends every wait.
+TEST(LargestFirstQueue, WaitersWakeForAnOfferOrTheClose) {
   LargestFirstQueue queue;
-  std::optional<std::size_t> first;
-  std::optional<std::size_t> second = 99;
-  std::thread taker([&] {
-    first = queue.take();
-    second = queue.take();
+  std::optional<std::size_t> taken;
+  bool twoOffered = false;
+  bool threeOffered = true;
+  std::thread taker([&] { taken = queue.take(); });
+  std::thread counter([&] {
+    twoOffered = queue.waitForOffers(2);
+    threeOffered = queue.waitForOffers(3);
   });
   queue.offer(3, 10);
-  queue.close();
   taker.join();
-  EXPECT_EQ(first, 3u);
-  EXPECT_EQ(second, std::nullopt);
+  EXPECT_EQ(taken, 3u);
+  queue.offer(4, 20);
+  std::thread lastTaker([&] {
+    queue.take();
+    taken = queue.take();
+  });
+  queue.close();
+  counter.join();
+  lastTaker.join();
+  EXPECT_TRUE(twoOffered);
+  EXPECT_FALSE(threeOffered);
+  EXPECT_EQ(taken, std::nullopt);
 }
 
 }  // namespace

@@ -16,9 +16,11 @@ void LargestFirstQueue::offer(std::size_t item, std::int64_t size) {
   {
     std::lock_guard lock(mutex_);
     heap_.emplace_back(size, item);
+    ++offers_;
     std::push_heap(heap_.begin(), heap_.end(), goesAfter);
   }
   offered_.notify_one();
+  counted_.notify_all();
 }
 
 void LargestFirstQueue::close() {
@@ -27,6 +29,7 @@ void LargestFirstQueue::close() {
     closed_ = true;
   }
   offered_.notify_all();
+  counted_.notify_all();
 }
 
 std::optional<std::size_t> LargestFirstQueue::take() {
@@ -37,6 +40,12 @@ std::optional<std::size_t> LargestFirstQueue::take() {
   std::size_t item = heap_.back().second;
   heap_.pop_back();
   return item;
+}
+
+bool LargestFirstQueue::waitForOffers(std::size_t count) {
+  std::unique_lock lock(mutex_);
+  counted_.wait(lock, [&] { return offers_ >= count || closed_; });
+  return offers_ >= count;
 }
 
 }  // namespace corvane::services

@@ -20,11 +20,15 @@ class LargestFirstQueue {
   void close();
   // The next item, waiting for one; nothing once the queue is closed and empty.
   std::optional<std::size_t> take();
+  // Waits until `count` items have been offered in all (true) or the queue closes with fewer (false).
+  bool waitForOffers(std::size_t count);
 
  private:
   std::mutex mutex_;
-  std::condition_variable offered_;
+  std::condition_variable offered_;  // for takers
+  std::condition_variable counted_;  // for those waiting for a count of offers
   std::vector<std::pair<std::int64_t, std::size_t>> heap_;  // size and item
+  std::size_t offers_ = 0;
   bool closed_ = false;
 };
 
