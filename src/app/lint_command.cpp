@@ -51,6 +51,8 @@ std::int64_t orderingSize(const std::string& path, std::int64_t known) {
 
 // Enough heap for the text and the parse of a large file.
 constexpr std::size_t kPrefaultedHeap = std::size_t{1} << 19;
+// And of stack for its deepest parse.
+constexpr std::size_t kPrefaultedStack = std::size_t{1} << 18;
 
 // The files of one run, parsed by worker threads that start before the first file is found, so
 // that starting them overlaps the search.
@@ -121,6 +123,7 @@ class LintBatch {
 
   void work() {
     services::prefaultThreadHeap(kPrefaultedHeap);
+    services::prefaultThreadStack(kPrefaultedStack);
     while (std::optional<std::size_t> index = queue_.take()) {
       if (stopping_) return;
       std::string path;

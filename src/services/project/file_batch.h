@@ -22,4 +22,7 @@ void keepFreedMemory();
 // than for mapping many pages in one call. Nothing happens where the system cannot do it.
 void prefaultThreadHeap(std::size_t bytes);
 
+// The same for up to `bytes` of the calling thread's stack below the caller, for deep parses.
+void prefaultThreadStack(std::size_t bytes);
+
 }  // namespace corvane::services
