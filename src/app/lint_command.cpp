@@ -75,10 +75,11 @@ class LintBatch {
       outcomes_.emplace_back();
     }
     queue_.offer(index, order);
-    if (index == 0) startWorkers();
+    if (index == 1 && threads_ > 1) startWorkers();
   }
 
-  // Prints every file's lines in the order added, once all are added.
+  // Prints every file's lines in the order added, once all are added. While the next file to print
+  // is not ready, this thread parses files too.
   void print(std::ostream& out) {
     queue_.close();
     std::size_t count;
@@ -86,8 +87,19 @@ class LintBatch {
       std::lock_guard<std::mutex> lock(mutex_);
       count = paths_.size();
     }
+    bool prepared = false;
     for (std::size_t i = 0; i < count; ++i) {
       FileOutcome outcome;
+      for (;;) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (outcomes_[i].ready) break;
+        lock.unlock();
+        std::optional<std::size_t> index = queue_.take();  // closed: never waits
+        if (!index) break;
+        if (!prepared) prepareThread();
+        prepared = true;
+        lintIndex(*index);
+      }
       {
         std::unique_lock<std::mutex> lock(mutex_);
         finished_.wait(lock, [&] { return outcomes_[i].ready; });
@@ -104,14 +116,15 @@ class LintBatch {
 
  private:
   // Starting a thread takes long on some machines (a third of a millisecond in a virtual machine),
-  // so the searching thread starts only the first worker, which starts the others while the search
-  // goes on and the first files are parsed, and no more workers than there are files.
+  // so the searching thread starts only the first worker, once there is a second file, which starts
+  // the others while the search goes on and the first files are parsed: with the searching thread,
+  // which parses once the search is done, no more threads than cores or files.
   void startWorkers() {
     first_ = std::jthread([this] {
       std::vector<std::jthread> others;
-      others.reserve(static_cast<std::size_t>(threads_ - 1));
+      others.reserve(static_cast<std::size_t>(threads_ - 2));
       try {
-        for (int t = 1; t < threads_ && !stopping_ && queue_.waitForOffers(static_cast<std::size_t>(t) + 1); ++t) {
+        for (int t = 2; t < threads_ && !stopping_ && queue_.waitForOffers(static_cast<std::size_t>(t) + 1); ++t) {
           others.emplace_back([this] { work(); });
         }
       } catch (const std::system_error&) {
@@ -121,23 +134,31 @@ class LintBatch {
     });
   }
 
-  void work() {
+  static void prepareThread() {
     services::prefaultThreadHeap(kPrefaultedHeap);
     services::prefaultThreadStack(kPrefaultedStack);
+  }
+
+  void work() {
+    prepareThread();
     while (std::optional<std::size_t> index = queue_.take()) {
       if (stopping_) return;
-      std::string path;
-      {
-        std::lock_guard<std::mutex> lock(mutex_);
-        path = paths_[*index];
-      }
-      FileOutcome outcome = lintOneFile(path, compact_);
-      {
-        std::lock_guard<std::mutex> lock(mutex_);
-        outcomes_[*index] = std::move(outcome);
-      }
-      finished_.notify_one();  // only the printing thread waits
+      lintIndex(*index);
     }
+  }
+
+  void lintIndex(std::size_t index) {
+    std::string path;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      path = paths_[index];
+    }
+    FileOutcome outcome = lintOneFile(path, compact_);
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      outcomes_[index] = std::move(outcome);
+    }
+    finished_.notify_one();  // only the printing thread waits
   }
 
   int threads_;
