@@ -117,14 +117,15 @@ class LintBatch {
  private:
   // Starting a thread takes long on some machines (a third of a millisecond in a virtual machine),
   // so the searching thread starts only the first worker, once there is a second file, which starts
-  // the others while the search goes on and the first files are parsed: with the searching thread,
-  // which parses once the search is done, no more threads than cores or files.
+  // the others while the search goes on and the first files are parsed, each only while files wait
+  // to be parsed: with the searching thread, which parses once the search is done, no more threads
+  // than cores.
   void startWorkers() {
     first_ = std::jthread([this] {
       std::vector<std::jthread> others;
       others.reserve(static_cast<std::size_t>(threads_ - 2));
       try {
-        for (int t = 2; t < threads_ && !stopping_ && queue_.waitForOffers(static_cast<std::size_t>(t) + 1); ++t) {
+        for (int t = 2; t < threads_ && !stopping_ && queue_.waitForWaitingItem(); ++t) {
           others.emplace_back([this] { work(); });
         }
       } catch (const std::system_error&) {

@@ -27,30 +27,28 @@ TEST(LargestFirstQueue, TheLargestWaitingItemGoesFirstAndEqualSizesInOfferOrder)
   EXPECT_EQ(queue.take(), std::nullopt);
 }
 
-// Offers counted so far stay counted when they are taken; the close ends every wait.
+// Waiting for an item ends with one offered or with the close; the close ends every wait.
 TEST(LargestFirstQueue, WaitersWakeForAnOfferOrTheClose) {
   LargestFirstQueue queue;
   std::optional<std::size_t> taken;
-  bool twoOffered = false;
-  bool threeOffered = true;
+  bool itemWaited = false;
+  bool closedEmpty = true;
   std::thread taker([&] { taken = queue.take(); });
-  std::thread counter([&] {
-    twoOffered = queue.waitForOffers(2);
-    threeOffered = queue.waitForOffers(3);
-  });
   queue.offer(3, 10);
   taker.join();
   EXPECT_EQ(taken, 3u);
+  std::thread watcher([&] { itemWaited = queue.waitForWaitingItem(); });
   queue.offer(4, 20);
+  watcher.join();
   std::thread lastTaker([&] {
     queue.take();
     taken = queue.take();
   });
   queue.close();
-  counter.join();
   lastTaker.join();
-  EXPECT_TRUE(twoOffered);
-  EXPECT_FALSE(threeOffered);
+  closedEmpty = queue.waitForWaitingItem();
+  EXPECT_TRUE(itemWaited);
+  EXPECT_FALSE(closedEmpty);
   EXPECT_EQ(taken, std::nullopt);
 }
 

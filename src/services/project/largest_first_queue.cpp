@@ -16,11 +16,10 @@ void LargestFirstQueue::offer(std::size_t item, std::int64_t size) {
   {
     std::lock_guard lock(mutex_);
     heap_.emplace_back(size, item);
-    ++offers_;
     std::push_heap(heap_.begin(), heap_.end(), goesAfter);
   }
   offered_.notify_one();
-  counted_.notify_all();
+  watched_.notify_all();
 }
 
 void LargestFirstQueue::close() {
@@ -29,7 +28,7 @@ void LargestFirstQueue::close() {
     closed_ = true;
   }
   offered_.notify_all();
-  counted_.notify_all();
+  watched_.notify_all();
 }
 
 std::optional<std::size_t> LargestFirstQueue::take() {
@@ -42,10 +41,10 @@ std::optional<std::size_t> LargestFirstQueue::take() {
   return item;
 }
 
-bool LargestFirstQueue::waitForOffers(std::size_t count) {
+bool LargestFirstQueue::waitForWaitingItem() {
   std::unique_lock lock(mutex_);
-  counted_.wait(lock, [&] { return offers_ >= count || closed_; });
-  return offers_ >= count;
+  watched_.wait(lock, [&] { return !heap_.empty() || closed_; });
+  return !heap_.empty();
 }
 
 }  // namespace corvane::services

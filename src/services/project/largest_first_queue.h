@@ -20,15 +20,14 @@ class LargestFirstQueue {
   void close();
   // The next item, waiting for one; nothing once the queue is closed and empty.
   std::optional<std::size_t> take();
-  // Waits until `count` items have been offered in all (true) or the queue closes with fewer (false).
-  bool waitForOffers(std::size_t count);
+  // Waits until an item waits to be taken (true) or the queue is closed and empty (false).
+  bool waitForWaitingItem();
 
  private:
   std::mutex mutex_;
-  std::condition_variable offered_;  // for takers
-  std::condition_variable counted_;  // for those waiting for a count of offers
+  std::condition_variable offered_;  // for takers, one woken per offer
+  std::condition_variable watched_;  // for those that only wait for an item
   std::vector<std::pair<std::int64_t, std::size_t>> heap_;  // size and item
-  std::size_t offers_ = 0;
   bool closed_ = false;
 };
 
