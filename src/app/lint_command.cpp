@@ -96,7 +96,8 @@ class LintBatch {
         lock.unlock();
         std::optional<std::size_t> index = queue_.take();  // closed: never waits
         if (!index) break;
-        if (!prepared) prepareThread();
+        // The main thread's stack grows as it is used, so only its heap is mapped in.
+        if (!prepared) services::prefaultThreadHeap(kPrefaultedHeap);
         prepared = true;
         lintIndex(*index);
       }
@@ -135,13 +136,9 @@ class LintBatch {
     });
   }
 
-  static void prepareThread() {
+  void work() {
     services::prefaultThreadHeap(kPrefaultedHeap);
     services::prefaultThreadStack(kPrefaultedStack);
-  }
-
-  void work() {
-    prepareThread();
     while (std::optional<std::size_t> index = queue_.take()) {
       if (stopping_) return;
       lintIndex(*index);
