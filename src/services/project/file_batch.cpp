@@ -6,10 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-
-#include <algorithm>
 #include <utility>
 
 namespace corvane::services {
@@ -62,9 +61,9 @@ void prefaultThreadStack(std::size_t bytes) {
   int known = ::pthread_attr_getstack(&attributes, &lowest, &size);
   ::pthread_attr_destroy(&attributes);
   if (known != 0) return;
-  // Below this frame, and above the stack's lowest page, which may guard it.
-  const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) - 256;
-  const std::uintptr_t floor = reinterpret_cast<std::uintptr_t>(lowest) + static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  // Below this frame (pages in use stay as they are), above the lowest page, which may guard the stack.
+  const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+  const auto floor = reinterpret_cast<std::uintptr_t>(lowest) + static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
   if (here <= floor) return;
   populatePages(here - std::min<std::uintptr_t>(bytes, here - floor), here);
 }
