@@ -9,11 +9,11 @@ namespace {
 // Searches patterns below the working directory, and below "/" those that begin with "/".
 class LintInputSearch {
  public:
-  std::vector<services::GlobMatch> find(const std::string& pattern) {
+  void forEachMatch(const std::string& pattern, const std::function<void(services::GlobMatch)>& found) {
     std::size_t rootSlashes = pattern.find_first_not_of('/');
-    if (rootSlashes == std::string::npos) return {};  // empty, or nothing but slashes: names no file
+    if (rootSlashes == std::string::npos) return;  // empty, or nothing but slashes: names no file
     services::GlobSearcher& searcher = rootSlashes > 0 ? underRoot_ : underWorkingDirectory_;
-    return searcher.findWithSizes(services::GlobPattern::compile(std::string_view(pattern).substr(rootSlashes)));
+    searcher.forEachMatch(services::GlobPattern::compile(std::string_view(pattern).substr(rootSlashes)), found);
   }
 
  private:
@@ -29,7 +29,7 @@ std::vector<std::vector<std::string>> expandLintInputs(const std::vector<std::st
   LintInputSearch search;
   for (const std::string& pattern : patterns) {
     std::vector<std::string>& paths = expanded.emplace_back();
-    for (services::GlobMatch& match : search.find(pattern)) paths.push_back(std::move(match.path));
+    search.forEachMatch(pattern, [&](services::GlobMatch match) { paths.push_back(std::move(match.path)); });
   }
   return expanded;
 }
@@ -38,7 +38,7 @@ void forEachLintInput(const std::vector<std::string>& patterns,
                       const std::function<void(std::string path, std::int64_t size)>& found) {
   LintInputSearch search;
   for (const std::string& pattern : patterns) {
-    for (services::GlobMatch& match : search.find(pattern)) found(std::move(match.path), match.size);
+    search.forEachMatch(pattern, [&](services::GlobMatch match) { found(std::move(match.path), match.size); });
   }
 }
 

@@ -13,8 +13,8 @@ namespace corvane::app {
 // nothing gives an empty list.
 std::vector<std::vector<std::string>> expandLintInputs(const std::vector<std::string>& patterns);
 
-// The same paths one after the other, each handed to `found` as soon as its pattern is expanded,
-// with the file's size when the search learnt it on the way (-1 otherwise).
+// The same paths one after the other, each handed to `found` as soon as the search meets it, with
+// the file's size when the search learnt it on the way (-1 otherwise).
 void forEachLintInput(const std::vector<std::string>& patterns,
                       const std::function<void(std::string path, std::int64_t size)>& found);
 

@@ -109,15 +109,21 @@ std::vector<std::string> GlobSearcher::find(const GlobPattern& pattern) {
 }
 
 std::vector<GlobMatch> GlobSearcher::findWithSizes(const GlobPattern& pattern) {
-  if (std::optional<std::string> literal = pattern.literalPath()) return findLiteral(*literal);
   std::vector<GlobMatch> matches;
-  for (std::string& path : walk(pattern)) matches.push_back({std::move(path)});
+  forEachMatch(pattern, [&](GlobMatch match) { matches.push_back(std::move(match)); });
   return matches;
 }
 
-std::vector<std::string> GlobSearcher::walk(const GlobPattern& pattern) {
+void GlobSearcher::forEachMatch(const GlobPattern& pattern, const std::function<void(GlobMatch)>& found) {
+  if (std::optional<std::string> literal = pattern.literalPath()) {
+    for (GlobMatch& match : findLiteral(*literal)) found(std::move(match));
+    return;
+  }
+  walk(pattern, found);
+}
+
+void GlobSearcher::walk(const GlobPattern& pattern, const std::function<void(GlobMatch)>& found) {
   const std::string& directory = directory_;
-  std::vector<std::string> matches;
   std::set<DirectoryId> listed;
   // Directories still to list, as paths relative to `directory`; the walk is
   // depth first with an explicit stack, so deep trees cannot exhaust the call stack.
@@ -131,7 +137,7 @@ std::vector<std::string> GlobSearcher::walk(const GlobPattern& pattern) {
     std::vector<std::string> subdirectories;
     for (const DirEntry& entry : entries) {
       std::string relative = relativeDir.empty() ? entry.name : relativeDir + "/" + entry.name;
-      if (pattern.matches(relative)) matches.push_back(joinUnder(directory, relative));
+      if (pattern.matches(relative)) found({joinUnder(directory, relative)});
       if (entry.maybeDirectory && pattern.mayMatchBelow(relative) && isDirectory(joinUnder(directory, relative))) {
         subdirectories.push_back(std::move(relative));
       }
@@ -139,7 +145,6 @@ std::vector<std::string> GlobSearcher::walk(const GlobPattern& pattern) {
     // Pushed in reverse so that the first subdirectory is listed first.
     pending.insert(pending.end(), subdirectories.rbegin(), subdirectories.rend());
   }
-  return matches;
 }
 
 }  // namespace corvane::services

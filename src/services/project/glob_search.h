@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -41,6 +42,8 @@ class GlobSearcher {
   explicit GlobSearcher(std::string directory);
   std::vector<std::string> find(const GlobPattern& pattern);
   std::vector<GlobMatch> findWithSizes(const GlobPattern& pattern);
+  // The matches of findWithSizes, each handed to `found` as soon as the search meets it.
+  void forEachMatch(const GlobPattern& pattern, const std::function<void(GlobMatch)>& found);
 
  private:
   using Chain = std::vector<DirectoryId>;  // the directories a walk lists on its way, the first first
@@ -49,7 +52,7 @@ class GlobSearcher {
   // the chain of its parent; nullptr when the walk would not list it.
   const Chain* listedChain(const std::string& prefix, const Chain* parent);
   std::vector<GlobMatch> findLiteral(const std::string& literal);
-  std::vector<std::string> walk(const GlobPattern& pattern);
+  void walk(const GlobPattern& pattern, const std::function<void(GlobMatch)>& found);
 
   std::string directory_;
   std::map<std::string, std::optional<Chain>> chains_;
