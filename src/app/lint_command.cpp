@@ -117,20 +117,21 @@ class LintBatch {
 
  private:
   // Starting a thread takes long on some machines (a third of a millisecond in a virtual machine),
-  // so the searching thread starts only the first worker, once there is a second file, which starts
-  // the others while the search goes on and the first files are parsed, each only while files wait
-  // to be parsed: with the searching thread, which parses once the search is done, no more threads
-  // than cores.
-  void startWorkers() {
-    first_ = std::jthread([this] {
-      std::vector<std::jthread> others;
-      others.reserve(static_cast<std::size_t>(threads_ - 2));
-      try {
-        for (int t = 2; t < threads_ && !stopping_ && queue_.waitForWaitingItem(); ++t) {
-          others.emplace_back([this] { work(); });
+  // so the searching thread starts only the first worker, once there is a second file, and each
+  // worker starts the next before it parses, while files wait to be parsed: the search goes on
+  // meanwhile, and with the searching thread, which parses once the search is done, there are no
+  // more threads than cores.
+  void startWorkers() { startWorker(first_, threads_ - 2); }
+
+  void startWorker(std::jthread& slot, int more) {
+    slot = std::jthread([this, more] {
+      std::jthread next;  // joined before this worker ends
+      if (more > 0 && !stopping_ && queue_.waitForWaitingItem()) {
+        try {
+          startWorker(next, more - 1);
+        } catch (const std::system_error&) {
+          // Fewer threads than cores still parse every file.
         }
-      } catch (const std::system_error&) {
-        // Fewer threads than cores still parse every file.
       }
       work();
     });
