@@ -54,8 +54,8 @@ constexpr std::size_t kPrefaultedHeap = std::size_t{1} << 19;
 // And of stack for its deepest parse.
 constexpr std::size_t kPrefaultedStack = std::size_t{1} << 18;
 
-// The files of one run, parsed by worker threads that start before the first file is found, so
-// that starting them overlaps the search.
+// The files of one run, parsed by worker threads that start while the search for files goes on,
+// largest first among the files found so far.
 class LintBatch {
  public:
   LintBatch(int threads, bool compact) : threads_(std::max(threads, 1)), compact_(compact) {}
@@ -90,10 +90,7 @@ class LintBatch {
     bool prepared = false;
     for (std::size_t i = 0; i < count; ++i) {
       FileOutcome outcome;
-      for (;;) {
-        std::unique_lock<std::mutex> lock(mutex_);
-        if (outcomes_[i].ready) break;
-        lock.unlock();
+      while (!ready(i)) {
         std::optional<std::size_t> index = queue_.take();  // closed: never waits
         if (!index) break;
         // The main thread's stack grows as it is used, so only its heap is mapped in.
@@ -116,6 +113,11 @@ class LintBatch {
   }
 
  private:
+  bool ready(std::size_t index) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return outcomes_[index].ready;
+  }
+
   // Starting a thread takes long on some machines (a third of a millisecond in a virtual machine),
   // so the searching thread starts only the first worker, once there is a second file, and each
   // worker starts the next before it parses, while files wait to be parsed: the search goes on
