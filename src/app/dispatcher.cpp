@@ -5,7 +5,6 @@
 #include "app/client_command.h"
 #include "app/config_summary.h"
 #include "app/lint_command.h"
-#include "app/lint_inputs.h"
 #include "app/lsp/lsp_main.h"
 #include "app/project_configuration.h"
 #include "app/reported_failure.h"
@@ -35,7 +34,7 @@ struct CommandRunner {
   // Patterns are matched in the project's directory when a configuration file applies.
   CommandResult operator()(const LintOptions& options) const {
     if (configuration) enterConfigurationDirectory(*configuration);
-    lintFiles(std::cout, expandLintInputs(options.lintInputs), options.lintCompact);
+    lintPatterns(std::cout, options.lintInputs, options.lintCompact);
     return std::nullopt;
   }
   // Serves until "kill" ends the process; start-up failures are thrown.

@@ -1,15 +1,22 @@
 #include "app/lint_command.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
 
+#include "app/lint_inputs.h"
 #include "app/lint_lines.h"
 #include "services/project/file_batch.h"
-#include "services/project/project_parse.h"
+#include "services/project/largest_first_queue.h"
 #include "services/project/processor_count.h"
-#include "services/threads/work_pool.h"
+#include "services/project/project_parse.h"
 
 namespace corvane::app {
 
@@ -34,45 +41,145 @@ FileOutcome lintOneFile(const std::string& path, bool compact) {
   return outcome;
 }
 
+// The size that orders a file's parse; a path whose size cannot be taken counts as empty (its read
+// reports it).
+std::int64_t orderingSize(const std::string& path, std::int64_t known) {
+  if (known >= 0) return known;
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 ? static_cast<std::int64_t>(status.st_size) : 0;
+}
+
+// Enough heap for the text and the parse of a large file.
+constexpr std::size_t kPrefaultedHeap = std::size_t{1} << 19;
+// And of stack for its deepest parse.
+constexpr std::size_t kPrefaultedStack = std::size_t{1} << 18;
+
+// The files of one run, parsed by worker threads that start while the search for files goes on,
+// largest first among the files found so far.
+class LintBatch {
+ public:
+  LintBatch(int threads, bool compact) : threads_(std::max(threads, 1)), compact_(compact) {}
+
+  ~LintBatch() {
+    stopping_ = true;
+    queue_.close();
+  }
+
+  void add(std::string path, std::int64_t size) {
+    std::int64_t order = orderingSize(path, size);
+    std::size_t index;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      index = paths_.size();
+      paths_.push_back(std::move(path));
+      outcomes_.emplace_back();
+    }
+    queue_.offer(index, order);
+    if (index == 1 && threads_ > 1) startWorkers();
+  }
+
+  // Prints every file's lines in the order added, once all are added. While the next file to print
+  // is not ready, this thread parses files too.
+  void print(std::ostream& out) {
+    queue_.close();
+    std::size_t count;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      count = paths_.size();
+    }
+    bool prepared = false;
+    for (std::size_t i = 0; i < count; ++i) {
+      FileOutcome outcome;
+      while (!ready(i)) {
+        std::optional<std::size_t> index = queue_.take();  // closed: never waits
+        if (!index) break;
+        // The main thread's stack grows as it is used, so only its heap is mapped in.
+        if (!prepared) services::prefaultThreadHeap(kPrefaultedHeap);
+        prepared = true;
+        lintIndex(*index);
+      }
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        finished_.wait(lock, [&] { return outcomes_[i].ready; });
+        outcome = std::move(outcomes_[i]);
+      }
+      if (outcome.failure) {
+        stopping_ = true;
+        out.flush();
+        std::rethrow_exception(outcome.failure);
+      }
+      for (const std::string& line : outcome.lines) out << line << '\n';
+    }
+  }
+
+ private:
+  bool ready(std::size_t index) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return outcomes_[index].ready;
+  }
+
+  // Starting a thread takes long on some machines (a third of a millisecond in a virtual machine),
+  // so the searching thread starts only the first worker, once there is a second file, and each
+  // worker starts the next before it parses, while files wait to be parsed: the search goes on
+  // meanwhile, and with the searching thread, which parses once the search is done, there are no
+  // more threads than cores.
+  void startWorkers() { startWorker(first_, threads_ - 2); }
+
+  void startWorker(std::jthread& slot, int more) {
+    slot = std::jthread([this, more] {
+      std::jthread next;  // joined before this worker ends
+      if (more > 0 && !stopping_ && queue_.waitForWaitingItem()) {
+        try {
+          startWorker(next, more - 1);
+        } catch (const std::system_error&) {
+          // Fewer threads than cores still parse every file.
+        }
+      }
+      work();
+    });
+  }
+
+  void work() {
+    services::prefaultThreadHeap(kPrefaultedHeap);
+    services::prefaultThreadStack(kPrefaultedStack);
+    while (std::optional<std::size_t> index = queue_.take()) {
+      if (stopping_) return;
+      lintIndex(*index);
+    }
+  }
+
+  void lintIndex(std::size_t index) {
+    std::string path;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      path = paths_[index];
+    }
+    FileOutcome outcome = lintOneFile(path, compact_);
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      outcomes_[index] = std::move(outcome);
+    }
+    finished_.notify_one();  // only the printing thread waits
+  }
+
+  int threads_;
+  bool compact_;
+  std::mutex mutex_;
+  std::condition_variable finished_;
+  std::vector<std::string> paths_;  // with the outcomes, under the mutex
+  std::vector<FileOutcome> outcomes_;
+  services::LargestFirstQueue queue_;
+  std::atomic<bool> stopping_{false};
+  std::jthread first_;  // last: joined, with the workers it started, before the rest goes
+};
+
 }  // namespace
 
-void lintFiles(std::ostream& out, const std::vector<std::vector<std::string>>& expanded, bool compact) {
-  std::vector<std::string> paths;
-  for (const std::vector<std::string>& matches : expanded) paths.insert(paths.end(), matches.begin(), matches.end());
-  if (paths.empty()) return;
-
+void lintPatterns(std::ostream& out, const std::vector<std::string>& patterns, bool compact) {
   services::keepFreedMemory();
-  std::vector<std::size_t> order = services::largestFirst(paths);
-  std::vector<FileOutcome> outcomes(paths.size());
-  std::mutex mutex;
-  std::condition_variable finished;
-  std::atomic<bool> stopping{false};
-  // Declared after everything its work uses, so it is joined before they go.
-  services::WorkPool pool(order.size(), services::processorCount(), [&](std::size_t k) {
-    if (stopping) return;
-    std::size_t i = order[k];
-    FileOutcome outcome = lintOneFile(paths[i], compact);
-    {
-      std::lock_guard<std::mutex> lock(mutex);
-      outcomes[i] = std::move(outcome);
-    }
-    finished.notify_one();  // only the printing thread waits
-  });
-
-  for (std::size_t i = 0; i < paths.size(); ++i) {
-    FileOutcome outcome;
-    {
-      std::unique_lock<std::mutex> lock(mutex);
-      finished.wait(lock, [&] { return outcomes[i].ready; });
-      outcome = std::move(outcomes[i]);
-    }
-    if (outcome.failure) {
-      stopping = true;
-      out.flush();
-      std::rethrow_exception(outcome.failure);
-    }
-    for (const std::string& line : outcome.lines) out << line << '\n';
-  }
+  LintBatch batch(services::processorCount(), compact);
+  forEachLintInput(patterns, [&](std::string path, std::int64_t size) { batch.add(std::move(path), size); });
+  batch.print(out);
 }
 
 }  // namespace corvane::app

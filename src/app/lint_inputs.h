@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,5 +12,10 @@ namespace corvane::app {
 // working directory ("/" and the path for a pattern that begins with "/"). A pattern that matches
 // nothing gives an empty list.
 std::vector<std::vector<std::string>> expandLintInputs(const std::vector<std::string>& patterns);
+
+// The same paths one after the other, each handed to `found` as soon as the search meets it, with
+// the file's size when the search learnt it on the way (-1 otherwise).
+void forEachLintInput(const std::vector<std::string>& patterns,
+                      const std::function<void(std::string path, std::int64_t size)>& found);
 
 }  // namespace corvane::app

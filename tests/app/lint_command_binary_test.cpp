@@ -64,15 +64,19 @@ TEST(LintCommandBinary, PrintsInPatternOrderWhateverOrderTheParsesFinishIn) {
 }
 
 // A path that cannot be read ends the run on standard error with status 1, after the lines of the
-// files before it.
+// files before it, whether the path is named or met by a walk.
 TEST(LintCommandBinary, AnUnreadablePathStopsTheRunWithStatusOne) {
   TempDir dir;
   dir.write("a.vhd", "foo\n");
   dir.mkdir("rtl.vhd");
-  RunResult run = runCorvane({"lint", "a.vhd", "rtl.vhd", "a.vhd"}, dir.path());
-  EXPECT_EQ(run.out, strayWordLine("./a.vhd:1:1", "foo"));
-  EXPECT_NE(run.err.find("./rtl.vhd"), std::string::npos) << run.err;
-  EXPECT_EQ(run.status, 1);
+  dir.write("z.vhd", "bar\n");
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"lint", "a.vhd", "rtl.vhd", "a.vhd"}, {"lint", "*.vhd"}}) {
+    RunResult run = runCorvane(arguments, dir.path());
+    EXPECT_EQ(run.out, strayWordLine("./a.vhd:1:1", "foo")) << arguments.back();
+    EXPECT_NE(run.err.find("./rtl.vhd"), std::string::npos) << run.err;
+    EXPECT_EQ(run.status, 1);
+  }
 }
 
 }  // namespace

@@ -36,4 +36,19 @@ TEST(LintInputs, EachPatternGivesItsOwnMatchesBelowTheWorkingDirectory) {
   EXPECT_EQ(expandIn(dir, {dir / "rtl/*.vhd", "", "/"}), (Lists{{dir / "rtl/c.vhd"}, {}, {}}));
 }
 
+// The streaming form hands out the same paths one after the other, with the sizes lookups learnt.
+TEST(LintInputs, EachPathIsHandedOnInOrderWithTheSizeALookupLearnt) {
+  TempDir dir;
+  dir.write("a.vhd", "abc");
+  dir.write("rtl/c.vhd", "");
+  std::vector<std::pair<std::string, std::int64_t>> found;
+  dir.inside([&] {
+    corvane::app::forEachLintInput({"*.vhd", "missing.vhd", "a.vhd", "rtl/c.vhd", "rtl"},
+                                   [&](std::string path, std::int64_t size) { found.emplace_back(path, size); });
+    return 0;
+  });
+  EXPECT_EQ(found, (std::vector<std::pair<std::string, std::int64_t>>{
+                       {"./a.vhd", -1}, {"./a.vhd", 3}, {"./rtl/c.vhd", 0}, {"./rtl", -1}}));
+}
+
 }  // namespace

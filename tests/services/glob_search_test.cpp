@@ -68,4 +68,30 @@ TEST(GlobSearch, ALiteralPatternFindsWhatTheWalkFinds) {
   EXPECT_EQ(search(dir.path().substr(1) + "/a.vhd", "/"), std::vector<std::string>{dir / "a.vhd"});
 }
 
+// A literal pattern's lookup takes the status of the path anyway: the size of a regular file comes
+// with it; links, directories and walked matches leave it unknown.
+TEST(GlobSearch, ALiteralRegularFileComesWithItsSize) {
+  TempDir dir;
+  dir.write("a.vhd", "12345");
+  dir.write("rtl/b.vhd", "1");
+  dir.write("empty.vhd", "");
+  std::filesystem::create_symlink("a.vhd", dir / "link.vhd");
+  struct Case {
+    std::string pattern;
+    std::vector<std::int64_t> sizes;
+  };
+  const std::vector<Case> cases = {
+      {"a.vhd", {5}},       {"rtl/b.vhd", {1}},   {"empty.vhd", {0}}, {"link.vhd", {-1}},
+      {"rtl", {-1}},        {"missing.vhd", {}},  {"[a].vhd", {-1}},  {"rtl/*.vhd", {-1}},
+  };
+  corvane::services::GlobSearcher searcher(dir.path());
+  for (const Case& c : cases) {
+    std::vector<std::int64_t> sizes;
+    for (const corvane::services::GlobMatch& match : searcher.findWithSizes(GlobPattern::compile(c.pattern))) {
+      sizes.push_back(match.size);
+    }
+    EXPECT_EQ(sizes, c.sizes) << c.pattern;
+  }
+}
+
 }  // namespace

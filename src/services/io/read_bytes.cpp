@@ -58,8 +58,11 @@ std::string readFileBytes(const std::string& path, const std::string& shownAs) {
   if (::fstat(fd.get(), &status) != 0) throw IoError(shownAs, kOperation, errno);
   if (S_ISDIR(status.st_mode)) throw IoError(shownAs, kOperation, EISDIR);
   if (!S_ISREG(status.st_mode) && !S_ISFIFO(status.st_mode)) throw IoError(shownAs, kOperation, ENODEV);
-  int flags = ::fcntl(fd.get(), F_GETFL);
-  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) < 0) throw IoError(shownAs, kOperation, errno);
+  // Reads of a regular file never wait, so only a pipe needs its reads to block again.
+  if (S_ISFIFO(status.st_mode)) {
+    int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) < 0) throw IoError(shownAs, kOperation, errno);
+  }
   std::string bytes;
   std::size_t expected = S_ISREG(status.st_mode) && status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0;
   if (int error = appendAll(fd.get(), bytes, expected)) throw IoError(shownAs, kOperation, error);

@@ -17,4 +17,12 @@ std::vector<std::size_t> largestFirst(const std::vector<std::string>& paths);
 // (each unmapping interrupts every core the run uses).
 void keepFreedMemory();
 
+// Maps in `bytes` of the calling thread's heap at once and leaves them free for its next
+// allocations: a virtual machine takes far longer for a page fault per 4 KB page, on first touch,
+// than for mapping many pages in one call. Nothing happens where the system cannot do it.
+void prefaultThreadHeap(std::size_t bytes);
+
+// The same for up to `bytes` of the calling thread's stack below the caller, for deep parses.
+void prefaultThreadStack(std::size_t bytes);
+
 }  // namespace corvane::services

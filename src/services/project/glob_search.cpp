@@ -79,7 +79,7 @@ const GlobSearcher::Chain* GlobSearcher::listedChain(const std::string& prefix, 
   return entry->second ? &*entry->second : nullptr;
 }
 
-std::vector<std::string> GlobSearcher::findLiteral(const std::string& literal) {
+std::vector<GlobMatch> GlobSearcher::findLiteral(const std::string& literal) {
   if (literal.empty() || literal.front() == '/' || literal.back() == '/') return {};
   const Chain* chain = listedChain("", nullptr);
   for (std::size_t start = 0;;) {
@@ -95,7 +95,7 @@ std::vector<std::string> GlobSearcher::findLiteral(const std::string& literal) {
   std::string path = joinUnder(directory_, literal);
   struct stat status {};
   if (::lstat(path.c_str(), &status) != 0) return {};
-  return {path};
+  return {{std::move(path), S_ISREG(status.st_mode) ? static_cast<std::int64_t>(status.st_size) : -1}};
 }
 
 std::vector<std::string> globSearch(const GlobPattern& pattern, const std::string& directory) {
@@ -103,9 +103,27 @@ std::vector<std::string> globSearch(const GlobPattern& pattern, const std::strin
 }
 
 std::vector<std::string> GlobSearcher::find(const GlobPattern& pattern) {
-  if (std::optional<std::string> literal = pattern.literalPath()) return findLiteral(*literal);
+  std::vector<std::string> paths;
+  for (GlobMatch& match : findWithSizes(pattern)) paths.push_back(std::move(match.path));
+  return paths;
+}
+
+std::vector<GlobMatch> GlobSearcher::findWithSizes(const GlobPattern& pattern) {
+  std::vector<GlobMatch> matches;
+  forEachMatch(pattern, [&](GlobMatch match) { matches.push_back(std::move(match)); });
+  return matches;
+}
+
+void GlobSearcher::forEachMatch(const GlobPattern& pattern, const std::function<void(GlobMatch)>& found) {
+  if (std::optional<std::string> literal = pattern.literalPath()) {
+    for (GlobMatch& match : findLiteral(*literal)) found(std::move(match));
+    return;
+  }
+  walk(pattern, found);
+}
+
+void GlobSearcher::walk(const GlobPattern& pattern, const std::function<void(GlobMatch)>& found) {
   const std::string& directory = directory_;
-  std::vector<std::string> matches;
   std::set<DirectoryId> listed;
   // Directories still to list, as paths relative to `directory`; the walk is
   // depth first with an explicit stack, so deep trees cannot exhaust the call stack.
@@ -119,7 +137,7 @@ std::vector<std::string> GlobSearcher::find(const GlobPattern& pattern) {
     std::vector<std::string> subdirectories;
     for (const DirEntry& entry : entries) {
       std::string relative = relativeDir.empty() ? entry.name : relativeDir + "/" + entry.name;
-      if (pattern.matches(relative)) matches.push_back(joinUnder(directory, relative));
+      if (pattern.matches(relative)) found({joinUnder(directory, relative)});
       if (entry.maybeDirectory && pattern.mayMatchBelow(relative) && isDirectory(joinUnder(directory, relative))) {
         subdirectories.push_back(std::move(relative));
       }
@@ -127,7 +145,6 @@ std::vector<std::string> GlobSearcher::find(const GlobPattern& pattern) {
     // Pushed in reverse so that the first subdirectory is listed first.
     pending.insert(pending.end(), subdirectories.rbegin(), subdirectories.rend());
   }
-  return matches;
 }
 
 }  // namespace corvane::services

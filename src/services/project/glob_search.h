@@ -4,6 +4,8 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,6 +27,13 @@ std::vector<std::string> globSearch(const GlobPattern& pattern, const std::strin
 // A directory by its device and inode, so that links cannot make a walk list it twice.
 using DirectoryId = std::pair<dev_t, ino_t>;
 
+// A path a search found, with the size of the file when the search took its status on the way (a
+// regular file named by a pattern without wildcards), -1 otherwise.
+struct GlobMatch {
+  std::string path;
+  std::int64_t size = -1;
+};
+
 // globSearch over one directory for several patterns. A pattern without wildcards names one path:
 // it is looked up instead of walked, with the walk's outcome, and what the lookups learn about the
 // directories on the way is kept for the next pattern.
@@ -32,6 +41,9 @@ class GlobSearcher {
  public:
   explicit GlobSearcher(std::string directory);
   std::vector<std::string> find(const GlobPattern& pattern);
+  std::vector<GlobMatch> findWithSizes(const GlobPattern& pattern);
+  // The matches of findWithSizes, each handed to `found` as soon as the search meets it.
+  void forEachMatch(const GlobPattern& pattern, const std::function<void(GlobMatch)>& found);
 
  private:
   using Chain = std::vector<DirectoryId>;  // the directories a walk lists on its way, the first first
@@ -39,7 +51,8 @@ class GlobSearcher {
   // The chain of `prefix` (a path relative to the directory, "" for the directory itself), given
   // the chain of its parent; nullptr when the walk would not list it.
   const Chain* listedChain(const std::string& prefix, const Chain* parent);
-  std::vector<std::string> findLiteral(const std::string& literal);
+  std::vector<GlobMatch> findLiteral(const std::string& literal);
+  void walk(const GlobPattern& pattern, const std::function<void(GlobMatch)>& found);
 
   std::string directory_;
   std::map<std::string, std::optional<Chain>> chains_;
