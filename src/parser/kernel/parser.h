@@ -86,6 +86,11 @@ struct Parser {
     err.messages = 0;
     return EErr;
   }
+  // The same, expecting one item (its set is only built when errors keep their detail).
+  Res failChunk(uint32_t ncp, ItemId expected) {
+    if (quiet) return failQuietly();
+    return failChunk(ncp, ExpSet::of(expected));
+  }
   Res failMessage(MessageId m) {
     if (quiet) return failQuietly();
     err = Err();

@@ -141,7 +141,7 @@ Res skipWhiteSpaceRun(Parser& p) {
     if (n == 0) break;
     off += n;
   }
-  if (off == p.s.off) return p.failChunk(1, ExpSet::of(whiteSpace));
+  if (off == p.s.off) return p.failChunk(1, whiteSpace);
   advance(p.s, p.text.data(), off - p.s.off);
   p.hintOne(ExpSet::of(whiteSpace));
   return COk;
@@ -151,7 +151,7 @@ Res skipLineComment(Parser& p) {
     const Byte* const base = reinterpret_cast<const Byte*>(p.text.data());
   const Byte* const end = base + p.text.size();
   const Byte* q = base + p.s.off;
-  if (end - q < 2 || q[0] != '-' || q[1] != '-') return p.failChunk(2, ExpSet::of(token(Tok::LineCommentStart).id));
+  if (end - q < 2 || q[0] != '-' || q[1] != '-') return p.failChunk(2, token(Tok::LineCommentStart).id);
   const Byte* lf = findByte(q + 2, end, '\n');
   p.s.col = advanceColumns(q + 2, lf, p.s.col + 2);
   p.s.off = static_cast<uint32_t>(lf - base);
