@@ -29,6 +29,9 @@ inline constexpr uint32_t kMaxNesting = 256;
 // error to report is parsed again with full detail.
 struct QuietPassAbandoned {};
 
+// A number no other parser of this process has, for memos kept outside the parser.
+uint64_t nextParserId();
+
 // The parsing context of one file. Productions are functions `Res f(Parser&, ...)`: on success
 // `s` is the new state and `h` the hints; on failure `err` is the error and `s` the state where
 // the failing step was attempted.
@@ -49,6 +52,7 @@ struct Parser {
   // steers the parse in a few places) and no hints are handed on. Outcomes, states and the tree
   // are those of a full pass; the first error to record abandons the pass.
   bool quiet = false;
+  const uint64_t id = nextParserId();
 
   bool atEnd() const { return s.off >= text.size(); }
   uint32_t remaining() const { return static_cast<uint32_t>(text.size() - s.off); }
