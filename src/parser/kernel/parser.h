@@ -166,6 +166,10 @@ class Seq {
       if (p_.h.n) hints_ = concatHints(hints_, p_.h);
       return true;
     }
+    if (r == EErr && hints_.n == 0) {  // no pending hints to add (always so in a quiet pass)
+      failRes_ = errRes(consumed_);
+      return false;
+    }
     return failed(r);
   }
   Res fail() const { return failRes_; }
