@@ -41,6 +41,7 @@ std::string legalBody(int processes) {
             "    if rising_edge(clk) then\n      case s is\n        when idle => s <= run; v := f(" + n + ");\n"
             "        when run => r(3 downto 0) <= d(3 downto 0) xor x\"A\"; r(w - 1) <= not r(0);\n"
             "        when others => null;\n      end case;\n"
+            "      show(s, v); (r(0), r(1)) <= d(1 downto 0);\n"
             "      for k in r'range loop exit when k = 2; end loop;\n"
             "    elsif clk'event and clk = '0' then\n      r <= (0 => '1', others => d(2));\n    end if;\n"
             "  end process p" + n + ";\n";
