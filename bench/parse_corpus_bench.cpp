@@ -32,13 +32,13 @@ const std::vector<std::string>& corpus() {
   return files;
 }
 
-void BM_ParseCorpus(benchmark::State& state) {
+void parseCorpus(benchmark::State& state, ParsePasses passes) {
   const std::vector<std::string>& files = corpus();
   size_t sourceBytes = 0, arenaBytes = 0, largestRatioPermille = 0;
   for (auto _ : state) {
     sourceBytes = arenaBytes = 0;
     for (const std::string& text : files) {
-      const auto result = runDesignFileParser("corpus.vhd", text);
+      const auto result = runDesignFileParserWith(passes, "corpus.vhd", text);
       benchmark::DoNotOptimize(result->designFile.size());
       sourceBytes += text.size();
       arenaBytes += result->arena->reservedBytes();
@@ -53,7 +53,13 @@ void BM_ParseCorpus(benchmark::State& state) {
   state.counters["arena_bytes_per_source_byte"] = sourceBytes ? static_cast<double>(arenaBytes) / sourceBytes : 0;
   state.counters["worst_file_ratio"] = static_cast<double>(largestRatioPermille) / 1000;
 }
+// As every caller parses: a quiet first pass, a full one only for files with errors.
+void BM_ParseCorpus(benchmark::State& state) { parseCorpus(state, ParsePasses::QuietFirst); }
 BENCHMARK(BM_ParseCorpus)->Unit(benchmark::kMillisecond);
+
+// Every file with full error detail from the start, for comparison.
+void BM_ParseCorpusFullDetail(benchmark::State& state) { parseCorpus(state, ParsePasses::FullOnly); }
+BENCHMARK(BM_ParseCorpusFullDetail)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -106,7 +106,7 @@ Res continueElementAssociation(Parser& p, const Expression* leading, ElementAsso
         out = association(p, choices, value);
         return seq.ok();
       }
-      p.err = mergeErrors(p.err, noExpression, p.text);
+      p.mergeErr(noExpression);
       if (failedAt.off > p.s.off) p.s = failedAt;
       seq(o);
       return seq.fail();
@@ -129,7 +129,7 @@ Res continueElementAssociation(Parser& p, const Expression* leading, ElementAsso
       seq(arrow);
       return seq.fail();
     }
-    p.err = mergeErrors(p.err, noBar, p.text);
+    p.mergeErr(noBar);
     p.s = afterChoice;
     if (isRange) {  // a range must be followed by "|" or "=>"
       seq(EErr);

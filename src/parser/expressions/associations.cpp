@@ -75,7 +75,7 @@ Res parseAssociationElements(Parser& p, syntax::PortMap& out) {
       seq(n);
       break;
     }
-    p.err = mergeErrors(p.err, rejected, p.text);
+    p.mergeErr(rejected);
     if (n == EErr && first) {  // no element at all: the empty list
       p.s = start;
       p.h = toHints(p.err, start);

@@ -105,7 +105,7 @@ Res parseTypeConstraint(Parser& p, const TypeConstraint*& out) {
       innermost = p.arena->make<TypeConstraint>(syntax::TypeConstraintMember{p.arena->copyList(elements)});
       break;
     }
-    p.err = mergeErrors(p.err, failed, p.text);
+    p.mergeErr(failed);
     p.s = start;
     if (indexGroups.empty()) {
       seq(EErr);

@@ -90,12 +90,8 @@ bool replayExpression(Parser& p, ExpressionMemo& memo, const syntax::Expression*
   if (e == nullptr) return false;
   if (p.depth + e->reach > memo.deepest) memo.deepest = p.depth + e->reach;
   p.s = e->end;
-  if (isOk(e->res)) {
-    p.h = e->left.hints;
-    out = e->value;
-  } else {
-    p.err = e->left.err;
-  }
+  restoreLeft(p, e->res, e->left.err, e->left.hints);
+  if (isOk(e->res)) out = e->value;
   res = e->res;
   return true;
 }
@@ -109,11 +105,7 @@ void rememberExpression(Parser& p, ExpressionMemo& memo, uint32_t off, uint32_t 
     entry.reach = memo.deepest - depth;
     entry.end = p.s;
     entry.value = isOk(res) ? value : nullptr;
-    if (isOk(res)) {
-      entry.left.hints = p.h;
-    } else {
-      entry.left.err = p.err;
-    }
+    keepLeft(p, res, entry.left.err, entry.left.hints);
     memo.store(off, entry);
   }
   if (outerDeepest > memo.deepest) memo.deepest = outerDeepest;

@@ -84,7 +84,7 @@ Res parseNameSuffixes(Parser& p, syntax::List<NameModifier>& out) {
       return s;
     }();
     out = {};
-    p.h = Hints::one(kSuffixStarts);
+    p.hintOne(kSuffixStarts);
     return EOk;
   }
   MemoScope scope(p, Rereading::Yes);

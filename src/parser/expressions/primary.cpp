@@ -85,7 +85,7 @@ const Expression* literal(Parser& p, const syntax::Literal& l) { return p.arena-
   if (p.atEnd() || p.peek() != '\'') {
     static const ExpSet kTick = ExpSet::of(token(Tok::Tick).id);
     out = p.arena->make<Expression>(syntax::NameExpr{name});
-    p.h = Hints::one(kTick);
+    p.hintOne(kTick);
     return EOk;
   }
   bool qualified = false;

@@ -25,6 +25,13 @@ inline constexpr Res errRes(bool consumed) { return consumed ? CErr : EErr; }
 // Deep nesting ends in a parse error instead of exhausting the stack.
 inline constexpr uint32_t kMaxNesting = 256;
 
+// Thrown by `Parser::record` in a quiet pass: the pass kept no error detail, so a file with an
+// error to report is parsed again with full detail.
+struct QuietPassAbandoned {};
+
+// A number no other parser of this process has, for memos kept outside the parser.
+uint64_t nextParserId();
+
 // The parsing context of one file. Productions are functions `Res f(Parser&, ...)`: on success
 // `s` is the new state and `h` the hints; on failure `err` is the error and `s` the state where
 // the failing step was attempted.
@@ -41,6 +48,11 @@ struct Parser {
   uint32_t depth = 0;
   // The last long chain of assignment-target suffixes (see parseStorageObject).
   ChainMemo targetChain;
+  // A quiet pass keeps no error detail: errors carry only their position (`err.at`, which
+  // steers the parse in a few places) and no hints are handed on. Outcomes, states and the tree
+  // are those of a full pass; the first error to record abandons the pass.
+  bool quiet = false;
+  const uint64_t id = nextParserId();
 
   bool atEnd() const { return s.off >= text.size(); }
   uint32_t remaining() const { return static_cast<uint32_t>(text.size() - s.off); }
@@ -48,7 +60,10 @@ struct Parser {
   unsigned char peek() const { return static_cast<unsigned char>(text[s.off]); }
 
   // Records an error the parser recovers from.
-  void record(const Err& e) { recovered.push_back(materialize(e, text)); }
+  void record(const Err& e) {
+    if (quiet) throw QuietPassAbandoned{};
+    recovered.push_back(materialize(e, text));
+  }
 
   // --- building failures and successes at the current position -----------------------------
   Res okEmpty() {
@@ -58,6 +73,7 @@ struct Parser {
   // A plain failure at the current position whose unexpected item is the next `ncp` code
   // points (end of input when nothing is left).
   Res failChunk(uint32_t ncp, const ExpSet& expected) {
+    if (quiet) return failQuietly();
     // Every field is set, so the error is not cleared first: token attempts fail this way
     // all the time.
     err.at = s;
@@ -74,14 +90,49 @@ struct Parser {
     err.messages = 0;
     return EErr;
   }
+  // The same, expecting one item (its set is only built when errors keep their detail).
+  Res failChunk(uint32_t ncp, ItemId expected) {
+    if (quiet) return failQuietly();
+    return failChunk(ncp, ExpSet::of(expected));
+  }
   Res failMessage(MessageId m) {
+    if (quiet) return failQuietly();
     err = Err();
     err.at = s;
     err.isMessage = true;
     err.messages = uint64_t{1} << m;
     return EErr;
   }
+  // Hands on one hinted set.
+  void hintOne(const ExpSet& set) {
+    if (quiet) h = Hints();
+    else h = Hints::one(set);
+  }
+  // Merges the earlier error `e` into `err` (see mergeErrorInto); a quiet pass keeps the farther place.
+  void mergeErr(const Err& e) {
+    if (!quiet) mergeErrorInto(err, e, text);
+    else if (e.at.off > err.at.off) err.at = e.at;
+  }
+
+ private:
+  Res failQuietly() {
+    err.at = s;
+    return EErr;
+  }
 };
+
+// What a run left behind besides its state: hints after a success, the error after a failure
+// (a quiet pass has only the error's place), for a later replay of the same run.
+inline void keepLeft(const Parser& p, Res r, Err& err, Hints& hints) {
+  if (isOk(r)) hints = p.h;
+  else if (p.quiet) err.at = p.err.at;
+  else err = p.err;
+}
+inline void restoreLeft(Parser& p, Res r, const Err& err, const Hints& hints) {
+  if (isOk(r)) p.h = hints;
+  else if (p.quiet) p.err.at = err.at;
+  else p.err = err;
+}
 
 // Adds every hinted set to a plain error (message errors take no hints).
 inline void addHints(Err& e, const Hints& h) {
@@ -114,6 +165,10 @@ class Seq {
     if (r == EOk) {
       if (p_.h.n) hints_ = concatHints(hints_, p_.h);
       return true;
+    }
+    if (r == EErr && hints_.n == 0) {  // no pending hints to add (always so in a quiet pass)
+      failRes_ = errRes(consumed_);
+      return false;
     }
     return failed(r);
   }
@@ -164,16 +219,43 @@ Res altTail(Parser& p, const State& s0, const Err& e1, const State& s1, F&& f, R
   State longest = p.s;
   return altTail(p, s0, merged, longest, rest...);
 }
+
+// The same for a quiet pass: only the farther error place and the longer state are kept.
+inline Res quietAltTail(Parser&, const State&, const State&, const State&) { return EErr; }
+
+template <class F, class... Rest>
+Res quietAltTail(Parser& p, const State& s0, const State& e1At, const State& s1, F&& f, Rest&&... rest) {
+  p.s = s0;
+  Res r = f(p);
+  if (isOk(r)) return r;
+  if (e1At.off > p.err.at.off) p.err.at = e1At;
+  if (s1.off > p.s.off) p.s = s1;
+  if (r == CErr || sizeof...(rest) == 0) return r;
+  const State errAt = p.err.at;
+  const State longest = p.s;
+  return quietAltTail(p, s0, errAt, longest, rest...);
+}
 }  // namespace detail
+
+// The rest of an ordered choice begun at `s0` whose earlier alternatives failed empty, leaving
+// their error and state in `p`.
+template <class... Rest>
+Res altRest(Parser& p, const State& s0, Rest&&... rest) {
+  const State failedAt = p.s;
+  if (p.quiet) {
+    const State errAt = p.err.at;
+    return detail::quietAltTail(p, s0, errAt, failedAt, rest...);
+  }
+  const Err e1 = p.err;
+  return detail::altTail(p, s0, e1, failedAt, rest...);
+}
 
 template <class F, class... Rest>
 Res alt(Parser& p, F&& f, Rest&&... rest) {
   State s0 = p.s;
   Res r = f(p);
   if (r != EErr || sizeof...(rest) == 0) return r;
-  Err e1 = p.err;
-  State s1 = p.s;
-  return detail::altTail(p, s0, e1, s1, rest...);
+  return altRest(p, s0, rest...);
 }
 
 // try: a failure gives the input back; the error keeps its own position.
@@ -231,7 +313,7 @@ Res label(Parser& p, ItemId l, F&& f) {
   Res r = f(p);
   switch (r) {
     case EErr:
-      if (!p.err.isMessage) p.err.expected = ExpSet::of(l);
+      if (!p.quiet && !p.err.isMessage) p.err.expected = ExpSet::of(l);
       break;
     case EOk:
       if (p.h.n) p.h.first = ExpSet::of(l);
@@ -249,7 +331,7 @@ template <class F>
 Res hidden(Parser& p, F&& f) {
   Res r = f(p);
   if (r == EErr) {
-    if (!p.err.isMessage) p.err.expected = ExpSet();
+    if (!p.quiet && !p.err.isMessage) p.err.expected = ExpSet();
   } else if (isOk(r)) {
     p.h.dropFirst();
   }

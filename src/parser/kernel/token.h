@@ -28,13 +28,13 @@ inline Res matchToken(Parser& p, const Token& t) {
     p.h = Hints();
     return COk;
   }
-  return p.failChunk(t.ncp, ExpSet::of(t.id));
+  return p.failChunk(t.ncp, t.id);
 }
 
 // Succeeds empty at the end of the input; otherwise expects the end of input.
 inline Res endOfInput(Parser& p) {
   if (p.atEnd()) return p.okEmpty();
-  return p.failChunk(1, ExpSet::of(endOfInputItem()));
+  return p.failChunk(1, endOfInputItem());
 }
 
 }  // namespace corvane::parser

@@ -52,7 +52,7 @@ Res scanAbstractLiteral(Parser& p, bool negative, AbstractLiteralParts& out) {
     std::string_view digits;
     if (!isOk(scanDigitRun(p, digits))) {
       // Without a sign, the failed sign test still names "+" and "-".
-      if (!signWritten) p.err.expected = exponentSigns();
+      if (!signWritten && !p.quiet) p.err.expected = exponentSigns();
       return CErr;
     }
     uint64_t magnitude = digitRunSaturated(digits, static_cast<uint64_t>(kExponentSaturation));
@@ -63,7 +63,9 @@ Res scanAbstractLiteral(Parser& p, bool negative, AbstractLiteralParts& out) {
   }
 
   static const ExpSet kDot = ExpSet::of(token(Tok::Dot).id);
-  p.h = fractionTried ? concatHints(Hints::one(kDot), Hints::one(exponentLetters())) : Hints::one(exponentLetters());
+  if (p.quiet) p.h = Hints();
+  else if (fractionTried) p.h = concatHints(Hints::one(kDot), Hints::one(exponentLetters()));
+  else p.h = Hints::one(exponentLetters());
   return COk;
 }
 

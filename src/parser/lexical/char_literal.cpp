@@ -10,7 +10,7 @@ Res charLiteralLexeme(Parser& p, char32_t& out) {
   Res r = matchTok(p, Tok::Tick);
   if (!isOk(r)) return r;
   if (p.atEnd()) {
-    p.failChunk(0, ExpSet::of(labelItem(Label::Character)));
+    p.failChunk(0, labelItem(Label::Character));
     return CErr;
   }
   uint32_t len;

@@ -22,23 +22,42 @@ struct KeptOutcome {
 
   static KeptOutcome capture(const Parser& p, Res r) {
     KeptOutcome o{r, p.s, Err(), Hints()};
-    if (isOk(r)) o.hints = p.h;
-    else o.err = p.err;
+    keepLeft(p, r, o.err, o.hints);
     return o;
   }
   Res replay(Parser& p) const {
     p.s = end;
-    if (isOk(res)) p.h = hints;
-    else p.err = err;
+    restoreLeft(p, res, err, hints);
     return res;
   }
 };
+
+// The rest of the choice in a quiet pass: only the farther error place and the longer state are kept.
+template <class F>
+Res quietChoice(Parser& p, const State& start, size_t count, F&& alternative) {
+  State errAt = p.err.at;
+  State longest = p.s;
+  for (size_t i = 1; i < count; ++i) {
+    p.s = start;
+    const Res r = alternative(p, i);
+    if (isOk(r)) return r;
+    if (errAt.off > p.err.at.off) p.err.at = errAt;
+    if (longest.off > p.s.off) p.s = longest;
+    if (r == CErr) return r;
+    errAt = p.err.at;
+    longest = p.s;
+  }
+  p.err.at = errAt;
+  p.s = longest;
+  return EErr;
+}
 
 template <class F>
 Res choiceReserved(Parser& p, size_t count, F&& alternative) {
   const State start = p.s;
   Res r = alternative(p, size_t{0});
   if (r != EErr) return r;
+  if (p.quiet) return quietChoice(p, start, count, alternative);
   Err merged = p.err;
   State longest = p.s;
   for (size_t i = 1; i < count; ++i) {
@@ -49,7 +68,7 @@ Res choiceReserved(Parser& p, size_t count, F&& alternative) {
       p.h = concatHints(toHints(merged, p.s), p.h);
       return r;
     }
-    p.err = mergeErrors(p.err, merged, p.text);
+    p.mergeErr(merged);
     if (longest.off > p.s.off) p.s = longest;
     if (r == CErr) return r;
     merged = p.err;

@@ -8,7 +8,7 @@ namespace corvane::parser {
 Res matchTokenFolded(Parser& p, const Token& t, std::string_view* matched) {
   uint32_t bytes = 0, codePoints = 0;
   if (!t.text.empty() && (p.atEnd() || !matchFolded(p.text, p.s.off, t.text, bytes, codePoints)))
-    return p.failChunk(t.ncp, ExpSet::of(t.id));
+    return p.failChunk(t.ncp, t.id);
   if (matched) *matched = p.text.substr(p.s.off, bytes);
   advance(p.s, p.text.data(), bytes);
   p.h = Hints();

@@ -50,10 +50,7 @@ Res parseIdentifier(Parser& p, std::string_view& name) {
   const State start = p.s;
   const Res r = checkNotReserved(p, ReservedSet::Identifiers, name);
   if (r != EErr || p.err.at.off > start.off) return r;
-  const Err plain = p.err;
-  const State failed = p.s;
-  return detail::altTail(p, start, plain, failed,
-                         [&](Parser& q) { return lexeme(q, [&](Parser& r) { return identifierWord(r, name); }); });
+  return altRest(p, start, [&](Parser& q) { return lexeme(q, [&](Parser& r) { return identifierWord(r, name); }); });
 }
 
 Res parseOptionalName(Parser& p, syntax::Opt<std::string_view>& name) {

@@ -37,7 +37,8 @@ Res separatedList(Parser& p, const Token& separator, bool atLeastOne, List& out,
   Hints hints = p.h;
   for (;;) {
     if (matchToken(p, separator) == EErr) {
-      p.h = concatHints(hints, Hints::one(ExpSet::of(separator.id)));
+      if (p.quiet) p.h = Hints();
+      else p.h = concatHints(hints, Hints::one(ExpSet::of(separator.id)));
       return okRes(consumed);
     }
     consumed = true;

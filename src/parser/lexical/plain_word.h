@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "parser/kernel/parser.h"
+#include "parser/lexical/reserved_words.h"
 
 namespace corvane::parser {
 
@@ -21,6 +22,13 @@ inline std::string_view plainWordAt(const Parser& p) {
   while (i < size && (isLetter(bytes[i]) || (bytes[i] >= '0' && bytes[i] <= '9') || bytes[i] == '_')) ++i;
   if (i < size && (bytes[i] >= 0x80 || bytes[i] == '"')) return {};
   return p.text.substr(start, i - start);
+}
+
+// Whether a plain word that no identifier may be stands at the current position: every form that
+// begins with an identifier fails there without consuming.
+inline bool startsWithReservedWord(const Parser& p) {
+  const std::string_view word = plainWordAt(p);
+  return !word.empty() && isReservedIn(ReservedSet::Identifiers, word);
 }
 
 }  // namespace corvane::parser

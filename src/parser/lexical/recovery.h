@@ -40,7 +40,7 @@ Res skipToResync(Parser& p, Closer&& closer, Stop&& stop) {
       return okRes(stepped);
     }
     if (s == CErr) {
-      p.err = mergeErrors(p.err, closerErr, p.text);
+      p.mergeErr(closerErr);
       return CErr;
     }
     p.s = at;

@@ -12,7 +12,7 @@ Res reserved(Parser& p, const Token& keyword) {
   if (!p.atEnd() && !keyword.text.empty()) {
     const unsigned char c = p.peek();
     if (c < 0x80 && (c >= 'A' && c <= 'Z' ? c + 32 : c) != static_cast<unsigned char>(keyword.text[0]))
-      return p.failChunk(keyword.ncp, ExpSet::of(keyword.id));
+      return p.failChunk(keyword.ncp, keyword.id);
   }
   const State start = p.s;
   if (matchTokenFolded(p, keyword) == EErr) return EErr;

@@ -51,7 +51,7 @@ Res numericCharLexeme(Parser& p, std::string_view& out) {
   }
   advance(p.s, p.text.data(), end - start);
   Res r = endRun(p, start, out);
-  p.h = Hints::one(ExpSet::of(labelItem(Label::NumericCharacter)));
+  p.hintOne(ExpSet::of(labelItem(Label::NumericCharacter)));
   return r;
 }
 

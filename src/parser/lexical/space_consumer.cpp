@@ -47,6 +47,12 @@ const ExpSet& afterSpaceHint() {
   return kSet;
 }
 
+// The hint after white space or a line comment (a quiet pass hands on none: no need to look it up).
+void hintAfterSpace(Parser& p) {
+  if (p.quiet) p.h = Hints();
+  else p.h = Hints::one(afterSpaceHint());
+}
+
 enum class Skipped : uint8_t { Nothing, WhiteSpace, LineComment, BlockComment };
 
 // What a byte can begin between two tokens.
@@ -75,7 +81,7 @@ Res spaceConsumer(Parser& p) {
   if (*q == ' ' && end - q >= 2 && kByteClass[q[1]] == Other) {
     ++p.s.off;
     ++p.s.col;
-    p.h = Hints::one(afterSpaceHint());
+    hintAfterSpace(p);
     return COk;
   }
   uint32_t line = p.s.line, col = p.s.col;
@@ -123,7 +129,7 @@ Res spaceConsumer(Parser& p) {
   switch (last) {
     case Skipped::Nothing: return p.okEmpty();
     case Skipped::BlockComment: p.h = Hints(); return COk;
-    default: p.h = Hints::one(afterSpaceHint()); return COk;
+    default: hintAfterSpace(p); return COk;
   }
 }
 
@@ -135,9 +141,9 @@ Res skipWhiteSpaceRun(Parser& p) {
     if (n == 0) break;
     off += n;
   }
-  if (off == p.s.off) return p.failChunk(1, ExpSet::of(whiteSpace));
+  if (off == p.s.off) return p.failChunk(1, whiteSpace);
   advance(p.s, p.text.data(), off - p.s.off);
-  p.h = Hints::one(ExpSet::of(whiteSpace));
+  p.hintOne(ExpSet::of(whiteSpace));
   return COk;
 }
 
@@ -145,11 +151,11 @@ Res skipLineComment(Parser& p) {
     const Byte* const base = reinterpret_cast<const Byte*>(p.text.data());
   const Byte* const end = base + p.text.size();
   const Byte* q = base + p.s.off;
-  if (end - q < 2 || q[0] != '-' || q[1] != '-') return p.failChunk(2, ExpSet::of(token(Tok::LineCommentStart).id));
+  if (end - q < 2 || q[0] != '-' || q[1] != '-') return p.failChunk(2, token(Tok::LineCommentStart).id);
   const Byte* lf = findByte(q + 2, end, '\n');
   p.s.col = advanceColumns(q + 2, lf, p.s.col + 2);
   p.s.off = static_cast<uint32_t>(lf - base);
-  p.h = Hints::one(ExpSet::of(labelItem(Label::Character)));
+  p.hintOne(ExpSet::of(labelItem(Label::Character)));
   return COk;
 }
 

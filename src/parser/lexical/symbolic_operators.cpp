@@ -48,7 +48,8 @@ Res parseSymbolicBinaryOperator(Parser& p, std::optional<syntax::BinaryOperator>
   const auto yield = [&](BinaryOp op, uint32_t length, ItemId hint = 0) {
     advancePlain(p.s, length);
     out = syntax::binaryOperator(op);
-    p.h = hint ? Hints::one(ExpSet::of(hint)) : Hints();
+    if (hint) p.hintOne(ExpSet::of(hint));
+    else p.h = Hints();
     return COk;
   };
   // A failure after `examined` characters: the error lies there, the input is not consumed.

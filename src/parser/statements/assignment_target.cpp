@@ -39,12 +39,49 @@ Res parseHead(Parser& p, Tok assignmentSymbol, syntax::LVar& out) {
   });
 }
 
-}  // namespace
+// The signal and the variable assignment forms of a statement read its target at the same place
+// one after the other, and so do the statement-start tests of recovery: the last read is kept and
+// replayed (outcome, state, error or hints, value). A read depends only on its place and nesting
+// depth (targets stand only in statements, never inside an expression's memo), and records no error.
+struct LastTarget {
+  uint64_t parser = 0;  // Parser::id of the parse it belongs to; 0: nothing kept
+  uint32_t off = 0;
+  uint32_t depth = 0;
+  Res res = EErr;
+  State end;
+  Err err;
+  Hints hints;
+  syntax::LVar value;
+};
 
-Res parseAssignmentTarget(Parser& p, syntax::LVar& out) {
+thread_local LastTarget lastTarget;
+
+Res readAssignmentTarget(Parser& p, syntax::LVar& out) {
   return alt(
       p, [&](Parser& p) { return parseAggregateTarget(p, out); },
       [&](Parser& p) { return parseNamedTarget(p, out); });
+}
+
+}  // namespace
+
+Res parseAssignmentTarget(Parser& p, syntax::LVar& out) {
+  LastTarget& last = lastTarget;
+  if (last.parser == p.id && last.off == p.s.off && last.depth == p.depth) {
+    p.s = last.end;
+    restoreLeft(p, last.res, last.err, last.hints);
+    if (isOk(last.res)) out = last.value;
+    return last.res;
+  }
+  const uint32_t off = p.s.off;
+  const Res r = readAssignmentTarget(p, out);
+  last.parser = p.id;
+  last.off = off;
+  last.depth = p.depth;
+  last.res = r;
+  last.end = p.s;
+  keepLeft(p, r, last.err, last.hints);
+  if (isOk(r)) last.value = out;
+  return r;
 }
 
 Res parseSignalAssignmentHead(Parser& p, syntax::LVar& out) { return parseHead(p, Tok::LessEqual, out); }

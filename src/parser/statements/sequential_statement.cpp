@@ -3,6 +3,7 @@
 #include "parser/expressions/procedure_call.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/lexeme.h"
+#include "parser/lexical/plain_word.h"
 #include "parser/lexical/recovery.h"
 #include "parser/statements/assertion.h"
 #include "parser/statements/assignment_target.h"
@@ -68,56 +69,61 @@ Res procedureCallForm(Parser& p, Opt<SequentialStatement>& out) {
 
 Res parseSequentialStatement(Parser& p, const StatementStop& stop, Opt<SequentialStatement>& out) {
   out = {};
-  return alt(
-      p,
-      [&](Parser& q) {
-        Opt<syntax::ContinuousAssignment> value;
-        return wrapped<syntax::SequentialSignalAssign>(parseSignalAssignmentStatement(q, stop, value), value, out);
-      },
-      [&](Parser& q) { return variableAssignmentForm(q, stop, out); },
-      [&](Parser& q) {
-        Opt<syntax::ProcessITE> value;
-        return wrapped<syntax::SequentialIf>(parseIfForm(q, stop, value), value, out);
-      },
-      [&](Parser& q) {
-        Opt<syntax::ProcessCaseStatement> value;
-        return wrapped<syntax::SequentialCase>(parseCaseForm(q, stop, value), value, out);
-      },
-      [&](Parser& q) { return nullForm(q, out); },
-      [&](Parser& q) {
-        return keywordForm<syntax::SequentialReturn, const syntax::Expression*>(q, Kw::Return, stop, out,
-                                                                               parseReturnStatement);
-      },
-      [&](Parser& q) {
-        Opt<syntax::ForLoop> value;
-        return wrapped<syntax::SequentialForLoop>(parseForLoopForm(q, stop, value), value, out);
-      },
-      [&](Parser& q) {
-        Opt<syntax::WhileLoop> value;
-        return wrapped<syntax::SequentialWhileLoop>(parseWhileLoopForm(q, stop, value), value, out);
-      },
-      [&](Parser& q) {
-        Opt<syntax::Loop> value;
-        return wrapped<syntax::SequentialLoop>(parsePlainLoopForm(q, stop, value), value, out);
-      },
-      [&](Parser& q) {
-        return keywordForm<syntax::SequentialExit, syntax::Exit>(q, Kw::Exit, stop, out, parseExitStatement);
-      },
-      [&](Parser& q) {
-        return keywordForm<syntax::SequentialNext, syntax::Next>(q, Kw::Next, stop, out, parseNextStatement);
-      },
-      [&](Parser& q) {
-        return keywordForm<syntax::SequentialReport, syntax::Report>(q, Kw::Report, stop, out,
-                                                                     parseReportStatement);
-      },
-      [&](Parser& q) {
-        Opt<syntax::Assert> value;
-        return wrapped<syntax::SequentialAssert>(parseAssertion(q, stop, value), value, out);
-      },
-      [&](Parser& q) { return procedureCallForm(q, out); },
-      [&](Parser& q) {
-        return keywordForm<syntax::SequentialWait, syntax::Wait>(q, Kw::Wait, stop, out, parseWaitStatement);
-      });
+  const auto signalAssignment = [&](Parser& q) {
+    Opt<syntax::ContinuousAssignment> value;
+    return wrapped<syntax::SequentialSignalAssign>(parseSignalAssignmentStatement(q, stop, value), value, out);
+  };
+  const auto variableAssignment = [&](Parser& q) { return variableAssignmentForm(q, stop, out); };
+  const auto ifForm = [&](Parser& q) {
+    Opt<syntax::ProcessITE> value;
+    return wrapped<syntax::SequentialIf>(parseIfForm(q, stop, value), value, out);
+  };
+  const auto caseForm = [&](Parser& q) {
+    Opt<syntax::ProcessCaseStatement> value;
+    return wrapped<syntax::SequentialCase>(parseCaseForm(q, stop, value), value, out);
+  };
+  const auto null = [&](Parser& q) { return nullForm(q, out); };
+  const auto returnForm = [&](Parser& q) {
+    return keywordForm<syntax::SequentialReturn, const syntax::Expression*>(q, Kw::Return, stop, out,
+                                                                           parseReturnStatement);
+  };
+  const auto forLoop = [&](Parser& q) {
+    Opt<syntax::ForLoop> value;
+    return wrapped<syntax::SequentialForLoop>(parseForLoopForm(q, stop, value), value, out);
+  };
+  const auto whileLoop = [&](Parser& q) {
+    Opt<syntax::WhileLoop> value;
+    return wrapped<syntax::SequentialWhileLoop>(parseWhileLoopForm(q, stop, value), value, out);
+  };
+  const auto plainLoop = [&](Parser& q) {
+    Opt<syntax::Loop> value;
+    return wrapped<syntax::SequentialLoop>(parsePlainLoopForm(q, stop, value), value, out);
+  };
+  const auto exitForm = [&](Parser& q) {
+    return keywordForm<syntax::SequentialExit, syntax::Exit>(q, Kw::Exit, stop, out, parseExitStatement);
+  };
+  const auto nextForm = [&](Parser& q) {
+    return keywordForm<syntax::SequentialNext, syntax::Next>(q, Kw::Next, stop, out, parseNextStatement);
+  };
+  const auto reportForm = [&](Parser& q) {
+    return keywordForm<syntax::SequentialReport, syntax::Report>(q, Kw::Report, stop, out, parseReportStatement);
+  };
+  const auto assertion = [&](Parser& q) {
+    Opt<syntax::Assert> value;
+    return wrapped<syntax::SequentialAssert>(parseAssertion(q, stop, value), value, out);
+  };
+  const auto procedureCall = [&](Parser& q) { return procedureCallForm(q, out); };
+  const auto waitForm = [&](Parser& q) {
+    return keywordForm<syntax::SequentialWait, syntax::Wait>(q, Kw::Wait, stop, out, parseWaitStatement);
+  };
+  // Both assignment forms begin with their target under backtracking: on a reserved word they fail
+  // without consuming, at the start, so only their errors would join the choice's. A quiet pass keeps
+  // no error detail: it leaves them out.
+  if (p.quiet && startsWithReservedWord(p))
+    return alt(p, ifForm, caseForm, null, returnForm, forLoop, whileLoop, plainLoop, exitForm, nextForm, reportForm,
+               assertion, procedureCall, waitForm);
+  return alt(p, signalAssignment, variableAssignment, ifForm, caseForm, null, returnForm, forLoop, whileLoop,
+             plainLoop, exitForm, nextForm, reportForm, assertion, procedureCall, waitForm);
 }
 
 }  // namespace corvane::parser

@@ -1,0 +1,185 @@
+#pragma once
+
+// A text of any syntax tree value that shows every field of every node (spans included), read
+// from the shape of its type: for checks that two parses built the very same tree.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+#include "syntax/tree.h"
+
+namespace corvane::syntax {
+
+namespace tree_dump_detail {
+
+// Converts to anything: counts an aggregate's fields by how many of these it can be built from.
+struct AnyField {
+  template <class T>
+  operator T() const;
+};
+
+template <class T, std::size_t... I>
+constexpr bool bracedFrom(std::index_sequence<I...>) {
+  return requires { T{(void(I), AnyField{})...}; };
+}
+
+template <class T, std::size_t N = 12>
+constexpr std::size_t fieldCount() {
+  if constexpr (N == 0) {
+    return 0;
+  } else if constexpr (bracedFrom<T>(std::make_index_sequence<N>{})) {
+    return N;
+  } else {
+    return fieldCount<T, N - 1>();
+  }
+}
+
+template <class... A>
+const std::variant<A...>* asVariant(const std::variant<A...>* v) {
+  return v;
+}
+
+template <class T>
+struct IsList : std::false_type {};
+template <class T>
+struct IsList<List<T>> : std::true_type {};
+template <class T>
+struct IsOpt : std::false_type {};
+template <class T>
+struct IsOpt<Opt<T>> : std::true_type {};
+
+class TreeDumper {
+ public:
+  std::string out;
+
+  template <class T>
+  void value(const T& v) {
+    if constexpr (std::is_same_v<T, std::string_view>) {
+      out += '"';
+      out += v;
+      out += '"';
+    } else if constexpr (std::is_same_v<T, bool>) {
+      out += v ? "T" : "F";
+    } else if constexpr (std::is_same_v<T, double>) {
+      char buffer[64];
+      std::snprintf(buffer, sizeof buffer, "%a", v);
+      out += buffer;
+    } else if constexpr (std::is_enum_v<T>) {
+      out += std::to_string(static_cast<int64_t>(v));
+    } else if constexpr (std::is_integral_v<T>) {
+      out += std::to_string(static_cast<std::conditional_t<std::is_signed_v<T>, int64_t, uint64_t>>(v));
+    } else if constexpr (std::is_pointer_v<T>) {
+      if (v == nullptr) {
+        out += "null";
+      } else {
+        out += '*';
+        value(*v);
+      }
+    } else if constexpr (IsList<T>::value) {
+      out += '[';
+      for (const auto& item : v) {
+        value(item);
+        out += ' ';
+      }
+      out += ']';
+    } else if constexpr (IsOpt<T>::value) {
+      if (v) {
+        out += '?';
+        value(*v);
+      } else {
+        out += '-';
+      }
+    } else if constexpr (std::is_same_v<T, IntegerValue>) {
+      // The values some nodes keep out of line are shown as they were when they were inline, so
+      // that recordings made before the move still compare.
+      out += '{';
+      each(v.small, v.digits(), v.exponent());
+      out += '}';
+    } else if constexpr (std::is_same_v<T, BaseLit>) {
+      out += '{';
+      each(v.digits->base, v.digits->basedDigits);
+      out += '}';
+    } else if constexpr (std::is_same_v<T, AllocatorQualifiedExpression>) {
+      out += '{';
+      each(*v.qualified);
+      out += '}';
+    } else if constexpr (requires { asVariant(&v); }) {
+      const auto& alternatives = *asVariant(&v);
+      out += '<' + std::to_string(alternatives.index()) + ' ';
+      std::visit([this](const auto& alternative) { value(alternative); }, alternatives);
+      out += '>';
+    } else {
+      static_assert(std::is_aggregate_v<T>, "tree values are aggregates");
+      out += '{';
+      fields(v);
+      out += '}';
+    }
+  }
+
+ private:
+  template <class... F>
+  void each(const F&... f) {
+    ((value(f), out += ' '), ...);
+  }
+
+  template <class T>
+  void fields(const T& v) {
+    constexpr std::size_t n = fieldCount<T>();
+    static_assert(n <= 12, "more fields than the dump reads");
+    if constexpr (n == 0) {
+    } else if constexpr (n == 1) {
+      const auto& [a] = v;
+      each(a);
+    } else if constexpr (n == 2) {
+      const auto& [a, b] = v;
+      each(a, b);
+    } else if constexpr (n == 3) {
+      const auto& [a, b, c] = v;
+      each(a, b, c);
+    } else if constexpr (n == 4) {
+      const auto& [a, b, c, d] = v;
+      each(a, b, c, d);
+    } else if constexpr (n == 5) {
+      const auto& [a, b, c, d, e] = v;
+      each(a, b, c, d, e);
+    } else if constexpr (n == 6) {
+      const auto& [a, b, c, d, e, f] = v;
+      each(a, b, c, d, e, f);
+    } else if constexpr (n == 7) {
+      const auto& [a, b, c, d, e, f, g] = v;
+      each(a, b, c, d, e, f, g);
+    } else if constexpr (n == 8) {
+      const auto& [a, b, c, d, e, f, g, h] = v;
+      each(a, b, c, d, e, f, g, h);
+    } else if constexpr (n == 9) {
+      const auto& [a, b, c, d, e, f, g, h, i] = v;
+      each(a, b, c, d, e, f, g, h, i);
+    } else if constexpr (n == 10) {
+      const auto& [a, b, c, d, e, f, g, h, i, j] = v;
+      each(a, b, c, d, e, f, g, h, i, j);
+    } else if constexpr (n == 11) {
+      const auto& [a, b, c, d, e, f, g, h, i, j, k] = v;
+      each(a, b, c, d, e, f, g, h, i, j, k);
+    } else {
+      const auto& [a, b, c, d, e, f, g, h, i, j, k, l] = v;
+      each(a, b, c, d, e, f, g, h, i, j, k, l);
+    }
+  }
+};
+
+}  // namespace tree_dump_detail
+
+template <class T>
+std::string dumpTree(const T& value) {
+  tree_dump_detail::TreeDumper dumper;
+  dumper.value(value);
+  return std::move(dumper.out);
+}
+
+}  // namespace corvane::syntax
