@@ -137,7 +137,8 @@ Res continueElementAssociation(Parser& p, const Expression* leading, ElementAsso
     }
     // Neither: the leading expression is the value of a positional association.
     choices.pop_back();
-    p.h = toHints(mergeErrors(p.err, noDirection, p.text), afterLead);
+    if (p.quiet) p.h = Hints();
+    else p.h = toHints(mergeErrors(p.err, noDirection, p.text), afterLead);
     seq(EOk);
     out = association(p, choices, lead);
     return seq.ok();

@@ -78,7 +78,7 @@ Res parseAssociationElements(Parser& p, syntax::PortMap& out) {
     p.mergeErr(rejected);
     if (n == EErr && first) {  // no element at all: the empty list
       p.s = start;
-      p.h = toHints(p.err, start);
+      hintFailure(p, start);
       seq(EOk);
       break;
     }

@@ -111,7 +111,7 @@ Res parseTypeConstraint(Parser& p, const TypeConstraint*& out) {
       seq(EErr);
       return seq.fail();
     }
-    p.h = toHints(p.err, start);  // no element constraint after the last index constraint
+    hintFailure(p, start);  // no element constraint after the last index constraint
     seq(EOk);
     break;
   }

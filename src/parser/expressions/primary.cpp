@@ -159,8 +159,13 @@ Res parsePrimary(Parser& p, const Expression*& out) {
     // then the name fails). So the name is read first: when it succeeds, the ordered choice would
     // end the same way and the failed forms need not run; otherwise the choice runs in order and
     // takes the name's outcome in its place, so no name is read twice at any depth of nesting.
-    if (plainWordAt(p).empty())
+    if (plainWordAt(p).empty()) {
+      // Only the literal forms begin with a digit; the others fail there at the start without
+      // consuming and add only error detail, which a quiet pass does not keep.
+      if (p.quiet && p.s.off < p.text.size() && static_cast<unsigned char>(p.text[p.s.off] - '0') < 10)
+        return choiceReserved(p, 3, [&](Parser& p, size_t form) { return parsePrimaryForm(p, form + 1, out); });
       return choiceReserved(p, kPrimaryForms, [&](Parser& p, size_t form) { return parsePrimaryForm(p, form, out); });
+    }
     const State start = p.s;
     const Expression* name = nullptr;
     const Res r = parseNamePrimary(p, name);

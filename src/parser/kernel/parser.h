@@ -145,6 +145,12 @@ inline Hints toHints(const Err& e, const State& at) {
   return Hints::one(e.expected);
 }
 
+// Hands on the current failure as hints for an empty success at `at`; a quiet pass keeps none.
+inline void hintFailure(Parser& p, const State& at) {
+  if (p.quiet) p.h = Hints();
+  else p.h = toHints(p.err, at);
+}
+
 // Sequencing: feed it the result of each step in order; it keeps the consumed flag and
 // the pending hints, and turns an empty failure after consumed steps into a consumed one.
 //   Seq seq(p);
@@ -288,7 +294,7 @@ Res optional(Parser& p, F&& f, bool* present = nullptr) {
   if (present) *present = isOk(r);
   if (r != EErr) return r;
   p.s = s0;
-  p.h = toHints(p.err, s0);
+  hintFailure(p, s0);
   return EOk;
 }
 

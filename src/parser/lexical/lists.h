@@ -29,7 +29,7 @@ Res separatedList(Parser& p, const Token& separator, bool atLeastOne, List& out,
   if (r == EErr) {
     if (atLeastOne) return EErr;
     p.s = start;
-    p.h = toHints(p.err, start);
+    hintFailure(p, start);
     return EOk;
   }
   out.push_back(std::move(first));

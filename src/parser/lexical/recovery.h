@@ -118,7 +118,7 @@ Res recoverList(Parser& p, EndTest&& endTest, Item&& item, Closer&& closer, Stop
       return seq.fail();
     }
     p.s = at;
-    p.h = toHints(p.err, at);
+    hintFailure(p, at);
     seq(EOk);
     if (!seq(recoverItem(p, item, closer, stop))) return seq.fail();
     if (p.s.off != at.off) continue;

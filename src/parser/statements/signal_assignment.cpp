@@ -37,7 +37,7 @@ Res parseWhenElseChain(Parser& p, const syntax::WaveForm& first, Pairs& pairs) {
     syntax::ConditionalWaveform next{};
     const State before = p.s;
     if (attempt(p, [&](Parser& p) { return parseElseWhenGroup(p, next); }) == EErr) {
-      p.h = toHints(p.err, before);
+      hintFailure(p, before);
       seq(EOk);
       break;
     }

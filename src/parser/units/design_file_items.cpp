@@ -27,7 +27,7 @@ Res parseDesignFileItems(Parser& p, std::vector<Info<Top>>& items) {
   for (;;) {
     const State at = p.s;
     if (isOk(endOfInput(p))) break;
-    p.h = toHints(p.err, at);  // end of input stays expected here
+    hintFailure(p, at);  // end of input stays expected here
     seq(EOk);
     // A broken library or use clause is recorded and skipped to the next design unit, so one
     // missing ";" does not cost the units read before and after it.

@@ -43,6 +43,7 @@ std::string legalBody(int processes) {
             "        when others => null;\n      end case;\n"
             "      show(s, v); (r(0), r(1)) <= d(1 downto 0);\n"
             "      for k in r'range loop exit when k = 2; end loop;\n"
+            "      v := 16#F# - 2#1010# + 1E1; r <= (d(0), d(1), others => '0') after 1 ns;\n"
             "    elsif clk'event and clk = '0' then\n      r <= (0 => '1', others => d(2));\n    end if;\n"
             "  end process p" + n + ";\n";
   }
