@@ -125,12 +125,17 @@ class LintBatch {
   // more threads than cores.
   void startWorkers() { startWorker(first_, threads_ - 2); }
 
+  // `more` is how many workers this one's descendants make up. They are split between two
+  // children, so that starting them all takes a few steps rather than one after another.
   void startWorker(std::jthread& slot, int more) {
     slot = std::jthread([this, more] {
-      std::jthread next;  // joined before this worker ends
+      std::jthread left, right;  // joined before this worker ends
+      const int rightMore = more > 1 ? (more - 2) / 2 : -1;
+      const int leftMore = more - 1 - (rightMore + 1);
       if (more > 0 && !stopping_ && queue_.waitForWaitingItem()) {
         try {
-          startWorker(next, more - 1);
+          startWorker(left, leftMore);
+          if (rightMore >= 0 && !stopping_ && queue_.waitForWaitingItem()) startWorker(right, rightMore);
         } catch (const std::system_error&) {
           // Fewer threads than cores still parse every file.
         }
