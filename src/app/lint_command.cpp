@@ -1,7 +1,5 @@
 #include "app/lint_command.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -41,14 +39,6 @@ FileOutcome lintOneFile(const std::string& path, bool compact) {
   return outcome;
 }
 
-// The size that orders a file's parse; a path whose size cannot be taken counts as empty (its read
-// reports it).
-std::int64_t orderingSize(const std::string& path, std::int64_t known) {
-  if (known >= 0) return known;
-  struct stat status {};
-  return ::stat(path.c_str(), &status) == 0 ? static_cast<std::int64_t>(status.st_size) : 0;
-}
-
 // Enough heap for the text and the parse of a large file.
 constexpr std::size_t kPrefaultedHeap = std::size_t{1} << 19;
 // And of stack for its deepest parse.
@@ -66,7 +56,8 @@ class LintBatch {
   }
 
   void add(std::string path, std::int64_t size) {
-    std::int64_t order = orderingSize(path, size);
+    // The search already took the size of most files.
+    std::int64_t order = size >= 0 ? size : services::orderingSize(path);
     std::size_t index;
     {
       std::lock_guard<std::mutex> lock(mutex_);
@@ -119,8 +110,8 @@ class LintBatch {
   }
 
   // Starting a thread takes long on some machines (a third of a millisecond in a virtual machine),
-  // so the searching thread starts only the first worker, once there is a second file, and each
-  // worker starts the next before it parses, while files wait to be parsed: the search goes on
+  // so the searching thread starts only the first worker, once there is a second file, and the
+  // workers start the others before they parse, while files wait to be parsed: the search goes on
   // meanwhile, and with the searching thread, which parses once the search is done, there are no
   // more threads than cores.
   void startWorkers() { startWorker(first_, threads_ - 2); }

@@ -13,13 +13,15 @@
 
 namespace corvane::services {
 
+std::int64_t orderingSize(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 ? static_cast<std::int64_t>(status.st_size) : 0;
+}
+
 std::vector<std::size_t> largestFirst(const std::vector<std::string>& paths) {
-  std::vector<std::pair<off_t, std::size_t>> sized;
+  std::vector<std::pair<std::int64_t, std::size_t>> sized;
   sized.reserve(paths.size());
-  for (std::size_t i = 0; i < paths.size(); ++i) {
-    struct stat status {};
-    sized.emplace_back(::stat(paths[i].c_str(), &status) == 0 ? status.st_size : 0, i);
-  }
+  for (std::size_t i = 0; i < paths.size(); ++i) sized.emplace_back(orderingSize(paths[i]), i);
   std::stable_sort(sized.begin(), sized.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   std::vector<std::size_t> order;
   order.reserve(sized.size());

@@ -3,10 +3,15 @@
 // Helpers for commands that parse a batch of files once, on every core, and then end.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace corvane::services {
+
+// The size of the file at `path` for ordering a batch; a path whose size cannot be taken counts
+// as empty (its read reports it).
+std::int64_t orderingSize(const std::string& path);
 
 // The indices of the paths, largest file first, so that no big file is left to the end of a
 // parallel run; a path whose size cannot be taken counts as empty (its read reports it).

@@ -104,7 +104,7 @@ std::vector<std::string> globSearch(const GlobPattern& pattern, const std::strin
 
 std::vector<std::string> GlobSearcher::find(const GlobPattern& pattern) {
   std::vector<std::string> paths;
-  for (GlobMatch& match : findWithSizes(pattern)) paths.push_back(std::move(match.path));
+  forEachMatch(pattern, [&](GlobMatch match) { paths.push_back(std::move(match.path)); });
   return paths;
 }
 
