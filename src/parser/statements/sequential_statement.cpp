@@ -119,11 +119,12 @@ Res parseSequentialStatement(Parser& p, const StatementStop& stop, Opt<Sequentia
   // Both assignment forms begin with their target under backtracking: on a reserved word they fail
   // without consuming, at the start, so only their errors would join the choice's. A quiet pass keeps
   // no error detail: it leaves them out.
-  if (p.quiet && startsWithReservedWord(p))
-    return alt(p, ifForm, caseForm, null, returnForm, forLoop, whileLoop, plainLoop, exitForm, nextForm, reportForm,
-               assertion, procedureCall, waitForm);
-  return alt(p, signalAssignment, variableAssignment, ifForm, caseForm, null, returnForm, forLoop, whileLoop,
-             plainLoop, exitForm, nextForm, reportForm, assertion, procedureCall, waitForm);
+  const auto choice = [&](const auto&... assignmentForms) {
+    return alt(p, assignmentForms..., ifForm, caseForm, null, returnForm, forLoop, whileLoop, plainLoop, exitForm,
+               nextForm, reportForm, assertion, procedureCall, waitForm);
+  };
+  if (p.quiet && startsWithReservedWord(p)) return choice();
+  return choice(signalAssignment, variableAssignment);
 }
 
 }  // namespace corvane::parser
