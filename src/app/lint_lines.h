@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/lint_record.h"
+#include "services/lint/lint_record.h"
 #include "parser/parse_result.h"
 
 namespace corvane::app {

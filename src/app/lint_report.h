@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/lint_record.h"
+#include "services/lint/lint_record.h"
 
 namespace corvane::app {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/jsonrpc/wire_numbers.h"
-#include "app/lint_record.h"
+#include "services/lint/lint_record.h"
 
 namespace corvane::app::jsonrpc {
 

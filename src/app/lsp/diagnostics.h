@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/lint_record.h"
+#include "services/lint/lint_record.h"
 #include "app/lsp/outgoing.h"
 #include "app/lsp/text_positions.h"
 

@@ -5,7 +5,7 @@
 #include "app/lsp/document_uri.h"
 #include "app/lsp/handler_table.h"
 #include "services/log/fs_log.h"
-#include "app/server/lint_requests.h"
+#include "services/lint/lint_requests.h"
 #include "services/log/logger.h"
 
 namespace corvane::app::lsp {

@@ -4,7 +4,7 @@
 #include "app/jsonrpc/wire_records.h"
 #include "app/server/editor_answers.h"
 #include "app/server/identifier_lookups.h"
-#include "app/server/lint_requests.h"
+#include "services/lint/lint_requests.h"
 #include "app/server/thread_guard.h"
 #include "services/io/io_error.h"
 #include "services/json/json_kind.h"

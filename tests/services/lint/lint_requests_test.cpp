@@ -1,4 +1,4 @@
-#include "app/server/lint_requests.h"
+#include "services/lint/lint_requests.h"
 
 #include <gtest/gtest.h>
 

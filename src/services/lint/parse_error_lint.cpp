@@ -1,4 +1,4 @@
-#include "app/server/parse_error_lint.h"
+#include "services/lint/parse_error_lint.h"
 
 #include <cstddef>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/lint_record.h"
+#include "services/lint/lint_record.h"
 #include "services/cache/parse_cache.h"
 
 namespace corvane::app::server {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/lint_record.h"
+#include "services/lint/lint_record.h"
 #include "parser/kernel/error.h"
 
 namespace corvane::app::server {

@@ -1,7 +1,7 @@
-#include "app/server/lint_requests.h"
+#include "services/lint/lint_requests.h"
 
 #include "app/lint_lines.h"
-#include "app/server/parse_error_lint.h"
+#include "services/lint/parse_error_lint.h"
 
 namespace corvane::app::server {
 
