@@ -41,10 +41,10 @@ bool lintThroughServer(const std::string& socketPath, const std::vector<LintInpu
                        std::ostream& out) {
   bool allAnswered = true;
   for (const LintInput& input : inputs) {
-    RemoteCall<std::vector<Lint>> call = lintRequest(input.text, input.path);
-    RequestOutcome<std::vector<Lint>> outcome = runRemoteCall(socketPath, call);
-    if (const auto* findings = std::get_if<std::vector<Lint>>(&outcome)) {
-      for (const Lint& finding : *findings) out << (compact ? renderLintReport(finding) : prettyLintReport(finding)) << '\n';
+    RemoteCall<std::vector<services::Lint>> call = lintRequest(input.text, input.path);
+    RequestOutcome<std::vector<services::Lint>> outcome = runRemoteCall(socketPath, call);
+    if (const auto* findings = std::get_if<std::vector<services::Lint>>(&outcome)) {
+      for (const services::Lint& finding : *findings) out << (compact ? renderLintReport(finding) : prettyLintReport(finding)) << '\n';
     } else {
       out << kCommunicationError << '\n';
       allAnswered = false;

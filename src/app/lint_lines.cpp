@@ -2,13 +2,9 @@
 
 #include "app/lint_report.h"
 #include "parser/kernel/render.h"
+#include "services/lint/parse_error_lint.h"
 
 namespace corvane::app {
-
-Lint lintOfParseError(const std::string& fileName, const parser::ParseError& error) {
-  return Lint{fileName, error.line, error.col, parser::parseErrorLine(error),
-              services::SeverityLevel::SeverityError};
-}
 
 std::string plainParseErrorLine(const std::string& fileName, const parser::ParseError& error) {
   std::string position = std::to_string(error.line) + ":" + std::to_string(error.col) + ": ";
@@ -18,11 +14,11 @@ std::string plainParseErrorLine(const std::string& fileName, const parser::Parse
 
 std::vector<std::string> lintLines(const parser::ParseResult& result, bool compact) {
   auto render = [&](const parser::ParseError& error) {
-    return compact ? renderLintReport(lintOfParseError(result.fileName, error))
+    return compact ? renderLintReport(services::lintOfParseError(result.fileName, error))
                    : plainParseErrorLine(result.fileName, error);
   };
   std::vector<std::string> lines;
-  forEachParseError(result, [&](const parser::ParseError& error) { lines.push_back(render(error)); });
+  services::forEachParseError(result, [&](const parser::ParseError& error) { lines.push_back(render(error)); });
   return lines;
 }
 

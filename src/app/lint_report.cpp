@@ -25,13 +25,13 @@ std::string joinCompactLine(std::string_view file, std::string_view line, std::s
   return joined;
 }
 
-std::string renderLintReport(const Lint& lint) {
+std::string renderLintReport(const services::Lint& lint) {
   std::string_view letter =
       lint.severity == services::SeverityLevel::SeverityError ? kCompactErrorLetter : kCompactWarningLetter;
   return joinCompactLine(lint.file, std::to_string(lint.line), std::to_string(lint.column), letter, lint.message);
 }
 
-std::string prettyLintReport(const Lint& lint) {
+std::string prettyLintReport(const services::Lint& lint) {
   return validText(lint.file) + " (" + std::to_string(lint.line) + ", " + std::to_string(lint.column) +
          "): " + colourSequence(Colour::Red) + lint.message + std::string(kResetSequence);
 }

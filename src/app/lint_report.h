@@ -17,9 +17,9 @@ std::string joinCompactLine(std::string_view file, std::string_view line, std::s
                             std::string_view letter, std::string_view message);
 
 // The compact line of a finding, for tools: the letter "e" for errors, "w" for every other level.
-std::string renderLintReport(const Lint& lint);
+std::string renderLintReport(const services::Lint& lint);
 
 // The full line of a finding, for people: "file (line, column): " and the message in bright red.
-std::string prettyLintReport(const Lint& lint);
+std::string prettyLintReport(const services::Lint& lint);
 
 }  // namespace corvane::app

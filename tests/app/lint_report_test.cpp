@@ -7,6 +7,7 @@
 namespace {
 
 using namespace corvane::app;
+using corvane::services::Lint;
 using corvane::services::SeverityLevel;
 
 TEST(LintReport, CompactLineCarriesTheSeverityLetter) {

@@ -31,7 +31,7 @@ const RemoteCall<NoResult>& killRequest() {
   return call;
 }
 
-RemoteCall<std::vector<Lint>> lintRequest(const std::string& contents, const std::string& filePath) {
+RemoteCall<std::vector<services::Lint>> lintRequest(const std::string& contents, const std::string& filePath) {
   nlohmann::json params = oneParam(paramContents, contents);
   params[std::string(paramFilepath)] = filePath;
   return {std::string(methodLint), std::move(params), false, lintsFromJSON};

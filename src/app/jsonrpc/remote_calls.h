@@ -15,7 +15,7 @@ namespace corvane::app::jsonrpc {
 const RemoteCall<ServerInfo>& infoRequest();
 // Sent as a notification; its answer, if any, is not read as a result.
 const RemoteCall<NoResult>& killRequest();
-RemoteCall<std::vector<Lint>> lintRequest(const std::string& contents, const std::string& filePath);
+RemoteCall<std::vector<services::Lint>> lintRequest(const std::string& contents, const std::string& filePath);
 // The lists of locations and completions are kept as checked JSON arrays (answer_records.h).
 RemoteCall<nlohmann::json> referencesRequest(const std::string& identifier);
 RemoteCall<nlohmann::json> definitionsByIdentRequest(const std::string& identifier);

@@ -141,7 +141,7 @@ std::string printInfoResult(const RequestOutcome<ServerInfo>& outcome) {
   return printOutcome(outcome, serverInfoToJSON);
 }
 
-std::string printLintResult(const RequestOutcome<std::vector<Lint>>& outcome) {
+std::string printLintResult(const RequestOutcome<std::vector<services::Lint>>& outcome) {
   return printOutcome(outcome, lintsToJSON);
 }
 

@@ -35,7 +35,7 @@ std::string printOutcome(const RequestOutcome<T>& outcome, ToJson toJson) {
 }
 
 std::string printInfoResult(const RequestOutcome<ServerInfo>& outcome);
-std::string printLintResult(const RequestOutcome<std::vector<Lint>>& outcome);
+std::string printLintResult(const RequestOutcome<std::vector<services::Lint>>& outcome);
 // Calls whose answer carries no value: "[]".
 std::string printResult3(const RequestOutcome<NoResult>& outcome);
 // Lists of locations (printResult4) and of completion entries (printResult5), as the calls read

@@ -14,7 +14,7 @@ Decoded<services::SeverityLevel> decodeSeverity(const nlohmann::json& value, con
 
 }  // namespace
 
-nlohmann::json lintToJSON(const Lint& lint) {
+nlohmann::json lintToJSON(const services::Lint& lint) {
   nlohmann::json object = nlohmann::json::object();
   object["file"] = services::jsonText(lint.file);
   object["line"] = lint.line;
@@ -24,13 +24,13 @@ nlohmann::json lintToJSON(const Lint& lint) {
   return object;
 }
 
-nlohmann::json lintsToJSON(const std::vector<Lint>& lints) {
+nlohmann::json lintsToJSON(const std::vector<services::Lint>& lints) {
   nlohmann::json array = nlohmann::json::array();
-  for (const Lint& lint : lints) array.push_back(lintToJSON(lint));
+  for (const services::Lint& lint : lints) array.push_back(lintToJSON(lint));
   return array;
 }
 
-std::string lintsToJSONText(const std::vector<Lint>& lints) {
+std::string lintsToJSONText(const std::vector<services::Lint>& lints) {
   std::string text = "[";
   for (std::size_t i = 0; i < lints.size(); ++i) {
     if (i > 0) text += ',';
@@ -49,8 +49,8 @@ nlohmann::json serverInfoToJSON(const ServerInfo& info) {
   return object;
 }
 
-Decoded<Lint> lintFromJSON(const nlohmann::json& value, const JsonPath& path) {
-  Lint lint;
+Decoded<services::Lint> lintFromJSON(const nlohmann::json& value, const JsonPath& path) {
+  services::Lint lint;
   services::MemberReader reader(value, path);
   reader.required("file", lint.file, services::parseStringField);
   reader.required("line", lint.line, decodeInt);
@@ -60,7 +60,7 @@ Decoded<Lint> lintFromJSON(const nlohmann::json& value, const JsonPath& path) {
   return reader.result(std::move(lint));
 }
 
-Decoded<std::vector<Lint>> lintsFromJSON(const nlohmann::json& value) {
+Decoded<std::vector<services::Lint>> lintsFromJSON(const nlohmann::json& value) {
   return services::parseArrayOf(lintFromJSON, value, JsonPath());
 }
 

@@ -24,16 +24,16 @@ struct ServerInfo {
 };
 
 // The file path's bytes that are not valid UTF-8 become U+FFFD.
-nlohmann::json lintToJSON(const Lint& lint);
-nlohmann::json lintsToJSON(const std::vector<Lint>& lints);
+nlohmann::json lintToJSON(const services::Lint& lint);
+nlohmann::json lintsToJSON(const std::vector<services::Lint>& lints);
 // The same array as compact JSON text, written straight from the records.
-std::string lintsToJSONText(const std::vector<Lint>& lints);
+std::string lintsToJSONText(const std::vector<services::Lint>& lints);
 nlohmann::json serverInfoToJSON(const ServerInfo& info);
 
 // The fields are read in declaration order; the first that is missing ("key \"line\" not
 // present") or does not decode ends the reading with its failure.
-Decoded<Lint> lintFromJSON(const nlohmann::json& value, const JsonPath& path = {});
-Decoded<std::vector<Lint>> lintsFromJSON(const nlohmann::json& value);
+Decoded<services::Lint> lintFromJSON(const nlohmann::json& value, const JsonPath& path = {});
+Decoded<std::vector<services::Lint>> lintsFromJSON(const nlohmann::json& value);
 Decoded<ServerInfo> serverInfoFromJSON(const nlohmann::json& value);
 
 }  // namespace corvane::app::jsonrpc

@@ -15,17 +15,17 @@ int toDiagnosticSeverity(services::SeverityLevel severity) {
   return 1;
 }
 
-nlohmann::json lintToDiagnostic(const Lint& finding, const TextLines& lines) {
+nlohmann::json lintToDiagnostic(const services::Lint& finding, const TextLines& lines) {
   nlohmann::json position = positionJson(lines.protocolPosition(finding.line, finding.column));
   return {{"range", {{"start", position}, {"end", position}}},
           {"severity", toDiagnosticSeverity(finding.severity)},
           {"message", finding.message}};
 }
 
-void sendDiagnostics(Outgoing& out, const std::string& uri, std::string_view text, const std::vector<Lint>& findings) {
+void sendDiagnostics(Outgoing& out, const std::string& uri, std::string_view text, const std::vector<services::Lint>& findings) {
   TextLines lines(text);
   nlohmann::json diagnostics = nlohmann::json::array();
-  for (const Lint& finding : findings) diagnostics.push_back(lintToDiagnostic(finding, lines));
+  for (const services::Lint& finding : findings) diagnostics.push_back(lintToDiagnostic(finding, lines));
   out.notify("textDocument/publishDiagnostics", {{"uri", uri}, {"diagnostics", std::move(diagnostics)}});
 }
 

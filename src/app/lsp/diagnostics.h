@@ -16,12 +16,12 @@ namespace corvane::app::lsp {
 
 // A finding as a protocol Diagnostic: an empty range at the finding's
 // position in the document's text, its severity, its message.
-nlohmann::json lintToDiagnostic(const Lint& finding, const TextLines& lines);
+nlohmann::json lintToDiagnostic(const services::Lint& finding, const TextLines& lines);
 
 int toDiagnosticSeverity(services::SeverityLevel severity);
 
 // One textDocument/publishDiagnostics notification with every finding, in
 // order, for the URI as the editor sent it; no findings clear the document's.
-void sendDiagnostics(Outgoing& out, const std::string& uri, std::string_view text, const std::vector<Lint>& findings);
+void sendDiagnostics(Outgoing& out, const std::string& uri, std::string_view text, const std::vector<services::Lint>& findings);
 
 }  // namespace corvane::app::lsp

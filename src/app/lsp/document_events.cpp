@@ -15,7 +15,7 @@ namespace {
 // Lints under the document's file path; publishes under its URI as the editor sent it.
 void lintAndPublish(LspSession& session, const LspProject& project, const std::string& uri, const std::string& text) {
   sendDiagnostics(session.out, uri, text,
-                  server::lintFileContents(project.fancySyntaxErrors, project.parses->parseCache(), text, uriFilePath(uri)));
+                  services::lintFileContents(project.fancySyntaxErrors, project.parses->parseCache(), text, uriFilePath(uri)));
 }
 
 }  // namespace

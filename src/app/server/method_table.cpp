@@ -90,7 +90,7 @@ std::vector<MethodRegistration> rpcMethodTable(std::shared_ptr<const ServerData>
                    {{paramContents, textMismatch}, {paramFilepath, pathMismatch}},
                    [data](const BoundParams& params) -> MethodOutcome {
                      return jsonrpc::lintsToJSON(
-                         lintFileContents(data->fancySyntaxErrors, data->parses->parseCache(), text(params[0]), text(params[1])));
+                         services::lintFileContents(data->fancySyntaxErrors, data->parses->parseCache(), text(params[0]), text(params[1])));
                    }});
   return table;
 }

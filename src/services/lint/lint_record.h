@@ -5,7 +5,7 @@
 
 #include "services/config/severity.h"
 
-namespace corvane::app {
+namespace corvane::services {
 
 // One lint finding.
 struct Lint {
@@ -13,8 +13,8 @@ struct Lint {
   std::int64_t line = 0;
   std::int64_t column = 0;
   std::string message;
-  services::SeverityLevel severity = services::SeverityLevel::SeverityError;
+  SeverityLevel severity = SeverityLevel::SeverityError;
   bool operator==(const Lint&) const = default;
 };
 
-}  // namespace corvane::app
+}  // namespace corvane::services

@@ -2,10 +2,9 @@
 
 #include <cstddef>
 
-#include "app/lint_lines.h"
 #include "parser/kernel/render.h"
 
-namespace corvane::app::server {
+namespace corvane::services {
 
 namespace {
 
@@ -45,6 +44,10 @@ std::string positionText(std::string_view fileName, const parser::ParseError& er
 
 }  // namespace
 
+Lint lintOfParseError(const std::string& fileName, const parser::ParseError& error) {
+  return Lint{fileName, error.line, error.col, parser::parseErrorLine(error), SeverityLevel::SeverityError};
+}
+
 std::string renderParseErrorExcerpt(std::string_view contents, std::string_view fileName,
                                     const parser::ParseError& error) {
   const std::string number = std::to_string(error.line);
@@ -64,4 +67,4 @@ Lint parseErrorToLint(bool fancy, std::string_view contents, const std::string& 
   return lint;
 }
 
-}  // namespace corvane::app::server
+}  // namespace corvane::services

@@ -8,8 +8,20 @@
 
 #include "services/lint/lint_record.h"
 #include "parser/kernel/error.h"
+#include "parser/parse_result.h"
 
-namespace corvane::app::server {
+namespace corvane::services {
+
+// The finding of one parse error: its position, its text on one line, severity error.
+Lint lintOfParseError(const std::string& fileName, const parser::ParseError& error);
+
+// Calls `visit` on each error of the parse: the errors the parser recovered from, in the order it
+// met them, then the error that ended the parse.
+template <class Visit>
+void forEachParseError(const parser::ParseResult& result, Visit&& visit) {
+  for (auto error = result.recovered.rbegin(); error != result.recovered.rend(); ++error) visit(*error);
+  if (result.mainError) visit(*result.mainError);
+}
 
 // The header "file:line:col:", the source line `line` of `contents` framed by
 // "|" and a caret under the column, then the error's text with its line feeds.
@@ -22,4 +34,4 @@ std::string renderParseErrorExcerpt(std::string_view contents, std::string_view 
 Lint parseErrorToLint(bool fancy, std::string_view contents, const std::string& fileName,
                       const parser::ParseError& error);
 
-}  // namespace corvane::app::server
+}  // namespace corvane::services

@@ -6,6 +6,7 @@ namespace corvane::app::jsonrpc {
 namespace {
 
 using nlohmann::json;
+using services::Lint;
 
 TEST(RpcPrinters, NumberDisplay) {
   struct Case {

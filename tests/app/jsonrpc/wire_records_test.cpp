@@ -8,9 +8,10 @@ namespace corvane::app::jsonrpc {
 namespace {
 
 using nlohmann::json;
+using services::Lint;
 using services::SeverityLevel;
 
-std::string failureOf(const auto& decoded) {
+std::string failureText(const auto& decoded) {
   if (const auto* failure = std::get_if<DecodeFailure>(&decoded)) return failure->message;
   return "decoded";
 }
@@ -66,16 +67,16 @@ TEST(WireRecords, DecodingFailures) {
       {with("severity", "Error"), "The key \"Error\" was not found"},
       {json("x"), "expected record (:*:), encountered String"},
   };
-  for (const Case& c : cases) EXPECT_EQ(failureOf(lintFromJSON(c.value)), c.message) << c.value;
+  for (const Case& c : cases) EXPECT_EQ(failureText(lintFromJSON(c.value)), c.message) << c.value;
 
-  EXPECT_EQ(failureOf(lintsFromJSON(good)), "expected [a], encountered Object");
-  EXPECT_EQ(failureOf(lintsFromJSON(json::array({good, without({"message"}), good}))),
+  EXPECT_EQ(failureText(lintsFromJSON(good)), "expected [a], encountered Object");
+  EXPECT_EQ(failureText(lintsFromJSON(json::array({good, without({"message"}), good}))),
             "key \"message\" not present");
 
   json info = serverInfoToJSON({1, 2, 3, 4});
   info["processPID"] = 4294967296;
-  EXPECT_EQ(failureOf(serverInfoFromJSON(info)), "Int32 is either floating or will cause over or underflow: 4294967296");
-  EXPECT_EQ(failureOf(serverInfoFromJSON(json::array())), "expected record (:*:), encountered Array");
+  EXPECT_EQ(failureText(serverInfoFromJSON(info)), "Int32 is either floating or will cause over or underflow: 4294967296");
+  EXPECT_EQ(failureText(serverInfoFromJSON(json::array())), "expected record (:*:), encountered Array");
   info["processPID"] = 0.3e1;
   EXPECT_EQ(std::get<ServerInfo>(serverInfoFromJSON(info)).processPID, 3);
 }

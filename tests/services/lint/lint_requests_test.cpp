@@ -4,8 +4,7 @@
 
 namespace {
 
-using namespace corvane::app;
-using namespace corvane::app::server;
+using namespace corvane::services;
 using corvane::services::ParseCache;
 using corvane::services::SeverityLevel;
 
