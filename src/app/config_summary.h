@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "app/check_config_report.h"
-#include "app/project_configuration.h"
+#include "app/common/project_configuration.h"
 
 namespace corvane::app {
 

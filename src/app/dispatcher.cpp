@@ -6,7 +6,7 @@
 #include "app/config_summary.h"
 #include "app/lint_command.h"
 #include "app/lsp/lsp_main.h"
-#include "app/project_configuration.h"
+#include "app/common/project_configuration.h"
 #include "app/reported_failure.h"
 #include "app/rpc_command.h"
 #include "app/tags_command.h"

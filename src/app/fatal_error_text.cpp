@@ -1,6 +1,6 @@
 #include "app/fatal_error_text.h"
 
-#include "app/quoted_text.h"
+#include "app/common/quoted_text.h"
 #include "parser/kernel/utf8.h"
 
 namespace corvane::app {

@@ -9,7 +9,7 @@
 #include <system_error>
 #include <thread>
 
-#include "app/lint_inputs.h"
+#include "app/common/lint_inputs.h"
 #include "app/lint_lines.h"
 #include "services/project/file_batch.h"
 #include "services/project/largest_first_queue.h"

@@ -1,6 +1,6 @@
 #include "app/lint_lines.h"
 
-#include "app/lint_report.h"
+#include "app/common/lint_report.h"
 #include "parser/kernel/render.h"
 #include "services/lint/parse_error_lint.h"
 

@@ -6,7 +6,7 @@
 #include "app/command_line.h"
 #include "app/dispatcher.h"
 #include "app/reported_failure.h"
-#include "app/terminal_output.h"
+#include "app/common/terminal_output.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "app/fatal_error_text.h"
-#include "app/lint_inputs.h"
-#include "app/terminal_output.h"
+#include "app/common/lint_inputs.h"
+#include "app/common/terminal_output.h"
 #include "services/project/file_batch.h"
 #include "services/project/processor_count.h"
 #include "services/project/project_parse.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/jsonrpc/json_text.h"
-#include "app/quoted_text.h"
+#include "app/common/quoted_text.h"
 #include "services/io/utf8_sanitize.h"
 
 namespace corvane::app::jsonrpc {

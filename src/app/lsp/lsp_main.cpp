@@ -9,7 +9,7 @@
 #include <iostream>
 
 #include "app/lsp/message_loop.h"
-#include "app/malloc_tuning.h"
+#include "app/common/malloc_tuning.h"
 #include "app/lsp/startup.h"
 #include "services/log/logger.h"
 #include "services/project/processor_count.h"

@@ -6,7 +6,7 @@
 #include <iostream>
 #include <thread>
 
-#include "app/malloc_tuning.h"
+#include "app/common/malloc_tuning.h"
 #include "app/server/accept_loop.h"
 #include "app/server/method_table.h"
 #include "app/server/server_data.h"

@@ -1,6 +1,6 @@
 #include "app/server/startup_output.h"
 
-#include "app/terminal_output.h"
+#include "app/common/terminal_output.h"
 #include "services/project/progress_output.h"
 
 namespace corvane::app::server {

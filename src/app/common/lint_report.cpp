@@ -1,6 +1,6 @@
-#include "app/lint_report.h"
+#include "app/common/lint_report.h"
 
-#include "app/terminal_output.h"
+#include "app/common/terminal_output.h"
 #include "services/io/utf8_sanitize.h"
 
 namespace corvane::app {

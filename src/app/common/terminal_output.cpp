@@ -1,4 +1,4 @@
-#include "app/terminal_output.h"
+#include "app/common/terminal_output.h"
 
 #include <iostream>
 

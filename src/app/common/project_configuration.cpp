@@ -1,4 +1,4 @@
-#include "app/project_configuration.h"
+#include "app/common/project_configuration.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "app/malloc_tuning.h"
+#include "app/common/malloc_tuning.h"
 
 #include <malloc.h>
 

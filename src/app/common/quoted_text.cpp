@@ -1,4 +1,4 @@
-#include "app/quoted_text.h"
+#include "app/common/quoted_text.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "app/lint_inputs.h"
+#include "app/common/lint_inputs.h"
 
 #include "services/project/glob_search.h"
 

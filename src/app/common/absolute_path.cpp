@@ -1,4 +1,4 @@
-#include "app/absolute_path.h"
+#include "app/common/absolute_path.h"
 
 #include <unistd.h>
 
