@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/client_server_options.h"
+#include "app/cli/client_server_options.h"
 
 namespace corvane::app {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/command_options.h"
+#include "app/cli/command_options.h"
 
 namespace corvane::app {
 

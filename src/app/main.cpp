@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
+#include "app/cli/command_line.h"
 #include "app/dispatcher.h"
 #include "app/reported_failure.h"
 #include "app/common/terminal_output.h"

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/command_options.h"
+#include "app/cli/command_options.h"
 
 namespace corvane::app {
 

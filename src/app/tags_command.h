@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command_options.h"
+#include "app/cli/command_options.h"
 #include "app/dispatcher.h"
 #include "services/config/config.h"
 #include "services/config/tag_kinds.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/client_server_options.h"
+#include "app/cli/client_server_options.h"
 #include "services/config/lib_mapping.h"
 
 namespace corvane::app::server {

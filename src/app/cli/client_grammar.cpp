@@ -1,6 +1,6 @@
-#include "app/client_grammar.h"
+#include "app/cli/client_grammar.h"
 
-#include "app/common_switches.h"
+#include "app/cli/common_switches.h"
 #include "services/config/lint_options.h"
 
 namespace corvane::app {

@@ -1,4 +1,4 @@
-#include "app/common_switches.h"
+#include "app/cli/common_switches.h"
 
 #include <utility>
 

@@ -5,8 +5,8 @@
 #include <variant>
 #include <vector>
 
-#include "app/client_server_options.h"
-#include "app/rpc_query.h"
+#include "app/cli/client_server_options.h"
+#include "app/cli/rpc_query.h"
 
 namespace corvane::app {
 

@@ -1,10 +1,10 @@
-#include "app/rpc_grammar.h"
+#include "app/cli/rpc_grammar.h"
 
 #include <array>
 #include <cctype>
 #include <charconv>
 
-#include "app/common_switches.h"
+#include "app/cli/common_switches.h"
 
 namespace corvane::app {
 

@@ -4,7 +4,7 @@
 
 #include "app/cli/grammar.h"
 #include "app/cli/parsed_level.h"
-#include "app/command_options.h"
+#include "app/cli/command_options.h"
 
 namespace corvane::app {
 

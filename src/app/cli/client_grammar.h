@@ -2,7 +2,7 @@
 
 #include "app/cli/grammar.h"
 #include "app/cli/parsed_level.h"
-#include "app/client_server_options.h"
+#include "app/cli/client_server_options.h"
 
 namespace corvane::app {
 

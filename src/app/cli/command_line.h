@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/command_options.h"
+#include "app/cli/command_options.h"
 
 namespace corvane::app {
 

@@ -1,8 +1,8 @@
-#include "app/command_grammar.h"
+#include "app/cli/command_grammar.h"
 
-#include "app/client_grammar.h"
-#include "app/common_switches.h"
-#include "app/rpc_grammar.h"
+#include "app/cli/client_grammar.h"
+#include "app/cli/common_switches.h"
+#include "app/cli/rpc_grammar.h"
 
 namespace corvane::app {
 

@@ -1,8 +1,8 @@
-#include "app/command_line.h"
+#include "app/cli/command_line.h"
 
 #include "app/cli/argument_parser.h"
 #include "app/cli/help_screen.h"
-#include "app/command_grammar.h"
+#include "app/cli/command_grammar.h"
 
 namespace corvane::app {
 
