@@ -4,7 +4,7 @@
 
 #include "app/client_command.h"
 #include "app/config_summary.h"
-#include "app/lint_command.h"
+#include "app/lint/lint_command.h"
 #include "app/lsp/lsp_main.h"
 #include "app/common/project_configuration.h"
 #include "app/reported_failure.h"

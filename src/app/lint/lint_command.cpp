@@ -1,4 +1,4 @@
-#include "app/lint_command.h"
+#include "app/lint/lint_command.h"
 
 #include <algorithm>
 #include <atomic>
@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "app/common/lint_inputs.h"
-#include "app/lint_lines.h"
+#include "app/lint/lint_lines.h"
 #include "services/project/file_batch.h"
 #include "services/project/largest_first_queue.h"
 #include "services/project/processor_count.h"
