@@ -9,7 +9,7 @@
 #include "app/common/project_configuration.h"
 #include "app/reported_failure.h"
 #include "app/rpc_command.h"
-#include "app/tags_command.h"
+#include "app/ctags/tags_command.h"
 #include "app/server/server_main.h"
 #include "app/version.h"
 #include "services/config/config_search.h"

@@ -1,4 +1,4 @@
-#include "app/tags_command.h"
+#include "app/ctags/tags_command.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/fatal_error_text.h"
+#include "app/ctags/fatal_error_text.h"
 
 #include "app/common/quoted_text.h"
 #include "parser/kernel/utf8.h"

@@ -1,4 +1,4 @@
-#include "app/fatal_error_text.h"
+#include "app/ctags/fatal_error_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "app/tags_command.h"
+#include "app/ctags/tags_command.h"
 
 #include <atomic>
 #include <exception>
 #include <limits>
 
-#include "app/fatal_error_text.h"
+#include "app/ctags/fatal_error_text.h"
 #include "app/common/lint_inputs.h"
 #include "app/common/terminal_output.h"
 #include "services/project/file_batch.h"
