@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "app/client_command.h"
+#include "app/client/client_command.h"
 #include "app/config_summary.h"
 #include "app/lint/lint_command.h"
 #include "app/lsp/lsp_main.h"

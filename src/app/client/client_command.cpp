@@ -1,4 +1,4 @@
-#include "app/client_command.h"
+#include "app/client/client_command.h"
 
 #include <utility>
 #include <vector>
