@@ -1,4 +1,4 @@
-#include "app/jsonrpc/rpc_printers.h"
+#include "app/rpc/rpc_printers.h"
 
 #include <gtest/gtest.h>
 

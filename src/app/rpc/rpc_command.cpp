@@ -1,9 +1,9 @@
-#include "app/rpc_command.h"
+#include "app/rpc/rpc_command.h"
 
 #include "app/common/client_inputs.h"
 #include "app/jsonrpc/answer_records.h"
 #include "app/jsonrpc/remote_calls.h"
-#include "app/jsonrpc/rpc_printers.h"
+#include "app/rpc/rpc_printers.h"
 #include "services/editor/json/request_location_json.h"
 
 namespace corvane::app {
