@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "app/client/client_command.h"
-#include "app/config_summary.h"
+#include "app/check_config/config_summary.h"
 #include "app/lint/lint_command.h"
 #include "app/lsp/lsp_main.h"
 #include "app/common/project_configuration.h"

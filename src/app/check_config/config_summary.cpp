@@ -1,4 +1,4 @@
-#include "app/config_summary.h"
+#include "app/check_config/config_summary.h"
 
 #include "services/project/source_discovery.h"
 

@@ -1,4 +1,4 @@
-#include "app/check_config_report.h"
+#include "app/check_config/check_config_report.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <ostream>
 
-#include "app/check_config_report.h"
+#include "app/check_config/check_config_report.h"
 #include "app/common/project_configuration.h"
 
 namespace corvane::app {
