@@ -11,7 +11,7 @@
 #include "app/rpc/rpc_command.h"
 #include "app/ctags/tags_command.h"
 #include "app/server/server_main.h"
-#include "app/version.h"
+#include "app/version/version.h"
 #include "services/config/config_search.h"
 
 namespace corvane::app {

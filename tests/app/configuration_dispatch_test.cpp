@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/run_corvane.h"
-#include "app/version.h"
+#include "app/version/version.h"
 #include "services/temp_dir.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/run_corvane.h"
-#include "app/version.h"
+#include "app/version/version.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "app/version.h"
+#include "app/version/version.h"
 
-#include "app/build_info.h"
+#include "app/version/build_info.h"
 
 namespace corvane::app {
 std::string versionText() {
