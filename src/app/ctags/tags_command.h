@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/cli/command_options.h"
-#include "app/dispatcher.h"
+#include "app/common/command_result.h"
 #include "services/config/config.h"
 #include "services/config/tag_kinds.h"
 
