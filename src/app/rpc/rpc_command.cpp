@@ -37,7 +37,7 @@ struct RunQuery {
     RequestOutcome<NoResult> outcome = runRemoteCall(socketPath, killRequest());
     // The server ends the connection as it stops: that is what was asked for.
     if (std::holds_alternative<ReplyFailure>(outcome)) outcome = NoResult{};
-    return {printResult3(outcome), !std::holds_alternative<RemoteError>(outcome)};
+    return {printEmptyResult(outcome), !std::holds_alternative<RemoteError>(outcome)};
   }
   QueryText operator()(const RpcLint& query) const {
     std::string path = absoluteClientPath(query.file);
@@ -45,19 +45,19 @@ struct RunQuery {
     return runAndPrint(socketPath, lintRequest(contents, path), printLintResult);
   }
   QueryText operator()(const RpcReferences& query) const {
-    return runAndPrint(socketPath, referencesRequest(query.identifier), printResult4);
+    return runAndPrint(socketPath, referencesRequest(query.identifier), printLocationsResult);
   }
   QueryText operator()(const RpcImpreciseDefs& query) const {
-    return runAndPrint(socketPath, definitionsByIdentRequest(query.identifier), printResult4);
+    return runAndPrint(socketPath, definitionsByIdentRequest(query.identifier), printLocationsResult);
   }
   QueryText operator()(const RpcCompletions& query) const {
-    return runAndPrint(socketPath, completionsRequest(locationOf(query.pos)), printResult5);
+    return runAndPrint(socketPath, completionsRequest(locationOf(query.pos)), printCompletionsResult);
   }
   QueryText operator()(const RpcDefinitions& query) const {
-    return runAndPrint(socketPath, definitionsByLocationRequest(locationOf(query.pos)), printResult4);
+    return runAndPrint(socketPath, definitionsByLocationRequest(locationOf(query.pos)), printLocationsResult);
   }
   QueryText operator()(const RpcParse& query) const {
-    return runAndPrint(socketPath, parseRequest(query.file), printResult3);
+    return runAndPrint(socketPath, parseRequest(query.file), printEmptyResult);
   }
 };
 

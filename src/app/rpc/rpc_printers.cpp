@@ -145,11 +145,11 @@ std::string printLintResult(const RequestOutcome<std::vector<services::Lint>>& o
   return printOutcome(outcome, lintsToJSON);
 }
 
-std::string printResult3(const RequestOutcome<NoResult>& outcome) {
+std::string printEmptyResult(const RequestOutcome<NoResult>& outcome) {
   return printOutcome(outcome, [](NoResult) { return nlohmann::json::array(); });
 }
 
-std::string printResult4(const RequestOutcome<nlohmann::json>& outcome) {
+std::string printLocationsResult(const RequestOutcome<nlohmann::json>& outcome) {
   return printOutcome(outcome, [](const nlohmann::json& list) { return list; });
 }
 

@@ -36,11 +36,13 @@ std::string printOutcome(const RequestOutcome<T>& outcome, ToJson toJson) {
 
 std::string printInfoResult(const RequestOutcome<ServerInfo>& outcome);
 std::string printLintResult(const RequestOutcome<std::vector<services::Lint>>& outcome);
-// Calls whose answer carries no value: "[]".
-std::string printResult3(const RequestOutcome<NoResult>& outcome);
-// Lists of locations (printResult4) and of completion entries (printResult5), as the calls read
+// Calls whose answer carries no value (kill, parse): "[]".
+std::string printEmptyResult(const RequestOutcome<NoResult>& outcome);
+// Lists of locations (references and definitions) and of completion entries, as the calls read
 // them.
-std::string printResult4(const RequestOutcome<nlohmann::json>& outcome);
-inline std::string printResult5(const RequestOutcome<nlohmann::json>& outcome) { return printResult4(outcome); }
+std::string printLocationsResult(const RequestOutcome<nlohmann::json>& outcome);
+inline std::string printCompletionsResult(const RequestOutcome<nlohmann::json>& outcome) {
+  return printLocationsResult(outcome);
+}
 
 }  // namespace corvane::app::jsonrpc

@@ -22,16 +22,16 @@ TEST(RpcPrinters, NumberDisplay) {
 TEST(RpcPrinters, FailureAndErrorTexts) {
   EXPECT_EQ(printInfoResult(ReplyFailure{""}), "Parsing error: ");
   EXPECT_EQ(printInfoResult(ReplyFailure{"a\nb\xed\xa0\x80"}), "Parsing error: a\nb\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
-  EXPECT_EQ(printResult3(RemoteError{-31999, "line\n\x0e" "H", json(nullptr)}),
+  EXPECT_EQ(printEmptyResult(RemoteError{-31999, "line\n\x0e" "H", json(nullptr)}),
             "RPC error: RpcError {errCode = -31999, errMsg = \"line\\n\\SO\\&H\", errData = Just Null}");
   EXPECT_EQ(renderRemoteError({1, "", json("x")}), "RpcError {errCode = 1, errMsg = \"\", errData = Just (String \"x\")}");
   EXPECT_EQ(jsonValueNotation(json{{"k", json::array()}}), "Object (fromList [(\"k\",Array [])])");
 }
 
 TEST(RpcPrinters, Results) {
-  EXPECT_EQ(printResult3(NoResult{}), "[]");
+  EXPECT_EQ(printEmptyResult(NoResult{}), "[]");
   EXPECT_EQ(printLintResult(std::vector<Lint>{}), "[]");
-  EXPECT_EQ(printResult5(json::array()), "[]");
+  EXPECT_EQ(printCompletionsResult(json::array()), "[]");
 }
 
 }  // namespace
