@@ -286,6 +286,7 @@ double percentile(std::vector<double>& sorted, double p) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // progress shows when written to a file
   std::vector<std::string> positional;
   bool socket = false;
   std::size_t every = 1;

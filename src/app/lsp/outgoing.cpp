@@ -5,9 +5,14 @@
 
 namespace corvane::app::lsp {
 
-void Outgoing::send(const nlohmann::json& message) {
+std::string messageText(const nlohmann::json& value) {
   // Texts from the file system may hold bytes that are not UTF-8.
-  std::string body = message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void Outgoing::send(const nlohmann::json& message) { sendText(messageText(message)); }
+
+void Outgoing::sendText(const std::string& body) {
   if (services::logEnabled(services::kLspLoggerName, services::Priority::DEBUG))
     services::logMessage(services::kLspLoggerName, services::Priority::DEBUG, "--> " + body);
   writer_.write(body);
@@ -15,6 +20,15 @@ void Outgoing::send(const nlohmann::json& message) {
 
 void Outgoing::respond(const nlohmann::json& id, nlohmann::json result) {
   send({{"jsonrpc", "2.0"}, {"id", id}, {"result", std::move(result)}});
+}
+
+void Outgoing::respondWithText(const nlohmann::json& id, std::string_view result) {
+  // The members in the order respond() writes them: its object's keys are sorted.
+  std::string id_text = messageText(id);
+  std::string body;
+  body.reserve(result.size() + id_text.size() + 32);
+  body.append(R"({"id":)").append(id_text).append(R"(,"jsonrpc":"2.0","result":)").append(result).append("}");
+  sendText(body);
 }
 
 void Outgoing::respondError(const nlohmann::json& id, const ResponseError& error) {
