@@ -10,11 +10,17 @@ std::string messageText(const nlohmann::json& value) {
   return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-void Outgoing::send(const nlohmann::json& message) { sendText(messageText(message)); }
+void Outgoing::send(const nlohmann::json& message) {
+  std::string body = messageText(message);
+  sendPieces({body});
+}
 
-void Outgoing::sendText(const std::string& body) {
-  if (services::logEnabled(services::kLspLoggerName, services::Priority::DEBUG))
-    services::logMessage(services::kLspLoggerName, services::Priority::DEBUG, "--> " + body);
+void Outgoing::sendPieces(std::initializer_list<std::string_view> body) {
+  if (services::logEnabled(services::kLspLoggerName, services::Priority::DEBUG)) {
+    std::string text = "--> ";
+    for (std::string_view piece : body) text += piece;
+    services::logMessage(services::kLspLoggerName, services::Priority::DEBUG, text);
+  }
   writer_.write(body);
 }
 
@@ -24,11 +30,8 @@ void Outgoing::respond(const nlohmann::json& id, nlohmann::json result) {
 
 void Outgoing::respondWithText(const nlohmann::json& id, std::string_view result) {
   // The members in the order respond() writes them: its object's keys are sorted.
-  std::string id_text = messageText(id);
-  std::string body;
-  body.reserve(result.size() + id_text.size() + 32);
-  body.append(R"({"id":)").append(id_text).append(R"(,"jsonrpc":"2.0","result":)").append(result).append("}");
-  sendText(body);
+  std::string head = R"({"id":)" + messageText(id) + R"(,"jsonrpc":"2.0","result":)";
+  sendPieces({head, result, "}"});
 }
 
 void Outgoing::respondError(const nlohmann::json& id, const ResponseError& error) {

@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "app/lsp/message_framing.h"
 
@@ -42,7 +44,8 @@ class Outgoing {
   void logError(const std::string& text);
 
  private:
-  void sendText(const std::string& body);
+  // The message whose body is the pieces one after the other.
+  void sendPieces(std::initializer_list<std::string_view> body);
 
   FrameWriter& writer_;
 };
