@@ -130,10 +130,9 @@ int main(int argc, char** argv) {
   auto dotted = dottedPositions(text);
   std::printf("%zu selected-name positions in the file\n", dotted.size());
 
-  // Completions take the snippets of the snapshot from the model's cache, as the servers do.
-  auto completions = [&](const RequestLocation& r) {
-    completionAnswerAt(ide, *index, model.entitySnippets.snippetsOf(index), r);
-  };
+  // Completions take the snippets of the snapshot from a cache, as the servers do.
+  EntitySnippetCache snippets;
+  auto completions = [&](const RequestLocation& r) { completionAnswerAt(ide, *index, snippets.snippetsOf(index), r); };
   for (bool edited : {false, true}) {
     int edits = 0;
     auto requestText = [&]() { return edited ? text + "-- edit " + std::to_string(++edits) + "\n" : text; };

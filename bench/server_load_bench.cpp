@@ -10,8 +10,6 @@
 //
 //   bench/generate_project.py /tmp/proj --files 5000 && (cd /tmp/proj && corvane server &)
 //   build-bench/server_load_bench /tmp/proj 64 1000 [MIX]
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <sys/resource.h>
@@ -35,28 +33,14 @@
 
 #include "parser/kernel/utf8.h"
 #include "services/io/read_bytes.h"
+#include "socket_request.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using nlohmann::json;
 
-// The answer to one request, empty when the server closed without one.
-std::string ask(const std::string& request) {
-  int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::strcpy(address.sun_path, "corvane.sock");
-  std::string answer;
-  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-      ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
-    char buffer[65536];
-    ssize_t n;
-    while ((n = ::recv(fd, buffer, sizeof(buffer), 0)) > 0) answer.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return answer;
-}
+std::string ask(const std::string& request) { return corvane::bench::askServer("corvane.sock", request); }
 
 // Whether `text` is one JSON value with nothing but white space around it, exactly as json::accept
 // judges it, at a fraction of its cost. With 64 client threads on the machine's cores, checking

@@ -7,13 +7,16 @@ namespace corvane::app::lsp {
 namespace {
 
 HandlerEntry request(std::string_view method, RequestHandler handler = nullptr) { return {method, true, handler}; }
+HandlerEntry textRequest(std::string_view method, TextRequestHandler handler) {
+  return {method, true, nullptr, nullptr, handler};
+}
 HandlerEntry notification(std::string_view method, NotificationHandler handler = nullptr) {
   return {method, false, nullptr, handler};
 }
 
 const std::array<HandlerEntry, 23> kHandlers = {
     request("textDocument/hover", hoverHandler),
-    request("textDocument/completion", completionHandler),
+    textRequest("textDocument/completion", completionHandler),
     request("completionItem/resolve"),
     request("textDocument/signatureHelp"),
     request("textDocument/definition", definitionHandler),

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "app/lsp/session.h"
@@ -17,13 +18,16 @@ namespace corvane::app::lsp {
 // none. InvalidParams thrown by a handler becomes the answer's error.
 using RequestHandler = nlohmann::json (*)(LspSession& session, const nlohmann::json* params);
 using NotificationHandler = void (*)(LspSession& session, const nlohmann::json* params);
+// A request handler that writes its result's JSON text itself, for results too large to build as a value.
+using TextRequestHandler = std::string (*)(LspSession& session, const nlohmann::json* params);
 
 struct HandlerEntry {
   std::string_view method;
   bool isRequest = true;
   RequestHandler request = nullptr;  // for requests; null when the entry is empty
   NotificationHandler notification = nullptr;  // for notifications; null when the entry is empty
-  bool filled() const { return request != nullptr || notification != nullptr; }
+  TextRequestHandler textRequest = nullptr;  // for requests in place of `request`
+  bool filled() const { return request != nullptr || notification != nullptr || textRequest != nullptr; }
 };
 
 std::span<const HandlerEntry> lspHandlers();
@@ -36,7 +40,7 @@ nlohmann::json serverCapabilities();
 
 // The handlers of the table.
 nlohmann::json hoverHandler(LspSession& session, const nlohmann::json* params);
-nlohmann::json completionHandler(LspSession& session, const nlohmann::json* params);
+std::string completionHandler(LspSession& session, const nlohmann::json* params);
 nlohmann::json definitionHandler(LspSession& session, const nlohmann::json* params);
 nlohmann::json referencesHandler(LspSession& session, const nlohmann::json* params);
 nlohmann::json documentSymbolHandler(LspSession& session, const nlohmann::json* params);

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/lsp/completion_items.h"
 #include "services/queries/request_parses.h"
 #include "services/config/lib_mapping.h"
 #include "services/model/project_model.h"
@@ -31,6 +32,8 @@ struct LspProject {
   std::vector<services::LibraryPatterns> libraryGlobs;
   // The parses of the editor's texts: the lint's cache and the queries' latest parse of each file.
   std::shared_ptr<services::RequestParses> parses;
+  // The completion snippets of the index snapshot answered from last, and their encoded items.
+  std::shared_ptr<CompletionItems> completionItems;
   // Keeps the model current; none when the project directory could not be watched. Last, so that
   // it stops before the rest goes.
   std::shared_ptr<const services::FileWatcher> watcher;

@@ -1,10 +1,12 @@
 #include "app/lsp/message_framing.h"
 
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <optional>
 
@@ -116,18 +118,33 @@ std::string frameHeader(std::size_t bodyBytes) {
   return "Content-Length: " + std::to_string(bodyBytes) + "\r\n\r\n";
 }
 
-void FrameWriter::write(std::string_view body) {
-  std::string message = frameHeader(body.size());
-  message.append(body);
+void FrameWriter::write(std::string_view body) { write({body}); }
+
+void FrameWriter::write(std::initializer_list<std::string_view> bodyPieces) {
+  std::size_t size = 0;
+  for (std::string_view piece : bodyPieces) size += piece.size();
+  std::string header = frameHeader(size);
+  // Gathered rather than joined: a body may be megabytes long.
+  std::vector<iovec> pieces;
+  pieces.reserve(bodyPieces.size() + 1);
+  pieces.push_back({header.data(), header.size()});
+  for (std::string_view piece : bodyPieces)
+    if (!piece.empty()) pieces.push_back({const_cast<char*>(piece.data()), piece.size()});
   std::lock_guard lock(mutex_);
-  std::size_t written = 0;
-  while (written < message.size()) {
-    ssize_t put = ::write(fd_, message.data() + written, message.size() - written);
+  for (std::size_t next = 0; next < pieces.size();) {
+    ssize_t put = ::writev(fd_, pieces.data() + next, static_cast<int>(std::min<std::size_t>(pieces.size() - next, IOV_MAX)));
     if (put < 0) {
       if (errno == EINTR) continue;
       throw services::IoError("<stdout>", "hPutBuf", errno);
     }
-    written += static_cast<std::size_t>(put);
+    // Past the pieces written whole, then into the one written in part.
+    for (auto left = static_cast<std::size_t>(put); left > 0;) {
+      std::size_t taken = std::min(left, pieces[next].iov_len);
+      pieces[next].iov_base = static_cast<char*>(pieces[next].iov_base) + taken;
+      pieces[next].iov_len -= taken;
+      left -= taken;
+      if (pieces[next].iov_len == 0) ++next;
+    }
   }
 }
 

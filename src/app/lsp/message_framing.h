@@ -5,6 +5,7 @@
 // JSON.
 
 #include <cstddef>
+#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -54,6 +55,8 @@ class FrameWriter {
  public:
   explicit FrameWriter(int fd) : fd_(fd) {}
   void write(std::string_view body);
+  // The message whose body is the pieces one after the other.
+  void write(std::initializer_list<std::string_view> bodyPieces);
 
  private:
   int fd_;

@@ -85,22 +85,29 @@ class Dispatcher {
       return;
     }
     const HandlerEntry* entry = findHandler(method);
-    if (entry == nullptr || entry->request == nullptr) {
+    if (entry == nullptr || (entry->request == nullptr && entry->textRequest == nullptr)) {
       std::string text = (entry == nullptr ? "Method not found: " : "No handler for request: ") + method;
       session_.out.logError(text);
       session_.out.respondError(id, {kMethodNotFound, text});
       return;
     }
     nlohmann::json result;
+    std::string resultText;
     try {
-      result = entry->request(session_, params);
+      if (entry->textRequest != nullptr)
+        resultText = entry->textRequest(session_, params);
+      else
+        result = entry->request(session_, params);
     } catch (const InvalidParams& invalid) {
       std::string text = "Invalid parameters of " + method + ": " + invalid.what();
       session_.out.logError(text);
       session_.out.respondError(id, {kInvalidParams, text});
       return;
     }
-    session_.out.respond(id, std::move(result));
+    if (entry->textRequest != nullptr)
+      session_.out.respondWithText(id, resultText);
+    else
+      session_.out.respond(id, std::move(result));
   }
 
   void initialize(const nlohmann::json& id, const nlohmann::json* params) {

@@ -5,16 +5,33 @@
 
 namespace corvane::app::lsp {
 
-void Outgoing::send(const nlohmann::json& message) {
+std::string messageText(const nlohmann::json& value) {
   // Texts from the file system may hold bytes that are not UTF-8.
-  std::string body = message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  if (services::logEnabled(services::kLspLoggerName, services::Priority::DEBUG))
-    services::logMessage(services::kLspLoggerName, services::Priority::DEBUG, "--> " + body);
+  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void Outgoing::send(const nlohmann::json& message) {
+  std::string body = messageText(message);
+  sendPieces({body});
+}
+
+void Outgoing::sendPieces(std::initializer_list<std::string_view> body) {
+  if (services::logEnabled(services::kLspLoggerName, services::Priority::DEBUG)) {
+    std::string text = "--> ";
+    for (std::string_view piece : body) text += piece;
+    services::logMessage(services::kLspLoggerName, services::Priority::DEBUG, text);
+  }
   writer_.write(body);
 }
 
 void Outgoing::respond(const nlohmann::json& id, nlohmann::json result) {
   send({{"jsonrpc", "2.0"}, {"id", id}, {"result", std::move(result)}});
+}
+
+void Outgoing::respondWithText(const nlohmann::json& id, std::string_view result) {
+  // The members in the order respond() writes them: its object's keys are sorted.
+  std::string head = R"({"id":)" + messageText(id) + R"(,"jsonrpc":"2.0","result":)";
+  sendPieces({head, result, "}"});
 }
 
 void Outgoing::respondError(const nlohmann::json& id, const ResponseError& error) {

@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "app/lsp/message_framing.h"
 
@@ -24,6 +26,9 @@ struct ResponseError {
   nlohmann::json data = nullptr;  // left out when null
 };
 
+// The compact JSON text of a message or of a part of one.
+std::string messageText(const nlohmann::json& value);
+
 // Encodes messages, logs them on "lsp" at debug level, and frames them.
 class Outgoing {
  public:
@@ -31,12 +36,17 @@ class Outgoing {
 
   void send(const nlohmann::json& message);
   void respond(const nlohmann::json& id, nlohmann::json result);
+  // The answer whose result is the JSON text `result`, as messageText would write it.
+  void respondWithText(const nlohmann::json& id, std::string_view result);
   void respondError(const nlohmann::json& id, const ResponseError& error);
   void notify(const std::string& method, nlohmann::json params);
   // A window/logMessage notification of type Error.
   void logError(const std::string& text);
 
  private:
+  // The message whose body is the pieces one after the other.
+  void sendPieces(std::initializer_list<std::string_view> body);
+
   FrameWriter& writer_;
 };
 

@@ -1,6 +1,7 @@
 // Hover, completion, definition and references: requests about the place
 // under the editor's cursor in an open document.
 
+#include "app/lsp/completion_items.h"
 #include "app/lsp/document_uri.h"
 #include "app/lsp/handler_table.h"
 #include "app/lsp/position_request.h"
@@ -57,18 +58,15 @@ nlohmann::json hoverHandler(LspSession& session, const nlohmann::json* params) {
   return {{"contents", nlohmann::json::array({{{"language", "vhdl"}, {"value", *text}}})}};
 }
 
-nlohmann::json completionHandler(LspSession& session, const nlohmann::json* params) {
+std::string completionHandler(LspSession& session, const nlohmann::json* params) {
   auto request = preparePositionRequest(session, params);
-  nlohmann::json items = nlohmann::json::array();
   auto line = cursorLine(request);
-  if (!line) return items;
-  services::ProjectModel& model = *request.project->model;
-  std::shared_ptr<const services::Database> index = model.index.load();
-  services::CompletionAnswer answer = services::completionAnswerAt(
-      ideData(*request.project), *index, model.entitySnippets.snippetsOf(index), requestLocation(request, *line));
-  items.get_ref<nlohmann::json::array_t&>().reserve(answer.size());
-  answer.forEach([&](const services::Completion& entry) { items.push_back(completionToItem(entry)); });
-  return items;
+  if (!line) return "[]";
+  CompletionItems& items = *request.project->completionItems;
+  std::shared_ptr<const services::Database> index = request.project->model->index.load();
+  services::CompletionAnswer answer = services::completionAnswerAt(ideData(*request.project), *index,
+                                                                   items.snippetsOf(index), requestLocation(request, *line));
+  return items.resultText(answer);
 }
 
 // The one place to jump to: the unit's own declaration of the name when it has one.

@@ -82,10 +82,14 @@ StartupAction projectStartup(bool fsLog, bool lspLog) {
       throw;
     }
 
+    // Made now rather than by the first completion request, which would wait for them.
+    auto completionItems = std::make_shared<CompletionItems>();
+    completionItems->prepare(model->index.load());
+
     session.state.serverData = std::make_shared<LspProject>(LspProject{
         std::this_thread::get_id(), model, keys, config.Libraries, config.FancySyntaxErrors.value_or(false),
         config.CheckOnChange.value_or(true), std::move(globs), std::make_shared<services::RequestParses>(keys),
-        std::move(watcher)});
+        completionItems, std::move(watcher)});
     return std::nullopt;
   };
 }

@@ -64,8 +64,8 @@ nlohmann::json locationsToJSON(const std::vector<services::Loc>& locations) { re
 
 EncodedSnippets encodeSnippets(const services::EntitySnippets& snippets) {
   EncodedSnippets texts;
-  texts.reserve(snippets.size());
-  for (const services::Completion& snippet : snippets) {
+  texts.reserve(snippets.entries().size());
+  for (const services::Completion& snippet : snippets.entries()) {
     std::string text = ",";
     appendCompletion(text, snippet);
     texts.push_back(std::move(text));
@@ -91,7 +91,7 @@ AnswerText completionsAnswerText(const services::CompletionAnswer& answer,
   bool first = text.size() == 1;
   AnswerText pieces(std::move(text));
   for (const services::Completion* snippet : answer.snippets) {
-    std::string_view shared = (*encoded)[static_cast<std::size_t>(snippet - answer.snippetList->data())];
+    std::string_view shared = (*encoded)[static_cast<std::size_t>(snippet - answer.snippetList->entries().data())];
     pieces.appendShared(first ? shared.substr(1) : shared);
     first = false;
   }

@@ -28,16 +28,19 @@ EncodedSnippets encodeSnippets(const services::EntitySnippets& snippets);
 AnswerText completionsAnswerText(const services::CompletionAnswer& answer,
                                  std::shared_ptr<const EncodedSnippets> encoded = nullptr);
 
-// The completion answers' texts, each snippet list encoded once. Safe to share between threads.
+// The completion answers' snippets and texts, each index snapshot's snippets made and encoded
+// once. Safe to share between threads.
 class CompletionTexts {
  public:
-  AnswerText answerText(const services::CompletionAnswer& answer);
-  // Encodes a list ahead of the first answer that needs it.
-  void prepare(const std::shared_ptr<const services::EntitySnippets>& snippets) {
-    encoded_.of(snippets, encodeSnippets);
+  std::shared_ptr<const services::EntitySnippets> snippetsOf(const std::shared_ptr<const services::Database>& index) {
+    return snippets_.snippetsOf(index);
   }
+  AnswerText answerText(const services::CompletionAnswer& answer);
+  // Makes and encodes the snippets of a snapshot ahead of the first answer that needs them.
+  void prepare(const std::shared_ptr<const services::Database>& index) { encoded_.of(snippetsOf(index), encodeSnippets); }
 
  private:
+  services::EntitySnippetCache snippets_;
   services::SnapshotDerived<services::EntitySnippets, EncodedSnippets> encoded_;
 };
 

@@ -61,7 +61,7 @@ std::vector<MethodRegistration> rpcMethodTable(std::shared_ptr<const ServerData>
                      if (!location) return nlohmann::json::array();
                      std::shared_ptr<const services::Database> index = data->designIndex().load();
                      services::CompletionAnswer answer = services::completionAnswerAt(
-                         *ide, *index, data->project->entitySnippets.snippetsOf(index), *location);
+                         *ide, *index, data->completionTexts->snippetsOf(index), *location);
                      return data->completionTexts->answerText(answer);
                    }});
   table.push_back({jsonrpc::methodParse, {{paramFile, pathMismatch}},

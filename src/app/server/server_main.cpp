@@ -103,7 +103,7 @@ void serverMain(const ServerOptions& options, const std::optional<std::vector<se
   printDatabaseDone(std::cout, services::elapsedBetween(start, services::monotonicNow()));
   data->projectLoaded->store(true, std::memory_order_release);
   // Made now rather than by the first completion requests, which would all wait for them.
-  data->completionTexts->prepare(data->project->entitySnippets.snippetsOf(data->designIndex().load()));
+  data->completionTexts->prepare(data->designIndex().load());
 
   while (true) std::this_thread::sleep_for(std::chrono::seconds(1));
 }

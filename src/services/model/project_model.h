@@ -13,7 +13,6 @@
 #include "services/index/design_index.h"
 #include "services/index/snapshot_cell.h"
 #include "services/project/project_parse_result.h"
-#include "services/queries/entity_snippet_list.h"
 #include "services/scope/scope_build.h"
 #include "services/watch/design_file_watch.h"
 #include "services/watch/file_watcher.h"
@@ -27,8 +26,6 @@ struct ProjectModel {
   // it: a file changed while the project was being parsed is then applied over
   // the build instead of being lost under it.
   std::atomic<bool> built{false};
-  // The completion snippets of the index snapshot the last completion was answered from.
-  EntitySnippetCache entitySnippets;
 
   // Sets `built` and lets the waiting updates go on.
   void markBuilt();

@@ -53,10 +53,12 @@ void appendKeywordCompletions(const TypedPrefix& typed, std::vector<Completion>&
 
 void appendSnippetCompletions(const TypedPrefix& typed, const EntitySnippets& snippets,
                               std::vector<const Completion*>& out) {
-  if (typed.text().empty()) out.reserve(out.size() + snippets.size());
-  for (const Completion& snippet : snippets) {
-    if (typed.matches(snippet.insertionText)) out.push_back(&snippet);
+  std::vector<const Completion*> found = snippets.matching(typed);
+  if (out.empty()) {
+    out = std::move(found);
+    return;
   }
+  out.insert(out.end(), found.begin(), found.end());
 }
 
 std::vector<Completion> CompletionAnswer::toList() const {

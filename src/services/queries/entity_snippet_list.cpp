@@ -1,17 +1,48 @@
 #include "services/queries/entity_snippet_list.h"
 
 #include <algorithm>
+#include <numeric>
+#include <string_view>
 #include <utility>
 
 #include "services/queries/entity_snippet.h"
 
 namespace corvane::services {
 
+EntitySnippets::EntitySnippets(std::vector<Completion> entries) : entries_(std::move(entries)), byText_(entries_.size()) {
+  std::iota(byText_.begin(), byText_.end(), 0u);
+  std::stable_sort(byText_.begin(), byText_.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return entries_[a].insertionText < entries_[b].insertionText;
+  });
+}
+
+std::vector<const Completion*> EntitySnippets::matching(const TypedPrefix& typed) const {
+  std::vector<const Completion*> found;
+  std::string_view prefix = typed.text();
+  // The texts that start with the prefix sort together: from the first not below it to the first
+  // whose start is above it.
+  auto start = [&](std::uint32_t at) { return std::string_view(entries_[at].insertionText).substr(0, prefix.size()); };
+  auto first = std::partition_point(byText_.begin(), byText_.end(), [&](std::uint32_t at) { return start(at) < prefix; });
+  auto last = std::partition_point(first, byText_.end(), [&](std::uint32_t at) { return start(at) == prefix; });
+  std::size_t count = static_cast<std::size_t>(last - first);
+  found.reserve(count);
+  // Back in entry order: a wide run is cheaper to find again by one pass over the entries than to sort.
+  if (count * 8 >= entries_.size()) {
+    for (const Completion& entry : entries_)
+      if (typed.matches(entry.insertionText)) found.push_back(&entry);
+    return found;
+  }
+  std::vector<std::uint32_t> positions(first, last);
+  std::sort(positions.begin(), positions.end());
+  for (std::uint32_t at : positions) found.push_back(&entries_[at]);
+  return found;
+}
+
 EntitySnippets entitySnippets(const Database& index) {
   std::vector<std::pair<int64_t, const EntityTable::TableRow*>> rows;
   index.entityTable.forEachRow([&](int64_t id, const EntityTable::TableRow& row) { rows.emplace_back(id, &row); });
   std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  EntitySnippets snippets;
+  std::vector<Completion> snippets;
   snippets.reserve(rows.size());
   for (const auto& [id, row] : rows) {
     const syntax::Entity& entity = *row->rowValue.importer.infoValue;
@@ -19,7 +50,7 @@ EntitySnippets entitySnippets(const Database& index) {
     snippets.push_back(Completion{entitySnippetText(row->rowKey.library, entity), name, "S", "S",
                                   "Instantiate entity " + name, CompletionKind::SnipKind});
   }
-  return snippets;
+  return EntitySnippets(std::move(snippets));
 }
 
 }  // namespace corvane::services

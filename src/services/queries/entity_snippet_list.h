@@ -4,17 +4,32 @@
 // completion entries, made once per snapshot and shared by the completion
 // requests answered from it.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "services/editor/editor_records.h"
 #include "services/index/design_index.h"
 #include "services/queries/snapshot_derived.h"
+#include "services/queries/typed_prefix.h"
 
 namespace corvane::services {
 
-// One entry per entity of the index, in the order the index numbered them.
-using EntitySnippets = std::vector<Completion>;
+class EntitySnippets {
+ public:
+  // One entry per entity, in the order the index numbered them.
+  explicit EntitySnippets(std::vector<Completion> entries);
+
+  const std::vector<Completion>& entries() const { return entries_; }
+  // The entries whose inserted text starts with the typed text, in their order.
+  std::vector<const Completion*> matching(const TypedPrefix& typed) const;
+
+ private:
+  std::vector<Completion> entries_;
+  // The positions of the entries, ordered by their inserted text: a prefix's
+  // candidates are one run of it, found without looking at every entry.
+  std::vector<std::uint32_t> byText_;
+};
 
 EntitySnippets entitySnippets(const Database& index);
 

@@ -22,10 +22,10 @@ TEST(EditorAnswers, CompletionTextIsTheCompactFormOfTheEncodedList) {
       {"begin", "begin", "K", "K", std::nullopt, CompletionKind::KeywordKind},
       {"q\"\\/\x01\x7f", "\xc3\xa9t\xe9", "", "\r", std::string(""), CompletionKind::MemberKind},
   };
-  answer.snippetList = std::make_shared<const corvane::services::EntitySnippets>(corvane::services::EntitySnippets{
+  answer.snippetList = std::make_shared<const corvane::services::EntitySnippets>(corvane::services::EntitySnippets(std::vector<Completion>{
       {"c_inst: entity work.c(_arch)\nport map (\n\tclk => _val\n);", "c", "S", "S", "Instantiate entity c",
-       CompletionKind::SnipKind}});
-  answer.snippets = {&answer.snippetList->front(), &answer.snippetList->front()};
+       CompletionKind::SnipKind}}));
+  answer.snippets = {&answer.snippetList->entries().front(), &answer.snippetList->entries().front()};
   const std::string expected =
       corvane::app::jsonrpc::compactJson(corvane::services::encodeCompletionList(answer.toList()));
   auto encoded = std::make_shared<const EncodedSnippets>(encodeSnippets(*answer.snippetList));

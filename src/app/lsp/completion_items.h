@@ -1,0 +1,44 @@
+#pragma once
+
+// The completion answer as the result of the protocol's completion request:
+// its JSON text, written without building a JSON value, since the answer may
+// hold an instantiation snippet of every entity of the project. Each index
+// snapshot's snippets are made, and their items encoded, once.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "services/index/design_index.h"
+#include "services/queries/completion_query.h"
+#include "services/queries/entity_snippet_list.h"
+#include "services/queries/snapshot_derived.h"
+
+namespace corvane::app::lsp {
+
+// The compact JSON text of each snippet's completion item, in the list's order.
+using SnippetItemTexts = std::vector<std::string>;
+SnippetItemTexts encodeSnippetItems(const services::EntitySnippets& snippets);
+
+// The answer's items as one JSON array text, the snippets' texts taken from `items`, which must
+// have been made from the answer's snippet list.
+std::string completionItemsText(const services::CompletionAnswer& answer, const SnippetItemTexts& items);
+
+// Safe to share between threads.
+class CompletionItems {
+ public:
+  std::shared_ptr<const services::EntitySnippets> snippetsOf(const std::shared_ptr<const services::Database>& index) {
+    return snippets_.snippetsOf(index);
+  }
+  std::string resultText(const services::CompletionAnswer& answer);
+  // Makes and encodes the snippets of a snapshot ahead of the first answer that needs them.
+  void prepare(const std::shared_ptr<const services::Database>& index) {
+    items_.of(snippetsOf(index), encodeSnippetItems);
+  }
+
+ private:
+  services::EntitySnippetCache snippets_;
+  services::SnapshotDerived<services::EntitySnippets, SnippetItemTexts> items_;
+};
+
+}  // namespace corvane::app::lsp

@@ -1,0 +1,70 @@
+#include "app/lsp/completion_items.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <memory>
+
+#include "app/lsp/outgoing.h"
+#include "app/lsp/protocol_records.h"
+
+namespace {
+
+using namespace corvane::app::lsp;
+using corvane::services::Completion;
+using corvane::services::CompletionKind;
+
+// The result written straight must be the text of the item list built as a value, byte for byte,
+// texts with characters to escape and bytes that are not UTF-8 included.
+TEST(CompletionItems, ResultTextIsTheTextOfTheItemList) {
+  corvane::services::CompletionAnswer answer;
+  answer.entries = {
+      {"width", "width", "C", "CONSTANT integer", std::string("constant width : integer"),
+       CompletionKind::ConstantKind},
+      {"begin", "begin", "K", "K", std::nullopt, CompletionKind::KeywordKind},
+      {"q\"\\/\x01\x08\x0c\x7f", "\xc3\xa9t\xe9", "", "\r", std::string("\xff"), CompletionKind::MemberKind},
+  };
+  answer.snippetList = std::make_shared<const corvane::services::EntitySnippets>(std::vector<Completion>{
+      {"c_inst: entity work.c(_arch)\nport map (\n\tclk => _val\n);", "c", "S", "S", "Instantiate entity c",
+       CompletionKind::SnipKind},
+      {"d_inst: entity work.d\xe9", "d", "S", "S", "Instantiate entity d", CompletionKind::SnipKind}});
+  const auto& snippets = answer.snippetList->entries();
+  answer.snippets = {&snippets[1], &snippets[0], &snippets[1]};
+  SnippetItemTexts items = encodeSnippetItems(*answer.snippetList);
+  auto asValue = [&] {
+    nlohmann::json list = nlohmann::json::array();
+    answer.forEach([&](const Completion& entry) { list.push_back(completionToItem(entry)); });
+    return messageText(list);
+  };
+  EXPECT_EQ(completionItemsText(answer, items), asValue());
+  answer.entries.clear();
+  EXPECT_EQ(completionItemsText(answer, items), asValue());
+  answer.snippets.clear();
+  EXPECT_EQ(completionItemsText(answer, items), "[]");
+}
+
+// An answer written from its result's text is the message respond() writes.
+TEST(CompletionItems, AnswerWithAResultTextIsTheAnswerWithTheValue) {
+  nlohmann::json result = nlohmann::json::array({{{"label", "a\xff"}, {"kind", 15}}});
+  for (const nlohmann::json& id : {nlohmann::json(7), nlohmann::json("id \"x\""), nlohmann::json(nullptr)}) {
+    int pipes[2][2];
+    ASSERT_EQ(::pipe(pipes[0]), 0);
+    ASSERT_EQ(::pipe(pipes[1]), 0);
+    FrameWriter first(pipes[0][1]);
+    FrameWriter second(pipes[1][1]);
+    Outgoing(first).respond(id, result);
+    Outgoing(second).respondWithText(id, messageText(result));
+    ::close(pipes[0][1]);
+    ::close(pipes[1][1]);
+    Frame a = FrameReader(pipes[0][0]).next();
+    Frame b = FrameReader(pipes[1][0]).next();
+    ::close(pipes[0][0]);
+    ::close(pipes[1][0]);
+    ASSERT_TRUE(std::holds_alternative<std::string>(a));
+    ASSERT_TRUE(std::holds_alternative<std::string>(b));
+    EXPECT_EQ(std::get<std::string>(b), std::get<std::string>(a));
+  }
+}
+
+}  // namespace
