@@ -1,5 +1,6 @@
 # Builds the libFuzzer targets (fuzz/*.cpp) with clang and runs each one briefly, seeded with the
-# VHDL corpus and the parser's regression fixtures. Sourced by scripts/test; does nothing (and
+# VHDL corpus, the parser's regression fixtures and fuzz/seeds, with the target's dictionary
+# (fuzz/NAME.dict) where there is one. Sourced by scripts/test; does nothing (and
 # fails nothing) where clang or its libFuzzer runtime is missing.
 
 corvane_fuzz_available() {
@@ -24,20 +25,23 @@ corvane_fuzz() {
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCORVANE_FUZZ=ON -DCORVANE_TESTS=OFF -DCORVANE_SANITIZE=ON >&2
   cmake --build "$build" >&2
-  local seeds=()
+  local seeds=("$root/fuzz/seeds")
   [ -d "$root/../shared/corpus" ] && seeds+=("$root/../shared/corpus")
   [ -d "$root/tests/parser/units/fixtures" ] && seeds+=("$root/tests/parser/units/fixtures")
-  local source target work
+  local source target work dictionary dict
   for source in "$root"/fuzz/*.cpp; do
     target="$build/$(basename "$source" .cpp)"
     work="$(mktemp -d)"
+    dictionary="$root/fuzz/$(basename "$source" _fuzz.cpp).dict"
+    dict=()
+    if [ -f "$dictionary" ]; then dict=(-dict="$dictionary"); fi
     echo "fuzz: $(basename "$target") for ${seconds}s" >&2
     # Recursive seed directories are read file by file; libFuzzer takes directories one level deep.
     if [ ${#seeds[@]} -gt 0 ]; then
       find "${seeds[@]}" -type f \( -iname '*.vhd' -o -iname '*.vhdl' \) -exec cp {} "$work/" \; 2>/dev/null || true
     fi
     if ! ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 "$target" -max_total_time="$seconds" -timeout=10 \
-      -rss_limit_mb=2048 -max_len=8192 -print_final_stats=1 -artifact_prefix="$build/" "$work" >&2; then
+      -rss_limit_mb=2048 -max_len=8192 -print_final_stats=1 -artifact_prefix="$build/" "${dict[@]}" "$work" >&2; then
       rm -rf "$work"
       echo "fuzz: $(basename "$target") found a failing input (kept in $build)" >&2
       return 1

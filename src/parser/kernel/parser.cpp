@@ -2,7 +2,16 @@
 
 #include <atomic>
 
+#include "parser/kernel/nesting_limit_hits.h"
+
 namespace corvane::parser {
+namespace {
+
+thread_local uint64_t limitHits = 0;
+
+}  // namespace
+
+uint64_t nestingLimitHitsOnThisThread() { return limitHits; }
 
 uint64_t nextParserId() {
   static std::atomic<uint64_t> last{0};
@@ -11,6 +20,7 @@ uint64_t nextParserId() {
 
 Res NestingGuard::fail() {
   static const MessageId kTooDeep = internMessage("nesting too deep");
+  ++limitHits;
   return p_.failMessage(kTooDeep);
 }
 

@@ -5,7 +5,7 @@
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/symbol_lexemes.h"
-#include "parser/statements/assignment_target.h"
+#include "parser/statements/assignment_start.h"
 
 namespace corvane::parser {
 namespace {
@@ -27,22 +27,13 @@ Res labelledKeyword(Parser& p, Kw keyword) {
   });
 }
 
-// target "<=", all or nothing.
-Res assignmentStart(Parser& p) {
-  return attempt(p, [](Parser& q) {
-    syntax::LVar target;
-    Seq seq(q);
-    if (!seq(parseAssignmentTarget(q, target)) || !seq(symbol(q, Tok::LessEqual))) return seq.fail();
-    return seq.ok();
-  });
-}
-
 }  // namespace
 
 Res parseConcurrentStatementStart(Parser& p) {
   return alt(
       p, [](Parser& q) { return reservedKw(q, Kw::End); }, [](Parser& q) { return reservedKw(q, Kw::Process); },
-      assignmentStart, [](Parser& q) { return reservedKw(q, Kw::With); },
+      [](Parser& q) { return assignmentStartAhead(q, AssignmentSymbols::SignalOnly); },
+      [](Parser& q) { return reservedKw(q, Kw::With); },
       [](Parser& q) { return labelledKeyword(q, Kw::For); }, [](Parser& q) { return labelledKeyword(q, Kw::If); },
       [](Parser& q) { return labelledKeyword(q, Kw::Block); });
 }

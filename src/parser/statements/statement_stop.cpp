@@ -3,28 +3,9 @@
 #include "parser/lexical/keyword_choices.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
-#include "parser/lexical/symbol_lexemes.h"
-#include "parser/statements/assignment_target.h"
+#include "parser/statements/assignment_start.h"
 
 namespace corvane::parser {
-namespace {
-
-// A target followed by "<=" or ":=", given back whole when either part fails. The target is read
-// once for both symbols: only whether this matches counts, never its error.
-Res assignmentHeadAhead(Parser& p) {
-  return attempt(p, [](Parser& p) {
-    Seq seq(p);
-    syntax::LVar target;
-    if (!seq(parseAssignmentTarget(p, target))) return seq.fail();
-    auto lessEqual = [](Parser& q) { return symbol(q, Tok::LessEqual); };
-    auto colonEqual = [](Parser& q) { return symbol(q, Tok::ColonEqual); };
-    if (!seq(alt(p, lessEqual, colonEqual))) return seq.fail();
-    return seq.ok();
-  });
-}
-
-}  // namespace
-
 Res statementListEnd(Parser& p, StatementListEnd end) {
   switch (end) {
     case StatementListEnd::End: return reservedKw(p, Kw::End);
@@ -37,7 +18,8 @@ Res statementListEnd(Parser& p, StatementListEnd end) {
 Res StatementStop::operator()(Parser& p) const {
   return alt(
       p, [this](Parser& q) { return statementListEnd(q, end); },
-      [](Parser& q) { return keywordStopSet(q, KeywordStopSet::SequentialStatementStart); }, assignmentHeadAhead);
+      [](Parser& q) { return keywordStopSet(q, KeywordStopSet::SequentialStatementStart); },
+      [](Parser& q) { return assignmentStartAhead(q, AssignmentSymbols::SignalOrVariable); });
 }
 
 }  // namespace corvane::parser

@@ -43,20 +43,24 @@ TEST(ConcurrentStatementStart, NoMatch) {
     std::string input;
     std::string error;
   } cases[] = {
-      // A longer word is no keyword; it is read as a target that "<=" does not follow.
-      {"ending;", "1:7 unexpected ';' expecting \"<=\", '(', '.', or ':' "},
-      {"processor;", "1:10 unexpected ';' expecting \"<=\", '(', '.', or ':' "},
-      {"with_x;", "1:7 unexpected ';' expecting \"<=\", '(', '.', or ':' "},
+      // A longer word is no keyword, and the text rules out a target followed by "<=" without
+      // reading one: only the label forms report.
+      {"ending;", "1:7 unexpected ';' expecting ':' "},
+      {"processor;", "1:10 unexpected ';' expecting ':' "},
+      {"with_x;", "1:7 unexpected ';' expecting ':' "},
       {"l : format", std::string("1:8 unexpected 'm' expecting ") + kAfterSpace + "or white space "},
       {"l : iffy", std::string("1:7 unexpected 'f' expecting ") + kAfterSpace + "or white space "},
       {"l : blocks", std::string("1:10 unexpected 's' expecting ") + kAfterSpace + "or white space "},
       {"l : process", std::string("1:5 unexpected \"proce\" expecting ") + kAfterSpace + "\"block\", \"for\", \"if\", or white space "},
       {"u1 : entity work.e;", std::string("1:6 unexpected \"entit\" expecting ") + kAfterSpace + "\"block\", \"for\", \"if\", or white space "},
       {"assert x;", "1:7 unexpected reserved word \"assert\" "},
-      {"f(x);", "1:5 unexpected ';' expecting \"<=\", '(', or '.' "},
+      {"f(x);", "1:2 unexpected '(' expecting ':' "},
+      {"f(x) ;", "1:2 unexpected '(' expecting ':' "},
+      {"f(x) -- <=\n;", "2:1 unexpected ';' expecting \"--\", \"/*\", \"<=\", '(', '.', or white space "},
       {"v := 1;", "1:4 unexpected \"= 1;\" expecting \"block\", \"for\", or \"if\" "},
       {"if : block", "1:3 unexpected reserved word \"if\" "},
-      {"(a, b;", "1:6 unexpected ';' expecting '(', ')', ',', or '.' "},
+      {"(a, b;", "1:1 unexpected \"(a, b;\" expecting \"end\", \"process\", \"with\", '\\', '_', or letter "},
+      {"(a, b) \"<=\";", "1:1 unexpected \"(a, b) \" expecting \"end\", \"process\", \"with\", '\\', '_', or letter "},
       {"", "1:1 unexpected end of input expecting \"end\", \"process\", \"with\", '(', '\\', '_', or letter "},
   };
   for (const auto& c : cases) {
