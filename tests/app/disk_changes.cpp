@@ -97,6 +97,15 @@ RepeatedEdit::RepeatedEdit(const ChangingProject& project) {
   });
 }
 
+int inotifyInstances(pid_t pid) {
+  int count = 0;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+    if (fs::read_symlink(entry.path(), error) == "anon_inode:inotify") ++count;
+  }
+  return count;
+}
+
 void RepeatedEdit::stop() {
   stop_.store(true);
   if (writer_.joinable()) writer_.join();

@@ -4,6 +4,8 @@
 // version control checkout changes them, for the tests that hold a running
 // server's answers against those of a server started afresh on the result.
 
+#include <sys/types.h>
+
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -52,6 +54,9 @@ class RepeatedEdit {
   std::atomic<bool> stop_{false};
   std::thread writer_;
 };
+
+// How many inotify instances the process holds open: one per file watcher.
+int inotifyInstances(pid_t pid);
 
 // Asks for the answers until they equal `expected` or 60 seconds have passed; the last answers.
 template <class Answers>

@@ -63,6 +63,7 @@ TEST(ServerWatch, TheTablesFollowEveryChangeOnDisk) {
       settledAnswers<std::map<std::string, json>>([&] { return answersOf(watchedSocket); }, expected);
   for (const auto& [question, answer] : expected) EXPECT_TRUE(answers[question] == answer) << question << ":\n" << json::diff(answer, answers[question]).dump().substr(0, 2000);
   EXPECT_EQ(watched.err(), "");
+  EXPECT_EQ(inotifyInstances(watched.pid()), 1);
 }
 
 }  // namespace
