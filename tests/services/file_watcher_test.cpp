@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -12,6 +15,8 @@
 
 #include "parsed_units.h"
 #include "services/watch/design_file_watch.h"
+#include "services/log/fs_log.h"
+#include "services/log/logger.h"
 #include "services/watch/file_watcher.h"
 #include "temp_dir.h"
 
@@ -198,6 +203,125 @@ TEST(FileWatcher, AFailingHandlerIsLoggedAndTheWatchGoesOn) {
     std::string errors = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(errors.find("bad.vhd: cannot read"), std::string::npos) << errors;
   }
+}
+
+TEST(FileWatcher, FoldersThatAppearOrDisappearBringOrTakeTheirFiles) {
+  testing::TempDir dir;
+  dir.write("proj/src/uart/tx.vhd", "");
+  dir.write("proj/src/uart/rx.vhd", "");
+  dir.write("proj/src/old/a.vhd", "");
+  dir.write("proj/src/gone/sub/b.vhd", "");
+  dir.write("outside/ext/e.vhd", "");
+  dir.write("outside/ext/inner/f.vhd", "");
+  Recorder recorder;
+  SourceKeys keys(dir / "proj");
+  FileWatcher watcher(dir / "proj", keys, buildLibraryPatterns("/home", {{"lib", {"src/**/*.vhd"}}}),
+                      [&](const std::string& library, const std::string& key, FileEvent event) {
+                        recorder.record(library, key, event);
+                      },
+                      2);
+  std::filesystem::rename(dir / "proj/src/uart", dir / "proj/src/serial");
+  std::filesystem::rename(dir / "outside/ext", dir / "proj/src/ext");
+  std::filesystem::rename(dir / "proj/src/old", dir / "outside/old");
+  std::filesystem::remove_all(dir / "proj/src/gone");
+  // A file written the moment its folder exists.
+  std::filesystem::create_directories(dir / "proj/src/new/deeper");
+  writeFile(dir / "proj/src/new/deeper/c.vhd", "");
+
+  for (const char* key : {"src/uart/tx.vhd", "src/uart/rx.vhd", "src/old/a.vhd", "src/gone/sub/b.vhd"})
+    EXPECT_TRUE(recorder.waitFor(key, FileEvent::FileRemoved)) << key;
+  for (const char* key : {"src/serial/tx.vhd", "src/serial/rx.vhd", "src/ext/e.vhd", "src/ext/inner/f.vhd",
+                          "src/new/deeper/c.vhd"})
+    EXPECT_TRUE(recorder.waitFor(key, FileEvent::FileAdded)) << key;
+}
+
+// Holds every "fs-access" log line, and so the watch's reader thread, until released.
+class BlockingLog : public LogHandler {
+ public:
+  BlockingLog() : LogHandler(Priority::DEBUG) {}
+  void write(std::string_view, Priority, std::string_view) override {
+    std::unique_lock lock(mutex_);
+    released_.wait(lock, [this] { return open_; });
+  }
+  void release() {
+    std::lock_guard lock(mutex_);
+    open_ = true;
+    released_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable released_;
+  bool open_ = false;
+};
+
+int maxQueuedEvents() {
+  int events = 0;
+  std::ifstream("/proc/sys/fs/inotify/max_queued_events") >> events;
+  return events;
+}
+
+TEST(FileWatcher, EventsLostToAnOverflowAreFoundByARescan) {
+  const int queueLength = maxQueuedEvents();
+  if (queueLength <= 0 || queueLength > 100000) GTEST_SKIP() << "event queue of " << queueLength;
+  testing::TempDir dir;
+  for (const char* file : {"keep.vhd", "changed.vhd", "removed.vhd", "dir/inner.vhd"}) dir.write(file, "entity e is end;");
+  auto log = std::make_shared<BlockingLog>();
+  removeRootHandlers();
+  setLoggerHandler(kFsAccessLoggerName, log, Priority::DEBUG);
+  Recorder recorder;
+  ::testing::internal::CaptureStderr();
+  {
+    FileWatcher watcher(dir.path(), SourceKeys(dir.path()), buildLibraryPatterns("/home", {{"work", {"**/*.vhd"}}}),
+                        [&](const std::string& library, const std::string& key, FileEvent event) {
+                          recorder.record(library, key, event);
+                        },
+                        2);
+    writeFile(dir / "first.vhd", "");  // its log line stops the reader
+    // Writes to two files in turn, so that the kernel merges no two events, until its queue overflows.
+    int flood[2] = {::open((dir / "flood.txt").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600),
+                    ::open((dir / "flood2.txt").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600)};
+    for (int i = 0; i < queueLength + 1000; ++i) {
+      if (::write(flood[i % 2], "x", 1) != 1) {
+        ADD_FAILURE() << "cannot write the flood";
+        break;
+      }
+    }
+    for (int fd : flood) ::close(fd);
+    writeFile(dir / "changed.vhd", "entity changed is end;");
+    std::filesystem::remove(dir / "removed.vhd");
+    writeFile(dir / "new.vhd", "");
+    std::filesystem::rename(dir / "dir", dir / "moved");
+    log->release();
+
+    EXPECT_TRUE(recorder.waitFor("changed.vhd", FileEvent::FileModified));
+    EXPECT_TRUE(recorder.waitFor("removed.vhd", FileEvent::FileRemoved));
+    EXPECT_TRUE(recorder.waitFor("new.vhd", FileEvent::FileAdded));
+    EXPECT_TRUE(recorder.waitFor("dir/inner.vhd", FileEvent::FileRemoved));
+    EXPECT_TRUE(recorder.waitFor("moved/inner.vhd", FileEvent::FileAdded));
+    EXPECT_TRUE(recorder.eventsOf("keep.vhd").empty());
+  }
+  std::string errors = ::testing::internal::GetCapturedStderr();
+  resetLogging();
+  EXPECT_EQ(errors.rfind("corvane: file watch: events were lost (the event queue overflowed); rescanned the tree and queued ", 0), 0u)
+      << errors;
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+}
+
+TEST(ReadFiles, DifferencesWithTheDiskInPathOrder) {
+  ReadFiles files;
+  files.reset({{"/p/a.vhd", {1, 10}}, {"/p/b.vhd", {2, 20}}, {"/p/c.vhd", {3, 30}}, {"/p/d/e.vhd", {4, 40}}});
+  std::map<std::string, FileStamp> onDisk = {
+      {"/p/a.vhd", {1, 10}}, {"/p/b.vhd", {2, 21}}, {"/p/bb.vhd", {5, 50}}, {"/p/d/e.vhd", {5, 40}}, {"/p/z.vhd", {1, 1}}};
+  using Change = std::pair<std::string, FileEvent>;
+  EXPECT_EQ(files.differences(onDisk),
+            (std::vector<Change>{{"/p/b.vhd", FileEvent::FileModified},
+                                 {"/p/bb.vhd", FileEvent::FileAdded},
+                                 {"/p/c.vhd", FileEvent::FileRemoved},
+                                 {"/p/d/e.vhd", FileEvent::FileModified},
+                                 {"/p/z.vhd", FileEvent::FileAdded}}));
+  EXPECT_EQ(files.below("/p/d"), (std::vector<std::string>{"/p/d/e.vhd"}));
+  EXPECT_TRUE(files.below("/p/a").empty());  // "/p/a.vhd" is no file below "/p/a"
 }
 
 TEST(FileWatcher, MissingRootIsAnError) {

@@ -31,12 +31,10 @@ struct LspProject {
   bool checkOnChange = true;
   std::vector<services::LibraryPatterns> libraryGlobs;
   // The parses of the editor's texts: the lint's cache and the queries' latest parse of each file.
+  // The file watcher that keeps the model current belongs to the start-up, which keeps one per process.
   std::shared_ptr<services::RequestParses> parses;
   // The completion snippets of the index snapshot answered from last, and their encoded items.
   std::shared_ptr<CompletionItems> completionItems;
-  // Keeps the model current; none when the project directory could not be watched. Last, so that
-  // it stops before the rest goes.
-  std::shared_ptr<const services::FileWatcher> watcher;
 };
 
 struct LSPData {

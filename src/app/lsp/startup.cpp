@@ -58,7 +58,9 @@ std::shared_ptr<const services::FileWatcher> startWatcher(const std::string& roo
 }  // namespace
 
 StartupAction projectStartup(bool fsLog, bool lspLog) {
-  return [fsLog, lspLog](LspSession& session) -> std::optional<ResponseError> {
+  // The process's one watcher: a later initialize stops the earlier project's before it watches anew.
+  auto running = std::make_shared<std::shared_ptr<const services::FileWatcher>>();
+  return [fsLog, lspLog, running](LspSession& session) -> std::optional<ResponseError> {
     std::string root = workingDirectory();
     std::string configPath = root + "/" + services::kConfigFileName;
     if (!configFileExists(configPath)) return refuseInitialization(session, kNoConfigNotice);
@@ -73,12 +75,14 @@ StartupAction projectStartup(bool fsLog, bool lspLog) {
     std::vector<services::LibraryPatterns> globs = services::buildLibraryPatterns(home, libraries);
     auto model = std::make_shared<services::ProjectModel>();
     // Watching before parsing: a file changed during the parse is parsed again once the tables are built.
-    std::shared_ptr<const services::FileWatcher> watcher = startWatcher(root, keys, globs, *model);
+    running->reset();
+    *running = startWatcher(root, keys, globs, *model);
     try {
       services::loadProjectModel(*model, services::parseFileQuiet(keys, services::findVhdlFiles(root, home, libraries)),
                                  services::processorCount());
     } catch (...) {
-      model->markBuilt();  // the watcher's waiting updates end before it goes
+      model->markBuilt();  // the watcher's waiting updates end before it goes with the model
+      running->reset();
       throw;
     }
 
@@ -89,7 +93,7 @@ StartupAction projectStartup(bool fsLog, bool lspLog) {
     session.state.serverData = std::make_shared<LspProject>(LspProject{
         std::this_thread::get_id(), model, keys, config.Libraries, config.FancySyntaxErrors.value_or(false),
         config.CheckOnChange.value_or(true), std::move(globs), std::make_shared<services::RequestParses>(keys),
-        completionItems, std::move(watcher)});
+        completionItems});
     return std::nullopt;
   };
 }

@@ -15,7 +15,8 @@ inline constexpr const char* kNoConfigNotice =
 // The start-up action over the two log switches: checks the configuration in
 // the working directory (a notice and the refusal when it is missing or does
 // not decode), sets up the logs, starts the file watcher, parses the project
-// without any output and stores the project, watcher included, in the session.
+// without any output and stores the project in the session. The action keeps
+// the one watcher of the process: a later initialize stops the one before.
 StartupAction projectStartup(bool fsLog, bool lspLog);
 
 }  // namespace corvane::app::lsp

@@ -1,8 +1,11 @@
 #include "services/watch/file_watcher.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <thread>
 
+#include "services/io/write_all.h"
 #include "services/log/fs_log.h"
 
 namespace corvane::services {
@@ -16,6 +19,23 @@ std::optional<FileEvent> fileEventOf(WatchEvent::Kind kind) {
     case WatchEvent::Kind::Unknown: return std::nullopt;
   }
   return std::nullopt;
+}
+
+// The line on standard error for a scan that stands in for lost events or
+// finds directories it cannot watch; nothing when there is neither.
+std::string treeScanNotice(const TreeScan& scan, std::size_t queued) {
+  std::string what;
+  if (!scan.lostEvents.empty()) what = "events were lost (" + scan.lostEvents + ")";
+  if (!scan.unwatched.empty()) {
+    if (!what.empty()) what += " and ";
+    what += "cannot watch " + scan.unwatched.front();
+    if (scan.unwatched.size() > 1) what += " (and " + std::to_string(scan.unwatched.size() - 1) + " more directories)";
+  }
+  if (what.empty()) return {};
+  std::string line = "corvane: file watch: " + what;
+  if (!scan.first) line += "; rescanned the tree and queued " + std::to_string(queued) + " changed files";
+  if (!scan.unwatched.empty()) line += "; later changes there are not seen";
+  return line + "\n";
 }
 
 }  // namespace
@@ -36,10 +56,11 @@ FileWatcher::FileWatcher(const std::string& root, SourceKeys keys, std::vector<L
   watch_ = std::make_unique<RecursiveWatch>(
       root,
       [](const WatchEvent& event) {
-        // Unknown changes are only logged; they pass whatever their path.
-        return event.kind == WatchEvent::Kind::Unknown || isVhdlPath(event.relativePath);
+        // Unknown changes are only logged; they pass whatever their path. A folder's removal takes its files along.
+        return event.kind == WatchEvent::Kind::Unknown || isVhdlPath(event.relativePath) ||
+               (event.isDirectory && event.kind == WatchEvent::Kind::Removed);
       },
-      [this](const WatchEvent& event) { handleWatchEvent(event); });
+      [this](const WatchEvent& event) { handleWatchEvent(event); }, [this](TreeScan& scan) { handleTreeScan(scan); });
 }
 
 FileWatcher::~FileWatcher() {
@@ -49,8 +70,25 @@ FileWatcher::~FileWatcher() {
 }
 
 void FileWatcher::handleWatchEvent(const WatchEvent& event) {
+  if (event.isDirectory && event.kind == WatchEvent::Kind::Removed) {
+    for (const std::string& path : readFiles_.below(event.path)) dispatchFileEvent(path, FileEvent::FileRemoved, event.time);
+  }
+  if (event.kind != WatchEvent::Kind::Unknown && !isVhdlPath(event.relativePath)) return;
   logMessage(kFsAccessLoggerName, Priority::DEBUG, watchEventText(event));
   if (auto fileEvent = fileEventOf(event.kind)) dispatchFileEvent(event.path, *fileEvent, event.time);
+}
+
+void FileWatcher::handleTreeScan(TreeScan& scan) {
+  std::size_t queued = 0;
+  if (scan.first) {
+    readFiles_.reset(std::move(scan.files));
+  } else {
+    auto changes = readFiles_.differences(scan.files);
+    for (const auto& [path, event] : changes) dispatchFileEvent(path, event, scan.time);
+    queued = changes.size();
+  }
+  std::string notice = treeScanNotice(scan, queued);
+  if (!notice.empty()) (void)writeAll(STDERR_FILENO, notice);
 }
 
 void FileWatcher::dispatchFileEvent(const std::string& path, FileEvent event, EventTime time) {
@@ -79,8 +117,9 @@ void FileWatcher::startWorker() {
 void FileWatcher::runParseWorker() {
   while (auto task = queue_.getTaskOrRetire()) {
     try {
+      FileEvent event = readFiles_.beforeRead(task->path, task->event);
       std::string key = keys_.keyOf(task->path);
-      if (auto library = libraryOfFile(key, libraries_)) handler_(*library, key, task->event);
+      if (auto library = libraryOfFile(key, libraries_)) handler_(*library, key, event);
     } catch (const std::exception& e) {
       logMessage(kFsAccessLoggerName, Priority::ERROR, "Failed to handle " + task->path + ": " + e.what());
     } catch (...) {

@@ -4,6 +4,13 @@
 // tasks of a TaskQueue; worker threads, never more than the processor cores,
 // find each file's library and hand (library, key, event) to a handler, which
 // re-parses the file and updates the index and the scope tables.
+//
+// The index follows the folders too: a folder that appears brings its VHDL
+// files in as added (the watch reports what it holds), one that disappears
+// takes every file read below it out as removed. Where the kernel lost
+// events, the tree is scanned again, every file whose size or modification
+// time differs from what was read is queued, and one line on standard error
+// says so.
 
 #include <condition_variable>
 #include <functional>
@@ -15,6 +22,7 @@
 
 #include "services/project/library_patterns.h"
 #include "services/project/source_key.h"
+#include "services/watch/read_files.h"
 #include "services/watch/recursive_watch.h"
 #include "services/watch/task_queue.h"
 
@@ -40,6 +48,7 @@ class FileWatcher {
 
  private:
   void handleWatchEvent(const WatchEvent& event);
+  void handleTreeScan(TreeScan& scan);
   void dispatchFileEvent(const std::string& path, FileEvent event, EventTime time);
   void runParseWorker();
   void startWorker();
@@ -48,6 +57,7 @@ class FileWatcher {
   std::vector<LibraryPatterns> libraries_;
   FileTaskHandler handler_;
   TaskQueue queue_;
+  ReadFiles readFiles_;
   std::mutex workersMutex_;
   std::condition_variable workersDone_;
   int liveWorkers_ = 0;

@@ -10,7 +10,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 #include "services/io/io_error.h"
@@ -88,8 +90,8 @@ std::string watchEventText(const WatchEvent& event) {
   return text + (event.isDirectory ? "True" : "False");
 }
 
-RecursiveWatch::RecursiveWatch(std::string root, Filter filter, Action action)
-    : root_(std::move(root)), filter_(std::move(filter)), action_(std::move(action)) {
+RecursiveWatch::RecursiveWatch(std::string root, Filter filter, Action action, ScanAction scanAction)
+    : root_(std::move(root)), filter_(std::move(filter)), action_(std::move(action)), scanAction_(std::move(scanAction)) {
   inotify_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   if (inotify_ < 0) throw IoError(root_, "inotify_init", errno);
   stop_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -98,16 +100,19 @@ RecursiveWatch::RecursiveWatch(std::string root, Filter filter, Action action)
     ::close(inotify_);
     throw IoError(root_, "eventfd", error);
   }
-  // The root may be given through a link; only the directories below it are never entered through one.
-  int wd = ::inotify_add_watch(inotify_, root_.c_str(), kDirectoryMask & ~IN_DONT_FOLLOW);
-  if (wd < 0) {
+  if (addWatch("") < 0) {
     int error = errno;
     ::close(stop_);
     ::close(inotify_);
     throw IoError(root_, "addWatch", error);
   }
-  directories_[wd] = "";
-  watchTree("", false);
+  unwatched_.clear();
+  TreeScan scan;
+  watchTree("", false, &scan);
+  scan.first = true;
+  scan.time = ++sequence_;
+  scan.unwatched = std::exchange(unwatched_, {});
+  scanAction_(scan);
   reader_ = std::thread([this] { readLoop(); });
 }
 
@@ -119,31 +124,83 @@ RecursiveWatch::~RecursiveWatch() {
   ::close(inotify_);
 }
 
-void RecursiveWatch::watchTree(const std::string& relativeDirectory, bool reportContents) {
+void RecursiveWatch::watchTree(const std::string& relativeDirectory, bool reportContents, TreeScan* scan,
+                               std::set<int>* watched) {
   // An explicit stack: deep trees cannot exhaust the call stack. Each
   // directory is watched before it is listed, so nothing created in between
-  // is missed (at worst it is reported twice, as Added).
+  // is missed (at worst it is reported twice, as Added). One that cannot be
+  // watched is still listed: what it holds now is not lost.
+  WatchEvent probe;
+  probe.kind = WatchEvent::Kind::Added;
   std::vector<std::string> pending = {relativeDirectory};
   while (!pending.empty()) {
     std::string directory = std::move(pending.back());
     pending.pop_back();
-    std::string fsPath = directory.empty() ? root_ : root_ + "/" + directory;
-    if (!directory.empty()) {
-      int wd = ::inotify_add_watch(inotify_, fsPath.c_str(), kDirectoryMask);
-      if (wd < 0) continue;
-      directories_[wd] = directory;
-    }
-    DIR* dir = ::opendir(fsPath.c_str());
+    int wd = addWatch(directory);
+    if (wd >= 0 && watched != nullptr) watched->insert(wd);
+    DIR* dir = ::opendir(pathOf(directory).c_str());
     if (dir == nullptr) continue;
     while (const dirent* entry = ::readdir(dir)) {
       std::string name = entry->d_name;
       if (name == "." || name == "..") continue;
       bool isDirectory = isRealDirectory(::dirfd(dir), entry);
-      if (reportContents) emit(WatchEvent::Kind::Added, below(directory, name), isDirectory);
-      if (isDirectory && name.front() != '.') pending.push_back(below(directory, name));
+      std::string path = below(directory, name);
+      if (reportContents) emit(WatchEvent::Kind::Added, path, isDirectory);
+      if (isDirectory && name.front() != '.') pending.push_back(path);
+      if (scan == nullptr || isDirectory) continue;
+      probe.relativePath = path;
+      probe.path = pathOf(path);
+      if (!filter_(probe)) continue;
+      FileOnDisk file = lookAtFileIn(::dirfd(dir), entry->d_name);
+      if (file.state == FileOnDisk::State::Regular) scan->files.emplace(std::move(probe.path), file.stamp);
     }
     ::closedir(dir);
   }
+}
+
+int RecursiveWatch::addWatch(const std::string& relativeDirectory) {
+  // The root may be given through a link; only the directories below it are never entered through one.
+  std::uint32_t mask = relativeDirectory.empty() ? kDirectoryMask & ~IN_DONT_FOLLOW : kDirectoryMask;
+  int wd = ::inotify_add_watch(inotify_, pathOf(relativeDirectory).c_str(), mask);
+  if (wd >= 0) {
+    directories_[wd] = relativeDirectory;
+    return wd;
+  }
+  int error = errno;
+  if (error != ENOENT && error != ENOTDIR) {
+    std::string reason = error == ENOSPC ? "the per-user limit of inotify watches is reached (fs.inotify.max_user_watches)"
+                                         : std::strerror(error);
+    unwatched_.push_back((relativeDirectory.empty() ? root_ : relativeDirectory) + ": " + reason);
+  }
+  errno = error;
+  return -1;
+}
+
+void RecursiveWatch::rescan(std::string lostEvents) {
+  TreeScan scan;
+  std::set<int> watched;
+  watchTree("", false, &scan, &watched);
+  // A directory moved or removed while its events were lost keeps a watch under its old path.
+  for (auto it = directories_.begin(); it != directories_.end();) {
+    if (watched.contains(it->first)) {
+      ++it;
+    } else {
+      ::inotify_rm_watch(inotify_, it->first);
+      it = directories_.erase(it);
+    }
+  }
+  scan.time = ++sequence_;
+  scan.lostEvents = std::move(lostEvents);
+  scan.unwatched = std::exchange(unwatched_, {});
+  try {
+    scanAction_(scan);
+  } catch (const std::exception& e) {
+    logMessage(kFsAccessLoggerName, Priority::ERROR, "Watch action failed: " + std::string(e.what()));
+  }
+}
+
+std::string RecursiveWatch::pathOf(const std::string& relativePath) const {
+  return relativePath.empty() ? root_ : root_ + "/" + relativePath;
 }
 
 void RecursiveWatch::unwatchTree(const std::string& relativeDirectory) {
@@ -163,7 +220,7 @@ void RecursiveWatch::emit(WatchEvent::Kind kind, const std::string& relativePath
   WatchEvent event;
   event.kind = kind;
   event.relativePath = relativePath;
-  event.path = relativePath.empty() ? root_ : root_ + "/" + relativePath;
+  event.path = pathOf(relativePath);
   event.time = ++sequence_;
   event.observed = std::chrono::system_clock::now();
   event.isDirectory = isDirectory;
@@ -179,6 +236,7 @@ void RecursiveWatch::emit(WatchEvent::Kind kind, const std::string& relativePath
 void RecursiveWatch::handle(int wd, std::uint32_t mask, const std::string& name) {
   if (mask & IN_Q_OVERFLOW) {
     emit(WatchEvent::Kind::Unknown, "", true, "event queue overflowed");
+    rescan("the event queue overflowed");
     return;
   }
   auto directory = directories_.find(wd);
@@ -218,6 +276,8 @@ void RecursiveWatch::readLoop() {
         const auto* event = reinterpret_cast<const inotify_event*>(at);
         std::string name = event->len > 0 ? std::string(event->name) : std::string();
         handle(event->wd, event->mask, name);
+        // A new directory that could not be watched: what it holds now is found by a rescan.
+        if (!unwatched_.empty()) rescan("");
         at += sizeof(inotify_event) + event->len;
       }
     }

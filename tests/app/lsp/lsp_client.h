@@ -43,6 +43,7 @@ class LspClient {
   // Standard output after the last framed message, once the server ended.
   std::string trailingOutput() const { return buffer_; }
   std::string errorOutput();
+  pid_t pid() const { return child_; }
 
   std::vector<nlohmann::json> received;
 
