@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/control_character_runs.h"
 #include "app/lsp/lsp_client.h"
 #include "services/temp_dir.h"
 
@@ -153,6 +154,18 @@ TEST(LspBinary, DocumentEventsPublishDiagnostics) {
   EXPECT_TRUE(client.received.empty()) << client.received.front();
   // A closed document keeps its text for later requests.
   EXPECT_EQ(client.request("textDocument/documentSymbol", {{"textDocument", {{"uri", uri}}}})["result"].size(), 6u);
+}
+
+TEST(LspBinary, ControlCharactersInAnUnexpectedRunAreNamed) {
+  Project project;
+  LspClient client(project.root, {}, project.env());
+  client.initialize(project.root);
+  for (const auto& run : controlCharacterRuns()) {
+    client.notify("textDocument/didOpen", textDocument(project.uri("stray.vhd"), run.text));
+    json diagnostics = client.waitFor("textDocument/publishDiagnostics")["params"]["diagnostics"];
+    ASSERT_EQ(diagnostics.size(), 1u);
+    EXPECT_EQ(diagnostics[0]["message"], run.message);
+  }
 }
 
 TEST(LspBinary, TheConfigurationTurnsOffLintOnChangeAndTurnsOnDetailedMessages) {
