@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <tuple>
 
 #include "app/lsp/document_uri.h"
 #include "app/lsp/handler_table.h"
@@ -120,7 +121,12 @@ class SymbolWalk {
 
 nlohmann::json symbolRange(const TextLines& lines, syntax::SourcePos start, syntax::SourcePos end) {
   std::int64_t endLine = std::max<std::int64_t>(std::int64_t{start.line} - 1, std::int64_t{end.line} - 2);
-  return rangeJson(lines.protocolPosition(start.line, start.col), lines.protocolPosition(endLine + 1, end.col));
+  const TextLines::Position first = lines.protocolPosition(start.line, start.col);
+  TextLines::Position last = lines.protocolPosition(endLine + 1, end.col);
+  // A declaration followed by a token at the start of the next line would end before it starts,
+  // which editors reject.
+  if (std::tie(last.line, last.character) < std::tie(first.line, first.character)) last = first;
+  return rangeJson(first, last);
 }
 
 nlohmann::json designFileSymbols(const std::string& uri, const TextLines& lines, const syntax::DesignFile& items) {

@@ -128,14 +128,24 @@ class Dispatcher {
     session_.out.respond(id, {{"capabilities", serverCapabilities()}});
   }
 
-  // The project root is `rootPath`, or the path of `rootUri` for editors that leave the deprecated member out.
+  // The path of the `file:` URI in `object`'s member `name`; empty when there is none.
+  static std::string uriMemberPath(const nlohmann::json& object, const char* name) {
+    auto uri = object.find(name);
+    return uri != object.end() && uri->is_string() ? uriFilePath(uri->get<std::string>()) : std::string();
+  }
+
+  // The project root is `rootPath`; editors that leave the deprecated member out name it by
+  // `rootUri`, and the newest by the first of `workspaceFolders` alone.
   static void enterRootDirectory(const nlohmann::json* params) {
     if (params == nullptr || !params->is_object()) return;
     std::string root;
+    auto folders = params->find("workspaceFolders");
     if (auto path = params->find("rootPath"); path != params->end() && path->is_string()) {
       root = path->get<std::string>();
     } else if (auto uri = params->find("rootUri"); uri != params->end() && uri->is_string()) {
-      root = uriFilePath(uri->get<std::string>());
+      root = uriMemberPath(*params, "rootUri");
+    } else if (folders != params->end() && folders->is_array() && !folders->empty() && folders->front().is_object()) {
+      root = uriMemberPath(folders->front(), "uri");
     }
     if (!root.empty() && ::chdir(root.c_str()) != 0) throw services::IoError(root, "setCurrentDirectory", errno);
   }

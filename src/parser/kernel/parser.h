@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +49,9 @@ struct Parser {
   uint32_t depth = 0;
   // The last long chain of assignment-target suffixes (see parseStorageObject).
   ChainMemo targetChain;
+  // Where the farthest block comment met that never closes begins (it runs to the end of the
+  // text). The design-file parser keeps the units before it.
+  std::optional<uint32_t> unclosedCommentAt;
   // A quiet pass keeps no error detail: errors carry only their position (`err.at`, which
   // steers the parse in a few places) and no hints are handed on. Outcomes, states and the tree
   // are those of a full pass; the first error to record abandons the pass.

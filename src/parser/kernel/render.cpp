@@ -1,6 +1,7 @@
 #include "parser/kernel/render.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "parser/kernel/utf8.h"
 
@@ -25,6 +26,28 @@ std::string orList(std::vector<std::string> texts) {
   return out + "or " + texts.back();
 }
 
+// The name of a character that would garble a message line (a control character, delete or the
+// non-breaking space), or null for one that shows as itself. Space is named only on its own.
+const char* controlCharacterName(char32_t c) {
+  if (c < 32) return kControlNames[c];
+  if (c == 127) return "delete";
+  if (c == 160) return "non-breaking space";
+  return nullptr;
+}
+
+// A run of characters between double quotes, each character that would garble the line as "<name>".
+std::string quotedRun(std::string_view run) {
+  std::string out = "\"";
+  for (uint32_t i = 0, len = 0; i < run.size(); i += len) {
+    const char* name = controlCharacterName(decodeAt(run, i, len));
+    if (name != nullptr)
+      out.append("<").append(name).append(">");
+    else
+      out.append(run.substr(i, len));
+  }
+  return out + "\"";
+}
+
 }  // namespace
 
 std::string errorItemText(const ErrorItem& item) {
@@ -37,13 +60,12 @@ std::string errorItemText(const ErrorItem& item) {
   uint32_t len = 0;
   char32_t first = t.empty() ? 0 : decodeAt(t, 0, len);
   if (!t.empty() && len == t.size()) {
-    if (first <= 32) return kControlNames[first];
-    if (first == 127) return "delete";
-    if (first == 160) return "non-breaking space";
+    if (first == ' ') return kControlNames[first];
+    if (const char* name = controlCharacterName(first)) return name;
     return "'" + t + "'";
   }
   if (t == "\r\n") return "crlf newline";
-  return "\"" + t + "\"";
+  return quotedRun(t);
 }
 
 std::string parseErrorText(const ParseError& e) {

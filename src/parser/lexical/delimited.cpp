@@ -33,8 +33,11 @@ ExpSet closingOrCharacter(Tok close) {
 
 Res skipBlockComment(Parser& p) {
   static const ExpSet kAtEnd = closingOrCharacter(Tok::BlockCommentEnd);
+  const uint32_t start = p.s.off;
   std::string_view body;
-  return scanDelimited(p, Tok::BlockCommentStart, Tok::BlockCommentEnd, kAtEnd, body);
+  const Res r = scanDelimited(p, Tok::BlockCommentStart, Tok::BlockCommentEnd, kAtEnd, body);
+  if (r == CErr && (!p.unclosedCommentAt || start > *p.unclosedCommentAt)) p.unclosedCommentAt = start;
+  return r;
 }
 
 Res quotedText(Parser& p, std::string_view& out) {

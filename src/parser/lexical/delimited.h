@@ -14,7 +14,8 @@ namespace corvane::parser {
 // the input, expecting `atEnd`. On success the body is a view of the input and no hints remain.
 Res scanDelimited(Parser& p, Tok open, Tok close, const ExpSet& atEnd, std::string_view& body);
 
-// Block comment "/*" ... "*/" (not nested).
+// Block comment "/*" ... "*/" (not nested). One that never closes is noted in the parser's
+// `unclosedCommentAt`.
 Res skipBlockComment(Parser& p);
 
 // Text between double quotes; a doubled quote is no escape.

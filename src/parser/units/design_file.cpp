@@ -1,11 +1,13 @@
 #include "parser/design_file.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "parser/kernel/token.h"
 #include "parser/kernel/utf8.h"
+#include "parser/lexical/delimited.h"
 #include "parser/lexical/space_consumer.h"
 #include "parser/units/design_file_items.h"
 
@@ -26,9 +28,10 @@ Res parseDesignFile(Parser& p, std::vector<Info<Top>>& items) {
   return seq.ok();
 }
 
-// Parses the text of `result` into it; false when a quiet pass met an error to report.
-bool parseInto(ParseResult& result, bool quiet) {
-  Parser p(*result.text, result.arena.get());
+// Parses `text`, the result's text or the part of it before a block comment that never closes,
+// into `result`, its recovered errors oldest first; false when a quiet pass met an error to report.
+bool parseInto(ParseResult& result, std::string_view text, bool quiet, std::optional<uint32_t>& unclosedCommentAt) {
+  Parser p(text, result.arena.get());
   p.quiet = quiet;
   std::vector<Info<Top>> items;
   Seq seq(p);
@@ -42,9 +45,36 @@ bool parseInto(ParseResult& result, bool quiet) {
   } catch (const QuietPassAbandoned&) {
     return false;
   }
-  std::reverse(p.recovered.begin(), p.recovered.end());
-  result.recovered = thinRecoveredErrors(std::move(p.recovered));
+  result.recovered = std::move(p.recovered);
+  unclosedCommentAt = p.unclosedCommentAt;
   return true;
+}
+
+// The error of the block comment at `at` that runs to the end of `text`.
+ParseError unclosedCommentError(std::string_view text, uint32_t at) {
+  Parser p(text);
+  advance(p.s, text.data(), at);
+  skipBlockComment(p);
+  return materialize(p.err, text);
+}
+
+// A comment that never closes swallows the rest of the file and so fails the unit it follows.
+// The units before it are kept, read as if the text ended where the comment begins, with the open
+// comment as one more recovered error at the end of the text; but only when that text ends with a
+// whole unit: a unit cut off by the comment keeps the file's result as it was.
+void keepUnitsBeforeUnclosedComment(ParseResult& result, uint32_t commentAt) {
+  ParseResult before;
+  before.arena = std::make_unique<Arena>();
+  std::optional<uint32_t> ignored;
+  parseInto(before, std::string_view(*result.text).substr(0, commentAt), false, ignored);
+  const bool cutOff = std::any_of(before.recovered.begin(), before.recovered.end(),
+                                  [&](const ParseError& e) { return e.offset >= commentAt; });
+  if (before.mainError || before.designFile.empty() || cutOff) return;
+  result.arena = std::move(before.arena);
+  result.designFile = before.designFile;
+  result.mainError.reset();
+  result.recovered = std::move(before.recovered);
+  result.recovered.push_back(unclosedCommentError(*result.text, commentAt));
 }
 
 }  // namespace
@@ -62,10 +92,14 @@ std::shared_ptr<const ParseResult> runDesignFileParserWith(ParsePasses passes, s
 
   // Most files are legal: a quiet pass parses them without error detail. A file with an error to
   // report is parsed again in full; the quiet pass's tree is dropped with its arena.
-  if (passes == ParsePasses::FullOnly || !parseInto(*result, true)) {
+  std::optional<uint32_t> unclosedCommentAt;
+  if (passes == ParsePasses::FullOnly || !parseInto(*result, *result->text, true, unclosedCommentAt)) {
     *result->arena = Arena();
-    parseInto(*result, false);
+    parseInto(*result, *result->text, false, unclosedCommentAt);
+    if (unclosedCommentAt) keepUnitsBeforeUnclosedComment(*result, *unclosedCommentAt);
   }
+  std::reverse(result->recovered.begin(), result->recovered.end());
+  result->recovered = thinRecoveredErrors(std::move(result->recovered));
   return result;
 }
 

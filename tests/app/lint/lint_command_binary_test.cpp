@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/control_character_runs.h"
 #include "app/run_corvane.h"
 #include "services/temp_dir.h"
 
@@ -18,7 +19,7 @@ const std::string kBlinkyMessage = "unexpected 'e' expecting \"after\", \"when\"
 // The line of a word where a design unit should begin.
 std::string strayWordLine(const std::string& position, const std::string& word) {
   return position + ": unexpected \"" + word +
-         " \" expecting \"architecture\", \"configuration\", \"entity\", or \"package\" \n";
+         "<newline>\" expecting \"architecture\", \"configuration\", \"entity\", or \"package\" \n";
 }
 
 // The example's configuration file makes its directory the working directory, wherever below it
@@ -45,6 +46,24 @@ TEST(LintCommandBinary, ReportsTheOneSyntaxErrorOfTheExampleInBothForms) {
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 0);
   }
+}
+
+// Characters that would garble the terminal are written by name, in both forms.
+TEST(LintCommandBinary, ControlCharactersInAnUnexpectedRunAreNamed) {
+  TempDir dir;
+  dir.write("corvane-config.yaml", "Libraries: []\n");
+  std::vector<std::string> arguments = {"lint"};
+  std::string plain, compact;
+  for (const auto& run : corvane::testing::controlCharacterRuns()) {
+    const std::string file = "c" + std::to_string(arguments.size()) + ".vhd";
+    dir.write(file, run.text);
+    arguments.push_back(file);
+    plain += "./" + file + ":2:1: " + run.message + "\n";
+    compact += "./" + file + ":2:1:e:" + run.message + "\n";
+  }
+  EXPECT_EQ(runCorvane(arguments, dir.path()).out, plain);
+  arguments.push_back("--compact");
+  EXPECT_EQ(runCorvane(arguments, dir.path()).out, compact);
 }
 
 // Files are parsed side by side but print in the order of the patterns and their matches; a file

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/control_character_runs.h"
 #include "app/lsp/lsp_client.h"
 #include "services/temp_dir.h"
 
@@ -153,6 +154,18 @@ TEST(LspBinary, DocumentEventsPublishDiagnostics) {
   EXPECT_TRUE(client.received.empty()) << client.received.front();
   // A closed document keeps its text for later requests.
   EXPECT_EQ(client.request("textDocument/documentSymbol", {{"textDocument", {{"uri", uri}}}})["result"].size(), 6u);
+}
+
+TEST(LspBinary, ControlCharactersInAnUnexpectedRunAreNamed) {
+  Project project;
+  LspClient client(project.root, {}, project.env());
+  client.initialize(project.root);
+  for (const auto& run : controlCharacterRuns()) {
+    client.notify("textDocument/didOpen", textDocument(project.uri("stray.vhd"), run.text));
+    json diagnostics = client.waitFor("textDocument/publishDiagnostics")["params"]["diagnostics"];
+    ASSERT_EQ(diagnostics.size(), 1u);
+    EXPECT_EQ(diagnostics[0]["message"], run.message);
+  }
 }
 
 TEST(LspBinary, TheConfigurationTurnsOffLintOnChangeAndTurnsOnDetailedMessages) {
@@ -382,6 +395,28 @@ TEST(LspBinary, DocumentSymbolsOutlineTheUnits) {
       "end": {"line": 1, "character": 2}})"));
   EXPECT_EQ(symbols[0]["location"]["range"], json::parse(R"({"start": {"line": 0, "character": 0},
       "end": {"line": 4, "character": 0}})"));
+  // The last declaration, followed by "end" at the start of the next line, ends where it starts.
+  EXPECT_EQ(symbols[3]["location"]["range"], json::parse(R"({"start": {"line": 3, "character": 2},
+      "end": {"line": 3, "character": 2}})"));
+}
+
+// Started outside the project, the server finds it through whichever member the editor names it by.
+TEST(LspBinary, TheProjectIsFoundByRootUriOrTheFirstWorkspaceFolder) {
+  Project project;
+  const std::string root = fileUriOf(project.root);
+  const json folders = json::array({{{"uri", root}, {"name", "proj"}}, {{"uri", fileUriOf(project.tmp)}, {"name", "tmp"}}});
+  const json cases[] = {
+      {{"rootUri", root}},
+      {{"rootPath", nullptr}, {"rootUri", nullptr}, {"workspaceFolders", folders}},
+      {{"workspaceFolders", folders}},
+  };
+  for (json params : cases) {
+    LspClient client(project.tmp, {}, project.env());
+    params["capabilities"] = json::object();
+    json reply = client.request("initialize", params);
+    EXPECT_TRUE(reply.contains("result")) << params << reply;
+    EXPECT_TRUE(client.received.empty()) << params;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -18,16 +20,15 @@
 namespace corvane::testing {
 namespace {
 
-// Opens the broken file for its diagnostics, then asks about the good one, and writes what it got as JSON.
+// Takes the README's recipe as a user would, opens the broken file for its diagnostics, then asks
+// about the good one, and writes what it got as JSON.
 const char* kScript = R"lua(
-local root, bin, out = vim.env.CORVANE_ROOT, vim.env.CORVANE_BIN, vim.env.CORVANE_OUT
+local root, out = vim.env.CORVANE_ROOT, vim.env.CORVANE_OUT
 local result = {}
-local id = vim.lsp.start_client({ name = "corvane", cmd = { bin, "lsp" }, root_dir = root })
+vim.cmd("luafile " .. vim.env.CORVANE_RECIPE)
 local function open(name)
   vim.cmd("edit " .. root .. "/" .. name)
-  local buf = vim.api.nvim_get_current_buf()
-  vim.lsp.buf_attach_client(buf, id)
-  return buf
+  return vim.api.nvim_get_current_buf()
 end
 local broken = open("broken.vhd")
 vim.wait(20000, function() return #vim.diagnostic.get(broken) > 0 end, 20)
@@ -36,6 +37,9 @@ for _, d in ipairs(vim.diagnostic.get(broken)) do
   table.insert(result.diagnostics, { line = d.lnum, col = d.col, severity = d.severity, message = d.message })
 end
 local top = open("top.vhd")
+local clients = vim.lsp.get_active_clients()
+result.clients = #clients
+local id = clients[1] and clients[1].id
 local function ask(method, line, character)
   local params = { textDocument = { uri = vim.uri_from_bufnr(top) }, position = { line = line, character = character } }
   local replies = vim.lsp.buf_request_sync(top, method, params, 20000) or {}
@@ -64,6 +68,16 @@ const char* kTop =
     "  counted <= counter;\n"
     "end architecture;\n";
 
+// The Neovim recipe of the README: its first Lua block.
+std::string readmeRecipe() {
+  const std::string readme = readFileText(std::string(CORVANE_SOURCE_DIR) + "/README.md");
+  const std::string fence = "```lua\n";
+  const std::size_t start = readme.find(fence);
+  if (start == std::string::npos) return "";
+  const std::size_t end = readme.find("\n```", start + fence.size());
+  return end == std::string::npos ? "" : readme.substr(start + fence.size(), end + 1 - start - fence.size());
+}
+
 TEST(NeovimEndToEnd, DiagnosticsHoverCompletionAndDefinition) {
   if (::access("/usr/bin/nvim", X_OK) != 0) GTEST_SKIP() << "Neovim is not installed";
   TempDir dir;
@@ -72,12 +86,19 @@ TEST(NeovimEndToEnd, DiagnosticsHoverCompletionAndDefinition) {
   dir.write("proj/top.vhd", kTop);
   dir.write("proj/broken.vhd", "entity broken is\n  port (a : in bit\nend entity;\n");
   std::string script = dir.write("script.lua", kScript);
+  const std::string recipeText = readmeRecipe();
+  ASSERT_NE(recipeText.find("vim.lsp.start_client"), std::string::npos) << recipeText;
+  std::string recipe = dir.write("recipe.lua", recipeText);
+  // The recipe runs `corvane` from the search path.
+  const std::string binaryDirectory = std::filesystem::path(CORVANE_BINARY).parent_path();
+  const std::string searchPath = binaryDirectory + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
   std::string out = dir / "result.json";
 
   pid_t child = ::fork();
   if (child == 0) {
     ::setenv("CORVANE_ROOT", root.c_str(), 1);
-    ::setenv("CORVANE_BIN", CORVANE_BINARY, 1);
+    ::setenv("CORVANE_RECIPE", recipe.c_str(), 1);
+    ::setenv("PATH", searchPath.c_str(), 1);
     ::setenv("CORVANE_OUT", out.c_str(), 1);
     ::setenv("HOME", dir.path().c_str(), 1);
     ::setenv("XDG_STATE_HOME", dir.path().c_str(), 1);
@@ -107,6 +128,7 @@ TEST(NeovimEndToEnd, DiagnosticsHoverCompletionAndDefinition) {
   ASSERT_FALSE(text.str().empty()) << "Neovim wrote no result";
   nlohmann::json result = nlohmann::json::parse(text.str());
 
+  EXPECT_EQ(result["clients"], 1) << "both files share one server";
   ASSERT_EQ(result["diagnostics"].size(), 1u) << result;
   EXPECT_EQ(result["diagnostics"][0]["line"], 2);
   EXPECT_EQ(result["diagnostics"][0]["col"], 0);

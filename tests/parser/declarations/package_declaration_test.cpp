@@ -78,7 +78,7 @@ TEST(PackageDeclaration, RecoversFromBrokenItems) {
        "  type t is range 0 to 7;\n"
        "end package p;",
        "constant@2:3-3:3 function@4:3-5:3 type@5:3-6:1",
-       std::string("3:21 unexpected \";   \" expecting ") + kAfterSpace + "\"??\", '+', '-', '_', letter, term, or white space |",
+       std::string("3:21 unexpected \";<newline>  \" expecting ") + kAfterSpace + "\"??\", '+', '-', '_', letter, term, or white space |",
        ""},
       {"p is generic (n : natural); generic map (n => 1); end;", "", "1:29 unexpected \"generic m\" expecting " + noItem, ""},
       {"p is variable v : integer; constant c : integer := 1; end;", "constant@1:28-1:55",

@@ -160,7 +160,8 @@ TEST(Render, ItemsAndLists) {
   struct Case {
     std::string token, text;
   } items[] = {{"\n", "newline"}, {" ", "space"}, {"a", "'a'"}, {"\r\n", "crlf newline"}, {"\x7f", "delete"},
-               {"\xC2\xA0", "non-breaking space"}, {"ab", "\"ab\""}, {"\t", "tab"}};
+               {"\xC2\xA0", "non-breaking space"}, {"ab", "\"ab\""}, {"\t", "tab"},
+               {"a\tb \x7f\xC2\xA0\r\n\xC3\xA9", "\"a<tab>b <delete><non-breaking space><carriage return><newline>\xC3\xA9\""}};
   for (const Case& c : items) EXPECT_EQ(errorItemText({ItemKind::Token, c.token}), c.text);
 
   ParseError none;

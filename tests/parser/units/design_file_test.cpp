@@ -137,6 +137,29 @@ TEST(DesignFile, TextAfterTheLastUnitCostsOneRecordedError) {
   EXPECT_EQ(lines(f), (std::vector<uint32_t>{3}));
 }
 
+// A comment left open at the end swallows the rest of the file: the units before it are kept and
+// the open comment is the one recovered error at the end; a unit it cuts off stays lost as before.
+TEST(DesignFile, UnitsBeforeACommentThatNeverClosesAreKept) {
+  const std::string open = "2:16 unexpected end of input expecting \"*/\" or character ";
+  struct Case {
+    std::string text;
+    Strings units;
+    Strings recovered;
+  } cases[] = {
+      {"entity u is end entity;\n/* never closed", {"entity u"}, {open}},
+      {"entity u is end;\narchitecture a of u is begin s <= \"/*\"; end;/* never closed",
+       {"entity u", "architecture a of u {assign}"}, {"2:60 unexpected end of input expecting \"*/\" or character "}},
+      {"entity u is end;\nfoo /* never closed", {"entity u"}, {"2:20 unexpected end of input expecting \"*/\" or character "}},
+      {"entity u is end;\nentity v is /* never closed", {"entity u"}, {"2:28 unexpected end of input expecting \"*/\" or character "}},
+  };
+  for (const Case& c : cases) {
+    const File f = parse(c.text);
+    EXPECT_EQ(f.mainError, "") << c.text;
+    EXPECT_EQ(f.units, c.units) << c.text;
+    EXPECT_EQ(f.recovered, c.recovered) << c.text;
+  }
+}
+
 TEST(DesignFile, ABrokenContextClauseIsSkippedToTheNextUnit) {
   File f = parse("entity e is end;\nlibrary ieee\nentity f is end;\nuse ieee.;\nentity g is end;");
   EXPECT_EQ(f.mainError, "");
@@ -168,7 +191,7 @@ TEST(DesignFile, InvalidUtf8IsReplacedBeforeParsing) {
   const File f = parse("entity e is end;\n\xFF\xFE;\nentity f is end;");
   EXPECT_EQ(*f.result->text, "entity e is end;\n\xEF\xBF\xBD\xEF\xBF\xBD;\nentity f is end;");
   EXPECT_EQ(f.units, (Strings{"entity e", "entity f"}));
-  EXPECT_EQ(f.recovered, (Strings{"2:1 unexpected \"\xEF\xBF\xBD\xEF\xBF\xBD; entity f \" expecting \"architecture\", \"configuration\", \"entity\", or \"package\" "}));
+  EXPECT_EQ(f.recovered, (Strings{"2:1 unexpected \"\xEF\xBF\xBD\xEF\xBF\xBD;<newline>entity f \" expecting \"architecture\", \"configuration\", \"entity\", or \"package\" "}));
 }
 
 TEST(DesignFile, DeepNestingEndsInAnErrorNotACrash) {

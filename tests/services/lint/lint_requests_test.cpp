@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/control_character_runs.h"
+
 namespace {
 
 using namespace corvane::services;
@@ -39,6 +41,16 @@ TEST(LintRequests, TheCacheHoldsOneEntryPerFileAndText) {
   EXPECT_EQ(lintFileContents(false, cache, "entity", "a.vhd").size(), 1u);
   EXPECT_EQ(lintFileContents(false, cache, "entity", "b.vhd").size(), 1u);
   EXPECT_EQ(cache.size(), 3u);
+}
+
+// The server's lint answers name the characters that would garble an editor's message line.
+TEST(LintRequests, ControlCharactersInAnUnexpectedRunAreNamed) {
+  ParseCache cache{corvane::services::SourceKeys(".")};
+  for (const auto& run : corvane::testing::controlCharacterRuns()) {
+    std::vector<Lint> findings = lintFileContents(false, cache, run.text, "a.vhd");
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].message, run.message);
+  }
 }
 
 }  // namespace

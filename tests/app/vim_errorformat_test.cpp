@@ -1,0 +1,40 @@
+// The README's Vim line for `lint -c`, run by Vim's own quickfix reader: the cursor lands on the
+// character that the message names, also after tabs.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "app/run_corvane.h"
+#include "services/temp_dir.h"
+
+namespace corvane::testing {
+namespace {
+
+// The `:set errorformat=...` line of the README, without the leading colon.
+std::string readmeErrorFormatCommand() {
+  const std::string readme = readFileText(std::string(CORVANE_SOURCE_DIR) + "/README.md");
+  const std::size_t start = readme.find(":set errorformat=");
+  if (start == std::string::npos) return "";
+  return readme.substr(start + 1, readme.find('\n', start) - start - 1);
+}
+
+TEST(VimErrorFormat, TheReadmeLineTakesVimToTheErrorAfterTabs) {
+  if (::access("/usr/bin/vim", X_OK) != 0) GTEST_SKIP() << "Vim is not installed";
+  const std::string command = readmeErrorFormatCommand();
+  ASSERT_FALSE(command.empty());
+  TempDir dir;
+  dir.write("corvane-config.yaml", "Libraries: []\n");
+  dir.write("tab.vhd", "entity e is\n\tport (a :\tin bit x);\nend entity;\n");
+  RunResult lint = runCorvane({"lint", "-c", "tab.vhd"}, dir.path());
+  ASSERT_NE(lint.out.find("unexpected 'x'"), std::string::npos) << lint.out;
+  dir.write("errors.txt", lint.out);
+  RunResult vim = runProgram("/usr/bin/vim",
+                             {"-N", "-u", "NONE", "-i", "NONE", "-es", "-c", command, "-c", "cfile errors.txt",
+                              "-c", "redir! > at.txt", "-c", "echo line('.') getline('.')[col('.') - 1]", "-c",
+                              "redir END", "-c", "qa!"},
+                             dir.path());
+  EXPECT_EQ(readFileText(dir / "at.txt"), "\n2 x");
+}
+
+}  // namespace
+}  // namespace corvane::testing
