@@ -241,7 +241,10 @@ void SocketServer::onConnectionEvent(Connection& connection, std::uint32_t event
 }
 
 bool SocketServer::mustWaitForRoom(const Connection& connection) const {
-  return connection.large && largeRequests_.front() != &connection && workBytes_ >= limits_.workBytes;
+  // The first large request reads past a full budget only while no other large one is answered,
+  // so that one of them always goes on and the bytes in work stay within the budget and one request.
+  if (!connection.large || workBytes_ < limits_.workBytes) return false;
+  return largeRequests_.front() != &connection || largeInWork_ > 0;
 }
 
 void SocketServer::readRequest(Connection& connection) {
@@ -306,6 +309,10 @@ void SocketServer::startWork(Connection& connection) {
   connection.phase = Connection::Phase::Answering;
   stopWaiting(connection);
   watch(connection, 0);
+  if (connection.large) {
+    connection.largeInWork = true;
+    ++largeInWork_;
+  }
   leaveLargeQueue(connection);
   auto work = std::make_shared<Work>();
   work->connection = connections_.at(&connection);
@@ -416,6 +423,10 @@ void SocketServer::resumeParked(Connection& connection) {
 void SocketServer::releaseWork(Connection& connection) {
   workBytes_ -= connection.counted;
   connection.counted = 0;
+  if (connection.largeInWork) {
+    connection.largeInWork = false;
+    --largeInWork_;
+  }
   resumePaused();
 }
 

@@ -79,9 +79,10 @@ class SocketServer {
   std::unordered_map<Connection*, ConnectionPtr> connections_;
   std::vector<ConnectionPtr> closedThisTurn_;  // kept until the turn's events are handled
   std::list<Connection*> waitingOnClient_;     // oldest wait first
-  std::list<Connection*> largeRequests_;       // in arrival order; the first always reads
+  std::list<Connection*> largeRequests_;       // being read, in arrival order
   std::vector<Connection*> parkedForTotal_;    // parked work waiting for unread answers to drain
   std::size_t workBytes_ = 0;
+  int largeInWork_ = 0;  // large requests being answered
   std::atomic<std::size_t> unreadTotal_ = 0;
 
   bool listenerWatched_ = true;

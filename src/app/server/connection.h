@@ -29,6 +29,7 @@ struct Connection {
   bool started = false;      // a byte of the request has come
   std::size_t counted = 0;   // request bytes counted as in work
   bool large = false;        // in the queue of large requests
+  bool largeInWork = false;  // a large request, being answered
   bool paused = false;       // reading waits for room
   std::uint32_t watched = 0;  // the events asked of epoll
   bool registered = false;

@@ -14,7 +14,7 @@ struct ServingLimits {
   // Open connections; past it the one idle longest is closed to make room.
   std::size_t maxConnections = 4096;
   // Bytes of requests being read or answered beyond which a large request waits for room.
-  std::size_t workBytes = std::size_t{128} << 20;
+  std::size_t workBytes = std::size_t{64} << 20;
   // A request this large counts as large: smaller ones never wait for room.
   std::size_t largeRequestBytes = std::size_t{64} << 10;
   // Unsent answer bytes of one connection, and of all together, beyond which a batch waits for
