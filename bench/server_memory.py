@@ -6,10 +6,11 @@ batch of 100,000 completion requests. Run it in the server's directory (its sock
 prints the server's resident memory (VmRSS, and the most it has had, VmHWM) before and after each.
 
   bench/generate_project.py /tmp/proj --files 1000 && (cd /tmp/proj && corvane server &)
-  cd /tmp/proj && bench/server_memory.py
+  cd /tmp/proj && bench/server_memory.py [batch-only]
 """
 import json
 import socket
+import sys
 import threading
 import time
 
@@ -43,6 +44,8 @@ def main():
     pid = info["result"]["processPID"]
     print(f"server {pid} at the start: {memory(pid)}")
 
+    if "batch-only" in sys.argv:
+        return batches(pid)
     # Mostly comment lines: what is measured is the request bytes the server holds, not a parse.
     text = "entity e is end;\n" + ("-- " + "x" * 76 + "\n") * ((60 << 20) // 80)
     sizes = []
@@ -56,10 +59,13 @@ def main():
         thread.join()
     answered = sum(1 for size in sizes if size > 0)
     print(f"16 lint requests of 60 MiB at once: {answered} answered in {time.monotonic() - started:.1f} s; {memory(pid)}")
+    batches(pid)
 
-    contents = "architecture a of e is\nbegin\n  x <= \nend;\n"
+
+def batches(pid: int):
+    contents = "architecture a of e is\nbegin\n  x <= un\nend;\n"
     batch = json.dumps([{"jsonrpc": "2.0", "method": "completions", "id": i,
-                         "params": {"loc": {"file": "lib_0/unit_0.vhd", "contents": contents, "line": 3, "column": 8}}}
+                         "params": {"loc": {"file": "lib_0/unit_0.vhd", "contents": contents, "line": 3, "column": 10}}}
                         for i in range(100_000)]).encode()
     for run in range(1, 6):
         started = time.monotonic()

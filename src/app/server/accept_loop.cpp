@@ -1,6 +1,7 @@
 #include "app/server/accept_loop.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -53,6 +54,7 @@ std::string mib(std::size_t bytes) { return std::to_string(bytes >> 20) + " MiB"
 struct SocketServer::Work {
   std::shared_ptr<Connection> connection;
   jsonrpc::JsonValueScanner scanner;
+  std::size_t requestBytes = 0;
   nlohmann::json value;
   std::optional<RequestAnswering> answering;
 };
@@ -317,6 +319,7 @@ void SocketServer::startWork(Connection& connection) {
   auto work = std::make_shared<Work>();
   work->connection = connections_.at(&connection);
   work->scanner = std::move(connection.scanner);
+  work->requestBytes = connection.counted;
   submit([this, work] {
     jsonrpc::ValueOutcome outcome = jsonrpc::parseScannedValue(work->scanner);
     work->scanner = jsonrpc::JsonValueScanner();  // its text is no longer needed
@@ -351,6 +354,13 @@ void SocketServer::answer(const std::shared_ptr<Work>& work) {
   }
   connection.answers.finish(false);
   notify(work->connection);
+  if (work->requestBytes >= limits_.largeRequestBytes) {
+    // A large request's blocks are free now, but in the arena of whichever worker took it:
+    // given back, they do not stay resident in each arena that ever held one.
+    work->answering.reset();
+    work->value = nullptr;
+    ::malloc_trim(0);
+  }
 }
 
 void SocketServer::onNotices() {

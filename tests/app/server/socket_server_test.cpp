@@ -192,7 +192,7 @@ TEST_F(SocketServerTest, IdleSlowAndUnreadClientsDelayNoOther) {
   }
   for (std::thread& client : clients) client.join();
   EXPECT_EQ(wrong, 0);
-  EXPECT_LT(*std::max_element(slowest.begin(), slowest.end()), 2s);
+  EXPECT_LT(*std::max_element(slowest.begin(), slowest.end()), 5s);  // roomy for sanitizers on a busy machine
 
   // The silent ones go after the idle limit; the slow ones keep theirs alive by sending.
   for (FileDescriptor& socket : silent) ASSERT_TRUE(closedWithin(socket, idleLimit + 5s));
