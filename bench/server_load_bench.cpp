@@ -6,10 +6,14 @@
 //
 // MIX is "mixed" (the default: every location request at column 5 of a line, where the typed
 // prefix is mostly empty) or "typing" (completions just after the first two letters of a word, as
-// an editor asks while the user types; the other requests as in "mixed").
+// an editor asks while the user types; the other requests as in "mixed"). IDLE connections (none
+// by default) are opened before the load and held through it without sending a byte, as stuck
+// clients would; they must not slow the others.
 //
 //   bench/generate_project.py /tmp/proj --files 5000 && (cd /tmp/proj && corvane server &)
-//   build-bench/server_load_bench /tmp/proj 64 1000 [MIX]
+//   build-bench/server_load_bench /tmp/proj 64 1000 [MIX] [IDLE]
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <sys/resource.h>
@@ -40,7 +44,40 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using nlohmann::json;
 
+int connectToServer() { return corvane::bench::connectToServer("corvane.sock"); }
+
 std::string ask(const std::string& request) { return corvane::bench::askServer("corvane.sock", request); }
+
+// Connections that send nothing, held open beside the load, as stuck clients would.
+class IdleConnections {
+ public:
+  explicit IdleConnections(int count) {
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+      files.rlim_cur = files.rlim_max;
+      ::setrlimit(RLIMIT_NOFILE, &files);
+    }
+    for (int i = 0; i < count; ++i)
+      if (int fd = connectToServer(); fd >= 0) fds_.push_back(fd);
+  }
+  ~IdleConnections() {
+    for (int fd : fds_) ::close(fd);
+  }
+  std::size_t opened() const { return fds_.size(); }
+  // How many the server has closed so far.
+  std::size_t closedByServer() const {
+    std::size_t closed = 0;
+    for (int fd : fds_) {
+      pollfd readable{fd, POLLIN, 0};
+      char byte;
+      if (::poll(&readable, 1, 0) == 1 && ::recv(fd, &byte, 1, MSG_DONTWAIT) == 0) ++closed;
+    }
+    return closed;
+  }
+
+ private:
+  std::vector<int> fds_;
+};
 
 // Whether `text` is one JSON value with nothing but white space around it, exactly as json::accept
 // judges it, at a fraction of its cost. With 64 client threads on the machine's cores, checking
@@ -339,13 +376,14 @@ std::string serverMemory(int pid) {
 int main(int argc, char** argv) {
   const std::string mix = argc > 4 ? argv[4] : "mixed";
   if (argc < 2 || ::chdir(argv[1]) != 0 || (mix != "mixed" && mix != "typing")) {
-    std::cerr << "usage: server_load_bench PROJECT_DIR [CLIENTS] [REQUESTS] [mixed|typing]\n";
+    std::cerr << "usage: server_load_bench PROJECT_DIR [CLIENTS] [REQUESTS] [mixed|typing] [IDLE]\n";
     return 2;
   }
   if (!checkAgreesWithJsonAccept()) return 2;
   const bool typing = mix == "typing";
   const int clients = argc > 2 ? std::atoi(argv[2]) : 64;
   const int perClient = argc > 3 ? std::atoi(argv[3]) : 1000;
+  const int idleCount = argc > 5 ? std::atoi(argv[5]) : 0;
   json info = json::parse(ask(request("info", json::array(), 0))).at("result");
   const int pid = info.at("processPID");
   std::cout << "server " << pid << ": " << info.dump() << "\n" << serverMemory(pid) << "\n";
@@ -365,6 +403,7 @@ int main(int argc, char** argv) {
           std::cerr << "request " << j << " of client " << c << " differs from its JSON value\n";
           return 2;
         }
+  IdleConnections idle(idleCount);
   std::vector<std::vector<Timing>> latencies(clients);
   std::atomic<int> unanswered{0};
   std::atomic<int> errorAnswers{0};
@@ -413,5 +452,8 @@ int main(int argc, char** argv) {
   std::printf("cpu: server %.2f s, clients %.2f s (answer checks %.2f s) over %.2f s\n", serverCpu, clientCpu,
               checking, seconds);
   std::cout << "unanswered: " << unanswered << ", error answers: " << errorAnswers << "\n" << serverMemory(pid) << "\n";
+  if (idleCount > 0)
+    std::cout << "idle connections: " << idle.opened() << " held through the run, " << idle.closedByServer()
+              << " closed by the server by its end\n";
   return unanswered == 0 ? 0 : 1;
 }

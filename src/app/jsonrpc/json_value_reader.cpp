@@ -286,9 +286,7 @@ JsonValueScanner::Status JsonValueScanner::feed(std::string_view chunk) {
   return status_;
 }
 
-namespace {
-
-ValueOutcome parseScanned(JsonValueScanner& scanner) {
+ValueOutcome parseScannedValue(JsonValueScanner& scanner) {
   if (scanner.status() == JsonValueScanner::Status::Failed) return ValueParseError{{"JSON value"}, scanner.failure()};
   if (std::optional<nlohmann::json> plain = buildPlainJson(scanner.text())) return *std::move(plain);
   try {
@@ -298,6 +296,8 @@ ValueOutcome parseScanned(JsonValueScanner& scanner) {
     return ValueParseError{{"JSON value"}, failure.what()};
   }
 }
+
+namespace {
 
 class HeldChunks : public ChunkSource {
  public:
@@ -327,7 +327,7 @@ ValueOutcome readJsonValue(ChunkSource& source) {
       scanner.feed(*chunk);
     }
   }
-  return parseScanned(scanner);
+  return parseScannedValue(scanner);
 }
 
 ValueOutcome readJsonValue(const std::vector<std::string>& chunks) {

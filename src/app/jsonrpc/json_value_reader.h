@@ -89,6 +89,9 @@ struct ValueParseError {
 // value, or the stream ended inside one, or it is too deep or too large.
 using ValueOutcome = std::variant<NoValue, ValueParseError, nlohmann::json>;
 
+// The value a scanner has completed (its text is taken), or why it failed.
+ValueOutcome parseScannedValue(JsonValueScanner& scanner);
+
 // Pulls chunks (empty ones are skipped) until the first value is complete or has failed, and
 // parses its text. Pulls nothing after the chunk that decides; the rest of that chunk is dropped.
 // Failures of the source itself (a failed read) pass through.

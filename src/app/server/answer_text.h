@@ -34,8 +34,4 @@ class AnswerText {
   std::vector<std::shared_ptr<const void>> owners_;
 };
 
-// Writes all pieces in order, without raising SIGPIPE; throws services::IoError naming `name`
-// when the peer has gone or the write times out.
-void writeAnswer(int fd, const AnswerText& answer, const std::string& name);
-
 }  // namespace corvane::app::server

@@ -1,26 +1,44 @@
 #pragma once
 
-// One connection of the socket server: one request read, one answer written.
+// One client connection of the socket server: one request read, one answer written. The event
+// loop owns all of it but the answer queue, which it shares with the worker making the answer.
 
+#include <atomic>
 #include <chrono>
-#include <vector>
+#include <cstdint>
+#include <list>
 
-#include "app/server/rpc_method.h"
+#include "app/jsonrpc/json_value_reader.h"
+#include "app/server/answer_queue.h"
 #include "app/server/unix_socket.h"
 
 namespace corvane::app::server {
 
-// How long the server waits for a client's next bytes, and for a client to take its answer.
-inline constexpr std::chrono::milliseconds kIdleLimit = std::chrono::seconds(60);
+inline constexpr const char* kConnectionName = "socket connection";
 
-// Reads the first JSON value the client sends and writes its answer in one
-// piece, with nothing around it. A peer of another user, a connection that
-// closes or stays idle for `idleLimit` before a whole value arrives, and bytes
-// that are no JSON value (or one too large or too deeply nested) get no
-// answer. Bytes after the value are never read. A failed read or write
-// (a write that makes no progress for `idleLimit` included), or a handler's
-// failure, throws.
-void serveConnection(const std::vector<MethodRegistration>& table, const FileDescriptor& connection,
-                     std::chrono::milliseconds idleLimit = kIdleLimit);
+struct Connection {
+  enum class Phase : std::uint8_t { Reading, Answering, Closed };
+  using Clock = std::chrono::steady_clock;
+
+  Connection(FileDescriptor connected, std::atomic<std::size_t>& unreadTotal)
+      : socket(std::move(connected)), answers(unreadTotal) {}
+
+  FileDescriptor socket;
+  Phase phase = Phase::Reading;
+  jsonrpc::JsonValueScanner scanner;
+  bool started = false;      // a byte of the request has come
+  std::size_t counted = 0;   // request bytes counted as in work
+  bool large = false;        // in the queue of large requests
+  bool largeInWork = false;  // a large request, being answered
+  bool paused = false;       // reading waits for room
+  std::uint32_t watched = 0;  // the events asked of epoll
+  bool registered = false;
+  // Since when the server waits for the client, while it does.
+  Clock::time_point since;
+  std::list<Connection*>::iterator waitEntry;
+  bool waiting = false;
+  std::atomic<bool> abandoned = false;  // closed: its answer is no longer wanted
+  AnswerQueue answers;
+};
 
 }  // namespace corvane::app::server

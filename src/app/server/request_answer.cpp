@@ -100,24 +100,34 @@ std::optional<AnswerText> answerObject(const std::vector<MethodRegistration>& ta
 
 }  // namespace
 
+AnswerText RequestAnswering::next() {
+  if (!value_.is_array() || value_.empty()) {
+    done_ = true;
+    std::optional<AnswerText> answer = value_.is_object()  ? answerObject(table_, value_)
+                                       : value_.is_array() ? invalidRequest("Empty batch request")
+                                                           : invalidRequest("Not a JSON object or array");
+    return answer ? std::move(*answer) : AnswerText();
+  }
+  const nlohmann::json& element = value_[nextElement_++];
+  std::optional<AnswerText> answer = element.is_object() ? answerObject(table_, element) : invalidRequest(kNoAlternative);
+  done_ = nextElement_ == value_.size();
+  AnswerText piece;
+  if (answer) {
+    piece.append(answered_ ? "," : "[");
+    piece.append(std::move(*answer));
+    answered_ = true;
+  }
+  if (done_ && answered_) piece.append("]");
+  return piece;
+}
+
 std::optional<AnswerText> answerRequestValue(const std::vector<MethodRegistration>& table,
                                              const nlohmann::json& value) {
-  if (value.is_object()) return answerObject(table, value);
-  if (!value.is_array()) return invalidRequest("Not a JSON object or array");
-  if (value.empty()) return invalidRequest("Empty batch request");
-  AnswerText answers;
-  bool first = true;
-  for (const nlohmann::json& element : value) {
-    std::optional<AnswerText> answer =
-        element.is_object() ? answerObject(table, element) : invalidRequest(kNoAlternative);
-    if (!answer) continue;
-    answers.append(first ? "[" : ",");
-    answers.append(std::move(*answer));
-    first = false;
-  }
-  if (first) return std::nullopt;
-  answers.append("]");
-  return answers;
+  RequestAnswering answering(table, value);
+  AnswerText answer;
+  while (!answering.done()) answer.append(answering.next());
+  if (answer.pieces().empty()) return std::nullopt;
+  return answer;
 }
 
 }  // namespace corvane::app::server

@@ -21,4 +21,24 @@ namespace corvane::app::server {
 std::optional<AnswerText> answerRequestValue(const std::vector<MethodRegistration>& table,
                                              const nlohmann::json& value);
 
+// The same answer made a piece at a time: a batch gives one piece per element, so that its
+// answers can go out as they are made instead of being held whole. The pieces joined are the
+// text answerRequestValue gives (nothing at all where it gives none). Both arguments must outlive it.
+class RequestAnswering {
+ public:
+  RequestAnswering(const std::vector<MethodRegistration>& table, const nlohmann::json& value)
+      : table_(table), value_(value) {}
+
+  bool done() const { return done_; }
+  // The next piece, empty where an element has no answer. Call only while not done.
+  AnswerText next();
+
+ private:
+  const std::vector<MethodRegistration>& table_;
+  const nlohmann::json& value_;
+  std::size_t nextElement_ = 0;
+  bool answered_ = false;  // a piece of a batch's array has been given
+  bool done_ = false;
+};
+
 }  // namespace corvane::app::server

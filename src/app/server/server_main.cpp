@@ -9,6 +9,7 @@
 #include "app/common/malloc_tuning.h"
 #include "app/server/accept_loop.h"
 #include "app/server/method_table.h"
+#include "app/server/open_file_limit.h"
 #include "app/server/server_data.h"
 #include "app/server/stale_socket.h"
 #include "app/server/startup_output.h"
@@ -70,6 +71,7 @@ std::size_t fileCount(const std::vector<services::LibraryParse>& libraries) {
 void serverMain(const ServerOptions& options, const std::optional<std::vector<services::LibMapping>>& libraries,
                 bool inProjectDirectory) {
   tuneMallocForServing(services::processorCount());
+  raiseOpenFileLimit();
   if (options.log) setUpFsLog();
   const std::string home = services::homeDirectory();
   const std::string socketPath = options.socketFile.value_or(kDefaultSocketFile);

@@ -1,12 +1,16 @@
 #include "app/server/answer_text.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <string>
 #include <thread>
 
+#include "app/server/answer_queue.h"
 #include "app/server/unix_socket.h"
 
 namespace {
@@ -41,8 +45,21 @@ TEST(AnswerText, GatherWritesDeliverEveryPieceInOrder) {
     while ((n = ::read(reader.get(), buffer, sizeof(buffer))) > 0) received.append(buffer, static_cast<std::size_t>(n));
   });
   {
+    // Sent as the event loop sends: without blocking, resumed once the socket takes more.
     FileDescriptor writer(ends[1]);
-    writeAnswer(writer.get(), answer, "test socket");
+    std::atomic<std::size_t> unread = 0;
+    AnswerQueue queue(unread);
+    queue.push(std::move(answer));
+    queue.push(AnswerText("tail"));
+    expected += "tail";
+    EXPECT_EQ(unread, expected.size());
+    while (queue.unsent() > 0) {
+      if (queue.send(writer.get()) >= 0) continue;
+      ASSERT_EQ(errno, EAGAIN);
+      pollfd writable{writer.get(), POLLOUT, 0};
+      ::poll(&writable, 1, 1000);
+    }
+    EXPECT_EQ(unread, 0u);
   }
   reading.join();
   EXPECT_EQ(received.size(), expected.size());

@@ -1,0 +1,28 @@
+#pragma once
+
+// The bounds within which the socket server serves its clients, so that no client, however
+// idle, slow or large, can stall the others or make the server grow without end.
+
+#include <chrono>
+#include <cstddef>
+
+namespace corvane::app::server {
+
+struct ServingLimits {
+  // How long a client may keep the server waiting for its next request bytes, or for taking its answer.
+  std::chrono::milliseconds idleLimit = std::chrono::seconds(60);
+  // Open connections; past it the one idle longest is closed to make room.
+  std::size_t maxConnections = 4096;
+  // Bytes of requests being read or answered beyond which a large request waits for room.
+  std::size_t workBytes = std::size_t{64} << 20;
+  // A request this large counts as large: smaller ones never wait for room.
+  std::size_t largeRequestBytes = std::size_t{64} << 10;
+  // Unsent answer bytes of one connection, and of all together, beyond which a batch waits for
+  // its client to read before it answers more of its elements.
+  std::size_t unreadPerConnection = std::size_t{4} << 20;
+  std::size_t unreadTotal = std::size_t{256} << 20;
+  // Threads answering requests; 0 for one per core.
+  int workers = 0;
+};
+
+}  // namespace corvane::app::server

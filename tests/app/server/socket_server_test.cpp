@@ -1,0 +1,243 @@
+#include "app/server/accept_loop.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/server/open_file_limit.h"
+#include "app/server/request_answer.h"
+#include "services/temp_dir.h"
+
+namespace {
+
+using namespace corvane::app::server;
+using namespace std::chrono_literals;
+using namespace std::string_literals;
+using Clock = std::chrono::steady_clock;
+using nlohmann::json;
+
+// Requests of the test table currently inside a handler, and the most there were at once.
+std::atomic<int> running{0};
+std::atomic<int> mostRunning{0};
+std::atomic<int> calls{0};
+
+auto big = std::make_shared<const std::string>(32 << 20, 'b');
+auto slice = std::make_shared<const std::string>(64 << 10, 's');
+
+std::vector<MethodRegistration> testTable() {
+  std::vector<MethodRegistration> table;
+  table.push_back({"info", {}, [](const BoundParams&) -> MethodOutcome { return json{{"pid", 1}}; }});
+  // The length of the text given, after a pause in which others may run beside it.
+  ParamSpec text{"text", [](const json& value) -> std::optional<std::string> {
+                   if (value.is_string()) return std::nullopt;
+                   return std::string("not a text");
+                 }};
+  table.push_back({"size", {text}, [](const BoundParams& params) -> MethodOutcome {
+                     int now = ++running;
+                     int most = mostRunning;
+                     while (now > most && !mostRunning.compare_exchange_weak(most, now)) {}
+                     std::this_thread::sleep_for(20ms);
+                     --running;
+                     return json(params[0]->get_ref<const std::string&>().size());
+                   }});
+  // Large answers made of shared text, as completions are.
+  auto shared = [](std::shared_ptr<const std::string> text) {
+    return [text](const BoundParams&) -> MethodOutcome {
+      ++calls;
+      AnswerText answer;
+      answer.append("\"");
+      answer.appendShared(*text);
+      answer.append("\"");
+      answer.keep(text);
+      return answer;
+    };
+  };
+  table.push_back({"big", {}, shared(big)});
+  table.push_back({"slice", {}, shared(slice)});
+  return table;
+}
+
+class SocketServerTest : public ::testing::Test {
+ protected:
+  void start(ServingLimits limits) {
+    listener = listenOnUnixSocket(path());
+    server = std::make_unique<SocketServer>(listener, path(), std::make_shared<const std::vector<MethodRegistration>>(table),
+                                            limits);
+    serving = std::thread([this] { server->run(); });
+  }
+  void TearDown() override {
+    if (!server) return;
+    server->stop();
+    serving.join();
+  }
+  std::string path() const { return dir.path() + "/s.sock"; }
+
+  // Connects and sends `request` (unless empty); the connection stays open.
+  FileDescriptor send(const std::string& request) {
+    FileDescriptor socket = connectUnixSocket(path());
+    if (!request.empty()) writeAll(socket.get(), request, "test");
+    return socket;
+  }
+
+  corvane::testing::TempDir dir;
+  std::vector<MethodRegistration> table = testTable();
+  FileDescriptor listener;
+  std::unique_ptr<SocketServer> server;
+  std::thread serving;
+};
+
+// All the server sends until it closes the connection, or what came within `limit`.
+std::string receiveAll(const FileDescriptor& socket, std::chrono::milliseconds limit = 30s) {
+  std::string received;
+  std::vector<char> buffer(1 << 16);
+  const auto end = Clock::now() + limit;
+  while (Clock::now() < end) {
+    pollfd readable{socket.get(), POLLIN, 0};
+    if (::poll(&readable, 1, 50) <= 0) continue;
+    ssize_t n = ::read(socket.get(), buffer.data(), buffer.size());
+    if (n <= 0) break;
+    received.append(buffer.data(), static_cast<std::size_t>(n));
+  }
+  return received;
+}
+
+bool closedWithin(const FileDescriptor& socket, std::chrono::milliseconds limit) {
+  pollfd readable{socket.get(), POLLIN, 0};
+  char byte;
+  return ::poll(&readable, 1, static_cast<int>(limit.count())) == 1 && ::read(socket.get(), &byte, 1) == 0;
+}
+
+std::string request(const std::string& method, const json& params, int id) {
+  json value{{"jsonrpc", "2.0"}, {"method", method}, {"id", id}};
+  if (!params.is_null()) value["params"] = params;
+  return value.dump();
+}
+
+TEST_F(SocketServerTest, AnIdleClientIsClosedUnansweredAndAWholeRequestIsAnswered) {
+  start({.idleLimit = 100ms});
+  FileDescriptor silent = send("");
+  FileDescriptor partial = send(R"({"jsonrpc":"2.0","method":"info",)");
+  EXPECT_EQ(receiveAll(send(R"({"jsonrpc":"2.0","method":"info","id":1})")),
+            R"({"result":{"pid":1},"jsonrpc":"2.0","id":1})");
+  EXPECT_EQ(receiveAll(silent), "");
+  EXPECT_EQ(receiveAll(partial), "");
+}
+
+// A thousand clients that send nothing, a hundred that send a byte a second and one that never
+// reads its 32 MiB answer: 32 clients asking all the while are answered at once.
+TEST_F(SocketServerTest, IdleSlowAndUnreadClientsDelayNoOther) {
+  raiseOpenFileLimit();
+  rlimit files{};
+  ::getrlimit(RLIMIT_NOFILE, &files);
+  if (files.rlim_cur < 2600) GTEST_SKIP() << "needs 2,600 open files, may have " << files.rlim_cur;
+  const auto idleLimit = 3s;
+  start({.idleLimit = idleLimit, .workers = 4});
+
+  std::vector<FileDescriptor> silent;
+  for (int i = 0; i < 1000; ++i) silent.push_back(send(""));
+  std::vector<FileDescriptor> slow;
+  for (int i = 0; i < 100; ++i) slow.push_back(send("["));
+  std::atomic<bool> done = false;
+  std::thread dripping([&] {
+    while (!done) {
+      for (FileDescriptor& socket : slow) (void)!::write(socket.get(), " ", 1);
+      for (int i = 0; i < 10 && !done; ++i) std::this_thread::sleep_for(100ms);
+    }
+  });
+  FileDescriptor unread = send(request("big", nullptr, 9));
+  std::this_thread::sleep_for(100ms);  // its answer is being written, as far as the client lets it
+
+  const std::string text(200 << 10, 'x');  // large enough to count as a large request
+  std::atomic<int> wrong = 0;
+  std::vector<Clock::duration> slowest(32);
+  std::vector<std::thread> clients;
+  for (int c = 0; c < 32; ++c) {
+    clients.emplace_back([&, c] {
+      for (int i = 0; i < 20; ++i) {
+        std::string asked, expected;
+        switch (i % 4) {
+          case 0:
+            asked = request("info", nullptr, i);
+            expected = R"({"result":{"pid":1},"jsonrpc":"2.0","id":)" + std::to_string(i) + "}";
+            break;
+          case 1:
+            asked = request("size", json::array({text}), i);
+            expected = R"({"result":204800,"jsonrpc":"2.0","id":)" + std::to_string(i) + "}";
+            break;
+          case 2:
+            asked = "[" + request("info", nullptr, 1) + R"(,{"method":"info"},5])";
+            expected = R"([{"result":{"pid":1},"jsonrpc":"2.0","id":1},)"
+                       R"({"error":{"data":"empty","code":-32600,"message":"Invalid JSON-RPC 2.0 request"},"jsonrpc":"2.0","id":null}])";
+            break;
+          default:
+            asked = request("nothing", nullptr, i);
+            expected = R"({"error":{"code":-32601,"message":"Method not found: nothing"},"jsonrpc":"2.0","id":)" +
+                       std::to_string(i) + "}";
+        }
+        const auto began = Clock::now();
+        std::string got = receiveAll(send(asked));
+        if (got != expected && wrong++ == 0) ADD_FAILURE() << got.substr(0, 200) << "\n" << expected.substr(0, 200);
+        slowest[c] = std::max(slowest[c], Clock::now() - began);
+      }
+    });
+  }
+  for (std::thread& client : clients) client.join();
+  EXPECT_EQ(wrong, 0);
+  EXPECT_LT(*std::max_element(slowest.begin(), slowest.end()), 5s);  // roomy for sanitizers on a busy machine
+
+  // The silent ones go after the idle limit; the slow ones keep theirs alive by sending.
+  for (FileDescriptor& socket : silent) ASSERT_TRUE(closedWithin(socket, idleLimit + 5s));
+  pollfd slowOne{slow.front().get(), POLLIN, 0};
+  EXPECT_EQ(::poll(&slowOne, 1, 0), 0);
+  done = true;
+  dripping.join();
+  // The client that never read was let go after the idle limit too, its answer cut short.
+  std::string cut = receiveAll(unread);
+  EXPECT_TRUE(cut.starts_with(R"({"result":"bbbb)")) << cut.substr(0, 40);
+  EXPECT_LT(cut.size(), big->size());
+}
+
+// Sixteen requests of 4 MiB at once with room for 8 MiB in work: they are answered a few at a time.
+TEST_F(SocketServerTest, LargeRequestsWaitForRoom) {
+  start({.workBytes = 8 << 20, .workers = 16});
+  mostRunning = 0;
+  const std::string text(4 << 20, 'x');
+  std::vector<std::thread> clients;
+  std::atomic<int> wrong = 0;
+  for (int c = 0; c < 16; ++c)
+    clients.emplace_back([&, c] {
+      if (receiveAll(send(request("size", json::array({text}), c))) !=
+          R"({"result":4194304,"jsonrpc":"2.0","id":)" + std::to_string(c) + "}")
+        ++wrong;
+    });
+  for (std::thread& client : clients) client.join();
+  EXPECT_EQ(wrong, 0);
+  EXPECT_GE(mostRunning, 1);
+  EXPECT_LE(mostRunning, 3);  // the budget, and the one request that may always read beyond it
+}
+
+// A batch's answers go out as they are made: a client that does not read holds back the rest of
+// its batch, not a whole answer in memory; read, it gets the same text a whole answer has.
+TEST_F(SocketServerTest, ABatchAnswersNoFurtherThanItsClientReads) {
+  start({.unreadPerConnection = 1 << 20, .workers = 2});
+  json batch = json::array();
+  for (int i = 0; i < 1000; ++i) batch.push_back(json{{"jsonrpc", "2.0"}, {"method", i % 2 ? "slice" : "nothing"}, {"id", i}});
+  calls = 0;
+  FileDescriptor client = send(batch.dump());
+  std::this_thread::sleep_for(500ms);
+  EXPECT_LT(calls, 100);  // 1 MiB and what the socket buffers of 64 KiB answers, not 500
+  std::optional<AnswerText> whole = answerRequestValue(table, batch);
+  ASSERT_TRUE(whole);
+  EXPECT_TRUE(receiveAll(client) == whole->joined());
+}
+
+}  // namespace
