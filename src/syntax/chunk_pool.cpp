@@ -22,7 +22,7 @@ namespace {
 
 constexpr std::size_t kBlockSize = std::size_t{2} << 20;  // one huge page
 constexpr std::size_t kBatch = 64;                       // chunks moved between a thread and the pool at once
-constexpr std::size_t kThreadKeeps = 1024;               // chunks a thread keeps before handing some on
+constexpr std::size_t kThreadKeeps = 128;                // chunks a thread keeps before handing some on
 
 struct SharedChunks {
   std::mutex mutex;

@@ -46,6 +46,63 @@ TEST(LruCache, HitRefreshesItsEntry) {
   EXPECT_FALSE(cache.find(2).has_value());
 }
 
+TEST(LruCache, BytesAndCountBoundTogetherLeastRecentlyUsedFirst) {
+  LruCache<char, int> cache(3, 100);
+  EXPECT_TRUE(cache.insert('a', 1, 40));
+  EXPECT_TRUE(cache.insert('b', 2, 40));
+  EXPECT_EQ(cache.find('a'), 1);
+  EXPECT_TRUE(cache.insert('c', 3, 40));  // 120 bytes: b, the least recently used, goes
+  EXPECT_FALSE(cache.find('b').has_value());
+  EXPECT_EQ(cache.bytesHeld(), 80u);
+
+  EXPECT_TRUE(cache.insert('d', 4, 1));
+  EXPECT_TRUE(cache.insert('e', 5, 1));  // four entries: the count drops a
+  EXPECT_FALSE(cache.find('a').has_value());
+  EXPECT_EQ(cache.size(), 3u);
+  EXPECT_EQ(cache.bytesHeld(), 42u);
+
+  EXPECT_TRUE(cache.insert('f', 6, 100));  // room for it alone
+  EXPECT_EQ(cache.size(), 1u);
+  EXPECT_EQ(cache.find('f'), 6);
+  EXPECT_EQ(cache.bytesHeld(), 100u);
+
+  // Replacing a value counts its new size, not both.
+  EXPECT_TRUE(cache.insert('f', 7, 30));
+  EXPECT_EQ(cache.bytesHeld(), 30u);
+}
+
+TEST(LruCache, ValueLargerThanTheBudgetIsNotStored) {
+  LruCache<char, int> cache(100, 100);
+  cache.insert('a', 1, 60);
+  cache.insert('b', 2, 30);
+  EXPECT_FALSE(cache.insert('c', 3, 101));
+  EXPECT_FALSE(cache.find('c').has_value());
+  EXPECT_EQ(cache.size(), 2u);  // nothing made room for it in vain
+  // One under the same key is stale: it goes.
+  EXPECT_FALSE(cache.insert('a', 4, 101));
+  EXPECT_FALSE(cache.find('a').has_value());
+  EXPECT_EQ(cache.find('b'), 2);
+  EXPECT_EQ(cache.bytesHeld(), 30u);
+}
+
+TEST(LruCache, ReweighKeepsTheOrderOfUseAndDropsTheLeastRecentlyUsed) {
+  LruCache<char, int> cache(100, 100);
+  cache.insert('a', 1, 10);
+  cache.insert('b', 2, 10);
+  cache.insert('c', 3, 10);
+  cache.reweigh('b', 99, 90);  // another value under b now: nothing changes
+  EXPECT_EQ(cache.bytesHeld(), 30u);
+  cache.reweigh('c', 3, 85);  // 105 bytes: a goes, c stays the most recently used
+  EXPECT_FALSE(cache.find('a').has_value());
+  EXPECT_EQ(cache.bytesHeld(), 95u);
+  cache.reweigh('b', 2, 20);  // b is the least recently used: it goes itself
+  EXPECT_FALSE(cache.find('b').has_value());
+  EXPECT_EQ(cache.find('c'), 3);
+  cache.reweigh('c', 3, 101);
+  EXPECT_EQ(cache.size(), 0u);
+  EXPECT_EQ(cache.bytesHeld(), 0u);
+}
+
 TEST(TextParseCache, SameTextOnceDifferentPathsAndTextsApart) {
   testing::TempDir dir;
   std::atomic<int> calls = 0;
@@ -136,6 +193,39 @@ TEST(ParseCache, DesignFileParsedOncePerTextUnderTheFilesKey) {
   EXPECT_EQ(testing::unitsAndErrors(*failed), "fatal@1:16");
   EXPECT_EQ(parseCached(cache, dir / "a.vhd", "/* never closed"), failed);
   EXPECT_EQ(cache.size(), 3u);
+}
+
+TEST(ParseCache, BudgetCountsTextAndTreeOnceAndKeepsTheLatestVersions) {
+  testing::TempDir dir;
+  SourceKeys keys = dir.inside([] { return SourceKeys("."); });
+  std::string text;
+  for (int i = 0; i < 2000; ++i) text += "entity e" + std::to_string(i) + " is end;\n";
+  auto version = [&](int n) { return text + "-- version " + std::to_string(n) + "\n"; };
+
+  ParseCache probe(keys);
+  ParseResultPtr parsed = parseCached(probe, "a.vhd", version(0));
+  // The text once (the parse keeps it, the cache no copy of its own) and the tree, little beside.
+  const std::size_t textAndTree = parsed->text->size() + parsed->arena->reservedBytes();
+  const std::size_t entry = probe.bytesHeld();
+  EXPECT_GE(entry, textAndTree);
+  EXPECT_LT(entry, textAndTree + 4096);
+
+  ParseCache cache(keys, kParseCacheCapacity, 3 * entry + entry / 2);
+  std::vector<ParseResultPtr> results;
+  for (int n = 1; n <= 4; ++n) results.push_back(parseCached(cache, "a.vhd", version(n)));
+  EXPECT_EQ(cache.size(), 3u);
+  EXPECT_LE(cache.bytesHeld(), 3 * entry + entry / 2);
+  EXPECT_EQ(parseCached(cache, "a.vhd", version(2)), results[1]);  // kept
+  EXPECT_NE(parseCached(cache, "a.vhd", version(1)), results[0]);  // the first out
+  EXPECT_NE(parseCached(cache, "a.vhd", version(3)), results[2]);  // then the least recently used
+
+  // A parse larger than the whole budget is answered all the same, but not kept.
+  ParseCache small(keys, kParseCacheCapacity, entry / 2);
+  ParseResultPtr once = parseCached(small, "a.vhd", version(0));
+  EXPECT_EQ(testing::unitsAndErrors(*once), testing::unitsAndErrors(*parsed));
+  EXPECT_NE(parseCached(small, "a.vhd", version(0)), once);
+  EXPECT_EQ(small.size(), 0u);
+  EXPECT_EQ(small.bytesHeld(), 0u);
 }
 
 }  // namespace

@@ -1,21 +1,28 @@
 #pragma once
 
-// A least-recently-used cache of fixed capacity, safe to use from many threads.
+// A least-recently-used cache bounded both in entries and in the bytes its
+// values hold, safe to use from many threads.
 
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <list>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace corvane::services {
+
+inline constexpr std::size_t kUnlimitedBytes = std::numeric_limits<std::size_t>::max();
 
 template <class Key, class Value, class Compare = std::less<Key>>
 class LruCache {
  public:
-  explicit LruCache(std::size_t capacity) : capacity_(capacity) {}
+  // At most `capacity` entries whose values hold at most `byteBudget` bytes together.
+  explicit LruCache(std::size_t capacity, std::size_t byteBudget = kUnlimitedBytes)
+      : capacity_(capacity), byteBudget_(byteBudget) {}
 
   // The value under the key, which becomes the most recently used entry.
   std::optional<Value> find(const Key& key) {
@@ -23,25 +30,49 @@ class LruCache {
     auto it = index_.find(key);
     if (it == index_.end()) return std::nullopt;
     uses_.splice(uses_.begin(), uses_, it->second);
-    return it->second->second;
+    return it->second->value;
   }
 
-  // Stores the value as the most recently used entry, replacing one under the
-  // same key; a full cache first drops its least recently used entry.
-  void insert(Key key, Value value) {
+  // Stores the value, which holds `bytes` bytes, as the most recently used
+  // entry, replacing one under the same key; least recently used entries go
+  // first until the count and the bytes are within bounds. A value larger
+  // than the whole budget is not stored (and one under its key goes): the
+  // result is false then.
+  bool insert(Key key, Value value, std::size_t bytes = 0) {
+    std::vector<Value> dropped;  // freed after the lock is released: a large value takes a while
     std::lock_guard lock(mutex_);
-    if (auto it = index_.find(key); it != index_.end()) {
-      it->second->second = std::move(value);
+    auto it = index_.find(key);
+    if (bytes > byteBudget_ || capacity_ == 0) {
+      if (it != index_.end()) dropped.push_back(erase(it));
+      return false;
+    }
+    if (it != index_.end()) {
+      dropped.push_back(std::exchange(it->second->value, std::move(value)));
+      bytesHeld_ = bytesHeld_ - it->second->bytes + bytes;
+      it->second->bytes = bytes;
       uses_.splice(uses_.begin(), uses_, it->second);
-      return;
+    } else {
+      uses_.push_front(Entry{key, std::move(value), bytes});
+      index_.emplace(std::move(key), uses_.begin());
+      bytesHeld_ += bytes;
     }
-    if (capacity_ == 0) return;
-    if (index_.size() >= capacity_) {
-      index_.erase(uses_.back().first);
-      uses_.pop_back();
-    }
-    uses_.emplace_front(key, std::move(value));
-    index_.emplace(std::move(key), uses_.begin());
+    dropLeastRecentlyUsed(dropped);
+    return true;
+  }
+
+  // Records that the value under the key, when it is still `value`, now holds
+  // `bytes` bytes, without counting that as a use; then least recently used
+  // entries (this one too, when it is the least recently used) go until the
+  // bytes are within the budget.
+  void reweigh(const Key& key, const Value& value, std::size_t bytes) {
+    std::vector<Value> dropped;
+    std::lock_guard lock(mutex_);
+    auto it = index_.find(key);
+    if (it == index_.end() || !(it->second->value == value)) return;
+    bytesHeld_ = bytesHeld_ - it->second->bytes + bytes;
+    it->second->bytes = bytes;
+    if (bytes > byteBudget_) dropped.push_back(erase(it));
+    dropLeastRecentlyUsed(dropped);
   }
 
   std::size_t size() const {
@@ -49,15 +80,44 @@ class LruCache {
     return index_.size();
   }
 
+  // The bytes the values hold together, as their inserts gave them.
+  std::size_t bytesHeld() const {
+    std::lock_guard lock(mutex_);
+    return bytesHeld_;
+  }
+
   std::size_t capacity() const { return capacity_; }
+  std::size_t byteBudget() const { return byteBudget_; }
 
  private:
-  using Uses = std::list<std::pair<Key, Value>>;
+  struct Entry {
+    Key key;
+    Value value;
+    std::size_t bytes;
+  };
+  using Uses = std::list<Entry>;
+
+  Value erase(typename std::map<Key, typename Uses::iterator, Compare>::iterator it) {
+    Value value = std::move(it->second->value);
+    bytesHeld_ -= it->second->bytes;
+    uses_.erase(it->second);
+    index_.erase(it);
+    return value;
+  }
+
+  // The newest entry alone is within both bounds, so it never goes here.
+  void dropLeastRecentlyUsed(std::vector<Value>& dropped) {
+    while (index_.size() > capacity_ || bytesHeld_ > byteBudget_) {
+      dropped.push_back(erase(index_.find(uses_.back().key)));
+    }
+  }
 
   const std::size_t capacity_;
+  const std::size_t byteBudget_;
   mutable std::mutex mutex_;
   Uses uses_;  // most recently used first
   std::map<Key, typename Uses::iterator, Compare> index_;
+  std::size_t bytesHeld_ = 0;
 };
 
 }  // namespace corvane::services

@@ -5,10 +5,18 @@
 #include <string>
 #include <string_view>
 
+#include "services/cache/parse_result_bytes.h"
 #include "services/cache/text_parse_cache.h"
 #include "services/project/project_parse_result.h"
 
 namespace corvane::services {
+
+// A parse keeps the text it was made from, so the cache holds no second copy.
+template <>
+struct CachedResult<ParseResultPtr> {
+  static std::size_t heldBytes(const ParseResultPtr& result) { return parseResultBytes(*result); }
+  static const std::string* text(const ParseResultPtr& result) { return result->text.get(); }
+};
 
 using ParseCache = TextParseCache<ParseResultPtr>;
 

@@ -16,15 +16,31 @@
 namespace corvane::services {
 
 inline constexpr std::size_t kParseCacheCapacity = 100;
+// Text and trees together: an editor typing in a large file makes a new
+// version per keystroke, and only the latest few of them are worth keeping.
+inline constexpr std::size_t kParseCacheBudget = std::size_t{256} << 20;
 
 // 64-bit FNV-1a over the text's bytes.
 std::uint64_t textHash(std::string_view text);
 
+// What a cached result holds in memory, and the text it was made from when it
+// keeps that text itself (the cache then keeps no copy of its own).
+// Specialised for the results that know more.
+template <class Result>
+struct CachedResult {
+  static std::size_t heldBytes(const Result&) { return sizeof(Result); }
+  static const std::string* text(const Result&) { return nullptr; }
+};
+
+// Says on standard error, at most once a minute, that a result was too large for the cache to keep.
+void noteResultTooLarge(std::size_t bytes, std::size_t byteBudget);
+
 template <class Result, std::uint64_t (*Hash)(std::string_view) = textHash>
 class TextParseCache {
  public:
-  explicit TextParseCache(SourceKeys keys, std::size_t capacity = kParseCacheCapacity)
-      : keys_(std::move(keys)), entries_(capacity) {}
+  explicit TextParseCache(SourceKeys keys, std::size_t capacity = kParseCacheCapacity,
+                          std::size_t byteBudget = kParseCacheBudget)
+      : keys_(std::move(keys)), entries_(capacity, byteBudget) {}
 
   // The result for the file's text: from the cache when the same text of the
   // same file was parsed before, else parse(key, text), which is then stored.
@@ -42,8 +58,9 @@ class TextParseCache {
   Result parseCachedByKey(std::string fileKey, const std::string& text, Parse&& parse) {
     CacheKey key{std::move(fileKey), Hash(text)};
     if (auto stored = lookup(key, text)) return *std::move(stored);
-    auto entry = std::make_shared<const Entry>(Entry{text, parse(key.first, text)});
-    entries_.insert(std::move(key), entry);
+    auto entry = std::make_shared<const Entry>(text, parse(key.first, text));
+    std::size_t bytes = entry->heldBytes() + 2 * key.first.capacity();  // the key: in the index and the order of use
+    if (!entries_.insert(std::move(key), entry, bytes)) noteResultTooLarge(bytes, entries_.byteBudget());
     return entry->result;
   }
 
@@ -55,17 +72,35 @@ class TextParseCache {
   const SourceKeys& keys() const { return keys_; }
 
   std::size_t size() const { return entries_.size(); }
+  std::size_t bytesHeld() const { return entries_.bytesHeld(); }
 
  private:
   using CacheKey = std::pair<std::string, std::uint64_t>;
+  using Measure = CachedResult<Result>;
+
   struct Entry {
-    std::string text;
+    Entry(const std::string& parsed, Result made) : result(std::move(made)) {
+      const std::string* kept = Measure::text(result);
+      textKept = kept != nullptr && *kept == parsed;
+      if (!textKept) ownText = parsed;
+    }
+
+    const std::string& text() const { return textKept ? *Measure::text(result) : ownText; }
+
+    // With the entry's share of the cache's index: a key, a list node and a map node.
+    std::size_t heldBytes() const {
+      constexpr std::size_t kIndexNodes = 128;
+      return sizeof(Entry) + kIndexNodes + ownText.capacity() + Measure::heldBytes(result);
+    }
+
     Result result;
+    std::string ownText;  // empty when the result keeps the text itself
+    bool textKept = false;
   };
 
   // A hash hit counts only when the stored text is the same.
   std::optional<Result> lookup(const CacheKey& key, const std::string& text) {
-    if (auto entry = entries_.find(key); entry && (*entry)->text == text) return (*entry)->result;
+    if (auto entry = entries_.find(key); entry && (*entry)->text() == text) return (*entry)->result;
     return std::nullopt;
   }
 

@@ -1,5 +1,7 @@
 #include "services/queries/deferred_parse.h"
 
+#include "services/cache/parse_result_bytes.h"
+
 namespace corvane::services {
 
 DeferredParse::DeferredParse(std::string fileKey, std::string text)
@@ -8,6 +10,7 @@ DeferredParse::DeferredParse(std::string fileKey, std::string text)
 std::shared_ptr<DeferredParse> DeferredParse::made(ParseResultPtr result) {
   auto parse = std::make_shared<DeferredParse>(std::string(), std::string());
   parse->state_ = State::Made;
+  parse->resultBytes_ = result ? parseResultBytes(*result) : 0;
   parse->result_ = std::move(result);
   return parse;
 }
@@ -22,12 +25,21 @@ void DeferredParse::make(std::unique_lock<std::mutex>& lock, const TextParser& p
   } catch (...) {
     failure = std::current_exception();
   }
+  std::size_t bytes = result ? parseResultBytes(*result) : 0;
   if (beforeDone && !failure) (*beforeDone)();
   lock.lock();
   result_ = std::move(result);
+  resultBytes_ = bytes;
   failure_ = failure;
   state_ = failure ? State::Failed : State::Made;
+  // No longer any file's pending parse (`beforeDone` saw to that), so nobody reads the text again.
+  if (!failure) std::string().swap(text_);
   changed_.notify_all();
+}
+
+std::size_t DeferredParse::heldBytes() {
+  std::lock_guard lock(mutex_);
+  return sizeof(*this) + (state_ == State::Made ? resultBytes_ : text_.capacity());
 }
 
 ParseResultPtr DeferredParse::get(const TextParser& parse) {

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -27,7 +28,12 @@ class DeferredParse {
   // A parse that is already made.
   static std::shared_ptr<DeferredParse> made(ParseResultPtr result);
 
+  // The text to parse, until the parse is made: then the parse keeps the text,
+  // and this copy is let go. Read only while the parse is a file's pending one.
   const std::string& text() const { return text_; }
+
+  // The bytes held: the text's until the parse is made, the parse's then.
+  std::size_t heldBytes();
 
   // The parse, made on this thread unless another thread makes it (then this
   // one waits for it). A dropped parse is made all the same.
@@ -56,6 +62,7 @@ class DeferredParse {
   std::condition_variable changed_;
   State state_ = State::Waiting;
   ParseResultPtr result_;
+  std::size_t resultBytes_ = 0;
   std::exception_ptr failure_;
 };
 

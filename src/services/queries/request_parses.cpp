@@ -34,12 +34,13 @@ std::string readRequestedFile(const std::string& path) {
 
 }  // namespace
 
-RequestParses::RequestParses(SourceKeys keys, TextParser parse, std::chrono::milliseconds wait)
+RequestParses::RequestParses(SourceKeys keys, TextParser parse, std::chrono::milliseconds wait,
+                             std::size_t byteBudget)
     : parse_(parse ? std::move(parse) : TextParser(parseDesignFile)),
       cachedParse_([this](const std::string& key, const std::string& text) { return parseThroughCache(key, text); }),
       wait_(wait),
-      cache_(std::move(keys)),
-      latest_(kParseCacheCapacity),
+      cache_(std::move(keys), kParseCacheCapacity, byteBudget),
+      latest_(kParseCacheCapacity, byteBudget),
       workers_(kBackgroundParsers) {}
 
 ParseResultPtr RequestParses::parseThroughCache(const std::string& key, const std::string& text) {
@@ -58,9 +59,24 @@ void RequestParses::makeLatest(FileParses& file, ParseResultPtr result) {
   file.latest = DeferredParse::made(std::move(result));
 }
 
+void RequestParses::remeasure(const std::string& key, const std::shared_ptr<FileParses>& file) {
+  std::lock_guard lock(file->mutex);
+  std::size_t bytes = sizeof(FileParses);
+  if (file->latest) bytes += file->latest->heldBytes();
+  if (file->pending) bytes += file->pending->heldBytes();
+  latest_.reweigh(key, file, bytes);
+}
+
 ParseResultPtr RequestParses::parsedFileForRequest(std::string_view path, const std::string& text) {
   std::string key = keys().keyOf(path);
   auto file = fileParses(key);
+  ParseResultPtr result = parseForRequest(key, file, text);
+  remeasure(key, file);
+  return result;
+}
+
+ParseResultPtr RequestParses::parseForRequest(const std::string& key, const std::shared_ptr<FileParses>& file,
+                                              const std::string& text) {
   std::shared_ptr<DeferredParse> latest;
   {
     std::lock_guard lock(file->mutex);
@@ -94,13 +110,14 @@ std::shared_ptr<DeferredParse> RequestParses::pendingParse(const std::shared_ptr
   if (file->pending) file->pending->drop();
   auto parse = std::make_shared<DeferredParse>(key, text);
   file->pending = parse;
-  workers_.post([this, file, parse] {
+  workers_.post([this, key, file, parse] {
     parse->runIfWanted(cachedParse_, [&] {
       std::lock_guard lock(file->mutex);
       if (file->pending != parse) return;
       file->pending.reset();
       file->latest = parse;
     });
+    remeasure(key, file);
   });
   return parse;
 }
@@ -110,8 +127,11 @@ void RequestParses::parseAndCache(std::string_view path) {
   std::string text = sanitizeUtf8(readRequestedFile(file));
   std::string key = keys().keyOf(path);
   auto parses = fileParses(key);
-  std::lock_guard lock(parses->mutex);
-  parses->latest = std::make_shared<DeferredParse>(key, std::move(text));
+  {
+    std::lock_guard lock(parses->mutex);
+    parses->latest = std::make_shared<DeferredParse>(key, std::move(text));
+  }
+  remeasure(key, parses);
 }
 
 }  // namespace corvane::services

@@ -29,8 +29,12 @@ inline constexpr std::size_t kRequestedFileLimit = 64u << 20;
 class RequestParses {
  public:
   // `parse` makes the parse of a text (the design-file parser by default).
+  // Each of the two caches, of (file, text) parses and of each file's latest
+  // parse, holds at most `byteBudget` bytes; as a file's latest parse is most
+  // often in the first cache as well, the two together seldom hold much more.
   explicit RequestParses(SourceKeys keys, TextParser parse = {},
-                         std::chrono::milliseconds wait = std::chrono::milliseconds(200));
+                         std::chrono::milliseconds wait = std::chrono::milliseconds(200),
+                         std::size_t byteBudget = kParseCacheBudget);
 
   // The parse of `text`, the editor's text of the file at `path`: a
   // successful parse whenever the file's latest parse succeeded.
@@ -52,6 +56,10 @@ class RequestParses {
     std::shared_ptr<DeferredParse> pending;  // the background parse of its newest text
   };
 
+  ParseResultPtr parseForRequest(const std::string& key, const std::shared_ptr<FileParses>& file,
+                                 const std::string& text);
+  // Records what the file's parses hold now in the cache of latest parses.
+  void remeasure(const std::string& key, const std::shared_ptr<FileParses>& file);
   ParseResultPtr parseThroughCache(const std::string& key, const std::string& text);
   std::shared_ptr<FileParses> fileParses(const std::string& key);
   void makeLatest(FileParses& file, ParseResultPtr result);

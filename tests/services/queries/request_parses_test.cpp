@@ -127,6 +127,21 @@ TEST(RequestParses, NewerTextTakesThePlaceOfAPendingParse) {
   EXPECT_EQ(parses.parsedFileForRequest(dir / "a.vhd", kBroken), second);
 }
 
+TEST(RequestParses, ManyVersionsOfALargeFileStayWithinTheByteBudget) {
+  testing::TempDir dir;
+  std::string body;
+  for (int i = 0; i < 1000; ++i) body += "entity filler" + std::to_string(i) + " is end;\n";
+  constexpr std::size_t kBudget = std::size_t{1} << 20;  // a few versions' texts and trees
+  RequestParses parses(SourceKeys(dir.path()), {}, 200ms, kBudget);
+  for (int n = 0; n < 30; ++n) {
+    std::string unit = "v" + std::to_string(n);
+    EXPECT_EQ(unitName(settle(parses, dir / "a.vhd", "entity " + unit + " is end;\n" + body, unit)), unit);
+    EXPECT_LE(parses.parseCache().bytesHeld(), kBudget);
+  }
+  EXPECT_GE(parses.parseCache().size(), 1u);
+  EXPECT_LT(parses.parseCache().size(), 10u);
+}
+
 TEST(RequestParses, ParseAndCacheMakesTheFilesParseTheLatestOne) {
   testing::TempDir dir;
   RequestParses parses(SourceKeys(dir.path()), {}, 2000ms);
