@@ -208,7 +208,30 @@ TEST(ConfigFile, HostileNestingAndAliasBombsAreRefused) {
   }
   auto exploded = loadConfigFile(dir.write("bomb.yaml", bomb));
   ASSERT_TRUE(std::holds_alternative<std::string>(exploded));
-  EXPECT_NE(std::get<std::string>(exploded).find("aliases expand to more than 1000000 values"), std::string::npos);
+  const std::string limit =
+      "more than 1000000 values, counting every value in nested lists and mappings and each use of an alias";
+  EXPECT_NE(std::get<std::string>(exploded).find(limit), std::string::npos) << std::get<std::string>(exploded);
+}
+
+// A key written twice in one mapping is an error that names it and its second line, at any level.
+TEST(ConfigFile, RepeatedKeysAreRefused) {
+  testing::TempDir dir;
+  struct Case {
+    std::string text, failure;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"Libraries:\n  - name: work\n    paths: [\"*.vhd\"]\nLibraries: []\n",
+            "the key \"Libraries\" is repeated at line 4, column 1"},
+           {"Libraries: []\nLint:\n  LatchCheck: true\n  LatchCheck: false\n",
+            "the key \"LatchCheck\" is repeated at line 4, column 3"},
+           {"Libraries: [{name: a, paths: [], name: b}]\n", "the key \"name\" is repeated at line 1, column 34"}}) {
+    auto loaded = loadConfigFile(dir.write("corvane-config.yaml", c.text));
+    ASSERT_TRUE(std::holds_alternative<std::string>(loaded)) << c.text;
+    EXPECT_NE(std::get<std::string>(loaded).find(c.failure), std::string::npos) << std::get<std::string>(loaded);
+  }
+  // The same key in two mappings is no repetition.
+  EXPECT_FALSE(std::holds_alternative<std::string>(loadConfigFile(
+      dir.write("corvane-config.yaml", "Libraries:\n  - {name: a, paths: []}\n  - {name: b, paths: []}\n"))));
 }
 
 TEST(ConfigFile, UnreadableFileIsAnIoError) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -111,15 +112,15 @@ TEST_F(ProjectParse, QuietParseWritesNothing) {
   EXPECT_EQ(filesOf(project[0]), std::vector<std::string>{"a.vhd"});
 }
 
-TEST_F(ProjectParse, ReadFailureStopsBeforeAnyParse) {
-  std::ostringstream out;
-  try {
-    parse({{"work", {file("a.vhd", 4), dir / "gone.vhd"}}}, &out);
-    FAIL() << "no failure";
-  } catch (const std::exception& e) {
-    EXPECT_EQ(std::string(e.what()), "gone.vhd: openBinaryFile: does not exist (No such file or directory)");
-  }
-  EXPECT_EQ(out.str(), "Reading files ... ");
+// A file that cannot be read is named on standard error; the others are parsed.
+TEST_F(ProjectParse, AReadFailureLeavesOnlyThatFileOut) {
+  std::ostringstream out, err;
+  std::streambuf* previous = std::cerr.rdbuf(err.rdbuf());
+  auto project = parse({{"work", {file("a.vhd", 4), dir / "gone.vhd"}}}, &out);
+  std::cerr.rdbuf(previous);
+  EXPECT_EQ(err.str(), "gone.vhd: openBinaryFile: does not exist (No such file or directory)\n");
+  ASSERT_EQ(project.size(), 1u);
+  EXPECT_EQ(filesOf(project[0]), std::vector<std::string>{"a.vhd"});
 }
 
 TEST_F(ProjectParse, AFailingParseReachesTheCaller) {

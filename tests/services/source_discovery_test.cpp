@@ -63,6 +63,44 @@ TEST_F(SourceTree, HiddenDirectoriesNeedALiteralDot) {
   EXPECT_EQ(find({{"git", {".git/*.vhd"}}}), expected);
 }
 
+// ".." steps to the parent as in the shell: the search finds the files, and their library is known
+// from the keys the start-up gives them.
+TEST_F(SourceTree, ParentStepsFindFilesBesideTheProjectAndTheirLibrary) {
+  std::string p = dir / "proj";
+  std::vector<LibraryPaths> configured = {{"ext", {"../outside/*.vhd"}},
+                                          {"back", {"src/../src/sub/*.vhd", "src/sub/../top.vhd"}},
+                                          {"home", {"~/../outside/ext.vhd"}}};
+  std::vector<LibraryPaths> expected = {{"ext", {p + "/../outside/ext.vhd"}},
+                                        {"back", {p + "/src/../src/sub/deep.vhd", p + "/src/sub/../top.vhd"}},
+                                        {"home", {dir.path() + "/home/../outside/ext.vhd"}}};
+  EXPECT_EQ(find(configured), expected);
+
+  SourceKeys keys(p);
+  std::vector<LibraryPatterns> libraries = buildLibraryPatterns(dir / "home", configured, &keys);
+  EXPECT_EQ(libraryOfFile(keys.keyOf(p + "/../outside/ext.vhd"), libraries), "ext");
+  EXPECT_EQ(libraryOfFile(keys.keyOf(p + "/src/sub/deep.vhd"), libraries), "back");
+  EXPECT_EQ(libraryOfFile(keys.keyOf(p + "/src/top.vhd"), libraries), "back");
+  EXPECT_EQ(libraryOfFile(keys.keyOf(p + "/src/alu.vhdl"), libraries), std::nullopt);
+}
+
+TEST(SourceDiscovery, StepIntoParents) {
+  struct Case {
+    SearchPattern given, searched;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"../ip/*.vhd", "."}, {"ip/*.vhd", "./.."}},
+           {{"../../ip/a.vhd", "/b"}, {"ip/a.vhd", "/b/../.."}},
+           {{"rtl/../lib//*.vhd", "/b"}, {"lib//*.vhd", "/b/rtl/.."}},
+           {{"..//x.vhd", ""}, {"x.vhd", ".."}},
+           {{"*/../x.vhd", "/b"}, {"*/../x.vhd", "/b"}},      // after a wildcard: as written
+           {{"r[t]l/../x.vhd", "/b"}, {"r[t]l/../x.vhd", "/b"}},
+           {{"..", "/b"}, {"..", "/b"}},                      // nothing would be left to match
+           {{"src/..x/a.vhd", "/b"}, {"src/..x/a.vhd", "/b"}},
+           {{"src/*.vhd", "/b"}, {"src/*.vhd", "/b"}}}) {
+    EXPECT_EQ(stepIntoParents(c.given), c.searched) << c.given.pattern;
+  }
+}
+
 TEST(SourceDiscovery, SplitSearchPattern) {
   EXPECT_EQ(splitSearchPattern("/b", "/h", ""), (SearchPattern{"", "/b"}));
   EXPECT_EQ(splitSearchPattern("/b", "/h", "/"), (SearchPattern{"", "/"}));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -55,17 +57,15 @@ TEST(SourceLoading, ReadFailuresNameTheFileAndTheOperation) {
   SourceKeys keys(dir.path());
   dir.write("ok.vhd", "x");
   dir.mkdir("folder.vhd");
-  auto failure = [&](const std::vector<std::string>& files) {
-    try {
-      prepareParseJobs(keys, {{"work", files}});
-    } catch (const std::exception& e) {
-      return std::string(e.what());
-    }
-    return std::string("no failure");
-  };
-  EXPECT_EQ(failure({dir / "ok.vhd", dir / "gone.vhd"}),
-            "gone.vhd: openBinaryFile: does not exist (No such file or directory)");
-  EXPECT_EQ(failure({dir / "folder.vhd"}), "folder.vhd: openBinaryFile: inappropriate type (Is a directory)");
+  // Each file that cannot be read is named on standard error and left out; the others load.
+  std::ostringstream err;
+  std::streambuf* previous = std::cerr.rdbuf(err.rdbuf());
+  auto jobs = prepareParseJobs(keys, {{"work", {dir / "gone.vhd", dir / "ok.vhd", dir / "folder.vhd"}}});
+  std::cerr.rdbuf(previous);
+  EXPECT_EQ(jobOrder(jobs), std::vector<std::string>{"work:ok.vhd"});
+  EXPECT_EQ(err.str(),
+            "gone.vhd: openBinaryFile: does not exist (No such file or directory)\n"
+            "folder.vhd: openBinaryFile: inappropriate type (Is a directory)\n");
   std::vector<std::string> missing = {"gone.vhd"};
   try {
     fileSizes(keys, missing);

@@ -1,24 +1,36 @@
 #include "app/common/lint_inputs.h"
 
+#include <map>
+
 #include "services/project/glob_search.h"
+#include "services/project/source_discovery.h"
+#include "services/project/source_entry.h"
 
 namespace corvane::app {
 
 namespace {
 
-// Searches patterns below the working directory, and below "/" those that begin with "/".
+// Searches patterns below the working directory, and below "/" those that begin with "/"; a
+// pattern that steps into parents ("../ip/*.vhd") below the directory it steps to. Only regular
+// files are handed on: other matches are skipped with a line on standard error.
 class LintInputSearch {
  public:
   void forEachMatch(const std::string& pattern, const std::function<void(services::GlobMatch)>& found) {
     std::size_t rootSlashes = pattern.find_first_not_of('/');
     if (rootSlashes == std::string::npos) return;  // empty, or nothing but slashes: names no file
-    services::GlobSearcher& searcher = rootSlashes > 0 ? underRoot_ : underWorkingDirectory_;
-    searcher.forEachMatch(services::GlobPattern::compile(std::string_view(pattern).substr(rootSlashes)), found);
+    services::SearchPattern search =
+        services::stepIntoParents({pattern.substr(rootSlashes), rootSlashes > 0 ? "/" : "."});
+    services::GlobSearcher& searcher = searchers_.try_emplace(search.directory, search.directory).first->second;
+    searcher.forEachMatch(services::GlobPattern::compile(search.pattern), [&](services::GlobMatch match) {
+      if (std::optional<std::int64_t> size = services::sourceFileSizeOrSkip(match.path, match.size)) {
+        match.size = *size;
+        found(std::move(match));
+      }
+    });
   }
 
  private:
-  services::GlobSearcher underWorkingDirectory_{"."};
-  services::GlobSearcher underRoot_{"/"};
+  std::map<std::string, services::GlobSearcher> searchers_;  // by directory, each keeping what it learnt
 };
 
 }  // namespace

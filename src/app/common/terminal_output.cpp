@@ -22,17 +22,18 @@ void writeTextOutput(const std::string& path, std::string_view text) {
   services::replaceFile(path, text);
 }
 
-void writeLinesOutput(const std::string& path, const std::vector<std::string>& lines) {
+void writeLinesOutput(const std::string& path, const std::vector<std::string>& lines,
+                      const services::OverwriteCheck& check) {
   if (path == "-") {
     for (const std::string& line : lines) std::cout << line << '\n';
     return;
   }
-  services::FileReplacement replacement(path);
+  services::OutputFile output(path, check);
   for (const std::string& line : lines) {
-    replacement.write(line);
-    replacement.write("\n");
+    output.write(line);
+    output.write("\n");
   }
-  replacement.commit();
+  output.commit();
 }
 
 }  // namespace corvane::app

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "services/io/output_file.h"
+
 namespace corvane::app {
 
 // The eight terminal colours, by their index.
@@ -25,7 +27,10 @@ void printColouredLine(std::ostream& out, Colour colour, std::string_view text);
 // file as it was.
 void writeTextOutput(const std::string& path, std::string_view text);
 
-// The same for text given as lines, each written with a line feed after it.
-void writeLinesOutput(const std::string& path, const std::vector<std::string>& lines);
+// Text given as lines, each written with a line feed after it, to standard output for the path
+// "-", else to the file as services::OutputFile writes it: an existing file with contents that
+// the check does not accept is refused (services::OverwriteRefused) and left as it was.
+void writeLinesOutput(const std::string& path, const std::vector<std::string>& lines,
+                      const services::OverwriteCheck& check);
 
 }  // namespace corvane::app

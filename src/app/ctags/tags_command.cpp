@@ -11,6 +11,7 @@
 #include "services/project/processor_count.h"
 #include "services/project/project_parse.h"
 #include "services/tags/generate_tags.h"
+#include "services/tags/tag_line.h"
 #include "services/threads/work_pool.h"
 
 namespace corvane::app {
@@ -91,7 +92,7 @@ CommandResult runTagsCommand(const CTagsOptions& options, const services::Config
   std::vector<std::string> paths = expandLintInputs({options.tagsInput.value_or(kDefaultTagsPattern)}).front();
   TaggedFiles tagged = tagFiles(chooseTagKinds(options, config), paths);
   if (tagged.failure) return tagged.failure;
-  writeLinesOutput(options.tagsOutput.value_or(kDefaultTagsFile), tagged.lines);
+  writeLinesOutput(options.tagsOutput.value_or(kDefaultTagsFile), tagged.lines, services::kTagsFileOverwrite);
   return std::nullopt;
 }
 

@@ -56,7 +56,7 @@ class LintBatch {
   }
 
   void add(std::string path, std::int64_t size) {
-    // The search already took the size of most files.
+    // The search took the size of every file.
     std::int64_t order = size >= 0 ? size : services::orderingSize(path);
     std::size_t index;
     {
@@ -70,7 +70,8 @@ class LintBatch {
   }
 
   // Prints every file's lines in the order added, once all are added. While the next file to print
-  // is not ready, this thread parses files too.
+  // is not ready, this thread parses files too. A file that could not be read does not keep the
+  // others from their lines: the first such failure is thrown once they are all printed.
   void print(std::ostream& out) {
     queue_.close();
     std::size_t count;
@@ -79,6 +80,7 @@ class LintBatch {
       count = paths_.size();
     }
     bool prepared = false;
+    std::exception_ptr firstFailure;
     for (std::size_t i = 0; i < count; ++i) {
       FileOutcome outcome;
       while (!ready(i)) {
@@ -94,12 +96,12 @@ class LintBatch {
         finished_.wait(lock, [&] { return outcomes_[i].ready; });
         outcome = std::move(outcomes_[i]);
       }
-      if (outcome.failure) {
-        stopping_ = true;
-        out.flush();
-        std::rethrow_exception(outcome.failure);
-      }
+      if (outcome.failure && !firstFailure) firstFailure = outcome.failure;
       for (const std::string& line : outcome.lines) out << line << '\n';
+    }
+    if (firstFailure) {
+      out.flush();
+      std::rethrow_exception(firstFailure);
     }
   }
 

@@ -72,7 +72,7 @@ StartupAction projectStartup(bool fsLog, bool lspLog) {
     std::string home = services::homeDirectory();
     services::SourceKeys keys(root);
     std::vector<services::LibraryPaths> libraries = services::configuredLibraryPaths(config.Libraries);
-    std::vector<services::LibraryPatterns> globs = services::buildLibraryPatterns(home, libraries);
+    std::vector<services::LibraryPatterns> globs = services::buildLibraryPatterns(home, libraries, &keys);
     auto model = std::make_shared<services::ProjectModel>();
     // Watching before parsing: a file changed during the parse is parsed again once the tables are built.
     running->reset();

@@ -87,7 +87,7 @@ void serverMain(const ServerOptions& options, const std::optional<std::vector<se
   else
     data->relativePath = [](const std::string& path) { return path; };
   data->configuredLibraries = libraries;
-  data->libraryGlobs = services::buildLibraryPatterns(home, libraryPaths);
+  data->libraryGlobs = services::buildLibraryPatterns(home, libraryPaths, &keys);
   data->parses = std::make_shared<services::RequestParses>(keys);
   data->projectLoaded = std::make_shared<std::atomic<bool>>(false);
   startServerThread(listenOnUnixSocket(socketPath), socketPath, data);

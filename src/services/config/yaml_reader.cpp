@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <unordered_set>
 
 namespace corvane::services {
 namespace {
@@ -110,6 +111,7 @@ struct Frame {
   std::vector<ConfigValuePtr> elements;
   std::vector<std::pair<std::string, ConfigValuePtr>> members;
   std::optional<std::string> pendingKey;
+  std::unordered_set<std::string> keys;  // of a mapping: a key written twice is refused
   std::size_t childDepth = 0;
   std::size_t expandedSize = 1;
 };
@@ -186,11 +188,14 @@ class TreeBuilder {
       if (!built.scalar) return "mapping keys must be scalars" + at(mark);
       top.pendingKey = built.value->kind() == ValueKind::Null ? std::string() : built.value->text();
       if (built.value->kind() == ValueKind::Boolean) *top.pendingKey = built.value->asBool() ? "true" : "false";
+      // Silently keeping one of the two would drop what the other says.
+      if (!top.keys.insert(*top.pendingKey).second) return "the key \"" + *top.pendingKey + "\" is repeated" + at(mark);
       return std::nullopt;
     }
     top.expandedSize += built.expandedSize;
     if (top.expandedSize > kMaxYamlExpandedValues) {
-      return "aliases expand to more than " + std::to_string(kMaxYamlExpandedValues) + " values" + at(mark);
+      return "more than " + std::to_string(kMaxYamlExpandedValues) +
+             " values, counting every value in nested lists and mappings and each use of an alias" + at(mark);
     }
     top.childDepth = std::max(top.childDepth, built.depth);
     if (top.mapping) {

@@ -29,9 +29,10 @@ struct ParseReport {
 // for a quiet parse) given. Files are keyed with SourceKeys before anything
 // else, so results carry keys. Libraries come in ascending order of name;
 // within one, the files in the reverse of the order their parses were handed
-// out (smaller files first). A file that cannot be read, or whose status
-// cannot be taken, throws IoError before any parse starts; a parse that
-// throws stops the rest and its exception reaches the caller.
+// out (smaller files first). A file that cannot be read is left out with a
+// line on standard error (readSources); one whose status cannot be taken
+// throws IoError before any parse starts; a parse that throws stops the rest
+// and its exception reaches the caller.
 std::vector<LibraryParse> parseProjectWith(DesignFileParser parse, int threads, const SourceKeys& keys,
                                            const std::vector<LibraryPaths>& libraryFiles, ParseReport* report);
 

@@ -1,10 +1,13 @@
 #include "services/project/source_discovery.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include "services/io/io_error.h"
 #include "services/project/glob_search.h"
+#include "services/project/source_entry.h"
 
 namespace corvane::services {
 
@@ -25,8 +28,8 @@ std::vector<LibraryPaths> findVhdlFiles(const std::string& baseDirectory, const 
     for (const std::string& path : entry.paths) {
       SearchPattern search = splitSearchPattern(baseDirectory, homeDirectory, path);
       if (search.pattern.empty()) continue;
-      std::vector<std::string> matches = globSearch(GlobPattern::compile(search.pattern), search.directory);
-      files.paths.insert(files.paths.end(), matches.begin(), matches.end());
+      for (std::string& match : globSearch(GlobPattern::compile(search.pattern), search.directory))
+        if (sourceFileSizeOrSkip(match)) files.paths.push_back(std::move(match));
     }
     result.push_back(std::move(files));
   }
@@ -35,10 +38,26 @@ std::vector<LibraryPaths> findVhdlFiles(const std::string& baseDirectory, const 
 
 SearchPattern splitSearchPattern(const std::string& baseDirectory, const std::string& homeDirectory,
                                  const std::string& path) {
-  if (path.starts_with("//")) return {path.substr(2), "/"};
-  if (path.starts_with("/")) return {path.substr(1), "/"};
-  if (path.starts_with("~/")) return {path.substr(2), homeDirectory};
-  return {path, baseDirectory};
+  if (path.starts_with("//")) return stepIntoParents({path.substr(2), "/"});
+  if (path.starts_with("/")) return stepIntoParents({path.substr(1), "/"});
+  if (path.starts_with("~/")) return stepIntoParents({path.substr(2), homeDirectory});
+  return stepIntoParents({path, baseDirectory});
+}
+
+SearchPattern stepIntoParents(SearchPattern search) {
+  const std::string& pattern = search.pattern;
+  std::size_t stepsEnd = 0;  // the end of the last ".." of the literal start, 0 for none
+  for (std::size_t start = 0; start < pattern.size();) {
+    std::size_t end = std::min(pattern.find('/', start), pattern.size());
+    if (std::string_view(pattern).substr(start, end - start) == "..") {
+      if (!GlobPattern::compile(std::string_view(pattern).substr(0, end)).literalPath()) break;
+      stepsEnd = end;
+    }
+    start = end + 1;
+  }
+  std::size_t rest = pattern.find_first_not_of('/', stepsEnd);
+  if (stepsEnd == 0 || rest == std::string::npos) return search;
+  return {pattern.substr(rest), joinUnder(search.directory, pattern.substr(0, stepsEnd))};
 }
 
 std::string expandTilde(const std::string& homeDirectory, const std::string& path) {

@@ -25,7 +25,9 @@ struct LibraryPaths {
 std::vector<LibraryPaths> configuredLibraryPaths(const std::optional<std::vector<LibMapping>>& libraries);
 
 // One entry per input entry, in the same order, holding the matches of its
-// patterns one pattern after the other, as the searches return them.
+// patterns one pattern after the other, as the searches return them. Only
+// regular files are kept: any other match is skipped with a line on standard
+// error (sourceFileSizeOrSkip).
 std::vector<LibraryPaths> findVhdlFiles(const std::string& baseDirectory, const std::string& homeDirectory,
                                         const std::vector<LibraryPaths>& libraryPaths);
 
@@ -37,9 +39,17 @@ struct SearchPattern {
 };
 
 // Where one configured path is searched: leading slashes go to "/", a
-// leading "~/" to the home directory, everything else to the base directory.
+// leading "~/" to the home directory, everything else to the base directory;
+// then through stepIntoParents.
 SearchPattern splitSearchPattern(const std::string& baseDirectory, const std::string& homeDirectory,
                                  const std::string& path);
+
+// A pattern that begins with literal components holding ".." ("../ip/*.vhd",
+// "rtl/../lib/a.vhd") is searched where the shell would look: the directory
+// takes the components up to the last such "..", which the system then
+// resolves, links included; the pattern keeps the rest. Other patterns, and
+// one that would keep nothing, come back unchanged.
+SearchPattern stepIntoParents(SearchPattern search);
 
 // Replaces a first path component of exactly "~" by the home directory;
 // other paths come back unchanged.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <iostream>
 
 #include "services/io/io_error.h"
 #include "services/io/read_bytes.h"
@@ -39,14 +40,17 @@ std::vector<std::int64_t> fileSizes(const SourceKeys& keys, const std::vector<st
 bool compareBySizeDescending(const ParseJob& a, const ParseJob& b) { return a.size > b.size; }
 
 ReadSources readSources(const SourceKeys& keys, const std::vector<LibraryPaths>& libraryFiles) {
-  ReadSources sources{pairLibraryFiles(libraryFiles), {}};
-  std::vector<std::string> files;
-  files.reserve(sources.pairs.size());
-  for (SourcePair& pair : sources.pairs) {
+  ReadSources sources;
+  for (SourcePair& pair : pairLibraryFiles(libraryFiles)) {
     pair.file = keys.keyOf(pair.file);
-    files.push_back(pair.file);
+    try {
+      sources.texts.push_back(readFileBytes(keys.fileSystemPath(pair.file), pair.file));
+    } catch (const IoError& failure) {
+      std::cerr << failure.what() << '\n';  // one file the project goes without
+      continue;
+    }
+    sources.pairs.push_back(std::move(pair));
   }
-  sources.texts = readSourceTexts(keys, files);
   return sources;
 }
 

@@ -42,7 +42,8 @@ struct ParseJob {
 // Larger files first; equal sizes compare equal (for a stable sort).
 bool compareBySizeDescending(const ParseJob& a, const ParseJob& b);
 
-// Every listed file, keyed (SourceKeys) and read.
+// Every listed file, keyed (SourceKeys) and read. A file that cannot be read is
+// left out, its IoError written on standard error: the others still load.
 struct ReadSources {
   std::vector<SourcePair> pairs;  // the files as keys
   std::vector<std::string> texts;

@@ -15,6 +15,16 @@ void appendTagField(std::string& line, std::string_view text) {
   }
 }
 
+bool isTagsFileLine(std::string_view line) {
+  if (line.starts_with("!_TAG_")) return true;
+  std::size_t nameEnd = line.find('\t');
+  if (nameEnd == 0 || nameEnd == std::string_view::npos) return false;
+  std::size_t fileEnd = line.find('\t', nameEnd + 1);
+  if (fileEnd == nameEnd + 1 || fileEnd == std::string_view::npos || fileEnd + 1 >= line.size()) return false;
+  char address = line[fileEnd + 1];
+  return (address >= '0' && address <= '9') || address == '/' || address == '?' || address == ':';
+}
+
 std::string scopeText(std::string_view prefix, std::string_view name) {
   std::string scope(prefix);
   appendTagField(scope, name);

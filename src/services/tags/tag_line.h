@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "services/io/output_file.h"
 #include "syntax/list.h"
 
 namespace corvane::services {
@@ -35,6 +36,14 @@ std::string formatTagLine(std::string_view tagName, std::string_view fileName, u
 
 // A path as the tag lines name it: each byte that is not valid UTF-8 becomes U+FFFD.
 std::string tagFileName(const std::string& path);
+
+// Whether a tags file may begin with the line: a "!_TAG_" header, or a tag line (a name, a file
+// and an address, separated by tabs, the address a line number, a search pattern or an Ex
+// command such as ":12"). A VHDL source never begins so.
+bool isTagsFileLine(std::string_view line);
+
+// A tags file may be overwritten; any other file with contents may not.
+inline constexpr OverwriteCheck kTagsFileOverwrite{isTagsFileLine, "a tags file"};
 
 // The names separated by one space.
 std::string joinNames(syntax::List<std::string_view> names);

@@ -73,4 +73,23 @@ TEST(CheckConfigCommand, ANamedConfigurationWithoutDirectoryPartIsInTheWorkingDi
   EXPECT_EQ(run.status, 0);
 }
 
+// Only regular files count, the others are named on standard error; ".." steps to the parent.
+TEST(CheckConfigCommand, CountsRegularFilesAndStepsIntoParents) {
+  TempDir dir;
+  std::string project = dir.mkdir("proj");
+  dir.write("proj/corvane-config.yaml",
+            "Libraries:\n  - name: work\n    paths: [\"*.vhd\"]\n  - name: ip\n    paths: [\"../ip/*.vhd\"]\n");
+  dir.write("proj/top.vhd", "");
+  dir.mkdir("proj/folder.vhd");
+  std::filesystem::create_symlink("missing", project + "/dangling.vhd");
+  dir.write("ip/core.vhd", "");
+  RunResult run = runCorvane({"check-config"}, project);
+  EXPECT_EQ(run.out, "Found configuration file at: " + std::filesystem::canonical(project).string() +
+                         "\n\nLibrary \"work\" contains 1 File(s)\nLibrary \"ip\" contains 1 File(s)\n\n" + kBlue +
+                         "Config OK\n" + kReset);
+  EXPECT_NE(run.err.find("/folder.vhd: skipped"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("/dangling.vhd: skipped"), std::string::npos) << run.err;
+  EXPECT_EQ(run.status, 0);
+}
+
 }  // namespace

@@ -32,12 +32,12 @@ TEST(LintInputs, EachPatternGivesItsOwnMatchesBelowTheWorkingDirectory) {
   EXPECT_EQ(expandIn(dir, {"**/*.vhd"}), (Lists{{"./a.vhd", "./rtl/c.vhd", "./rtl/deep/d.vhd"}}));
   EXPECT_EQ(expandIn(dir, {"*.VHD", "./rtl/*.vhd", ".hidden.vhd"}),
             (Lists{{"./b.VHD"}, {"./rtl/c.vhd"}, {"./.hidden.vhd"}}));
-  EXPECT_EQ(expandIn(dir, {"*"}), (Lists{{"./a.vhd", "./b.VHD", "./rtl"}}));
+  EXPECT_EQ(expandIn(dir, {"*"}), (Lists{{"./a.vhd", "./b.VHD"}}));  // a directory is no source file
   EXPECT_EQ(expandIn(dir, {dir / "rtl/*.vhd", "", "/"}), (Lists{{dir / "rtl/c.vhd"}, {}, {}}));
 }
 
-// The streaming form hands out the same paths one after the other, with the sizes lookups learnt.
-TEST(LintInputs, EachPathIsHandedOnInOrderWithTheSizeALookupLearnt) {
+// The streaming form hands out the same paths one after the other, with their sizes.
+TEST(LintInputs, EachPathIsHandedOnInOrderWithItsSize) {
   TempDir dir;
   dir.write("a.vhd", "abc");
   dir.write("rtl/c.vhd", "");
@@ -48,7 +48,7 @@ TEST(LintInputs, EachPathIsHandedOnInOrderWithTheSizeALookupLearnt) {
     return 0;
   });
   EXPECT_EQ(found, (std::vector<std::pair<std::string, std::int64_t>>{
-                       {"./a.vhd", -1}, {"./a.vhd", 3}, {"./rtl/c.vhd", 0}, {"./rtl", -1}}));
+                       {"./a.vhd", 3}, {"./a.vhd", 3}, {"./rtl/c.vhd", 0}}));
 }
 
 }  // namespace

@@ -106,7 +106,9 @@ TEST(TagsCommandBinary, FailuresKeepTheOldTagsFile) {
     Project project(c.config);
     project.dir.write("src/tags", "old\n");
     if (c.onStandardError) {
-      project.dir.mkdir("src/" + c.file);  // a directory that the pattern matches
+      // A regular file whose reads fail, whoever runs the test.
+      std::filesystem::create_directories(project.work + "/sub");
+      std::filesystem::create_symlink("/proc/self/mem", project.work + "/" + c.file);
     } else if (!c.file.empty()) {
       project.dir.write("src/" + c.file, c.text);
     }

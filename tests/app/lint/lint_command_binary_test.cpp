@@ -1,5 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
 #include "app/control_character_runs.h"
 #include "app/run_corvane.h"
 #include "services/temp_dir.h"
@@ -82,20 +92,55 @@ TEST(LintCommandBinary, PrintsInPatternOrderWhateverOrderTheParsesFinishIn) {
   EXPECT_EQ(run.status, 0);
 }
 
-// A path that cannot be read ends the run on standard error with status 1, after the lines of the
-// files before it, whether the path is named or met by a walk.
-TEST(LintCommandBinary, AnUnreadablePathStopsTheRunWithStatusOne) {
+// A match that is no regular file is never opened, not even a FIFO that has a writer: it is
+// skipped with one line on standard error, and every other file is linted. ".." steps to the
+// parent directory.
+TEST(LintCommandBinary, EntriesThatAreNoRegularFilesAreSkipped) {
+  TempDir dir;
+  std::string work = dir.mkdir("work");
+  dir.write("work/a.vhd", "foo\n");
+  dir.mkdir("work/rtl.vhd");
+  std::filesystem::create_symlink("missing", work + "/dangling.vhd");
+  std::string fifo = work + "/fifo.vhd";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  int writer = ::open(fifo.c_str(), O_RDWR | O_CLOEXEC);  // a writer that never writes
+  int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::string socketPath = work + "/sock.vhd";
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  dir.write("work/z.vhd", "bar\n");
+  dir.write("shared/s.vhd", "baz\n");
+
+  const std::string aLine = strayWordLine("./a.vhd:1:1", "foo");
+  const std::string zLine = strayWordLine("./z.vhd:1:1", "bar");
+  const std::string sLine = strayWordLine("./../shared/s.vhd:1:1", "baz");
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"lint", "a.vhd", "rtl.vhd", "dangling.vhd", "fifo.vhd", "sock.vhd", "z.vhd",
+                                 "../shared/*.vhd"},
+        {"lint", "*.vhd", "../shared/*.vhd"}}) {
+    RunResult run = runCorvane(arguments, work);
+    EXPECT_EQ(run.out, aLine + zLine + sLine) << arguments.back();
+    for (const char* skipped : {"rtl.vhd", "dangling.vhd", "fifo.vhd", "sock.vhd"})
+      EXPECT_NE(run.err.find("./" + std::string(skipped) + ": skipped"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 4) << run.err;
+    EXPECT_EQ(run.status, 0);
+  }
+  ::close(writer);
+  ::close(listener);
+}
+
+// A regular file that cannot be read is still an error, reported after the lines of all the others.
+TEST(LintCommandBinary, AnUnreadableFileFailsTheRunAfterTheOthersAreLinted) {
   TempDir dir;
   dir.write("a.vhd", "foo\n");
-  dir.mkdir("rtl.vhd");
+  std::filesystem::create_symlink("/proc/self/mem", dir / "mem.vhd");  // a regular file whose reads fail
   dir.write("z.vhd", "bar\n");
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"lint", "a.vhd", "rtl.vhd", "a.vhd"}, {"lint", "*.vhd"}}) {
-    RunResult run = runCorvane(arguments, dir.path());
-    EXPECT_EQ(run.out, strayWordLine("./a.vhd:1:1", "foo")) << arguments.back();
-    EXPECT_NE(run.err.find("./rtl.vhd"), std::string::npos) << run.err;
-    EXPECT_EQ(run.status, 1);
-  }
+  RunResult run = runCorvane({"lint", "*.vhd"}, dir.path());
+  EXPECT_EQ(run.out, strayWordLine("./a.vhd:1:1", "foo") + strayWordLine("./z.vhd:1:1", "bar"));
+  EXPECT_NE(run.err.find("./mem.vhd"), std::string::npos) << run.err;
+  EXPECT_EQ(run.status, 1);
 }
 
 }  // namespace

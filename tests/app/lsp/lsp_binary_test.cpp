@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -304,6 +308,26 @@ TEST(LspBinary, ReferencesListTheRecordedPlacesOfTheWordAtTheCursor) {
     found = references(0, 5);
   }
   EXPECT_EQ(found.size(), 3u);
+}
+
+// Matches that are no regular files (a FIFO with a writer among them) are skipped: initialize
+// succeeds, and a package found beside the project through ".." is known.
+TEST(LspBinary, InitializeSkipsWhatIsNoSourceFileAndStepsIntoParents) {
+  Project project("Libraries:\n  - name: work\n    paths: [\"*.vhd\", \"../ip/*.vhd\"]\n");
+  project.dir.write("ip/pkg.vhd", "package pkg is\n  constant width : integer := 8;\nend package;\n");
+  project.dir.mkdir("proj/folder.vhd");
+  std::filesystem::create_symlink("missing", project.root + "/dangling.vhd");
+  std::string fifo = project.root + "/fifo.vhd";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  int writer = ::open(fifo.c_str(), O_RDWR | O_CLOEXEC);  // a writer that never writes
+  LspClient client(project.root, {}, project.env());
+  json reply = client.initialize(project.root);
+  EXPECT_TRUE(reply.contains("result")) << reply;
+  std::string uri = project.uri("top.vhd");
+  client.notify("textDocument/didOpen", textDocument(uri, std::string("use work.pkg.all;\n") + kTop));
+  json inPackage = client.request("textDocument/definition", positionParams(uri, 0, 10))["result"];
+  EXPECT_EQ(inPackage["uri"], fileUriOf(std::filesystem::canonical(project.dir / "ip/pkg.vhd").string())) << inPackage;
+  ::close(writer);
 }
 
 TEST(LspBinary, HoverCompletionAndDefinitionAnswerFromTheOpenText) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,6 +54,28 @@ class ServerBinary : public ::testing::Test {
   std::string socket() const { return dir / "corvane.sock"; }
   TempDir dir;
 };
+
+// Matches that are no regular files (a FIFO with a writer among them) are skipped, a file that
+// cannot be read is named, and the rest loads, with a library beside the project through "..".
+TEST_F(ServerBinary, StartsWithWhatItCanReadAndStepsIntoParents) {
+  TempDir ip;
+  ip.write("core.vhd", "entity core is\nend entity core;\n");
+  dir.write("corvane-config.yaml", "Libraries:\n  - name: work\n    paths: [\"rtl/*.vhd\"]\n  - name: ip\n    paths: [\"../" +
+                                       fs::path(ip.path()).filename().string() + "/*.vhd\"]\n");
+  dir.mkdir("rtl/folder.vhd");
+  fs::create_symlink("missing", dir / "rtl/dangling.vhd");
+  fs::create_symlink("/proc/self/mem", dir / "rtl/mem.vhd");  // a regular file whose reads fail
+  std::string fifo = dir / "rtl/fifo.vhd";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  int writer = ::open(fifo.c_str(), O_RDWR | O_CLOEXEC);  // a writer that never writes
+
+  ServerProcess server(dir.path());
+  ASSERT_TRUE(server.waitForOutput(kLoaded)) << server.out() << server.err();
+  for (const char* named : {"folder.vhd: skipped", "dangling.vhd: skipped", "fifo.vhd: skipped", "rtl/mem.vhd: "})
+    EXPECT_NE(server.err().find(named), std::string::npos) << server.err();
+  EXPECT_EQ(result(call(socket(), "info", json::array()))["indexedEntities"], 2);  // top and core
+  ::close(writer);
+}
 
 TEST_F(ServerBinary, StartsUpServesAndIsKilled) {
   ServerProcess server(dir.path());

@@ -1,0 +1,112 @@
+#include "services/io/output_file.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+
+#include "services/io/io_error.h"
+#include "services/io/write_all.h"
+
+namespace corvane::services {
+
+namespace {
+
+constexpr std::size_t kBufferSize = 1 << 16;
+// Enough of a first line to tell a tags file from anything else.
+constexpr std::size_t kFirstLineLimit = 4096;
+
+// The first line of a regular file, without its line feed (at most kFirstLineLimit bytes).
+std::string firstLineOf(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) throw IoError(path, "openFile", errno);
+  std::string text(kFirstLineLimit, '\0');
+  std::size_t used = 0;
+  while (used < text.size()) {
+    ssize_t n = ::read(fd, text.data() + used, text.size() - used);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    used += static_cast<std::size_t>(n);
+    if (text.find('\n') < used) break;
+  }
+  ::close(fd);
+  text.resize(used);
+  return text.substr(0, text.find('\n'));
+}
+
+std::string resolvedPath(const std::string& path) {
+  std::unique_ptr<char, decltype(&::free)> real(::realpath(path.c_str(), nullptr), &::free);
+  return real ? std::string(real.get()) : path;
+}
+
+}  // namespace
+
+OverwriteRefused::OverwriteRefused(const std::string& path, std::string_view kindOfFile)
+    : std::runtime_error(path + ": not overwritten: the file is not " + std::string(kindOfFile)) {}
+
+OutputTarget outputTarget(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) {
+    // Missing, or a dangling link: a new file, where the link leads.
+    return {OutputMode::Replace, errno == ENOENT ? replacedFileOf(path) : path};
+  }
+  if (S_ISREG(status.st_mode) && status.st_nlink == 1) return {OutputMode::Replace, resolvedPath(path)};
+  return {OutputMode::InPlace, path};
+}
+
+OutputFile::OutputFile(const std::string& path, const OverwriteCheck& check) : path_(path) {
+  if (path.empty() || path.back() == '/') throw IoError(path, "openFile", path.empty() ? ENOENT : EISDIR);
+  struct stat status {};
+  if (::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0 &&
+      !check.acceptsFirstLine(firstLineOf(path)))
+    throw OverwriteRefused(path, check.kindOfFile);
+  OutputTarget target = outputTarget(path);
+  if (target.mode == OutputMode::Replace) {
+    replacement_.emplace(path, std::move(target.path));
+    return;
+  }
+  // Opening a FIFO waits for its reader, as a shell redirection does.
+  do {
+    fd_ = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
+  } while (fd_ < 0 && errno == EINTR);
+  if (fd_ < 0) throw IoError(path, "openFile", errno);
+  buffer_.reserve(kBufferSize);
+}
+
+OutputFile::~OutputFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void OutputFile::write(std::string_view bytes) {
+  if (replacement_) {
+    replacement_->write(bytes);
+    return;
+  }
+  if (buffer_.size() + bytes.size() > kBufferSize) flush();
+  if (bytes.size() >= kBufferSize) {
+    if (int error = writeAll(fd_, bytes); error != 0) throw IoError(path_, "hPutStr", error);
+    return;
+  }
+  buffer_ += bytes;
+}
+
+void OutputFile::flush() {
+  if (int error = writeAll(fd_, buffer_); error != 0) throw IoError(path_, "hPutStr", error);
+  buffer_.clear();
+}
+
+void OutputFile::commit() {
+  if (replacement_) {
+    replacement_->commit();
+    return;
+  }
+  flush();
+  int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) throw IoError(path_, "hClose", errno);
+}
+
+}  // namespace corvane::services

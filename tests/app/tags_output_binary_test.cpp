@@ -1,0 +1,132 @@
+// Where `ctags -o` writes: the tags file it replaces, or whatever else the path names, left what it is.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "app/run_corvane.h"
+#include "services/temp_dir.h"
+
+namespace {
+
+using corvane::testing::readFileText;
+using corvane::testing::runCorvane;
+using corvane::testing::startProgram;
+using corvane::testing::TempDir;
+
+const std::string kTags = "a\t./a.vhd\t:1;\"\tkind:e\tline:1\n";
+const std::string kOldTags = "old\t./old.vhd\t:3;\"\tkind:e\tline:3\n";
+
+struct stat statusOf(const std::string& path) {
+  struct stat status {};
+  EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+  return status;
+}
+
+// A project of one entity, with a directory beside it for targets elsewhere.
+struct Project {
+  TempDir dir;
+  std::string work = dir.mkdir("work");
+  std::string other = dir.mkdir("other");
+  Project() { dir.write("work/a.vhd", "entity a is end;\n"); }
+  int ctagsTo(const std::string& output) const {
+    return runCorvane({"ctags", "-R", "-k", "e", "-o", output}, work).status;
+  }
+};
+
+TEST(TagsOutputBinary, ReplacesTagsFilesKeepingModeLinksAndPlace) {
+  Project project;
+  // A file of its own keeps its mode; an empty file may be overwritten too.
+  std::string plain = project.dir.write("work/plain", kOldTags);
+  ::chmod(plain.c_str(), 0640);
+  project.dir.write("work/empty", "");
+  for (const char* name : {"plain", "empty"}) ASSERT_EQ(project.ctagsTo(name), 0) << name;
+  EXPECT_EQ(readFileText(plain), kTags);
+  EXPECT_EQ(statusOf(plain).st_mode & 07777, 0640u);
+  EXPECT_EQ(readFileText(project.work + "/empty"), kTags);
+
+  // A link to a tags file in another directory: the file there is replaced, the link stays.
+  std::string elsewhere = project.dir.write("other/tags", kOldTags);
+  ::chmod(elsewhere.c_str(), 0640);
+  std::filesystem::create_symlink("../other/tags", project.work + "/linked");
+  ASSERT_EQ(project.ctagsTo("linked"), 0);
+  EXPECT_TRUE(S_ISLNK(statusOf(project.work + "/linked").st_mode));
+  EXPECT_EQ(readFileText(elsewhere), kTags);
+  EXPECT_EQ(statusOf(elsewhere).st_mode & 07777, 0640u);
+
+  // A dangling link: its target is made, with the mode of a new file, and the link stays.
+  std::filesystem::create_symlink("../other/made", project.work + "/dangling");
+  ASSERT_EQ(project.ctagsTo("dangling"), 0);
+  EXPECT_TRUE(S_ISLNK(statusOf(project.work + "/dangling").st_mode));
+  EXPECT_EQ(readFileText(project.other + "/made"), kTags);
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  EXPECT_EQ(statusOf(project.other + "/made").st_mode & 07777, 0666u & ~mask);
+
+  // A file with a second hard link is written in place: both names still name it.
+  std::string shared = project.dir.write("other/shared", kOldTags);
+  std::filesystem::create_hard_link(shared, project.work + "/hard");
+  ASSERT_EQ(project.ctagsTo("hard"), 0);
+  EXPECT_EQ(statusOf(shared).st_nlink, 2u);
+  EXPECT_EQ(statusOf(shared).st_ino, statusOf(project.work + "/hard").st_ino);
+  EXPECT_EQ(readFileText(shared), kTags);
+
+  // Nothing is left beside the targets.
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(project.other)) ++entries;
+  EXPECT_EQ(entries, 3u);
+}
+
+TEST(TagsOutputBinary, RefusesAFileThatIsNoTagsFile) {
+  Project project;
+  const std::string source = "library ieee;\nentity b is end;\n";
+  std::string vhdl = project.dir.write("work/b.vhd", source);
+  std::filesystem::create_symlink("b.vhd", project.work + "/link");
+  for (const char* output : {"b.vhd", "link"}) {
+    auto run = runCorvane({"ctags", "-R", "-o", output}, project.work);
+    EXPECT_EQ(run.status, 1) << output;
+    EXPECT_NE(run.err.find(output), std::string::npos) << run.err;
+    EXPECT_EQ(readFileText(vhdl), source);
+  }
+  // Two tabs do not make a tag line; a ctags header does.
+  project.dir.write("work/tabs", "entity\tb\tis\n");
+  EXPECT_EQ(project.ctagsTo("tabs"), 1);
+  project.dir.write("work/header", "!_TAG_FILE_FORMAT\t2\t/extended format/\n");
+  EXPECT_EQ(project.ctagsTo("header"), 0);
+}
+
+// A FIFO stays a FIFO, and the process reading it gets the tags.
+TEST(TagsOutputBinary, WritesIntoAFifoItsReaderReads) {
+  Project project;
+  std::string fifo = project.work + "/fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::string received = project.other + "/received";
+  int in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  int out = ::open(received.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  pid_t reader = startProgram({"cat", fifo}, "", in, out, out);
+  ::close(in);
+  ::close(out);
+  EXPECT_EQ(project.ctagsTo("fifo"), 0);
+  int status = 0;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (::waitpid(reader, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {  // the FIFO never got the output
+      ::kill(reader, SIGKILL);
+      ::waitpid(reader, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(S_ISFIFO(statusOf(fifo).st_mode));
+  EXPECT_EQ(readFileText(received), kTags);
+}
+
+}  // namespace
