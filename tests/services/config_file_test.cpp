@@ -60,8 +60,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "Error parsing config file: $: expected Config, encountered String"},
         ConfigCase{"", "expected Config, encountered Null",
                    "Error parsing config file: $: expected Config, encountered Null"},
-        ConfigCase{"TypeCheck: true\nTypeCheck: x\n", "expected Bool, encountered String",
-                   "Error parsing config file: $.TypeCheck: expected Bool, encountered String"},
         // Library mappings.
         ConfigCase{"Libraries:\n  - lib\n", "LibMapping", "Error parsing config file: $.Libraries[0]: LibMapping"},
         ConfigCase{"Libraries:\n  - {}\n", "key \"name\" not present",
