@@ -241,17 +241,25 @@ class BlockingLog : public LogHandler {
   BlockingLog() : LogHandler(Priority::DEBUG) {}
   void write(std::string_view, Priority, std::string_view) override {
     std::unique_lock lock(mutex_);
-    released_.wait(lock, [this] { return open_; });
+    ++blocked_;
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return open_; });
+  }
+  // Whether a writer (the watcher's reader) is held within `limit`.
+  bool holdsAWriterWithin(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, limit, [this] { return blocked_ > 0; });
   }
   void release() {
     std::lock_guard lock(mutex_);
     open_ = true;
-    released_.notify_all();
+    changed_.notify_all();
   }
 
  private:
   std::mutex mutex_;
-  std::condition_variable released_;
+  std::condition_variable changed_;
+  int blocked_ = 0;
   bool open_ = false;
 };
 
@@ -277,7 +285,12 @@ TEST(FileWatcher, EventsLostToAnOverflowAreFoundByARescan) {
                           recorder.record(library, key, event);
                         },
                         2);
-    writeFile(dir / "first.vhd", "");  // its log line stops the reader
+    // Its log line stops the reader. A write made before the watches are all set is found by the
+    // first walk and logs nothing, so it is made again until the reader is held.
+    for (int attempt = 0; attempt < 50; ++attempt) {
+      writeFile(dir / "first.vhd", std::string(attempt, ' '));
+      if (log->holdsAWriterWithin(std::chrono::milliseconds(200))) break;
+    }
     // Writes to two files in turn, so that the kernel merges no two events, until its queue overflows.
     int flood[2] = {::open((dir / "flood.txt").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600),
                     ::open((dir / "flood2.txt").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600)};

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <filesystem>
 #include <thread>
 
 #include "services/io/write_all.h"
@@ -114,12 +115,28 @@ void FileWatcher::startWorker() {
   }
 }
 
+void FileWatcher::handleTask(const std::string& path, FileEvent queued) {
+  std::string key = keys_.keyOf(path);
+  auto library = libraryOfFile(key, libraries_);
+  try {
+    FileEvent event = readFiles_.beforeRead(path, queued);
+    if (library) handler_(*library, key, event);
+  } catch (const std::exception&) {
+    // A file removed between the look and the read (its folder renamed away meanwhile) is gone,
+    // not a failure: its removal is applied now, as the event that follows would.
+    std::error_code missing;
+    if (queued == FileEvent::FileRemoved || std::filesystem::symlink_status(path, missing).type() !=
+                                                std::filesystem::file_type::not_found)
+      throw;
+    FileEvent removed = readFiles_.beforeRead(path, FileEvent::FileRemoved);
+    if (library) handler_(*library, key, removed);
+  }
+}
+
 void FileWatcher::runParseWorker() {
   while (auto task = queue_.getTaskOrRetire()) {
     try {
-      FileEvent event = readFiles_.beforeRead(task->path, task->event);
-      std::string key = keys_.keyOf(task->path);
-      if (auto library = libraryOfFile(key, libraries_)) handler_(*library, key, event);
+      handleTask(task->path, task->event);
     } catch (const std::exception& e) {
       logMessage(kFsAccessLoggerName, Priority::ERROR, "Failed to handle " + task->path + ": " + e.what());
     } catch (...) {

@@ -51,6 +51,8 @@ class FileWatcher {
   void handleTreeScan(TreeScan& scan);
   void dispatchFileEvent(const std::string& path, FileEvent event, EventTime time);
   void runParseWorker();
+  // Reads the file of one queued event into the handler.
+  void handleTask(const std::string& path, FileEvent queued);
   void startWorker();
 
   SourceKeys keys_;
