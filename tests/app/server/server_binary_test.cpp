@@ -17,6 +17,7 @@
 namespace {
 
 using corvane::testing::askServer;
+using corvane::testing::connectAndSend;
 using corvane::testing::runCorvane;
 using corvane::testing::sendAndLeave;
 using corvane::testing::ServerProcess;
@@ -135,13 +136,17 @@ TEST_F(ServerBinary, StartsUpServesAndIsKilled) {
     EXPECT_EQ(error.at("message").get<std::string>().rfind(std::string(path) + ": ", 0), 0u) << error;
   }
 
-  // A refused kill changes nothing; a kill is never answered and ends the process.
+  // A refused kill changes nothing; a kill is never answered and ends the process, also while
+  // other clients hold connections open: silent ones and one halfway through its request.
   EXPECT_EQ(json::parse(call(socket(), "kill", json::array({1}))).at("error").at("message"),
             "Too many unnamed arguments");
+  std::vector<int> held;
+  for (const char* sent : {"", "", "{\"jsonrpc\": \"2.0\", \"meth"}) held.push_back(connectAndSend(socket(), sent));
   EXPECT_EQ(call(socket(), "kill", json::object()), "");
   EXPECT_EQ(server.waitForExit(), 1);
   EXPECT_EQ(server.err(), "corvane: thread killed\n");
   EXPECT_TRUE(fs::is_socket(socket()));  // left for the next start-up
+  for (int fd : held) ::close(fd);
 }
 
 // The project's own clients against the real server: a query, a lint through the server, and a kill.

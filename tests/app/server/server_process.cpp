@@ -68,8 +68,6 @@ std::optional<int> ServerProcess::waitForExit(std::chrono::seconds limit) {
 std::string ServerProcess::out() const { return readFileText(outPath_); }
 std::string ServerProcess::err() const { return readFileText(errPath_); }
 
-namespace {
-
 int connectAndSend(const std::string& socketPath, const std::string& request) {
   int fd = socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un address{};
@@ -89,8 +87,6 @@ int connectAndSend(const std::string& socketPath, const std::string& request) {
   }
   return fd;
 }
-
-}  // namespace
 
 void sendAndLeave(const std::string& socketPath, const std::string& request) {
   close(connectAndSend(socketPath, request));

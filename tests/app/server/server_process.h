@@ -41,6 +41,10 @@ class ServerProcess {
 // tells the server that nothing more comes.
 std::string askServer(const std::string& socketPath, const std::string& request, bool shutDownWriting = false);
 
+// Connects and writes `request` (which may be empty or half a request); the connection stays
+// open for the caller to close.
+int connectAndSend(const std::string& socketPath, const std::string& request);
+
 // Connects, writes the whole request and closes at once, without reading.
 void sendAndLeave(const std::string& socketPath, const std::string& request);
 
