@@ -15,7 +15,7 @@
 
 #include "app/jsonrpc/wire_records.h"
 #include "app/server/editor_answers.h"
-#include "services/editor/ide_data.h"
+#include "services/queries/ide_data.h"
 #include "services/config/lib_mapping.h"
 #include "services/model/project_model.h"
 #include "services/project/library_patterns.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "services/editor/editor_records.h"
-#include "services/editor/ide_data.h"
+#include "services/queries/ide_data.h"
 #include "services/index/design_index.h"
 #include "services/queries/entity_snippet_list.h"
 #include "services/queries/request_resolution.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "services/editor/editor_records.h"
-#include "services/editor/ide_data.h"
+#include "services/queries/ide_data.h"
 #include "services/index/design_index.h"
 #include "services/scope/scope_data.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "services/editor/editor_records.h"
-#include "services/editor/ide_data.h"
+#include "services/queries/ide_data.h"
 #include "services/index/design_index.h"
 #include "services/queries/request_resolution.h"
 

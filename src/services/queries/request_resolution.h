@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "services/editor/editor_records.h"
-#include "services/editor/ide_data.h"
+#include "services/queries/ide_data.h"
 #include "services/queries/visible_names.h"
 
 namespace corvane::services {
