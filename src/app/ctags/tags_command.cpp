@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "app/ctags/fatal_error_text.h"
+#include "app/ctags/sort_on_cores.h"
 #include "app/common/lint_inputs.h"
 #include "app/common/ordered_file_batch.h"
 #include "app/common/terminal_output.h"
@@ -76,7 +77,7 @@ TaggedFiles tagFilesFound(const services::TagKinds& kinds, Feed&& feed) {
   });
   if (failed.failure) std::rethrow_exception(failed.failure);
   if (failed.parseFailure) return {{}, std::move(failed.parseFailure)};
-  services::sortTagLines(lines);
+  sortOnCores(lines, services::processorCount());  // the byte order of sortTagLines, on every core
   return {std::move(lines), std::nullopt};
 }
 
