@@ -64,19 +64,25 @@ TaggedFiles tagFilesFound(const services::TagKinds& kinds, Feed&& feed) {
   OrderedFileBatch<FileTags> batch(services::processorCount(),
                                    [&config](const std::string& path) { return tagOneFile(config, path); });
   feed([&](std::string path, std::int64_t size) { batch.add(std::move(path), size); });
-  std::vector<std::string> lines;
+  std::vector<std::vector<std::string>> fileLines;
+  std::size_t count = 0;
   FileTags failed;
   batch.useInOrder([&](FileTags outcome) {
     if (outcome.failure || outcome.parseFailure) {
       failed = std::move(outcome);
       return false;
     }
-    lines.insert(lines.end(), std::make_move_iterator(outcome.lines.begin()),
-                 std::make_move_iterator(outcome.lines.end()));
+    count += outcome.lines.size();
+    fileLines.push_back(std::move(outcome.lines));
     return true;
   });
   if (failed.failure) std::rethrow_exception(failed.failure);
   if (failed.parseFailure) return {{}, std::move(failed.parseFailure)};
+  // Gathered once the count is known, so the list is not copied as it grows.
+  std::vector<std::string> lines;
+  lines.reserve(count);
+  for (std::vector<std::string>& file : fileLines)
+    lines.insert(lines.end(), std::make_move_iterator(file.begin()), std::make_move_iterator(file.end()));
   sortOnCores(lines, services::processorCount());  // the byte order of sortTagLines, on every core
   return {std::move(lines), std::nullopt};
 }
