@@ -44,16 +44,6 @@ FileTags tagOneFile(const services::TagKindConfig& kinds, const std::string& pat
   return outcome;
 }
 
-}  // namespace
-
-services::TagKinds chooseTagKinds(const CTagsOptions& options, const services::Config* config) {
-  if (options.tagsKinds) return services::TagKindString{*options.tagsKinds};
-  if (config != nullptr && config->Tags) return *config->Tags;
-  return services::TagKindString{std::string(services::kDefaultTagKinds)};
-}
-
-namespace {
-
 // Tags the files that `feed` hands to the function it is given, parsed on every core while the
 // search for them goes on, with the outcome of parsing them one after the other: the first file in
 // that order that fails decides, and the files after it are not needed.
@@ -88,6 +78,12 @@ TaggedFiles tagFilesFound(const services::TagKinds& kinds, Feed&& feed) {
 }
 
 }  // namespace
+
+services::TagKinds chooseTagKinds(const CTagsOptions& options, const services::Config* config) {
+  if (options.tagsKinds) return services::TagKindString{*options.tagsKinds};
+  if (config != nullptr && config->Tags) return *config->Tags;
+  return services::TagKindString{std::string(services::kDefaultTagKinds)};
+}
 
 TaggedFiles tagFiles(const services::TagKinds& kinds, const std::vector<std::string>& paths) {
   return tagFilesFound(kinds, [&](const auto& add) {
