@@ -4,12 +4,15 @@
 // of its syntax tree (every field of every node, spans included). bench/parse-regression records
 // these lines once and compares later runs with them.
 //
-// Usage: parse_regression CORPUS_DIR [--dump NAME]   (--dump prints the whole text of one input)
+// Usage: parse_regression CORPUS_DIR [--dump NAME | --write DIR]
+//   --dump prints the whole text of one input; --write writes the mutated copies below DIR, copy K
+//   as DIR/K/ and the file's path, with ".vhd" for its extension, for whole-command comparisons.
 #include <algorithm>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -109,15 +112,28 @@ uint64_t digest(std::string_view text) {  // FNV-1a, 64 bits
   return h;
 }
 
+void writeCopies(const std::vector<Input>& copies, const std::filesystem::path& dir) {
+  for (std::size_t k = 0; k < copies.size(); ++k) {
+    std::filesystem::path file = dir / std::to_string(k) / copies[k].name.substr(0, copies[k].name.rfind('#'));
+    file.replace_extension(".vhd");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << copies[k].text;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::cerr << "usage: parse_regression CORPUS_DIR [--dump NAME]\n";
+    std::cerr << "usage: parse_regression CORPUS_DIR [--dump NAME | --write DIR]\n";
     return 2;
   }
   std::vector<Input> inputs = readCorpus(argv[1]);
   std::vector<Input> copies = mutatedCopies(inputs, 400);
+  if (argc >= 4 && std::string_view(argv[2]) == "--write") {
+    writeCopies(copies, argv[3]);
+    return 0;
+  }
   inputs.insert(inputs.end(), std::make_move_iterator(copies.begin()), std::make_move_iterator(copies.end()));
   std::string only = argc >= 4 && std::string_view(argv[2]) == "--dump" ? argv[3] : "";
   for (const Input& input : inputs) {

@@ -1,18 +1,18 @@
 #include "app/ctags/tags_command.h"
 
-#include <atomic>
 #include <exception>
-#include <limits>
+#include <iterator>
 
 #include "app/ctags/fatal_error_text.h"
+#include "app/ctags/sort_on_cores.h"
 #include "app/common/lint_inputs.h"
+#include "app/common/ordered_file_batch.h"
 #include "app/common/terminal_output.h"
 #include "services/project/file_batch.h"
 #include "services/project/processor_count.h"
 #include "services/project/project_parse.h"
 #include "services/tags/generate_tags.h"
 #include "services/tags/tag_line.h"
-#include "services/threads/work_pool.h"
 
 namespace corvane::app {
 
@@ -44,6 +44,39 @@ FileTags tagOneFile(const services::TagKindConfig& kinds, const std::string& pat
   return outcome;
 }
 
+// Tags the files that `feed` hands to the function it is given, parsed on every core while the
+// search for them goes on, with the outcome of parsing them one after the other: the first file in
+// that order that fails decides, and the files after it are not needed.
+template <class Feed>
+TaggedFiles tagFilesFound(const services::TagKinds& kinds, Feed&& feed) {
+  const services::TagKindConfig config = services::tagKindConfig(kinds);
+  services::keepFreedMemory();
+  OrderedFileBatch<FileTags> batch(services::processorCount(),
+                                   [&config](const std::string& path) { return tagOneFile(config, path); });
+  feed([&](std::string path, std::int64_t size) { batch.add(std::move(path), size); });
+  std::vector<std::vector<std::string>> fileLines;
+  std::size_t count = 0;
+  FileTags failed;
+  batch.useInOrder([&](FileTags outcome) {
+    if (outcome.failure || outcome.parseFailure) {
+      failed = std::move(outcome);
+      return false;
+    }
+    count += outcome.lines.size();
+    fileLines.push_back(std::move(outcome.lines));
+    return true;
+  });
+  if (failed.failure) std::rethrow_exception(failed.failure);
+  if (failed.parseFailure) return {{}, std::move(failed.parseFailure)};
+  // Gathered once the count is known, so the list is not copied as it grows.
+  std::vector<std::string> lines;
+  lines.reserve(count);
+  for (std::vector<std::string>& file : fileLines)
+    lines.insert(lines.end(), std::make_move_iterator(file.begin()), std::make_move_iterator(file.end()));
+  sortOnCores(lines, services::processorCount());  // the byte order of sortTagLines, on every core
+  return {std::move(lines), std::nullopt};
+}
+
 }  // namespace
 
 services::TagKinds chooseTagKinds(const CTagsOptions& options, const services::Config* config) {
@@ -53,44 +86,15 @@ services::TagKinds chooseTagKinds(const CTagsOptions& options, const services::C
 }
 
 TaggedFiles tagFiles(const services::TagKinds& kinds, const std::vector<std::string>& paths) {
-  const services::TagKindConfig config = services::tagKindConfig(kinds);
-  std::vector<FileTags> outcomes(paths.size());
-  if (!paths.empty()) {
-    services::keepFreedMemory();
-    std::vector<std::size_t> order = services::largestFirst(paths);
-    // Files after the first one that failed, in match order, are not needed.
-    std::atomic<std::size_t> firstFailed{std::numeric_limits<std::size_t>::max()};
-    services::WorkPool pool(order.size(), services::processorCount(), [&](std::size_t k) {
-      std::size_t i = order[k];
-      if (i > firstFailed) return;
-      outcomes[i] = tagOneFile(config, paths[i]);
-      if (outcomes[i].parseFailure || outcomes[i].failure) {
-        std::size_t seen = firstFailed;
-        while (i < seen && !firstFailed.compare_exchange_weak(seen, i)) {
-        }
-      }
-    });
-    pool.wait();
-  }
-
-  std::size_t count = 0;
-  for (FileTags& outcome : outcomes) {
-    if (outcome.failure) std::rethrow_exception(outcome.failure);
-    if (outcome.parseFailure) return {{}, std::move(outcome.parseFailure)};
-    count += outcome.lines.size();
-  }
-  std::vector<std::string> lines;
-  lines.reserve(count);
-  for (FileTags& outcome : outcomes)
-    lines.insert(lines.end(), std::make_move_iterator(outcome.lines.begin()),
-                 std::make_move_iterator(outcome.lines.end()));
-  services::sortTagLines(lines);
-  return {std::move(lines), std::nullopt};
+  return tagFilesFound(kinds, [&](const auto& add) {
+    for (const std::string& path : paths) add(path, -1);
+  });
 }
 
 CommandResult runTagsCommand(const CTagsOptions& options, const services::Config* config) {
-  std::vector<std::string> paths = expandLintInputs({options.tagsInput.value_or(kDefaultTagsPattern)}).front();
-  TaggedFiles tagged = tagFiles(chooseTagKinds(options, config), paths);
+  TaggedFiles tagged = tagFilesFound(chooseTagKinds(options, config), [&](const auto& add) {
+    forEachLintInput({options.tagsInput.value_or(kDefaultTagsPattern)}, add);
+  });
   if (tagged.failure) return tagged.failure;
   writeLinesOutput(options.tagsOutput.value_or(kDefaultTagsFile), tagged.lines, services::kTagsFileOverwrite);
   return std::nullopt;

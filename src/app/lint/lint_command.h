@@ -9,8 +9,8 @@ namespace corvane::app {
 // Expands the patterns (forEachLintInput) while one worker thread per core already reads and
 // parses the files found, largest first, and prints the lines of each file (lintLines) in the
 // order of the patterns and their matches, as soon as the files before it are printed. A file that
-// cannot be read throws services::IoError once the lines of the files before it are out; later
-// files print nothing.
+// cannot be read does not keep the others from their lines: the first one throws its
+// services::IoError once every file's lines are out.
 void lintPatterns(std::ostream& out, const std::vector<std::string>& patterns, bool compact);
 
 }  // namespace corvane::app

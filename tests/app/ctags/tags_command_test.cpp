@@ -42,8 +42,11 @@ TEST(TagsCommand, TheFirstFailingFileInMatchOrderDecides) {
   EXPECT_EQ(ok.lines.size(), 6001u);
   EXPECT_TRUE(std::is_sorted(ok.lines.begin(), ok.lines.end()));
 
+  std::vector<std::string> many;  // the broken file among a hundred, with later failures larger
+  for (int i = 0; i < 100; ++i) many.push_back(i == 60 ? broken : i == 80 ? bigBroken : i % 3 ? good : bigGood);
+  many.push_back(unreadable);
   for (const auto& paths : {std::vector<std::string>{good, broken, bigBroken, unreadable},
-                            std::vector<std::string>{bigGood, broken, unreadable, bigBroken}}) {
+                            std::vector<std::string>{bigGood, broken, unreadable, bigBroken}, many}) {
     TaggedFiles failed = tagFiles(TagKindString{"e"}, paths);
     ASSERT_TRUE(failed.failure);
     EXPECT_NE(failed.failure->find("sourceName = \"" + broken + "\""), std::string::npos) << *failed.failure;

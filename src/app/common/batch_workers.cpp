@@ -1,0 +1,80 @@
+#include "app/common/batch_workers.h"
+
+#include <algorithm>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "services/project/file_batch.h"
+
+namespace corvane::app {
+
+namespace {
+
+// Enough heap for the text and the parse of a large file.
+constexpr std::size_t kPrefaultedHeap = std::size_t{1} << 19;
+// And of stack for its deepest parse.
+constexpr std::size_t kPrefaultedStack = std::size_t{1} << 18;
+
+}  // namespace
+
+BatchWorkers::BatchWorkers(int threads, std::function<void(std::size_t)> process)
+    : threads_(std::max(threads, 1)), process_(std::move(process)) {}
+
+BatchWorkers::~BatchWorkers() { stop(); }
+
+// Starting a thread takes long on some machines (a third of a millisecond in a virtual machine), so
+// the searching thread starts only the first worker, once there is a second item, and the workers
+// start the others before they work, while items wait: the search goes on meanwhile.
+void BatchWorkers::offer(std::size_t index, std::int64_t size) {
+  queue_.offer(index, size);
+  if (index == 1 && threads_ > 1) startWorker(first_, threads_ - 2);
+}
+
+void BatchWorkers::close() { queue_.close(); }
+
+bool BatchWorkers::processOne() {
+  if (stopping_) return false;
+  std::optional<std::size_t> index = queue_.take();  // closed: never waits
+  if (!index) return false;
+  // The calling thread's stack grows as it is used, so only its heap is mapped in.
+  if (!callerPrepared_) services::prefaultThreadHeap(kPrefaultedHeap);
+  callerPrepared_ = true;
+  process_(*index);
+  return true;
+}
+
+void BatchWorkers::stop() {
+  stopping_ = true;
+  queue_.close();
+}
+
+// `more` is how many workers this one's descendants make up. They are split between two children,
+// so that starting them all takes a few steps rather than one after another.
+void BatchWorkers::startWorker(std::jthread& slot, int more) {
+  slot = std::jthread([this, more] {
+    std::jthread left, right;  // joined before this worker ends
+    const int rightMore = more > 1 ? (more - 2) / 2 : -1;
+    const int leftMore = more - 1 - (rightMore + 1);
+    if (more > 0 && !stopping_ && queue_.waitForWaitingItem()) {
+      try {
+        startWorker(left, leftMore);
+        if (rightMore >= 0 && !stopping_ && queue_.waitForWaitingItem()) startWorker(right, rightMore);
+      } catch (const std::system_error&) {
+        // Fewer threads than cores still process every item.
+      }
+    }
+    work();
+  });
+}
+
+void BatchWorkers::work() {
+  services::prefaultThreadHeap(kPrefaultedHeap);
+  services::prefaultThreadStack(kPrefaultedStack);
+  while (std::optional<std::size_t> index = queue_.take()) {
+    if (stopping_) return;
+    process_(*index);
+  }
+}
+
+}  // namespace corvane::app

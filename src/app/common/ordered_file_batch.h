@@ -1,0 +1,100 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/common/batch_workers.h"
+#include "services/project/file_batch.h"
+
+namespace corvane::app {
+
+// The files of one run, each turned into an `Outcome` by `make` on every core while the search for
+// them goes on (largest first among the files found so far), and used in the order they were
+// added, each as soon as it and all before it are done. `make` must not throw: what fails goes in
+// its outcome.
+template <class Outcome>
+class OrderedFileBatch {
+ public:
+  OrderedFileBatch(int threads, std::function<Outcome(const std::string& path)> make)
+      : make_(std::move(make)), workers_(threads, [this](std::size_t index) { run(index); }) {}
+
+  // `size` is the file's size when the search took it, else negative.
+  void add(std::string path, std::int64_t size) {
+    const std::int64_t order = size >= 0 ? size : services::orderingSize(path);
+    std::size_t index;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      index = paths_.size();
+      paths_.push_back(std::move(path));
+      slots_.emplace_back();
+    }
+    workers_.offer(index, order);
+  }
+
+  // Once every file is added: hands each outcome to `use` in the order added; once `use` returns
+  // false, the files not yet begun are dropped. While the next outcome is not ready, the calling
+  // thread makes outcomes too.
+  template <class Use>
+  void useInOrder(Use&& use) {
+    workers_.close();
+    std::size_t count;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      count = paths_.size();
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      while (!ready(i) && workers_.processOne()) {
+      }
+      Outcome outcome;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        finished_.wait(lock, [&] { return slots_[i].ready; });
+        outcome = std::move(slots_[i].outcome);
+      }
+      if (!use(std::move(outcome))) {
+        workers_.stop();
+        return;
+      }
+    }
+  }
+
+ private:
+  struct Slot {
+    bool ready = false;
+    Outcome outcome;
+  };
+
+  bool ready(std::size_t index) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return slots_[index].ready;
+  }
+
+  void run(std::size_t index) {
+    std::string path;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      path = paths_[index];
+    }
+    Outcome outcome = make_(path);
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      slots_[index] = {true, std::move(outcome)};
+    }
+    finished_.notify_one();  // only the using thread waits
+  }
+
+  std::function<Outcome(const std::string& path)> make_;
+  std::mutex mutex_;
+  std::condition_variable finished_;
+  std::vector<std::string> paths_;  // with the slots, under the mutex
+  std::vector<Slot> slots_;
+  BatchWorkers workers_;  // last: its threads end before the rest goes
+};
+
+}  // namespace corvane::app

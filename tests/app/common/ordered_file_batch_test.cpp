@@ -1,0 +1,59 @@
+#include "app/common/ordered_file_batch.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using corvane::app::OrderedFileBatch;
+
+// Sizes that are neither in the order added nor in its reverse, so the largest-first parse finishes
+// files in an order far from the order they are used in.
+std::int64_t scrambledSize(int i) { return (i * 7919) % 1000; }
+
+TEST(OrderedFileBatch, EveryOutcomeIsMadeOnceAndUsedInTheOrderAdded) {
+  for (int threads : {1, 2, 8}) {
+    std::atomic<int> made{0};
+    OrderedFileBatch<std::string> batch(threads, [&](const std::string& path) {
+      ++made;
+      return "made " + path;
+    });
+    for (int i = 0; i < 500; ++i) batch.add("f" + std::to_string(i), scrambledSize(i));
+    std::vector<std::string> used;
+    batch.useInOrder([&](std::string outcome) {
+      used.push_back(std::move(outcome));
+      return true;
+    });
+    ASSERT_EQ(used.size(), 500u) << threads;
+    for (int i = 0; i < 500; ++i) EXPECT_EQ(used[i], "made f" + std::to_string(i)) << threads;
+    EXPECT_EQ(made, 500) << threads;
+  }
+}
+
+// Once the use stops, nothing more is used, and the files not yet begun are never made: with the
+// first files the largest, they are done long before the hundreds after them could be.
+TEST(OrderedFileBatch, TheFilesNotBegunWhenTheUseStopsAreDropped) {
+  std::atomic<int> made{0};
+  {
+    OrderedFileBatch<int> batch(4, [&](const std::string& path) {
+      ++made;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return std::stoi(path);
+    });
+    for (int i = 0; i < 400; ++i) batch.add(std::to_string(i), 1000 - i);
+    std::vector<int> used;
+    batch.useInOrder([&](int outcome) {
+      used.push_back(outcome);
+      return outcome < 5;
+    });
+    EXPECT_EQ(used, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  }
+  EXPECT_LT(made, 400);
+}
+
+}  // namespace
