@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "services/index/keyed_table.h"
@@ -87,6 +89,42 @@ TEST(KeyedTable, ManyFilesStayConsistentThroughUpdates) {
   });
   EXPECT_EQ(count, table.rowCount());
   EXPECT_EQ(count, 200u * 5 - 67 * 5 + 34);
+}
+
+// The start-up build sorts and indexes a large insert on several threads, comparing keys first by
+// their leading bytes: the table is the one a single thread builds, rows by key in byte order
+// (keys alike for 16 bytes and more, keys that are prefixes of others, NUL and high bytes).
+TEST(KeyedTable, AStartUpBuildOnThreadsIsTheSingleThreadedOne) {
+  const std::vector<std::string> stems = {"", "a", std::string("a\0", 2), "\xff", "\x80x", "b",
+                                          "a_shared_prefix_of_many_names_", "a_shared_prefix_of_many_names"};
+  std::vector<std::vector<TRow>> runs;
+  std::vector<std::pair<std::string, int64_t>> expected;  // (key, id) of every row
+  for (int file = 0; file < 700; ++file) {
+    std::vector<TRow> run;
+    for (int row = 0; row < 30; ++row) {
+      int n = file * 30 + row;
+      std::string key = stems[n % stems.size()] + (n % 5 == 0 ? "" : std::to_string(n % 9001));
+      run.push_back({"f" + std::to_string(file), key, n});
+      expected.emplace_back(key, n);
+    }
+    runs.push_back(std::move(run));
+  }
+  std::sort(expected.begin(), expected.end());
+  auto rowsOf = [](const Table& table) {
+    std::vector<std::pair<std::string, int64_t>> rows;
+    table.forEachRow([&](int64_t id, const TRow& row) {
+      EXPECT_EQ(id, row.rowValue);
+      rows.emplace_back(row.rowKey, id);
+    });
+    return rows;
+  };
+  Table single = tableInsertRuns(runs, Table(), 1);
+  Table parallel = tableInsertRuns(runs, Table(), 8);
+  EXPECT_EQ(rowsOf(single), expected);
+  EXPECT_EQ(rowsOf(parallel), expected);
+  EXPECT_EQ(parallel.keyCount(), single.keyCount());
+  EXPECT_EQ(found(parallel, "a_shared_prefix_of_many_names_1"), found(single, "a_shared_prefix_of_many_names_1"));
+  EXPECT_EQ(tableDeleteFile("f3", parallel).rowCount(), 700u * 30 - 30);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iostream>
 #include <regex>
 #include <sstream>
@@ -22,9 +23,13 @@ parser::ParseError errorAt(uint32_t line, const std::string& message) {
 }
 
 // Stands in for the design-file parser: "fatal" anywhere in a text makes the
-// parse fail, "recover" gives two recovered errors, "throw" an exception.
+// parse fail, "recover" gives two recovered errors, "throw" an exception;
+// "remove:PATH;" removes that file, as if it went during the parse.
 ParseResultPtr fakeParse(std::string fileName, std::string text) {
   if (text.find("throw") != std::string::npos) throw std::runtime_error("parser broke on " + fileName);
+  if (std::size_t at = text.find("remove:"); at != std::string::npos) {
+    std::filesystem::remove(text.substr(at + 7, text.find(';', at) - at - 7));
+  }
   auto result = std::make_shared<parser::ParseResult>();
   result->fileName = fileName;
   if (text.find("recover") != std::string::npos) result->recovered = {errorAt(3, "R2"), errorAt(1, "R1")};
@@ -121,6 +126,55 @@ TEST_F(ProjectParse, AReadFailureLeavesOnlyThatFileOut) {
   EXPECT_EQ(err.str(), "gone.vhd: openBinaryFile: does not exist (No such file or directory)\n");
   ASSERT_EQ(project.size(), 1u);
   EXPECT_EQ(filesOf(project[0]), std::vector<std::string>{"a.vhd"});
+}
+
+// Files are sized and read on several threads: the files that cannot be read are still named in
+// list order, and the rest come back as from one thread.
+TEST_F(ProjectParse, ManyFilesWithUnreadableOnesAmongThem) {
+  std::vector<std::string> listed;
+  std::string expectedErrors;
+  std::vector<std::string> expectedFiles;  // smallest first
+  for (int i = 0; i < 60; ++i) {
+    std::string name = "f" + std::to_string(i) + ".vhd";
+    if (i % 7 == 3) {
+      listed.push_back(dir / name);
+      expectedErrors += name + ": openBinaryFile: does not exist (No such file or directory)\n";
+    } else if (i % 11 == 5) {
+      listed.push_back(dir.mkdir(name));
+      expectedErrors += name + ": openBinaryFile: inappropriate type (Is a directory)\n";
+    } else {
+      listed.push_back(file(name, 100 - i));
+      expectedFiles.insert(expectedFiles.begin(), name);
+    }
+  }
+  for (int threads : {1, 8}) {
+    std::ostringstream out, err;
+    std::streambuf* previous = std::cerr.rdbuf(err.rdbuf());
+    ParseReport report{out, false};
+    auto project = parseProjectWith(fakeParse, threads, keys, {{"work", listed}}, &report);
+    std::cerr.rdbuf(previous);
+    EXPECT_EQ(err.str(), expectedErrors) << threads << " threads";
+    ASSERT_EQ(project.size(), 1u);
+    EXPECT_EQ(filesOf(project[0]), expectedFiles) << threads << " threads";
+    const std::string total = " of " + std::to_string(expectedFiles.size()) + ") ";
+    EXPECT_NE(out.str().find("(" + std::to_string(expectedFiles.size()) + total), std::string::npos) << out.str();
+  }
+}
+
+// A file that goes after it was sized is left out with its line once the parse is over; the
+// progress stops short of the total instead of waiting for it.
+TEST_F(ProjectParse, AFileGoneBeforeItsReadIsLeftOut) {
+  std::string small = file("small.vhd", 10);
+  std::string big = file("big.vhd", 100, "remove:" + small + ";");
+  std::ostringstream out, err;
+  std::streambuf* previous = std::cerr.rdbuf(err.rdbuf());
+  ParseReport report{out, false};
+  auto project = parseProjectWith(fakeParse, 1, keys, {{"work", {small, big}}}, &report);
+  std::cerr.rdbuf(previous);
+  EXPECT_EQ(err.str(), "small.vhd: openBinaryFile: does not exist (No such file or directory)\n");
+  ASSERT_EQ(project.size(), 1u);
+  EXPECT_EQ(filesOf(project[0]), std::vector<std::string>{"big.vhd"});
+  EXPECT_NE(out.str().find("(1 of 2) big.vhd\x1b[1G\x1b[0KParsing done ("), std::string::npos) << out.str();
 }
 
 TEST_F(ProjectParse, AFailingParseReachesTheCaller) {

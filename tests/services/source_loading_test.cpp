@@ -14,7 +14,7 @@ namespace corvane::services {
 namespace {
 
 std::vector<ParseJob> prepareParseJobs(const SourceKeys& keys, const std::vector<LibraryPaths>& libraryFiles) {
-  return orderedParseJobs(keys, readSources(keys, libraryFiles));
+  return plannedParseJobs(keys, libraryFiles, 3);
 }
 
 std::vector<std::string> jobOrder(const std::vector<ParseJob>& jobs) {
@@ -36,7 +36,7 @@ TEST(SourceLoading, JobsLargestFirstEqualSizesInListOrder) {
   std::vector<std::string> expected = {"x:a.vhd", "y:c.vhd", "y:a.vhd", "y:d.vhd", "x:b.vhd"};
   EXPECT_EQ(jobOrder(jobs), expected);
   EXPECT_EQ(jobs[0].size, 30);
-  EXPECT_EQ(jobs[0].text, std::string(30, 'a'));
+  EXPECT_EQ(jobs[4].position, 1u);
   EXPECT_TRUE(prepareParseJobs(keys, {{"empty", {}}}).empty());
 }
 
@@ -66,13 +66,6 @@ TEST(SourceLoading, ReadFailuresNameTheFileAndTheOperation) {
   EXPECT_EQ(err.str(),
             "gone.vhd: openBinaryFile: does not exist (No such file or directory)\n"
             "folder.vhd: openBinaryFile: inappropriate type (Is a directory)\n");
-  std::vector<std::string> missing = {"gone.vhd"};
-  try {
-    fileSizes(keys, missing);
-    FAIL();
-  } catch (const std::exception& e) {
-    EXPECT_EQ(std::string(e.what()), "gone.vhd: getFileStatus: does not exist (No such file or directory)");
-  }
 }
 
 TEST(GroupByKey, NewestFirstPerKeyNothingMerged) {

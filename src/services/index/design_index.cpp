@@ -77,9 +77,9 @@ Database indexDesignUnits(const std::vector<LibraryParse>& libraries, const Data
     entityRuns.push_back(std::move(rows.entities));
   }
   auto [packages, packageBodies, entities] =
-      buildTogether([&] { return tableInsertRuns(std::move(packageRuns), index.packageTable); },
-                    [&] { return tableInsertRuns(std::move(packageBodyRuns), index.packageBodyTable); },
-                    [&] { return tableInsertRuns(std::move(entityRuns), index.entityTable); });
+      buildTogether([&] { return tableInsertRuns(std::move(packageRuns), index.packageTable, threads); },
+                    [&] { return tableInsertRuns(std::move(packageBodyRuns), index.packageBodyTable, threads); },
+                    [&] { return tableInsertRuns(std::move(entityRuns), index.entityTable, threads); });
   return {std::move(packages), std::move(packageBodies), std::move(entities)};
 }
 

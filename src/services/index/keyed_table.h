@@ -10,13 +10,17 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "services/index/persistent_map.h"
+#include "services/threads/parallel_sort.h"
+#include "services/threads/work_pool.h"
 
 namespace corvane::services {
 
@@ -45,9 +49,11 @@ class IndexedTable {
   }
 
   // The same for the rows of many files at once (the start-up build): the
-  // runs joined in order, each run kept in its own allocation.
-  friend IndexedTable tableInsertRuns(std::vector<std::vector<TableRow>> runs, const IndexedTable& table) {
-    return table.inserted(std::move(runs));
+  // runs joined in order, each run kept in its own allocation; sorted and
+  // indexed on up to `threads` threads.
+  friend IndexedTable tableInsertRuns(std::vector<std::vector<TableRow>> runs, const IndexedTable& table,
+                                      int threads = 1) {
+    return table.inserted(std::move(runs), threads);
   }
 
   // The table without every row whose file is `path`.
@@ -92,28 +98,58 @@ class IndexedTable {
   using IdRows = PersistentMap<int64_t, RowPtr>;
   using FileRows = std::vector<std::pair<int64_t, RowPtr>>;
 
+  // The first 16 bytes of a text key as two numbers that order as the bytes do (a shorter key
+  // padded with zeros): most comparisons of a sort settle on them without reading the key from
+  // its row. Other keys have none.
+  using KeyPrefix = std::pair<uint64_t, uint64_t>;
+  static KeyPrefix keyPrefix(const K& key) {
+    if constexpr (std::is_same_v<K, std::string> && std::is_same_v<Compare, std::less<std::string>>) {
+      unsigned char bytes[16] = {};
+      std::memcpy(bytes, key.data(), std::min<std::size_t>(key.size(), sizeof bytes));
+      KeyPrefix prefix{0, 0};
+      for (int i = 0; i < 8; ++i) prefix.first = prefix.first << 8 | bytes[i];
+      for (int i = 8; i < 16; ++i) prefix.second = prefix.second << 8 | bytes[i];
+      return prefix;
+    } else {
+      return {0, 0};
+    }
+  }
+
   // Ranges of `order` (positions into `numbered`) whose rows share a key;
   // within a range the positions ascend.
   static std::vector<std::pair<std::size_t, std::size_t>> keyGroups(const FileRows& numbered,
-                                                                    std::vector<std::size_t>& order) {
+                                                                    std::vector<std::size_t>& order, int threads = 1) {
     Compare less;
-    std::vector<std::pair<const K*, std::size_t>> keyed;
+    struct Keyed {
+      KeyPrefix prefix;
+      const K* key;
+      std::size_t position;
+    };
+    std::vector<Keyed> keyed;
     keyed.reserve(numbered.size());
-    for (std::size_t i = 0; i < numbered.size(); ++i) keyed.emplace_back(&numbered[i].second->rowKey, i);
-    std::sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
-      if (less(*a.first, *b.first)) return true;
-      if (less(*b.first, *a.first)) return false;
-      return a.second < b.second;
+    for (std::size_t i = 0; i < numbered.size(); ++i) {
+      const K& key = numbered[i].second->rowKey;
+      keyed.push_back({keyPrefix(key), &key, i});
+    }
+    auto sameKey = [&](const Keyed& a, const Keyed& b) {
+      return a.prefix == b.prefix && !less(*a.key, *b.key) && !less(*b.key, *a.key);
+    };
+    parallelSort(keyed.begin(), keyed.end(), threads, [&](const Keyed& a, const Keyed& b) {
+      if (a.prefix != b.prefix) return a.prefix < b.prefix;
+      if (less(*a.key, *b.key)) return true;
+      if (less(*b.key, *a.key)) return false;
+      return a.position < b.position;
     });
     order.clear();
+    order.reserve(keyed.size());
     std::vector<std::pair<std::size_t, std::size_t>> ranges;
     for (std::size_t begin = 0; begin < keyed.size();) {
       std::size_t end = begin + 1;
-      while (end < keyed.size() && !less(*keyed[begin].first, *keyed[end].first)) ++end;
+      while (end < keyed.size() && sameKey(keyed[begin], keyed[end])) ++end;
       ranges.emplace_back(begin, end);
       begin = end;
     }
-    for (const auto& entry : keyed) order.push_back(entry.second);
+    for (const Keyed& entry : keyed) order.push_back(entry.position);
     return ranges;
   }
 
@@ -155,7 +191,7 @@ class IndexedTable {
     return ranges;
   }
 
-  IndexedTable inserted(std::vector<std::vector<TableRow>> runs) const {
+  IndexedTable inserted(std::vector<std::vector<TableRow>> runs, int threads = 1) const {
     FileRows numbered = numberedRuns(std::move(runs));
     if (numbered.empty()) return *this;
     IndexedTable table = *this;
@@ -163,17 +199,22 @@ class IndexedTable {
     table.rowCount_ = rowCount_ + numbered.size();
 
     std::vector<std::size_t> order;
-    auto byKey = keyGroups(numbered, order);
+    auto byKey = keyGroups(numbered, order, threads);
     if (keyIndex_.empty()) {
-      // A whole project inserted at once: each index is built bottom-up in one pass.
-      std::vector<std::pair<K, IdRows>> bindings;
-      bindings.reserve(byKey.size());
-      for (auto [begin, end] : byKey) {
-        std::vector<std::pair<int64_t, RowPtr>> ids;
-        ids.reserve(end - begin);
-        for (std::size_t i = begin; i < end; ++i) ids.push_back(numbered[order[i]]);
-        bindings.emplace_back(numbered[order[begin]].second->rowKey, IdRows::fromSorted(std::move(ids)));
-      }
+      // A whole project inserted at once: each index is built bottom-up in one pass, the
+      // keys' own indexes in blocks on the threads.
+      std::vector<std::pair<K, IdRows>> bindings(byKey.size());
+      constexpr std::size_t kBlock = 4096;
+      WorkPool pool((byKey.size() + kBlock - 1) / kBlock, threads, [&](std::size_t block) {
+        for (std::size_t k = block * kBlock; k < std::min(byKey.size(), (block + 1) * kBlock); ++k) {
+          auto [begin, end] = byKey[k];
+          std::vector<std::pair<int64_t, RowPtr>> ids;
+          ids.reserve(end - begin);
+          for (std::size_t i = begin; i < end; ++i) ids.push_back(numbered[order[i]]);
+          bindings[k] = {numbered[order[begin]].second->rowKey, IdRows::fromSorted(std::move(ids))};
+        }
+      });
+      pool.wait();
       table.keyIndex_ = KeyIndex::fromSorted(std::move(bindings));
     } else {
       for (auto [begin, end] : byKey) {

@@ -30,6 +30,8 @@ int appendAll(int fd, std::string& bytes, std::size_t expected) {
   }
 }
 
+constexpr const char* kOperation = "openBinaryFile";
+
 class Descriptor {
  public:
   explicit Descriptor(int fd) : fd_(fd) {}
@@ -44,20 +46,35 @@ class Descriptor {
   int fd_;
 };
 
+// Opened without blocking so that a pipe without writer cannot hang the
+// open; devices and sockets are refused, since their reads need not end.
+int openForReading(const std::string& path, const std::string& shownAs) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) throw IoError(shownAs, kOperation, errno);
+  return fd;
+}
+
+// The status of the opened file, refused as a whole-file read refuses it.
+struct stat readableStatus(int fd, const std::string& shownAs) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) throw IoError(shownAs, kOperation, errno);
+  if (S_ISDIR(status.st_mode)) throw IoError(shownAs, kOperation, EISDIR);
+  if (!S_ISREG(status.st_mode) && !S_ISFIFO(status.st_mode)) throw IoError(shownAs, kOperation, ENODEV);
+  return status;
+}
+
 }  // namespace
+
+std::int64_t readableFileSize(const std::string& path, const std::string& shownAs) {
+  Descriptor fd(openForReading(path, shownAs));
+  return static_cast<std::int64_t>(readableStatus(fd.get(), shownAs).st_size);
+}
 
 std::string readFileBytes(const std::string& path) { return readFileBytes(path, path); }
 
 std::string readFileBytes(const std::string& path, const std::string& shownAs) {
-  static const std::string kOperation = "openBinaryFile";
-  // Opened without blocking so that a pipe without writer cannot hang the
-  // open; devices and sockets are refused, since their reads need not end.
-  Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (fd.get() < 0) throw IoError(shownAs, kOperation, errno);
-  struct stat status {};
-  if (::fstat(fd.get(), &status) != 0) throw IoError(shownAs, kOperation, errno);
-  if (S_ISDIR(status.st_mode)) throw IoError(shownAs, kOperation, EISDIR);
-  if (!S_ISREG(status.st_mode) && !S_ISFIFO(status.st_mode)) throw IoError(shownAs, kOperation, ENODEV);
+  Descriptor fd(openForReading(path, shownAs));
+  struct stat status = readableStatus(fd.get(), shownAs);
   // Reads of a regular file never wait, so only a pipe needs its reads to block again.
   if (S_ISFIFO(status.st_mode)) {
     int flags = ::fcntl(fd.get(), F_GETFL);

@@ -6,9 +6,11 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
-#include <optional>
 #include <thread>
+#include <utility>
 
+#include "services/io/io_error.h"
+#include "services/io/read_bytes.h"
 #include "services/project/group_by_key.h"
 #include "services/project/progress_output.h"
 #include "services/project/source_loading.h"
@@ -16,26 +18,22 @@
 namespace corvane::services {
 namespace {
 
-// Hands finished file names from the parsing threads to the progress thread,
-// one at a time: a put waits while the previous name is still unseen.
-class OnePlaceSlot {
+// Hands finished file names from the parsing threads to the progress thread. A put never waits:
+// a parse never stalls on the terminal, and names that queue up are shown with one write.
+class FinishedFiles {
  public:
   void put(std::string file) {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return !item_ || closed_; });
+    std::lock_guard lock(mutex_);
     if (closed_) return;
-    item_ = std::move(file);
-    changed_.notify_all();
+    files_.push_back(std::move(file));
+    changed_.notify_one();
   }
 
-  // The next name, or nothing once the slot is closed and empty.
-  std::optional<std::string> take() {
+  // The names put since the last take, in the order put; none once closed and empty.
+  std::vector<std::string> takeAll() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return item_ || closed_; });
-    std::optional<std::string> file = std::move(item_);
-    item_.reset();
-    changed_.notify_all();
-    return file;
+    changed_.wait(lock, [&] { return !files_.empty() || closed_; });
+    return std::exchange(files_, {});
   }
 
   void close() {
@@ -47,33 +45,45 @@ class OnePlaceSlot {
  private:
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::optional<std::string> item_;
+  std::vector<std::string> files_;
   bool closed_ = false;
 };
 
-// Shows "(k of total) file" for each finished file until all are shown or the slot closes.
-void progressReporter(std::ostream& out, OnePlaceSlot& slot, std::size_t total) {
-  for (std::size_t done = 1; done <= total; ++done) {
-    std::optional<std::string> file = slot.take();
-    if (!file) return;
-    printProgress(out, done, total, *file);
+// Shows "(k of total) file" for each finished file until all are shown or the queue closes.
+void progressReporter(std::ostream& out, FinishedFiles& finished, std::size_t total) {
+  std::size_t done = 0;
+  while (done < total) {
+    std::vector<std::string> files = finished.takeAll();
+    if (files.empty()) return;
+    for (const std::string& file : files) printProgress(out, ++done, total, file);
     out.flush();
   }
 }
 
-// Parses the jobs, largest first, on `threads` threads; outcomes stay in job order.
-std::vector<TimedParse> runParseJobs(DesignFileParser parse, int threads, std::vector<ParseJob>& jobs,
-                                     OnePlaceSlot* progress) {
+// Reads and parses the jobs, largest first, on `threads` threads; outcomes stay in job order. A file
+// that can no longer be read (gone since it was sized) is left out, its outcome without result,
+// and named on standard error once all have finished.
+std::vector<TimedParse> runParseJobs(DesignFileParser parse, int threads, const SourceKeys& keys,
+                                     std::vector<ParseJob>& jobs, FinishedFiles* progress) {
   std::vector<TimedParse> outcomes(jobs.size());
   std::atomic<bool> failed = false;
   std::exception_ptr failure;
+  std::vector<UnreadFile> unread;
   std::mutex failureMutex;
   WorkPool pool(jobs.size(), threads, [&](std::size_t i) {
     if (failed) return;
     ParseJob& job = jobs[i];
     try {
+      std::string text;
+      try {
+        text = readFileBytes(keys.fileSystemPath(job.file), job.file);
+      } catch (const IoError& readFailure) {
+        std::lock_guard lock(failureMutex);
+        unread.push_back({job.position, readFailure.what()});
+        return;
+      }
       timespec start = monotonicNow();
-      ParseResultPtr result = parse(job.file, std::move(job.text));
+      ParseResultPtr result = parse(job.file, std::move(text));
       timespec end = monotonicNow();
       if (progress != nullptr) progress->put(job.file);
       outcomes[i] = {elapsedBetween(start, end), job.library, job.file, std::move(result)};
@@ -84,6 +94,7 @@ std::vector<TimedParse> runParseJobs(DesignFileParser parse, int threads, std::v
     }
   });
   pool.wait();
+  reportUnreadFiles(std::move(unread));
   if (failure) std::rethrow_exception(failure);
   return outcomes;
 }
@@ -92,6 +103,7 @@ std::vector<LibraryParse> groupByLibrary(std::vector<TimedParse> outcomes) {
   std::vector<std::pair<std::string, std::pair<std::string, ParseResultPtr>>> entries;
   entries.reserve(outcomes.size());
   for (TimedParse& outcome : outcomes) {
+    if (!outcome.result) continue;  // not read
     entries.push_back({std::move(outcome.library), {std::move(outcome.file), std::move(outcome.result)}});
   }
   std::vector<LibraryParse> libraries;
@@ -105,28 +117,28 @@ std::vector<LibraryParse> parseProjectWith(DesignFileParser parse, int threads, 
                                            const std::vector<LibraryPaths>& libraryFiles, ParseReport* report) {
   if (report != nullptr) report->out << readingFilesBanner << std::flush;
   timespec readStart = monotonicNow();
-  ReadSources sources = readSources(keys, libraryFiles);
+  std::vector<ParseJob> jobs = plannedParseJobs(keys, libraryFiles, threads);
   if (report != nullptr) {
     report->out << "Done (" << formatSeconds(elapsedBetween(readStart, monotonicNow())) << secondsCloser << "\n";
   }
-  std::vector<ParseJob> jobs = orderedParseJobs(keys, std::move(sources));
 
-  OnePlaceSlot slot;
+  FinishedFiles finished;
   std::jthread progressThread;
   if (report != nullptr) {
-    progressThread = std::jthread([&, total = jobs.size()] { progressReporter(report->out, slot, total); });
+    progressThread = std::jthread([&, total = jobs.size()] { progressReporter(report->out, finished, total); });
     report->out << "CPUs: " << threads << "\n" << std::flush;
   }
   timespec parseStart = monotonicNow();
   std::vector<TimedParse> outcomes;
   try {
-    outcomes = runParseJobs(parse, threads, jobs, report != nullptr ? &slot : nullptr);
+    outcomes = runParseJobs(parse, threads, keys, jobs, report != nullptr ? &finished : nullptr);
   } catch (...) {
-    slot.close();
+    finished.close();
     throw;
   }
   if (report != nullptr) {
-    // The last progress line is shown before the line is emptied.
+    // The last progress line is shown before the line is emptied; a file not read leaves its count unshown.
+    finished.close();
     progressThread.join();
     report->out << cursorToLineStart << clearToLineEnd;
     report->out << "Parsing done (" << formatSeconds(elapsedBetween(parseStart, monotonicNow())) << secondsCloser

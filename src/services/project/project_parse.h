@@ -1,8 +1,8 @@
 #pragma once
 
-// Parsing every source file of a project in parallel: all files are read
-// first, then parsed largest first on one thread per processor core, and the
-// results come back grouped by library.
+// Parsing every source file of a project in parallel: all files are sized
+// first, then read and parsed largest first on one thread per processor core,
+// and the results come back grouped by library.
 
 #include <ostream>
 #include <string>
@@ -30,9 +30,9 @@ struct ParseReport {
 // else, so results carry keys. Libraries come in ascending order of name;
 // within one, the files in the reverse of the order their parses were handed
 // out (smaller files first). A file that cannot be read is left out with a
-// line on standard error (readSources); one whose status cannot be taken
-// throws IoError before any parse starts; a parse that throws stops the rest
-// and its exception reaches the caller.
+// line on standard error, in list order, before "Done (" (plannedParseJobs),
+// or, if it went only after it was sized, once all parses have finished; a
+// parse that throws stops the rest and its exception reaches the caller.
 std::vector<LibraryParse> parseProjectWith(DesignFileParser parse, int threads, const SourceKeys& keys,
                                            const std::vector<LibraryPaths>& libraryFiles, ParseReport* report);
 

@@ -1,13 +1,12 @@
 #include "services/project/source_loading.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <iostream>
+#include <optional>
 
 #include "services/io/io_error.h"
 #include "services/io/read_bytes.h"
+#include "services/threads/work_pool.h"
 
 namespace corvane::services {
 
@@ -19,52 +18,41 @@ std::vector<SourcePair> pairLibraryFiles(const std::vector<LibraryPaths>& librar
   return pairs;
 }
 
-std::vector<std::string> readSourceTexts(const SourceKeys& keys, const std::vector<std::string>& files) {
-  std::vector<std::string> texts;
-  texts.reserve(files.size());
-  for (const std::string& file : files) texts.push_back(readFileBytes(keys.fileSystemPath(file), file));
-  return texts;
-}
-
-std::vector<std::int64_t> fileSizes(const SourceKeys& keys, const std::vector<std::string>& files) {
-  std::vector<std::int64_t> sizes;
-  sizes.reserve(files.size());
-  for (const std::string& file : files) {
-    struct stat status {};
-    if (::stat(keys.fileSystemPath(file).c_str(), &status) != 0) throw IoError(file, "getFileStatus", errno);
-    sizes.push_back(static_cast<std::int64_t>(status.st_size));
-  }
-  return sizes;
-}
-
 bool compareBySizeDescending(const ParseJob& a, const ParseJob& b) { return a.size > b.size; }
 
-ReadSources readSources(const SourceKeys& keys, const std::vector<LibraryPaths>& libraryFiles) {
-  ReadSources sources;
-  for (SourcePair& pair : pairLibraryFiles(libraryFiles)) {
-    pair.file = keys.keyOf(pair.file);
-    try {
-      sources.texts.push_back(readFileBytes(keys.fileSystemPath(pair.file), pair.file));
-    } catch (const IoError& failure) {
-      std::cerr << failure.what() << '\n';  // one file the project goes without
-      continue;
-    }
-    sources.pairs.push_back(std::move(pair));
-  }
-  return sources;
+void reportUnreadFiles(std::vector<UnreadFile> files) {
+  std::ranges::sort(files, {}, &UnreadFile::position);
+  for (const UnreadFile& file : files) std::cerr << file.message << '\n';  // one file the project goes without
 }
 
-std::vector<ParseJob> orderedParseJobs(const SourceKeys& keys, ReadSources sources) {
-  std::vector<std::string> files;
-  files.reserve(sources.pairs.size());
-  for (const SourcePair& pair : sources.pairs) files.push_back(pair.file);
-  std::vector<std::int64_t> sizes = fileSizes(keys, files);
+std::vector<ParseJob> plannedParseJobs(const SourceKeys& keys, const std::vector<LibraryPaths>& libraryFiles,
+                                       int threads) {
+  std::vector<SourcePair> pairs = pairLibraryFiles(libraryFiles);
+  std::vector<ParseJob> listed(pairs.size());
+  std::vector<std::optional<std::string>> failures(pairs.size());
+  // Keys resolve directories and sizes open files: system calls enough to be worth spreading.
+  WorkPool pool(pairs.size(), threads, [&](std::size_t i) {
+    ParseJob& job = listed[i];
+    job.library = std::move(pairs[i].library);
+    job.file = keys.keyOf(pairs[i].file);
+    job.position = i;
+    try {
+      job.size = readableFileSize(keys.fileSystemPath(job.file), job.file);
+    } catch (const IoError& failure) {
+      failures[i] = failure.what();
+    }
+  });
+  pool.wait();
   std::vector<ParseJob> jobs;
-  jobs.reserve(files.size());
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    SourcePair& pair = sources.pairs[i];
-    jobs.push_back({sizes[i], std::move(pair.library), std::move(pair.file), std::move(sources.texts[i])});
+  std::vector<UnreadFile> unread;
+  jobs.reserve(listed.size());
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    if (failures[i])
+      unread.push_back({i, std::move(*failures[i])});
+    else
+      jobs.push_back(std::move(listed[i]));
   }
+  reportUnreadFiles(std::move(unread));
   std::stable_sort(jobs.begin(), jobs.end(), compareBySizeDescending);
   return jobs;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // Preparing a project parse: every listed file paired with its library,
-// read whole, sized, and ordered largest first.
+// keyed, sized, and ordered largest first.
 
 #include <cstdint>
 #include <string>
@@ -23,36 +23,30 @@ struct SourcePair {
 // listed twice gives two pairs.
 std::vector<SourcePair> pairLibraryFiles(const std::vector<LibraryPaths>& libraryFiles);
 
-// The bytes of each file, read one after the other; decoding is left to the
-// parse. A file that cannot be read throws IoError naming it.
-std::vector<std::string> readSourceTexts(const SourceKeys& keys, const std::vector<std::string>& files);
-
-// The size of each file from its status, links followed; a failure throws
-// IoError with the operation "getFileStatus".
-std::vector<std::int64_t> fileSizes(const SourceKeys& keys, const std::vector<std::string>& files);
-
-// The work of one listed file in a project parse.
+// The work of one listed file in a project parse; its bytes are read by the parse task.
 struct ParseJob {
   std::int64_t size = 0;
   std::string library;
-  std::string file;  // the file's key
-  std::string text;  // its bytes
+  std::string file;           // the file's key
+  std::size_t position = 0;  // among the listed files
 };
 
 // Larger files first; equal sizes compare equal (for a stable sort).
 bool compareBySizeDescending(const ParseJob& a, const ParseJob& b);
 
-// Every listed file, keyed (SourceKeys) and read. A file that cannot be read is
-// left out, its IoError written on standard error: the others still load.
-struct ReadSources {
-  std::vector<SourcePair> pairs;  // the files as keys
-  std::vector<std::string> texts;
+// A listed file the project goes without: its position in the list and the IoError's text.
+struct UnreadFile {
+  std::size_t position = 0;
+  std::string message;
 };
 
-ReadSources readSources(const SourceKeys& keys, const std::vector<LibraryPaths>& libraryFiles);
+// Writes the message of each on standard error, one line each, in list order.
+void reportUnreadFiles(std::vector<UnreadFile> files);
 
-// Takes the sizes of the files read and returns their jobs sorted largest
-// first, equal sizes in list order.
-std::vector<ParseJob> orderedParseJobs(const SourceKeys& keys, ReadSources sources);
+// A job for every listed file, keyed (SourceKeys) and sized on `threads` threads, sorted largest
+// first, equal sizes in list order. Each file is opened as its read will open it, so a file that
+// cannot be read is left out here, named on standard error (reportUnreadFiles): the others still load.
+std::vector<ParseJob> plannedParseJobs(const SourceKeys& keys, const std::vector<LibraryPaths>& libraryFiles,
+                                       int threads);
 
 }  // namespace corvane::services

@@ -110,8 +110,8 @@ ScopeData buildStartupScopeData(const ScopeConfig& config, const ScopeData& prev
     referenceRuns.push_back(std::move(rows.references));
   }
   auto [declarations, references] =
-      buildTogether([&] { return tableInsertRuns(std::move(declarationRuns), previous.declarationTable); },
-                    [&] { return tableInsertRuns(std::move(referenceRuns), previous.referenceTable); });
+      buildTogether([&] { return tableInsertRuns(std::move(declarationRuns), previous.declarationTable, threads); },
+                    [&] { return tableInsertRuns(std::move(referenceRuns), previous.referenceTable, threads); });
   return {std::move(declarations), std::move(references)};
 }
 
