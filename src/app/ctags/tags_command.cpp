@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "app/ctags/fatal_error_text.h"
-#include "app/ctags/sort_on_cores.h"
 #include "app/common/lint_inputs.h"
 #include "app/common/ordered_file_batch.h"
 #include "app/common/terminal_output.h"
@@ -13,6 +12,7 @@
 #include "services/project/project_parse.h"
 #include "services/tags/generate_tags.h"
 #include "services/tags/tag_line.h"
+#include "services/threads/parallel_sort.h"
 
 namespace corvane::app {
 
@@ -73,7 +73,7 @@ TaggedFiles tagFilesFound(const services::TagKinds& kinds, Feed&& feed) {
   lines.reserve(count);
   for (std::vector<std::string>& file : fileLines)
     lines.insert(lines.end(), std::make_move_iterator(file.begin()), std::make_move_iterator(file.end()));
-  sortOnCores(lines, services::processorCount());  // the byte order of sortTagLines, on every core
+  services::parallelSort(lines.begin(), lines.end(), services::processorCount());  // the byte order of sortTagLines, on every core
   return {std::move(lines), std::nullopt};
 }
 

@@ -1,4 +1,4 @@
-#include "app/ctags/sort_on_cores.h"
+#include "services/threads/parallel_sort.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +16,13 @@ std::vector<std::string> scrambledLines(std::size_t count) {
 }
 
 // Odd and even slice counts, a run left without a partner, and lists too short to split.
-TEST(SortOnCores, SortsAsStdSortForAnyLengthAndThreadCount) {
+TEST(ParallelSort, SortsAsStdSortForAnyLengthAndThreadCount) {
   for (std::size_t count : {0u, 1u, 4095u, 8192u, 3 * 4096u + 7u, 40000u}) {
     for (int threads : {1, 2, 3, 5, 8}) {
       std::vector<std::string> lines = scrambledLines(count);
       std::vector<std::string> expected = lines;
       std::sort(expected.begin(), expected.end());
-      corvane::app::sortOnCores(lines, threads);
+      corvane::services::parallelSort(lines.begin(), lines.end(), threads);
       EXPECT_EQ(lines, expected) << count << " lines, " << threads << " threads";
     }
   }
