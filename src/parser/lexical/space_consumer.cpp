@@ -1,6 +1,8 @@
 #include "parser/lexical/space_consumer.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "parser/lexical/delimited.h"
@@ -21,6 +23,25 @@ uint32_t countCodePoints(const Byte* from, const Byte* end) {
   uint32_t n = 0;
   for (; from < end; ++from) n += (*from & 0xC0) != 0x80;
   return n;
+}
+
+// The end of the run of spaces at `from`. Indentation makes up much of a source file, so the run
+// is passed eight bytes at a time.
+const Byte* skipSpaces(const Byte* from, const Byte* end) {
+  constexpr uint64_t kSpaces = 0x2020202020202020;
+  while (end - from >= 8) {
+    uint64_t word;
+    std::memcpy(&word, from, sizeof word);
+    const uint64_t differing = word ^ kSpaces;
+    if (differing != 0) {
+      const int sameBits = std::endian::native == std::endian::little ? std::countr_zero(differing)
+                                                                         : std::countl_zero(differing);
+      return from + sameBits / 8;
+    }
+    from += 8;
+  }
+  while (from < end && *from == ' ') ++from;
+  return from;
 }
 
 uint32_t nextTabStop(uint32_t col) { return col + kTabWidth - ((col - 1) % kTabWidth); }
@@ -91,7 +112,13 @@ Res spaceConsumer(Parser& p) {
     for (; q < end; ++q) {
       const ByteClass k = kByteClass[*q];
       if (k == Blank) {
-        ++col;
+        if (*q == ' ') {
+          const Byte* const spacesEnd = skipSpaces(q, end);
+          col += static_cast<uint32_t>(spacesEnd - q);
+          q = spacesEnd - 1;
+        } else {
+          ++col;
+        }
       } else if (k == LineFeed) {
         ++line;
         col = 1;
