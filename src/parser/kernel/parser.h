@@ -118,7 +118,7 @@ struct Parser {
     else if (e.at.off > err.at.off) err.at = e.at;
   }
 
- private:
+  // A failure in a quiet pass: only its place is kept.
   Res failQuietly() {
     err.at = s;
     return EErr;
