@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -7,6 +8,15 @@
 #include "parser/lexical/reserved_words.h"
 
 namespace corvane::parser {
+
+// The bytes that go on a plain word: ASCII letters, digits and "_".
+inline constexpr std::array<bool, 256> kPlainWordByte = [] {
+  std::array<bool, 256> t{};
+  for (int c = 'a'; c <= 'z'; ++c) t[c] = t[c - 32] = true;
+  for (int c = '0'; c <= '9'; ++c) t[c] = true;
+  t['_'] = true;
+  return t;
+}();
 
 // The word at the current position when it is plain ASCII: a letter, then letters, digits and
 // underscores, followed by an ASCII character other than a double quote, or by the end of the
@@ -23,7 +33,7 @@ inline std::string_view plainWordAt(const Parser& p) {
     uint32_t i = start;
     if (start < size && isLetter(bytes[start])) {
       i = start + 1;
-      while (i < size && (isLetter(bytes[i]) || (bytes[i] >= '0' && bytes[i] <= '9') || bytes[i] == '_')) ++i;
+      while (i < size && kPlainWordByte[bytes[i]]) ++i;
       if (i < size && (bytes[i] >= 0x80 || bytes[i] == '"')) i = start;
     }
     memo = PlainWordMemo{start, i - start, PlainWordMemo::Unknown};
