@@ -13,6 +13,7 @@ namespace corvane::parser {
 namespace {
 
 using Byte = unsigned char;
+using enum TriviaByte;
 
 const Byte* findByte(const Byte* from, const Byte* end, Byte b) {
   const void* hit = std::memchr(from, b, static_cast<size_t>(end - from));
@@ -76,30 +77,15 @@ void hintAfterSpace(Parser& p) {
 
 enum class Skipped : uint8_t { Nothing, WhiteSpace, LineComment, BlockComment };
 
-// What a byte can begin between two tokens.
-enum ByteClass : uint8_t { Other, Blank, LineFeed, Tab, MaybeWhiteSpace, Hyphen, Slash };
-
-constexpr std::array<ByteClass, 256> kByteClass = [] {
-  std::array<ByteClass, 256> t{};
-  t[' '] = t['\v'] = t['\f'] = t['\r'] = Blank;
-  t['\n'] = LineFeed;
-  t['\t'] = Tab;
-  t[0xC2] = t[0xE1] = t[0xE2] = t[0xE3] = MaybeWhiteSpace;  // lead bytes of the white space above ASCII
-  t['-'] = Hyphen;
-  t['/'] = Slash;
-  return t;
-}();
-
 }  // namespace
 
-Res spaceConsumer(Parser& p) {
+Res skipSpaceAfterToken(Parser& p) {
   const Byte* const base = reinterpret_cast<const Byte*>(p.text.data());
   const Byte* const end = base + p.text.size();
   const Byte* q = base + p.s.off;
-  // Most tokens are followed directly by the next one.
-  if (q == end || kByteClass[*q] == Other) return p.okEmpty();
+  if (q == end || kTriviaByteClass[*q] == Other) return p.okEmpty();
   // Next most often one blank stands before the next token.
-  if (*q == ' ' && end - q >= 2 && kByteClass[q[1]] == Other) {
+  if (*q == ' ' && end - q >= 2 && kTriviaByteClass[q[1]] == Other) {
     ++p.s.off;
     ++p.s.col;
     hintAfterSpace(p);
@@ -110,7 +96,7 @@ Res spaceConsumer(Parser& p) {
   for (;;) {
     const Byte* runStart = q;
     for (; q < end; ++q) {
-      const ByteClass k = kByteClass[*q];
+      const TriviaByte k = kTriviaByteClass[*q];
       if (k == Blank) {
         if (*q == ' ') {
           const Byte* const spacesEnd = skipSpaces(q, end);
