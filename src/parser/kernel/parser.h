@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,15 @@ inline constexpr uint32_t kMaxNesting = 256;
 // error to report is parsed again with full detail.
 struct QuietPassAbandoned {};
 
+// The plain word last looked for (see plainWordAt): an operand, its primary and its name all
+// begin by reading the word at one place.
+struct PlainWordMemo {
+  enum Reserved : uint8_t { Unknown, No, Yes };
+  uint32_t off = std::numeric_limits<uint32_t>::max();
+  uint32_t bytes = 0;  // 0: no plain word there
+  Reserved reserved = Unknown;  // whether identifiers refuse the word, once asked
+};
+
 // A number no other parser of this process has, for memos kept outside the parser.
 uint64_t nextParserId();
 
@@ -49,6 +59,7 @@ struct Parser {
   uint32_t depth = 0;
   // The last long chain of assignment-target suffixes (see parseStorageObject).
   ChainMemo targetChain;
+  mutable PlainWordMemo plainWord;
   // Where the farthest block comment met that never closes begins (it runs to the end of the
   // text). The design-file parser keeps the units before it.
   std::optional<uint32_t> unclosedCommentAt;
@@ -118,7 +129,7 @@ struct Parser {
     else if (e.at.off > err.at.off) err.at = e.at;
   }
 
- private:
+  // A failure in a quiet pass: only its place is kept.
   Res failQuietly() {
     err.at = s;
     return EErr;

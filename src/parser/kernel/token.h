@@ -22,8 +22,9 @@ Token makeToken(std::string_view text);
 inline Res matchToken(Parser& p, const Token& t) {
   if (t.text.empty()) return p.okEmpty();
   // Most attempts fail on the first byte; look at it before comparing the rest.
+  // Delimiters are mostly one character: no comparison of the rest is called for.
   if (p.remaining() >= t.text.size() && *p.cur() == t.text[0] &&
-      std::memcmp(p.cur() + 1, t.text.data() + 1, t.text.size() - 1) == 0) {
+      (t.text.size() == 1 || std::memcmp(p.cur() + 1, t.text.data() + 1, t.text.size() - 1) == 0)) {
     advancePlain(p.s, static_cast<uint32_t>(t.text.size()));
     p.h = Hints();
     return COk;

@@ -36,10 +36,18 @@ size_t validSequenceAt(std::string_view s, size_t i) {
 }  // namespace
 
 bool isValidUtf8(std::string_view bytes) {
+  constexpr uint64_t kHighBits = 0x8080808080808080ull;
   for (size_t i = 0; i < bytes.size();) {
-    // Source text is mostly ASCII: pass eight plain bytes at a time.
-    uint64_t word;
-    if (i + 8 <= bytes.size() && (std::memcpy(&word, bytes.data() + i, 8), (word & 0x8080808080808080ull) == 0)) {
+    // Source text is mostly ASCII: pass 32 plain bytes at a time, then eight.
+    uint64_t words[4];
+    if (i + sizeof words <= bytes.size()) {
+      std::memcpy(words, bytes.data() + i, sizeof words);
+      if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) == 0) {
+        i += sizeof words;
+        continue;
+      }
+    }
+    if (i + 8 <= bytes.size() && (std::memcpy(words, bytes.data() + i, 8), (words[0] & kHighBits) == 0)) {
       i += 8;
       continue;
     }

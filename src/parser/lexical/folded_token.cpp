@@ -10,7 +10,10 @@ Res matchTokenFolded(Parser& p, const Token& t, std::string_view* matched) {
   if (!t.text.empty() && (p.atEnd() || !matchFolded(p.text, p.s.off, t.text, bytes, codePoints)))
     return p.failChunk(t.ncp, t.id);
   if (matched) *matched = p.text.substr(p.s.off, bytes);
-  advance(p.s, p.text.data(), bytes);
+  // Token texts hold no tab or line feed, and those fold only to themselves: every character
+  // matched takes one column.
+  p.s.off += bytes;
+  p.s.col += codePoints;
   p.h = Hints();
   return bytes ? COk : EOk;
 }

@@ -7,6 +7,7 @@
 #include "parser/lexical/delimited.h"
 #include "parser/lexical/lists.h"
 #include "parser/lexical/located.h"
+#include "parser/lexical/plain_word.h"
 #include "parser/lexical/space_consumer.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/word.h"
@@ -28,9 +29,17 @@ Res lexeme(Parser& p, F&& item) {
 
 Res checkNotReserved(Parser& p, ReservedSet set, std::string_view& word) {
   const State start = p.s;
-  std::string_view read;
-  if (wordText(p, read) != COk) return EErr;
-  if (isReservedIn(set, read)) {
+  std::string_view read = set == ReservedSet::Identifiers ? plainWordAt(p) : std::string_view();
+  bool reserved;
+  if (!read.empty()) {  // read as the word before it, and looked up at most once
+    reserved = plainWordIsReserved(p, read);
+    advancePlain(p.s, static_cast<uint32_t>(read.size()));
+    p.h = Hints();
+  } else {
+    if (wordText(p, read) != COk) return EErr;
+    reserved = isReservedIn(set, read);
+  }
+  if (reserved) {
     p.err = Err();
     p.err.at = p.s;  // right after the word
     p.err.unexpected.kind = Unexpected::ReservedWord;

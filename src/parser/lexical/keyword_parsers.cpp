@@ -18,7 +18,9 @@ const Token* kwTokenTable() {
   return kTokens.data();
 }
 
-Res reservedKw(Parser& p, Kw k) { return reserved(p, kwToken(k)); }
+Res failKeywordStart(Parser& p, Kw k) { return p.failChunk(kwToken(k).ncp, kwToken(k).id); }
+
+Res reservedKwAfterStart(Parser& p, Kw k) { return reserved(p, kwToken(k)); }
 
 Res optionalKw(Parser& p, Kw k, bool* present) {
   return optional(p, [k](Parser& q) { return reservedKw(q, k); }, present);

@@ -2,6 +2,7 @@
 
 #include "parser/kernel/parser.h"
 #include "parser/kernel/token.h"
+#include "parser/lexical/char_classes.h"
 #include "parser/lexical/keyword_texts.h"
 
 namespace corvane::parser {
@@ -18,7 +19,17 @@ inline const Token& kwToken(Kw k) {
 // A reserved word required at this place: the keyword in any letter case, as a whole word, then
 // the white space and comments after it. Fails empty expecting the keyword (or, when an
 // identifier character follows its letters, with the error after them and nothing expected).
-Res reservedKw(Parser& p, Kw k);
+// Most attempts meet another word or a symbol. An ASCII character folds only to its own lower
+// case, so a first character that is ASCII and not the keyword's fails the attempt at once.
+Res failKeywordStart(Parser& p, Kw k);
+Res reservedKwAfterStart(Parser& p, Kw k);
+inline Res reservedKw(Parser& p, Kw k) {
+  if (!p.atEnd()) {
+    const unsigned char c = p.peek();
+    if (c < 0x80 && asciiLower(c) != keywordText(k)[0]) return p.quiet ? p.failQuietly() : failKeywordStart(p, k);
+  }
+  return reservedKwAfterStart(p, k);
+}
 
 // A reserved word that may be left out without changing the tree: when it is not there, an
 // empty success that leaves the keyword pending (unless its letters stood before an identifier

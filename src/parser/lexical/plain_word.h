@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -8,27 +9,51 @@
 
 namespace corvane::parser {
 
+// The bytes that go on a plain word: ASCII letters, digits and "_".
+inline constexpr std::array<bool, 256> kPlainWordByte = [] {
+  std::array<bool, 256> t{};
+  for (int c = 'a'; c <= 'z'; ++c) t[c] = t[c - 32] = true;
+  for (int c = '0'; c <= '9'; ++c) t[c] = true;
+  t['_'] = true;
+  return t;
+}();
+
 // The word at the current position when it is plain ASCII: a letter, then letters, digits and
 // underscores, followed by an ASCII character other than a double quote, or by the end of the
 // input. No Unicode class or folding rule reaches into such a word, and no bit-string literal
 // starts with it, so a caller can tell from its text alone which forms cannot begin here.
 // Returns the empty view when the word is not plain.
 inline std::string_view plainWordAt(const Parser& p) {
-  const auto* bytes = reinterpret_cast<const unsigned char*>(p.text.data());
-  const uint32_t size = static_cast<uint32_t>(p.text.size()), start = p.s.off;
-  auto isLetter = [](unsigned char c) { return static_cast<unsigned char>((c | 0x20) - 'a') < 26; };
-  if (start >= size || !isLetter(bytes[start])) return {};
-  uint32_t i = start + 1;
-  while (i < size && (isLetter(bytes[i]) || (bytes[i] >= '0' && bytes[i] <= '9') || bytes[i] == '_')) ++i;
-  if (i < size && (bytes[i] >= 0x80 || bytes[i] == '"')) return {};
-  return p.text.substr(start, i - start);
+  PlainWordMemo& memo = p.plainWord;
+  const uint32_t start = p.s.off;
+  if (memo.off != start) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(p.text.data());
+    const uint32_t size = static_cast<uint32_t>(p.text.size());
+    auto isLetter = [](unsigned char c) { return static_cast<unsigned char>((c | 0x20) - 'a') < 26; };
+    uint32_t i = start;
+    if (start < size && isLetter(bytes[start])) {
+      i = start + 1;
+      while (i < size && kPlainWordByte[bytes[i]]) ++i;
+      if (i < size && (bytes[i] >= 0x80 || bytes[i] == '"')) i = start;
+    }
+    memo = PlainWordMemo{start, i - start, PlainWordMemo::Unknown};
+  }
+  return p.text.substr(start, memo.bytes);
+}
+
+// Whether the plain word at the current position (see plainWordAt) is one that no identifier may be.
+inline bool plainWordIsReserved(const Parser& p, std::string_view word) {
+  PlainWordMemo& memo = p.plainWord;
+  if (memo.reserved == PlainWordMemo::Unknown)
+    memo.reserved = isReservedAsciiIn(ReservedSet::Identifiers, word) ? PlainWordMemo::Yes : PlainWordMemo::No;
+  return memo.reserved == PlainWordMemo::Yes;
 }
 
 // Whether a plain word that no identifier may be stands at the current position: every form that
 // begins with an identifier fails there without consuming.
 inline bool startsWithReservedWord(const Parser& p) {
   const std::string_view word = plainWordAt(p);
-  return !word.empty() && isReservedIn(ReservedSet::Identifiers, word);
+  return !word.empty() && plainWordIsReserved(p, word);
 }
 
 }  // namespace corvane::parser

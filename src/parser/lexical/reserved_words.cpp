@@ -1,7 +1,7 @@
 #include "parser/lexical/reserved_words.h"
 
-#include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/name_key.h"
@@ -26,30 +26,52 @@ constexpr std::array<std::string_view, 85> kReservedWords = {
 
 constexpr size_t kLongestWord = 13;  // "configuration"
 
-// The words grouped by length and first letter: a lookup compares a word with the two or three
-// reserved words that share both, instead of searching all of them.
-struct WordBuckets {
-  static constexpr size_t kLetters = 26;
-  std::array<std::array<uint8_t, kLetters + 1>, kLongestWord + 2> start{};  // [length][letter]: first index
-  std::array<std::string_view, 85> words{};
+// The words in a small open-addressing table keyed by a signature of the word: its length, its
+// first two and its last letters. Most words looked up are no reserved word and already differ in
+// the signature, so they are refused without comparing any text.
+struct WordTable {
+  static constexpr size_t kSlots = 512;  // a power of two, six times the number of words
+  std::array<uint32_t, kSlots> signature{};  // 0: an empty slot
+  std::array<uint8_t, kSlots> word{};        // index into kReservedWords
 };
 
-const WordBuckets& wordBuckets() {
-  static const WordBuckets kBuckets = [] {
-    WordBuckets b;
-    b.words = kReservedWords;
-    auto key = [](std::string_view w) { return w.size() * WordBuckets::kLetters + static_cast<size_t>(w[0] - 'a'); };
-    std::sort(b.words.begin(), b.words.end(), [&](std::string_view x, std::string_view y) { return key(x) < key(y); });
-    size_t i = 0;
-    for (size_t len = 0; len <= kLongestWord + 1; ++len)
-      for (size_t letter = 0; letter <= WordBuckets::kLetters; ++letter) {
-        const size_t k = len * WordBuckets::kLetters + letter;  // past the last letter: the next length
-        while (i < b.words.size() && key(b.words[i]) < k) ++i;
-        b.start[len][letter] = static_cast<uint8_t>(i);
-      }
-    return b;
+// The signature of a word of 2 to kLongestWord bytes; an ASCII letter and its upper case agree.
+uint32_t signatureOf(std::string_view w) {
+  auto lowered = [](char c) { return static_cast<uint32_t>(static_cast<unsigned char>(c) | 0x20); };
+  return static_cast<uint32_t>(w.size()) << 24 | lowered(w[0]) << 16 | lowered(w[1]) << 8 | lowered(w.back());
+}
+
+size_t slotOf(uint32_t signature) { return (signature * 0x9E3779B1u) >> 23; }
+
+const WordTable& wordTable() {
+  static const WordTable kTable = [] {
+    WordTable t;
+    for (size_t i = 0; i < kReservedWords.size(); ++i) {
+      const uint32_t sig = signatureOf(kReservedWords[i]);
+      size_t slot = slotOf(sig);
+      while (t.signature[slot] != 0) slot = (slot + 1) % WordTable::kSlots;
+      t.signature[slot] = sig;
+      t.word[slot] = static_cast<uint8_t>(i);
+    }
+    return t;
   }();
-  return kBuckets;
+  return kTable;
+}
+
+// The reserved word that `word` is once `same` compares their letters, or the empty view.
+template <class Same>
+std::string_view findReserved(std::string_view word, Same&& same) {
+  if (word.size() < 2 || word.size() > kLongestWord) return {};
+  const WordTable& t = wordTable();
+  const uint32_t sig = signatureOf(word);
+  for (size_t slot = slotOf(sig); t.signature[slot] != 0; slot = (slot + 1) % WordTable::kSlots) {
+    if (t.signature[slot] != sig) continue;
+    const std::string_view key = kReservedWords[t.word[slot]];
+    size_t k = 0;
+    while (k < key.size() && same(word[k], key[k])) ++k;
+    if (k == key.size()) return key;
+  }
+  return {};
 }
 
 }  // namespace
@@ -57,14 +79,7 @@ const WordBuckets& wordBuckets() {
 std::span<const std::string_view> reservedWords() { return kReservedWords; }
 
 bool isReservedWord(std::string_view lowerCase) {
-  if (lowerCase.size() < 2 || lowerCase.size() > kLongestWord) return false;
-  const unsigned first = static_cast<unsigned char>(lowerCase[0]) - 'a';
-  if (first >= WordBuckets::kLetters) return false;
-  const WordBuckets& b = wordBuckets();
-  const auto& row = b.start[lowerCase.size()];
-  for (size_t i = row[first]; i < row[first + 1]; ++i)
-    if (b.words[i] == lowerCase) return true;
-  return false;
+  return !findReserved(lowerCase, [](char a, char b) { return a == b; }).empty();
 }
 
 bool isInReservedSet(ReservedSet set, std::string_view lowerCase) {
@@ -72,26 +87,18 @@ bool isInReservedSet(ReservedSet set, std::string_view lowerCase) {
   return isReservedWord(lowerCase);
 }
 
+bool isReservedAsciiIn(ReservedSet set, std::string_view word) {
+  // Compared without lower-casing a copy.
+  const std::string_view key =
+      findReserved(word, [](char a, char b) { return asciiLower(static_cast<unsigned char>(a)) == b; });
+  return !key.empty() && !(set == ReservedSet::AttributeDesignators && key == "range");
+}
+
 bool isReservedIn(ReservedSet set, std::string_view word) {
   // Lower-casing never makes a word shorter in characters, so a word of more characters than
   // the longest reserved word is never reserved, nor is a one-byte word.
   if (word.size() < 2 || word.size() > 4 * kLongestWord) return false;
-  if (isAsciiText(word)) {
-    // ASCII, the common case: only the reserved words of the same length and first letter can
-    // match, compared without lower-casing a copy.
-    if (word.size() > kLongestWord) return false;
-    const unsigned first = (static_cast<unsigned char>(word[0]) | 0x20) - 'a';
-    if (first >= WordBuckets::kLetters) return false;
-    const WordBuckets& b = wordBuckets();
-    const auto& row = b.start[word.size()];
-    for (size_t i = row[first]; i < row[first + 1]; ++i) {
-      const std::string_view key = b.words[i];
-      size_t k = 1;
-      while (k < key.size() && asciiLower(static_cast<unsigned char>(word[k])) == key[k]) ++k;
-      if (k == key.size()) return !(set == ReservedSet::AttributeDesignators && key == "range");
-    }
-    return false;
-  }
+  if (isAsciiText(word)) return isReservedAsciiIn(set, word);
   return isInReservedSet(set, nameKey(word));
 }
 

@@ -22,5 +22,7 @@ bool isInReservedSet(ReservedSet set, std::string_view lowerCase);
 
 // Whether a word as written is in the set once lower-cased with `nameKey`.
 bool isReservedIn(ReservedSet set, std::string_view word);
+// The same for a word known to be ASCII.
+bool isReservedAsciiIn(ReservedSet set, std::string_view word);
 
 }  // namespace corvane::parser

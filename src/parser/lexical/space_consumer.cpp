@@ -1,6 +1,8 @@
 #include "parser/lexical/space_consumer.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "parser/lexical/delimited.h"
@@ -11,6 +13,7 @@ namespace corvane::parser {
 namespace {
 
 using Byte = unsigned char;
+using enum TriviaByte;
 
 const Byte* findByte(const Byte* from, const Byte* end, Byte b) {
   const void* hit = std::memchr(from, b, static_cast<size_t>(end - from));
@@ -21,6 +24,25 @@ uint32_t countCodePoints(const Byte* from, const Byte* end) {
   uint32_t n = 0;
   for (; from < end; ++from) n += (*from & 0xC0) != 0x80;
   return n;
+}
+
+// The end of the run of spaces at `from`. Indentation makes up much of a source file, so the run
+// is passed eight bytes at a time.
+const Byte* skipSpaces(const Byte* from, const Byte* end) {
+  constexpr uint64_t kSpaces = 0x2020202020202020;
+  while (end - from >= 8) {
+    uint64_t word;
+    std::memcpy(&word, from, sizeof word);
+    const uint64_t differing = word ^ kSpaces;
+    if (differing != 0) {
+      const int sameBits = std::endian::native == std::endian::little ? std::countr_zero(differing)
+                                                                         : std::countl_zero(differing);
+      return from + sameBits / 8;
+    }
+    from += 8;
+  }
+  while (from < end && *from == ' ') ++from;
+  return from;
 }
 
 uint32_t nextTabStop(uint32_t col) { return col + kTabWidth - ((col - 1) % kTabWidth); }
@@ -55,30 +77,15 @@ void hintAfterSpace(Parser& p) {
 
 enum class Skipped : uint8_t { Nothing, WhiteSpace, LineComment, BlockComment };
 
-// What a byte can begin between two tokens.
-enum ByteClass : uint8_t { Other, Blank, LineFeed, Tab, MaybeWhiteSpace, Hyphen, Slash };
-
-constexpr std::array<ByteClass, 256> kByteClass = [] {
-  std::array<ByteClass, 256> t{};
-  t[' '] = t['\v'] = t['\f'] = t['\r'] = Blank;
-  t['\n'] = LineFeed;
-  t['\t'] = Tab;
-  t[0xC2] = t[0xE1] = t[0xE2] = t[0xE3] = MaybeWhiteSpace;  // lead bytes of the white space above ASCII
-  t['-'] = Hyphen;
-  t['/'] = Slash;
-  return t;
-}();
-
 }  // namespace
 
-Res spaceConsumer(Parser& p) {
+Res skipSpaceAfterToken(Parser& p) {
   const Byte* const base = reinterpret_cast<const Byte*>(p.text.data());
   const Byte* const end = base + p.text.size();
   const Byte* q = base + p.s.off;
-  // Most tokens are followed directly by the next one.
-  if (q == end || kByteClass[*q] == Other) return p.okEmpty();
+  if (q == end || kTriviaByteClass[*q] == Other) return p.okEmpty();
   // Next most often one blank stands before the next token.
-  if (*q == ' ' && end - q >= 2 && kByteClass[q[1]] == Other) {
+  if (*q == ' ' && end - q >= 2 && kTriviaByteClass[q[1]] == Other) {
     ++p.s.off;
     ++p.s.col;
     hintAfterSpace(p);
@@ -89,9 +96,15 @@ Res spaceConsumer(Parser& p) {
   for (;;) {
     const Byte* runStart = q;
     for (; q < end; ++q) {
-      const ByteClass k = kByteClass[*q];
+      const TriviaByte k = kTriviaByteClass[*q];
       if (k == Blank) {
-        ++col;
+        if (*q == ' ') {
+          const Byte* const spacesEnd = skipSpaces(q, end);
+          col += static_cast<uint32_t>(spacesEnd - q);
+          q = spacesEnd - 1;
+        } else {
+          ++col;
+        }
       } else if (k == LineFeed) {
         ++line;
         col = 1;

@@ -1,14 +1,39 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "parser/kernel/parser.h"
 
 namespace corvane::parser {
+
+// What a byte can begin between two tokens.
+enum class TriviaByte : uint8_t { Other, Blank, LineFeed, Tab, MaybeWhiteSpace, Hyphen, Slash };
+
+inline constexpr std::array<TriviaByte, 256> kTriviaByteClass = [] {
+  using enum TriviaByte;
+  std::array<TriviaByte, 256> t{};
+  t[' '] = t['\v'] = t['\f'] = t['\r'] = Blank;
+  t['\n'] = LineFeed;
+  t['\t'] = Tab;
+  t[0xC2] = t[0xE1] = t[0xE2] = t[0xE3] = MaybeWhiteSpace;  // lead bytes of the white space above ASCII
+  t['-'] = Hyphen;
+  t['/'] = Slash;
+  return t;
+}();
+
+// The space consumer from where a byte that may begin white space or a comment stands.
+Res skipSpaceAfterToken(Parser& p);
 
 // Skips everything between two tokens: runs of white space, "--" line comments and "/*" "*/"
 // block comments, in any order. Hidden: after white space or a line comment it hands on
 // {"--", "/*", white space}; after a block comment, or when nothing was skipped, no hints.
 // Fails only on a block comment that is not closed (consumed, at the end of the input).
-Res spaceConsumer(Parser& p);
+inline Res spaceConsumer(Parser& p) {
+  // Most tokens are followed directly by the next one.
+  if (p.atEnd() || kTriviaByteClass[p.peek()] == TriviaByte::Other) return p.okEmpty();
+  return skipSpaceAfterToken(p);
+}
 
 // One run of white-space characters, taken in one step; hint {white space}.
 // Fails empty, expecting the label "white space", when none stands here.

@@ -8,8 +8,6 @@
 
 namespace corvane::parser {
 
-Res symbol(Parser& p, Tok t) { return tokenLexeme(p, token(t)); }
-
 Res lexemeToken(Parser& p, const Token& t) {
   const State start = p.s;
   if (matchToken(p, t) != COk) return EErr;

@@ -4,6 +4,7 @@
 
 #include "parser/kernel/parser.h"
 #include "parser/kernel/token.h"
+#include "parser/lexical/lexeme.h"
 #include "parser/lexical/tokens.h"
 #include "syntax/expressions.h"
 
@@ -11,7 +12,11 @@ namespace corvane::parser {
 
 // A delimiter where the grammar expects it: the exact text, then the white space and comments
 // after it. The character after the delimiter is not looked at (":" matches the start of ":=").
-Res symbol(Parser& p, Tok t);
+inline Res symbol(Parser& p, Tok t) {
+  // Most attempts meet another character; a quiet pass needs no detail to fail there.
+  if (p.quiet && (p.atEnd() || p.peek() != static_cast<unsigned char>(tokenText(t)[0]))) return p.failQuietly();
+  return tokenLexeme(p, token(t));
+}
 
 // A delimiter that must not be the start of a longer operator (the label colon, the "=" of a
 // unit declaration, the selection dot, the case-generate arrow, the box): fails empty when an

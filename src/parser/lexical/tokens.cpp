@@ -1,18 +1,8 @@
 #include "parser/lexical/tokens.h"
 
 #include <array>
-#include <string_view>
 
 namespace corvane::parser {
-namespace {
-
-constexpr std::array<std::string_view, static_cast<size_t>(Tok::Count)> kTokenTexts = {
-    ";", ":", "(", ")", ".", ",", "|", "=>", "<=", ":=", "<>", "[", "]", "=", "+", "-",
-    "'", "\"", "#", "\\", "??", "--", "/*", "*/",
-};
-
-}  // namespace
-
 const Token* tokenTable() {
   // Made once; the static initialisation is thread-safe.
   static const std::array<Token, kTokenTexts.size()> tokens = [] {

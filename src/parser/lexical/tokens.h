@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "parser/kernel/parser.h"
 #include "parser/kernel/token.h"
@@ -36,6 +38,14 @@ enum class Tok : uint8_t {
   BlockCommentEnd,    // */
   Count
 };
+
+// Their texts, indexed by Tok.
+inline constexpr std::array<std::string_view, static_cast<size_t>(Tok::Count)> kTokenTexts = {
+    ";", ":", "(", ")", ".", ",", "|", "=>", "<=", ":=", "<>", "[", "]", "=", "+", "-",
+    "'", "\"", "#", "\\", "??", "--", "/*", "*/",
+};
+
+constexpr std::string_view tokenText(Tok t) { return kTokenTexts[static_cast<size_t>(t)]; }
 
 // The table behind `token`, built once.
 const Token* tokenTable();

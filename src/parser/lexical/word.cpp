@@ -39,7 +39,7 @@ constexpr std::array<bool, 256> kAsciiWordByte = [] {
 
 }  // namespace
 
-Res wordText(Parser& p, std::string_view& word) {
+Res readWord(Parser& p, std::string_view& word) {
   const std::string_view text = p.text;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   const uint32_t start = p.s.off, size = static_cast<uint32_t>(text.size());

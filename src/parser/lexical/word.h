@@ -9,6 +9,16 @@ namespace corvane::parser {
 // One word exactly as written: a letter or "_", then the longest run of letters, marks, numbers
 // and "_". Skips no white space and hands on no hints. Fails empty at the first character,
 // expecting "_" and the label "letter".
-Res wordText(Parser& p, std::string_view& word);
+Res readWord(Parser& p, std::string_view& word);
+inline Res wordText(Parser& p, std::string_view& word) {
+  // Operators and names are tried wherever an expression may go on, mostly before a symbol: a
+  // quiet pass fails there without a call.
+  if (p.quiet) {
+    if (p.atEnd()) return p.failQuietly();
+    const unsigned char c = p.peek();
+    if (c < 0x80 && c != '_' && static_cast<unsigned char>((c | 0x20) - 'a') >= 26) return p.failQuietly();
+  }
+  return readWord(p, word);
+}
 
 }  // namespace corvane::parser
