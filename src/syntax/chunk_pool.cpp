@@ -72,6 +72,16 @@ void moveBatch(std::vector<void*>& from, std::vector<void*>& to, std::size_t n) 
 
 std::uintptr_t blockOf(void* chunk) { return reinterpret_cast<std::uintptr_t>(chunk) & ~(kBlockSize - 1); }
 
+// Gives a wholly free block back to the system; false when the system refuses (unmapping part of
+// a larger mapping needs a new one, which the process's limit on mappings may deny).
+bool unmapBlock(std::uintptr_t block) {
+  auto* start = reinterpret_cast<void*>(block);
+  CORVANE_UNPOISON(start, kBlockSize);  // the range may serve other owners once unmapped
+  if (::munmap(start, kBlockSize) == 0) return true;
+  CORVANE_POISON(start, kBlockSize);
+  return false;
+}
+
 // Hands back to the system the blocks all of whose chunks are in the shared free list, but for
 // kBlocksKept of them. The kept blocks go to the bottom of the list, so that trees fill the partly
 // used blocks first and a block, once emptied, has a chance to stay empty.
@@ -88,13 +98,10 @@ void sweep(SharedChunks& s) {
     if (end - first < kChunksPerBlock) {
       std::move(from, to, s.free.begin() + static_cast<std::ptrdiff_t>(partlyUsed));
       partlyUsed += end - first;
-    } else if (kept.size() < kBlocksKept * kChunksPerBlock) {
-      kept.insert(kept.end(), from, to);
-    } else {
-      auto* start = reinterpret_cast<void*>(block);
-      CORVANE_UNPOISON(start, kBlockSize);  // the range may serve other owners once unmapped
-      ::munmap(start, kBlockSize);
+    } else if (kept.size() >= kBlocksKept * kChunksPerBlock && unmapBlock(block)) {
       --s.blocks;
+    } else {
+      kept.insert(kept.end(), from, to);
     }
     first = end;
   }
