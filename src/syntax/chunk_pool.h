@@ -7,8 +7,8 @@ namespace corvane::syntax {
 // Where full-size arena chunks come from: blocks of memory advised for huge pages, cut into chunks,
 // and chunks given back are handed out again (on any thread). Parsing many files on many threads
 // from fresh memory takes a page fault per 4 KB on every thread, which costs much in a virtual
-// machine; a huge page takes one fault for 2 MB. The memory is kept for the next trees, never
-// given back to the system.
+// machine; a huge page takes one fault for 2 MB. Blocks whose chunks are all free again go back
+// to the system, but for a few kept for the next trees (see chunk_pool_statistics.h).
 inline constexpr std::size_t kPooledChunkSize = 4096;
 
 // A chunk of kPooledChunkSize bytes, aligned to 64; never null (throws std::bad_alloc).

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "syntax/arena.h"
+#include "syntax/chunk_pool_statistics.h"
 
 namespace corvane::syntax {
 namespace {
@@ -36,6 +37,36 @@ TEST(ChunkPool, ArenasOnManyThreadsNeverShareAChunk) {
     if (round == 0)
       for (int t = 0; t < kThreads; t += 2) built[t] = {};
   }
+}
+
+// Trees released after a peak give their memory back to the system, but for a few blocks kept for
+// the next trees, whichever thread built or released them.
+TEST(ChunkPool, ReleasedTreesGiveTheirMemoryBack) {
+  constexpr std::size_t kMiB = std::size_t{1} << 20;
+  constexpr std::size_t kTreeBytes = 4 * kMiB, kTrees = 32;
+  const std::size_t before = pooledChunkStatistics().heldBytes;
+  std::vector<std::unique_ptr<Arena>> trees(kTrees);
+  auto build = [&](std::size_t first, std::size_t step) {
+    for (std::size_t t = first; t < kTrees; t += step) {
+      trees[t] = std::make_unique<Arena>();
+      for (std::size_t bytes = 0; bytes < kTreeBytes; bytes += 64) trees[t]->allocate(64, 8);
+    }
+  };
+  std::thread other(build, 0, 2);
+  build(1, 2);
+  other.join();
+  const std::size_t peak = pooledChunkStatistics().heldBytes;
+  ASSERT_GE(peak, kTrees * kTreeBytes);
+
+  for (std::unique_ptr<Arena>& tree : trees) tree.reset();
+  // Kept: a few whole blocks, and the blocks of the chunks this thread keeps for itself.
+  const PooledChunkStatistics after = pooledChunkStatistics();
+  EXPECT_LE(after.heldBytes, before + 32 * kMiB);
+  EXPECT_LE(after.sharedFreeBytes, after.heldBytes);
+
+  // The same trees again take no more than the first time.
+  build(0, 1);
+  EXPECT_LE(pooledChunkStatistics().heldBytes, peak);
 }
 
 }  // namespace

@@ -102,10 +102,12 @@ void serverMain(const ServerOptions& options, const std::optional<std::vector<se
   printCountsAndDatabaseBanner(std::cout, kept.size(), fileCount(kept));
   const timespec start = services::monotonicNow();
   services::loadProjectModel(*data->project, kept, services::processorCount());
-  printDatabaseDone(std::cout, services::elapsedBetween(start, services::monotonicNow()));
-  data->projectLoaded->store(true, std::memory_order_release);
-  // Made now rather than by the first completion requests, which would all wait for them.
+  const services::Elapsed databaseTime = services::elapsedBetween(start, services::monotonicNow());
+  // Made before the server says it is ready rather than by the first completion requests, which
+  // would all wait for them.
   data->completionTexts->prepare(data->designIndex().load());
+  printDatabaseDone(std::cout, databaseTime);
+  data->projectLoaded->store(true, std::memory_order_release);
 
   while (true) std::this_thread::sleep_for(std::chrono::seconds(1));
 }
