@@ -208,8 +208,9 @@ class SocketFrontend : public Frontend {
                           R"(,"file":)" + json(files_[spot.file].path).dump() +
                           R"(,"line":)" + std::to_string(spot.line + 1) + "}}}";
     auto sent = Clock::now();
-    std::string answer = corvane::bench::askServer(socket_, request);
+    corvane::bench::askServer(socket_, request, received_);
     double took = millisecondsSince(sent);
+    std::string answer = received_;
     if (answer.empty()) {
       std::cerr << "no answer from " << socket_ << '\n';
       std::exit(1);
@@ -222,6 +223,7 @@ class SocketFrontend : public Frontend {
   std::string socket_;
   pid_t child_ = -1;
   std::vector<std::string> textJson_;
+  std::string received_;  // keeps its capacity across requests
 };
 
 std::vector<OpenFile> openFiles(const std::string& root) {

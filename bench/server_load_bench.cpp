@@ -414,10 +414,11 @@ int main(int argc, char** argv) {
   std::vector<std::thread> threads;
   for (int c = 0; c < clients; ++c)
     threads.emplace_back([&, c] {
+      std::string answer;  // keeps its capacity from one request to the next
       for (int j = 0; j < perClient; ++j) {
         std::string r = quickRequest(units, typing, c, j);
         auto sent = Clock::now();
-        std::string answer = ask(r);
+        corvane::bench::askServer("corvane.sock", r, answer);
         double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
         latencies[c].push_back({milliseconds, j % 5, answer.size()});
         double checking = threadCpuSeconds();

@@ -25,17 +25,25 @@ inline int connectToServer(const std::string& socketPath) {
   return fd;
 }
 
-// The answer to `request`, empty when the server closed without one.
-inline std::string askServer(const std::string& socketPath, std::string_view request) {
+// Reads the answer to `request` into `answer`, left empty when the server closed without one.
+// The string keeps its capacity from one call to the next, as an editor keeps its buffers: a fresh
+// one would fault in a page per 4 KB of a large answer and time the client, not the server.
+inline void askServer(const std::string& socketPath, std::string_view request, std::string& answer) {
+  answer.clear();
   int fd = connectToServer(socketPath);
-  std::string answer;
   if (fd >= 0 && ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
     char buffer[65536];
     ssize_t n;
     while ((n = ::recv(fd, buffer, sizeof(buffer), 0)) > 0) answer.append(buffer, static_cast<std::size_t>(n));
   }
   if (fd >= 0) ::close(fd);
-  return answer;
+}
+
+// The answer to `request`, empty when the server closed without one.
+inline std::string askServer(const std::string& socketPath, std::string_view request) {
+  thread_local std::string received;
+  askServer(socketPath, request, received);
+  return received;
 }
 
 }  // namespace corvane::bench
