@@ -391,6 +391,7 @@ void SocketServer::flush(Connection& connection) {
     }
     if (sent == 0) break;
     if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      if (enlargeSendBuffer(connection)) continue;
       watch(connection, EPOLLOUT);
       if (!connection.waiting) startWaiting(connection);
       resumeParked(connection);
@@ -409,6 +410,25 @@ void SocketServer::flush(Connection& connection) {
   }
   if (connection.registered) watch(connection, 0);
   resumeParked(connection);
+}
+
+bool SocketServer::enlargeSendBuffer(Connection& connection) {
+  // The system doubles the size asked for, for its own bookkeeping.
+  const std::size_t most = 2 * limits_.largeSendBuffer;
+  if (connection.largeSendBuffer != 0 || largeSendBuffers_ + most > limits_.largeSendBuffersTotal) return false;
+  const int fd = connection.socket.get();
+  int before = 0;
+  int after = 0;
+  socklen_t length = sizeof(int);
+  if (::getsockopt(fd, SOL_SOCKET, SO_SNDBUF, &before, &length) != 0 || most <= static_cast<std::size_t>(before))
+    return false;
+  const int wanted = static_cast<int>(limits_.largeSendBuffer);
+  if (::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &wanted, sizeof(wanted)) != 0 ||
+      ::getsockopt(fd, SOL_SOCKET, SO_SNDBUF, &after, &length) != 0 || after <= before)
+    return false;  // the system allows no larger buffer
+  connection.largeSendBuffer = static_cast<std::size_t>(after - before);
+  largeSendBuffers_ += connection.largeSendBuffer;
+  return true;
 }
 
 void SocketServer::resumeParked(Connection& connection) {
@@ -454,6 +474,8 @@ void SocketServer::close(Connection& connection) {
     std::erase(parkedForTotal_, &connection);
   }
   connection.phase = Connection::Phase::Closed;
+  largeSendBuffers_ -= connection.largeSendBuffer;
+  connection.largeSendBuffer = 0;
   connection.socket = FileDescriptor();  // closing it also takes it out of epoll
   auto found = connections_.find(&connection);
   closedThisTurn_.push_back(std::move(found->second));

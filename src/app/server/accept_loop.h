@@ -54,6 +54,7 @@ class SocketServer {
   void answer(const std::shared_ptr<Work>& work);
   void onNotices();
   void flush(Connection& connection);
+  bool enlargeSendBuffer(Connection& connection);
   void resumeParked(Connection& connection);
   void releaseWork(Connection& connection);
   void leaveLargeQueue(Connection& connection);
@@ -84,6 +85,7 @@ class SocketServer {
   std::size_t workBytes_ = 0;
   int largeInWork_ = 0;  // large requests being answered
   std::atomic<std::size_t> unreadTotal_ = 0;
+  std::size_t largeSendBuffers_ = 0;  // bytes of send buffers beyond the default ones
 
   bool listenerWatched_ = true;
   std::chrono::milliseconds acceptBackOff_;

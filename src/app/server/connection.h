@@ -31,6 +31,7 @@ struct Connection {
   bool large = false;        // in the queue of large requests
   bool largeInWork = false;  // a large request, being answered
   bool paused = false;       // reading waits for room
+  std::size_t largeSendBuffer = 0;  // bytes of the send buffer beyond the default, counted in the server's total
   std::uint32_t watched = 0;  // the events asked of epoll
   bool registered = false;
   // Since when the server waits for the client, while it does.

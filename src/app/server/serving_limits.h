@@ -21,6 +21,11 @@ struct ServingLimits {
   // its client to read before it answers more of its elements.
   std::size_t unreadPerConnection = std::size_t{4} << 20;
   std::size_t unreadTotal = std::size_t{256} << 20;
+  // The send buffer given to a connection whose answer does not fit the system's default one, so
+  // that a large answer goes out in one pass rather than in a round trip with the client per
+  // default buffer (each a wake-up of both); and the most all such buffers may hold together.
+  std::size_t largeSendBuffer = std::size_t{4} << 20;
+  std::size_t largeSendBuffersTotal = std::size_t{64} << 20;
   // Threads answering requests; 0 for one per core.
   int workers = 0;
 };

@@ -228,7 +228,7 @@ TEST_F(SocketServerTest, LargeRequestsWaitForRoom) {
 // A batch's answers go out as they are made: a client that does not read holds back the rest of
 // its batch, not a whole answer in memory; read, it gets the same text a whole answer has.
 TEST_F(SocketServerTest, ABatchAnswersNoFurtherThanItsClientReads) {
-  start({.unreadPerConnection = 1 << 20, .workers = 2});
+  start({.unreadPerConnection = 1 << 20, .largeSendBuffersTotal = 0, .workers = 2});  // default socket buffers
   json batch = json::array();
   for (int i = 0; i < 1000; ++i) batch.push_back(json{{"jsonrpc", "2.0"}, {"method", i % 2 ? "slice" : "nothing"}, {"id", i}});
   calls = 0;
