@@ -320,6 +320,7 @@ void SocketServer::startWork(Connection& connection) {
   work->connection = connections_.at(&connection);
   work->scanner = std::move(connection.scanner);
   work->requestBytes = connection.counted;
+  connection.answers.lendSocket(connection.socket.get());
   submit([this, work] {
     jsonrpc::ValueOutcome outcome = jsonrpc::parseScannedValue(work->scanner);
     work->scanner = jsonrpc::JsonValueScanner();  // its text is no longer needed
@@ -345,7 +346,9 @@ void SocketServer::answer(const std::shared_ptr<Work>& work) {
         notify(work->connection);
         return;
       }
-      if (connection.answers.push(work->answering->next())) notify(work->connection);
+      // The worker sends what the client has room for itself; the loop sends only the rest.
+      connection.answers.push(work->answering->next());
+      if (!connection.answers.sendAtOnce()) notify(work->connection);
     }
   } catch (...) {
     connection.answers.finish(true);
@@ -468,6 +471,7 @@ void SocketServer::close(Connection& connection) {
     releaseWork(connection);
   } else {
     connection.abandoned = true;
+    connection.answers.withdrawSocket();  // before its pieces go and the socket closes
     // Parked work would never go on; work still running releases its bytes when it ends.
     if (connection.answers.dropParked() || connection.answers.finished()) releaseWork(connection);
     connection.answers.discard();

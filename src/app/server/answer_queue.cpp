@@ -10,15 +10,13 @@
 
 namespace corvane::app::server {
 
-bool AnswerQueue::push(AnswerText piece) {
+void AnswerQueue::push(AnswerText piece) {
   std::size_t size = piece.size();
-  if (size == 0) return false;
+  if (size == 0) return;
   std::lock_guard lock(mutex_);
-  bool wasEmpty = unsent_ == 0;
   pieces_.push_back(std::move(piece));
   unsent_ += size;
   unreadTotal_ += size;
-  return wasEmpty;
 }
 
 bool AnswerQueue::parkIfFull(std::size_t room, bool totalFull, std::function<void()> resume) {
@@ -34,12 +32,46 @@ void AnswerQueue::finish(bool failed) {
   failed_ = failed;
 }
 
+bool AnswerQueue::sendAtOnce() {
+  int fd;
+  {
+    std::lock_guard lock(mutex_);
+    if (unsent_ == 0) return true;
+    if (lentSocket_ < 0 || sending_) return false;
+    sending_ = true;
+    fd = lentSocket_;
+  }
+  sendClaimed(fd);
+  std::lock_guard lock(mutex_);
+  return unsent_ == 0;
+}
+
+void AnswerQueue::lendSocket(int fd) {
+  std::lock_guard lock(mutex_);
+  lentSocket_ = fd;
+}
+
+void AnswerQueue::withdrawSocket() {
+  std::unique_lock lock(mutex_);
+  lentSocket_ = -1;
+  sendDone_.wait(lock, [this] { return !sending_; });
+}
+
 ssize_t AnswerQueue::send(int fd) {
+  {
+    std::lock_guard lock(mutex_);
+    if (sending_) return 0;
+    sending_ = true;
+  }
+  return sendClaimed(fd);
+}
+
+ssize_t AnswerQueue::sendClaimed(int fd) {
   thread_local std::vector<iovec> vectors;
   vectors.clear();
   {
-    // Only this side removes pieces, and adding to a deque moves none, so the views stay valid
-    // after the lock is let go.
+    // Only the side holding the claim removes pieces, and adding to a deque moves none, so the
+    // views stay valid after the lock is let go.
     std::lock_guard lock(mutex_);
     std::size_t skip = offset_;
     for (std::size_t a = 0, p = nextPiece_; a < pieces_.size() && vectors.size() < IOV_MAX; ++a, p = 0) {
@@ -48,16 +80,23 @@ ssize_t AnswerQueue::send(int fd) {
         vectors.push_back({const_cast<char*>(pieces[p].data()) + skip, pieces[p].size() - skip});
     }
   }
-  if (vectors.empty()) return 0;
-  msghdr message{};
-  message.msg_iov = vectors.data();
-  message.msg_iovlen = vectors.size();
-  ssize_t n;
-  do {
-    n = ::sendmsg(fd, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
-  } while (n < 0 && errno == EINTR);
-  if (n <= 0) return n < 0 ? -1 : 0;
+  ssize_t n = 0;
+  if (!vectors.empty()) {
+    msghdr message{};
+    message.msg_iov = vectors.data();
+    message.msg_iovlen = vectors.size();
+    do {
+      n = ::sendmsg(fd, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+    } while (n < 0 && errno == EINTR);
+  }
+  const int sendError = errno;
   std::lock_guard lock(mutex_);
+  sending_ = false;
+  sendDone_.notify_all();
+  if (n <= 0) {
+    errno = sendError;
+    return n < 0 ? -1 : 0;
+  }
   auto written = static_cast<std::size_t>(n);
   unsent_ -= written;
   unreadTotal_ -= written;

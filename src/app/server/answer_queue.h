@@ -8,6 +8,7 @@
 #include <sys/types.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -25,15 +26,24 @@ class AnswerQueue {
   AnswerQueue(const AnswerQueue&) = delete;
   AnswerQueue& operator=(const AnswerQueue&) = delete;
 
-  // Worker side. push() says whether the queue was empty, so that the loop must be told.
-  bool push(AnswerText piece);
+  // Worker side.
+  void push(AnswerText piece);
   // Parks `resume` when more than `room` bytes are unsent or `totalFull`; whether it did.
   bool parkIfFull(std::size_t room, bool totalFull, std::function<void()> resume);
   // No piece comes after this; `failed` when the answer could not be made whole.
   void finish(bool failed);
+  // Sends what the lent socket takes at once, so that the loop copies only what the client has
+  // not yet made room for; whether nothing is left unsent. Sends nothing while the loop sends or
+  // once the socket is withdrawn.
+  bool sendAtOnce();
 
-  // Loop side. Sends what the socket takes without blocking: bytes sent, 0 when nothing is
-  // unsent, -1 with errno set on failure (EAGAIN when the client must read first).
+  // Loop side. The socket a worker may send on while it makes the answer, and its withdrawal
+  // before the socket closes, which waits for a send in progress (it never blocks).
+  void lendSocket(int fd);
+  void withdrawSocket();
+  // Sends what the socket takes without blocking: bytes sent, 0 when nothing is unsent or a
+  // worker is sending (it tells the loop of what it leaves), -1 with errno set on failure
+  // (EAGAIN when the client must read first).
   ssize_t send(int fd);
   std::size_t unsent() const;
   bool finished() const;
@@ -46,6 +56,9 @@ class AnswerQueue {
   void discard();
 
  private:
+  // Sends from the unsent pieces on `fd` with the sending claimed; as send().
+  ssize_t sendClaimed(int fd);
+
   std::atomic<std::size_t>& unreadTotal_;
   mutable std::mutex mutex_;
   std::deque<AnswerText> pieces_;  // a deque: pieces keep their place while others are added
@@ -53,6 +66,9 @@ class AnswerQueue {
   std::size_t offset_ = 0;         // bytes of that piece already sent
   std::size_t unsent_ = 0;
   std::function<void()> parked_;
+  int lentSocket_ = -1;
+  bool sending_ = false;  // one side sends at a time; it alone removes pieces
+  std::condition_variable sendDone_;
   bool finished_ = false;
   bool failed_ = false;
 };

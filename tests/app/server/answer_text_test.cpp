@@ -17,6 +17,35 @@ namespace {
 
 using namespace corvane::app::server;
 
+// A connected socket pair whose client end a thread reads to the end.
+struct ClientEnd {
+  int serverEnd = -1;
+  FileDescriptor reader;
+  std::string received;
+  std::thread reading;
+
+  ClientEnd() {
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) return;
+    reader = FileDescriptor(ends[0]);
+    serverEnd = ends[1];
+    reading = std::thread([this] {
+      char buffer[4096];
+      ssize_t n;
+      while ((n = ::read(reader.get(), buffer, sizeof(buffer))) > 0) received.append(buffer, static_cast<std::size_t>(n));
+    });
+  }
+  ~ClientEnd() {
+    if (reading.joinable()) reading.join();
+  }
+  bool connected() const { return serverEnd >= 0; }
+  // What came, once the server end is closed.
+  const std::string& everything() {
+    reading.join();
+    return received;
+  }
+};
+
 // More pieces than one gather write takes and more bytes than the socket buffers hold, so the
 // writes stop inside pieces: what arrives is still every piece in order.
 TEST(AnswerText, GatherWritesDeliverEveryPieceInOrder) {
@@ -35,18 +64,11 @@ TEST(AnswerText, GatherWritesDeliverEveryPieceInOrder) {
   expected += "short" + std::string(300, 'i');
   ASSERT_EQ(answer.joined(), expected);
 
-  int ends[2];
-  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
-  FileDescriptor reader(ends[0]);
-  std::string received;
-  std::thread reading([&] {
-    char buffer[4096];
-    ssize_t n;
-    while ((n = ::read(reader.get(), buffer, sizeof(buffer))) > 0) received.append(buffer, static_cast<std::size_t>(n));
-  });
+  ClientEnd client;
+  ASSERT_TRUE(client.connected());
   {
     // Sent as the event loop sends: without blocking, resumed once the socket takes more.
-    FileDescriptor writer(ends[1]);
+    FileDescriptor writer(client.serverEnd);
     std::atomic<std::size_t> unread = 0;
     AnswerQueue queue(unread);
     queue.push(std::move(answer));
@@ -61,7 +83,46 @@ TEST(AnswerText, GatherWritesDeliverEveryPieceInOrder) {
     }
     EXPECT_EQ(unread, 0u);
   }
-  reading.join();
+  const std::string& received = client.everything();
+  EXPECT_EQ(received.size(), expected.size());
+  EXPECT_TRUE(received == expected);
+}
+
+// A worker sends what the socket takes at once and leaves the rest to the loop; both sending at
+// the same time still deliver every byte once and in order, and a withdrawn socket is never used.
+TEST(AnswerQueue, WorkerAndLoopShareTheSendingOfOneAnswer) {
+  ClientEnd client;
+  ASSERT_TRUE(client.connected());
+  std::string expected;
+  {
+    FileDescriptor writer(client.serverEnd);
+    std::atomic<std::size_t> unread = 0;
+    AnswerQueue queue(unread);
+    queue.lendSocket(writer.get());
+    std::atomic<bool> made = false;
+    std::thread worker([&] {
+      for (int i = 0; i < 2000; ++i) {
+        queue.push(AnswerText(std::to_string(i) + std::string(500, 'w') + "|"));
+        queue.sendAtOnce();
+      }
+      made = true;
+    });
+    for (int i = 0; i < 2000; ++i) expected += std::to_string(i) + std::string(500, 'w') + "|";
+    while (!made || queue.unsent() > 0) {
+      if (queue.send(writer.get()) >= 0) continue;
+      ASSERT_EQ(errno, EAGAIN);
+      pollfd writable{writer.get(), POLLOUT, 0};
+      ::poll(&writable, 1, 10);
+    }
+    worker.join();
+    EXPECT_EQ(unread, 0u);
+    queue.withdrawSocket();
+    queue.push(AnswerText("never sent"));
+    EXPECT_FALSE(queue.sendAtOnce());
+    EXPECT_EQ(queue.unsent(), 10u);
+    queue.discard();
+  }
+  const std::string& received = client.everything();
   EXPECT_EQ(received.size(), expected.size());
   EXPECT_TRUE(received == expected);
 }
