@@ -9,24 +9,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <utility>
 
 namespace corvane::services {
 
 std::int64_t orderingSize(const std::string& path) {
   struct stat status {};
   return ::stat(path.c_str(), &status) == 0 ? static_cast<std::int64_t>(status.st_size) : 0;
-}
-
-std::vector<std::size_t> largestFirst(const std::vector<std::string>& paths) {
-  std::vector<std::pair<std::int64_t, std::size_t>> sized;
-  sized.reserve(paths.size());
-  for (std::size_t i = 0; i < paths.size(); ++i) sized.emplace_back(orderingSize(paths[i]), i);
-  std::stable_sort(sized.begin(), sized.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  std::vector<std::size_t> order;
-  order.reserve(sized.size());
-  for (const auto& entry : sized) order.push_back(entry.second);
-  return order;
 }
 
 void keepFreedMemory() {

@@ -5,17 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace corvane::services {
 
 // The size of the file at `path` for ordering a batch; a path whose size cannot be taken counts
 // as empty (its read reports it).
 std::int64_t orderingSize(const std::string& path);
-
-// The indices of the paths, largest file first, so that no big file is left to the end of a
-// parallel run; a path whose size cannot be taken counts as empty (its read reports it).
-std::vector<std::size_t> largestFirst(const std::vector<std::string>& paths);
 
 // A batch run is short: memory that one parse frees is kept for the next instead of being handed
 // back to the system and faulted in again, and large texts are not mapped and unmapped one by one
