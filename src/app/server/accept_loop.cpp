@@ -189,6 +189,7 @@ void SocketServer::acceptAll() {
     connections_.emplace(&added, std::move(connection));
     watch(added, EPOLLIN);
     startWaiting(added);
+    readRequest(added);  // a client sends its request at once: it is often there already
   }
 }
 

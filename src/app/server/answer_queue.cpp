@@ -30,6 +30,9 @@ void AnswerQueue::finish(bool failed) {
   std::lock_guard lock(mutex_);
   finished_ = true;
   failed_ = failed;
+  // All of it is out: the client, which reads to the end, has its answer now rather than once the
+  // loop comes round to closing the socket. Under the lock the socket cannot be withdrawn meanwhile.
+  if (!failed && unsent_ == 0 && lentSocket_ >= 0 && !sending_) ::shutdown(lentSocket_, SHUT_WR);
 }
 
 bool AnswerQueue::sendAtOnce() {

@@ -30,7 +30,8 @@ class AnswerQueue {
   void push(AnswerText piece);
   // Parks `resume` when more than `room` bytes are unsent or `totalFull`; whether it did.
   bool parkIfFull(std::size_t room, bool totalFull, std::function<void()> resume);
-  // No piece comes after this; `failed` when the answer could not be made whole.
+  // No piece comes after this; `failed` when the answer could not be made whole. An answer sent
+  // whole by then ends the lent socket's sending side.
   void finish(bool failed);
   // Sends what the lent socket takes at once, so that the loop copies only what the client has
   // not yet made room for; whether nothing is left unsent. Sends nothing while the loop sends or
