@@ -1,7 +1,7 @@
 #pragma once
 
 // One client connection of the socket server: one request read, one answer written. The event
-// loop owns all of it but the answer queue, which it shares with the worker making the answer.
+// loop serving it owns all of it but the answer queue, which it shares with the worker making the answer.
 
 #include <atomic>
 #include <chrono>
@@ -10,6 +10,7 @@
 
 #include "app/jsonrpc/json_value_reader.h"
 #include "app/server/answer_queue.h"
+#include "app/server/serving_budget.h"
 #include "app/server/unix_socket.h"
 
 namespace corvane::app::server {
@@ -28,7 +29,8 @@ struct Connection {
   jsonrpc::JsonValueScanner scanner;
   bool started = false;      // a byte of the request has come
   std::size_t counted = 0;   // request bytes counted as in work
-  bool large = false;        // in the queue of large requests
+  bool large = false;        // in the queue of large requests, with this ticket
+  ServingBudget::LargeTicket largeTicket;
   bool largeInWork = false;  // a large request, being answered
   bool paused = false;       // reading waits for room
   std::size_t largeSendBuffer = 0;  // bytes of the send buffer beyond the default, counted in the server's total

@@ -4,6 +4,7 @@
 // limit that holds for a while, or is reached again and again under load, is not a flood of lines.
 
 #include <chrono>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -14,8 +15,10 @@ namespace corvane::app::server {
 class LimitNotice {
  public:
   explicit LimitNotice(std::string text) : text_(std::move(text)) {}
+  // Callable from any thread.
   void reached() {
     auto now = std::chrono::steady_clock::now();
+    std::lock_guard lock(mutex_);
     if (last_ && now - *last_ < std::chrono::minutes(1)) return;
     last_ = now;
     reportFailure(text_);
@@ -23,6 +26,7 @@ class LimitNotice {
 
  private:
   std::string text_;
+  std::mutex mutex_;
   std::optional<std::chrono::steady_clock::time_point> last_;
 };
 

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "app/common/malloc_tuning.h"
-#include "app/server/accept_loop.h"
+#include "app/server/socket_server.h"
 #include "app/server/method_table.h"
 #include "app/server/open_file_limit.h"
 #include "app/server/server_data.h"

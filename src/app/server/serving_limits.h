@@ -26,7 +26,11 @@ struct ServingLimits {
   // default buffer (each a wake-up of both); and the most all such buffers may hold together.
   std::size_t largeSendBuffer = std::size_t{4} << 20;
   std::size_t largeSendBuffersTotal = std::size_t{64} << 20;
-  // Threads answering requests; 0 for one per core.
+  // Event loops, each on its own thread, among which connections are shared; 0 for one per two
+  // cores, at most four.
+  int eventLoops = 0;
+  // Threads answering requests; 0 for one per core not taken by a loop, at least one, so that a
+  // loop never waits for a core behind busy workers while clients wait for it.
   int workers = 0;
 };
 

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "app/server/answer_queue.h"
 #include "app/server/unix_socket.h"
@@ -125,6 +126,48 @@ TEST(AnswerQueue, WorkerAndLoopShareTheSendingOfOneAnswer) {
   const std::string& received = client.everything();
   EXPECT_EQ(received.size(), expected.size());
   EXPECT_TRUE(received == expected);
+}
+
+// A worker that has sent the whole answer ends the sending side, so the client, reading to the
+// end, has it before the loop closes the socket; an answer not yet all sent leaves that to the loop.
+TEST(AnswerQueue, AnAnswerSentWholeEndsItsSendingSide) {
+  int ends[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+  FileDescriptor client(ends[0]);
+  FileDescriptor server(ends[1]);
+  // What comes with no pause longer than `patience` ms, and whether the end came too.
+  auto receive = [&](int patience) {
+    std::pair<std::string, bool> got{"", false};
+    char buffer[64];
+    pollfd readable{client.get(), POLLIN, 0};
+    while (::poll(&readable, 1, patience) == 1) {
+      ssize_t n = ::read(client.get(), buffer, sizeof(buffer));
+      if (n <= 0) {
+        got.second = n == 0;
+        break;
+      }
+      got.first.append(buffer, static_cast<std::size_t>(n));
+    }
+    return got;
+  };
+  std::atomic<std::size_t> unread = 0;
+  {
+    AnswerQueue queue(unread);
+    queue.lendSocket(server.get());
+    queue.push(AnswerText("answer"));
+    ASSERT_TRUE(queue.sendAtOnce());
+    queue.finish(false);
+    EXPECT_EQ(receive(5000), std::make_pair(std::string("answer"), true));
+  }
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+  client = FileDescriptor(ends[0]);
+  server = FileDescriptor(ends[1]);
+  AnswerQueue queue(unread);
+  queue.push(AnswerText("rest"));  // the socket is not lent: nothing is sent yet
+  queue.lendSocket(server.get());
+  queue.finish(false);
+  EXPECT_EQ(receive(100), std::make_pair(std::string(), false));
+  queue.discard();
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/server/accept_loop.h"
+#include "app/server/socket_server.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -206,9 +206,23 @@ TEST_F(SocketServerTest, IdleSlowAndUnreadClientsDelayNoOther) {
   EXPECT_LT(cut.size(), big->size());
 }
 
+// Past the bound on open connections, the one idle longest makes room for a new one, whichever
+// loop serves it, and the others stay open.
+TEST_F(SocketServerTest, TheConnectionIdleLongestMakesRoomForANewOne) {
+  start({.maxConnections = 8, .eventLoops = 4});
+  std::vector<FileDescriptor> idle;
+  for (int i = 0; i < 8; ++i) {
+    idle.push_back(send(""));
+    std::this_thread::sleep_for(20ms);
+  }
+  EXPECT_EQ(receiveAll(send(request("info", nullptr, 1))), R"({"result":{"pid":1},"jsonrpc":"2.0","id":1})");
+  EXPECT_TRUE(closedWithin(idle.front(), 5s));
+  for (std::size_t i = 1; i < idle.size(); ++i) EXPECT_FALSE(closedWithin(idle[i], 0ms)) << i;
+}
+
 // Sixteen requests of 4 MiB at once with room for 8 MiB in work: they are answered a few at a time.
 TEST_F(SocketServerTest, LargeRequestsWaitForRoom) {
-  start({.workBytes = 8 << 20, .workers = 16});
+  start({.workBytes = 8 << 20, .eventLoops = 4, .workers = 16});  // one budget for every loop
   mostRunning = 0;
   const std::string text(4 << 20, 'x');
   std::vector<std::thread> clients;

@@ -1,21 +1,17 @@
-#include "app/server/accept_loop.h"
+#include "app/server/event_loop.h"
 
 #include <fcntl.h>
 #include <malloc.h>
-#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <optional>
-#include <stdexcept>
-#include <system_error>
 
 #include "app/server/request_answer.h"
 #include "app/server/thread_guard.h"
 #include "services/io/io_error.h"
-#include "services/project/processor_count.h"
 
 namespace corvane::app::server {
 
@@ -23,6 +19,8 @@ namespace {
 
 constexpr std::chrono::milliseconds kFirstBackOff{10};
 constexpr std::chrono::milliseconds kLongestBackOff{1000};
+// How soon work parked until unread answers drain looks again, should no other loop wake it.
+constexpr std::chrono::milliseconds kParkedRecheck{10};
 constexpr int kEventsPerTurn = 256;
 // Chunks read from one connection before the others get their turn.
 constexpr int kChunksPerTurn = 8;
@@ -50,8 +48,24 @@ std::string mib(std::size_t bytes) { return std::to_string(bytes >> 20) + " MiB"
 
 }  // namespace
 
+ServingShared::ServingShared(const FileDescriptor& listener, std::string path,
+                             std::shared_ptr<const std::vector<MethodRegistration>> table, const ServingLimits& limits)
+    : listener(listener),
+      path(std::move(path)),
+      table(std::move(table)),
+      limits(limits),
+      budget(limits),
+      connectionNotice("socket server: " + std::to_string(limits.maxConnections) +
+                       " connections open, the most it keeps: the one idle longest is closed for each new one"),
+      workNotice("socket server: " + mib(limits.workBytes) +
+                 " of requests in work, the most it takes: large requests wait for room"),
+      unreadNotice("socket server: " + mib(limits.unreadTotal) +
+                   " of answers unread, the most it holds: batches wait for their clients to read"),
+      acceptNotice("socket server: cannot accept connections for now (too many open files or too little memory); "
+                   "retrying") {}
+
 // A request on its way through the workers: its text, then its value and the answering of it.
-struct SocketServer::Work {
+struct EventLoop::Work {
   std::shared_ptr<Connection> connection;
   jsonrpc::JsonValueScanner scanner;
   std::size_t requestBytes = 0;
@@ -59,132 +73,125 @@ struct SocketServer::Work {
   std::optional<RequestAnswering> answering;
 };
 
-SocketServer::SocketServer(const FileDescriptor& listener, std::string path,
-                           std::shared_ptr<const std::vector<MethodRegistration>> table, ServingLimits limits)
-    : listener_(listener),
-      path_(std::move(path)),
-      table_(std::move(table)),
-      limits_(limits),
+EventLoop::EventLoop(ServingShared& shared)
+    : shared_(shared),
+      limits_(shared.limits),
+      budget_(shared.budget),
       epoll_(::epoll_create1(EPOLL_CLOEXEC)),
-      wake_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
-      acceptBackOff_(kFirstBackOff),
-      connectionNotice_("socket server: " + std::to_string(limits.maxConnections) +
-                        " connections open, the most it keeps: the one idle longest is closed for each new one"),
-      workNotice_("socket server: " + mib(limits.workBytes) +
-                  " of requests in work, the most it takes: large requests wait for room"),
-      unreadNotice_("socket server: " + mib(limits.unreadTotal) +
-                    " of answers unread, the most it holds: batches wait for their clients to read"),
-      acceptNotice_("socket server: cannot accept connections for now (too many open files or too little memory); "
-                    "retrying") {
-  if (!epoll_.valid()) throw services::IoError(path_, "epoll_create", errno);
-  if (!wake_.valid()) throw services::IoError(path_, "eventfd", errno);
-  int flags = ::fcntl(listener_.get(), F_GETFL);
-  if (flags < 0 || ::fcntl(listener_.get(), F_SETFL, flags | O_NONBLOCK) != 0)
-    throw services::IoError(path_, "fcntl", errno);
-  epoll_event listening{EPOLLIN, {.ptr = kListenerTag}};
-  epoll_event waking{EPOLLIN, {.ptr = &wake_}};
-  if (::epoll_ctl(epoll_.get(), EPOLL_CTL_ADD, listener_.get(), &listening) != 0 ||
-      ::epoll_ctl(epoll_.get(), EPOLL_CTL_ADD, wake_.get(), &waking) != 0)
-    throw services::IoError(path_, "epoll_ctl", errno);
-  int workers = limits_.workers > 0 ? limits_.workers : services::processorCount();
-  workers_ = std::make_unique<services::BackgroundWorkers>(static_cast<std::size_t>(std::max(workers, 1)));
+      waker_(shared.path),
+      acceptBackOff_(kFirstBackOff) {
+  if (!epoll_.valid()) throw services::IoError(shared_.path, "epoll_create", errno);
+  epoll_event waking{EPOLLIN, {.ptr = &waker_}};
+  if (::epoll_ctl(epoll_.get(), EPOLL_CTL_ADD, waker_.fd(), &waking) != 0)
+    throw services::IoError(shared_.path, "epoll_ctl", errno);
+  watchListener(true);
+  if (!listenerWatched_) throw services::IoError(shared_.path, "epoll_ctl", errno);
 }
 
-SocketServer::~SocketServer() {
-  workers_.reset();  // no job runs from here on
+EventLoop::~EventLoop() { dropParkedWork(); }
+
+void EventLoop::dropParkedWork() {
   for (auto& [raw, connection] : connections_) connection->answers.dropParked();
 }
 
-void SocketServer::stop() {
-  stopping_ = true;
-  std::uint64_t one = 1;
-  (void)!::write(wake_.get(), &one, sizeof(one));
+void EventLoop::watchListener(bool on) {
+  // Every loop watches the listener, and a new connection wakes only one that waits: an exclusive
+  // watch can only be added and removed, not changed.
+  if (on) {
+    epoll_event listening{EPOLLIN | EPOLLEXCLUSIVE, {.ptr = kListenerTag}};
+    listenerWatched_ = ::epoll_ctl(epoll_.get(), EPOLL_CTL_ADD, shared_.listener.get(), &listening) == 0;
+  } else {
+    ::epoll_ctl(epoll_.get(), EPOLL_CTL_DEL, shared_.listener.get(), nullptr);
+    listenerWatched_ = false;
+  }
 }
 
-void SocketServer::notify(ConnectionPtr connection) {
+void EventLoop::notify(ConnectionPtr connection) {
   {
-    std::lock_guard lock(noticesMutex_);
-    notices_.push_back(std::move(connection));
+    std::lock_guard lock(answersMutex_);
+    answers_.push_back(std::move(connection));
   }
-  if (!wakePending_.exchange(true)) {
-    std::uint64_t one = 1;
-    (void)!::write(wake_.get(), &one, sizeof(one));
-  }
+  waker_.wake(LoopWaker::kAnswers);
 }
 
-void SocketServer::submit(std::function<void()> job) {
+void EventLoop::submit(std::function<void()> job) {
   try {
-    workers_->post([job = std::move(job)] { runReportingFailures(job); });
+    shared_.workers->post([job = std::move(job)] { runReportingFailures(job); });
   } catch (const std::system_error& failure) {
     // The job is queued; a worker started before takes it.
     reportFailure(failure.what());
   }
 }
 
-void SocketServer::run() {
+void EventLoop::run() {
   epoll_event events[kEventsPerTurn];
   while (!stopping_) {
     int count = ::epoll_wait(epoll_.get(), events, kEventsPerTurn, nextTimeout());
     if (count < 0) {
       if (errno == EINTR) continue;
-      throw services::IoError(path_, "epoll_wait", errno);
+      throw services::IoError(shared_.path, "epoll_wait", errno);
     }
     for (int i = 0; i < count; ++i) {
       void* tag = events[i].data.ptr;
       if (tag == kListenerTag) {
         acceptAll();
-      } else if (tag == &wake_) {
-        std::uint64_t ignored;
-        (void)!::read(wake_.get(), &ignored, sizeof(ignored));
-        onNotices();
+      } else if (tag == &waker_) {
+        onNews(waker_.take());
       } else {
         auto* connection = static_cast<Connection*>(tag);
         if (connection->phase != Connection::Phase::Closed) onConnectionEvent(*connection, events[i].events);
       }
     }
     closeIdle();
-    if (!listenerWatched_ && Clock::now() >= acceptAgainAt_) {
-      epoll_event listening{EPOLLIN, {.ptr = kListenerTag}};
-      ::epoll_ctl(epoll_.get(), EPOLL_CTL_MOD, listener_.get(), &listening);
-      listenerWatched_ = true;
-    }
+    if (!parkedForUnread_.empty()) resumeParked(nullptr);
+    if (!listenerWatched_ && Clock::now() >= acceptAgainAt_) watchListener(true);
     closedThisTurn_.clear();
   }
 }
 
-int SocketServer::nextTimeout() const {
+void EventLoop::onNews(unsigned news) {
+  if ((news & LoopWaker::kStop) != 0) stopping_ = true;
+  if ((news & LoopWaker::kAnswers) != 0) onAnswers();
+  if ((news & LoopWaker::kRoomForLarge) != 0) resumePaused();
+  if ((news & LoopWaker::kUnreadDrained) != 0) resumeParked(nullptr);
+  if ((news & LoopWaker::kCloseOldestIdle) != 0 && !waitingOnClient_.empty()) close(*waitingOnClient_.front());
+}
+
+int EventLoop::nextTimeout() const {
   std::optional<Clock::time_point> next;
   if (!waitingOnClient_.empty()) next = waitingOnClient_.front()->since + limits_.idleLimit;
   if (!listenerWatched_ && (!next || acceptAgainAt_ < *next)) next = acceptAgainAt_;
+  if (!parkedForUnread_.empty()) {
+    Clock::time_point recheck = Clock::now() + kParkedRecheck;
+    if (!next || recheck < *next) next = recheck;
+  }
   if (!next) return -1;
   auto wait = std::chrono::ceil<std::chrono::milliseconds>(*next - Clock::now()).count();
   return static_cast<int>(std::clamp<decltype(wait)>(wait, 0, 60'000));
 }
 
-void SocketServer::acceptAll() {
+void EventLoop::acceptAll() {
   while (true) {
-    int fd = ::accept4(listener_.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    int fd = ::accept4(shared_.listener.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (fd < 0) {
       int error = errno;
       if (error == EAGAIN || error == EWOULDBLOCK) return;
       switch (classifyAcceptFailure(error)) {
         case AcceptFailure::Retry: continue;
         case AcceptFailure::RetryLater: {
-          acceptNotice_.reached();
-          epoll_event none{0, {.ptr = kListenerTag}};
-          ::epoll_ctl(epoll_.get(), EPOLL_CTL_MOD, listener_.get(), &none);
-          listenerWatched_ = false;
+          shared_.acceptNotice.reached();
+          watchListener(false);
           acceptAgainAt_ = Clock::now() + acceptBackOff_;
           acceptBackOff_ = std::min(acceptBackOff_ * 2, kLongestBackOff);
           return;
         }
-        case AcceptFailure::Fatal: throw services::IoError(path_, "accept", error);
+        case AcceptFailure::Fatal: throw services::IoError(shared_.path, "accept", error);
       }
     }
     FileDescriptor accepted(fd);
     acceptBackOff_ = kFirstBackOff;
     if (!peerIsSameUser(accepted.get()) || !makeRoomForOneMore()) continue;
-    auto connection = std::make_shared<Connection>(std::move(accepted), unreadTotal_);
+    auto connection = std::make_shared<Connection>(std::move(accepted), budget_.unread());
     Connection& added = *connection;
     connections_.emplace(&added, std::move(connection));
     watch(added, EPOLLIN);
@@ -193,15 +200,19 @@ void SocketServer::acceptAll() {
   }
 }
 
-bool SocketServer::makeRoomForOneMore() {
-  if (connections_.size() < limits_.maxConnections) return true;
-  connectionNotice_.reached();
-  if (waitingOnClient_.empty()) return false;  // every one is being answered: the newcomer goes
-  close(*waitingOnClient_.front());
-  return true;
+bool EventLoop::makeRoomForOneMore() {
+  if (budget_.openConnection(false)) return true;
+  shared_.connectionNotice.reached();
+  LoopWaker* oldest = budget_.loopWithOldestIdle();
+  if (oldest == nullptr) return false;  // every one is being answered: the newcomer goes
+  if (oldest == &waker_)
+    close(*waitingOnClient_.front());
+  else
+    oldest->wake(LoopWaker::kCloseOldestIdle);
+  return budget_.openConnection(true);
 }
 
-void SocketServer::watch(Connection& connection, std::uint32_t events) {
+void EventLoop::watch(Connection& connection, std::uint32_t events) {
   if (connection.registered && connection.watched == events) return;
   epoll_event event{events, {.ptr = &connection}};
   int operation = connection.registered ? EPOLL_CTL_MOD : EPOLL_CTL_ADD;
@@ -211,20 +222,28 @@ void SocketServer::watch(Connection& connection, std::uint32_t events) {
   }
 }
 
-void SocketServer::startWaiting(Connection& connection) {
+void EventLoop::startWaiting(Connection& connection) {
   stopWaiting(connection);
   connection.since = Clock::now();
   connection.waitEntry = waitingOnClient_.insert(waitingOnClient_.end(), &connection);
   connection.waiting = true;
+  showOldestIdle();
 }
 
-void SocketServer::stopWaiting(Connection& connection) {
+void EventLoop::stopWaiting(Connection& connection) {
   if (!connection.waiting) return;
   waitingOnClient_.erase(connection.waitEntry);
   connection.waiting = false;
+  showOldestIdle();
 }
 
-void SocketServer::onConnectionEvent(Connection& connection, std::uint32_t events) {
+void EventLoop::showOldestIdle() {
+  waker_.oldestIdleSince.store(
+      waitingOnClient_.empty() ? LoopWaker::kNoneIdle : waitingOnClient_.front()->since.time_since_epoch().count(),
+      std::memory_order_relaxed);
+}
+
+void EventLoop::onConnectionEvent(Connection& connection, std::uint32_t events) {
   if (connection.phase == Connection::Phase::Reading) {
     if (connection.paused && (events & (EPOLLHUP | EPOLLERR)) != 0) {
       close(connection);  // gone before its request was whole
@@ -243,19 +262,17 @@ void SocketServer::onConnectionEvent(Connection& connection, std::uint32_t event
   }
 }
 
-bool SocketServer::mustWaitForRoom(const Connection& connection) const {
-  // The first large request reads past a full budget only while no other large one is answered,
-  // so that one of them always goes on and the bytes in work stay within the budget and one request.
-  if (!connection.large || workBytes_ < limits_.workBytes) return false;
-  return largeRequests_.front() != &connection || largeInWork_ > 0;
+bool EventLoop::mustWaitForRoom(Connection& connection) {
+  return connection.large && budget_.pauseIfNoRoom(connection.largeTicket);
 }
 
-void SocketServer::readRequest(Connection& connection) {
+void EventLoop::readRequest(Connection& connection) {
   thread_local std::unique_ptr<char[]> buffer(new char[jsonrpc::kChunkSize]);
   for (int chunk = 0; chunk < kChunksPerTurn; ++chunk) {
     if (mustWaitForRoom(connection)) {
-      workNotice_.reached();
+      shared_.workNotice.reached();
       connection.paused = true;
+      pausedLarge_.push_back(&connection);
       watch(connection, 0);
       stopWaiting(connection);
       return;
@@ -274,7 +291,7 @@ void SocketServer::readRequest(Connection& connection) {
     }
     connection.started = true;
     connection.counted += static_cast<std::size_t>(count);
-    workBytes_ += static_cast<std::size_t>(count);
+    budget_.addWorkBytes(static_cast<std::size_t>(count));
     startWaiting(connection);
     auto status = connection.scanner.feed(std::string_view(buffer.get(), static_cast<std::size_t>(count)));
     if (status == jsonrpc::JsonValueScanner::Status::Complete) {
@@ -287,36 +304,41 @@ void SocketServer::readRequest(Connection& connection) {
     }
     if (!connection.large && connection.counted >= limits_.largeRequestBytes) {
       connection.large = true;
-      largeRequests_.push_back(&connection);
+      connection.largeTicket = budget_.enterLargeQueue(waker_);
     }
   }
 }
 
-void SocketServer::leaveLargeQueue(Connection& connection) {
+void EventLoop::leaveLargeQueue(Connection& connection, bool intoWork) {
   if (!connection.large) return;
-  largeRequests_.remove(&connection);
+  if (connection.paused) {
+    connection.paused = false;
+    std::erase(pausedLarge_, &connection);
+  }
   connection.large = false;
-  resumePaused();
+  budget_.leaveLargeQueue(connection.largeTicket, intoWork);
 }
 
-void SocketServer::resumePaused() {
-  for (Connection* waiting : largeRequests_) {
-    if (!waiting->paused || mustWaitForRoom(*waiting)) continue;
+void EventLoop::resumePaused() {
+  std::vector<Connection*> paused;
+  paused.swap(pausedLarge_);
+  for (Connection* waiting : paused) {
+    if (!budget_.resumeIfRoom(waiting->largeTicket)) {
+      pausedLarge_.push_back(waiting);
+      continue;
+    }
     waiting->paused = false;
     watch(*waiting, EPOLLIN);
     startWaiting(*waiting);
   }
 }
 
-void SocketServer::startWork(Connection& connection) {
+void EventLoop::startWork(Connection& connection) {
   connection.phase = Connection::Phase::Answering;
   stopWaiting(connection);
   watch(connection, 0);
-  if (connection.large) {
-    connection.largeInWork = true;
-    ++largeInWork_;
-  }
-  leaveLargeQueue(connection);
+  connection.largeInWork = connection.large;
+  leaveLargeQueue(connection, connection.largeInWork);
   auto work = std::make_shared<Work>();
   work->connection = connections_.at(&connection);
   work->scanner = std::move(connection.scanner);
@@ -327,7 +349,7 @@ void SocketServer::startWork(Connection& connection) {
     work->scanner = jsonrpc::JsonValueScanner();  // its text is no longer needed
     if (auto* value = std::get_if<nlohmann::json>(&outcome)) {
       work->value = std::move(*value);
-      work->answering.emplace(*table_, work->value);
+      work->answering.emplace(*shared_.table, work->value);
       answer(work);
     } else {
       work->connection->answers.finish(false);  // no JSON value: no answer
@@ -337,11 +359,11 @@ void SocketServer::startWork(Connection& connection) {
 }
 
 // Answers on a worker until the answer is whole, or parks the rest while the client lags.
-void SocketServer::answer(const std::shared_ptr<Work>& work) {
+void EventLoop::answer(const std::shared_ptr<Work>& work) {
   Connection& connection = *work->connection;
   try {
     while (!work->answering->done() && !connection.abandoned) {
-      bool totalFull = unreadTotal_ > limits_.unreadTotal;
+      bool totalFull = budget_.unreadFull();
       if ((totalFull || connection.answers.unsent() > limits_.unreadPerConnection) &&
           connection.answers.parkIfFull(limits_.unreadPerConnection, totalFull, [this, work] { answer(work); })) {
         notify(work->connection);
@@ -367,14 +389,13 @@ void SocketServer::answer(const std::shared_ptr<Work>& work) {
   }
 }
 
-void SocketServer::onNotices() {
-  std::vector<ConnectionPtr> notices;
-  wakePending_ = false;
+void EventLoop::onAnswers() {
+  std::vector<ConnectionPtr> news;
   {
-    std::lock_guard lock(noticesMutex_);
-    notices.swap(notices_);
+    std::lock_guard lock(answersMutex_);
+    news.swap(answers_);
   }
-  for (const ConnectionPtr& connection : notices) {
+  for (const ConnectionPtr& connection : news) {
     if (connection->phase == Connection::Phase::Closed) {
       if (connection->answers.finished()) releaseWork(*connection);
     } else {
@@ -383,7 +404,7 @@ void SocketServer::onNotices() {
   }
 }
 
-void SocketServer::flush(Connection& connection) {
+void EventLoop::flush(Connection& connection) {
   if (connection.phase != Connection::Phase::Answering) return;
   bool failed = connection.answers.failed();
   if (failed) connection.answers.discard();
@@ -398,7 +419,7 @@ void SocketServer::flush(Connection& connection) {
       if (enlargeSendBuffer(connection)) continue;
       watch(connection, EPOLLOUT);
       if (!connection.waiting) startWaiting(connection);
-      resumeParked(connection);
+      resumeParked(&connection);
       return;
     }
     reportFailure(services::IoError(kConnectionName, "send", errno).what());
@@ -413,62 +434,65 @@ void SocketServer::flush(Connection& connection) {
     return;
   }
   if (connection.registered) watch(connection, 0);
-  resumeParked(connection);
+  resumeParked(&connection);
 }
 
-bool SocketServer::enlargeSendBuffer(Connection& connection) {
+bool EventLoop::enlargeSendBuffer(Connection& connection) {
   // The system doubles the size asked for, for its own bookkeeping.
   const std::size_t most = 2 * limits_.largeSendBuffer;
-  if (connection.largeSendBuffer != 0 || largeSendBuffers_ + most > limits_.largeSendBuffersTotal) return false;
+  if (connection.largeSendBuffer != 0 || !budget_.takeSendBufferRoom(most)) return false;
   const int fd = connection.socket.get();
   int before = 0;
   int after = 0;
   socklen_t length = sizeof(int);
-  if (::getsockopt(fd, SOL_SOCKET, SO_SNDBUF, &before, &length) != 0 || most <= static_cast<std::size_t>(before))
-    return false;
   const int wanted = static_cast<int>(limits_.largeSendBuffer);
-  if (::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &wanted, sizeof(wanted)) != 0 ||
-      ::getsockopt(fd, SOL_SOCKET, SO_SNDBUF, &after, &length) != 0 || after <= before)
-    return false;  // the system allows no larger buffer
-  connection.largeSendBuffer = static_cast<std::size_t>(after - before);
-  largeSendBuffers_ += connection.largeSendBuffer;
+  if (::getsockopt(fd, SOL_SOCKET, SO_SNDBUF, &before, &length) != 0 || most <= static_cast<std::size_t>(before) ||
+      ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &wanted, sizeof(wanted)) != 0 ||
+      ::getsockopt(fd, SOL_SOCKET, SO_SNDBUF, &after, &length) != 0 || after <= before) {
+    budget_.giveSendBufferRoom(most);  // the system allows no larger buffer
+    return false;
+  }
+  connection.largeSendBuffer = std::min(most, static_cast<std::size_t>(after - before));
+  budget_.giveSendBufferRoom(most - connection.largeSendBuffer);
   return true;
 }
 
-void SocketServer::resumeParked(Connection& connection) {
-  bool totalFull = unreadTotal_ > limits_.unreadTotal;
-  if (totalFull) {
-    unreadNotice_.reached();
-    if (std::find(parkedForTotal_.begin(), parkedForTotal_.end(), &connection) == parkedForTotal_.end())
-      parkedForTotal_.push_back(&connection);
+// Work parked by `connection` (none: only what waits for unread answers to drain) goes on if its
+// client has caught up and all answers unread together are within their bound.
+void EventLoop::resumeParked(Connection* connection) {
+  if (budget_.unreadFull()) {
+    shared_.unreadNotice.reached();
+    if (connection != nullptr && std::find(parkedForUnread_.begin(), parkedForUnread_.end(), connection) ==
+                                     parkedForUnread_.end())
+      parkedForUnread_.push_back(connection);
+    waker_.parkedForUnread.store(!parkedForUnread_.empty(), std::memory_order_relaxed);
     return;
   }
-  if (std::function<void()> parked = connection.answers.takeParked(limits_.unreadPerConnection))
-    submit(std::move(parked));
-  // Work parked while all answers together were too many may go on now.
+  if (connection != nullptr)
+    if (std::function<void()> parked = connection->answers.takeParked(limits_.unreadPerConnection))
+      submit(std::move(parked));
+  // Work parked while all answers together were too many may go on now, here and in other loops.
   std::vector<Connection*> others;
-  others.swap(parkedForTotal_);
+  others.swap(parkedForUnread_);
+  waker_.parkedForUnread.store(false, std::memory_order_relaxed);
   for (Connection* other : others)
-    if (other != &connection && other->phase == Connection::Phase::Answering)
+    if (other != connection && other->phase == Connection::Phase::Answering)
       if (std::function<void()> parked = other->answers.takeParked(limits_.unreadPerConnection))
         submit(std::move(parked));
+  budget_.unreadDrained(waker_);
 }
 
-void SocketServer::releaseWork(Connection& connection) {
-  workBytes_ -= connection.counted;
+void EventLoop::releaseWork(Connection& connection) {
+  budget_.releaseWork(connection.counted, connection.largeInWork);
   connection.counted = 0;
-  if (connection.largeInWork) {
-    connection.largeInWork = false;
-    --largeInWork_;
-  }
-  resumePaused();
+  connection.largeInWork = false;
 }
 
-void SocketServer::close(Connection& connection) {
+void EventLoop::close(Connection& connection) {
   if (connection.phase == Connection::Phase::Closed) return;
   stopWaiting(connection);
   if (connection.phase == Connection::Phase::Reading) {
-    leaveLargeQueue(connection);
+    leaveLargeQueue(connection, false);
     releaseWork(connection);
   } else {
     connection.abandoned = true;
@@ -476,18 +500,19 @@ void SocketServer::close(Connection& connection) {
     // Parked work would never go on; work still running releases its bytes when it ends.
     if (connection.answers.dropParked() || connection.answers.finished()) releaseWork(connection);
     connection.answers.discard();
-    std::erase(parkedForTotal_, &connection);
+    std::erase(parkedForUnread_, &connection);
   }
   connection.phase = Connection::Phase::Closed;
-  largeSendBuffers_ -= connection.largeSendBuffer;
+  budget_.giveSendBufferRoom(connection.largeSendBuffer);
   connection.largeSendBuffer = 0;
+  budget_.closeConnection();
   connection.socket = FileDescriptor();  // closing it also takes it out of epoll
   auto found = connections_.find(&connection);
   closedThisTurn_.push_back(std::move(found->second));
   connections_.erase(found);
 }
 
-void SocketServer::closeIdle() {
+void EventLoop::closeIdle() {
   const Clock::time_point now = Clock::now();
   while (!waitingOnClient_.empty() && now - waitingOnClient_.front()->since >= limits_.idleLimit) {
     Connection& idle = *waitingOnClient_.front();
@@ -496,13 +521,6 @@ void SocketServer::closeIdle() {
       reportFailure(services::IoError(kConnectionName, "send", EAGAIN).what());
     close(idle);
   }
-}
-
-void acceptConnections(const FileDescriptor& listener, const std::string& path,
-                       std::shared_ptr<const std::vector<MethodRegistration>> table) {
-  SocketServer server(listener, path, std::move(table));
-  server.run();
-  throw std::logic_error("the socket server stopped");
 }
 
 }  // namespace corvane::app::server

@@ -1,0 +1,120 @@
+#pragma once
+
+// One event loop of the socket server: on its own thread it accepts connections from the shared
+// listener, reads their requests and writes their answers without blocking, and hands each whole
+// request to the shared workers. A client that is idle, slow to send or slow to read holds no
+// worker, and no loop copies the answers of every client alone.
+
+#include <sys/epoll.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/server/connection.h"
+#include "app/server/limit_notice.h"
+#include "app/server/loop_waker.h"
+#include "app/server/rpc_method.h"
+#include "app/server/serving_budget.h"
+#include "app/server/serving_limits.h"
+#include "app/server/unix_socket.h"
+#include "services/threads/background_workers.h"
+
+namespace corvane::app::server {
+
+// What every loop of one server shares; it outlives them.
+struct ServingShared {
+  ServingShared(const FileDescriptor& listener, std::string path,
+                std::shared_ptr<const std::vector<MethodRegistration>> table, const ServingLimits& limits);
+
+  const FileDescriptor& listener;
+  const std::string path;
+  const std::shared_ptr<const std::vector<MethodRegistration>> table;
+  const ServingLimits limits;
+  ServingBudget budget;
+  LimitNotice connectionNotice;
+  LimitNotice workNotice;
+  LimitNotice unreadNotice;
+  LimitNotice acceptNotice;
+  services::BackgroundWorkers* workers = nullptr;
+};
+
+class EventLoop {
+ public:
+  // Watches the shared listener; throws services::IoError when it cannot.
+  explicit EventLoop(ServingShared& shared);
+  ~EventLoop();
+  EventLoop(const EventLoop&) = delete;
+  EventLoop& operator=(const EventLoop&) = delete;
+
+  LoopWaker& waker() { return waker_; }
+
+  // Serves until stop(). Accept failures that pass (a signal, an aborted connection, descriptors
+  // or memory exhausted for the moment) are retried after a short back-off; any other failure
+  // throws services::IoError.
+  void run();
+  // Ends run() soon; callable from any thread.
+  void stop() { waker_.wake(LoopWaker::kStop); }
+  // Drops the work parked by its connections, once no worker runs any more.
+  void dropParkedWork();
+
+ private:
+  struct Work;
+  using Clock = Connection::Clock;
+  using ConnectionPtr = std::shared_ptr<Connection>;
+
+  void onNews(unsigned news);
+  void watchListener(bool on);
+  void acceptAll();
+  bool makeRoomForOneMore();
+  void onConnectionEvent(Connection& connection, std::uint32_t events);
+  void readRequest(Connection& connection);
+  bool mustWaitForRoom(Connection& connection);
+  void startWork(Connection& connection);
+  void answer(const std::shared_ptr<Work>& work);
+  void onAnswers();
+  void flush(Connection& connection);
+  bool enlargeSendBuffer(Connection& connection);
+  void resumeParked(Connection* connection);
+  void releaseWork(Connection& connection);
+  void leaveLargeQueue(Connection& connection, bool intoWork);
+  void resumePaused();
+  void close(Connection& connection);
+  void closeIdle();
+  int nextTimeout() const;
+
+  void watch(Connection& connection, std::uint32_t events);
+  void startWaiting(Connection& connection);
+  void stopWaiting(Connection& connection);
+  void showOldestIdle();
+  void notify(ConnectionPtr connection);
+  void submit(std::function<void()> job);
+
+  ServingShared& shared_;
+  const ServingLimits& limits_;
+  ServingBudget& budget_;
+  FileDescriptor epoll_;
+  LoopWaker waker_;
+  bool stopping_ = false;
+
+  std::unordered_map<Connection*, ConnectionPtr> connections_;
+  std::vector<ConnectionPtr> closedThisTurn_;  // kept until the turn's events are handled
+  std::list<Connection*> waitingOnClient_;     // oldest wait first
+  std::vector<Connection*> pausedLarge_;       // large requests whose reading waits for room
+  std::vector<Connection*> parkedForUnread_;   // parked work waiting for unread answers to drain
+
+  bool listenerWatched_ = false;
+  std::chrono::milliseconds acceptBackOff_;
+  Clock::time_point acceptAgainAt_;
+
+  std::mutex answersMutex_;
+  std::vector<ConnectionPtr> answers_;  // connections whose answers have news for the loop
+};
+
+}  // namespace corvane::app::server

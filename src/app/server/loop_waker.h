@@ -1,0 +1,47 @@
+#pragma once
+
+// Wakes one event loop of the socket server from any thread with what it must look at, and holds
+// what that loop shows the others. A wake while one is pending costs no system call.
+
+#include <atomic>
+#include <chrono>
+#include <limits>
+#include <string>
+
+#include "app/server/unix_socket.h"
+
+namespace corvane::app::server {
+
+class LoopWaker {
+ public:
+  enum News : unsigned {
+    kAnswers = 1u << 0,         // workers have news of answers
+    kRoomForLarge = 1u << 1,    // a large request of this loop may read on
+    kUnreadDrained = 1u << 2,   // answers unread by all clients fell below their bound
+    kCloseOldestIdle = 1u << 3, // another loop needs room for a connection
+    kStop = 1u << 4,
+  };
+  using Clock = std::chrono::steady_clock;
+  static constexpr Clock::rep kNoneIdle = std::numeric_limits<Clock::rep>::max();
+
+  // Throws services::IoError naming `path` when no event descriptor can be made.
+  explicit LoopWaker(const std::string& path);
+  LoopWaker(const LoopWaker&) = delete;
+  LoopWaker& operator=(const LoopWaker&) = delete;
+
+  int fd() const { return event_.get(); }
+  void wake(unsigned news);
+  // Called by the loop when fd() is readable: the news since the last call.
+  unsigned take();
+
+  // Since when its oldest idle connection has been idle (kNoneIdle when it has none), and whether
+  // it holds work parked until unread answers drain: kept by the loop, read by the others.
+  std::atomic<Clock::rep> oldestIdleSince = kNoneIdle;
+  std::atomic<bool> parkedForUnread = false;
+
+ private:
+  FileDescriptor event_;
+  std::atomic<unsigned> news_ = 0;
+};
+
+}  // namespace corvane::app::server
