@@ -100,6 +100,10 @@ void EventLoop::watchListener(bool on) {
   if (on) {
     epoll_event listening{EPOLLIN | EPOLLEXCLUSIVE, {.ptr = kListenerTag}};
     listenerWatched_ = ::epoll_ctl(epoll_.get(), EPOLL_CTL_ADD, shared_.listener.get(), &listening) == 0;
+    if (!listenerWatched_ && errno == EINVAL) {  // a system without exclusive wake-ups wakes every loop
+      listening.events = EPOLLIN;
+      listenerWatched_ = ::epoll_ctl(epoll_.get(), EPOLL_CTL_ADD, shared_.listener.get(), &listening) == 0;
+    }
   } else {
     ::epoll_ctl(epoll_.get(), EPOLL_CTL_DEL, shared_.listener.get(), nullptr);
     listenerWatched_ = false;
@@ -271,8 +275,8 @@ void EventLoop::readRequest(Connection& connection) {
   for (int chunk = 0; chunk < kChunksPerTurn; ++chunk) {
     if (mustWaitForRoom(connection)) {
       shared_.workNotice.reached();
+      if (!connection.paused) pausedLarge_.push_back(&connection);
       connection.paused = true;
-      pausedLarge_.push_back(&connection);
       watch(connection, 0);
       stopWaiting(connection);
       return;
