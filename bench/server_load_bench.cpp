@@ -414,7 +414,10 @@ int main(int argc, char** argv) {
   std::vector<std::thread> threads;
   for (int c = 0; c < clients; ++c)
     threads.emplace_back([&, c] {
-      std::string answer;  // keeps its capacity from one request to the next
+      // Keeps its capacity from one request to the next, and is touched once before: an editor's
+      // buffer is warm, and 32 clients faulting in their first large answer at once time themselves.
+      std::string answer(std::size_t{4} << 20, ' ');
+      answer.clear();
       for (int j = 0; j < perClient; ++j) {
         std::string r = quickRequest(units, typing, c, j);
         auto sent = Clock::now();
