@@ -68,9 +68,18 @@ void SocketServer::run() {
     }
   };
   std::vector<std::thread> others;
-  for (std::size_t i = 1; i < loops_.size(); ++i) others.emplace_back([&, i] { serve(*loops_[i]); });
+  auto joinOthers = [&] {
+    for (std::thread& other : others) other.join();
+  };
+  try {
+    for (std::size_t i = 1; i < loops_.size(); ++i) others.emplace_back([&, i] { serve(*loops_[i]); });
+  } catch (...) {
+    stop();  // the loops started must end before what they use goes
+    joinOthers();
+    throw;
+  }
   serve(*loops_.front());
-  for (std::thread& other : others) other.join();
+  joinOthers();
   if (failure) std::rethrow_exception(failure);
 }
 
