@@ -213,7 +213,11 @@ TEST_F(ServerBinary, AClientThatLeavesEarlyDoesNotStopTheServer) {
   for (int i = 0; i < 20000; ++i) text += "entity e" + std::to_string(i) + " is end; x\n";
   for (int i = 0; i < 8; ++i)
     sendAndLeave(socket(), json{{"jsonrpc", "2.0"}, {"method", "lint"}, {"params", {text, std::to_string(i)}}, {"id", 1}}.dump());
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(result(call(socket(), "info", json::array())).at("indexedEntities"), 3);
+  for (int i = 0; i < 3; ++i) {
+    std::string answer = call(socket(), "info", json::array());
+    ASSERT_FALSE(answer.empty()) << "no answer; the server's standard error:\n" << server.err();
+    EXPECT_EQ(result(answer).at("indexedEntities"), 3);
+  }
 }
 
 TEST_F(ServerBinary, AFileChangedOnDiskIsAnsweredAfresh) {
