@@ -1,6 +1,5 @@
 #include "app/server/event_loop.h"
 
-#include <fcntl.h>
 #include <malloc.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -8,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <system_error>
 
 #include "app/server/request_answer.h"
 #include "app/server/thread_guard.h"

@@ -7,7 +7,6 @@
 
 #include <sys/epoll.h>
 
-#include <atomic>
 #include <chrono>
 #include <functional>
 #include <list>

@@ -2,13 +2,21 @@
 
 namespace corvane::app::server {
 
-bool ServingBudget::openConnection(bool inPlaceOfOne) {
-  const std::size_t most = limits_.maxConnections + (inPlaceOfOne ? loops_.size() : 0);
-  std::size_t open = open_;
+namespace {
+
+// Adds `amount` to `counter` if the sum stays within `most`; whether it did.
+bool addWithin(std::atomic<std::size_t>& counter, std::size_t amount, std::size_t most) {
+  std::size_t now = counter;
   do {
-    if (open >= most) return false;
-  } while (!open_.compare_exchange_weak(open, open + 1));
+    if (now + amount > most) return false;
+  } while (!counter.compare_exchange_weak(now, now + amount));
   return true;
+}
+
+}  // namespace
+
+bool ServingBudget::openConnection(bool inPlaceOfOne) {
+  return addWithin(open_, 1, limits_.maxConnections + (inPlaceOfOne ? loops_.size() : 0));
 }
 
 LoopWaker* ServingBudget::loopWithOldestIdle() const {
@@ -72,11 +80,7 @@ void ServingBudget::unreadDrained(const LoopWaker& by) const {
 }
 
 bool ServingBudget::takeSendBufferRoom(std::size_t bytes) {
-  std::size_t taken = sendBuffers_;
-  do {
-    if (taken + bytes > limits_.largeSendBuffersTotal) return false;
-  } while (!sendBuffers_.compare_exchange_weak(taken, taken + bytes));
-  return true;
+  return addWithin(sendBuffers_, bytes, limits_.largeSendBuffersTotal);
 }
 
 }  // namespace corvane::app::server
