@@ -21,7 +21,9 @@ namespace corvane::testing {
 namespace {
 
 // Takes the README's recipe as a user would, opens the broken file for its diagnostics, then asks
-// about the good one, and writes what it got as JSON.
+// about the good one, first through the client's requests, then with the keys a user presses: `K`
+// on a name, `<C-x><C-o>` after a typed prefix, and once more where the only item is an entity's
+// instantiation, which spans several lines. Writes what it got as JSON.
 const char* kScript = R"lua(
 local root, out = vim.env.CORVANE_ROOT, vim.env.CORVANE_OUT
 local result = {}
@@ -49,10 +51,60 @@ end
 result.hover = ask("textDocument/hover", 9, 15)
 result.completion = ask("textDocument/completion", 9, 9)
 result.definition = ask("textDocument/definition", 9, 15)
-local file = io.open(out, "w")
-file:write(vim.fn.json_encode(result))
-file:close()
-vim.cmd("qall!")
+
+-- The keys go through Neovim's input loop as typed ones; a timer looks for what they bring up and
+-- gives up after a thousand looks.
+local function press(keys)
+  vim.api.nvim_feedkeys(vim.api.nvim_replace_termcodes(keys, true, false, true), "t", false)
+end
+local function whenSeen(look, next)
+  local looks, timer = 0, vim.loop.new_timer()
+  timer:start(20, 20, vim.schedule_wrap(function()
+    if timer:is_closing() then return end
+    looks = looks + 1
+    local seen = look()
+    if seen ~= nil or looks >= 1000 then
+      timer:close()
+      next(seen)
+    end
+  end))
+end
+local function floatLines()
+  for _, window in ipairs(vim.api.nvim_list_wins()) do
+    if vim.api.nvim_win_get_config(window).relative ~= "" then
+      return vim.api.nvim_buf_get_lines(vim.api.nvim_win_get_buf(window), 0, -1, false)
+    end
+  end
+end
+local function menuWords()
+  if vim.fn.pumvisible() == 0 then return nil end
+  local words = {}
+  for _, item in ipairs(vim.fn.complete_info({ "items" }).items) do table.insert(words, item.word) end
+  return words
+end
+local function lineGrown() if #vim.api.nvim_get_current_line() > #"  blin" then return true end end
+local function normalMode() if vim.fn.mode() == "n" then return true end end
+local function finish()
+  result.lines = vim.api.nvim_buf_get_lines(top, 0, -1, false)
+  local file = io.open(out, "w")
+  file:write(vim.fn.json_encode(result))
+  file:close()
+  vim.cmd("qall!")
+end
+vim.api.nvim_win_set_cursor(0, { 10, 14 })
+press("K")
+whenSeen(floatLines, function(lines)
+  result.hoverFloat = lines or vim.NIL
+  press("<Esc>o  coun<C-x><C-o>")
+  whenSeen(menuWords, function(words)
+    result.menu = words or vim.NIL
+    press("<C-e><Esc>o  blin<C-x><C-o>")
+    whenSeen(lineGrown, function()
+      press("<Esc>")
+      whenSeen(normalMode, finish)
+    end)
+  end)
+end)
 )lua";
 
 const char* kTop =
@@ -78,13 +130,14 @@ std::string readmeRecipe() {
   return end == std::string::npos ? "" : readme.substr(start + fence.size(), end + 1 - start - fence.size());
 }
 
-TEST(NeovimEndToEnd, DiagnosticsHoverCompletionAndDefinition) {
+TEST(NeovimEndToEnd, DiagnosticsHoverCompletionAndDefinitionThroughRequestsAndKeys) {
   if (::access("/usr/bin/nvim", X_OK) != 0) GTEST_SKIP() << "Neovim is not installed";
   TempDir dir;
   std::string root = dir.mkdir("proj");
   dir.write("proj/corvane-config.yaml", "Libraries:\n  - name: work\n    paths:\n      - \"*.vhd\"\n");
   dir.write("proj/top.vhd", kTop);
   dir.write("proj/broken.vhd", "entity broken is\n  port (a : in bit\nend entity;\n");
+  dir.write("proj/blinker.vhd", "entity blinker is\n  port (clk : in bit; led : out bit);\nend entity;\n");
   std::string script = dir.write("script.lua", kScript);
   const std::string recipeText = readmeRecipe();
   ASSERT_NE(recipeText.find("vim.lsp.start_client"), std::string::npos) << recipeText;
@@ -93,6 +146,8 @@ TEST(NeovimEndToEnd, DiagnosticsHoverCompletionAndDefinition) {
   const std::string binaryDirectory = std::filesystem::path(CORVANE_BINARY).parent_path();
   const std::string searchPath = binaryDirectory + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
   std::string out = dir / "result.json";
+  // Neovim's messages (the mode it is in, say), shown when it writes no result.
+  std::string messages = dir / "messages.txt";
 
   pid_t child = ::fork();
   if (child == 0) {
@@ -106,13 +161,14 @@ TEST(NeovimEndToEnd, DiagnosticsHoverCompletionAndDefinition) {
     if (::chdir(root.c_str()) != 0) ::_exit(127);
     std::freopen("/dev/null", "r", stdin);
     std::freopen("/dev/null", "w", stdout);
+    std::freopen(messages.c_str(), "w", stderr);
     ::execl("/usr/bin/nvim", "nvim", "--headless", "--clean", "-n", "-c", ("luafile " + script).c_str(),
             static_cast<char*>(nullptr));
     ::_exit(127);
   }
   // A client that never finishes fails the test instead of hanging it.
   int status = 0;
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(180);
   while (::waitpid(child, &status, WNOHANG) == 0) {
     if (std::chrono::steady_clock::now() > deadline) {
       ::kill(child, SIGKILL);
@@ -125,7 +181,7 @@ TEST(NeovimEndToEnd, DiagnosticsHoverCompletionAndDefinition) {
   std::ifstream in(out);
   std::stringstream text;
   text << in.rdbuf();
-  ASSERT_FALSE(text.str().empty()) << "Neovim wrote no result";
+  ASSERT_FALSE(text.str().empty()) << "Neovim wrote no result:\n" << readFileText(messages);
   nlohmann::json result = nlohmann::json::parse(text.str());
 
   EXPECT_EQ(result["clients"], 1) << "both files share one server";
@@ -140,6 +196,19 @@ TEST(NeovimEndToEnd, DiagnosticsHoverCompletionAndDefinition) {
   EXPECT_EQ(result["completion"][0]["kind"], 6);
   EXPECT_EQ(result["definition"]["uri"], "file://" + root + "/top.vhd");
   EXPECT_EQ(result["definition"]["range"]["start"], nlohmann::json::parse(R"({"line": 6, "character": 0})"));
+
+  EXPECT_EQ(result["hoverFloat"], nlohmann::json::parse(R"x(["SIGNAL counter : integer   (This design unit)"])x"))
+      << "K shows the hover in a floating window";
+  EXPECT_EQ(result["menu"], nlohmann::json::parse(R"(["counted", "counter"])")) << "<C-x><C-o> shows the menu";
+  // The instantiation stands on lines of its own; a line of the buffer holding a NUL would come
+  // back as a list of bytes.
+  const nlohmann::json& lines = result["lines"];
+  ASSERT_EQ(lines.size(), 17u) << lines;
+  ASSERT_TRUE(lines[11].is_string()) << lines[11];
+  const std::string first = lines[11];
+  EXPECT_EQ(first.substr(first.find_first_not_of(' ')), "blinker_inst: entity work.blinker(_arch)");
+  EXPECT_EQ(nlohmann::json(std::vector<nlohmann::json>(lines.begin() + 12, lines.begin() + 16)),
+            nlohmann::json::parse(R"(["port map (", "\tclk => _val,", "\tled => _val", ");"])"));
 }
 
 }  // namespace
