@@ -3,6 +3,7 @@
 #include <string>
 #include <variant>
 
+#include "held_fifo.h"
 #include "services/config/config.h"
 #include "temp_dir.h"
 
@@ -240,6 +241,16 @@ TEST(ConfigFile, UnreadableFileIsAnIoError) {
   } catch (const std::exception& e) {
     EXPECT_EQ(std::string(e.what()),
               dir / "missing.yaml" + ": openBinaryFile: does not exist (No such file or directory)");
+  }
+  // A FIFO with a writer in the file's place is refused at once, never read.
+  testing::HeldFifo fifo(dir / "corvane-config.yaml");
+  ASSERT_TRUE(fifo.held());
+  try {
+    loadConfigFile(dir / "corvane-config.yaml");
+    ADD_FAILURE() << "a FIFO read as the configuration";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(std::string(e.what()),
+              dir / "corvane-config.yaml" + ": openBinaryFile: inappropriate type (No such device)");
   }
 }
 

@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "held_fifo.h"
 #include "parsed_units.h"
 #include "services/project/processor_count.h"
 #include "services/project/project_parse.h"
@@ -149,7 +151,6 @@ TEST(DesignFileLoading, FilesThatCannotBeReadNameThePathAndTheOpen) {
   std::vector<Case> cases = {
       {"gone.vhd", "gone.vhd: openBinaryFile: does not exist (No such file or directory)"},
       {"./none/gone.vhd", "./none/gone.vhd: openBinaryFile: does not exist (No such file or directory)"},
-      {"folder.vhd", "folder.vhd: openBinaryFile: inappropriate type (Is a directory)"},
   };
   // Reading is no test of permissions for a privileged user.
   if (::geteuid() != 0) cases.push_back({"locked.vhd", "locked.vhd: openBinaryFile: permission denied (Permission denied)"});
@@ -163,6 +164,27 @@ TEST(DesignFileLoading, FilesThatCannotBeReadNameThePathAndTheOpen) {
       }
     }
   });
+}
+
+// A path that is no regular file when it is read (the search found a file there) is skipped
+// with its line at once, a FIFO with a writer included: nothing to parse, nothing thrown.
+TEST(DesignFileLoading, APathThatIsNoRegularFileIsSkippedNotRead) {
+  testing::TempDir dir;
+  dir.mkdir("folder.vhd");
+  testing::HeldFifo fifo(dir / "fifo.vhd");
+  ASSERT_TRUE(fifo.held());
+  std::ostringstream err;
+  dir.inside([&] {
+    std::streambuf* previous = std::cerr.rdbuf(err.rdbuf());
+    ParseResultPtr fromFolder = parseTextWithPath("folder.vhd");
+    ParseResultPtr fromFifo = parseTextWithPath("fifo.vhd");
+    std::cerr.rdbuf(previous);
+    EXPECT_EQ(fromFolder, nullptr);
+    EXPECT_EQ(fromFifo, nullptr);
+  });
+  EXPECT_EQ(err.str(),
+            "folder.vhd: skipped, not a regular file (a directory)\n"
+            "fifo.vhd: skipped, not a regular file (a FIFO)\n");
 }
 
 }  // namespace

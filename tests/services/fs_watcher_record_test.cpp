@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "held_fifo.h"
 #include "services/watch/fs_watcher_record.h"
 #include "temp_dir.h"
 
@@ -52,6 +53,24 @@ TEST(FSWatcherRecord, IndexFirstThenScopesAndRemovalsReadNothing) {
       "index removed work gone.vhd",             "scope removed work gone.vhd"};
   EXPECT_EQ(log, expected);
   EXPECT_THROW(handler("work", "gone.vhd", FileEvent::FileModified), std::runtime_error);
+}
+
+// A watched path that became a FIFO (a writer holding it) or a folder is not read: its rows go
+// as for a removal, with its skip line.
+TEST(FSWatcherRecord, APathThatIsNoRegularFileLeavesTheTables) {
+  testing::TempDir dir;
+  testing::HeldFifo fifo(dir / "fifo.vhd");
+  ASSERT_TRUE(fifo.held());
+  dir.mkdir("folder.vhd");
+  std::vector<std::string> log;
+  auto handler = reparsingHandler<Items>(SourceKeys(dir.path()), loggingRecord("index", log), parseText);
+  ::testing::internal::CaptureStderr();
+  handler("work", "fifo.vhd", FileEvent::FileModified);
+  handler("work", "folder.vhd", FileEvent::FileAdded);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "fifo.vhd: skipped, not a regular file (a FIFO)\n"
+            "folder.vhd: skipped, not a regular file (a directory)\n");
+  EXPECT_EQ(log, (std::vector<std::string>{"index removed work fifo.vhd", "index removed work folder.vhd"}));
 }
 
 TEST(FSWatcherRecord, SecondRecordSkippedWhenTheFirstThrows) {

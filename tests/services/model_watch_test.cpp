@@ -4,6 +4,8 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <map>
 #include <mutex>
 #include <string>
@@ -13,6 +15,7 @@
 #include "model_tables.h"
 #include "services/model/project_model.h"
 #include "services/project/project_parse.h"
+#include "services/project/source_discovery.h"
 #include "services/watch/file_watcher.h"
 #include "temp_dir.h"
 
@@ -125,6 +128,95 @@ TEST(ProjectModelWatch, AChangeSeenWhileTheProjectLoadsIsAppliedOverTheLoad) {
   loadProjectModel(model, parsed, 1);
   watcherWorker.join();
   EXPECT_EQ(entityRows(model.index.load()->entityTable), (Rows{"1 src/a.vhd lib.a2@1"}));
+}
+
+// Each key of each table with the files of its rows in the order lookups give them, then every
+// entity in the order of the entity snippets: what the answers of a server list, in their order.
+Rows listedOrder(const ProjectModel& model) {
+  Rows out;
+  auto table = [&](const std::string& name, const auto& rows, auto keyText) {
+    rows.forEachKey([&](const auto& key) {
+      std::string line = name + " " + keyText(key) + ":";
+      for (const auto* row : tableLookup(key, rows)) line += " " + row->rowFile;
+      out.push_back(line);
+    });
+  };
+  auto unit = [](const UnitKey& key) { return key.library + "." + key.unit; };
+  auto name = [](const std::string& key) { return key; };
+  auto index = model.index.load();
+  auto scopes = model.scopes.load();
+  table("package", index->packageTable, unit);
+  table("body", index->packageBodyTable, unit);
+  table("entity", index->entityTable, unit);
+  table("declared", scopes->declarationTable, name);
+  table("referenced", scopes->referenceTable, name);
+  std::string entities = "entities:";
+  for (const auto* row : index->entityTable.rowsInOrder()) entities += " " + row->rowFile;
+  out.push_back(entities);
+  return out;
+}
+
+// After the watcher's updates (files added, changed, removed, a link to a folder appearing), the
+// tables list what a fresh start on the same tree lists, in the same order.
+TEST(ProjectModelWatch, WatchedTablesListWhatAFreshStartLists) {
+  ::corvane::testing::TempDir dir;
+  const std::string root = dir.mkdir("proj");
+  auto write = [&](const std::string& relative, const std::string& text) { replaceFile(dir, relative, text); };
+  dir.mkdir("proj/src/sub");
+  dir.mkdir("proj/other");
+  write("proj/src/a.vhd", "package p is end;\nentity e is end;\n");
+  write("proj/src/sub/b.vhd", "package p is end;\nentity e is end;\n");
+  write("proj/src/c.vhd", "use work.p.all;\nentity e is end;\n-- some more text\n");
+  write("proj/other/x.vhd", "package p is end;\n");
+  dir.write("outside/ext/e.vhd", "package p is end;\nentity e is end; -- and longer\n");
+  const std::vector<LibraryPaths> configured = {{"lib", {"src/**/*.vhd"}}, {"alt", {"other/*.vhd"}}};
+  SourceKeys keys(root);
+  auto patterns = [&] { return buildLibraryPatterns("/home", configured, &keys); };
+  auto freshStart = [&] {
+    auto model = std::make_unique<ProjectModel>();
+    ::testing::internal::CaptureStderr();
+    loadProjectModel(*model, parseFileQuiet(keys, findVhdlFiles(root, "/home", configured)), 2, patterns());
+    ::testing::internal::GetCapturedStderr();
+    return model;
+  };
+
+  ProjectModel model;
+  Handled handled;
+  FileTaskHandler update = projectModelReparser(keys, model);
+  FileWatcher watcher(root, keys, patterns(),
+                      [&](const std::string& library, const std::string& key, FileEvent event) {
+                        update(library, key, event);
+                        handled.done(key);
+                      },
+                      2);
+  loadProjectModel(model, parseFileQuiet(keys, findVhdlFiles(root, "/home", configured)), 2, patterns());
+  ASSERT_EQ(listedOrder(model), listedOrder(*freshStart()));
+  auto step = [&](const std::string& key, auto change) {
+    int before = handled.count(key);
+    change();
+    return handled.waitFor(key, before + 1);
+  };
+
+  struct Step {
+    const char* what;
+    std::string key;
+    std::function<void()> change;
+  };
+  const std::vector<Step> steps = {
+      {"a small file added", "src/d.vhd", [&] { write("proj/src/d.vhd", "package p is end;\n"); }},
+      {"a file grown", "src/a.vhd",
+       [&] { write("proj/src/a.vhd", "package p is end;\nentity e is end;\n-- now the longest of all files\n"); }},
+      {"a file removed", "src/sub/b.vhd", [&] { std::filesystem::remove(dir / "proj/src/sub/b.vhd"); }},
+      {"a link to a folder", std::filesystem::canonical(dir / "outside/ext/e.vhd").string(),
+       [&] { std::filesystem::create_directory_symlink(dir / "outside/ext", dir / "proj/src/ext"); }},
+      {"an equal size in the other library", "other/y.vhd", [&] { write("proj/other/y.vhd", "package p is end;\n"); }},
+      {"the link removed", std::filesystem::canonical(dir / "outside/ext/e.vhd").string(),
+       [&] { std::filesystem::remove(dir / "proj/src/ext"); }},
+  };
+  for (const Step& s : steps) {
+    ASSERT_TRUE(step(s.key, s.change)) << s.what;
+    EXPECT_EQ(listedOrder(model), listedOrder(*freshStart())) << s.what;
+  }
 }
 
 }  // namespace

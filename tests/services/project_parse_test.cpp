@@ -2,12 +2,14 @@
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "held_fifo.h"
 #include "services/project/project_parse.h"
 #include "temp_dir.h"
 
@@ -24,11 +26,16 @@ parser::ParseError errorAt(uint32_t line, const std::string& message) {
 
 // Stands in for the design-file parser: "fatal" anywhere in a text makes the
 // parse fail, "recover" gives two recovered errors, "throw" an exception;
-// "remove:PATH;" removes that file, as if it went during the parse.
+// "remove:PATH;" removes that file, as if it went during the parse;
+// "fifo:PATH;" puts a FIFO with a writer in its place.
+std::vector<std::unique_ptr<testing::HeldFifo>> heldFifos;
 ParseResultPtr fakeParse(std::string fileName, std::string text) {
   if (text.find("throw") != std::string::npos) throw std::runtime_error("parser broke on " + fileName);
   if (std::size_t at = text.find("remove:"); at != std::string::npos) {
     std::filesystem::remove(text.substr(at + 7, text.find(';', at) - at - 7));
+  }
+  if (std::size_t at = text.find("fifo:"); at != std::string::npos) {
+    heldFifos.push_back(std::make_unique<testing::HeldFifo>(text.substr(at + 5, text.find(';', at) - at - 5)));
   }
   auto result = std::make_shared<parser::ParseResult>();
   result->fileName = fileName;
@@ -141,7 +148,7 @@ TEST_F(ProjectParse, ManyFilesWithUnreadableOnesAmongThem) {
       expectedErrors += name + ": openBinaryFile: does not exist (No such file or directory)\n";
     } else if (i % 11 == 5) {
       listed.push_back(dir.mkdir(name));
-      expectedErrors += name + ": openBinaryFile: inappropriate type (Is a directory)\n";
+      expectedErrors += name + ": skipped, not a regular file (a directory)\n";
     } else {
       listed.push_back(file(name, 100 - i));
       expectedFiles.insert(expectedFiles.begin(), name);
@@ -175,6 +182,27 @@ TEST_F(ProjectParse, AFileGoneBeforeItsReadIsLeftOut) {
   ASSERT_EQ(project.size(), 1u);
   EXPECT_EQ(filesOf(project[0]), std::vector<std::string>{"big.vhd"});
   EXPECT_NE(out.str().find("(1 of 2) big.vhd\x1b[1G\x1b[0KParsing done ("), std::string::npos) << out.str();
+}
+
+// A listed file that is a FIFO with a writer by the time it is sized, or that becomes one between
+// its sizing and its read, is skipped with its line at once, never read: the others load.
+TEST_F(ProjectParse, AFileThatBecameAFifoIsSkippedNotRead) {
+  std::string small = file("small.vhd", 10);
+  std::string early = file("early.vhd", 10);
+  std::string big = file("big.vhd", 100, "fifo:" + small + ";");
+  testing::HeldFifo atSizing(early);
+  ASSERT_TRUE(atSizing.held());
+  std::ostringstream out, err;
+  std::streambuf* previous = std::cerr.rdbuf(err.rdbuf());
+  ParseReport report{out, false};
+  auto project = parseProjectWith(fakeParse, 1, keys, {{"work", {early, small, big}}}, &report);
+  std::cerr.rdbuf(previous);
+  heldFifos.clear();
+  EXPECT_EQ(err.str(),
+            "early.vhd: skipped, not a regular file (a FIFO)\n"
+            "small.vhd: skipped, not a regular file (a FIFO)\n");
+  ASSERT_EQ(project.size(), 1u);
+  EXPECT_EQ(filesOf(project[0]), std::vector<std::string>{"big.vhd"});
 }
 
 TEST_F(ProjectParse, AFailingParseReachesTheCaller) {

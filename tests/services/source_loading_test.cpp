@@ -65,7 +65,7 @@ TEST(SourceLoading, ReadFailuresNameTheFileAndTheOperation) {
   EXPECT_EQ(jobOrder(jobs), std::vector<std::string>{"work:ok.vhd"});
   EXPECT_EQ(err.str(),
             "gone.vhd: openBinaryFile: does not exist (No such file or directory)\n"
-            "folder.vhd: openBinaryFile: inappropriate type (Is a directory)\n");
+            "folder.vhd: skipped, not a regular file (a directory)\n");
 }
 
 TEST(GroupByKey, NewestFirstPerKeyNothingMerged) {

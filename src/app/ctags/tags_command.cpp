@@ -33,6 +33,7 @@ FileTags tagOneFile(const services::TagKindConfig& kinds, const std::string& pat
   try {
     // The tree goes as soon as its lines are made, so a run holds one tree per core at most.
     services::ParseResultPtr result = services::parseTextWithPath(path);
+    if (!result) return outcome;  // no source file any more: skipped
     if (result->mainError) {
       outcome.parseFailure = parseErrorText(path, *result->mainError);
     } else {

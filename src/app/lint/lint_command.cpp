@@ -23,7 +23,7 @@ FileOutcome lintOneFile(const std::string& path, bool compact) {
   FileOutcome outcome;
   try {
     auto result = services::parseTextWithPath(path);
-    outcome.lines = lintLines(*result, compact);
+    if (result) outcome.lines = lintLines(*result, compact);
   } catch (...) {
     outcome.failure = std::current_exception();
   }

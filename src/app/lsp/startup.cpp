@@ -79,7 +79,7 @@ StartupAction projectStartup(bool fsLog, bool lspLog) {
     *running = startWatcher(root, keys, globs, *model);
     try {
       services::loadProjectModel(*model, services::parseFileQuiet(keys, services::findVhdlFiles(root, home, libraries)),
-                                 services::processorCount());
+                                 services::processorCount(), globs);
     } catch (...) {
       model->markBuilt();  // the watcher's waiting updates end before it goes with the model
       running->reset();

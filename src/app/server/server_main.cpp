@@ -101,7 +101,7 @@ void serverMain(const ServerOptions& options, const std::optional<std::vector<se
   for (const services::LibraryParse& library : parsed) kept.push_back(services::successfulParses(library));
   printCountsAndDatabaseBanner(std::cout, kept.size(), fileCount(kept));
   const timespec start = services::monotonicNow();
-  services::loadProjectModel(*data->project, kept, services::processorCount());
+  services::loadProjectModel(*data->project, kept, services::processorCount(), data->libraryGlobs);
   const services::Elapsed databaseTime = services::elapsedBetween(start, services::monotonicNow());
   // Made before the server says it is ready rather than by the first completion requests, which
   // would all wait for them.

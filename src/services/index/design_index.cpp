@@ -51,11 +51,11 @@ DesignIndexRows designIndexRows(const std::string& path, const std::string& libr
 }
 
 Database indexDesignUnitsWorker(const std::string& path, const std::string& library, const ParseResultPtr& parsed,
-                                const Database& index) {
+                                const Database& index, FileRankPtr rank) {
   DesignIndexRows rows = designIndexRows(path, library, parsed);
-  return {tableInsertRows(std::move(rows.packages), index.packageTable),
-          tableInsertRows(std::move(rows.packageBodies), index.packageBodyTable),
-          tableInsertRows(std::move(rows.entities), index.entityTable)};
+  return {tableInsertRows(std::move(rows.packages), index.packageTable, rank),
+          tableInsertRows(std::move(rows.packageBodies), index.packageBodyTable, rank),
+          tableInsertRows(std::move(rows.entities), index.entityTable, rank)};
 }
 
 Database indexDeleteFile(const std::string& path, const Database& index) {
@@ -63,7 +63,9 @@ Database indexDeleteFile(const std::string& path, const Database& index) {
           tableDeleteFile(path, index.entityTable)};
 }
 
-Database indexDesignUnits(const std::vector<LibraryParse>& libraries, const Database& index, int threads) {
+Database indexDesignUnits(const std::vector<LibraryParse>& libraries, const Database& index, int threads,
+                          const FileRanking* ranking) {
+  std::vector<FileRankPtr> ranks = ranksOfEveryParsedFile(libraries, ranking);
   std::vector<DesignIndexRows> perFile = rowsOfEveryParsedFile<DesignIndexRows>(
       libraries, threads, [](const std::string& path, const std::string& library, const ParseResultPtr& parsed) {
         return designIndexRows(path, library, parsed);
@@ -77,9 +79,9 @@ Database indexDesignUnits(const std::vector<LibraryParse>& libraries, const Data
     entityRuns.push_back(std::move(rows.entities));
   }
   auto [packages, packageBodies, entities] =
-      buildTogether([&] { return tableInsertRuns(std::move(packageRuns), index.packageTable, threads); },
-                    [&] { return tableInsertRuns(std::move(packageBodyRuns), index.packageBodyTable, threads); },
-                    [&] { return tableInsertRuns(std::move(entityRuns), index.entityTable, threads); });
+      buildTogether([&] { return tableInsertRuns(std::move(packageRuns), index.packageTable, threads, ranks); },
+                    [&] { return tableInsertRuns(std::move(packageBodyRuns), index.packageBodyTable, threads, ranks); },
+                    [&] { return tableInsertRuns(std::move(entityRuns), index.entityTable, threads, ranks); });
   return {std::move(packages), std::move(packageBodies), std::move(entities)};
 }
 

@@ -75,17 +75,19 @@ struct DesignIndexRows {
 };
 DesignIndexRows designIndexRows(const std::string& path, const std::string& library, const ParseResultPtr& parsed);
 
-// The index with the file's units added beside whatever it already holds.
+// The index with the file's units added beside whatever it already holds, in
+// the place of the file's rank.
 Database indexDesignUnitsWorker(const std::string& path, const std::string& library, const ParseResultPtr& parsed,
-                                const Database& index);
+                                const Database& index, FileRankPtr rank = nullptr);
 
 // The index without any row of the file, whatever library it was indexed under.
 Database indexDeleteFile(const std::string& path, const Database& index);
 
 // The start-up build: every successfully parsed file of every library, in
-// library order and file order within a library, indexed into `index`
-// (normally empty). Files are taken apart on `threads` threads and each table
-// is built once.
-Database indexDesignUnits(const std::vector<LibraryParse>& libraries, const Database& index, int threads);
+// library order and file order within a library (in the order of their ranks
+// with a ranking), indexed into `index` (normally empty). Files are taken
+// apart on `threads` threads and each table is built once.
+Database indexDesignUnits(const std::vector<LibraryParse>& libraries, const Database& index, int threads,
+                          const FileRanking* ranking = nullptr);
 
 }  // namespace corvane::services

@@ -2,9 +2,12 @@
 
 namespace corvane::services {
 
-DesignFileWatcher newIndexWatcher(SnapshotCell<Database>& cell) {
-  auto update = [&cell](const std::string& library, const std::string& key, const ParseResultPtr& parsed) {
-    cell.update([&](const Database& old) { return indexDesignUnitsWorker(key, library, parsed, indexDeleteFile(key, old)); });
+DesignFileWatcher newIndexWatcher(SnapshotCell<Database>& cell, const FileRanking& ranking) {
+  auto update = [&cell, &ranking](const std::string& library, const std::string& key, const ParseResultPtr& parsed) {
+    FileRankPtr rank = ranking.rankOfParsed(library, key, *parsed);
+    cell.update([&](const Database& old) {
+      return indexDesignUnitsWorker(key, library, parsed, indexDeleteFile(key, old), rank);
+    });
   };
   auto remove = [&cell](const std::string&, const std::string& key) {
     cell.update([&](const Database& old) { return indexDeleteFile(key, old); });

@@ -2,7 +2,8 @@
 
 // The design index's update operations for the file watcher: the rows of the
 // file's key are dropped and, for an added or modified file, the rows of its
-// new parse inserted, as one atomic replacement of the index cell.
+// new parse inserted in the place of the file's rank (by `ranking`, read at
+// each update), as one atomic replacement of the index cell.
 
 #include "services/index/design_index.h"
 #include "services/index/snapshot_cell.h"
@@ -10,6 +11,6 @@
 
 namespace corvane::services {
 
-DesignFileWatcher newIndexWatcher(SnapshotCell<Database>& cell);
+DesignFileWatcher newIndexWatcher(SnapshotCell<Database>& cell, const FileRanking& ranking);
 
 }  // namespace corvane::services

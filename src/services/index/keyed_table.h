@@ -1,8 +1,10 @@
 #pragma once
 
 // The store under the design index and the scope tables: rows taken from
-// source files, each with a key and a payload, found by key (oldest first) and
-// dropped file by file. A table is a value: every operation returns a new
+// source files, each with a key and a payload, found by key and dropped file
+// by file. Rows come in the order of their files' ranks (FileRank: the order
+// of a fresh start), and in the order they were added among rows of equal
+// rank (one file's rows; files given no rank, which come first). A table is a value: every operation returns a new
 // table sharing all it did not change with the old one, so readers holding
 // the old table are never disturbed, and an update costs in proportion to the
 // rows it adds or drops (times a logarithm), not to the table.
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "services/index/persistent_map.h"
+#include "services/project/file_rank.h"
 #include "services/threads/parallel_sort.h"
 #include "services/threads/work_pool.h"
 
@@ -29,6 +32,23 @@ struct Row {
   std::string rowFile;  // the path the row was taken from; compared as exact text
   K rowKey;
   V rowValue;
+};
+
+// Where a row stands: its file's rank, then the number it was added under.
+struct RowOrder {
+  FileRankPtr rank;
+  int64_t id = 0;
+};
+
+struct RowOrderLess {
+  bool operator()(const RowOrder& a, const RowOrder& b) const {
+    if (a.rank != b.rank) {
+      if (!a.rank || !b.rank) return !a.rank;
+      if (*a.rank < *b.rank) return true;
+      if (*b.rank < *a.rank) return false;
+    }
+    return a.id < b.id;
+  }
 };
 
 template <class K, class V, class Compare = std::less<K>>
@@ -42,18 +62,23 @@ class IndexedTable {
   // The number of distinct keys with rows.
   std::size_t keyCount() const { return keyIndex_.size(); }
 
-  // The table with the rows added under fresh ids, in list order. Rows of a
-  // path that already has rows are added beside them.
-  friend IndexedTable tableInsertRows(std::vector<TableRow> rows, const IndexedTable& table) {
-    return table.inserted(fileRuns(std::move(rows)));
+  // The table with the rows added under fresh ids, in list order, all with
+  // the rank given (that of their file). Rows of a path that already has rows
+  // are added beside them.
+  friend IndexedTable tableInsertRows(std::vector<TableRow> rows, const IndexedTable& table,
+                                      FileRankPtr rank = nullptr) {
+    std::vector<std::vector<TableRow>> runs = fileRuns(std::move(rows));
+    std::vector<FileRankPtr> ranks(runs.size(), rank);
+    return table.inserted(std::move(runs), 1, std::move(ranks));
   }
 
   // The same for the rows of many files at once (the start-up build): the
-  // runs joined in order, each run kept in its own allocation; sorted and
-  // indexed on up to `threads` threads.
+  // runs joined in order of their ranks (`ranks[i]` that of `runs[i]`; none
+  // without ranks), equal ranks in list order, each run kept in its own
+  // allocation; sorted and indexed on up to `threads` threads.
   friend IndexedTable tableInsertRuns(std::vector<std::vector<TableRow>> runs, const IndexedTable& table,
-                                      int threads = 1) {
-    return table.inserted(std::move(runs), threads);
+                                      int threads = 1, std::vector<FileRankPtr> ranks = {}) {
+    return table.inserted(std::move(runs), threads, std::move(ranks));
   }
 
   // The table without every row whose file is `path`.
@@ -61,30 +86,45 @@ class IndexedTable {
     return table.withoutFile(path);
   }
 
-  // The rows whose key equals `key`, oldest insertion first. The rows live as
-  // long as any table holding them.
+  // The rows whose key equals `key`, in row order. The rows live as long as
+  // any table holding them.
   friend std::vector<const TableRow*> tableLookup(const K& key, const IndexedTable& table) {
     std::vector<const TableRow*> rows;
     if (const IdRows* ids = table.keyIndex_.find(key)) {
       rows.reserve(ids->size());
-      ids->forEach([&](int64_t, const RowPtr& row) { rows.push_back(row.get()); });
+      ids->forEach([&](const RowOrder&, const RowPtr& row) { rows.push_back(row.get()); });
     }
     return rows;
   }
 
-  // The ids of the rows under `key`, ascending.
+  // The ids of the rows under `key`, in row order.
   std::vector<int64_t> idsOf(const K& key) const {
     std::vector<int64_t> ids;
-    if (const IdRows* rows = keyIndex_.find(key)) rows->forEach([&](int64_t id, const RowPtr&) { ids.push_back(id); });
+    if (const IdRows* rows = keyIndex_.find(key))
+      rows->forEach([&](const RowOrder& order, const RowPtr&) { ids.push_back(order.id); });
     return ids;
   }
 
-  // f(id, row) for every row: keys in ascending order, each key's rows by id.
+  // f(id, row) for every row: keys in ascending order, each key's rows in row order.
   template <class F>
   void forEachRow(F&& f) const {
     keyIndex_.forEach([&](const K&, const IdRows& rows) {
-      rows.forEach([&](int64_t id, const RowPtr& row) { f(id, *row); });
+      rows.forEach([&](const RowOrder& order, const RowPtr& row) { f(order.id, *row); });
     });
+  }
+
+  // Every row, in row order whatever its key.
+  std::vector<const TableRow*> rowsInOrder() const {
+    std::vector<std::pair<const RowOrder*, const TableRow*>> ordered;
+    ordered.reserve(rowCount_);
+    keyIndex_.forEach([&](const K&, const IdRows& rows) {
+      rows.forEach([&](const RowOrder& order, const RowPtr& row) { ordered.emplace_back(&order, row.get()); });
+    });
+    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return RowOrderLess()(*a.first, *b.first); });
+    std::vector<const TableRow*> rows;
+    rows.reserve(ordered.size());
+    for (const auto& entry : ordered) rows.push_back(entry.second);
+    return rows;
   }
 
   // f(key) for every key with rows, in ascending order.
@@ -95,8 +135,8 @@ class IndexedTable {
 
  private:
   using RowPtr = std::shared_ptr<const TableRow>;
-  using IdRows = PersistentMap<int64_t, RowPtr>;
-  using FileRows = std::vector<std::pair<int64_t, RowPtr>>;
+  using IdRows = PersistentMap<RowOrder, RowPtr, RowOrderLess>;
+  using FileRows = std::vector<std::pair<RowOrder, RowPtr>>;
 
   // The first 16 bytes of a text key as two numbers that order as the bytes do (a shorter key
   // padded with zeros): most comparisons of a sort settle on them without reading the key from
@@ -153,17 +193,24 @@ class IndexedTable {
     return ranges;
   }
 
-  // Runs of rows numbered in order; each run keeps its one allocation.
-  FileRows numberedRuns(std::vector<std::vector<TableRow>> runs) const {
+  // Runs of rows numbered in order of their ranks, equal ranks in list order; each run keeps its
+  // one allocation. Numbered so, the rows' order is the order of their numbers.
+  FileRows numberedRuns(std::vector<std::vector<TableRow>> runs, std::vector<FileRankPtr> ranks) const {
     std::size_t count = 0;
     for (const auto& run : runs) count += run.size();
+    ranks.resize(runs.size());
+    std::vector<std::size_t> runOrder(runs.size());
+    for (std::size_t i = 0; i < runOrder.size(); ++i) runOrder[i] = i;
+    std::stable_sort(runOrder.begin(), runOrder.end(), [&](std::size_t a, std::size_t b) {
+      return RowOrderLess()({ranks[a], 0}, {ranks[b], 0});
+    });
     FileRows numbered;
     numbered.reserve(count);
-    for (auto& run : runs) {
-      if (run.empty()) continue;
-      auto shared = std::make_shared<const std::vector<TableRow>>(std::move(run));
+    for (std::size_t r : runOrder) {
+      if (runs[r].empty()) continue;
+      auto shared = std::make_shared<const std::vector<TableRow>>(std::move(runs[r]));
       for (const TableRow& row : *shared) {
-        numbered.emplace_back(nextId_ + static_cast<int64_t>(numbered.size()), RowPtr(shared, &row));
+        numbered.emplace_back(RowOrder{ranks[r], nextId_ + static_cast<int64_t>(numbered.size())}, RowPtr(shared, &row));
       }
     }
     return numbered;
@@ -191,8 +238,8 @@ class IndexedTable {
     return ranges;
   }
 
-  IndexedTable inserted(std::vector<std::vector<TableRow>> runs, int threads = 1) const {
-    FileRows numbered = numberedRuns(std::move(runs));
+  IndexedTable inserted(std::vector<std::vector<TableRow>> runs, int threads, std::vector<FileRankPtr> ranks) const {
+    FileRows numbered = numberedRuns(std::move(runs), std::move(ranks));
     if (numbered.empty()) return *this;
     IndexedTable table = *this;
     table.nextId_ = nextId_ + static_cast<int64_t>(numbered.size());
@@ -208,7 +255,7 @@ class IndexedTable {
       WorkPool pool((byKey.size() + kBlock - 1) / kBlock, threads, [&](std::size_t block) {
         for (std::size_t k = block * kBlock; k < std::min(byKey.size(), (block + 1) * kBlock); ++k) {
           auto [begin, end] = byKey[k];
-          std::vector<std::pair<int64_t, RowPtr>> ids;
+          std::vector<std::pair<RowOrder, RowPtr>> ids;
           ids.reserve(end - begin);
           for (std::size_t i = begin; i < end; ++i) ids.push_back(numbered[order[i]]);
           bindings[k] = {numbered[order[begin]].second->rowKey, IdRows::fromSorted(std::move(ids))};

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "services/project/file_rank.h"
 #include "services/project/project_parse_result.h"
 #include "services/threads/work_pool.h"
 
@@ -33,6 +34,20 @@ std::vector<Rows> rowsOfEveryParsedFile(const std::vector<LibraryParse>& librari
   WorkPool pool(files.size(), threads, [&](std::size_t i) { rows[i] = make(*files[i].path, *files[i].library, *files[i].parsed); });
   pool.wait();
   return rows;
+}
+
+// The rank of each file rowsOfEveryParsedFile takes, in the same order: its library, its key and
+// the size of its text; none at all without a ranking.
+inline std::vector<FileRankPtr> ranksOfEveryParsedFile(const std::vector<LibraryParse>& libraries,
+                                                       const FileRanking* ranking) {
+  std::vector<FileRankPtr> ranks;
+  if (ranking == nullptr) return ranks;
+  for (const LibraryParse& library : libraries) {
+    for (const auto& [path, parsed] : library.files) {
+      if (parsed && parsed->succeeded()) ranks.push_back(ranking->rankOfParsed(library.library, path, *parsed));
+    }
+  }
+  return ranks;
 }
 
 // Runs the builds on threads of their own and returns their results in order.

@@ -1,20 +1,18 @@
 #include "services/io/read_bytes.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <variant>
 
 #include "services/io/io_error.h"
+#include "services/io/source_file.h"
 
 namespace corvane::services {
-namespace {
 
-// Appends everything until end of file, read straight into the string (no copy through a
-// buffer), which grows as needed from `expected` + 1 bytes, so that a file of the expected size
-// ends without growing; returns 0 or the errno of the failed read.
-int appendAll(int fd, std::string& bytes, std::size_t expected) {
+// Read straight into the string (no copy through a buffer), which grows as needed from
+// `expected` + 1 bytes, so that a file of the expected size ends without growing.
+int appendFileBytes(int fd, std::string& bytes, std::size_t expected) {
   std::size_t used = bytes.size();
   bytes.resize(used + (expected > 0 ? expected + 1 : 65536));
   for (;;) {
@@ -30,65 +28,17 @@ int appendAll(int fd, std::string& bytes, std::size_t expected) {
   }
 }
 
-constexpr const char* kOperation = "openBinaryFile";
-
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-// Opened without blocking so that a pipe without writer cannot hang the
-// open; devices and sockets are refused, since their reads need not end.
-int openForReading(const std::string& path, const std::string& shownAs) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) throw IoError(shownAs, kOperation, errno);
-  return fd;
-}
-
-// The status of the opened file, refused as a whole-file read refuses it.
-struct stat readableStatus(int fd, const std::string& shownAs) {
-  struct stat status {};
-  if (::fstat(fd, &status) != 0) throw IoError(shownAs, kOperation, errno);
-  if (S_ISDIR(status.st_mode)) throw IoError(shownAs, kOperation, EISDIR);
-  if (!S_ISREG(status.st_mode) && !S_ISFIFO(status.st_mode)) throw IoError(shownAs, kOperation, ENODEV);
-  return status;
-}
-
-}  // namespace
-
-std::int64_t readableFileSize(const std::string& path, const std::string& shownAs) {
-  Descriptor fd(openForReading(path, shownAs));
-  return static_cast<std::int64_t>(readableStatus(fd.get(), shownAs).st_size);
-}
-
 std::string readFileBytes(const std::string& path) { return readFileBytes(path, path); }
 
 std::string readFileBytes(const std::string& path, const std::string& shownAs) {
-  Descriptor fd(openForReading(path, shownAs));
-  struct stat status = readableStatus(fd.get(), shownAs);
-  // Reads of a regular file never wait, so only a pipe needs its reads to block again.
-  if (S_ISFIFO(status.st_mode)) {
-    int flags = ::fcntl(fd.get(), F_GETFL);
-    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) < 0) throw IoError(shownAs, kOperation, errno);
-  }
-  std::string bytes;
-  std::size_t expected = S_ISREG(status.st_mode) && status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0;
-  if (int error = appendAll(fd.get(), bytes, expected)) throw IoError(shownAs, kOperation, error);
-  return bytes;
+  auto read = readSourceFile(path, shownAs);
+  if (const auto* other = std::get_if<NotASource>(&read)) throw IoError(shownAs, "openBinaryFile", other->errorNumber);
+  return std::get<std::string>(std::move(read));
 }
 
 std::string readDescriptorBytes(int fd, const std::string& name) {
   std::string bytes;
-  if (int error = appendAll(fd, bytes, 0)) throw IoError(name, "hGetContents", error);
+  if (int error = appendFileBytes(fd, bytes, 0)) throw IoError(name, "hGetContents", error);
   return bytes;
 }
 

@@ -2,24 +2,26 @@
 
 // Whole-file reads, in binary: the bytes arrive as they are on disk.
 
-#include <cstdint>
+#include <cstddef>
 #include <string>
 
 namespace corvane::services {
 
-// Every byte of the file; a file that cannot be opened or read, or that is a
-// directory, throws IoError naming the path and "openBinaryFile".
+// Every byte of the regular file at `path`, opened as openSourceFile opens it.
+// A file that cannot be opened or read, and a path that names no regular file
+// (a directory, a FIFO, a device, ...), throw IoError naming the path and
+// "openBinaryFile".
 std::string readFileBytes(const std::string& path);
 
 // The same, with failures naming the file as `shownAs` (its key, say).
 std::string readFileBytes(const std::string& path, const std::string& shownAs);
 
-// The size of the file from its status when it is opened as readFileBytes
-// opens it, without reading it; fails where that opening fails, alike.
-std::int64_t readableFileSize(const std::string& path, const std::string& shownAs);
-
 // Every byte until end of file on an open descriptor (standard input, say);
 // a read failure throws IoError naming `name` and "hGetContents".
 std::string readDescriptorBytes(int fd, const std::string& name);
+
+// Appends everything until end of file on `fd` to `bytes`, room made first for
+// `expected` bytes; returns 0 or the errno of the failed read.
+int appendFileBytes(int fd, std::string& bytes, std::size_t expected);
 
 }  // namespace corvane::services

@@ -7,11 +7,14 @@
 
 namespace corvane::services {
 
-void loadProjectModel(ProjectModel& model, const std::vector<LibraryParse>& project, int threads) {
+void loadProjectModel(ProjectModel& model, const std::vector<LibraryParse>& project, int threads,
+                      std::vector<LibraryPatterns> libraries) {
+  model.ranking = FileRanking(std::move(libraries));
+  const FileRanking* ranking = &model.ranking;
   // Built at the same time: most of each build is table building, one thread per table.
   auto [index, scopes] =
-      buildTogether([&] { return indexDesignUnits(project, Database(), threads); },
-                    [&] { return buildStartupScopeData(defaultScopeConfig, ScopeData(), project, threads); });
+      buildTogether([&] { return indexDesignUnits(project, Database(), threads, ranking); },
+                    [&] { return buildStartupScopeData(defaultScopeConfig, ScopeData(), project, threads, ranking); });
   model.index.publish(std::move(index));
   model.scopes.publish(std::move(scopes));
   model.markBuilt();
@@ -23,7 +26,8 @@ void ProjectModel::markBuilt() {
 }
 
 DesignFileWatcher projectModelWatcher(ProjectModel& model) {
-  return combineFSWatchers(newIndexWatcher(model.index), newFSWatcher(defaultScopeConfig, model.scopes));
+  return combineFSWatchers(newIndexWatcher(model.index, model.ranking),
+                           newFSWatcher(defaultScopeConfig, model.scopes, model.ranking));
 }
 
 FileTaskHandler projectModelReparser(SourceKeys keys, ProjectModel& model) {

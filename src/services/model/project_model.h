@@ -26,15 +26,22 @@ struct ProjectModel {
   // it: a file changed while the project was being parsed is then applied over
   // the build instead of being lost under it.
   std::atomic<bool> built{false};
+  // How rows are ordered: set by the start-up build, read by the watcher's
+  // updates once the model is built.
+  FileRanking ranking;
 
   // Sets `built` and lets the waiting updates go on.
   void markBuilt();
 };
 
 // Builds the index, then the scope tables, from the successfully parsed files
-// of every library (library order, then file order), publishes each once and
-// marks the model built.
-void loadProjectModel(ProjectModel& model, const std::vector<LibraryParse>& project, int threads);
+// of every library, publishes each once and marks the model built. With the
+// configured libraries (buildLibraryPatterns), the rows of the tables are in
+// the order of their files' ranks (FileRank), here and after every update of
+// the watcher: the tables are those a fresh start would build. Without, they
+// come in library order, then file order, and updates add rows last.
+void loadProjectModel(ProjectModel& model, const std::vector<LibraryParse>& project, int threads,
+                      std::vector<LibraryPatterns> libraries = {});
 
 // The watcher's operations over the model: for each event the index's
 // operation, then the scope tables'. They refer to the model, which must

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "services/io/io_error.h"
-#include "services/io/read_bytes.h"
+#include "services/io/source_file.h"
 #include "services/project/group_by_key.h"
 #include "services/project/progress_output.h"
 #include "services/project/source_loading.h"
@@ -61,8 +61,8 @@ void progressReporter(std::ostream& out, FinishedFiles& finished, std::size_t to
 }
 
 // Reads and parses the jobs, largest first, on `threads` threads; outcomes stay in job order. A file
-// that can no longer be read (gone since it was sized) is left out, its outcome without result,
-// and named on standard error once all have finished.
+// that can no longer be read (gone since it was sized), or a path that is no regular file any
+// more, is left out, its outcome without result, and named on standard error once all have finished.
 std::vector<TimedParse> runParseJobs(DesignFileParser parse, int threads, const SourceKeys& keys,
                                      std::vector<ParseJob>& jobs, FinishedFiles* progress) {
   std::vector<TimedParse> outcomes(jobs.size());
@@ -74,14 +74,20 @@ std::vector<TimedParse> runParseJobs(DesignFileParser parse, int threads, const 
     if (failed) return;
     ParseJob& job = jobs[i];
     try {
-      std::string text;
+      std::variant<std::string, NotASource> read;
       try {
-        text = readFileBytes(keys.fileSystemPath(job.file), job.file);
+        read = readSourceFile(keys.fileSystemPath(job.file), job.file);
       } catch (const IoError& readFailure) {
         std::lock_guard lock(failureMutex);
         unread.push_back({job.position, readFailure.what()});
         return;
       }
+      if (const auto* other = std::get_if<NotASource>(&read)) {
+        std::lock_guard lock(failureMutex);
+        unread.push_back({job.position, skippedEntryText(job.file, other->kind)});
+        return;
+      }
+      std::string text = std::get<std::string>(std::move(read));
       timespec start = monotonicNow();
       ParseResultPtr result = parse(job.file, std::move(text));
       timespec end = monotonicNow();

@@ -44,7 +44,8 @@ std::vector<LibraryParse> parseFiles(bool profile, const SourceKeys& keys,
 std::vector<LibraryParse> parseFileQuiet(const SourceKeys& keys, const std::vector<LibraryPaths>& libraryFiles);
 
 // Reads one file and parses it under the path as given; a file that cannot
-// be read throws IoError.
+// be read throws IoError. A path that is no regular file (any more) is not
+// read: nullptr, with its skip line on standard error.
 ParseResultPtr parseTextWithPath(const std::string& path);
 
 // Each file with errors: its recovered errors, in the result's order, then

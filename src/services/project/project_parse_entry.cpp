@@ -1,7 +1,9 @@
 // The project parses with the design-file parser itself.
 
+#include <iostream>
+
 #include "parser/design_file.h"
-#include "services/io/read_bytes.h"
+#include "services/io/source_file.h"
 #include "services/project/processor_count.h"
 #include "services/project/project_parse.h"
 
@@ -18,7 +20,12 @@ std::vector<LibraryParse> parseFileQuiet(const SourceKeys& keys, const std::vect
 }
 
 ParseResultPtr parseTextWithPath(const std::string& path) {
-  return parser::runDesignFileParser(path, readFileBytes(path));
+  auto read = readSourceFile(path, path);
+  if (const auto* other = std::get_if<NotASource>(&read)) {
+    std::cerr << skippedEntryText(path, other->kind) + "\n";  // one piece, whatever the other threads write
+    return nullptr;
+  }
+  return parser::runDesignFileParser(path, std::get<std::string>(std::move(read)));
 }
 
 }  // namespace corvane::services

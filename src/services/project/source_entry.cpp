@@ -4,6 +4,8 @@
 
 #include <iostream>
 
+#include "services/io/source_file.h"
+
 namespace corvane::services {
 
 namespace {
@@ -14,11 +16,7 @@ std::string_view kindOf(const std::string& path) {
     if (::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) return "a dangling link";
     return "missing";
   }
-  if (S_ISDIR(status.st_mode)) return "a directory";
-  if (S_ISFIFO(status.st_mode)) return "a FIFO";
-  if (S_ISSOCK(status.st_mode)) return "a socket";
-  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "a device";
-  return "a special file";
+  return kindOfMode(status.st_mode);
 }
 
 }  // namespace
@@ -31,7 +29,7 @@ std::optional<std::int64_t> sourceFileSize(const std::string& path, std::int64_t
 }
 
 void reportSkippedEntry(std::ostream& out, const std::string& path) {
-  out << path << ": skipped, not a regular file (" << kindOf(path) << ")\n";
+  out << skippedEntryText(path, kindOf(path)) + "\n";
 }
 
 std::optional<std::int64_t> sourceFileSizeOrSkip(const std::string& path, std::int64_t knownSize) {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "services/io/io_error.h"
-#include "services/io/read_bytes.h"
+#include "services/io/source_file.h"
 #include "services/threads/work_pool.h"
 
 namespace corvane::services {
@@ -37,7 +37,11 @@ std::vector<ParseJob> plannedParseJobs(const SourceKeys& keys, const std::vector
     job.file = keys.keyOf(pairs[i].file);
     job.position = i;
     try {
-      job.size = readableFileSize(keys.fileSystemPath(job.file), job.file);
+      auto size = sourceFileSizeAt(keys.fileSystemPath(job.file), job.file);
+      if (const auto* other = std::get_if<NotASource>(&size))
+        failures[i] = skippedEntryText(job.file, other->kind);
+      else
+        job.size = std::get<std::int64_t>(size);
     } catch (const IoError& failure) {
       failures[i] = failure.what();
     }

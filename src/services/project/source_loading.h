@@ -34,7 +34,8 @@ struct ParseJob {
 // Larger files first; equal sizes compare equal (for a stable sort).
 bool compareBySizeDescending(const ParseJob& a, const ParseJob& b);
 
-// A listed file the project goes without: its position in the list and the IoError's text.
+// A listed file the project goes without: its position in the list and the IoError's text, or the
+// skip line of a path that is no longer a regular file.
 struct UnreadFile {
   std::size_t position = 0;
   std::string message;
@@ -44,8 +45,9 @@ struct UnreadFile {
 void reportUnreadFiles(std::vector<UnreadFile> files);
 
 // A job for every listed file, keyed (SourceKeys) and sized on `threads` threads, sorted largest
-// first, equal sizes in list order. Each file is opened as its read will open it, so a file that
-// cannot be read is left out here, named on standard error (reportUnreadFiles): the others still load.
+// first, equal sizes in list order. Each file is opened as its read will open it (openSourceFile),
+// so a file that cannot be read, or a path that is no longer a regular file, is left out here,
+// named on standard error (reportUnreadFiles): the others still load.
 std::vector<ParseJob> plannedParseJobs(const SourceKeys& keys, const std::vector<LibraryPaths>& libraryFiles,
                                        int threads);
 

@@ -39,12 +39,9 @@ std::vector<const Completion*> EntitySnippets::matching(const TypedPrefix& typed
 }
 
 EntitySnippets entitySnippets(const Database& index) {
-  std::vector<std::pair<int64_t, const EntityTable::TableRow*>> rows;
-  index.entityTable.forEachRow([&](int64_t id, const EntityTable::TableRow& row) { rows.emplace_back(id, &row); });
-  std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<Completion> snippets;
-  snippets.reserve(rows.size());
-  for (const auto& [id, row] : rows) {
+  snippets.reserve(index.entityTable.rowCount());
+  for (const EntityTable::TableRow* row : index.entityTable.rowsInOrder()) {
     const syntax::Entity& entity = *row->rowValue.importer.infoValue;
     std::string name(entity.entityName.infoValue);
     snippets.push_back(Completion{entitySnippetText(row->rowKey.library, entity), name, "S", "S",

@@ -1,12 +1,11 @@
 #include "services/queries/request_parses.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
+#include <variant>
 
 #include "parser/design_file.h"
 #include "services/io/io_error.h"
-#include "services/io/read_bytes.h"
+#include "services/io/source_file.h"
 #include "services/io/utf8_sanitize.h"
 
 namespace corvane::services {
@@ -22,12 +21,11 @@ ParseResultPtr parseDesignFile(const std::string& key, const std::string& text) 
 // could hang the reading thread and a device need never end, so neither is read.
 std::string readRequestedFile(const std::string& path) {
   static const std::string kOperation = "openBinaryFile";
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) throw IoError(path, kOperation, errno);
-  if (S_ISDIR(status.st_mode)) throw IoError(path, kOperation, EISDIR);
-  if (!S_ISREG(status.st_mode)) throw IoError(path, kOperation, ENODEV);
-  if (static_cast<std::size_t>(status.st_size) > kRequestedFileLimit) throw IoError(path, kOperation, EFBIG);
-  std::string bytes = readFileBytes(path);
+  auto opened = openSourceFile(path, path);
+  if (const auto* other = std::get_if<NotASource>(&opened)) throw IoError(path, kOperation, other->errorNumber);
+  SourceFile& file = std::get<SourceFile>(opened);
+  if (static_cast<std::size_t>(file.size()) > kRequestedFileLimit) throw IoError(path, kOperation, EFBIG);
+  std::string bytes = file.readAll();
   if (bytes.size() > kRequestedFileLimit) throw IoError(path, kOperation, EFBIG);
   return bytes;
 }

@@ -90,14 +90,15 @@ ScopeFileRows scopeFileRows(const ScopeConfig& config, const std::string& path, 
 }
 
 ScopeData buildScopeData(const ScopeConfig& config, const ScopeData& previous, const std::string& path,
-                         const parser::ParseResult& parsed) {
+                         const parser::ParseResult& parsed, FileRankPtr rank) {
   ScopeFileRows rows = scopeFileRows(config, path, parsed);
-  return {tableInsertRows(std::move(rows.declarations), previous.declarationTable),
-          tableInsertRows(std::move(rows.references), previous.referenceTable)};
+  return {tableInsertRows(std::move(rows.declarations), previous.declarationTable, rank),
+          tableInsertRows(std::move(rows.references), previous.referenceTable, rank)};
 }
 
 ScopeData buildStartupScopeData(const ScopeConfig& config, const ScopeData& previous,
-                                const std::vector<LibraryParse>& libraries, int threads) {
+                                const std::vector<LibraryParse>& libraries, int threads, const FileRanking* ranking) {
+  std::vector<FileRankPtr> ranks = ranksOfEveryParsedFile(libraries, ranking);
   std::vector<ScopeFileRows> perFile = rowsOfEveryParsedFile<ScopeFileRows>(
       libraries, threads,
       [&](const std::string& path, const std::string&, const ParseResultPtr& parsed) {
@@ -110,8 +111,8 @@ ScopeData buildStartupScopeData(const ScopeConfig& config, const ScopeData& prev
     referenceRuns.push_back(std::move(rows.references));
   }
   auto [declarations, references] =
-      buildTogether([&] { return tableInsertRuns(std::move(declarationRuns), previous.declarationTable, threads); },
-                    [&] { return tableInsertRuns(std::move(referenceRuns), previous.referenceTable, threads); });
+      buildTogether([&] { return tableInsertRuns(std::move(declarationRuns), previous.declarationTable, threads, ranks); },
+                    [&] { return tableInsertRuns(std::move(referenceRuns), previous.referenceTable, threads, ranks); });
   return {std::move(declarations), std::move(references)};
 }
 

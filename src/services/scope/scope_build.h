@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "services/project/file_rank.h"
 #include "services/project/project_parse_result.h"
 #include "services/scope/scope_rows.h"
 
@@ -23,15 +24,18 @@ struct ScopeFileRows {
 };
 ScopeFileRows scopeFileRows(const ScopeConfig& config, const std::string& path, const parser::ParseResult& parsed);
 
-// The scope data with the file's rows added beside what it holds.
+// The scope data with the file's rows added beside what it holds, in the
+// place of the file's rank.
 ScopeData buildScopeData(const ScopeConfig& config, const ScopeData& previous, const std::string& path,
-                         const parser::ParseResult& parsed);
+                         const parser::ParseResult& parsed, FileRankPtr rank = nullptr);
 
 // The start-up build: the rows of every successfully parsed file, in library
-// order and file order, added to `previous` (normally empty) with each table
-// built once. Files are taken apart on `threads` threads.
+// order and file order (in the order of their ranks with a ranking), added to
+// `previous` (normally empty) with each table built once. Files are taken
+// apart on `threads` threads.
 ScopeData buildStartupScopeData(const ScopeConfig& config, const ScopeData& previous,
-                                const std::vector<LibraryParse>& libraries, int threads);
+                                const std::vector<LibraryParse>& libraries, int threads,
+                                const FileRanking* ranking = nullptr);
 
 // The scope data without any row of the file.
 ScopeData scopeDeleteFile(const std::string& path, const ScopeData& data);

@@ -2,7 +2,8 @@
 
 // The scope tables' update operations for the file watcher: the rows of the
 // file's key are dropped and, for an added or modified file, the rows of its
-// new parse added, as one atomic replacement of the scope cell.
+// new parse added in the place of the file's rank (by `ranking`, read at each
+// update), as one atomic replacement of the scope cell.
 
 #include "services/index/snapshot_cell.h"
 #include "services/scope/scope_build.h"
@@ -10,6 +11,6 @@
 
 namespace corvane::services {
 
-DesignFileWatcher newFSWatcher(const ScopeConfig& config, SnapshotCell<ScopeData>& cell);
+DesignFileWatcher newFSWatcher(const ScopeConfig& config, SnapshotCell<ScopeData>& cell, const FileRanking& ranking);
 
 }  // namespace corvane::services

@@ -53,13 +53,14 @@ bool isVhdlPath(std::string_view relativePath) {
 
 FileWatcher::FileWatcher(const std::string& root, SourceKeys keys, std::vector<LibraryPatterns> libraries,
                          FileTaskHandler handler, int workers)
-    : keys_(std::move(keys)), libraries_(std::move(libraries)), handler_(std::move(handler)), queue_(workers) {
+    : root_(root), keys_(std::move(keys)), libraries_(std::move(libraries)), handler_(std::move(handler)), queue_(workers) {
   watch_ = std::make_unique<RecursiveWatch>(
       root,
       [](const WatchEvent& event) {
-        // Unknown changes are only logged; they pass whatever their path. A folder's removal takes its files along.
-        return event.kind == WatchEvent::Kind::Unknown || isVhdlPath(event.relativePath) ||
-               (event.isDirectory && event.kind == WatchEvent::Kind::Removed);
+        // Unknown changes are only logged; they pass whatever their path. A folder's removal, or a
+        // link's (to a folder, maybe), takes its files along.
+        return event.kind == WatchEvent::Kind::Unknown || event.kind == WatchEvent::Kind::Removed ||
+               isVhdlPath(event.relativePath);
       },
       [this](const WatchEvent& event) { handleWatchEvent(event); }, [this](TreeScan& scan) { handleTreeScan(scan); });
 }
@@ -71,7 +72,7 @@ FileWatcher::~FileWatcher() {
 }
 
 void FileWatcher::handleWatchEvent(const WatchEvent& event) {
-  if (event.isDirectory && event.kind == WatchEvent::Kind::Removed) {
+  if (event.kind == WatchEvent::Kind::Removed) {
     for (const std::string& path : readFiles_.below(event.path)) dispatchFileEvent(path, FileEvent::FileRemoved, event.time);
   }
   if (event.kind != WatchEvent::Kind::Unknown && !isVhdlPath(event.relativePath)) return;
@@ -82,7 +83,9 @@ void FileWatcher::handleWatchEvent(const WatchEvent& event) {
 void FileWatcher::handleTreeScan(TreeScan& scan) {
   std::size_t queued = 0;
   if (scan.first) {
-    readFiles_.reset(std::move(scan.files));
+    std::map<std::string, std::string> linkedKeys;
+    for (const std::string& path : scan.throughLinks) linkedKeys.emplace(path, keys_.keyOf(path));
+    readFiles_.reset(std::move(scan.files), std::move(linkedKeys));
   } else {
     auto changes = readFiles_.differences(scan.files);
     for (const auto& [path, event] : changes) dispatchFileEvent(path, event, scan.time);
@@ -115,11 +118,27 @@ void FileWatcher::startWorker() {
   }
 }
 
+std::string_view FileWatcher::relativeToRoot(const std::string& path) const {
+  if (path.size() <= root_.size() + 1 || !path.starts_with(root_) || path[root_.size()] != '/') return {};
+  return std::string_view(path).substr(root_.size() + 1);
+}
+
+std::optional<std::string> FileWatcher::libraryOf(const std::string& key, const std::string& path) const {
+  if (auto library = libraryOfFile(key, libraries_)) return library;
+  std::string_view relative = relativeToRoot(path);
+  if (relative.empty() || relative == key) return std::nullopt;
+  return libraryOfFile(std::string(relative), libraries_);
+}
+
 void FileWatcher::handleTask(const std::string& path, FileEvent queued) {
-  std::string key = keys_.keyOf(path);
-  auto library = libraryOfFile(key, libraries_);
+  // A file reached through a link keeps the key it was read under once the link has gone.
+  std::optional<std::string> heldKey = readFiles_.keyOf(path);
+  std::string key = queued == FileEvent::FileRemoved && heldKey ? *heldKey : keys_.keyOf(path);
+  auto library = libraryOf(key, path);
+  // Noted only where the path alone does not tell it.
+  std::string noted = key == relativeToRoot(path) ? std::string() : key;
   try {
-    FileEvent event = readFiles_.beforeRead(path, queued);
+    FileEvent event = readFiles_.beforeRead(path, queued, noted);
     if (library) handler_(*library, key, event);
   } catch (const std::exception&) {
     // A file removed between the look and the read (its folder renamed away meanwhile) is gone,

@@ -6,8 +6,9 @@
 // re-parses the file and updates the index and the scope tables.
 //
 // The index follows the folders too: a folder that appears brings its VHDL
-// files in as added (the watch reports what it holds), one that disappears
-// takes every file read below it out as removed. Where the kernel lost
+// files in as added (the watch reports what it holds), and so does a link to
+// a folder; one that disappears, or a link that goes, takes every file read
+// below it out as removed, under the key it was read under. Where the kernel lost
 // events, the tree is scanned again, every file whose size or modification
 // time differs from what was read is queued, and one line on standard error
 // says so.
@@ -50,11 +51,16 @@ class FileWatcher {
   void handleWatchEvent(const WatchEvent& event);
   void handleTreeScan(TreeScan& scan);
   void dispatchFileEvent(const std::string& path, FileEvent event, EventTime time);
+  // The path below the root, or "" for a path elsewhere.
+  std::string_view relativeToRoot(const std::string& path) const;
+  // The library of a file: by its key, else (found through a link) by its path below the root.
+  std::optional<std::string> libraryOf(const std::string& key, const std::string& path) const;
   void runParseWorker();
   // Reads the file of one queued event into the handler.
   void handleTask(const std::string& path, FileEvent queued);
   void startWorker();
 
+  std::string root_;
   SourceKeys keys_;
   std::vector<LibraryPatterns> libraries_;
   FileTaskHandler handler_;

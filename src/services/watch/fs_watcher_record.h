@@ -4,11 +4,13 @@
 // handler that re-parses watched files for them.
 
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 
-#include "services/io/read_bytes.h"
+#include "services/io/source_file.h"
 #include "services/project/source_key.h"
 #include "services/watch/file_watcher.h"
 
@@ -45,15 +47,23 @@ FSWatcher<Items> combineFSWatchers(FSWatcher<Items> first, FSWatcher<Items> seco
 // Reads the bytes of the file of a key and parses them with `parse(key,
 // bytes)`, which decodes them (one U+FFFD per invalid byte) and gives the
 // items or nothing for a fatal error; the callback runs only with items.
-// Read failures throw IoError.
+// Read failures throw IoError. A path that is no regular file is not read:
+// false, with its skip line on standard error.
 template <class Items, class Parse, class Callback>
-void reparseWatchedFile(const SourceKeys& keys, const std::string& key, Parse& parse, Callback&& callback) {
-  std::optional<Items> items = parse(key, readFileBytes(keys.fileSystemPath(key)));
+bool reparseWatchedFile(const SourceKeys& keys, const std::string& key, Parse& parse, Callback&& callback) {
+  auto read = readSourceFile(keys.fileSystemPath(key), key);
+  if (const auto* other = std::get_if<NotASource>(&read)) {
+    std::cerr << skippedEntryText(key, other->kind) + "\n";
+    return false;
+  }
+  std::optional<Items> items = parse(key, std::get<std::string>(std::move(read)));
   if (items) callback(*items);
+  return true;
 }
 
 // The worker handler of a FileWatcher: a removal goes straight to
-// onFileRemoved; an addition or a change is re-parsed first.
+// onFileRemoved; an addition or a change is re-parsed first. A path that has
+// become something other than a regular file leaves the tables as a removal.
 template <class Items, class Parse>
 FileTaskHandler reparsingHandler(SourceKeys keys, FSWatcher<Items> watcher, Parse parse) {
   return [keys = std::move(keys), watcher = std::move(watcher), parse = std::move(parse)](
@@ -63,7 +73,8 @@ FileTaskHandler reparsingHandler(SourceKeys keys, FSWatcher<Items> watcher, Pars
       return;
     }
     auto& update = event == FileEvent::FileAdded ? watcher.onFileAdded : watcher.onFileModified;
-    reparseWatchedFile<Items>(keys, key, parse, [&](const Items& items) { update(library, key, items); });
+    if (!reparseWatchedFile<Items>(keys, key, parse, [&](const Items& items) { update(library, key, items); }))
+      watcher.onFileRemoved(library, key);
   };
 }
 

@@ -2,21 +2,31 @@
 
 namespace corvane::services {
 
-void ReadFiles::reset(std::map<std::string, FileStamp> files) {
+void ReadFiles::reset(std::map<std::string, FileStamp> files, std::map<std::string, std::string> keys) {
   std::lock_guard lock(mutex_);
   files_ = std::move(files);
+  keys_ = std::move(keys);
 }
 
-FileEvent ReadFiles::beforeRead(const std::string& path, FileEvent event) {
+FileEvent ReadFiles::beforeRead(const std::string& path, FileEvent event, const std::string& key) {
   // Looked at before the read: a change after it shows as a later stamp.
   FileOnDisk file = event == FileEvent::FileRemoved ? FileOnDisk{} : lookAtFile(path);
   std::lock_guard lock(mutex_);
   if (file.state == FileOnDisk::State::Regular) {
     files_.insert_or_assign(path, file.stamp);
+    if (!key.empty()) keys_.insert_or_assign(path, key);
     return event;
   }
   files_.erase(path);
+  keys_.erase(path);
   return file.state == FileOnDisk::State::Missing ? FileEvent::FileRemoved : event;
+}
+
+std::optional<std::string> ReadFiles::keyOf(const std::string& path) const {
+  std::lock_guard lock(mutex_);
+  auto found = keys_.find(path);
+  if (found == keys_.end()) return std::nullopt;
+  return found->second;
 }
 
 std::vector<std::string> ReadFiles::below(const std::string& directoryPath) const {

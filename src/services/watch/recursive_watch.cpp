@@ -80,6 +80,18 @@ bool isRealDirectory(int dirFd, const dirent* entry) {
   return ::fstatat(dirFd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(status.st_mode);
 }
 
+// A symbolic link that leads to a directory (not itself a directory).
+bool isLinkedDirectory(int dirFd, const char* name) {
+  struct stat status {};
+  if (::fstatat(dirFd, name, &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(status.st_mode)) return false;
+  return ::fstatat(dirFd, name, &status, 0) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool isLinkedDirectory(int dirFd, const dirent* entry) {
+  if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) return false;
+  return isLinkedDirectory(dirFd, entry->d_name);
+}
+
 }  // namespace
 
 std::string watchEventText(const WatchEvent& event) {
@@ -125,34 +137,55 @@ RecursiveWatch::~RecursiveWatch() {
 }
 
 void RecursiveWatch::watchTree(const std::string& relativeDirectory, bool reportContents, TreeScan* scan,
-                               std::set<int>* watched) {
+                               std::set<int>* watched, bool throughLink) {
   // An explicit stack: deep trees cannot exhaust the call stack. Each
   // directory is watched before it is listed, so nothing created in between
   // is missed (at worst it is reported twice, as Added). One that cannot be
-  // watched is still listed: what it holds now is not lost.
+  // watched is still listed: what it holds now is not lost. Directories
+  // reached through links are listed as the project's search lists them,
+  // each once and none already listed, so links cannot make the walk loop,
+  // but never watched.
   WatchEvent probe;
   probe.kind = WatchEvent::Kind::Added;
-  std::vector<std::string> pending = {relativeDirectory};
+  struct Pending {
+    std::string path;
+    bool watch;
+  };
+  std::vector<Pending> pending = {{relativeDirectory, !throughLink}};
+  std::set<std::pair<dev_t, ino_t>> listed;
   while (!pending.empty()) {
-    std::string directory = std::move(pending.back());
+    Pending next = std::move(pending.back());
     pending.pop_back();
-    int wd = addWatch(directory);
-    if (wd >= 0 && watched != nullptr) watched->insert(wd);
+    const std::string& directory = next.path;
+    if (next.watch) {
+      int wd = addWatch(directory);
+      if (wd >= 0 && watched != nullptr) watched->insert(wd);
+    }
     DIR* dir = ::opendir(pathOf(directory).c_str());
     if (dir == nullptr) continue;
+    // A directory of the tree is always listed (and watched); one behind a link only once.
+    struct stat status {};
+    bool known = ::fstat(::dirfd(dir), &status) == 0;
+    if (!(known && listed.insert({status.st_dev, status.st_ino}).second) && !next.watch) {
+      ::closedir(dir);
+      continue;
+    }
     while (const dirent* entry = ::readdir(dir)) {
       std::string name = entry->d_name;
       if (name == "." || name == "..") continue;
       bool isDirectory = isRealDirectory(::dirfd(dir), entry);
+      bool linkedDirectory = !isDirectory && isLinkedDirectory(::dirfd(dir), entry);
       std::string path = below(directory, name);
       if (reportContents) emit(WatchEvent::Kind::Added, path, isDirectory);
-      if (isDirectory && name.front() != '.') pending.push_back(path);
-      if (scan == nullptr || isDirectory) continue;
+      if ((isDirectory || linkedDirectory) && name.front() != '.') pending.push_back({path, next.watch && isDirectory});
+      if (scan == nullptr || isDirectory || linkedDirectory) continue;
       probe.relativePath = path;
       probe.path = pathOf(path);
       if (!filter_(probe)) continue;
       FileOnDisk file = lookAtFileIn(::dirfd(dir), entry->d_name);
-      if (file.state == FileOnDisk::State::Regular) scan->files.emplace(std::move(probe.path), file.stamp);
+      if (file.state != FileOnDisk::State::Regular) continue;
+      if (!next.watch) scan->throughLinks.insert(probe.path);
+      scan->files.emplace(std::move(probe.path), file.stamp);
     }
     ::closedir(dir);
   }
@@ -251,6 +284,9 @@ void RecursiveWatch::handle(int wd, std::uint32_t mask, const std::string& name)
   if (mask & (IN_CREATE | IN_MOVED_TO)) {
     emit(WatchEvent::Kind::Added, path, isDirectory);
     if (isDirectory && name.front() != '.') watchTree(path, true);
+    // A link to a folder brings the folder's files in, as the project's search finds them.
+    if (!isDirectory && name.front() != '.' && isLinkedDirectory(AT_FDCWD, pathOf(path).c_str()))
+      watchTree(path, true, nullptr, nullptr, true);
   } else if (mask & (IN_MODIFY | IN_CLOSE_WRITE)) {
     if (!isDirectory) emit(WatchEvent::Kind::Modified, path, false);
   } else if (mask & (IN_DELETE | IN_MOVED_FROM)) {

@@ -33,6 +33,7 @@ struct WatchEvent {
 // stands in for events that were lost.
 struct TreeScan {
   std::map<std::string, FileStamp> files;  // keyed by path as events report it
+  std::set<std::string> throughLinks;      // those of `files` found through a link to a directory
   EventTime time = 0;                      // later than every event reported before the scan
   bool first = false;
   std::string lostEvents;                  // why events were lost ("" when none were)
@@ -50,7 +51,10 @@ std::string watchEventText(const WatchEvent& event);
 // own reader thread, in the order inotify delivers them: creation and moving
 // in as Added, writes as Modified, deletion and moving out as Removed. A new
 // directory is watched at once, and what it already holds is reported as
-// Added. Events the filter refuses are dropped; the action must not block for long.
+// Added; so is what a new link to a directory leads to (each directory once),
+// under the link's path, though nothing there is watched. Walks of the tree
+// list the directories behind links alike. Events the filter refuses are
+// dropped; the action must not block for long.
 //
 // Where events may have been missed, the tree is walked again and the scan
 // action told what it holds: when the kernel's event queue overflowed, and
@@ -76,7 +80,7 @@ class RecursiveWatch {
   // Watches a directory and everything below it; reports what it finds as
   // Added when asked, and puts the files the filter accepts into `scan`.
   void watchTree(const std::string& relativeDirectory, bool reportContents, TreeScan* scan = nullptr,
-                 std::set<int>* watched = nullptr);
+                 std::set<int>* watched = nullptr, bool throughLink = false);
   void unwatchTree(const std::string& relativeDirectory);
   // The watch descriptor, or -1; a failure other than the directory having gone is kept in `unwatched_`.
   int addWatch(const std::string& relativeDirectory);

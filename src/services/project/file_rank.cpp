@@ -1,0 +1,65 @@
+#include "services/project/file_rank.h"
+
+#include <tuple>
+
+namespace corvane::services {
+namespace {
+
+// The components of a path from `at` on: the next one and whether it is the last.
+struct Component {
+  std::string_view name;
+  bool last;
+};
+
+Component componentAt(std::string_view path, std::size_t at) {
+  std::size_t slash = path.find('/', at);
+  if (slash == std::string_view::npos) return {path.substr(at), true};
+  return {path.substr(at, slash - at), false};
+}
+
+}  // namespace
+
+bool walkListsBefore(std::string_view a, std::string_view b) {
+  std::size_t at = 0;
+  // The common directories first: up to the last "/" both share at the same place.
+  for (std::size_t i = 0; i < a.size() && i < b.size() && a[i] == b[i]; ++i) {
+    if (a[i] == '/') at = i + 1;
+  }
+  Component first = componentAt(a, at);
+  Component second = componentAt(b, at);
+  if (first.last != second.last) return first.last;
+  if (first.name != second.name) return first.name < second.name;
+  return a.size() < b.size();  // the same path, or nothing a walk lists twice
+}
+
+bool operator<(const FileRank& a, const FileRank& b) {
+  if (a.library != b.library) return a.library < b.library;
+  if (a.size != b.size) return a.size < b.size;
+  // Listed later comes first.
+  if (a.pattern != b.pattern) return a.pattern > b.pattern;
+  return walkListsBefore(b.path, a.path);
+}
+
+FileRanking::FileRanking(std::vector<LibraryPatterns> libraries) : libraries_(std::move(libraries)) {}
+
+FileRankPtr FileRanking::rankOf(const std::string& library, const std::string& key, std::int64_t size) const {
+  if (libraries_.empty()) return nullptr;
+  // The library's configured paths, counted over every entry of that name, as its list is joined.
+  std::size_t pattern = 0;
+  std::size_t first = std::string::npos;
+  for (const LibraryPatterns& entry : libraries_) {
+    if (entry.library != library) continue;
+    for (const GlobPattern& glob : entry.patterns) {
+      if (first == std::string::npos && glob.matches(key)) first = pattern;
+      ++pattern;
+    }
+  }
+  return std::make_shared<const FileRank>(FileRank{library, size, first == std::string::npos ? pattern : first, key});
+}
+
+FileRankPtr FileRanking::rankOfParsed(const std::string& library, const std::string& key,
+                                      const parser::ParseResult& parsed) const {
+  return rankOf(library, key, parsed.text ? static_cast<std::int64_t>(parsed.text->size()) : 0);
+}
+
+}  // namespace corvane::services
