@@ -34,7 +34,7 @@ struct CommandRunner {
   // Patterns are matched in the project's directory when a configuration file applies.
   CommandResult operator()(const LintOptions& options) const {
     if (configuration) enterConfigurationDirectory(*configuration);
-    lintPatterns(std::cout, options.lintInputs, options.lintCompact);
+    if (!lintPatterns(std::cout, options.lintInputs, options.lintCompact)) throw ReportedFailure();
     return std::nullopt;
   }
   // Serves until "kill" ends the process; start-up failures are thrown.
