@@ -53,7 +53,7 @@ struct CommandRunner {
     return std::nullopt;
   }
   CommandResult operator()(const CheckConfig&) const {
-    checkConfigCommand(std::cout, configuration);
+    if (checkConfigCommand(std::cout, configuration)) throw ReportedFailure();
     return std::nullopt;
   }
   CommandResult operator()(const LSPOptions&) const { return std::nullopt; }  // never reached: see runCommand
