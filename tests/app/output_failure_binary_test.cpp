@@ -25,6 +25,19 @@ struct Outcome {
   std::string err;
 };
 
+// Starts the program as a shell would, with SIGPIPE's default action (which ends the process),
+// whatever this test process does with the signal: a child inherits an ignored signal.
+pid_t startAsFromAShell(const std::vector<std::string>& command, const std::string& directory, int in, int out,
+                        int err) {
+  struct sigaction previous {};
+  struct sigaction byDefault {};
+  byDefault.sa_handler = SIG_DFL;
+  ::sigaction(SIGPIPE, &byDefault, &previous);
+  pid_t child = startProgram(command, directory, in, out, err);
+  ::sigaction(SIGPIPE, &previous, nullptr);
+  return child;
+}
+
 // Runs corvane in the directory with standard output on `out`.
 Outcome runWithOutput(const std::vector<std::string>& arguments, const std::string& directory, int out) {
   std::string errPath = makeTemporaryFile("err");
@@ -32,7 +45,7 @@ Outcome runWithOutput(const std::vector<std::string>& arguments, const std::stri
   int err = ::open(errPath.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
   std::vector<std::string> command{CORVANE_BINARY};
   command.insert(command.end(), arguments.begin(), arguments.end());
-  pid_t child = startProgram(command, directory, in, out, err);
+  pid_t child = startAsFromAShell(command, directory, in, out, err);
   ::close(in);
   ::close(err);
   int status = 0;
@@ -91,7 +104,7 @@ TEST(OutputFailureBinary, TheServerOutlivesItsClosedOutput) {
   ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
   ::close(ends[0]);
   int in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-  pid_t server = startProgram({CORVANE_BINARY, "server"}, project.dir.path(), in, ends[1], ends[1]);
+  pid_t server = startAsFromAShell({CORVANE_BINARY, "server"}, project.dir.path(), in, ends[1], ends[1]);
   ::close(in);
   ::close(ends[1]);
   const std::string socket = project.dir / "corvane.sock";

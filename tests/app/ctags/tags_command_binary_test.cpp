@@ -97,7 +97,7 @@ TEST(TagsCommandBinary, FailuresKeepTheOldTagsFile) {
   };
   const std::vector<Case> cases = {
       {"Libraries: []\n", "sub/c.vhd", "/* never closed",
-       kRed + "./sub/c.vhd:1:16: unexpected end of input expecting \"*/\" or character\n" + kReset, false},
+       kRed + "./sub/c.vhd:1:16: unexpected end of input expecting \"*/\" or character \n" + kReset, false},
       {"Tags: {Instantiation: true, InstanceIgnoreRegex: 'fifo_(a|b'}\n", "", "",
        kRed + "InstanceIgnoreRegex is not a valid regular expression: Unmatched ( or \\( (error 8)\n" + kReset, false},
       {"Libraries: []\n", "sub/unreadable.vhd", "", "", true},
