@@ -34,7 +34,7 @@ struct CommandRunner {
   // Patterns are matched in the project's directory when a configuration file applies.
   CommandResult operator()(const LintOptions& options) const {
     if (configuration) enterConfigurationDirectory(*configuration);
-    lintPatterns(std::cout, options.lintInputs, options.lintCompact);
+    if (!lintPatterns(std::cout, options.lintInputs, options.lintCompact)) throw ReportedFailure();
     return std::nullopt;
   }
   // Serves until "kill" ends the process; start-up failures are thrown.
@@ -53,7 +53,7 @@ struct CommandRunner {
     return std::nullopt;
   }
   CommandResult operator()(const CheckConfig&) const {
-    checkConfigCommand(std::cout, configuration);
+    if (checkConfigCommand(std::cout, configuration)) throw ReportedFailure();
     return std::nullopt;
   }
   CommandResult operator()(const LSPOptions&) const { return std::nullopt; }  // never reached: see runCommand

@@ -1,3 +1,5 @@
+#include <csignal>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -6,6 +8,8 @@
 #include "app/cli/command_line.h"
 #include "app/dispatcher.h"
 #include "app/reported_failure.h"
+#include "app/common/failure_text.h"
+#include "app/common/standard_output.h"
 #include "app/common/terminal_output.h"
 
 namespace {
@@ -36,17 +40,25 @@ int mainAction(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A reader that goes away shows as a failed write, never as a signal that ends the process (and
+  // leaves the server's socket behind).
+  std::signal(SIGPIPE, SIG_IGN);
+  const std::string program = programName(argc > 0 ? argv[0] : nullptr);
+  corvane::app::WatchedStandardOutput output;
+  int status = 1;
   // Failures that no command turns into an error text end the program here.
   try {
-    int status = mainAction(argc, argv);
-    std::cout.flush();
-    return status;
+    status = mainAction(argc, argv);
   } catch (const corvane::app::ReportedFailure&) {
-    std::cout.flush();
-    return 1;
+    status = 1;
   } catch (const std::exception& failure) {
     std::cout.flush();
-    std::cerr << programName(argc > 0 ? argv[0] : nullptr) << ": " << failure.what() << '\n';
+    std::cerr << program << ": " << corvane::app::commandFailureText(failure) << '\n';
+    status = 1;
+  }
+  if (int error = output.finish()) {
+    std::cerr << program << ": standard output: cannot write: " << std::strerror(error) << '\n';
     return 1;
   }
+  return status;
 }

@@ -54,6 +54,7 @@ struct Case {
   std::vector<std::string> requests;  // "$D" stands for the working directory
   std::string out;
   int status;
+  std::string err = "";  // standard error
 };
 
 std::string expand(std::string text, const std::string& directory) {
@@ -74,6 +75,7 @@ void runCase(const Case& c) {
   EXPECT_EQ(server.requests(), requests) << c.name;
   EXPECT_EQ(run.out, expand(c.out, dir.path())) << c.name;
   EXPECT_EQ(run.status, c.status) << c.name << "\n" << run.err;
+  EXPECT_EQ(run.err, c.err) << c.name;
 }
 
 TEST(SocketClientsBinary, RpcQueriesSendTheirRequestsAndPrintTheAnswers) {
@@ -233,7 +235,16 @@ TEST(SocketClientsBinary, ClientLintsFilesAndStandardInputAndKills) {
        {lintRequest("bad �", "$D/x/y.vhd")},
        "",
        0},
-      {"patterns that match nothing", {"client", "lint", "none*.vhd"}, "", {}, {}, "", 0},
+      {"patterns that match nothing", {"client", "lint", "none*.vhd"}, "", {}, {}, "", 0, "none*.vhd: no file matches\n"},
+      {"a named file that does not exist",
+       {"client", "lint", "-c", "rtl/missing.vhd", "a.vhd"},
+       "",
+       {reply(finding)},
+       {lintRequest("entity a is end;\\n", "$D/a.vhd")},
+       "/p/a.vhd:3:1:e:unexpected end\n",
+       1,
+       "rtl/missing.vhd: no such file\n"},
+      {"no file at all", {"client", "lint"}, "", {}, {}, "", 1, "client lint: no file given\n"},
       {"kill", {"client", "kill"}, "", {closeWithout()}, {kKillRequest}, "", 0},
       {"kill through the socket option", {"client", "-s", "corvane.sock", "kill"}, "", {reply("[]")}, {kKillRequest}, "", 0},
   };
@@ -247,7 +258,7 @@ TEST(SocketClientsBinary, NoServerListening) {
     RunResult run = runCorvane(arguments, dir.path());
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "corvane: corvane.sock: connect: does not exist (No such file or directory)\n");
+    EXPECT_EQ(run.err, "corvane: corvane.sock: cannot connect: No such file or directory\n");
   }
   std::string longPath = dir / std::string(120, 's');
   RunResult run = runCorvane({"rpc", "-s", longPath, "info"}, dir.path());

@@ -29,7 +29,7 @@ constexpr std::string_view kDocumentationHost = "README.md";
 
 void plainLine(std::ostream& out, std::string_view text) { out << text << '\n'; }
 
-void foundConfigReport(std::ostream& out, const ConfigSummary& summary) {
+bool foundConfigReport(std::ostream& out, const ConfigSummary& summary) {
   plainLine(out, "Found configuration file at: " + summary.configDir + "\n");
 
   bool everyLibraryHasFiles = true;
@@ -60,6 +60,7 @@ void foundConfigReport(std::ostream& out, const ConfigSummary& summary) {
   if (summary.libraryFiles && summary.unknownRootKeys.empty() && summary.unknownLintKeys.empty() &&
       everyLibraryHasFiles)
     printColouredLine(out, Colour::Blue, "Config OK");
+  return !summary.libraryFiles;
 }
 
 }  // namespace
@@ -80,13 +81,13 @@ std::string renderKeyList(const std::vector<std::string>& keys) {
   return list + "]";
 }
 
-void checkConfigReport(std::ostream& out, const ConfigStatus& status) {
+bool checkConfigReport(std::ostream& out, const ConfigStatus& status) {
   if (std::holds_alternative<NoConfig>(status)) {
     printColouredLine(out, Colour::Red,
                       "Error: could not find configuration file. Make sure is is called \"corvane-config.yaml\".");
-    return;
+    return true;
   }
-  foundConfigReport(out, std::get<ConfigSummary>(status));
+  return foundConfigReport(out, std::get<ConfigSummary>(status));
 }
 
 }  // namespace corvane::app

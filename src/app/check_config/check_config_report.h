@@ -42,7 +42,9 @@ std::vector<std::string> unknownKeys(std::span<const std::string_view> known, co
 // `["a","b"]`, each key quoted with escapes.
 std::string renderKeyList(const std::vector<std::string>& keys);
 
-// Prints the report of the `check-config` command; problems in red, "Config OK" in blue.
-void checkConfigReport(std::ostream& out, const ConfigStatus& status);
+// Prints the report of the `check-config` command; problems in red, "Config OK" in blue. True when
+// it reported an error: no configuration file, or none with a `Libraries` section. Unknown keys
+// and libraries without files are shown, but the servers work with them all the same.
+bool checkConfigReport(std::ostream& out, const ConfigStatus& status);
 
 }  // namespace corvane::app

@@ -38,8 +38,8 @@ ConfigStatus summariseConfig(const std::optional<ProjectConfiguration>& configur
   return summary;
 }
 
-void checkConfigCommand(std::ostream& out, const std::optional<ProjectConfiguration>& configuration) {
-  checkConfigReport(out, summariseConfig(configuration));
+bool checkConfigCommand(std::ostream& out, const std::optional<ProjectConfiguration>& configuration) {
+  return checkConfigReport(out, summariseConfig(configuration));
 }
 
 }  // namespace corvane::app

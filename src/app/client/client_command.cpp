@@ -22,19 +22,34 @@ struct LintInput {
   std::string text;
 };
 
-std::vector<LintInput> readInputs(const ClientLintInput& input) {
+// The inputs to send, and whether every argument without wildcards named a file.
+struct ReadInputs {
   std::vector<LintInput> inputs;
+  bool complete = true;
+};
+
+ReadInputs readInputs(const ClientLintInput& input) {
+  ReadInputs read;
   if (const auto* fromStdIn = std::get_if<ClientLintStdIn>(&input)) {
     std::string path = absoluteClientPath(fromStdIn->fileName);
-    inputs.push_back({std::move(path), readStandardInputText()});
-    return inputs;
+    read.inputs.push_back({std::move(path), readStandardInputText()});
+    return read;
+  }
+  const std::vector<std::string>& files = std::get<ClientLintFile>(input).files;
+  if (files.empty()) {
+    reportNoInputs("client lint");
+    read.complete = false;
+    return read;
   }
   std::vector<std::string> patterns;
-  for (const std::string& file : std::get<ClientLintFile>(input).files) patterns.push_back(absoluteClientPath(file));
-  for (const std::vector<std::string>& matches : expandLintInputs(patterns)) {
-    for (const std::string& path : matches) inputs.push_back({path, services::sanitizeUtf8(services::readFileBytes(path))});
+  for (const std::string& file : files) patterns.push_back(absoluteClientPath(file));
+  ExpandedInputs expanded = expandLintInputs(patterns, files);
+  for (const std::vector<std::string>& matches : expanded.paths) {
+    for (const std::string& path : matches)
+      read.inputs.push_back({path, services::sanitizeUtf8(services::readFileBytes(path))});
   }
-  return inputs;
+  read.complete = !expanded.missingFile;
+  return read;
 }
 
 bool lintThroughServer(const std::string& socketPath, const std::vector<LintInput>& inputs, bool compact,
@@ -64,8 +79,9 @@ bool clientMain(const std::optional<std::string>& socket, const ClientCommand& c
     return true;
   }
   const auto& lint = std::get<ClientLint>(command);
-  std::vector<LintInput> inputs = readInputs(lint.lintInput);
-  return lintThroughServer(clientSocketPath(socket, configDirectory), inputs, lint.lintOpts.compact, out);
+  ReadInputs read = readInputs(lint.lintInput);
+  bool allAnswered = lintThroughServer(clientSocketPath(socket, configDirectory), read.inputs, lint.lintOpts.compact, out);
+  return allAnswered && read.complete;
 }
 
 }  // namespace corvane::app

@@ -1,5 +1,6 @@
 #include "app/common/lint_inputs.h"
 
+#include <iostream>
 #include <map>
 
 #include "services/project/glob_search.h"
@@ -15,43 +16,67 @@ namespace {
 // files are handed on: other matches are skipped with a line on standard error.
 class LintInputSearch {
  public:
-  void forEachMatch(const std::string& pattern, const std::function<void(services::GlobMatch)>& found) {
+  // Counts the files handed on; an argument that matches nothing at all, not even an entry that
+  // is skipped, gets its line on standard error.
+  void forEachMatch(const std::string& pattern, const std::string& shownAs,
+                    const std::function<void(services::GlobMatch)>& found) {
+    bool matched = false;
+    search(pattern, [&](services::GlobMatch match) {
+      matched = true;
+      if (std::optional<std::int64_t> size = services::sourceFileSizeOrSkip(match.path, match.size)) {
+        match.size = *size;
+        ++found_.files;
+        found(std::move(match));
+      }
+    });
+    if (matched) return;
+    bool literal = services::GlobPattern::compile(pattern).literalPath().has_value();
+    // One write, so the line stays whole beside other output on standard error.
+    std::cerr << (shownAs + (literal ? ": no such file\n" : ": no file matches\n")) << std::flush;
+    if (literal) found_.missingFile = true;
+  }
+
+  const InputsFound& found() const { return found_; }
+
+ private:
+  void search(const std::string& pattern, const std::function<void(services::GlobMatch)>& found) {
     std::size_t rootSlashes = pattern.find_first_not_of('/');
     if (rootSlashes == std::string::npos) return;  // empty, or nothing but slashes: names no file
     services::SearchPattern search =
         services::stepIntoParents({pattern.substr(rootSlashes), rootSlashes > 0 ? "/" : "."});
     services::GlobSearcher& searcher = searchers_.try_emplace(search.directory, search.directory).first->second;
-    searcher.forEachMatch(services::GlobPattern::compile(search.pattern), [&](services::GlobMatch match) {
-      if (std::optional<std::int64_t> size = services::sourceFileSizeOrSkip(match.path, match.size)) {
-        match.size = *size;
-        found(std::move(match));
-      }
-    });
+    searcher.forEachMatch(services::GlobPattern::compile(search.pattern), found);
   }
 
- private:
   std::map<std::string, services::GlobSearcher> searchers_;  // by directory, each keeping what it learnt
+  InputsFound found_;
 };
 
 }  // namespace
 
-std::vector<std::vector<std::string>> expandLintInputs(const std::vector<std::string>& patterns) {
-  std::vector<std::vector<std::string>> expanded;
-  expanded.reserve(patterns.size());
+ExpandedInputs expandLintInputs(const std::vector<std::string>& patterns, const std::vector<std::string>& shownAs) {
+  ExpandedInputs expanded;
+  expanded.paths.reserve(patterns.size());
   LintInputSearch search;
-  for (const std::string& pattern : patterns) {
-    std::vector<std::string>& paths = expanded.emplace_back();
-    search.forEachMatch(pattern, [&](services::GlobMatch match) { paths.push_back(std::move(match.path)); });
+  for (std::size_t i = 0; i < patterns.size(); ++i) {
+    std::vector<std::string>& paths = expanded.paths.emplace_back();
+    search.forEachMatch(patterns[i], i < shownAs.size() ? shownAs[i] : patterns[i],
+                        [&](services::GlobMatch match) { paths.push_back(std::move(match.path)); });
   }
+  expanded.missingFile = search.found().missingFile;
   return expanded;
 }
 
-void forEachLintInput(const std::vector<std::string>& patterns,
-                      const std::function<void(std::string path, std::int64_t size)>& found) {
+InputsFound forEachLintInput(const std::vector<std::string>& patterns,
+                             const std::function<void(std::string path, std::int64_t size)>& found) {
   LintInputSearch search;
   for (const std::string& pattern : patterns) {
-    search.forEachMatch(pattern, [&](services::GlobMatch match) { found(std::move(match.path), match.size); });
+    search.forEachMatch(pattern, pattern,
+                        [&](services::GlobMatch match) { found(std::move(match.path), match.size); });
   }
+  return search.found();
 }
+
+void reportNoInputs(const std::string& command) { std::cerr << (command + ": no file given\n") << std::flush; }
 
 }  // namespace corvane::app

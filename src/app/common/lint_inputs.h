@@ -7,17 +7,35 @@
 
 namespace corvane::app {
 
+// What the expansion of the arguments found.
+struct InputsFound {
+  std::size_t files = 0;     // source files handed on, over all arguments
+  bool missingFile = false;  // some argument without wildcards named nothing
+};
+
+struct ExpandedInputs {
+  std::vector<std::vector<std::string>> paths;  // one list per argument
+  bool missingFile = false;
+};
+
 // Expands each argument of `lint` as a glob pattern below the working directory: one list of
 // paths per pattern, in pattern order, each path written "./" and the path relative to the
 // working directory ("/" and the path for a pattern that begins with "/"); ".." components at the
-// start step to the parent directory, as in the shell. A pattern that matches nothing gives an
-// empty list. Only regular files (links followed) are listed: any other match (a directory, a
-// dangling link, a FIFO, a socket) is skipped with a line on standard error.
-std::vector<std::vector<std::string>> expandLintInputs(const std::vector<std::string>& patterns);
+// start step to the parent directory, as in the shell. Only regular files (links followed) are
+// listed: any other match (a directory, a dangling link, a FIFO, a socket) is skipped with a line
+// on standard error. An argument that matches nothing at all gives an empty list and one line on
+// standard error: "<argument>: no such file" when it holds no wildcard, else "<argument>: no file
+// matches". `shownAs`, when given, holds the text each argument is named by in those lines (the
+// argument as typed, for a pattern made absolute); else the pattern itself.
+ExpandedInputs expandLintInputs(const std::vector<std::string>& patterns,
+                                const std::vector<std::string>& shownAs = {});
 
 // The same paths one after the other, each handed to `found` as soon as the search meets it, with
 // the file's size.
-void forEachLintInput(const std::vector<std::string>& patterns,
-                      const std::function<void(std::string path, std::int64_t size)>& found);
+InputsFound forEachLintInput(const std::vector<std::string>& patterns,
+                             const std::function<void(std::string path, std::int64_t size)>& found);
+
+// The line for a command that was given no file or pattern at all: "<command>: no file given".
+void reportNoInputs(const std::string& command);
 
 }  // namespace corvane::app

@@ -49,10 +49,4 @@ std::string quotedText(std::string_view utf8) {
   return out + "\"";
 }
 
-std::string quotedCharacter(char32_t point) {
-  std::string out = "'";
-  appendEscaped(out, point, '\'');
-  return out + "'";
-}
-
 }  // namespace corvane::app

@@ -13,8 +13,4 @@ namespace corvane::app {
 // taken as U+FFFD.
 std::string quotedText(std::string_view utf8);
 
-// The character between single quotes with the same escapes, a single quote escaped in place of
-// the double quote, and no "\&".
-std::string quotedCharacter(char32_t point);
-
 }  // namespace corvane::app

@@ -3,10 +3,11 @@
 #include <exception>
 #include <iterator>
 
-#include "app/ctags/fatal_error_text.h"
 #include "app/common/lint_inputs.h"
 #include "app/common/ordered_file_batch.h"
 #include "app/common/terminal_output.h"
+#include "app/lint/lint_lines.h"
+#include "app/reported_failure.h"
 #include "services/project/file_batch.h"
 #include "services/project/processor_count.h"
 #include "services/project/project_parse.h"
@@ -35,7 +36,7 @@ FileTags tagOneFile(const services::TagKindConfig& kinds, const std::string& pat
     services::ParseResultPtr result = services::parseTextWithPath(path);
     if (!result) return outcome;  // no source file any more: skipped
     if (result->mainError) {
-      outcome.parseFailure = parseErrorText(path, *result->mainError);
+      outcome.parseFailure = plainParseErrorLine(path, *result->mainError);
     } else {
       outcome.lines = services::fileTagLines(kinds, *result);
     }
@@ -93,10 +94,13 @@ TaggedFiles tagFiles(const services::TagKinds& kinds, const std::vector<std::str
 }
 
 CommandResult runTagsCommand(const CTagsOptions& options, const services::Config* config) {
+  InputsFound found;
   TaggedFiles tagged = tagFilesFound(chooseTagKinds(options, config), [&](const auto& add) {
-    forEachLintInput({options.tagsInput.value_or(kDefaultTagsPattern)}, add);
+    found = forEachLintInput({options.tagsInput.value_or(kDefaultTagsPattern)}, add);
   });
   if (tagged.failure) return tagged.failure;
+  // An empty tags file would hide that the pattern is wrong: the old one stays.
+  if (found.files == 0) throw ReportedFailure();
   writeLinesOutput(options.tagsOutput.value_or(kDefaultTagsFile), tagged.lines, services::kTagsFileOverwrite);
   return std::nullopt;
 }

@@ -19,7 +19,7 @@ services::TagKinds chooseTagKinds(const CTagsOptions& options, const services::C
 // them whose parse failed.
 struct TaggedFiles {
   std::vector<std::string> lines;
-  std::optional<std::string> failure;  // the structural text of that parse error
+  std::optional<std::string> failure;  // that parse error as `lint` prints it
 };
 
 // Tags the files, parsed on every core, with the same outcome as parsing them one after the other
@@ -30,7 +30,8 @@ TaggedFiles tagFiles(const services::TagKinds& kinds, const std::vector<std::str
 // The `ctags` command: matches the INPUT pattern (default "**/*.vhd") below the working
 // directory, tags the files and writes the text to the output (default "tags", "-" for standard
 // output). The output is replaced only once the whole text is ready, so a failed run leaves an
-// existing tags file as it was.
+// existing tags file as it was; a pattern that finds no file is a failed run (told on standard
+// error, then ReportedFailure).
 CommandResult runTagsCommand(const CTagsOptions& options, const services::Config* config);
 
 }  // namespace corvane::app

@@ -32,21 +32,28 @@ FileOutcome lintOneFile(const std::string& path, bool compact) {
 
 }  // namespace
 
-void lintPatterns(std::ostream& out, const std::vector<std::string>& patterns, bool compact) {
+bool lintPatterns(std::ostream& out, const std::vector<std::string>& patterns, bool compact) {
+  if (patterns.empty()) {
+    reportNoInputs("lint");
+    return false;
+  }
   services::keepFreedMemory();
   OrderedFileBatch<FileOutcome> batch(services::processorCount(),
                                       [compact](const std::string& path) { return lintOneFile(path, compact); });
-  forEachLintInput(patterns, [&](std::string path, std::int64_t size) { batch.add(std::move(path), size); });
+  InputsFound found =
+      forEachLintInput(patterns, [&](std::string path, std::int64_t size) { batch.add(std::move(path), size); });
   std::exception_ptr firstFailure;
   batch.useInOrder([&](FileOutcome outcome) {
     if (outcome.failure && !firstFailure) firstFailure = outcome.failure;
     for (const std::string& line : outcome.lines) out << line << '\n';
-    return true;
+    // Once the output is lost, the files after it are not worth parsing.
+    return out.good();
   });
   if (firstFailure) {
     out.flush();
     std::rethrow_exception(firstFailure);
   }
+  return !found.missingFile;
 }
 
 }  // namespace corvane::app

@@ -10,7 +10,9 @@ namespace corvane::app {
 // parses the files found, largest first, and prints the lines of each file (lintLines) in the
 // order of the patterns and their matches, as soon as the files before it are printed. A file that
 // cannot be read does not keep the others from their lines: the first one throws its
-// services::IoError once every file's lines are out.
-void lintPatterns(std::ostream& out, const std::vector<std::string>& patterns, bool compact);
+// services::IoError once every file's lines are out. A write to `out` that fails ends the run
+// early. Returns false when no pattern was given or one without wildcards named no file (each
+// told on standard error); the other files are linted all the same.
+bool lintPatterns(std::ostream& out, const std::vector<std::string>& patterns, bool compact);
 
 }  // namespace corvane::app

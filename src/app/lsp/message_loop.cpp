@@ -19,11 +19,19 @@ namespace {
 
 enum class Next { Continue, Exit };
 
+// True when the message went into the log.
+bool logReceived(const std::string& body) {
+  if (!services::logEnabled(services::kLspLoggerName, services::Priority::DEBUG)) return false;
+  services::logMessage(services::kLspLoggerName, services::Priority::DEBUG, "<-- " + body);
+  return true;
+}
+
 class Dispatcher {
  public:
   Dispatcher(LspSession& session, const StartupAction& startup) : session_(session), startup_(startup) {}
 
   Next dispatch(const std::string& body) {
+    unlogged_ = logReceived(body) ? nullptr : &body;
     nlohmann::json message = nlohmann::json::parse(body, nullptr, false);
     if (message.is_discarded()) {
       session_.out.respondError(nullptr, {kParseError, "Parse error"});
@@ -117,10 +125,12 @@ class Dispatcher {
       enterRootDirectory(params);
       refused = startup_(session_);
     } catch (const std::exception& failure) {
+      logStartingRequest();
       session_.out.respondError(id, {kInternalError, failure.what()});
       session_.out.logError(failure.what());
       return;
     }
+    logStartingRequest();
     if (refused) {
       session_.out.respondError(id, *refused);
       return;
@@ -150,15 +160,18 @@ class Dispatcher {
     if (!root.empty() && ::chdir(root.c_str()) != 0) throw services::IoError(root, "setCurrentDirectory", errno);
   }
 
+  // The start-up opens the log while it handles the request that came before the log: the
+  // request goes in before its answer, so the log holds the whole exchange.
+  void logStartingRequest() {
+    if (unlogged_ != nullptr) logReceived(*unlogged_);
+    unlogged_ = nullptr;
+  }
+
   LspSession& session_;
   const StartupAction& startup_;
   bool initialized_ = false;
+  const std::string* unlogged_ = nullptr;  // the message being handled, when the log did not take it
 };
-
-void logReceived(const std::string& body) {
-  if (services::logEnabled(services::kLspLoggerName, services::Priority::DEBUG))
-    services::logMessage(services::kLspLoggerName, services::Priority::DEBUG, "<-- " + body);
-}
 
 }  // namespace
 
@@ -172,7 +185,6 @@ int serveEditor(FrameReader& input, LspSession& session, const StartupAction& st
       return 1;
     }
     const std::string& body = std::get<std::string>(frame);
-    logReceived(body);
     if (dispatcher.dispatch(body) == Next::Exit) return 0;
   }
 }

@@ -13,7 +13,10 @@ std::string describe(const std::string& path, const std::string& operation, int 
 }  // namespace
 
 IoError::IoError(const std::string& path, const std::string& operation, int errorNumber)
-    : std::runtime_error(describe(path, operation, errorNumber)), errorNumber_(errorNumber) {}
+    : std::runtime_error(describe(path, operation, errorNumber)),
+      errorNumber_(errorNumber),
+      path_(path),
+      operation_(operation) {}
 
 std::string ioErrorKind(int errorNumber) {
   switch (errorNumber) {

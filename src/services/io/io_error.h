@@ -13,9 +13,13 @@ class IoError : public std::runtime_error {
  public:
   IoError(const std::string& path, const std::string& operation, int errorNumber);
   int errorNumber() const { return errorNumber_; }
+  const std::string& path() const { return path_; }
+  const std::string& operation() const { return operation_; }
 
  private:
   int errorNumber_;
+  std::string path_;
+  std::string operation_;
 };
 
 // "does not exist", "permission denied", "inappropriate type", ... for an errno value.

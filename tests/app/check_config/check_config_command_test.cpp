@@ -17,7 +17,7 @@ const std::string kReset = "\x1b[0m";
 
 std::string red(const std::string& text) { return kRed + text + "\n" + kReset; }
 
-TEST(CheckConfigCommand, WithoutAnyConfigurationFileItSaysSoAndSucceeds) {
+TEST(CheckConfigCommand, WithoutAnyConfigurationFileItSaysSoAndFails) {
   TempDir dir;
   for (auto parent = std::filesystem::path(dir.path()).parent_path();; parent = parent.parent_path()) {
     if (std::filesystem::exists(parent / "corvane-config.yaml")) GTEST_SKIP() << "a configuration above " << dir.path();
@@ -25,24 +25,27 @@ TEST(CheckConfigCommand, WithoutAnyConfigurationFileItSaysSoAndSucceeds) {
   }
   RunResult run = runCorvane({"check-config"}, dir.path());
   EXPECT_EQ(run.out, red("Error: could not find configuration file. Make sure is is called \"corvane-config.yaml\"."));
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, 1);
 }
 
 // Each case writes the configuration file and runs `check-config` in the project directory; the
 // whole report is compared, colours included. Only one unknown key per level, so their order
-// (the reader's) does not matter.
-TEST(CheckConfigCommand, ReportsEveryProblemOfAConfigurationAndStillSucceeds) {
+// (the reader's) does not matter. A missing `Libraries` section is an error; the other problems are
+// shown, but the servers work with them.
+TEST(CheckConfigCommand, ReportsEveryProblemOfAConfigurationAndFailsOnErrors) {
   struct Case {
     const char* name;
     std::string config;
     std::string report;  // after the "Found configuration file at: DIR" line and its empty line
+    int status = 0;
   };
   const std::vector<Case> cases = {
       {"sound", "Libraries:\n  - name: work\n    paths: [\"rtl/**/*.vhd\"]\nLint:\n  LatchCheck: true\n",
        "Library \"work\" contains 2 File(s)\n\n" + kBlue + "Config OK\n" + kReset},
       {"no Libraries section", "libraries: []\n",
        red("Error: no \"Libraries\" section. This section is compulsory. See README.md#configuration\n") +
-           red("Unknown keys at configuration root level: [\"libraries\"]\n")},
+           red("Unknown keys at configuration root level: [\"libraries\"]\n"),
+       1},
       {"a library without files",
        "Libraries:\n  - name: work\n    paths: [\"rtl/*.vhd\"]\n  - name: core\n    paths: [\"core/*.vhd\"]\n",
        "Library \"work\" contains 1 File(s)\n" + red("Library \"core\" contains 0 File(s)") + "\n"},
@@ -59,7 +62,7 @@ TEST(CheckConfigCommand, ReportsEveryProblemOfAConfigurationAndStillSucceeds) {
     std::string project = std::filesystem::canonical(dir.path()).string();
     RunResult run = runCorvane({"check-config"}, dir / "rtl/sim");
     EXPECT_EQ(run.out, "Found configuration file at: " + project + "\n\n" + c.report) << c.name;
-    EXPECT_EQ(run.status, 0) << c.name;
+    EXPECT_EQ(run.status, c.status) << c.name;
   }
 }
 

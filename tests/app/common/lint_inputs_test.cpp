@@ -17,7 +17,7 @@ std::vector<std::vector<std::string>> expandIn(const TempDir& dir, const std::ve
   if (chdir(dir.path().c_str()) != 0) ADD_FAILURE() << "chdir";
   auto expanded = expandLintInputs(patterns);
   if (chdir(previous.c_str()) != 0) ADD_FAILURE() << "chdir back";
-  return expanded;
+  return expanded.paths;
 }
 
 TEST(LintInputs, EachPatternGivesItsOwnMatchesBelowTheWorkingDirectory) {
@@ -49,6 +49,36 @@ TEST(LintInputs, EachPathIsHandedOnInOrderWithItsSize) {
   });
   EXPECT_EQ(found, (std::vector<std::pair<std::string, std::int64_t>>{
                        {"./a.vhd", 3}, {"./a.vhd", 3}, {"./rtl/c.vhd", 0}}));
+}
+
+// A named file that is not there is told apart from a pattern that matches nothing and from an
+// entry that is there but no source file.
+TEST(LintInputs, CountsTheFilesAndNotesAMissingNamedFile) {
+  TempDir dir;
+  dir.write("a.vhd", "");
+  dir.mkdir("rtl.vhd");
+  struct Case {
+    std::vector<std::string> patterns;
+    std::size_t files;
+    bool missingFile;
+  };
+  const std::vector<Case> cases = {
+      {{"a.vhd", "*.vhd"}, 2, false},
+      {{"none*.vhd", "a.vhd"}, 1, false},
+      {{"missing.vhd", "a.vhd"}, 1, true},
+      {{"rtl.vhd"}, 0, false},
+      {{"rtl.vhd/../missing.vhd"}, 0, true},
+      {{""}, 0, true},
+  };
+  for (const Case& c : cases) {
+    corvane::app::InputsFound found;
+    dir.inside([&] {
+      found = corvane::app::forEachLintInput(c.patterns, [](std::string, std::int64_t) {});
+      return 0;
+    });
+    EXPECT_EQ(found.files, c.files) << c.patterns.front();
+    EXPECT_EQ(found.missingFile, c.missingFile) << c.patterns.front();
+  }
 }
 
 }  // namespace

@@ -58,7 +58,6 @@ TEST(TagsCommandBinary, TagsTheStartingDirectoryWithTheChosenKinds) {
       {"Tags: P\n", {"ctags", "-R", "-k", "ea"}, entity + architecture},  // the letters replace the section
       {"Tags: P\n", {"ctags", "-R", "--kinds", ""}, ""},
       {"Libraries: []\n", {"ctags", "sub/*.vhd"}, package},
-      {"Libraries: []\n", {"ctags", "nothing*.vhd"}, ""},
   };
   for (const Case& c : cases) {
     Project project(c.config);
@@ -85,22 +84,26 @@ TEST(TagsCommandBinary, WritesToStandardOutputOrTheNamedFile) {
   EXPECT_EQ(readFile(project.dir / "out/my tags"), toOut.out);
 }
 
-// A failing run leaves the old tags file as it was, and leaves nothing beside it.
+// A failing run leaves the old tags file as it was, and leaves nothing beside it: a parse that
+// fails, a bad configuration, an unreadable file, a pattern that finds no file.
 TEST(TagsCommandBinary, FailuresKeepTheOldTagsFile) {
   struct Case {
     std::string config;
     std::string file, text;
     std::string out;  // the red line, when the command reports one
     bool onStandardError;
+    std::vector<std::string> arguments = {"ctags", "-R"};
+    std::string err = "";  // standard error, when onStandardError is false
   };
   const std::vector<Case> cases = {
       {"Libraries: []\n", "sub/c.vhd", "/* never closed",
-       kRed + "TrivialError (SourcePos {sourceName = \"./sub/c.vhd\", sourceLine = Pos 1, sourceColumn = Pos 16} :| []) "
-              "(Just EndOfInput) (fromList [Tokens ('*' :| \"/\"),Label ('c' :| \"haracter\")])\n" + kReset,
-       false},
+       kRed + "./sub/c.vhd:1:16: unexpected end of input expecting \"*/\" or character \n" + kReset, false},
       {"Tags: {Instantiation: true, InstanceIgnoreRegex: 'fifo_(a|b'}\n", "", "",
        kRed + "InstanceIgnoreRegex is not a valid regular expression: Unmatched ( or \\( (error 8)\n" + kReset, false},
       {"Libraries: []\n", "sub/unreadable.vhd", "", "", true},
+      {"Libraries: []\n", "", "", "", false, {"ctags", "nomatch/*.vhd"}, "nomatch/*.vhd: no file matches\n"},
+      {"Libraries: []\n", "", "", "", false, {"ctags", "-o", "tags", "rtl/nonexist.vhd"},
+       "rtl/nonexist.vhd: no such file\n"},
   };
   for (const Case& c : cases) {
     Project project(c.config);
@@ -112,18 +115,26 @@ TEST(TagsCommandBinary, FailuresKeepTheOldTagsFile) {
     } else if (!c.file.empty()) {
       project.dir.write("src/" + c.file, c.text);
     }
-    RunResult run = runCorvane({"ctags", "-R"}, project.work);
+    RunResult run = runCorvane(c.arguments, project.work);
     EXPECT_EQ(run.status, 1);
     if (c.onStandardError) {
       EXPECT_NE(run.err.find("unreadable.vhd"), std::string::npos) << run.err;
     } else {
       EXPECT_EQ(run.out, c.out);
+      EXPECT_EQ(run.err, c.err);
     }
     EXPECT_EQ(readFile(project.work + "/tags"), "old\n");
     std::size_t entries = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(project.work)) ++entries;
     EXPECT_EQ(entries, 6u);  // the sources, the old tags file and nothing else
   }
+  // The recursive search in a directory without sources.
+  TempDir empty;
+  empty.write("tags", "old\n");
+  RunResult none = runCorvane({"ctags", "-R"}, empty.path());
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.err, "**/*.vhd: no file matches\n");
+  EXPECT_EQ(readFile(empty / "tags"), "old\n");
   // The same invalid pattern is a configuration error for the configuration check.
   Project project("Tags: {InstanceIgnoreRegex: '['}\n");
   RunResult check = runCorvane({"check-config"}, project.work);

@@ -49,7 +49,7 @@ TEST(TagsCommand, TheFirstFailingFileInMatchOrderDecides) {
                             std::vector<std::string>{bigGood, broken, unreadable, bigBroken}, many}) {
     TaggedFiles failed = tagFiles(TagKindString{"e"}, paths);
     ASSERT_TRUE(failed.failure);
-    EXPECT_NE(failed.failure->find("sourceName = \"" + broken + "\""), std::string::npos) << *failed.failure;
+    EXPECT_EQ(failed.failure->rfind(broken + ":1:8: ", 0), 0u) << *failed.failure;
     EXPECT_TRUE(failed.lines.empty());
   }
   EXPECT_THROW(tagFiles(TagKindString{"e"}, {good, unreadable, broken}), corvane::services::IoError);

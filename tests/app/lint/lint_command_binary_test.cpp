@@ -33,12 +33,15 @@ std::string strayWordLine(const std::string& position, const std::string& word) 
 }
 
 // The example's configuration file makes its directory the working directory, wherever below it
-// (or with `-c`, wherever) the command starts.
+// (or with `-c`, wherever) the command starts. An argument that finds nothing is named on standard
+// error; a named file that does not exist, or no argument at all, fails the run.
 TEST(LintCommandBinary, ReportsTheOneSyntaxErrorOfTheExampleInBothForms) {
   struct Case {
     std::string workingDirectory;
     std::vector<std::string> arguments;
     std::string out;
+    std::string err = "";
+    int status = 0;
   };
   const std::string plain = kBlinkyError + ": " + kBlinkyMessage + "\n";
   const std::string compact = kBlinkyError + ":e:" + kBlinkyMessage + "\n";
@@ -47,14 +50,16 @@ TEST(LintCommandBinary, ReportsTheOneSyntaxErrorOfTheExampleInBothForms) {
       {kBlinky, {"lint", "-c", "rtl/**/*.vhd"}, compact},
       {kBlinky + "/rtl/sim", {"lint", "rtl/*.vhd", "--compact"}, compact},
       {CORVANE_SOURCE_DIR, {"-c", "examples/blinky/corvane-config.yaml", "lint", "rtl/uart_tx.vhd"}, plain},
-      {kBlinky, {"lint", "rtl/counter.vhd", "rtl/sim/*.vhd", "missing.vhd"}, ""},
-      {kBlinky, {"lint"}, ""},
+      {kBlinky, {"lint", "rtl/counter.vhd", "rtl/sim/*.vhd", "nomatch/*.vhd"}, "", "nomatch/*.vhd: no file matches\n"},
+      {kBlinky, {"lint", "rtl/nonexist.vhd", "rtl/uart_tx.vhd", "missing.vhd"}, plain,
+       "rtl/nonexist.vhd: no such file\nmissing.vhd: no such file\n", 1},
+      {kBlinky, {"lint"}, "", "lint: no file given\n", 1},
   };
   for (const Case& c : cases) {
     RunResult run = runCorvane(c.arguments, c.workingDirectory);
     EXPECT_EQ(run.out, c.out) << c.arguments.back();
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.status, c.status);
   }
 }
 

@@ -382,6 +382,12 @@ TEST(LspBinary, TheSwitchesWriteTheLogFiles) {
   EXPECT_EQ(log.find("an older run"), std::string::npos);
   EXPECT_NE(log.find(" DEBUG lsp - multiple changes\n"), std::string::npos) << log;
   EXPECT_NE(log.find(" DEBUG lsp - <-- {\"jsonrpc\":\"2.0\",\"method\":\"exit\""), std::string::npos) << log;
+  // The request that opens the log is in it, before its answer.
+  std::size_t request = log.find(" DEBUG lsp - <-- ");
+  ASSERT_NE(request, std::string::npos) << log;
+  EXPECT_NE(log.substr(request, log.find('\n', request) - request).find("\"method\":\"initialize\""), std::string::npos)
+      << log;
+  EXPECT_LT(request, log.find(" DEBUG lsp - --> ")) << log;
 }
 
 TEST(LspBinary, DocumentSymbolsOutlineTheUnits) {
