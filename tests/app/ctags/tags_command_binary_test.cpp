@@ -99,7 +99,7 @@ TEST(TagsCommandBinary, FailuresKeepTheOldTagsFile) {
               "(Just EndOfInput) (fromList [Tokens ('*' :| \"/\"),Label ('c' :| \"haracter\")])\n" + kReset,
        false},
       {"Tags: {Instantiation: true, InstanceIgnoreRegex: 'fifo_(a|b'}\n", "", "",
-       kRed + "InstanceIgnoreRegex is not a valid regular expression: Unmatched ( or \\( (error 8)\n" + kReset, false},
+       kRed + "InstanceIgnoreRegex is not a valid regular expression: missing ): fifo_(a|b\n" + kReset, false},
       {"Libraries: []\n", "sub/unreadable.vhd", "", "", true},
   };
   for (const Case& c : cases) {
