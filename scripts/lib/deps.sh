@@ -1,6 +1,6 @@
 # Installs the Debian packages the build needs, only when one is missing.
 # Sourced by scripts/run and scripts/test.
-corvane_packages=(cmake ninja-build g++ pkg-config git libyaml-dev libgmp-dev nlohmann-json3-dev
+corvane_packages=(cmake ninja-build g++ pkg-config git libyaml-dev libgmp-dev libre2-dev nlohmann-json3-dev
                   libgtest-dev libbenchmark-dev)
 
 corvane_install_deps() {

@@ -97,9 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigCase{"Tags: {InstanceIgnoreRegex: true}\n", "expected String, encountered Boolean",
                    "Error parsing config file: $.Tags.InstanceIgnoreRegex: expected String, encountered Boolean"},
         ConfigCase{"Tags: {Entity: true, InstanceIgnoreRegex: 'fifo_(a|b'}\n",
-                   "InstanceIgnoreRegex is not a valid regular expression: Unmatched ( or \\( (error 8)",
+                   "InstanceIgnoreRegex is not a valid regular expression: missing ): fifo_(a|b",
                    "Error parsing config file: $.Tags.InstanceIgnoreRegex: InstanceIgnoreRegex is not a valid "
-                   "regular expression: Unmatched ( or \\( (error 8)"},
+                   "regular expression: missing ): fifo_(a|b"},
         // The YAML reader's own failures, with lines and columns from 1.
         ConfigCase{"a: b: c\n",
                    "Error parsing config file: mapping values are not allowed in this context at line 1, column 5",

@@ -1,35 +1,48 @@
 #include "services/config/instance_ignore_pattern.h"
 
-#include <stdexcept>
+#include <re2/re2.h>
+
+#include "services/config/extended_regex_syntax.h"
 
 namespace corvane::services {
 
 namespace {
 
-std::string errorText(int code, const regex_t* regex) {
-  char reason[256];
-  ::regerror(code, regex, reason, sizeof reason);
-  return std::string(reason) + " (error " + std::to_string(code) + ")";
+const std::string kInvalid = "InstanceIgnoreRegex is not a valid regular expression: ";
+
+RE2::Options matcherOptions() {
+  RE2::Options options;
+  options.set_posix_syntax(true);
+  options.set_encoding(RE2::Options::EncodingLatin1);  // bytes, as the C library reads them in the "C" locale
+  options.set_word_boundary(true);
+  options.set_one_line(true);
+  options.set_dot_nl(true);
+  options.set_never_capture(true);
+  options.set_case_sensitive(true);
+  options.set_log_errors(false);
+  options.set_max_mem(static_cast<int64_t>(InstanceIgnorePattern::kMemoryLimit));
+  return options;
 }
 
 }  // namespace
-
-struct InstanceIgnorePattern::Compiled {
-  regex_t regex{};
-  bool valid = false;
-  ~Compiled() {
-    if (valid) ::regfree(&regex);
-  }
-};
 
 std::variant<std::string, InstanceIgnorePattern> InstanceIgnorePattern::compile(std::string text) {
   InstanceIgnorePattern pattern;
   if (text.find('\0') != std::string::npos) return std::string("InstanceIgnoreRegex holds a NUL character");
   if (!text.empty()) {
-    auto compiled = std::make_shared<Compiled>();
-    int code = ::regcomp(&compiled->regex, text.c_str(), REG_EXTENDED | REG_NOSUB);
-    if (code != 0) return "InstanceIgnoreRegex is not a valid regular expression: " + errorText(code, &compiled->regex);
-    compiled->valid = true;
+    auto syntax = re2SyntaxOfExtendedRegex(text);
+    if (const auto* error = std::get_if<RegexSyntaxError>(&syntax)) return kInvalid + error->reason;
+    auto compiled = std::make_shared<const RE2>(std::get<std::string>(syntax), matcherOptions());
+    switch (compiled->error_code()) {
+      case RE2::NoError: break;
+      case RE2::ErrorRepeatSize:  // intervals are checked before, so this is the bound on nesting them
+        return "InstanceIgnoreRegex is too large: its counted repetitions repeat more than 1000 times (" +
+               compiled->error_arg() + ")";
+      case RE2::ErrorPatternTooLarge:
+        return "InstanceIgnoreRegex is too large: it needs more than " + std::to_string(kMemoryLimit >> 20) +
+               " MiB compiled";
+      default: return kInvalid + compiled->error();
+    }
     pattern.compiled_ = std::move(compiled);
   }
   pattern.text_ = std::move(text);
@@ -37,12 +50,7 @@ std::variant<std::string, InstanceIgnorePattern> InstanceIgnorePattern::compile(
 }
 
 bool InstanceIgnorePattern::ignores(std::string_view unitName) const {
-  if (!compiled_) return false;
-  std::string name(unitName);
-  int code = ::regexec(&compiled_->regex, name.c_str(), 0, nullptr, 0);
-  if (code != 0 && code != REG_NOMATCH)
-    throw std::runtime_error("InstanceIgnoreRegex failed on " + name + ": " + errorText(code, &compiled_->regex));
-  return code == 0;
+  return compiled_ && RE2::PartialMatch(re2::StringPiece(unitName.data(), unitName.size()), *compiled_);
 }
 
 }  // namespace corvane::services

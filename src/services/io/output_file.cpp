@@ -19,10 +19,16 @@ constexpr std::size_t kBufferSize = 1 << 16;
 // Enough of a first line to tell a tags file from anything else.
 constexpr std::size_t kFirstLineLimit = 4096;
 
-// The first line of a regular file, without its line feed (at most kFirstLineLimit bytes).
-std::string firstLineOf(const std::string& path) {
+// The first line of the regular file `checked` describes, without its line feed (at most
+// kFirstLineLimit bytes).
+std::string firstLineOf(const std::string& path, const struct stat& checked) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) throw IoError(path, "openFile", errno);
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || identityOf(status) != identityOf(checked)) {
+    ::close(fd);
+    throw ReplacedFileChanged(path);
+  }
   std::string text(kFirstLineLimit, '\0');
   std::size_t used = 0;
   while (used < text.size()) {
@@ -47,32 +53,52 @@ std::string resolvedPath(const std::string& path) {
 OverwriteRefused::OverwriteRefused(const std::string& path, std::string_view kindOfFile)
     : std::runtime_error(path + ": not overwritten: the file is not " + std::string(kindOfFile)) {}
 
-OutputTarget outputTarget(const std::string& path) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) {
-    // Missing, or a dangling link: a new file, where the link leads.
-    return {OutputMode::Replace, errno == ENOENT ? replacedFileOf(path) : path};
-  }
-  if (S_ISREG(status.st_mode) && status.st_nlink == 1) return {OutputMode::Replace, resolvedPath(path)};
-  return {OutputMode::InPlace, path};
-}
-
 OutputFile::OutputFile(const std::string& path, const OverwriteCheck& check) : path_(path) {
   if (path.empty() || path.back() == '/') throw IoError(path, "openFile", path.empty() ? ENOENT : EISDIR);
-  struct stat status {};
-  if (::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0 &&
-      !check.acceptsFirstLine(firstLineOf(path)))
-    throw OverwriteRefused(path, check.kindOfFile);
-  OutputTarget target = outputTarget(path);
-  if (target.mode == OutputMode::Replace) {
-    replacement_.emplace(path, std::move(target.path));
+  // What the path names, its links followed by the system once; opening it for nothing more than
+  // its status has no effect on a device or FIFO.
+  int probe = ::open(path.c_str(), O_PATH | O_CLOEXEC);
+  if (probe < 0) {
+    if (errno != ENOENT) throw IoError(path, "openFile", errno);
+    // Missing, or a dangling link: a new file, where the link leads.
+    replacement_.emplace(path, replacedFileOf(path), nullptr);
     return;
   }
-  // Opening a FIFO waits for its reader, as a shell redirection does.
+  struct stat status {};
+  int statusError = ::fstat(probe, &status) == 0 ? 0 : errno;
+  ::close(probe);
+  if (statusError != 0) throw IoError(path, "openFile", statusError);
+  if (S_ISREG(status.st_mode) && status.st_size > 0 && !check.acceptsFirstLine(firstLineOf(path, status)))
+    throw OverwriteRefused(path, check.kindOfFile);
+  if (S_ISREG(status.st_mode) && status.st_nlink == 1) {
+    std::string target = resolvedPath(path);
+    struct stat there {};
+    if (::lstat(target.c_str(), &there) != 0 || identityOf(there) != identityOf(status)) throw ReplacedFileChanged(path);
+    replacement_.emplace(path, std::move(target), &status);
+    return;
+  }
+  openInPlace(status);
+}
+
+// Opening a FIFO waits for its reader, as a shell redirection does. A regular file is emptied
+// only once it is known to be the one checked.
+void OutputFile::openInPlace(const struct stat& checked) {
+  int fd;
   do {
-    fd_ = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
-  } while (fd_ < 0 && errno == EINTR);
-  if (fd_ < 0) throw IoError(path, "openFile", errno);
+    fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) throw IoError(path_, "openFile", errno);
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || identityOf(status) != identityOf(checked)) {
+    ::close(fd);
+    throw ReplacedFileChanged(path_);
+  }
+  if (S_ISREG(status.st_mode) && ::ftruncate(fd, 0) != 0) {
+    int error = errno;
+    ::close(fd);
+    throw IoError(path_, "openFile", error);
+  }
+  fd_ = fd;
   buffer_.reserve(kBufferSize);
 }
 

@@ -4,7 +4,10 @@
 // names stays what it is. A regular file with no other hard link, or a path that names nothing yet
 // (through a dangling link too, whose target is then created and the link kept), is replaced whole
 // through a temporary file (FileReplacement). Anything else (a device, FIFO, socket or terminal, a
-// file with other hard links) is opened and written in place, as a shell redirection would.
+// file with other hard links) is opened and written in place, as a shell redirection would. The
+// path is resolved once: the file checked is the file written or replaced, and when the path names
+// another file by then (a link switched, a file moved there), that file is left as it is
+// (ReplacedFileChanged).
 
 #include <optional>
 #include <stdexcept>
@@ -27,19 +30,10 @@ class OverwriteRefused : public std::runtime_error {
   OverwriteRefused(const std::string& path, std::string_view kindOfFile);
 };
 
-enum class OutputMode { Replace, InPlace };
-
-struct OutputTarget {
-  OutputMode mode;
-  std::string path;  // Replace: the file to replace or create, links followed
-};
-
-// How the output for `path` is to be written, judged from what the path names now.
-OutputTarget outputTarget(const std::string& path);
-
 class OutputFile {
  public:
-  // Throws OverwriteRefused, or IoError naming the path when the target cannot be opened.
+  // Throws OverwriteRefused, ReplacedFileChanged, or IoError naming the path when the target
+  // cannot be opened (a loop of symbolic links among them: it is not replaced).
   OutputFile(const std::string& path, const OverwriteCheck& check);
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
@@ -50,6 +44,7 @@ class OutputFile {
 
  private:
   void flush();
+  void openInPlace(const struct stat& checked);
 
   std::string path_;
   std::optional<FileReplacement> replacement_;

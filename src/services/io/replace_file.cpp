@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <utility>
 
 #include "services/io/io_error.h"
@@ -33,8 +34,8 @@ std::string linkText(const std::string& path, off_t size) {
   return text;
 }
 
-// The status of the file a new one replaces: its mode and owner are kept. A missing file gives
-// the mode of a newly created one, and no owner to keep.
+// The mode and owner the new file takes: those of the regular file it replaces; for any other,
+// the mode of a newly created file and no owner to keep.
 struct ReplacedStatus {
   mode_t mode;
   bool existing;
@@ -42,10 +43,9 @@ struct ReplacedStatus {
   gid_t group;
 };
 
-ReplacedStatus replacedStatus(const std::string& target) {
-  struct stat status {};
-  if (::stat(target.c_str(), &status) == 0 && S_ISREG(status.st_mode))
-    return {static_cast<mode_t>(status.st_mode & 07777), true, status.st_uid, status.st_gid};
+ReplacedStatus replacedStatus(const struct stat* replaced) {
+  if (replaced != nullptr && S_ISREG(replaced->st_mode))
+    return {static_cast<mode_t>(replaced->st_mode & 07777), true, replaced->st_uid, replaced->st_gid};
   mode_t mask = ::umask(0);
   ::umask(mask);
   return {static_cast<mode_t>(0666 & ~mask), false, 0, 0};
@@ -59,7 +59,24 @@ void keepOwner(int fd, const ReplacedStatus& old) {
   if (status.st_uid != old.owner || status.st_gid != old.group) (void)::fchown(fd, old.owner, old.group);
 }
 
+// Puts the temporary file at the target only while nothing stands there; false when something
+// does. A file system without the atomic rename gets a hard link, which fails the same way.
+bool placeAsNew(const std::string& temporary, const std::string& target, const std::string& path) {
+  if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno == EEXIST) return false;
+  if (errno != EINVAL && errno != ENOSYS) throw IoError(path, "renameFile", errno);
+  if (::link(temporary.c_str(), target.c_str()) != 0) {
+    if (errno == EEXIST) return false;
+    throw IoError(path, "renameFile", errno);
+  }
+  ::unlink(temporary.c_str());
+  return true;
+}
+
 }  // namespace
+
+ReplacedFileChanged::ReplacedFileChanged(const std::string& path)
+    : std::runtime_error(path + ": not overwritten: the file it names changed while the output was written") {}
 
 std::string replacedFileOf(const std::string& path) {
   std::string current = path;
@@ -73,21 +90,32 @@ std::string replacedFileOf(const std::string& path) {
   throw IoError(path, "openFile", ELOOP);
 }
 
-FileReplacement::FileReplacement(const std::string& path)
-    : FileReplacement(path, path.empty() || path.back() == '/' ? path : replacedFileOf(path)) {}
-
-FileReplacement::FileReplacement(const std::string& path, std::string target) : path_(path), target_(std::move(target)) {
+FileReplacement::FileReplacement(const std::string& path) : path_(path) {
   if (path.empty() || path.back() == '/') throw IoError(path, "openFile", path.empty() ? ENOENT : EISDIR);
+  target_ = replacedFileOf(path);
+  struct stat status {};
+  start(::lstat(target_.c_str(), &status) == 0 ? &status : nullptr);
+}
+
+FileReplacement::FileReplacement(const std::string& path, std::string target, const struct stat* replaced)
+    : path_(path), target_(std::move(target)) {
+  if (path.empty() || path.back() == '/') throw IoError(path, "openFile", path.empty() ? ENOENT : EISDIR);
+  start(replaced);
+}
+
+void FileReplacement::start(const struct stat* replaced) {
+  replacing_ = replaced != nullptr;
+  if (replacing_) replaced_ = identityOf(*replaced);
   temporary_ = directoryOf(target_) + "/." + target_.substr(target_.rfind('/') + 1) + ".XXXXXX";
   fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
-  if (fd_ < 0) throw IoError(path, "openFile", errno);
-  ReplacedStatus old = replacedStatus(target_);
+  if (fd_ < 0) throw IoError(path_, "openFile", errno);
+  ReplacedStatus old = replacedStatus(replaced);
   keepOwner(fd_, old);
   if (::fchmod(fd_, old.mode) != 0) {
     int error = errno;
     ::close(fd_);
     ::unlink(temporary_.c_str());
-    throw IoError(path, "setFileMode", error);
+    throw IoError(path_, "setFileMode", error);
   }
   buffer_.reserve(kBufferSize);
 }
@@ -122,11 +150,24 @@ void FileReplacement::commit() {
     ::unlink(temporary_.c_str());
     throw IoError(path_, "hClose", error);
   }
-  if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
-    int error = errno;
+  try {
+    putInPlace();
+  } catch (...) {
     ::unlink(temporary_.c_str());
-    throw IoError(path_, "renameFile", error);
+    throw;
   }
+}
+
+// Only over the file found when the replacement started, or where there was none: a path
+// switched since (a link turned to another file, a file moved there) keeps what it names now.
+void FileReplacement::putInPlace() {
+  if (!replacing_) {
+    if (!placeAsNew(temporary_, target_, path_)) throw ReplacedFileChanged(path_);
+    return;
+  }
+  struct stat status {};
+  if (::lstat(target_.c_str(), &status) != 0 || identityOf(status) != replaced_) throw ReplacedFileChanged(path_);
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) throw IoError(path_, "renameFile", errno);
 }
 
 void FileReplacement::fail(const char* operation, int error) {

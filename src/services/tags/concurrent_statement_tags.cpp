@@ -6,7 +6,7 @@ namespace {
 
 using namespace syntax;
 
-// A process's tag, then (in the process's scope) one tag per variable declaration.
+// A process's tag, then (in the process's scope) one tag per declared variable.
 void processTags(TagFile& file, std::string_view architectureScope, const SourcePos& position,
                  const OptionallyLabelled<Process>& process) {
   if (!file.kinds.Process) return;
@@ -18,8 +18,8 @@ void processTags(TagFile& file, std::string_view architectureScope, const Source
     const auto* variable = std::get_if<ProcessVariable>(&item.infoValue);
     if (variable == nullptr) continue;
     if (processScope.empty()) processScope = scopeText(kProcessScope, name);
-    file.add(joinNames(variable->variableDecl.variableNames), item.infoStart,
-             kindLetter(&TagKindConfig::ProcessVariable), processScope);
+    file.addEach(variable->variableDecl.variableNames, item.infoStart, kindLetter(&TagKindConfig::ProcessVariable),
+                 processScope);
   }
 }
 

@@ -49,9 +49,7 @@ void packageTags(TagFile& file, const SourcePos& position, const Package& packag
     if (packageScope.empty()) packageScope = scopeText(kPackageScope, name);
     char letter = kindLetter(tagged.kind);
     if (const auto* constants = std::get_if<PackageConstantDecl>(&item.infoValue)) {
-      // One tag per declared name, all at the declaration.
-      for (std::string_view constant : constants->constantDecl.constantNames)
-        file.add(constant, item.infoStart, letter, packageScope);
+      file.addEach(constants->constantDecl.constantNames, item.infoStart, letter, packageScope);
     } else {
       file.add(tagged.name, item.infoStart, letter, packageScope);
     }

@@ -25,8 +25,8 @@ void architectureSignalTags(TagFile& file, std::string_view architectureScope,
   for (const syntax::Info<syntax::ArchDecl>& item : items) {
     const auto* signal = std::get_if<syntax::ArchSignalDecl>(&item.infoValue);
     if (signal == nullptr) continue;
-    file.add(joinNames(signal->signalDecl.signalNames), item.infoStart, kindLetter(&TagKindConfig::Signal),
-             architectureScope, signalSignature(signal->signalDecl.signalType));
+    file.addEach(signal->signalDecl.signalNames, item.infoStart, kindLetter(&TagKindConfig::Signal), architectureScope,
+                 signalSignature(signal->signalDecl.signalType));
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The tags of the signals declared in an architecture's declarative part: one per declaration,
-// named by its signals, with the printed subtype indication as signature.
+// The tags of the signals declared in an architecture's declarative part: one per signal, with
+// the printed subtype indication of its declaration as signature.
 
 #include <string>
 #include <string_view>

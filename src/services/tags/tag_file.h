@@ -11,6 +11,7 @@
 #include "services/config/tag_kinds.h"
 #include "services/tags/tag_line.h"
 #include "syntax/info.h"
+#include "syntax/list.h"
 
 namespace corvane::services {
 
@@ -43,6 +44,13 @@ class TagFile {
   void add(std::string_view name, const syntax::SourcePos& position, char kind, std::string_view scope,
            std::optional<std::string_view> signature = std::nullopt) {
     lines_.push_back(formatTagLine(name, fileName_, position.line, kind, scope, signature));
+  }
+
+  // One tag per name of a declaration that declares several ("signal a, b : bit;"): a reader of
+  // the tags file looks names up one by one, so a joined name would be found under none of them.
+  void addEach(syntax::List<std::string_view> names, const syntax::SourcePos& position, char kind,
+               std::string_view scope, std::optional<std::string_view> signature = std::nullopt) {
+    for (std::string_view name : names) add(name, position, kind, scope, signature);
   }
 
  private:

@@ -59,15 +59,4 @@ std::string formatTagLine(std::string_view tagName, std::string_view fileName, u
 
 std::string tagFileName(const std::string& path) { return sanitizeUtf8(path); }
 
-std::string joinNames(syntax::List<std::string_view> names) {
-  std::string joined;
-  bool first = true;
-  for (std::string_view name : names) {
-    if (!first) joined += ' ';
-    joined += name;
-    first = false;
-  }
-  return joined;
-}
-
 }  // namespace corvane::services

@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "services/io/output_file.h"
-#include "syntax/list.h"
 
 namespace corvane::services {
 
@@ -44,8 +43,5 @@ bool isTagsFileLine(std::string_view line);
 
 // A tags file may be overwritten; any other file with contents may not.
 inline constexpr OverwriteCheck kTagsFileOverwrite{isTagsFileLine, "a tags file"};
-
-// The names separated by one space.
-std::string joinNames(syntax::List<std::string_view> names);
 
 }  // namespace corvane::services

@@ -99,7 +99,7 @@ TEST(TagsCommandBinary, FailuresKeepTheOldTagsFile) {
       {"Libraries: []\n", "sub/c.vhd", "/* never closed",
        kRed + "./sub/c.vhd:1:16: unexpected end of input expecting \"*/\" or character \n" + kReset, false},
       {"Tags: {Instantiation: true, InstanceIgnoreRegex: 'fifo_(a|b'}\n", "", "",
-       kRed + "InstanceIgnoreRegex is not a valid regular expression: Unmatched ( or \\( (error 8)\n" + kReset, false},
+       kRed + "InstanceIgnoreRegex is not a valid regular expression: missing ): fifo_(a|b\n" + kReset, false},
       {"Libraries: []\n", "sub/unreadable.vhd", "", "", true},
       {"Libraries: []\n", "", "", "", false, {"ctags", "nomatch/*.vhd"}, "nomatch/*.vhd: no file matches\n"},
       {"Libraries: []\n", "", "", "", false, {"ctags", "-o", "tags", "rtl/nonexist.vhd"},
@@ -142,15 +142,18 @@ TEST(TagsCommandBinary, FailuresKeepTheOldTagsFile) {
   EXPECT_NE(check.out.find("InstanceIgnoreRegex is not a valid regular expression"), std::string::npos);
 }
 
-// An editor reads the file: vim opened on a tag jumps to the file and line of its construct.
+// An editor reads the file: vim opened on a tag jumps to the file and line of its construct, also
+// for each name of a declaration that declares several.
 TEST(TagsCommandBinary, VimJumpsToTheTaggedLine) {
   TempDir dir;
   dir.write("rtl/top.vhd",
-            "entity top is\nend;\n\narchitecture rtl of top is\n  signal count_q : integer;\nbegin\n"
-            "  clocked : process\n    variable acc : integer;\n  begin\n  end process;\nend;\n");
-  ASSERT_EQ(runCorvane({"ctags", "-R", "-k", "eapisv"}, dir.path()).status, 0);
+            "entity top is\nend;\n\narchitecture rtl of top is\n  signal count_q, count_d : integer;\nbegin\n"
+            "  clocked : process\n    variable acc, sum : integer;\n  begin\n  end process;\nend;\n"
+            "package p is\n  constant c_one, c_two : integer := 0;\nend;\n");
+  ASSERT_EQ(runCorvane({"ctags", "-R", "-k", "eapisvPc"}, dir.path()).status, 0);
 
-  for (auto [tag, line] : {std::pair{"clocked", "7"}, std::pair{"count_q", "5"}, std::pair{"acc", "8"}}) {
+  for (auto [tag, line] : {std::pair{"clocked", "7"}, std::pair{"count_q", "5"}, std::pair{"count_d", "5"},
+                           std::pair{"acc", "8"}, std::pair{"sum", "8"}, std::pair{"c_two", "13"}}) {
     std::string out = dir / "line.txt";
     RunResult vim = runProgram("vim", {"-es", "-N", "-u", "NONE", "-i", "NONE", "-t", tag, "-c",
                                        "call writefile([expand('%') . ':' . line('.')], '" + out + "')", "-c", "qa!"},

@@ -16,9 +16,9 @@ using corvane::parser::runDesignFileParser;
 
 // Every kind of tag: package items (constants one per name, an operator function), a package
 // body's subprograms, an entity, an architecture with an unlabelled and a labelled process,
-// signals (several names, a resolution function, a constraint too long for one narrow line),
-// component and entity instantiations with and without library and architecture, nested blocks
-// and generates, and the branches that are never walked.
+// signals and variables (several names, one tag each; a resolution function, a constraint too
+// long for one narrow line), component and entity instantiations with and without library and
+// architecture, nested blocks and generates, and the branches that are never walked.
 const char* const kFixture = R"(library ieee;
 use ieee.std_logic_1164.all;
 
@@ -125,8 +125,9 @@ TEST(GenerateTags, GoldenFileWithEveryKind) {
             "DEPTH\tsrc/top.vhd\t:5;\"\tkind:c\tpackage:util_pkg\tline:5\n"
             "Unnamed process\tsrc/top.vhd\t:43;\"\tkind:p\tarchitecture:rtl\tline:43\n"
             "WIDTH\tsrc/top.vhd\t:5;\"\tkind:c\tpackage:util_pkg\tline:5\n"
-            "a b\tsrc/top.vhd\t:37;\"\tkind:s\tarchitecture:rtl\tline:37\tsignature: : std_logic \n"
+            "a\tsrc/top.vhd\t:37;\"\tkind:s\tarchitecture:rtl\tline:37\tsignature: : std_logic \n"
             "acc\tsrc/top.vhd\t:49;\"\tkind:v\tprocess:clocked\tline:49\n"
+            "b\tsrc/top.vhd\t:37;\"\tkind:s\tarchitecture:rtl\tline:37\tsignature: : std_logic \n"
             "bus_q\tsrc/top.vhd\t:38;\"\tkind:s\tarchitecture:rtl\tline:38\t"
             "signature: : resolved std_logic_vector (7 downto 0)\n"
             "clocked\tsrc/top.vhd\t:48;\"\tkind:p\tarchitecture:rtl\tline:48\n"
@@ -145,7 +146,8 @@ TEST(GenerateTags, GoldenFileWithEveryKind) {
             "u_fifo\tsrc/top.vhd\t:52;\"\tkind:i\tarchitecture:rtl\tline:52\tsignature: of component fifo\n"
             "util_pkg\tsrc/top.vhd\t:17;\"\tkind:b\tline:17\n"
             "util_pkg\tsrc/top.vhd\t:4;\"\tkind:P\tline:4\n"
-            "v1 v2\tsrc/top.vhd\t:44;\"\tkind:v\tprocess:Unnamed process\tline:44\n"
+            "v1\tsrc/top.vhd\t:44;\"\tkind:v\tprocess:Unnamed process\tline:44\n"
+            "v2\tsrc/top.vhd\t:44;\"\tkind:v\tprocess:Unnamed process\tline:44\n"
             "word_t\tsrc/top.vhd\t:7;\"\tkind:T\tpackage:util_pkg\tline:7\n");
 }
 

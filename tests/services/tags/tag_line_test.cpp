@@ -45,13 +45,4 @@ TEST(TagLine, FileNamesShowInvalidBytesAsReplacementCharacters) {
   EXPECT_EQ(tagFileName("./caf\xc3\xa9.vhd"), "./caf\xc3\xa9.vhd");
 }
 
-TEST(TagLine, JoinedNamesHaveOneSpaceBetweenNeighbours) {
-  const std::string_view names[] = {"a", "b", "c", "", ""};
-  auto list = [&](uint32_t from, uint32_t count) { return corvane::syntax::List<std::string_view>{names + from, count}; };
-  EXPECT_EQ(joinNames(list(0, 0)), "");
-  EXPECT_EQ(joinNames(list(0, 1)), "a");
-  EXPECT_EQ(joinNames(list(0, 3)), "a b c");
-  EXPECT_EQ(joinNames(list(3, 2)), " ");
-}
-
 }  // namespace
