@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/server/serving_seam.h"
+
 namespace corvane::app::server {
 
 void AnswerQueue::push(AnswerText piece) {
@@ -20,6 +22,7 @@ void AnswerQueue::push(AnswerText piece) {
 }
 
 bool AnswerQueue::parkIfFull(std::size_t room, bool totalFull, std::function<void()> resume) {
+  passSeam(ServingSeam::Parking, this);
   std::lock_guard lock(mutex_);
   if (unsent_ <= room && !totalFull) return false;
   parked_ = std::move(resume);
@@ -44,6 +47,7 @@ bool AnswerQueue::sendAtOnce() {
     sending_ = true;
     fd = lentSocket_;
   }
+  passSeam(ServingSeam::WorkerClaimed, this);
   sendClaimed(fd);
   std::lock_guard lock(mutex_);
   return unsent_ == 0;
@@ -55,18 +59,30 @@ void AnswerQueue::lendSocket(int fd) {
 }
 
 void AnswerQueue::withdrawSocket() {
-  std::unique_lock lock(mutex_);
-  lentSocket_ = -1;
-  sendDone_.wait(lock, [this] { return !sending_; });
+  {
+    std::unique_lock lock(mutex_);
+    lentSocket_ = -1;
+    sendDone_.wait(lock, [this] { return !sending_; });
+  }
+  passSeam(ServingSeam::Withdrawn, this);
 }
 
 ssize_t AnswerQueue::send(int fd) {
+  bool refused;
   {
     std::lock_guard lock(mutex_);
-    if (sending_) return 0;
+    refused = sending_;
     sending_ = true;
   }
-  return sendClaimed(fd);
+  if (refused) {
+    passSeam(ServingSeam::LoopRefused, this);
+    return 0;
+  }
+  ssize_t sent = sendClaimed(fd);
+  const int error = errno;
+  passSeam(ServingSeam::LoopReleased, this);
+  errno = error;
+  return sent;
 }
 
 ssize_t AnswerQueue::sendClaimed(int fd) {

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "app/server/request_answer.h"
+#include "app/server/serving_seam.h"
 #include "app/server/thread_guard.h"
 #include "services/io/io_error.h"
 
@@ -120,6 +121,7 @@ void EventLoop::notify(ConnectionPtr connection) {
 
 void EventLoop::submit(std::function<void()> job) {
   try {
+    passSeam(ServingSeam::Posting);
     shared_.workers->post([job = std::move(job)] { runReportingFailures(job); });
   } catch (const std::system_error& failure) {
     // The job is queued; a worker started before takes it.
@@ -349,6 +351,7 @@ void EventLoop::startWork(Connection& connection) {
   work->requestBytes = connection.counted;
   connection.answers.lendSocket(connection.socket.get());
   submit([this, work] {
+    passSeam(ServingSeam::JobStarting);
     jsonrpc::ValueOutcome outcome = jsonrpc::parseScannedValue(work->scanner);
     work->scanner = jsonrpc::JsonValueScanner();  // its text is no longer needed
     if (auto* value = std::get_if<nlohmann::json>(&outcome)) {
