@@ -1,5 +1,7 @@
 #include "app/server/answer_queue.h"
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
 
@@ -8,20 +10,53 @@
 #include <utility>
 #include <vector>
 
+#include "app/server/serving_seam.h"
+
 namespace corvane::app::server {
+
+namespace {
+
+// The vectors of one gather write, with room for the most a write takes: made before the sending
+// claim is taken, so that filling them under the claim never allocates.
+std::vector<iovec>& sendVectors() {
+  thread_local std::vector<iovec> vectors;
+  vectors.reserve(IOV_MAX);
+  vectors.clear();
+  return vectors;
+}
+
+// The bytes sent on `fd` that the client has not read yet (for a Unix socket, what the system
+// holds in the client's receiving queue), or none when it cannot tell.
+std::size_t queuedOn(int fd) {
+  int queued = 0;
+  if (::ioctl(fd, SIOCOUTQ, &queued) != 0 || queued < 0) return 0;
+  return static_cast<std::size_t>(queued);
+}
+
+}  // namespace
+
+AnswerQueue::~AnswerQueue() {
+  std::lock_guard lock(mutex_);
+  discardLocked();
+  countQueuedLocked(0);
+}
 
 void AnswerQueue::push(AnswerText piece) {
   std::size_t size = piece.size();
   if (size == 0) return;
   std::lock_guard lock(mutex_);
+  if (withdrawn_) return;  // no one will send it
   pieces_.push_back(std::move(piece));
   unsent_ += size;
   unreadTotal_ += size;
 }
 
 bool AnswerQueue::parkIfFull(std::size_t room, bool totalFull, std::function<void()> resume) {
+  passSeam(ServingSeam::Parking, this);
   std::lock_guard lock(mutex_);
-  if (unsent_ <= room && !totalFull) return false;
+  // Work parked once the socket is withdrawn would never be resumed nor dropped: the worker goes
+  // on and finds its connection closed.
+  if (withdrawn_ || (unsent_ + queued_ <= room && !totalFull)) return false;
   parked_ = std::move(resume);
   return true;
 }
@@ -31,20 +66,21 @@ void AnswerQueue::finish(bool failed) {
   finished_ = true;
   failed_ = failed;
   // All of it is out: the client, which reads to the end, has its answer now rather than once the
-  // loop comes round to closing the socket. Under the lock the socket cannot be withdrawn meanwhile.
+  // loop comes round to it. Under the lock the socket cannot be withdrawn meanwhile.
   if (!failed && unsent_ == 0 && lentSocket_ >= 0 && !sending_) ::shutdown(lentSocket_, SHUT_WR);
 }
 
 bool AnswerQueue::sendAtOnce() {
+  std::vector<iovec>& vectors = sendVectors();
   int fd;
   {
     std::lock_guard lock(mutex_);
-    if (unsent_ == 0) return true;
+    if (unsent_ == 0 || withdrawn_) return true;
     if (lentSocket_ < 0 || sending_) return false;
     sending_ = true;
     fd = lentSocket_;
   }
-  sendClaimed(fd);
+  sendClaimed(fd, vectors, true);
   std::lock_guard lock(mutex_);
   return unsent_ == 0;
 }
@@ -55,24 +91,43 @@ void AnswerQueue::lendSocket(int fd) {
 }
 
 void AnswerQueue::withdrawSocket() {
-  std::unique_lock lock(mutex_);
-  lentSocket_ = -1;
-  sendDone_.wait(lock, [this] { return !sending_; });
+  {
+    std::unique_lock lock(mutex_);
+    lentSocket_ = -1;
+    withdrawn_ = true;
+    sendDone_.wait(lock, [this] { return !sending_; });
+    discardLocked();
+    countQueuedLocked(0);  // the socket goes: what it holds is no longer this server's to count
+  }
+  passSeam(ServingSeam::Withdrawn, this);
 }
 
 ssize_t AnswerQueue::send(int fd) {
+  std::vector<iovec>& vectors = sendVectors();
+  bool refused;
   {
     std::lock_guard lock(mutex_);
-    if (sending_) return 0;
-    sending_ = true;
+    refused = std::exchange(sending_, true);
   }
-  return sendClaimed(fd);
+  if (refused) {
+    passSeam(ServingSeam::LoopRefused, this);
+    return 0;
+  }
+  ssize_t sent = sendClaimed(fd, vectors, false);
+  const int error = errno;
+  passSeam(ServingSeam::LoopReleased, this);
+  errno = error;
+  return sent;
 }
 
-ssize_t AnswerQueue::sendClaimed(int fd) {
-  thread_local std::vector<iovec> vectors;
-  vectors.clear();
-  {
+void AnswerQueue::releaseClaimLocked() {
+  sending_ = false;
+  sendDone_.notify_all();
+}
+
+ssize_t AnswerQueue::sendClaimed(int fd, std::vector<iovec>& vectors, bool byWorker) {
+  try {
+    if (byWorker) passSeam(ServingSeam::WorkerClaimed, this);
     // Only the side holding the claim removes pieces, and adding to a deque moves none, so the
     // views stay valid after the lock is let go.
     std::lock_guard lock(mutex_);
@@ -82,6 +137,10 @@ ssize_t AnswerQueue::sendClaimed(int fd) {
       for (; p < pieces.size() && vectors.size() < IOV_MAX; ++p, skip = 0)
         vectors.push_back({const_cast<char*>(pieces[p].data()) + skip, pieces[p].size() - skip});
     }
+  } catch (...) {
+    std::lock_guard lock(mutex_);
+    releaseClaimLocked();  // else the loop would wait for it for ever before closing the socket
+    throw;
   }
   ssize_t n = 0;
   if (!vectors.empty()) {
@@ -93,9 +152,11 @@ ssize_t AnswerQueue::sendClaimed(int fd) {
     } while (n < 0 && errno == EINTR);
   }
   const int sendError = errno;
+  const bool sentOrFull = n >= 0 || sendError == EAGAIN || sendError == EWOULDBLOCK;
+  const std::size_t queued = sentOrFull ? queuedOn(fd) : 0;
   std::lock_guard lock(mutex_);
-  sending_ = false;
-  sendDone_.notify_all();
+  releaseClaimLocked();
+  if (sentOrFull) countQueuedLocked(queued);
   if (n <= 0) {
     errno = sendError;
     return n < 0 ? -1 : 0;
@@ -120,9 +181,27 @@ ssize_t AnswerQueue::sendClaimed(int fd) {
   return n;
 }
 
+void AnswerQueue::countQueuedLocked(std::size_t queued) {
+  if (queued >= queued_)
+    unreadTotal_ += queued - queued_;
+  else
+    unreadTotal_ -= queued_ - queued;
+  queued_ = queued;
+}
+
+AnswerQueue::Progress AnswerQueue::progress() const {
+  std::lock_guard lock(mutex_);
+  return {.done = finished_ && unsent_ == 0 && !sending_, .parked = static_cast<bool>(parked_), .queued = queued_};
+}
+
 std::size_t AnswerQueue::unsent() const {
   std::lock_guard lock(mutex_);
   return unsent_;
+}
+
+std::size_t AnswerQueue::unread() const {
+  std::lock_guard lock(mutex_);
+  return unsent_ + queued_;
 }
 
 bool AnswerQueue::finished() const {
@@ -137,7 +216,7 @@ bool AnswerQueue::failed() const {
 
 std::function<void()> AnswerQueue::takeParked(std::size_t room) {
   std::lock_guard lock(mutex_);
-  if (unsent_ > room) return {};
+  if (unsent_ + queued_ > room) return {};
   return std::exchange(parked_, {});
 }
 
@@ -152,6 +231,10 @@ bool AnswerQueue::dropParked() {
 
 void AnswerQueue::discard() {
   std::lock_guard lock(mutex_);
+  discardLocked();
+}
+
+void AnswerQueue::discardLocked() {
   unreadTotal_ -= unsent_;
   unsent_ = 0;
   pieces_.clear();

@@ -41,6 +41,7 @@ struct Connection {
   std::list<Connection*>::iterator waitEntry;
   bool waiting = false;
   std::atomic<bool> abandoned = false;  // closed: its answer is no longer wanted
+  bool draining = false;  // the answer is all sent, the client has yet to read it
   AnswerQueue answers;
 };
 

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "app/server/request_answer.h"
+#include "app/server/serving_seam.h"
 #include "app/server/thread_guard.h"
 #include "services/io/io_error.h"
 
@@ -24,6 +25,9 @@ constexpr std::chrono::milliseconds kParkedRecheck{10};
 constexpr int kEventsPerTurn = 256;
 // Chunks read from one connection before the others get their turn.
 constexpr int kChunksPerTurn = 8;
+// What an answering connection watches for while the client has bytes to read: each time it reads
+// some once there is room to send again, rather than all the while there is.
+constexpr std::uint32_t kClientReads = EPOLLOUT | EPOLLET;
 
 // Whether accept may succeed again later, and whether only after a pause.
 enum class AcceptFailure { Retry, RetryLater, Fatal };
@@ -118,12 +122,20 @@ void EventLoop::notify(ConnectionPtr connection) {
   waker_.wake(LoopWaker::kAnswers);
 }
 
-void EventLoop::submit(std::function<void()> job) {
+void EventLoop::submit(const ConnectionPtr& connection, std::function<void()> job) {
+  // Run once at most: by a worker, or, should handing it over fail, never. A job may stay queued
+  // with no worker to take it when the first cannot start.
+  auto taken = std::make_shared<std::atomic<bool>>(false);
   try {
-    shared_.workers->post([job = std::move(job)] { runReportingFailures(job); });
-  } catch (const std::system_error& failure) {
-    // The job is queued; a worker started before takes it.
+    passSeam(ServingSeam::Posting);
+    shared_.workers->post([taken, job = std::move(job)] {
+      if (!taken->exchange(true)) runReportingFailures(job);
+    });
+  } catch (const std::exception& failure) {  // no thread for a worker, or no memory
     reportFailure(failure.what());
+    if (taken->exchange(true)) return;  // a worker has it
+    connection->answers.finish(true);
+    notify(connection);
   }
 }
 
@@ -256,7 +268,7 @@ void EventLoop::onConnectionEvent(Connection& connection, std::uint32_t events) 
     }
     return;
   }
-  if ((events & EPOLLOUT) != 0 || connection.answers.unsent() > 0) {
+  if ((events & EPOLLOUT) != 0 || connection.watched != 0 || connection.answers.unsent() > 0) {
     flush(connection);
   } else if ((events & (EPOLLHUP | EPOLLERR)) != 0 && connection.registered) {
     // Nothing to send yet: stop hearing of the hang-up until there is; the send will fail then.
@@ -348,27 +360,33 @@ void EventLoop::startWork(Connection& connection) {
   work->scanner = std::move(connection.scanner);
   work->requestBytes = connection.counted;
   connection.answers.lendSocket(connection.socket.get());
-  submit([this, work] {
-    jsonrpc::ValueOutcome outcome = jsonrpc::parseScannedValue(work->scanner);
-    work->scanner = jsonrpc::JsonValueScanner();  // its text is no longer needed
-    if (auto* value = std::get_if<nlohmann::json>(&outcome)) {
-      work->value = std::move(*value);
-      work->answering.emplace(*shared_.table, work->value);
-      answer(work);
-    } else {
-      work->connection->answers.finish(false);  // no JSON value: no answer
-      notify(work->connection);
-    }
-  });
+  submit(work->connection, [this, work] { answer(work); });
 }
 
-// Answers on a worker until the answer is whole, or parks the rest while the client lags.
+bool EventLoop::startAnswering(Work& work) {
+  passSeam(ServingSeam::JobStarting);
+  jsonrpc::ValueOutcome outcome = jsonrpc::parseScannedValue(work.scanner);
+  work.scanner = jsonrpc::JsonValueScanner();  // its text is no longer needed
+  auto* value = std::get_if<nlohmann::json>(&outcome);
+  if (value == nullptr) return false;
+  work.value = std::move(*value);
+  work.answering.emplace(*shared_.table, work.value);
+  return true;
+}
+
+// Answers on a worker until the answer is whole, or parks the rest while the client lags. Every
+// way out but parking finishes the answer and tells the loop.
 void EventLoop::answer(const std::shared_ptr<Work>& work) {
   Connection& connection = *work->connection;
   try {
+    if (!work->answering && !startAnswering(*work)) {
+      connection.answers.finish(false);  // no JSON value: no answer
+      notify(work->connection);
+      return;
+    }
     while (!work->answering->done() && !connection.abandoned) {
       bool totalFull = budget_.unreadFull();
-      if ((totalFull || connection.answers.unsent() > limits_.unreadPerConnection) &&
+      if ((totalFull || connection.answers.unread() > limits_.unreadPerConnection) &&
           connection.answers.parkIfFull(limits_.unreadPerConnection, totalFull, [this, work] { answer(work); })) {
         notify(work->connection);
         return;
@@ -410,8 +428,7 @@ void EventLoop::onAnswers() {
 
 void EventLoop::flush(Connection& connection) {
   if (connection.phase != Connection::Phase::Answering) return;
-  bool failed = connection.answers.failed();
-  if (failed) connection.answers.discard();
+  if (connection.answers.failed()) connection.answers.discard();
   while (true) {
     ssize_t sent = connection.answers.send(connection.socket.get());
     if (sent > 0) {
@@ -421,7 +438,7 @@ void EventLoop::flush(Connection& connection) {
     if (sent == 0) break;
     if (errno == EAGAIN || errno == EWOULDBLOCK) {
       if (enlargeSendBuffer(connection)) continue;
-      watch(connection, EPOLLOUT);
+      watch(connection, kClientReads);
       if (!connection.waiting) startWaiting(connection);
       resumeParked(&connection);
       return;
@@ -430,14 +447,30 @@ void EventLoop::flush(Connection& connection) {
     close(connection);
     return;
   }
-  // All that was made is out.
-  stopWaiting(connection);
-  if (connection.answers.finished()) {
+  // Nothing is left unsent, or a worker is sending it and tells the loop of what it leaves.
+  const AnswerQueue::Progress progress = connection.answers.progress();
+  if (progress.done) {
     releaseWork(connection);
-    close(connection);
+    if (progress.queued == 0) {
+      close(connection);
+      return;
+    }
+    // All of it is sent but not all read: it stays counted until the client has read it, or until
+    // it has taken nothing for the idle limit.
+    if (!connection.draining) ::shutdown(connection.socket.get(), SHUT_WR);
+    connection.draining = true;
+    watch(connection, kClientReads);
+    startWaiting(connection);
     return;
   }
-  if (connection.registered) watch(connection, 0);
+  if (progress.parked && progress.queued > 0) {
+    // The work waits for the client to read what it holds.
+    watch(connection, kClientReads);
+    if (!connection.waiting) startWaiting(connection);
+  } else {
+    stopWaiting(connection);
+    if (connection.registered) watch(connection, 0);
+  }
   resumeParked(&connection);
 }
 
@@ -474,7 +507,7 @@ void EventLoop::resumeParked(Connection* connection) {
   }
   if (connection != nullptr)
     if (std::function<void()> parked = connection->answers.takeParked(limits_.unreadPerConnection))
-      submit(std::move(parked));
+      submit(connections_.at(connection), std::move(parked));
   // Work parked while all answers together were too many may go on now, here and in other loops.
   std::vector<Connection*> others;
   others.swap(parkedForUnread_);
@@ -482,7 +515,7 @@ void EventLoop::resumeParked(Connection* connection) {
   for (Connection* other : others)
     if (other != connection && other->phase == Connection::Phase::Answering)
       if (std::function<void()> parked = other->answers.takeParked(limits_.unreadPerConnection))
-        submit(std::move(parked));
+        submit(connections_.at(other), std::move(parked));
   budget_.unreadDrained(waker_);
 }
 
@@ -520,8 +553,9 @@ void EventLoop::closeIdle() {
   const Clock::time_point now = Clock::now();
   while (!waitingOnClient_.empty() && now - waitingOnClient_.front()->since >= limits_.idleLimit) {
     Connection& idle = *waitingOnClient_.front();
-    // A client that does not take its answer is a failed send, as a blocking one would time out.
-    if (idle.phase == Connection::Phase::Answering)
+    // A client that does not take its answer is a failed send, as a blocking one would time out;
+    // one that has all of it to read has its answer whole.
+    if (idle.phase == Connection::Phase::Answering && !idle.draining)
       reportFailure(services::IoError(kConnectionName, "send", EAGAIN).what());
     close(idle);
   }

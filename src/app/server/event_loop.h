@@ -76,6 +76,8 @@ class EventLoop {
   void readRequest(Connection& connection);
   bool mustWaitForRoom(Connection& connection);
   void startWork(Connection& connection);
+  // Reads the request's value; whether it is one.
+  bool startAnswering(Work& work);
   void answer(const std::shared_ptr<Work>& work);
   void onAnswers();
   void flush(Connection& connection);
@@ -93,7 +95,8 @@ class EventLoop {
   void stopWaiting(Connection& connection);
   void showOldestIdle();
   void notify(ConnectionPtr connection);
-  void submit(std::function<void()> job);
+  // Hands `job`, which answers `connection`, to the workers; should that fail, the answer fails.
+  void submit(const ConnectionPtr& connection, std::function<void()> job);
 
   ServingShared& shared_;
   const ServingLimits& limits_;

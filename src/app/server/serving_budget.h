@@ -1,9 +1,9 @@
 #pragma once
 
 // What the event loops of the socket server share: the count of open connections, the bytes of
-// requests in work with the queue of large requests waiting for room, the answer bytes not yet
-// sent and the enlarged send buffers. Every bound holds for the server as a whole, whichever loop
-// serves a client; a loop whose waiting work may go on is woken.
+// requests in work with the queue of large requests waiting for room, the answer bytes their
+// clients have not read and the enlarged send buffers. Every bound holds for the server as a whole,
+// whichever loop serves a client; a loop whose waiting work may go on is woken.
 
 #include <atomic>
 #include <cstddef>
@@ -54,7 +54,7 @@ class ServingBudget {
   // Leaves the queue: the request is whole and goes to work (`intoWork`), or its client went.
   void leaveLargeQueue(LargeTicket request, bool intoWork);
 
-  // Answer bytes not yet sent, of every connection.
+  // Answer bytes their clients have not read yet, of every connection.
   std::atomic<std::size_t>& unread() { return unread_; }
   bool unreadFull() const { return unread_ > limits_.unreadTotal; }
   // Wakes the other loops holding work parked until unread answers drain.

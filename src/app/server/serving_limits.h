@@ -17,8 +17,9 @@ struct ServingLimits {
   std::size_t workBytes = std::size_t{64} << 20;
   // A request this large counts as large: smaller ones never wait for room.
   std::size_t largeRequestBytes = std::size_t{64} << 10;
-  // Unsent answer bytes of one connection, and of all together, beyond which a batch waits for
-  // its client to read before it answers more of its elements.
+  // Answer bytes the client has not read (unsent, or sent and held by the system until read) of
+  // one connection, and of all together, beyond which a batch waits for its client to read before
+  // it answers more of its elements, and, past the second, every answer waits.
   std::size_t unreadPerConnection = std::size_t{4} << 20;
   std::size_t unreadTotal = std::size_t{256} << 20;
   // The send buffer given to a connection whose answer does not fit the system's default one, so

@@ -76,7 +76,7 @@ TEST(AnswerText, GatherWritesDeliverEveryPieceInOrder) {
     queue.push(AnswerText("tail"));
     expected += "tail";
     EXPECT_EQ(unread, expected.size());
-    while (queue.unsent() > 0) {
+    while (queue.unread() > 0) {  // until sent and read: bytes the client has yet to read count
       if (queue.send(writer.get()) >= 0) continue;
       ASSERT_EQ(errno, EAGAIN);
       pollfd writable{writer.get(), POLLOUT, 0};
@@ -109,7 +109,7 @@ TEST(AnswerQueue, WorkerAndLoopShareTheSendingOfOneAnswer) {
       made = true;
     });
     for (int i = 0; i < 2000; ++i) expected += std::to_string(i) + std::string(500, 'w') + "|";
-    while (!made || queue.unsent() > 0) {
+    while (!made || queue.unread() > 0) {
       if (queue.send(writer.get()) >= 0) continue;
       ASSERT_EQ(errno, EAGAIN);
       pollfd writable{writer.get(), POLLOUT, 0};
@@ -118,10 +118,9 @@ TEST(AnswerQueue, WorkerAndLoopShareTheSendingOfOneAnswer) {
     worker.join();
     EXPECT_EQ(unread, 0u);
     queue.withdrawSocket();
-    queue.push(AnswerText("never sent"));
-    EXPECT_FALSE(queue.sendAtOnce());
-    EXPECT_EQ(queue.unsent(), 10u);
-    queue.discard();
+    queue.push(AnswerText("never sent"));  // dropped: no one would send it
+    EXPECT_TRUE(queue.sendAtOnce());
+    EXPECT_EQ(queue.unsent(), 0u);
   }
   const std::string& received = client.everything();
   EXPECT_EQ(received.size(), expected.size());

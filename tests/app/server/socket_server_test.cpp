@@ -8,13 +8,20 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <new>
+#include <set>
+#include <system_error>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/server/open_file_limit.h"
 #include "app/server/request_answer.h"
+#include "app/server/serving_seam.h"
 #include "services/temp_dir.h"
 
 namespace {
@@ -32,6 +39,19 @@ std::atomic<int> calls{0};
 
 auto big = std::make_shared<const std::string>(32 << 20, 'b');
 auto slice = std::make_shared<const std::string>(64 << 10, 's');
+auto mebibyte = std::make_shared<const std::string>(1 << 20, 'm');
+
+// What a test does at the server's seams, from script() until the server has stopped.
+std::function<void(ServingSeam, const AnswerQueue*)> atSeam;
+std::mutex atSeamMutex;  // a new script while the server runs
+
+// Whether `holds` came true within a bound that only a failing test reaches.
+bool eventually(const std::function<bool()>& holds) {
+  for (auto end = Clock::now() + 20s; Clock::now() < end; std::this_thread::sleep_for(1ms))
+    if (holds()) return true;
+  return false;
+}
+
 
 std::vector<MethodRegistration> testTable() {
   std::vector<MethodRegistration> table;
@@ -63,6 +83,7 @@ std::vector<MethodRegistration> testTable() {
   };
   table.push_back({"big", {}, shared(big)});
   table.push_back({"slice", {}, shared(slice)});
+  table.push_back({"mebibyte", {}, shared(mebibyte)});
   return table;
 }
 
@@ -74,10 +95,33 @@ class SocketServerTest : public ::testing::Test {
                                             limits);
     serving = std::thread([this] { server->run(); });
   }
-  void TearDown() override {
-    if (!server) return;
-    server->stop();
-    serving.join();
+  void TearDown() override { stopServer(); }
+  // Stops the server and frees its path for the next one.
+  void stopServer() {
+    if (server) {
+      server->stop();
+      serving.join();
+      server.reset();
+      listener = FileDescriptor();
+      ::unlink(path().c_str());
+    }
+    servingSeamHook = nullptr;
+    std::lock_guard lock(atSeamMutex);
+    atSeam = nullptr;
+  }
+  void script(std::function<void(ServingSeam, const AnswerQueue*)> steps) {
+    {
+      std::lock_guard lock(atSeamMutex);
+      atSeam = std::move(steps);
+    }
+    servingSeamHook = [](ServingSeam seam, const AnswerQueue* queue) {
+      std::function<void(ServingSeam, const AnswerQueue*)> now;
+      {
+        std::lock_guard lock(atSeamMutex);
+        now = atSeam;
+      }
+      if (now) now(seam, queue);
+    };
   }
   std::string path() const { return dir.path() + "/s.sock"; }
 
@@ -252,6 +296,159 @@ TEST_F(SocketServerTest, ABatchAnswersNoFurtherThanItsClientReads) {
   std::optional<AnswerText> whole = answerRequestValue(table, batch);
   ASSERT_TRUE(whole);
   EXPECT_TRUE(receiveAll(client) == whole->joined());
+}
+
+// The worker sends the last pieces of a batch answer while the loop looks whether the answer is
+// out: the loop finds the sending claim taken, and the worker sends part of them and finishes
+// before the loop goes on. The client still gets every byte.
+TEST_F(SocketServerTest, ABatchAnswerArrivesWholeWhenItsWorkerSendsTheEndAsTheLoopLooks) {
+  struct Steps {
+    std::atomic<int> loopSends = 0;
+    std::atomic<bool> lastMade = false, held = false, refused = false;
+  };
+  auto steps = std::make_shared<Steps>();
+  table.push_back({"last", {}, [steps](const BoundParams&) -> MethodOutcome {
+                     // The loop has sent what the first element left and waits for the client.
+                     eventually([&] { return steps->loopSends > 0; });
+                     steps->lastMade = true;
+                     AnswerText answer;
+                     answer.appendShared(*mebibyte);
+                     answer.keep(mebibyte);
+                     return answer;
+                   }});
+  script([steps](ServingSeam seam, const AnswerQueue* queue) {
+    if (seam == ServingSeam::LoopReleased) ++steps->loopSends;
+    if (seam == ServingSeam::WorkerClaimed && steps->lastMade && !steps->held.exchange(true))
+      eventually([&] { return steps->refused.load(); });
+    if (seam == ServingSeam::LoopRefused && steps->held && !steps->refused.exchange(true))
+      eventually([&] { return queue->finished(); });
+  });
+  start({.largeSendBuffersTotal = 0, .eventLoops = 1, .workers = 1});  // default socket buffers
+  json batch = json::array({json{{"jsonrpc", "2.0"}, {"method", "mebibyte"}, {"id", 1}},
+                            json{{"jsonrpc", "2.0"}, {"method", "last"}, {"id", 2}}});
+  FileDescriptor client = send(batch.dump());
+  ASSERT_TRUE(eventually([&] { return steps->held.load(); }));  // the client reads only now
+  std::string received = receiveAll(client);
+  EXPECT_TRUE(steps->refused);
+  std::optional<AnswerText> whole = answerRequestValue(table, batch);
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(received.size(), whole->size());
+  EXPECT_TRUE(received == whole->joined());
+}
+
+// A worker that found its client still there is about to park the rest of a batch when the loop
+// closes the connection: the work ends rather than parks, and its request bytes and its place
+// among the large requests in work are given back, so that the next large request is answered.
+TEST_F(SocketServerTest, WorkThatWouldParkAfterItsClientWentGivesBackItsBytes) {
+  struct Steps {
+    std::atomic<bool> parking = false, withdrawn = false;
+  };
+  auto steps = std::make_shared<Steps>();
+  script([steps](ServingSeam seam, const AnswerQueue*) {
+    if (seam == ServingSeam::Withdrawn) steps->withdrawn = true;
+    if (seam == ServingSeam::Parking && !steps->parking.exchange(true))
+      eventually([&] { return steps->withdrawn.load(); });
+  });
+  // The worker parks with more made than the socket takes, so that the loop sends on, and with the
+  // answers unread together full, so that it parks whatever its own connection holds.
+  start({.workBytes = 1 << 10, .unreadPerConnection = 300 << 10, .unreadTotal = 256 << 10,
+         .largeSendBuffersTotal = 0, .eventLoops = 1, .workers = 2});
+  json batch = json::array();
+  for (int i = 0; i < 40; ++i) batch.push_back(json{{"jsonrpc", "2.0"}, {"method", "slice"}, {"id", i}});
+  std::string asked = batch.dump();
+  asked.insert(asked.size() - 1, std::string(200 << 10, ' '));  // read in several chunks: a large request
+  FileDescriptor client = send(asked);
+  ASSERT_TRUE(eventually([&] { return steps->parking.load(); }));
+  client = FileDescriptor();  // gone mid-answer: the loop's next send fails and closes the connection
+  const std::string text(200 << 10, 'x');
+  EXPECT_EQ(receiveAll(send(request("size", json::array({text}), 1)), 10s), R"({"result":204800,"jsonrpc":"2.0","id":1})");
+}
+
+// A request whose work fails before any answer is made, or whose sending fails with the claim
+// taken, ends its connection without an answer; its bytes are given back and the loop serves on.
+TEST_F(SocketServerTest, WorkThatFailsOnTheWayEndsItsConnectionAndGivesBackItsBytes) {
+  struct Case {
+    const char* name;
+    ServingSeam seam;
+    void (*fail)();
+  };
+  const Case cases[] = {
+      {"no memory for the request's value", ServingSeam::JobStarting, [] { throw std::bad_alloc(); }},
+      {"no thread for a worker", ServingSeam::Posting,
+       [] { throw std::system_error(EAGAIN, std::generic_category(), "thread"); }},
+      {"no memory for the queue of jobs", ServingSeam::Posting, [] { throw std::bad_alloc(); }},
+      {"no memory with the sending claim taken", ServingSeam::WorkerClaimed, [] { throw std::bad_alloc(); }},
+  };
+  start({.workBytes = 1 << 10, .eventLoops = 1, .workers = 1});
+  const std::string text(200 << 10, 'x');  // read in several chunks: a large request
+  for (const Case& failing : cases) {
+    SCOPED_TRACE(failing.name);
+    auto failed = std::make_shared<std::atomic<bool>>(false);
+    script([failed, failing](ServingSeam seam, const AnswerQueue*) {
+      if (seam == failing.seam && !failed->exchange(true)) failing.fail();
+    });
+    FileDescriptor client = send(request("size", json::array({text}), 1));
+    EXPECT_TRUE(closedWithin(client, 10s));
+    EXPECT_TRUE(*failed);
+    EXPECT_EQ(receiveAll(send(request("size", json::array({text}), 2)), 10s), R"({"result":204800,"jsonrpc":"2.0","id":2})");
+  }
+}
+
+// Clients that never read: what the server has handed to the system for them counts against the
+// unread bounds until they read it, enlarged send buffers and all, so that answers wait for room
+// rather than pile up in the kernel; read, every answer is whole.
+TEST_F(SocketServerTest, AnswersHandedToTheSystemCountAsUnreadUntilTheClientReads) {
+  struct Case {
+    const char* name;
+    ServingLimits limits;
+    std::vector<std::string> requests;  // one per client
+    int mostMade;                       // of the answers (elements of a batch) made before any is read
+  };
+  json batch = json::array();
+  for (int i = 0; i < 200; ++i) batch.push_back(json{{"jsonrpc", "2.0"}, {"method", "slice"}, {"id", i}});
+  const Case cases[] = {
+      // 2 MiB and one answer for each of the two workers
+      {"answers of many clients within the bound of all", {.unreadTotal = 2 << 20, .eventLoops = 1, .workers = 2},
+       std::vector<std::string>(12, request("mebibyte", nullptr, 1)), 5},
+      // 1 MiB of 64 KiB answers, and one more
+      {"a batch within the bound of its connection", {.unreadPerConnection = 1 << 20, .eventLoops = 1, .workers = 2},
+       {batch.dump()}, 18},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    struct Steps {
+      std::mutex mutex;
+      std::set<const AnswerQueue*> parked;
+    };
+    auto steps = std::make_shared<Steps>();
+    script([steps](ServingSeam seam, const AnswerQueue* queue) {
+      std::lock_guard lock(steps->mutex);
+      if (seam == ServingSeam::Parking) steps->parked.insert(queue);
+    });
+    start(test.limits);
+    calls = 0;
+    std::vector<FileDescriptor> clients;
+    for (const std::string& asked : test.requests) clients.push_back(send(asked));
+    // Every answer is made or waits for room; none that waits goes on while no client reads.
+    const bool isBatch = test.requests.size() == 1;
+    EXPECT_TRUE(eventually([&] {
+      std::lock_guard lock(steps->mutex);
+      return isBatch ? !steps->parked.empty() : calls + steps->parked.size() >= test.requests.size();
+    }));
+    std::this_thread::sleep_for(300ms);
+    EXPECT_LE(calls, test.mostMade);
+    std::vector<std::string> received(clients.size());
+    std::vector<std::thread> readers;
+    for (std::size_t c = 0; c < clients.size(); ++c) readers.emplace_back([&, c] { received[c] = receiveAll(clients[c]); });
+    for (std::thread& reader : readers) reader.join();
+    for (std::size_t c = 0; c < clients.size(); ++c) {
+      std::optional<AnswerText> whole = answerRequestValue(table, json::parse(test.requests[c]));
+      ASSERT_TRUE(whole);
+      EXPECT_EQ(received[c].size(), whole->size()) << c;
+      EXPECT_TRUE(received[c] == whole->joined()) << c;
+    }
+    stopServer();
+  }
 }
 
 }  // namespace
