@@ -82,7 +82,7 @@ local function menuWords()
   for _, item in ipairs(vim.fn.complete_info({ "items" }).items) do table.insert(words, item.word) end
   return words
 end
-local function lineGrown() if #vim.api.nvim_get_current_line() > #"  blin" then return true end end
+local function itemInserted() if vim.api.nvim_get_current_line():find("blinker_inst") then return true end end
 local function normalMode() if vim.fn.mode() == "n" then return true end end
 local function finish()
   result.lines = vim.api.nvim_buf_get_lines(top, 0, -1, false)
@@ -99,7 +99,7 @@ whenSeen(floatLines, function(lines)
   whenSeen(menuWords, function(words)
     result.menu = words or vim.NIL
     press("<C-e><Esc>o  blin<C-x><C-o>")
-    whenSeen(lineGrown, function()
+    whenSeen(itemInserted, function()
       press("<Esc>")
       whenSeen(normalMode, finish)
     end)
