@@ -35,7 +35,7 @@ TEST(TagsCommand, TheFirstFailingFileInMatchOrderDecides) {
   std::string broken = dir.write("b.vhd", "/* open");
   std::string bigBroken = dir.write("c.vhd", big + "/* open");
   std::string bigGood = dir.write("d.vhd", big);
-  std::string unreadable = dir.mkdir("e.vhd");
+  std::string unreadable = dir / "e.vhd";  // gone since it was found
 
   TaggedFiles ok = tagFiles(TagKindString{"e"}, {bigGood, good, bigGood});
   EXPECT_FALSE(ok.failure);
