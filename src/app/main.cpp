@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <exception>
 #include <iostream>
 #include <string>
@@ -7,6 +9,7 @@
 #include "app/dispatcher.h"
 #include "app/reported_failure.h"
 #include "app/common/terminal_output.h"
+#include "services/io/terminal_codes.h"
 
 namespace {
 
@@ -36,6 +39,8 @@ int mainAction(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  corvane::services::markTerminalCodesFor(std::cout, STDOUT_FILENO);
+  corvane::services::markTerminalCodesFor(std::cerr, STDERR_FILENO);
   // Failures that no command turns into an error text end the program here.
   try {
     int status = mainAction(argc, argv);

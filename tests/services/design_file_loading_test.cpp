@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "parsed_units.h"
+#include "services/io/terminal_codes.h"
 #include "services/project/processor_count.h"
 #include "services/project/project_parse.h"
 #include "temp_dir.h"
@@ -50,6 +51,7 @@ TEST(DesignFileLoading, ProjectParsedInParallelGroupedSmallestFirst) {
   std::vector<LibraryPaths> libraries = {
       {"work", {dir / "src/top.vhd", dir / "src/stray.vhd", dir / "src/open.vhd"}}, {"many", many}, {"lib", {dir / "pkg/p.vhd"}}};
   std::ostringstream out;
+  markTerminalCodes(out, true);  // for the progress line
   auto project = parseFiles(false, keys, libraries, out);
 
   ASSERT_EQ(project.size(), 3u);

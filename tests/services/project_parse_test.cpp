@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "services/io/terminal_codes.h"
 #include "services/project/project_parse.h"
 #include "temp_dir.h"
 
@@ -49,8 +50,10 @@ std::vector<std::string> filesOf(const LibraryParse& library) {
 
 class ProjectParse : public ::testing::Test {
  protected:
+  // Reports as to a terminal, progress line included.
   std::vector<LibraryParse> parse(const std::vector<LibraryPaths>& libraries, std::ostringstream* out,
                                   bool profile = false) {
+    markTerminalCodes(*out, true);
     ParseReport report{*out, profile};
     return parseProjectWith(fakeParse, 3, keys, libraries, &report);
   }
@@ -102,6 +105,21 @@ TEST_F(ProjectParse, ProgressAndTimingLines) {
   }
 }
 
+// Elsewhere than on a terminal the same report comes without the progress line and its codes.
+TEST_F(ProjectParse, NoProgressLineOffTheTerminal) {
+  std::ostringstream out;
+  ParseReport report{out, true};
+  parseProjectWith(fakeParse, 3, keys, {{"work", {file("a.vhd", 30), file("b.vhd", 20)}}}, &report);
+  std::regex shape(
+      "Reading files \\.\\.\\. Done \\([0-9]+\\.[0-9]{4} s\\)\n"
+      "CPUs: 3\n"
+      "Parsing done \\([0-9]+\\.[0-9]{4} s\\)\n"
+      "\n"
+      "(\\([0-9]+\\.[0-9]{4}s\\) [ab]\\.vhd\n){2}"
+      "\n");
+  EXPECT_TRUE(std::regex_match(out.str(), shape)) << out.str();
+}
+
 TEST_F(ProjectParse, EmptyProjectStillReports) {
   std::ostringstream out;
   EXPECT_TRUE(parse({{"work", {}}}, &out, true).empty());
@@ -149,6 +167,7 @@ TEST_F(ProjectParse, ManyFilesWithUnreadableOnesAmongThem) {
   }
   for (int threads : {1, 8}) {
     std::ostringstream out, err;
+    markTerminalCodes(out, true);
     std::streambuf* previous = std::cerr.rdbuf(err.rdbuf());
     ParseReport report{out, false};
     auto project = parseProjectWith(fakeParse, threads, keys, {{"work", listed}}, &report);
@@ -167,6 +186,7 @@ TEST_F(ProjectParse, AFileGoneBeforeItsReadIsLeftOut) {
   std::string small = file("small.vhd", 10);
   std::string big = file("big.vhd", 100, "remove:" + small + ";");
   std::ostringstream out, err;
+  markTerminalCodes(out, true);
   std::streambuf* previous = std::cerr.rdbuf(err.rdbuf());
   ParseReport report{out, false};
   auto project = parseProjectWith(fakeParse, 1, keys, {{"work", {small, big}}}, &report);

@@ -16,9 +16,6 @@ using corvane::testing::runProgram;
 using corvane::testing::RunResult;
 using corvane::testing::TempDir;
 
-const std::string kRed = "\x1b[91m";
-const std::string kReset = "\x1b[0m";
-
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
@@ -95,11 +92,11 @@ TEST(TagsCommandBinary, FailuresKeepTheOldTagsFile) {
   };
   const std::vector<Case> cases = {
       {"Libraries: []\n", "sub/c.vhd", "/* never closed",
-       kRed + "TrivialError (SourcePos {sourceName = \"./sub/c.vhd\", sourceLine = Pos 1, sourceColumn = Pos 16} :| []) "
-              "(Just EndOfInput) (fromList [Tokens ('*' :| \"/\"),Label ('c' :| \"haracter\")])\n" + kReset,
+       "TrivialError (SourcePos {sourceName = \"./sub/c.vhd\", sourceLine = Pos 1, sourceColumn = Pos 16} :| []) "
+              "(Just EndOfInput) (fromList [Tokens ('*' :| \"/\"),Label ('c' :| \"haracter\")])\n",
        false},
       {"Tags: {Instantiation: true, InstanceIgnoreRegex: 'fifo_(a|b'}\n", "", "",
-       kRed + "InstanceIgnoreRegex is not a valid regular expression: Unmatched ( or \\( (error 8)\n" + kReset, false},
+       "InstanceIgnoreRegex is not a valid regular expression: Unmatched ( or \\( (error 8)\n", false},
       {"Libraries: []\n", "sub/unreadable.vhd", "", "", true},
   };
   for (const Case& c : cases) {
