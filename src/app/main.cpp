@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <csignal>
 #include <cstring>
 #include <exception>
@@ -11,6 +13,7 @@
 #include "app/common/failure_text.h"
 #include "app/common/standard_output.h"
 #include "app/common/terminal_output.h"
+#include "services/io/terminal_codes.h"
 
 namespace {
 
@@ -46,6 +49,8 @@ int main(int argc, char** argv) {
   const std::string program = programName(argc > 0 ? argv[0] : nullptr);
   corvane::app::WatchedStandardOutput output;
   int status = 1;
+  corvane::services::markTerminalCodesFor(std::cout, STDOUT_FILENO);
+  corvane::services::markTerminalCodesFor(std::cerr, STDERR_FILENO);
   // Failures that no command turns into an error text end the program here.
   try {
     status = mainAction(argc, argv);

@@ -10,9 +10,6 @@ using corvane::testing::runCorvane;
 using corvane::testing::RunResult;
 using corvane::testing::TempDir;
 
-const std::string kRed = "\x1b[91m";
-const std::string kReset = "\x1b[0m";
-
 TEST(ConfigurationDispatch, VersionReadsNoConfiguration) {
   TempDir dir;
   dir.write("corvane-config.yaml", "- not\n- a mapping\n");
@@ -28,12 +25,12 @@ TEST(ConfigurationDispatch, AConfigurationThatFailsToLoadEndsEveryCommandInRed) 
   for (const std::vector<std::string>& arguments :
        std::vector<std::vector<std::string>>{{"check-config"}, {"lint", "*.vhd"}, {"server"}, {"client", "kill"}, {"rpc", "info"}}) {
     RunResult run = runCorvane(arguments, dir / "sub/deeper");
-    EXPECT_EQ(run.out, kRed + "expected Config, encountered Array\n" + kReset) << arguments[0];
+    EXPECT_EQ(run.out, "expected Config, encountered Array\n") << arguments[0];
     EXPECT_EQ(run.status, 1);
   }
   dir.write("other.yaml", "Libraries: [\n");
   RunResult run = runCorvane({"-c", "other.yaml", "server"}, dir.path());
-  EXPECT_EQ(run.out.rfind(kRed + "Error parsing config file: ", 0), 0u) << run.out;
+  EXPECT_EQ(run.out.rfind("Error parsing config file: ", 0), 0u) << run.out;
   EXPECT_EQ(run.status, 1);
 }
 

@@ -226,7 +226,7 @@ TEST(SocketClientsBinary, ClientLintsFilesAndStandardInputAndKills) {
        "",
        {reply(finding)},
        {lintRequest("entity a is end;\\n", "$D/a.vhd")},
-       "/p/a.vhd (3, 1): \x1b[91munexpected end\x1b[0m\n",
+       "/p/a.vhd (3, 1): unexpected end\n",
        0},
       {"standard input",
        {"client", "lint", "--stdin", "-f", "x/./y.vhd"},

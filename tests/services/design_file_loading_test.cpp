@@ -13,6 +13,7 @@
 
 #include "held_fifo.h"
 #include "parsed_units.h"
+#include "services/io/terminal_codes.h"
 #include "services/project/processor_count.h"
 #include "services/project/project_parse.h"
 #include "temp_dir.h"
@@ -52,6 +53,7 @@ TEST(DesignFileLoading, ProjectParsedInParallelGroupedSmallestFirst) {
   std::vector<LibraryPaths> libraries = {
       {"work", {dir / "src/top.vhd", dir / "src/stray.vhd", dir / "src/open.vhd"}}, {"many", many}, {"lib", {dir / "pkg/p.vhd"}}};
   std::ostringstream out;
+  markTerminalCodes(out, true);  // for the progress line
   auto project = parseFiles(false, keys, libraries, out);
 
   ASSERT_EQ(project.size(), 3u);

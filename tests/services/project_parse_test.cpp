@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "held_fifo.h"
+#include "services/io/terminal_codes.h"
 #include "services/project/project_parse.h"
 #include "temp_dir.h"
 
@@ -56,8 +57,10 @@ std::vector<std::string> filesOf(const LibraryParse& library) {
 
 class ProjectParse : public ::testing::Test {
  protected:
+  // Reports as to a terminal, progress line included.
   std::vector<LibraryParse> parse(const std::vector<LibraryPaths>& libraries, std::ostringstream* out,
                                   bool profile = false) {
+    markTerminalCodes(*out, true);
     ParseReport report{*out, profile};
     return parseProjectWith(fakeParse, 3, keys, libraries, &report);
   }
@@ -109,6 +112,21 @@ TEST_F(ProjectParse, ProgressAndTimingLines) {
   }
 }
 
+// Elsewhere than on a terminal the same report comes without the progress line and its codes.
+TEST_F(ProjectParse, NoProgressLineOffTheTerminal) {
+  std::ostringstream out;
+  ParseReport report{out, true};
+  parseProjectWith(fakeParse, 3, keys, {{"work", {file("a.vhd", 30), file("b.vhd", 20)}}}, &report);
+  std::regex shape(
+      "Reading files \\.\\.\\. Done \\([0-9]+\\.[0-9]{4} s\\)\n"
+      "CPUs: 3\n"
+      "Parsing done \\([0-9]+\\.[0-9]{4} s\\)\n"
+      "\n"
+      "(\\([0-9]+\\.[0-9]{4}s\\) [ab]\\.vhd\n){2}"
+      "\n");
+  EXPECT_TRUE(std::regex_match(out.str(), shape)) << out.str();
+}
+
 TEST_F(ProjectParse, EmptyProjectStillReports) {
   std::ostringstream out;
   EXPECT_TRUE(parse({{"work", {}}}, &out, true).empty());
@@ -156,6 +174,7 @@ TEST_F(ProjectParse, ManyFilesWithUnreadableOnesAmongThem) {
   }
   for (int threads : {1, 8}) {
     std::ostringstream out, err;
+    markTerminalCodes(out, true);
     std::streambuf* previous = std::cerr.rdbuf(err.rdbuf());
     ParseReport report{out, false};
     auto project = parseProjectWith(fakeParse, threads, keys, {{"work", listed}}, &report);
@@ -174,6 +193,7 @@ TEST_F(ProjectParse, AFileGoneBeforeItsReadIsLeftOut) {
   std::string small = file("small.vhd", 10);
   std::string big = file("big.vhd", 100, "remove:" + small + ";");
   std::ostringstream out, err;
+  markTerminalCodes(out, true);
   std::streambuf* previous = std::cerr.rdbuf(err.rdbuf());
   ParseReport report{out, false};
   auto project = parseProjectWith(fakeParse, 1, keys, {{"work", {small, big}}}, &report);

@@ -8,6 +8,7 @@
 #include "app/common/lint_inputs.h"
 #include "app/common/lint_report.h"
 #include "services/io/read_bytes.h"
+#include "services/io/terminal_codes.h"
 #include "services/io/utf8_sanitize.h"
 
 namespace corvane::app {
@@ -59,7 +60,8 @@ bool lintThroughServer(const std::string& socketPath, const std::vector<LintInpu
     RemoteCall<std::vector<services::Lint>> call = lintRequest(input.text, input.path);
     RequestOutcome<std::vector<services::Lint>> outcome = runRemoteCall(socketPath, call);
     if (const auto* findings = std::get_if<std::vector<services::Lint>>(&outcome)) {
-      for (const services::Lint& finding : *findings) out << (compact ? renderLintReport(finding) : prettyLintReport(finding)) << '\n';
+      const bool colour = services::takesTerminalCodes(out);
+      for (const services::Lint& finding : *findings) out << (compact ? renderLintReport(finding) : prettyLintReport(finding, colour)) << '\n';
     } else {
       out << kCommunicationError << '\n';
       allAnswered = false;

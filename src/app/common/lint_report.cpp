@@ -31,9 +31,9 @@ std::string renderLintReport(const services::Lint& lint) {
   return joinCompactLine(lint.file, std::to_string(lint.line), std::to_string(lint.column), letter, lint.message);
 }
 
-std::string prettyLintReport(const services::Lint& lint) {
+std::string prettyLintReport(const services::Lint& lint, bool colour) {
   return validText(lint.file) + " (" + std::to_string(lint.line) + ", " + std::to_string(lint.column) +
-         "): " + colourSequence(Colour::Red) + lint.message + std::string(kResetSequence);
+         "): " + colouredText(Colour::Red, lint.message, colour);
 }
 
 }  // namespace corvane::app

@@ -19,7 +19,8 @@ std::string joinCompactLine(std::string_view file, std::string_view line, std::s
 // The compact line of a finding, for tools: the letter "e" for errors, "w" for every other level.
 std::string renderLintReport(const services::Lint& lint);
 
-// The full line of a finding, for people: "file (line, column): " and the message in bright red.
-std::string prettyLintReport(const services::Lint& lint);
+// The full line of a finding, for people: "file (line, column): " and the message, in bright red
+// when `colour` is set.
+std::string prettyLintReport(const services::Lint& lint, bool colour);
 
 }  // namespace corvane::app

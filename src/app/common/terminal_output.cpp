@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "services/io/replace_file.h"
+#include "services/io/terminal_codes.h"
 
 namespace corvane::app {
 
@@ -10,8 +11,17 @@ std::string colourSequence(Colour colour) {
   return "\x1b[" + std::to_string(90 + static_cast<int>(colour)) + "m";
 }
 
+std::string colouredText(Colour colour, std::string_view text, bool codes) {
+  if (!codes) return std::string(text);
+  return colourSequence(colour) + std::string(text) + std::string(kResetSequence);
+}
+
+void printColoured(std::ostream& out, Colour colour, std::string_view text) {
+  out << colouredText(colour, text, services::takesTerminalCodes(out));
+}
+
 void printColouredLine(std::ostream& out, Colour colour, std::string_view text) {
-  out << colourSequence(colour) << text << '\n' << kResetSequence;
+  printColoured(out, colour, std::string(text) + '\n');
 }
 
 void writeTextOutput(const std::string& path, std::string_view text) {

@@ -18,8 +18,14 @@ std::string colourSequence(Colour colour);
 // Resets every attribute.
 inline constexpr std::string_view kResetSequence = "\x1b[0m";
 
-// Writes the colour's sequence, the text and a line feed, then the reset sequence. The
-// sequences are written whatever the output is connected to.
+// The colour's sequence, the text and the reset sequence; with `codes` false, the text alone.
+std::string colouredText(Colour colour, std::string_view text, bool codes);
+
+// Writes the text in the colour where the stream takes terminal codes (services::takesTerminalCodes),
+// else the text alone.
+void printColoured(std::ostream& out, Colour colour, std::string_view text);
+
+// The same for the text and a line feed, the reset coming after the line feed.
 void printColouredLine(std::ostream& out, Colour colour, std::string_view text);
 
 // Writes the text to standard output for the path "-", else in place of the file (see

@@ -11,9 +11,10 @@ void printFailedFiles(std::ostream& out,
 }
 
 void printCountsAndDatabaseBanner(std::ostream& out, std::size_t libraries, std::size_t parsedFiles) {
-  out << colourSequence(Colour::Blue) << "Found " << libraries << " libraries\n"
-      << "Successfully parsed " << parsedFiles << " files\n"
-      << kResetSequence << "Creating database ... " << std::flush;
+  printColoured(out, Colour::Blue,
+                "Found " + std::to_string(libraries) + " libraries\nSuccessfully parsed " +
+                    std::to_string(parsedFiles) + " files\n");
+  out << "Creating database ... " << std::flush;
 }
 
 void printDatabaseDone(std::ostream& out, services::Elapsed elapsed) {

@@ -27,7 +27,7 @@ void printSlowestFiles(std::ostream& out, const std::vector<TimedParse>& timings
 bool compareByTimeDescending(const TimedParse& a, const TimedParse& b);
 
 // The progress line after `done` of `total` files: control sequences that
-// empty the line, then "(done of total) file"; no line end.
+// empty the line, then "(done of total) file"; no line end. For a terminal.
 void printProgress(std::ostream& out, std::size_t done, std::size_t total, std::string_view file);
 
 }  // namespace corvane::services

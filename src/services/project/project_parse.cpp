@@ -11,6 +11,7 @@
 
 #include "services/io/io_error.h"
 #include "services/io/source_file.h"
+#include "services/io/terminal_codes.h"
 #include "services/project/group_by_key.h"
 #include "services/project/progress_output.h"
 #include "services/project/source_loading.h"
@@ -128,25 +129,28 @@ std::vector<LibraryParse> parseProjectWith(DesignFileParser parse, int threads, 
     report->out << "Done (" << formatSeconds(elapsedBetween(readStart, monotonicNow())) << secondsCloser << "\n";
   }
 
+  // The progress line is rewritten in place, which only a terminal shows as one line: elsewhere
+  // there is none.
+  const bool showProgress = report != nullptr && takesTerminalCodes(report->out);
   FinishedFiles finished;
   std::jthread progressThread;
-  if (report != nullptr) {
-    progressThread = std::jthread([&, total = jobs.size()] { progressReporter(report->out, finished, total); });
-    report->out << "CPUs: " << threads << "\n" << std::flush;
-  }
+  if (showProgress) progressThread = std::jthread([&, total = jobs.size()] { progressReporter(report->out, finished, total); });
+  if (report != nullptr) report->out << "CPUs: " << threads << "\n" << std::flush;
   timespec parseStart = monotonicNow();
   std::vector<TimedParse> outcomes;
   try {
-    outcomes = runParseJobs(parse, threads, keys, jobs, report != nullptr ? &finished : nullptr);
+    outcomes = runParseJobs(parse, threads, keys, jobs, showProgress ? &finished : nullptr);
   } catch (...) {
     finished.close();
     throw;
   }
-  if (report != nullptr) {
+  if (showProgress) {
     // The last progress line is shown before the line is emptied; a file not read leaves its count unshown.
     finished.close();
     progressThread.join();
     report->out << cursorToLineStart << clearToLineEnd;
+  }
+  if (report != nullptr) {
     report->out << "Parsing done (" << formatSeconds(elapsedBetween(parseStart, monotonicNow())) << secondsCloser
                 << "\n";
     if (report->profile) {

@@ -19,7 +19,8 @@ namespace corvane::services {
 using DesignFileParser = ParseResultPtr (*)(std::string fileName, std::string text);
 
 // Where a project parse reports on the terminal, and whether it lists the
-// ten slowest files.
+// ten slowest files. The progress line is shown only where `out` takes
+// terminal codes (takesTerminalCodes).
 struct ParseReport {
   std::ostream& out;
   bool profile = false;

@@ -11,11 +11,8 @@ using corvane::testing::runCorvane;
 using corvane::testing::RunResult;
 using corvane::testing::TempDir;
 
-const std::string kRed = "\x1b[91m";
-const std::string kBlue = "\x1b[94m";
-const std::string kReset = "\x1b[0m";
-
-std::string red(const std::string& text) { return kRed + text + "\n" + kReset; }
+// A line a terminal shows in red; standard output is a file here, so it comes without colour codes.
+std::string red(const std::string& text) { return text + "\n"; }
 
 TEST(CheckConfigCommand, WithoutAnyConfigurationFileItSaysSoAndFails) {
   TempDir dir;
@@ -29,7 +26,7 @@ TEST(CheckConfigCommand, WithoutAnyConfigurationFileItSaysSoAndFails) {
 }
 
 // Each case writes the configuration file and runs `check-config` in the project directory; the
-// whole report is compared, colours included. Only one unknown key per level, so their order
+// whole report is compared. Only one unknown key per level, so their order
 // (the reader's) does not matter. A missing `Libraries` section is an error; the other problems are
 // shown, but the servers work with them.
 TEST(CheckConfigCommand, ReportsEveryProblemOfAConfigurationAndFailsOnErrors) {
@@ -41,7 +38,7 @@ TEST(CheckConfigCommand, ReportsEveryProblemOfAConfigurationAndFailsOnErrors) {
   };
   const std::vector<Case> cases = {
       {"sound", "Libraries:\n  - name: work\n    paths: [\"rtl/**/*.vhd\"]\nLint:\n  LatchCheck: true\n",
-       "Library \"work\" contains 2 File(s)\n\n" + kBlue + "Config OK\n" + kReset},
+       "Library \"work\" contains 2 File(s)\n\nConfig OK\n"},
       {"no Libraries section", "libraries: []\n",
        red("Error: no \"Libraries\" section. This section is compulsory. See README.md#configuration\n") +
            red("Unknown keys at configuration root level: [\"libraries\"]\n"),
@@ -71,8 +68,7 @@ TEST(CheckConfigCommand, ANamedConfigurationWithoutDirectoryPartIsInTheWorkingDi
   dir.write("a.vhd", "");
   dir.write("project.yaml", "Libraries:\n  - name: work\n    paths: [\"*.vhd\"]\n");
   RunResult run = runCorvane({"-c", "project.yaml", "check-config"}, dir.path());
-  EXPECT_EQ(run.out, "Found configuration file at: .\n\nLibrary \"work\" contains 1 File(s)\n\n" + kBlue +
-                         "Config OK\n" + kReset);
+  EXPECT_EQ(run.out, "Found configuration file at: .\n\nLibrary \"work\" contains 1 File(s)\n\nConfig OK\n");
   EXPECT_EQ(run.status, 0);
 }
 
@@ -88,8 +84,7 @@ TEST(CheckConfigCommand, CountsRegularFilesAndStepsIntoParents) {
   dir.write("ip/core.vhd", "");
   RunResult run = runCorvane({"check-config"}, project);
   EXPECT_EQ(run.out, "Found configuration file at: " + std::filesystem::canonical(project).string() +
-                         "\n\nLibrary \"work\" contains 1 File(s)\nLibrary \"ip\" contains 1 File(s)\n\n" + kBlue +
-                         "Config OK\n" + kReset);
+                         "\n\nLibrary \"work\" contains 1 File(s)\nLibrary \"ip\" contains 1 File(s)\n\nConfig OK\n");
   EXPECT_NE(run.err.find("/folder.vhd: skipped"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("/dangling.vhd: skipped"), std::string::npos) << run.err;
   EXPECT_EQ(run.status, 0);

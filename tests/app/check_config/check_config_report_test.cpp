@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "services/io/terminal_codes.h"
+
 namespace {
 
 using namespace corvane::app;
@@ -12,8 +14,10 @@ const std::string kRed = "\x1b[91m";
 const std::string kBlue = "\x1b[94m";
 const std::string kReset = "\x1b[0m";
 
+// As a terminal shows it, colours included.
 std::string report(const ConfigStatus& status) {
   std::ostringstream out;
+  corvane::services::markTerminalCodes(out, true);
   checkConfigReport(out, status);
   return out.str();
 }

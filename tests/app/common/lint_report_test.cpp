@@ -32,12 +32,17 @@ TEST(LintReport, CompactLineCopiesEveryPieceUnchanged) {
 }
 
 TEST(LintReport, FullLineHasTheMessageInBrightRed) {
-  EXPECT_EQ(prettyLintReport(Lint{"src/top.vhd", 12, 7, "unexpected end", SeverityLevel::SeverityInfo}),
+  EXPECT_EQ(prettyLintReport(Lint{"src/top.vhd", 12, 7, "unexpected end", SeverityLevel::SeverityInfo}, true),
             "src/top.vhd (12, 7): \x1b[91munexpected end\x1b[0m");
-  EXPECT_EQ(prettyLintReport(Lint{"", -1, 0, "", SeverityLevel::SeverityError}), " (-1, 0): \x1b[91m\x1b[0m");
+  EXPECT_EQ(prettyLintReport(Lint{"", -1, 0, "", SeverityLevel::SeverityError}, true), " (-1, 0): \x1b[91m\x1b[0m");
   std::string longMessage(200, 'x');
-  EXPECT_EQ(prettyLintReport(Lint{"a.vhd", 1, 2, longMessage, SeverityLevel::SeverityError}),
+  EXPECT_EQ(prettyLintReport(Lint{"a.vhd", 1, 2, longMessage, SeverityLevel::SeverityError}, true),
             "a.vhd (1, 2): \x1b[91m" + longMessage + "\x1b[0m");
+}
+
+TEST(LintReport, FullLineWithoutColourIsTheSameText) {
+  EXPECT_EQ(prettyLintReport(Lint{"src/top.vhd", 12, 7, "unexpected end", SeverityLevel::SeverityError}, false),
+            "src/top.vhd (12, 7): unexpected end");
 }
 
 }  // namespace

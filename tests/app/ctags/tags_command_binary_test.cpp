@@ -16,9 +16,6 @@ using corvane::testing::runProgram;
 using corvane::testing::RunResult;
 using corvane::testing::TempDir;
 
-const std::string kRed = "\x1b[91m";
-const std::string kReset = "\x1b[0m";
-
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
@@ -97,9 +94,9 @@ TEST(TagsCommandBinary, FailuresKeepTheOldTagsFile) {
   };
   const std::vector<Case> cases = {
       {"Libraries: []\n", "sub/c.vhd", "/* never closed",
-       kRed + "./sub/c.vhd:1:16: unexpected end of input expecting \"*/\" or character \n" + kReset, false},
+       "./sub/c.vhd:1:16: unexpected end of input expecting \"*/\" or character \n", false},
       {"Tags: {Instantiation: true, InstanceIgnoreRegex: 'fifo_(a|b'}\n", "", "",
-       kRed + "InstanceIgnoreRegex is not a valid regular expression: missing ): fifo_(a|b\n" + kReset, false},
+       "InstanceIgnoreRegex is not a valid regular expression: missing ): fifo_(a|b\n", false},
       {"Libraries: []\n", "sub/unreadable.vhd", "", "", true},
       {"Libraries: []\n", "", "", "", false, {"ctags", "nomatch/*.vhd"}, "nomatch/*.vhd: no file matches\n"},
       {"Libraries: []\n", "", "", "", false, {"ctags", "-o", "tags", "rtl/nonexist.vhd"},

@@ -83,10 +83,12 @@ TEST_F(ServerBinary, StartsUpServesAndIsKilled) {
   ASSERT_TRUE(server.waitForOutput(kLoaded)) << server.out() << server.err();
   const std::string out = server.out();
   EXPECT_EQ(out.rfind("Creating socket\nReading files ... ", 0), 0u) << out;
-  EXPECT_NE(out.find("\x1b[91mFailed to parse: other/broken.vhd\n\x1b[0m"), std::string::npos) << out;
-  EXPECT_NE(out.find("\x1b[91mFailed to parse: other/unfinished.vhd\n\x1b[0m"), std::string::npos) << out;
-  EXPECT_NE(out.find("\x1b[94mFound 2 libraries\nSuccessfully parsed 5 files\n\x1b[0mCreating database ... Done ("),
-            std::string::npos)
+  // Standard output is a file: plain lines, no progress line.
+  EXPECT_EQ(out.find('\x1b'), std::string::npos) << out;
+  EXPECT_EQ(out.find("(1 of "), std::string::npos) << out;
+  EXPECT_NE(out.find("\nFailed to parse: other/broken.vhd\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("\nFailed to parse: other/unfinished.vhd\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("\nFound 2 libraries\nSuccessfully parsed 5 files\nCreating database ... Done ("), std::string::npos)
       << out;
 
   struct stat status {};
