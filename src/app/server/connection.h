@@ -11,6 +11,7 @@
 #include "app/jsonrpc/json_value_reader.h"
 #include "app/server/answer_queue.h"
 #include "app/server/serving_budget.h"
+#include "app/server/transfer_pace.h"
 #include "app/server/unix_socket.h"
 
 namespace corvane::app::server {
@@ -40,8 +41,16 @@ struct Connection {
   Clock::time_point since;
   std::list<Connection*>::iterator waitEntry;
   bool waiting = false;
+  // Among the connections with nothing sent yet, oldest first, while this one is.
+  std::list<Connection*>::iterator unstartedEntry;
+  ServingBudget::IdleTicket idleTicket;
+  // The pace of the request or answer under way, and its place among those measured, while the
+  // server waits on the client in the middle of one.
+  TransferPace pace;
+  std::list<Connection*>::iterator paceEntry;
   std::atomic<bool> abandoned = false;  // closed: its answer is no longer wanted
   bool draining = false;  // the answer is all sent, the client has yet to read it
+  std::size_t drainQueued = 0;  // of it, what the client had yet to read at the last look
   AnswerQueue answers;
 };
 

@@ -49,6 +49,10 @@ AcceptFailure classifyAcceptFailure(int error) {
 void* const kListenerTag = nullptr;
 
 std::string mib(std::size_t bytes) { return std::to_string(bytes >> 20) + " MiB"; }
+std::string kib(std::size_t bytes) { return std::to_string(bytes >> 10) + " KiB"; }
+std::string seconds(std::chrono::milliseconds time) {
+  return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(time).count()) + " s";
+}
 
 }  // namespace
 
@@ -63,6 +67,12 @@ ServingShared::ServingShared(const FileDescriptor& listener, std::string path,
                        " connections open, the most it keeps: the one idle longest is closed for each new one"),
       workNotice("socket server: " + mib(limits.workBytes) +
                  " of requests in work, the most it takes: large requests wait for room"),
+      readingNotice("socket server: " + mib(limits.readingBytes) +
+                    " of requests being read, the most it holds: large requests wait for room"),
+      slowNotice("socket server: a client sending its request or taking its answer slower than " +
+                 kib(limits.minimumRate) + "/s is closed"),
+      longNotice("socket server: a request or answer taking longer than " + seconds(limits.transferTime) +
+                 " and 1 s per " + mib(limits.transferRate) + " is closed"),
       unreadNotice("socket server: " + mib(limits.unreadTotal) +
                    " of answers unread, the most it holds: batches wait for their clients to read"),
       acceptNotice("socket server: cannot accept connections for now (too many open files or too little memory); "
@@ -159,6 +169,7 @@ void EventLoop::run() {
       }
     }
     closeIdle();
+    closeTooSlow();
     if (!parkedForUnread_.empty()) resumeParked(nullptr);
     if (!listenerWatched_ && Clock::now() >= acceptAgainAt_) watchListener(true);
     closedThisTurn_.clear();
@@ -170,12 +181,16 @@ void EventLoop::onNews(unsigned news) {
   if ((news & LoopWaker::kAnswers) != 0) onAnswers();
   if ((news & LoopWaker::kRoomForLarge) != 0) resumePaused();
   if ((news & LoopWaker::kUnreadDrained) != 0) resumeParked(nullptr);
-  if ((news & LoopWaker::kCloseOldestIdle) != 0 && !waitingOnClient_.empty()) close(*waitingOnClient_.front());
+  if ((news & LoopWaker::kCloseOldestIdle) != 0) closeAsked();
 }
 
 int EventLoop::nextTimeout() const {
   std::optional<Clock::time_point> next;
   if (!waitingOnClient_.empty()) next = waitingOnClient_.front()->since + limits_.idleLimit;
+  if (!pacing_.empty()) {
+    Clock::time_point windowEnd = pacing_.front()->pace.windowEnd(limits_);
+    if (!next || windowEnd < *next) next = windowEnd;
+  }
   if (!listenerWatched_ && (!next || acceptAgainAt_ < *next)) next = acceptAgainAt_;
   if (!parkedForUnread_.empty()) {
     Clock::time_point recheck = Clock::now() + kParkedRecheck;
@@ -211,21 +226,60 @@ void EventLoop::acceptAll() {
     Connection& added = *connection;
     connections_.emplace(&added, std::move(connection));
     watch(added, EPOLLIN);
+    added.unstartedEntry = unstarted_.insert(unstarted_.end(), &added);
+    added.idleTicket = budget_.addIdle(waker_);
     startWaiting(added);
     readRequest(added);  // a client sends its request at once: it is often there already
   }
 }
 
 bool EventLoop::makeRoomForOneMore() {
-  if (budget_.openConnection(false)) return true;
+  if (budget_.openConnection()) return true;
   shared_.connectionNotice.reached();
-  LoopWaker* oldest = budget_.loopWithOldestIdle();
-  if (oldest == nullptr) return false;  // every one is being answered: the newcomer goes
-  if (oldest == &waker_)
-    close(*waitingOnClient_.front());
-  else
-    oldest->wake(LoopWaker::kCloseOldestIdle);
-  return budget_.openConnection(true);
+  // The newcomer is counted before the one claimed closes, so that no newcomer of another loop
+  // takes the room meanwhile and the claim is spent for nothing.
+  if (LoopWaker* loop = budget_.claimIdle()) {
+    budget_.openInPlaceOfClaimed();
+    if (loop == &waker_)
+      closeClaimedIdle();
+    else
+      loop->wake(LoopWaker::kCloseOldestIdle);  // that loop closes it soon
+  } else if (LoopWaker* loop = budget_.claimWaiting()) {
+    budget_.openInPlaceOfClaimed();
+    if (loop == &waker_)
+      closeClaimedWaiting(Clock::now());
+    else
+      budget_.askToClose(*loop);
+  } else {
+    return false;  // every one is being answered: the newcomer goes
+  }
+  return true;
+}
+
+// Closes the connections that have sent nothing that were claimed for new ones: the oldest of
+// this loop, since the oldest of all are claimed first.
+void EventLoop::closeClaimedIdle() {
+  while (!unstarted_.empty() && budget_.claimed(unstarted_.front()->idleTicket)) close(*unstarted_.front());
+}
+
+// Closes the connection waiting longest for a claim made at `askedAt`, if it is older, and gives
+// back what the claim took from the loop's spare count.
+void EventLoop::closeClaimedWaiting(Clock::time_point askedAt) {
+  Connection* oldest = waitingOnClient_.empty() ? nullptr : waitingOnClient_.front();
+  if (oldest != nullptr && oldest->since <= askedAt) close(*oldest);
+  ++waker_.spareWaiting;
+}
+
+void EventLoop::closeAsked() {
+  closeClaimedIdle();
+  const std::size_t asked = waker_.closesAsked.exchange(0);
+  const Clock::time_point askedAt{Clock::duration(waker_.closeAskedAt.load(std::memory_order_relaxed))};
+  for (std::size_t i = 0; i < asked; ++i) closeClaimedWaiting(askedAt);
+}
+
+void EventLoop::removeUnstarted(Connection& connection) {
+  unstarted_.erase(connection.unstartedEntry);
+  budget_.removeIdle(connection.idleTicket);
 }
 
 void EventLoop::watch(Connection& connection, std::uint32_t events) {
@@ -243,6 +297,7 @@ void EventLoop::startWaiting(Connection& connection) {
   connection.since = Clock::now();
   connection.waitEntry = waitingOnClient_.insert(waitingOnClient_.end(), &connection);
   connection.waiting = true;
+  ++waker_.spareWaiting;
   showOldestIdle();
 }
 
@@ -250,6 +305,7 @@ void EventLoop::stopWaiting(Connection& connection) {
   if (!connection.waiting) return;
   waitingOnClient_.erase(connection.waitEntry);
   connection.waiting = false;
+  --waker_.spareWaiting;
   showOldestIdle();
 }
 
@@ -286,11 +342,8 @@ void EventLoop::readRequest(Connection& connection) {
   thread_local std::unique_ptr<char[]> buffer(new char[jsonrpc::kChunkSize]);
   for (int chunk = 0; chunk < kChunksPerTurn; ++chunk) {
     if (mustWaitForRoom(connection)) {
-      shared_.workNotice.reached();
-      if (!connection.paused) pausedLarge_.push_back(&connection);
-      connection.paused = true;
-      watch(connection, 0);
-      stopWaiting(connection);
+      shared_.readingNotice.reached();
+      pauseForRoom(connection);
       return;
     }
     ssize_t count = ::recv(connection.socket.get(), buffer.get(), jsonrpc::kChunkSize, MSG_DONTWAIT);
@@ -305,13 +358,18 @@ void EventLoop::readRequest(Connection& connection) {
       close(connection);  // nothing sent: nothing to answer
       return;
     }
-    connection.started = true;
+    if (!connection.started) {
+      connection.started = true;
+      removeUnstarted(connection);
+      startPacing(connection);
+    }
     connection.counted += static_cast<std::size_t>(count);
-    budget_.addWorkBytes(static_cast<std::size_t>(count));
+    connection.pace.moved(static_cast<std::size_t>(count));
+    budget_.addReadBytes(static_cast<std::size_t>(count));
     startWaiting(connection);
     auto status = connection.scanner.feed(std::string_view(buffer.get(), static_cast<std::size_t>(count)));
     if (status == jsonrpc::JsonValueScanner::Status::Complete) {
-      startWork(connection);
+      requestWhole(connection);
       return;
     }
     if (status == jsonrpc::JsonValueScanner::Status::Failed) {
@@ -325,14 +383,22 @@ void EventLoop::readRequest(Connection& connection) {
   }
 }
 
-void EventLoop::leaveLargeQueue(Connection& connection, bool intoWork) {
+void EventLoop::pauseForRoom(Connection& connection) {
+  if (!connection.paused) pausedLarge_.push_back(&connection);
+  connection.paused = true;
+  watch(connection, 0);
+  stopWaiting(connection);
+  stopPacing(connection);
+}
+
+void EventLoop::leaveLargeQueue(Connection& connection) {
   if (!connection.large) return;
   if (connection.paused) {
     connection.paused = false;
     std::erase(pausedLarge_, &connection);
   }
   connection.large = false;
-  budget_.leaveLargeQueue(connection.largeTicket, intoWork);
+  budget_.leaveLargeQueue(connection.largeTicket);
 }
 
 void EventLoop::resumePaused() {
@@ -344,17 +410,37 @@ void EventLoop::resumePaused() {
       continue;
     }
     waiting->paused = false;
+    if (waiting->scanner.status() == jsonrpc::JsonValueScanner::Status::Complete) {
+      requestWhole(*waiting);
+      continue;
+    }
     watch(*waiting, EPOLLIN);
     startWaiting(*waiting);
+    startPacing(*waiting);
   }
+}
+
+// The request is read to its end: it goes to work once there is room for it.
+void EventLoop::requestWhole(Connection& connection) {
+  if (!connection.large) {
+    budget_.startWork(connection.counted);
+  } else if (!budget_.startLargeWork(connection.largeTicket, connection.counted)) {
+    shared_.workNotice.reached();
+    pauseForRoom(connection);
+    return;
+  }
+  startWork(connection);
 }
 
 void EventLoop::startWork(Connection& connection) {
   connection.phase = Connection::Phase::Answering;
   stopWaiting(connection);
+  stopPacing(connection);
   watch(connection, 0);
   connection.largeInWork = connection.large;
-  leaveLargeQueue(connection, connection.largeInWork);
+  if (connection.paused) std::erase(pausedLarge_, &connection);
+  connection.paused = false;
+  connection.large = false;  // out of the queue: in work
   auto work = std::make_shared<Work>();
   work->connection = connections_.at(&connection);
   work->scanner = std::move(connection.scanner);
@@ -432,6 +518,7 @@ void EventLoop::flush(Connection& connection) {
   while (true) {
     ssize_t sent = connection.answers.send(connection.socket.get());
     if (sent > 0) {
+      connection.pace.moved(static_cast<std::size_t>(sent));
       if (connection.waiting) startWaiting(connection);
       continue;
     }
@@ -440,6 +527,7 @@ void EventLoop::flush(Connection& connection) {
       if (enlargeSendBuffer(connection)) continue;
       watch(connection, kClientReads);
       if (!connection.waiting) startWaiting(connection);
+      startPacing(connection);
       resumeParked(&connection);
       return;
     }
@@ -459,15 +547,18 @@ void EventLoop::flush(Connection& connection) {
     // it has taken nothing for the idle limit.
     if (!connection.draining) ::shutdown(connection.socket.get(), SHUT_WR);
     connection.draining = true;
-    watch(connection, kClientReads);
-    startWaiting(connection);
-    return;
   }
-  if (progress.parked && progress.queued > 0) {
-    // The work waits for the client to read what it holds.
+  if (progress.queued > 0 && (progress.done || progress.parked)) {
+    // The server waits for the client to read what it holds. What it reads is paced like a send,
+    // so that a client taking a large answer a byte at a time does not keep its room.
+    if (progress.queued < connection.drainQueued) connection.pace.moved(connection.drainQueued - progress.queued);
+    connection.drainQueued = progress.queued;
     watch(connection, kClientReads);
-    if (!connection.waiting) startWaiting(connection);
+    if (progress.done || !connection.waiting) startWaiting(connection);
+    startPacing(connection);
+    if (progress.done) return;
   } else {
+    stopPacing(connection);
     stopWaiting(connection);
     if (connection.registered) watch(connection, 0);
   }
@@ -528,9 +619,12 @@ void EventLoop::releaseWork(Connection& connection) {
 void EventLoop::close(Connection& connection) {
   if (connection.phase == Connection::Phase::Closed) return;
   stopWaiting(connection);
+  stopPacing(connection);
   if (connection.phase == Connection::Phase::Reading) {
-    leaveLargeQueue(connection, false);
-    releaseWork(connection);
+    if (!connection.started) removeUnstarted(connection);
+    leaveLargeQueue(connection);
+    budget_.releaseReading(connection.counted);
+    connection.counted = 0;
   } else {
     connection.abandoned = true;
     connection.answers.withdrawSocket();  // before its pieces go and the socket closes
@@ -558,6 +652,39 @@ void EventLoop::closeIdle() {
     if (idle.phase == Connection::Phase::Answering && !idle.draining)
       reportFailure(services::IoError(kConnectionName, "send", EAGAIN).what());
     close(idle);
+  }
+}
+
+void EventLoop::startPacing(Connection& connection) {
+  if (connection.pace.running()) return;
+  connection.pace.resume(Clock::now());
+  connection.paceEntry = pacing_.insert(pacing_.end(), &connection);
+}
+
+void EventLoop::stopPacing(Connection& connection) {
+  if (!connection.pace.running()) return;
+  connection.pace.pause(Clock::now());
+  pacing_.erase(connection.paceEntry);
+}
+
+// Closes the transfers that moved too little in their window, or have taken too long in all.
+void EventLoop::closeTooSlow() {
+  const Clock::time_point now = Clock::now();
+  while (!pacing_.empty() && now >= pacing_.front()->pace.windowEnd(limits_)) {
+    Connection& measured = *pacing_.front();
+    switch (measured.pace.check(now, limits_)) {
+      case TransferPace::Verdict::Moving:
+        pacing_.splice(pacing_.end(), pacing_, measured.paceEntry);  // its next window starts now
+        break;
+      case TransferPace::Verdict::TooSlow:
+        shared_.slowNotice.reached();
+        close(measured);
+        break;
+      case TransferPace::Verdict::TooLong:
+        shared_.longNotice.reached();
+        close(measured);
+        break;
+    }
   }
 }
 

@@ -39,6 +39,9 @@ struct ServingShared {
   ServingBudget budget;
   LimitNotice connectionNotice;
   LimitNotice workNotice;
+  LimitNotice readingNotice;
+  LimitNotice slowNotice;
+  LimitNotice longNotice;
   LimitNotice unreadNotice;
   LimitNotice acceptNotice;
   services::BackgroundWorkers* workers = nullptr;
@@ -72,9 +75,15 @@ class EventLoop {
   void watchListener(bool on);
   void acceptAll();
   bool makeRoomForOneMore();
+  void closeClaimedIdle();
+  void closeClaimedWaiting(Clock::time_point askedAt);
+  void closeAsked();
+  void removeUnstarted(Connection& connection);
   void onConnectionEvent(Connection& connection, std::uint32_t events);
   void readRequest(Connection& connection);
   bool mustWaitForRoom(Connection& connection);
+  void pauseForRoom(Connection& connection);
+  void requestWhole(Connection& connection);
   void startWork(Connection& connection);
   // Reads the request's value; whether it is one.
   bool startAnswering(Work& work);
@@ -84,10 +93,13 @@ class EventLoop {
   bool enlargeSendBuffer(Connection& connection);
   void resumeParked(Connection* connection);
   void releaseWork(Connection& connection);
-  void leaveLargeQueue(Connection& connection, bool intoWork);
+  void leaveLargeQueue(Connection& connection);
   void resumePaused();
   void close(Connection& connection);
   void closeIdle();
+  void startPacing(Connection& connection);
+  void stopPacing(Connection& connection);
+  void closeTooSlow();
   int nextTimeout() const;
 
   void watch(Connection& connection, std::uint32_t events);
@@ -108,6 +120,8 @@ class EventLoop {
   std::unordered_map<Connection*, ConnectionPtr> connections_;
   std::vector<ConnectionPtr> closedThisTurn_;  // kept until the turn's events are handled
   std::list<Connection*> waitingOnClient_;     // oldest wait first
+  std::list<Connection*> unstarted_;           // of those, the ones that have sent nothing yet
+  std::list<Connection*> pacing_;              // transfers measured for their pace, oldest window first
   std::vector<Connection*> pausedLarge_;       // large requests whose reading waits for room
   std::vector<Connection*> parkedForUnread_;   // parked work waiting for unread answers to drain
 

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <limits>
 #include <string>
 
@@ -38,6 +39,13 @@ class LoopWaker {
   // it holds work parked until unread answers drain: kept by the loop, read by the others.
   std::atomic<Clock::rep> oldestIdleSince = kNoneIdle;
   std::atomic<bool> parkedForUnread = false;
+  // Of its connections waiting on their clients, those it could close to make room for new ones
+  // that no other loop has claimed yet: the loop counts them up and down, other loops claim them
+  // one by one, and it may fall below zero for a moment. Then the closes claimed and asked of it,
+  // the last when: a connection newer than the ask is not closed for it.
+  std::atomic<long> spareWaiting = 0;
+  std::atomic<std::size_t> closesAsked = 0;
+  std::atomic<Clock::rep> closeAskedAt = 0;
 
  private:
   FileDescriptor event_;

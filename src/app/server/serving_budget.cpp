@@ -2,10 +2,8 @@
 
 namespace corvane::app::server {
 
-namespace {
-
 // Adds `amount` to `counter` if the sum stays within `most`; whether it did.
-bool addWithin(std::atomic<std::size_t>& counter, std::size_t amount, std::size_t most) {
+bool ServingBudget::addWithin(std::atomic<std::size_t>& counter, std::size_t amount, std::size_t most) {
   std::size_t now = counter;
   do {
     if (now + amount > most) return false;
@@ -13,23 +11,68 @@ bool addWithin(std::atomic<std::size_t>& counter, std::size_t amount, std::size_
   return true;
 }
 
-}  // namespace
-
-bool ServingBudget::openConnection(bool inPlaceOfOne) {
-  return addWithin(open_, 1, limits_.maxConnections + (inPlaceOfOne ? loops_.size() : 0));
+ServingBudget::IdleTicket ServingBudget::addIdle(LoopWaker& loop) {
+  std::lock_guard lock(idleMutex_);
+  return idle_.insert(idle_.end(), IdleConnection{&loop});
 }
 
-LoopWaker* ServingBudget::loopWithOldestIdle() const {
-  LoopWaker* oldest = nullptr;
-  LoopWaker::Clock::rep since = LoopWaker::kNoneIdle;
-  for (LoopWaker* loop : loops_) {
-    LoopWaker::Clock::rep its = loop->oldestIdleSince.load(std::memory_order_relaxed);
-    if (its < since) {
-      since = its;
-      oldest = loop;
+void ServingBudget::removeIdle(IdleTicket connection) {
+  std::lock_guard lock(idleMutex_);
+  idle_.erase(connection);
+}
+
+bool ServingBudget::claimed(IdleTicket connection) {
+  std::lock_guard lock(idleMutex_);
+  return connection->claimed;
+}
+
+LoopWaker* ServingBudget::claimIdle() {
+  std::lock_guard lock(idleMutex_);
+  // Claimed ones stay until their loops close them, at the front: few at any time.
+  for (IdleConnection& connection : idle_)
+    if (!connection.claimed) {
+      connection.claimed = true;
+      return connection.loop;
     }
+  return nullptr;
+}
+
+LoopWaker* ServingBudget::claimWaiting() {
+  // A claim lost to another loop looks again, a few times at most.
+  for (std::size_t attempt = 0; attempt < 2 * loops_.size() + 2; ++attempt) {
+    LoopWaker* oldest = nullptr;
+    LoopWaker::Clock::rep since = LoopWaker::kNoneIdle;
+    for (LoopWaker* loop : loops_) {
+      if (loop->spareWaiting.load(std::memory_order_relaxed) <= 0) continue;
+      LoopWaker::Clock::rep its = loop->oldestIdleSince.load(std::memory_order_relaxed);
+      if (oldest == nullptr || its < since) {
+        since = its;
+        oldest = loop;
+      }
+    }
+    if (oldest == nullptr) return nullptr;
+    long now = oldest->spareWaiting.load();
+    while (now > 0 && !oldest->spareWaiting.compare_exchange_weak(now, now - 1)) {}
+    if (now > 0) return oldest;
   }
-  return oldest;
+  return nullptr;
+}
+
+void ServingBudget::askToClose(LoopWaker& loop) {
+  loop.closeAskedAt.store(LoopWaker::Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
+  ++loop.closesAsked;
+  loop.wake(LoopWaker::kCloseOldestIdle);
+}
+
+void ServingBudget::startWork(std::size_t bytes) {
+  workBytes_ += bytes;
+  releaseReading(bytes);
+}
+
+void ServingBudget::releaseReading(std::size_t bytes) {
+  std::lock_guard lock(mutex_);
+  readingBytes_ -= bytes;
+  wakeResumableLocked();
 }
 
 void ServingBudget::releaseWork(std::size_t bytes, bool largeInWork) {
@@ -45,8 +88,8 @@ ServingBudget::LargeTicket ServingBudget::enterLargeQueue(LoopWaker& owner) {
 }
 
 bool ServingBudget::mustWaitLocked(std::list<LargeRequest>::const_iterator request) const {
-  if (workBytes_ < limits_.workBytes) return false;
-  return request != large_.begin() || largeInWork_ > 0;
+  if (request->whole) return workBytes_ >= limits_.workBytes && largeInWork_ > 0;
+  return readingBytes_ >= limits_.readingBytes && request != large_.begin();
 }
 
 bool ServingBudget::pauseIfNoRoom(LargeTicket request) {
@@ -62,10 +105,22 @@ bool ServingBudget::resumeIfRoom(LargeTicket request) {
   return true;
 }
 
-void ServingBudget::leaveLargeQueue(LargeTicket request, bool intoWork) {
+bool ServingBudget::startLargeWork(LargeTicket request, std::size_t bytes) {
+  std::lock_guard lock(mutex_);
+  request->whole = true;
+  request->paused = mustWaitLocked(request);
+  if (request->paused) return false;
+  large_.erase(request);
+  ++largeInWork_;
+  workBytes_ += bytes;
+  readingBytes_ -= bytes;
+  wakeResumableLocked();
+  return true;
+}
+
+void ServingBudget::leaveLargeQueue(LargeTicket request) {
   std::lock_guard lock(mutex_);
   large_.erase(request);
-  if (intoWork) ++largeInWork_;
   wakeResumableLocked();
 }
 

@@ -11,10 +11,22 @@ namespace corvane::app::server {
 struct ServingLimits {
   // How long a client may keep the server waiting for its next request bytes, or for taking its answer.
   std::chrono::milliseconds idleLimit = std::chrono::seconds(60);
+  // While the server waits on a client in the middle of a request or an answer, the transfer must
+  // move at least `minimumRate` bytes a second over each `rateWindow`, and take no longer in all
+  // than `transferTime` and a second for each `transferRate` bytes it moved: roomy for an editor
+  // on a slow machine, short for a client that trickles a byte at a time.
+  std::chrono::milliseconds rateWindow = std::chrono::seconds(20);
+  std::size_t minimumRate = std::size_t{16} << 10;
+  std::chrono::milliseconds transferTime = std::chrono::seconds(30);
+  std::size_t transferRate = std::size_t{1} << 20;
   // Open connections; past it the one idle longest is closed to make room.
   std::size_t maxConnections = 4096;
-  // Bytes of requests being read or answered beyond which a large request waits for room.
+  // Bytes of whole requests being answered beyond which a large whole request waits for room.
   std::size_t workBytes = std::size_t{64} << 20;
+  // Bytes of requests not yet whole (or whole and waiting for room in work) beyond which a large
+  // request stops being read for a while: twice the largest request, so that no one client
+  // stopping short of the end of one holds the others back.
+  std::size_t readingBytes = std::size_t{128} << 20;
   // A request this large counts as large: smaller ones never wait for room.
   std::size_t largeRequestBytes = std::size_t{64} << 10;
   // Answer bytes the client has not read (unsent, or sent and held by the system until read) of

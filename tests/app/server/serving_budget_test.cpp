@@ -3,61 +3,127 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 
+#include <utility>
+
 namespace {
 
 using namespace corvane::app::server;
 
-bool woken(LoopWaker& loop) {
+bool woken(LoopWaker& loop, unsigned news) {
   pollfd readable{loop.fd(), POLLIN, 0};
-  return ::poll(&readable, 1, 0) == 1 && (loop.take() & LoopWaker::kRoomForLarge) != 0;
+  return ::poll(&readable, 1, 0) == 1 && (loop.take() & news) != 0;
 }
 
-// Large requests of two loops share one budget: the first in arrival order reads past a full
-// budget while no other is answered, the second waits, and its own loop is woken once there is room.
-TEST(ServingBudget, LargeRequestsOfAllLoopsShareTheWorkBudgetInArrivalOrder) {
-  ServingBudget budget(ServingLimits{.workBytes = 100});
-  LoopWaker first("test");
-  LoopWaker second("test");
-  budget.addLoop(first);
-  budget.addLoop(second);
+// A budget of two loops.
+struct TwoLoops {
+  explicit TwoLoops(const ServingLimits& limits) : budget(limits) {
+    budget.addLoop(first);
+    budget.addLoop(second);
+  }
+  // A large request of each loop, the first one's first, with `bytes` read of them together.
+  std::pair<ServingBudget::LargeTicket, ServingBudget::LargeTicket> largeRequests(std::size_t bytes) {
+    auto early = budget.enterLargeQueue(first);
+    auto late = budget.enterLargeQueue(second);
+    budget.addReadBytes(bytes);
+    return {early, late};
+  }
+  ServingBudget budget;
+  LoopWaker first{"test"};
+  LoopWaker second{"test"};
+};
 
-  auto early = budget.enterLargeQueue(first);
-  auto late = budget.enterLargeQueue(second);
-  budget.addWorkBytes(150);
+// Large requests of two loops share the room for requests being read: the first in arrival order
+// reads past it, the second waits, and its own loop is woken once there is room.
+TEST(ServingBudget, LargeRequestsOfAllLoopsShareTheReadingRoomInArrivalOrder) {
+  TwoLoops loops(ServingLimits{.readingBytes = 100});
+  auto& [budget, first, second] = loops;
+
+  auto [early, late] = loops.largeRequests(150);
   EXPECT_FALSE(budget.pauseIfNoRoom(early));
   EXPECT_TRUE(budget.pauseIfNoRoom(late));
-
-  budget.leaveLargeQueue(early, true);  // whole, and answered now
   EXPECT_FALSE(budget.resumeIfRoom(late));
-  EXPECT_FALSE(woken(second));
 
-  budget.releaseWork(150, true);
-  EXPECT_TRUE(woken(second));
-  EXPECT_FALSE(woken(first));
+  budget.releaseReading(100);  // its client went
+  EXPECT_TRUE(woken(second, LoopWaker::kRoomForLarge));
+  EXPECT_FALSE(woken(first, LoopWaker::kRoomForLarge));
   EXPECT_TRUE(budget.resumeIfRoom(late));
-  budget.leaveLargeQueue(late, false);
+  budget.leaveLargeQueue(early);
+  budget.leaveLargeQueue(late);
 }
 
-// Open connections are bounded for all loops together, with room beyond it for each one that
-// another loop is closing; the loop asked to close is the one whose idle connection waited longest.
+// A whole large request goes to work while no other large one is answered, or while there is
+// room; otherwise it waits, and its loop is woken when the one answered ends.
+TEST(ServingBudget, WholeLargeRequestsWaitForRoomInWork) {
+  TwoLoops loops(ServingLimits{.workBytes = 100});
+  auto& [budget, first, second] = loops;
+
+  auto [early, late] = loops.largeRequests(160);
+  EXPECT_TRUE(budget.startLargeWork(early, 150));
+  EXPECT_FALSE(budget.startLargeWork(late, 10));
+  EXPECT_FALSE(woken(second, LoopWaker::kRoomForLarge));
+
+  budget.releaseWork(150, true);
+  EXPECT_TRUE(woken(second, LoopWaker::kRoomForLarge));
+  EXPECT_TRUE(budget.resumeIfRoom(late));
+  EXPECT_TRUE(budget.startLargeWork(late, 10));
+  budget.releaseWork(10, true);
+}
+
+// Bytes of a request still being read take no room in work: a request stopped just short of the
+// work budget's size leaves a large one that is read whole free to go to work.
+TEST(ServingBudget, BytesBeingReadTakeNoRoomInWork) {
+  ServingBudget budget(ServingLimits{.workBytes = 100, .readingBytes = 200});
+  LoopWaker loop("test");
+  budget.addLoop(loop);
+
+  auto stalled = budget.enterLargeQueue(loop);
+  budget.addReadBytes(99);
+  auto whole = budget.enterLargeQueue(loop);
+  budget.addReadBytes(50);
+  EXPECT_FALSE(budget.pauseIfNoRoom(whole));
+  EXPECT_TRUE(budget.startLargeWork(whole, 50));
+  budget.releaseWork(50, true);
+  budget.leaveLargeQueue(stalled);
+  budget.releaseReading(99);
+}
+
+// Open connections are bounded for all loops together, with room beyond it for each one claimed
+// to close: of the connections that have sent nothing, the oldest of all loops, each once; when
+// there is none, one waiting on its client in the loop whose next one waited longest.
 TEST(ServingBudget, ConnectionsAreBoundedForAllLoops) {
-  ServingBudget budget(ServingLimits{.maxConnections = 2});
-  LoopWaker first("test");
-  LoopWaker second("test");
-  budget.addLoop(first);
-  budget.addLoop(second);
-  EXPECT_TRUE(budget.openConnection(false));
-  EXPECT_TRUE(budget.openConnection(false));
-  EXPECT_FALSE(budget.openConnection(false));
-  EXPECT_EQ(budget.loopWithOldestIdle(), nullptr);
-  first.oldestIdleSince = 20;
-  second.oldestIdleSince = 10;
-  EXPECT_EQ(budget.loopWithOldestIdle(), &second);
-  EXPECT_TRUE(budget.openConnection(true));
-  EXPECT_TRUE(budget.openConnection(true));
-  EXPECT_FALSE(budget.openConnection(true));
+  TwoLoops loops(ServingLimits{.maxConnections = 2});
+  auto& [budget, first, second] = loops;
+  EXPECT_TRUE(budget.openConnection());
+  EXPECT_TRUE(budget.openConnection());
+  EXPECT_FALSE(budget.openConnection());
+  EXPECT_EQ(budget.claimIdle(), nullptr);
+  EXPECT_EQ(budget.claimWaiting(), nullptr);
+
+  auto older = budget.addIdle(second);
+  auto newer = budget.addIdle(first);
+  EXPECT_EQ(budget.claimIdle(), &second);
+  EXPECT_TRUE(budget.claimed(older));
+  EXPECT_FALSE(budget.claimed(newer));
+  budget.openInPlaceOfClaimed();
+  budget.removeIdle(older);  // closed by its loop
   budget.closeConnection();
-  EXPECT_TRUE(budget.openConnection(true));
+  EXPECT_FALSE(budget.openConnection());
+  budget.removeIdle(newer);  // sent its first byte
+  EXPECT_EQ(budget.claimIdle(), nullptr);
+
+  first.spareWaiting = 1;
+  first.oldestIdleSince = 20;
+  second.spareWaiting = 1;
+  second.oldestIdleSince = 10;
+  EXPECT_EQ(budget.claimWaiting(), &second);
+  budget.askToClose(second);
+  EXPECT_TRUE(woken(second, LoopWaker::kCloseOldestIdle));
+  EXPECT_EQ(second.closesAsked, 1u);
+  EXPECT_EQ(budget.claimWaiting(), &first);
+  EXPECT_EQ(budget.claimWaiting(), nullptr);
+
+  budget.closeConnection();
+  EXPECT_TRUE(budget.openConnection());
 }
 
 }  // namespace

@@ -184,7 +184,7 @@ TEST_F(SocketServerTest, IdleSlowAndUnreadClientsDelayNoOther) {
   ::getrlimit(RLIMIT_NOFILE, &files);
   if (files.rlim_cur < 2600) GTEST_SKIP() << "needs 2,600 open files, may have " << files.rlim_cur;
   const auto idleLimit = 3s;
-  start({.idleLimit = idleLimit, .workers = 4});
+  start({.idleLimit = idleLimit, .rateWindow = 10min, .workers = 4});  // here only the idle limit cuts the slow ones
 
   std::vector<FileDescriptor> silent;
   for (int i = 0; i < 1000; ++i) silent.push_back(send(""));
@@ -262,6 +262,85 @@ TEST_F(SocketServerTest, TheConnectionIdleLongestMakesRoomForANewOne) {
   EXPECT_EQ(receiveAll(send(request("info", nullptr, 1))), R"({"result":{"pid":1},"jsonrpc":"2.0","id":1})");
   EXPECT_TRUE(closedWithin(idle.front(), 5s));
   for (std::size_t i = 1; i < idle.size(); ++i) EXPECT_FALSE(closedWithin(idle[i], 0ms)) << i;
+}
+
+// A burst of new clients at the bound on open connections, accepted by any loop: each is served
+// in place of one of the idle ones, none is closed unanswered.
+TEST_F(SocketServerTest, ABurstOfNewClientsIsServedInPlaceOfIdleOnes) {
+  start({.maxConnections = 8, .eventLoops = 4});
+  std::vector<FileDescriptor> idle;
+  for (int i = 0; i < 8; ++i) idle.push_back(send(""));
+  // Connections are accepted in the order they came: once this one is answered, in place of the
+  // first, the idle ones are all in.
+  EXPECT_EQ(receiveAll(send(request("info", nullptr, 9))), R"({"result":{"pid":1},"jsonrpc":"2.0","id":9})");
+  std::this_thread::sleep_for(50ms);  // and their loops have taken them in
+  // Each newcomer holds its place with a request begun, so that all eight need one at once.
+  std::vector<FileDescriptor> newcomers;
+  for (int i = 0; i < 8; ++i) newcomers.push_back(send(R"([{"jsonrpc":"2.0","method":"info","id":)" + std::to_string(i) + "}"));
+  for (std::size_t i = 0; i < idle.size(); ++i) EXPECT_TRUE(closedWithin(idle[i], 5s)) << i;
+  for (int i = 0; i < 8; ++i) {
+    (void)!::send(newcomers[i].get(), "]", 1, MSG_NOSIGNAL);
+    EXPECT_EQ(receiveAll(newcomers[i]), R"([{"result":{"pid":1},"jsonrpc":"2.0","id":)" + std::to_string(i) + "}]") << i;
+  }
+}
+
+// A client that stops sending near the end of a request as large as the work budget holds no room
+// that a whole request needs: a large request beside it is read and answered while it still waits.
+TEST_F(SocketServerTest, ARequestStillBeingReadHoldsNoRoomForWholeOnes) {
+  start({.workBytes = 1 << 20, .eventLoops = 2});
+  const std::string stalledText = R"({"jsonrpc":"2.0","method":"size","params":[")" + std::string((1 << 20) - 1000, 'x');
+  FileDescriptor stalled = send(stalledText);
+  std::this_thread::sleep_for(50ms);  // read up to where it stops
+  const std::string text(100'000, 'y');
+  EXPECT_EQ(receiveAll(send(request("size", json::array({text}), 2)), 20s), R"({"result":100000,"jsonrpc":"2.0","id":2})");
+  EXPECT_FALSE(closedWithin(stalled, 0ms));
+}
+
+// A request that trickles, or moves steadily but takes longer than its size allows, is closed
+// unanswered, while one sent at once under the same limits is answered.
+TEST_F(SocketServerTest, RequestsTooSlowOrTooLongAreClosed) {
+  struct Case {
+    const char* name;
+    ServingLimits limits;
+    std::size_t bytesPerStep;
+  };
+  const Case cases[] = {
+      {"a byte at a time", {.rateWindow = 100ms, .minimumRate = 64 << 10}, 1},
+      {"steady but long", {.rateWindow = 100ms, .minimumRate = 1 << 10, .transferTime = 300ms}, 1 << 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    start(c.limits);
+    EXPECT_EQ(receiveAll(send(request("info", nullptr, 1))), R"({"result":{"pid":1},"jsonrpc":"2.0","id":1})");
+    FileDescriptor slow = send(R"({"jsonrpc":"2.0","method":"size","params":[")");
+    const std::string piece(c.bytesPerStep, 'x');
+    bool closed = false;
+    for (int step = 0; step < 1000 && !closed; ++step) {
+      closed = ::send(slow.get(), piece.data(), piece.size(), MSG_NOSIGNAL) < 0 || closedWithin(slow, 10ms);
+    }
+    EXPECT_TRUE(closed);
+    stopServer();
+  }
+}
+
+// A client that takes a large answer a little at a time is closed before it has all of it.
+TEST_F(SocketServerTest, AnAnswerTakenTooSlowlyIsClosed) {
+  start({.rateWindow = 100ms, .minimumRate = 1 << 20, .largeSendBuffersTotal = 0});
+  FileDescriptor client = send(request("big", nullptr, 1));
+  std::vector<char> buffer(1 << 10);
+  std::size_t received = 0;
+  for (int step = 0; step < 50; ++step) {  // 100 KiB/s, for half a second
+    pollfd readable{client.get(), POLLIN, 0};
+    if (::poll(&readable, 1, 10) == 1) {
+      ssize_t n = ::read(client.get(), buffer.data(), buffer.size());
+      if (n <= 0) break;
+      received += static_cast<std::size_t>(n);
+    }
+    std::this_thread::sleep_for(10ms);
+  }
+  received += receiveAll(client).size();
+  EXPECT_GT(received, 0u);
+  EXPECT_LT(received, big->size());
 }
 
 // Sixteen requests of 4 MiB at once with room for 8 MiB in work: they are answered a few at a time.
