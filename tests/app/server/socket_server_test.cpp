@@ -343,6 +343,17 @@ TEST_F(SocketServerTest, AnAnswerTakenTooSlowlyIsClosed) {
   EXPECT_LT(received, big->size());
 }
 
+// An answer sent whole but left unread in the system's queue keeps its room only while its client
+// reads it: one that reads nothing is closed at the rate limit, and the next answer gets the room,
+// long before the idle limit would have made it.
+TEST_F(SocketServerTest, AnAnswerLeftUnreadInTheSystemGivesUpItsRoomAtTheRateLimit) {
+  start({.rateWindow = 100ms, .minimumRate = 1 << 20, .unreadTotal = 32 << 10});
+  FileDescriptor unread = send(request("slice", nullptr, 1));
+  std::this_thread::sleep_for(50ms);  // all of it is handed to the system, nothing read
+  const std::string next = receiveAll(send(request("slice", nullptr, 2)), 10s);
+  EXPECT_TRUE(next == R"({"result":")" + *slice + R"(","jsonrpc":"2.0","id":2})") << next.size() << " bytes";
+}
+
 // Sixteen requests of 4 MiB at once with room for 8 MiB in work: they are answered a few at a time.
 TEST_F(SocketServerTest, LargeRequestsWaitForRoom) {
   start({.workBytes = 8 << 20, .eventLoops = 4, .workers = 16});  // one budget for every loop
