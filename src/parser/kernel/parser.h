@@ -9,6 +9,7 @@
 #include "parser/kernel/chain_memo.h"
 #include "parser/kernel/error.h"
 #include "parser/kernel/hints.h"
+#include "parser/kernel/recorded_errors.h"
 #include "parser/kernel/state.h"
 
 namespace corvane::syntax {
@@ -54,7 +55,7 @@ struct Parser {
   Err err;
   Hints h;
   // Errors recovered from, oldest first. Never rolled back by backtracking.
-  std::vector<ParseError> recovered;
+  RecordedErrors recovered;
   syntax::Arena* arena;
   uint32_t depth = 0;
   // The last long chain of assignment-target suffixes (see parseStorageObject).
@@ -77,7 +78,7 @@ struct Parser {
   // Records an error the parser recovers from.
   void record(const Err& e) {
     if (quiet) throw QuietPassAbandoned{};
-    recovered.push_back(materialize(e, text));
+    recovered.add(e);
   }
 
   // --- building failures and successes at the current position -----------------------------
