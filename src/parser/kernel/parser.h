@@ -58,6 +58,8 @@ struct Parser {
   RecordedErrors recovered;
   syntax::Arena* arena;
   uint32_t depth = 0;
+  // Nesting levels entered so far: a measure of the work the parse did.
+  uint64_t descents = 0;
   // The last long chain of assignment-target suffixes (see parseStorageObject).
   ChainMemo targetChain;
   mutable PlainWordMemo plainWord;
@@ -363,7 +365,10 @@ Res hidden(Parser& p, F&& f) {
 // Guards recursion depth; a production that may nest calls `enter` first.
 class NestingGuard {
  public:
-  explicit NestingGuard(Parser& p) : p_(p) { ++p_.depth; }
+  explicit NestingGuard(Parser& p) : p_(p) {
+    ++p_.depth;
+    ++p_.descents;
+  }
   ~NestingGuard() { --p_.depth; }
   bool tooDeep() const { return p_.depth > kMaxNesting; }
   Res fail();
