@@ -42,7 +42,8 @@ class RecordedErrors {
   bool anyAtOrBeyond(uint32_t off) const { return recordedAny_ && farthest_ >= off; }
 
   // The errors to report, newest first, one per line, at most kMaxReportedErrors; those beyond go
-  // to `unreported`. `text` is the text the errors were recorded in, or one that begins with it.
+  // to `unreported`. `text` is the text the errors were recorded in: an unexpected item is read
+  // from it as far as it goes.
   std::vector<ParseError> report(std::string_view text, UnreportedErrors& unreported);
 
  private:

@@ -61,18 +61,23 @@ Err unclosedCommentError(std::string_view text, uint32_t at) {
 // A comment that never closes swallows the rest of the file and so fails the unit it follows.
 // The units before it are kept, read as if the text ended where the comment begins, with the open
 // comment as one more recovered error at the end of the text; but only when that text ends with a
-// whole unit: a unit cut off by the comment keeps the file's result as it was.
-void keepUnitsBeforeUnclosedComment(ParseResult& result, uint32_t commentAt, RecordedErrors& recovered) {
+// whole unit: a unit cut off by the comment keeps the file's result as it was. `recoveredIn` is the
+// text the recovered errors were met in, which their unexpected items are read from.
+void keepUnitsBeforeUnclosedComment(ParseResult& result, uint32_t commentAt, RecordedErrors& recovered,
+                                    std::string_view& recoveredIn) {
   ParseResult before;
   before.arena = std::make_unique<Arena>();
   std::optional<uint32_t> ignored;
   RecordedErrors beforeRecovered;
-  parseInto(before, std::string_view(*result.text).substr(0, commentAt), false, ignored, beforeRecovered);
+  const std::string_view beforeText = std::string_view(*result.text).substr(0, commentAt);
+  parseInto(before, beforeText, false, ignored, beforeRecovered);
   if (before.mainError || before.designFile.empty() || beforeRecovered.anyAtOrBeyond(commentAt)) return;
   result.arena = std::move(before.arena);
   result.designFile = before.designFile;
   result.mainError.reset();
   recovered = std::move(beforeRecovered);
+  recoveredIn = beforeText;
+  // Met at the end of the whole text, it has no unexpected item to read from it.
   recovered.add(unclosedCommentError(*result.text, commentAt));
 }
 
@@ -93,12 +98,13 @@ std::shared_ptr<const ParseResult> runDesignFileParserWith(ParsePasses passes, s
   // report is parsed again in full; the quiet pass's tree is dropped with its arena.
   std::optional<uint32_t> unclosedCommentAt;
   RecordedErrors recovered;
+  std::string_view recoveredIn = *result->text;
   if (passes == ParsePasses::FullOnly || !parseInto(*result, *result->text, true, unclosedCommentAt, recovered)) {
     *result->arena = Arena();
     parseInto(*result, *result->text, false, unclosedCommentAt, recovered);
-    if (unclosedCommentAt) keepUnitsBeforeUnclosedComment(*result, *unclosedCommentAt, recovered);
+    if (unclosedCommentAt) keepUnitsBeforeUnclosedComment(*result, *unclosedCommentAt, recovered, recoveredIn);
   }
-  result->recovered = recovered.report(*result->text, result->unreported);
+  result->recovered = recovered.report(recoveredIn, result->unreported);
   return result;
 }
 
