@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "parser/kernel/error.h"
+#include "parser/kernel/recorded_errors.h"
 #include "syntax/arena.h"
 #include "syntax/design_units.h"
 
@@ -20,13 +21,12 @@ struct ParseResult {
   // Set when the parse failed: then `designFile` is empty.
   std::optional<ParseError> mainError;
   syntax::DesignFile designFile;
-  // Errors the parser recovered from, newest first, at most one per line.
+  // Errors the parser recovered from, newest first, at most one per line and at most
+  // kMaxReportedErrors; those beyond are only counted.
   std::vector<ParseError> recovered;
+  UnreportedErrors unreported;
 
   bool succeeded() const { return !mainError.has_value(); }
 };
-
-// Removes every error that lies on the same line as an error before it in the list.
-std::vector<ParseError> thinRecoveredErrors(std::vector<ParseError> newestFirst);
 
 }  // namespace corvane::parser

@@ -8,6 +8,7 @@
 #include "parser/parse_fixture.h"
 #include "parser/lexical/lexical_test_support.h"
 #include "parser/tree_text.h"
+#include "parser/recovered_errors.h"
 
 namespace corvane::parser::testing {
 
@@ -75,7 +76,7 @@ void check(const Case& c, Production&& production) {
 // The newest recovered error, with its position.
 inline std::string lastRecorded(const Parser& p) {
   if (p.recovered.empty()) return "";
-  const ParseError& e = p.recovered.back();
+  const ParseError e = recoveredErrors(p).back();
   return std::to_string(e.line) + ":" + std::to_string(e.col) + " " + parseErrorLine(e);
 }
 

@@ -6,19 +6,25 @@
 
 namespace corvane::app {
 
+namespace {
+
+std::string plainLine(const services::Lint& finding) {
+  std::string position = std::to_string(finding.line) + ":" + std::to_string(finding.column) + ": ";
+  if (!finding.file.empty()) position = finding.file + ":" + position;
+  return position + finding.message;
+}
+
+}  // namespace
+
 std::string plainParseErrorLine(const std::string& fileName, const parser::ParseError& error) {
-  std::string position = std::to_string(error.line) + ":" + std::to_string(error.col) + ": ";
-  if (!fileName.empty()) position = fileName + ":" + position;
-  return position + parser::parseErrorLine(error);
+  return plainLine(services::lintOfParseError(fileName, error));
 }
 
 std::vector<std::string> lintLines(const parser::ParseResult& result, bool compact) {
-  auto render = [&](const parser::ParseError& error) {
-    return compact ? renderLintReport(services::lintOfParseError(result.fileName, error))
-                   : plainParseErrorLine(result.fileName, error);
-  };
+  services::ReportedFindings findings(false, result, result.fileName);
   std::vector<std::string> lines;
-  services::forEachParseError(result, [&](const parser::ParseError& error) { lines.push_back(render(error)); });
+  while (std::optional<services::Lint> finding = findings.next())
+    lines.push_back(compact ? renderLintReport(*finding) : plainLine(*finding));
   return lines;
 }
 

@@ -11,7 +11,8 @@ namespace corvane::app {
 std::string plainParseErrorLine(const std::string& fileName, const parser::ParseError& error);
 
 // The lines `lint` prints for one parsed file: the errors the parser recovered from, in the order
-// it met them, then the error that ended the parse; plain, or compact for tools.
+// it met them, then the error that ended the parse, and past the number reported one line that
+// tells how many more there are; plain, or compact for tools.
 std::vector<std::string> lintLines(const parser::ParseResult& result, bool compact);
 
 }  // namespace corvane::app

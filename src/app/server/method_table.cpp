@@ -4,7 +4,7 @@
 #include "app/jsonrpc/wire_records.h"
 #include "app/server/editor_answers.h"
 #include "app/server/identifier_lookups.h"
-#include "services/lint/lint_requests.h"
+#include "app/server/lint_answer.h"
 #include "app/server/thread_guard.h"
 #include "services/io/io_error.h"
 #include "services/json/json_kind.h"
@@ -89,8 +89,9 @@ std::vector<MethodRegistration> rpcMethodTable(std::shared_ptr<const ServerData>
   table.push_back({jsonrpc::methodLint,
                    {{paramContents, textMismatch}, {paramFilepath, pathMismatch}},
                    [data](const BoundParams& params) -> MethodOutcome {
-                     return jsonrpc::lintsToJSON(
-                         services::lintFileContents(data->fancySyntaxErrors, data->parses->parseCache(), text(params[0]), text(params[1])));
+                     const std::string& path = text(params[1]);
+                     services::ParseResultPtr result = services::parseCached(data->parses->parseCache(), path, text(params[0]));
+                     return lintAnswerPieces(std::move(result), data->fancySyntaxErrors, path);
                    }});
   return table;
 }

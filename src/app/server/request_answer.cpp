@@ -18,24 +18,34 @@ constexpr int kMethodNotFound = -32601;
 // The reader's failure text where a member has a kind it cannot take at all.
 constexpr const char* kNoAlternative = "empty";
 
-// The response object around the value, its members in the order compactJson gives them.
-AnswerText response(const nlohmann::json& id, std::string_view member, AnswerText value) {
+// The response object's text before and after the value of `member`, its members in the order
+// compactJson gives them.
+std::pair<std::string, std::string> responseAround(const nlohmann::json& id, std::string_view member) {
   std::array<std::string_view, 3> keys{"jsonrpc", "id", member};
   std::sort(keys.begin(), keys.end(), jsonrpc::memberPrecedes);
-  AnswerText answer;
-  std::string text = "{";
+  std::string before = "{";
+  std::string after;
+  bool past = false;
   for (std::string_view key : keys) {
+    std::string& text = past ? after : before;
     if (key != keys.front()) text += ',';
     jsonrpc::appendJsonString(text, key);
     text += ':';
-    if (key == member) {
-      answer.append(std::exchange(text, std::string()));
-      answer.append(std::move(value));
-    } else {
+    if (key == member)
+      past = true;
+    else
       text += key == "id" ? jsonrpc::compactJson(id) : R"("2.0")";
-    }
   }
-  answer.append(text + '}');
+  after += '}';
+  return {std::move(before), std::move(after)};
+}
+
+// The response object around the value.
+AnswerText response(const nlohmann::json& id, std::string_view member, AnswerText value) {
+  auto [before, after] = responseAround(id, member);
+  AnswerText answer(std::move(before));
+  answer.append(std::move(value));
+  answer.append(std::move(after));
   return answer;
 }
 
@@ -77,7 +87,10 @@ std::variant<std::string, Request> readRequest(const nlohmann::json& object) {
   return request;
 }
 
-std::optional<AnswerText> answerObject(const std::vector<MethodRegistration>& table, const nlohmann::json& object) {
+// The answer to one request object. A result written as it is sent leaves its pieces in `rest`
+// and the text that follows them in `restTail`; the answer is the text before them.
+std::optional<AnswerText> answerObject(const std::vector<MethodRegistration>& table, const nlohmann::json& object,
+                                       AnswerPieces& rest, AnswerText& restTail) {
   std::variant<std::string, Request> read = readRequest(object);
   if (auto* why = std::get_if<std::string>(&read)) return invalidRequest(std::move(*why));
   const Request& request = std::get<Request>(read);
@@ -95,21 +108,35 @@ std::optional<AnswerText> answerObject(const std::vector<MethodRegistration>& ta
   if (!request.id) return std::nullopt;
   if (auto* error = std::get_if<RpcError>(&outcome)) return errorResponse(*request.id, *error);
   if (auto* text = std::get_if<AnswerText>(&outcome)) return response(*request.id, "result", std::move(*text));
+  if (auto* pieces = std::get_if<AnswerPieces>(&outcome)) {
+    auto [before, after] = responseAround(*request.id, "result");
+    rest = std::move(*pieces);
+    restTail = AnswerText(std::move(after));
+    return AnswerText(std::move(before));
+  }
   return response(*request.id, "result", AnswerText(jsonrpc::compactJson(std::get<nlohmann::json>(outcome))));
 }
 
 }  // namespace
 
+AnswerText RequestAnswering::nextOfRest() {
+  if (std::optional<AnswerText> piece = rest_()) return std::move(*piece);
+  rest_ = nullptr;
+  return std::exchange(restTail_, AnswerText());
+}
+
 AnswerText RequestAnswering::next() {
+  if (rest_) return nextOfRest();
   if (!value_.is_array() || value_.empty()) {
     done_ = true;
-    std::optional<AnswerText> answer = value_.is_object()  ? answerObject(table_, value_)
+    std::optional<AnswerText> answer = value_.is_object()  ? answerObject(table_, value_, rest_, restTail_)
                                        : value_.is_array() ? invalidRequest("Empty batch request")
                                                            : invalidRequest("Not a JSON object or array");
     return answer ? std::move(*answer) : AnswerText();
   }
   const nlohmann::json& element = value_[nextElement_++];
-  std::optional<AnswerText> answer = element.is_object() ? answerObject(table_, element) : invalidRequest(kNoAlternative);
+  std::optional<AnswerText> answer =
+      element.is_object() ? answerObject(table_, element, rest_, restTail_) : invalidRequest(kNoAlternative);
   done_ = nextElement_ == value_.size();
   AnswerText piece;
   if (answer) {
@@ -117,7 +144,7 @@ AnswerText RequestAnswering::next() {
     piece.append(std::move(*answer));
     answered_ = true;
   }
-  if (done_ && answered_) piece.append("]");
+  if (done_ && answered_) (rest_ ? restTail_ : piece).append("]");
   return piece;
 }
 

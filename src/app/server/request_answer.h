@@ -29,16 +29,21 @@ class RequestAnswering {
   RequestAnswering(const std::vector<MethodRegistration>& table, const nlohmann::json& value)
       : table_(table), value_(value) {}
 
-  bool done() const { return done_; }
+  bool done() const { return done_ && !rest_; }
   // The next piece, empty where an element has no answer. Call only while not done.
   AnswerText next();
 
  private:
+  // The next piece of a result written as it is sent, or what follows it once it is whole.
+  AnswerText nextOfRest();
+
   const std::vector<MethodRegistration>& table_;
   const nlohmann::json& value_;
   std::size_t nextElement_ = 0;
   bool answered_ = false;  // a piece of a batch's array has been given
   bool done_ = false;
+  AnswerPieces rest_;    // of a result written as it is sent, while it is not whole
+  AnswerText restTail_;  // the text that follows that result
 };
 
 }  // namespace corvane::app::server

@@ -36,9 +36,13 @@ struct ParamSpec {
 // The values of a call's parameters, in declared order; each has passed its check.
 using BoundParams = std::vector<const nlohmann::json*>;
 
+// A result written a piece at a time as the answer is sent, so that it is never whole in memory:
+// each call gives the next piece of its compact JSON text, and nothing once the result is whole.
+using AnswerPieces = std::function<std::optional<AnswerText>()>;
+
 // A handler's result as JSON, as compact JSON text already written (a result too large to
-// build as a JSON value), or an error answer.
-using MethodOutcome = std::variant<RpcError, nlohmann::json, AnswerText>;
+// build as a JSON value), written as it is sent, or an error answer.
+using MethodOutcome = std::variant<RpcError, nlohmann::json, AnswerText, AnswerPieces>;
 
 struct MethodRegistration {
   std::string_view method;

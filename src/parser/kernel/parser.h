@@ -9,6 +9,7 @@
 #include "parser/kernel/chain_memo.h"
 #include "parser/kernel/error.h"
 #include "parser/kernel/hints.h"
+#include "parser/kernel/recorded_errors.h"
 #include "parser/kernel/state.h"
 
 namespace corvane::syntax {
@@ -54,9 +55,11 @@ struct Parser {
   Err err;
   Hints h;
   // Errors recovered from, oldest first. Never rolled back by backtracking.
-  std::vector<ParseError> recovered;
+  RecordedErrors recovered;
   syntax::Arena* arena;
   uint32_t depth = 0;
+  // Nesting levels entered so far: a measure of the work the parse did.
+  uint64_t descents = 0;
   // The last long chain of assignment-target suffixes (see parseStorageObject).
   ChainMemo targetChain;
   mutable PlainWordMemo plainWord;
@@ -77,7 +80,7 @@ struct Parser {
   // Records an error the parser recovers from.
   void record(const Err& e) {
     if (quiet) throw QuietPassAbandoned{};
-    recovered.push_back(materialize(e, text));
+    recovered.add(e);
   }
 
   // --- building failures and successes at the current position -----------------------------
@@ -362,7 +365,10 @@ Res hidden(Parser& p, F&& f) {
 // Guards recursion depth; a production that may nest calls `enter` first.
 class NestingGuard {
  public:
-  explicit NestingGuard(Parser& p) : p_(p) { ++p_.depth; }
+  explicit NestingGuard(Parser& p) : p_(p) {
+    ++p_.depth;
+    ++p_.descents;
+  }
   ~NestingGuard() { --p_.depth; }
   bool tooDeep() const { return p_.depth > kMaxNesting; }
   Res fail();

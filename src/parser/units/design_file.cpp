@@ -1,6 +1,5 @@
 #include "parser/design_file.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -29,8 +28,9 @@ Res parseDesignFile(Parser& p, std::vector<Info<Top>>& items) {
 }
 
 // Parses `text`, the result's text or the part of it before a block comment that never closes,
-// into `result`, its recovered errors oldest first; false when a quiet pass met an error to report.
-bool parseInto(ParseResult& result, std::string_view text, bool quiet, std::optional<uint32_t>& unclosedCommentAt) {
+// into `result` and `recovered`; false when a quiet pass met an error to report.
+bool parseInto(ParseResult& result, std::string_view text, bool quiet, std::optional<uint32_t>& unclosedCommentAt,
+               RecordedErrors& recovered) {
   Parser p(text, result.arena.get());
   p.quiet = quiet;
   std::vector<Info<Top>> items;
@@ -45,36 +45,40 @@ bool parseInto(ParseResult& result, std::string_view text, bool quiet, std::opti
   } catch (const QuietPassAbandoned&) {
     return false;
   }
-  result.recovered = std::move(p.recovered);
+  recovered = std::move(p.recovered);
   unclosedCommentAt = p.unclosedCommentAt;
   return true;
 }
 
 // The error of the block comment at `at` that runs to the end of `text`.
-ParseError unclosedCommentError(std::string_view text, uint32_t at) {
+Err unclosedCommentError(std::string_view text, uint32_t at) {
   Parser p(text);
   advance(p.s, text.data(), at);
   skipBlockComment(p);
-  return materialize(p.err, text);
+  return p.err;
 }
 
 // A comment that never closes swallows the rest of the file and so fails the unit it follows.
 // The units before it are kept, read as if the text ended where the comment begins, with the open
 // comment as one more recovered error at the end of the text; but only when that text ends with a
-// whole unit: a unit cut off by the comment keeps the file's result as it was.
-void keepUnitsBeforeUnclosedComment(ParseResult& result, uint32_t commentAt) {
+// whole unit: a unit cut off by the comment keeps the file's result as it was. `recoveredIn` is the
+// text the recovered errors were met in, which their unexpected items are read from.
+void keepUnitsBeforeUnclosedComment(ParseResult& result, uint32_t commentAt, RecordedErrors& recovered,
+                                    std::string_view& recoveredIn) {
   ParseResult before;
   before.arena = std::make_unique<Arena>();
   std::optional<uint32_t> ignored;
-  parseInto(before, std::string_view(*result.text).substr(0, commentAt), false, ignored);
-  const bool cutOff = std::any_of(before.recovered.begin(), before.recovered.end(),
-                                  [&](const ParseError& e) { return e.offset >= commentAt; });
-  if (before.mainError || before.designFile.empty() || cutOff) return;
+  RecordedErrors beforeRecovered;
+  const std::string_view beforeText = std::string_view(*result.text).substr(0, commentAt);
+  parseInto(before, beforeText, false, ignored, beforeRecovered);
+  if (before.mainError || before.designFile.empty() || beforeRecovered.anyAtOrBeyond(commentAt)) return;
   result.arena = std::move(before.arena);
   result.designFile = before.designFile;
   result.mainError.reset();
-  result.recovered = std::move(before.recovered);
-  result.recovered.push_back(unclosedCommentError(*result.text, commentAt));
+  recovered = std::move(beforeRecovered);
+  recoveredIn = beforeText;
+  // Met at the end of the whole text, it has no unexpected item to read from it.
+  recovered.add(unclosedCommentError(*result.text, commentAt));
 }
 
 }  // namespace
@@ -93,13 +97,14 @@ std::shared_ptr<const ParseResult> runDesignFileParserWith(ParsePasses passes, s
   // Most files are legal: a quiet pass parses them without error detail. A file with an error to
   // report is parsed again in full; the quiet pass's tree is dropped with its arena.
   std::optional<uint32_t> unclosedCommentAt;
-  if (passes == ParsePasses::FullOnly || !parseInto(*result, *result->text, true, unclosedCommentAt)) {
+  RecordedErrors recovered;
+  std::string_view recoveredIn = *result->text;
+  if (passes == ParsePasses::FullOnly || !parseInto(*result, *result->text, true, unclosedCommentAt, recovered)) {
     *result->arena = Arena();
-    parseInto(*result, *result->text, false, unclosedCommentAt);
-    if (unclosedCommentAt) keepUnitsBeforeUnclosedComment(*result, *unclosedCommentAt);
+    parseInto(*result, *result->text, false, unclosedCommentAt, recovered);
+    if (unclosedCommentAt) keepUnitsBeforeUnclosedComment(*result, *unclosedCommentAt, recovered, recoveredIn);
   }
-  std::reverse(result->recovered.begin(), result->recovered.end());
-  result->recovered = thinRecoveredErrors(std::move(result->recovered));
+  result->recovered = recovered.report(recoveredIn, result->unreported);
   return result;
 }
 

@@ -11,7 +11,8 @@
 namespace corvane::services {
 
 // One finding per syntax error of `contents` parsed as the file `path`: the
-// recovered errors in the order the parser met them, then the fatal one. The
+// recovered errors in the order the parser met them, then the fatal one; past
+// the number reported, one finding that tells how many more there are. The
 // parse comes from `cache` when this text of this file was parsed before and
 // is stored there otherwise. Findings carry `path` as given; `fancy` selects
 // the multi-line messages. The file itself is never read.

@@ -1,6 +1,7 @@
 #include "services/lint/parse_error_lint.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "parser/kernel/render.h"
 
@@ -9,19 +10,6 @@ namespace corvane::services {
 namespace {
 
 constexpr std::string_view kTabAsSpaces = "        ";
-
-// Line `number` (from 1) of the text, lines ended by the line feed alone; a
-// line past the end is empty.
-std::string_view sourceLine(std::string_view contents, std::size_t number) {
-  std::size_t start = 0;
-  for (std::size_t line = 1; line < number; ++line) {
-    std::size_t end = contents.find('\n', start);
-    if (end == std::string_view::npos) return {};
-    start = end + 1;
-  }
-  std::size_t end = contents.find('\n', start);
-  return contents.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-}
 
 std::string shownLine(std::string_view line) {
   if (line.empty()) return "<empty line>";
@@ -44,27 +32,98 @@ std::string positionText(std::string_view fileName, const parser::ParseError& er
 
 }  // namespace
 
+std::string unreportedErrorsText(uint64_t count) {
+  return std::to_string(count) + (count == 1 ? " more error not shown" : " more errors not shown");
+}
+
+Lint unreportedErrorsLint(const std::string& fileName, const parser::UnreportedErrors& unreported) {
+  return Lint{fileName, unreported.line, unreported.col, unreportedErrorsText(unreported.count),
+              SeverityLevel::SeverityError};
+}
+
 Lint lintOfParseError(const std::string& fileName, const parser::ParseError& error) {
   return Lint{fileName, error.line, error.col, parser::parseErrorLine(error), SeverityLevel::SeverityError};
 }
 
-std::string renderParseErrorExcerpt(std::string_view contents, std::string_view fileName,
-                                    const parser::ParseError& error) {
+namespace {
+
+std::string excerptOfLine(std::string_view sourceLine, std::string_view fileName, const parser::ParseError& error) {
   const std::string number = std::to_string(error.line);
   const std::string pad(number.size() + 1, ' ');
   std::string out = positionText(fileName, error) + ":\n";
   out += pad + "|\n";
-  out += number + " | " + shownLine(sourceLine(contents, error.line)) + "\n";
+  out += number + " | " + shownLine(sourceLine) + "\n";
   out += pad + "| " + std::string(error.col > 0 ? error.col - 1 : 0, ' ') + "^\n";
   out += parser::parseErrorText(error);
   return out;
 }
 
+Lint findingOnLine(bool fancy, std::string_view sourceLine, const std::string& fileName,
+                   const parser::ParseError& error) {
+  Lint lint = lintOfParseError(fileName, error);
+  if (fancy) lint.message = excerptOfLine(sourceLine, fileName, error);
+  return lint;
+}
+
+}  // namespace
+
+std::string renderParseErrorExcerpt(std::string_view contents, std::string_view fileName,
+                                    const parser::ParseError& error) {
+  return excerptOfLine(SourceLines(contents).line(error.line), fileName, error);
+}
+
 Lint parseErrorToLint(bool fancy, std::string_view contents, const std::string& fileName,
                       const parser::ParseError& error) {
-  Lint lint = lintOfParseError(fileName, error);
-  if (fancy) lint.message = renderParseErrorExcerpt(contents, fileName, error);
-  return lint;
+  return findingOnLine(fancy, fancy ? SourceLines(contents).line(error.line) : std::string_view(), fileName, error);
+}
+
+std::string_view SourceLines::line(std::size_t number) {
+  if (number < line_) {
+    line_ = 1;
+    start_ = 0;
+  }
+  for (; line_ < number; ++line_) {
+    std::size_t end = contents_.find('\n', start_);
+    if (end == std::string_view::npos) return {};
+    start_ = end + 1;
+  }
+  std::size_t end = contents_.find('\n', start_);
+  return contents_.substr(start_, end == std::string_view::npos ? std::string_view::npos : end - start_);
+}
+
+ReportedFindings::ReportedFindings(bool fancy, const parser::ParseResult& result, std::string fileName)
+    : fancy_(fancy),
+      result_(result),
+      fileName_(std::move(fileName)),
+      lines_(result.text ? std::string_view(*result.text) : std::string_view()),
+      recoveredLeft_(result.recovered.size()),
+      unreported_(result.unreported) {}
+
+Lint ReportedFindings::finding(const parser::ParseError& error) {
+  return findingOnLine(fancy_, fancy_ ? lines_.line(error.line) : std::string_view(), fileName_, error);
+}
+
+std::optional<Lint> ReportedFindings::next() {
+  // The recovered errors are kept newest first.
+  if (recoveredLeft_ > 0) return finding(result_.recovered[--recoveredLeft_]);
+  if (!fatalTaken_) {
+    fatalTaken_ = true;
+    if (result_.mainError) {
+      const parser::ParseError& fatal = *result_.mainError;
+      if (result_.recovered.size() < parser::kMaxReportedErrors) return finding(fatal);
+      if (unreported_.count++ == 0) unreported_ = parser::UnreportedErrors{1, fatal.line, fatal.col};
+    }
+  }
+  if (unreportedTaken_ || unreported_.count == 0) return std::nullopt;
+  unreportedTaken_ = true;
+  return unreportedErrorsLint(fileName_, unreported_);
+}
+
+std::vector<Lint> reportedFindings(bool fancy, const parser::ParseResult& result, const std::string& fileName) {
+  ReportedFindings findings(fancy, result, fileName);
+  std::vector<Lint> all;
+  while (std::optional<Lint> finding = findings.next()) all.push_back(std::move(*finding));
+  return all;
 }
 
 }  // namespace corvane::services

@@ -46,6 +46,8 @@ std::string memberTypeText(const syntax::Type& subtype) {
 constexpr int kElementVisits = 100000;
 constexpr std::size_t kPathSteps = 256;
 
+thread_local uint64_t elementVisits = 0;
+
 std::optional<std::vector<RecordElement>> lookupWithin(const Database& index, const NameLookup& table,
                                                        std::span<const std::string> path, const VisibleEntry& location,
                                                        const std::string& typeKey, int& visits) {
@@ -63,6 +65,7 @@ std::optional<std::vector<RecordElement>> lookupWithin(const Database& index, co
     if (!typeSymbol) continue;
     for (const RecordElement& element : recordElements(*typeSymbol->definition)) {
       if (--visits < 0) return result;
+      ++elementVisits;
       if (path.empty()) {
         result.push_back(element);
         continue;
@@ -79,6 +82,8 @@ std::optional<std::vector<RecordElement>> lookupWithin(const Database& index, co
 }
 
 }  // namespace
+
+uint64_t recordElementVisitsOnThisThread() { return elementVisits; }
 
 std::optional<std::vector<RecordElement>> lookupRecordElements(const Database& index, const NameLookup& table,
                                                                const std::vector<std::string>& path,

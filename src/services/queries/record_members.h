@@ -4,6 +4,7 @@
 // record type that the path reaches from the object named first. Type marks are
 // followed only when they are plain identifiers; subtypes are not followed.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ struct RecordElement {
 std::optional<std::vector<RecordElement>> lookupRecordElements(const Database& index, const NameLookup& table,
                                                                const std::vector<std::string>& path,
                                                                const VisibleEntry& location, const std::string& typeKey);
+
+// How many record elements the lookups on this thread have visited: a measure of their work.
+uint64_t recordElementVisitsOnThisThread();
 
 // The member entries for the declarations `found` under the first qualifier:
 // each object's type is followed along `path` and the elements whose names

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "parser/design_file.h"
+
 namespace {
 
 using namespace corvane::app;
@@ -43,6 +45,20 @@ TEST(LintLines, RecoveredErrorsInTheOrderMetThenTheFatalOne) {
                                          "./top.vhd:7:2:e:unexpected 'x' expecting ';' ",
                                          "./top.vhd:9:14:e:unexpected 'x' expecting \"end\", ')', or ';' ",
                                      }));
+}
+
+// Past the number of errors reported, one line at the first error not shown tells how many there are.
+TEST(LintLines, AFloodEndsWithTheCountOfTheErrorsNotShown) {
+  std::string text = "package p is\n";
+  for (int i = 0; i < 1500; ++i) text += "1;\n";
+  auto result = corvane::parser::runDesignFileParser("./flood.vhd", text);
+  for (bool compact : {false, true}) {
+    std::vector<std::string> lines = lintLines(*result, compact);
+    ASSERT_EQ(lines.size(), 1001u);
+    EXPECT_EQ(lines[999].rfind(compact ? "./flood.vhd:1001:1:e:unexpected" : "./flood.vhd:1001:1: unexpected", 0), 0u);
+    EXPECT_EQ(lines.back(), compact ? "./flood.vhd:1002:1:e:501 more errors not shown"
+                                    : "./flood.vhd:1002:1: 501 more errors not shown");
+  }
 }
 
 TEST(LintLines, AFileWithoutErrorsPrintsNothing) {

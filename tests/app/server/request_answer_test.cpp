@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "app/jsonrpc/json_text.h"
@@ -41,6 +42,14 @@ struct Table {
       {"definitions", {{"ident", textMismatch}}, [](const BoundParams&) -> MethodOutcome { return "by name"; }},
       {"parse", {{"file", pathMismatch}},
        [](const BoundParams&) -> MethodOutcome { return RpcError{-32000, "no such file", std::nullopt}; }},
+      {"stream", {}, [](const BoundParams&) -> MethodOutcome {
+         auto given = std::make_shared<int>(0);
+         return AnswerPieces([given]() -> std::optional<AnswerText> {
+           static const char* const kPieces[] = {"[1", ",2", ",3]"};
+           if (*given == 3) return std::nullopt;
+           return AnswerText(kPieces[(*given)++]);
+         });
+       }},
       {"completions", {}, [](const BoundParams&) -> MethodOutcome {
          AnswerText pieces(R"([{"kind":"S"},)");
          pieces.appendShared(kShared);
@@ -175,6 +184,39 @@ TEST(RequestAnswer, AnswersAreWrittenInCompactMemberOrder) {
     EXPECT_EQ(*text, corvane::app::jsonrpc::compactJson(json::parse(*text))) << request;
   }
   EXPECT_EQ(table.answer(R"({"method":"completions","id":3})"), result(3, json::parse(R"([{"kind":"S"},"a\"b"])")));
+}
+
+// A result written as it is sent comes a piece at a time, inside its response and its batch.
+TEST(RequestAnswer, AResultWrittenAsItIsSentComesAPieceAtATime) {
+  Table table;
+  const json streamed = result(1, {1, 2, 3});
+  const json info = result(2, {{"pid", 1}});
+  struct Case {
+    const char* request;
+    std::optional<json> answer;
+    int pieces;  // the head, the result's three pieces, the tail, and one piece for each other element
+  } cases[] = {
+      {R"({"method":"stream","id":1})", streamed, 5},
+      {R"([{"method":"stream","id":1},{"method":"info","id":2}])", json::array({streamed, info}), 6},
+      {R"([{"method":"info","id":2},{"method":"stream","id":1}])", json::array({info, streamed}), 6},
+      {R"({"method":"stream"})", std::nullopt, 1},
+  };
+  for (const Case& c : cases) {
+    const json value = json::parse(c.request);
+    RequestAnswering answering(table.registrations, value);
+    std::string text;
+    int pieces = 0;
+    while (!answering.done()) {
+      text += answering.next().joined();
+      ++pieces;
+    }
+    EXPECT_EQ(pieces, c.pieces) << c.request;
+    if (c.answer) {
+      EXPECT_EQ(text, corvane::app::jsonrpc::compactJson(*c.answer)) << c.request;
+    } else {
+      EXPECT_EQ(text, "") << c.request;
+    }
+  }
 }
 
 }  // namespace

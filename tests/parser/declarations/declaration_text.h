@@ -11,6 +11,7 @@
 #include "parser/kernel/render.h"
 #include "parser/tree_text.h"
 #include "syntax/tree.h"
+#include "parser/recovered_errors.h"
 
 namespace corvane::parser::testing {
 
@@ -72,7 +73,7 @@ inline std::string str(const syntax::ComponentConfiguration& c) {
 // The errors recovered from, oldest first, each with its position and ending in "|".
 inline std::string recordedErrors(const Parser& p) {
   std::string out;
-  for (const ParseError& e : p.recovered)
+  for (const ParseError& e : recoveredErrors(p))
     out += std::to_string(e.line) + ":" + std::to_string(e.col) + " " + parseErrorLine(e) + "|";
   return out;
 }

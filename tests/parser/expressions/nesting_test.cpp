@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "parser/expressions/constraints.h"
@@ -31,16 +30,26 @@ TEST(ExpressionNesting, DeepNestingEndsInAParseError) {
   EXPECT_EQ(expressionWithoutTree(fine).res, COk);
 }
 
-TEST(ExpressionNesting, UnclosedNestingCostsLinearTime) {
+// The nesting levels a parse of the unclosed text entered: the work it did.
+uint64_t descentsOf(const std::string& text) {
+  syntax::Arena arena;
+  Parser p(text, &arena);
+  const syntax::Expression* value = nullptr;
+  const Res r = parseExpression(p, value);
+  EXPECT_FALSE(isOk(r) && p.s.off == text.size()) << text;
+  return p.descents;
+}
+
+TEST(ExpressionNesting, UnclosedNestingCostsLinearWork) {
   // Every "(" after a name is read as an argument list, as a formal and as a slice; without the
-  // memo each level would multiply the work (3^200 readings).
+  // memo each level would multiply the work (3^200 readings). Each level adds the same work; the
+  // few levels come first, where work that multiplies still ends soon, and fails the test there.
   for (std::string open : {"f(", "f(g => ", "f(1 to ", "(a, ", "a(b) <= f("}) {
-    const std::string text = repeat(open, 200) + "x";
-    const auto start = std::chrono::steady_clock::now();
-    ExpressionOutcome o = expressionWithoutTree(text);
-    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_FALSE(isOk(o.res) && o.end == text.size()) << open;
-    EXPECT_LT(seconds, 2.0) << open;
+    auto work = [&](int levels) { return descentsOf(repeat(open, levels) + "x"); };
+    const uint64_t four = work(4), eight = work(8), twelve = work(12);
+    ASSERT_EQ(twelve - eight, eight - four) << open;
+    const uint64_t perLevel = (eight - four) / 4;
+    EXPECT_LE(work(200), four + 196 * perLevel) << open;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "parser/lexical/lexical_test_support.h"
 #include "parser/kernel/token.h"
 #include "parser/lexical/trivia.h"
+#include "parser/recovered_errors.h"
 
 namespace corvane::parser::testing {
 
@@ -21,7 +22,7 @@ inline const Token& tok(std::string_view t) {
   return *cache.back();
 }
 
-inline std::string recordedLine(const Parser& p, size_t i) { return parseErrorLine(p.recovered.at(i)); }
+inline std::string recordedLine(const Parser& p, size_t i) { return parseErrorLine(recoveredErrors(p).at(i)); }
 
 // A symbol followed by trivia.
 inline auto sym(std::string_view t) {

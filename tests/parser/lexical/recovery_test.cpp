@@ -77,8 +77,8 @@ TEST(RecoverItem, RecordsTheItemsErrorUnchangedAtItsOwnPosition) {
   Parser p("a\n  x y ; z");
   EXPECT_EQ(recoverItem(p, ab, sym(";"), kw("end")), COk);
   ASSERT_EQ(p.recovered.size(), 1u);
-  EXPECT_EQ(p.recovered[0].line, 2u);
-  EXPECT_EQ(p.recovered[0].col, 3u);
+  EXPECT_EQ(p.recovered[0].at.line, 2u);
+  EXPECT_EQ(p.recovered[0].at.col, 3u);
   EXPECT_EQ(recordedLine(p, 0), "unexpected 'x' expecting 'b' ");
   EXPECT_EQ(p.s.line, 2u);
   EXPECT_EQ(p.s.col, 9u);
@@ -133,8 +133,8 @@ TEST(RecoverCommitted, TwoFailuresInARowAreBothRecordedNewestLast) {
   EXPECT_EQ(item(p), COk);
   EXPECT_EQ(item(p), COk);
   ASSERT_EQ(p.recovered.size(), 2u);
-  EXPECT_EQ(p.recovered[0].col, 3u);
-  EXPECT_EQ(p.recovered[1].col, 9u);
+  EXPECT_EQ(p.recovered[0].at.col, 3u);
+  EXPECT_EQ(p.recovered[1].at.col, 9u);
 }
 
 // ---- the resynchronisation skip ---------------------------------------------------------
@@ -305,8 +305,8 @@ TEST(RecoverList, SkippingATokenOnAStallGoesOnWithTheNextItem) {
   EXPECT_TRUE(p.atEnd());
   EXPECT_EQ(units, 2);
   ASSERT_EQ(p.recovered.size(), 2u);
-  EXPECT_EQ(p.recovered[0].col, 1u);
-  EXPECT_EQ(p.recovered[1].col, 13u);
+  EXPECT_EQ(p.recovered[0].at.col, 1u);
+  EXPECT_EQ(p.recovered[1].at.col, 13u);
 }
 
 TEST(RecoverList, EndTestHintsReachAFailureThatLeavesTheList) {

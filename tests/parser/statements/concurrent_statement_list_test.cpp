@@ -5,6 +5,7 @@
 #include "parser/statements/concurrent_statement.h"
 #include "parser/statements/concurrent_statement_list.h"
 #include "parser/statements/concurrent_outline.h"
+#include "parser/recovered_errors.h"
 
 namespace corvane::parser {
 namespace {
@@ -29,7 +30,7 @@ Listed list(std::string_view text, ConcurrentListEnd end) {
   out.res = parseConcurrentStatementList(in.p, end, statements);
   for (const auto& s : statements) out.statements.push_back(outline(s.infoValue) + " " + span(s));
   if (!isOk(out.res)) out.error = errorAt(in.p);
-  for (const ParseError& e : in.p.recovered)
+  for (const ParseError& e : recoveredErrors(in.p))
     out.recorded.push_back(std::to_string(e.line) + ":" + std::to_string(e.col) + " " + parseErrorLine(e));
   out.rest = in.rest();
   return out;

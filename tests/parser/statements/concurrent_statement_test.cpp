@@ -5,6 +5,7 @@
 #include "parser/statements/concurrent_statement.h"
 #include "parser/statements/concurrent_statement_list.h"
 #include "parser/statements/concurrent_outline.h"
+#include "parser/recovered_errors.h"
 
 namespace corvane::parser {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 using namespace testing;
 
 std::string recordedAt(const Parser& p, size_t i) {
-  const ParseError& e = p.recovered.at(i);
+  const ParseError e = recoveredErrors(p).at(i);
   return std::to_string(e.line) + ":" + std::to_string(e.col) + " " + parseErrorLine(e);
 }
 

@@ -2,6 +2,7 @@
 
 #include "parser/statements/sequential_statement.h"
 #include "parser/statements/statement_list_fixture.h"
+#include "parser/recovered_errors.h"
 
 namespace corvane::parser {
 namespace {
@@ -143,7 +144,7 @@ TEST(SequentialStatement, RecordedErrorsListWhatTheOptionalPartsCouldHaveBeen) {
   for (const auto& c : cases) {
     OneStatement s(c.text);
     ASSERT_EQ(s.in.p.recovered.size(), 1u) << c.text;
-    const std::string error = parseErrorLine(s.in.p.recovered[0]);
+    const std::string error = parseErrorLine(recoveredErrors(s.in.p)[0]);
     for (std::string_view item : c.expected) EXPECT_NE(error.find(item), std::string::npos) << item << " in " << error;
   }
 }
@@ -153,7 +154,7 @@ TEST(SequentialStatement, AKeywordAtTheEndOfTheInputFailsWithItsRecordedError) {
     OneStatement s(text);
     EXPECT_EQ(s.result, CErr) << text;
     ASSERT_EQ(s.in.p.recovered.size(), 1u) << text;
-    EXPECT_EQ(materialize(s.in.p.err, s.in.p.text).col, s.in.p.recovered[0].col) << text;
+    EXPECT_EQ(materialize(s.in.p.err, s.in.p.text).col, s.in.p.recovered[0].at.col) << text;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "parser/parse_fixture.h"
 #include "parser/tree_text.h"
 #include "syntax/sequential.h"
+#include "parser/recovered_errors.h"
 
 namespace corvane::parser::testing {
 
@@ -74,7 +75,7 @@ inline std::string shape(const syntax::StatementList& list) {
 // The recovered errors, oldest first, each as "line:col text".
 inline std::vector<std::string> recordedErrorLines(const Parser& p) {
   std::vector<std::string> out;
-  for (const ParseError& e : p.recovered)
+  for (const ParseError& e : recoveredErrors(p))
     out.push_back(std::to_string(e.line) + ":" + std::to_string(e.col) + " " + parseErrorLine(e));
   return out;
 }

@@ -179,6 +179,33 @@ TEST(DesignFile, OneRecoveredErrorPerLineTheNewestFirst) {
   EXPECT_EQ(f.recovered[0].substr(0, 5), "1:42 ");
 }
 
+// A text that is an error on every line is parsed to its end, units after the flood included; the
+// first errors are kept whole and the others only counted, from the first of them on.
+TEST(DesignFile, AFloodOfErrorsIsParsedToTheEndAndCountedPastTheBound) {
+  std::string flood = "package p is\n";
+  for (int i = 0; i < 1500; ++i) flood += "1;\n";
+  struct Case {
+    std::string after;
+    Strings units;
+    uint64_t unreported;
+  } cases[] = {
+      {"end;\nentity e is end;\n", {"package p", "entity e"}, 500},
+      {"end;\n/* never closed", {"package p"}, 501},
+  };
+  for (const Case& c : cases) {
+    const File f = parse(flood + c.after);
+    EXPECT_EQ(f.mainError, "") << c.after;
+    EXPECT_EQ(f.units, c.units) << c.after;
+    const std::vector<uint32_t> newestFirst = lines(f);
+    ASSERT_EQ(newestFirst.size(), kMaxReportedErrors) << c.after;
+    EXPECT_EQ(newestFirst.front(), 1001u) << c.after;
+    EXPECT_EQ(newestFirst.back(), 2u) << c.after;
+    EXPECT_EQ(f.result->unreported.count, c.unreported) << c.after;
+    EXPECT_EQ(f.result->unreported.line, 1002u) << c.after;
+    EXPECT_EQ(f.result->unreported.col, 1u) << c.after;
+  }
+}
+
 TEST(DesignFile, PositionsCountCodePointsAndTabStops) {
   const File f = parse("\t\tentity e is end;\n\xC3\xA9\xE2\x82\xAC x\n");  // é€ then a stray word
   ASSERT_EQ(f.units.size(), 1u);

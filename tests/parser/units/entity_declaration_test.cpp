@@ -42,7 +42,7 @@ TEST(EntityDeclaration, FieldsAndTheirAdjoiningSpans) {
   EXPECT_EQ(span(e.entityDecls), "5:3-8:1");
   EXPECT_EQ(e.entityDecls.infoValue.size(), 2u);
   ASSERT_EQ(full.p.recovered.size(), 1u);
-  EXPECT_EQ(full.p.recovered[0].line, 6u);
+  EXPECT_EQ(full.p.recovered[0].at.line, 6u);
   ASSERT_TRUE(e.entityStatements);
   EXPECT_TRUE(e.entityStatements->empty());
   EXPECT_EQ(full.rest(), "");

@@ -33,6 +33,34 @@ TEST(LintRequests, RecoveredErrorsInTheOrderMetThenTheFatalOne) {
   EXPECT_EQ(fancy[0].message.rfind("a.vhd:5:8:\n  |\n5 |   s <= ;\n  |        ^\n", 0), 0u) << fancy[0].message;
 }
 
+// A text with an error on every line: "1;" lines in a package, each an error, and the package
+// never ends, an error at the end of the text. Past the number reported, one finding at the first
+// error not shown tells how many there are; the fatal error counts as one of them.
+TEST(LintRequests, AFloodOfErrorsEndsWithTheCountOfThoseNotShown) {
+  struct Case {
+    int lines;
+    std::size_t findings;
+    Lint last;
+  } cases[] = {
+      {999, 1000, Lint{"a.vhd", 1001, 1, "unexpected end of input expecting \"alias\", \"attribute\", \"component\", "
+                       "\"constant\", \"end\", \"file\", \"function\", \"impure\", \"procedure\", \"signal\", "
+                       "\"subtype\", \"type\", or \"use\" ", SeverityLevel::SeverityError}},
+      {1000, 1001, Lint{"a.vhd", 1002, 1, "1 more error not shown", SeverityLevel::SeverityError}},
+      {1500, 1001, Lint{"a.vhd", 1002, 1, "501 more errors not shown", SeverityLevel::SeverityError}},
+  };
+  ParseCache cache{corvane::services::SourceKeys(".")};
+  for (const Case& c : cases) {
+    std::string text = "package p is\n";
+    for (int i = 0; i < c.lines; ++i) text += "1;\n";
+    for (bool fancy : {false, true}) {
+      std::vector<Lint> findings = lintFileContents(fancy, cache, text, "a.vhd");
+      ASSERT_EQ(findings.size(), c.findings) << c.lines;
+      EXPECT_EQ(findings[998].line, 1000) << c.lines;
+      if (!fancy || c.findings == 1001) EXPECT_EQ(findings.back(), c.last) << c.lines;
+    }
+  }
+}
+
 TEST(LintRequests, TheCacheHoldsOneEntryPerFileAndText) {
   ParseCache cache{corvane::services::SourceKeys(".")};
   EXPECT_TRUE(lintFileContents(false, cache, "entity a is end a;", "a.vhd").empty());

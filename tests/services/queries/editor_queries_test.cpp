@@ -14,6 +14,7 @@
 #include "services/model/project_model.h"
 #include "services/project/library_patterns.h"
 #include "services/temp_dir.h"
+#include "services/queries/record_members.h"
 
 namespace corvane::services {
 namespace {
@@ -184,18 +185,18 @@ TEST_F(EditorQueries, CompletionLists) {
 
 // A record that contains itself (invalid, but it parses) with a duplicated
 // element name: a long path neither recurses without bound nor doubles its
-// work at every step.
+// work at every step. The shorter path comes first: a walk that doubles its
+// work at every step fails there instead of running for hours at the longer ones.
 TEST_F(EditorQueries, SelfContainingRecordPathsStayBounded) {
-  std::string loop = "r";
-  for (int i = 0; i < 40; ++i) loop += ".x";
-  std::string deep = "r";
-  for (int i = 0; i < 300; ++i) deep += ".x";
-  for (const std::string& path : {loop, deep}) {
+  for (int steps : {20, 40, 300}) {
+    std::string path = "r";
+    for (int i = 0; i < steps; ++i) path += ".x";
     std::string contents = "architecture a of e is\n  type t is record x, x : t; end record;\n  signal r : t;\nbegin\n" +
                            path + ".\nend;\n";
-    auto start = std::chrono::steady_clock::now();
+    const uint64_t before = recordElementVisitsOnThisThread();
     completions(at(4, static_cast<int64_t>(path.size() + 1), contents, "a/loop.vhd"));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    // One object, one lookup: at most the walk's budget of element visits, whatever the path.
+    ASSERT_LE(recordElementVisitsOnThisThread() - before, 100000u) << steps;
   }
   std::string two = "architecture a of e is\n  type t is record x, x : t; end record;\n  signal r : t;\nbegin\nr.x.\nend;\n";
   EXPECT_EQ(completions(at(4, 4, two, "a/loop.vhd")), (std::vector<std::string>{"M:x:t", "M:x:t", "M:x:t", "M:x:t"}));
