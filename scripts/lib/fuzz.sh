@@ -22,8 +22,10 @@ corvane_fuzz() {
     return 0
   fi
   local build="$root/build-fuzz"
+  local launcher=()
+  if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCORVANE_FUZZ=ON -DCORVANE_TESTS=OFF -DCORVANE_SANITIZE=ON >&2
+    -DCORVANE_FUZZ=ON -DCORVANE_TESTS=OFF -DCORVANE_SANITIZE=ON "${launcher[@]}" >&2
   cmake --build "$build" >&2
   local seeds=("$root/fuzz/seeds")
   [ -d "$root/../shared/corpus" ] && seeds+=("$root/../shared/corpus")
