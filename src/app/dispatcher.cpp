@@ -7,7 +7,7 @@
 #include "app/lint/lint_command.h"
 #include "app/lsp/lsp_main.h"
 #include "app/common/project_configuration.h"
-#include "app/reported_failure.h"
+#include "app/common/reported_failure.h"
 #include "app/rpc/rpc_command.h"
 #include "app/ctags/tags_command.h"
 #include "app/server/server_main.h"

@@ -9,7 +9,7 @@
 
 #include "app/cli/command_line.h"
 #include "app/dispatcher.h"
-#include "app/reported_failure.h"
+#include "app/common/reported_failure.h"
 #include "app/common/failure_text.h"
 #include "app/common/standard_output.h"
 #include "app/common/terminal_output.h"

@@ -4,7 +4,7 @@
 
 #include "app/common/lint_inputs.h"
 #include "app/common/ordered_file_batch.h"
-#include "app/lint/lint_lines.h"
+#include "app/common/lint_lines.h"
 #include "services/project/file_batch.h"
 #include "services/project/processor_count.h"
 #include "services/project/project_parse.h"

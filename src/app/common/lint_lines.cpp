@@ -1,4 +1,4 @@
-#include "app/lint/lint_lines.h"
+#include "app/common/lint_lines.h"
 
 #include "app/common/lint_report.h"
 #include "parser/kernel/render.h"
