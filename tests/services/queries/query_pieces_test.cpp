@@ -23,14 +23,18 @@ TEST(KeywordCompletionOrder, HoldsEachReservedWordOnce) {
   EXPECT_EQ(ordered, parserWords);
 }
 
-TEST(TypedPrefix, ComparesExactlyFromTheStart) {
+// VHDL names compare without regard to letter case, beyond ASCII too.
+TEST(TypedPrefix, ComparesFromTheStartWithoutRegardToCase) {
   struct Case {
     std::string typed, candidate;
     bool offered;
   } cases[] = {
-      {"", "anything", true},  {"en", "entity", true},    {"E", "entity", false},
-      {"end", "end", true},    {"ends", "end", false},    {"Cn", "Cnt", true},
-      {"cn", "Cnt", false},    {"\xC3\xA9", "\xC3\xA9t\xC3\xA9", true},
+      {"", "anything", true},   {"en", "entity", true},    {"E", "entity", true},
+      {"end", "end", true},     {"ends", "end", false},    {"Cn", "Cnt", true},
+      {"cn", "Cnt", true},      {"CLO", "clock_hz", true}, {"clock_f", "CLOCK_FREQUENCY", true},
+      {"nt", "Cnt", false},     {"\xC3\xA9", "\xC3\xA9t\xC3\xA9", true},
+      {"\xC3\x89T", "\xC3\xA9t\xC3\xA9", true},  // E with acute, upper against lower
+      {"\xC3\xA9", "et", false},
   };
   for (const auto& c : cases) EXPECT_EQ(TypedPrefix(c.typed).matches(c.candidate), c.offered) << c.typed << " " << c.candidate;
   std::vector<std::string_view> a;
