@@ -124,6 +124,14 @@ TEST(EntitySnippet, GenericAndPortSectionsAsDeclared) {
             "e_inst: entity work.e(_arch)\ngeneric map (\n\ta => _val,\n\tb => _val\n)\n;");
 }
 
+// The label is one line, whatever the snippet holds.
+TEST(EntitySnippet, LabelIsTheInstanceAndTheEntity) {
+  EXPECT_EQ(entitySnippetLabel(snippetOf("entity counter is port (clk : in bit); end;")),
+            "counter_inst: entity work.counter");
+  EXPECT_EQ(entitySnippetLabel(snippetOf("entity E is end;")), "E_inst: entity work.E");
+  EXPECT_EQ(entitySnippetLabel(snippetOf("entity e is generic (g : bit); port (a : bit); end;")), "e_inst: entity work.e");
+}
+
 TEST(EntitySnippet, PackageGenericIsLeftOut) {
   EXPECT_EQ(snippetOf("entity e is generic (A : integer; package p is new work.q generic map (N => 1); B : bit); end;"),
             "e_inst: entity work.e(_arch)\ngeneric map (\n\tA => _val,\n\tB => _val\n)\n;");
