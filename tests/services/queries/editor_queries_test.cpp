@@ -227,11 +227,14 @@ TEST_F(EditorQueries, CompletionOutsideTheTextOrScopeIsEmpty) {
 
 TEST_F(EditorQueries, DefinitionsPreciseThenImprecise) {
   using V = std::vector<std::string>;
-  // Visible at the cursor first, then every declaration of the name in the scope tables.
-  EXPECT_EQ(definitions(at(15, 14)), (V{"b/types.vhd:6", "b/types.vhd:6"}));
+  // Visible at the cursor first, then every declaration of the name in the scope tables, each place once.
+  EXPECT_EQ(definitions(at(15, 14)), (V{"b/types.vhd:6"}));
   // The packages in the order of the use clauses (the entity's last), the unit's own signal, then the tables.
-  EXPECT_EQ(definitions(at(10, 10)), (V{"b/types.vhd:7", "a/util.vhd:9", "a/util.vhd:9", "a/top.vhd:11",
-                                        "a/util.vhd:9", "b/types.vhd:7"}));
+  EXPECT_EQ(definitions(at(10, 10)), (V{"b/types.vhd:7", "a/util.vhd:9", "a/top.vhd:11"}));
+  // An entity's name is declared where the entity is, with an architecture or without one.
+  EXPECT_EQ(definitions(at(7, 22)), (V{"a/counter.vhd:2"}));
+  EXPECT_EQ(definitions(at(2, 8)), (V{"a/top.vhd:3"}));
+  EXPECT_EQ(definitionAt(ide_, *model_.scopes.load(), *model_.index.load(), at(7, 22)), (Loc{"a/counter.vhd", 2}));
   EXPECT_EQ(definitions(at(16, 16)), (V{"a/top.vhd:14"}));
   // Unresolvable text: only the scope tables answer.
   EXPECT_EQ(definitions(at(0, 2, "/* depth\n", "a/g.vhd")), V{});
