@@ -126,8 +126,12 @@ TEST_F(EditorQueries, HoverTexts) {
       // through "work", which is the entity's own library.
       {15, 37, "PORT clk : IN bit  (This design unit)"},
       {15, 28, "CONSTANT Util_Max : integer  := 3 (Package:  work.util)"},
-      // The first qualifier of a selected name is the word looked up.
-      {16, 10, "SIGNAL f : frame_t   (This design unit)"},
+      // After a dot, the element the path reaches, through the packages that declare the types;
+      // on the first name of the path, that name.
+      {16, 10, "ELEMENT b : integer (Record: rec_t)"},
+      {16, 7, "ELEMENT hdr : rec_t (Record: frame_t)"},
+      {15, 6, "ELEMENT a : integer (Record: rec_t)"},
+      {16, 4, "SIGNAL f : frame_t   (This design unit)"},
       // White space, lines and columns outside the text.
       {12, 1, std::nullopt},
       {15, 9, std::nullopt},
@@ -140,7 +144,12 @@ TEST_F(EditorQueries, HoverTexts) {
   // Past the end of its line the cursor stands after the line's last word.
   EXPECT_EQ(hover(at(16, 1000)), std::nullopt);
   EXPECT_EQ(hover(at(8, 1000)), std::nullopt);
-  EXPECT_EQ(hover(at(8, 17)), "TYPE (Package:  lib_b.types)");
+  EXPECT_EQ(hover(at(8, 17)), "TYPE rec_t is record a, b : integer; c : bit; end record (Package:  lib_b.types)");
+  // A name after a dot that is no element of a record reached is described as a plain name.
+  std::string selected = kTop;
+  selected.replace(selected.find("f.hdr.b <= Cnt"), 14, "s.Depth <= s.x");
+  EXPECT_EQ(hover(at(16, 8, selected)), "CONSTANT Depth : integer  := 8 (Package:  lib_b.types)");
+  EXPECT_EQ(hover(at(16, 17, selected)), "Could not find identifier: x");
 }
 
 TEST_F(EditorQueries, HoverErrorTexts) {
