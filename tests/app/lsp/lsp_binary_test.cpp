@@ -351,13 +351,13 @@ TEST(LspBinary, HoverCompletionAndDefinitionAnswerFromTheOpenText) {
   ASSERT_FALSE(items.empty());
   EXPECT_EQ(items[0], json::parse(R"({"label": "a", "kind": 6, "detail": "SIGNAL   bit  ", "insertText": "a"})"));
   EXPECT_EQ(ask("textDocument/completion", 40, 0), json::array());
-  // A package's name typed in another case, offered as declared.
+  // A package's name typed in another case, offered as declared: the package that the entity's use
+  // clause of the open text names, which the file on disk lacks.
   std::string typed = text;
   typed.insert(typed.find("end architecture"), "  Clo;\n");
-  typed.insert(typed.find("architecture"), "use work.pkg.all;\n");
   client.notify("textDocument/didChange", {{"textDocument", {{"uri", uri}, {"version", 2}}},
                                            {"contentChanges", json::array({{{"text", typed}}})}});
-  json clock = ask("textDocument/completion", 11, 5);
+  json clock = ask("textDocument/completion", 10, 5);
   ASSERT_EQ(clock.size(), 1u) << clock;
   EXPECT_EQ(clock[0].at("label"), "CLOCK_HZ") << clock;
   EXPECT_EQ(clock[0].at("insertText"), "CLOCK_HZ") << clock;

@@ -252,6 +252,36 @@ TEST_F(EditorQueries, DefinitionsPreciseThenImprecise) {
   EXPECT_EQ(definitions(at(99, 1)), V{});
 }
 
+// After an edit not yet saved that moves lines, the places in the edited file are those of the
+// editor's text, not of the file on disk: the entity's ports and generics used in its
+// architecture, the entity named after "of", the entity's use clauses, and references.
+TEST_F(EditorQueries, DefinitionsAndReferencesInTheEditedFileFollowItsText) {
+  using V = std::vector<std::string>;
+  const std::string counter = std::string("-- moved\n-- down\n") + kCounter +
+                              "architecture x of counter is\n"      // 7
+                              "begin\n"                             // 8
+                              "  q <= WIDTH_G + clk + Util_Max;\n"  // 9
+                              "end;\n";
+  auto inCounter = [&](int64_t line, int64_t column) { return at(line, column, counter, "a/counter.vhd"); };
+  EXPECT_EQ(definitions(inCounter(9, 8)), (V{"a/counter.vhd:5"}));
+  EXPECT_EQ(definitions(inCounter(9, 18)), (V{"a/counter.vhd:6"}));
+  EXPECT_EQ(definitions(inCounter(7, 20)), (V{"a/counter.vhd:4"}));
+  // Util_Max through the entity's use clause; the same place once, though util is opened twice.
+  EXPECT_EQ(definitions(inCounter(9, 25)), (V{"a/util.vhd:8"}));
+  EXPECT_EQ(definitionAt(ide_, *model_.scopes.load(), *model_.index.load(), inCounter(9, 8)),
+            (Loc{"a/counter.vhd", 5}));
+  // References of a package: the edited file's use clause at its new line, the other file's as on disk.
+  const std::string top = std::string("-- moved\n-- down\n") + kTop;
+  auto references = [&](const RequestLocation& request) {
+    V out;
+    for (const Loc& loc : referencesAt(ide_, *model_.scopes.load(), request))
+      out.push_back(loc.locFName + ":" + std::to_string(loc.locLine));
+    return out;
+  };
+  EXPECT_EQ(references(at(8, 28, top)), (V{"a/counter.vhd:1", "a/top.vhd:9"}));
+  EXPECT_EQ(references(at(6, 28)), (V{"a/counter.vhd:1", "a/top.vhd:7"}));
+}
+
 // A request on an edited text whose parse takes long is answered from the
 // file's latest good parse; the text is parsed in the background meanwhile.
 TEST(EditorQueriesPending, AnsweredFromTheLatestParseWhileTheNewOneIsPending) {
