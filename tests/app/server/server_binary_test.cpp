@@ -110,6 +110,9 @@ TEST_F(ServerBinary, StartsUpServesAndIsKilled) {
   const json pkg = json::array({{{"locFName", "rtl/util_pkg.vhd"}, {"locLine", 1}}});
   EXPECT_EQ(result(call(socket(), "definitions", {{"ident", "UTIL_pkg"}})), pkg);
   EXPECT_EQ(result(call(socket(), "definitions", json::array({"util_pkg"}))), pkg);
+  // An entity, here one without an architecture, is declared on its own line.
+  EXPECT_EQ(result(call(socket(), "definitions", {{"ident", "Counter"}})),
+            json::array({{{"locFName", "other/counter.vhd"}, {"locLine", 1}}}));
   EXPECT_EQ(result(call(socket(), "references", {{"ident", "Util_Pkg"}})),
             json::array({{{"locFName", "rtl/top.vhd"}, {"locLine", 1}}}));
   EXPECT_EQ(result(call(socket(), "references", {{"ident", " counter"}})), json::array());
