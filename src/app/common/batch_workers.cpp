@@ -35,7 +35,7 @@ void BatchWorkers::close() { queue_.close(); }
 
 bool BatchWorkers::processOne() {
   if (stopping_) return false;
-  std::optional<std::size_t> index = queue_.take();  // closed: never waits
+  std::optional<std::size_t> index = queue_.tryTake();
   if (!index) return false;
   // The calling thread's stack grows as it is used, so only its heap is mapped in.
   if (!callerPrepared_) services::prefaultThreadHeap(kPrefaultedHeap);
@@ -46,8 +46,12 @@ bool BatchWorkers::processOne() {
 
 void BatchWorkers::stop() {
   stopping_ = true;
-  queue_.close();
+  queue_.clear();
 }
+
+void BatchWorkers::holdBackAllBut(std::size_t index) { queue_.restrictTo(index); }
+
+void BatchWorkers::goOn() { queue_.lift(); }
 
 // `more` is how many workers this one's descendants make up. They are split between two children,
 // so that starting them all takes a few steps rather than one after another.
