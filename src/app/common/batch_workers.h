@@ -44,7 +44,6 @@ class BatchWorkers {
   std::function<void(std::size_t)> process_;
   services::LargestFirstQueue queue_;
   std::atomic<bool> stopping_{false};
-  bool callerPrepared_ = false;
   std::jthread first_;  // last: joined, with the workers it started, before the rest goes
 };
 

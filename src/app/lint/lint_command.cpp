@@ -47,7 +47,7 @@ bool lintPatterns(std::ostream& out, const std::vector<std::string>& patterns, b
     reportNoInputs("lint");
     return false;
   }
-  services::keepFreedMemory();
+  services::tuneMemoryForShortRun();
   OrderedFileBatch<FileOutcome> batch(
       services::processorCount(), [compact](const std::string& path) { return lintOneFile(path, compact); },
       outcomeBytes);
