@@ -5,7 +5,6 @@
 #include <system_error>
 #include <utility>
 
-
 namespace corvane::app {
 
 BatchWorkers::BatchWorkers(int threads, std::function<void(std::size_t)> process)
