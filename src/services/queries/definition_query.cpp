@@ -43,6 +43,7 @@ std::vector<Loc> definitionsAt(const IDEData& ide, const ScopeData& scopes, cons
                                const RequestLocation& request) {
   Definitions found = findDefinitions(ide, scopes, index, request);
   found.precise.insert(found.precise.end(), found.imprecise.begin(), found.imprecise.end());
+  dropRepeatedLocations(found.precise);
   return std::move(found.precise);
 }
 

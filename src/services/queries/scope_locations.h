@@ -11,7 +11,10 @@
 namespace corvane::services {
 
 // The rows under `key` (a name already folded to its key), as file and line, in the order they
-// were added; empty when there are none.
+// were added, each place once; empty when there are none.
 std::vector<Loc> scopeLocations(const ScopeTable& table, const std::string& key);
+
+// Drops every location that an earlier one of the list already names, keeping the order.
+void dropRepeatedLocations(std::vector<Loc>& locations);
 
 }  // namespace corvane::services

@@ -162,14 +162,21 @@ TEST_F(EditorQueries, CompletionLists) {
     contents.insert(start, prefix + "\n");
     return completions(at(line, static_cast<int64_t>(prefix.size()), contents));
   };
-  EXPECT_EQ(typed(15, "w"), (V{"C:width", "C:width", "C:width", "S:width", "K:with", "K:wait", "K:when", "K:while"}));
+  const V w = {"C:width", "C:width", "C:width", "S:width", "C:WIDTH_G", "K:with", "K:wait", "K:when", "K:while"};
+  EXPECT_EQ(typed(15, "w"), w);
+  // The typed text's case is not the names' case; each name comes as declared, from a package or not.
+  EXPECT_EQ(typed(15, "W"), w);
   EXPECT_EQ(typed(15, "    Cn"), (V{"V:Cnt"}));
-  EXPECT_EQ(typed(15, "    cn"), V{});
-  EXPECT_EQ(typed(15, "    E"), V{});
+  EXPECT_EQ(typed(15, "    cN"), (V{"V:Cnt"}));
+  EXPECT_EQ(typed(15, "dep"), (V{"C:Depth"}));
+  EXPECT_EQ(typed(15, "UTIL_m"), (V{"C:Util_Max", "C:Util_Max"}));
+  EXPECT_EQ(typed(15, "    E"), (V{"K:elsif", "K:exit", "K:end", "K:else", "K:entity"}));
   EXPECT_EQ(typed(15, "en"), (V{"K:end", "K:entity"}));
   // Snippets close the list, with and without a generic map.
-  EXPECT_EQ(typed(15, "cou"), (V{"S:counter_inst: entity lib_a.counter(_arch)\ngeneric map (\n\tWIDTH_G => _val\n)\n"
-                                 "port map (\n\tclk => _val,\n\trst => _val,\n\tq => _val\n);"}));
+  const std::string counter = "S:counter_inst: entity lib_a.counter(_arch)\ngeneric map (\n\tWIDTH_G => _val\n)\n"
+                              "port map (\n\tclk => _val,\n\trst => _val,\n\tq => _val\n);";
+  EXPECT_EQ(typed(15, "cou"), V{counter});
+  EXPECT_EQ(typed(15, "COUNTER_I"), V{counter});
   EXPECT_EQ(typed(15, "to"), (V{"K:to", "S:top_inst: entity lib_a.top(_arch)\nport map (\n\tClk => _val,\n\tdepth => _val\n);"}));
   // Record members through a path, across the packages that declare the types.
   EXPECT_EQ(typed(15, "s."), (V{"M:a:integer", "M:b:integer", "M:c:bit"}));
@@ -203,7 +210,7 @@ TEST_F(EditorQueries, SelfContainingRecordPathsStayBounded) {
 }
 
 TEST_F(EditorQueries, CompletionEntryFields) {
-  auto entries = completionsAt(ide_, *model_.index.load(), at(13, 14, kTop));  // after "variable Cn"
+  auto entries = completionsAt(ide_, *model_.index.load(), at(13, 15, kTop));  // after "variable Cn"
   ASSERT_FALSE(entries.empty());
   EXPECT_EQ(entries.front(), (Completion{"Cnt", "Cnt", "V", "VARIABLE integer  ", std::nullopt, CompletionKind::VariableKind}));
   auto keyword = completionsAt(ide_, *model_.index.load(), at(14, 5, kTop));  // after "  beg"
@@ -220,11 +227,14 @@ TEST_F(EditorQueries, CompletionOutsideTheTextOrScopeIsEmpty) {
 
 TEST_F(EditorQueries, DefinitionsPreciseThenImprecise) {
   using V = std::vector<std::string>;
-  // Visible at the cursor first, then every declaration of the name in the scope tables.
-  EXPECT_EQ(definitions(at(15, 14)), (V{"b/types.vhd:6", "b/types.vhd:6"}));
+  // Visible at the cursor first, then every declaration of the name in the scope tables, each place once.
+  EXPECT_EQ(definitions(at(15, 14)), (V{"b/types.vhd:6"}));
   // The packages in the order of the use clauses (the entity's last), the unit's own signal, then the tables.
-  EXPECT_EQ(definitions(at(10, 10)), (V{"b/types.vhd:7", "a/util.vhd:9", "a/util.vhd:9", "a/top.vhd:11",
-                                        "a/util.vhd:9", "b/types.vhd:7"}));
+  EXPECT_EQ(definitions(at(10, 10)), (V{"b/types.vhd:7", "a/util.vhd:9", "a/top.vhd:11"}));
+  // An entity's name is declared where the entity is, with an architecture or without one.
+  EXPECT_EQ(definitions(at(7, 22)), (V{"a/counter.vhd:2"}));
+  EXPECT_EQ(definitions(at(2, 8)), (V{"a/top.vhd:3"}));
+  EXPECT_EQ(definitionAt(ide_, *model_.scopes.load(), *model_.index.load(), at(7, 22)), (Loc{"a/counter.vhd", 2}));
   EXPECT_EQ(definitions(at(16, 16)), (V{"a/top.vhd:14"}));
   // Unresolvable text: only the scope tables answer.
   EXPECT_EQ(definitions(at(0, 2, "/* depth\n", "a/g.vhd")), V{});
