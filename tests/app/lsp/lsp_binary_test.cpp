@@ -64,8 +64,9 @@ TEST(LspBinary, InitializeAnnouncesTheCapabilitiesAndExitEndsTheRun) {
   Project project;
   LspClient client(project.root, {}, project.env());
   json reply = client.initialize(project.root);
-  EXPECT_EQ(reply["result"]["capabilities"], json::parse(R"({"textDocumentSync": 1, "hoverProvider": true,
-      "completionProvider": {}, "definitionProvider": true, "referencesProvider": true,
+  EXPECT_EQ(reply["result"]["capabilities"], json::parse(R"({"textDocumentSync": {"openClose": true,
+      "change": 1, "save": {"includeText": false}}, "hoverProvider": true,
+      "completionProvider": {"resolveProvider": false}, "definitionProvider": true, "referencesProvider": true,
       "documentSymbolProvider": true})"));
   client.notify("initialized", json::object());
   EXPECT_EQ(client.request("shutdown", nullptr)["result"], "ok");
