@@ -99,11 +99,17 @@ const char* kScript = R"elisp(;;; -*- lexical-binding: t -*-
 (kill-emacs 0)
 )elisp";
 
+// Debian's elpa-eglot, of any version.
+bool hasEglot() {
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator("/usr/share/emacs/site-lisp/elpa", ignored))
+    if (entry.path().filename().string().starts_with("eglot-")) return true;
+  return false;
+}
+
 TEST(EmacsEndToEnd, DiagnosticsSaveHoverDefinitionReferencesCompletionAndNoConfiguration) {
   if (::access("/usr/bin/emacs", X_OK) != 0) GTEST_SKIP() << "Emacs is not installed";
-  if (!std::filesystem::exists("/usr/share/emacs/site-lisp/elpa-src/eglot-1.9") &&
-      !std::filesystem::exists("/usr/share/emacs/site-lisp/elpa/eglot-1.9"))
-    GTEST_SKIP() << "eglot is not installed";
+  if (!hasEglot()) GTEST_SKIP() << "eglot is not installed";
   TempDir dir;
   EditorProject project = writeEditorProject(dir.path());
   const std::string recipeText = readmeRecipe("elisp");
