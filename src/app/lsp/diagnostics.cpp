@@ -16,9 +16,12 @@ int toDiagnosticSeverity(services::SeverityLevel severity) {
 }
 
 nlohmann::json lintToDiagnostic(const services::Lint& finding, const TextLines& lines) {
-  nlohmann::json position = positionJson(lines.protocolPosition(finding.line, finding.column));
-  return {{"range", {{"start", position}, {"end", position}}},
+  std::int64_t column = finding.textColumn > 0 ? finding.textColumn : finding.column;
+  return {{"range",
+           {{"start", positionJson(lines.protocolPosition(finding.line, column))},
+            {"end", positionJson(lines.textEnd(finding.line, column, finding.textCodePoints))}}},
           {"severity", toDiagnosticSeverity(finding.severity)},
+          {"source", "corvane"},
           {"message", finding.message}};
 }
 

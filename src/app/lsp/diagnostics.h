@@ -14,8 +14,9 @@
 
 namespace corvane::app::lsp {
 
-// A finding as a protocol Diagnostic: an empty range at the finding's
-// position in the document's text, its severity, its message.
+// A finding as a protocol Diagnostic: the range of the text it is about in
+// the document (empty only at the end of the input), its severity, the
+// source "corvane", its message.
 nlohmann::json lintToDiagnostic(const services::Lint& finding, const TextLines& lines);
 
 int toDiagnosticSeverity(services::SeverityLevel severity);

@@ -139,12 +139,12 @@ nlohmann::json documentSymbolHandler(LspSession& session, const nlohmann::json* 
   auto project = session.state.serverData;
   if (!project || params == nullptr) return nlohmann::json::array();
   std::string uri = stringParam(*params, "/textDocument/uri");
-  auto document = session.state.documents.find(uri);
-  if (document == session.state.documents.end()) return nlohmann::json::array();
+  const std::string* text = session.state.document(uri);
+  if (text == nullptr) return nlohmann::json::array();
   // Parsed under the same path as the document's diagnostics, so the two share one parse.
-  services::ParseResultPtr parse = services::parseCached(project->parses->parseCache(), uriFilePath(uri), document->second);
+  services::ParseResultPtr parse = services::parseCached(project->parses->parseCache(), uriFilePath(uri), *text);
   if (!parse->succeeded()) return nlohmann::json::array();
-  return designFileSymbols(uri, TextLines(document->second), parse->designFile);
+  return designFileSymbols(uri, TextLines(*text), parse->designFile);
 }
 
 }  // namespace corvane::app::lsp

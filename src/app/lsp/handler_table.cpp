@@ -56,6 +56,11 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kProvide
 
 constexpr int kFullTextSync = 1;
 
+// The object form of the synchronisation: clients that read only the bare number send no didSave.
+nlohmann::json textDocumentSync() {
+  return {{"openClose", true}, {"change", kFullTextSync}, {"save", {{"includeText", false}}}};
+}
+
 }  // namespace
 
 std::span<const HandlerEntry> lspHandlers() { return kHandlers; }
@@ -67,8 +72,10 @@ const HandlerEntry* findHandler(std::string_view method) {
 }
 
 nlohmann::json serverCapabilities() {
-  // Full text on every change, and completion without resolve support or trigger characters.
-  nlohmann::json capabilities = {{"textDocumentSync", kFullTextSync}, {"completionProvider", nlohmann::json::object()}};
+  // Full text on every change, and completion without resolve support or trigger characters: an empty
+  // completion object reads as no completion to some clients.
+  nlohmann::json capabilities = {{"textDocumentSync", textDocumentSync()},
+                                 {"completionProvider", {{"resolveProvider", false}}}};
   for (const auto& [capability, method] : kProviders)
     if (findHandler(method)->filled()) capabilities[std::string(capability)] = true;
   return capabilities;

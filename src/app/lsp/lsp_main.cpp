@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,9 @@ int takeProtocolOutput() {
   std::_Exit(status);
 }
 
+// Enough workers that a long parse or two leave the editor's other requests answered.
+std::size_t workerThreads() { return static_cast<std::size_t>(std::max(4, services::processorCount())); }
+
 }  // namespace
 
 void lspMain(bool fsLog, bool lspLog) {
@@ -42,7 +46,10 @@ void lspMain(bool fsLog, bool lspLog) {
   std::cout.flush();
   FrameWriter writer(takeProtocolOutput());
   Outgoing out(writer);
-  LspSession session{{}, out};
+  // Never joined: the run ends the process, whatever a worker is still parsing.
+  services::BackgroundWorkers& workers = *new services::BackgroundWorkers(workerThreads());
+  DocumentLints lints(out, workers);
+  LspSession session{{}, out, workers, lints};
   FrameReader input(STDIN_FILENO);
   int status = 1;
   try {

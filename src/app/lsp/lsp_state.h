@@ -37,10 +37,25 @@ struct LspProject {
   std::shared_ptr<CompletionItems> completionItems;
 };
 
+// The editor's texts, keyed by the URI exactly as the editor sent it.
+using DocumentTexts = std::map<std::string, std::shared_ptr<const std::string>>;
+
+// Copied whole for each request that a worker answers: the documents are replaced, never changed,
+// so a copy is the state as the request found it.
 struct LSPData {
-  // Keyed by the URI exactly as the editor sent it.
-  std::map<std::string, std::string> documents;
+  std::shared_ptr<const DocumentTexts> documents = std::make_shared<const DocumentTexts>();
   std::shared_ptr<const LspProject> serverData;
+
+  // The document's text; null when the editor has not opened it.
+  const std::string* document(const std::string& uri) const {
+    auto found = documents->find(uri);
+    return found == documents->end() ? nullptr : found->second.get();
+  }
+  void setDocument(const std::string& uri, std::shared_ptr<const std::string> text) {
+    auto changed = std::make_shared<DocumentTexts>(*documents);
+    (*changed)[uri] = std::move(text);
+    documents = std::move(changed);
+  }
 };
 
 }  // namespace corvane::app::lsp

@@ -9,6 +9,7 @@
 
 #include "app/lsp/document_uri.h"
 #include "app/lsp/handler_table.h"
+#include "app/lsp/lsp_seam.h"
 #include "services/io/io_error.h"
 #include "services/log/fs_log.h"
 #include "services/log/logger.h"
@@ -43,8 +44,8 @@ class Dispatcher {
     }
     auto method = message.find("method");
     if (method == message.end()) {
-      // A response from the editor, such as the answer to a showMessageRequest: nothing waits for it.
-      session_.out.logError("No handler for a response: " + body.substr(0, 200));
+      // A response from the editor: the server sends no request, so nothing waits for it.
+      session_.out.logNote("Ignored a response: " + body.substr(0, 200));
       return Next::Continue;
     }
     auto id = message.find("id");
@@ -65,10 +66,11 @@ class Dispatcher {
     if (method == "exit") return Next::Exit;
     if (method == "initialized" || method.starts_with("$/")) return Next::Continue;
     const HandlerEntry* entry = findHandler(method);
+    // Clients send notifications the server has no use for as a matter of routine: noted, no fault.
     if (entry == nullptr || entry->isRequest) {
-      session_.out.logError("Unrecognised notification: " + method);
+      session_.out.logNote("Ignored an unknown notification: " + method);
     } else if (entry->notification == nullptr) {
-      session_.out.logError("No handler for notification: " + method);
+      session_.out.logNote("Ignored the notification " + method);
     } else {
       try {
         entry->notification(session_, params);
@@ -99,23 +101,38 @@ class Dispatcher {
       session_.out.respondError(id, {kMethodNotFound, text});
       return;
     }
+    // Answered by a worker with the state as it is now: a long parse holds no other request, and
+    // later changes do not reach this one.
+    session_.workers.post([session = session_, entry, id, method, params = params ? *params : nlohmann::json()]() mutable {
+      answer(session, *entry, id, method, params.is_null() ? nullptr : &params);
+    });
+  }
+
+  static void answer(LspSession& session, const HandlerEntry& entry, const nlohmann::json& id, const std::string& method,
+                     const nlohmann::json* params) {
+    passLspSeam(LspSeam::RequestStarting);
     nlohmann::json result;
     std::string resultText;
     try {
-      if (entry->textRequest != nullptr)
-        resultText = entry->textRequest(session_, params);
+      if (entry.textRequest != nullptr)
+        resultText = entry.textRequest(session, params);
       else
-        result = entry->request(session_, params);
+        result = entry.request(session, params);
     } catch (const InvalidParams& invalid) {
       std::string text = "Invalid parameters of " + method + ": " + invalid.what();
-      session_.out.logError(text);
-      session_.out.respondError(id, {kInvalidParams, text});
+      session.out.logError(text);
+      session.out.respondError(id, {kInvalidParams, text});
+      return;
+    } catch (const std::exception& failure) {
+      // On the loop, a failure here ended the run; a worker answers it as the request's error.
+      session.out.logError(method + ": " + failure.what());
+      session.out.respondError(id, {kInternalError, failure.what()});
       return;
     }
-    if (entry->textRequest != nullptr)
-      session_.out.respondWithText(id, resultText);
+    if (entry.textRequest != nullptr)
+      session.out.respondWithText(id, resultText);
     else
-      session_.out.respond(id, std::move(result));
+      session.out.respond(id, std::move(result));
   }
 
   void initialize(const nlohmann::json& id, const nlohmann::json* params) {

@@ -1,7 +1,9 @@
 #pragma once
 
-// The language server's loop: one framed message at a time from the editor,
-// each handled to its end before the next is read.
+// The language server's loop: one framed message at a time from the editor.
+// Notifications are handled to their end before the next is read; requests
+// other than initialize and shutdown are answered by the session's workers,
+// each with the state that the messages before it left.
 
 #include <functional>
 #include <optional>
@@ -17,7 +19,8 @@ using StartupAction = std::function<std::optional<ResponseError>(LspSession& ses
 
 // Serves the editor until the exit notification (0), the end of the input
 // (1) or a header that cannot be trusted (1, its reason on standard error).
-// A failure that escapes a handler other than the start-up reaches the caller.
+// A failure that escapes a notification's handler reaches the caller; one that
+// escapes a request's handler is that request's error answer.
 int serveEditor(FrameReader& input, LspSession& session, const StartupAction& startup);
 
 }  // namespace corvane::app::lsp

@@ -44,6 +44,22 @@ void Outgoing::notify(const std::string& method, nlohmann::json params) {
   send({{"jsonrpc", "2.0"}, {"method", method}, {"params", std::move(params)}});
 }
 
-void Outgoing::logError(const std::string& text) { notify("window/logMessage", {{"type", 1}, {"message", text}}); }
+namespace {
+
+// The protocol's message types.
+constexpr int kErrorMessage = 1;
+constexpr int kLogMessage = 4;
+
+}  // namespace
+
+void Outgoing::logError(const std::string& text) {
+  notify("window/logMessage", {{"type", kErrorMessage}, {"message", text}});
+}
+
+void Outgoing::logNote(const std::string& text) { notify("window/logMessage", {{"type", kLogMessage}, {"message", text}}); }
+
+void Outgoing::showError(const std::string& text) {
+  notify("window/showMessage", {{"type", kErrorMessage}, {"message", text}});
+}
 
 }  // namespace corvane::app::lsp

@@ -42,6 +42,10 @@ class Outgoing {
   void notify(const std::string& method, nlohmann::json params);
   // A window/logMessage notification of type Error.
   void logError(const std::string& text);
+  // A window/logMessage notification of type Log: for what is no fault of anyone.
+  void logNote(const std::string& text);
+  // A window/showMessage notification of type Error: shown to the user, who need not answer.
+  void showError(const std::string& text);
 
  private:
   // The message whose body is the pieces one after the other.

@@ -11,9 +11,8 @@ PositionRequest preparePositionRequest(const LspSession& session, const nlohmann
   request.line = integerParam(*params, "/position/line");
   request.character = integerParam(*params, "/position/character");
   request.project = session.state.serverData;
-  auto document = session.state.documents.find(request.uri);
-  if (document == session.state.documents.end()) return request;
-  request.text = &document->second;
+  request.text = session.state.document(request.uri);
+  if (request.text == nullptr) return request;
   request.file = request.project->keys.keyOf(uriFilePath(request.uri));
   return request;
 }

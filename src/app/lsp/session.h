@@ -7,14 +7,19 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/lsp/document_lints.h"
 #include "app/lsp/lsp_state.h"
 #include "app/lsp/outgoing.h"
+#include "services/threads/background_workers.h"
 
 namespace corvane::app::lsp {
 
 struct LspSession {
   LSPData state;
   Outgoing& out;
+  // Answer the requests and lint the documents off the message loop.
+  services::BackgroundWorkers& workers;
+  DocumentLints& lints;
 };
 
 // Parameters that do not have the shape the method needs.

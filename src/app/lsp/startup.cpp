@@ -27,12 +27,10 @@ bool configFileExists(const std::string& path) {
   return ::stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
-// Shows the text to the user and refuses the initialization with it.
+// Shows the text to the user and refuses the initialization with it. A notice, not a request:
+// with no choice to offer, a request leaves some editors waiting at an empty prompt.
 ResponseError refuseInitialization(LspSession& session, const std::string& text) {
-  session.out.send({{"jsonrpc", "2.0"},
-                    {"id", 1},
-                    {"method", "window/showMessageRequest"},
-                    {"params", {{"type", 1}, {"message", text}}}});
+  session.out.showError(text);
   return {kInvalidParams, text, {{"retry", false}}};
 }
 
@@ -57,13 +55,17 @@ std::shared_ptr<const services::FileWatcher> startWatcher(const std::string& roo
 
 }  // namespace
 
+std::string noConfigNotice(const std::string& folder) {
+  return std::string("There is no configuration file (") + services::kConfigFileName + ") in " + folder;
+}
+
 StartupAction projectStartup(bool fsLog, bool lspLog) {
   // The process's one watcher: a later initialize stops the earlier project's before it watches anew.
   auto running = std::make_shared<std::shared_ptr<const services::FileWatcher>>();
   return [fsLog, lspLog, running](LspSession& session) -> std::optional<ResponseError> {
     std::string root = workingDirectory();
     std::string configPath = root + "/" + services::kConfigFileName;
-    if (!configFileExists(configPath)) return refuseInitialization(session, kNoConfigNotice);
+    if (!configFileExists(configPath)) return refuseInitialization(session, noConfigNotice(root));
     auto loaded = services::loadConfigFileForEditor(configPath);
     if (const auto* failure = std::get_if<std::string>(&loaded)) return refuseInitialization(session, *failure);
     const services::Config& config = std::get<services::Config>(loaded);

@@ -9,8 +9,8 @@
 
 namespace corvane::app::lsp {
 
-inline constexpr const char* kNoConfigNotice =
-    "There is no configuration file (corvane-config.yaml) in the current directory";
+// The notice of a folder without a configuration file, naming the folder.
+std::string noConfigNotice(const std::string& folder);
 
 // The start-up action over the two log switches: checks the configuration in
 // the working directory (a notice and the refusal when it is missing or does

@@ -22,6 +22,27 @@ std::uint32_t sequenceLength(std::string_view line, std::size_t at) {
   return static_cast<std::uint32_t>(std::min<std::size_t>(length, line.size() - at));
 }
 
+// The byte of the line at the parser's one-based column: a column inside a tab's span is the
+// tab's; past the line's end, the line's end.
+std::size_t byteOfColumn(std::string_view line, std::int64_t column) {
+  std::int64_t current = 1;
+  std::size_t at = 0;
+  while (at < line.size()) {
+    std::int64_t next = nextColumn(current, line[at]);
+    if (next > column) return at;
+    current = next;
+    at += sequenceLength(line, at);
+  }
+  return at;
+}
+
+// A character of a word: letters, digits, the underscore and every character beyond ASCII (the
+// Latin-1 letters of identifiers).
+bool isWordByte(char byte) {
+  auto c = static_cast<unsigned char>(byte);
+  return c >= 0x80 || c == '_' || (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+}
+
 }  // namespace
 
 TextLines::TextLines(std::string_view text) : text_(text) {
@@ -80,6 +101,27 @@ std::int64_t unitOfColumn(std::string_view line, std::int64_t column) {
 TextLines::Position TextLines::protocolPosition(std::int64_t line, std::int64_t column) const {
   Position position{std::max<std::int64_t>(0, line - 1), std::max<std::int64_t>(0, column - 1)};
   if (auto lineText = this->line(line - 1)) position.character = unitOfColumn(*lineText, column);
+  return position;
+}
+
+TextLines::Position TextLines::textEnd(std::int64_t line, std::int64_t column, std::int64_t codePoints) const {
+  Position start = protocolPosition(line, column);
+  auto lineText = this->line(line - 1);
+  if (!lineText) return start;
+  std::string_view text = lineText->substr(0, std::min(lineText->size(), lineText->find('\r')));
+  std::size_t at = byteOfColumn(text, column);
+  std::size_t end = at;
+  while (end < text.size() && isWordByte(text[end])) end += sequenceLength(text, end);
+  if (end == at && at < text.size()) end += sequenceLength(text, at);  // at least the character there
+  Position position = start;
+  for (std::size_t next = at; next < text.size() && (codePoints > 0 || next < end); --codePoints) {
+    std::uint32_t length = sequenceLength(text, next);
+    position.character += utf16Units(length);
+    next += length;
+  }
+  std::size_t lineEnd = starts_[line - 1] + lineText->size();
+  if (position.character == start.character && at == text.size() && lineEnd < text_.size())
+    return Position{start.line + 1, 0};
   return position;
 }
 

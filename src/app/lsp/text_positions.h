@@ -30,6 +30,13 @@ class TextLines {
   };
   Position protocolPosition(std::int64_t line, std::int64_t column) const;
 
+  // The editor's end of a text that begins at the parser's `column` on `line` and spans
+  // `codePoints` code points, or the whole word (at least the character) that begins there when
+  // that is longer; cut at
+  // the end of the line. A text that holds nothing of its line ends where it begins, unless a
+  // line break ends that line: then the text is the break, up to the start of the next line.
+  Position textEnd(std::int64_t line, std::int64_t column, std::int64_t codePoints) const;
+
  private:
   std::string_view text_;
   std::vector<std::size_t> starts_;

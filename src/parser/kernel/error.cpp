@@ -83,9 +83,17 @@ ParseError materialize(const Err& e, std::string_view text) {
   }
   switch (e.unexpected.kind) {
     case Unexpected::None: break;
-    case Unexpected::Chunk: out.unexpected = ErrorItem{ItemKind::Token, unexpectedText(e.unexpected, text)}; break;
-    case Unexpected::Label:
+    case Unexpected::Chunk:
+      out.unexpected = ErrorItem{ItemKind::Token, unexpectedText(e.unexpected, text)};
+      out.unexpectedCodePoints = e.unexpected.ncp;
+      break;
     case Unexpected::ReservedWord:
+      // The error stands right after the word, which holds no tab or line feed.
+      out.unexpected = ErrorItem{ItemKind::Label, unexpectedText(e.unexpected, text)};
+      out.unexpectedCol = e.at.col > e.unexpected.ncp ? e.at.col - e.unexpected.ncp : 0;
+      out.unexpectedCodePoints = e.unexpected.ncp;
+      break;
+    case Unexpected::Label:
       out.unexpected = ErrorItem{ItemKind::Label, unexpectedText(e.unexpected, text)};
       break;
     case Unexpected::EndOfInput: out.unexpected = ErrorItem{ItemKind::EndOfInput, ""}; break;

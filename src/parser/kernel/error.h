@@ -79,6 +79,10 @@ struct ParseError {
   uint32_t col = 1;
   bool isMessage = false;
   std::optional<ErrorItem> unexpected;
+  // The unexpected text in the input: the column on the error's line where it begins (0: the
+  // error's column) and its length in code points (0 for the end of input, a label, a message).
+  uint32_t unexpectedCol = 0;
+  uint32_t unexpectedCodePoints = 0;
   std::vector<ErrorItem> expected;     // ascending item order, no repeats
   std::vector<std::string> messages;   // ascending, no repeats
 };

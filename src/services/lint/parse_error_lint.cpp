@@ -42,7 +42,8 @@ Lint unreportedErrorsLint(const std::string& fileName, const parser::UnreportedE
 }
 
 Lint lintOfParseError(const std::string& fileName, const parser::ParseError& error) {
-  return Lint{fileName, error.line, error.col, parser::parseErrorLine(error), SeverityLevel::SeverityError};
+  return Lint{fileName,       error.line, error.col, parser::parseErrorLine(error), SeverityLevel::SeverityError,
+              error.unexpectedCol, error.unexpectedCodePoints};
 }
 
 namespace {

@@ -55,17 +55,18 @@ json positionParams(const std::string& uri, int line, int character) {
   return {{"textDocument", {{"uri", uri}}}, {"position", {{"line", line}, {"character", character}}}};
 }
 
-json range(int line, int character) {
+json range(int line, int character, int endCharacter = -1) {
   json position = {{"line", line}, {"character", character}};
-  return {{"start", position}, {"end", position}};
+  return {{"start", position}, {"end", {{"line", line}, {"character", endCharacter < 0 ? character : endCharacter}}}};
 }
 
 TEST(LspBinary, InitializeAnnouncesTheCapabilitiesAndExitEndsTheRun) {
   Project project;
   LspClient client(project.root, {}, project.env());
   json reply = client.initialize(project.root);
-  EXPECT_EQ(reply["result"]["capabilities"], json::parse(R"({"textDocumentSync": 1, "hoverProvider": true,
-      "completionProvider": {}, "definitionProvider": true, "referencesProvider": true,
+  EXPECT_EQ(reply["result"]["capabilities"], json::parse(R"({"textDocumentSync": {"openClose": true,
+      "change": 1, "save": {"includeText": false}}, "hoverProvider": true,
+      "completionProvider": {"resolveProvider": false}, "definitionProvider": true, "referencesProvider": true,
       "documentSymbolProvider": true})"));
   client.notify("initialized", json::object());
   EXPECT_EQ(client.request("shutdown", nullptr)["result"], "ok");
@@ -77,7 +78,7 @@ TEST(LspBinary, InitializeAnnouncesTheCapabilitiesAndExitEndsTheRun) {
 
 TEST(LspBinary, WithoutAConfigurationTheNoticeAndTheErrorAnswerInitialize) {
   const std::pair<std::string, std::string> cases[] = {
-      {"", "There is no configuration file (corvane-config.yaml) in the current directory"},
+      {"", "There is no configuration file (corvane-config.yaml) in "},
       {"Libraries: [unclosed\n", "Error parsing config file: "},
   };
   for (const auto& [config, text] : cases) {
@@ -85,12 +86,15 @@ TEST(LspBinary, WithoutAConfigurationTheNoticeAndTheErrorAnswerInitialize) {
     LspClient client(project.root, {"--fs-log", "--lsp-log"}, project.env());
     json reply = client.initialize(project.root);
     ASSERT_EQ(client.received.size(), 1u);
+    // A notice that asks nothing of the editor.
     json notice = client.received[0];
-    EXPECT_EQ(notice["id"], 1);
-    EXPECT_EQ(notice["method"], "window/showMessageRequest");
+    EXPECT_FALSE(notice.contains("id")) << notice;
+    EXPECT_EQ(notice["method"], "window/showMessage");
     EXPECT_EQ(notice["params"]["type"], 1);
     std::string message = notice["params"]["message"];
     EXPECT_EQ(message.substr(0, text.size()), text);
+    // The folder searched is named.
+    if (config.empty()) EXPECT_EQ(message, text + std::filesystem::canonical(project.root).string());
     EXPECT_EQ(reply["error"], json({{"code", -32602}, {"message", message}, {"data", {{"retry", false}}}}));
     // Without a project every request is still answered, and documents raise no diagnostics.
     client.notify("textDocument/didOpen", textDocument(project.uri("top.vhd"), kBroken));
@@ -132,11 +136,12 @@ TEST(LspBinary, DocumentEventsPublishDiagnostics) {
   json published = client.waitFor("textDocument/publishDiagnostics")["params"];
   EXPECT_EQ(published["uri"], uri);
   ASSERT_EQ(published["diagnostics"].size(), 2u) << published;
-  // The character after "\tsignal\t" is the eighth UTF-16 unit; the end of the file follows a character
-  // that takes two units.
-  EXPECT_EQ(published["diagnostics"][0]["range"], range(1, 8));
+  // The character after "\tsignal\t" is the eighth UTF-16 unit and takes two; the end of the input
+  // is a place, not a text.
+  EXPECT_EQ(published["diagnostics"][0]["range"], range(1, 8, 10));
   EXPECT_EQ(published["diagnostics"][0]["severity"], 1);
-  EXPECT_EQ(published["diagnostics"][0].size(), 3u);
+  EXPECT_EQ(published["diagnostics"][0]["source"], "corvane");
+  EXPECT_EQ(published["diagnostics"][0].size(), 4u);
   EXPECT_EQ(published["diagnostics"][1]["range"], range(3, 12));
 
   json fixed = {{"textDocument", {{"uri", uri}, {"version", 2}}},
@@ -158,6 +163,24 @@ TEST(LspBinary, DocumentEventsPublishDiagnostics) {
   EXPECT_TRUE(client.received.empty()) << client.received.front();
   // A closed document keeps its text for later requests.
   EXPECT_EQ(client.request("textDocument/documentSymbol", {{"textDocument", {{"uri", uri}}}})["result"].size(), 6u);
+}
+
+TEST(LspBinary, EachDiagnosticSpansTheTextItIsAbout) {
+  Project project;
+  LspClient client(project.root, {}, project.env());
+  client.initialize(project.root);
+  client.notify("textDocument/didOpen", textDocument(project.uri("spans.vhd"),
+                                                     "entity e is\nend entity;\narchitecture a of e is\n"
+                                                     "  signal end : bit;\n"           // a reserved word, before its error
+                                                     "  signal x : bit := 1 +* 2;\n"   // a run of characters
+                                                     "begin\n  process begin\n    if a then x <= 1\n"
+                                                     "    elsif b then\n"              // the word of its first letter
+                                                     "    end if;\n  end process;\nend;\n"));
+  json diagnostics = client.waitFor("textDocument/publishDiagnostics")["params"]["diagnostics"];
+  ASSERT_EQ(diagnostics.size(), 3u) << diagnostics;
+  EXPECT_EQ(diagnostics[0]["range"], range(3, 9, 12)) << diagnostics[0];
+  EXPECT_EQ(diagnostics[1]["range"], range(4, 23, 27)) << diagnostics[1];
+  EXPECT_EQ(diagnostics[2]["range"], range(8, 4, 9)) << diagnostics[2];
 }
 
 TEST(LspBinary, ControlCharactersInAnUnexpectedRunAreNamed) {
@@ -224,11 +247,23 @@ TEST(LspBinary, EveryRequestIsAnsweredAndOddMessagesAreReported) {
   }
   client.received.clear();
 
-  // Protocol notifications are dropped silently; other unknown ones are reported.
+  // Protocol notifications are dropped silently; what else clients send as a matter of routine, and
+  // answers to requests the server never sent, are noted at the log level.
   client.notify("$/cancelRequest", {{"id", 1}});
   client.notify("$/setTraceNotification", {{"value", "off"}});
-  client.notify("workspace/didChangeConfiguration", {{"settings", nullptr}});
-  EXPECT_EQ(client.next()->at("method"), "window/logMessage");
+  const json routine[] = {
+      {{"jsonrpc", "2.0"}, {"method", "workspace/didChangeConfiguration"}, {"params", {{"settings", nullptr}}}},
+      {{"jsonrpc", "2.0"}, {"method", "workspace/didChangeWatchedFiles"}, {"params", {{"changes", json::array()}}}},
+      {{"jsonrpc", "2.0"}, {"method", "window/workDoneProgress/cancel"}, {"params", {{"token", "t"}}}},
+      {{"jsonrpc", "2.0"}, {"method", "editor/somethingNew"}},
+      {{"jsonrpc", "2.0"}, {"id", 1}, {"result", nullptr}},
+  };
+  for (const json& message : routine) {
+    client.send(message);
+    json log = *client.next();
+    EXPECT_EQ(log["method"], "window/logMessage") << message;
+    EXPECT_EQ(log["params"]["type"], 4) << message;
+  }
   client.sendRaw("Content-Length: 5\r\n\r\n{oops");
   EXPECT_EQ(client.next()->at("error")["code"], -32700);
   client.sendRaw("Content-Length: 2\r\n\r\n[]");

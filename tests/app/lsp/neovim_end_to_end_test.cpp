@@ -1,19 +1,13 @@
 // Neovim's own language client, run headless, against `corvane lsp`.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <thread>
 
+#include "app/lsp/editor_run.h"
 #include "app/run_corvane.h"
 #include "services/temp_dir.h"
 
@@ -120,16 +114,6 @@ const char* kTop =
     "  counted <= counter;\n"
     "end architecture;\n";
 
-// The Neovim recipe of the README: its first Lua block.
-std::string readmeRecipe() {
-  const std::string readme = readFileText(std::string(CORVANE_SOURCE_DIR) + "/README.md");
-  const std::string fence = "```lua\n";
-  const std::size_t start = readme.find(fence);
-  if (start == std::string::npos) return "";
-  const std::size_t end = readme.find("\n```", start + fence.size());
-  return end == std::string::npos ? "" : readme.substr(start + fence.size(), end + 1 - start - fence.size());
-}
-
 TEST(NeovimEndToEnd, DiagnosticsHoverCompletionAndDefinitionThroughRequestsAndKeys) {
   if (::access("/usr/bin/nvim", X_OK) != 0) GTEST_SKIP() << "Neovim is not installed";
   TempDir dir;
@@ -139,50 +123,17 @@ TEST(NeovimEndToEnd, DiagnosticsHoverCompletionAndDefinitionThroughRequestsAndKe
   dir.write("proj/broken.vhd", "entity broken is\n  port (a : in bit\nend entity;\n");
   dir.write("proj/blinker.vhd", "entity blinker is\n  port (clk : in bit; led : out bit);\nend entity;\n");
   std::string script = dir.write("script.lua", kScript);
-  const std::string recipeText = readmeRecipe();
+  const std::string recipeText = readmeRecipe("lua");
   ASSERT_NE(recipeText.find("vim.lsp.start_client"), std::string::npos) << recipeText;
   std::string recipe = dir.write("recipe.lua", recipeText);
-  // The recipe runs `corvane` from the search path.
-  const std::string binaryDirectory = std::filesystem::path(CORVANE_BINARY).parent_path();
-  const std::string searchPath = binaryDirectory + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
   std::string out = dir / "result.json";
+  EditorRun run = runEditor({"/usr/bin/nvim", "--headless", "--clean", "-n", "-c", "luafile " + script}, root,
+                            dir.path(), {"CORVANE_ROOT=" + root, "CORVANE_RECIPE=" + recipe, "CORVANE_OUT=" + out});
+  ASSERT_TRUE(run.exited) << "Neovim did not finish:\n" << run.messages;
+  const std::string text = readFileText(out);
   // Neovim's messages (the mode it is in, say), shown when it writes no result.
-  std::string messages = dir / "messages.txt";
-
-  pid_t child = ::fork();
-  if (child == 0) {
-    ::setenv("CORVANE_ROOT", root.c_str(), 1);
-    ::setenv("CORVANE_RECIPE", recipe.c_str(), 1);
-    ::setenv("PATH", searchPath.c_str(), 1);
-    ::setenv("CORVANE_OUT", out.c_str(), 1);
-    ::setenv("HOME", dir.path().c_str(), 1);
-    ::setenv("XDG_STATE_HOME", dir.path().c_str(), 1);
-    ::setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
-    if (::chdir(root.c_str()) != 0) ::_exit(127);
-    std::freopen("/dev/null", "r", stdin);
-    std::freopen("/dev/null", "w", stdout);
-    std::freopen(messages.c_str(), "w", stderr);
-    ::execl("/usr/bin/nvim", "nvim", "--headless", "--clean", "-n", "-c", ("luafile " + script).c_str(),
-            static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  // A client that never finishes fails the test instead of hanging it.
-  int status = 0;
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(180);
-  while (::waitpid(child, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      ::kill(child, SIGKILL);
-      ::waitpid(child, &status, 0);
-      FAIL() << "Neovim did not finish";
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  ASSERT_TRUE(WIFEXITED(status));
-  std::ifstream in(out);
-  std::stringstream text;
-  text << in.rdbuf();
-  ASSERT_FALSE(text.str().empty()) << "Neovim wrote no result:\n" << readFileText(messages);
-  nlohmann::json result = nlohmann::json::parse(text.str());
+  ASSERT_FALSE(text.empty()) << "Neovim wrote no result:\n" << run.messages;
+  nlohmann::json result = nlohmann::json::parse(text);
 
   EXPECT_EQ(result["clients"], 1) << "both files share one server";
   ASSERT_EQ(result["diagnostics"].size(), 1u) << result;

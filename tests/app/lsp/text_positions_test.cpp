@@ -46,5 +46,31 @@ TEST(TextPositions, LinesSplitAtLineFeedsAndKeepCarriageReturns) {
   EXPECT_EQ(past.character, 0);
 }
 
+TEST(TextPositions, ATextEndsAtItsWordOrItsLengthWithinItsLine) {
+  // A tab and U+1F600 before "* 2;"; a line that ends in CR LF; a last line without a line feed.
+  TextLines lines("  elsif x\n\t\xF0\x9F\x98\x80* 2; -- z\nab;\r\nend");
+  struct Case {
+    std::int64_t line, column, codePoints;  // the parser's, from 1
+    TextLines::Position end;
+  };
+  const Case cases[] = {
+      {1, 3, 1, {0, 7}},   // the first letter of a word stands for the word
+      {1, 3, 0, {0, 7}},   // so does a place at a word
+      {1, 8, 0, {0, 8}},   // a place elsewhere takes its character
+      {1, 9, 5, {0, 9}},   // cut at the line's end
+      {1, 10, 0, {1, 0}},  // at the line's end: the line break
+      {2, 9, 1, {1, 3}},   // U+1F600 is two units
+      {2, 10, 4, {1, 7}},  // "* 2;"
+      {3, 4, 0, {3, 0}},   // a carriage return goes with the line feed after it
+      {4, 4, 0, {3, 3}},   // the end of the input
+      {5, 1, 0, {4, 0}},   // past the last line
+  };
+  for (const Case& c : cases) {
+    TextLines::Position end = lines.textEnd(c.line, c.column, c.codePoints);
+    EXPECT_EQ(end.line, c.end.line) << c.line << ":" << c.column;
+    EXPECT_EQ(end.character, c.end.character) << c.line << ":" << c.column;
+  }
+}
+
 }  // namespace
 }  // namespace corvane::app::lsp

@@ -1,0 +1,71 @@
+#include "app/lsp/document_lints.h"
+
+#include "app/lsp/diagnostics.h"
+#include "app/lsp/document_uri.h"
+#include "app/lsp/lsp_seam.h"
+#include "services/lint/lint_requests.h"
+
+namespace corvane::app::lsp {
+
+void DocumentLints::overtake(const std::string& uri) {
+  std::lock_guard lock(mutex_);
+  Document& document = documents_[uri];
+  ++document.latest;
+  document.waiting.reset();
+}
+
+void DocumentLints::lint(std::shared_ptr<const LspProject> project, const std::string& uri,
+                         std::shared_ptr<const std::string> text) {
+  std::lock_guard lock(mutex_);
+  Document& document = documents_[uri];
+  Job job{std::move(project), std::move(text), ++document.latest};
+  if (document.running) {
+    document.waiting = std::move(job);
+    return;
+  }
+  document.running = true;
+  workers_.post([this, uri, job = std::move(job)] { run(uri, job); });
+}
+
+void DocumentLints::clear(const std::string& uri) {
+  std::lock_guard lock(mutex_);
+  Document& document = documents_[uri];
+  ++document.latest;
+  document.waiting.reset();
+  sendDiagnostics(out_, uri, "", {});
+}
+
+void DocumentLints::run(const std::string& uri, Job job) {
+  bool current;
+  {
+    std::lock_guard lock(mutex_);
+    current = documents_[uri].latest == job.generation;
+  }
+  std::vector<services::Lint> findings;
+  try {
+    // Lint under the document's file path; published under its URI as the editor sent it.
+    if (current) {
+      passLspSeam(LspSeam::LintStarting, uri);
+      findings = services::lintFileContents(job.project->fancySyntaxErrors, job.project->parses->parseCache(),
+                                            *job.text, uriFilePath(uri));
+    }
+  } catch (...) {
+    current = false;  // nothing is published of a lint that failed; the next text is linted anew
+  }
+  std::lock_guard lock(mutex_);
+  Document& document = documents_[uri];
+  try {
+    if (current && document.latest == job.generation) sendDiagnostics(out_, uri, *job.text, findings);
+  } catch (...) {
+    // The editor is gone: the loop learns it from the end of its input.
+  }
+  if (!document.waiting) {
+    document.running = false;
+    return;
+  }
+  Job next = std::move(*document.waiting);
+  document.waiting.reset();
+  workers_.post([this, uri, next = std::move(next)] { run(uri, next); });
+}
+
+}  // namespace corvane::app::lsp

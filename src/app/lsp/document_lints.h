@@ -1,0 +1,51 @@
+#pragma once
+
+// The lint of the editor's documents, off the message loop: each text is linted by a worker
+// and its findings published, unless a newer text of the same document has come by then.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "app/lsp/lsp_state.h"
+#include "app/lsp/outgoing.h"
+#include "services/threads/background_workers.h"
+
+namespace corvane::app::lsp {
+
+class DocumentLints {
+ public:
+  DocumentLints(Outgoing& out, services::BackgroundWorkers& workers) : out_(out), workers_(workers) {}
+
+  // A newer text of the document: what is linted of the older ones is published no more.
+  void overtake(const std::string& uri);
+  // Overtakes the document's older texts and lints this one. At most one lint of a document runs
+  // at a time; of the texts that wait for it only the newest is linted.
+  void lint(std::shared_ptr<const LspProject> project, const std::string& uri, std::shared_ptr<const std::string> text);
+  // Overtakes the document's texts and publishes that it has no findings.
+  void clear(const std::string& uri);
+
+ private:
+  struct Job {
+    std::shared_ptr<const LspProject> project;
+    std::shared_ptr<const std::string> text;
+    std::uint64_t generation = 0;
+  };
+  struct Document {
+    std::uint64_t latest = 0;  // the generation of the newest text
+    bool running = false;
+    std::optional<Job> waiting;
+  };
+
+  void run(const std::string& uri, Job job);
+
+  Outgoing& out_;
+  services::BackgroundWorkers& workers_;
+  std::mutex mutex_;  // also held while findings are published, so they go out in the order of the texts
+  std::map<std::string, Document> documents_;
+};
+
+}  // namespace corvane::app::lsp
