@@ -90,7 +90,9 @@ TEST(OrderedFileBatch, OutcomesMadeOutOfTurnWaitWithinTheBound) {
       return true;
     });
     EXPECT_EQ(used, kFiles) << threads;
-    EXPECT_LE(mostWaiting, kBound + static_cast<std::size_t>(threads + 1) * kOutcome) << threads;
+    // One per thread started past the bound, and the one being used: this count lets it go only
+    // once `use` has it, the batch as it hands it over.
+    EXPECT_LE(mostWaiting, kBound + static_cast<std::size_t>(threads + 2) * kOutcome) << threads;
   }
 }
 
