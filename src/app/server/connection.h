@@ -26,6 +26,7 @@ struct Connection {
       : socket(std::move(connected)), answers(unreadTotal) {}
 
   FileDescriptor socket;
+  int process = 0;  // of the client, named when the server closes the connection
   Phase phase = Phase::Reading;
   jsonrpc::JsonValueScanner scanner;
   bool started = false;      // a byte of the request has come
@@ -33,6 +34,8 @@ struct Connection {
   bool large = false;        // in the queue of large requests, with this ticket
   ServingBudget::LargeTicket largeTicket;
   bool largeInWork = false;  // a large request, being answered
+  bool answering = false;    // among the connections being answered, with this ticket
+  ServingBudget::UnreadTicket unreadTicket;
   bool paused = false;       // reading waits for room
   std::size_t largeSendBuffer = 0;  // bytes of the send buffer beyond the default, counted in the server's total
   std::uint32_t watched = 0;  // the events asked of epoll
@@ -41,9 +44,6 @@ struct Connection {
   Clock::time_point since;
   std::list<Connection*>::iterator waitEntry;
   bool waiting = false;
-  // Among the connections with nothing sent yet, oldest first, while this one is.
-  std::list<Connection*>::iterator unstartedEntry;
-  ServingBudget::IdleTicket idleTicket;
   // The pace of the request or answer under way, and its place among those measured, while the
   // server waits on the client in the middle of one.
   TransferPace pace;

@@ -40,8 +40,6 @@ struct ServingShared {
   LimitNotice connectionNotice;
   LimitNotice workNotice;
   LimitNotice readingNotice;
-  LimitNotice slowNotice;
-  LimitNotice longNotice;
   LimitNotice unreadNotice;
   LimitNotice acceptNotice;
   services::BackgroundWorkers* workers = nullptr;
@@ -75,10 +73,8 @@ class EventLoop {
   void watchListener(bool on);
   void acceptAll();
   bool makeRoomForOneMore();
-  void closeClaimedIdle();
   void closeClaimedWaiting(Clock::time_point askedAt);
   void closeAsked();
-  void removeUnstarted(Connection& connection);
   void onConnectionEvent(Connection& connection, std::uint32_t events);
   void readRequest(Connection& connection);
   bool mustWaitForRoom(Connection& connection);
@@ -100,6 +96,7 @@ class EventLoop {
   void startPacing(Connection& connection);
   void stopPacing(Connection& connection);
   void closeTooSlow();
+  void closeGivingWay();
   int nextTimeout() const;
 
   void watch(Connection& connection, std::uint32_t events);
@@ -120,7 +117,6 @@ class EventLoop {
   std::unordered_map<Connection*, ConnectionPtr> connections_;
   std::vector<ConnectionPtr> closedThisTurn_;  // kept until the turn's events are handled
   std::list<Connection*> waitingOnClient_;     // oldest wait first
-  std::list<Connection*> unstarted_;           // of those, the ones that have sent nothing yet
   std::list<Connection*> pacing_;              // transfers measured for their pace, oldest window first
   std::vector<Connection*> pausedLarge_;       // large requests whose reading waits for room
   std::vector<Connection*> parkedForUnread_;   // parked work waiting for unread answers to drain

@@ -12,14 +12,15 @@ struct ServingLimits {
   // How long a client may keep the server waiting for its next request bytes, or for taking its answer.
   std::chrono::milliseconds idleLimit = std::chrono::seconds(60);
   // While the server waits on a client in the middle of a request or an answer, the transfer must
-  // move at least `minimumRate` bytes a second over each `rateWindow`, and take no longer in all
-  // than `transferTime` and a second for each `transferRate` bytes it moved: roomy for an editor
-  // on a slow machine, short for a client that trickles a byte at a time.
+  // move at least `minimumRate` bytes a second over each `rateWindow`: roomy for an editor on a
+  // slow machine, short for a client that trickles a byte at a time. One that keeps it may take as
+  // long as it needs, until the room it holds is wanted by others.
   std::chrono::milliseconds rateWindow = std::chrono::seconds(20);
   std::size_t minimumRate = std::size_t{16} << 10;
-  std::chrono::milliseconds transferTime = std::chrono::seconds(30);
-  std::size_t transferRate = std::size_t{1} << 20;
-  // Open connections; past it the one idle longest is closed to make room.
+  // The system tells what a client has read of an answer in steps of up to a buffer of its
+  // socket: a window may show up to this much less than the client took, and is not held to it.
+  std::size_t paceStep = std::size_t{64} << 10;
+  // Open connections; past it the one waiting longest on its client is closed to make room.
   std::size_t maxConnections = 4096;
   // Bytes of whole requests being answered beyond which a large whole request waits for room.
   std::size_t workBytes = std::size_t{64} << 20;
