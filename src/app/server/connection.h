@@ -37,6 +37,7 @@ struct Connection {
   bool answering = false;    // among the connections being answered, with this ticket
   ServingBudget::UnreadTicket unreadTicket;
   bool paused = false;       // reading waits for room
+  std::size_t sendBuffer = 0;       // the send buffer it started with
   std::size_t largeSendBuffer = 0;  // bytes of the send buffer beyond the default, counted in the server's total
   std::uint32_t watched = 0;  // the events asked of epoll
   bool registered = false;

@@ -231,6 +231,7 @@ void EventLoop::acceptAll() {
     auto connection = std::make_shared<Connection>(std::move(accepted), budget_.unread());
     Connection& added = *connection;
     added.process = *process;
+    added.sendBuffer = startSendBuffer(added.socket.get());
     connections_.emplace(&added, std::move(connection));
     watch(added, EPOLLIN);
     startWaiting(added);
@@ -559,10 +560,31 @@ void EventLoop::flush(Connection& connection) {
   resumeParked(&connection);
 }
 
+// What a client has not read stays in the system for as long as its socket is open, even once the
+// server has closed its end, and no longer counts as unread then: a connection starts with its
+// share of the unread bound as its send buffer (if the system's default is larger), so that what
+// clients that never read leave behind stays within it. A client that reads gets more.
+std::size_t EventLoop::startSendBuffer(int fd) const {
+  int size = 0;
+  socklen_t length = sizeof(int);
+  if (::getsockopt(fd, SOL_SOCKET, SO_SNDBUF, &size, &length) != 0) return 0;
+  // The system doubles the size asked for, for its own bookkeeping.
+  const std::size_t share = limits_.unreadTotal / std::max<std::size_t>(limits_.maxConnections, 1) / 2;
+  if (share >= static_cast<std::size_t>(size)) return static_cast<std::size_t>(size);
+  const int wanted = static_cast<int>(share);
+  if (::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &wanted, sizeof(wanted)) != 0 ||
+      ::getsockopt(fd, SOL_SOCKET, SO_SNDBUF, &size, &length) != 0)
+    return 0;
+  return static_cast<std::size_t>(size);
+}
+
 bool EventLoop::enlargeSendBuffer(Connection& connection) {
   // The system doubles the size asked for, for its own bookkeeping.
   const std::size_t most = 2 * limits_.largeSendBuffer;
-  if (connection.largeSendBuffer != 0 || !budget_.takeSendBufferRoom(most)) return false;
+  // Only a client that has read some of its answer (more was sent than the buffer it started
+  // with holds) is given more than its share.
+  if (connection.largeSendBuffer != 0 || connection.answers.sent() <= connection.sendBuffer) return false;
+  if (!budget_.takeSendBufferRoom(most)) return false;
   const int fd = connection.socket.get();
   int before = 0;
   int after = 0;

@@ -86,6 +86,7 @@ class EventLoop {
   void answer(const std::shared_ptr<Work>& work);
   void onAnswers();
   void flush(Connection& connection);
+  std::size_t startSendBuffer(int fd) const;
   bool enlargeSendBuffer(Connection& connection);
   void resumeParked(Connection* connection);
   void releaseWork(Connection& connection);

@@ -35,9 +35,11 @@ struct ServingLimits {
   // it answers more of its elements, and, past the second, every answer waits.
   std::size_t unreadPerConnection = std::size_t{4} << 20;
   std::size_t unreadTotal = std::size_t{256} << 20;
-  // The send buffer given to a connection whose answer does not fit the system's default one, so
-  // that a large answer goes out in one pass rather than in a round trip with the client per
-  // default buffer (each a wake-up of both); and the most all such buffers may hold together.
+  // A connection starts with a send buffer of at most its share of `unreadTotal` (by
+  // `maxConnections`). The send buffer given to a connection whose client reads an answer that
+  // does not fit the one it has, so that a large answer goes out in one pass rather than in a
+  // round trip with the client per default buffer (each a wake-up of both); and the most all such
+  // buffers may hold together.
   std::size_t largeSendBuffer = std::size_t{4} << 20;
   std::size_t largeSendBuffersTotal = std::size_t{64} << 20;
   // Event loops, each on its own thread, among which connections are shared; 0 for one per two

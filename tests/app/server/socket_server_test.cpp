@@ -422,6 +422,23 @@ TEST_F(SocketServerTest, AFullRoomOfUnreadAnswersGivesWayToOthers) {
   EXPECT_GE(cut, 1);
 }
 
+// What a client that never reads its answer is sent stays in the system once the server has
+// given up on it: no more than its connection's share of the unread bound, however large the
+// answer, and a client that reads still gets all of a large one.
+TEST_F(SocketServerTest, AClientThatNeverReadsIsLeftNoMoreThanItsShareOfTheUnreadBound) {
+  start({.idleLimit = 2s});  // a share of 64 KiB of 256 MiB for 4,096 connections
+  FileDescriptor reading = send(request("big", nullptr, 2));
+  FileDescriptor unread = send(request("big", nullptr, 1));
+  EXPECT_EQ(receiveAll(reading).size(), big->size() + 36);
+  EXPECT_TRUE(eventually([&] {
+    pollfd gone{unread.get(), POLLRDHUP, 0};
+    return ::poll(&gone, 1, 0) == 1;
+  }));
+  const std::string left = receiveAll(unread);
+  EXPECT_TRUE(left.starts_with(R"({"result":"bbbb)"));
+  EXPECT_LE(left.size(), std::size_t{64} << 10);
+}
+
 // Sixteen requests of 4 MiB at once with room for 8 MiB in work: they are answered a few at a time.
 TEST_F(SocketServerTest, LargeRequestsWaitForRoom) {
   start({.workBytes = 8 << 20, .eventLoops = 4, .workers = 16});  // one budget for every loop
