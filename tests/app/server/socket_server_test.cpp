@@ -160,6 +160,14 @@ bool closedWithin(const FileDescriptor& socket, std::chrono::milliseconds limit)
   return ::poll(&readable, 1, static_cast<int>(limit.count())) == 1 && ::read(socket.get(), &byte, 1) == 0;
 }
 
+// Whether the server closed its end of `socket`, seen without reading from it.
+bool peerGone(const FileDescriptor& socket) {
+  return eventually([&] {
+    pollfd gone{socket.get(), POLLRDHUP, 0};
+    return ::poll(&gone, 1, 0) == 1;
+  });
+}
+
 std::string request(const std::string& method, const json& params, int id) {
   json value{{"jsonrpc", "2.0"}, {"method", method}, {"id", id}};
   if (!params.is_null()) value["params"] = params;
@@ -244,7 +252,9 @@ TEST_F(SocketServerTest, IdleSlowAndUnreadClientsDelayNoOther) {
   EXPECT_EQ(::poll(&slowOne, 1, 0), 0);
   done = true;
   dripping.join();
-  // The client that never read was let go after the idle limit too, its answer cut short.
+  // The client that never read was let go after the idle limit too, its answer cut short; it reads
+  // only once it is let go, else reading would keep it.
+  EXPECT_TRUE(peerGone(unread));
   std::string cut = receiveAll(unread);
   EXPECT_TRUE(cut.starts_with(R"({"result":"bbbb)")) << cut.substr(0, 40);
   EXPECT_LT(cut.size(), big->size());
@@ -430,10 +440,7 @@ TEST_F(SocketServerTest, AClientThatNeverReadsIsLeftNoMoreThanItsShareOfTheUnrea
   FileDescriptor reading = send(request("big", nullptr, 2));
   FileDescriptor unread = send(request("big", nullptr, 1));
   EXPECT_EQ(receiveAll(reading).size(), big->size() + 36);
-  EXPECT_TRUE(eventually([&] {
-    pollfd gone{unread.get(), POLLRDHUP, 0};
-    return ::poll(&gone, 1, 0) == 1;
-  }));
+  EXPECT_TRUE(peerGone(unread));
   const std::string left = receiveAll(unread);
   EXPECT_TRUE(left.starts_with(R"({"result":"bbbb)"));
   EXPECT_LE(left.size(), std::size_t{64} << 10);
