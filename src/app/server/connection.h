@@ -45,6 +45,10 @@ struct Connection {
   Clock::time_point since;
   std::list<Connection*>::iterator waitEntry;
   bool waiting = false;
+  // Among the connections with nothing sent yet, oldest first, while this one is; those wait apart
+  // from the others, since the one waiting longest of them all is claimed on its own.
+  std::list<Connection*>::iterator unstartedEntry;
+  ServingBudget::IdleTicket idleTicket;
   // The pace of the request or answer under way, and its place among those measured, while the
   // server waits on the client in the middle of one.
   TransferPace pace;

@@ -136,15 +136,17 @@ void EventLoop::notify(ConnectionPtr connection) {
   waker_.wake(LoopWaker::kAnswers);
 }
 
-void EventLoop::submit(const ConnectionPtr& connection, std::function<void()> job) {
+void EventLoop::submit(const ConnectionPtr& connection, std::function<void()> job, bool first) {
   // Run once at most: by a worker, or, should handing it over fail, never. A job may stay queued
   // with no worker to take it when the first cannot start.
   auto taken = std::make_shared<std::atomic<bool>>(false);
   try {
     passSeam(ServingSeam::Posting);
-    shared_.workers->post([taken, job = std::move(job)] {
-      if (!taken->exchange(true)) runReportingFailures(job);
-    });
+    shared_.workers->post(
+        [taken, job = std::move(job)] {
+          if (!taken->exchange(true)) runReportingFailures(job);
+        },
+        first);
   } catch (const std::exception& failure) {  // no thread for a worker, or no memory
     reportFailure(failure.what());
     if (taken->exchange(true)) return;  // a worker has it
@@ -192,6 +194,10 @@ void EventLoop::onNews(unsigned news) {
 int EventLoop::nextTimeout() const {
   std::optional<Clock::time_point> next;
   if (!waitingOnClient_.empty()) next = waitingOnClient_.front()->since + limits_.idleLimit;
+  if (!unstarted_.empty()) {
+    Clock::time_point idleEnd = unstarted_.front()->since + limits_.idleLimit;
+    if (!next || idleEnd < *next) next = idleEnd;
+  }
   if (!pacing_.empty()) {
     Clock::time_point windowEnd = pacing_.front()->pace.windowEnd(limits_);
     if (!next || windowEnd < *next) next = windowEnd;
@@ -234,7 +240,9 @@ void EventLoop::acceptAll() {
     added.sendBuffer = startSendBuffer(added.socket.get());
     connections_.emplace(&added, std::move(connection));
     watch(added, EPOLLIN);
-    startWaiting(added);
+    added.since = Clock::now();
+    added.unstartedEntry = unstarted_.insert(unstarted_.end(), &added);
+    added.idleTicket = budget_.addIdle(waker_, added.since);
     readRequest(added);  // a client sends its request at once: it is often there already
   }
 }
@@ -244,16 +252,29 @@ bool EventLoop::makeRoomForOneMore() {
   shared_.connectionNotice.reached();
   // The newcomer is counted before the one claimed closes, so that no newcomer of another loop
   // takes the room meanwhile and the claim is spent for nothing.
-  if (LoopWaker* loop = budget_.claimWaiting()) {
+  const ServingBudget::Claim claim = budget_.claimLongestWaiting();
+  if (claim.loop != nullptr && claim.idle) {
     budget_.openInPlaceOfClaimed();
-    if (loop == &waker_)
+    if (claim.loop == &waker_)
+      closeClaimedIdle();
+    else
+      claim.loop->wake(LoopWaker::kCloseOldestIdle);  // that loop closes it soon
+  } else if (claim.loop != nullptr) {
+    budget_.openInPlaceOfClaimed();
+    if (claim.loop == &waker_)
       closeClaimedWaiting(Clock::now());
     else
-      budget_.askToClose(*loop);
+      budget_.askToClose(*claim.loop);
   } else {
     return false;  // every one is being answered: the newcomer goes
   }
   return true;
+}
+
+// Closes the connections that have sent nothing that were claimed for new ones: the oldest of
+// this loop, since the oldest of all are claimed first.
+void EventLoop::closeClaimedIdle() {
+  while (!unstarted_.empty() && budget_.claimed(unstarted_.front()->idleTicket)) close(*unstarted_.front());
 }
 
 // Closes the connection waiting longest for a claim made at `askedAt`, if it is older, and gives
@@ -265,9 +286,15 @@ void EventLoop::closeClaimedWaiting(Clock::time_point askedAt) {
 }
 
 void EventLoop::closeAsked() {
+  closeClaimedIdle();
   const std::size_t asked = waker_.closesAsked.exchange(0);
   const Clock::time_point askedAt{Clock::duration(waker_.closeAskedAt.load(std::memory_order_relaxed))};
   for (std::size_t i = 0; i < asked; ++i) closeClaimedWaiting(askedAt);
+}
+
+void EventLoop::removeUnstarted(Connection& connection) {
+  unstarted_.erase(connection.unstartedEntry);
+  budget_.removeIdle(connection.idleTicket);
 }
 
 void EventLoop::watch(Connection& connection, std::uint32_t events) {
@@ -350,6 +377,7 @@ void EventLoop::readRequest(Connection& connection) {
     }
     if (!connection.started) {
       connection.started = true;
+      removeUnstarted(connection);
       startPacing(connection);
     }
     connection.counted += static_cast<std::size_t>(count);
@@ -437,7 +465,7 @@ void EventLoop::startWork(Connection& connection) {
   connection.unreadTicket = budget_.holdUnread(waker_, &connection, connection.answers);
   connection.answering = true;
   connection.answers.lendSocket(connection.socket.get());
-  submit(work->connection, [this, work] { answer(work); });
+  submit(work->connection, [this, work] { answer(work); }, work->requestBytes < limits_.smallRequestBytes);
 }
 
 bool EventLoop::startAnswering(Work& work) {
@@ -464,7 +492,8 @@ void EventLoop::answer(const std::shared_ptr<Work>& work) {
     while (!work->answering->done() && !connection.abandoned) {
       // With all answers unread together over their bound, every answer waits a moment while the
       // one holding most of them longest gives way.
-      const bool totalFull = budget_.unreadFull();
+      const bool small = work->requestBytes < limits_.smallRequestBytes;
+      const bool totalFull = budget_.unreadFull() && !small;
       if (totalFull) budget_.wantUnreadRoom();
       if ((totalFull || connection.answers.unread() > limits_.unreadPerConnection) &&
           connection.answers.parkIfFull(limits_.unreadPerConnection, totalFull, [this, work] { answer(work); })) {
@@ -638,6 +667,7 @@ void EventLoop::close(Connection& connection) {
   stopWaiting(connection);
   stopPacing(connection);
   if (connection.phase == Connection::Phase::Reading) {
+    if (!connection.started) removeUnstarted(connection);
     leaveLargeQueue(connection);
     budget_.releaseReading(connection.counted);
     connection.counted = 0;
@@ -663,6 +693,7 @@ void EventLoop::close(Connection& connection) {
 
 void EventLoop::closeIdle() {
   const Clock::time_point now = Clock::now();
+  while (!unstarted_.empty() && now - unstarted_.front()->since >= limits_.idleLimit) close(*unstarted_.front());
   while (!waitingOnClient_.empty() && now - waitingOnClient_.front()->since >= limits_.idleLimit) {
     Connection& idle = *waitingOnClient_.front();
     if (idle.draining) {  // as in closeTooSlow()

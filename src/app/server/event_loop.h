@@ -73,6 +73,8 @@ class EventLoop {
   void watchListener(bool on);
   void acceptAll();
   bool makeRoomForOneMore();
+  void closeClaimedIdle();
+  void removeUnstarted(Connection& connection);
   void closeClaimedWaiting(Clock::time_point askedAt);
   void closeAsked();
   void onConnectionEvent(Connection& connection, std::uint32_t events);
@@ -105,8 +107,9 @@ class EventLoop {
   void stopWaiting(Connection& connection);
   void showOldestIdle();
   void notify(ConnectionPtr connection);
-  // Hands `job`, which answers `connection`, to the workers; should that fail, the answer fails.
-  void submit(const ConnectionPtr& connection, std::function<void()> job);
+  // Hands `job`, which answers `connection`, to the workers (ahead of those waiting when `first`);
+  // should that fail, the answer fails.
+  void submit(const ConnectionPtr& connection, std::function<void()> job, bool first = false);
 
   ServingShared& shared_;
   const ServingLimits& limits_;
@@ -117,7 +120,8 @@ class EventLoop {
 
   std::unordered_map<Connection*, ConnectionPtr> connections_;
   std::vector<ConnectionPtr> closedThisTurn_;  // kept until the turn's events are handled
-  std::list<Connection*> waitingOnClient_;     // oldest wait first
+  std::list<Connection*> waitingOnClient_;     // oldest wait first, of those that have sent something
+  std::list<Connection*> unstarted_;           // the ones that have sent nothing yet, oldest first
   std::list<Connection*> pacing_;              // transfers measured for their pace, oldest window first
   std::vector<Connection*> pausedLarge_;       // large requests whose reading waits for room
   std::vector<Connection*> parkedForUnread_;   // parked work waiting for unread answers to drain

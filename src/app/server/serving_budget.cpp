@@ -1,5 +1,7 @@
 #include "app/server/serving_budget.h"
 
+#include <algorithm>
+
 #include "app/server/answer_queue.h"
 
 namespace corvane::app::server {
@@ -34,6 +36,39 @@ bool ServingBudget::addWithin(std::atomic<std::size_t>& counter, std::size_t amo
     if (now + amount > most) return false;
   } while (!counter.compare_exchange_weak(now, now + amount));
   return true;
+}
+
+ServingBudget::IdleTicket ServingBudget::addIdle(LoopWaker& loop, LoopWaker::Clock::time_point since) {
+  std::lock_guard lock(idleMutex_);
+  return idle_.insert(idle_.end(), IdleConnection{&loop, since.time_since_epoch().count()});
+}
+
+void ServingBudget::removeIdle(IdleTicket connection) {
+  std::lock_guard lock(idleMutex_);
+  idle_.erase(connection);
+}
+
+bool ServingBudget::claimed(IdleTicket connection) {
+  std::lock_guard lock(idleMutex_);
+  return connection->claimed;
+}
+
+ServingBudget::Claim ServingBudget::claimLongestWaiting() {
+  LoopWaker::Clock::rep oldestWaiting = LoopWaker::kNoneIdle;
+  for (LoopWaker* loop : loops_)
+    if (loop->spareWaiting.load(std::memory_order_relaxed) > 0)
+      oldestWaiting = std::min(oldestWaiting, loop->oldestIdleSince.load(std::memory_order_relaxed));
+  {
+    std::lock_guard lock(idleMutex_);
+    // Claimed ones stay until their loops close them, at the front: few at any time.
+    for (IdleConnection& connection : idle_) {
+      if (connection.claimed) continue;
+      if (connection.since > oldestWaiting) break;
+      connection.claimed = true;
+      return {connection.loop, true};
+    }
+  }
+  return {claimWaiting(), false};
 }
 
 LoopWaker* ServingBudget::claimWaiting() {

@@ -55,10 +55,27 @@ class ServingBudget {
   bool openConnection() { return addWithin(open_, 1, limits_.maxConnections); }
   void openInPlaceOfClaimed() { ++open_; }
   void closeConnection() { --open_; }
-  // A connection waiting on its client is claimed to make room for a new one: the one that has
-  // waited longest of every loop, idle or stalled mid-request or mid-answer, in the loop whose
-  // next one to close waited longest, which is asked to close it; none when no loop has one.
-  LoopWaker* claimWaiting();
+  // A connection is claimed to make room for a new one: the one that has waited longest of every
+  // loop, whether it has sent nothing yet or is stalled mid-request or mid-answer. Those that have
+  // sent nothing are listed here, oldest first: if the oldest not yet claimed is older than any
+  // other waiting, it is claimed (its loop is woken to close it, the oldest it has first). Else a
+  // connection waiting on its client mid-request or mid-answer is claimed, in the loop whose next
+  // one to close waited longest, which is asked to close it. None when no loop has one.
+  struct IdleConnection {
+    LoopWaker* loop;
+    LoopWaker::Clock::rep since;
+    bool claimed = false;
+  };
+  using IdleTicket = std::list<IdleConnection>::iterator;
+  IdleTicket addIdle(LoopWaker& loop, LoopWaker::Clock::time_point since);
+  void removeIdle(IdleTicket connection);
+  bool claimed(IdleTicket connection);
+  // The loop of the connection claimed, and whether it is one that has sent nothing.
+  struct Claim {
+    LoopWaker* loop = nullptr;
+    bool idle = false;
+  };
+  Claim claimLongestWaiting();
   void askToClose(LoopWaker& loop);
 
   // Request bytes read, counted as being read until the request goes to work, and released then
@@ -105,6 +122,7 @@ class ServingBudget {
 
  private:
   static bool addWithin(std::atomic<std::size_t>& counter, std::size_t amount, std::size_t most);
+  LoopWaker* claimWaiting();
   bool mustWaitLocked(std::list<LargeRequest>::const_iterator request) const;
   void wakeResumableLocked() const;
   void eraseLargeLocked(LargeTicket request);
@@ -115,6 +133,8 @@ class ServingBudget {
   std::atomic<std::size_t> open_ = 0;
   std::atomic<std::size_t> unread_ = 0;
   std::atomic<std::size_t> sendBuffers_ = 0;
+  std::mutex idleMutex_;
+  std::list<IdleConnection> idle_;
 
   std::mutex mutex_;  // for the queue of large requests and the release of request bytes
   std::atomic<std::size_t> readingBytes_ = 0;

@@ -30,6 +30,10 @@ struct ServingLimits {
   std::size_t readingBytes = std::size_t{128} << 20;
   // A request this large counts as large: smaller ones never wait for room.
   std::size_t largeRequestBytes = std::size_t{64} << 10;
+  // A request smaller than this (a query, not a text to lint nor a batch of them) goes to the
+  // workers ahead of larger ones, and is answered even while the answers unread together are over
+  // their bound: its answer is one piece, made at once, and it never waits behind large ones.
+  std::size_t smallRequestBytes = std::size_t{4} << 10;
   // Answer bytes the client has not read (unsent, or sent and held by the system until read) of
   // one connection, and of all together, beyond which a batch waits for its client to read before
   // it answers more of its elements, and, past the second, every answer waits.

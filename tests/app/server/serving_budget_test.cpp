@@ -139,25 +139,45 @@ TEST(ServingBudget, BytesBeingReadTakeNoRoomInWork) {
 }
 
 // Open connections are bounded for all loops together, with room beyond it for each one claimed
-// to close: one waiting on its client in the loop whose next one waited longest.
+// to close: the one waiting longest of all loops, each once, whether it has sent nothing (claimed
+// one by one) or waits on its client mid-request (in the loop whose next one waited longest).
 TEST(ServingBudget, ConnectionsAreBoundedForAllLoops) {
   TwoLoops loops(ServingLimits{.maxConnections = 2});
   auto& [budget, first, second] = loops;
+  using Clock = LoopWaker::Clock;
   EXPECT_TRUE(budget.openConnection());
   EXPECT_TRUE(budget.openConnection());
   EXPECT_FALSE(budget.openConnection());
-  EXPECT_EQ(budget.claimWaiting(), nullptr);
+  EXPECT_EQ(budget.claimLongestWaiting().loop, nullptr);
 
-  first.spareWaiting = 1;
+  auto older = budget.addIdle(second, Clock::time_point(Clock::duration(10)));
+  auto newer = budget.addIdle(first, Clock::time_point(Clock::duration(30)));
+  first.spareWaiting = 1;  // stalled mid-request since 20
   first.oldestIdleSince = 20;
+  auto claim = budget.claimLongestWaiting();
+  EXPECT_EQ(claim.loop, &second);
+  EXPECT_TRUE(claim.idle);
+  EXPECT_TRUE(budget.claimed(older));
+  EXPECT_FALSE(budget.claimed(newer));
+  claim = budget.claimLongestWaiting();
+  EXPECT_EQ(claim.loop, &first);
+  EXPECT_FALSE(claim.idle);
+  budget.askToClose(first);
+  EXPECT_TRUE(woken(first, LoopWaker::kCloseOldestIdle));
+  EXPECT_EQ(first.closesAsked, 1u);
+  claim = budget.claimLongestWaiting();
+  EXPECT_EQ(claim.loop, &first);
+  EXPECT_TRUE(claim.idle);
+  EXPECT_EQ(budget.claimLongestWaiting().loop, nullptr);
+  budget.removeIdle(older);  // closed by their loops
+  budget.removeIdle(newer);
+
   second.spareWaiting = 1;
   second.oldestIdleSince = 10;
-  EXPECT_EQ(budget.claimWaiting(), &second);
-  budget.askToClose(second);
-  EXPECT_TRUE(woken(second, LoopWaker::kCloseOldestIdle));
-  EXPECT_EQ(second.closesAsked, 1u);
-  EXPECT_EQ(budget.claimWaiting(), &first);
-  EXPECT_EQ(budget.claimWaiting(), nullptr);
+  first.spareWaiting = 1;
+  EXPECT_EQ(budget.claimLongestWaiting().loop, &second);
+  EXPECT_EQ(budget.claimLongestWaiting().loop, &first);
+  EXPECT_EQ(budget.claimLongestWaiting().loop, nullptr);
 
   budget.openInPlaceOfClaimed();
   budget.closeConnection();  // the one claimed, closed by its loop

@@ -36,6 +36,7 @@ using nlohmann::json;
 std::atomic<int> running{0};
 std::atomic<int> mostRunning{0};
 std::atomic<int> calls{0};
+std::atomic<int> sized{0};  // calls of "size"
 
 auto big = std::make_shared<const std::string>(32 << 20, 'b');
 auto slice = std::make_shared<const std::string>(64 << 10, 's');
@@ -62,6 +63,7 @@ std::vector<MethodRegistration> testTable() {
                    return std::string("not a text");
                  }};
   table.push_back({"size", {text}, [](const BoundParams& params) -> MethodOutcome {
+                     ++sized;
                      int now = ++running;
                      int most = mostRunning;
                      while (now > most && !mostRunning.compare_exchange_weak(most, now)) {}
@@ -444,6 +446,23 @@ TEST_F(SocketServerTest, AClientThatNeverReadsIsLeftNoMoreThanItsShareOfTheUnrea
   const std::string left = receiveAll(unread);
   EXPECT_TRUE(left.starts_with(R"({"result":"bbbb)"));
   EXPECT_LE(left.size(), std::size_t{64} << 10);
+}
+
+// A small request goes to the workers ahead of the large work waiting for them: with one worker
+// busy on a batch and three more batches waiting, it is answered once the first is done.
+TEST_F(SocketServerTest, ASmallRequestGoesAheadOfLargeWorkWaiting) {
+  start({.eventLoops = 1, .workers = 1});
+  json batch = json::array();
+  for (int i = 0; i < 20; ++i) batch.push_back(json{{"jsonrpc", "2.0"}, {"method", "size"}, {"params", {"x"}}, {"id", i}});
+  std::string asked = batch.dump();
+  asked += std::string((4 << 10) - asked.size(), ' ');  // not a small request
+  sized = 0;
+  std::vector<FileDescriptor> batches;
+  for (int i = 0; i < 4; ++i) batches.push_back(send(asked));
+  ASSERT_TRUE(eventually([] { return sized > 0; }));
+  EXPECT_EQ(receiveAll(send(request("info", nullptr, 1))), R"({"result":{"pid":1},"jsonrpc":"2.0","id":1})");
+  EXPECT_LE(sized, 40);  // the batch under way, and one that may have started before the small one came
+  for (FileDescriptor& client : batches) EXPECT_EQ(json::parse(receiveAll(client)).size(), 20u);
 }
 
 // Sixteen requests of 4 MiB at once with room for 8 MiB in work: they are answered a few at a time.
