@@ -13,6 +13,7 @@
 
 #include "held_fifo.h"
 #include "parsed_units.h"
+#include "services/cache/parse_result_bytes.h"
 #include "services/io/terminal_codes.h"
 #include "services/project/processor_count.h"
 #include "services/project/project_parse.h"
@@ -68,13 +69,9 @@ TEST(DesignFileLoading, ProjectParsedInParallelGroupedSmallestFirst) {
   EXPECT_EQ(filesWithUnits(project[1]), expectedMany);
   EXPECT_EQ(project[2].library, "work");
   EXPECT_EQ(filesWithUnits(project[2]),
-            (Strings{"src/open.vhd: fatal@1:16", "src/stray.vhd: entity e@1:1, entity f@3:1, recovered@2:1",
+            (Strings{"src/open.vhd: fatal@1:16", "src/stray.vhd: entity e@1:1, entity f@3:1, 1 counted@2:1",
                      "src/top.vhd: entity top@1:1, architecture rtl of top {}@6:1"}));
-
-  auto withErrors = collectParseResults(project);
-  Strings errorFiles;
-  for (const auto& [file, errors] : withErrors) errorFiles.push_back(file + " " + std::to_string(errors.size()));
-  EXPECT_EQ(errorFiles, (Strings{"src/open.vhd 1", "src/stray.vhd 1"}));
+  EXPECT_EQ(filesWithErrors(project), (Strings{"src/open.vhd", "src/stray.vhd"}));
   EXPECT_EQ(successfulParses(project[2]).files.size(), 2u);
 
   std::string shown = out.str();
@@ -187,6 +184,24 @@ TEST(DesignFileLoading, APathThatIsNoRegularFileIsSkippedNotRead) {
   EXPECT_EQ(err.str(),
             "folder.vhd: skipped, not a regular file (a directory)\n"
             "fifo.vhd: skipped, not a regular file (a FIFO)\n");
+}
+
+// The servers keep every project file's parse: files that are an error on nearly every line cost
+// them no more per byte than the text and the tree, the errors only counted; the same text given
+// to lint has every error reported.
+TEST(DesignFileLoading, AServerKeepsOfAFilesErrorsOnlyTheirCount) {
+  testing::TempDir dir;
+  std::string flood = "package p is\n";
+  for (int i = 0; i < 999; ++i) flood += "1;\n";
+  flood += "end package;\n";
+  dir.write("flood.vhd", flood);
+  SourceKeys keys(dir.path());
+  auto project = parseFileQuiet(keys, {{"work", {dir / "flood.vhd"}}});
+  ASSERT_EQ(project.size(), 1u);
+  const parser::ParseResult& kept = *project[0].files.at(0).second;
+  EXPECT_EQ(testing::unitsAndErrors(kept), "package p@1:1, 999 counted@2:1");
+  EXPECT_LE(parseResultBytes(kept), 25 * flood.size());
+  EXPECT_EQ(parseTextWithPath(dir / "flood.vhd")->recovered.size(), 999u);
 }
 
 }  // namespace

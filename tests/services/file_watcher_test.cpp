@@ -168,7 +168,7 @@ TEST(FileWatcher, ReparsesChangedFilesUnderTheirKeys) {
     ASSERT_TRUE(recorder.waitFor("src/a.vhd: entity e@1:1", FileEvent::FileAdded));
 
     writeFile(dir / "proj/src/a.vhd", "entity f is end;\n;\nentity g is end;\n");
-    ASSERT_TRUE(recorder.waitFor("src/a.vhd: entity f@1:1, entity g@3:1, recovered@2:1", FileEvent::FileModified));
+    ASSERT_TRUE(recorder.waitFor("src/a.vhd: entity f@1:1, entity g@3:1, 1 counted@2:1", FileEvent::FileModified));
 
     // A text that fails to parse updates nothing; the next good one does.
     replaceFile(dir, "proj/src/a.vhd", "/* never closed");

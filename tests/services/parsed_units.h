@@ -21,6 +21,8 @@ inline std::string unitsAndErrors(const parser::ParseResult& result) {
     add(parser::testing::outline(item.infoValue.designUnit.infoValue) + at(item.infoStart.line, item.infoStart.col));
   }
   for (const auto& error : result.recovered) add("recovered" + at(error.line, error.col));
+  if (result.unreported.count > 0)
+    add(std::to_string(result.unreported.count) + " counted" + at(result.unreported.line, result.unreported.col));
   if (result.mainError) add("fatal" + at(result.mainError->line, result.mainError->col));
   return out;
 }

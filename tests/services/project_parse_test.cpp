@@ -237,17 +237,7 @@ TEST_F(ProjectParse, ErrorsAndSuccessfulParses) {
                                                    file("hard.vhd", 30, "recover fatal")}},
                                          {"only_bad", {file("bad.vhd", 10, "fatal")}}};
   auto project = parseProjectWith(fakeParse, 2, keys, libraries, nullptr);
-  auto withErrors = collectParseResults(project);
-  ASSERT_EQ(withErrors.size(), 3u);
-  EXPECT_EQ(withErrors[0].first, "bad.vhd");
-  ASSERT_EQ(withErrors[0].second.size(), 1u);
-  EXPECT_EQ(withErrors[1].first, "soft.vhd");
-  ASSERT_EQ(withErrors[1].second.size(), 2u);
-  EXPECT_EQ(withErrors[1].second[0].messages[0], "R2");
-  EXPECT_EQ(withErrors[2].first, "hard.vhd");
-  std::vector<std::string> hard;
-  for (const auto& error : withErrors[2].second) hard.push_back(error.messages[0]);
-  EXPECT_EQ(hard, (std::vector<std::string>{"R2", "R1", "F"}));
+  EXPECT_EQ(filesWithErrors(project), (std::vector<std::string>{"bad.vhd", "soft.vhd", "hard.vhd"}));
 
   EXPECT_TRUE(successfulParses(project[0]).files.empty());
   EXPECT_EQ(successfulParses(project[0]).library, "only_bad");

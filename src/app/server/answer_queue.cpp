@@ -162,6 +162,7 @@ ssize_t AnswerQueue::sendClaimed(int fd, std::vector<iovec>& vectors, bool byWor
     return n < 0 ? -1 : 0;
   }
   auto written = static_cast<std::size_t>(n);
+  sent_ += written;
   unsent_ -= written;
   unreadTotal_ -= written;
   while (written > 0) {
@@ -202,6 +203,11 @@ std::size_t AnswerQueue::unsent() const {
 std::size_t AnswerQueue::unread() const {
   std::lock_guard lock(mutex_);
   return unsent_ + queued_;
+}
+
+std::size_t AnswerQueue::sent() const {
+  std::lock_guard lock(mutex_);
+  return sent_;
 }
 
 bool AnswerQueue::finished() const {

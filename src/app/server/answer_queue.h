@@ -62,6 +62,8 @@ class AnswerQueue {
   std::size_t unsent() const;
   // Unsent bytes and those sent that the client has yet to read.
   std::size_t unread() const;
+  // Bytes handed to the system so far.
+  std::size_t sent() const;
   bool finished() const;
   bool failed() const;
   // The parked work once at most `room` bytes are unread, else an empty function.
@@ -88,6 +90,7 @@ class AnswerQueue {
   std::size_t offset_ = 0;         // bytes of that piece already sent
   std::size_t unsent_ = 0;
   std::size_t queued_ = 0;         // sent, not yet read by the client, at the last look
+  std::size_t sent_ = 0;
   std::function<void()> parked_;
   int lentSocket_ = -1;
   bool withdrawn_ = false;

@@ -26,6 +26,7 @@ struct Connection {
       : socket(std::move(connected)), answers(unreadTotal) {}
 
   FileDescriptor socket;
+  int process = 0;  // of the client, named when the server closes the connection
   Phase phase = Phase::Reading;
   jsonrpc::JsonValueScanner scanner;
   bool started = false;      // a byte of the request has come
@@ -33,7 +34,10 @@ struct Connection {
   bool large = false;        // in the queue of large requests, with this ticket
   ServingBudget::LargeTicket largeTicket;
   bool largeInWork = false;  // a large request, being answered
+  bool answering = false;    // among the connections being answered, with this ticket
+  ServingBudget::UnreadTicket unreadTicket;
   bool paused = false;       // reading waits for room
+  std::size_t sendBuffer = 0;       // the send buffer it started with
   std::size_t largeSendBuffer = 0;  // bytes of the send buffer beyond the default, counted in the server's total
   std::uint32_t watched = 0;  // the events asked of epoll
   bool registered = false;
@@ -41,7 +45,8 @@ struct Connection {
   Clock::time_point since;
   std::list<Connection*>::iterator waitEntry;
   bool waiting = false;
-  // Among the connections with nothing sent yet, oldest first, while this one is.
+  // Among the connections with nothing sent yet, oldest first, while this one is; those wait apart
+  // from the others, since the one waiting longest of them all is claimed on its own.
   std::list<Connection*>::iterator unstartedEntry;
   ServingBudget::IdleTicket idleTicket;
   // The pace of the request or answer under way, and its place among those measured, while the

@@ -50,8 +50,16 @@ void* const kListenerTag = nullptr;
 
 std::string mib(std::size_t bytes) { return std::to_string(bytes >> 20) + " MiB"; }
 std::string kib(std::size_t bytes) { return std::to_string(bytes >> 10) + " KiB"; }
-std::string seconds(std::chrono::milliseconds time) {
-  return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(time).count()) + " s";
+std::string amount(std::size_t bytes) {
+  if (bytes >= std::size_t{1} << 20) return mib(bytes);
+  if (bytes >= std::size_t{1} << 10) return kib(bytes);
+  return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+}
+
+// One line for each connection the server ends for the sake of the others, naming its client.
+void reportClosed(const Connection& connection, const std::string& why) {
+  reportFailure("socket server: closed the connection of process " + std::to_string(connection.process) + ": " +
+                why);
 }
 
 }  // namespace
@@ -64,15 +72,11 @@ ServingShared::ServingShared(const FileDescriptor& listener, std::string path,
       limits(limits),
       budget(limits),
       connectionNotice("socket server: " + std::to_string(limits.maxConnections) +
-                       " connections open, the most it keeps: the one idle longest is closed for each new one"),
+                       " connections open, the most it keeps: the one waiting longest on its client is closed for each new one"),
       workNotice("socket server: " + mib(limits.workBytes) +
                  " of requests in work, the most it takes: large requests wait for room"),
       readingNotice("socket server: " + mib(limits.readingBytes) +
                     " of requests being read, the most it holds: large requests wait for room"),
-      slowNotice("socket server: a client sending its request or taking its answer slower than " +
-                 kib(limits.minimumRate) + "/s is closed"),
-      longNotice("socket server: a request or answer taking longer than " + seconds(limits.transferTime) +
-                 " and 1 s per " + mib(limits.transferRate) + " is closed"),
       unreadNotice("socket server: " + mib(limits.unreadTotal) +
                    " of answers unread, the most it holds: batches wait for their clients to read"),
       acceptNotice("socket server: cannot accept connections for now (too many open files or too little memory); "
@@ -132,15 +136,17 @@ void EventLoop::notify(ConnectionPtr connection) {
   waker_.wake(LoopWaker::kAnswers);
 }
 
-void EventLoop::submit(const ConnectionPtr& connection, std::function<void()> job) {
+void EventLoop::submit(const ConnectionPtr& connection, std::function<void()> job, bool first) {
   // Run once at most: by a worker, or, should handing it over fail, never. A job may stay queued
   // with no worker to take it when the first cannot start.
   auto taken = std::make_shared<std::atomic<bool>>(false);
   try {
     passSeam(ServingSeam::Posting);
-    shared_.workers->post([taken, job = std::move(job)] {
-      if (!taken->exchange(true)) runReportingFailures(job);
-    });
+    shared_.workers->post(
+        [taken, job = std::move(job)] {
+          if (!taken->exchange(true)) runReportingFailures(job);
+        },
+        first);
   } catch (const std::exception& failure) {  // no thread for a worker, or no memory
     reportFailure(failure.what());
     if (taken->exchange(true)) return;  // a worker has it
@@ -182,11 +188,16 @@ void EventLoop::onNews(unsigned news) {
   if ((news & LoopWaker::kRoomForLarge) != 0) resumePaused();
   if ((news & LoopWaker::kUnreadDrained) != 0) resumeParked(nullptr);
   if ((news & LoopWaker::kCloseOldestIdle) != 0) closeAsked();
+  if ((news & LoopWaker::kGiveWay) != 0) closeGivingWay();
 }
 
 int EventLoop::nextTimeout() const {
   std::optional<Clock::time_point> next;
   if (!waitingOnClient_.empty()) next = waitingOnClient_.front()->since + limits_.idleLimit;
+  if (!unstarted_.empty()) {
+    Clock::time_point idleEnd = unstarted_.front()->since + limits_.idleLimit;
+    if (!next || idleEnd < *next) next = idleEnd;
+  }
   if (!pacing_.empty()) {
     Clock::time_point windowEnd = pacing_.front()->pace.windowEnd(limits_);
     if (!next || windowEnd < *next) next = windowEnd;
@@ -221,14 +232,17 @@ void EventLoop::acceptAll() {
     }
     FileDescriptor accepted(fd);
     acceptBackOff_ = kFirstBackOff;
-    if (!peerIsSameUser(accepted.get()) || !makeRoomForOneMore()) continue;
+    const std::optional<int> process = peerOfSameUser(accepted.get());
+    if (!process || !makeRoomForOneMore()) continue;
     auto connection = std::make_shared<Connection>(std::move(accepted), budget_.unread());
     Connection& added = *connection;
+    added.process = *process;
+    added.sendBuffer = startSendBuffer(added.socket.get());
     connections_.emplace(&added, std::move(connection));
     watch(added, EPOLLIN);
+    added.since = Clock::now();
     added.unstartedEntry = unstarted_.insert(unstarted_.end(), &added);
-    added.idleTicket = budget_.addIdle(waker_);
-    startWaiting(added);
+    added.idleTicket = budget_.addIdle(waker_, added.since);
     readRequest(added);  // a client sends its request at once: it is often there already
   }
 }
@@ -238,18 +252,19 @@ bool EventLoop::makeRoomForOneMore() {
   shared_.connectionNotice.reached();
   // The newcomer is counted before the one claimed closes, so that no newcomer of another loop
   // takes the room meanwhile and the claim is spent for nothing.
-  if (LoopWaker* loop = budget_.claimIdle()) {
+  const ServingBudget::Claim claim = budget_.claimLongestWaiting();
+  if (claim.loop != nullptr && claim.idle) {
     budget_.openInPlaceOfClaimed();
-    if (loop == &waker_)
+    if (claim.loop == &waker_)
       closeClaimedIdle();
     else
-      loop->wake(LoopWaker::kCloseOldestIdle);  // that loop closes it soon
-  } else if (LoopWaker* loop = budget_.claimWaiting()) {
+      claim.loop->wake(LoopWaker::kCloseOldestIdle);  // that loop closes it soon
+  } else if (claim.loop != nullptr) {
     budget_.openInPlaceOfClaimed();
-    if (loop == &waker_)
+    if (claim.loop == &waker_)
       closeClaimedWaiting(Clock::now());
     else
-      budget_.askToClose(*loop);
+      budget_.askToClose(*claim.loop);
   } else {
     return false;  // every one is being answered: the newcomer goes
   }
@@ -324,7 +339,9 @@ void EventLoop::onConnectionEvent(Connection& connection, std::uint32_t events) 
     }
     return;
   }
-  if ((events & EPOLLOUT) != 0 || connection.watched != 0 || connection.answers.unsent() > 0) {
+  if (connection.draining && (events & EPOLLERR) != 0) {
+    close(connection);  // the client went without reading the rest: its receiving queue is gone with it
+  } else if ((events & EPOLLOUT) != 0 || connection.watched != 0 || connection.answers.unsent() > 0) {
     flush(connection);
   } else if ((events & (EPOLLHUP | EPOLLERR)) != 0 && connection.registered) {
     // Nothing to send yet: stop hearing of the hang-up until there is; the send will fail then.
@@ -335,7 +352,7 @@ void EventLoop::onConnectionEvent(Connection& connection, std::uint32_t events) 
 }
 
 bool EventLoop::mustWaitForRoom(Connection& connection) {
-  return connection.large && budget_.pauseIfNoRoom(connection.largeTicket);
+  return connection.large && budget_.pauseIfNoRoom(connection.largeTicket, connection.counted);
 }
 
 void EventLoop::readRequest(Connection& connection) {
@@ -378,7 +395,7 @@ void EventLoop::readRequest(Connection& connection) {
     }
     if (!connection.large && connection.counted >= limits_.largeRequestBytes) {
       connection.large = true;
-      connection.largeTicket = budget_.enterLargeQueue(waker_);
+      connection.largeTicket = budget_.enterLargeQueue(waker_, &connection);
     }
   }
 }
@@ -445,8 +462,10 @@ void EventLoop::startWork(Connection& connection) {
   work->connection = connections_.at(&connection);
   work->scanner = std::move(connection.scanner);
   work->requestBytes = connection.counted;
+  connection.unreadTicket = budget_.holdUnread(waker_, &connection, connection.answers);
+  connection.answering = true;
   connection.answers.lendSocket(connection.socket.get());
-  submit(work->connection, [this, work] { answer(work); });
+  submit(work->connection, [this, work] { answer(work); }, work->requestBytes < limits_.smallRequestBytes);
 }
 
 bool EventLoop::startAnswering(Work& work) {
@@ -471,7 +490,11 @@ void EventLoop::answer(const std::shared_ptr<Work>& work) {
       return;
     }
     while (!work->answering->done() && !connection.abandoned) {
-      bool totalFull = budget_.unreadFull();
+      // With all answers unread together over their bound, every answer waits a moment while the
+      // one holding most of them longest gives way.
+      const bool small = work->requestBytes < limits_.smallRequestBytes;
+      const bool totalFull = budget_.unreadFull() && !small;
+      if (totalFull) budget_.wantUnreadRoom();
       if ((totalFull || connection.answers.unread() > limits_.unreadPerConnection) &&
           connection.answers.parkIfFull(limits_.unreadPerConnection, totalFull, [this, work] { answer(work); })) {
         notify(work->connection);
@@ -551,10 +574,11 @@ void EventLoop::flush(Connection& connection) {
   if (progress.queued > 0 && (progress.done || progress.parked)) {
     // The server waits for the client to read what it holds. What it reads is paced like a send,
     // so that a client taking a large answer a byte at a time does not keep its room.
-    if (progress.queued < connection.drainQueued) connection.pace.moved(connection.drainQueued - progress.queued);
+    const bool read = progress.queued < connection.drainQueued;
+    if (read) connection.pace.moved(connection.drainQueued - progress.queued);
     connection.drainQueued = progress.queued;
     watch(connection, kClientReads);
-    if (progress.done || !connection.waiting) startWaiting(connection);
+    if (read || !connection.waiting) startWaiting(connection);
     startPacing(connection);
     if (progress.done) return;
   } else {
@@ -565,10 +589,31 @@ void EventLoop::flush(Connection& connection) {
   resumeParked(&connection);
 }
 
+// What a client has not read stays in the system for as long as its socket is open, even once the
+// server has closed its end, and no longer counts as unread then: a connection starts with its
+// share of the unread bound as its send buffer (if the system's default is larger), so that what
+// clients that never read leave behind stays within it. A client that reads gets more.
+std::size_t EventLoop::startSendBuffer(int fd) const {
+  int size = 0;
+  socklen_t length = sizeof(int);
+  if (::getsockopt(fd, SOL_SOCKET, SO_SNDBUF, &size, &length) != 0) return 0;
+  // The system doubles the size asked for, for its own bookkeeping.
+  const std::size_t share = limits_.unreadTotal / std::max<std::size_t>(limits_.maxConnections, 1) / 2;
+  if (share >= static_cast<std::size_t>(size)) return static_cast<std::size_t>(size);
+  const int wanted = static_cast<int>(share);
+  if (::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &wanted, sizeof(wanted)) != 0 ||
+      ::getsockopt(fd, SOL_SOCKET, SO_SNDBUF, &size, &length) != 0)
+    return 0;
+  return static_cast<std::size_t>(size);
+}
+
 bool EventLoop::enlargeSendBuffer(Connection& connection) {
   // The system doubles the size asked for, for its own bookkeeping.
   const std::size_t most = 2 * limits_.largeSendBuffer;
-  if (connection.largeSendBuffer != 0 || !budget_.takeSendBufferRoom(most)) return false;
+  // Only a client that has read some of its answer (more was sent than the buffer it started
+  // with holds) is given more than its share.
+  if (connection.largeSendBuffer != 0 || connection.answers.sent() <= connection.sendBuffer) return false;
+  if (!budget_.takeSendBufferRoom(most)) return false;
   const int fd = connection.socket.get();
   int before = 0;
   int after = 0;
@@ -590,6 +635,7 @@ bool EventLoop::enlargeSendBuffer(Connection& connection) {
 void EventLoop::resumeParked(Connection* connection) {
   if (budget_.unreadFull()) {
     shared_.unreadNotice.reached();
+    budget_.wantUnreadRoom();
     if (connection != nullptr && std::find(parkedForUnread_.begin(), parkedForUnread_.end(), connection) ==
                                      parkedForUnread_.end())
       parkedForUnread_.push_back(connection);
@@ -628,6 +674,8 @@ void EventLoop::close(Connection& connection) {
   } else {
     connection.abandoned = true;
     connection.answers.withdrawSocket();  // before its pieces go and the socket closes
+    if (connection.answering) budget_.releaseUnread(connection.unreadTicket);
+    connection.answering = false;
     // Parked work would never go on; work still running releases its bytes when it ends.
     if (connection.answers.dropParked() || connection.answers.finished()) releaseWork(connection);
     connection.answers.discard();
@@ -645,8 +693,14 @@ void EventLoop::close(Connection& connection) {
 
 void EventLoop::closeIdle() {
   const Clock::time_point now = Clock::now();
+  while (!unstarted_.empty() && now - unstarted_.front()->since >= limits_.idleLimit) close(*unstarted_.front());
   while (!waitingOnClient_.empty() && now - waitingOnClient_.front()->since >= limits_.idleLimit) {
     Connection& idle = *waitingOnClient_.front();
+    if (idle.draining) {  // as in closeTooSlow()
+      flush(idle);
+      if (idle.phase == Connection::Phase::Closed || waitingOnClient_.empty() || waitingOnClient_.front() != &idle)
+        continue;
+    }
     // A client that does not take its answer is a failed send, as a blocking one would time out;
     // one that has all of it to read has its answer whole.
     if (idle.phase == Connection::Phase::Answering && !idle.draining)
@@ -663,28 +717,48 @@ void EventLoop::startPacing(Connection& connection) {
 
 void EventLoop::stopPacing(Connection& connection) {
   if (!connection.pace.running()) return;
-  connection.pace.pause(Clock::now());
+  connection.pace.pause();
   pacing_.erase(connection.paceEntry);
 }
 
-// Closes the transfers that moved too little in their window, or have taken too long in all.
+// Closes the transfers that moved too little in their window.
 void EventLoop::closeTooSlow() {
   const Clock::time_point now = Clock::now();
   while (!pacing_.empty() && now >= pacing_.front()->pace.windowEnd(limits_)) {
     Connection& measured = *pacing_.front();
-    switch (measured.pace.check(now, limits_)) {
-      case TransferPace::Verdict::Moving:
-        pacing_.splice(pacing_.end(), pacing_, measured.paceEntry);  // its next window starts now
-        break;
-      case TransferPace::Verdict::TooSlow:
-        shared_.slowNotice.reached();
-        close(measured);
-        break;
-      case TransferPace::Verdict::TooLong:
-        shared_.longNotice.reached();
-        close(measured);
-        break;
+    // The system tells of a client's reading only once it has read most of what it holds, and a
+    // client may have read all of it with no event to say so: look before judging.
+    if (measured.phase == Connection::Phase::Answering) {
+      flush(measured);
+      if (measured.phase == Connection::Phase::Closed || pacing_.empty() || pacing_.front() != &measured) continue;
     }
+    if (measured.pace.check(now, limits_) == TransferPace::Verdict::Moving) {
+      pacing_.splice(pacing_.end(), pacing_, measured.paceEntry);  // its next window starts now
+      continue;
+    }
+    const std::string floor = " slower than " + kib(limits_.minimumRate) + "/s (";
+    if (measured.phase == Connection::Phase::Reading)
+      reportClosed(measured, "sending its request" + floor + amount(measured.counted) + " read)");
+    else
+      reportClosed(measured, "taking its answer" + floor + amount(measured.answers.sent()) + " of it sent)");
+    close(measured);
+  }
+}
+
+// Closes the connections asked to give way to others: of all, those holding most of a full room
+// longest.
+void EventLoop::closeGivingWay() {
+  for (void* holder : budget_.takeGivingWay(waker_)) {
+    auto found = connections_.find(static_cast<Connection*>(holder));
+    if (found == connections_.end()) continue;
+    Connection& going = *found->second;
+    if (going.phase == Connection::Phase::Reading)
+      reportClosed(going, "its request held the most of the " + mib(limits_.readingBytes) +
+                              " for requests being read the longest (" + amount(going.counted) + " read)");
+    else
+      reportClosed(going, "its answer held the most of the " + mib(limits_.unreadTotal) +
+                              " for unread answers the longest (" + amount(going.answers.unread()) + " unread)");
+    close(going);
   }
 }
 

@@ -40,8 +40,6 @@ struct ServingShared {
   LimitNotice connectionNotice;
   LimitNotice workNotice;
   LimitNotice readingNotice;
-  LimitNotice slowNotice;
-  LimitNotice longNotice;
   LimitNotice unreadNotice;
   LimitNotice acceptNotice;
   services::BackgroundWorkers* workers = nullptr;
@@ -76,9 +74,9 @@ class EventLoop {
   void acceptAll();
   bool makeRoomForOneMore();
   void closeClaimedIdle();
+  void removeUnstarted(Connection& connection);
   void closeClaimedWaiting(Clock::time_point askedAt);
   void closeAsked();
-  void removeUnstarted(Connection& connection);
   void onConnectionEvent(Connection& connection, std::uint32_t events);
   void readRequest(Connection& connection);
   bool mustWaitForRoom(Connection& connection);
@@ -90,6 +88,7 @@ class EventLoop {
   void answer(const std::shared_ptr<Work>& work);
   void onAnswers();
   void flush(Connection& connection);
+  std::size_t startSendBuffer(int fd) const;
   bool enlargeSendBuffer(Connection& connection);
   void resumeParked(Connection* connection);
   void releaseWork(Connection& connection);
@@ -100,6 +99,7 @@ class EventLoop {
   void startPacing(Connection& connection);
   void stopPacing(Connection& connection);
   void closeTooSlow();
+  void closeGivingWay();
   int nextTimeout() const;
 
   void watch(Connection& connection, std::uint32_t events);
@@ -107,8 +107,9 @@ class EventLoop {
   void stopWaiting(Connection& connection);
   void showOldestIdle();
   void notify(ConnectionPtr connection);
-  // Hands `job`, which answers `connection`, to the workers; should that fail, the answer fails.
-  void submit(const ConnectionPtr& connection, std::function<void()> job);
+  // Hands `job`, which answers `connection`, to the workers (ahead of those waiting when `first`);
+  // should that fail, the answer fails.
+  void submit(const ConnectionPtr& connection, std::function<void()> job, bool first = false);
 
   ServingShared& shared_;
   const ServingLimits& limits_;
@@ -119,8 +120,8 @@ class EventLoop {
 
   std::unordered_map<Connection*, ConnectionPtr> connections_;
   std::vector<ConnectionPtr> closedThisTurn_;  // kept until the turn's events are handled
-  std::list<Connection*> waitingOnClient_;     // oldest wait first
-  std::list<Connection*> unstarted_;           // of those, the ones that have sent nothing yet
+  std::list<Connection*> waitingOnClient_;     // oldest wait first, of those that have sent something
+  std::list<Connection*> unstarted_;           // the ones that have sent nothing yet, oldest first
   std::list<Connection*> pacing_;              // transfers measured for their pace, oldest window first
   std::vector<Connection*> pausedLarge_;       // large requests whose reading waits for room
   std::vector<Connection*> parkedForUnread_;   // parked work waiting for unread answers to drain

@@ -21,6 +21,7 @@ class LoopWaker {
     kUnreadDrained = 1u << 2,   // answers unread by all clients fell below their bound
     kCloseOldestIdle = 1u << 3, // another loop needs room for a connection
     kStop = 1u << 4,
+    kGiveWay = 1u << 5,         // connections of this loop are to give way to others
   };
   using Clock = std::chrono::steady_clock;
   static constexpr Clock::rep kNoneIdle = std::numeric_limits<Clock::rep>::max();

@@ -96,7 +96,7 @@ void serverMain(const ServerOptions& options, const std::optional<std::vector<se
 
   std::vector<services::LibraryParse> parsed =
       services::parseFiles(options.prof, keys, services::findVhdlFiles(kProjectRoot, home, libraryPaths), std::cout);
-  printFailedFiles(std::cout, services::collectParseResults(parsed));
+  printFailedFiles(std::cout, services::filesWithErrors(parsed));
   std::vector<services::LibraryParse> kept;
   for (const services::LibraryParse& library : parsed) kept.push_back(services::successfulParses(library));
   printCountsAndDatabaseBanner(std::cout, kept.size(), fileCount(kept));

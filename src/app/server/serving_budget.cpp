@@ -1,6 +1,33 @@
 #include "app/server/serving_budget.h"
 
+#include <algorithm>
+
+#include "app/server/answer_queue.h"
+
 namespace corvane::app::server {
+
+namespace {
+
+// Of `holders`, those for which `counts` holds, the one holding most longest: the most of its
+// bytes times the time it has held room; none when none holds any.
+template <class Holders, class Counts, class Bytes>
+typename Holders::iterator mostHeldLongest(Holders& holders, Counts counts, Bytes bytesOf) {
+  const auto now = ServingBudget::Clock::now();
+  auto most = holders.end();
+  double mostHeld = 0;
+  for (auto holder = holders.begin(); holder != holders.end(); ++holder) {
+    if (!counts(*holder)) continue;
+    const std::chrono::duration<double> held = now - holder->since;
+    const double weight = static_cast<double>(bytesOf(*holder)) * (held.count() + 1e-3);
+    if (weight > mostHeld) {
+      mostHeld = weight;
+      most = holder;
+    }
+  }
+  return most;
+}
+
+}  // namespace
 
 // Adds `amount` to `counter` if the sum stays within `most`; whether it did.
 bool ServingBudget::addWithin(std::atomic<std::size_t>& counter, std::size_t amount, std::size_t most) {
@@ -11,9 +38,9 @@ bool ServingBudget::addWithin(std::atomic<std::size_t>& counter, std::size_t amo
   return true;
 }
 
-ServingBudget::IdleTicket ServingBudget::addIdle(LoopWaker& loop) {
+ServingBudget::IdleTicket ServingBudget::addIdle(LoopWaker& loop, LoopWaker::Clock::time_point since) {
   std::lock_guard lock(idleMutex_);
-  return idle_.insert(idle_.end(), IdleConnection{&loop});
+  return idle_.insert(idle_.end(), IdleConnection{&loop, since.time_since_epoch().count()});
 }
 
 void ServingBudget::removeIdle(IdleTicket connection) {
@@ -26,15 +53,22 @@ bool ServingBudget::claimed(IdleTicket connection) {
   return connection->claimed;
 }
 
-LoopWaker* ServingBudget::claimIdle() {
-  std::lock_guard lock(idleMutex_);
-  // Claimed ones stay until their loops close them, at the front: few at any time.
-  for (IdleConnection& connection : idle_)
-    if (!connection.claimed) {
+ServingBudget::Claim ServingBudget::claimLongestWaiting() {
+  LoopWaker::Clock::rep oldestWaiting = LoopWaker::kNoneIdle;
+  for (LoopWaker* loop : loops_)
+    if (loop->spareWaiting.load(std::memory_order_relaxed) > 0)
+      oldestWaiting = std::min(oldestWaiting, loop->oldestIdleSince.load(std::memory_order_relaxed));
+  {
+    std::lock_guard lock(idleMutex_);
+    // Claimed ones stay until their loops close them, at the front: few at any time.
+    for (IdleConnection& connection : idle_) {
+      if (connection.claimed) continue;
+      if (connection.since > oldestWaiting) break;
       connection.claimed = true;
-      return connection.loop;
+      return {connection.loop, true};
     }
-  return nullptr;
+  }
+  return {claimWaiting(), false};
 }
 
 LoopWaker* ServingBudget::claimWaiting() {
@@ -82,9 +116,19 @@ void ServingBudget::releaseWork(std::size_t bytes, bool largeInWork) {
   wakeResumableLocked();
 }
 
-ServingBudget::LargeTicket ServingBudget::enterLargeQueue(LoopWaker& owner) {
+ServingBudget::LargeTicket ServingBudget::enterLargeQueue(LoopWaker& owner, void* holder) {
   std::lock_guard lock(mutex_);
-  return large_.insert(large_.end(), LargeRequest{&owner});
+  return large_.insert(large_.end(), LargeRequest{{&owner, holder, Clock::now()}});
+}
+
+void ServingBudget::giveWay(Holder& holder) {
+  holder.givingWay = true;
+  holder.owner->wake(LoopWaker::kGiveWay);
+}
+
+void ServingBudget::eraseLargeLocked(LargeTicket request) {
+  if (request->givingWay) readingGivingWay_ = false;
+  large_.erase(request);
 }
 
 bool ServingBudget::mustWaitLocked(std::list<LargeRequest>::const_iterator request) const {
@@ -92,9 +136,20 @@ bool ServingBudget::mustWaitLocked(std::list<LargeRequest>::const_iterator reque
   return readingBytes_ >= limits_.readingBytes && request != large_.begin();
 }
 
-bool ServingBudget::pauseIfNoRoom(LargeTicket request) {
+bool ServingBudget::pauseIfNoRoom(LargeTicket request, std::size_t bytes) {
   std::lock_guard lock(mutex_);
+  request->bytes = bytes;
   request->paused = mustWaitLocked(request);
+  if (request->paused && !readingGivingWay_) {
+    // A request read whole waits for room in work, not for its client: it is not the one to go.
+    auto most = mostHeldLongest(
+        large_, [](const LargeRequest& other) { return !other.whole; },
+        [](const LargeRequest& other) { return other.bytes; });
+    if (most != large_.end() && most != request) {
+      readingGivingWay_ = true;
+      giveWay(*most);
+    }
+  }
   return request->paused;
 }
 
@@ -110,7 +165,7 @@ bool ServingBudget::startLargeWork(LargeTicket request, std::size_t bytes) {
   request->whole = true;
   request->paused = mustWaitLocked(request);
   if (request->paused) return false;
-  large_.erase(request);
+  eraseLargeLocked(request);
   ++largeInWork_;
   workBytes_ += bytes;
   readingBytes_ -= bytes;
@@ -120,7 +175,7 @@ bool ServingBudget::startLargeWork(LargeTicket request, std::size_t bytes) {
 
 void ServingBudget::leaveLargeQueue(LargeTicket request) {
   std::lock_guard lock(mutex_);
-  large_.erase(request);
+  eraseLargeLocked(request);
   wakeResumableLocked();
 }
 
@@ -132,6 +187,45 @@ void ServingBudget::wakeResumableLocked() const {
 void ServingBudget::unreadDrained(const LoopWaker& by) const {
   for (LoopWaker* loop : loops_)
     if (loop != &by && loop->parkedForUnread.load(std::memory_order_relaxed)) loop->wake(LoopWaker::kUnreadDrained);
+}
+
+ServingBudget::UnreadTicket ServingBudget::holdUnread(LoopWaker& owner, void* holder, const AnswerQueue& answers) {
+  std::lock_guard lock(unreadMutex_);
+  return answering_.insert(answering_.end(), UnreadHolder{{&owner, holder, Clock::now()}, &answers});
+}
+
+void ServingBudget::releaseUnread(UnreadTicket answering) {
+  std::lock_guard lock(unreadMutex_);
+  if (answering->givingWay) unreadGivingWay_ = false;
+  answering_.erase(answering);
+}
+
+void ServingBudget::wantUnreadRoom() {
+  std::lock_guard lock(unreadMutex_);
+  if (unreadGivingWay_) return;
+  auto most = mostHeldLongest(
+      answering_, [](const UnreadHolder&) { return true; },
+      [](const UnreadHolder& holder) { return holder.answers->unread(); });
+  if (most == answering_.end()) return;
+  unreadGivingWay_ = true;
+  giveWay(*most);
+}
+
+std::vector<void*> ServingBudget::takeGivingWay(const LoopWaker& owner) {
+  std::vector<void*> going;
+  auto take = [&](auto& holders) {
+    for (Holder& holder : holders)
+      if (holder.owner == &owner && holder.givingWay) going.push_back(holder.holder);
+  };
+  {
+    std::lock_guard lock(mutex_);
+    take(large_);
+  }
+  {
+    std::lock_guard lock(unreadMutex_);
+    take(answering_);
+  }
+  return going;
 }
 
 bool ServingBudget::takeSendBufferRoom(std::size_t bytes) {

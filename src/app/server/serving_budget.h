@@ -3,9 +3,13 @@
 // What the event loops of the socket server share: the open connections, the bytes of requests
 // being read and of requests in work with the queue of large requests waiting for room, the answer
 // bytes their clients have not read and the enlarged send buffers. Every bound holds for the server
-// as a whole, whichever loop serves a client; a loop whose waiting work may go on is woken.
+// as a whole, whichever loop serves a client; a loop whose waiting work may go on is woken. When
+// the room for requests being read or for unread answers is full, the connection holding most of
+// it longest (its bytes times the time since it began) gives way, one at a time: its loop is woken
+// to close it, so that a few clients filling a room never make every other wait.
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <list>
 #include <mutex>
@@ -16,14 +20,28 @@
 
 namespace corvane::app::server {
 
+class AnswerQueue;
+
 class ServingBudget {
  public:
-  struct LargeRequest {
+  using Clock = std::chrono::steady_clock;
+  // A connection of `owner`, named to it by `holder`, holding room since `since`.
+  struct Holder {
     LoopWaker* owner;
+    void* holder;
+    Clock::time_point since;
+    bool givingWay = false;  // asked to give way, not yet gone
+  };
+  struct LargeRequest : Holder {
+    std::size_t bytes = 0;  // read so far
     bool paused = false;
     bool whole = false;  // read to its end, waiting for room in work
   };
   using LargeTicket = std::list<LargeRequest>::iterator;
+  struct UnreadHolder : Holder {
+    const AnswerQueue* answers;
+  };
+  using UnreadTicket = std::list<UnreadHolder>::iterator;
 
   explicit ServingBudget(const ServingLimits& limits) : limits_(limits) {}
   ServingBudget(const ServingBudget&) = delete;
@@ -37,22 +55,27 @@ class ServingBudget {
   bool openConnection() { return addWithin(open_, 1, limits_.maxConnections); }
   void openInPlaceOfClaimed() { ++open_; }
   void closeConnection() { --open_; }
-  // The connections of every loop that have sent nothing yet, oldest first. The oldest not yet
-  // claimed is claimed to be closed for a new connection (its loop is woken to close it); a
-  // connection leaves the list when it sends its first byte or closes.
+  // A connection is claimed to make room for a new one: the one that has waited longest of every
+  // loop, whether it has sent nothing yet or is stalled mid-request or mid-answer. Those that have
+  // sent nothing are listed here, oldest first: if the oldest not yet claimed is older than any
+  // other waiting, it is claimed (its loop is woken to close it, the oldest it has first). Else a
+  // connection waiting on its client mid-request or mid-answer is claimed, in the loop whose next
+  // one to close waited longest, which is asked to close it. None when no loop has one.
   struct IdleConnection {
     LoopWaker* loop;
+    LoopWaker::Clock::rep since;
     bool claimed = false;
   };
   using IdleTicket = std::list<IdleConnection>::iterator;
-  IdleTicket addIdle(LoopWaker& loop);
+  IdleTicket addIdle(LoopWaker& loop, LoopWaker::Clock::time_point since);
   void removeIdle(IdleTicket connection);
   bool claimed(IdleTicket connection);
-  // The loop of the idle connection claimed, or none when there is none to claim.
-  LoopWaker* claimIdle();
-  // Else a connection in the middle of a request or an answer is claimed, in the loop whose next
-  // one to close waited longest, which is asked to close it; none when no loop has one.
-  LoopWaker* claimWaiting();
+  // The loop of the connection claimed, and whether it is one that has sent nothing.
+  struct Claim {
+    LoopWaker* loop = nullptr;
+    bool idle = false;
+  };
+  Claim claimLongestWaiting();
   void askToClose(LoopWaker& loop);
 
   // Request bytes read, counted as being read until the request goes to work, and released then
@@ -65,11 +88,13 @@ class ServingBudget {
   void releaseWork(std::size_t bytes, bool largeInWork);
 
   // A request that has grown large joins the queue of large requests, in arrival order.
-  LargeTicket enterLargeQueue(LoopWaker& owner);
-  // Whether a large request must stop reading for now; if so it is paused until its loop is woken
-  // with LoopWaker::kRoomForLarge and resumeIfRoom() lets it go on. The first large request reads
-  // past the room for requests being read, so that one of them always goes on.
-  bool pauseIfNoRoom(LargeTicket request);
+  LargeTicket enterLargeQueue(LoopWaker& owner, void* holder);
+  // Whether a large request, `bytes` read of it, must stop reading for now; if so it is paused
+  // until its loop is woken with LoopWaker::kRoomForLarge and resumeIfRoom() lets it go on, and the
+  // request still being read that holds most of the room longest gives way, unless it is this one.
+  // The first large request reads past the room for requests being read, so that one of them
+  // always goes on.
+  bool pauseIfNoRoom(LargeTicket request, std::size_t bytes);
   bool resumeIfRoom(LargeTicket request);
   // Moves a whole large request of `bytes` into work and out of the queue, if there is room in
   // work, or no other large request is answered; else it is paused, as above, until there is.
@@ -80,6 +105,14 @@ class ServingBudget {
   // Answer bytes their clients have not read yet, of every connection.
   std::atomic<std::size_t>& unread() { return unread_; }
   bool unreadFull() const { return unread_ > limits_.unreadTotal; }
+  // The connections being answered, each from the start of its answer until it closes.
+  UnreadTicket holdUnread(LoopWaker& owner, void* holder, const AnswerQueue& answers);
+  void releaseUnread(UnreadTicket answering);
+  // The unread answers are over their bound: the connection holding most of them longest gives way.
+  void wantUnreadRoom();
+
+  // The connections of `owner` asked to give way since the last call.
+  std::vector<void*> takeGivingWay(const LoopWaker& owner);
   // Wakes the other loops holding work parked until unread answers drain.
   void unreadDrained(const LoopWaker& by) const;
 
@@ -89,8 +122,11 @@ class ServingBudget {
 
  private:
   static bool addWithin(std::atomic<std::size_t>& counter, std::size_t amount, std::size_t most);
+  LoopWaker* claimWaiting();
   bool mustWaitLocked(std::list<LargeRequest>::const_iterator request) const;
   void wakeResumableLocked() const;
+  void eraseLargeLocked(LargeTicket request);
+  static void giveWay(Holder& holder);
 
   const ServingLimits limits_;
   std::vector<LoopWaker*> loops_;
@@ -105,6 +141,11 @@ class ServingBudget {
   std::atomic<std::size_t> workBytes_ = 0;
   std::list<LargeRequest> large_;
   int largeInWork_ = 0;
+  bool readingGivingWay_ = false;  // a request is asked to give way and has not gone yet
+
+  std::mutex unreadMutex_;  // for the connections being answered
+  std::list<UnreadHolder> answering_;
+  bool unreadGivingWay_ = false;
 };
 
 }  // namespace corvane::app::server

@@ -5,9 +5,8 @@
 
 namespace corvane::app::server {
 
-void printFailedFiles(std::ostream& out,
-                      const std::vector<std::pair<std::string, std::vector<parser::ParseError>>>& failed) {
-  for (const auto& [path, errors] : failed) printColouredLine(out, Colour::Red, "Failed to parse: " + path);
+void printFailedFiles(std::ostream& out, const std::vector<std::string>& failed) {
+  for (const std::string& path : failed) printColouredLine(out, Colour::Red, "Failed to parse: " + path);
 }
 
 void printCountsAndDatabaseBanner(std::ostream& out, std::size_t libraries, std::size_t parsedFiles) {

@@ -7,17 +7,14 @@
 #include <cstddef>
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "parser/kernel/error.h"
 #include "services/project/parse_timing.h"
 
 namespace corvane::app::server {
 
 // One red "Failed to parse: <path>" line per file, in the given order.
-void printFailedFiles(std::ostream& out,
-                      const std::vector<std::pair<std::string, std::vector<parser::ParseError>>>& failed);
+void printFailedFiles(std::ostream& out, const std::vector<std::string>& failed);
 
 // The blue "Found L libraries" and "Successfully parsed F files" lines, then
 // "Creating database ... " without a line end, flushed.

@@ -59,11 +59,12 @@ FileDescriptor listenOnUnixSocket(const std::string& path) {
   return socket;
 }
 
-bool peerIsSameUser(int fd) {
+std::optional<int> peerOfSameUser(int fd) {
   ucred credentials{};
   socklen_t size = sizeof(credentials);
-  if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0) return false;
-  return credentials.uid == ::geteuid();
+  if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 || credentials.uid != ::geteuid())
+    return std::nullopt;
+  return credentials.pid;
 }
 
 FileDescriptor connectUnixSocket(const std::string& path) {

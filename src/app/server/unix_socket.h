@@ -4,12 +4,17 @@
 // peer check of an accepted connection and the client connection with which a
 // starting server stops an earlier one.
 
+#include <sys/socket.h>
+
 #include <chrono>
+#include <optional>
 #include <string>
 
 namespace corvane::app::server {
 
-inline constexpr int kListenBacklog = 128;
+// The system's most: clients that connect without blocking, many at once, are told to try again
+// once the backlog is full.
+inline constexpr int kListenBacklog = SOMAXCONN;
 
 // Owns one file descriptor and closes it once.
 class FileDescriptor {
@@ -41,8 +46,8 @@ class FileDescriptor {
 // bind created is removed again when a later step fails.
 FileDescriptor listenOnUnixSocket(const std::string& path);
 
-// Whether the peer of a connected socket runs as this process's user.
-bool peerIsSameUser(int fd);
+// The process at the other end of a connected socket, if it runs as this process's user.
+std::optional<int> peerOfSameUser(int fd);
 
 // Connects to the socket at `path`; throws services::IoError on failure
 // (ECONNREFUSED when nothing listens there).

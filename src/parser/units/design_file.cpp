@@ -87,7 +87,7 @@ std::shared_ptr<const ParseResult> runDesignFileParser(std::string fileName, std
   return runDesignFileParserWith(ParsePasses::QuietFirst, std::move(fileName), std::move(text));
 }
 
-std::shared_ptr<const ParseResult> runDesignFileParserWith(ParsePasses passes, std::string fileName, std::string text) {
+std::shared_ptr<ParseResult> runDesignFileParserWith(ParsePasses passes, std::string fileName, std::string text) {
   auto result = std::make_shared<ParseResult>();
   result->fileName = std::move(fileName);
   if (!isValidUtf8(text)) text = sanitizeUtf8(text);

@@ -164,17 +164,12 @@ std::vector<LibraryParse> parseProjectWith(DesignFileParser parse, int threads, 
   return groupByLibrary(std::move(outcomes));
 }
 
-std::vector<std::pair<std::string, std::vector<parser::ParseError>>> collectParseResults(
-    const std::vector<LibraryParse>& project) {
-  std::vector<std::pair<std::string, std::vector<parser::ParseError>>> withErrors;
-  for (const LibraryParse& library : project) {
-    for (const auto& [file, result] : library.files) {
-      std::vector<parser::ParseError> errors = result->recovered;
-      if (result->mainError) errors.push_back(*result->mainError);
-      if (!errors.empty()) withErrors.emplace_back(file, std::move(errors));
-    }
-  }
-  return withErrors;
+std::vector<std::string> filesWithErrors(const std::vector<LibraryParse>& project) {
+  std::vector<std::string> files;
+  for (const LibraryParse& library : project)
+    for (const auto& [file, result] : library.files)
+      if (!result->succeeded() || !result->recovered.empty() || result->unreported.count > 0) files.push_back(file);
+  return files;
 }
 
 LibraryParse successfulParses(const LibraryParse& library) {

@@ -37,22 +37,27 @@ struct ParseReport {
 std::vector<LibraryParse> parseProjectWith(DesignFileParser parse, int threads, const SourceKeys& keys,
                                            const std::vector<LibraryPaths>& libraryFiles, ParseReport* report);
 
-// The socket server's project parse: progress and timings on `out`.
+// The socket server's project parse: progress and timings on `out`. Each file is parsed with
+// parseForModel().
 std::vector<LibraryParse> parseFiles(bool profile, const SourceKeys& keys,
                                      const std::vector<LibraryPaths>& libraryFiles, std::ostream& out);
 
 // The language server's project parse: the same without any output.
 std::vector<LibraryParse> parseFileQuiet(const SourceKeys& keys, const std::vector<LibraryPaths>& libraryFiles);
 
+// The parse of a project file that a server keeps for its queries: the tree, and of the errors
+// recovered from only how many there were and where the first lies (as `unreported`). A server
+// keeps every file's parse for as long as it runs, and files that are an error on every line
+// would otherwise keep the texts of their errors all that while; a lint parses its text again.
+ParseResultPtr parseForModel(std::string fileName, std::string text);
+
 // Reads one file and parses it under the path as given; a file that cannot
 // be read throws IoError. A path that is no regular file (any more) is not
 // read: nullptr, with its skip line on standard error.
 ParseResultPtr parseTextWithPath(const std::string& path);
 
-// Each file with errors: its recovered errors, in the result's order, then
-// its fatal error if it has one. Files without errors are left out.
-std::vector<std::pair<std::string, std::vector<parser::ParseError>>> collectParseResults(
-    const std::vector<LibraryParse>& project);
+// The files with errors, recovered from or fatal, in the project's order.
+std::vector<std::string> filesWithErrors(const std::vector<LibraryParse>& project);
 
 // The library with only the files whose parse succeeded (possibly none).
 LibraryParse successfulParses(const LibraryParse& library);

@@ -12,11 +12,22 @@ namespace corvane::services {
 std::vector<LibraryParse> parseFiles(bool profile, const SourceKeys& keys,
                                      const std::vector<LibraryPaths>& libraryFiles, std::ostream& out) {
   ParseReport report{out, profile};
-  return parseProjectWith(parser::runDesignFileParser, processorCount(), keys, libraryFiles, &report);
+  return parseProjectWith(parseForModel, processorCount(), keys, libraryFiles, &report);
 }
 
 std::vector<LibraryParse> parseFileQuiet(const SourceKeys& keys, const std::vector<LibraryPaths>& libraryFiles) {
-  return parseProjectWith(parser::runDesignFileParser, processorCount(), keys, libraryFiles, nullptr);
+  return parseProjectWith(parseForModel, processorCount(), keys, libraryFiles, nullptr);
+}
+
+ParseResultPtr parseForModel(std::string fileName, std::string text) {
+  std::shared_ptr<parser::ParseResult> result =
+      parser::runDesignFileParserWith(parser::ParsePasses::QuietFirst, std::move(fileName), std::move(text));
+  if (!result->recovered.empty()) {
+    const parser::ParseError& first = result->recovered.back();  // kept newest first
+    result->unreported = {result->unreported.count + result->recovered.size(), first.line, first.col};
+    std::vector<parser::ParseError>().swap(result->recovered);
+  }
+  return result;
 }
 
 ParseResultPtr parseTextWithPath(const std::string& path) {

@@ -14,10 +14,13 @@ BackgroundWorkers::~BackgroundWorkers() {
   for (auto& worker : workers_) worker.join();
 }
 
-void BackgroundWorkers::post(std::function<void()> job) {
+void BackgroundWorkers::post(std::function<void()> job, bool first) {
   {
     std::lock_guard lock(mutex_);
-    jobs_.push_back(std::move(job));
+    if (first)
+      jobs_.push_front(std::move(job));
+    else
+      jobs_.push_back(std::move(job));
     if (workers_.size() < threads_) workers_.emplace_back([this] { run(); });
   }
   wake_.notify_one();

@@ -1,6 +1,6 @@
 #pragma once
 
-// A few long-lived threads that run posted jobs in order of posting. They start
+// A few long-lived threads that run posted jobs in order of posting, unless posted first. They start
 // on the first post, so a program that never posts starts none. Jobs still
 // queued when the workers are destroyed are dropped; running ones are joined.
 
@@ -21,8 +21,9 @@ class BackgroundWorkers {
   BackgroundWorkers(const BackgroundWorkers&) = delete;
   BackgroundWorkers& operator=(const BackgroundWorkers&) = delete;
 
-  // Queues a job. A job that throws is ended there; the worker goes on.
-  void post(std::function<void()> job);
+  // Queues a job, last or ahead of every job waiting. A job that throws is ended there; the worker
+  // goes on.
+  void post(std::function<void()> job, bool first = false);
 
  private:
   void run();

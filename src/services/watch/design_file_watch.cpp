@@ -1,12 +1,12 @@
 #include "services/watch/design_file_watch.h"
 
-#include "parser/design_file.h"
+#include "services/project/project_parse.h"
 
 namespace corvane::services {
 
 FileTaskHandler designFileReparser(SourceKeys keys, DesignFileWatcher watcher) {
   auto parse = [](const std::string& key, std::string bytes) -> std::optional<ParseResultPtr> {
-    ParseResultPtr result = parser::runDesignFileParser(key, std::move(bytes));
+    ParseResultPtr result = parseForModel(key, std::move(bytes));
     if (!result->succeeded()) return std::nullopt;
     return result;
   };

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 
+#include <string>
 #include <utility>
+#include <vector>
+
+#include "app/server/answer_queue.h"
 
 namespace {
 
@@ -22,8 +26,8 @@ struct TwoLoops {
   }
   // A large request of each loop, the first one's first, with `bytes` read of them together.
   std::pair<ServingBudget::LargeTicket, ServingBudget::LargeTicket> largeRequests(std::size_t bytes) {
-    auto early = budget.enterLargeQueue(first);
-    auto late = budget.enterLargeQueue(second);
+    auto early = budget.enterLargeQueue(first, &first);
+    auto late = budget.enterLargeQueue(second, &second);
     budget.addReadBytes(bytes);
     return {early, late};
   }
@@ -39,8 +43,8 @@ TEST(ServingBudget, LargeRequestsOfAllLoopsShareTheReadingRoomInArrivalOrder) {
   auto& [budget, first, second] = loops;
 
   auto [early, late] = loops.largeRequests(150);
-  EXPECT_FALSE(budget.pauseIfNoRoom(early));
-  EXPECT_TRUE(budget.pauseIfNoRoom(late));
+  EXPECT_FALSE(budget.pauseIfNoRoom(early, 100));
+  EXPECT_TRUE(budget.pauseIfNoRoom(late, 50));
   EXPECT_FALSE(budget.resumeIfRoom(late));
 
   budget.releaseReading(100);  // its client went
@@ -49,6 +53,53 @@ TEST(ServingBudget, LargeRequestsOfAllLoopsShareTheReadingRoomInArrivalOrder) {
   EXPECT_TRUE(budget.resumeIfRoom(late));
   budget.leaveLargeQueue(early);
   budget.leaveLargeQueue(late);
+}
+
+// When the room for requests being read is full, the request still being read that holds most of
+// it longest is asked to give way (its loop woken to close it), one at a time and never the one
+// that must wait; likewise, when answers unread are over their bound, the answer holding most of
+// them longest.
+TEST(ServingBudget, TheOneHoldingMostOfAFullRoomLongestGivesWay) {
+  TwoLoops loops(ServingLimits{.readingBytes = 100});
+  auto& [budget, first, second] = loops;
+  int large = 0, small = 0, newcomer = 0;
+  auto largeTicket = budget.enterLargeQueue(first, &large);
+  auto smallTicket = budget.enterLargeQueue(second, &small);
+  budget.addReadBytes(110);
+  EXPECT_FALSE(budget.pauseIfNoRoom(largeTicket, 80));  // the first reads past the room
+  EXPECT_FALSE(woken(first, LoopWaker::kGiveWay));
+  EXPECT_TRUE(budget.pauseIfNoRoom(smallTicket, 30));
+  EXPECT_TRUE(woken(first, LoopWaker::kGiveWay));
+  EXPECT_EQ(budget.takeGivingWay(first), std::vector<void*>{&large});
+  EXPECT_TRUE(budget.takeGivingWay(second).empty());
+  auto newcomerTicket = budget.enterLargeQueue(second, &newcomer);
+  budget.addReadBytes(10);
+  EXPECT_TRUE(budget.pauseIfNoRoom(newcomerTicket, 10));
+  EXPECT_FALSE(woken(second, LoopWaker::kGiveWay));  // the first asked has not gone yet
+  budget.leaveLargeQueue(largeTicket);
+  budget.releaseReading(80);
+  EXPECT_TRUE(woken(second, LoopWaker::kRoomForLarge));
+  budget.addReadBytes(70);
+  EXPECT_TRUE(budget.pauseIfNoRoom(newcomerTicket, 80));  // it now holds most, but waits rather than goes
+  EXPECT_FALSE(woken(second, LoopWaker::kGiveWay));
+  budget.leaveLargeQueue(smallTicket);
+  budget.leaveLargeQueue(newcomerTicket);
+  budget.releaseReading(110);
+
+  AnswerQueue light(budget.unread()), heavy(budget.unread());
+  light.push(AnswerText(std::string(10, 'l')));
+  heavy.push(AnswerText(std::string(1000, 'h')));
+  auto lightTicket = budget.holdUnread(first, &light, light);
+  auto heavyTicket = budget.holdUnread(second, &heavy, heavy);
+  budget.wantUnreadRoom();
+  EXPECT_TRUE(woken(second, LoopWaker::kGiveWay));
+  EXPECT_EQ(budget.takeGivingWay(second), std::vector<void*>{&heavy});
+  budget.wantUnreadRoom();
+  EXPECT_FALSE(woken(first, LoopWaker::kGiveWay));
+  budget.releaseUnread(heavyTicket);
+  budget.wantUnreadRoom();
+  EXPECT_EQ(budget.takeGivingWay(first), std::vector<void*>{&light});
+  budget.releaseUnread(lightTicket);
 }
 
 // A whole large request goes to work while no other large one is answered, or while there is
@@ -76,11 +127,11 @@ TEST(ServingBudget, BytesBeingReadTakeNoRoomInWork) {
   LoopWaker loop("test");
   budget.addLoop(loop);
 
-  auto stalled = budget.enterLargeQueue(loop);
+  auto stalled = budget.enterLargeQueue(loop, nullptr);
   budget.addReadBytes(99);
-  auto whole = budget.enterLargeQueue(loop);
+  auto whole = budget.enterLargeQueue(loop, nullptr);
   budget.addReadBytes(50);
-  EXPECT_FALSE(budget.pauseIfNoRoom(whole));
+  EXPECT_FALSE(budget.pauseIfNoRoom(whole, 50));
   EXPECT_TRUE(budget.startLargeWork(whole, 50));
   budget.releaseWork(50, true);
   budget.leaveLargeQueue(stalled);
@@ -88,40 +139,49 @@ TEST(ServingBudget, BytesBeingReadTakeNoRoomInWork) {
 }
 
 // Open connections are bounded for all loops together, with room beyond it for each one claimed
-// to close: of the connections that have sent nothing, the oldest of all loops, each once; when
-// there is none, one waiting on its client in the loop whose next one waited longest.
+// to close: the one waiting longest of all loops, each once, whether it has sent nothing (claimed
+// one by one) or waits on its client mid-request (in the loop whose next one waited longest).
 TEST(ServingBudget, ConnectionsAreBoundedForAllLoops) {
   TwoLoops loops(ServingLimits{.maxConnections = 2});
   auto& [budget, first, second] = loops;
+  using Clock = LoopWaker::Clock;
   EXPECT_TRUE(budget.openConnection());
   EXPECT_TRUE(budget.openConnection());
   EXPECT_FALSE(budget.openConnection());
-  EXPECT_EQ(budget.claimIdle(), nullptr);
-  EXPECT_EQ(budget.claimWaiting(), nullptr);
+  EXPECT_EQ(budget.claimLongestWaiting().loop, nullptr);
 
-  auto older = budget.addIdle(second);
-  auto newer = budget.addIdle(first);
-  EXPECT_EQ(budget.claimIdle(), &second);
+  auto older = budget.addIdle(second, Clock::time_point(Clock::duration(10)));
+  auto newer = budget.addIdle(first, Clock::time_point(Clock::duration(30)));
+  first.spareWaiting = 1;  // stalled mid-request since 20
+  first.oldestIdleSince = 20;
+  auto claim = budget.claimLongestWaiting();
+  EXPECT_EQ(claim.loop, &second);
+  EXPECT_TRUE(claim.idle);
   EXPECT_TRUE(budget.claimed(older));
   EXPECT_FALSE(budget.claimed(newer));
-  budget.openInPlaceOfClaimed();
-  budget.removeIdle(older);  // closed by its loop
-  budget.closeConnection();
-  EXPECT_FALSE(budget.openConnection());
-  budget.removeIdle(newer);  // sent its first byte
-  EXPECT_EQ(budget.claimIdle(), nullptr);
+  claim = budget.claimLongestWaiting();
+  EXPECT_EQ(claim.loop, &first);
+  EXPECT_FALSE(claim.idle);
+  budget.askToClose(first);
+  EXPECT_TRUE(woken(first, LoopWaker::kCloseOldestIdle));
+  EXPECT_EQ(first.closesAsked, 1u);
+  claim = budget.claimLongestWaiting();
+  EXPECT_EQ(claim.loop, &first);
+  EXPECT_TRUE(claim.idle);
+  EXPECT_EQ(budget.claimLongestWaiting().loop, nullptr);
+  budget.removeIdle(older);  // closed by their loops
+  budget.removeIdle(newer);
 
-  first.spareWaiting = 1;
-  first.oldestIdleSince = 20;
   second.spareWaiting = 1;
   second.oldestIdleSince = 10;
-  EXPECT_EQ(budget.claimWaiting(), &second);
-  budget.askToClose(second);
-  EXPECT_TRUE(woken(second, LoopWaker::kCloseOldestIdle));
-  EXPECT_EQ(second.closesAsked, 1u);
-  EXPECT_EQ(budget.claimWaiting(), &first);
-  EXPECT_EQ(budget.claimWaiting(), nullptr);
+  first.spareWaiting = 1;
+  EXPECT_EQ(budget.claimLongestWaiting().loop, &second);
+  EXPECT_EQ(budget.claimLongestWaiting().loop, &first);
+  EXPECT_EQ(budget.claimLongestWaiting().loop, nullptr);
 
+  budget.openInPlaceOfClaimed();
+  budget.closeConnection();  // the one claimed, closed by its loop
+  EXPECT_FALSE(budget.openConnection());
   budget.closeConnection();
   EXPECT_TRUE(budget.openConnection());
 }

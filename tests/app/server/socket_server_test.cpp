@@ -36,6 +36,7 @@ using nlohmann::json;
 std::atomic<int> running{0};
 std::atomic<int> mostRunning{0};
 std::atomic<int> calls{0};
+std::atomic<int> sized{0};  // calls of "size"
 
 auto big = std::make_shared<const std::string>(32 << 20, 'b');
 auto slice = std::make_shared<const std::string>(64 << 10, 's');
@@ -62,6 +63,7 @@ std::vector<MethodRegistration> testTable() {
                    return std::string("not a text");
                  }};
   table.push_back({"size", {text}, [](const BoundParams& params) -> MethodOutcome {
+                     ++sized;
                      int now = ++running;
                      int most = mostRunning;
                      while (now > most && !mostRunning.compare_exchange_weak(most, now)) {}
@@ -160,6 +162,14 @@ bool closedWithin(const FileDescriptor& socket, std::chrono::milliseconds limit)
   return ::poll(&readable, 1, static_cast<int>(limit.count())) == 1 && ::read(socket.get(), &byte, 1) == 0;
 }
 
+// Whether the server closed its end of `socket`, seen without reading from it.
+bool peerGone(const FileDescriptor& socket) {
+  return eventually([&] {
+    pollfd gone{socket.get(), POLLRDHUP, 0};
+    return ::poll(&gone, 1, 0) == 1;
+  });
+}
+
 std::string request(const std::string& method, const json& params, int id) {
   json value{{"jsonrpc", "2.0"}, {"method", method}, {"id", id}};
   if (!params.is_null()) value["params"] = params;
@@ -244,7 +254,9 @@ TEST_F(SocketServerTest, IdleSlowAndUnreadClientsDelayNoOther) {
   EXPECT_EQ(::poll(&slowOne, 1, 0), 0);
   done = true;
   dripping.join();
-  // The client that never read was let go after the idle limit too, its answer cut short.
+  // The client that never read was let go after the idle limit too, its answer cut short; it reads
+  // only once it is let go, else reading would keep it.
+  EXPECT_TRUE(peerGone(unread));
   std::string cut = receiveAll(unread);
   EXPECT_TRUE(cut.starts_with(R"({"result":"bbbb)")) << cut.substr(0, 40);
   EXPECT_LT(cut.size(), big->size());
@@ -284,6 +296,24 @@ TEST_F(SocketServerTest, ABurstOfNewClientsIsServedInPlaceOfIdleOnes) {
   }
 }
 
+// At the bound on open connections, held by clients stalled mid-request, newcomers that connect
+// before they send each take the place of the connection that has waited longest: a stalled one,
+// never another newcomer accepted an instant before.
+TEST_F(SocketServerTest, NewcomersTakeThePlacesOfClientsStalledMidRequest) {
+  start({.maxConnections = 4, .eventLoops = 1});
+  std::vector<FileDescriptor> stalled;
+  for (int i = 0; i < 4; ++i) stalled.push_back(send(R"({"jsonrpc":"2.0","method":"info",)"));
+  std::vector<FileDescriptor> newcomers;
+  for (std::size_t i = 0; i < stalled.size(); ++i) {
+    newcomers.push_back(send(""));
+    EXPECT_TRUE(closedWithin(stalled[i], 5s)) << i;
+  }
+  for (std::size_t i = 0; i < newcomers.size(); ++i) {
+    writeAll(newcomers[i].get(), request("info", nullptr, static_cast<int>(i)), "test");
+    EXPECT_EQ(receiveAll(newcomers[i]), R"({"result":{"pid":1},"jsonrpc":"2.0","id":)" + std::to_string(i) + "}") << i;
+  }
+}
+
 // A client that stops sending near the end of a request as large as the work budget holds no room
 // that a whole request needs: a large request beside it is read and answered while it still waits.
 TEST_F(SocketServerTest, ARequestStillBeingReadHoldsNoRoomForWholeOnes) {
@@ -296,36 +326,23 @@ TEST_F(SocketServerTest, ARequestStillBeingReadHoldsNoRoomForWholeOnes) {
   EXPECT_FALSE(closedWithin(stalled, 0ms));
 }
 
-// A request that trickles, or moves steadily but takes longer than its size allows, is closed
-// unanswered, while one sent at once under the same limits is answered.
-TEST_F(SocketServerTest, RequestsTooSlowOrTooLongAreClosed) {
-  struct Case {
-    const char* name;
-    ServingLimits limits;
-    std::size_t bytesPerStep;
-  };
-  const Case cases[] = {
-      {"a byte at a time", {.rateWindow = 100ms, .minimumRate = 64 << 10}, 1},
-      {"steady but long", {.rateWindow = 100ms, .minimumRate = 1 << 10, .transferTime = 300ms}, 1 << 10},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    start(c.limits);
-    EXPECT_EQ(receiveAll(send(request("info", nullptr, 1))), R"({"result":{"pid":1},"jsonrpc":"2.0","id":1})");
-    FileDescriptor slow = send(R"({"jsonrpc":"2.0","method":"size","params":[")");
-    const std::string piece(c.bytesPerStep, 'x');
-    bool closed = false;
-    for (int step = 0; step < 1000 && !closed; ++step) {
-      closed = ::send(slow.get(), piece.data(), piece.size(), MSG_NOSIGNAL) < 0 || closedWithin(slow, 10ms);
-    }
-    EXPECT_TRUE(closed);
-    stopServer();
-  }
+// A request that trickles is closed unanswered, while one sent at once under the same limits is
+// answered.
+TEST_F(SocketServerTest, ARequestSentTooSlowlyIsClosed) {
+  start({.rateWindow = 100ms, .minimumRate = 64 << 10, .paceStep = 0});
+  EXPECT_EQ(receiveAll(send(request("info", nullptr, 1))), R"({"result":{"pid":1},"jsonrpc":"2.0","id":1})");
+  FileDescriptor slow = send(R"({"jsonrpc":"2.0","method":"size","params":[")");
+  bool closed = false;
+  for (int step = 0; step < 1000 && !closed; ++step)
+    closed = ::send(slow.get(), "x", 1, MSG_NOSIGNAL) < 0 || closedWithin(slow, 10ms);
+  EXPECT_TRUE(closed);
 }
 
-// A client that takes a large answer a little at a time is closed before it has all of it.
+// A client that takes a large answer a little at a time is closed before it has all of it, with a
+// line naming it.
 TEST_F(SocketServerTest, AnAnswerTakenTooSlowlyIsClosed) {
-  start({.rateWindow = 100ms, .minimumRate = 1 << 20, .largeSendBuffersTotal = 0});
+  ::testing::internal::CaptureStderr();
+  start({.rateWindow = 100ms, .minimumRate = 1 << 20, .paceStep = 0, .largeSendBuffersTotal = 0});
   FileDescriptor client = send(request("big", nullptr, 1));
   std::vector<char> buffer(1 << 10);
   std::size_t received = 0;
@@ -341,6 +358,29 @@ TEST_F(SocketServerTest, AnAnswerTakenTooSlowlyIsClosed) {
   received += receiveAll(client).size();
   EXPECT_GT(received, 0u);
   EXPECT_LT(received, big->size());
+  stopServer();
+  const std::string lines = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(lines.find("socket server: closed the connection of process " + std::to_string(::getpid()) +
+                       ": taking its answer slower than 1024 KiB/s ("),
+            std::string::npos)
+      << lines;
+}
+
+// A client that takes a large answer steadily, however long it takes in all, gets all of it.
+TEST_F(SocketServerTest, AnAnswerTakenAtThePaceArrivesWhole) {
+  start({.rateWindow = 1s, .minimumRate = 256 << 10, .largeSendBuffersTotal = 0});
+  FileDescriptor client = send(request("mebibyte", nullptr, 1));
+  std::string received;
+  std::vector<char> buffer(16 << 10);
+  while (true) {  // 16 KiB a step, a few times the floor; the whole takes several windows
+    pollfd readable{client.get(), POLLIN, 0};
+    if (::poll(&readable, 1, 1000) != 1) break;
+    ssize_t n = ::read(client.get(), buffer.data(), buffer.size());
+    if (n <= 0) break;
+    received.append(buffer.data(), static_cast<std::size_t>(n));
+    std::this_thread::sleep_for(20ms);
+  }
+  EXPECT_EQ(received, R"({"result":")" + *mebibyte + R"(","jsonrpc":"2.0","id":1})");
 }
 
 // An answer sent whole but left unread in the system's queue keeps its room only while its client
@@ -352,6 +392,77 @@ TEST_F(SocketServerTest, AnAnswerLeftUnreadInTheSystemGivesUpItsRoomAtTheRateLim
   std::this_thread::sleep_for(50ms);  // all of it is handed to the system, nothing read
   const std::string next = receiveAll(send(request("slice", nullptr, 2)), 10s);
   EXPECT_TRUE(next == R"({"result":")" + *slice + R"(","jsonrpc":"2.0","id":2})") << next.size() << " bytes";
+}
+
+// Clients stalled mid-request holding most of the room for requests being read: a large request
+// from another client that finds the room full makes the one holding most of it longest give
+// way, and is answered; the others stay open.
+TEST_F(SocketServerTest, AFullReadingRoomGivesWayToARequestFromAnother) {
+  start({.rateWindow = 10min, .readingBytes = 4 << 20, .eventLoops = 2});  // only giving way closes them
+  const std::string stalledText = R"({"jsonrpc":"2.0","method":"size","params":[")" + std::string(1200 << 10, 'x');
+  std::vector<FileDescriptor> stalled;
+  for (int i = 0; i < 3; ++i) {
+    stalled.push_back(send(stalledText));
+    std::this_thread::sleep_for(20ms);  // read in the order sent
+  }
+  const std::string text(600 << 10, 'y');
+  EXPECT_EQ(receiveAll(send(request("size", json::array({text}), 2)), 10s),
+            R"({"result":614400,"jsonrpc":"2.0","id":2})");
+  EXPECT_TRUE(closedWithin(stalled[0], 0ms));
+  EXPECT_FALSE(closedWithin(stalled[1], 0ms));
+  EXPECT_FALSE(closedWithin(stalled[2], 0ms));
+}
+
+// Clients that never read their answers fill the room for unread answers: the one holding most
+// of it longest gives way, its answer cut short, and every request of a client that reads is
+// answered meanwhile.
+TEST_F(SocketServerTest, AFullRoomOfUnreadAnswersGivesWayToOthers) {
+  start({.unreadTotal = 2 << 20, .largeSendBuffersTotal = 0, .eventLoops = 1, .workers = 2});
+  std::vector<FileDescriptor> unread;
+  for (int i = 0; i < 4; ++i) unread.push_back(send(request("mebibyte", nullptr, i)));
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(receiveAll(send(request("info", nullptr, i)), 10s),
+              R"({"result":{"pid":1},"jsonrpc":"2.0","id":)" + std::to_string(i) + "}")
+        << i;
+  int cut = 0;
+  for (int i = 0; i < 4; ++i) {
+    const std::string whole = R"({"result":")" + *mebibyte + R"(","jsonrpc":"2.0","id":)" + std::to_string(i) + "}";
+    const std::string got = receiveAll(unread[i]);
+    EXPECT_TRUE(whole.starts_with(got)) << i;
+    if (got.size() < whole.size()) ++cut;
+  }
+  EXPECT_GE(cut, 1);
+}
+
+// What a client that never reads its answer is sent stays in the system once the server has
+// given up on it: no more than its connection's share of the unread bound, however large the
+// answer, and a client that reads still gets all of a large one.
+TEST_F(SocketServerTest, AClientThatNeverReadsIsLeftNoMoreThanItsShareOfTheUnreadBound) {
+  start({.idleLimit = 2s});  // a share of 64 KiB of 256 MiB for 4,096 connections
+  FileDescriptor reading = send(request("big", nullptr, 2));
+  FileDescriptor unread = send(request("big", nullptr, 1));
+  EXPECT_EQ(receiveAll(reading).size(), big->size() + 36);
+  EXPECT_TRUE(peerGone(unread));
+  const std::string left = receiveAll(unread);
+  EXPECT_TRUE(left.starts_with(R"({"result":"bbbb)"));
+  EXPECT_LE(left.size(), std::size_t{64} << 10);
+}
+
+// A small request goes to the workers ahead of the large work waiting for them: with one worker
+// busy on a batch and three more batches waiting, it is answered once the first is done.
+TEST_F(SocketServerTest, ASmallRequestGoesAheadOfLargeWorkWaiting) {
+  start({.eventLoops = 1, .workers = 1});
+  json batch = json::array();
+  for (int i = 0; i < 20; ++i) batch.push_back(json{{"jsonrpc", "2.0"}, {"method", "size"}, {"params", {"x"}}, {"id", i}});
+  std::string asked = batch.dump();
+  asked += std::string((4 << 10) - asked.size(), ' ');  // not a small request
+  sized = 0;
+  std::vector<FileDescriptor> batches;
+  for (int i = 0; i < 4; ++i) batches.push_back(send(asked));
+  ASSERT_TRUE(eventually([] { return sized > 0; }));
+  EXPECT_EQ(receiveAll(send(request("info", nullptr, 1))), R"({"result":{"pid":1},"jsonrpc":"2.0","id":1})");
+  EXPECT_LE(sized, 40);  // the batch under way, and one that may have started before the small one came
+  for (FileDescriptor& client : batches) EXPECT_EQ(json::parse(receiveAll(client)).size(), 20u);
 }
 
 // Sixteen requests of 4 MiB at once with room for 8 MiB in work: they are answered a few at a time.
@@ -497,9 +608,6 @@ TEST_F(SocketServerTest, AnswersHandedToTheSystemCountAsUnreadUntilTheClientRead
   json batch = json::array();
   for (int i = 0; i < 200; ++i) batch.push_back(json{{"jsonrpc", "2.0"}, {"method", "slice"}, {"id", i}});
   const Case cases[] = {
-      // 2 MiB and one answer for each of the two workers
-      {"answers of many clients within the bound of all", {.unreadTotal = 2 << 20, .eventLoops = 1, .workers = 2},
-       std::vector<std::string>(12, request("mebibyte", nullptr, 1)), 5},
       // 1 MiB of 64 KiB answers, and one more
       {"a batch within the bound of its connection", {.unreadPerConnection = 1 << 20, .eventLoops = 1, .workers = 2},
        {batch.dump()}, 18},

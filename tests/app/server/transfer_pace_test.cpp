@@ -10,8 +10,8 @@ using namespace corvane::app::server;
 using namespace std::chrono_literals;
 using Verdict = TransferPace::Verdict;
 
-// Windows of 10 s that must move 100 bytes a second; in all 30 s and a second per 200 bytes.
-const ServingLimits limits{.rateWindow = 10s, .minimumRate = 100, .transferTime = 30s, .transferRate = 200};
+// Windows of 10 s that must move 100 bytes a second, less 10 bytes that a window may not show.
+const ServingLimits limits{.rateWindow = 10s, .minimumRate = 100, .paceStep = 10};
 
 struct Window {
   std::size_t bytes;
@@ -24,15 +24,16 @@ struct Case {
   Verdict last;  // the verdict on the last window; every one before it moves
 };
 
-TEST(TransferPace, GivesUpATransferTooSlowInAWindowOrTooLongInAll) {
+// A transfer is given up only when it moves too little in a window: one that keeps the pace goes
+// on however long it takes in all, and time the server holds it up does not count.
+TEST(TransferPace, GivesUpATransferTooSlowInAWindowOnly) {
   const Case cases[] = {
       {"fast", {{5000}, {5000}, {5000}, {5000}}, Verdict::Moving},
-      {"stalls", {{5000}, {5000}, {999}}, Verdict::TooSlow},
+      {"stalls", {{5000}, {5000}, {989}}, Verdict::TooSlow},
+      {"a step short of the pace", {{5000}, {990}}, Verdict::Moving},
       {"nothing at all", {{0}}, Verdict::TooSlow},
-      {"steady, slower than its size allows", {{1000}, {1000}, {1000}, {1000}, {1000}, {1000}, {1000}}, Verdict::TooLong},
-      {"as long, but held up by the server between windows",
-       {{1000}, {1000, 100s}, {1000, 100s}, {1000, 100s}, {1000, 100s}, {1000, 100s}},
-       Verdict::Moving},
+      {"steady at the pace, for long", std::vector<Window>(100, {1000}), Verdict::Moving},
+      {"held up by the server between windows", {{1000}, {1000, 100s}, {1000, 100s}, {989, 100s}}, Verdict::TooSlow},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -42,7 +43,7 @@ TEST(TransferPace, GivesUpATransferTooSlowInAWindowOrTooLongInAll) {
     for (std::size_t i = 0; i < c.windows.size(); ++i) {
       const Window& window = c.windows[i];
       if (window.pausedBefore > 0s) {
-        pace.pause(now);
+        pace.pause();
         EXPECT_FALSE(pace.running());
         now += window.pausedBefore;
         pace.resume(now);
