@@ -25,6 +25,23 @@ Decoded<TagKindConfig> decodeSwitches(const ConfigValue& object, const Location&
 
 }  // namespace
 
+std::string unknownTagKindLetters(std::string_view letters) {
+  std::string unknown;
+  for (char letter : letters) {
+    bool known = false;
+    for (const TagKindSwitch& kind : kTagKindSwitches) known = known || kind.letter == letter;
+    if (!known && unknown.find(letter) == std::string::npos) unknown += letter;
+  }
+  return unknown;
+}
+
+std::string unknownTagKindLettersText(std::string_view unknown, std::string_view source) {
+  std::string all;
+  for (const TagKindSwitch& kind : kTagKindSwitches) all += kind.letter;
+  return "unknown tag kind letters \"" + std::string(unknown) + "\" in " + std::string(source) + " (the letters are " +
+         all + ")";
+}
+
 TagKindConfig tagKindConfig(const TagKinds& kinds) {
   if (const auto* enables = std::get_if<TagKindEnables>(&kinds)) return enables->config;
   const std::string& letters = std::get<TagKindString>(kinds).letters;
@@ -34,7 +51,11 @@ TagKindConfig tagKindConfig(const TagKinds& kinds) {
 }
 
 Decoded<TagKinds> parseTagsConfig(const ConfigValue& value, const Location& location) {
-  if (value.kind() == ValueKind::String) return TagKinds(TagKindString{value.text()});
+  if (value.kind() == ValueKind::String) {
+    std::string unknown = unknownTagKindLetters(value.text());
+    if (!unknown.empty()) return DecodeFailure{unknownTagKindLettersText(unknown, "Tags"), location};
+    return TagKinds(TagKindString{value.text()});
+  }
   if (value.kind() != ValueKind::Object) return DecodeFailure{"Tags config", location};
   auto config = decodeSwitches(value, location);
   if (const auto* failure = failureOf(config)) return *failure;
