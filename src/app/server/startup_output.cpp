@@ -1,12 +1,15 @@
 #include "app/server/startup_output.h"
 
+#include <algorithm>
+
 #include "app/common/terminal_output.h"
 #include "services/project/progress_output.h"
 
 namespace corvane::app::server {
 
 void printFailedFiles(std::ostream& out,
-                      const std::vector<std::pair<std::string, std::vector<parser::ParseError>>>& failed) {
+                      std::vector<std::pair<std::string, std::vector<parser::ParseError>>> failed) {
+  std::sort(failed.begin(), failed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [path, errors] : failed) printColouredLine(out, Colour::Red, "Failed to parse: " + path);
 }
 
