@@ -90,8 +90,8 @@ std::string unknownTagKindLettersText(std::string_view unknown, std::string_view
 TagKindConfig tagKindConfig(const TagKinds& kinds);
 
 // A string gives its letters unchanged, and fails naming any letter that selects no kind; an object
-// its switches (absent or null ones off) and its compiled pattern; anything else fails with
-// "Tags config", and so does a pattern that does not compile.
+// its switches (absent or null ones off) and its compiled pattern; anything else fails, and so does
+// a pattern that does not compile.
 Decoded<TagKinds> parseTagsConfig(const ConfigValue& value, const Location& location);
 
 }  // namespace corvane::services
