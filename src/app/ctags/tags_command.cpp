@@ -117,7 +117,7 @@ CommandResult runTagsCommand(const CTagsOptions& options, const services::Config
   if (options.tagsKinds) {
     std::string unknown = services::unknownTagKindLetters(*options.tagsKinds);
     if (!unknown.empty()) {
-      std::cerr << (services::unknownTagKindLettersText(unknown, "-k") + "\n") << std::flush;
+      std::cerr << ("-k: " + services::unknownTagKindLettersText(unknown) + "\n") << std::flush;
       throw ReportedFailure();
     }
   }

@@ -36,11 +36,10 @@ std::string unknownTagKindLetters(std::string_view letters) {
   return unknown;
 }
 
-std::string unknownTagKindLettersText(std::string_view unknown, std::string_view source) {
+std::string unknownTagKindLettersText(std::string_view unknown) {
   std::string all;
   for (const TagKindSwitch& kind : kTagKindSwitches) all += kind.letter;
-  return "unknown tag kind letters \"" + std::string(unknown) + "\" in " + std::string(source) + " (the letters are " +
-         all + ")";
+  return "unknown tag kind letters \"" + std::string(unknown) + "\" (the letters are " + all + ")";
 }
 
 TagKindConfig tagKindConfig(const TagKinds& kinds) {
@@ -54,7 +53,7 @@ TagKindConfig tagKindConfig(const TagKinds& kinds) {
 Decoded<TagKinds> parseTagsConfig(const ConfigValue& value, const Location& location) {
   if (value.kind() == ValueKind::String) {
     std::string unknown = unknownTagKindLetters(value.text());
-    if (!unknown.empty()) return DecodeFailure{unknownTagKindLettersText(unknown, "Tags"), location};
+    if (!unknown.empty()) return DecodeFailure{unknownTagKindLettersText(unknown), location};
     return TagKinds(TagKindString{value.text()});
   }
   if (value.kind() != ValueKind::Object)

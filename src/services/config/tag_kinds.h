@@ -81,9 +81,9 @@ using TagKinds = std::variant<TagKindString, TagKindEnables>;
 // The letters of `letters` that select no kind, each once, in the order they first occur.
 std::string unknownTagKindLetters(std::string_view letters);
 
-// The refusal of a selection that holds the unknown letters, given by `source` ("-k", "Tags"):
-// unknown tag kind letters "xz" in -k (the letters are eapvisPfrCctTb)
-std::string unknownTagKindLettersText(std::string_view unknown, std::string_view source);
+// The refusal of a selection that holds the unknown letters, where it was given put before it:
+// unknown tag kind letters "xz" (the letters are eapvisPfrCctTb)
+std::string unknownTagKindLettersText(std::string_view unknown);
 
 // The record of a selection: a record as it is; letters switch on the kinds whose letter occurs
 // in them (exact characters; anything else is ignored) and carry no pattern.

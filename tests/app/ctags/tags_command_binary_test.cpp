@@ -98,8 +98,9 @@ TEST(TagsCommandBinary, FailuresKeepTheOldTagsFile) {
       {"Libraries: []\n", "sub/c.vhd", "/* never closed", "", false, {"ctags", "-R", "-o", "-"},
        "./sub/c.vhd:1:16: unexpected end of input expecting \"*/\" or character \n"},
       {"Libraries: []\n", "", "", "", false, {"ctags", "-R", "-k", "eXaxq"},
-       "unknown tag kind letters \"Xxq\" in -k (the letters are eapvisPfrCctTb)\n"},
-      {"Tags: zPe\n", "", "", "unknown tag kind letters \"z\" in Tags (the letters are eapvisPfrCctTb)\n", false},
+       "-k: unknown tag kind letters \"Xxq\" (the letters are eapvisPfrCctTb)\n"},
+      {"Tags: zPe\n", "", "",
+       "corvane-config.yaml:1:7: Tags: unknown tag kind letters \"z\" (the letters are eapvisPfrCctTb)\n", false},
       {"Tags: {Instantiation: true, InstanceIgnoreRegex: 'fifo_(a|b'}\n", "", "",
        "corvane-config.yaml:1:50: Tags.InstanceIgnoreRegex: InstanceIgnoreRegex is not a valid regular expression: "
        "missing ): fifo_(a|b\n",
@@ -143,7 +144,7 @@ TEST(TagsCommandBinary, FailuresKeepTheOldTagsFile) {
   EXPECT_EQ(readFile(empty / "tags"), "old\n");
   // The same invalid pattern and unknown letters are configuration errors for the configuration check.
   for (auto [config, error] : {std::pair{"Tags: {InstanceIgnoreRegex: '['}\n", "InstanceIgnoreRegex is not a valid"},
-                               std::pair{"Tags: eXa\n", "unknown tag kind letters \"X\" in Tags"}}) {
+                               std::pair{"Tags: eXa\n", "Tags: unknown tag kind letters \"X\" (the"}}) {
     Project project(config);
     RunResult check = runCorvane({"check-config"}, project.work);
     EXPECT_EQ(check.status, 1) << config;
