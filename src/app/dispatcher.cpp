@@ -6,6 +6,8 @@
 #include "app/check_config/config_summary.h"
 #include "app/lint/lint_command.h"
 #include "app/lsp/lsp_main.h"
+#include "app/common/absolute_path.h"
+#include "app/common/lint_inputs.h"
 #include "app/common/project_configuration.h"
 #include "app/common/reported_failure.h"
 #include "app/rpc/rpc_command.h"
@@ -33,8 +35,12 @@ struct CommandRunner {
   }
   // Patterns are matched in the project's directory when a configuration file applies.
   CommandResult operator()(const LintOptions& options) const {
-    if (configuration) enterConfigurationDirectory(*configuration);
-    if (!lintPatterns(std::cout, options.lintInputs, options.lintCompact)) throw ReportedFailure();
+    std::string baseNote;
+    if (configuration) {
+      enterConfigurationDirectory(*configuration);
+      baseNote = searchBaseNote(workingDirectory(), configuration->fileName);
+    }
+    if (!lintPatterns(std::cout, options.lintInputs, options.lintCompact, baseNote)) throw ReportedFailure();
     return std::nullopt;
   }
   // Serves until "kill" ends the process; start-up failures are thrown.

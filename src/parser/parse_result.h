@@ -21,6 +21,9 @@ struct ParseResult {
   // Set when the parse failed: then `designFile` is empty.
   std::optional<ParseError> mainError;
   syntax::DesignFile designFile;
+  // Units that failed after their header, with what was read of them: only tags are made of them,
+  // every other reader knows a file by `designFile` alone.
+  syntax::DesignFile unitsCutShort;
   // Errors the parser recovered from, newest first, at most one per line and at most
   // kMaxReportedErrors; those beyond are only counted.
   std::vector<ParseError> recovered;

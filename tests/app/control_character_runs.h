@@ -19,7 +19,7 @@ inline std::vector<ControlCharacterRun> controlCharacterRuns() {
   std::vector<ControlCharacterRun> runs;
   const std::pair<std::string, std::string> characters[] = {
       {"\t", "tab"},    {"\r", "carriage return"}, {std::string(1, '\0'), "null"}, {"\x7f", "delete"},
-      {"\x1b", "escape"}, {"\xC2\xA0", "non-breaking space"},
+      {"\x1b", "escape"}, {"\xC2\xA0", "non-breaking space"}, {"\xC2\x85", "next line"},
   };
   for (const auto& [character, name] : characters)
     runs.push_back({unit + "foo" + character + "bar\n", "unexpected \"foo<" + name + ">bar<newline>\"" + expecting});

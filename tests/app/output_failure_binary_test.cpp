@@ -64,11 +64,12 @@ struct Project {
   Project() {
     dir.write("corvane-config.yaml", "Libraries:\n  - name: work\n    paths: [\"*.vhd\"]\n");
     dir.write("a.vhd", "entity a is end;\nfoo\n");
+    dir.write("b.vhd", "entity b is end;\n");  // no syntax error: ctags says nothing of it
   }
 };
 
 const std::vector<std::vector<std::string>> kWritingCommands = {
-    {"lint", "a.vhd"}, {"lint", "--compact", "a.vhd"}, {"ctags", "-o", "-", "*.vhd"}, {"check-config"}};
+    {"lint", "a.vhd"}, {"lint", "--compact", "a.vhd"}, {"ctags", "-o", "-", "b.vhd"}, {"check-config"}};
 
 TEST(OutputFailureBinary, AFullDeviceFailsTheCommand) {
   Project project;

@@ -258,7 +258,8 @@ TEST(SocketClientsBinary, NoServerListening) {
     RunResult run = runCorvane(arguments, dir.path());
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "corvane: corvane.sock: cannot connect: No such file or directory\n");
+    EXPECT_EQ(run.err, arguments.back() == "kill" ? "corvane: no server is running on corvane.sock\n"
+                                                  : "corvane: corvane.sock: cannot connect: No such file or directory\n");
   }
   std::string longPath = dir / std::string(120, 's');
   RunResult run = runCorvane({"rpc", "-s", longPath, "info"}, dir.path());

@@ -75,6 +75,20 @@ TEST(GlobPattern, MayMatchBelowPrunesDirectories) {
   EXPECT_TRUE(GlobPattern::compile(".hidden/*.vhd").mayMatchBelow(".hidden"));
 }
 
+// A pattern costs a few bytes per character, whatever it holds: a token per character, classes and
+// number ranges kept beside the tokens. A long pattern of each kind still matches as a short one.
+TEST(GlobPattern, LongPatternsAreSmall) {
+  static_assert(sizeof(GlobPattern::Token) <= 8);
+  std::string literal(1 << 20, 'a');
+  EXPECT_EQ(GlobPattern::compile(literal).literalPath(), literal);
+  std::string classes;
+  for (int i = 0; i < 1000; ++i) classes += "[ab]<1-9>";
+  std::string path;
+  for (int i = 0; i < 1000; ++i) path += i % 2 ? "a5" : "b1";
+  EXPECT_TRUE(GlobPattern::compile(classes).matches(path));
+  EXPECT_FALSE(GlobPattern::compile(classes).matches(path + "c"));
+}
+
 TEST(GlobPattern, LongInputsStayFast) {
   std::string stars;
   for (int i = 0; i < 200; ++i) stars += "*a";

@@ -19,7 +19,8 @@ std::vector<std::string> search(const std::string& pattern, const std::string& d
 // A pattern without wildcards is looked up instead of walked; it must find what the walk finds.
 // Each literal pattern is checked against the expected paths, alone and through one searcher that
 // keeps what it learnt from the cases before, and, where one is given, against a twin with a
-// bracket expression that matches the same names and so takes the walk.
+// bracket expression that matches the same names and so takes the walk. A literal path names what
+// it names, also through a link to a directory above it, which the walk does not list again.
 TEST(GlobSearch, ALiteralPatternFindsWhatTheWalkFinds) {
   TempDir dir;
   dir.write("a.vhd", "");
@@ -47,9 +48,10 @@ TEST(GlobSearch, ALiteralPatternFindsWhatTheWalkFinds) {
       {"a.vhd/x", "[a].vhd/x", {}},
       {"rtl/../a.vhd", "rtl/../[a].vhd", {}},
       {"rtl/./b.vhd", "rtl/./[b].vhd", {"rtl/b.vhd"}},
-      {"rtl/loop/a.vhd", "rtl/loop/[a].vhd", {}},
+      {"rtl/loop/a.vhd", "", {"rtl/loop/a.vhd"}},
       {"rtl/sub/.", "", {}},
   };
+  EXPECT_EQ(search("rtl/loop/[a].vhd", dir.path()), std::vector<std::string>{});
   corvane::services::GlobSearcher shared(dir.path());
   for (const Case& c : cases) {
     std::vector<std::string> expected;

@@ -27,7 +27,9 @@ std::vector<cli::Node> lintRpcConfigOptions() {
     items.push_back(switchPair(switches[i].longName, switches[i + 1].longName));
   const services::ThresholdOptionSpec& level = services::kLintThresholdOption;
   items.push_back(cli::option(level.shortName, std::string(level.longName), std::string(level.metavar),
-                              std::string(level.help), checkSeverityThreshold));
+                              std::string(level.help) + ": info, warning, critical or error (accepted; it changes "
+                                                        "nothing yet, as every finding is a syntax error)",
+                              checkSeverityThreshold));
   return items;
 }
 
@@ -36,15 +38,26 @@ const cli::Level& clientLintLevel() {
     std::vector<cli::Node> items = lintRpcConfigOptions();
     items.push_back(compactSwitch());
     items.push_back(cli::choice({cli::manyArguments("FILE"),
-                                 cli::sequence({cli::requiredFlag(0, "stdin", ""),
-                                                cli::requiredOption('f', "filename", "FILE", "")})}));
-    return cli::commandLevel("client lint", "Lint", std::move(items));
+                                 cli::sequence({cli::requiredFlag(0, "stdin", "Lint the text on standard input"),
+                                                cli::requiredOption('f', "filename", "FILE",
+                                                                    "The file name the text of --stdin is linted as")})}));
+    return cli::commandLevel(
+        "client lint",
+        "Send each FILE (the paths the glob patterns match, relative to the working directory), or the text "
+        "on standard input with --stdin, to the running server and print its syntax errors, one per line.",
+        std::move(items),
+        "Each --enable-ITEM/--disable-ITEM pair switches the lint item ITEM (the key of the\n"
+        "configuration's Lint section, such as --enable-latches for LatchCheck) on or off\n"
+        "for this run; --enable-linting/--disable-linting and --enable-type-checking/\n"
+        "--disable-type-checking switch all lint and all type checks. They are accepted\n"
+        "and change nothing yet: the server reports syntax errors only.\n");
   }();
   return level;
 }
 
 const cli::Level& clientKillLevel() {
-  static const cli::Level level = cli::commandLevel("client kill", "Kill the server", {});
+  static const cli::Level level =
+      cli::commandLevel("client kill", "Stop the running server; status 1 when none runs on the socket.", {});
   return level;
 }
 
@@ -75,9 +88,11 @@ ClientLint readClientLint(const cli::ParsedLevel& parsed) {
 
 const cli::Level& clientLevel() {
   static const cli::Level level = cli::commandLevel(
-      "client", "Client",
-      {socketOption(), cli::commandChoice("COMMAND", {{"lint", clientLintLevel().description, &clientLintLevel()},
-                                                      {"kill", clientKillLevel().description, &clientKillLevel()}})});
+      "client",
+      "Talk to the running server (see `corvane server --help`) on its socket: corvane.sock in the folder of "
+      "the configuration file, else in the working directory.",
+      {socketOption(), cli::commandChoice("COMMAND", {{"lint", "Lint files through the server", &clientLintLevel()},
+                                                      {"kill", "Stop the server", &clientKillLevel()}})});
   return level;
 }
 

@@ -12,7 +12,11 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments, std::stri
   const auto& stop = std::get<cli::ParseStop>(outcome);
   std::string help = cli::helpScreen(*stop.level, programName);
   if (stop.kind == cli::ParseStop::Kind::Help) return CommandLineExit{help, false, 0};
-  return CommandLineExit{stop.message + "\n\n" + help, true, 1};
+  std::string message = stop.message;
+  // The version is a switch, not a command word, which a user may well try first.
+  if (stop.level == &topLevel() && !arguments.empty() && arguments.front() == "version")
+    message += " (the version is shown by -v or --version)";
+  return CommandLineExit{message + "\n\n" + help, true, 1};
 }
 
 }  // namespace corvane::app

@@ -4,9 +4,9 @@
 
 namespace corvane::app {
 
-cli::Node compactSwitch() { return cli::flag('c', "compact", "Render compact for easy parsing by tools like Syntastic"); }
+cli::Node compactSwitch() { return cli::flag('c', "compact", "Print file:line:column:e:message, for tools such as Syntastic"); }
 
-cli::Node socketOption() { return cli::option('s', "socket", "FILE", "The socket to connect via"); }
+cli::Node socketOption() { return cli::option('s', "socket", "FILE", "The server's socket (default: corvane.sock in the configuration's folder)"); }
 
 cli::Node fileSystemLogSwitch(std::string longName) {
   return cli::flag(0, std::move(longName), "Log filesystem notifications to <system tempdir>/cor-vane-fs.log");

@@ -75,9 +75,9 @@ Node choice(std::vector<Node> branches) { return combined(NodeKind::Choice, std:
 
 Node optionalChoice(std::vector<Node> branches) { return combined(NodeKind::Choice, std::move(branches), true); }
 
-Level commandLevel(std::string path, std::string description, std::vector<Node> items) {
+Level commandLevel(std::string path, std::string description, std::vector<Node> items, std::string details) {
   items.push_back(helpOption());
-  return Level{std::move(path), "", std::move(description), sequence(std::move(items))};
+  return Level{std::move(path), "", std::move(description), sequence(std::move(items)), std::move(details)};
 }
 
 }  // namespace corvane::app::cli

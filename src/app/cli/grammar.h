@@ -51,6 +51,7 @@ struct Level {
   std::string header;       // shown first in the help screen, top level only
   std::string description;  // shown under the usage line, commands only
   Node grammar;             // a Sequence
+  std::string details;      // shown last, as written: lines of at most 80 columns
 };
 
 Node helpOption();
@@ -68,7 +69,7 @@ Node sequence(std::vector<Node> children);
 Node choice(std::vector<Node> branches);          // one branch must be complete
 Node optionalChoice(std::vector<Node> branches);  // at most one branch
 
-// A command's level: its items, then the help option.
-Level commandLevel(std::string path, std::string description, std::vector<Node> items);
+// A command's level: its items, then the help option; `details` as the help screen's last part.
+Level commandLevel(std::string path, std::string description, std::vector<Node> items, std::string details = "");
 
 }  // namespace corvane::app::cli

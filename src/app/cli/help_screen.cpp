@@ -86,6 +86,7 @@ std::string helpScreen(const Level& level, std::string_view programName) {
   std::string commands;
   collectCommands(level.grammar, commands);
   if (!commands.empty()) parts.push_back("Available commands:\n" + commands);
+  if (!level.details.empty()) parts.push_back(level.details);
 
   std::string screen;
   for (std::size_t i = 0; i < parts.size(); ++i) {

@@ -27,32 +27,55 @@ std::optional<std::string> checkInteger(std::string_view text) {
   return "cannot parse value `" + std::string(text) + "'";
 }
 
-cli::Node fileToLintOption() { return cli::requiredOption('f', "file", "FILE", "File to lint"); }
-
-cli::Node identifierOption() { return cli::requiredOption('i', "identifier", "IDENT", "Identifier to lookup"); }
-
-std::vector<cli::Node> positionOptions() {
-  return {cli::requiredOption('f', "file", "FILE", "Filename"),
-          cli::requiredOption('l', "line", "LINE", "Line", checkInteger),
-          cli::requiredOption('c', "column", "COL", "Column", checkInteger)};
+cli::Node identifierOption() {
+  return cli::requiredOption('i', "identifier", "IDENT", "The name to look up, in any case");
 }
 
-// The eight query sub-commands, in the order the help screen lists them.
+std::vector<cli::Node> positionOptions() {
+  return {cli::requiredOption('f', "file", "FILE", "The file the text on standard input is read as"),
+          cli::requiredOption('l', "line", "LINE", "The line of the cursor, from 1", checkInteger),
+          cli::requiredOption('c', "column", "COL", "The column of the cursor, from 1", checkInteger)};
+}
+
+constexpr const char* kPositionText =
+    " at the cursor (LINE, COL) in the text on standard input, read as the file FILE, and print them as JSON.";
+
+// The eight query sub-commands, in the order the help screen lists them, each with its line in the
+// table of `rpc --help`.
 const std::vector<cli::CommandEntry>& queryCommands() {
-  static const std::array<cli::Level, 8> levels = {
-      cli::commandLevel("rpc info", "Query server for info", {}),
-      cli::commandLevel("rpc kill", "Kill the server", {}),
-      cli::commandLevel("rpc lint", "Lint a file", {fileToLintOption()}),
-      cli::commandLevel("rpc references", "Get references", {identifierOption()}),
-      cli::commandLevel("rpc imprecise-defs", "Get imprecise definitions", {identifierOption()}),
-      cli::commandLevel("rpc completions", "Get completions", positionOptions()),
-      cli::commandLevel("rpc definitions", "Get definitions", positionOptions()),
-      cli::commandLevel("rpc parse", "Parse a file and cache the results", {fileToLintOption()}),
-  };
+  static const std::array<std::pair<const char*, cli::Level>, 8> levels = {{
+      {"Print the server's process id and index counts",
+       cli::commandLevel("rpc info", "Print the server's process id and the numbers of packages, package bodies "
+                                     "and entities it has indexed, as JSON.", {})},
+      {"Stop the server",
+       cli::commandLevel("rpc kill", "Stop the running server; status 1 when none runs on the socket.", {})},
+      {"Lint the text on standard input",
+       cli::commandLevel("rpc lint", "Lint the text on standard input as the file FILE and print the findings as JSON.",
+                         {cli::requiredOption('f', "file", "FILE", "The file the text on standard input is linted as")})},
+      {"Where a name is used",
+       cli::commandLevel("rpc references",
+                         "Print where the design unit or package-level declaration IDENT is used (instantiated, or "
+                         "its package used) in the project, as JSON.",
+                         {identifierOption()})},
+      {"Where a name is declared, by name alone",
+       cli::commandLevel("rpc imprecise-defs",
+                         "Print every place in the project where a design unit or package-level declaration named "
+                         "IDENT is declared, as JSON, without regard to what is visible where.",
+                         {identifierOption()})},
+      {"Completions at a cursor, text on standard input",
+       cli::commandLevel("rpc completions", std::string("Find the completions") + kPositionText, positionOptions())},
+      {"Definitions at a cursor, text on standard input",
+       cli::commandLevel("rpc definitions", std::string("Find the definitions of the name") + kPositionText,
+                         positionOptions())},
+      {"Parse a file on disk into the server's cache",
+       cli::commandLevel("rpc parse", "Have the server read and parse the file FILE from disk and keep the parse "
+                                      "for the queries that follow.",
+                         {cli::requiredOption('f', "file", "FILE", "The file to parse; a relative path is taken from the server's folder")})},
+  }};
   static const std::vector<cli::CommandEntry> entries = [] {
     std::vector<cli::CommandEntry> list;
-    for (const cli::Level& level : levels)
-      list.push_back({level.path.substr(std::string_view("rpc ").size()), level.description, &level});
+    for (const auto& [line, level] : levels)
+      list.push_back({level.path.substr(std::string_view("rpc ").size()), line, &level});
     return list;
   }();
   return entries;
@@ -80,7 +103,9 @@ RpcQuery readQuery(const std::string& word, const cli::ParsedLevel& parsed) {
 
 const cli::Level& rpcLevel() {
   static const cli::Level level = cli::commandLevel(
-      "rpc", "RPC",
+      "rpc",
+      "Send one JSON-RPC query to the running server (see `corvane server --help`) and print its answer; "
+      "the socket is corvane.sock in the folder of the configuration file, else in the working directory.",
       {socketOption(),
        cli::commandChoice("COMMAND", queryCommands())});
   return level;

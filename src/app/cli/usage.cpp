@@ -33,7 +33,11 @@ void appendTokens(const Node& node, bool alone, std::vector<std::string>& out) {
       return;
     }
     case NodeKind::Argument:
-      out.push_back(node.optional ? "[" + node.metavar + "]" : node.metavar);
+      if (node.many) {
+        out.push_back("[" + node.metavar + "...]");
+      } else {
+        out.push_back(node.optional ? "[" + node.metavar + "]" : node.metavar);
+      }
       return;
     case NodeKind::Command:
       out.push_back(node.metavar);

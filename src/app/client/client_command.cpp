@@ -77,7 +77,7 @@ bool clientMain(const std::optional<std::string>& socket, const ClientCommand& c
                 const std::optional<std::string>& configDirectory, std::ostream& out) {
   if (std::holds_alternative<ClientKill>(command)) {
     // Whatever comes back, the server was asked to stop; it need not answer.
-    runRemoteCall(clientSocketPath(socket, configDirectory), killRequest());
+    jsonrpc::killServerAt(clientSocketPath(socket, configDirectory));
     return true;
   }
   const auto& lint = std::get<ClientLint>(command);

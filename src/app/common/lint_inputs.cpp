@@ -1,5 +1,7 @@
 #include "app/common/lint_inputs.h"
 
+#include <sys/stat.h>
+
 #include <iostream>
 #include <map>
 
@@ -16,10 +18,38 @@ namespace {
 // files are handed on: other matches are skipped with a line on standard error.
 class LintInputSearch {
  public:
+  explicit LintInputSearch(std::string baseNote = "") : baseNote_(std::move(baseNote)) {}
+
   // Counts the files handed on; an argument that matches nothing at all, not even an entry that
   // is skipped, gets its line on standard error.
   void forEachMatch(const std::string& pattern, const std::string& shownAs,
                     const std::function<void(services::GlobMatch)>& found) {
+    bool literal = services::GlobPattern::compile(pattern).literalPath().has_value();
+    if (literal && isFolder(pattern)) {
+      std::cerr << (shownAs + ": is a folder (give a pattern such as '" + folderPattern(shownAs) + "')\n") << std::flush;
+      found_.missingFile = true;
+      return;
+    }
+    if (searchMatched(pattern, found)) return;
+    // One write, so the line stays whole beside other output on standard error.
+    std::cerr << (shownAs + (literal ? ": no such file" : ": no file matches") + baseNote_ + "\n") << std::flush;
+    if (literal) found_.missingFile = true;
+  }
+
+  // The same for patterns that stand for one argument: only when none of them matches anything
+  // does `shownAs` get its line.
+  void forEachMatchOfAll(const std::vector<std::string>& patterns, const std::string& shownAs,
+                         const std::function<void(services::GlobMatch)>& found) {
+    bool matched = false;
+    for (const std::string& pattern : patterns) matched = searchMatched(pattern, found) || matched;
+    if (!matched) std::cerr << (shownAs + ": no file matches" + baseNote_ + "\n") << std::flush;
+  }
+
+  const InputsFound& found() const { return found_; }
+
+ private:
+  // Hands on the regular files among the matches; true when anything matched.
+  bool searchMatched(const std::string& pattern, const std::function<void(services::GlobMatch)>& found) {
     bool matched = false;
     search(pattern, [&](services::GlobMatch match) {
       matched = true;
@@ -29,16 +59,9 @@ class LintInputSearch {
         found(std::move(match));
       }
     });
-    if (matched) return;
-    bool literal = services::GlobPattern::compile(pattern).literalPath().has_value();
-    // One write, so the line stays whole beside other output on standard error.
-    std::cerr << (shownAs + (literal ? ": no such file\n" : ": no file matches\n")) << std::flush;
-    if (literal) found_.missingFile = true;
+    return matched;
   }
 
-  const InputsFound& found() const { return found_; }
-
- private:
   void search(const std::string& pattern, const std::function<void(services::GlobMatch)>& found) {
     std::size_t rootSlashes = pattern.find_first_not_of('/');
     if (rootSlashes == std::string::npos) return;  // empty, or nothing but slashes: names no file
@@ -48,16 +71,34 @@ class LintInputSearch {
     searcher.forEachMatch(services::GlobPattern::compile(search.pattern), found);
   }
 
+  static bool isFolder(const std::string& path) {
+    struct stat status {};
+    return !path.empty() && ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+  }
+
+  // The pattern of the VHDL files below a folder given as an argument.
+  static std::string folderPattern(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    if (folder == ".") return "**/*.vhd";
+    return folder + (folder.back() == '/' ? "" : "/") + "**/*.vhd";
+  }
+
+  std::string baseNote_;
   std::map<std::string, services::GlobSearcher> searchers_;  // by directory, each keeping what it learnt
   InputsFound found_;
 };
 
 }  // namespace
 
-ExpandedInputs expandLintInputs(const std::vector<std::string>& patterns, const std::vector<std::string>& shownAs) {
+std::string searchBaseNote(const std::string& directory, const std::string& configFileName) {
+  return " in " + directory + " (paths are taken from the folder of " + configFileName + ")";
+}
+
+ExpandedInputs expandLintInputs(const std::vector<std::string>& patterns, const std::vector<std::string>& shownAs,
+                                const std::string& baseNote) {
   ExpandedInputs expanded;
   expanded.paths.reserve(patterns.size());
-  LintInputSearch search;
+  LintInputSearch search(baseNote);
   for (std::size_t i = 0; i < patterns.size(); ++i) {
     std::vector<std::string>& paths = expanded.paths.emplace_back();
     search.forEachMatch(patterns[i], i < shownAs.size() ? shownAs[i] : patterns[i],
@@ -68,12 +109,21 @@ ExpandedInputs expandLintInputs(const std::vector<std::string>& patterns, const 
 }
 
 InputsFound forEachLintInput(const std::vector<std::string>& patterns,
-                             const std::function<void(std::string path, std::int64_t size)>& found) {
-  LintInputSearch search;
+                             const std::function<void(std::string path, std::int64_t size)>& found,
+                             const std::string& baseNote) {
+  LintInputSearch search(baseNote);
   for (const std::string& pattern : patterns) {
     search.forEachMatch(pattern, pattern,
                         [&](services::GlobMatch match) { found(std::move(match.path), match.size); });
   }
+  return search.found();
+}
+
+InputsFound forEachInputOfAll(const std::vector<std::string>& patterns, const std::string& shownAs,
+                              const std::function<void(std::string path, std::int64_t size)>& found) {
+  LintInputSearch search;
+  search.forEachMatchOfAll(patterns, shownAs,
+                           [&](services::GlobMatch match) { found(std::move(match.path), match.size); });
   return search.found();
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 std::string plainLine(const services::Lint& finding) {
   std::string position = std::to_string(finding.line) + ":" + std::to_string(finding.column) + ": ";
-  if (!finding.file.empty()) position = finding.file + ":" + position;
+  if (!finding.file.empty()) position = shownFileName(finding.file) + ":" + position;
   return position + finding.message;
 }
 

@@ -1,6 +1,7 @@
 #include "app/common/lint_report.h"
 
 #include "app/common/terminal_output.h"
+#include "parser/kernel/render.h"
 #include "services/io/utf8_sanitize.h"
 
 namespace corvane::app {
@@ -11,9 +12,11 @@ std::string validText(std::string_view bytes) { return services::sanitizeUtf8(st
 
 }  // namespace
 
+std::string shownFileName(std::string_view file) { return parser::withControlCharactersNamed(validText(file)); }
+
 std::string joinCompactLine(std::string_view file, std::string_view line, std::string_view column,
                             std::string_view letter, std::string_view message) {
-  std::string joined = validText(file);
+  std::string joined = shownFileName(file);
   joined += kCompactLineSeparator;
   joined += validText(line);
   joined += kCompactLineSeparator;
@@ -32,7 +35,7 @@ std::string renderLintReport(const services::Lint& lint) {
 }
 
 std::string prettyLintReport(const services::Lint& lint, bool colour) {
-  return validText(lint.file) + " (" + std::to_string(lint.line) + ", " + std::to_string(lint.column) +
+  return shownFileName(lint.file) + " (" + std::to_string(lint.line) + ", " + std::to_string(lint.column) +
          "): " + colouredText(Colour::Red, lint.message, colour);
 }
 

@@ -1,12 +1,14 @@
 #include "app/ctags/tags_command.h"
 
 #include <exception>
+#include <iostream>
 #include <iterator>
 
 #include "app/common/lint_inputs.h"
 #include "app/common/ordered_file_batch.h"
 #include "app/common/terminal_output.h"
 #include "app/common/lint_lines.h"
+#include "app/common/lint_report.h"
 #include "app/common/reported_failure.h"
 #include "services/project/file_batch.h"
 #include "services/project/processor_count.h"
@@ -19,15 +21,30 @@ namespace corvane::app {
 
 namespace {
 
-const std::string kDefaultTagsPattern = "**/*.vhd";
+// Those of the servers' default library, for `--recurse`.
+const std::vector<std::string> kRecursePatterns = {"**/*.vhdl", "**/*.vhd"};
+const std::string kRecurseShownAs = "**/*.vhdl, **/*.vhd";
 const std::string kDefaultTagsFile = "tags";
 
-// What one file yields: its tag lines, the text of its failed parse, or the failure to read it.
+// What one file yields: its tag lines (with the note on its first syntax error when the parse
+// recovered from any), the text of its failed parse, or the failure to read it.
 struct FileTags {
   std::vector<std::string> lines;
+  std::optional<std::string> syntaxErrorNote;
   std::optional<std::string> parseFailure;
   std::exception_ptr failure;
 };
+
+// "file:line:column: syntax error, tags after it may be missing", at the first error the parse
+// recovered from: what the parser skipped to go on has no tags.
+std::optional<std::string> syntaxErrorNote(const parser::ParseResult& result) {
+  const parser::ParseError* first = nullptr;
+  for (const parser::ParseError& error : result.recovered)
+    if (first == nullptr || error.offset < first->offset) first = &error;
+  if (first == nullptr) return std::nullopt;
+  return shownFileName(result.fileName) + ":" + std::to_string(first->line) + ":" + std::to_string(first->col) +
+         ": syntax error, tags after it may be missing";
+}
 
 FileTags tagOneFile(const services::TagKindConfig& kinds, const std::string& path) {
   FileTags outcome;
@@ -39,6 +56,7 @@ FileTags tagOneFile(const services::TagKindConfig& kinds, const std::string& pat
       outcome.parseFailure = plainParseErrorLine(path, *result->mainError);
     } else {
       outcome.lines = services::fileTagLines(kinds, *result);
+      outcome.syntaxErrorNote = syntaxErrorNote(*result);
     }
   } catch (...) {
     outcome.failure = std::current_exception();
@@ -57,6 +75,7 @@ TaggedFiles tagFilesFound(const services::TagKinds& kinds, Feed&& feed) {
                                    [&config](const std::string& path) { return tagOneFile(config, path); });
   feed([&](std::string path, std::int64_t size) { batch.add(std::move(path), size); });
   std::vector<std::vector<std::string>> fileLines;
+  std::vector<std::string> notes;
   std::size_t count = 0;
   FileTags failed;
   batch.useInOrder([&](FileTags outcome) {
@@ -65,18 +84,19 @@ TaggedFiles tagFilesFound(const services::TagKinds& kinds, Feed&& feed) {
       return false;
     }
     count += outcome.lines.size();
+    if (outcome.syntaxErrorNote) notes.push_back(std::move(*outcome.syntaxErrorNote));
     fileLines.push_back(std::move(outcome.lines));
     return true;
   });
   if (failed.failure) std::rethrow_exception(failed.failure);
-  if (failed.parseFailure) return {{}, std::move(failed.parseFailure)};
+  if (failed.parseFailure) return {{}, {}, std::move(failed.parseFailure)};
   // Gathered once the count is known, so the list is not copied as it grows.
   std::vector<std::string> lines;
   lines.reserve(count);
   for (std::vector<std::string>& file : fileLines)
     lines.insert(lines.end(), std::make_move_iterator(file.begin()), std::make_move_iterator(file.end()));
   services::parallelSort(lines.begin(), lines.end(), services::processorCount());  // the byte order of sortTagLines, on every core
-  return {std::move(lines), std::nullopt};
+  return {std::move(lines), std::move(notes), std::nullopt};
 }
 
 }  // namespace
@@ -94,13 +114,30 @@ TaggedFiles tagFiles(const services::TagKinds& kinds, const std::vector<std::str
 }
 
 CommandResult runTagsCommand(const CTagsOptions& options, const services::Config* config) {
+  if (options.tagsKinds) {
+    std::string unknown = services::unknownTagKindLetters(*options.tagsKinds);
+    if (!unknown.empty()) {
+      std::cerr << ("-k: " + services::unknownTagKindLettersText(unknown) + "\n") << std::flush;
+      throw ReportedFailure();
+    }
+  }
   InputsFound found;
   TaggedFiles tagged = tagFilesFound(chooseTagKinds(options, config), [&](const auto& add) {
-    found = forEachLintInput({options.tagsInput.value_or(kDefaultTagsPattern)}, add);
+    if (options.tagsInput) {
+      found = forEachLintInput({*options.tagsInput}, add);
+    } else {
+      found = forEachInputOfAll(kRecursePatterns, kRecurseShownAs, add);
+    }
   });
-  if (tagged.failure) return tagged.failure;
+  // On standard error, so that the tag stream of "-o -" holds tags only.
+  if (tagged.failure) {
+    std::cerr << (*tagged.failure + "\n") << std::flush;
+    throw ReportedFailure();
+  }
   // An empty tags file would hide that the pattern is wrong: the old one stays.
   if (found.files == 0) throw ReportedFailure();
+  for (const std::string& note : tagged.syntaxErrors) std::cerr << (note + "\n");
+  std::cerr.flush();
   writeLinesOutput(options.tagsOutput.value_or(kDefaultTagsFile), tagged.lines, services::kTagsFileOverwrite);
   return std::nullopt;
 }

@@ -15,10 +15,12 @@ namespace corvane::app {
 // else the default letters. The two sources are never merged.
 services::TagKinds chooseTagKinds(const CTagsOptions& options, const services::Config* config);
 
-// The sorted tag lines of the files (each without its line feed), or the failure of the first of
-// them whose parse failed.
+// The sorted tag lines of the files (each without its line feed) with one note per file whose parse
+// recovered from syntax errors, in the order of the files, or the failure of the first of them whose
+// parse failed.
 struct TaggedFiles {
   std::vector<std::string> lines;
+  std::vector<std::string> syntaxErrors;  // "file:line:column: syntax error, tags after it may be missing"
   std::optional<std::string> failure;  // that parse error as `lint` prints it
 };
 
@@ -27,11 +29,12 @@ struct TaggedFiles {
 // text and a file that cannot be read throwing services::IoError.
 TaggedFiles tagFiles(const services::TagKinds& kinds, const std::vector<std::string>& paths);
 
-// The `ctags` command: matches the INPUT pattern (default "**/*.vhd") below the working
-// directory, tags the files and writes the text to the output (default "tags", "-" for standard
-// output). The output is replaced only once the whole text is ready, so a failed run leaves an
-// existing tags file as it was; a pattern that finds no file is a failed run (told on standard
-// error, then ReportedFailure).
+// The `ctags` command: matches the INPUT pattern (with `--recurse`, "**/*.vhdl" and "**/*.vhd")
+// below the working directory, tags the files and writes the text to the output (default "tags",
+// "-" for standard output). The output is replaced only once the whole text is ready, so a failed
+// run leaves an existing tags file as it was. Unknown kind letters, a pattern that finds no file
+// and a failed parse are failed runs, told on standard error (then ReportedFailure); the notes on
+// syntax errors go there too.
 CommandResult runTagsCommand(const CTagsOptions& options, const services::Config* config);
 
 }  // namespace corvane::app

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/jsonrpc/plain_json.h"
+#include "services/json/lone_surrogates.h"
 
 namespace corvane::app::jsonrpc {
 
@@ -289,10 +290,17 @@ JsonValueScanner::Status JsonValueScanner::feed(std::string_view chunk) {
 ValueOutcome parseScannedValue(JsonValueScanner& scanner) {
   if (scanner.status() == JsonValueScanner::Status::Failed) return ValueParseError{{"JSON value"}, scanner.failure()};
   if (std::optional<nlohmann::json> plain = buildPlainJson(scanner.text())) return *std::move(plain);
+  // The text stays with the scanner, for a caller that reads it again.
   try {
-    return nlohmann::json::parse(scanner.takeText());
+    return nlohmann::json::parse(scanner.text());
   } catch (const nlohmann::json::exception& failure) {
-    // Invalid UTF-8 in a string, an unpaired surrogate escape, a number out of range.
+    // A lone surrogate escape reads as U+FFFD; invalid UTF-8 in a string or a number out of range
+    // stays a failure.
+    std::string text = scanner.text();
+    if (services::replaceLoneSurrogateEscapes(text)) {
+      nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+      if (!value.is_discarded()) return value;
+    }
     return ValueParseError{{"JSON value"}, failure.what()};
   }
 }

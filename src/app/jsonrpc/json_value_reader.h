@@ -89,7 +89,7 @@ struct ValueParseError {
 // value, or the stream ended inside one, or it is too deep or too large.
 using ValueOutcome = std::variant<NoValue, ValueParseError, nlohmann::json>;
 
-// The value a scanner has completed (its text is taken), or why it failed.
+// The value a scanner has completed (its text stays with the scanner), or why it failed.
 ValueOutcome parseScannedValue(JsonValueScanner& scanner);
 
 // Pulls chunks (empty ones are skipped) until the first value is complete or has failed, and

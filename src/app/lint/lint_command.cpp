@@ -42,7 +42,8 @@ std::size_t outcomeBytes(const FileOutcome& outcome) {
 
 }  // namespace
 
-bool lintPatterns(std::ostream& out, const std::vector<std::string>& patterns, bool compact) {
+bool lintPatterns(std::ostream& out, const std::vector<std::string>& patterns, bool compact,
+                  const std::string& baseNote) {
   if (patterns.empty()) {
     reportNoInputs("lint");
     return false;
@@ -52,7 +53,8 @@ bool lintPatterns(std::ostream& out, const std::vector<std::string>& patterns, b
       services::processorCount(), [compact](const std::string& path) { return lintOneFile(path, compact); },
       outcomeBytes);
   InputsFound found =
-      forEachLintInput(patterns, [&](std::string path, std::int64_t size) { batch.add(std::move(path), size); });
+      forEachLintInput(patterns, [&](std::string path, std::int64_t size) { batch.add(std::move(path), size); },
+                       baseNote);
   std::exception_ptr firstFailure;
   batch.useInOrder([&](FileOutcome outcome) {
     if (outcome.failure && !firstFailure) firstFailure = outcome.failure;

@@ -11,6 +11,7 @@
 #include "app/lsp/handler_table.h"
 #include "app/lsp/lsp_seam.h"
 #include "services/io/io_error.h"
+#include "services/json/lone_surrogates.h"
 #include "services/log/fs_log.h"
 #include "services/log/logger.h"
 
@@ -34,6 +35,11 @@ class Dispatcher {
   Next dispatch(const std::string& body) {
     unlogged_ = logReceived(body) ? nullptr : &body;
     nlohmann::json message = nlohmann::json::parse(body, nullptr, false);
+    if (message.is_discarded()) {
+      // A lone surrogate escape reads as U+FFFD rather than losing the whole message.
+      std::string repaired = body;
+      if (services::replaceLoneSurrogateEscapes(repaired)) message = nlohmann::json::parse(repaired, nullptr, false);
+    }
     if (message.is_discarded()) {
       session_.out.respondError(nullptr, {kParseError, "Parse error"});
       return Next::Continue;

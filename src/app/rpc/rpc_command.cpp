@@ -34,7 +34,7 @@ struct RunQuery {
 
   QueryText operator()(const RpcInfo&) const { return runAndPrint(socketPath, infoRequest(), printInfoResult); }
   QueryText operator()(const RpcKill&) const {
-    RequestOutcome<NoResult> outcome = runRemoteCall(socketPath, killRequest());
+    RequestOutcome<NoResult> outcome = killServerAt(socketPath);
     // The server ends the connection as it stops: that is what was asked for.
     if (std::holds_alternative<ReplyFailure>(outcome)) outcome = NoResult{};
     return {printEmptyResult(outcome), !std::holds_alternative<RemoteError>(outcome)};

@@ -390,7 +390,13 @@ void EventLoop::readRequest(Connection& connection) {
       return;
     }
     if (status == jsonrpc::JsonValueScanner::Status::Failed) {
-      close(connection);  // no JSON value, or one too large or too deep: no answer
+      // Bytes that are no JSON value, or one too large or too deep: answered with a parse error,
+      // like a value whose text the reader refuses. Input that ended first is no request at all.
+      if (count == 0) {
+        close(connection);
+      } else {
+        requestWhole(connection);
+      }
       return;
     }
     if (!connection.large && connection.counted >= limits_.largeRequestBytes) {
@@ -471,11 +477,17 @@ void EventLoop::startWork(Connection& connection) {
 bool EventLoop::startAnswering(Work& work) {
   passSeam(ServingSeam::JobStarting);
   jsonrpc::ValueOutcome outcome = jsonrpc::parseScannedValue(work.scanner);
-  work.scanner = jsonrpc::JsonValueScanner();  // its text is no longer needed
   auto* value = std::get_if<nlohmann::json>(&outcome);
-  if (value == nullptr) return false;
+  if (value == nullptr) {
+    work.scanner = jsonrpc::JsonValueScanner();
+    work.connection->answers.push(parseErrorAnswer());
+    return false;
+  }
   work.value = std::move(*value);
-  work.answering.emplace(*shared_.table, work.value);
+  // Rare: only such ids need the text read again.
+  work.answering.emplace(*shared_.table, work.value,
+                         hasDoubleId(work.value) ? doubleIdTexts(work.scanner.text()) : SentIds{});
+  work.scanner = jsonrpc::JsonValueScanner();  // its text is no longer needed
   return true;
 }
 
@@ -485,7 +497,7 @@ void EventLoop::answer(const std::shared_ptr<Work>& work) {
   Connection& connection = *work->connection;
   try {
     if (!work->answering && !startAnswering(*work)) {
-      connection.answers.finish(false);  // no JSON value: no answer
+      connection.answers.finish(false);  // no JSON value: the parse error alone
       notify(work->connection);
       return;
     }

@@ -85,7 +85,11 @@ std::vector<MethodRegistration> rpcMethodTable(std::shared_ptr<const ServerData>
                    [data](const BoundParams& params) -> MethodOutcome {
                      return locationsToJSON(impreciseDefinitions(data->scopeTables(), text(params[0])));
                    }});
-  table.push_back({jsonrpc::methodKill, {}, [](const BoundParams&) -> MethodOutcome { endProcess("thread killed"); }});
+  table.push_back({jsonrpc::methodKill, {}, [data](const BoundParams&) -> MethodOutcome {
+                     // The file goes with the server, so that no client finds a socket nobody serves.
+                     if (data->removeSocket) data->removeSocket();
+                     endProcess("thread killed");
+                   }});
   table.push_back({jsonrpc::methodLint,
                    {{paramContents, textMismatch}, {paramFilepath, pathMismatch}},
                    [data](const BoundParams& params) -> MethodOutcome {

@@ -13,6 +13,7 @@ namespace corvane::app::server {
 
 namespace {
 
+constexpr int kParseError = -32700;
 constexpr int kInvalidRequest = -32600;
 constexpr int kMethodNotFound = -32601;
 // The reader's failure text where a member has a kind it cannot take at all.
@@ -20,7 +21,7 @@ constexpr const char* kNoAlternative = "empty";
 
 // The response object's text before and after the value of `member`, its members in the order
 // compactJson gives them.
-std::pair<std::string, std::string> responseAround(const nlohmann::json& id, std::string_view member) {
+std::pair<std::string, std::string> responseAround(const std::string& id, std::string_view member) {
   std::array<std::string_view, 3> keys{"jsonrpc", "id", member};
   std::sort(keys.begin(), keys.end(), jsonrpc::memberPrecedes);
   std::string before = "{";
@@ -34,14 +35,14 @@ std::pair<std::string, std::string> responseAround(const nlohmann::json& id, std
     if (key == member)
       past = true;
     else
-      text += key == "id" ? jsonrpc::compactJson(id) : R"("2.0")";
+      text += key == "id" ? id : R"("2.0")";
   }
   after += '}';
   return {std::move(before), std::move(after)};
 }
 
 // The response object around the value.
-AnswerText response(const nlohmann::json& id, std::string_view member, AnswerText value) {
+AnswerText response(const std::string& id, std::string_view member, AnswerText value) {
   auto [before, after] = responseAround(id, member);
   AnswerText answer(std::move(before));
   answer.append(std::move(value));
@@ -49,23 +50,29 @@ AnswerText response(const nlohmann::json& id, std::string_view member, AnswerTex
   return answer;
 }
 
-AnswerText errorResponse(const nlohmann::json& id, const RpcError& error) {
+AnswerText errorResponse(const std::string& id, const RpcError& error) {
   return response(id, "error", AnswerText(jsonrpc::compactJson(rpcErrorToJSON(error))));
 }
 
 AnswerText invalidRequest(std::string why) {
-  return errorResponse(nullptr, RpcError{kInvalidRequest, "Invalid JSON-RPC 2.0 request", nlohmann::json(std::move(why))});
+  return errorResponse("null", RpcError{kInvalidRequest, "Invalid JSON-RPC 2.0 request", nlohmann::json(std::move(why))});
 }
+
+}  // namespace
+
+AnswerText parseErrorAnswer() { return errorResponse("null", RpcError{kParseError, "Parse error", std::nullopt}); }
+
+namespace {
 
 // The fields of a request object that passed the checks.
 struct Request {
   std::string method;
   const nlohmann::json* params = nullptr;  // an object or an array; nullptr for none
-  std::optional<nlohmann::json> id;        // absent for a notification
+  std::optional<std::string> id;           // its JSON text; absent for a notification
 };
 
 // The request, or why the object is none.
-std::variant<std::string, Request> readRequest(const nlohmann::json& object) {
+std::variant<std::string, Request> readRequest(const nlohmann::json& object, const std::string* sentId) {
   Request request;
   if (auto version = object.find("jsonrpc"); version != object.end()) {
     if (!version->is_string()) return services::jsonTypeMismatch("Text", *version);
@@ -82,7 +89,7 @@ std::variant<std::string, Request> readRequest(const nlohmann::json& object) {
   }
   if (auto id = object.find("id"); id != object.end()) {
     if (!id->is_string() && !id->is_number() && !id->is_null()) return std::string(kNoAlternative);
-    request.id = *id;
+    request.id = sentId != nullptr ? *sentId : jsonrpc::compactJson(*id);
   }
   return request;
 }
@@ -90,8 +97,8 @@ std::variant<std::string, Request> readRequest(const nlohmann::json& object) {
 // The answer to one request object. A result written as it is sent leaves its pieces in `rest`
 // and the text that follows them in `restTail`; the answer is the text before them.
 std::optional<AnswerText> answerObject(const std::vector<MethodRegistration>& table, const nlohmann::json& object,
-                                       AnswerPieces& rest, AnswerText& restTail) {
-  std::variant<std::string, Request> read = readRequest(object);
+                                       const std::string* sentId, AnswerPieces& rest, AnswerText& restTail) {
+  std::variant<std::string, Request> read = readRequest(object, sentId);
   if (auto* why = std::get_if<std::string>(&read)) return invalidRequest(std::move(*why));
   const Request& request = std::get<Request>(read);
   const MethodRegistration* registration = findRegistration(table, request.method, request.params);
@@ -129,14 +136,16 @@ AnswerText RequestAnswering::next() {
   if (rest_) return nextOfRest();
   if (!value_.is_array() || value_.empty()) {
     done_ = true;
-    std::optional<AnswerText> answer = value_.is_object()  ? answerObject(table_, value_, rest_, restTail_)
+    std::optional<AnswerText> answer = value_.is_object()  ? answerObject(table_, value_, sent_.of(0), rest_, restTail_)
                                        : value_.is_array() ? invalidRequest("Empty batch request")
                                                            : invalidRequest("Not a JSON object or array");
     return answer ? std::move(*answer) : AnswerText();
   }
-  const nlohmann::json& element = value_[nextElement_++];
-  std::optional<AnswerText> answer =
-      element.is_object() ? answerObject(table_, element, rest_, restTail_) : invalidRequest(kNoAlternative);
+  const std::size_t index = nextElement_++;
+  const nlohmann::json& element = value_[index];
+  std::optional<AnswerText> answer = element.is_object()
+                                         ? answerObject(table_, element, sent_.of(index), rest_, restTail_)
+                                         : invalidRequest(kNoAlternative);
   done_ = nextElement_ == value_.size();
   AnswerText piece;
   if (answer) {

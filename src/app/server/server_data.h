@@ -36,6 +36,8 @@ struct ServerData {
   std::shared_ptr<services::RequestParses> parses;
   std::shared_ptr<std::atomic<bool>> projectLoaded;  // set once the cells hold the loaded project
   std::shared_ptr<CompletionTexts> completionTexts = std::make_shared<CompletionTexts>();
+  // Removes the socket file the server listens on, as "kill" ends the process; unset in tests.
+  std::function<void()> removeSocket;
 
   services::SnapshotCell<services::Database>& designIndex() const { return project->index; }
   services::SnapshotCell<services::ScopeData>& scopeTables() const { return project->scopes; }

@@ -1,5 +1,6 @@
 #include "app/server/server_main.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -60,6 +61,13 @@ std::unique_ptr<services::FileWatcher> startWatcher(const services::SourceKeys& 
   }
 }
 
+// The device and inode of the socket file at `path`, when there is one.
+std::optional<std::pair<dev_t, ino_t>> socketIdentity(const std::string& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0 || !S_ISSOCK(status.st_mode)) return std::nullopt;
+  return std::pair{status.st_dev, status.st_ino};
+}
+
 std::size_t fileCount(const std::vector<services::LibraryParse>& libraries) {
   std::size_t files = 0;
   for (const services::LibraryParse& library : libraries) files += library.files.size();
@@ -90,16 +98,25 @@ void serverMain(const ServerOptions& options, const std::optional<std::vector<se
   data->libraryGlobs = services::buildLibraryPatterns(home, libraryPaths, &keys);
   data->parses = std::make_shared<services::RequestParses>(keys);
   data->projectLoaded = std::make_shared<std::atomic<bool>>(false);
-  startServerThread(listenOnUnixSocket(socketPath), socketPath, data);
+  FileDescriptor listener = listenOnUnixSocket(socketPath);
+  data->removeSocket = [socketPath, bound = socketIdentity(socketPath)] {
+    // Only the file this server made: another server may have taken the path since.
+    if (bound && socketIdentity(socketPath) == bound) ::unlink(socketPath.c_str());
+  };
+  startServerThread(std::move(listener), socketPath, data);
   // Watching before parsing: a file changed during the start-up is parsed again once the tables are built.
   std::unique_ptr<services::FileWatcher> watcher = startWatcher(keys, data->libraryGlobs, *data->project);
 
   std::vector<services::LibraryParse> parsed =
       services::parseFiles(options.prof, keys, services::findVhdlFiles(kProjectRoot, home, libraryPaths), std::cout);
-  printFailedFiles(std::cout, services::filesWithErrors(parsed));
+  std::vector<std::string> withErrors = services::filesWithErrors(parsed);
+  // Files with recovered errors still give the tables what was read of them, but are not counted
+  // as parsed.
+  const std::size_t withoutErrors = fileCount(parsed) - withErrors.size();
+  printFailedFiles(std::cout, std::move(withErrors));
   std::vector<services::LibraryParse> kept;
   for (const services::LibraryParse& library : parsed) kept.push_back(services::successfulParses(library));
-  printCountsAndDatabaseBanner(std::cout, kept.size(), fileCount(kept));
+  printCountsAndDatabaseBanner(std::cout, kept.size(), withoutErrors);
   const timespec start = services::monotonicNow();
   services::loadProjectModel(*data->project, kept, services::processorCount(), data->libraryGlobs);
   const services::Elapsed databaseTime = services::elapsedBetween(start, services::monotonicNow());

@@ -17,16 +17,9 @@ namespace {
 constexpr std::chrono::seconds kKillWait{5};
 constexpr std::string_view kKillRequest = R"({"jsonrpc":"2.0","method":"kill","params":[],"id":0})";
 
-// Sends "kill" and waits until the old server closes the connection as it
-// ends; an answer, if one comes, is dropped. Whether the old server could be
-// reached decides whether its socket may be removed.
-bool killServerAt(const std::string& path) {
-  FileDescriptor connection;
-  try {
-    connection = connectUnixSocket(path);
-  } catch (const services::IoError& failure) {
-    return failure.errorNumber() == ECONNREFUSED;
-  }
+// Sends "kill" over the connection and waits until the old server closes it as it ends; an
+// answer, if one comes, is dropped.
+void killServerOn(FileDescriptor connection, const std::string& path) {
   try {
     setSocketTimeouts(connection.get(), kKillWait);
     writeAll(connection.get(), std::string(kKillRequest), path);
@@ -37,7 +30,6 @@ bool killServerAt(const std::string& path) {
     }
   } catch (const services::IoError&) {
   }
-  return true;
 }
 
 }  // namespace
@@ -49,9 +41,19 @@ void stopRunningServer(const std::string& path, std::ostream& out) {
   if (!S_ISSOCK(status.st_mode))
     throw std::runtime_error(path + ": the path is taken by a file that is not a socket; it is left alone. " +
                              "Remove it or give the server another socket path");
+  FileDescriptor connection;
+  try {
+    connection = connectUnixSocket(path);
+  } catch (const services::IoError& failure) {
+    // Refused: a leftover of a server that ended. Any other failure leaves the file to the bind,
+    // which then says why the path cannot be served.
+    if (failure.errorNumber() == ECONNREFUSED) ::unlink(path.c_str());
+    return;
+  }
   out << "Killing existing server\n";
   out.flush();
-  if (killServerAt(path)) ::unlink(path.c_str());
+  killServerOn(std::move(connection), path);
+  ::unlink(path.c_str());
 }
 
 }  // namespace corvane::app::server

@@ -8,9 +8,9 @@
 namespace corvane::app::server {
 
 // Prints "Creating socket". When a socket file is at `path` (the link itself,
-// never its target), prints "Killing existing server", stops the server that
-// answers there with "kill" and removes the file; a socket that refuses the
-// connection is a leftover and is removed as well. Anything else at the path
+// never its target) and a server answers there, prints "Killing existing
+// server", stops it with "kill" and removes the file; a socket that refuses the
+// connection is a leftover and is removed without a word. Anything else at the path
 // is left alone and throws std::runtime_error: the server cannot start there.
 void stopRunningServer(const std::string& path, std::ostream& out);
 

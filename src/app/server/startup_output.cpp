@@ -1,11 +1,14 @@
 #include "app/server/startup_output.h"
 
+#include <algorithm>
+
 #include "app/common/terminal_output.h"
 #include "services/project/progress_output.h"
 
 namespace corvane::app::server {
 
-void printFailedFiles(std::ostream& out, const std::vector<std::string>& failed) {
+void printFailedFiles(std::ostream& out, std::vector<std::string> failed) {
+  std::sort(failed.begin(), failed.end());
   for (const std::string& path : failed) printColouredLine(out, Colour::Red, "Failed to parse: " + path);
 }
 

@@ -13,10 +13,12 @@
 
 namespace corvane::app::server {
 
-// One red "Failed to parse: <path>" line per file, in the given order.
-void printFailedFiles(std::ostream& out, const std::vector<std::string>& failed);
+// One red "Failed to parse: <path>" line per file, sorted by path, so that each start-up lists
+// them alike whatever order the parses ended in.
+void printFailedFiles(std::ostream& out, std::vector<std::string> failed);
 
-// The blue "Found L libraries" and "Successfully parsed F files" lines, then
+// The blue "Found L libraries" and "Successfully parsed F files" lines (F: the files parsed
+// without any error), then
 // "Creating database ... " without a line end, flushed.
 void printCountsAndDatabaseBanner(std::ostream& out, std::size_t libraries, std::size_t parsedFiles);
 

@@ -70,6 +70,9 @@ struct Parser {
   // steers the parse in a few places) and no hints are handed on. Outcomes, states and the tree
   // are those of a full pass; the first error to record abandons the pass.
   bool quiet = false;
+  // Set by a design unit that failed after its header and is kept with what was read of it; the
+  // design-file loop takes it and puts the unit aside from the units read whole.
+  bool unitCutShort = false;
   const uint64_t id = nextParserId();
 
   bool atEnd() const { return s.off >= text.size(); }

@@ -27,28 +27,33 @@ std::string orList(std::vector<std::string> texts) {
 }
 
 // The name of a character that would garble a message line (a control character, delete or the
-// non-breaking space), or null for one that shows as itself. Space is named only on its own.
+// non-breaking space), or null for one that shows as itself. Space is named only on its own. Of
+// the controls above delete only "next line" is named: the others are no line break anywhere.
 const char* controlCharacterName(char32_t c) {
   if (c < 32) return kControlNames[c];
   if (c == 127) return "delete";
+  if (c == 0x85) return "next line";
   if (c == 160) return "non-breaking space";
   return nullptr;
 }
 
 // A run of characters between double quotes, each character that would garble the line as "<name>".
-std::string quotedRun(std::string_view run) {
-  std::string out = "\"";
-  for (uint32_t i = 0, len = 0; i < run.size(); i += len) {
-    const char* name = controlCharacterName(decodeAt(run, i, len));
+std::string quotedRun(std::string_view run) { return "\"" + withControlCharactersNamed(run) + "\""; }
+
+}  // namespace
+
+std::string withControlCharactersNamed(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (uint32_t i = 0, len = 0; i < text.size(); i += len) {
+    const char* name = controlCharacterName(decodeAt(text, i, len));
     if (name != nullptr)
       out.append("<").append(name).append(">");
     else
-      out.append(run.substr(i, len));
+      out.append(text.substr(i, len));
   }
-  return out + "\"";
+  return out;
 }
-
-}  // namespace
 
 std::string errorItemText(const ErrorItem& item) {
   switch (item.kind) {

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "parser/kernel/error.h"
 
 namespace corvane::parser {
+
+// The text with each character that would garble a message line (a control character, delete,
+// "next line" or the non-breaking space) written as its name in angle brackets: "<escape>".
+std::string withControlCharactersNamed(std::string_view text);
 
 // The text of one item as shown in error messages.
 std::string errorItemText(const ErrorItem& item);

@@ -17,13 +17,15 @@ using namespace syntax;
 namespace {
 
 // The file after its leading white space: the design units it holds, in source order.
-Res parseDesignFileBody(Parser& p, std::vector<Info<Top>>& items) { return parseDesignFileItems(p, items); }
+Res parseDesignFileBody(Parser& p, std::vector<Info<Top>>& items, std::vector<Info<Top>>& cutShort) {
+  return parseDesignFileItems(p, items, cutShort);
+}
 
 // The whole file: leading white space and comments, then the design units.
-Res parseDesignFile(Parser& p, std::vector<Info<Top>>& items) {
+Res parseDesignFile(Parser& p, std::vector<Info<Top>>& items, std::vector<Info<Top>>& cutShort) {
   Seq seq(p);
   if (!seq(spaceConsumer(p))) return seq.fail();
-  if (!seq(parseDesignFileBody(p, items))) return seq.fail();
+  if (!seq(parseDesignFileBody(p, items, cutShort))) return seq.fail();
   return seq.ok();
 }
 
@@ -34,10 +36,12 @@ bool parseInto(ParseResult& result, std::string_view text, bool quiet, std::opti
   Parser p(text, result.arena.get());
   p.quiet = quiet;
   std::vector<Info<Top>> items;
+  std::vector<Info<Top>> cutShort;
   Seq seq(p);
   try {
-    if (seq(parseDesignFile(p, items)) && seq(endOfInput(p))) {
+    if (seq(parseDesignFile(p, items, cutShort)) && seq(endOfInput(p))) {
       result.designFile = result.arena->copyList(items);
+      result.unitsCutShort = result.arena->copyList(cutShort);
     } else {
       if (quiet) return false;
       result.mainError = materialize(p.err, p.text);
@@ -74,6 +78,7 @@ void keepUnitsBeforeUnclosedComment(ParseResult& result, uint32_t commentAt, Rec
   if (before.mainError || before.designFile.empty() || beforeRecovered.anyAtOrBeyond(commentAt)) return;
   result.arena = std::move(before.arena);
   result.designFile = before.designFile;
+  result.unitsCutShort = before.unitsCutShort;
   result.mainError.reset();
   recovered = std::move(beforeRecovered);
   recoveredIn = beforeText;

@@ -22,7 +22,7 @@ Res parseTopItem(Parser& p, const ContextClause& context, Opt<Top>& out) {
   return r;
 }
 
-Res parseDesignFileItems(Parser& p, std::vector<Info<Top>>& items) {
+Res parseDesignFileItems(Parser& p, std::vector<Info<Top>>& items, std::vector<Info<Top>>& cutShort) {
   Seq seq(p);
   for (;;) {
     const State at = p.s;
@@ -39,8 +39,9 @@ Res parseDesignFileItems(Parser& p, std::vector<Info<Top>>& items) {
       return seq.fail();
     if (!contextRead) continue;
     Opt<Top> top;
+    p.unitCutShort = false;
     if (!seq(parseTopItem(p, context, top))) return seq.fail();
-    if (top) items.push_back({sourcePos(at), sourcePos(p.s), *top});
+    if (top) (p.unitCutShort ? cutShort : items).push_back({sourcePos(at), sourcePos(p.s), *top});
     // Every unit begins with a keyword it consumes and every failure is skipped, so an iteration
     // always moves on; should one not, skip a token rather than record the same error forever.
     if (p.s.off == at.off && !seq(skipToken(p))) return seq.fail();

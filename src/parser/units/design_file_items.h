@@ -20,8 +20,10 @@ using ContextClause = syntax::Info<syntax::List<syntax::Info<syntax::ContextItem
 Res parseTopItem(Parser& p, const ContextClause& context, syntax::Opt<syntax::Top>& out);
 
 // Context clauses and design units until the end of the input; each unit that was read is
-// appended to `items`, located from its context clause to the next token. A context clause broken
+// appended to `items`, located from its context clause to the next token, and each unit that
+// failed after its header, with what was read of it, to `cutShort`. A context clause broken
 // after its keyword is not recovered: it fails the loop after consuming.
-Res parseDesignFileItems(Parser& p, std::vector<syntax::Info<syntax::Top>>& items);
+Res parseDesignFileItems(Parser& p, std::vector<syntax::Info<syntax::Top>>& items,
+                         std::vector<syntax::Info<syntax::Top>>& cutShort);
 
 }  // namespace corvane::parser

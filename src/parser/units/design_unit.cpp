@@ -18,6 +18,15 @@ using namespace syntax;
 
 namespace {
 
+// Whether a unit that failed read its header: such a unit is kept aside with what was read of it,
+// so that the tags of the names it declares before the error are still made.
+bool headerRead(const Entity& node) { return !node.entityName.infoValue.empty(); }
+bool headerRead(const Architecture& node) {
+  return !node.archName.infoValue.empty() && !node.archEntityName.infoValue.empty();
+}
+bool headerRead(const Package& node) { return !node.packageName.infoValue.empty(); }
+bool headerRead(const PackageBody& node) { return !node.packageBodyName.infoValue.empty(); }
+
 // The unit's keywords, then the unit parser as one recovering item that resumes behind the
 // unit's closer or where the next design unit (or the end of the input) begins.
 template <class Top, class Node, class Keywords>
@@ -29,7 +38,12 @@ Res recoveringUnit(Parser& p, Keywords&& keywords, Res (*unit)(Parser&, Node&), 
   bool present = false;
   if (!seq(recoverItem(p, [&](Parser& q) { return unit(q, node); }, closer, designUnitStop, &present)))
     return seq.fail();
-  if (present) out = DesignUnit{Top{node}};
+  if (present) {
+    out = DesignUnit{Top{node}};
+  } else if (headerRead(node)) {
+    out = DesignUnit{Top{node}};
+    p.unitCutShort = true;
+  }
   return seq.ok();
 }
 

@@ -26,6 +26,22 @@ Decoded<TagKindConfig> decodeSwitches(const ConfigValue& object, const Location&
 
 }  // namespace
 
+std::string unknownTagKindLetters(std::string_view letters) {
+  std::string unknown;
+  for (char letter : letters) {
+    bool known = false;
+    for (const TagKindSwitch& kind : kTagKindSwitches) known = known || kind.letter == letter;
+    if (!known && unknown.find(letter) == std::string::npos) unknown += letter;
+  }
+  return unknown;
+}
+
+std::string unknownTagKindLettersText(std::string_view unknown) {
+  std::string all;
+  for (const TagKindSwitch& kind : kTagKindSwitches) all += kind.letter;
+  return "unknown tag kind letters \"" + std::string(unknown) + "\" (the letters are " + all + ")";
+}
+
 TagKindConfig tagKindConfig(const TagKinds& kinds) {
   if (const auto* enables = std::get_if<TagKindEnables>(&kinds)) return enables->config;
   const std::string& letters = std::get<TagKindString>(kinds).letters;
@@ -35,7 +51,11 @@ TagKindConfig tagKindConfig(const TagKinds& kinds) {
 }
 
 Decoded<TagKinds> parseTagsConfig(const ConfigValue& value, const Location& location) {
-  if (value.kind() == ValueKind::String) return TagKinds(TagKindString{value.text()});
+  if (value.kind() == ValueKind::String) {
+    std::string unknown = unknownTagKindLetters(value.text());
+    if (!unknown.empty()) return DecodeFailure{unknownTagKindLettersText(unknown), location};
+    return TagKinds(TagKindString{value.text()});
+  }
   if (value.kind() != ValueKind::Object)
     return expectedAt("a string of kind letters or a mapping of tag switches", value, location);
   auto config = decodeSwitches(value, location);

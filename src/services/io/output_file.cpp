@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "services/io/io_error.h"
+#include "services/io/source_file.h"
 #include "services/io/write_all.h"
 
 namespace corvane::services {
@@ -53,10 +54,14 @@ std::string resolvedPath(const std::string& path) {
 OverwriteRefused::OverwriteRefused(const std::string& path, std::string_view kindOfFile)
     : std::runtime_error(path + ": not overwritten: the file is not " + std::string(kindOfFile)) {}
 
+OutputNotRegular::OutputNotRegular(const std::string& path, std::string_view kind)
+    : std::runtime_error(path + ": not written, not a regular file (" + std::string(kind) + ")") {}
+
 OutputFile::OutputFile(const std::string& path, const OverwriteCheck& check) : path_(path) {
   if (path.empty() || path.back() == '/') throw IoError(path, "openFile", path.empty() ? ENOENT : EISDIR);
   // What the path names, its links followed by the system once; opening it for nothing more than
-  // its status has no effect on a device or FIFO.
+  // its status has no effect on a device or FIFO, which are refused: a FIFO without a reader would
+  // hold the command for ever.
   int probe = ::open(path.c_str(), O_PATH | O_CLOEXEC);
   if (probe < 0) {
     if (errno != ENOENT) throw IoError(path, "openFile", errno);
@@ -68,6 +73,7 @@ OutputFile::OutputFile(const std::string& path, const OverwriteCheck& check) : p
   int statusError = ::fstat(probe, &status) == 0 ? 0 : errno;
   ::close(probe);
   if (statusError != 0) throw IoError(path, "openFile", statusError);
+  if (!S_ISREG(status.st_mode)) throw OutputNotRegular(path, kindOfMode(status.st_mode));
   if (S_ISREG(status.st_mode) && status.st_size > 0 && !check.acceptsFirstLine(firstLineOf(path, status)))
     throw OverwriteRefused(path, check.kindOfFile);
   if (S_ISREG(status.st_mode) && status.st_nlink == 1) {
@@ -80,7 +86,7 @@ OutputFile::OutputFile(const std::string& path, const OverwriteCheck& check) : p
   openInPlace(status);
 }
 
-// Opening a FIFO waits for its reader, as a shell redirection does. A regular file is emptied
+// A file with other hard links is written in place, so that every name keeps it; it is emptied
 // only once it is known to be the one checked.
 void OutputFile::openInPlace(const struct stat& checked) {
   int fd;
@@ -93,7 +99,7 @@ void OutputFile::openInPlace(const struct stat& checked) {
     ::close(fd);
     throw ReplacedFileChanged(path_);
   }
-  if (S_ISREG(status.st_mode) && ::ftruncate(fd, 0) != 0) {
+  if (::ftruncate(fd, 0) != 0) {
     int error = errno;
     ::close(fd);
     throw IoError(path_, "openFile", error);

@@ -3,8 +3,8 @@
 // The file a command writes its output to (the tags file, say), written so that what the path
 // names stays what it is. A regular file with no other hard link, or a path that names nothing yet
 // (through a dangling link too, whose target is then created and the link kept), is replaced whole
-// through a temporary file (FileReplacement). Anything else (a device, FIFO, socket or terminal, a
-// file with other hard links) is opened and written in place, as a shell redirection would. The
+// through a temporary file (FileReplacement); a regular file with other hard links is written in
+// place. Anything else (a directory, device, FIFO, socket or terminal) is refused, as sources are. The
 // path is resolved once: the file checked is the file written or replaced, and when the path names
 // another file by then (a link switched, a file moved there), that file is left as it is
 // (ReplacedFileChanged).
@@ -30,9 +30,16 @@ class OverwriteRefused : public std::runtime_error {
   OverwriteRefused(const std::string& path, std::string_view kindOfFile);
 };
 
+// Thrown, before anything is opened for writing, for a path that names no regular file:
+// "<path>: not written, not a regular file (a FIFO)".
+class OutputNotRegular : public std::runtime_error {
+ public:
+  OutputNotRegular(const std::string& path, std::string_view kind);
+};
+
 class OutputFile {
  public:
-  // Throws OverwriteRefused, ReplacedFileChanged, or IoError naming the path when the target
+  // Throws OverwriteRefused, OutputNotRegular, ReplacedFileChanged, or IoError naming the path when the target
   // cannot be opened (a loop of symbolic links among them: it is not replaced).
   OutputFile(const std::string& path, const OverwriteCheck& check);
   ~OutputFile();

@@ -8,6 +8,8 @@ namespace {
 
 using Token = GlobPattern::Token;
 using Kind = Token::Kind;
+using CharClass = GlobPattern::CharClass;
+using NumberRange = GlobPattern::NumberRange;
 
 // Above this many cells the matcher's table would be unreasonably large; such
 // a pattern and path are taken not to match.
@@ -58,7 +60,7 @@ bool inNamedClass(std::size_t index, char32_t c) {
   }
 }
 
-bool classContains(const Token& token, char32_t c) {
+bool classContains(const CharClass& token, char32_t c) {
   bool found = false;
   for (const auto& range : token.ranges) {
     if (c >= range.first && c <= range.last) found = true;
@@ -71,8 +73,7 @@ bool classContains(const Token& token, char32_t c) {
 
 // Reads a bracket expression that starts at text[start] == '['; returns the
 // position after its ']' or nothing when it is malformed.
-std::optional<std::size_t> readClass(std::string_view text, std::size_t start, Token& token) {
-  token.kind = Kind::Class;
+std::optional<std::size_t> readClass(std::string_view text, std::size_t start, CharClass& token) {
   std::size_t i = start + 1;
   if (i < text.size() && (text[i] == '!' || text[i] == '^')) {
     token.negated = true;
@@ -113,8 +114,7 @@ std::string stripLeadingZeros(std::string_view digits) {
 }
 
 // Reads "<low-high>" with optional digit runs on either side.
-std::optional<std::size_t> readNumberRange(std::string_view text, std::size_t start, Token& token) {
-  token.kind = Kind::NumberRange;
+std::optional<std::size_t> readNumberRange(std::string_view text, std::size_t start, NumberRange& token) {
   std::size_t close = text.find('>', start);
   if (close == std::string_view::npos) return std::nullopt;
   std::string_view inside = text.substr(start + 1, close - start - 1);
@@ -138,7 +138,7 @@ int compareNumbers(std::string_view a, std::string_view b) {
   return a.compare(b) < 0 ? -1 : a.compare(b) > 0 ? 1 : 0;
 }
 
-bool numberInRange(const Token& token, std::string_view digits) {
+bool numberInRange(const NumberRange& token, std::string_view digits) {
   std::string value = stripLeadingZeros(digits);
   if (!token.low.empty() && compareNumbers(value, token.low) < 0) return false;
   if (!token.high.empty() && compareNumbers(value, token.high) > 0) return false;
@@ -165,7 +165,21 @@ void append(std::vector<Token>& tokens, Token token) {
     }
   }
   if (token.kind == Kind::AnyRun && !tokens.empty() && tokens.back().kind == Kind::AnyRun) return;
-  tokens.push_back(std::move(token));
+  tokens.push_back(token);
+}
+
+// Reads the construct at text[start] with `read`; when it is well formed, appends it to `table` and
+// its token, which names it there, to the pattern's tokens, and gives the position after it.
+template <class Construct>
+std::optional<std::size_t> readBracketed(std::string_view text, std::size_t start, Kind kind,
+                                         std::optional<std::size_t> (*read)(std::string_view, std::size_t, Construct&),
+                                         std::vector<Construct>& table, std::vector<Token>& tokens) {
+  Construct construct;
+  std::optional<std::size_t> next = read(text, start, construct);
+  if (!next) return std::nullopt;
+  append(tokens, Token{kind, 0, static_cast<std::uint32_t>(table.size())});
+  table.push_back(std::move(construct));
+  return next;
 }
 
 }  // namespace
@@ -174,6 +188,7 @@ GlobPattern GlobPattern::compile(std::string_view text) {
   GlobPattern pattern;
   pattern.text_ = std::string(text);
   std::vector<Token>& tokens = pattern.tokens_;
+  tokens.reserve(text.size());  // at most one token per byte, and never more room than that
   std::size_t i = 0;
   while (i < text.size()) {
     char c = text[i];
@@ -188,10 +203,10 @@ GlobPattern GlobPattern::compile(std::string_view text) {
       append(tokens, Token{Kind::AnyChar});
       ++i;
     } else if (c == '[' || c == '<') {
-      Token token{Kind::Byte};
-      auto next = c == '[' ? readClass(text, i, token) : readNumberRange(text, i, token);
+      std::optional<std::size_t> next = c == '[' ? readBracketed(text, i, Kind::Class, readClass, pattern.classes_, tokens)
+                                                 : readBracketed(text, i, Kind::NumberRange, readNumberRange,
+                                                                 pattern.numberRanges_, tokens);
       if (next) {
-        append(tokens, std::move(token));
         i = *next;
       } else {
         append(tokens, Token{Kind::Byte, c});
@@ -228,7 +243,7 @@ std::vector<char> GlobPattern::reachableAtEnd(std::string_view path) const {
         case Kind::Class: {
           if (atEnd || path[pos] == '/' || hiddenStart) break;
           std::size_t length = utf8Length(path, pos);
-          if (token.kind == Kind::AnyChar || classContains(token, codePointAt(path, pos, length))) {
+          if (token.kind == Kind::AnyChar || classContains(classes_[token.at], codePointAt(path, pos, length))) {
             mark(pos + length, t + 1);
           }
           break;
@@ -249,7 +264,7 @@ std::vector<char> GlobPattern::reachableAtEnd(std::string_view path) const {
           std::size_t end = pos;
           while (end < path.size() && path[end] >= '0' && path[end] <= '9') {
             ++end;
-            if (numberInRange(token, path.substr(pos, end - pos))) mark(end, t + 1);
+            if (numberInRange(numberRanges_[token.at], path.substr(pos, end - pos))) mark(end, t + 1);
           }
           break;
         }

@@ -43,14 +43,21 @@ class GlobPattern {
     char32_t first;
     char32_t last;
   };
+  struct CharClass {
+    bool negated = false;
+    std::uint16_t namedClasses = 0;  // bit set of the named classes
+    std::vector<CharRange> ranges;
+  };
+  struct NumberRange {
+    std::string low, high;  // digit strings, empty when open
+  };
+  // One token per pattern character at most, so kept small: a pattern costs a few bytes per
+  // character however long it is. Classes and number ranges live beside the tokens.
   struct Token {
     enum class Kind : std::uint8_t { Byte, AnyChar, AnyRun, AnyDirs, Class, NumberRange };
     Kind kind;
-    char byte = 0;                   // Byte
-    bool negated = false;            // Class
-    std::uint16_t namedClasses = 0;  // Class: bit set of the named classes
-    std::vector<CharRange> ranges;   // Class
-    std::string low, high;           // NumberRange: digit strings, empty when open
+    char byte = 0;         // Byte
+    std::uint32_t at = 0;  // Class, NumberRange: its index in classes_ or numberRanges_
   };
 
  private:
@@ -59,6 +66,8 @@ class GlobPattern {
 
   std::string text_;
   std::vector<Token> tokens_;
+  std::vector<CharClass> classes_;
+  std::vector<NumberRange> numberRanges_;
 };
 
 // Collapses repeated "/" and drops "./" components.

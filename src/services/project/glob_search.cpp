@@ -44,16 +44,6 @@ bool isDirectory(const std::string& path) {
   return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-// The identity of a directory the walk could list (open for reading), or nothing.
-std::optional<DirectoryId> listableDirectory(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat status {};
-  bool known = ::fstat(fd, &status) == 0;
-  ::close(fd);
-  if (!known) return std::nullopt;
-  return DirectoryId{status.st_dev, status.st_ino};
-}
 
 }  // namespace
 
@@ -64,34 +54,17 @@ std::string joinUnder(const std::string& directory, const std::string& relative)
 
 GlobSearcher::GlobSearcher(std::string directory) : directory_(std::move(directory)) {}
 
-const GlobSearcher::Chain* GlobSearcher::listedChain(const std::string& prefix, const Chain* parent) {
-  auto [entry, inserted] = chains_.try_emplace(prefix);
-  if (inserted) {
-    std::string path = prefix.empty() ? (directory_.empty() ? "." : directory_) : joinUnder(directory_, prefix);
-    std::optional<DirectoryId> id;
-    if (prefix.empty() || isDirectory(path)) id = listableDirectory(path);
-    Chain chain = parent != nullptr ? *parent : Chain{};
-    if (id && std::find(chain.begin(), chain.end(), *id) == chain.end()) {
-      chain.push_back(*id);
-      entry->second = std::move(chain);
-    }
-  }
-  return entry->second ? &*entry->second : nullptr;
-}
-
+// The path itself, looked up whatever links lead to it: a path that names a file is that file, also
+// through a link to a directory above it, which a walk would not list again.
 std::vector<GlobMatch> GlobSearcher::findLiteral(const std::string& literal) {
   if (literal.empty() || literal.front() == '/' || literal.back() == '/') return {};
-  const Chain* chain = listedChain("", nullptr);
   for (std::size_t start = 0;;) {
     std::size_t slash = literal.find('/', start);
     std::string_view component = std::string_view(literal).substr(start, slash - start);
     if (component == "." || component == "..") return {};
     if (slash == std::string::npos) break;
-    if (chain == nullptr) return {};
-    chain = listedChain(literal.substr(0, slash), chain);
     start = slash + 1;
   }
-  if (chain == nullptr) return {};
   std::string path = joinUnder(directory_, literal);
   struct stat status {};
   if (::lstat(path.c_str(), &status) != 0) return {};

@@ -35,8 +35,8 @@ struct GlobMatch {
 };
 
 // globSearch over one directory for several patterns. A pattern without wildcards names one path:
-// it is looked up instead of walked, with the walk's outcome, and what the lookups learn about the
-// directories on the way is kept for the next pattern.
+// it is looked up instead of walked, and found whenever it names something, also through a link to
+// a directory above it that the walk does not list twice.
 class GlobSearcher {
  public:
   explicit GlobSearcher(std::string directory);
@@ -46,16 +46,10 @@ class GlobSearcher {
   void forEachMatch(const GlobPattern& pattern, const std::function<void(GlobMatch)>& found);
 
  private:
-  using Chain = std::vector<DirectoryId>;  // the directories a walk lists on its way, the first first
-
-  // The chain of `prefix` (a path relative to the directory, "" for the directory itself), given
-  // the chain of its parent; nullptr when the walk would not list it.
-  const Chain* listedChain(const std::string& prefix, const Chain* parent);
   std::vector<GlobMatch> findLiteral(const std::string& literal);
   void walk(const GlobPattern& pattern, const std::function<void(GlobMatch)>& found);
 
   std::string directory_;
-  std::map<std::string, std::optional<Chain>> chains_;
 };
 
 // `directory` + "/" + `relative`, without a second "/" when the directory

@@ -10,6 +10,7 @@ std::vector<std::string> fileTagLines(const TagKindConfig& kinds, const parser::
   std::vector<std::string> lines;
   TagFile tags(kinds, file.fileName, lines);
   designUnitTags(tags, file.designFile);
+  designUnitTags(tags, file.unitsCutShort);
   return lines;
 }
 

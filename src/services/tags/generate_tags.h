@@ -11,7 +11,8 @@
 
 namespace corvane::services {
 
-// The tag lines of one parsed file, in production order.
+// The tag lines of one parsed file, in production order: those of its units read whole, then those
+// of the units cut short by a syntax error (what was read of them).
 std::vector<std::string> fileTagLines(const TagKindConfig& kinds, const parser::ParseResult& file);
 
 // Sorts the lines by their bytes; equal lines all stay.

@@ -8,30 +8,40 @@ using corvane::testing::runCorvane;
 using corvane::testing::RunResult;
 
 const std::string kTopHelp =
-    "Corvane\n"
+    "Corvane: VHDL language services for build scripts (lint, ctags) and editors (a\n"
+    "language server, and a socket server with its clients). `corvane COMMAND --help`\n"
+    "tells more of each command.\n"
     "\n"
     "Usage: corvane (-v|--version | [-c|--config FILE] COMMAND)\n"
     "\n"
     "Available options:\n"
     "  -h,--help                Show this help text\n"
-    "  -v,--version             Show version information\n"
+    "  -v,--version             Show the version, source revision and build date\n"
+    "  -c,--config FILE         Use this configuration file instead of the nearest\n"
+    "                           corvane-config.yaml in the working directory or one\n"
+    "                           of its parents\n"
     "\n"
     "Available commands:\n"
-    "  ctags                    Generate ctags file\n"
-    "  lint                     Lint\n"
-    "  server                   Server\n"
-    "  lsp                      Language Server Protocol server\n"
-    "  client                   Client\n"
-    "  rpc                      RPC\n"
-    "  check-config             Check configuration file\n";
+    "  ctags                    Write a tags file of VHDL files\n"
+    "  lint                     Print the syntax errors of VHDL files, one per line\n"
+    "  server                   Answer queries about the project on a Unix socket\n"
+    "  lsp                      Serve an editor over the Language Server Protocol\n"
+    "  client                   Lint files through a running server, or stop it\n"
+    "  rpc                      Send a running server one query, print its answer\n"
+    "  check-config             Check the configuration file\n";
 
 const std::string kLintHelp =
-    "Usage: corvane lint [INPUT] [-c|--compact]\n"
+    "Usage: corvane lint [INPUT...] [-c|--compact]\n"
     "\n"
-    "  Lint\n"
+    "  Print every syntax error of the files the INPUT glob patterns match (quote\n"
+    "  them: 'rtl/**/*.vhd'), one line each: file:line:column: message. With a\n"
+    "  configuration file the patterns are matched in its folder. The status is 0\n"
+    "  whether or not there are errors (a build script tests that the output is\n"
+    "  empty), and 1 when an INPUT without wildcards names no file, names a folder,\n"
+    "  or a file cannot be read.\n"
     "\n"
     "Available options:\n"
-    "  -c,--compact             Render compact for easy parsing by tools like\n"
+    "  -c,--compact             Print file:line:column:e:message, for tools such as\n"
     "                           Syntastic\n"
     "  -h,--help                Show this help text\n";
 
@@ -60,6 +70,7 @@ TEST(CommandLineBinary, ParseErrorsGoToStandardErrorWithTheHelpOfTheirLevel) {
       {{"lint", "--bogus"}, "Invalid option `--bogus'\n\n" + kLintHelp},
       {{"-v", "lint"}, "Invalid argument `lint'\n\n" + kTopHelp},
       {{"Lint"}, "Invalid argument `Lint'\n\n" + kTopHelp},
+      {{"version"}, "Invalid argument `version' (the version is shown by -v or --version)\n\n" + kTopHelp},
   };
   for (const Case& c : cases) {
     RunResult run = runCorvane(c.arguments);
@@ -76,35 +87,43 @@ TEST(CommandLineBinary, EveryLevelHasItsHelpScreen) {
   };
   const std::vector<Case> cases = {
       {{"ctags", "--help"},
-       {"Usage: corvane ctags (-R|--recurse | INPUT) [-o|--output FILE]", "  Generate ctags file",
-        "  -R,--recurse             Recurse", "  -o,--output FILE         Output file",
-        "  -k,--kinds KINDS         Kinds: default eapisPfrCctTb"}},
+       {"Usage: corvane ctags (-R|--recurse | INPUT) [-o|--output FILE]",
+        "  -R,--recurse             Tag every file that matches **/*.vhd or **/*.vhdl",
+        "  -o,--output FILE         Write the tags to FILE (default: tags; '-' for",
+        "Kind letters (default eapisPfrCctTb):", "  e  Entity           entity declarations",
+        "  v  ProcessVariable  variables declared in processes", "  b  PackageBody      package bodies"}},
       {{"server", "--help"},
-       {"Usage: corvane server [FILE] [--prof] [--log]", "  --prof                   Profile parsing times",
+       {"Usage: corvane server [FILE] [--prof] [--log]",
+        "  --prof                   Print the ten slowest files to parse, with their",
         "  --log                    Log filesystem notifications to <system",
         "                           tempdir>/cor-vane-fs.log"}},
       {{"lsp", "--help"},
-       {"Usage: corvane lsp [--fs-log] [--lsp-log]", "  Language Server Protocol server",
+       {"Usage: corvane lsp [--fs-log] [--lsp-log]",
         "  --lsp-log                Log language server events to <system"}},
-      {{"check-config", "--help"}, {"Usage: corvane check-config", "  Check configuration file"}},
+      {{"check-config", "--help"}, {"Usage: corvane check-config"}},
       {{"client", "--help"},
-       {"Usage: corvane client [-s|--socket FILE] COMMAND", "  Client", "  lint                     Lint",
-        "  kill                     Kill the server"}},
+       {"Usage: corvane client [-s|--socket FILE] COMMAND", "  lint                     Lint files through the server",
+        "  kill                     Stop the server"}},
       {{"client", "lint", "--help"},
        {"                           [-l|--level ARG] [-c|--compact]",
-        "                           ([FILE] | --stdin (-f|--filename FILE))", "  -l,--level ARG           Level threshold",
-        "  -c,--compact             Render compact for easy parsing by tools like"}},
-      {{"client", "kill", "--help"}, {"Usage: corvane client kill", "  Kill the server"}},
+        "                           ([FILE...] | --stdin (-f|--filename FILE))",
+        "  -l,--level ARG           Level threshold: info, warning, critical or error",
+        "  --stdin                  Lint the text on standard input",
+        "Each --enable-ITEM/--disable-ITEM pair switches the lint item ITEM (the key of the"}},
+      {{"client", "kill", "--help"}, {"Usage: corvane client kill"}},
       {{"rpc", "--help"},
-       {"Usage: corvane rpc [-s|--socket FILE] COMMAND", "  -s,--socket FILE         The socket to connect via",
-        "  info                     Query server for info", "  kill                     Kill the server",
-        "  lint                     Lint a file", "  references               Get references",
-        "  imprecise-defs           Get imprecise definitions", "  completions              Get completions",
-        "  definitions              Get definitions", "  parse                    Parse a file and cache the results"}},
-      {{"rpc", "parse", "--help"}, {"  Parse a file and cache the results", "  -f,--file FILE           File to lint"}},
+       {"Usage: corvane rpc [-s|--socket FILE] COMMAND", "  lint                     Lint the text on standard input",
+        "  completions              Completions at a cursor, text on standard input",
+        "  definitions              Definitions at a cursor, text on standard input"}},
+      {{"rpc", "parse", "--help"},
+       {"  -f,--file FILE           The file to parse; a relative path is taken from the"}},
+      {{"rpc", "lint", "--help"},
+       {"  Lint the text on standard input as the file FILE and print the findings as",
+        "  -f,--file FILE           The file the text on standard input is linted as"}},
       {{"rpc", "completions", "--help"},
-       {"  -f,--file FILE           Filename", "  -l,--line LINE           Line", "  -c,--column COL          Column"}},
-      {{"rpc", "references", "--help"}, {"  -i,--identifier IDENT    Identifier to lookup"}},
+       {"  -f,--file FILE           The file the text on standard input is read as",
+        "  -l,--line LINE           The line of the cursor, from 1"}},
+      {{"rpc", "references", "--help"}, {"  -i,--identifier IDENT    The name to look up, in any case"}},
   };
   for (const Case& c : cases) {
     RunResult run = runCorvane(c.arguments);

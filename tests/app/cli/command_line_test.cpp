@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "app/cli/command_grammar.h"
+
 namespace {
 
 using namespace corvane::app;
@@ -135,6 +137,58 @@ TEST(CommandLine, RejectedLinesNameTheFault) {
     EXPECT_EQ(exit->text.substr(0, exit->text.find('\n')), c.message) << c.line;
     EXPECT_TRUE(exit->toStandardError) << c.line;
     EXPECT_EQ(exit->status, 1) << c.line;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+void collectLevels(const corvane::app::cli::Node& node, std::vector<const corvane::app::cli::Level*>& levels);
+
+void collectLevel(const corvane::app::cli::Level& level, std::vector<const corvane::app::cli::Level*>& levels) {
+  levels.push_back(&level);
+  collectLevels(level.grammar, levels);
+}
+
+void collectLevels(const corvane::app::cli::Node& node, std::vector<const corvane::app::cli::Level*>& levels) {
+  for (const corvane::app::cli::CommandEntry& entry : node.commands) collectLevel(*entry.level, levels);
+  for (const corvane::app::cli::Node& child : node.children) collectLevels(child, levels);
+}
+
+// The switches of a level with what their help says, the unnamed ones left out.
+void namedSwitches(const corvane::app::cli::Node& node, std::vector<const corvane::app::cli::Node*>& out) {
+  using corvane::app::cli::NodeKind;
+  if (node.kind == NodeKind::Flag || node.kind == NodeKind::Option) out.push_back(&node);
+  for (const corvane::app::cli::Node& child : node.children) namedSwitches(child, out);
+}
+
+std::size_t wordCount(const std::string& text) {
+  std::istringstream in(text);
+  std::size_t count = 0;
+  for (std::string word; in >> word;) ++count;
+  return count;
+}
+
+// Every help screen says what its command does in a sentence, not a word, and lists every switch
+// with what it does; the lint item pairs, too many to list one by one, are described together.
+TEST(CommandLine, EveryHelpScreenDescribesItsCommandAndEverySwitch) {
+  std::vector<const corvane::app::cli::Level*> levels;
+  collectLevel(corvane::app::topLevel(), levels);
+  ASSERT_GT(levels.size(), 15u);
+  for (const corvane::app::cli::Level* level : levels) {
+    const std::string& about = level->path.empty() ? level->header : level->description;
+    EXPECT_GE(wordCount(about), 6u) << "`" << level->path << "`: " << about;
+    std::vector<const corvane::app::cli::Node*> switches;
+    namedSwitches(level->grammar, switches);
+    for (const corvane::app::cli::Node* node : switches) {
+      bool pair = node->longName.starts_with("enable-") || node->longName.starts_with("disable-");
+      if (pair) {
+        EXPECT_NE(level->details.find("--enable-ITEM/--disable-ITEM"), std::string::npos) << level->path;
+      } else {
+        EXPECT_GE(wordCount(node->help), 3u) << "`" << level->path << "` --" << node->longName << ": " << node->help;
+      }
+    }
   }
 }
 

@@ -66,7 +66,7 @@ TEST(LintInputs, CountsTheFilesAndNotesAMissingNamedFile) {
       {{"a.vhd", "*.vhd"}, 2, false},
       {{"none*.vhd", "a.vhd"}, 1, false},
       {{"missing.vhd", "a.vhd"}, 1, true},
-      {{"rtl.vhd"}, 0, false},
+      {{"rtl.vhd"}, 0, true},  // a folder named as such
       {{"rtl.vhd/../missing.vhd"}, 0, true},
       {{""}, 0, true},
   };

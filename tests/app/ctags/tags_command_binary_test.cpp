@@ -48,11 +48,12 @@ TEST(TagsCommandBinary, TagsTheStartingDirectoryWithTheChosenKinds) {
   const std::string entity = "a\t./a.vhd\t:1;\"\tkind:e\tline:1\n";
   const std::string architecture = "rtl\t./a.vhd\t:2;\"\tkind:a\tline:2\tsignature: of entity a\n";
   const std::string package = "b\t./sub/b.vhd\t:2;\"\tkind:P\tline:2\n";
+  const std::string vhdlEntity = "long\t./long.vhdl\t:1;\"\tkind:e\tline:1\n";
   const std::vector<Case> cases = {
-      {"Libraries: []\n", {"ctags", "-R"}, entity + package + architecture},
+      {"Libraries: []\n", {"ctags", "-R"}, entity + package + vhdlEntity + architecture},
       {"Tags: P\n", {"ctags", "--recurse"}, package},
-      {"Tags: {Entity: true}\n", {"ctags", "-R"}, entity},
-      {"Tags: P\n", {"ctags", "-R", "-k", "ea"}, entity + architecture},  // the letters replace the section
+      {"Tags: {Entity: true}\n", {"ctags", "-R"}, entity + vhdlEntity},
+      {"Tags: P\n", {"ctags", "-R", "-k", "ea"}, entity + vhdlEntity + architecture},  // the letters replace the section
       {"Tags: P\n", {"ctags", "-R", "--kinds", ""}, ""},
       {"Libraries: []\n", {"ctags", "sub/*.vhd"}, package},
   };
@@ -70,7 +71,7 @@ TEST(TagsCommandBinary, WritesToStandardOutputOrTheNamedFile) {
   Project project("Tags: e\n");
   RunResult toOut = runCorvane({"ctags", "-R", "-o", "-"}, project.work);
   EXPECT_EQ(toOut.status, 0);
-  EXPECT_EQ(toOut.out, "a\t./a.vhd\t:1;\"\tkind:e\tline:1\n");
+  EXPECT_EQ(toOut.out, "a\t./a.vhd\t:1;\"\tkind:e\tline:1\nlong\t./long.vhdl\t:1;\"\tkind:e\tline:1\n");
   EXPECT_FALSE(std::filesystem::exists(project.work + "/tags"));
 
   RunResult noDirectory = runCorvane({"ctags", "-R", "--output", "../out/my tags"}, project.work);
@@ -93,8 +94,13 @@ TEST(TagsCommandBinary, FailuresKeepTheOldTagsFile) {
     std::string err = "";  // standard error, when onStandardError is false
   };
   const std::vector<Case> cases = {
-      {"Libraries: []\n", "sub/c.vhd", "/* never closed",
-       "./sub/c.vhd:1:16: unexpected end of input expecting \"*/\" or character \n", false},
+      // A failed parse stays out of the tag stream, also of "-o -".
+      {"Libraries: []\n", "sub/c.vhd", "/* never closed", "", false, {"ctags", "-R", "-o", "-"},
+       "./sub/c.vhd:1:16: unexpected end of input expecting \"*/\" or character \n"},
+      {"Libraries: []\n", "", "", "", false, {"ctags", "-R", "-k", "eXaxq"},
+       "-k: unknown tag kind letters \"Xxq\" (the letters are eapvisPfrCctTb)\n"},
+      {"Tags: zPe\n", "", "",
+       "corvane-config.yaml:1:7: Tags: unknown tag kind letters \"z\" (the letters are eapvisPfrCctTb)\n", false},
       {"Tags: {Instantiation: true, InstanceIgnoreRegex: 'fifo_(a|b'}\n", "", "",
        "corvane-config.yaml:1:50: Tags.InstanceIgnoreRegex: InstanceIgnoreRegex is not a valid regular expression: "
        "missing ): fifo_(a|b\n",
@@ -134,13 +140,38 @@ TEST(TagsCommandBinary, FailuresKeepTheOldTagsFile) {
   empty.write("tags", "old\n");
   RunResult none = runCorvane({"ctags", "-R"}, empty.path());
   EXPECT_EQ(none.status, 1);
-  EXPECT_EQ(none.err, "**/*.vhd: no file matches\n");
+  EXPECT_EQ(none.err, "**/*.vhdl, **/*.vhd: no file matches\n");
   EXPECT_EQ(readFile(empty / "tags"), "old\n");
-  // The same invalid pattern is a configuration error for the configuration check.
-  Project project("Tags: {InstanceIgnoreRegex: '['}\n");
-  RunResult check = runCorvane({"check-config"}, project.work);
-  EXPECT_EQ(check.status, 1);
-  EXPECT_NE(check.out.find("InstanceIgnoreRegex is not a valid regular expression"), std::string::npos);
+  // The same invalid pattern and unknown letters are configuration errors for the configuration check.
+  for (auto [config, error] : {std::pair{"Tags: {InstanceIgnoreRegex: '['}\n", "InstanceIgnoreRegex is not a valid"},
+                               std::pair{"Tags: eXa\n", "Tags: unknown tag kind letters \"X\" (the"}}) {
+    Project project(config);
+    RunResult check = runCorvane({"check-config"}, project.work);
+    EXPECT_EQ(check.status, 1) << config;
+    EXPECT_NE(check.out.find(error), std::string::npos) << check.out;
+    EXPECT_EQ(check.out.find("Config OK"), std::string::npos) << check.out;
+  }
+}
+
+// A file whose parse recovered from syntax errors keeps the tags of what was read, and standard
+// error names it at its first error; the tag stream holds tags only, and the run succeeds.
+TEST(TagsCommandBinary, ARecoveredParseIsTaggedAndNamedOnStandardError) {
+  TempDir dir;
+  dir.write("a.vhd", "entity a is end;\nentity broken is\n  port (x : in bit;;);\nend;\nentity c is end;\n");
+  dir.write("b.vhdl", "package b is\n  constant k : integer := ;\nend;\npackage d is end;\n");
+  dir.write("clean.vhd", "entity clean is end;\n");
+  RunResult run = runCorvane({"ctags", "-R", "-k", "eP", "-o", "-"}, dir.path());
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "a\t./a.vhd\t:1;\"\tkind:e\tline:1\n"
+            "b\t./b.vhdl\t:1;\"\tkind:P\tline:1\n"
+            "broken\t./a.vhd\t:2;\"\tkind:e\tline:2\n"
+            "c\t./a.vhd\t:5;\"\tkind:e\tline:5\n"
+            "clean\t./clean.vhd\t:1;\"\tkind:e\tline:1\n"
+            "d\t./b.vhdl\t:4;\"\tkind:P\tline:4\n");
+  EXPECT_EQ(run.err,
+            "./b.vhdl:2:27: syntax error, tags after it may be missing\n"
+            "./a.vhd:3:20: syntax error, tags after it may be missing\n");
 }
 
 // An editor reads the file: vim opened on a tag jumps to the file and line of its construct, also

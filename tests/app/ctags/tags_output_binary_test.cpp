@@ -3,14 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "app/run_corvane.h"
 #include "services/temp_dir.h"
@@ -19,7 +15,6 @@ namespace {
 
 using corvane::testing::readFileText;
 using corvane::testing::runCorvane;
-using corvane::testing::startProgram;
 using corvane::testing::TempDir;
 
 const std::string kTags = "a\t./a.vhd\t:1;\"\tkind:e\tline:1\n";
@@ -103,30 +98,22 @@ TEST(TagsOutputBinary, RefusesAFileThatIsNoTagsFile) {
   EXPECT_EQ(project.ctagsTo("header"), 0);
 }
 
-// A FIFO stays a FIFO, and the process reading it gets the tags.
-TEST(TagsOutputBinary, WritesIntoAFifoItsReaderReads) {
+// Only a regular file or a missing path is written: a FIFO without a reader would hold the command
+// for ever, and a device or a folder is no tags file. Each is refused before it is opened and
+// stays what it is.
+TEST(TagsOutputBinary, RefusesWhatIsNoRegularFile) {
   Project project;
-  std::string fifo = project.work + "/fifo";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  std::string received = project.other + "/received";
-  int in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-  int out = ::open(received.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-  pid_t reader = startProgram({"cat", fifo}, "", in, out, out);
-  ::close(in);
-  ::close(out);
-  EXPECT_EQ(project.ctagsTo("fifo"), 0);
-  int status = 0;
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (::waitpid(reader, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {  // the FIFO never got the output
-      ::kill(reader, SIGKILL);
-      ::waitpid(reader, &status, 0);
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(::mkfifo((project.work + "/fifo").c_str(), 0600), 0);
+  std::filesystem::create_directory(project.work + "/folder");
+  std::filesystem::create_symlink("/dev/null", project.work + "/null");
+  for (auto [output, kind] : {std::pair{"fifo", "a FIFO"}, std::pair{"folder", "a directory"},
+                              std::pair{"null", "a device"}}) {
+    auto run = runCorvane({"ctags", "-R", "-o", output}, project.work);
+    EXPECT_EQ(run.status, 1) << output;
+    EXPECT_EQ(run.err, std::string("corvane: ") + output + ": not written, not a regular file (" + kind + ")\n");
   }
-  EXPECT_TRUE(S_ISFIFO(statusOf(fifo).st_mode));
-  EXPECT_EQ(readFileText(received), kTags);
+  EXPECT_TRUE(S_ISFIFO(statusOf(project.work + "/fifo").st_mode));
+  EXPECT_TRUE(std::filesystem::is_directory(project.work + "/folder"));
 }
 
 }  // namespace

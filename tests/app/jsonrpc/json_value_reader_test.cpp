@@ -79,9 +79,11 @@ TEST(JsonValueReader, EmptyChunksAndNoValue) {
 TEST(JsonValueReader, MalformedOrCutOffInputFails) {
   for (std::string text : {" ", "\f{}", "{\"a\" 1}", "[1,]", "{\"a\":1", "\"abc", "tru", "-", "1.", "1e+",
                                   "[1 2]", "{1:2}", "\"a\nb\"", "\"\\x\"", "\"\\u12g4\"", "]", "nul1",
-                                  "\"\xff\"", "\"\\ud800\""}) {
+                                  "\"\xff\""}) {
     EXPECT_TRUE(isParseError(readJsonValue({text}))) << text;
   }
+  // A lone surrogate escape is no failure: it reads as U+FFFD.
+  EXPECT_EQ(readJsonValue({"[\"a\\ud800\"]"}), ValueOutcome(json::array({"a\xEF\xBF\xBD"})));
   // A bad first byte fails at once, without asking for more.
   CountingChunks bad({"x", "{}"});
   EXPECT_TRUE(isParseError(readJsonValue(bad)));

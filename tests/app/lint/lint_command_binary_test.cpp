@@ -45,14 +45,19 @@ TEST(LintCommandBinary, ReportsTheOneSyntaxErrorOfTheExampleInBothForms) {
   };
   const std::string plain = kBlinkyError + ": " + kBlinkyMessage + "\n";
   const std::string compact = kBlinkyError + ":e:" + kBlinkyMessage + "\n";
+  // Where the patterns were matched, since it is not where the command started.
+  const std::string base =
+      " in " + std::filesystem::canonical(kBlinky).string() + " (paths are taken from the folder of corvane-config.yaml)";
   const std::vector<Case> cases = {
       {kBlinky, {"lint", "rtl/**/*.vhd"}, plain},
       {kBlinky, {"lint", "-c", "rtl/**/*.vhd"}, compact},
       {kBlinky + "/rtl/sim", {"lint", "rtl/*.vhd", "--compact"}, compact},
       {CORVANE_SOURCE_DIR, {"-c", "examples/blinky/corvane-config.yaml", "lint", "rtl/uart_tx.vhd"}, plain},
-      {kBlinky, {"lint", "rtl/counter.vhd", "rtl/sim/*.vhd", "nomatch/*.vhd"}, "", "nomatch/*.vhd: no file matches\n"},
+      {kBlinky, {"lint", "rtl/counter.vhd", "rtl/sim/*.vhd", "nomatch/*.vhd"}, "",
+       "nomatch/*.vhd: no file matches" + base + "\n"},
       {kBlinky, {"lint", "rtl/nonexist.vhd", "rtl/uart_tx.vhd", "missing.vhd"}, plain,
-       "rtl/nonexist.vhd: no such file\nmissing.vhd: no such file\n", 1},
+       "rtl/nonexist.vhd: no such file" + base + "\nmissing.vhd: no such file" + base + "\n", 1},
+      {kBlinky + "/rtl", {"lint", "uart_tx.vhd"}, "", "uart_tx.vhd: no such file" + base + "\n", 1},
       {kBlinky, {"lint"}, "", "lint: no file given\n", 1},
   };
   for (const Case& c : cases) {
@@ -122,18 +127,66 @@ TEST(LintCommandBinary, EntriesThatAreNoRegularFilesAreSkipped) {
   const std::string zLine = strayWordLine("./z.vhd:1:1", "bar");
   const std::string sLine = strayWordLine("./../shared/s.vhd:1:1", "baz");
   for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"lint", "a.vhd", "rtl.vhd", "dangling.vhd", "fifo.vhd", "sock.vhd", "z.vhd",
+       {std::vector<std::string>{"lint", "a.vhd", "dangling.vhd", "fifo.vhd", "sock.vhd", "z.vhd", "rtl.vhd",
                                  "../shared/*.vhd"},
         {"lint", "*.vhd", "../shared/*.vhd"}}) {
     RunResult run = runCorvane(arguments, work);
     EXPECT_EQ(run.out, aLine + zLine + sLine) << arguments.back();
-    for (const char* skipped : {"rtl.vhd", "dangling.vhd", "fifo.vhd", "sock.vhd"})
+    const bool literal = arguments.size() > 3;
+    for (const char* skipped : {"rtl.vhd", "dangling.vhd", "fifo.vhd", "sock.vhd"}) {
+      if (literal && std::string(skipped) == "rtl.vhd") continue;
       EXPECT_NE(run.err.find("./" + std::string(skipped) + ": skipped"), std::string::npos) << run.err;
+    }
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 4) << run.err;
-    EXPECT_EQ(run.status, 0);
+    // A folder named as such is no pattern's match skipped on the way: it fails the run.
+    EXPECT_EQ(run.err.find("rtl.vhd: is a folder (give a pattern such as 'rtl.vhd/**/*.vhd')\n") !=
+                  std::string::npos,
+              literal)
+        << run.err;
+    EXPECT_EQ(run.status, literal ? 1 : 0);
   }
   ::close(writer);
   ::close(listener);
+}
+
+// An argument without wildcards that names a folder gets one answer however it is written; one
+// that names a file is that file, also through a link to a folder above it, which a "**" search
+// does not follow again.
+TEST(LintCommandBinary, LiteralPathsNameWhatIsThere) {
+  TempDir dir;
+  dir.write("corvane-config.yaml", "Libraries: []\n");
+  dir.write("rtl/counter.vhd", "foo\n");
+  std::filesystem::create_symlink(".", dir / "rtl/self");
+  for (auto [argument, pattern] : {std::pair{"rtl", "rtl/**/*.vhd"}, std::pair{"rtl/", "rtl/**/*.vhd"},
+                                   std::pair{"rtl//", "rtl/**/*.vhd"}, std::pair{".", "**/*.vhd"},
+                                   std::pair{"rtl/self", "rtl/self/**/*.vhd"}}) {
+    RunResult run = runCorvane({"lint", argument}, dir.path());
+    EXPECT_EQ(run.out, "") << argument;
+    EXPECT_EQ(run.err, std::string(argument) + ": is a folder (give a pattern such as '" + pattern + "')\n");
+    EXPECT_EQ(run.status, 1) << argument;
+  }
+  RunResult throughLink = runCorvane({"lint", "rtl/self/counter.vhd", "rtl/**/*.vhd"}, dir.path());
+  EXPECT_EQ(throughLink.out, strayWordLine("./rtl/self/counter.vhd:1:1", "foo") +
+                                 strayWordLine("./rtl/counter.vhd:1:1", "foo"));
+  EXPECT_EQ(throughLink.err, "");
+  EXPECT_EQ(throughLink.status, 0);
+}
+
+// Characters of a file name that would garble the line are written by name, as in messages.
+TEST(LintCommandBinary, ControlCharactersInFileNamesAreNamed) {
+  TempDir dir;
+  dir.write("a\x1b[31m.vhd", "foo\n");
+  dir.write("b\nc.vhd", "foo\n");
+  for (const char* form : {"", "--compact"}) {
+    std::vector<std::string> arguments = {"lint", "*.vhd"};
+    if (*form != 0) arguments.push_back(form);
+    RunResult run = runCorvane(arguments, dir.path());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2) << run.out;
+    EXPECT_EQ(run.out.find('\x1b'), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.rfind("./a<escape>[31m.vhd:1:1", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("\n./b<newline>c.vhd:1:1"), std::string::npos) << run.out;
+  }
 }
 
 // A regular file that cannot be read is still an error, reported after the lines of all the others.

@@ -266,6 +266,13 @@ TEST(LspBinary, EveryRequestIsAnsweredAndOddMessagesAreReported) {
   }
   client.sendRaw("Content-Length: 5\r\n\r\n{oops");
   EXPECT_EQ(client.next()->at("error")["code"], -32700);
+  // A lone surrogate escape reads as U+FFFD: the document opens and is linted.
+  const std::string open = R"({"jsonrpc":"2.0","method":"textDocument/didOpen","params":{"textDocument":{"uri":")" +
+                           project.uri("lone.vhd") + R"(","languageId":"vhdl","version":1,"text":"\udcff"}}})";
+  client.sendRaw("Content-Length: " + std::to_string(open.size()) + "\r\n\r\n" + open);
+  json lone = client.waitFor("textDocument/publishDiagnostics")["params"]["diagnostics"];
+  ASSERT_EQ(lone.size(), 1u);
+  EXPECT_EQ(lone[0]["message"].get<std::string>().rfind("unexpected '\xEF\xBF\xBD'", 0), 0u) << lone;
   client.sendRaw("Content-Length: 2\r\n\r\n[]");
   EXPECT_EQ(client.next()->at("error")["code"], -32600);
   EXPECT_EQ(client.request("shutdown", nullptr)["result"], "ok");

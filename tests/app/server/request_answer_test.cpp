@@ -168,6 +168,45 @@ TEST(RequestAnswer, NotificationsBatchesAndIds) {
   EXPECT_EQ(table.answer(R"({"method":"parse","params":["a"],"id":4})"), error(4, -32000, "no such file"));
 }
 
+// Ids the reader holds as doubles (integers past 64 bits, numbers with an exponent) come back as
+// they were written, in a request object and in each request of a batch; others as compactJson
+// writes them.
+TEST(RequestAnswer, IdsComeBackAsWritten) {
+  Table table;
+  auto answered = [&](const std::string& request) {
+    json value = json::parse(request);
+    RequestAnswering answering(table.registrations, value,
+                               hasDoubleId(value) ? doubleIdTexts(request) : SentIds{});
+    AnswerText text;
+    while (!answering.done()) text.append(answering.next());
+    return text.joined();
+  };
+  struct Case {
+    std::string request;
+    std::vector<std::string> ids;  // as each answer carries it, in order
+  };
+  const Case cases[] = {
+      {R"({"jsonrpc":"2.0","method":"info","id":18446744073709551617})", {"18446744073709551617"}},
+      {R"({"id":123456789012345678901234567890,"method":"foo"})", {"123456789012345678901234567890"}},
+      {R"({"method":"info","params":{"id":1.5},"id":1E2})", {"1E2"}},
+      {R"([{"method":"info","id":1},{"method":"info"},{"method":"info","params":[],"id":-99999999999999999999}])",
+       {"1", "-99999999999999999999"}},
+      {R"({"method":"info","id":18446744073709551615})", {"18446744073709551615"}},
+      {R"({"method":"info","id":"x"})", {"\"x\""}},
+  };
+  for (const Case& c : cases) {
+    std::string answer = answered(c.request);
+    std::size_t at = 0;
+    for (const std::string& id : c.ids) {
+      at = answer.find("\"id\":" + id, at);
+      ASSERT_NE(at, std::string::npos) << answer;
+      char after = answer[at + 5 + id.size()];
+      EXPECT_TRUE(after == ',' || after == '}') << answer;
+      ++at;
+    }
+  }
+}
+
 // The answer is written straight as text; it must read as the compact form of the same value.
 TEST(RequestAnswer, AnswersAreWrittenInCompactMemberOrder) {
   Table table;

@@ -86,9 +86,10 @@ TEST_F(ServerBinary, StartsUpServesAndIsKilled) {
   // Standard output is a file: plain lines, no progress line.
   EXPECT_EQ(out.find('\x1b'), std::string::npos) << out;
   EXPECT_EQ(out.find("(1 of "), std::string::npos) << out;
-  EXPECT_NE(out.find("\nFailed to parse: other/broken.vhd\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("\nFailed to parse: other/unfinished.vhd\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("\nFound 2 libraries\nSuccessfully parsed 5 files\nCreating database ... Done ("), std::string::npos)
+  // The files with errors by path, and only the others counted as parsed.
+  EXPECT_NE(out.find("\nFailed to parse: other/broken.vhd\nFailed to parse: other/unfinished.vhd\n"
+                     "Found 2 libraries\nSuccessfully parsed 3 files\nCreating database ... Done ("),
+            std::string::npos)
       << out;
 
   struct stat status {};
@@ -155,8 +156,18 @@ TEST_F(ServerBinary, StartsUpServesAndIsKilled) {
   EXPECT_EQ(call(socket(), "kill", json::object()), "");
   EXPECT_EQ(server.waitForExit(), 1);
   EXPECT_EQ(server.err(), "corvane: thread killed\n");
-  EXPECT_TRUE(fs::is_socket(socket()));  // left for the next start-up
+  EXPECT_FALSE(fs::exists(fs::symlink_status(socket())));  // gone with the server
   for (int fd : held) ::close(fd);
+  // With none running, the kill commands say so and fail; a new server starts without a word of
+  // killing.
+  for (const std::vector<std::string>& kill : {std::vector<std::string>{"client", "kill"}, {"rpc", "kill"}}) {
+    auto run = runCorvane(kill, dir.path());
+    EXPECT_EQ(run.status, 1) << kill.front();
+    EXPECT_EQ(run.err, "corvane: no server is running on " + socket() + "\n") << kill.front();
+  }
+  ServerProcess next(dir.path());
+  ASSERT_TRUE(next.waitForOutput(kLoaded)) << next.out() << next.err();
+  EXPECT_EQ(next.out().rfind("Creating socket\nReading files ... ", 0), 0u) << next.out();
 }
 
 // The project's own clients against the real server: a query, a lint through the server, and a kill.
@@ -194,9 +205,11 @@ TEST_F(ServerBinary, WireFramingAndTheErrorTable) {
   };
   const std::string invalid = R"({"error":{"data":"Not a JSON object or array","code":-32600,)"
                               R"("message":"Invalid JSON-RPC 2.0 request"},"jsonrpc":"2.0","id":null})";
+  const std::string parseError = R"({"error":{"code":-32700,"message":"Parse error"},"jsonrpc":"2.0","id":null})";
   const Case cases[] = {
       {"", true, ""},
-      {"hello", false, ""},
+      {"hello", false, parseError},
+      {"{\"jsonrpc\":\"2.0\",\"method\":\"info\",\"id\":\"\xff\"}", false, parseError},  // no UTF-8
       {R"({"jsonrpc":"2.0","method":"info")", true, ""},  // cut off
       {"   \n", true, ""},
       {"42\n", false, invalid},
@@ -204,9 +217,16 @@ TEST_F(ServerBinary, WireFramingAndTheErrorTable) {
       {R"({"jsonrpc":"2.0","method":"foo","id":7})", false,
        R"({"error":{"code":-32601,"message":"Method not found: foo"},"jsonrpc":"2.0","id":7})"},
       {R"({"jsonrpc":"2.0","method":"info"})", false, ""},
-      {std::string(513, '[') + std::string(513, ']'), false, ""},  // nested too deeply
+      {std::string(513, '[') + std::string(513, ']'), false, parseError},  // nested too deeply
   };
   for (const Case& c : cases) EXPECT_EQ(askServer(socket(), c.request, c.shutDown), c.answer) << c.request;
+  // A lone surrogate escape is read as U+FFFD; an id past 64 bits comes back as it was sent.
+  json lone = json::parse(askServer(
+      socket(), R"({"jsonrpc":"2.0","method":"lint","params":{"filepath":"a.vhd","contents":"\udcff"},"id":2})"));
+  ASSERT_EQ(lone.at("result").size(), 1u) << lone;
+  EXPECT_EQ(lone.at("result")[0].at("message").get<std::string>().rfind("unexpected '\xEF\xBF\xBD'", 0), 0u) << lone;
+  std::string big = askServer(socket(), R"({"jsonrpc":"2.0","method":"info","id":18446744073709551617})");
+  EXPECT_NE(big.find("\"id\":18446744073709551617}"), std::string::npos) << big;
   // One value per connection: the second request is never read; white space before the value is skipped.
   EXPECT_EQ(json::parse(askServer(socket(), "  \n" + info + info)).at("id"), 1);
   json batch = json::parse(askServer(socket(), "[" + info + R"(,{"method":"info"},5])"));
@@ -267,7 +287,7 @@ TEST_F(ServerBinary, ALeftoverSocketIsClearedAndAnythingElseIsLeftAlone) {
   {
     ServerProcess server(dir.path());
     ASSERT_TRUE(server.waitForOutput(kLoaded)) << server.out() << server.err();
-    EXPECT_EQ(server.out().rfind("Creating socket\nKilling existing server\n", 0), 0u);
+    EXPECT_EQ(server.out().rfind("Creating socket\nReading files", 0), 0u) << server.out();  // nothing to kill
     EXPECT_EQ(result(call(socket(), "info", json::array())).at("processPID"), server.pid());
   }
   fs::remove(socket());

@@ -30,7 +30,7 @@ TEST(StaleSocket, ASocketNobodyListensOnIsRemoved) {
   ASSERT_TRUE(fs::is_socket(path));
   std::ostringstream out;
   stopRunningServer(path, out);
-  EXPECT_EQ(out.str(), "Creating socket\nKilling existing server\n");
+  EXPECT_EQ(out.str(), "Creating socket\n");  // no server answered: none is killed
   EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
 }
 

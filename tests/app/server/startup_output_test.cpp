@@ -31,7 +31,7 @@ TEST(StartupOutput, FailedFilesCountsAndTiming) {
   for (const Case& c : cases) {
     std::ostringstream out;
     corvane::services::markTerminalCodes(out, c.codes);
-    printFailedFiles(out, {"a.vhd", "lib/b.vhd"});
+    printFailedFiles(out, {"lib/b.vhd", "a.vhd"});  // listed by path
     printCountsAndDatabaseBanner(out, 1, 1);
     printDatabaseDone(out, corvane::services::Elapsed{0, 4200000});
     printDatabaseDone(out, corvane::services::Elapsed{12, 500000000});
