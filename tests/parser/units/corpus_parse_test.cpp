@@ -1,8 +1,8 @@
 // The whole-file parser over real VHDL: every file of the two corpus folders that GHDL accepts
-// (`ghdl -s --std=08`, each code base analysed into its library) lints clean. The files GHDL
-// rejects are listed with its reason in corpus_rejected_by_ghdl.txt; the accepted files that still
-// have an error are listed with corvane's first error in corpus_still_failing.txt. Any other file
-// with an error fails the test, so the second list can only shrink. Set
+// lints clean. The files GHDL rejects are listed with its reason in corpus_rejected_by_ghdl.txt
+// (written by bench/corpus-ghdl-rejections, so the test needs no GHDL); the accepted files that
+// still have an error are listed with corvane's first error in corpus_still_failing.txt. Any
+// other file with an error fails the test, so the second list can only shrink. Set
 // CORVANE_CORPUS_FAILING_OUT to a path to have the test write the list as it finds it.
 #include <gtest/gtest.h>
 
