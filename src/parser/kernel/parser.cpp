@@ -9,6 +9,11 @@ namespace {
 
 thread_local uint64_t limitHits = 0;
 
+MessageId tooDeepMessage() {
+  static const MessageId kTooDeep = internMessage("nesting too deep");
+  return kTooDeep;
+}
+
 }  // namespace
 
 uint64_t nestingLimitHitsOnThisThread() { return limitHits; }
@@ -18,10 +23,18 @@ uint64_t nextParserId() {
   return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
+Err nestingTooDeepAt(const State& at) {
+  Err e;
+  e.at = at;
+  e.isMessage = true;
+  e.messages = uint64_t{1} << tooDeepMessage();
+  return e;
+}
+
 Res NestingGuard::fail() {
-  static const MessageId kTooDeep = internMessage("nesting too deep");
   ++limitHits;
-  return p_.failMessage(kTooDeep);
+  p_.nestingLimitHit = true;
+  return p_.failMessage(tooDeepMessage());
 }
 
 }  // namespace corvane::parser

@@ -10,6 +10,7 @@
 #include "parser/kernel/error.h"
 #include "parser/kernel/hints.h"
 #include "parser/kernel/recorded_errors.h"
+#include "parser/kernel/resync_memo.h"
 #include "parser/kernel/state.h"
 
 namespace corvane::syntax {
@@ -60,8 +61,16 @@ struct Parser {
   uint32_t depth = 0;
   // Nesting levels entered so far: a measure of the work the parse did.
   uint64_t descents = 0;
+  // Whether a descent was refused at the nesting limit since the innermost recovering item began
+  // (see recoverItem): that item's failure is then "nesting too deep", even where an alternative
+  // that did not go as deep read farther.
+  bool nestingLimitHit = false;
+  // Steps taken by recovery skips: a measure of the work recovery did.
+  uint64_t resyncSteps = 0;
   // The last long chain of assignment-target suffixes (see parseStorageObject).
   ChainMemo targetChain;
+  // How recovery skips ended, by the places they passed (see skipToResync).
+  ResyncMemo resync;
   mutable PlainWordMemo plainWord;
   // Where the farthest block comment met that never closes begins (it runs to the end of the
   // text). The design-file parser keeps the units before it.
@@ -364,6 +373,9 @@ Res hidden(Parser& p, F&& f) {
   }
   return r;
 }
+
+// The error of a descent refused at the nesting limit, placed at `at`.
+Err nestingTooDeepAt(const State& at);
 
 // Guards recursion depth; a production that may nest calls `enter` first.
 class NestingGuard {

@@ -41,6 +41,28 @@ Res skipStep(Parser& p) {
   return COk;
 }
 
+namespace detail {
+
+Res replayResync(Parser& p, const ResyncEnd& end, uint32_t from, bool stepped) {
+  const bool moved = stepped || from < end.at.off;
+  p.h = Hints();
+  switch (end.kind) {
+    case ResyncEnd::Closed:
+      p.s = end.end;
+      return okRes(moved || end.closerConsumed);
+    case ResyncEnd::Stopped:
+      p.s = end.at;
+      return okRes(moved);
+    case ResyncEnd::Failed: break;
+  }
+  p.s = end.at;
+  p.err = Err();
+  p.err.at = end.at;
+  return end.hardFailure ? CErr : errRes(moved);
+}
+
+}  // namespace detail
+
 Res skipToken(Parser& p) {
   Res r = skipStep(p);
   if (r != COk) return r;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <type_traits>
+
 #include "parser/kernel/parser.h"
+#include "parser/kernel/resync_memo.h"
 
 namespace corvane::parser {
 
@@ -16,19 +20,89 @@ namespace corvane::parser {
 // a block comment left open it fails after consuming.
 Res skipStep(Parser& p);
 
+namespace detail {
+
+// Distinct objects, so distinct addresses: one per callable type.
+template <class T>
+inline char recognizerTag;
+
+// The key of a closer or stop parser (see RecognizerKey), or false for a callable with state of
+// its own that gives no key: skips with it are not remembered.
+template <class F>
+bool recognizerKey(const F& f, RecognizerKey& key) {
+  using T = std::remove_cvref_t<F>;
+  if constexpr (std::is_function_v<T>) {
+    key = {reinterpret_cast<uintptr_t>(&f), 0};
+  } else if constexpr (std::is_pointer_v<T> && std::is_function_v<std::remove_pointer_t<T>>) {
+    key = {reinterpret_cast<uintptr_t>(f), 0};
+  } else if constexpr (requires { f.resyncKey(); }) {
+    key = {reinterpret_cast<uintptr_t>(&recognizerTag<T>), static_cast<uint64_t>(f.resyncKey())};
+  } else if constexpr (std::is_empty_v<T>) {
+    key = {reinterpret_cast<uintptr_t>(&recognizerTag<T>), 0};
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The memo's kind for a skip with these recognizers.
+template <class Closer, class Stop>
+uint32_t resyncKind(Parser& p, const Closer& closer, const Stop& stop) {
+  RecognizerKey closerKey, stopKey;
+  if (!recognizerKey(closer, closerKey) || !recognizerKey(stop, stopKey)) return ResyncMemo::kNoKind;
+  return p.resync.kindOf(closerKey, stopKey);
+}
+
+// The end of a skip that reached `from`, where an earlier skip with the same recognizers passed.
+Res replayResync(Parser& p, const ResyncEnd& end, uint32_t from, bool stepped);
+
+// The places one skip passes, remembered with how it ends; forgotten if it ends otherwise.
+class ResyncPath {
+ public:
+  ResyncPath(Parser& p, uint32_t kind) : p_(p), kind_(kind), mark_(p.resync.mark()) {}
+  ~ResyncPath() { p_.resync.drop(mark_); }
+  ResyncPath(const ResyncPath&) = delete;
+  ResyncPath& operator=(const ResyncPath&) = delete;
+
+  bool known(ResyncMemo::Known& out) const { return p_.resync.find(kind_, p_.s.off, p_.depth, out); }
+  void pass(uint32_t step) {
+    if (kind_ != ResyncMemo::kNoKind && step % ResyncMemo::kMarkEvery == 0) p_.resync.pass(p_.s.off, p_.descents);
+  }
+  void settle(const ResyncEnd& end) { p_.resync.settle(mark_, kind_, p_.depth, p_.descents, end); }
+  void settle(const ResyncMemo::Known& known) { p_.resync.settleKnown(mark_, kind_, p_.depth, p_.descents, known); }
+
+ private:
+  Parser& p_;
+  uint32_t kind_;
+  size_t mark_;
+};
+
+}  // namespace detail
+
 // Skips the input until the closer (tried first, with backtracking; its input stays consumed)
 // or the stop parser (tried as a look-ahead; nothing of it is consumed) matches. Both are tried
 // at the start and after every step. Fails at the end of the input, inside an unterminated
-// block comment, or where the stop parser fails after consuming. Consumed iff anything was
-// skipped or the closer consumed.
+// block comment, or where the stop parser fails after consuming; the failure's error and state
+// are of no use. Consumed iff anything was skipped or the closer consumed.
+//
+// Where an earlier skip with the same closer and stop parser passed, this one ends as that one
+// did (see ResyncMemo), so skips that run over the same text cost it once.
 template <class Closer, class Stop>
 Res skipToResync(Parser& p, Closer&& closer, Stop&& stop) {
+  detail::ResyncPath path(p, detail::resyncKind(p, closer, stop));
   bool stepped = false;
-  for (;;) {
+  for (uint32_t steps = 0;; ++steps) {
     const State at = p.s;
+    ResyncMemo::Known known;
+    if (path.known(known)) {
+      path.settle(known);
+      return detail::replayResync(p, p.resync.end(known.end), at.off, stepped);
+    }
+    path.pass(steps);
     Res c = attempt(p, closer);
     if (isOk(c)) {
       p.h = Hints();
+      path.settle({ResyncEnd::Closed, c == COk, false, at, p.s});
       return okRes(stepped || c == COk);
     }
     const Err closerErr = p.err;
@@ -37,15 +111,21 @@ Res skipToResync(Parser& p, Closer&& closer, Stop&& stop) {
     if (isOk(s)) {
       p.s = at;
       p.h = Hints();
+      path.settle({ResyncEnd::Stopped, false, false, at, at});
       return okRes(stepped);
     }
     if (s == CErr) {
       p.mergeErr(closerErr);
+      path.settle({ResyncEnd::Failed, false, true, at, at});
       return CErr;
     }
     p.s = at;
+    ++p.resyncSteps;
     Res step = skipStep(p);
-    if (step != COk) return step == CErr ? CErr : errRes(stepped);
+    if (step != COk) {
+      path.settle({ResyncEnd::Failed, false, step == CErr, at, at});
+      return step == CErr ? CErr : errRes(stepped);
+    }
     stepped = true;
   }
 }
@@ -59,15 +139,23 @@ Res skipToResync(Parser& p, Closer&& closer, Stop&& stop) {
 //   item empty,    skip empty     -> EOk at S, hints of E
 //   skip failed                   -> the item's failure again (E at S); E stays recorded
 // "Hints of E" are E's expected items when E is a plain error lying where parsing goes on.
+// When the item went as deep as the nesting limit allows, E is "nesting too deep" at E's place:
+// the text may be legal, and an alternative that read farther without going as deep would
+// otherwise hide why.
 template <class Item, class Closer, class Stop>
 Res recoverItem(Parser& p, Item&& item, Closer&& closer, Stop&& stop, bool* present = nullptr) {
+  const bool outerHitLimit = p.nestingLimitHit;
+  p.nestingLimitHit = false;
   Res r = item(p);
   if (present) *present = isOk(r);
+  const bool hitLimit = p.nestingLimitHit;
+  p.nestingLimitHit = outerHitLimit;
   if (isOk(r)) return r;
-  const Err e = p.err;
+  const Err e = hitLimit ? nestingTooDeepAt(p.err.at) : p.err;
   const State failedAt = p.s;
   p.record(e);
   Res skip = skipToResync(p, closer, stop);
+  p.nestingLimitHit = outerHitLimit;
   if (!isOk(skip)) {
     p.s = failedAt;
     p.err = e;

@@ -18,8 +18,11 @@ Res recoverAfterKeyword(Parser& p, Kw keyword, Stop&& stop, syntax::Opt<Node>& o
 }
 
 // The stop parser of a declarative part: one of the keywords that begin its next item.
-inline auto keywordStop(KeywordStopSet set) {
-  return [set](Parser& p) { return keywordStopSet(p, set); };
-}
+struct KeywordStop {
+  KeywordStopSet set;
+  Res operator()(Parser& p) const { return keywordStopSet(p, set); }
+  uint64_t resyncKey() const { return static_cast<uint64_t>(set); }
+};
+inline KeywordStop keywordStop(KeywordStopSet set) { return KeywordStop{set}; }
 
 }  // namespace corvane::parser

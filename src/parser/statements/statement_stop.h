@@ -25,6 +25,7 @@ Res statementListEnd(Parser& p, StatementListEnd end);
 struct StatementStop {
   StatementListEnd end;
   Res operator()(Parser& p) const;
+  uint64_t resyncKey() const { return static_cast<uint64_t>(end); }
 };
 
 }  // namespace corvane::parser

@@ -6,7 +6,10 @@
 #include "parser/parse_fixture.h"
 #include "parser/design_file.h"
 #include "parser/kernel/render.h"
+#include "parser/lexical/space_consumer.h"
 #include "parser/statements/concurrent_outline.h"
+#include "parser/units/design_file_items.h"
+#include "syntax/tree_dump.h"
 
 namespace corvane::parser {
 namespace {
@@ -233,6 +236,98 @@ TEST(DesignFile, DeepNestingEndsInAnErrorNotACrash) {
   for (const std::string& e : f.recovered) tooDeep |= e.find("nesting too deep") != std::string::npos;
   EXPECT_TRUE(tooDeep);
   EXPECT_EQ(f.units.back(), "entity e");
+}
+
+// Legal nesting reads to the limit, and where reading stops the limit's message stands, though an
+// alternative that went less deep read farther (a name read as a procedure call before ":=").
+TEST(DesignFile, NestingReadsToTheLimitAndStopsWithItsMessage) {
+  auto nested = [](int depth, const char* open) {
+    std::string text = "entity e is end;\narchitecture a of e is begin\nprocess\nvariable v : integer;\nbegin\n";
+    for (int i = 0; i < depth; ++i) text += open;
+    text += "v := 1;\n";
+    for (int i = 0; i < depth; ++i) text += "end if;\n";
+    return text + "end process;\nend;\n";
+  };
+  for (const char* open : {"if c then\n", "if c then null; else\n"}) {
+    const File legal = parse(nested(253, open));
+    EXPECT_TRUE(legal.recovered.empty()) << open;
+    EXPECT_EQ(legal.units.size(), 2u) << open;
+    const File deep = parse(nested(254, open));
+    ASSERT_FALSE(deep.recovered.empty()) << open;
+    EXPECT_EQ(deep.recovered.back(), "260:3 nesting too deep ") << open;
+  }
+}
+
+// The design units of `text` read by one parser, in full detail, and everything the read left: its
+// outcome and place, the error or the tree, the recovered errors, and the steps its skips took.
+struct Read {
+  std::string outcome;
+  uint64_t skipSteps = 0;
+};
+
+Read readItems(const std::string& text, bool rememberSkips) {
+  syntax::Arena arena;
+  Parser p(text, &arena);
+  p.resync.remembering = rememberSkips;
+  std::vector<syntax::Info<syntax::Top>> items;
+  Seq seq(p);
+  const bool ok = seq(spaceConsumer(p)) && seq(parseDesignFileItems(p, items));
+  Read r;
+  r.outcome = std::to_string(ok ? seq.ok() : seq.fail()) + " at " + std::to_string(p.s.off) + ": ";
+  r.outcome += ok ? syntax::dumpTree(arena.copyList(items)) : errorAt(p);
+  for (const Err& e : p.recovered) r.outcome += "\n" + std::to_string(e.at.off) + " " + parseErrorLine(materialize(e, p.text));
+  r.skipSteps = p.resyncSteps;
+  return r;
+}
+
+// Units and regions that never close: each broken item's skip runs to the end of the file, and
+// skips after it run over the same text. Each repeat must add the same bounded work.
+TEST(DesignFile, UnitsThatNeverCloseCostLinearWork) {
+  const std::string inArchitecture = "entity e is end;\narchitecture a of e is begin\n";
+  struct Case {
+    std::string before, piece;
+  } cases[] = {
+      {"", "package p is\n"},
+      {"", "architecture a of e is\n"},
+      {"", "entity e is\n"},
+      {"", "package body p is\n"},
+      {inArchitecture, "process begin\n"},
+      {inArchitecture, "b : block begin\n"},
+      {"package body p is\n", "procedure q is begin\n"},
+  };
+  for (const Case& c : cases) {
+    auto work = [&](int repeats) {
+      std::string text = c.before;
+      for (int i = 0; i < repeats; ++i) text += c.piece;
+      return readItems(text, true).skipSteps;
+    };
+    // Ten times the repeats, ten times the work (the first skip, over the whole file, included);
+    // a skip per repeat over the rest of the file would make it a hundred times.
+    const uint64_t hundreds = work(400), thousands = work(4000);
+    EXPECT_LE(thousands, 11 * hundreds) << c.piece;
+    EXPECT_LE(thousands, 64u * 4000) << c.piece;
+  }
+}
+
+// A remembered skip ends as the skip itself would: the same trees, errors and places.
+TEST(DesignFile, RememberedSkipsChangeNothing) {
+  static const char* const kPieces[] = {
+      "package p is\n", "architecture a of e is\n", "begin\n", "process begin\n", "end;\n", "end process;\n",
+      "x := 1;\n", "s <= a;\n", "if c then\n", "end if;\n", "signal s : bit;\n", "entity e is\n",
+      "\"--\" ", "\"/*\" ", "-- c\n", "/* c */ ", ";", "(", ")", "f(", "constant c : t := ", "case x is ",
+      "when ", " => ", "entity e is end;\n", "library l; use l.p.all;\n", "function f return t is begin ",
+  };
+  uint64_t seed = 4242;
+  auto next = [&seed](uint64_t n) {
+    seed = seed * 6364136223846793005u + 1442695040888963407u;
+    return (seed >> 33) % n;
+  };
+  for (int i = 0; i < 1500; ++i) {
+    std::string text;
+    const uint64_t length = 1 + next(40);
+    for (uint64_t k = 0; k < length; ++k) text += kPieces[next(std::size(kPieces))];
+    EXPECT_EQ(readItems(text, true).outcome, readItems(text, false).outcome) << text;
+  }
 }
 
 }  // namespace
