@@ -35,4 +35,16 @@ Res declarationWithSemicolonItem(Parser& p, Res (*parse)(Parser&, Node&), syntax
   return seq.ok();
 }
 
+// A construct the tree keeps nothing of in this declarative part (a use clause in a process,
+// for one) and the ";" after it: it reads like `declarationWithSemicolonItem` and yields no item.
+template <class Item, class Node>
+Res unkeptDeclarationItem(Parser& p, Res (*parse)(Parser&, Node&), syntax::Opt<Item>& out) {
+  Seq seq(p);
+  Node node{};
+  if (!seq(parse(p, node))) return seq.fail();
+  if (!seq(symSemicolonTerm(p))) return seq.fail();
+  out = {};
+  return seq.ok();
+}
+
 }  // namespace corvane::parser

@@ -7,6 +7,7 @@
 #include "parser/declarations/object_declarations.h"
 #include "parser/declarations/subprogram_definitions.h"
 #include "parser/declarations/type_declaration.h"
+#include "parser/units/context_items.h"
 
 namespace corvane::parser {
 
@@ -31,7 +32,8 @@ Res parseProcessDeclarativeItem(Parser& p, Opt<ProcessDecl>& out) {
       [&](Parser& q) { return declarationWithSemicolonItem<ProcessProcedure>(q, parseProcedureDefinition, out); },
       [&](Parser& q) {
         return recoveringDeclarationItem<ProcessAttribSpec>(q, parseAttributeSpecificationItem, kStop, out);
-      });
+      },
+      [&](Parser& q) { return unkeptDeclarationItem<ProcessDecl>(q, parseUseKeywordClause, out); });
 }
 
 Res parseProcessDeclarativePart(Parser& p, List<Info<ProcessDecl>>& out) {

@@ -12,7 +12,7 @@ using namespace testing;
 constexpr const char* kAfterSpace = "\"--\", \"/*\", ";
 // What the item choice expects where no kind of item begins.
 constexpr const char* kFirstWords =
-    "\"alias\", \"attribute\", \"component\", \"constant\", \"file\", \"function\", \"impure\", \"procedure\", \"signal\", "
+    "\"alias\", \"attribute\", \"component\", \"constant\", \"file\", \"function\", \"impure\", \"procedure\", \"pure\", \"signal\", "
     "\"subtype\", \"type\", or \"use\"";
 
 // The kinds of the items with their spans.
@@ -127,7 +127,7 @@ TEST(PackageDeclaration, Failures) {
       // The reported copy also expects "end"; the recorded one does not.
       {"p is constant c : integer := 1;", CErr,
        "1:32 unexpected end of input expecting \"alias\", \"attribute\", \"component\", \"constant\", \"end\", \"file\", "
-       "\"function\", \"impure\", \"procedure\", \"signal\", \"subtype\", \"type\", or \"use\" ",
+       "\"function\", \"impure\", \"procedure\", \"pure\", \"signal\", \"subtype\", \"type\", or \"use\" ",
        "1:32 unexpected end of input expecting " + std::string(kFirstWords) + " |"},
       // Recorded by the constant's own recovery and by the item loop; neither finds a place to resume.
       {"p is constant c : integer := 1", CErr, kNoSemicolon, kNoSemicolon + "|" + kNoSemicolon + "|"},

@@ -61,7 +61,7 @@ TEST(PackageItem, EachKindGivesItsConstructor) {
 
 TEST(PackageItem, NoKindBeginsHere) {
   const std::string firstWords =
-      "\"alias\", \"attribute\", \"component\", \"constant\", \"file\", \"function\", \"impure\", \"procedure\", "
+      "\"alias\", \"attribute\", \"component\", \"constant\", \"file\", \"function\", \"impure\", \"procedure\", \"pure\", "
       "\"signal\", \"subtype\", \"type\", or \"use\" ";
   struct Case {
     std::string input;
@@ -70,7 +70,6 @@ TEST(PackageItem, NoKindBeginsHere) {
       {"variable v : bit;", "1:1 unexpected \"variable \" expecting " + firstWords},
       {"shared variable v : bit;", "1:1 unexpected \"shared va\" expecting " + firstWords},
       {"end package;", "1:1 unexpected \"end packa\" expecting " + firstWords},
-      {"pure function f return integer;", "1:1 unexpected \"pure func\" expecting " + firstWords},
       {"constants c : integer;", "1:9 unexpected 's' "},
       {"types t;", "1:5 unexpected 's' "},
       {"usex a.b;", "1:4 unexpected 'x' "},
