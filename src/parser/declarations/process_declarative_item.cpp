@@ -1,6 +1,7 @@
 #include "parser/declarations/process_declarative_item.h"
 
 #include "parser/declarations/alias_declaration.h"
+#include "parser/declarations/attribute_declaration.h"
 #include "parser/declarations/attribute_specification.h"
 #include "parser/declarations/declarative_item_alternatives.h"
 #include "parser/declarations/declarative_part.h"
@@ -33,6 +34,7 @@ Res parseProcessDeclarativeItem(Parser& p, Opt<ProcessDecl>& out) {
       [&](Parser& q) {
         return recoveringDeclarationItem<ProcessAttribSpec>(q, parseAttributeSpecificationItem, kStop, out);
       },
+      [&](Parser& q) { return unkeptRecoveringDeclarationItem<ProcessDecl>(q, parseAttributeDeclaration, kStop, out); },
       [&](Parser& q) { return unkeptDeclarationItem<ProcessDecl>(q, parseUseKeywordClause, out); });
 }
 

@@ -79,11 +79,11 @@ TEST(ProcessDeclarativeItem, AWordThatBeginsNoItemFailsWithTheFirstWordsOfAll) {
   EXPECT_TRUE(r.errors.empty());
 }
 
-TEST(ProcessDeclarativeItem, AnAttributeDeclarationFailsAtItsColon) {
+TEST(ProcessDeclarativeItem, AnAttributeDeclarationIsReadAndNotKept) {
   const ParseRun r = runItem("attribute a : integer;");
-  EXPECT_EQ(r.result, EErr);
-  EXPECT_EQ(r.error.substr(0, 5), "1:13 ");
-  EXPECT_NE(r.error.find("\"of\""), std::string::npos) << r.error;
+  EXPECT_EQ(r.result, COk);
+  EXPECT_EQ(r.value, "-");
+  EXPECT_TRUE(r.errors.empty());
 }
 
 TEST(ProcessDeclarativeItem, ASubprogramWithoutItsSemicolonFailsAfterConsuming) {
