@@ -53,6 +53,9 @@ Res parsePackageBodyDeclarativeItem(Parser& p, Opt<PackageBodyDecl>& out) {
         return recoveringDeclarationItem<PackageBodySignalDecl>(q, parseSignalDeclaration, kStop, out);
       },
       [&](Parser& q) { return recoveringDeclarationItem<PackageBodyFileDecl>(q, parseFileDeclaration, kStop, out); },
+      [&](Parser& q) {
+        return recoveringDeclarationItem<PackageBodyVariableDecl>(q, parseVariableDeclaration, kStop, out);
+      },
       [&](Parser& q) { return unkeptDeclarationItem<PackageBodyDecl>(q, parseUseKeywordClause, out); });
 }
 

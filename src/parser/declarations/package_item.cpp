@@ -66,6 +66,7 @@ Res parsePackageDeclarativeItem(Parser& p, Opt<PackageDecl>& out) {
       [&](Parser& q) { return recoveringItem<PackageAttributeSpec>(q, out, parseAttributeSpecificationItem); },
       [&](Parser& q) { return recoveringItem<PackageSignalDecl>(q, out, parseSignalDeclaration); },
       [&](Parser& q) { return recoveringItem<PackageFileDecl>(q, out, parseFileDeclaration); },
+      [&](Parser& q) { return recoveringItem<PackageVariableDecl>(q, out, parseVariableDeclaration); },
       [&](Parser& q) { return useItem(q, out); },
       [&](Parser& q) { return unkeptDeclarationItem<PackageDecl>(q, parseDisconnectionSpecification, out); });
 }

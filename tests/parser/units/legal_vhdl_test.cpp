@@ -32,12 +32,13 @@ std::string readFixture(const std::string& name) {
   return buffer.str();
 }
 
-// The fixtures begin each design unit, and nothing else, at the start of a line.
+// The fixtures begin each design unit, and nothing else, at the start of a line. A context
+// declaration is no unit of the tree.
 size_t unitsWritten(const std::string& text) {
   size_t units = 0;
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
-    for (const char* word : {"entity ", "architecture ", "package ", "configuration ", "context "})
+    for (const char* word : {"entity ", "architecture ", "package ", "configuration "})
       if (line.rfind(word, 0) == 0) ++units;
   }
   return units;
