@@ -45,11 +45,12 @@ TEST(PackageBodyDeclarativeItem, ChoosesTheKindByItsFirstWords) {
 }
 
 TEST(PackageBodyDeclarativeItem, FailuresOfTheChoice) {
-  const ParseRun none = runItem("variable v : bit;");
+  const ParseRun none = runItem("begin v : bit;");
   EXPECT_EQ(none.result, EErr);
   EXPECT_EQ(none.error,
-            "1:1 unexpected \"variable \" expecting \"alias\", \"attribute\", \"constant\", \"file\", \"function\", "
-            "\"impure\", \"procedure\", \"pure\", \"signal\", \"subtype\", \"type\", or \"use\" ");
+            "1:1 unexpected \"begin v :\" expecting \"alias\", \"attribute\", \"constant\", \"file\", \"function\", "
+            "\"impure\", \"procedure\", \"pure\", \"shared\", \"signal\", \"subtype\", \"type\", \"use\", or "
+            "\"variable\" ");
   // Both attribute heads break off after the name: the error lies there.
   const ParseRun attribute = runItem("attribute a;");
   EXPECT_EQ(attribute.result, EErr);
@@ -102,7 +103,7 @@ TEST(PackageBody, BrokenItemsCostOnlyThemselves) {
     size_t errors;
   } cases[] = {
       {"p is constant a : bit := '0'; constant b : ; constant c : bit := '1'; end;", "p[constant constant]", 1},
-      {"p is variable v : bit; type t is (x); end;", "p[type]", 1},
+      {"p is variable v : bit; type t is (x); end;", "p[variable type]", 0},
       {"p is subtype s is type t is (x); end;", "p[type]", 1},
       // "alias", "signal" and "file" are no stop words: the declaration after is lost.
       {"p is subtype s is signal t : bit; end;", "p[]", 1},

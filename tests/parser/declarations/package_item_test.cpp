@@ -15,7 +15,7 @@ constexpr const char* kAfterSpace = "\"--\", \"/*\", ";
 const char* kind(const syntax::PackageDecl& item) {
   static const char* const kKinds[] = {"function", "procedure", "component", "constant", "type",   "subtype",
                                        "alias",    "attribute declaration", "attribute specification", "signal",
-                                       "file",     "use"};
+                                       "file",     "use", "variable"};
   return kKinds[item.index()];
 }
 
@@ -62,13 +62,11 @@ TEST(PackageItem, EachKindGivesItsConstructor) {
 TEST(PackageItem, NoKindBeginsHere) {
   const std::string firstWords =
       "\"alias\", \"attribute\", \"component\", \"constant\", \"disconnect\", \"file\", \"function\", \"impure\", \"procedure\", \"pure\", "
-      "\"signal\", \"subtype\", \"type\", or \"use\" ";
+      "\"shared\", \"signal\", \"subtype\", \"type\", \"use\", or \"variable\" ";
   struct Case {
     std::string input;
     std::string error;
   } cases[] = {
-      {"variable v : bit;", "1:1 unexpected \"variable v\" expecting " + firstWords},
-      {"shared variable v : bit;", "1:1 unexpected \"shared var\" expecting " + firstWords},
       {"end package;", "1:1 unexpected \"end packag\" expecting " + firstWords},
       {"constants c : integer;", "1:9 unexpected 's' "},
       {"types t;", "1:5 unexpected 's' "},
