@@ -79,10 +79,10 @@ TEST(Symbols, PackageItemsInOrderWithTheirKinds) {
       "end;\n");
   const Package& package = std::get<PackageTop>(unit(*result, 0)).package;
   EXPECT_EQ(symbolsText(walkItems(packageItemSymbols, package.packageDecls)),
-            "width:width@2 Constant=, depth:depth@2 Constant=, f:F@3 Function, p2:P2@4 Procedure, "
+            "width:Width@2 Constant=, depth:Depth@2 Constant=, f:F@3 Function, p2:P2@4 Procedure, "
             "state_t:State_T@7 TypeS, idle:Idle@7 EnumConstant(State_T), run:RUN@7 EnumConstant(State_T), "
-            "word:Word@8 TypeS, byte_i\xCC\x87:Byte_\xC4\xB0@10 SubTypeS, s1:s1@11 Signal, s2:s2@11 Signal, "
-            "deferred:deferred@12 Constant, max:Max@13 Function, max:MAX@14 Function, +:+@15 Function, "
+            "word:Word@8 TypeS, byte_i\xCC\x87:Byte_\xC4\xB0@10 SubTypeS, s1:S1@11 Signal, s2:s2@11 Signal, "
+            "deferred:Deferred@12 Constant, max:Max@13 Function, max:MAX@14 Function, +:+@15 Function, "
             "phys:Phys@17 TypeS, shared_count:Shared_Count@18 Variable");
 }
 
@@ -115,15 +115,15 @@ TEST(Symbols, BodiesAreNotEnteredAndOtherPartsGiveTheirOwnKinds) {
       "end;\n");
   const PackageBody& body = std::get<PackageBodyTop>(unit(*result, 0)).packageBody;
   EXPECT_EQ(symbolsText(walkItems(packageBodyItemSymbols, body.packageBodyDecls)),
-            "f:F@2 Function, clear:Clear@5 Procedure, c:c@7 Constant=, body_count:Body_Count@8 Variable");
+            "f:F@2 Function, clear:Clear@5 Procedure, c:C@7 Constant=, body_count:Body_Count@8 Variable");
   const Architecture& architecture = std::get<ArchTop>(unit(*result, 1)).architecture;
   EXPECT_EQ(symbolsText(walkItems(architectureItemSymbols, architecture.archDecls.infoValue)),
-            "clk:clk@11 Signal, rst_n:rst_n@11 Signal, width:width@13 Constant=, counter:Counter@14 Variable, "
+            "clk:Clk@11 Signal, rst_n:Rst_N@11 Signal, width:Width@13 Constant=, counter:Counter@14 Variable, "
             "word_t:Word_T@15 SubTypeS");
   const auto& statement = architecture.archStatements.infoValue[0].infoValue;
   const Process& process = std::get<ArchProcess>(statement).labelled.statement;
   EXPECT_EQ(symbolsText(walkItems(processItemSymbols, process.processDecls)),
-            "count:Count@20 Variable=, idx:idx@20 Variable=, limit:limit@21 Constant=");
+            "count:Count@20 Variable=, idx:idx@20 Variable=, limit:Limit@21 Constant=");
 }
 
 TEST(Symbols, NamesOfOneDeclarationShareTheItemsPosition) {
