@@ -139,11 +139,14 @@ struct PackageFileDecl {
 struct PackageUse {
   UseClauses useClauses;
 };
+struct PackageVariableDecl {
+  VariableDecl variableDecl;  // a shared variable
+};
 // One declarative item of a package declaration (subprogram specifications only).
 struct PackageDecl
     : std::variant<PackageFunctionDecl, PackageProcedureDecl, PackageComponentDecl, PackageConstantDecl,
                    PackageTypeDecl, PackageSubtypeDecl, PackageAliasDecl, PackageAttributeDecl,
-                   PackageAttributeSpec, PackageSignalDecl, PackageFileDecl, PackageUse> {
+                   PackageAttributeSpec, PackageSignalDecl, PackageFileDecl, PackageUse, PackageVariableDecl> {
   using variant::variant;
 };
 static_assert(std::is_trivially_destructible_v<PackageDecl>);
@@ -178,11 +181,14 @@ struct PackageBodySignalDecl {
 struct PackageBodyFileDecl {
   FileDecl fileDecl;
 };
+struct PackageBodyVariableDecl {
+  VariableDecl variableDecl;  // a shared variable
+};
 // One declarative item of a package body.
 struct PackageBodyDecl : std::variant<PackageBodyFunctionDecl, PackageBodyProcedureDef, PackageBodyTypeDecl,
                                       PackageBodyConstantDecl, PackageBodySubtypeDecl, PackageBodyAliasDecl,
                                       PackageBodyAttributeDecl, PackageBodyAttributeSpec,
-                                      PackageBodySignalDecl, PackageBodyFileDecl> {
+                                      PackageBodySignalDecl, PackageBodyFileDecl, PackageBodyVariableDecl> {
   using variant::variant;
 };
 static_assert(std::is_trivially_destructible_v<PackageBodyDecl>);

@@ -75,6 +75,7 @@ TEST(Symbols, PackageItemsInOrderWithTheirKinds) {
       "  function \"+\"(a, b : bit) return bit;\n"
       "  alias A2 is S1;\n"
       "  type Phys is range 0 to 9 units fs; ps = 1000 fs; end units;\n"
+      "  shared variable Shared_Count : natural;\n"
       "end;\n");
   const Package& package = std::get<PackageTop>(unit(*result, 0)).package;
   EXPECT_EQ(symbolsText(walkItems(packageItemSymbols, package.packageDecls)),
@@ -82,7 +83,7 @@ TEST(Symbols, PackageItemsInOrderWithTheirKinds) {
             "state_t:State_T@7 TypeS, idle:Idle@7 EnumConstant(State_T), run:RUN@7 EnumConstant(State_T), "
             "word:Word@8 TypeS, byte_i\xCC\x87:Byte_\xC4\xB0@10 SubTypeS, s1:S1@11 Signal, s2:s2@11 Signal, "
             "deferred:Deferred@12 Constant, max:Max@13 Function, max:MAX@14 Function, +:+@15 Function, "
-            "phys:Phys@17 TypeS");
+            "phys:Phys@17 TypeS, shared_count:Shared_Count@18 Variable");
 }
 
 TEST(Symbols, BodiesAreNotEnteredAndOtherPartsGiveTheirOwnKinds) {
@@ -94,6 +95,7 @@ TEST(Symbols, BodiesAreNotEnteredAndOtherPartsGiveTheirOwnKinds) {
       "  procedure Clear is constant k : integer := 1; begin end;\n"
       "  alias A is x;\n"
       "  constant C : integer := 1;\n"
+      "  shared variable Body_Count : natural;\n"
       "end;\n"
       "architecture rtl of e is\n"
       "  signal Clk, Rst_N : bit;\n"
@@ -113,15 +115,15 @@ TEST(Symbols, BodiesAreNotEnteredAndOtherPartsGiveTheirOwnKinds) {
       "end;\n");
   const PackageBody& body = std::get<PackageBodyTop>(unit(*result, 0)).packageBody;
   EXPECT_EQ(symbolsText(walkItems(packageBodyItemSymbols, body.packageBodyDecls)),
-            "f:F@2 Function, clear:Clear@5 Procedure, c:C@7 Constant=");
+            "f:F@2 Function, clear:Clear@5 Procedure, c:C@7 Constant=, body_count:Body_Count@8 Variable");
   const Architecture& architecture = std::get<ArchTop>(unit(*result, 1)).architecture;
   EXPECT_EQ(symbolsText(walkItems(architectureItemSymbols, architecture.archDecls.infoValue)),
-            "clk:Clk@10 Signal, rst_n:Rst_N@10 Signal, width:Width@12 Constant=, counter:Counter@13 Variable, "
-            "word_t:Word_T@14 SubTypeS");
+            "clk:Clk@11 Signal, rst_n:Rst_N@11 Signal, width:Width@13 Constant=, counter:Counter@14 Variable, "
+            "word_t:Word_T@15 SubTypeS");
   const auto& statement = architecture.archStatements.infoValue[0].infoValue;
   const Process& process = std::get<ArchProcess>(statement).labelled.statement;
   EXPECT_EQ(symbolsText(walkItems(processItemSymbols, process.processDecls)),
-            "count:Count@19 Variable=, idx:idx@19 Variable=, limit:Limit@20 Constant=");
+            "count:Count@20 Variable=, idx:idx@20 Variable=, limit:Limit@21 Constant=");
 }
 
 TEST(Symbols, NamesOfOneDeclarationShareTheItemsPosition) {

@@ -6,6 +6,7 @@
 #include "parser/declarations/component_declaration.h"
 #include "parser/declarations/configuration_specification.h"
 #include "parser/declarations/declarative_item_alternatives.h"
+#include "parser/declarations/disconnection_specification.h"
 #include "parser/declarations/object_declarations.h"
 #include "parser/declarations/subprogram_definitions.h"
 #include "parser/declarations/type_declaration.h"
@@ -45,7 +46,8 @@ Res parseArchitectureDeclarativeItem(Parser& p, Opt<ArchDecl>& out) {
       [&](Parser& q) {
         return declarationWithSemicolonItem<ArchConfigurationSpecification>(q, parseConfigurationSpecification, out);
       },
-      [&](Parser& q) { return declarationWithSemicolonItem<ArchUse>(q, parseUseKeywordClause, out); });
+      [&](Parser& q) { return declarationWithSemicolonItem<ArchUse>(q, parseUseKeywordClause, out); },
+      [&](Parser& q) { return unkeptDeclarationItem<ArchDecl>(q, parseDisconnectionSpecification, out); });
 }
 
 }  // namespace corvane::parser

@@ -24,7 +24,11 @@ Res parseAttributeSpecificationHead(Parser& p, std::string_view& designator) {
 Res parseAttributeSpecification(Parser& p, syntax::AttributeSpec& out) {
   Seq seq(p);
   std::vector<syntax::EntityDesignator> designators;
-  if (!seq(commaList2(p, designators, parseEntityDesignator))) return seq.fail();
+  // "others" names no entity: it leaves the list empty. ("all" reads as a designator.)
+  if (!seq(alt(
+          p, [](Parser& q) { return reservedKw(q, Kw::Others); },
+          [&](Parser& q) { return commaList2(q, designators, parseEntityDesignator); })))
+    return seq.fail();
   out.entityNames = p.arena->copyList(designators);
   if (!seq(symbol(p, Tok::Colon))) return seq.fail();
   if (!seq(parseEntityClass(p, out.entityClass))) return seq.fail();

@@ -13,8 +13,9 @@ namespace corvane::parser {
 // so the caller can read an attribute declaration ("attribute" identifier ":") instead.
 Res parseAttributeSpecificationHead(Parser& p, std::string_view& designator);
 
-// What follows the head: entity designator {"," entity designator} ":" entity class [signature]
-// "is" expression ";". `out.specAttributeName` is left to the caller.
+// What follows the head: entity designator {"," entity designator} (a designator "all" among
+// them), or "others" (an empty list), ":" entity class [signature] "is" expression ";".
+// `out.specAttributeName` is left to the caller.
 Res parseAttributeSpecification(Parser& p, syntax::AttributeSpec& out);
 
 // The whole specification: the head, then the rest under committed recovery (a broken rest is

@@ -35,4 +35,35 @@ Res declarationWithSemicolonItem(Parser& p, Res (*parse)(Parser&, Node&), syntax
   return seq.ok();
 }
 
+// A construct the tree keeps nothing of in this declarative part (a use clause in a process,
+// for one) and the ";" after it: it reads like `declarationWithSemicolonItem` and yields no item.
+template <class Item>
+Res unkeptDeclarationItem(Parser& p, Res (*parse)(Parser&), syntax::Opt<Item>& out) {
+  Seq seq(p);
+  if (!seq(parse(p))) return seq.fail();
+  if (!seq(symSemicolonTerm(p))) return seq.fail();
+  out = {};
+  return seq.ok();
+}
+template <class Item, class Node>
+Res unkeptDeclarationItem(Parser& p, Res (*parse)(Parser&, Node&), syntax::Opt<Item>& out) {
+  Seq seq(p);
+  Node node{};
+  if (!seq(parse(p, node))) return seq.fail();
+  if (!seq(symSemicolonTerm(p))) return seq.fail();
+  out = {};
+  return seq.ok();
+}
+
+// A declaration that recovers by itself (see `recoveringDeclarationItem`) where the tree keeps
+// nothing of its kind (an attribute declaration in a process, for one): it yields no item.
+template <class Item, class Node>
+Res unkeptRecoveringDeclarationItem(Parser& p, Res (*parse)(Parser&, KeywordStopSet, syntax::Opt<Node>&),
+                                    KeywordStopSet stop, syntax::Opt<Item>& out) {
+  syntax::Opt<Node> node;
+  const Res r = parse(p, stop, node);
+  out = {};
+  return r;
+}
+
 }  // namespace corvane::parser

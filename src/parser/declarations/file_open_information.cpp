@@ -8,6 +8,26 @@
 
 namespace corvane::parser {
 
+Res parseFileOpenKind(Parser& p, syntax::Opt<syntax::FileMode>& kind) {
+  kind = {};
+  bool open = false;
+  Seq seq(p);
+  if (!seq(optionalKw(p, Kw::Open, &open))) return seq.fail();
+  if (!open) return seq.ok();
+  auto modeWord = [&](Parser& q) {
+    syntax::FileMode mode{};
+    const Res r = parseFileMode(q, mode);
+    if (isOk(r)) kind = mode;
+    return r;
+  };
+  auto expression = [](Parser& q) {
+    const syntax::Expression* ignored = nullptr;
+    return parseExpression(q, ignored);
+  };
+  if (!seq(alt(p, modeWord, expression))) return seq.fail();
+  return seq.ok();
+}
+
 Res parseFileOpenInformation(Parser& p, const syntax::FileOptional*& out) {
   out = nullptr;
   return optional(p, [&](Parser& p) {

@@ -8,10 +8,21 @@
 
 namespace corvane::parser {
 
+namespace {
+
+// "pure" or "impure", or neither: the purity is not recorded.
+Res parseOptionalPurity(Parser& p) {
+  return optional(p, [](Parser& q) {
+    return alt(q, [](Parser& r) { return reservedKw(r, Kw::Impure); }, [](Parser& r) { return reservedKw(r, Kw::Pure); });
+  });
+}
+
+}  // namespace
+
 Res parseFunctionSpecification(Parser& p, syntax::FunctionDecl& out) {
   out = syntax::FunctionDecl{};
   Seq seq(p);
-  if (!seq(optionalKw(p, Kw::Impure)) || !seq(reservedKw(p, Kw::Function)) || !seq(parseDesignator(p, out.name)) ||
+  if (!seq(parseOptionalPurity(p)) || !seq(reservedKw(p, Kw::Function)) || !seq(parseDesignator(p, out.name)) ||
       !seq(parseOptionalParenthesizedList(p, out.parameters, parseFunctionParameter)) ||
       !seq(reservedKw(p, Kw::Return)) || !seq(parseSubtypeIndication(p, out.returnType)))
     return seq.fail();

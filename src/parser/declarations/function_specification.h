@@ -6,10 +6,10 @@
 
 namespace corvane::parser {
 
-// ["impure"] "function" designator ["(" parameter declarations separated by ";" ")"] "return"
-// subtype indication: the header shared by function declarations and bodies. "impure" leaves
-// no trace; "()" gives the same empty parameter list as no list. Fails empty only where neither
-// "impure" nor "function" stands; no recovery. Needs the parser's arena.
+// ["pure" | "impure"] "function" designator ["(" parameter declarations separated by ";" ")"]
+// "return" subtype indication: the header shared by function declarations and bodies. The purity
+// leaves no trace; "()" gives the same empty parameter list as no list. Fails empty only where
+// none of "pure", "impure" and "function" stands; no recovery. Needs the parser's arena.
 Res parseFunctionSpecification(Parser& p, syntax::FunctionDecl& out);
 
 // The same as a package item (the ";" after it is the item choice's).

@@ -31,6 +31,13 @@ Res parseObjectBody(Parser& p, syntax::List<std::string_view>& names, syntax::Ty
   return seq.ok();
 }
 
+// The signal kind of a guarded signal, "bus" or "register", which the tree does not keep.
+Res parseOptionalSignalKind(Parser& p) {
+  return optional(p, [](Parser& q) {
+    return alt(q, [](Parser& r) { return reservedKw(r, Kw::Bus); }, [](Parser& r) { return reservedKw(r, Kw::Register); });
+  });
+}
+
 }  // namespace
 
 Res parseSubtypeDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::SubTypeDecl>& out) {
@@ -49,6 +56,7 @@ Res parseSignalDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::S
     if (!seq(parseIdentifierList(p, node.signalNames))) return seq.fail();
     if (!seq(colon(p))) return seq.fail();
     if (!seq(parseResolvedSubtypeIndication(p, node.signalType))) return seq.fail();
+    if (!seq(parseOptionalSignalKind(p))) return seq.fail();
     if (!seq(parseDefaultValue(p, node.signalDefault))) return seq.fail();
     return seq.ok();
   });
@@ -75,7 +83,10 @@ Res parseConstantDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax:
 Res parseFileDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::FileDecl>& out) {
   return recoverDeclaration(p, Kw::File, stop, out, [](Parser& p, syntax::FileDecl& node) {
     Seq seq(p);
-    if (!seq(parseIdentifier(p, node.fileName))) return seq.fail();
+    // The tree keeps one name per file declaration: the first of a list.
+    syntax::List<std::string_view> names;
+    if (!seq(parseIdentifierList(p, names))) return seq.fail();
+    node.fileName = names[0];
     if (!seq(colon(p))) return seq.fail();
     if (!seq(parseSubtypeIndication(p, node.fileSubtype))) return seq.fail();
     if (!seq(parseFileOpenInformation(p, node.fileOpen))) return seq.fail();

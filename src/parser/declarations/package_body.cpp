@@ -11,6 +11,7 @@
 #include "parser/lexical/closers.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
+#include "parser/units/context_items.h"
 
 namespace corvane::parser {
 
@@ -51,7 +52,11 @@ Res parsePackageBodyDeclarativeItem(Parser& p, Opt<PackageBodyDecl>& out) {
       [&](Parser& q) {
         return recoveringDeclarationItem<PackageBodySignalDecl>(q, parseSignalDeclaration, kStop, out);
       },
-      [&](Parser& q) { return recoveringDeclarationItem<PackageBodyFileDecl>(q, parseFileDeclaration, kStop, out); });
+      [&](Parser& q) { return recoveringDeclarationItem<PackageBodyFileDecl>(q, parseFileDeclaration, kStop, out); },
+      [&](Parser& q) {
+        return recoveringDeclarationItem<PackageBodyVariableDecl>(q, parseVariableDeclaration, kStop, out);
+      },
+      [&](Parser& q) { return unkeptDeclarationItem<PackageBodyDecl>(q, parseUseKeywordClause, out); });
 }
 
 Res parsePackageBodyDeclarativePart(Parser& p, List<Info<PackageBodyDecl>>& out) {

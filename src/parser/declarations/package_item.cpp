@@ -4,6 +4,8 @@
 #include "parser/declarations/attribute_declaration.h"
 #include "parser/declarations/attribute_specification.h"
 #include "parser/declarations/component_declaration.h"
+#include "parser/declarations/declarative_item_alternatives.h"
+#include "parser/declarations/disconnection_specification.h"
 #include "parser/declarations/function_specification.h"
 #include "parser/declarations/object_declarations.h"
 #include "parser/declarations/procedure_specification.h"
@@ -64,7 +66,9 @@ Res parsePackageDeclarativeItem(Parser& p, Opt<PackageDecl>& out) {
       [&](Parser& q) { return recoveringItem<PackageAttributeSpec>(q, out, parseAttributeSpecificationItem); },
       [&](Parser& q) { return recoveringItem<PackageSignalDecl>(q, out, parseSignalDeclaration); },
       [&](Parser& q) { return recoveringItem<PackageFileDecl>(q, out, parseFileDeclaration); },
-      [&](Parser& q) { return useItem(q, out); });
+      [&](Parser& q) { return recoveringItem<PackageVariableDecl>(q, out, parseVariableDeclaration); },
+      [&](Parser& q) { return useItem(q, out); },
+      [&](Parser& q) { return unkeptDeclarationItem<PackageDecl>(q, parseDisconnectionSpecification, out); });
 }
 
 }  // namespace corvane::parser

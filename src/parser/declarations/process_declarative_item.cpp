@@ -1,12 +1,14 @@
 #include "parser/declarations/process_declarative_item.h"
 
 #include "parser/declarations/alias_declaration.h"
+#include "parser/declarations/attribute_declaration.h"
 #include "parser/declarations/attribute_specification.h"
 #include "parser/declarations/declarative_item_alternatives.h"
 #include "parser/declarations/declarative_part.h"
 #include "parser/declarations/object_declarations.h"
 #include "parser/declarations/subprogram_definitions.h"
 #include "parser/declarations/type_declaration.h"
+#include "parser/units/context_items.h"
 
 namespace corvane::parser {
 
@@ -31,7 +33,9 @@ Res parseProcessDeclarativeItem(Parser& p, Opt<ProcessDecl>& out) {
       [&](Parser& q) { return declarationWithSemicolonItem<ProcessProcedure>(q, parseProcedureDefinition, out); },
       [&](Parser& q) {
         return recoveringDeclarationItem<ProcessAttribSpec>(q, parseAttributeSpecificationItem, kStop, out);
-      });
+      },
+      [&](Parser& q) { return unkeptRecoveringDeclarationItem<ProcessDecl>(q, parseAttributeDeclaration, kStop, out); },
+      [&](Parser& q) { return unkeptDeclarationItem<ProcessDecl>(q, parseUseKeywordClause, out); });
 }
 
 Res parseProcessDeclarativePart(Parser& p, List<Info<ProcessDecl>>& out) {

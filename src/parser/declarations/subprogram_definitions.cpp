@@ -35,6 +35,17 @@ Res parseFunctionBodyTail(Parser& p, FunctionBody& body) {
   return seq.ok();
 }
 
+// The body after a procedure specification, up to its closing name.
+Res parseProcedureBodyTail(Parser& p, ProcedureDef& out) {
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::Is))) return seq.fail();
+  if (!seq(parseProcessDeclarativePart(p, out.declarations))) return seq.fail();
+  if (!seq(parseSubprogramStatementPart(p, out.statements))) return seq.fail();
+  if (!seq(optionalKw(p, Kw::Procedure))) return seq.fail();
+  if (!seq(parseClosingName(p))) return seq.fail();
+  return seq.ok();
+}
+
 }  // namespace
 
 Res parseFunctionBody(Parser& p, List<Info<ProcessDecl>>& declarations) {
@@ -58,11 +69,7 @@ Res parseFunctionDefinition(Parser& p, FunctionDef& out) {
 Res parseProcedureDefinition(Parser& p, ProcedureDef& out) {
   Seq seq(p);
   if (!seq(parseProcedureBodySpecification(p, out))) return seq.fail();
-  if (!seq(reservedKw(p, Kw::Is))) return seq.fail();
-  if (!seq(parseProcessDeclarativePart(p, out.declarations))) return seq.fail();
-  if (!seq(parseSubprogramStatementPart(p, out.statements))) return seq.fail();
-  if (!seq(optionalKw(p, Kw::Procedure))) return seq.fail();
-  if (!seq(parseClosingName(p))) return seq.fail();
+  if (!seq(optional(p, [&](Parser& q) { return parseProcedureBodyTail(q, out); }))) return seq.fail();
   return seq.ok();
 }
 

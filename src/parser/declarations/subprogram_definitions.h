@@ -19,10 +19,12 @@ Res parseFunctionBody(Parser& p, syntax::List<syntax::Info<syntax::ProcessDecl>>
 // Fails without consuming only when the function header does; no recovery of its own.
 Res parseFunctionDefinition(Parser& p, syntax::FunctionDef& out);
 
-// A procedure specification and its body, which is required:
+// A procedure specification and, when "is" follows, its body:
 //   "is" declarative items "begin" statements "end" ["procedure"] [name]
-// The closing name is read and compared with nothing; the ";" after the definition is the
-// caller's. Fails without consuming only when "procedure" is not there; no recovery of its own.
+// Without "is" the procedure is a declaration alone, kept with empty declarations and
+// statements. The closing name is read and compared with nothing; the ";" after the definition
+// is the caller's. Fails without consuming only when "procedure" is not there; no recovery of
+// its own.
 Res parseProcedureDefinition(Parser& p, syntax::ProcedureDef& out);
 
 }  // namespace corvane::parser

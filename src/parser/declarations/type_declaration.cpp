@@ -2,6 +2,8 @@
 
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/declarations/array_type_definition.h"
+#include "parser/declarations/declarative_part.h"
+#include "parser/declarations/process_declarative_item.h"
 #include "parser/declarations/range_type_definition.h"
 #include "parser/declarations/record_type_definition.h"
 #include "parser/declarations/simple_type_definitions.h"
@@ -20,15 +22,37 @@ Res parseTypeIdentifier(Parser& p, syntax::TypeDefinition& out) {
   return r;
 }
 
-// ["is" type_definition]
+// "protected" ["body"] declarative items "end" "protected" ["body"] [name]: a protected type or
+// its body. The type is kept by its name alone, so its items are read and not kept.
+Res parseProtectedDefinition(Parser& p) {
+  syntax::List<syntax::Info<syntax::ProcessDecl>> items;
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::Protected))) return seq.fail();
+  if (!seq(optionalKw(p, Kw::Body))) return seq.fail();
+  if (!seq(parseDeclarativePart(p, Kw::End, KeywordStopSet::ProcessDeclItemStart, parseProcessDeclarativeItem, items)))
+    return seq.fail();
+  if (!seq(reservedKw(p, Kw::End))) return seq.fail();
+  if (!seq(reservedKw(p, Kw::Protected))) return seq.fail();
+  if (!seq(optionalKw(p, Kw::Body))) return seq.fail();
+  if (!seq(parseClosingName(p))) return seq.fail();
+  return seq.ok();
+}
+
+// ["is" type_definition]; a protected type has no definition in the tree.
 Res parseOptionalDefinition(Parser& p, const syntax::TypeDefinition*& out) {
   out = nullptr;
   return optional(p, [&](Parser& p) {
     Seq seq(p);
     if (!seq(reservedKw(p, Kw::Is))) return seq.fail();
     syntax::TypeDefinition definition;
-    if (!seq(parseTypeDefinition(p, definition))) return seq.fail();
-    out = p.arena->make<syntax::TypeDefinition>(definition);
+    bool defined = false;
+    auto definitionRead = [&](Parser& q) {
+      const Res r = parseTypeDefinition(q, definition);
+      defined = isOk(r);
+      return r;
+    };
+    if (!seq(alt(p, parseProtectedDefinition, definitionRead))) return seq.fail();
+    if (defined) out = p.arena->make<syntax::TypeDefinition>(definition);
     return seq.ok();
   });
 }

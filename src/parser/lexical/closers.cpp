@@ -32,6 +32,7 @@ Res keywordPart(Parser& p, Construct c) {
     case Construct::Architecture: return optionalKw(p, Kw::Architecture);
     case Construct::PackageBody: return optional(p, packageBody);
     case Construct::Package: return optionalKw(p, Kw::Package);
+    case Construct::Context: return optionalKw(p, Kw::Context);
   }
   return p.okEmpty();
 }

@@ -15,6 +15,7 @@ enum class Construct : uint8_t {
   Architecture,  // "end" ["architecture"]
   PackageBody,   // "end" ["package" "body"]: both or neither
   Package,       // "end" ["package"]
+  Context,       // "end" ["context"]
 };
 
 // "end" and the construct's keyword part. Without "end" it fails empty; after "end" a missing
@@ -42,5 +43,6 @@ inline Res parseEndEntityStatement(Parser& p) { return parseEndStatement(p, Cons
 inline Res parseEndArchitectureStatement(Parser& p) { return parseEndStatement(p, Construct::Architecture); }
 inline Res parseEndPackageBodyStatement(Parser& p) { return parseEndStatement(p, Construct::PackageBody); }
 inline Res parseEndPackageStatement(Parser& p) { return parseEndStatement(p, Construct::Package); }
+inline Res parseEndContextStatement(Parser& p) { return parseEndStatement(p, Construct::Context); }
 
 }  // namespace corvane::parser

@@ -54,18 +54,6 @@ Res parseFileMode(Parser& p, FileMode& mode) {
   return r;
 }
 
-Res parseFileOpenKind(Parser& p, syntax::Opt<FileMode>& kind) {
-  kind = {};
-  bool open = false;
-  Seq seq(p);
-  if (!seq(optionalKw(p, Kw::Open, &open))) return seq.fail();
-  if (!open) return seq.ok();
-  FileMode mode{};
-  if (!seq(parseFileMode(p, mode))) return seq.fail();
-  kind = mode;
-  return seq.ok();
-}
-
 Res keywordEndOrWhen(Parser& p) {
   size_t i = 0;
   return keywordChoice(p, kEndOrWhen, i);

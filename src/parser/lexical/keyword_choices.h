@@ -28,9 +28,6 @@ Res parseDirection(Parser& p, syntax::RangeDirection& direction);
 // The file open kind: "read_mode", "write_mode" or "append_mode" (keywords only here).
 Res parseFileMode(Parser& p, syntax::FileMode& mode);
 
-// Optional "open" followed by a file open kind; absent (and "open" pending) without "open".
-Res parseFileOpenKind(Parser& p, syntax::Opt<syntax::FileMode>& kind);
-
 // The stop parsers of statement lists: "end" or "when" (case alternatives), "end", "elsif" or
 // "else" (if branches). Their users run them as look-aheads.
 Res keywordEndOrWhen(Parser& p);

@@ -22,6 +22,8 @@ enum class Kw : uint8_t {
   Type, Access, Record, Range, Array, Units, Subtype, To, Downto,
   // port modes ("in" is above)
   Buffer, Inout, Out,
+  // declarations and units of later revisions
+  Pure, Disconnect, Register, Protected, Context,
   Count
 };
 
@@ -35,6 +37,7 @@ inline constexpr std::array<std::string_view, static_cast<size_t>(Kw::Count)> kK
     "inertial", "reject", "guarded", "append_mode", "write_mode", "read_mode", "open", "bus", "port", "new", "map",
     "type", "access", "record", "range", "array", "units", "subtype", "to", "downto",
     "buffer", "inout", "out",
+    "pure", "disconnect", "register", "protected", "context",
 };
 
 constexpr std::string_view keywordText(Kw k) { return kKeywordTexts[static_cast<size_t>(k)]; }

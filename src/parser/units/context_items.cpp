@@ -26,7 +26,29 @@ Res closedClause(Parser& p, Clause&& clause) {
   return seq.ok();
 }
 
-Res contextItem(Parser& p, ContextItem& item) {
+// "." identifier, one selection of a selected name.
+Res dotIdentifier(Parser& p) {
+  std::string_view ignored;
+  Seq seq(p);
+  if (!seq(symbol(p, Tok::Dot))) return seq.fail();
+  if (!seq(parseIdentifier(p, ignored))) return seq.fail();
+  return seq.ok();
+}
+
+// identifier "." identifier {"." identifier}, read and not kept.
+Res selectedName(Parser& p) {
+  std::string_view ignored;
+  Seq seq(p);
+  if (!seq(parseIdentifier(p, ignored))) return seq.fail();
+  if (!seq(dotIdentifier(p))) return seq.fail();
+  if (!seq(many(p, dotIdentifier))) return seq.fail();
+  return seq.ok();
+}
+
+// A clause of a context clause; `kept` tells whether `item` holds it (a context reference is
+// read and not kept).
+Res contextItem(Parser& p, ContextItem& item, bool& kept) {
+  kept = true;
   auto library = [&](Parser& q) {
     syntax::Library clause;
     Res r = closedClause(q, [&](Parser& s) { return parseLibraryClause(s, clause); });
@@ -39,7 +61,12 @@ Res contextItem(Parser& p, ContextItem& item) {
     if (isOk(r)) item = syntax::UseTop{clauses};
     return r;
   };
-  return alt(p, library, use);
+  // Unnamed where no clause begins, like the other clauses.
+  auto context = [&](Parser& q) {
+    kept = false;
+    return hidden(q, [](Parser& r) { return closedClause(r, parseContextReference); });
+  };
+  return alt(p, library, use, context);
 }
 
 }  // namespace
@@ -85,12 +112,36 @@ Res parseUseKeywordClause(Parser& p, syntax::UseClauses& items) {
   return seq.ok();
 }
 
+Res parseContextReference(Parser& p) {
+  Seq seq(p);
+  // Up to the first "." the words may still begin a context declaration ("context" name "is").
+  if (!seq(attempt(p, [](Parser& q) {
+        std::string_view ignored;
+        Seq head(q);
+        if (!head(reservedKw(q, Kw::Context))) return head.fail();
+        if (!head(parseIdentifier(q, ignored))) return head.fail();
+        if (!head(lookAhead(q, [](Parser& r) { return symbol(r, Tok::Dot); }))) return head.fail();
+        return head.ok();
+      })))
+    return seq.fail();
+  if (!seq(many(p, dotIdentifier))) return seq.fail();
+  if (!seq(many(p, [](Parser& q) {
+        Seq next(q);
+        if (!next(symbol(q, Tok::Comma))) return next.fail();
+        if (!next(selectedName(q))) return next.fail();
+        return next.ok();
+      })))
+    return seq.fail();
+  return seq.ok();
+}
+
 Res parseContextItem(Parser& p, syntax::List<Info<ContextItem>>& items) {
   std::vector<Info<ContextItem>> read;
   Res r = many(p, [&](Parser& q) {
     Info<ContextItem> item{};
-    Res ri = withInfo(q, item, contextItem);
-    if (isOk(ri)) read.push_back(item);
+    bool kept = true;
+    Res ri = withInfo(q, item, [&](Parser& s, ContextItem& value) { return contextItem(s, value, kept); });
+    if (isOk(ri) && kept) read.push_back(item);
     return ri;
   });
   if (isOk(r)) items = p.arena->copyList(read);

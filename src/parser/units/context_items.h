@@ -18,8 +18,12 @@ Res parseUseItem(Parser& p, syntax::Info<syntax::Use>& item);
 // "use" and zero or more use items separated by ","; the ";" is the caller's.
 Res parseUseKeywordClause(Parser& p, syntax::UseClauses& items);
 
-// A context clause: library and use clauses, each with its ";", in any order, until neither
-// begins. Never fails empty; a clause that breaks after its keyword fails after consuming (the
+// "context" selected name {"," selected name}: a context reference, read and not kept; the ";"
+// is the caller's. Fails without consuming where no "context" name "." begins.
+Res parseContextReference(Parser& p);
+
+// A context clause: library and use clauses and context references (not kept), each with its
+// ";", in any order, until none begins. Never fails empty; a clause that breaks after its keyword fails after consuming (the
 // top level does not recover context clauses). Needs the parser's arena.
 Res parseContextItem(Parser& p, syntax::List<syntax::Info<syntax::ContextItem>>& items);
 

@@ -10,6 +10,7 @@
 #include "parser/lexical/recovery.h"
 #include "parser/units/architecture_body.h"
 #include "parser/units/configuration_declaration.h"
+#include "parser/units/context_declaration.h"
 #include "parser/units/entity_declaration.h"
 
 namespace corvane::parser {
@@ -58,6 +59,14 @@ Res unitWithSemicolon(Parser& p, Res (*unit)(Parser&, Node&), Opt<DesignUnit>& o
   return seq.ok();
 }
 
+// A unit the tree keeps nothing of, read with the recovery of the units that it keeps.
+Res unkeptRecoveringUnit(Parser& p, Kw keyword, Res (*unit)(Parser&), Res (*closer)(Parser&)) {
+  Seq seq(p);
+  if (!seq(reservedKw(p, keyword))) return seq.fail();
+  if (!seq(recoverItem(p, unit, closer, designUnitStop))) return seq.fail();
+  return seq.ok();
+}
+
 Res keywordEntity(Parser& p) { return reservedKw(p, Kw::Entity); }
 Res keywordArchitecture(Parser& p) { return reservedKw(p, Kw::Architecture); }
 Res keywordPackage(Parser& p) { return reservedKw(p, Kw::Package); }
@@ -92,7 +101,13 @@ Res parseDesignUnit(Parser& p, Opt<DesignUnit>& out) {
       [&](Parser& q) {
         return recoveringUnit<PackageTop>(q, keywordPackage, parsePackageDeclaration, parseEndPackageStatement, out);
       },
-      [&](Parser& q) { return unitWithSemicolon<ConfigurationTop>(q, parseConfigurationDeclaration, out); });
+      [&](Parser& q) { return unitWithSemicolon<ConfigurationTop>(q, parseConfigurationDeclaration, out); },
+      // Unnamed where no unit begins, like the context clause's words.
+      [](Parser& q) {
+        return hidden(q, [](Parser& r) {
+          return unkeptRecoveringUnit(r, Kw::Context, parseContextDeclaration, parseEndContextStatement);
+        });
+      });
 }
 
 }  // namespace corvane::parser

@@ -62,6 +62,7 @@ SymbolList packageItemSymbols(const FilePosition& position, const PackageDecl& i
         if constexpr (std::is_same_v<T, PackageConstantDecl>) return constantSymbols(position, alternative.constantDecl);
         if constexpr (std::is_same_v<T, PackageSignalDecl>) return signalSymbols(position, alternative.signalDecl);
         if constexpr (std::is_same_v<T, PackageTypeDecl>) return typeSymbols(position, alternative.typeDecl);
+        if constexpr (std::is_same_v<T, PackageVariableDecl>) return variableSymbols(position, alternative.variableDecl);
         return {};
       },
       static_cast<const PackageDecl::variant&>(item));
@@ -85,6 +86,9 @@ SymbolList packageBodyItemSymbols(const FilePosition& position, const PackageBod
         }
         if constexpr (std::is_same_v<T, PackageBodySignalDecl>) return signalSymbols(position, alternative.signalDecl);
         if constexpr (std::is_same_v<T, PackageBodyTypeDecl>) return typeSymbols(position, alternative.typeDecl);
+        if constexpr (std::is_same_v<T, PackageBodyVariableDecl>) {
+          return variableSymbols(position, alternative.variableDecl);
+        }
         return {};
       },
       static_cast<const PackageBodyDecl::variant&>(item));

@@ -25,7 +25,7 @@ inline std::string kindName(const syntax::EntityDecl& d) {
 }
 inline std::string kindName(const syntax::PackageBodyDecl& d) {
   static const char* const kNames[] = {"function", "procedure", "type",   "constant", "subtype",
-                                       "alias",    "attribute", "attribute-spec", "signal", "file"};
+                                       "alias",    "attribute", "attribute-spec", "signal", "file", "variable"};
   return kNames[d.index()];
 }
 inline std::string kindName(const syntax::ArchDecl& d) {

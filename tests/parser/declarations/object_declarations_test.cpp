@@ -59,21 +59,21 @@ TEST(SignalDeclaration, FormsAndRecovery) {
       {"signal s : resolved std_ulogic;", COk, "signal s : {resolved} std_ulogic", "", ""},
       {"signal s : std_logic register;", COk, "signal s : {std_logic} register", "", ""},
       {"signal a, : bit; x", COk, "absent", "1:11 unexpected ':' expecting \"--\", \"/*\", '\\', '_', letter, or white space ", "x"},
-      {"signal a : bit\nsignal b : bit;", COk, "absent", "2:1 unexpected 's' expecting \"--\", \"/*\", \":=\", \"range\", ''', '(', '.', ';', or white space ", "signal b : bit;"},
-      {"signal a : bit\nbegin", COk, "absent", "2:1 unexpected 'b' expecting \"--\", \"/*\", \":=\", \"range\", ''', '(', '.', ';', or white space ", "begin"},
+      {"signal a : bit\nsignal b : bit;", COk, "absent", "2:1 unexpected 's' expecting \"--\", \"/*\", \":=\", \"bus\", \"range\", \"register\", ''', '(', '.', ';', or white space ", "signal b : bit;"},
+      {"signal a : bit\nbegin", COk, "absent", "2:1 unexpected 'b' expecting \"--\", \"/*\", \":=\", \"bus\", \"range\", \"register\", ''', '(', '.', ';', or white space ", "begin"},
       {"signal begin", COk, "absent", "1:13 unexpected reserved word \"begin\" ", "begin"},
-      {"signal a : bit", CErr, "absent", "1:15 unexpected end of input expecting \":=\", \"range\", ''', '(', '.', ';', '\\', '_', or letter ", ""},
+      {"signal a : bit", CErr, "absent", "1:15 unexpected end of input expecting \":=\", \"bus\", \"range\", \"register\", ''', '(', '.', ';', '\\', '_', or letter ", ""},
       {"signals a : bit;", EErr, "absent", "1:7 unexpected 's' ", "signals a : bit;"},
   };
   for (const RecoveredCase& c : arch) check<syntax::SignalDecl>(c, kArch, parseSignalDeclaration);
   const RecoveredCase package[] = {
       // "signal" ends no item of a package: both declarations are skipped.
-      {"signal a : bit\nsignal b : bit; x", COk, "absent", "2:1 unexpected 's' expecting \"--\", \"/*\", \":=\", \"range\", ''', '(', '.', ';', or white space ", "x"},
+      {"signal a : bit\nsignal b : bit; x", COk, "absent", "2:1 unexpected 's' expecting \"--\", \"/*\", \":=\", \"bus\", \"range\", \"register\", ''', '(', '.', ';', or white space ", "x"},
       // A stop keyword at the end of a longer word ends the skip.
-      {"signal a : bit ? ab_end; x", COk, "absent", "1:16 unexpected '?' expecting \"--\", \"/*\", \":=\", \"range\", ''', '(', '.', ';', '\\', '_', letter, or white space ", "x"},
-      {"signal a : bit \"; x\" y; z", COk, "absent", "1:16 unexpected '\"' expecting \"--\", \"/*\", \":=\", \"range\", ''', '(', '.', ';', '\\', '_', letter, or white space ", "x\" y; z"},
+      {"signal a : bit ? ab_end; x", COk, "absent", "1:16 unexpected '?' expecting \"--\", \"/*\", \":=\", \"bus\", \"range\", \"register\", ''', '(', '.', ';', '\\', '_', letter, or white space ", "x"},
+      {"signal a : bit \"; x\" y; z", COk, "absent", "1:16 unexpected '\"' expecting \"--\", \"/*\", \":=\", \"bus\", \"range\", \"register\", ''', '(', '.', ';', '\\', '_', letter, or white space ", "x\" y; z"},
       // A stop keyword inside a comment does not end the skip.
-      {"signal a : bit ? -- end\n; x", COk, "absent", "1:16 unexpected '?' expecting \"--\", \"/*\", \":=\", \"range\", ''', '(', '.', ';', '\\', '_', letter, or white space ", "x"},
+      {"signal a : bit ? -- end\n; x", COk, "absent", "1:16 unexpected '?' expecting \"--\", \"/*\", \":=\", \"bus\", \"range\", \"register\", ''', '(', '.', ';', '\\', '_', letter, or white space ", "x"},
   };
   for (const RecoveredCase& c : package) check<syntax::SignalDecl>(c, kPackage, parseSignalDeclaration);
 }
@@ -106,8 +106,9 @@ TEST(FileDeclaration, FormsAndRecovery) {
       {"file f : text;", COk, "file f : text", "", ""},
       {"FILE f : text IS \"in.txt\";", COk, "file f : text is \"in.txt\"", "", ""},
       {"file f : text open write_mode is n;", COk, "file f : text is n", "", ""},
-      {"file f, g : text; x", COk, "absent", "1:7 unexpected ',' expecting ':' ", "x"},
-      {"file f : text open mode is n; x", COk, "absent", "1:20 unexpected \"mode is n; \" expecting \"--\", \"/*\", \"append_mode\", \"read_mode\", \"write_mode\", or white space ", "x"},
+      {"file f, g : text; x", COk, "file f : text", "", "x"},
+      {"file f : text open k is \"n\";", COk, "file f : text is \"n\"", "", ""},
+      {"file f : text open is n; x", COk, "absent", "1:22 Error parsing prefix operator thing ", "x"},
       {"file f : text open read_mode; x", COk, "absent", "1:29 unexpected \"; \" expecting \"is\" ", "x"},
       {"file f : text is ; x", COk, "absent", "1:18 unexpected \"; x\" expecting \"--\", \"/*\", \"??\", '+', '-', '_', letter, term, or white space ", "x"},
       {"file f : text is in \"n\"; x", COk, "absent", "1:20 Error parsing prefix operator thing ", "x"},

@@ -45,11 +45,12 @@ TEST(PackageBodyDeclarativeItem, ChoosesTheKindByItsFirstWords) {
 }
 
 TEST(PackageBodyDeclarativeItem, FailuresOfTheChoice) {
-  const ParseRun none = runItem("variable v : bit;");
+  const ParseRun none = runItem("begin v : bit;");
   EXPECT_EQ(none.result, EErr);
   EXPECT_EQ(none.error,
-            "1:1 unexpected \"variable \" expecting \"alias\", \"attribute\", \"constant\", \"file\", \"function\", "
-            "\"impure\", \"procedure\", \"signal\", \"subtype\", or \"type\" ");
+            "1:1 unexpected \"begin v :\" expecting \"alias\", \"attribute\", \"constant\", \"file\", \"function\", "
+            "\"impure\", \"procedure\", \"pure\", \"shared\", \"signal\", \"subtype\", \"type\", \"use\", or "
+            "\"variable\" ");
   // Both attribute heads break off after the name: the error lies there.
   const ParseRun attribute = runItem("attribute a;");
   EXPECT_EQ(attribute.result, EErr);
@@ -57,7 +58,7 @@ TEST(PackageBodyDeclarativeItem, FailuresOfTheChoice) {
   EXPECT_NE(attribute.error.find("\"of\""), std::string::npos) << attribute.error;
   EXPECT_NE(attribute.error.find("':'"), std::string::npos) << attribute.error;
   // Committed forms without recovery of their own.
-  for (std::string_view text : {"impure procedure p;", "procedure p (x : bit);", "function f return bit end"})
+  for (std::string_view text : {"impure procedure p;", "procedure p (x : bit) begin", "function f return bit end"})
     EXPECT_EQ(runItem(text).result, CErr) << text;
   EXPECT_EQ(runItem("component c end component;").result, EErr);
 }
@@ -102,13 +103,13 @@ TEST(PackageBody, BrokenItemsCostOnlyThemselves) {
     size_t errors;
   } cases[] = {
       {"p is constant a : bit := '0'; constant b : ; constant c : bit := '1'; end;", "p[constant constant]", 1},
-      {"p is variable v : bit; type t is (x); end;", "p[type]", 1},
+      {"p is variable v : bit; type t is (x); end;", "p[variable type]", 0},
       {"p is subtype s is type t is (x); end;", "p[type]", 1},
       // "alias", "signal" and "file" are no stop words: the declaration after is lost.
       {"p is subtype s is signal t : bit; end;", "p[]", 1},
       {"p is signal s : bit signal t : bit; end;", "p[]", 1},
       // A broken subprogram is recorded by the part, which resynchronises on its stop words.
-      {"p is procedure q; constant c : bit := '0'; end;", "p[constant]", 1},
+      {"p is procedure q (x : bit) x; constant c : bit := '0'; end;", "p[constant]", 1},
       {"p is function f return bit is begin return '0'; end function f constant c : bit := '0'; end;", "p[constant]",
        1},
       // Errors inside a subprogram body are recovered there.

@@ -12,13 +12,14 @@ using namespace testing;
 constexpr const char* kAfterSpace = "\"--\", \"/*\", ";
 // What the item choice expects where no kind of item begins.
 constexpr const char* kFirstWords =
-    "\"alias\", \"attribute\", \"component\", \"constant\", \"file\", \"function\", \"impure\", \"procedure\", \"signal\", "
-    "\"subtype\", \"type\", or \"use\"";
+    "\"alias\", \"attribute\", \"component\", \"constant\", \"disconnect\", \"file\", \"function\", \"impure\", \"procedure\", \"pure\", \"shared\", "
+    "\"signal\", \"subtype\", \"type\", \"use\", or \"variable\"";
 
 // The kinds of the items with their spans.
 std::string items(const syntax::Package& package) {
   static const char* const kKinds[] = {"function", "procedure", "component", "constant",  "type", "subtype",
-                                       "alias",    "attribute", "attribute", "signal", "file", "use"};
+                                       "alias",    "attribute", "attribute", "signal", "file", "use",
+                                       "variable"};
   std::string out;
   for (const auto& item : package.packageDecls)
     out += (out.empty() ? "" : " ") + std::string(kKinds[item.infoValue.index()]) + "@" + span(item);
@@ -65,6 +66,9 @@ TEST(PackageDeclaration, HeaderItemsAndEnd) {
 TEST(PackageDeclaration, RecoversFromBrokenItems) {
   const std::string noItem = std::string(kFirstWords) + " |";
   const std::string afterType = std::string(kAfterSpace) + "\":=\", \"range\", ''', '(', '.', ';', or white space |";
+  // After a signal's type mark its kind may follow too.
+  const std::string afterSignalType = std::string(kAfterSpace) +
+      "\":=\", \"bus\", \"range\", \"register\", ''', '(', '.', ';', or white space |";
   struct Case {
     std::string input;
     std::string items;
@@ -80,19 +84,19 @@ TEST(PackageDeclaration, RecoversFromBrokenItems) {
        "constant@2:3-3:3 function@4:3-5:3 type@5:3-6:1",
        std::string("3:21 unexpected \";<newline>  \" expecting ") + kAfterSpace + "\"??\", '+', '-', '_', letter, term, or white space |",
        ""},
-      {"p is generic (n : natural); generic map (n => 1); end;", "", "1:29 unexpected \"generic m\" expecting " + noItem, ""},
-      {"p is variable v : integer; constant c : integer := 1; end;", "constant@1:28-1:55",
-       "1:6 unexpected \"variable \" expecting " + noItem, ""},
+      {"p is generic (n : natural); generic map (n => 1); end;", "", "1:29 unexpected \"generic ma\" expecting " + noItem, ""},
+      {"p is begin v : integer; constant c : integer := 1; end;", "constant@1:25-1:52",
+       "1:6 unexpected \"begin v : \" expecting " + noItem, ""},
       {"p is signal s : bit constant c : integer := 1; end;", "constant@1:21-1:48",
-       "1:21 unexpected 'c' expecting " + afterType, ""},
+       "1:21 unexpected 'c' expecting " + afterSignalType, ""},
       {"p is signal s : bit signal t : bit; constant c : integer := 1; end;", "constant@1:37-1:64",
-       "1:21 unexpected 's' expecting " + afterType, ""},
+       "1:21 unexpected 's' expecting " + afterSignalType, ""},
       // A stop word counts only at the start of a word: "mytype" and "append" are skipped whole.
-      {"p is signal s : bit signal t : mytype; end;", "", "1:21 unexpected 's' expecting " + afterType, ""},
-      {"p is variable append; constant d : integer := 1; end;", "constant@1:23-1:50",
-       "1:6 unexpected \"variable \" expecting " + noItem, ""},
+      {"p is signal s : bit signal t : mytype; end;", "", "1:21 unexpected 's' expecting " + afterSignalType, ""},
+      {"p is begin append; constant d : integer := 1; end;", "constant@1:20-1:47",
+       "1:6 unexpected \"begin appe\" expecting " + noItem, ""},
       {"p is endx; constant c : integer := 1; end;", "constant@1:12-1:39",
-       "1:6 unexpected \"endx; con\" expecting " + noItem, ""},
+       "1:6 unexpected \"endx; cons\" expecting " + noItem, ""},
       {"p is use a.b\n  constant c : integer := 1;\nend;", "constant@2:3-3:1",
        std::string("2:3 unexpected 'c' expecting ") + kAfterSpace + "',', '.', ';', or white space |", ""},
   };
@@ -126,8 +130,9 @@ TEST(PackageDeclaration, Failures) {
            "\"range\", ''', '(', '.', ';', or white space |"},
       // The reported copy also expects "end"; the recorded one does not.
       {"p is constant c : integer := 1;", CErr,
-       "1:32 unexpected end of input expecting \"alias\", \"attribute\", \"component\", \"constant\", \"end\", \"file\", "
-       "\"function\", \"impure\", \"procedure\", \"signal\", \"subtype\", \"type\", or \"use\" ",
+       "1:32 unexpected end of input expecting \"alias\", \"attribute\", \"component\", \"constant\", \"disconnect\", \"end\", \"file\", "
+       "\"function\", \"impure\", \"procedure\", \"pure\", \"shared\", \"signal\", \"subtype\", \"type\", \"use\", or "
+       "\"variable\" ",
        "1:32 unexpected end of input expecting " + std::string(kFirstWords) + " |"},
       // Recorded by the constant's own recovery and by the item loop; neither finds a place to resume.
       {"p is constant c : integer := 1", CErr, kNoSemicolon, kNoSemicolon + "|" + kNoSemicolon + "|"},

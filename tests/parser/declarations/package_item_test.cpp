@@ -15,7 +15,7 @@ constexpr const char* kAfterSpace = "\"--\", \"/*\", ";
 const char* kind(const syntax::PackageDecl& item) {
   static const char* const kKinds[] = {"function", "procedure", "component", "constant", "type",   "subtype",
                                        "alias",    "attribute declaration", "attribute specification", "signal",
-                                       "file",     "use"};
+                                       "file",     "use", "variable"};
   return kKinds[item.index()];
 }
 
@@ -61,16 +61,13 @@ TEST(PackageItem, EachKindGivesItsConstructor) {
 
 TEST(PackageItem, NoKindBeginsHere) {
   const std::string firstWords =
-      "\"alias\", \"attribute\", \"component\", \"constant\", \"file\", \"function\", \"impure\", \"procedure\", "
-      "\"signal\", \"subtype\", \"type\", or \"use\" ";
+      "\"alias\", \"attribute\", \"component\", \"constant\", \"disconnect\", \"file\", \"function\", \"impure\", \"procedure\", \"pure\", "
+      "\"shared\", \"signal\", \"subtype\", \"type\", \"use\", or \"variable\" ";
   struct Case {
     std::string input;
     std::string error;
   } cases[] = {
-      {"variable v : bit;", "1:1 unexpected \"variable \" expecting " + firstWords},
-      {"shared variable v : bit;", "1:1 unexpected \"shared va\" expecting " + firstWords},
-      {"end package;", "1:1 unexpected \"end packa\" expecting " + firstWords},
-      {"pure function f return integer;", "1:1 unexpected \"pure func\" expecting " + firstWords},
+      {"end package;", "1:1 unexpected \"end packag\" expecting " + firstWords},
       {"constants c : integer;", "1:9 unexpected 's' "},
       {"types t;", "1:5 unexpected 's' "},
       {"usex a.b;", "1:4 unexpected 'x' "},
@@ -114,6 +111,9 @@ TEST(PackageItem, KindsWithoutRecoveryFailAfterTheirFirstWord) {
 TEST(PackageItem, RecoveringKindsGiveAnAbsentItem) {
   // After a type mark and a blank where ":=" or ";" may follow.
   const std::string afterType = std::string(kAfterSpace) + "\":=\", \"range\", ''', '(', '.', ';', or white space |";
+  // After a signal's type mark its kind may follow too.
+  const std::string afterSignalType = std::string(kAfterSpace) +
+      "\":=\", \"bus\", \"range\", \"register\", ''', '(', '.', ';', or white space |";
   struct Case {
     std::string input;
     std::string recorded;
@@ -126,9 +126,8 @@ TEST(PackageItem, RecoveringKindsGiveAnAbsentItem) {
       {"constant c : integer function f return integer; x", "1:22 unexpected 'f' expecting " + afterType, "x"},
       {"component c port (a : in bit) end component; x",
        std::string("1:31 unexpected 'e' expecting ") + kAfterSpace + "';', or white space |", "x"},
-      {"file f, g : text; x", "1:7 unexpected ',' expecting ':' |", "x"},
-      {"signal s : bit constant c : integer := 1;", "1:16 unexpected 'c' expecting " + afterType, "constant c : integer := 1;"},
-      {"signal s : bit signal t : bit; x", "1:16 unexpected 's' expecting " + afterType, "x"},
+      {"signal s : bit constant c : integer := 1;", "1:16 unexpected 'c' expecting " + afterSignalType, "constant c : integer := 1;"},
+      {"signal s : bit signal t : bit; x", "1:16 unexpected 's' expecting " + afterSignalType, "x"},
       {"attribute width : ; x", "1:19 unexpected ';' expecting '\\', '_', or letter |", "x"},
       {"attribute width : natural constant c : integer := 1;",
        std::string("1:27 unexpected 'c' expecting ") + kAfterSpace + "\"range\", ''', '(', '.', ';', or white space |",

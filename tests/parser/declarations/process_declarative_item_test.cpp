@@ -75,21 +75,20 @@ TEST(ProcessDeclarativeItem, AWordThatBeginsNoItemFailsWithTheFirstWordsOfAll) {
   EXPECT_EQ(r.result, EErr);
   EXPECT_EQ(r.error,
             "1:1 unexpected \"signal s \" expecting \"alias\", \"attribute\", \"constant\", \"file\", \"function\", "
-            "\"impure\", \"procedure\", \"shared\", \"subtype\", \"type\", or \"variable\" ");
+            "\"impure\", \"procedure\", \"pure\", \"shared\", \"subtype\", \"type\", \"use\", or \"variable\" ");
   EXPECT_TRUE(r.errors.empty());
-  EXPECT_EQ(runItem("pure function f return bit;").result, EErr);
 }
 
-TEST(ProcessDeclarativeItem, AnAttributeDeclarationFailsAtItsColon) {
+TEST(ProcessDeclarativeItem, AnAttributeDeclarationIsReadAndNotKept) {
   const ParseRun r = runItem("attribute a : integer;");
-  EXPECT_EQ(r.result, EErr);
-  EXPECT_EQ(r.error.substr(0, 5), "1:13 ");
-  EXPECT_NE(r.error.find("\"of\""), std::string::npos) << r.error;
+  EXPECT_EQ(r.result, COk);
+  EXPECT_EQ(r.value, "-");
+  EXPECT_TRUE(r.errors.empty());
 }
 
 TEST(ProcessDeclarativeItem, ASubprogramWithoutItsSemicolonFailsAfterConsuming) {
   for (std::string_view text : {"function f return integer is begin return 1; end begin",
-                                "procedure p is begin end procedure p begin", "procedure p (x : bit);"}) {
+                                "procedure p is begin end procedure p begin", "procedure p (x : bit) begin"}) {
     const ParseRun r = runItem(text);
     EXPECT_EQ(r.result, CErr) << text;
     EXPECT_TRUE(r.errors.empty()) << text;

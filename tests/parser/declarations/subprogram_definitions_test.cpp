@@ -46,10 +46,14 @@ TEST(ProcedureDefinition, ReadsTheSpecificationAndTheBody) {
   }
 }
 
-TEST(ProcedureDefinition, RequiresItsBody) {
+TEST(ProcedureDefinition, ReadsABodyOnlyAfterIs) {
   const ParseRun r = runProcedure("procedure p (x : bit);");
-  EXPECT_EQ(r.result, CErr);
-  EXPECT_NE(r.error.find("\"is\""), std::string::npos) << r.error;
+  EXPECT_EQ(r.result, COk);
+  EXPECT_EQ(r.value, "p[]()");
+  EXPECT_EQ(r.rest, ";");
+  const ParseRun broken = runProcedure("procedure p (x : bit) begin end;");
+  EXPECT_EQ(broken.result, COk);
+  EXPECT_EQ(broken.rest, "begin end;");
   EXPECT_EQ(runProcedure("function f return bit;").result, EErr);
 }
 

@@ -111,8 +111,11 @@ TEST(FileOpenInformation, ModesAndLogicalName) {
       {"OPEN Read_Mode IS f;", COk, "read f", ";"},
       {"open append_mode is f;", COk, "append f", ";"},
       {";", EOk, "-", ";"},
-      {"open is f;", CErr, "1:6 unexpected \"is f;\" expecting \"--\", \"/*\", \"append_mode\", \"read_mode\", \"write_mode\", or white space ", "is f;"},
-      {"open read_modes is f;", CErr, "1:15 unexpected 's' expecting \"--\", \"/*\", or white space ", "read_modes is f;"},
+      {"open is f;", CErr, "1:8 Error parsing prefix operator thing ", "is f;"},
+      // Any other expression of the open kind's type is read and not kept.
+      {"open read_modes is f;", COk, "none f", ";"},
+      {"open k is f;", COk, "none f", ";"},
+      {"open kinds(1) is f;", COk, "none f", ";"},
       {"open read_mode f;", CErr, "1:16 unexpected \"f;\" expecting \"--\", \"/*\", \"is\", or white space ", "f;"},
       {"is ;", CErr, "1:4 unexpected ';' expecting \"--\", \"/*\", \"??\", '+', '-', '_', letter, term, or white space ", ";"},
   };

@@ -69,7 +69,7 @@ TEST(TypeDeclaration, IncompleteAndNamedDefinitions) {
       {"type t is file_t;", COk, "type t is file_t", "", ""},
       {"type t is std_logic_vector(3 downto 0);", COk, "type t is std_logic_vector (3 downto 0)", "", ""},
       {"types t;", EErr, "absent", "1:5 unexpected 's' ", "types t;"},
-      {"type t is ; x", COk, "absent", "1:11 unexpected \"; x\" expecting \"--\", \"/*\", \"access\", \"array\", \"file\", \"range\", \"record\", '(', '\\', '_', letter, or white space ", "x"},
+      {"type t is ; x", COk, "absent", "1:11 unexpected \"; x\" expecting \"--\", \"/*\", \"access\", \"array\", \"file\", \"protected\", \"range\", \"record\", '(', '\\', '_', letter, or white space ", "x"},
       {"type t is end; x", COk, "absent", "1:14 unexpected reserved word \"end\" expecting \"--\", \"/*\", or white space ", "end; x"},
       {"type t\nconstant c : t;", COk, "absent", "2:1 unexpected 'c' expecting \"--\", \"/*\", \"is\", ';', or white space ", "constant c : t;"},
       {"type t is range 0 to 7\nconstant c : t;", COk, "absent", "2:1 unexpected 'c' expecting \"units\", ';', or the rest of term ", "constant c : t;"},

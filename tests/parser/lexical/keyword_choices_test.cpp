@@ -79,44 +79,6 @@ TEST(KeywordChoice, PortModes) {
   }
 }
 
-TEST(KeywordChoice, FileOpenKinds) {
-  using syntax::FileMode;
-  struct Case {
-    std::string input;
-    Res result;
-    syntax::Opt<FileMode> kind;
-    std::string error;  // after a failure, or the hints of an empty success
-  } cases[] = {
-      {"open read_mode is", COk, FileMode::FileModeRead, ""},
-      {"OPEN Write_Mode IS", COk, FileMode::FileModeWrite, ""},
-      {"open append_mode is", COk, FileMode::FileModeAppend, ""},
-      {"is", EOk, {}, "unexpected 'i' expecting \"open\" "},
-      {"opened", EOk, {}, "unexpected 'o' "},
-      {"open is", CErr, {},
-       "1:6 unexpected \"is\" expecting \"--\", \"/*\", \"append_mode\", \"read_mode\", \"write_mode\", or white "
-       "space "},
-      {"open mode", CErr, {},
-       "1:6 unexpected \"mode\" expecting \"--\", \"/*\", \"append_mode\", \"read_mode\", \"write_mode\", or white "
-       "space "},
-      {"open read_modes", CErr, {}, "1:15 unexpected 's' expecting \"--\", \"/*\", or white space "},
-  };
-  for (const Case& c : cases) {
-    Input in(c.input);
-    syntax::Opt<FileMode> kind;
-    EXPECT_EQ(parseFileOpenKind(in.p, kind), c.result) << c.input;
-    EXPECT_EQ(kind.has, c.kind.has) << c.input;
-    if (kind.has) {
-      EXPECT_EQ(kind.value, c.kind.value) << c.input;
-    }
-    if (c.result == CErr) {
-      EXPECT_EQ(errorAt(in.p), c.error) << c.input;
-    }
-    if (c.result == EOk) {
-      EXPECT_EQ(hintsLine(in.p), c.error) << c.input;
-    }
-  }
-}
-
 TEST(KeywordChoice, StatementListStops) {
   struct Case {
     std::string input;

@@ -1,0 +1,61 @@
+// Legal VHDL of many kinds, each fixture a file that GHDL analyses without complaint: every one
+// reads without any error and keeps each of its design units.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "parser/design_file.h"
+#include "parser/kernel/render.h"
+
+namespace corvane::parser {
+namespace {
+
+const std::filesystem::path kFixtures = std::filesystem::path(CORVANE_SOURCE_DIR) / "tests/parser/legal_vhdl";
+
+std::vector<std::string> fixtureNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(kFixtures))
+    if (entry.path().extension() == ".vhd") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string readFixture(const std::string& name) {
+  std::ifstream in(kFixtures / (name + ".vhd"), std::ios::binary);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
+}
+
+// The fixtures begin each design unit, and nothing else, at the start of a line. A context
+// declaration is no unit of the tree.
+size_t unitsWritten(const std::string& text) {
+  size_t units = 0;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    for (const char* word : {"entity ", "architecture ", "package ", "configuration "})
+      if (line.rfind(word, 0) == 0) ++units;
+  }
+  return units;
+}
+
+class LegalVhdl : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(LegalVhdl, ReadsWithoutErrorAndKeepsEveryUnit) {
+  const std::string text = readFixture(GetParam());
+  const auto result = runDesignFileParser(GetParam() + ".vhd", text);
+  ASSERT_FALSE(result->mainError) << parseErrorLine(*result->mainError);
+  for (const ParseError& e : result->recovered) ADD_FAILURE() << e.line << ":" << e.col << " " << parseErrorLine(e);
+  EXPECT_EQ(result->designFile.size(), unitsWritten(text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, LegalVhdl, ::testing::ValuesIn(fixtureNames()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace corvane::parser
