@@ -6,6 +6,7 @@
 #include "parser/parse_fixture.h"
 #include "parser/design_file.h"
 #include "parser/kernel/render.h"
+#include "parser/line_ends.h"
 #include "parser/statements/concurrent_outline.h"
 
 namespace corvane::parser {
@@ -53,6 +54,26 @@ TEST(DesignFile, NothingToParse) {
   EXPECT_EQ(open.mainError, "1:16 unexpected end of input expecting \"*/\" or character ");
   EXPECT_TRUE(open.recovered.empty());
   EXPECT_EQ(open.result->fileName, "dir/file.vhd");
+}
+
+// A line ends at a line feed, a carriage return alone, or the two together: an error is placed
+// on the line and column a VHDL compiler gives it, whichever a file holds.
+TEST(DesignFile, EveryLineEndCountsALine) {
+  const std::string text =
+      "entity e is\n"
+      "-- a comment\n"
+      "end entity;\n"
+      "architecture a of e is\n"
+      "  signal s : bit;;\n"
+      "begin\n"
+      "end architecture;\n";
+  for (const char* lineEnd : {"\n", "\r", "\r\n"}) {
+    const File f = parse(withLineEnds(text, lineEnd));
+    EXPECT_EQ(f.units, (Strings{"entity e", "architecture a of e {}"})) << int(lineEnd[0]);
+    ASSERT_EQ(f.recovered.size(), 1u) << int(lineEnd[0]);
+    EXPECT_EQ(f.recovered[0].substr(0, 5), "5:18 ") << int(lineEnd[0]);
+    EXPECT_EQ(f.result->designFile[1].infoStart.line, 4u) << int(lineEnd[0]);
+  }
 }
 
 TEST(DesignFile, EveryKindOfDesignUnit) {
