@@ -76,6 +76,23 @@ TEST(DesignFile, EveryLineEndCountsALine) {
   }
 }
 
+// An instantiation's placeholders left as they were inserted are no identifiers.
+TEST(DesignFile, MisplacedUnderscoresAreSyntaxErrors) {
+  struct Case {
+    std::string statement, at;
+  } cases[] = {
+      {"u1 : entity work.e(_arch) port map (a => b);", "3:23"},
+      {"u1 : entity work.e port map (a => _val);", "3:38"},
+      {"s_ <= t__u;", "3:5"},
+      {"s <= t__u;", "3:11"},
+  };
+  for (const Case& c : cases) {
+    const File f = parse("architecture a of e is\nbegin\n  " + c.statement + "\nend architecture;\n");
+    ASSERT_EQ(f.recovered.size(), 1u) << c.statement;
+    EXPECT_TRUE(f.recovered[0].starts_with(c.at + " unexpected '_' ")) << f.recovered[0];
+  }
+}
+
 TEST(DesignFile, EveryKindOfDesignUnit) {
   const File f = parse(
       "entity e is end;\n"
