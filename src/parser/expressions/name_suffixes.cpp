@@ -63,9 +63,16 @@ Res parseSubtypeRange(Parser& p, syntax::Range& out) {
   Seq seq(p);
   syntax::Range range{};
   if (!seq(symbol(p, Tok::LParen))) return seq.fail();
-  if (!seq(alt(p, [&](Parser& p) { return parseSubtypeRange(p, range); },
-               [&](Parser& p) { return parseDirectedRange(p, range); })))
-    return seq.fail();
+  // The subtype form first; when it fails the plain range is read as if it had not been tried, so
+  // the errors of ranges stay as they were.
+  const State afterParenthesis = p.s;
+  const Res subtypeRange = parseSubtypeRange(p, range);
+  if (isOk(subtypeRange)) {
+    seq(subtypeRange);
+  } else {
+    p.s = afterParenthesis;
+    if (!seq(parseDirectedRange(p, range))) return seq.fail();
+  }
   if (!seq(symbol(p, Tok::RParen))) return seq.fail();
   out.push_back(syntax::NameModifierSlice{range});
   return seq.ok();

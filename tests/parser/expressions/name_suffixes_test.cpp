@@ -74,8 +74,7 @@ TEST(NameSuffixes, Errors) {
       {"a(1 to 3, 5)", 8, R"(unexpected ',' expecting ')', 'E', '\', '_', 'e', letter, or the rest of term )"},
       {"a(1 to 3", 8, R"(unexpected end of input expecting ')', 'E', '\', '_', 'e', letter, or the rest of term )"},
       // Both readings stop at the same place: the expected items of both.
-      {"a(x y)", 4,
-       R"~(unexpected "y)" expecting "--", "/*", "downto", "range", "to", ''', '(', ')', ',', '.', the rest of term, or white space )~"},
+      {"a(x y)", 4, R"~(unexpected "y)" expecting "downto", "to", ''', '(', ')', ',', '.', or the rest of term )~"},
       {"a(to 3)", 2, "Error parsing prefix operator thing "},
       // The association list gets farther (a positional element after a named one) than the slice
       // (no direction after x): its error is reported, at the state where the slice failed.
