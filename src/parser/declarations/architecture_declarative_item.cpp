@@ -9,6 +9,7 @@
 #include "parser/declarations/object_declarations.h"
 #include "parser/declarations/subprogram_definitions.h"
 #include "parser/declarations/type_declaration.h"
+#include "parser/lexical/psl_text.h"
 #include "parser/units/context_items.h"
 
 namespace corvane::parser {
@@ -45,7 +46,8 @@ Res parseArchitectureDeclarativeItem(Parser& p, Opt<ArchDecl>& out) {
       [&](Parser& q) {
         return declarationWithSemicolonItem<ArchConfigurationSpecification>(q, parseConfigurationSpecification, out);
       },
-      [&](Parser& q) { return declarationWithSemicolonItem<ArchUse>(q, parseUseKeywordClause, out); });
+      [&](Parser& q) { return declarationWithSemicolonItem<ArchUse>(q, parseUseKeywordClause, out); },
+      parsePslDeclaration);
 }
 
 }  // namespace corvane::parser

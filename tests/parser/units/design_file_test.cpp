@@ -93,6 +93,35 @@ TEST(DesignFile, MisplacedUnderscoresAreSyntaxErrors) {
   }
 }
 
+// The PSL that VHDL embeds is read past without error, and nothing of it is kept: the statements
+// and declarations around it are read as without it.
+TEST(DesignFile, EmbeddedPslIsReadPast) {
+  const File f = parse(
+      "architecture a of e is\n"
+      "  signal s : bit;\n"
+      "  default clock is rising_edge(clk);\n"
+      "  constant c : bit := '1';\n"
+      "begin\n"
+      "  assert always (a -> next b) @ rising_edge(clk) report \"x; y\";\n"
+      "  l1 : assume always a;\n"
+      "  cover {a; b; c};\n"
+      "  x <= a;\n"
+      "  assert a report \"vhdl\";\n"
+      "end architecture;\n");
+  EXPECT_EQ(f.recovered, Strings{});
+  EXPECT_EQ(f.mainError, "");
+  EXPECT_EQ(f.units, Strings{"architecture a of e {assign, assert}"});
+  // Named properties and sequences too, which not every VHDL tool reads.
+  const File named = parse(
+      "architecture a of e is\n"
+      "  property p is always (a -> next b);\n"
+      "  sequence q is {a; b};\n"
+      "begin\n"
+      "end architecture;\n");
+  EXPECT_EQ(named.recovered, Strings{});
+  EXPECT_EQ(named.units, Strings{"architecture a of e {}"});
+}
+
 TEST(DesignFile, EveryKindOfDesignUnit) {
   const File f = parse(
       "entity e is end;\n"
