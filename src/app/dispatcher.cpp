@@ -67,6 +67,25 @@ struct CommandRunner {
   lsp::lspMain(options.fsLog, options.lspLog);
 }
 
+// Stopping a server needs only its socket, which lies beside the configuration file whatever
+// the file holds.
+bool isKill(const Command& command) {
+  if (const auto* client = std::get_if<ClientOptions>(&command)) return std::holds_alternative<ClientKill>(client->command);
+  if (const auto* rpc = std::get_if<RPCOptions>(&command)) return std::holds_alternative<RpcKill>(rpc->rpcAction);
+  return false;
+}
+
+CommandResult commandWithoutConfiguration(const Command& command, const ConfigurationFailure& failure) {
+  if (isKill(command)) {
+    std::optional<ProjectConfiguration> placeOnly = ProjectConfiguration{{}, services::configDirectory(failure.path)};
+    return std::visit(CommandRunner{placeOnly}, command);
+  }
+  // check-config names the file it read before what is wrong with it.
+  if (std::holds_alternative<CheckConfig>(command))
+    std::cout << checkConfigHeading(services::configDirectory(failure.path)) << '\n';
+  return failure.text;
+}
+
 }  // namespace
 
 CommandResult runCommand(const std::optional<Options>& options) {
@@ -76,7 +95,8 @@ CommandResult runCommand(const std::optional<Options>& options) {
   }
   if (const auto* lsp = std::get_if<LSPOptions>(&options->command)) runLanguageServer(options->configFile, *lsp);
   auto configuration = loadProjectConfiguration(options->configFile);
-  if (const auto* error = std::get_if<std::string>(&configuration)) return *error;
+  if (const auto* failure = std::get_if<ConfigurationFailure>(&configuration))
+    return commandWithoutConfiguration(options->command, *failure);
   return std::visit(CommandRunner{std::get<std::optional<ProjectConfiguration>>(configuration)}, options->command);
 }
 

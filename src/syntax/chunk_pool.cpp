@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -32,6 +33,8 @@ constexpr std::size_t kBlocksKept = 4;                   // wholly free blocks k
 // given back since the one before.
 constexpr std::size_t kSweepStep = 4 * kChunksPerBlock;
 
+std::atomic<bool> hugeBlocks{true};
+
 struct SharedChunks {
   std::mutex mutex;
   std::vector<void*> free;
@@ -54,7 +57,7 @@ void addBlock(SharedChunks& s) {
   if (aligned > start) ::munmap(mapped, aligned - start);
   const std::uintptr_t end = start + 2 * kBlockSize;
   if (end > aligned + kBlockSize) ::munmap(reinterpret_cast<void*>(aligned + kBlockSize), end - (aligned + kBlockSize));
-  ::madvise(reinterpret_cast<void*>(aligned), kBlockSize, MADV_HUGEPAGE);
+  if (hugeBlocks.load(std::memory_order_relaxed)) ::madvise(reinterpret_cast<void*>(aligned), kBlockSize, MADV_HUGEPAGE);
   ++s.blocks;
   // Handed out from the low end first, so a thread that needs few chunks touches few pages.
   for (std::size_t off = kBlockSize; off > 0; off -= kPooledChunkSize) {
@@ -133,6 +136,8 @@ ThreadChunks::~ThreadChunks() {
 }
 
 }  // namespace
+
+void adviseHugeChunkBlocks(bool huge) { hugeBlocks.store(huge, std::memory_order_relaxed); }
 
 void* takePooledChunk() {
   std::vector<void*>* local = threadEnded ? nullptr : &threadChunks.free;

@@ -11,6 +11,12 @@ namespace corvane::syntax {
 // to the system, but for a few kept for the next trees (see chunk_pool_statistics.h).
 inline constexpr std::size_t kPooledChunkSize = 4096;
 
+// Whether the blocks mapped from now on are advised for huge pages (they are unless told
+// otherwise). A server keeps its trees, and huge pages make walking them cheaper; a run that
+// parses its files once and ends pays for a fresh huge page by zeroing all of it at the first
+// touch, often far more slowly than small pages that are zeroed only as they are used.
+void adviseHugeChunkBlocks(bool huge);
+
 // A chunk of kPooledChunkSize bytes, aligned to 64; never null (throws std::bad_alloc).
 void* takePooledChunk();
 void givePooledChunkBack(void* chunk);

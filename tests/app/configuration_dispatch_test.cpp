@@ -22,16 +22,36 @@ TEST(ConfigurationDispatch, AConfigurationThatFailsToLoadEndsEveryCommandInRed) 
   TempDir dir;
   dir.write("corvane-config.yaml", "- not\n- a mapping\n");
   dir.mkdir("sub/deeper");
+  const std::string failure =
+      dir / "corvane-config.yaml" + ":1:1: expected a mapping of settings such as \"Libraries\", found a list\n";
   for (const std::vector<std::string>& arguments :
-       std::vector<std::vector<std::string>>{{"check-config"}, {"lint", "*.vhd"}, {"server"}, {"client", "kill"}, {"rpc", "info"}}) {
+       std::vector<std::vector<std::string>>{{"lint", "*.vhd"}, {"server"}, {"rpc", "info"}, {"client", "lint", "a.vhd"}}) {
     RunResult run = runCorvane(arguments, dir / "sub/deeper");
-    EXPECT_EQ(run.out, "expected Config, encountered Array\n") << arguments[0];
+    EXPECT_EQ(run.out, failure) << arguments[0];
     EXPECT_EQ(run.status, 1);
   }
+  // check-config says which file it read first.
+  RunResult check = runCorvane({"check-config"}, dir / "sub/deeper");
+  EXPECT_EQ(check.out, "Found configuration file at: " + dir.path() + "\n\n" + failure);
+  EXPECT_EQ(check.status, 1);
+
   dir.write("other.yaml", "Libraries: [\n");
   RunResult run = runCorvane({"-c", "other.yaml", "server"}, dir.path());
-  EXPECT_EQ(run.out.rfind("Error parsing config file: ", 0), 0u) << run.out;
+  EXPECT_EQ(run.out.rfind("Error parsing config file: other.yaml:2:1: ", 0), 0u) << run.out;
   EXPECT_EQ(run.status, 1);
+}
+
+// Stopping a server needs only its socket: a broken configuration beside it does not stand in
+// the way, and the socket is still looked for in the configuration's folder.
+TEST(ConfigurationDispatch, KillNeedsOnlyTheSocket) {
+  TempDir dir;
+  dir.write("corvane-config.yaml", "Libraries:\n  - nam: work\n");
+  dir.mkdir("sub");
+  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{{"client", "kill"}, {"rpc", "kill"}}) {
+    RunResult run = runCorvane(arguments, dir / "sub");
+    EXPECT_EQ(run.out.find("missing the key"), std::string::npos) << run.out;
+    EXPECT_NE((run.out + run.err).find(dir / "corvane.sock"), std::string::npos) << run.out << run.err;
+  }
 }
 
 TEST(ConfigurationDispatch, AMissingNamedConfigurationEndsOnStandardError) {

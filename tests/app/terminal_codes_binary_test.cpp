@@ -79,8 +79,9 @@ TEST(TerminalCodesBinary, OnlyATerminalWithoutNoColourGetsColours) {
        "Found configuration file at: .\n\n\nConfig OK\n",
        "Found configuration file at: .\n\n\n\x1b[94mConfig OK\n\x1b[0m"},
       {{"-c", "broken.yaml", "check-config"},
-       "expected Config, encountered Array\n",
-       "\x1b[91mexpected Config, encountered Array\n\x1b[0m"},
+       "Found configuration file at: .\n\nbroken.yaml:1:1: expected a mapping of settings such as \"Libraries\", found a list\n",
+       "Found configuration file at: .\n\n\x1b[91mbroken.yaml:1:1: expected a mapping of settings such as \"Libraries\", found "
+       "a list\n\x1b[0m"},
   };
   struct Case {
     Sink sink;

@@ -12,12 +12,18 @@ namespace {
 
 struct ConfigCase {
   const char* yaml;
-  const char* error;        // loadConfigFile's error text, or "" when it loads
-  const char* editorError;  // the language server's text, or nullptr when not checked
+  const char* error;  // loadConfigFile's error text, the file named "corvane-config.yaml", or "" when it loads
 };
+
+std::string replacedAll(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
 
 class ConfigFileTable : public ::testing::TestWithParam<ConfigCase> {};
 
+// The language server's text is the command line's, after the words that say the configuration failed.
 TEST_P(ConfigFileTable, LoadsOrFailsWithItsText) {
   const ConfigCase& c = GetParam();
   testing::TempDir dir;
@@ -30,89 +36,84 @@ TEST_P(ConfigFileTable, LoadsOrFailsWithItsText) {
     return;
   }
   ASSERT_TRUE(std::holds_alternative<std::string>(loaded));
-  EXPECT_EQ(std::get<std::string>(loaded), c.error);
+  std::string error = replacedAll(std::get<std::string>(loaded), path, "corvane-config.yaml");
+  EXPECT_EQ(error, c.error);
   ASSERT_TRUE(std::holds_alternative<std::string>(editor));
-  if (c.editorError != nullptr) EXPECT_EQ(std::get<std::string>(editor), c.editorError);
+  const std::string prefix = "Error parsing config file: ";
+  EXPECT_EQ(replacedAll(std::get<std::string>(editor), path, "corvane-config.yaml"),
+            error.starts_with(prefix) ? error : prefix + error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConfigFileTable,
     ::testing::Values(
-        ConfigCase{"{}", "", nullptr},
-        ConfigCase{"typecheck: 5\nOther: [1, 2]\n", "", nullptr},
-        ConfigCase{"TypeCheck: \"yes\"\n", "expected Bool, encountered String",
-                   "Error parsing config file: $.TypeCheck: expected Bool, encountered String"},
-        ConfigCase{"FancySyntaxErrors: 1\n", "expected Bool, encountered Number",
-                   "Error parsing config file: $.FancySyntaxErrors: expected Bool, encountered Number"},
-        ConfigCase{"CheckOnChange: [a]\n", "expected Bool, encountered Array",
-                   "Error parsing config file: $.CheckOnChange: expected Bool, encountered Array"},
-        ConfigCase{"TypeCheck: {a: 1}\n", "expected Bool, encountered Object",
-                   "Error parsing config file: $.TypeCheck: expected Bool, encountered Object"},
-        ConfigCase{"Libraries: {a: 1}\n", "expected [a], encountered Object",
-                   "Error parsing config file: $.Libraries: expected [a], encountered Object"},
-        ConfigCase{"Libraries: true\n", "expected [a], encountered Boolean",
-                   "Error parsing config file: $.Libraries: expected [a], encountered Boolean"},
-        // Key order in the file does not matter, only the decoding order.
-        ConfigCase{"Libraries: text\nCheckOnChange: 3\n", "expected Bool, encountered Number",
-                   "Error parsing config file: $.CheckOnChange: expected Bool, encountered Number"},
-        ConfigCase{"- a\n- b\n", "expected Config, encountered Array",
-                   "Error parsing config file: $: expected Config, encountered Array"},
-        ConfigCase{"hello\n", "expected Config, encountered String",
-                   "Error parsing config file: $: expected Config, encountered String"},
-        ConfigCase{"", "expected Config, encountered Null",
-                   "Error parsing config file: $: expected Config, encountered Null"},
-        // Library mappings.
-        ConfigCase{"Libraries:\n  - lib\n", "LibMapping", "Error parsing config file: $.Libraries[0]: LibMapping"},
-        ConfigCase{"Libraries:\n  - {}\n", "key \"name\" not present",
-                   "Error parsing config file: $.Libraries[0]: key \"name\" not present"},
-        ConfigCase{"Libraries:\n  - {Name: a, Paths: []}\n", "key \"name\" not present", nullptr},
-        ConfigCase{"Libraries:\n  - name: 3\n", "expected Text, encountered Number",
-                   "Error parsing config file: $.Libraries[0].name: expected Text, encountered Number"},
-        ConfigCase{"Libraries:\n  - name: true\n", "expected Text, encountered Boolean", nullptr},
-        ConfigCase{"Libraries:\n  - name: a\n", "key \"paths\" not present",
-                   "Error parsing config file: $.Libraries[0]: key \"paths\" not present"},
-        ConfigCase{"Libraries:\n  - name: a\n    paths: x.vhd\n", "expected [a], encountered String",
-                   "Error parsing config file: $.Libraries[0].paths: expected [a], encountered String"},
+        ConfigCase{"{}", ""},
+        ConfigCase{"typecheck: 5\nOther: [1, 2]\n", ""},
+        ConfigCase{"TypeCheck: \"yes\"\n", "corvane-config.yaml:1:12: TypeCheck: expected true or false, found \"yes\""},
+        ConfigCase{"FancySyntaxErrors: 1\n",
+                   "corvane-config.yaml:1:20: FancySyntaxErrors: expected true or false, found a number"},
+        ConfigCase{"CheckOnChange: [a]\n", "corvane-config.yaml:1:16: CheckOnChange: expected true or false, found a list"},
+        ConfigCase{"TypeCheck: {a: 1}\n", "corvane-config.yaml:1:12: TypeCheck: expected true or false, found a mapping"},
+        ConfigCase{"Libraries: {a: 1}\n", "corvane-config.yaml:1:12: Libraries: expected a list of libraries, found a mapping"},
+        ConfigCase{"Libraries: true\n", "corvane-config.yaml:1:12: Libraries: expected a list of libraries, found true"},
+        // Keys are decoded in a fixed order: the lint section, the switches, the libraries, the tags.
+        ConfigCase{"Libraries: text\nCheckOnChange: 3\n",
+                   "corvane-config.yaml:2:16: CheckOnChange: expected true or false, found a number"},
+        ConfigCase{"- a\n- b\n", "corvane-config.yaml:1:1: expected a mapping of settings such as \"Libraries\", found a list"},
+        ConfigCase{"hello\n", "corvane-config.yaml:1:1: expected a mapping of settings such as \"Libraries\", found a string"},
+        ConfigCase{"", "corvane-config.yaml: expected a mapping of settings such as \"Libraries\", found nothing"},
+        // Libraries.
+        ConfigCase{"Libraries:\n  - lib\n",
+                   "corvane-config.yaml:2:5: Libraries[0]: expected a library: a mapping with the keys \"name\" and "
+                   "\"paths\", found a string"},
+        ConfigCase{"Libraries:\n  - {}\n", "corvane-config.yaml:2:5: Libraries[0]: missing the key \"name\""},
+        ConfigCase{"Libraries:\n  - nam: work\n    paths: [x]\n",
+                   "corvane-config.yaml:2:5: Libraries[0]: missing the key \"name\""},
+        ConfigCase{"Libraries:\n  - name: 3\n", "corvane-config.yaml:2:11: Libraries[0].name: expected a library name, found a number"},
+        ConfigCase{"Libraries:\n  - name: true\n", "corvane-config.yaml:2:11: Libraries[0].name: expected a library name, found true"},
+        ConfigCase{"Libraries:\n  - name: a\n", "corvane-config.yaml:2:5: Libraries[0]: missing the key \"paths\""},
+        ConfigCase{"Libraries:\n  - name: a\n    paths: \"*.vhd\"\n",
+                   "corvane-config.yaml:3:12: Libraries[0].paths: expected a list of patterns, found a string"},
         ConfigCase{"Libraries:\n  - {name: a, paths: []}\n  - {name: b, paths: [x, 1]}\n",
-                   "expected String, encountered Number",
-                   "Error parsing config file: $.Libraries[1].paths[1]: expected String, encountered Number"},
-        ConfigCase{"Libraries:\n  - {name: '', paths: [''], comment: extra}\n", "", nullptr},
-        // Lint section: failures carry the root's location, not "Lint".
-        ConfigCase{"Lint: false\n", "LintConfig", "Error parsing config file: $: LintConfig"},
-        ConfigCase{"Lint: 3\nTypeCheck: text\n", "LintConfig", nullptr},
-        ConfigCase{"Lint: {Threshold: error}\n", "severity", "Error parsing config file: $: severity"},
-        ConfigCase{"Lint: {Threshold: 3}\n", "severity", nullptr},
-        ConfigCase{"Lint: {LatchCheck: Error}\n", "Lint item", "Error parsing config file: $: Lint item"},
-        ConfigCase{"Lint: {LatchCheck: {severity: critical}}\n", "severity", nullptr},
+                   "corvane-config.yaml:3:26: Libraries[1].paths[1]: expected a pattern, found a number"},
+        ConfigCase{"Libraries:\n  - {name: '', paths: [''], comment: extra}\n", ""},
+        // The lint section: each failure names its item.
+        ConfigCase{"Lint: false\n", "corvane-config.yaml:1:7: Lint: expected a mapping of lint items, found false"},
+        ConfigCase{"Lint: 3\nTypeCheck: text\n", "corvane-config.yaml:1:7: Lint: expected a mapping of lint items, found a number"},
+        ConfigCase{"Lint:\n  Threshold: Loud\n",
+                   "corvane-config.yaml:2:14: Lint.Threshold: expected Info, Warning, Critical or Error, found \"Loud\""},
+        ConfigCase{"Lint: {Threshold: 3}\n",
+                   "corvane-config.yaml:1:19: Lint.Threshold: expected Info, Warning, Critical or Error, found a number"},
+        ConfigCase{"Lint:\n  LatchCheck: maybe\n",
+                   "corvane-config.yaml:2:15: Lint.LatchCheck: expected true, false or a mapping with \"enabled\" and "
+                   "\"severity\", found \"maybe\""},
+        ConfigCase{"Lint: {LatchCheck: {severity: critical}}\n",
+                   "corvane-config.yaml:1:31: Lint.LatchCheck.severity: expected Info, Warning, Critical or Error, found "
+                   "\"critical\""},
         ConfigCase{"Lint: {IntNoRange: [1], DeclaredNotRead: {enabled: 1, severity: bad}}\n",
-                   "expected Bool, encountered Number",
-                   "Error parsing config file: $.enabled: expected Bool, encountered Number"},
-        ConfigCase{"Lint: {Threshold: bad, IntNoRange: text}\n", "Lint item", nullptr},
-        ConfigCase{"Lint: {declarednotassigned: 3, VariableNotWritten: 4}\n", "", nullptr},
-        // Tags section.
-        ConfigCase{"Tags: [e, a]\n", "Tags config", "Error parsing config file: $.Tags: Tags config"},
-        ConfigCase{"Tags: {Signal: 1}\n", "expected Bool, encountered Number",
-                   "Error parsing config file: $.Tags.Signal: expected Bool, encountered Number"},
-        ConfigCase{"Tags: {Type: 1, Entity: []}\n", "expected Bool, encountered Array", nullptr},
-        ConfigCase{"Tags: {InstanceIgnoreRegex: true}\n", "expected String, encountered Boolean",
-                   "Error parsing config file: $.Tags.InstanceIgnoreRegex: expected String, encountered Boolean"},
+                   "corvane-config.yaml:1:52: Lint.DeclaredNotRead.enabled: expected true or false, found a number"},
+        ConfigCase{"Lint: {Threshold: bad, IntNoRange: text}\n",
+                   "corvane-config.yaml:1:36: Lint.IntNoRange: expected true, false or a mapping with \"enabled\" and "
+                   "\"severity\", found \"text\""},
+        ConfigCase{"Lint: {declarednotassigned: 3, VariableNotWritten: 4}\n", ""},
+        // Tags.
+        ConfigCase{"Tags: [e, a]\n",
+                   "corvane-config.yaml:1:7: Tags: expected a string of kind letters or a mapping of tag switches, found a list"},
+        ConfigCase{"Tags: {Signal: 1}\n", "corvane-config.yaml:1:16: Tags.Signal: expected true or false, found a number"},
+        ConfigCase{"Tags: {Type: 1, Entity: []}\n", "corvane-config.yaml:1:25: Tags.Entity: expected true or false, found a list"},
+        ConfigCase{"Tags: {InstanceIgnoreRegex: true}\n",
+                   "corvane-config.yaml:1:29: Tags.InstanceIgnoreRegex: expected a regular expression (a string), found true"},
         ConfigCase{"Tags: {Entity: true, InstanceIgnoreRegex: 'fifo_(a|b'}\n",
-                   "InstanceIgnoreRegex is not a valid regular expression: missing ): fifo_(a|b",
-                   "Error parsing config file: $.Tags.InstanceIgnoreRegex: InstanceIgnoreRegex is not a valid "
-                   "regular expression: missing ): fifo_(a|b"},
+                   "corvane-config.yaml:1:43: Tags.InstanceIgnoreRegex: InstanceIgnoreRegex is not a valid regular "
+                   "expression: missing ): fifo_(a|b"},
         // The YAML reader's own failures, with lines and columns from 1.
         ConfigCase{"a: b: c\n",
-                   "Error parsing config file: mapping values are not allowed in this context at line 1, column 5",
-                   nullptr},
+                   "Error parsing config file: corvane-config.yaml:1:5: mapping values are not allowed in this context"},
         ConfigCase{"Libraries:\n  - name: a\n  paths: [\n",
-                   "Error parsing config file: did not find expected '-' indicator at line 3, column 3 "
-                   "(while parsing a block collection at line 2, column 3)",
-                   "Error parsing config file: did not find expected '-' indicator at line 3, column 3 "
+                   "Error parsing config file: corvane-config.yaml:3:3: did not find expected '-' indicator "
                    "(while parsing a block collection at line 2, column 3)"},
-        ConfigCase{"a: *missing\n", "Error parsing config file: found undefined alias missing at line 1, column 4",
-                   nullptr},
-        ConfigCase{"? [a]\n: b\n", "Error parsing config file: mapping keys must be scalars at line 1, column 3",
-                   nullptr}));
+        ConfigCase{"a: *missing\n", "Error parsing config file: corvane-config.yaml:1:4: found undefined alias missing"},
+        ConfigCase{"? [a]\n: b\n", "Error parsing config file: corvane-config.yaml:1:3: mapping keys must be scalars"}));
 
 Config loadOk(const std::string& yaml) {
   testing::TempDir dir;
@@ -173,14 +174,15 @@ TEST(ConfigFile, ScalarsFollowTheCoreSchema) {
   // Quoted words stay strings; plain true/false in three spellings are booleans.
   EXPECT_EQ(loadOk("TypeCheck: True\nCheckOnChange: FALSE\n").CheckOnChange, false);
   testing::TempDir dir;
+  const std::string expected = "TypeCheck: expected true or false, found ";
   auto quoted = loadConfigFile(dir.write("c.yaml", "TypeCheck: 'true'\n"));
-  EXPECT_EQ(std::get<std::string>(quoted), "expected Bool, encountered String");
+  EXPECT_EQ(std::get<std::string>(quoted), dir.path() + "/c.yaml:1:12: " + expected + "\"true\"");
   auto word = loadConfigFile(dir.write("d.yaml", "TypeCheck: yes\n"));
-  EXPECT_EQ(std::get<std::string>(word), "expected Bool, encountered String");
+  EXPECT_EQ(std::get<std::string>(word), dir.path() + "/d.yaml:1:12: " + expected + "\"yes\"");
   auto hex = loadConfigFile(dir.write("e.yaml", "TypeCheck: 0x1F\n"));
-  EXPECT_EQ(std::get<std::string>(hex), "expected Bool, encountered Number");
+  EXPECT_EQ(std::get<std::string>(hex), dir.path() + "/e.yaml:1:12: " + expected + "a number");
   auto fraction = loadConfigFile(dir.write("f.yaml", "TypeCheck: -.5e3\n"));
-  EXPECT_EQ(std::get<std::string>(fraction), "expected Bool, encountered Number");
+  EXPECT_EQ(std::get<std::string>(fraction), dir.path() + "/f.yaml:1:12: " + expected + "a number");
 }
 
 TEST(ConfigFile, AliasesShareTheirValue) {
@@ -194,8 +196,8 @@ TEST(ConfigFile, HostileNestingAndAliasBombsAreRefused) {
   std::string deep = "a: " + std::string(300, '[') + std::string(300, ']') + "\n";
   auto nested = loadConfigFile(dir.write("deep.yaml", deep));
   ASSERT_TRUE(std::holds_alternative<std::string>(nested));
-  EXPECT_EQ(std::get<std::string>(nested).rfind("Error parsing config file: values nested deeper than 256 levels", 0),
-            0u);
+  EXPECT_NE(std::get<std::string>(nested).find("/deep.yaml:1:"), std::string::npos) << std::get<std::string>(nested);
+  EXPECT_NE(std::get<std::string>(nested).find(": values nested deeper than 256 levels"), std::string::npos);
 
   std::string bomb = "a: &a [x, x, x, x, x, x, x, x, x, x]\n";
   char previous = 'a';
@@ -220,10 +222,10 @@ TEST(ConfigFile, RepeatedKeysAreRefused) {
   };
   for (const Case& c : std::vector<Case>{
            {"Libraries:\n  - name: work\n    paths: [\"*.vhd\"]\nLibraries: []\n",
-            "the key \"Libraries\" is repeated at line 4, column 1"},
+            ":4:1: the key \"Libraries\" is repeated"},
            {"Libraries: []\nLint:\n  LatchCheck: true\n  LatchCheck: false\n",
-            "the key \"LatchCheck\" is repeated at line 4, column 3"},
-           {"Libraries: [{name: a, paths: [], name: b}]\n", "the key \"name\" is repeated at line 1, column 34"}}) {
+            ":4:3: the key \"LatchCheck\" is repeated"},
+           {"Libraries: [{name: a, paths: [], name: b}]\n", ":1:34: the key \"name\" is repeated"}}) {
     auto loaded = loadConfigFile(dir.write("corvane-config.yaml", c.text));
     ASSERT_TRUE(std::holds_alternative<std::string>(loaded)) << c.text;
     EXPECT_NE(std::get<std::string>(loaded).find(c.failure), std::string::npos) << std::get<std::string>(loaded);

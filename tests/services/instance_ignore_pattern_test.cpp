@@ -92,4 +92,32 @@ TEST(InstanceIgnorePattern, MatchesAsTheCLibraryDoes) {
   }
 }
 
+// Corner cases of the grammar: a pattern is refused exactly when the C library refuses it, and
+// an accepted one finds what the C library finds.
+TEST(InstanceIgnorePattern, RefusesWhatTheCLibraryRefuses) {
+  const std::vector<std::string> patterns = {
+      "^*a",  "*a",   "+a",    "?a",   "{1}a", "(*a)", "a|*b", "|*a", "^+",    "^{2}", "$*",   "a$*",
+      "a^*",  "(^*)", "\\b*", "a\\'*", "\\`*a", "a)",   ")",     "a))",  "(a))", "())",  "(a)|)", "x|)",
+      "\\)",  ")(",   "(a",    "a**",  "a+*",  "a*{2}", "a{2}*", "(){2}", "()*",  "(|a)", "(a|)",  "(|)",
+      "^a*",  "a{,}", "a{}",   "x{",   "\\{",  "a{1,2", "[z-a]", "\\w*", "[a]*", "a|",  "|a",    "a^b",
+  };
+  const std::vector<std::string> names = {"a", "*a", "b", "ab", "", "aa", "a)", ")", "{", "x{", "(", "|", "a^b"};
+  for (const std::string& pattern : patterns) {
+    regex_t regex;
+    bool cAccepts = ::regcomp(&regex, pattern.c_str(), REG_EXTENDED | REG_NOSUB) == 0;
+    if (cAccepts) ::regfree(&regex);
+    auto compiled = InstanceIgnorePattern::compile(pattern);
+    ASSERT_EQ(std::holds_alternative<InstanceIgnorePattern>(compiled), cAccepts)
+        << pattern << (cAccepts ? ": " + std::get<std::string>(compiled) : std::string(" is accepted"));
+    if (!cAccepts) continue;
+    for (const std::string& name : names)
+      EXPECT_EQ(std::get<InstanceIgnorePattern>(compiled).ignores(name), cLibraryMatches(pattern, name))
+          << pattern << " in " << name;
+  }
+  auto refused = InstanceIgnorePattern::compile("^*a");
+  EXPECT_EQ(std::get<std::string>(refused),
+            "InstanceIgnoreRegex is not a valid regular expression: the repetition * at offset 1 has nothing before "
+            "it to repeat");
+}
+
 }  // namespace

@@ -52,4 +52,28 @@ TEST(LargestFirstQueue, WaitersWakeForAnOfferOrTheClose) {
   EXPECT_EQ(taken, std::nullopt);
 }
 
+// Restricted, takers get the one item named, once it is offered and only while it waits; lifted,
+// the largest again; cleared, nothing.
+TEST(LargestFirstQueue, ARestrictedQueueHandsOutTheNamedItemAlone) {
+  LargestFirstQueue queue;
+  queue.offer(0, 1);
+  queue.offer(1, 50);
+  queue.restrictTo(2);
+  EXPECT_EQ(queue.tryTake(), std::nullopt);  // not offered yet
+  std::optional<std::size_t> taken;
+  std::thread taker([&] { taken = queue.take(); });
+  queue.offer(2, 10);
+  taker.join();
+  EXPECT_EQ(taken, 2u);
+  queue.offer(3, 99);
+  EXPECT_EQ(queue.tryTake(), std::nullopt);  // taken already: the others wait
+  queue.restrictTo(0);
+  EXPECT_EQ(queue.tryTake(), 0u);
+  queue.lift();
+  EXPECT_EQ(queue.tryTake(), 3u);
+  queue.clear();
+  EXPECT_EQ(queue.take(), std::nullopt);
+  EXPECT_EQ(drain(queue), (std::vector<std::size_t>{}));
+}
+
 }  // namespace

@@ -90,11 +90,11 @@ TEST(ProjectModelWatch, TablesFollowAddModifyBrokenRemoveRename) {
 
   ASSERT_TRUE(step("src/b.vhd", [&] { replaceFile(dir, "src/b.vhd", "use work.a.all;\nentity B is end;\n"); }));
   EXPECT_EQ(entityRows(model.index.load()->entityTable), (Rows{"0 src/b.vhd lib.b@2 use:a"}));
-  EXPECT_EQ(scopeText(*model.scopes.load()), (Rows{"src/a.vhd 1 a", "src/a.vhd 1 k", "src/b.vhd 1 a"}));
+  EXPECT_EQ(scopeText(*model.scopes.load()), (Rows{"src/a.vhd 1 a", "src/a.vhd 1 k", "src/b.vhd 2 b", "src/b.vhd 1 a"}));
 
   ASSERT_TRUE(step("src/a.vhd", [&] { replaceFile(dir, "src/a.vhd", "\npackage A2 is end;\n"); }));
   EXPECT_EQ(packageRows(model.index.load()->packageTable), (Rows{"1 src/a.vhd lib.a2@2"}));
-  EXPECT_EQ(scopeText(*model.scopes.load()), (Rows{"src/a.vhd 2 a2", "src/b.vhd 1 a"}));
+  EXPECT_EQ(scopeText(*model.scopes.load()), (Rows{"src/b.vhd 2 b", "src/a.vhd 2 a2", "src/b.vhd 1 a"}));
 
   // A text that no longer parses keeps the rows of the last good one.
   auto indexBefore = model.index.load();
@@ -105,13 +105,13 @@ TEST(ProjectModelWatch, TablesFollowAddModifyBrokenRemoveRename) {
 
   ASSERT_TRUE(step("src/a.vhd", [&] { std::filesystem::remove(dir / "src/a.vhd"); }));
   EXPECT_TRUE(packageRows(model.index.load()->packageTable).empty());
-  EXPECT_EQ(scopeText(*model.scopes.load()), (Rows{"src/b.vhd 1 a"}));
+  EXPECT_EQ(scopeText(*model.scopes.load()), (Rows{"src/b.vhd 2 b", "src/b.vhd 1 a"}));
 
   int cBefore = handled.count("src/c.vhd");
   ASSERT_TRUE(step("src/b.vhd", [&] { std::filesystem::rename(dir / "src/b.vhd", dir / "src/c.vhd"); }));
   ASSERT_TRUE(handled.waitFor("src/c.vhd", cBefore + 1));
   EXPECT_EQ(entityRows(model.index.load()->entityTable), (Rows{"1 src/c.vhd lib.b@2 use:a"}));
-  EXPECT_EQ(scopeText(*model.scopes.load()), (Rows{"src/c.vhd 1 a"}));
+  EXPECT_EQ(scopeText(*model.scopes.load()), (Rows{"src/c.vhd 2 b", "src/c.vhd 1 a"}));
 }
 
 TEST(ProjectModelWatch, AChangeSeenWhileTheProjectLoadsIsAppliedOverTheLoad) {

@@ -67,20 +67,20 @@ TEST(ProjectModel, FixtureProjectGivesTheseRowsInThisOrder) {
   loadProjectModel(model, fixtureProject(), 3);
   auto index = model.index.load();
   EXPECT_EQ(packageRows(index->packageTable),
-            (Rows{"0 src/util.vhd work_lib.util@9 use:base add=ADD,Add c=c clear=clear d=d idle=Idle run=Run t=T",
+            (Rows{"0 src/util.vhd work_lib.util@9 use:base add=ADD,Add c=C clear=Clear d=D idle=Idle run=Run t=T",
                   "1 o/leaf.vhd other.util@3"}));
   EXPECT_EQ(packageRows(index->packageBodyTable),
-            (Rows{"0 src/util.vhd work_lib.util@1 add=Add and=AND clear=Clear e=e s=S"}));
+            (Rows{"0 src/util.vhd work_lib.util@1 add=Add and=AND clear=Clear e=E s=S"}));
   EXPECT_EQ(entityRows(index->entityTable),
             (Rows{"0 src/counter.vhd work_lib.counter@4 use:std_logic_1164 use:Numeric_Std use:util",
                   "1 o/leaf.vhd other.leaf@2 use:util"}));
 
   auto scopes = model.scopes.load();
   EXPECT_EQ(scopeRows(scopes->declarationTable),
-            (Rows{"0 src/counter.vhd 5 counter", "1 src/counter.vhd 15 counter", "2 src/util.vhd 1 util",
-                  "3 src/util.vhd 9 util", "4 src/util.vhd 10 t", "5 src/util.vhd 5 s", "6 src/util.vhd 3 add",
-                  "7 src/util.vhd 6 and", "8 src/util.vhd 4 clear", "9 src/util.vhd 2 e", "10 src/util.vhd 11 c",
-                  "11 src/util.vhd 11 d", "12 o/leaf.vhd 3 util"}));
+            (Rows{"0 src/counter.vhd 4 counter", "1 src/util.vhd 1 util", "2 src/util.vhd 9 util",
+                  "3 src/util.vhd 10 t", "4 src/util.vhd 5 s", "5 src/util.vhd 3 add", "6 src/util.vhd 6 and",
+                  "7 src/util.vhd 4 clear", "8 src/util.vhd 2 e", "9 src/util.vhd 11 c", "10 src/util.vhd 11 d",
+                  "11 o/leaf.vhd 2 leaf", "12 o/leaf.vhd 3 util"}));
   EXPECT_EQ(scopeRows(scopes->referenceTable),
             (Rows{"0 src/counter.vhd 10 adder", "1 src/counter.vhd 13 adder", "2 src/counter.vhd 7 leaf",
                   "3 src/counter.vhd 2 std_logic_1164", "4 src/counter.vhd 2 numeric_std", "5 src/counter.vhd 3 util",
@@ -103,11 +103,11 @@ TEST(ProjectModel, UpdatesReplaceOneFilesRowsAndShareTheRest) {
   watcher.onFileAdded("Work_Lib", key, parsed);
   auto index = model.index.load();
   EXPECT_EQ(packageRows(index->packageTable),
-            (Rows{"1 o/leaf.vhd other.util@3", "2 src/util.vhd work_lib.renamed@1 k=k"}));
+            (Rows{"1 o/leaf.vhd other.util@3", "2 src/util.vhd work_lib.renamed@1 k=K"}));
   EXPECT_TRUE(packageRows(index->packageBodyTable).empty());
   auto scopes = model.scopes.load();
   EXPECT_EQ(scopeRows(scopes->declarationTable),
-            (Rows{"0 src/counter.vhd 5 counter", "1 src/counter.vhd 15 counter", "12 o/leaf.vhd 3 util",
+            (Rows{"0 src/counter.vhd 4 counter", "11 o/leaf.vhd 2 leaf", "12 o/leaf.vhd 3 util",
                   "13 src/util.vhd 1 renamed", "14 src/util.vhd 1 k"}));
   EXPECT_EQ(scopes->referenceTable.rowCount(), before->referenceTable.rowCount() - 1);
   // A snapshot taken earlier is unchanged.

@@ -78,10 +78,10 @@ TEST(Symbols, PackageItemsInOrderWithTheirKinds) {
       "end;\n");
   const Package& package = std::get<PackageTop>(unit(*result, 0)).package;
   EXPECT_EQ(symbolsText(walkItems(packageItemSymbols, package.packageDecls)),
-            "width:width@2 Constant=, depth:depth@2 Constant=, f:F@3 Function, p2:P2@4 Procedure, "
+            "width:Width@2 Constant=, depth:Depth@2 Constant=, f:F@3 Function, p2:P2@4 Procedure, "
             "state_t:State_T@7 TypeS, idle:Idle@7 EnumConstant(State_T), run:RUN@7 EnumConstant(State_T), "
-            "word:Word@8 TypeS, byte_i\xCC\x87:Byte_\xC4\xB0@10 SubTypeS, s1:s1@11 Signal, s2:s2@11 Signal, "
-            "deferred:deferred@12 Constant, max:Max@13 Function, max:MAX@14 Function, +:+@15 Function, "
+            "word:Word@8 TypeS, byte_i\xCC\x87:Byte_\xC4\xB0@10 SubTypeS, s1:S1@11 Signal, s2:s2@11 Signal, "
+            "deferred:Deferred@12 Constant, max:Max@13 Function, max:MAX@14 Function, +:+@15 Function, "
             "phys:Phys@17 TypeS");
 }
 
@@ -113,15 +113,15 @@ TEST(Symbols, BodiesAreNotEnteredAndOtherPartsGiveTheirOwnKinds) {
       "end;\n");
   const PackageBody& body = std::get<PackageBodyTop>(unit(*result, 0)).packageBody;
   EXPECT_EQ(symbolsText(walkItems(packageBodyItemSymbols, body.packageBodyDecls)),
-            "f:F@2 Function, clear:Clear@5 Procedure, c:c@7 Constant=");
+            "f:F@2 Function, clear:Clear@5 Procedure, c:C@7 Constant=");
   const Architecture& architecture = std::get<ArchTop>(unit(*result, 1)).architecture;
   EXPECT_EQ(symbolsText(walkItems(architectureItemSymbols, architecture.archDecls.infoValue)),
-            "clk:clk@10 Signal, rst_n:rst_n@10 Signal, width:width@12 Constant=, counter:Counter@13 Variable, "
+            "clk:Clk@10 Signal, rst_n:Rst_N@10 Signal, width:Width@12 Constant=, counter:Counter@13 Variable, "
             "word_t:Word_T@14 SubTypeS");
   const auto& statement = architecture.archStatements.infoValue[0].infoValue;
   const Process& process = std::get<ArchProcess>(statement).labelled.statement;
   EXPECT_EQ(symbolsText(walkItems(processItemSymbols, process.processDecls)),
-            "count:Count@19 Variable=, idx:idx@19 Variable=, limit:limit@20 Constant=");
+            "count:Count@19 Variable=, idx:idx@19 Variable=, limit:Limit@20 Constant=");
 }
 
 TEST(Symbols, NamesOfOneDeclarationShareTheItemsPosition) {

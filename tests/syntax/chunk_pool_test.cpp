@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "syntax/arena.h"
+#include "syntax/chunk_pool.h"
 #include "syntax/chunk_pool_statistics.h"
 
 namespace corvane::syntax {
@@ -69,6 +73,46 @@ TEST(ChunkPool, ReleasedTreesGiveTheirMemoryBack) {
   // The same trees again take no more than the first time.
   build(0, 1);
   EXPECT_LE(pooledChunkStatistics().heldBytes, peak);
+}
+
+// The system's word on whether the mapping that holds `address` may be backed by huge pages, or -1.
+int hugePageEligible(const void* address) {
+  std::ifstream maps("/proc/self/smaps");
+  const auto at = reinterpret_cast<std::uintptr_t>(address);
+  bool inside = false;
+  for (std::string line; std::getline(maps, line);) {
+    std::uintptr_t begin = 0, end = 0;
+    char dash = 0;
+    std::istringstream range(line);
+    if (range >> std::hex >> begin >> dash >> end && dash == '-') {
+      inside = begin <= at && at < end;
+    } else if (inside && line.rfind("THPeligible:", 0) == 0) {
+      return std::stoi(line.substr(12));
+    }
+  }
+  return -1;
+}
+
+// Whether the block mapped for the first chunk that needed a new one is eligible for huge pages.
+int freshBlockEligible(bool huge) {
+  adviseHugeChunkBlocks(huge);
+  std::vector<void*> taken;
+  const std::size_t held = pooledChunkStatistics().heldBytes;
+  int eligible = -1;
+  while (eligible < 0) {
+    taken.push_back(takePooledChunk());
+    if (pooledChunkStatistics().heldBytes > held) eligible = hugePageEligible(taken.back());
+  }
+  for (void* chunk : taken) givePooledChunkBack(chunk);
+  adviseHugeChunkBlocks(true);
+  return eligible;
+}
+
+// Blocks come in huge pages unless a short run asks for small ones.
+TEST(ChunkPool, BlocksAreAdvisedForHugePagesUnlessToldOtherwise) {
+  const int advised = freshBlockEligible(true);
+  if (advised != 1) GTEST_SKIP() << "no huge pages for advised memory on this system";
+  EXPECT_EQ(freshBlockEligible(false), 0);
 }
 
 }  // namespace

@@ -29,10 +29,15 @@ constexpr std::string_view kDocumentationHost = "README.md";
 
 void plainLine(std::ostream& out, std::string_view text) { out << text << '\n'; }
 
-bool foundConfigReport(std::ostream& out, const ConfigSummary& summary) {
-  plainLine(out, "Found configuration file at: " + summary.configDir + "\n");
+std::string verdict(std::size_t warnings) {
+  if (warnings == 0) return "Config OK";
+  return "Config OK, with " + std::to_string(warnings) + (warnings == 1 ? " warning" : " warnings");
+}
 
-  bool everyLibraryHasFiles = true;
+bool foundConfigReport(std::ostream& out, const ConfigSummary& summary) {
+  plainLine(out, checkConfigHeading(summary.configDir));
+
+  std::size_t warnings = 0;
   if (!summary.libraryFiles) {
     printColouredLine(out, Colour::Red,
                       "Error: no \"Libraries\" section. This section is compulsory. See " +
@@ -42,7 +47,7 @@ bool foundConfigReport(std::ostream& out, const ConfigSummary& summary) {
       std::string line = "Library \"" + library.name + "\" contains " + std::to_string(library.files.size()) +
                          " File(s)";
       if (library.files.empty()) {
-        everyLibraryHasFiles = false;
+        ++warnings;
         printColouredLine(out, Colour::Red, line);
       } else {
         plainLine(out, line);
@@ -56,14 +61,20 @@ bool foundConfigReport(std::ostream& out, const ConfigSummary& summary) {
   if (!summary.unknownLintKeys.empty())
     printColouredLine(out, Colour::Red,
                       "Unrecognised linting options: " + renderKeyList(summary.unknownLintKeys) + "\n");
+  for (const NestedUnknownKeys& nested : summary.unknownNestedKeys)
+    printColouredLine(out, Colour::Red, "Unknown keys in " + nested.where + ": " + renderKeyList(nested.keys) + "\n");
+  warnings += summary.unknownRootKeys.size() + summary.unknownLintKeys.size();
+  for (const NestedUnknownKeys& nested : summary.unknownNestedKeys) warnings += nested.keys.size();
 
-  if (summary.libraryFiles && summary.unknownRootKeys.empty() && summary.unknownLintKeys.empty() &&
-      everyLibraryHasFiles)
-    printColouredLine(out, Colour::Blue, "Config OK");
+  if (summary.libraryFiles) printColouredLine(out, Colour::Blue, verdict(warnings));
   return !summary.libraryFiles;
 }
 
 }  // namespace
+
+std::string checkConfigHeading(const std::string& configDirectory) {
+  return "Found configuration file at: " + configDirectory + "\n";
+}
 
 std::vector<std::string> unknownKeys(std::span<const std::string_view> known, const std::vector<std::string>& keys) {
   std::vector<std::string> unknown;

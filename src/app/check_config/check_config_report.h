@@ -17,12 +17,20 @@ struct LibraryFiles {
   bool operator==(const LibraryFiles&) const = default;
 };
 
+// Keys that nothing reads in one mapping below the root and the lint section.
+struct NestedUnknownKeys {
+  std::string where;  // "Tags", "Libraries[0]", "Lint.LatchCheck"
+  std::vector<std::string> keys;
+  bool operator==(const NestedUnknownKeys&) const = default;
+};
+
 // What the check of a found configuration file reports.
 struct ConfigSummary {
   std::string configDir;
   std::optional<std::vector<LibraryFiles>> libraryFiles;  // absent without a `Libraries` section
   std::vector<std::string> unknownRootKeys;
   std::vector<std::string> unknownLintKeys;
+  std::vector<NestedUnknownKeys> unknownNestedKeys;  // in document order
   bool operator==(const ConfigSummary&) const = default;
 };
 
@@ -42,9 +50,14 @@ std::vector<std::string> unknownKeys(std::span<const std::string_view> known, co
 // `["a","b"]`, each key quoted with escapes.
 std::string renderKeyList(const std::vector<std::string>& keys);
 
+// "Found configuration file at: <directory>" and a blank line: the report's first lines, also
+// when the file fails to load.
+std::string checkConfigHeading(const std::string& configDirectory);
+
 // Prints the report of the `check-config` command; problems in red, "Config OK" in blue. True when
 // it reported an error: no configuration file, or none with a `Libraries` section. Unknown keys
-// and libraries without files are shown, but the servers work with them all the same.
+// and libraries without files are warnings: the servers work with them all the same, and the
+// verdict counts them ("Config OK, with 2 warnings").
 bool checkConfigReport(std::ostream& out, const ConfigStatus& status);
 
 }  // namespace corvane::app

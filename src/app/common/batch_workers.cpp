@@ -5,18 +5,7 @@
 #include <system_error>
 #include <utility>
 
-#include "services/project/file_batch.h"
-
 namespace corvane::app {
-
-namespace {
-
-// Enough heap for the text and the parse of a large file.
-constexpr std::size_t kPrefaultedHeap = std::size_t{1} << 19;
-// And of stack for its deepest parse.
-constexpr std::size_t kPrefaultedStack = std::size_t{1} << 18;
-
-}  // namespace
 
 BatchWorkers::BatchWorkers(int threads, std::function<void(std::size_t)> process)
     : threads_(std::max(threads, 1)), process_(std::move(process)) {}
@@ -35,19 +24,20 @@ void BatchWorkers::close() { queue_.close(); }
 
 bool BatchWorkers::processOne() {
   if (stopping_) return false;
-  std::optional<std::size_t> index = queue_.take();  // closed: never waits
+  std::optional<std::size_t> index = queue_.tryTake();
   if (!index) return false;
-  // The calling thread's stack grows as it is used, so only its heap is mapped in.
-  if (!callerPrepared_) services::prefaultThreadHeap(kPrefaultedHeap);
-  callerPrepared_ = true;
   process_(*index);
   return true;
 }
 
 void BatchWorkers::stop() {
   stopping_ = true;
-  queue_.close();
+  queue_.clear();
 }
+
+void BatchWorkers::holdBackAllBut(std::size_t index) { queue_.restrictTo(index); }
+
+void BatchWorkers::goOn() { queue_.lift(); }
 
 // `more` is how many workers this one's descendants make up. They are split between two children,
 // so that starting them all takes a few steps rather than one after another.
@@ -69,8 +59,6 @@ void BatchWorkers::startWorker(std::jthread& slot, int more) {
 }
 
 void BatchWorkers::work() {
-  services::prefaultThreadHeap(kPrefaultedHeap);
-  services::prefaultThreadStack(kPrefaultedStack);
   while (std::optional<std::size_t> index = queue_.take()) {
     if (stopping_) return;
     process_(*index);

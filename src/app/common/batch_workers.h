@@ -26,10 +26,15 @@ class BatchWorkers {
   void offer(std::size_t index, std::int64_t size);
   // No more offers.
   void close();
-  // Processes one waiting item on the calling thread: false when none waits (or after `stop`).
+  // Processes one waiting item on the calling thread: false when none may be taken now (or after
+  // `stop`).
   bool processOne();
   // The items not yet taken are dropped; the ones being processed finish.
   void stop();
+  // Until `goOn`, only the item `index` is begun (once offered); the threads that would take
+  // others wait.
+  void holdBackAllBut(std::size_t index);
+  void goOn();
 
  private:
   void startWorker(std::jthread& slot, int more);
@@ -39,7 +44,6 @@ class BatchWorkers {
   std::function<void(std::size_t)> process_;
   services::LargestFirstQueue queue_;
   std::atomic<bool> stopping_{false};
-  bool callerPrepared_ = false;
   std::jthread first_;  // last: joined, with the workers it started, before the rest goes
 };
 

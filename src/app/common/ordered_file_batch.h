@@ -14,15 +14,27 @@
 
 namespace corvane::app {
 
+// How many bytes of outcomes finished before their turn may wait for it: past that, only the file
+// whose turn it is is begun until the use has caught up. Finished out of turn, the lines of a few
+// hundred files of a thousand errors each under a long folder path would otherwise wait whole.
+inline constexpr std::size_t kWaitingOutcomeBytes = std::size_t{4} << 20;
+
 // The files of one run, each turned into an `Outcome` by `make` on every core while the search for
 // them goes on (largest first among the files found so far), and used in the order they were
 // added, each as soon as it and all before it are done. `make` must not throw: what fails goes in
-// its outcome.
+// its outcome. `weigh`, where given, tells the bytes an outcome holds, and the outcomes made but
+// not yet used are kept to about `waitingBound` bytes (past it by at most one outcome per thread).
 template <class Outcome>
 class OrderedFileBatch {
  public:
-  OrderedFileBatch(int threads, std::function<Outcome(const std::string& path)> make)
-      : make_(std::move(make)), workers_(threads, [this](std::size_t index) { run(index); }) {}
+  using Weigh = std::function<std::size_t(const Outcome&)>;
+
+  OrderedFileBatch(int threads, std::function<Outcome(const std::string& path)> make, Weigh weigh = nullptr,
+                   std::size_t waitingBound = kWaitingOutcomeBytes)
+      : make_(std::move(make)),
+        weigh_(std::move(weigh)),
+        waitingBound_(waitingBound),
+        workers_(threads, [this](std::size_t index) { run(index); }) {}
 
   // `size` is the file's size when the search took it, else negative.
   void add(std::string path, std::int64_t size) {
@@ -56,6 +68,9 @@ class OrderedFileBatch {
         std::unique_lock<std::mutex> lock(mutex_);
         finished_.wait(lock, [&] { return slots_[i].ready; });
         outcome = std::move(slots_[i].outcome);
+        waitingBytes_ -= slots_[i].weight;
+        next_ = i + 1;
+        holdBackWhileOver();
       }
       if (!use(std::move(outcome))) {
         workers_.stop();
@@ -68,7 +83,17 @@ class OrderedFileBatch {
   struct Slot {
     bool ready = false;
     Outcome outcome;
+    std::size_t weight = 0;
   };
+
+  // With the mutex held, after the bytes waiting or the turn changed.
+  void holdBackWhileOver() {
+    if (waitingBytes_ > waitingBound_) {
+      workers_.holdBackAllBut(next_);
+    } else {
+      workers_.goOn();
+    }
+  }
 
   bool ready(std::size_t index) {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -82,18 +107,25 @@ class OrderedFileBatch {
       path = paths_[index];
     }
     Outcome outcome = make_(path);
+    const std::size_t weight = weigh_ ? weigh_(outcome) : 0;
     {
       std::lock_guard<std::mutex> lock(mutex_);
-      slots_[index] = {true, std::move(outcome)};
+      slots_[index] = {true, std::move(outcome), weight};
+      waitingBytes_ += weight;
+      if (weight > 0) holdBackWhileOver();
     }
     finished_.notify_one();  // only the using thread waits
   }
 
   std::function<Outcome(const std::string& path)> make_;
+  Weigh weigh_;
+  std::size_t waitingBound_;
   std::mutex mutex_;
   std::condition_variable finished_;
-  std::vector<std::string> paths_;  // with the slots, under the mutex
+  std::vector<std::string> paths_;  // with the slots and the counts, under the mutex
   std::vector<Slot> slots_;
+  std::size_t waitingBytes_ = 0;  // of the outcomes made and not yet used
+  std::size_t next_ = 0;          // the file whose turn it is
   BatchWorkers workers_;  // last: its threads end before the rest goes
 };
 

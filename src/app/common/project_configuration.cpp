@@ -9,12 +9,12 @@
 
 namespace corvane::app {
 
-std::variant<std::string, std::optional<ProjectConfiguration>> loadProjectConfiguration(
+std::variant<ConfigurationFailure, std::optional<ProjectConfiguration>> loadProjectConfiguration(
     const std::optional<std::string>& configFile) {
   std::optional<std::string> path = configFile ? configFile : services::findConfigUpwards(services::kConfigFileName);
   if (!path) return std::optional<ProjectConfiguration>{};
   auto loaded = services::loadConfigFile(*path);
-  if (auto* error = std::get_if<std::string>(&loaded)) return *error;
+  if (auto* error = std::get_if<std::string>(&loaded)) return ConfigurationFailure{*path, std::move(*error)};
   return std::optional<ProjectConfiguration>{
       ProjectConfiguration{std::get<services::LoadedConfig>(std::move(loaded)), services::configDirectory(*path)}};
 }

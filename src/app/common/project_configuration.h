@@ -8,6 +8,12 @@
 
 namespace corvane::app {
 
+// A configuration file that failed to load: where it is and what is wrong with it.
+struct ConfigurationFailure {
+  std::string path;
+  std::string text;
+};
+
 // A loaded configuration file with the directory that holds it.
 struct ProjectConfiguration {
   services::LoadedConfig loaded;  // the decoded record and the document it was decoded from
@@ -16,8 +22,8 @@ struct ProjectConfiguration {
 
 // The configuration of the run: the file named with `config` (used unchanged), else the nearest
 // "corvane-config.yaml" from the working directory upwards; absent when there is none. A file that
-// fails to load gives its error text; one that cannot be read throws services::IoError.
-std::variant<std::string, std::optional<ProjectConfiguration>> loadProjectConfiguration(
+// fails to load gives its failure; one that cannot be read throws services::IoError.
+std::variant<ConfigurationFailure, std::optional<ProjectConfiguration>> loadProjectConfiguration(
     const std::optional<std::string>& configFile);
 
 // Makes the configuration's directory the working directory of the process; throws

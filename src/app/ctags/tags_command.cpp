@@ -52,7 +52,7 @@ FileTags tagOneFile(const services::TagKindConfig& kinds, const std::string& pat
 template <class Feed>
 TaggedFiles tagFilesFound(const services::TagKinds& kinds, Feed&& feed) {
   const services::TagKindConfig config = services::tagKindConfig(kinds);
-  services::keepFreedMemory();
+  services::tuneMemoryForShortRun();
   OrderedFileBatch<FileTags> batch(services::processorCount(),
                                    [&config](const std::string& path) { return tagOneFile(config, path); });
   feed([&](std::string path, std::int64_t size) { batch.add(std::move(path), size); });

@@ -1,6 +1,9 @@
 #include "app/lint/lint_command.h"
 
+#include <cstddef>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "app/common/lint_inputs.h"
 #include "app/common/ordered_file_batch.h"
@@ -30,6 +33,13 @@ FileOutcome lintOneFile(const std::string& path, bool compact) {
   return outcome;
 }
 
+// What a file's lines hold while they wait for their turn.
+std::size_t outcomeBytes(const FileOutcome& outcome) {
+  std::size_t bytes = outcome.lines.capacity() * sizeof(std::string);
+  for (const std::string& line : outcome.lines) bytes += line.capacity();
+  return bytes;
+}
+
 }  // namespace
 
 bool lintPatterns(std::ostream& out, const std::vector<std::string>& patterns, bool compact) {
@@ -37,9 +47,10 @@ bool lintPatterns(std::ostream& out, const std::vector<std::string>& patterns, b
     reportNoInputs("lint");
     return false;
   }
-  services::keepFreedMemory();
-  OrderedFileBatch<FileOutcome> batch(services::processorCount(),
-                                      [compact](const std::string& path) { return lintOneFile(path, compact); });
+  services::tuneMemoryForShortRun();
+  OrderedFileBatch<FileOutcome> batch(
+      services::processorCount(), [compact](const std::string& path) { return lintOneFile(path, compact); },
+      outcomeBytes);
   InputsFound found =
       forEachLintInput(patterns, [&](std::string path, std::int64_t size) { batch.add(std::move(path), size); });
   std::exception_ptr firstFailure;

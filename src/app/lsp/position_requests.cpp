@@ -7,12 +7,9 @@
 #include "app/lsp/position_request.h"
 #include "app/lsp/protocol_records.h"
 #include "app/lsp/text_positions.h"
-#include "parser/lexical/name_key.h"
 #include "services/cursor/cursor_context.h"
 #include "services/cursor/location_texts.h"
 #include "services/queries/editor_queries.h"
-#include "services/queries/scope_locations.h"
-#include "services/rendering/cursor_words.h"
 
 namespace corvane::app::lsp {
 
@@ -87,9 +84,8 @@ nlohmann::json referencesHandler(LspSession& session, const nlohmann::json* para
   auto request = preparePositionRequest(session, params);
   auto line = cursorLine(request);
   if (!line) return nlohmann::json::array();
-  std::string word = services::identifierAt(*line, codePointsBeforeUnit(*line, request.character));
   auto scopes = request.project->model->scopes.load();
-  return locsToLocations(services::scopeLocations(scopes->referenceTable, parser::nameKey(word)));
+  return locsToLocations(services::referencesAt(ideData(*request.project), *scopes, requestLocation(request, *line)));
 }
 
 }  // namespace corvane::app::lsp

@@ -1,6 +1,7 @@
 #include "app/lsp/protocol_records.h"
 
 #include "app/lsp/document_uri.h"
+#include "services/queries/entity_snippet.h"
 
 namespace corvane::app::lsp {
 
@@ -24,7 +25,11 @@ int toCompletionItemKind(services::CompletionKind kind) {
 }
 
 nlohmann::json completionToItem(const services::Completion& entry) {
-  nlohmann::json item = {{"label", entry.insertionText},
+  // A snippet's label is one line; editors that insert the label take it, not the snippet.
+  std::string_view label = entry.kindEnum == services::CompletionKind::SnipKind
+                               ? services::entitySnippetLabel(entry.insertionText)
+                               : std::string_view(entry.insertionText);
+  nlohmann::json item = {{"label", label},
                          {"kind", toCompletionItemKind(entry.kindEnum)},
                          {"detail", entry.extra},
                          {"insertText", entry.insertionText}};

@@ -1,5 +1,6 @@
 #include "services/config/config.h"
 
+#include "services/config/config_failure.h"
 #include "services/config/yaml_reader.h"
 #include "services/io/read_bytes.h"
 
@@ -10,23 +11,27 @@ const std::string kYamlFailurePrefix = "Error parsing config file: ";
 
 std::variant<std::string, ConfigValuePtr> readConfigTree(const std::string& path) {
   auto tree = readYaml(readFileBytes(path));
-  if (auto* failure = std::get_if<std::string>(&tree)) return kYamlFailurePrefix + *failure;
-  return tree;
+  if (auto* failure = std::get_if<YamlFailure>(&tree)) {
+    std::string place = path;
+    if (failure->line != 0) place += ':' + std::to_string(failure->line) + ':' + std::to_string(failure->column);
+    return kYamlFailurePrefix + place + ": " + failure->text;
+  }
+  return std::get<ConfigValuePtr>(std::move(tree));
 }
 
 }  // namespace
 
 Decoded<Config> parseConfigValue(const ConfigValue& value, const Location& location) {
-  if (value.kind() != ValueKind::Object) return DecodeFailure{typeMismatch("Config", value.kind()), location};
+  if (value.kind() != ValueKind::Object)
+    return expectedAt("a mapping of settings such as \"Libraries\"", value, location);
   return parseConfig(value, location);
 }
 
 Decoded<Config> parseConfig(const ConfigValue& object, const Location& location) {
   Config config;
 
-  // The lint section reports its failures at the root's location, without "Lint".
-  auto lint = optionalAt<LintConfig>(object, "Lint",
-                                     [&](const ConfigValue& value) { return parseLintConfig(value, location); });
+  auto lint = optionalAt<LintConfig>(
+      object, "Lint", [&](const ConfigValue& value) { return parseLintConfig(value, extended(location, "Lint")); });
   if (const auto* failure = failureOf(lint)) return *failure;
   config.Lint = std::get<std::optional<LintConfig>>(std::move(lint));
 
@@ -41,7 +46,7 @@ Decoded<Config> parseConfig(const ConfigValue& object, const Location& location)
   Location librariesLocation = extended(location, "Libraries");
   auto libraries = optionalAt<std::vector<LibMapping>>(
       object, "Libraries", [&](const ConfigValue& value) -> Decoded<std::vector<LibMapping>> {
-        if (value.kind() != ValueKind::Array) return DecodeFailure{typeMismatch("[a]", value.kind()), librariesLocation};
+        if (value.kind() != ValueKind::Array) return expectedAt("a list of libraries", value, librariesLocation);
         return parseLibMappingList(0, value.elements(), librariesLocation);
       });
   if (const auto* failure = failureOf(libraries)) return *failure;
@@ -59,17 +64,16 @@ std::variant<std::string, LoadedConfig> loadConfigFile(const std::string& path) 
   if (auto* failure = std::get_if<std::string>(&tree)) return *failure;
   ConfigValuePtr value = std::get<ConfigValuePtr>(tree);
   auto decoded = parseConfigValue(*value, {});
-  if (const auto* failure = failureOf(decoded)) return failure->message;
+  if (const auto* failure = failureOf(decoded)) return configFailureText(path, *value, *failure);
   return LoadedConfig{value, std::get<Config>(std::move(decoded))};
 }
 
 std::variant<std::string, Config> loadConfigFileForEditor(const std::string& path) {
   auto tree = readConfigTree(path);
   if (auto* failure = std::get_if<std::string>(&tree)) return *failure;
-  auto decoded = parseConfigValue(*std::get<ConfigValuePtr>(tree), {});
-  if (const auto* failure = failureOf(decoded)) {
-    return kYamlFailurePrefix + renderLocation(failure->location) + ": " + failure->message;
-  }
+  const ConfigValue& document = *std::get<ConfigValuePtr>(tree);
+  auto decoded = parseConfigValue(document, {});
+  if (const auto* failure = failureOf(decoded)) return kYamlFailurePrefix + configFailureText(path, document, *failure);
   return std::get<Config>(std::move(decoded));
 }
 

@@ -28,7 +28,7 @@ struct Config {
   bool operator==(const Config&) const = default;
 };
 
-// The root must be an object; else "expected Config, encountered <kind>".
+// The root must be an object.
 Decoded<Config> parseConfigValue(const ConfigValue& value, const Location& location);
 
 // Decodes the six root keys in their fixed order; the first failure wins.
@@ -40,12 +40,13 @@ struct LoadedConfig {
 };
 
 // Reads and decodes a configuration file. A YAML failure gives
-// "Error parsing config file: " and the reader's text; a decoding failure its
-// message alone. A file that cannot be read throws IoError.
+// "Error parsing config file: <path>:<line>:<column>: " and the reader's text; a decoding
+// failure "<path>:<line>:<column>: <key path>: " and what was expected. A file that cannot be
+// read throws IoError.
 std::variant<std::string, LoadedConfig> loadConfigFile(const std::string& path);
 
-// The language server's reading of the same file: every failure, decoding
-// failures with their location, follows "Error parsing config file: ".
+// The language server's reading of the same file: every failure follows
+// "Error parsing config file: ".
 std::variant<std::string, Config> loadConfigFileForEditor(const std::string& path);
 
 }  // namespace corvane::services

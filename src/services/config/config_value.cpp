@@ -1,5 +1,7 @@
 #include "services/config/config_value.h"
 
+#include "services/config/config_failure.h"
+
 namespace corvane::services {
 
 ConfigValuePtr ConfigValue::null() {
@@ -45,6 +47,14 @@ ConfigValuePtr ConfigValue::object(std::vector<std::pair<std::string, ConfigValu
   return ConfigValuePtr(v.release());
 }
 
+ConfigValuePtr ConfigValue::placed(ConfigValuePtr value, std::size_t line, std::size_t column) {
+  if (value->line_ == line && value->column_ == column) return value;
+  auto copy = std::shared_ptr<ConfigValue>(new ConfigValue(*value));
+  copy->line_ = line;
+  copy->column_ = column;
+  return copy;
+}
+
 const ConfigValue* ConfigValue::find(std::string_view key) const {
   if (kind_ != ValueKind::Object) return nullptr;
   auto it = index_.find(std::string(key));
@@ -56,7 +66,7 @@ Decoded<std::optional<bool>> optionalBoolAt(const ConfigValue& object, const std
   const ConfigValue* value = object.find(key);
   if (value == nullptr || value->isNull()) return std::optional<bool>();
   if (value->kind() == ValueKind::Boolean) return std::optional<bool>(value->asBool());
-  return DecodeFailure{typeMismatch("Bool", value->kind()), extended(location, key)};
+  return expectedChoiceAt("true or false", *value, extended(location, key));
 }
 
 }  // namespace corvane::services

@@ -45,6 +45,13 @@ class ConfigValue {
   // when this value is no object.
   const ConfigValue* find(std::string_view key) const;
 
+  // Where the value begins in the file, counted from 1; 0 for a value no text holds (the
+  // shared null, the root of an empty file).
+  std::size_t line() const { return line_; }
+  std::size_t column() const { return column_; }
+  // The same value placed at a line and column of the file.
+  static ConfigValuePtr placed(ConfigValuePtr value, std::size_t line, std::size_t column);
+
  private:
   explicit ConfigValue(ValueKind kind) : kind_(kind) {}
 
@@ -55,6 +62,8 @@ class ConfigValue {
   std::vector<ConfigValuePtr> elements_;
   std::vector<std::pair<std::string, ConfigValuePtr>> members_;
   std::unordered_map<std::string, std::size_t> index_;
+  std::size_t line_ = 0;
+  std::size_t column_ = 0;
 };
 
 // Decodes the value under a key with `decode` (value -> Decoded<T>); a key
@@ -69,7 +78,7 @@ Decoded<std::optional<T>> optionalAt(const ConfigValue& object, std::string_view
 }
 
 // Decodes an optional boolean under a key: absent or null give nothing, a
-// boolean itself, anything else the "Bool" type mismatch at the key.
+// boolean itself, anything else a failure at the key.
 Decoded<std::optional<bool>> optionalBoolAt(const ConfigValue& object, const std::string& key,
                                            const Location& location);
 

@@ -33,8 +33,14 @@ class Rewriter {
   std::variant<RegexSyntaxError, std::string> run() {
     while (i_ < p_.size()) {
       char c = p_[i_];
+      bool repetition = c == '*' || c == '+' || c == '?' || c == '{';
+      // The C library refuses a repetition of nothing, of an anchor or at the start of a group
+      // or alternative, where RE2 would repeat the anchor or the empty text.
+      if (repetition && !repeatable_) return nothingToRepeat(c);
       std::optional<RegexSyntaxError> error;
+      bool atom = true;
       if (c == '\\') {
+        atom = !isAnchorEscape();
         error = escape();
       } else if (c == '[') {
         error = bracket();
@@ -43,16 +49,35 @@ class Rewriter {
       } else if (c == ']' || c == '}') {
         appendLiteral(out_, c);
         ++i_;
+      } else if (c == ')' && openGroups_ == 0) {
+        appendLiteral(out_, c);  // a closing parenthesis that closes nothing is a plain character there
+        ++i_;
       } else {
+        if (c == '(') ++openGroups_;
+        if (c == ')') --openGroups_;
+        atom = c != '(' && c != '|' && c != '^' && c != '$';
         out_ += c;
         ++i_;
       }
       if (error) return *error;
+      if (!repetition) repeatable_ = atom;
     }
     return std::move(out_);
   }
 
  private:
+  RegexSyntaxError nothingToRepeat(char op) const {
+    return RegexSyntaxError{std::string("the repetition ") + op + " at offset " + std::to_string(i_) +
+                            " has nothing before it to repeat"};
+  }
+
+  // The escapes that match a position, not a character: the C library repeats none of them.
+  bool isAnchorEscape() const {
+    if (i_ + 1 == p_.size()) return false;
+    char c = p_[i_ + 1];
+    return c == 'b' || c == 'B' || c == '`' || c == '\'';
+  }
+
   std::optional<RegexSyntaxError> escape() {
     if (i_ + 1 == p_.size()) {  // a trailing backslash, which RE2 refuses as the C library does
       out_ += '\\';
@@ -169,6 +194,8 @@ class Rewriter {
   std::string_view p_;
   std::size_t i_ = 0;
   std::string out_;
+  std::size_t openGroups_ = 0;
+  bool repeatable_ = false;  // whether what was read last is something a repetition can follow
 };
 
 }  // namespace

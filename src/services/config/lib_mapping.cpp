@@ -1,35 +1,27 @@
 #include "services/config/lib_mapping.h"
 
+#include "services/config/config_failure.h"
+
 namespace corvane::services {
-namespace {
-
-DecodeFailure keyMissing(const char* key, const Location& location) {
-  return DecodeFailure{missingKeyText(key), location};
-}
-
-}  // namespace
 
 Decoded<LibMapping> decodeLibMapping(const ConfigValue& value, const Location& location) {
-  if (value.kind() != ValueKind::Object) return DecodeFailure{"LibMapping", location};
+  if (value.kind() != ValueKind::Object)
+    return expectedAt("a library: a mapping with the keys \"name\" and \"paths\"", value, location);
 
   const ConfigValue* name = value.find("name");
-  if (name == nullptr) return keyMissing("name", location);
-  if (name->kind() != ValueKind::String) {
-    return DecodeFailure{typeMismatch("Text", name->kind()), extended(location, "name")};
-  }
+  if (name == nullptr) return missingKeyAt("name", location);
+  if (name->kind() != ValueKind::String) return expectedAt("a library name", *name, extended(location, "name"));
 
   const ConfigValue* paths = value.find("paths");
-  if (paths == nullptr) return keyMissing("paths", location);
+  if (paths == nullptr) return missingKeyAt("paths", location);
   Location pathsLocation = extended(location, "paths");
-  if (paths->kind() != ValueKind::Array) return DecodeFailure{typeMismatch("[a]", paths->kind()), pathsLocation};
+  if (paths->kind() != ValueKind::Array) return expectedAt("a list of patterns", *paths, pathsLocation);
 
   LibMapping mapping{name->text(), {}};
   mapping.paths.reserve(paths->elements().size());
   for (std::size_t i = 0; i < paths->elements().size(); ++i) {
     const ConfigValue& path = *paths->elements()[i];
-    if (path.kind() != ValueKind::String) {
-      return DecodeFailure{typeMismatch("String", path.kind()), extended(pathsLocation, i)};
-    }
+    if (path.kind() != ValueKind::String) return expectedAt("a pattern", path, extended(pathsLocation, i));
     mapping.paths.push_back(path.text());
   }
   return mapping;

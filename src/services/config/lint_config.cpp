@@ -1,5 +1,7 @@
 #include "services/config/lint_config.h"
 
+#include "services/config/config_failure.h"
+
 namespace corvane::services {
 
 // The keys are the texts users type, "VariableNotWrtten" and "no-pimary-unit" included.
@@ -27,17 +29,18 @@ const std::array<LintItemSpec, 20> kLintItems = {{
 }};
 
 Decoded<LintConfig> parseLintConfig(const ConfigValue& value, const Location& location) {
-  if (value.kind() != ValueKind::Object) return DecodeFailure{"LintConfig", location};
+  if (value.kind() != ValueKind::Object) return expectedAt("a mapping of lint items", value, location);
   LintConfig config;
-  // Every failure inside the section is reported at the section's caller's location.
   for (const LintItemSpec& spec : kLintItems) {
-    auto item = optionalAt<LintItem>(value, spec.configKey,
-                                     [&](const ConfigValue& itemValue) { return parseLintItem(itemValue, location); });
+    auto item = optionalAt<LintItem>(value, spec.configKey, [&](const ConfigValue& itemValue) {
+      return parseLintItem(itemValue, extended(location, std::string(spec.configKey)));
+    });
     if (const auto* failure = failureOf(item)) return *failure;
     config.*spec.field = std::get<std::optional<LintItem>>(item);
   }
   auto threshold = optionalAt<SeverityLevel>(
-      value, kThresholdKey, [&](const ConfigValue& word) { return parseSeverityWord(word, location); });
+      value, kThresholdKey,
+      [&](const ConfigValue& word) { return parseSeverityWord(word, extended(location, std::string(kThresholdKey))); });
   if (const auto* failure = failureOf(threshold)) return *failure;
   config.threshold = std::get<std::optional<SeverityLevel>>(threshold);
   return config;

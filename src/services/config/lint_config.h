@@ -50,8 +50,7 @@ extern const std::array<LintItemSpec, 20> kLintItems;
 // The lint section's key of the severity threshold.
 inline constexpr std::string_view kThresholdKey = "Threshold";
 
-// Decodes a lint section. Failures inside it are reported at the given
-// location, which names neither "Lint" nor the item's key.
+// Decodes a lint section at the given location; a failure inside it names the item's key.
 Decoded<LintConfig> parseLintConfig(const ConfigValue& value, const Location& location);
 
 }  // namespace corvane::services

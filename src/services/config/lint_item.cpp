@@ -1,5 +1,7 @@
 #include "services/config/lint_item.h"
 
+#include "services/config/config_failure.h"
+
 #include <array>
 #include <utility>
 
@@ -17,21 +19,21 @@ Decoded<SeverityLevel> parseSeverityWord(const ConfigValue& value, const Locatio
       if (value.text() == word) return level;
     }
   }
-  return DecodeFailure{"severity", location};
+  return expectedChoiceAt("Info, Warning, Critical or Error", value, location);
 }
 
 Decoded<LintItem> parseLintItem(const ConfigValue& value, const Location& location) {
   if (value.kind() == ValueKind::Boolean) return LintItem{value.asBool(), std::nullopt};
-  if (value.kind() != ValueKind::Object) return DecodeFailure{"Lint item", location};
+  if (value.kind() != ValueKind::Object)
+    return expectedChoiceAt("true, false or a mapping with \"enabled\" and \"severity\"", value, location);
 
   LintItem item;
   auto enabled = optionalBoolAt(value, "enabled", location);
   if (const auto* failure = failureOf(enabled)) return *failure;
   item.enabled = std::get<std::optional<bool>>(enabled);
 
-  // The item's own location: "severity" is not added.
   auto severity = optionalAt<SeverityLevel>(
-      value, "severity", [&](const ConfigValue& word) { return parseSeverityWord(word, location); });
+      value, "severity", [&](const ConfigValue& word) { return parseSeverityWord(word, extended(location, "severity")); });
   if (const auto* failure = failureOf(severity)) return *failure;
   item.severity = std::get<std::optional<SeverityLevel>>(severity);
   return item;

@@ -17,10 +17,10 @@ struct LintItem {
 };
 
 // An object with the optional keys "enabled" and "severity", or a boolean as
-// the short form of "enabled"; anything else fails with "Lint item".
+// the short form of "enabled"; anything else fails.
 Decoded<LintItem> parseLintItem(const ConfigValue& value, const Location& location);
 
-// "Info", "Warning", "Critical" or "Error"; anything else fails with "severity".
+// "Info", "Warning", "Critical" or "Error"; anything else fails.
 Decoded<SeverityLevel> parseSeverityWord(const ConfigValue& value, const Location& location);
 
 }  // namespace corvane::services

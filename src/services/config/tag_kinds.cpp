@@ -1,5 +1,7 @@
 #include "services/config/tag_kinds.h"
 
+#include "services/config/config_failure.h"
+
 namespace corvane::services {
 namespace {
 
@@ -13,9 +15,8 @@ Decoded<TagKindConfig> decodeSwitches(const ConfigValue& object, const Location&
   const ConfigValue* pattern = object.find("InstanceIgnoreRegex");
   if (pattern != nullptr && !pattern->isNull()) {
     Location patternLocation = extended(location, "InstanceIgnoreRegex");
-    if (pattern->kind() != ValueKind::String) {
-      return DecodeFailure{typeMismatch("String", pattern->kind()), patternLocation};
-    }
+    if (pattern->kind() != ValueKind::String)
+      return expectedAt("a regular expression (a string)", *pattern, patternLocation);
     auto compiled = InstanceIgnorePattern::compile(pattern->text());
     if (auto* invalid = std::get_if<std::string>(&compiled)) return DecodeFailure{*invalid, patternLocation};
     config.InstanceIgnoreRegex = std::get<InstanceIgnorePattern>(std::move(compiled));
@@ -35,7 +36,8 @@ TagKindConfig tagKindConfig(const TagKinds& kinds) {
 
 Decoded<TagKinds> parseTagsConfig(const ConfigValue& value, const Location& location) {
   if (value.kind() == ValueKind::String) return TagKinds(TagKindString{value.text()});
-  if (value.kind() != ValueKind::Object) return DecodeFailure{"Tags config", location};
+  if (value.kind() != ValueKind::Object)
+    return expectedAt("a string of kind letters or a mapping of tag switches", value, location);
   auto config = decodeSwitches(value, location);
   if (const auto* failure = failureOf(config)) return *failure;
   return TagKinds(TagKindEnables{std::get<TagKindConfig>(std::move(config))});

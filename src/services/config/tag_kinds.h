@@ -82,8 +82,7 @@ using TagKinds = std::variant<TagKindString, TagKindEnables>;
 TagKindConfig tagKindConfig(const TagKinds& kinds);
 
 // A string gives its letters unchanged, an object its switches (absent or null ones off) and its
-// compiled pattern; anything else fails with "Tags config", and so does a pattern that does not
-// compile.
+// compiled pattern; anything else fails, and so does a pattern that does not compile.
 Decoded<TagKinds> parseTagsConfig(const ConfigValue& value, const Location& location);
 
 }  // namespace corvane::services

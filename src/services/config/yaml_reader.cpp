@@ -15,14 +15,17 @@ std::string at(const yaml_mark_t& mark) {
   return " at line " + std::to_string(mark.line + 1) + ", column " + std::to_string(mark.column + 1);
 }
 
-std::string parserFailure(const yaml_parser_t& parser) {
+YamlFailure failureAt(const yaml_mark_t& mark, std::string text) {
+  return YamlFailure{mark.line + 1, mark.column + 1, std::move(text)};
+}
+
+YamlFailure parserFailure(const yaml_parser_t& parser) {
   std::string problem = parser.problem != nullptr ? parser.problem : "unknown YAML error";
   if (parser.error == YAML_READER_ERROR) {
-    return problem + " at byte " + std::to_string(parser.problem_offset);
+    return YamlFailure{0, 0, problem + " at byte " + std::to_string(parser.problem_offset)};
   }
-  std::string text = problem + at(parser.problem_mark);
-  if (parser.context != nullptr) text += " (" + std::string(parser.context) + at(parser.context_mark) + ")";
-  return text;
+  if (parser.context != nullptr) problem += " (" + std::string(parser.context) + at(parser.context_mark) + ")";
+  return failureAt(parser.problem_mark, std::move(problem));
 }
 
 bool allOf(std::string_view text, bool (*accept)(char)) {
@@ -94,6 +97,10 @@ ConfigValuePtr scalarValue(const yaml_event_t& event) {
   return ConfigValue::string(std::move(text));
 }
 
+ConfigValuePtr placedAt(ConfigValuePtr value, const yaml_mark_t& mark) {
+  return ConfigValue::placed(std::move(value), mark.line + 1, mark.column + 1);
+}
+
 // A built value with the measures the limits are checked against.
 struct Built {
   ConfigValuePtr value;
@@ -118,18 +125,18 @@ struct Frame {
 
 class TreeBuilder {
  public:
-  // Returns a failure text, or nothing when the event was taken.
-  std::optional<std::string> take(const yaml_event_t& event) {
+  // Returns a failure, or nothing when the event was taken.
+  std::optional<YamlFailure> take(const yaml_event_t& event) {
     switch (event.type) {
       case YAML_SCALAR_EVENT: {
-        Built built{scalarValue(event), event.start_mark, 1, 1, true};
+        Built built{placedAt(scalarValue(event), event.start_mark), event.start_mark, 1, 1, true};
         remember(event.data.scalar.anchor, built);
         return deliver(std::move(built));
       }
       case YAML_ALIAS_EVENT: {
         std::string name = reinterpret_cast<const char*>(event.data.alias.anchor);
         auto it = anchors_.find(name);
-        if (it == anchors_.end()) return "found undefined alias " + name + at(event.start_mark);
+        if (it == anchors_.end()) return failureAt(event.start_mark, "found undefined alias " + name);
         Built built = it->second;
         built.start = event.start_mark;
         return deliver(std::move(built));
@@ -137,7 +144,7 @@ class TreeBuilder {
       case YAML_SEQUENCE_START_EVENT:
       case YAML_MAPPING_START_EVENT: {
         if (frames_.size() >= kMaxYamlNesting) {
-          return "values nested deeper than " + std::to_string(kMaxYamlNesting) + " levels" + at(event.start_mark);
+          return failureAt(event.start_mark, "values nested deeper than " + std::to_string(kMaxYamlNesting) + " levels");
         }
         Frame frame;
         frame.mapping = event.type == YAML_MAPPING_START_EVENT;
@@ -153,8 +160,9 @@ class TreeBuilder {
         Frame frame = std::move(frames_.back());
         frames_.pop_back();
         Built built;
-        built.value = frame.mapping ? ConfigValue::object(std::move(frame.members))
-                                    : ConfigValue::array(std::move(frame.elements));
+        built.value = placedAt(frame.mapping ? ConfigValue::object(std::move(frame.members))
+                                             : ConfigValue::array(std::move(frame.elements)),
+                               frame.start);
         built.start = frame.start;
         built.depth = frame.childDepth + 1;
         built.expandedSize = frame.expandedSize;
@@ -173,11 +181,11 @@ class TreeBuilder {
     if (anchor != nullptr) anchors_[reinterpret_cast<const char*>(anchor)] = built;
   }
 
-  std::optional<std::string> deliver(Built built) {
+  std::optional<YamlFailure> deliver(Built built) {
     const yaml_mark_t& mark = built.start;
     std::size_t depth = built.depth + frames_.size();
     if (depth > kMaxYamlNesting) {
-      return "values nested deeper than " + std::to_string(kMaxYamlNesting) + " levels" + at(mark);
+      return failureAt(mark, "values nested deeper than " + std::to_string(kMaxYamlNesting) + " levels");
     }
     if (frames_.empty()) {
       root_ = built.value;
@@ -185,17 +193,18 @@ class TreeBuilder {
     }
     Frame& top = frames_.back();
     if (top.mapping && !top.pendingKey) {
-      if (!built.scalar) return "mapping keys must be scalars" + at(mark);
+      if (!built.scalar) return failureAt(mark, "mapping keys must be scalars");
       top.pendingKey = built.value->kind() == ValueKind::Null ? std::string() : built.value->text();
       if (built.value->kind() == ValueKind::Boolean) *top.pendingKey = built.value->asBool() ? "true" : "false";
       // Silently keeping one of the two would drop what the other says.
-      if (!top.keys.insert(*top.pendingKey).second) return "the key \"" + *top.pendingKey + "\" is repeated" + at(mark);
+      if (!top.keys.insert(*top.pendingKey).second)
+        return failureAt(mark, "the key \"" + *top.pendingKey + "\" is repeated");
       return std::nullopt;
     }
     top.expandedSize += built.expandedSize;
     if (top.expandedSize > kMaxYamlExpandedValues) {
-      return "more than " + std::to_string(kMaxYamlExpandedValues) +
-             " values, counting every value in nested lists and mappings and each use of an alias" + at(mark);
+      return failureAt(mark, "more than " + std::to_string(kMaxYamlExpandedValues) +
+                                 " values, counting every value in nested lists and mappings and each use of an alias");
     }
     top.childDepth = std::max(top.childDepth, built.depth);
     if (top.mapping) {
@@ -214,12 +223,12 @@ class TreeBuilder {
 
 }  // namespace
 
-std::variant<std::string, ConfigValuePtr> readYaml(std::string_view text) {
+std::variant<YamlFailure, ConfigValuePtr> readYaml(std::string_view text) {
   yaml_parser_t parser;
-  if (yaml_parser_initialize(&parser) == 0) return std::string("could not start the YAML reader");
+  if (yaml_parser_initialize(&parser) == 0) return YamlFailure{0, 0, "could not start the YAML reader"};
   yaml_parser_set_input_string(&parser, reinterpret_cast<const unsigned char*>(text.data()), text.size());
   TreeBuilder builder;
-  std::optional<std::string> failure;
+  std::optional<YamlFailure> failure;
   // Only the first document counts; reading stops at its end.
   for (;;) {
     yaml_event_t event;

@@ -2,7 +2,6 @@
 
 // Helpers for commands that parse a batch of files once, on every core, and then end.
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -12,17 +11,11 @@ namespace corvane::services {
 // as empty (its read reports it).
 std::int64_t orderingSize(const std::string& path);
 
-// A batch run is short: memory that one parse frees is kept for the next instead of being handed
-// back to the system and faulted in again, and large texts are not mapped and unmapped one by one
-// (each unmapping interrupts every core the run uses).
-void keepFreedMemory();
-
-// Maps in `bytes` of the calling thread's heap at once and leaves them free for its next
-// allocations: a virtual machine takes far longer for a page fault per 4 KB page, on first touch,
-// than for mapping many pages in one call. Nothing happens where the system cannot do it.
-void prefaultThreadHeap(std::size_t bytes);
-
-// The same for up to `bytes` of the calling thread's stack below the caller, for deep parses.
-void prefaultThreadStack(std::size_t bytes);
+// A batch run is short, and what it costs most beside the parse is memory it touches for the
+// first time: memory that one parse frees is kept for the next instead of being handed back to
+// the system and faulted in again, large texts are not mapped and unmapped one by one (each
+// unmapping interrupts every core the run uses), and the trees' memory comes in small pages,
+// touched only as far as it is used.
+void tuneMemoryForShortRun();
 
 }  // namespace corvane::services

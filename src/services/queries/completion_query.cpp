@@ -31,21 +31,19 @@ Completion symbolCompletion(const Symbol& symbol) {
 }  // namespace
 
 void appendSymbolCompletions(const TypedPrefix& typed, const VisibleSymbols& visible, std::vector<Completion>& out) {
-  // A name starts with the typed text only if its key starts with the text's key.
-  auto table = visible.all(parser::nameKey(typed.text()));
+  // Every name the table holds under a key that the typed text's key starts.
+  auto table = visible.all(typed.key());
   std::size_t count = 0;
   for (const auto& [key, entries] : table) count += entries.size();
   out.reserve(out.size() + count + kKeywordCompletionOrder.size());
   for (const auto& [key, entries] : table) {
-    for (const VisibleEntry& entry : entries) {
-      if (typed.matches(entry.symbol->symbolName)) out.push_back(symbolCompletion(*entry.symbol));
-    }
+    for (const VisibleEntry& entry : entries) out.push_back(symbolCompletion(*entry.symbol));
   }
 }
 
 void appendKeywordCompletions(const TypedPrefix& typed, std::vector<Completion>& out) {
   for (std::string_view word : kKeywordCompletionOrder) {
-    if (typed.matches(word)) {
+    if (typed.matchesKey(word)) {  // reserved words are their own keys
       out.push_back(Completion{std::string(word), std::string(word), "K", "K", "keyword", CompletionKind::KeywordKind});
     }
   }

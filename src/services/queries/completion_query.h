@@ -5,8 +5,8 @@
 // order), then the reserved words, then one instantiation snippet per entity
 // of the index (in the order the index numbered them). For a selected name
 // ("rx.hdr.le"): the elements of the record type its path reaches. Prefixes
-// compare exactly, case included. Nothing that cannot be resolved is an error:
-// it gives no entries.
+// compare without regard to letter case; every name is offered as declared.
+// Nothing that cannot be resolved is an error: it gives no entries.
 
 #include <cstddef>
 #include <memory>

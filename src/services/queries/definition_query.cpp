@@ -22,7 +22,8 @@ struct Definitions {
 Definitions findDefinitions(const IDEData& ide, const ScopeData& scopes, const Database& index,
                             const RequestLocation& request) {
   Definitions found;
-  Resolution resolution = resolveRequestLocation(ide, index, request);
+  ParseResultPtr parse = ide.parses->parsedFileForRequest(request.file, request.contents);
+  Resolution resolution = resolveParsedRequest(ide, index, request, parse);
   auto line = lineOfText(request.contents, request.line);
   if (!line) return found;
   std::string key = parser::nameKey(identifierAt(*line, request.column));
@@ -33,7 +34,7 @@ Definitions findDefinitions(const IDEData& ide, const ScopeData& scopes, const D
       if (std::holds_alternative<ThisUnit>(entry.location)) found.own = found.precise.back();
     }
   }
-  found.imprecise = scopeLocations(scopes.declarationTable, key);
+  found.imprecise = openTextLocations(scopes.declarationTable, key, parse, &ScopeFileRows::declarations);
   return found;
 }
 
@@ -43,6 +44,7 @@ std::vector<Loc> definitionsAt(const IDEData& ide, const ScopeData& scopes, cons
                                const RequestLocation& request) {
   Definitions found = findDefinitions(ide, scopes, index, request);
   found.precise.insert(found.precise.end(), found.imprecise.begin(), found.imprecise.end());
+  dropRepeatedLocations(found.precise);
   return std::move(found.precise);
 }
 

@@ -2,8 +2,8 @@
 
 // Where the word under an editor's cursor is declared: first the declarations
 // visible at the cursor, then every declaration of that name in the project's
-// scope tables (the same place may come twice). A request that cannot be
-// resolved still gets the second part.
+// scope tables, each place once. A request that cannot be resolved still gets
+// the second part.
 
 #include <optional>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-// The editor queries that the front ends call: hover, completion and
-// go-to-definition at a request location. Each works on the design index and
+// The editor queries that the front ends call: hover, completion,
+// go-to-definition and references at a request location. Each works on the design index and
 // scope tables it is given (immutable snapshots the caller holds for the call)
 // and on the parse of the editor's text through the front end's RequestParses
 // (IDEData::parses), so a request never waits for the file watcher and waits
@@ -11,4 +11,5 @@
 #include "services/queries/completion_query.h"
 #include "services/queries/definition_query.h"
 #include "services/queries/hover_query.h"
+#include "services/queries/reference_query.h"
 #include "services/queries/request_parses.h"

@@ -3,6 +3,8 @@
 namespace corvane::services {
 namespace {
 
+constexpr std::string_view kPlaceholderArchitecture = "(_arch)";
+
 void appendAssociations(std::string& out, const syntax::List<std::string_view>& names, bool& first) {
   for (std::string_view name : names) {
     if (!first) out += ",\n";
@@ -19,7 +21,8 @@ std::string entitySnippetText(std::string_view library, const syntax::Entity& en
   std::string_view name = entity.entityName.infoValue;
   std::string text;
   text.reserve(64);
-  text.append(name).append("_inst: entity ").append(library).append(".").append(name).append("(_arch)\n");
+  text.append(name).append("_inst: entity ").append(library).append(".").append(name);
+  text.append(kPlaceholderArchitecture).append("\n");
   if (const auto& generics = entity.entityGenerics.infoValue) {
     text += "generic map (\n";
     bool first = true;
@@ -38,6 +41,12 @@ std::string entitySnippetText(std::string_view library, const syntax::Entity& en
   }
   text += ';';
   return text;
+}
+
+std::string_view entitySnippetLabel(std::string_view snippetText) {
+  std::string_view line = snippetText.substr(0, snippetText.find('\n'));
+  if (line.ends_with(kPlaceholderArchitecture)) line.remove_suffix(kPlaceholderArchitecture.size());
+  return line;
 }
 
 }  // namespace corvane::services

@@ -24,4 +24,10 @@ namespace corvane::services {
 // has no plain association to offer, so it is left out of the generic map.
 std::string entitySnippetText(std::string_view library, const syntax::Entity& entity);
 
+// The one line that names such a snippet in a list: its label and entity
+// ("counter_inst: entity work.counter"), its first line without the placeholder
+// architecture. Editors that insert a label, or the text before a parenthesis
+// of it, get the start of a valid instantiation.
+std::string_view entitySnippetLabel(std::string_view snippetText);
+
 }  // namespace corvane::services

@@ -5,31 +5,36 @@
 #include <string_view>
 #include <utility>
 
+#include "parser/lexical/name_key.h"
 #include "services/queries/entity_snippet.h"
 
 namespace corvane::services {
 
 EntitySnippets::EntitySnippets(std::vector<Completion> entries) : entries_(std::move(entries)), byText_(entries_.size()) {
+  // A typed word holds no line end, so the first line of a text is all that it can start.
+  keys_.reserve(entries_.size());
+  for (const Completion& entry : entries_) {
+    std::string_view text = entry.insertionText;
+    keys_.push_back(parser::nameKey(text.substr(0, text.find('\n'))));
+  }
   std::iota(byText_.begin(), byText_.end(), 0u);
-  std::stable_sort(byText_.begin(), byText_.end(), [&](std::uint32_t a, std::uint32_t b) {
-    return entries_[a].insertionText < entries_[b].insertionText;
-  });
+  std::stable_sort(byText_.begin(), byText_.end(), [&](std::uint32_t a, std::uint32_t b) { return keys_[a] < keys_[b]; });
 }
 
 std::vector<const Completion*> EntitySnippets::matching(const TypedPrefix& typed) const {
   std::vector<const Completion*> found;
-  std::string_view prefix = typed.text();
-  // The texts that start with the prefix sort together: from the first not below it to the first
+  std::string_view prefix = typed.key();
+  // The keys that start with the prefix sort together: from the first not below it to the first
   // whose start is above it.
-  auto start = [&](std::uint32_t at) { return std::string_view(entries_[at].insertionText).substr(0, prefix.size()); };
+  auto start = [&](std::uint32_t at) { return std::string_view(keys_[at]).substr(0, prefix.size()); };
   auto first = std::partition_point(byText_.begin(), byText_.end(), [&](std::uint32_t at) { return start(at) < prefix; });
   auto last = std::partition_point(first, byText_.end(), [&](std::uint32_t at) { return start(at) == prefix; });
   std::size_t count = static_cast<std::size_t>(last - first);
   found.reserve(count);
   // Back in entry order: a wide run is cheaper to find again by one pass over the entries than to sort.
   if (count * 8 >= entries_.size()) {
-    for (const Completion& entry : entries_)
-      if (typed.matches(entry.insertionText)) found.push_back(&entry);
+    for (std::size_t at = 0; at < entries_.size(); ++at)
+      if (typed.matchesKey(keys_[at])) found.push_back(&entries_[at]);
     return found;
   }
   std::vector<std::uint32_t> positions(first, last);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "services/editor/editor_records.h"
@@ -21,12 +22,14 @@ class EntitySnippets {
   explicit EntitySnippets(std::vector<Completion> entries);
 
   const std::vector<Completion>& entries() const { return entries_; }
-  // The entries whose inserted text starts with the typed text, in their order.
+  // The entries whose inserted text the typed text starts, regardless of case, in their order.
   std::vector<const Completion*> matching(const TypedPrefix& typed) const;
 
  private:
   std::vector<Completion> entries_;
-  // The positions of the entries, ordered by their inserted text: a prefix's
+  // The name key of each entry's first line of inserted text.
+  std::vector<std::string> keys_;
+  // The positions of the entries, ordered by their keys: a prefix's
   // candidates are one run of it, found without looking at every entry.
   std::vector<std::uint32_t> byText_;
 };

@@ -3,6 +3,7 @@
 #include "parser/lexical/name_key.h"
 #include "parser/lexical/reserved_words.h"
 #include "services/editor/identifier_word.h"
+#include "services/queries/record_members.h"
 #include "services/queries/text_lines.h"
 #include "services/rendering/cursor_words.h"
 #include "services/rendering/declaration_docs.h"
@@ -19,6 +20,28 @@ const VisibleEntry& shownEntry(const std::vector<VisibleEntry>& entries) {
     if (std::holds_alternative<ThisUnit>(entry.location)) return entry;
   }
   return entries.front();
+}
+
+// The record element that a selected name reaches at the cursor, `qualifiers`
+// nearest first, looked up from the unit's own objects first, as for a plain name.
+std::optional<std::string> elementHoverText(const Database& index, const Resolution& resolution,
+                                            const std::vector<std::string>& qualifiers, const std::string& word) {
+  const auto* resolved = std::get_if<ResolvedRequest>(&resolution);
+  if (!resolved) return std::nullopt;
+  const VisibleSymbols& visible = resolved->visibleSymbols;
+  auto entries = visible.find(parser::nameKey(qualifiers.back()));
+  std::vector<const VisibleEntry*> objects;
+  objects.reserve(entries.size());
+  for (const VisibleEntry& entry : entries)
+    if (std::holds_alternative<ThisUnit>(entry.location)) objects.push_back(&entry);
+  for (const VisibleEntry& entry : entries)
+    if (!std::holds_alternative<ThisUnit>(entry.location)) objects.push_back(&entry);
+  std::vector<std::string> path(qualifiers.rbegin() + 1, qualifiers.rend());
+  path.push_back(word);
+  auto element = recordElementAt(index, visible, path, objects);
+  if (!element) return std::nullopt;
+  return syntax::printer::render(renderElementHover(word, *element->subtype, element->record->symbolName),
+                                 syntax::printer::widePage);
 }
 
 }  // namespace
@@ -42,9 +65,14 @@ std::optional<std::string> hoverAt(const IDEData& ide, const Database& index, co
   auto line = lineOfText(request.contents, request.line);
   if (!line) return std::nullopt;
   NameParts parts = namePartsBeforeCursor(*line, request.column);
-  std::string word = parts.qualifiers.empty() ? identifierAt(*line, request.column) : parts.qualifiers.back();
+  std::string word = identifierAt(*line, request.column);
   if (parser::isReservedWord(parser::nameKey(word))) return keywordHoverText(word);
   if (!isIdentifierWord(word)) return std::nullopt;
+  // After a dot: the element of the record that the prefix reaches; a name that is no such element
+  // (a package's declaration named with its package, say) is described as the plain name.
+  if (!parts.qualifiers.empty()) {
+    if (auto element = elementHoverText(index, resolution, parts.qualifiers, word)) return element;
+  }
   return identifierHoverText(word, resolution);
 }
 

@@ -3,8 +3,9 @@
 // The hover answer for the word under an editor's cursor: "Keyword: " and the
 // word for a reserved word; for a name, its visible declaration with a note on
 // where it lives, "Could not find identifier: " and the word when nothing of
-// that name is visible, or the resolution's error text; no answer for anything
-// else (white space, a number, a line outside the text).
+// that name is visible, or the resolution's error text; for a name after a
+// dot, the record element it selects when the prefix reaches one; no answer
+// for anything else (white space, a number, a line outside the text).
 
 #include <optional>
 #include <string>

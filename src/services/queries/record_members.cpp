@@ -26,11 +26,12 @@ const syntax::Type* objectSubtype(const SymbolKind& kind) {
   return nullptr;
 }
 
-std::vector<RecordElement> recordElements(const syntax::TypeDefinition& definition) {
+std::vector<RecordElement> recordElements(const Symbol& type, const syntax::TypeDefinition& definition) {
   std::vector<RecordElement> elements;
   if (const auto* record = std::get_if<syntax::Record>(&definition)) {
     for (const auto& declaration : record->recordType.elements) {
-      for (std::string_view name : declaration.elementNames) elements.push_back({name, &declaration.elementSubtype});
+      for (std::string_view name : declaration.elementNames)
+        elements.push_back({name, &declaration.elementSubtype, &type});
     }
   }
   return elements;
@@ -63,7 +64,7 @@ std::optional<std::vector<RecordElement>> lookupWithin(const Database& index, co
   for (const VisibleEntry& type : found) {
     const auto* typeSymbol = std::get_if<TypeS>(&type.symbol->symbolKind);
     if (!typeSymbol) continue;
-    for (const RecordElement& element : recordElements(*typeSymbol->definition)) {
+    for (const RecordElement& element : recordElements(*type.symbol, *typeSymbol->definition)) {
       if (--visits < 0) return result;
       ++elementVisits;
       if (path.empty()) {
@@ -94,6 +95,26 @@ std::optional<std::vector<RecordElement>> lookupRecordElements(const Database& i
   if (path.size() > kPathSteps) return std::vector<RecordElement>();
   int visits = kElementVisits;
   return lookupWithin(index, table, path, location, typeKey, visits);
+}
+
+std::optional<RecordElement> recordElementAt(const Database& index, const NameLookup& table,
+                                             const std::vector<std::string>& path,
+                                             const std::vector<const VisibleEntry*>& found) {
+  if (path.empty()) return std::nullopt;
+  const std::vector<std::string> within(path.begin(), path.end() - 1);
+  const std::string asked = parser::nameKey(path.back());
+  for (const VisibleEntry* object : found) {
+    const syntax::Type* subtype = objectSubtype(object->symbol->symbolKind);
+    if (!subtype) continue;
+    auto typeKey = plainTypeKey(*subtype);
+    if (!typeKey) continue;
+    auto elements = lookupRecordElements(index, table, within, *object, *typeKey);
+    if (!elements) continue;
+    for (const RecordElement& element : *elements) {
+      if (parser::nameKey(element.name) == asked) return element;
+    }
+  }
+  return std::nullopt;
 }
 
 std::vector<Completion> recordMemberCompletions(const Database& index, const NameLookup& table, const TypedPrefix& typed,

@@ -19,6 +19,7 @@ namespace corvane::services {
 struct RecordElement {
   std::string_view name;  // as declared
   const syntax::Type* subtype;
+  const Symbol* record;  // the record type that declares it
 };
 
 // The elements reached from the record type(s) named `typeKey` where `location`
@@ -28,6 +29,13 @@ struct RecordElement {
 std::optional<std::vector<RecordElement>> lookupRecordElements(const Database& index, const NameLookup& table,
                                                                const std::vector<std::string>& path,
                                                                const VisibleEntry& location, const std::string& typeKey);
+
+// The element that `path` (element names as typed, outermost first, the last
+// one the element asked about) names from the first of the objects `found` under
+// the first qualifier whose type leads there; none when none does.
+std::optional<RecordElement> recordElementAt(const Database& index, const NameLookup& table,
+                                             const std::vector<std::string>& path,
+                                             const std::vector<const VisibleEntry*>& found);
 
 // How many record elements the lookups on this thread have visited: a measure of their work.
 uint64_t recordElementVisitsOnThisThread();

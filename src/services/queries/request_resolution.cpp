@@ -50,21 +50,38 @@ class LocalSource {
   std::map<std::string, Symbol> table_;
 };
 
-// The index's entry of the architecture's entity in the file's library, if any.
-const EntityTable::TableRow* entityOfArchitecture(const Database& index, const std::string* libraryKey,
-                                                  const syntax::Architecture& architecture) {
-  if (!libraryKey) return nullptr;
-  auto rows = tableLookup(UnitKey{*libraryKey, parser::nameKey(architecture.archEntityName.infoValue)},
-                          index.entityTable);
-  return rows.empty() ? nullptr : rows.front();
+// An architecture's entity: its declaration, the file that holds it and the use clauses of its context clause.
+struct EntityOfArchitecture {
+  std::string_view file;
+  const syntax::Entity* entity;
+  Imports imports;
+};
+
+// The architecture's entity: the one the editor's text declares, whose lines are those the editor
+// shows, else the index's entry in the file's library; none when neither has it.
+std::optional<EntityOfArchitecture> entityOfArchitecture(const Database& index, const std::string* libraryKey,
+                                                         const parser::ParseResult& parse,
+                                                         const syntax::Architecture& architecture) {
+  const std::string key = parser::nameKey(architecture.archEntityName.infoValue);
+  for (const auto& item : parse.designFile) {
+    const auto* top = std::get_if<syntax::EntityTop>(&item.infoValue.designUnit.infoValue);
+    if (top && parser::nameKey(top->entity.entityName.infoValue) == key)
+      return EntityOfArchitecture{parse.fileName, &top->entity, contextImports(item.infoValue.contextClause.infoValue)};
+  }
+  if (!libraryKey) return std::nullopt;
+  auto rows = tableLookup(UnitKey{*libraryKey, key}, index.entityTable);
+  if (rows.empty()) return std::nullopt;
+  // The entity's symbols name the file the index holds it from.
+  const EntityEntry& entry = rows.front()->rowValue;
+  return EntityOfArchitecture{entry.parsed->fileName, entry.importer.infoValue, entry.imports};
 }
 
 // The packages that an architecture sees through its entity's use clauses: each
 // named package once, in the order of (library, package) keys.
-void addInheritedScopes(const Database& index, const std::string* libraryKey, const EntityTable::TableRow& entity,
+void addInheritedScopes(const Database& index, const std::string* libraryKey, const Imports& imports,
                         std::vector<PackageScope>& scopes) {
   std::set<UnitKey> packages;
-  for (const auto& use : entity.rowValue.imports) packages.insert(usedPackageKey(use.infoValue, libraryKey));
+  for (const auto& use : imports) packages.insert(usedPackageKey(use.infoValue, libraryKey));
   for (const UnitKey& key : packages) scopes.push_back(packageScope(index, PackageLoc{key.library, key.unit}, key));
 }
 
@@ -76,9 +93,9 @@ void addEntityInterface(std::string_view file, const syntax::Entity& entity, std
   source.mergeInto(local);
 }
 
-// `archEntity`: the index's entry of an architecture's entity, if any.
+// `archEntity`: an architecture's entity, if any.
 void addLocalSymbols(std::string_view file, int64_t cursorLine, const syntax::DesignUnit& unit,
-                     const EntityTable::TableRow* archEntity, VisibleSymbols& visible) {
+                     const std::optional<EntityOfArchitecture>& archEntity, VisibleSymbols& visible) {
   auto& local = visible.local;
   LocalSource source;
   if (const auto* entity = std::get_if<syntax::EntityTop>(&unit)) {
@@ -87,10 +104,7 @@ void addLocalSymbols(std::string_view file, int64_t cursorLine, const syntax::De
     const syntax::Architecture& body = architecture->architecture;
     source.add(regionSymbols(file, body.archDecls.infoValue, architectureItemSymbols));
     source.mergeInto(local);
-    if (archEntity) {
-      // The entity's symbols name the file the index holds it from.
-      addEntityInterface(archEntity->rowValue.parsed->fileName, *archEntity->rowValue.importer.infoValue, local);
-    }
+    if (archEntity) addEntityInterface(archEntity->file, *archEntity->entity, local);
     auto processes = collectProcesses(body.archStatements.infoValue);
     if (const auto* process = locatedAtLine(cursorLine, processes)) {
       source.add(regionSymbols(file, process->infoValue->statement.processDecls, processItemSymbols));
@@ -131,8 +145,13 @@ std::map<std::string, std::vector<VisibleEntry>> VisibleSymbols::all(std::string
 }
 
 Resolution resolveRequestLocation(const IDEData& ide, const Database& index, const RequestLocation& request) {
+  return resolveParsedRequest(ide, index, request, ide.parses->parsedFileForRequest(request.file, request.contents));
+}
+
+Resolution resolveParsedRequest(const IDEData& ide, const Database& index, const RequestLocation& request,
+                                ParseResultPtr parse) {
   ResolvedRequest resolved;
-  resolved.parse = ide.parses->parsedFileForRequest(request.file, request.contents);
+  resolved.parse = std::move(parse);
   if (!resolved.parse || !resolved.parse->succeeded()) return std::string(kCouldNotParseFile);
   auto unit = designUnitAtLine(request.line, resolved.parse->designFile);
   if (!unit) return std::string(kCouldNotFindScope);
@@ -146,10 +165,10 @@ Resolution resolveRequestLocation(const IDEData& ide, const Database& index, con
         index, PackageLoc{std::string(clause.useLibrary.infoValue), std::string(clause.usePackage.infoValue)},
         usedPackageKey(clause, own)));
   }
-  const EntityTable::TableRow* archEntity = nullptr;
+  std::optional<EntityOfArchitecture> archEntity;
   if (const auto* architecture = std::get_if<syntax::ArchTop>(unit->unit)) {
-    archEntity = entityOfArchitecture(index, library.key(), architecture->architecture);
-    if (archEntity) addInheritedScopes(index, library.key(), *archEntity, visible.packages);
+    archEntity = entityOfArchitecture(index, library.key(), *resolved.parse, architecture->architecture);
+    if (archEntity) addInheritedScopes(index, library.key(), archEntity->imports, visible.packages);
   }
   addLocalSymbols(resolved.parse->fileName, request.line, *unit->unit, archEntity, visible);
   return resolved;

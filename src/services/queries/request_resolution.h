@@ -5,6 +5,8 @@
 // own declarations (an architecture's also its entity's ports and generics
 // and the declarations of the process at the cursor) come with those of the
 // packages its use clauses open (an architecture's also those of its entity).
+// An architecture's entity is the one the editor's text declares, when it
+// does, else the design index's.
 
 #include <map>
 #include <string>
@@ -43,5 +45,8 @@ struct ResolvedRequest {
 using Resolution = std::variant<std::string, ResolvedRequest>;
 
 Resolution resolveRequestLocation(const IDEData& ide, const Database& index, const RequestLocation& request);
+// The same with the parse of the request's text already made.
+Resolution resolveParsedRequest(const IDEData& ide, const Database& index, const RequestLocation& request,
+                                ParseResultPtr parse);
 
 }  // namespace corvane::services

@@ -1,5 +1,8 @@
 #include "services/queries/scope_locations.h"
 
+#include <set>
+#include <utility>
+
 namespace corvane::services {
 
 std::vector<Loc> scopeLocations(const ScopeTable& table, const std::string& key) {
@@ -7,7 +10,52 @@ std::vector<Loc> scopeLocations(const ScopeTable& table, const std::string& key)
   // Bytes of the file name that are no UTF-8 become U+FFFD when the location is written as JSON.
   for (const ScopeTable::TableRow* row : tableLookup(key, table))
     locations.push_back(Loc{row->rowFile, row->rowValue.startLine});
+  dropRepeatedLocations(locations);
   return locations;
+}
+
+namespace {
+
+std::vector<Loc> scopeLocationsOverText(const ScopeTable& table, const std::string& key, std::string_view openFile,
+                                        const std::vector<ScopeTableRow>& openRows) {
+  std::vector<Loc> locations;
+  bool opened = false;
+  auto addOpenRows = [&] {
+    opened = true;
+    for (const ScopeTableRow& row : openRows)
+      if (row.rowKey == key) locations.push_back(Loc{row.rowFile, row.rowValue.startLine});
+  };
+  for (const ScopeTable::TableRow* row : tableLookup(key, table)) {
+    if (row->rowFile != openFile) {
+      locations.push_back(Loc{row->rowFile, row->rowValue.startLine});
+    } else if (!opened) {
+      addOpenRows();
+    }
+  }
+  if (!opened) addOpenRows();
+  dropRepeatedLocations(locations);
+  return locations;
+}
+
+}  // namespace
+
+std::vector<Loc> openTextLocations(const ScopeTable& table, const std::string& key, const ParseResultPtr& parse,
+                                   std::vector<ScopeTableRow> ScopeFileRows::*part) {
+  if (!parse || !parse->succeeded()) return scopeLocations(table, key);
+  ScopeFileRows rows = scopeFileRows(defaultScopeConfig, parse->fileName, *parse);
+  return scopeLocationsOverText(table, key, parse->fileName, rows.*part);
+}
+
+void dropRepeatedLocations(std::vector<Loc>& locations) {
+  if (locations.size() < 2) return;
+  std::set<std::pair<std::string_view, int64_t>> seen;
+  std::vector<Loc> kept;
+  kept.reserve(locations.size());
+  for (Loc& location : locations) {
+    // The views point into `locations`, whose strings stay where they are until the end.
+    if (seen.emplace(location.locFName, location.locLine).second) kept.push_back(location);
+  }
+  locations = std::move(kept);
 }
 
 }  // namespace corvane::services

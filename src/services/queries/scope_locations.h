@@ -6,12 +6,23 @@
 #include <vector>
 
 #include "services/editor/editor_records.h"
+#include "services/scope/scope_build.h"
 #include "services/scope/scope_data.h"
 
 namespace corvane::services {
 
 // The rows under `key` (a name already folded to its key), as file and line, in the order they
-// were added; empty when there are none.
+// were added, each place once; empty when there are none.
 std::vector<Loc> scopeLocations(const ScopeTable& table, const std::string& key);
+
+// The same, with the rows of the file that `parse` (of the editor's text) was made from taken from
+// that parse in place of the table's, whose lines are those of the file on disk: where the table's
+// first row of that file stood, else after the others. `part` picks the table's share of a file's
+// rows. A failed parse leaves the table's rows.
+std::vector<Loc> openTextLocations(const ScopeTable& table, const std::string& key, const ParseResultPtr& parse,
+                                   std::vector<ScopeTableRow> ScopeFileRows::*part);
+
+// Drops every location that an earlier one of the list already names, keeping the order.
+void dropRepeatedLocations(std::vector<Loc>& locations);
 
 }  // namespace corvane::services

@@ -50,6 +50,93 @@ void appendParameters(DocBuilder& out, syntax::List<Parameter> parameters, std::
   out.text(")");
 }
 
+// The type mark, then a space and the constraint when there is one.
+void appendSubtypeTight(DocBuilder& out, const syntax::Type& subtype) {
+  out.append(syntax::printer::printName(subtype.typeMark));
+  if (subtype.constraint == nullptr) return;
+  out.text(" ");
+  out.append(syntax::printer::printTypeConstraint(*subtype.constraint));
+}
+
+// A discrete range, a directed one as its bounds.
+void appendRange(DocBuilder& out, const syntax::Range& range) {
+  out.append(syntax::printer::printRangeConstraint(syntax::RangeConstraint{syntax::RangeRange{range}}));
+}
+
+// Items of a list, each printed by `print`, joined by `separator`.
+template <class Item, class Print>
+void appendJoined(DocBuilder& out, syntax::List<Item> items, std::string_view separator, Print&& print) {
+  bool first = true;
+  for (const Item& item : items) {
+    if (!first) out.text(separator);
+    first = false;
+    print(item);
+  }
+}
+
+// What follows "is" in a type declaration, on one line. The units of a physical
+// type are left out, as a subtype's further constraints are.
+struct TypeDefinitionLayout {
+  DocBuilder& out;
+
+  void operator()(const syntax::RangePrimType& t) const {
+    out.text("range ");
+    appendRange(out, t.rangeDefinition.range);
+    if (t.rangeDefinition.units != nullptr) out.text(" units");
+  }
+  void operator()(const syntax::Enum& e) const {
+    out.text("(");
+    appendJoined(out, e.literals, ", ", [&](const syntax::EnumerationLiteral& literal) {
+      if (const auto* identifier = std::get_if<std::string_view>(&literal)) {
+        out.text(*identifier);
+      } else {
+        out.text("'");
+        out.character(std::get<char32_t>(literal));
+        out.text("'");
+      }
+    });
+    out.text(")");
+  }
+  void operator()(const syntax::Array& a) const {
+    out.text("array (");
+    appendJoined(out, a.arrayType.indexSubtypes, ", ", [&](const syntax::Scalar& index) {
+      if (const auto* type = std::get_if<syntax::ScalarType>(&index)) {
+        out.append(syntax::printer::printRangeConstraint(type->discreteRange));
+        return;
+      }
+      const auto& subtype = std::get<syntax::ScalarSubtype>(index);
+      out.text(subtype.typeMark);
+      out.text(" range ");
+      if (subtype.range != nullptr) {
+        appendRange(out, *subtype.range);
+      } else {
+        out.text("<>");
+      }
+    });
+    out.text(") of ");
+    appendSubtypeTight(out, a.arrayType.elementSubtype);
+  }
+  void operator()(const syntax::Record& r) const {
+    out.text("record ");
+    for (const syntax::ElementDeclaration& element : r.recordType.elements) {
+      appendJoined(out, element.elementNames, ", ", [&](std::string_view name) { out.text(name); });
+      out.text(" : ");
+      appendSubtypeTight(out, element.elementSubtype);
+      out.text("; ");
+    }
+    out.text("end record");
+  }
+  void operator()(const syntax::File& f) const {
+    out.text("file of ");
+    appendSubtypeTight(out, f.fileType.subtype);
+  }
+  void operator()(const syntax::Access& a) const {
+    out.text("access ");
+    out.text(a.designatedType);
+  }
+  void operator()(const syntax::TypeIdentifier& t) const { appendSubtypeTight(out, t.subtype); }
+};
+
 // The kind word and a space; in a hover document then the name and `afterName`.
 void appendWordAndName(DocBuilder& out, const Doc& word, const std::string_view* name, std::string_view afterName) {
   out.append(word);
@@ -107,8 +194,26 @@ struct DeclarationLayout {
     }
     appendSubtype(out, p.subtype);
   }
-  void operator()(const TypeS&) const { out.append(kind_words::typeWord()); }
-  void operator()(const SubTypeS&) const { out.append(kind_words::subtypeWord()); }
+  void operator()(const TypeS& t) const {
+    if (name == nullptr) {
+      out.append(kind_words::typeWord());
+      return;
+    }
+    appendWordAndName(out, kind_words::typeWord(), name, " is ");
+    std::visit(TypeDefinitionLayout{out}, static_cast<const syntax::TypeDefinition::variant&>(*t.definition));
+  }
+  void operator()(const SubTypeS& s) const {
+    if (name == nullptr) {
+      out.append(kind_words::subtypeWord());
+      return;
+    }
+    appendWordAndName(out, kind_words::subtypeWord(), name, " is ");
+    if (s.subtype.resolutionFunction != nullptr) {
+      out.append(syntax::printer::printName(*s.subtype.resolutionFunction));
+      out.text(" ");
+    }
+    appendSubtypeTight(out, s.subtype.subtype);
+  }
 };
 
 Doc layOut(const std::string_view* name, const SymbolKind& kind) {
@@ -122,6 +227,18 @@ Doc layOut(const std::string_view* name, const SymbolKind& kind) {
 Doc renderSymbolDoc(const SymbolKind& kind) { return layOut(nullptr, kind); }
 
 Doc renderHoverDecl(std::string_view name, const SymbolKind& kind) { return layOut(&name, kind); }
+
+Doc renderElementHover(std::string_view name, const syntax::Type& subtype, std::string_view record) {
+  DocBuilder out;
+  appendWordAndName(out, kind_words::elementWord(), &name, " : ");
+  appendSubtypeTight(out, subtype);
+  out.text(" (");
+  out.append(kind_words::recordNoteLabel());
+  out.text(" ");
+  out.text(record);
+  out.text(")");
+  return out.finish();
+}
 
 std::optional<Doc> renderDeclDetail(std::string_view name, const SymbolKind& kind) {
   if (!std::holds_alternative<Function>(kind) && !std::holds_alternative<Procedure>(kind)) return std::nullopt;

@@ -21,8 +21,14 @@ namespace corvane::services {
 syntax::printer::Doc renderSymbolDoc(const SymbolKind& kind);
 
 // The hover document of a declaration: kind word, name and, for objects,
-// literals, ports and subprograms, the type information.
+// literals, ports and subprograms, the type information; for types and
+// subtypes "is" and what follows it in the declaration.
 syntax::printer::Doc renderHoverDecl(std::string_view name, const SymbolKind& kind);
+
+// The hover document of a record element: "ELEMENT", its name, its subtype
+// and, in parentheses, the record type that declares it ("Record:", a space,
+// the type's name).
+syntax::printer::Doc renderElementHover(std::string_view name, const syntax::Type& subtype, std::string_view record);
 
 // A subprogram's one-line signature for the completion entry's detail; none
 // for the other kinds.

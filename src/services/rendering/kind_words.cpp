@@ -77,4 +77,14 @@ const Doc& packageNoteLabel() {
   return doc;
 }
 
+const Doc& elementWord() {
+  static const Doc doc = syntax::printer::text("ELEMENT");
+  return doc;
+}
+
+const Doc& recordNoteLabel() {
+  static const Doc doc = syntax::printer::text("Record:");
+  return doc;
+}
+
 }  // namespace corvane::services::kind_words

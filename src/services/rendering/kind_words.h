@@ -22,8 +22,10 @@ const Doc& typeWord();          // "TYPE"
 const Doc& subtypeWord();       // "SUBTYPE"
 const Doc& signalWord();        // "SIGNAL"
 const Doc& enumWord();          // "ENUM"
+const Doc& elementWord();       // "ELEMENT"
 const Doc& assignSymbol();      // ":="
 const Doc& thisDesignUnitText();  // "This design unit"
 const Doc& packageNoteLabel();    // "Package: ", its blank included
+const Doc& recordNoteLabel();     // "Record:"
 
 }  // namespace corvane::services::kind_words

@@ -23,9 +23,8 @@ std::vector<Located<T>> joined(std::vector<Located<T>> first, const std::vector<
 void appendDeclarationRows(std::vector<ScopeTableRow>& rows, const ScopeConfig& config, std::string_view file,
                            const DesignFile& items) {
   auto at = [&](const auto& item, std::string_view name) { return scopeRowAt(file, item.infoStart.line, name); };
-  if (config.architectures) {
-    appendRows(rows, collectArchitectures(items),
-               [&](const Located<Architecture>& a) { return at(a, a.infoValue->archEntityName.infoValue); });
+  if (config.entities) {
+    appendRows(rows, collectEntities(items), [&](const Located<Entity>& e) { return at(e, e.infoValue->entityName.infoValue); });
   }
   if (config.packageBodies) {
     appendRows(rows, collectPackageBodies(items),

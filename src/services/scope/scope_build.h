@@ -12,7 +12,7 @@
 namespace corvane::services {
 
 // The rows of one parsed file for each table, in the order they are numbered:
-// declarations: architectures (keyed by their entity's name), package bodies,
+// declarations: entities (at the entity's own line), package bodies,
 // packages, types, subtypes, function bodies, procedure bodies, constants
 // (package bodies before packages within each kind); references: component
 // instantiations, entity instantiations, use-clause items. Every row takes

@@ -26,6 +26,10 @@ std::vector<Located<Item>> collectInArchitectures(const DesignFile& items) {
 
 }  // namespace
 
+std::vector<Located<Entity>> collectEntities(const DesignFile& items) {
+  return collectUnits<EntityTop, Entity>(items, [](const EntityTop& top) -> const Entity& { return top.entity; });
+}
+
 std::vector<Located<Architecture>> collectArchitectures(const DesignFile& items) {
   return collectUnits<ArchTop, Architecture>(items, [](const ArchTop& top) -> const Architecture& { return top.architecture; });
 }

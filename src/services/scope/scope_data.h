@@ -27,7 +27,7 @@ struct ScopeData {
 
 // Which kinds of constructs give rows, in this order.
 struct ScopeConfig {
-  bool architectures = true;
+  bool entities = true;
   bool packageBodies = true;
   bool packages = true;
   bool types = true;

@@ -3,22 +3,6 @@
 #include "parser/lexical/name_key.h"
 
 namespace corvane::services {
-namespace {
-
-// One pair per name, the name stored lower-cased, all sharing one kind.
-SymbolList lowerCasedNameSymbols(const FilePosition& position, syntax::List<std::string_view> names,
-                                 const SymbolKind& kind) {
-  SymbolList symbols;
-  symbols.reserve(names.size());
-  for (std::string_view name : names) {
-    std::string key = parser::nameKey(name);
-    Symbol symbol{key, position, kind};
-    symbols.emplace_back(std::move(key), std::move(symbol));
-  }
-  return symbols;
-}
-
-}  // namespace
 
 void appendNameSymbols(SymbolList& out, const FilePosition& position, syntax::List<std::string_view> names,
                        const SymbolKind& kind) {
@@ -27,12 +11,18 @@ void appendNameSymbols(SymbolList& out, const FilePosition& position, syntax::Li
 
 SymbolList constantDeclSymbols(const FilePosition& position, syntax::List<std::string_view> names,
                                const syntax::Type& subtype, const syntax::Expression* defaultValue) {
-  return lowerCasedNameSymbols(position, names, Constant{subtype, defaultValue});
+  SymbolList symbols;
+  symbols.reserve(names.size());
+  appendNameSymbols(symbols, position, names, Constant{subtype, defaultValue});
+  return symbols;
 }
 
 SymbolList signalDeclSymbols(const FilePosition& position, syntax::List<std::string_view> names,
                              const syntax::ResolvedType& subtype, const syntax::Expression* defaultValue) {
-  return lowerCasedNameSymbols(position, names, Signal{subtype, defaultValue});
+  SymbolList symbols;
+  symbols.reserve(names.size());
+  appendNameSymbols(symbols, position, names, Signal{subtype, defaultValue});
+  return symbols;
 }
 
 SymbolList typeDeclSymbols(const FilePosition& position, std::string_view name,

@@ -1,8 +1,7 @@
 #pragma once
 
-// The symbols of one constant, signal or type declaration. Constants and
-// signals store their names lower-cased; a type stores its name as written and
-// is followed by the identifier literals of an enumeration.
+// The symbols of one constant, signal or type declaration, each name as
+// written; a type is followed by the identifier literals of an enumeration.
 
 #include "services/symbols/symbol.h"
 

@@ -68,7 +68,7 @@ struct SymbolKind : std::variant<Signal, Constant, EnumConstant, Variable, Funct
 };
 
 struct Symbol {
-  // Lower-cased for constants and signals, as written for everything else.
+  // As written in the declaration; looked up by its name key.
   std::string symbolName;
   FilePosition symbolPosition;
   SymbolKind symbolKind;

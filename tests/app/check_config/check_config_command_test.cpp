@@ -28,7 +28,7 @@ TEST(CheckConfigCommand, WithoutAnyConfigurationFileItSaysSoAndFails) {
 // Each case writes the configuration file and runs `check-config` in the project directory; the
 // whole report is compared. Only one unknown key per level, so their order
 // (the reader's) does not matter. A missing `Libraries` section is an error; the other problems are
-// shown, but the servers work with them.
+// warnings, counted in the verdict: the servers work with them.
 TEST(CheckConfigCommand, ReportsEveryProblemOfAConfigurationAndFailsOnErrors) {
   struct Case {
     const char* name;
@@ -45,11 +45,15 @@ TEST(CheckConfigCommand, ReportsEveryProblemOfAConfigurationAndFailsOnErrors) {
        1},
       {"a library without files",
        "Libraries:\n  - name: work\n    paths: [\"rtl/*.vhd\"]\n  - name: core\n    paths: [\"core/*.vhd\"]\n",
-       "Library \"work\" contains 1 File(s)\n" + red("Library \"core\" contains 0 File(s)") + "\n"},
+       "Library \"work\" contains 1 File(s)\n" + red("Library \"core\" contains 0 File(s)") + "\nConfig OK, with 1 warning\n"},
       {"unknown lint keys", "Libraries: []\nLint:\n  Threshold: Warning\n  VariableNotWritten: true\n",
-       "\n" + red("Unrecognised linting options: [\"VariableNotWritten\"]\n")},
+       "\n" + red("Unrecognised linting options: [\"VariableNotWritten\"]\n") + "Config OK, with 1 warning\n"},
       {"unknown root key with a non-ASCII character", "Libraries: []\n\"T\xc3\xa4gs\": x\n",
-       "\n" + red("Unknown keys at configuration root level: [\"T\\228gs\"]\n")},
+       "\n" + red("Unknown keys at configuration root level: [\"T\\228gs\"]\n") + "Config OK, with 1 warning\n"},
+      {"unknown keys inside a library and the tags",
+       "Libraries:\n  - nam: work\n    name: work\n    paths: [\"rtl/*.vhd\"]\nTags: {Signals: true}\n",
+       "Library \"work\" contains 1 File(s)\n\n" + red("Unknown keys in Libraries[0]: [\"nam\"]\n") +
+           red("Unknown keys in Tags: [\"Signals\"]\n") + "Config OK, with 2 warnings\n"},
   };
   for (const Case& c : cases) {
     TempDir dir;

@@ -28,13 +28,19 @@ TEST(CheckConfigReport, NoConfigurationFileIsOneRedLine) {
                 kReset);
 }
 
-TEST(CheckConfigReport, ProblemsAreRedAndWithholdConfigOk) {
+// Libraries without files and unknown keys anywhere are warnings: each is shown in red and counted
+// in the verdict.
+TEST(CheckConfigReport, WarningsAreRedAndCountedInTheVerdict) {
   ConfigSummary summary{"/proj", std::vector<LibraryFiles>{{"work", {"a.vhd", "b.vhd", "c.vhd"}}, {"core", {}}},
-                        {"Tag"}, {}};
+                        {"Tag"}, {}, {{"Libraries[0]", {"nam", "path"}}}};
   EXPECT_EQ(report(summary), "Found configuration file at: /proj\n\n"
                              "Library \"work\" contains 3 File(s)\n" +
                                  kRed + "Library \"core\" contains 0 File(s)\n" + kReset + "\n" + kRed +
-                                 "Unknown keys at configuration root level: [\"Tag\"]\n\n" + kReset);
+                                 "Unknown keys at configuration root level: [\"Tag\"]\n\n" + kReset + kRed +
+                                 "Unknown keys in Libraries[0]: [\"nam\",\"path\"]\n\n" + kReset + kBlue +
+                                 "Config OK, with 4 warnings\n" + kReset);
+  ConfigSummary one{".", std::vector<LibraryFiles>{{"work", {"a.vhd"}}}, {}, {}, {{"Tags", {"Signals"}}}};
+  EXPECT_NE(report(one).find("Config OK, with 1 warning\n"), std::string::npos) << report(one);
 }
 
 TEST(CheckConfigReport, SoundConfigurationEndsWithConfigOk) {

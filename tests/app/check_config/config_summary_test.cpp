@@ -13,7 +13,7 @@ using corvane::testing::TempDir;
 
 std::optional<ProjectConfiguration> loaded(const std::string& path) {
   auto configuration = loadProjectConfiguration(path);
-  if (const auto* error = std::get_if<std::string>(&configuration)) ADD_FAILURE() << *error;
+  if (const auto* error = std::get_if<ConfigurationFailure>(&configuration)) ADD_FAILURE() << error->text;
   return std::get<std::optional<ProjectConfiguration>>(configuration);
 }
 
@@ -55,6 +55,22 @@ TEST(ConfigSummary, FindsTheKeysThatAreNotRead) {
   status = std::get<ConfigSummary>(summariseConfig(loaded(withoutLint)));
   EXPECT_EQ(status.unknownLintKeys, std::vector<std::string>{});
   EXPECT_EQ(status.libraryFiles, std::vector<LibraryFiles>{});
+}
+
+// Below the root and the lint section: each library, each lint item written as a mapping, and the
+// tag switches; unknown items themselves are the lint section's to list.
+TEST(ConfigSummary, FindsUnreadKeysInsideLibrariesLintItemsAndTags) {
+  TempDir dir;
+  std::string config = dir.write("corvane-config.yaml",
+                                 "Libraries:\n  - {name: a, paths: [], path: x}\n  - {name: b, paths: []}\n"
+                                 "Lint:\n  LatchCheck: {enabled: true, severty: Error}\n  Bogus: {x: 1}\n"
+                                 "  Threshold: Error\n  IntNoRange: false\n"
+                                 "Tags: {Entity: true, Signals: true, InstanceIgnoreRegex: x}\n");
+  auto status = std::get<ConfigSummary>(summariseConfig(loaded(config)));
+  EXPECT_EQ(status.unknownLintKeys, std::vector<std::string>{"Bogus"});
+  EXPECT_EQ(status.unknownNestedKeys, (std::vector<NestedUnknownKeys>{{"Lint.LatchCheck", {"severty"}},
+                                                                       {"Libraries[0]", {"path"}},
+                                                                       {"Tags", {"Signals"}}}));
 }
 
 }  // namespace

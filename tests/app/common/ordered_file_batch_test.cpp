@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -54,6 +57,41 @@ TEST(OrderedFileBatch, TheFilesNotBegunWhenTheUseStopsAreDropped) {
     EXPECT_EQ(used, (std::vector<int>{0, 1, 2, 3, 4, 5}));
   }
   EXPECT_LT(made, 400);
+}
+
+// Outcomes made before their turn wait for it within the bound, past it by no more than one per
+// thread: the first file is the smallest, so the largest-first order makes it last, and without
+// the bound every other outcome would wait for it.
+TEST(OrderedFileBatch, OutcomesMadeOutOfTurnWaitWithinTheBound) {
+  constexpr std::size_t kOutcome = 64 << 10;
+  constexpr std::size_t kBound = 4 * kOutcome;
+  constexpr int kFiles = 60;
+  for (int threads : {1, 2, 4}) {
+    std::mutex mutex;
+    std::size_t waiting = 0;  // bytes made and not yet used
+    std::size_t mostWaiting = 0;
+    OrderedFileBatch<std::string> batch(
+        threads,
+        [&](const std::string& path) {
+          std::string outcome(kOutcome, path[0]);
+          std::lock_guard<std::mutex> lock(mutex);
+          waiting += outcome.size();
+          mostWaiting = std::max(mostWaiting, waiting);
+          return outcome;
+        },
+        [](const std::string& outcome) { return outcome.size(); }, kBound);
+    for (int i = 0; i < kFiles; ++i) batch.add(std::string(1, static_cast<char>('A' + i % 26)), i);
+    int used = 0;
+    batch.useInOrder([&](std::string outcome) {
+      EXPECT_EQ(outcome[0], static_cast<char>('A' + used % 26)) << threads;
+      ++used;
+      std::lock_guard<std::mutex> lock(mutex);
+      waiting -= outcome.size();
+      return true;
+    });
+    EXPECT_EQ(used, kFiles) << threads;
+    EXPECT_LE(mostWaiting, kBound + static_cast<std::size_t>(threads + 1) * kOutcome) << threads;
+  }
 }
 
 }  // namespace

@@ -96,7 +96,9 @@ TEST(TagsCommandBinary, FailuresKeepTheOldTagsFile) {
       {"Libraries: []\n", "sub/c.vhd", "/* never closed",
        "./sub/c.vhd:1:16: unexpected end of input expecting \"*/\" or character \n", false},
       {"Tags: {Instantiation: true, InstanceIgnoreRegex: 'fifo_(a|b'}\n", "", "",
-       "InstanceIgnoreRegex is not a valid regular expression: missing ): fifo_(a|b\n", false},
+       "corvane-config.yaml:1:50: Tags.InstanceIgnoreRegex: InstanceIgnoreRegex is not a valid regular expression: "
+       "missing ): fifo_(a|b\n",
+       false},
       {"Libraries: []\n", "sub/unreadable.vhd", "", "", true},
       {"Libraries: []\n", "", "", "", false, {"ctags", "nomatch/*.vhd"}, "nomatch/*.vhd: no file matches\n"},
       {"Libraries: []\n", "", "", "", false, {"ctags", "-o", "tags", "rtl/nonexist.vhd"},
@@ -117,7 +119,9 @@ TEST(TagsCommandBinary, FailuresKeepTheOldTagsFile) {
     if (c.onStandardError) {
       EXPECT_NE(run.err.find("unreadable.vhd"), std::string::npos) << run.err;
     } else {
-      EXPECT_EQ(run.out, c.out);
+      std::string out = run.out;  // a configuration failure names the file by its whole path
+      if (out.starts_with(project.dir.path() + "/")) out.erase(0, project.dir.path().size() + 1);
+      EXPECT_EQ(out, c.out);
       EXPECT_EQ(run.err, c.err);
     }
     EXPECT_EQ(readFile(project.work + "/tags"), "old\n");

@@ -44,6 +44,16 @@ TEST(CompletionItems, ResultTextIsTheTextOfTheItemList) {
   EXPECT_EQ(completionItemsText(answer, items), "[]");
 }
 
+// A snippet is labelled with one line and inserted whole; other entries are labelled with what they insert.
+TEST(CompletionItems, SnippetLabelIsOneLine) {
+  const std::string snippet = "c_inst: entity work.c(_arch)\nport map (\n\tclk => _val\n);";
+  nlohmann::json item = completionToItem({snippet, "c", "S", "S", "Instantiate entity c", CompletionKind::SnipKind});
+  EXPECT_EQ(item.at("label"), "c_inst: entity work.c");
+  EXPECT_EQ(item.at("insertText"), snippet);
+  nlohmann::json width = completionToItem({"Width", "Width", "C", "C", std::nullopt, CompletionKind::ConstantKind});
+  EXPECT_EQ(width.at("label"), "Width");
+}
+
 // An answer written from its result's text is the message respond() writes.
 TEST(CompletionItems, AnswerWithAResultTextIsTheAnswerWithTheValue) {
   nlohmann::json result = nlohmann::json::array({{{"label", "a\xff"}, {"kind", 15}}});

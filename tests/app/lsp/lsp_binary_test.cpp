@@ -332,7 +332,8 @@ TEST(LspBinary, InitializeSkipsWhatIsNoSourceFileAndStepsIntoParents) {
 
 TEST(LspBinary, HoverCompletionAndDefinitionAnswerFromTheOpenText) {
   Project project;
-  project.dir.write("proj/pkg.vhd", "package pkg is\n  constant width : integer := 8;\nend package;\n");
+  project.dir.write("proj/pkg.vhd",
+                    "package pkg is\n  constant width : integer := 8;\n  constant CLOCK_HZ : natural := 12;\nend package;\n");
   LspClient client(project.root, {}, project.env());
   client.initialize(project.root);
   std::string uri = project.uri("top.vhd");
@@ -350,6 +351,18 @@ TEST(LspBinary, HoverCompletionAndDefinitionAnswerFromTheOpenText) {
   ASSERT_FALSE(items.empty());
   EXPECT_EQ(items[0], json::parse(R"({"label": "a", "kind": 6, "detail": "SIGNAL   bit  ", "insertText": "a"})"));
   EXPECT_EQ(ask("textDocument/completion", 40, 0), json::array());
+  // A package's name typed in another case, offered as declared: the package that the entity's use
+  // clause of the open text names, which the file on disk lacks.
+  std::string typed = text;
+  typed.insert(typed.find("end architecture"), "  Clo;\n");
+  client.notify("textDocument/didChange", {{"textDocument", {{"uri", uri}, {"version", 2}}},
+                                           {"contentChanges", json::array({{{"text", typed}}})}});
+  json clock = ask("textDocument/completion", 10, 5);
+  ASSERT_EQ(clock.size(), 1u) << clock;
+  EXPECT_EQ(clock[0].at("label"), "CLOCK_HZ") << clock;
+  EXPECT_EQ(clock[0].at("insertText"), "CLOCK_HZ") << clock;
+  client.notify("textDocument/didChange", {{"textDocument", {{"uri", uri}, {"version", 3}}},
+                                           {"contentChanges", json::array({{{"text", text}}})}});
 
   json definition = ask("textDocument/definition", 4, 10);
   EXPECT_EQ(definition, json::parse(R"({"uri": ")" + uri + R"(", "range": {"start": {"line": 4, "character": 0},

@@ -110,6 +110,9 @@ TEST_F(ServerBinary, StartsUpServesAndIsKilled) {
   const json pkg = json::array({{{"locFName", "rtl/util_pkg.vhd"}, {"locLine", 1}}});
   EXPECT_EQ(result(call(socket(), "definitions", {{"ident", "UTIL_pkg"}})), pkg);
   EXPECT_EQ(result(call(socket(), "definitions", json::array({"util_pkg"}))), pkg);
+  // An entity, here one without an architecture, is declared on its own line.
+  EXPECT_EQ(result(call(socket(), "definitions", {{"ident", "Counter"}})),
+            json::array({{{"locFName", "other/counter.vhd"}, {"locLine", 1}}}));
   EXPECT_EQ(result(call(socket(), "references", {{"ident", "Util_Pkg"}})),
             json::array({{{"locFName", "rtl/top.vhd"}, {"locLine", 1}}}));
   EXPECT_EQ(result(call(socket(), "references", {{"ident", " counter"}})), json::array());
@@ -125,7 +128,12 @@ TEST_F(ServerBinary, StartsUpServesAndIsKilled) {
   EXPECT_EQ(result(call(socket(), "definitions", json::array({at(0, 0)}))), json::array());
   json completions = result(call(socket(), "completions", {{"loc", at(3, 1)}}));
   ASSERT_FALSE(completions.empty());
-  EXPECT_EQ(completions[0].at("insertionText"), "width") << completions;
+  EXPECT_EQ(completions[0].at("insertionText"), "WIDTH") << completions;
+  // A package's name typed in another case, offered as declared.
+  json typed = {{"file", "rtl/top.vhd"}, {"contents", top + "wid\n"}, {"line", 4}, {"column", 4}};
+  EXPECT_EQ(result(call(socket(), "completions", {{"loc", typed}})),
+            json::parse(R"([{"insertionText": "WIDTH", "menuText": "WIDTH", "kind": "C", "extra": "CONSTANT integer  := 8",
+                "detailed": null, "kindEnum": "ConstantKind"}])"));
   EXPECT_EQ(json::parse(call(socket(), "completions", {{"loc", "x"}})).at("error").at("message"),
             "Wrong type for argument: loc");
 

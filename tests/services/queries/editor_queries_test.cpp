@@ -127,8 +127,12 @@ TEST_F(EditorQueries, HoverTexts) {
       // through "work", which is the entity's own library.
       {15, 37, "PORT clk : IN bit  (This design unit)"},
       {15, 28, "CONSTANT Util_Max : integer  := 3 (Package:  work.util)"},
-      // The first qualifier of a selected name is the word looked up.
-      {16, 10, "SIGNAL f : frame_t   (This design unit)"},
+      // After a dot, the element the path reaches, through the packages that declare the types;
+      // on the first name of the path, that name.
+      {16, 10, "ELEMENT b : integer (Record: rec_t)"},
+      {16, 7, "ELEMENT hdr : rec_t (Record: frame_t)"},
+      {15, 6, "ELEMENT a : integer (Record: rec_t)"},
+      {16, 4, "SIGNAL f : frame_t   (This design unit)"},
       // White space, lines and columns outside the text.
       {12, 1, std::nullopt},
       {15, 9, std::nullopt},
@@ -141,7 +145,12 @@ TEST_F(EditorQueries, HoverTexts) {
   // Past the end of its line the cursor stands after the line's last word.
   EXPECT_EQ(hover(at(16, 1000)), std::nullopt);
   EXPECT_EQ(hover(at(8, 1000)), std::nullopt);
-  EXPECT_EQ(hover(at(8, 17)), "TYPE (Package:  lib_b.types)");
+  EXPECT_EQ(hover(at(8, 17)), "TYPE rec_t is record a, b : integer; c : bit; end record (Package:  lib_b.types)");
+  // A name after a dot that is no element of a record reached is described as a plain name.
+  std::string selected = kTop;
+  selected.replace(selected.find("f.hdr.b <= Cnt"), 14, "s.Depth <= s.x");
+  EXPECT_EQ(hover(at(16, 8, selected)), "CONSTANT Depth : integer  := 8 (Package:  lib_b.types)");
+  EXPECT_EQ(hover(at(16, 17, selected)), "Could not find identifier: x");
 }
 
 TEST_F(EditorQueries, HoverErrorTexts) {
@@ -163,14 +172,21 @@ TEST_F(EditorQueries, CompletionLists) {
     contents.insert(start, prefix + "\n");
     return completions(at(line, static_cast<int64_t>(prefix.size()), contents));
   };
-  EXPECT_EQ(typed(15, "w"), (V{"C:width", "C:width", "C:width", "S:width", "K:with", "K:wait", "K:when", "K:while"}));
+  const V w = {"C:width", "C:width", "C:width", "S:width", "C:WIDTH_G", "K:with", "K:wait", "K:when", "K:while"};
+  EXPECT_EQ(typed(15, "w"), w);
+  // The typed text's case is not the names' case; each name comes as declared, from a package or not.
+  EXPECT_EQ(typed(15, "W"), w);
   EXPECT_EQ(typed(15, "    Cn"), (V{"V:Cnt"}));
-  EXPECT_EQ(typed(15, "    cn"), V{});
-  EXPECT_EQ(typed(15, "    E"), V{});
+  EXPECT_EQ(typed(15, "    cN"), (V{"V:Cnt"}));
+  EXPECT_EQ(typed(15, "dep"), (V{"C:Depth"}));
+  EXPECT_EQ(typed(15, "UTIL_m"), (V{"C:Util_Max", "C:Util_Max"}));
+  EXPECT_EQ(typed(15, "    E"), (V{"K:elsif", "K:exit", "K:end", "K:else", "K:entity"}));
   EXPECT_EQ(typed(15, "en"), (V{"K:end", "K:entity"}));
   // Snippets close the list, with and without a generic map.
-  EXPECT_EQ(typed(15, "cou"), (V{"S:counter_inst: entity lib_a.counter(_arch)\ngeneric map (\n\tWIDTH_G => _val\n)\n"
-                                 "port map (\n\tclk => _val,\n\trst => _val,\n\tq => _val\n);"}));
+  const std::string counter = "S:counter_inst: entity lib_a.counter(_arch)\ngeneric map (\n\tWIDTH_G => _val\n)\n"
+                              "port map (\n\tclk => _val,\n\trst => _val,\n\tq => _val\n);";
+  EXPECT_EQ(typed(15, "cou"), V{counter});
+  EXPECT_EQ(typed(15, "COUNTER_I"), V{counter});
   EXPECT_EQ(typed(15, "to"), (V{"K:to", "S:top_inst: entity lib_a.top(_arch)\nport map (\n\tClk => _val,\n\tdepth => _val\n);"}));
   // Record members through a path, across the packages that declare the types.
   EXPECT_EQ(typed(15, "s."), (V{"M:a:integer", "M:b:integer", "M:c:bit"}));
@@ -204,7 +220,7 @@ TEST_F(EditorQueries, SelfContainingRecordPathsStayBounded) {
 }
 
 TEST_F(EditorQueries, CompletionEntryFields) {
-  auto entries = completionsAt(ide_, *model_.index.load(), at(13, 14, kTop));  // after "variable Cn"
+  auto entries = completionsAt(ide_, *model_.index.load(), at(13, 15, kTop));  // after "variable Cn"
   ASSERT_FALSE(entries.empty());
   EXPECT_EQ(entries.front(), (Completion{"Cnt", "Cnt", "V", "VARIABLE integer  ", std::nullopt, CompletionKind::VariableKind}));
   auto keyword = completionsAt(ide_, *model_.index.load(), at(14, 5, kTop));  // after "  beg"
@@ -221,11 +237,14 @@ TEST_F(EditorQueries, CompletionOutsideTheTextOrScopeIsEmpty) {
 
 TEST_F(EditorQueries, DefinitionsPreciseThenImprecise) {
   using V = std::vector<std::string>;
-  // Visible at the cursor first, then every declaration of the name in the scope tables.
-  EXPECT_EQ(definitions(at(15, 14)), (V{"b/types.vhd:6", "b/types.vhd:6"}));
+  // Visible at the cursor first, then every declaration of the name in the scope tables, each place once.
+  EXPECT_EQ(definitions(at(15, 14)), (V{"b/types.vhd:6"}));
   // The packages in the order of the use clauses (the entity's last), the unit's own signal, then the tables.
-  EXPECT_EQ(definitions(at(10, 10)), (V{"b/types.vhd:7", "a/util.vhd:9", "a/util.vhd:9", "a/top.vhd:11",
-                                        "a/util.vhd:9", "b/types.vhd:7"}));
+  EXPECT_EQ(definitions(at(10, 10)), (V{"b/types.vhd:7", "a/util.vhd:9", "a/top.vhd:11"}));
+  // An entity's name is declared where the entity is, with an architecture or without one.
+  EXPECT_EQ(definitions(at(7, 22)), (V{"a/counter.vhd:2"}));
+  EXPECT_EQ(definitions(at(2, 8)), (V{"a/top.vhd:3"}));
+  EXPECT_EQ(definitionAt(ide_, *model_.scopes.load(), *model_.index.load(), at(7, 22)), (Loc{"a/counter.vhd", 2}));
   EXPECT_EQ(definitions(at(16, 16)), (V{"a/top.vhd:14"}));
   // Unresolvable text: only the scope tables answer.
   EXPECT_EQ(definitions(at(0, 2, "/* depth\n", "a/g.vhd")), V{});
@@ -242,6 +261,36 @@ TEST_F(EditorQueries, EveryLineEndCountsALine) {
     EXPECT_EQ(hover(at(15, 37, top)), "PORT clk : IN bit  (This design unit)");
     EXPECT_EQ(definitions(at(16, 16, top)), std::vector<std::string>{"a/top.vhd:14"});
   }
+}
+
+// After an edit not yet saved that moves lines, the places in the edited file are those of the
+// editor's text, not of the file on disk: the entity's ports and generics used in its
+// architecture, the entity named after "of", the entity's use clauses, and references.
+TEST_F(EditorQueries, DefinitionsAndReferencesInTheEditedFileFollowItsText) {
+  using V = std::vector<std::string>;
+  const std::string counter = std::string("-- moved\n-- down\n") + kCounter +
+                              "architecture x of counter is\n"      // 7
+                              "begin\n"                             // 8
+                              "  q <= WIDTH_G + clk + Util_Max;\n"  // 9
+                              "end;\n";
+  auto inCounter = [&](int64_t line, int64_t column) { return at(line, column, counter, "a/counter.vhd"); };
+  EXPECT_EQ(definitions(inCounter(9, 8)), (V{"a/counter.vhd:5"}));
+  EXPECT_EQ(definitions(inCounter(9, 18)), (V{"a/counter.vhd:6"}));
+  EXPECT_EQ(definitions(inCounter(7, 20)), (V{"a/counter.vhd:4"}));
+  // Util_Max through the entity's use clause; the same place once, though util is opened twice.
+  EXPECT_EQ(definitions(inCounter(9, 25)), (V{"a/util.vhd:8"}));
+  EXPECT_EQ(definitionAt(ide_, *model_.scopes.load(), *model_.index.load(), inCounter(9, 8)),
+            (Loc{"a/counter.vhd", 5}));
+  // References of a package: the edited file's use clause at its new line, the other file's as on disk.
+  const std::string top = std::string("-- moved\n-- down\n") + kTop;
+  auto references = [&](const RequestLocation& request) {
+    V out;
+    for (const Loc& loc : referencesAt(ide_, *model_.scopes.load(), request))
+      out.push_back(loc.locFName + ":" + std::to_string(loc.locLine));
+    return out;
+  };
+  EXPECT_EQ(references(at(8, 28, top)), (V{"a/counter.vhd:1", "a/top.vhd:9"}));
+  EXPECT_EQ(references(at(6, 28)), (V{"a/counter.vhd:1", "a/top.vhd:7"}));
 }
 
 // A request on an edited text whose parse takes long is answered from the

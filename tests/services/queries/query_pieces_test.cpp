@@ -23,14 +23,18 @@ TEST(KeywordCompletionOrder, HoldsEachReservedWordOnce) {
   EXPECT_EQ(ordered, parserWords);
 }
 
-TEST(TypedPrefix, ComparesExactlyFromTheStart) {
+// VHDL names compare without regard to letter case, beyond ASCII too.
+TEST(TypedPrefix, ComparesFromTheStartWithoutRegardToCase) {
   struct Case {
     std::string typed, candidate;
     bool offered;
   } cases[] = {
-      {"", "anything", true},  {"en", "entity", true},    {"E", "entity", false},
-      {"end", "end", true},    {"ends", "end", false},    {"Cn", "Cnt", true},
-      {"cn", "Cnt", false},    {"\xC3\xA9", "\xC3\xA9t\xC3\xA9", true},
+      {"", "anything", true},   {"en", "entity", true},    {"E", "entity", true},
+      {"end", "end", true},     {"ends", "end", false},    {"Cn", "Cnt", true},
+      {"cn", "Cnt", true},      {"CLO", "clock_hz", true}, {"clock_f", "CLOCK_FREQUENCY", true},
+      {"nt", "Cnt", false},     {"\xC3\xA9", "\xC3\xA9t\xC3\xA9", true},
+      {"\xC3\x89T", "\xC3\xA9t\xC3\xA9", true},  // E with acute, upper against lower
+      {"\xC3\xA9", "et", false},
   };
   for (const auto& c : cases) EXPECT_EQ(TypedPrefix(c.typed).matches(c.candidate), c.offered) << c.typed << " " << c.candidate;
   std::vector<std::string_view> a;
@@ -118,6 +122,14 @@ TEST(EntitySnippet, GenericAndPortSectionsAsDeclared) {
   EXPECT_EQ(snippetOf("entity e is port (a : bit); end;"), "e_inst: entity work.e(_arch)\nport map (\n\ta => _val\n);");
   EXPECT_EQ(snippetOf("entity e is generic (a, b : integer); end;"),
             "e_inst: entity work.e(_arch)\ngeneric map (\n\ta => _val,\n\tb => _val\n)\n;");
+}
+
+// The label is one line, whatever the snippet holds.
+TEST(EntitySnippet, LabelIsTheInstanceAndTheEntity) {
+  EXPECT_EQ(entitySnippetLabel(snippetOf("entity counter is port (clk : in bit); end;")),
+            "counter_inst: entity work.counter");
+  EXPECT_EQ(entitySnippetLabel(snippetOf("entity E is end;")), "E_inst: entity work.E");
+  EXPECT_EQ(entitySnippetLabel(snippetOf("entity e is generic (g : bit); port (a : bit); end;")), "e_inst: entity work.e");
 }
 
 TEST(EntitySnippet, PackageGenericIsLeftOut) {

@@ -27,6 +27,13 @@ architecture a of e is
   constant width_c : integer := 8;
   type state_t is (idle, run);
   subtype nibble is integer range 0 to 15;
+  subtype word is resolved std_ulogic_vector;
+  type rec_t is record a, b : bit; c : std_logic_vector(3 downto 0); end record;
+  type mem_t is array (0 to 3, natural range <>) of bit;
+  type ptr_t is access rec_t;
+  type file_t is file of integer;
+  type dist_t is range 0 to 9 units fs; ps = 1000 fs; end units;
+  type chars_t is ('a', lf);
   function f return integer;
   function add(a, b : integer; c : natural := 1) return integer;
   procedure p(signal x : in bit; y : out integer) is begin end;
@@ -77,8 +84,16 @@ TEST_F(Declarations, HoverDocumentsPerKind) {
       {"width_c", "CONSTANT width_c : integer  := 8"},
       {"width", "CONSTANT width : integer  := 8"},
       {"idle", "ENUM idle : state_t"},
-      {"state_t", "TYPE"},
-      {"nibble", "SUBTYPE"},
+      // Types and subtypes: their declaration after the name, on one line.
+      {"state_t", "TYPE state_t is (idle, run)"},
+      {"nibble", "SUBTYPE nibble is integer range 0 to 15"},
+      {"word", "SUBTYPE word is resolved std_ulogic_vector"},
+      {"rec_t", "TYPE rec_t is record a, b : bit; c : std_logic_vector (3 downto 0); end record"},
+      {"mem_t", "TYPE mem_t is array (0 to 3, natural range <>) of bit"},
+      {"ptr_t", "TYPE ptr_t is access rec_t"},
+      {"file_t", "TYPE file_t is file of integer"},
+      {"dist_t", "TYPE dist_t is range 0 to 9 units"},
+      {"chars_t", "TYPE chars_t is ('a', lf)"},
       {"f", "FUNCTION f () RETURN integer "},
       {"add", "FUNCTION add (a,b : integer  ,c : natural  := 1) RETURN integer "},
       {"p", "PROCEDURE p (SIGNAL  x : IN  bit  ; y : OUT  integer  )"},
