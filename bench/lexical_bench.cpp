@@ -46,10 +46,10 @@ void skipOther(Parser& p) {
   if (p.peek() == '"') {
     const size_t close = p.text.find('"', p.s.off + 1);
     const uint32_t end = close == std::string_view::npos ? static_cast<uint32_t>(p.text.size()) : close + 1;
-    advance(p.s, p.text.data(), end - p.s.off);
+    advance(p.s, p.text, end - p.s.off);
     return;
   }
-  advance(p.s, p.text.data(), utf8Length(p.peek()));
+  advance(p.s, p.text, utf8Length(p.peek()));
 }
 
 // Trivia and words through a whole file, as the lexemes of the grammar meet them.
@@ -88,7 +88,7 @@ uint64_t skipTrivia(std::string_view text) {
     if (spaceConsumer(p) == COk)
       ++runs;
     else if (!p.atEnd())
-      advance(p.s, p.text.data(), utf8Length(p.peek()));
+      advance(p.s, p.text, utf8Length(p.peek()));
   }
   return runs;
 }

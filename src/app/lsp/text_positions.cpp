@@ -47,7 +47,7 @@ bool isWordByte(char byte) {
 
 TextLines::TextLines(std::string_view text) : text_(text) {
   starts_.push_back(0);
-  for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1))
+  for (std::size_t at = parser::lineEndFrom(text, 0); at != text.size(); at = parser::lineEndFrom(text, at + 1))
     starts_.push_back(at + 1);
   if (starts_.back() == text.size()) starts_.pop_back();
 }
@@ -55,8 +55,7 @@ TextLines::TextLines(std::string_view text) : text_(text) {
 std::optional<std::string_view> TextLines::line(std::int64_t index) const {
   if (index < 0 || static_cast<std::size_t>(index) >= starts_.size()) return std::nullopt;
   std::size_t start = starts_[index];
-  std::size_t end = std::min(text_.find('\n', start), text_.size());
-  return text_.substr(start, end - start);
+  return text_.substr(start, parser::lineEndFrom(text_, start) - start);
 }
 
 std::int64_t codePointsBeforeUnit(std::string_view line, std::int64_t units) {

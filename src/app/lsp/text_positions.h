@@ -11,15 +11,16 @@
 
 namespace corvane::app::lsp {
 
-// The lines of a text, split at line feeds, indexed once so that many
+// The lines of a text, split at line ends (a line feed, or a carriage return
+// that no line feed follows), indexed once so that many
 // positions in one text convert in time proportional to their lines.
 class TextLines {
  public:
   explicit TextLines(std::string_view text);
 
-  // The line with this zero-based index, without its line feed (a carriage
-  // return before it stays); absent when the text has no such line. The text
-  // after the last line feed is a line only when it is not empty.
+  // The line with this zero-based index, without its line end (a carriage
+  // return before a line feed stays); absent when the text has no such line.
+  // The text after the last line end is a line only when it is not empty.
   std::optional<std::string_view> line(std::int64_t index) const;
 
   // The editor's position of a parser position; a position on a line the

@@ -10,6 +10,7 @@
 #include "parser/declarations/object_declarations.h"
 #include "parser/declarations/subprogram_definitions.h"
 #include "parser/declarations/type_declaration.h"
+#include "parser/lexical/psl_text.h"
 #include "parser/units/context_items.h"
 
 namespace corvane::parser {
@@ -47,7 +48,8 @@ Res parseArchitectureDeclarativeItem(Parser& p, Opt<ArchDecl>& out) {
         return declarationWithSemicolonItem<ArchConfigurationSpecification>(q, parseConfigurationSpecification, out);
       },
       [&](Parser& q) { return declarationWithSemicolonItem<ArchUse>(q, parseUseKeywordClause, out); },
-      [&](Parser& q) { return unkeptDeclarationItem<ArchDecl>(q, parseDisconnectionSpecification, out); });
+      [&](Parser& q) { return unkeptDeclarationItem<ArchDecl>(q, parseDisconnectionSpecification, out); },
+      parsePslDeclaration);
 }
 
 }  // namespace corvane::parser

@@ -24,7 +24,7 @@ Res parseIndexSubtypeWithRange(Parser& p, syntax::Scalar& out) {
   syntax::ScalarSubtype index{};
   const Res head = attempt(p, [&](Parser& p) {
     Seq h(p);
-    if (!h(parseIdentifier(p, index.typeMark))) return h.fail();
+    if (!h(parseSelectedTypeMark(p, index.typeMark))) return h.fail();
     if (!h(reservedKw(p, Kw::Range))) return h.fail();
     return h.ok();
   });

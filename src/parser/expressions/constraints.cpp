@@ -49,6 +49,24 @@ Res parseRecordElementConstraint(Parser& p, syntax::ElementConstraint& out) {
 
 }  // namespace
 
+Res parseSelectedTypeMark(Parser& p, std::string_view& out) {
+  const uint32_t start = p.s.off;
+  std::string_view name;
+  bool selected = false;
+  Seq seq(p);
+  if (!seq(parseIdentifier(p, name))) return seq.fail();
+  const auto selection = [&](Parser& q) {
+    Seq inner(q);
+    if (!inner(symbol(q, Tok::Dot))) return inner.fail();
+    if (!inner(parseIdentifier(q, name))) return inner.fail();
+    selected = true;
+    return inner.ok();
+  };
+  if (!seq(many(p, selection))) return seq.fail();
+  out = selected ? p.text.substr(start, static_cast<size_t>(name.data() + name.size() - p.text.data()) - start) : name;
+  return seq.ok();
+}
+
 Res parseRangeTypeConstraint(Parser& p, RangeConstraint& out) {
   MemoScope scope(p);
   return alt(
@@ -56,10 +74,17 @@ Res parseRangeTypeConstraint(Parser& p, RangeConstraint& out) {
       [&](Parser& p) {
         Seq seq(p);
         syntax::RangeType subtype{};
-        if (!seq(parseIdentifier(p, subtype.typeMark))) return seq.fail();
+        if (!seq(parseSelectedTypeMark(p, subtype.typeMark))) return seq.fail();
         if (!seq(parseRangeConstraint(p, subtype.rangeConstraint))) return seq.fail();
         out = subtype;
         return seq.ok();
+      },
+      [&](Parser& p) {
+        // "open" leaves the index range to the object: kept as the word, which prints as written.
+        const State start = p.s;
+        const Res r = reservedKw(p, Kw::Open);
+        if (isOk(r)) out = syntax::RangeType{p.text.substr(start.off, 4), nullptr};
+        return r;
       });
 }
 

@@ -5,8 +5,12 @@
 
 namespace corvane::parser {
 
-// One element of an index constraint: a discrete range, else a type mark (one identifier) with
-// an optional range constraint.
+// A type mark: an identifier, or a selected name (`work.pkg.index_t`), kept as its text from the
+// first identifier to the end of the last.
+Res parseSelectedTypeMark(Parser& p, std::string_view& out);
+
+// One element of an index constraint: a discrete range, else a type mark with an optional range
+// constraint, else "open" (kept as a type mark of that word).
 Res parseRangeTypeConstraint(Parser& p, syntax::RangeConstraint& out);
 
 // The constraint after a type mark, tried in this order: "range" and a discrete range; a

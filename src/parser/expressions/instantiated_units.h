@@ -8,7 +8,7 @@
 
 namespace corvane::parser {
 
-// The name of an instantiated unit or a called procedure: one identifier, or three separated
+// The name of an instantiated unit: one identifier, or three separated
 // by "." (library, package, unit). Two identifiers alone are an error.
 Res parseInstantiatedUnitName(Parser& p, syntax::InstComponent& unit);
 

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "parser/expressions/associations.h"
+#include "parser/expressions/constraints.h"
 #include "parser/expressions/expression.h"
 #include "parser/expressions/memo.h"
 #include "parser/expressions/ranges.h"
 #include "parser/lexical/choice.h"
 #include "parser/lexical/identifiers.h"
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/names.h"
 #include "parser/lexical/reserved_words.h"
@@ -43,12 +45,34 @@ using syntax::NameModifier;
   });
 }
 
-// "(" directed range ")".
+// A discrete range given as a subtype indication: type mark "range" directed range
+// (`positive range 1 to 2`). Given back whole on any failure; the slice keeps the range.
+Res parseSubtypeRange(Parser& p, syntax::Range& out) {
+  return attempt(p, [&](Parser& p) {
+    std::string_view typeMark;
+    Seq seq(p);
+    if (!seq(parseSelectedTypeMark(p, typeMark))) return seq.fail();
+    if (!seq(reservedKw(p, Kw::Range))) return seq.fail();
+    if (!seq(parseDirectedRange(p, out))) return seq.fail();
+    return seq.ok();
+  });
+}
+
+// "(" directed range ")", or "(" subtype range ")".
 [[gnu::noinline]] Res parseSliceSuffix(Parser& p, SmallVector<NameModifier>& out) {
   Seq seq(p);
   syntax::Range range{};
   if (!seq(symbol(p, Tok::LParen))) return seq.fail();
-  if (!seq(parseDirectedRange(p, range))) return seq.fail();
+  // The subtype form first; when it fails the plain range is read as if it had not been tried, so
+  // the errors of ranges stay as they were.
+  const State afterParenthesis = p.s;
+  const Res subtypeRange = parseSubtypeRange(p, range);
+  if (isOk(subtypeRange)) {
+    seq(subtypeRange);
+  } else {
+    p.s = afterParenthesis;
+    if (!seq(parseDirectedRange(p, range))) return seq.fail();
+  }
   if (!seq(symbol(p, Tok::RParen))) return seq.fail();
   out.push_back(syntax::NameModifierSlice{range});
   return seq.ok();

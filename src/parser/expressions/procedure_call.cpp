@@ -2,7 +2,7 @@
 
 #include "parser/expressions/associations.h"
 #include "parser/expressions/memo.h"
-#include "parser/expressions/instantiated_units.h"
+#include "parser/lexical/identifiers.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/located.h"
 #include "parser/lexical/tokens.h"
@@ -21,12 +21,35 @@ Res parseOptionalProcedureArguments(Parser& p, syntax::PortMap& out) {
   });
 }
 
+// One identifier or a selected name of any length: a package's procedure (`lib.pkg.proc`) or a
+// method of a protected object (`q.add`, `env.stop`). The tree keeps a name of three parts as an
+// instantiated unit's; any other selection keeps only the procedure's own name, the last.
+Res parseProcedureName(Parser& p, syntax::InstComponent& unit) {
+  std::string_view first, second, last;
+  uint32_t parts = 1;
+  Seq seq(p);
+  if (!seq(parseIdentifier(p, first))) return seq.fail();
+  last = first;
+  const auto selection = [&](Parser& q) {
+    std::string_view next;
+    Seq inner(q);
+    if (!inner(symbol(q, Tok::Dot))) return inner.fail();
+    if (!inner(parseIdentifier(q, next))) return inner.fail();
+    if (++parts == 2) second = next;
+    last = next;
+    return inner.ok();
+  };
+  if (!seq(many(p, selection))) return seq.fail();
+  unit = parts == 3 ? syntax::InstComponent{syntax::ComponentPrefix{first, second}, last} : syntax::InstComponent{{}, last};
+  return seq.ok();
+}
+
 }  // namespace
 
 Res parseProcedureCall(Parser& p, syntax::ProcedureCall& out) {
   MemoScope scope(p);
   Seq seq(p);
-  if (!seq(withInfo(p, out.procedure, parseInstantiatedUnitName))) return seq.fail();
+  if (!seq(withInfo(p, out.procedure, parseProcedureName))) return seq.fail();
   if (!seq(parseOptionalProcedureArguments(p, out.arguments))) return seq.fail();
   return seq.ok();
 }

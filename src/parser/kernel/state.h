@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace corvane::parser {
 
@@ -14,16 +16,34 @@ struct State {
   uint32_t col = 1;
 };
 
-// Moves the position over `n` bytes of valid UTF-8 starting at `text + s.off`:
-// a line feed starts a new line, a tab moves to the next tab stop, every other
-// code point (carriage return included) adds one column.
-inline void advance(State& s, const char* text, uint32_t n) {
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(text) + s.off;
+// Whether the byte at `at` ends a line: a line feed, or a carriage return that no line feed
+// follows (a carriage return before a line feed stays on its line, as one more column).
+inline bool endsLine(std::string_view text, size_t at) {
+  const char c = text[at];
+  return c == '\n' || (c == '\r' && (at + 1 == text.size() || text[at + 1] != '\n'));
+}
+
+// The offset of the first line end at or after `from` (see endsLine), or the text's size when
+// none follows. The line's text is what lies before it; the next line begins one byte after it.
+inline size_t lineEndFrom(std::string_view text, size_t from) {
+  for (size_t at = text.find_first_of("\r\n", from); at != std::string_view::npos;
+       at = text.find_first_of("\r\n", at + 1)) {
+    if (endsLine(text, at)) return at;
+  }
+  return text.size();
+}
+
+// Moves the position over `n` bytes of valid UTF-8 starting at `text[s.off]`: a line end (see
+// endsLine) starts a new line, a tab moves to the next tab stop, every other code point adds one
+// column.
+inline void advance(State& s, std::string_view text, uint32_t n) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(text.data()) + s.off;
   const unsigned char* e = p + n;
+  const unsigned char* textEnd = reinterpret_cast<const unsigned char*>(text.data()) + text.size();
   uint32_t line = s.line, col = s.col;
   for (; p < e; ++p) {
     unsigned char c = *p;
-    if (c == '\n') {
+    if (c == '\n' || (c == '\r' && (p + 1 == textEnd || p[1] != '\n'))) {
       ++line;
       col = 1;
     } else if (c == '\t') {

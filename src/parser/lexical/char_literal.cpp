@@ -15,7 +15,7 @@ Res charLiteralLexeme(Parser& p, char32_t& out) {
   }
   uint32_t len;
   out = decodeAt(p.text, p.s.off, len);
-  advance(p.s, p.text.data(), len);
+  advance(p.s, p.text, len);
   if (!isOk(matchTok(p, Tok::Tick))) return CErr;
   p.h = Hints();
   return COk;

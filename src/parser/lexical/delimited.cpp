@@ -10,13 +10,13 @@ Res scanDelimited(Parser& p, Tok open, Tok close, const ExpSet& atEnd, std::stri
   std::string_view closing = token(close).text;
   size_t found = p.text.find(closing, p.s.off);
   if (found == std::string_view::npos) {
-    advance(p.s, p.text.data(), p.remaining());
+    advance(p.s, p.text, p.remaining());
     p.failChunk(0, atEnd);
     return CErr;
   }
   uint32_t bodyLen = static_cast<uint32_t>(found) - p.s.off;
   body = p.text.substr(p.s.off, bodyLen);
-  advance(p.s, p.text.data(), bodyLen + static_cast<uint32_t>(closing.size()));
+  advance(p.s, p.text, bodyLen + static_cast<uint32_t>(closing.size()));
   p.h = Hints();
   return COk;
 }

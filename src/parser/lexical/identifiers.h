@@ -14,7 +14,9 @@ namespace corvane::parser {
 // A basic word (a letter or "_", then letters, marks, numbers and "_") that is not in the
 // reserved-word set, then the white space after it; the value is the word as written. A
 // reserved word fails empty with the error right after the word: unexpected
-// `reserved word "X"`, nothing expected.
+// `reserved word "X"`, nothing expected. A word that begins or ends with "_", or holds two in a
+// row, fails empty with the error right after the first such "_" (the second of two):
+// unexpected '_', nothing expected.
 Res checkNotReserved(Parser& p, ReservedSet set, std::string_view& word);
 
 // An identifier: a basic identifier that is not a reserved word, or an extended identifier

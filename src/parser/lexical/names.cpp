@@ -6,6 +6,7 @@
 
 #include "parser/lexical/char_literal.h"
 #include "parser/lexical/delimited.h"
+#include "parser/lexical/external_name.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/labels.h"
 #include "parser/lexical/lists.h"
@@ -83,7 +84,13 @@ Res parseNameRoot(Parser& p, NameRoot& root) {
   return label(p, labelItem(Label::NameRoot), [&](Parser& q) {
     return alt(
         q, [&](Parser& r) { return identifierRoot(r, root); }, [&](Parser& r) { return stringRoot(r, root); },
-        [&](Parser& r) { return characterRoot(r, root); });
+        [&](Parser& r) { return characterRoot(r, root); },
+        [&](Parser& r) {
+          std::string_view text;
+          const Res res = parseExternalName(r, text);
+          if (isOk(res)) root = syntax::NameRootIdent{text};
+          return res;
+        });
   });
 }
 

@@ -6,8 +6,9 @@
 namespace corvane::parser {
 
 // The root of a name: an identifier, one or more double-quoted segments (joined, without the
-// quotes; white space and comments may stand between them) or a character literal, with the
-// white space after it. Labelled "Name root". Needs the parser's arena to join segments.
+// quotes; white space and comments may stand between them), a character literal or an external
+// name (kept as an identifier of its whole text), with the white space after it. Labelled "Name
+// root". Needs the parser's arena to join segments.
 Res parseNameRoot(Parser& p, syntax::NameRoot& root);
 
 // A type mark: an identifier followed by "." selections and "'" attributes (the attribute word

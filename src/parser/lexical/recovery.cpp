@@ -22,7 +22,7 @@ void skipWordOrCharacter(Parser& p) {
       end += len;
     }
   }
-  advance(p.s, p.text.data(), end - p.s.off);
+  advance(p.s, p.text, end - p.s.off);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ Res scanBitStringValue(Parser& p, std::string_view& out) {
   const void* quote = std::memchr(p.cur(), '"', p.remaining());
   uint32_t end = quote ? static_cast<uint32_t>(static_cast<const char*>(quote) - p.text.data())
                        : static_cast<uint32_t>(p.text.size());
-  advance(p.s, p.text.data(), end - start);
+  advance(p.s, p.text, end - start);
   return endRun(p, start, out);
 }
 
@@ -49,7 +49,7 @@ Res numericCharLexeme(Parser& p, std::string_view& out) {
     if (!isNumber(c)) break;
     end += len;
   }
-  advance(p.s, p.text.data(), end - start);
+  advance(p.s, p.text, end - start);
   Res r = endRun(p, start, out);
   p.hintOne(ExpSet::of(labelItem(Label::NumericCharacter)));
   return r;

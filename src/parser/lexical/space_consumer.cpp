@@ -20,6 +20,12 @@ const Byte* findByte(const Byte* from, const Byte* end, Byte b) {
   return hit ? static_cast<const Byte*>(hit) : end;
 }
 
+// Where the line that holds `from` ends: at the first line feed or carriage return, or at `end`.
+const Byte* findLineEnd(const Byte* from, const Byte* end) {
+  const Byte* lf = findByte(from, end, '\n');
+  return findByte(from, lf, '\r');
+}
+
 uint32_t countCodePoints(const Byte* from, const Byte* end) {
   uint32_t n = 0;
   for (; from < end; ++from) n += (*from & 0xC0) != 0x80;
@@ -47,7 +53,7 @@ const Byte* skipSpaces(const Byte* from, const Byte* end) {
 
 uint32_t nextTabStop(uint32_t col) { return col + kTabWidth - ((col - 1) % kTabWidth); }
 
-// Column after the bytes [from, end), which hold no line feed. Tabs are rare in comments,
+// Column after the bytes [from, end), which hold no line end. Tabs are rare in comments,
 // so the text is cut at tabs and each piece is counted in one vectorisable pass.
 uint32_t advanceColumns(const Byte* from, const Byte* end, uint32_t col) {
   for (;;) {
@@ -108,6 +114,14 @@ Res skipSpaceAfterToken(Parser& p) {
       } else if (k == LineFeed) {
         ++line;
         col = 1;
+      } else if (k == CarriageReturn) {
+        // Alone it ends a line; before a line feed it is one more column of its line.
+        if (end - q >= 2 && q[1] == '\n') {
+          ++col;
+        } else {
+          ++line;
+          col = 1;
+        }
       } else if (k == Tab) {
         col = nextTabStop(col);
       } else if (k == MaybeWhiteSpace) {
@@ -122,9 +136,9 @@ Res skipSpaceAfterToken(Parser& p) {
     if (q != runStart) last = Skipped::WhiteSpace;
     if (end - q < 2) break;
     if (q[0] == '-' && q[1] == '-') {
-      const Byte* lf = findByte(q + 2, end, '\n');
-      col = advanceColumns(q + 2, lf, col + 2);
-      q = lf;
+      const Byte* lineEnd = findLineEnd(q + 2, end);
+      col = advanceColumns(q + 2, lineEnd, col + 2);
+      q = lineEnd;
       last = Skipped::LineComment;
     } else if (q[0] == '/' && q[1] == '*') {
       // Rare in VHDL: the block-comment parser itself, from the position reached.
@@ -155,19 +169,19 @@ Res skipWhiteSpaceRun(Parser& p) {
     off += n;
   }
   if (off == p.s.off) return p.failChunk(1, whiteSpace);
-  advance(p.s, p.text.data(), off - p.s.off);
+  advance(p.s, p.text, off - p.s.off);
   p.hintOne(ExpSet::of(whiteSpace));
   return COk;
 }
 
 Res skipLineComment(Parser& p) {
-    const Byte* const base = reinterpret_cast<const Byte*>(p.text.data());
+  const Byte* const base = reinterpret_cast<const Byte*>(p.text.data());
   const Byte* const end = base + p.text.size();
   const Byte* q = base + p.s.off;
   if (end - q < 2 || q[0] != '-' || q[1] != '-') return p.failChunk(2, token(Tok::LineCommentStart).id);
-  const Byte* lf = findByte(q + 2, end, '\n');
-  p.s.col = advanceColumns(q + 2, lf, p.s.col + 2);
-  p.s.off = static_cast<uint32_t>(lf - base);
+  const Byte* lineEnd = findLineEnd(q + 2, end);
+  p.s.col = advanceColumns(q + 2, lineEnd, p.s.col + 2);
+  p.s.off = static_cast<uint32_t>(lineEnd - base);
   p.hintOne(ExpSet::of(labelItem(Label::Character)));
   return COk;
 }

@@ -8,13 +8,14 @@
 namespace corvane::parser {
 
 // What a byte can begin between two tokens.
-enum class TriviaByte : uint8_t { Other, Blank, LineFeed, Tab, MaybeWhiteSpace, Hyphen, Slash };
+enum class TriviaByte : uint8_t { Other, Blank, LineFeed, CarriageReturn, Tab, MaybeWhiteSpace, Hyphen, Slash };
 
 inline constexpr std::array<TriviaByte, 256> kTriviaByteClass = [] {
   using enum TriviaByte;
   std::array<TriviaByte, 256> t{};
-  t[' '] = t['\v'] = t['\f'] = t['\r'] = Blank;
+  t[' '] = t['\v'] = t['\f'] = Blank;
   t['\n'] = LineFeed;
+  t['\r'] = CarriageReturn;
   t['\t'] = Tab;
   t[0xC2] = t[0xE1] = t[0xE2] = t[0xE3] = MaybeWhiteSpace;  // lead bytes of the white space above ASCII
   t['-'] = Hyphen;
@@ -39,7 +40,8 @@ inline Res spaceConsumer(Parser& p) {
 // Fails empty, expecting the label "white space", when none stands here.
 Res skipWhiteSpaceRun(Parser& p);
 
-// One "--" comment up to, not including, the next line feed; hint {character}.
+// One "--" comment up to, not including, the end of its line (a line feed or a carriage
+// return); hint {character}.
 // Fails empty, expecting "--", when no comment starts here.
 Res skipLineComment(Parser& p);
 

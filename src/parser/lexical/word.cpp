@@ -73,4 +73,26 @@ Res readWord(Parser& p, std::string_view& word) {
   return COk;
 }
 
+size_t misplacedUnderscore(std::string_view word) {
+  if (word.front() == '_') return 0;
+  for (size_t i = word.find('_'); i != std::string_view::npos; i = word.find('_', i + 1)) {
+    if (i + 1 == word.size() || word[i + 1] == '_') return i + 1 == word.size() ? i : i + 1;
+  }
+  return std::string_view::npos;
+}
+
+Res failMisplacedUnderscore(Parser& p, const State& start, std::string_view word, size_t at) {
+  // Like a reserved word's error, it lies past what is wrong, so that it outweighs the other
+  // readings of the word, which fail at its start or at its first underscore.
+  p.err = Err();
+  p.err.at = start;
+  for (size_t i = 0; i <= at; ++i) p.err.at.col += (static_cast<unsigned char>(word[i]) & 0xC0) != 0x80;
+  p.err.at.off += static_cast<uint32_t>(at) + 1;  // a word holds no tab or line end
+  p.err.unexpected.kind = Unexpected::Chunk;
+  p.err.unexpected.off = start.off + static_cast<uint32_t>(at);
+  p.err.unexpected.ncp = 1;
+  p.s = start;
+  return EErr;
+}
+
 }  // namespace corvane::parser

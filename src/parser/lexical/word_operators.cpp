@@ -50,6 +50,9 @@ Res parseWordOperator(Parser& p, const std::array<WordRow<Operator>, N>& table, 
   const State start = p.s;
   std::string_view word;
   if (wordText(p, word) == EErr) return EErr;
+  // Such a word is no identifier either: its own error, not the operator's, stands for it.
+  if (const size_t at = misplacedUnderscore(word); at != std::string_view::npos)
+    return failMisplacedUnderscore(p, start, word, at);
   // An ASCII word keeps its length when lower-cased: a longer one than every operator is none.
   if (word.size() <= longest || !isAsciiText(word)) {
     if (const std::optional<Operator> op = lookupWord<Operator>(word, std::span<const WordRow<Operator>>(table))) {

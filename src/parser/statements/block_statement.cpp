@@ -1,6 +1,9 @@
 #include "parser/statements/block_statement.h"
 
 #include "parser/declarations/block_header.h"
+#include "parser/expressions/expression.h"
+#include "parser/lexical/symbol_lexemes.h"
+#include "parser/lexical/tokens.h"
 #include "parser/lexical/closers.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/located.h"
@@ -13,8 +16,24 @@ namespace corvane::parser {
 
 using namespace syntax;
 
+namespace {
+
+// A guarded block's "(" guard condition ")": read and dropped.
+Res parseOptionalGuard(Parser& p) {
+  return optional(p, [](Parser& p) {
+    const Expression* dropped = nullptr;
+    Seq seq(p);
+    if (!seq(parseOpenParenExpression(p, dropped))) return seq.fail();
+    if (!seq(symbol(p, Tok::RParen))) return seq.fail();
+    return seq.ok();
+  });
+}
+
+}  // namespace
+
 Res parseBlockHead(Parser& p, Block& out) {
   Seq seq(p);
+  if (!seq(parseOptionalGuard(p))) return seq.fail();
   if (!seq(optionalKw(p, Kw::Is))) return seq.fail();
   if (!seq(parseBlockHeader(p, out.blockHeader))) return seq.fail();
   if (!seq(withInfo(p, out.blockDecls, parseArchitectureDeclarativePart))) return seq.fail();

@@ -6,8 +6,9 @@
 
 namespace corvane::parser {
 
-// What lies between "block" and "begin" (left unread): ["is"] block header, declarative part. Sets
-// the header and the located declarations of `out`.
+// What lies between "block" and "begin" (left unread): a guard condition in parentheses (read and
+// dropped), ["is"], block header, declarative part. Sets the header and the located declarations
+// of `out`.
 Res parseBlockHead(Parser& p, syntax::Block& out);
 
 // What follows "block": the head, "begin", the statements up to "end" (located from after "begin"

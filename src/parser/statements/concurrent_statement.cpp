@@ -6,6 +6,7 @@
 #include "parser/lexical/labels.h"
 #include "parser/lexical/lexeme.h"
 #include "parser/lexical/located.h"
+#include "parser/lexical/psl_text.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/statements/assertion.h"
 #include "parser/statements/block_statement.h"
@@ -66,7 +67,7 @@ Res parseUnlabelledConcurrentStatement(Parser& p, Statement& out) {
   const SourcePos at = sourcePos(p.s);
   const Info<Opt<std::string_view>> noLabel{at, at, {}};
   return alt(
-      p, [&](Parser& q) { return signalAssignmentForm(q, noLabel, out); },
+      p, parsePslDirective, [&](Parser& q) { return signalAssignmentForm(q, noLabel, out); },
       [&](Parser& q) { return selectedAssignmentForm(q, noLabel, out); },
       [&](Parser& q) { return processForm(q, noLabel, out); },
       [&](Parser& q) {
@@ -112,7 +113,8 @@ Res parseLabelledConcurrentStatement(Parser& p, const Info<std::string_view>& la
   static const ItemId kStatementLabel = labelItem(Label::ArchitectureBodyStatement);
   return parser::label(p, kStatementLabel, [&](Parser& q) {
     return alt(
-        q, [&](Parser& r) { return labelledForm<ArchGenerate, ForGenerate>(r, label, out, parseForGenerateStatement); },
+        q, parsePslDirective,
+        [&](Parser& r) { return labelledForm<ArchGenerate, ForGenerate>(r, label, out, parseForGenerateStatement); },
         [&](Parser& r) { return labelledForm<ArchIfGenerate, IfGenerate>(r, label, out, parseIfGenerateStatement); },
         [&](Parser& r) { return labelledForm<ArchCaseGenerate, CaseGenerate>(r, label, out, parseCaseGenerateStatement); },
         [&](Parser& r) { return labelledForm<ArchBlock, Block>(r, label, out, parseBlockStatement); },

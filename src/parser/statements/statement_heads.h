@@ -25,7 +25,8 @@ Res parseIfGenerateHead(Parser& p, const syntax::Expression*& out);
 // Fails without consuming when neither an expression nor ";" begins here.
 Res parseReturnStatement(Parser& p, const syntax::Expression*& out);
 
-// After the head target ":=": the value and ";".
+// After the head target ":=": the value, or the first value of a conditional assignment
+// ("when" condition "else" value ...: the rest is read and dropped), and ";".
 Res parseVariableAssignment(Parser& p, const syntax::Expression*& out);
 
 }  // namespace corvane::parser

@@ -57,7 +57,7 @@ bool parseInto(ParseResult& result, std::string_view text, bool quiet, std::opti
 // The error of the block comment at `at` that runs to the end of `text`.
 Err unclosedCommentError(std::string_view text, uint32_t at) {
   Parser p(text);
-  advance(p.s, text.data(), at);
+  advance(p.s, text, at);
   skipBlockComment(p);
   return p.err;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "parser/kernel/render.h"
+#include "parser/kernel/state.h"
 
 namespace corvane::services {
 
@@ -84,12 +85,11 @@ std::string_view SourceLines::line(std::size_t number) {
     start_ = 0;
   }
   for (; line_ < number; ++line_) {
-    std::size_t end = contents_.find('\n', start_);
-    if (end == std::string_view::npos) return {};
+    std::size_t end = parser::lineEndFrom(contents_, start_);
+    if (end == contents_.size()) return {};
     start_ = end + 1;
   }
-  std::size_t end = contents_.find('\n', start_);
-  return contents_.substr(start_, end == std::string_view::npos ? std::string_view::npos : end - start_);
+  return contents_.substr(start_, parser::lineEndFrom(contents_, start_) - start_);
 }
 
 ReportedFindings::ReportedFindings(bool fancy, const parser::ParseResult& result, std::string fileName)

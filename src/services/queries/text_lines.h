@@ -1,8 +1,9 @@
 #pragma once
 
 // The lines of an editor's text as the queries count them: split at every line
-// feed (a carriage return before it stays on its line); a final line feed opens
-// no further line, and an empty text has no lines.
+// feed and every carriage return that no line feed follows (one before a line feed
+// stays on its line); a final line end opens no further line, and an empty text
+// has no lines.
 
 #include <cstdint>
 #include <optional>

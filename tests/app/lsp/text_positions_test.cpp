@@ -28,7 +28,7 @@ TEST(TextPositions, ParserColumnsAndUtf16UnitsConvertBothWays) {
   EXPECT_EQ(codePointsBeforeUnit(kLine, 99), 7);
 }
 
-TEST(TextPositions, LinesSplitAtLineFeedsAndKeepCarriageReturns) {
+TEST(TextPositions, LinesSplitAtLineFeedsAndKeepTheCarriageReturnBeforeOne) {
   TextLines lines("ab\r\n\nc\td\n");
   EXPECT_EQ(lines.line(0), "ab\r");
   EXPECT_EQ(lines.line(1), "");
@@ -70,6 +70,19 @@ TEST(TextPositions, ATextEndsAtItsWordOrItsLengthWithinItsLine) {
     EXPECT_EQ(end.line, c.end.line) << c.line << ":" << c.column;
     EXPECT_EQ(end.character, c.end.character) << c.line << ":" << c.column;
   }
+}
+
+// A carriage return that no line feed follows ends a line as well, as in classic line ends.
+TEST(TextPositions, ALoneCarriageReturnEndsALine) {
+  TextLines lines("ab\rc\r\n\r\xF0\x9F\x98\x80" "d\r");
+  EXPECT_EQ(lines.line(0), "ab");
+  EXPECT_EQ(lines.line(1), "c\r");
+  EXPECT_EQ(lines.line(2), "");
+  EXPECT_EQ(lines.line(3), "\xF0\x9F\x98\x80" "d");
+  EXPECT_EQ(lines.line(4), std::nullopt);
+  auto at = lines.protocolPosition(4, 2);  // the "d" after a character of two code units
+  EXPECT_EQ(at.line, 3);
+  EXPECT_EQ(at.character, 2);
 }
 
 }  // namespace

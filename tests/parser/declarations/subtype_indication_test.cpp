@@ -41,6 +41,11 @@ TEST(ResolvedSubtypeIndication, Forms) {
       {"( -- c\n resolved ) std_ulogic_vector;", COk, "{resolved} std_ulogic_vector", ";"},
       {"work.p.res work.p.t;", COk, "{work.p.res} work.p.t", ";"},
       {"resolved(3 downto 0);", COk, "resolved (3 downto 0)", ";"},
+      // "open" and selected type marks in index and record element constraints
+      {"bit_vector(work.pkg.index_t);", COk, "bit_vector (work.pkg.index_t)", ";"},
+      {"t(open)(7 downto 0);", COk, "t (open)", ";"},
+      {"t(0 to 3)(open);", COk, "t (0 to 3)", ";"},
+      {"r(a(open), b(7 downto 0));", COk, "r (a((open)),b((7 downto 0)))", ";"},
       {"res_fn t1 t2;", COk, "{res_fn} t1", "t2;"},
       {"(resolved) res_fn t;", COk, "{resolved} res_fn", "t;"},
       {"std_logic bus;", COk, "{std_logic} bus", ";"},

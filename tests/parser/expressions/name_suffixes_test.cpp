@@ -38,6 +38,9 @@ TEST(NameSuffixes, EveryFormAndHowParenthesesResolve) {
       {"a(1)(2)", "a(1)(2)", 7},
       {"a(b(1) to c'high)", "a[b(1) to c'high]", 17},
       {"a(7 downto 0).f", "a[7 downto 0].f", 15},
+      // a discrete range given as a subtype indication: the slice keeps the range
+      {"a(natural range 0 to 3)", "a[0 to 3]", 23},
+      {"m(work.pkg.t range 3 downto 1)", "m[3 downto 1]", 30},
       {"x'event", "x'event", 7},
       {"x'EVENT", "x'EVENT", 7},
       {"x'RaNgE", "x'RaNgE", 7},
@@ -71,8 +74,6 @@ TEST(NameSuffixes, Errors) {
       {"a(1 to 3, 5)", 8, R"(unexpected ',' expecting ')', 'E', '\', '_', 'e', letter, or the rest of term )"},
       {"a(1 to 3", 8, R"(unexpected end of input expecting ')', 'E', '\', '_', 'e', letter, or the rest of term )"},
       // Both readings stop at the same place: the expected items of both.
-      {"a(natural range 0 to 3)", 10,
-       R"(unexpected "range " expecting "downto", "to", ''', '(', ')', ',', '.', or the rest of term )"},
       {"a(x y)", 4, R"~(unexpected "y)" expecting "downto", "to", ''', '(', ')', ',', '.', or the rest of term )~"},
       {"a(to 3)", 2, "Error parsing prefix operator thing "},
       // The association list gets farther (a positional element after a named one) than the slice

@@ -27,6 +27,12 @@ TEST(Primary, EveryForm) {
       {"16#FF# ps", "16#FF# ps", 9},
       {"2#1010_1010#", "2#1010_1010#", 12},
       {"16#FF#E2", "16#FF# E2", 8},
+      // a based real, and ":" for both "#" (read whole or not at all: "16:=" is a number and ":=")
+      {"16#F.F#", "16#F.F#", 7},
+      {"16:F.F:", "16#F.F#", 7},
+      {"2:1_0: ns", "2#1_0# ns", 9},
+      {"16:=", "16", 2},
+      {"16:F ", "16", 2},
       // bit-string literals: a specifier directly followed by a double quote
       {"X\"FF\"", "X\"FF\"", 5},
       {"b\"\" ", "B\"\"", 4},
@@ -98,6 +104,7 @@ TEST(Primary, Errors) {
        R"(unexpected ';' expecting "=>", "downto", "to", ''', '(', ')', ',', '.', '_', '|', letter, )"
        "or the rest of term "},
       {"16#FF;", CErr, "unexpected ';' expecting '#' "},
+      {"16#F.#", CErr, "unexpected '.' expecting '#' "},
       {"x\"0F", CErr, "unexpected end of input expecting '\"' "},
       {"new ;", CErr, R"(unexpected ';' expecting "--", "/*", Name root, or white space )"},
       // "new" is no bit-string specifier either: that form's message lies where the name root fails.

@@ -97,12 +97,12 @@ TEST(Ranges, IndexConstraintElements) {
       {"integer range 0 to 7", COk, 20, "integer range 0 to 7"},
       {"integer RANGE 0 TO 7", COk, 20, "integer range 0 to 7"},
       {"integer range addr'range", COk, 24, "integer range addr'range"},
-      {"work.t", COk, 4, "work"},
+      {"work.t", COk, 6, "work.t"},
       {"integer range natural )", CErr, 14,
        R"~(unexpected ')' expecting "--", "/*", "downto", "to", ''', '(', '.', '_', letter, the rest of term, or white space )~"},
       {"integer range )", CErr, 14,
        R"~(unexpected ')' expecting "--", "/*", "??", '+', '-', '\', '_', letter, term, or white space )~"},
-      {")", EErr, 0, R"~(unexpected ')' expecting "??", '+', '-', '\', '_', letter, or term )~"},
+      {")", EErr, 0, R"~(unexpected ')' expecting "??", "open", '+', '-', '\', '_', letter, or term )~"},
   };
   for (const Row& c : cases) expectRow<syntax::RangeConstraint>(c, parseRangeTypeConstraint, showConstraint, kNoRange);
 }
@@ -119,8 +119,8 @@ TEST(Ranges, TypeConstraints) {
       {"(a(0 to 3), b(1 to 2))", COk, 22, "record(a (0 to 3), b (1 to 2))"},
       {"(a(0 to 3)(1 to 2))", COk, 19, "record(a (0 to 3)(1 to 2))"},
       {"(0 to 3)(x", COk, 8, "(0 to 3)"},
-      {"()", EErr, 0, R"~(unexpected ')' expecting "??", '+', '-', '\', '_', letter, or term )~"},
-      {"(0 to 3,)", EErr, 0, R"~(unexpected ')' expecting "??", '+', '-', '\', '_', letter, or term )~"},
+      {"()", EErr, 0, R"~(unexpected ')' expecting "??", "open", '+', '-', '\', '_', letter, or term )~"},
+      {"(0 to 3,)", EErr, 0, R"~(unexpected ')' expecting "??", "open", '+', '-', '\', '_', letter, or term )~"},
       {"ranges", EErr, 0, "unexpected 's' "},
       {";", EErr, 0, R"~(unexpected ';' expecting "range" or '(' )~"},
       {"range ;", CErr, 6,

@@ -52,7 +52,7 @@ TEST(StorageObject, ReadingInsideARememberedChainMatchesAFreshRead) {
   };
   auto read = [](Parser& p, uint32_t off) {
     p.s = State();
-    advance(p.s, p.text.data(), off);
+    advance(p.s, p.text, off);
     syntax::StorageObject o;
     const Res r = parseStorageObject(p, o);
     return resName(r) + " " + std::to_string(p.s.off) + " " + (isOk(r) ? dump(o) + " " + hintsLine(p) : errorLine(p));

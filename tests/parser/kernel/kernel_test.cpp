@@ -21,16 +21,16 @@ auto T(std::string_view t) {
   return [t](Parser& p) { return matchToken(p, tok(t)); };
 }
 
-TEST(Kernel, PositionsCountCodePointsAndTabStops) {
+TEST(Kernel, PositionsCountCodePointsTabStopsAndEveryLineEnd) {
   struct Case {
     std::string text;
     uint32_t line, col;
   } cases[] = {{"", 1, 1},          {"ab\tc", 1, 10},   {"\t", 1, 9},          {"1234567\t", 1, 9},
                {"12345678\t", 1, 17}, {"\r\nx", 2, 2},   {"\xF0\x9F\x98\x80", 1, 2}, {"x\n", 2, 1},
-               {"\r\r", 1, 3}};
+               {"\r\r", 3, 1},        {"a\rb", 2, 2},     {"\r\n\rx", 3, 2},        {"\n\r\n", 3, 1}};
   for (const Case& c : cases) {
     State s;
-    advance(s, c.text.data(), static_cast<uint32_t>(c.text.size()));
+    advance(s, c.text, static_cast<uint32_t>(c.text.size()));
     EXPECT_EQ(s.line, c.line) << c.text;
     EXPECT_EQ(s.col, c.col) << c.text;
   }

@@ -31,13 +31,13 @@ TEST(CorpusLexing, PositionsAgreeWithThePositionRule) {
     std::string_view word;
     for (;;) {
       ASSERT_NE(spaceConsumer(p), CErr) << entry.path();
-      advance(expected, text.data(), p.s.off - expected.off);
+      advance(expected, text, p.s.off - expected.off);
       ASSERT_EQ(p.s.line, expected.line) << entry.path() << " at " << p.s.off;
       ASSERT_EQ(p.s.col, expected.col) << entry.path() << " at " << p.s.off;
       if (p.atEnd()) break;
       if (wordText(p, word) == EErr && quotedText(p, word) == EErr)
-        advance(p.s, text.data(), utf8Length(p.peek()));
-      advance(expected, text.data(), p.s.off - expected.off);
+        advance(p.s, text, utf8Length(p.peek()));
+      advance(expected, text, p.s.off - expected.off);
       ASSERT_EQ(p.s.col, expected.col) << entry.path() << " at " << p.s.off;
     }
   }

@@ -18,7 +18,15 @@ TEST(Identifiers, BasicExtendedAndReservedWords) {
     std::string rest;
   } cases[] = {
       {"Count_2 :=", COk, "Count_2", ":="},
-      {"_tmp;", COk, "_tmp", ";"},
+      {"a_b_1 :", COk, "a_b_1", ":"},
+      // An underscore may stand only between two letters or digits: the error lies right after
+      // the first one out of place (the second of two), as a reserved word's lies after it.
+      {"_tmp;", EErr, "1:2 unexpected '_' ", "_tmp;"},
+      {"_", EErr, "1:2 unexpected '_' ", "_"},
+      {"t__u", EErr, "1:4 unexpected '_' ", "t__u"},
+      {"v_ :", EErr, "1:3 unexpected '_' ", "v_ :"},
+      {"a_b__", EErr, "1:6 unexpected '_' ", "a_b__"},
+      {"\xC3\xA9t\xC3\xA9_", EErr, "1:5 unexpected '_' ", "\xC3\xA9t\xC3\xA9_"},
       {"gr\xC3\xB6\xC3\x9F" "e", COk, "gr\xC3\xB6\xC3\x9F" "e", ""},
       {"entity1 x", COk, "entity1", "x"},
       {"all", COk, "all", ""},

@@ -48,7 +48,7 @@ inline std::string hintsLine(Parser& p) {
 // A parser positioned at `off` bytes into `text`, as if the first `off` ASCII bytes were read.
 inline Parser parserAt(std::string_view text, uint32_t off) {
   Parser p(text);
-  advance(p.s, text.data(), off);
+  advance(p.s, text, off);
   return p;
 }
 

@@ -18,7 +18,7 @@ struct Step {
   uint32_t bytes;
   Res res;
   Res operator()(Parser& p, int& value) const {
-    advance(p.s, p.text.data(), bytes);
+    advance(p.s, p.text, bytes);
     value = 7;
     if (!isOk(res)) p.failChunk(1, ExpSet::of(token(Tok::Semicolon).id));
     return res;

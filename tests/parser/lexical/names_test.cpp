@@ -15,7 +15,7 @@ std::string describe(const NameRoot& root) {
   return "char " + std::to_string(static_cast<uint32_t>(std::get<syntax::NameRootChar>(root).character));
 }
 
-TEST(NameRoots, ThreeFormsAndTheLabel) {
+TEST(NameRoots, FourFormsAndTheLabel) {
   struct Case {
     std::string input;
     Res result;
@@ -35,6 +35,12 @@ TEST(NameRoots, ThreeFormsAndTheLabel) {
       {"\"ab", CErr, "1:4 unexpected end of input expecting '\"' ", ""},
       {"'ab'", CErr, "1:3 unexpected 'b' expecting ''' ", "b'"},
       {"'", CErr, "1:2 unexpected end of input expecting character ", ""},
+      // external names, kept whole as written
+      {"<<signal .tb.dut.x : bit>> and", COk, "ident <<signal .tb.dut.x : bit>>", "and"},
+      {"<< constant ^.^.c : integer >>;", COk, "ident << constant ^.^.c : integer >>", ";"},
+      {"<<VARIABLE @lib.pkg.v : bit_vector(0 to 3)>>", COk, "ident <<VARIABLE @lib.pkg.v : bit_vector(0 to 3)>>", ""},
+      {"<<signal .tb.x : bit;", CErr, "1:22 unexpected end of input expecting \">>\" ", ""},
+      {"<<port .x : bit>>", CErr, "1:3 unexpected \"port .x \" expecting \"constant\", \"signal\", or \"variable\" ", "port .x : bit>>"},
       {"(", EErr, "1:1 unexpected '(' expecting Name root ", "("},
       {"", EErr, "1:1 unexpected end of input expecting Name root ", ""},
       {"when", EErr, "1:5 unexpected reserved word \"when\" expecting Name root ", "when"},

@@ -122,6 +122,8 @@ TEST(Runs, BasedLiteralPieces) {
       {"16#FF#", "16", "FF", 6},   {"2#1010_1010#", "2", "1010_1010", 12}, {"16#ff#", "16", "ff", 6},
       {"0016#0F#", "0016", "0F", 8}, {"#FF#", "", "FF", 4},              {"16##", "16", "", 4},
       {"2#12#", "2", "12", 5},     {"16#FF#E3", "16", "FF", 6},
+      // a based real, and ":" in place of both "#"
+      {"16#F.F#", "16", "F.F", 7}, {"16:F.F:", "16", "F.F", 7},       {"2:1_0:=", "2", "1_0", 6},
   };
   for (const Case& c : cases) {
     Parser p(c.input);
@@ -140,7 +142,11 @@ TEST(Runs, BasedLiteralPieces) {
   } failures[] = {
       {"16#FG#", CErr, 5, "unexpected 'G' expecting '#' "},
       {"16#FF", CErr, 6, "unexpected end of input expecting '#' "},
-      {"16#F.F#", CErr, 5, "unexpected '.' expecting '#' "},
+      {"16#F.#", CErr, 5, "unexpected '.' expecting '#' "},
+      // The ":" form is read whole or not at all.
+      {"16:=", EErr, 3, "unexpected ':' expecting '#' "},
+      {"16:F.:", EErr, 3, "unexpected ':' expecting '#' "},
+      {":F:", EErr, 1, "unexpected ':' expecting '#' "},
       {"1_6#FF#", EErr, 2, "unexpected '_' expecting '#' "},  // the error stays after the base
       {"16 #FF#", EErr, 3, "unexpected space expecting '#' "},
       {"abc", EErr, 1, "unexpected 'a' expecting '#' "},

@@ -36,6 +36,10 @@ TEST(SpaceConsumer, SkipsTriviaAndHandsOnHintsByWhatCameLast) {
       {"/* /* */ */", COk, 9, 1, 10, kAfterSpace},  // comments do not nest
       {"-- a /* b\nx", COk, 10, 2, 1, kAfterSpace},
       {"-- a\r\nx", COk, 6, 2, 1, kAfterSpace},
+      {"\ra", COk, 1, 2, 1, kAfterSpace},
+      {"-- a\rx", COk, 5, 2, 1, kAfterSpace},
+      {" \r\r\n\rx", COk, 5, 4, 1, kAfterSpace},
+      {"/* a\rb */x", COk, 9, 2, 5, ""},
       {"-- \xF0\x9F\x98\x80\tx\ny", COk, 10, 2, 1, kAfterSpace},
       // Half a comment start is no comment.
       {"-a", EOk, 0, 1, 1, ""},
@@ -113,7 +117,7 @@ TEST(SpaceConsumer, RunsOfAnyLengthInOneCall) {
   EXPECT_EQ(p.s.line, 100001u);
 }
 
-TEST(LineComment, SkipsToTheLineFeed) {
+TEST(LineComment, SkipsToTheLineEnd) {
   struct Case {
     std::string input;
     uint32_t off, col;
@@ -121,7 +125,8 @@ TEST(LineComment, SkipsToTheLineFeed) {
       {"-- abcd\nmore", 7, 8},
       {"--", 2, 3},
       {"--\nx", 2, 3},
-      {"-- a\rb\nc", 6, 7},
+      {"-- a\rb\nc", 4, 5},
+      {"-- a\r\nb", 4, 5},
       {"--- x -- y", 10, 11},
       {"--\tx", 4, 10},
       {"--\xF0\x9F\x98\x80", 6, 4},

@@ -75,6 +75,8 @@ TEST(ConcurrentStatement, EveryForm) {
       {"g : case sel generate end generate;", "g: case"},
       {"b1 : block is signal t : bit; begin t <= a; end block b1;", "b1: block 1 decls {assign}"},
       {"b1 : block port (a : in bit); port map (a => x); begin end block;", "b1: block {}"},
+      {"b2 : block (en = '1') is begin t <= guarded a; end block;", "b2: block {assign}"},
+      {"b3 : block ((a and b) = '1') begin end block;", "b3: block {}"},
       {"outer : block begin inner : block begin s <= a; end block; g : for i in 0 to 1 generate end generate; end block;",
        "outer: block {inner: block {assign}, g: for i {}}"},
   };

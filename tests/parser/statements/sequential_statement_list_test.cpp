@@ -69,7 +69,7 @@ TEST(SequentialStatementList, RecoversFromBrokenStatements) {
       // A label with nothing after it before the terminator.
       {"L1: end", "", 1, "end"},
       {"null x; y := 1; end", "var", 1, "end"},
-      {"a.b; x := 1; end", "var", 1, "end"},
+      {"a.b c; x := 1; end", "var", 1, "end"},
       {") ; x := 1; end", "var", 1, "end"},
       // The skip stops at a statement keyword, at an assignment head and at the terminator.
       {"return 1 2; x := 3; end", "var", 1, "end"},

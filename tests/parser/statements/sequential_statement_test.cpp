@@ -103,6 +103,41 @@ TEST(SequentialStatement, KeepsTheFieldsOfEachForm) {
     OneStatement s("x := a + 1;");
     EXPECT_EQ(str(s.as<SequentialVarAssign>().assignment.value), "a+1");
   }
+}
+
+// Calls through a selected name of any length (a protected object's methods among them) and
+// conditional variable assignments are read whole; the tree keeps the procedure's own name and
+// the first value.
+TEST(SequentialStatement, MethodCallsAndConditionalVariableAssignments) {
+  struct Call {
+    std::string text, procedure, prefix;
+  } calls[] = {
+      {"q.add(1, 2);", "add", ""},
+      {"env.stop;", "stop", ""},
+      {"tb.obj.m;", "m", "tb.obj"},
+      {"a.b.c.d(1);", "d", ""},
+  };
+  for (const Call& c : calls) {
+    OneStatement s(c.text);
+    ASSERT_EQ(s.result, COk) << c.text << ": " << errorAt(s.in.p);
+    EXPECT_EQ(s.in.rest(), "") << c.text;
+    const InstComponent& unit = s.as<SequentialProcedureCall>().call.procedure.infoValue;
+    EXPECT_EQ(unit.componentName, c.procedure) << c.text;
+    EXPECT_EQ(unit.componentPrefix ? std::string(unit.componentPrefix->first) + "." + std::string(unit.componentPrefix->second) : "",
+              c.prefix)
+        << c.text;
+  }
+  for (const char* text : {"v := 1 when b else 0;", "v := 1 when b;", "v := a when b else c when d else e;",
+                           "v := a when b else c when d;"}) {
+    OneStatement s(text);
+    ASSERT_EQ(s.result, COk) << text << ": " << errorAt(s.in.p);
+    EXPECT_EQ(s.in.rest(), "") << text;
+    EXPECT_EQ(str(s.as<SequentialVarAssign>().assignment.value).substr(0, 1), std::string(text).substr(5, 1)) << text;
+  }
+  // An "else" value that is not the last takes its condition.
+  OneStatement broken("v := a when b else c else d;");
+  ASSERT_EQ(recoveredErrors(broken.in.p).size(), 1u);
+  EXPECT_EQ(recoveredErrors(broken.in.p)[0].col, 22u);
   {
     OneStatement s("(a, b) <= c after 1 ns;");
     EXPECT_TRUE(std::holds_alternative<LVarAggregate>(s.as<SequentialSignalAssign>().assignment.target));
@@ -123,7 +158,7 @@ TEST(SequentialStatement, ACommittedFormThatRecoversYieldsNoStatement) {
 }
 
 TEST(SequentialStatement, FormsWithoutRecoveryFailAfterTheirFirstWord) {
-  for (const char* text : {"null x;", "foo bar;", "foo(1;", "a.b;"}) {
+  for (const char* text : {"null x;", "foo bar;", "foo(1;", "a.b c;"}) {
     OneStatement s(text);
     EXPECT_EQ(s.result, CErr) << text;
     EXPECT_TRUE(s.in.p.recovered.empty()) << text;

@@ -47,7 +47,7 @@ TEST(StatementHeads, ReturnAndVariableAssignment) {
   EXPECT_EQ(o.value, "b or c");
   o = run<const syntax::Expression*>("b c", parseVariableAssignment);
   EXPECT_EQ(o.res, CErr);
-  EXPECT_EQ(o.error, "1:3 unexpected 'c' expecting ''', '(', '.', ';', or the rest of term ");
+  EXPECT_EQ(o.error, "1:3 unexpected 'c' expecting \"when\", ''', '(', '.', ';', or the rest of term ");
 }
 
 TEST(ElsifHeads, Branches) {

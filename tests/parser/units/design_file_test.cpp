@@ -7,6 +7,7 @@
 #include "parser/design_file.h"
 #include "parser/kernel/render.h"
 #include "parser/lexical/space_consumer.h"
+#include "parser/line_ends.h"
 #include "parser/statements/concurrent_outline.h"
 #include "parser/units/design_file_items.h"
 #include "syntax/tree_dump.h"
@@ -56,6 +57,72 @@ TEST(DesignFile, NothingToParse) {
   EXPECT_EQ(open.mainError, "1:16 unexpected end of input expecting \"*/\" or character ");
   EXPECT_TRUE(open.recovered.empty());
   EXPECT_EQ(open.result->fileName, "dir/file.vhd");
+}
+
+// A line ends at a line feed, a carriage return alone, or the two together: an error is placed
+// on the line and column a VHDL compiler gives it, whichever a file holds.
+TEST(DesignFile, EveryLineEndCountsALine) {
+  const std::string text =
+      "entity e is\n"
+      "-- a comment\n"
+      "end entity;\n"
+      "architecture a of e is\n"
+      "  signal s : bit;;\n"
+      "begin\n"
+      "end architecture;\n";
+  for (const char* lineEnd : {"\n", "\r", "\r\n"}) {
+    const File f = parse(withLineEnds(text, lineEnd));
+    EXPECT_EQ(f.units, (Strings{"entity e", "architecture a of e {}"})) << int(lineEnd[0]);
+    ASSERT_EQ(f.recovered.size(), 1u) << int(lineEnd[0]);
+    EXPECT_EQ(f.recovered[0].substr(0, 5), "5:18 ") << int(lineEnd[0]);
+    EXPECT_EQ(f.result->designFile[1].infoStart.line, 4u) << int(lineEnd[0]);
+  }
+}
+
+// An instantiation's placeholders left as they were inserted are no identifiers.
+TEST(DesignFile, MisplacedUnderscoresAreSyntaxErrors) {
+  struct Case {
+    std::string statement, at;
+  } cases[] = {
+      {"u1 : entity work.e(_arch) port map (a => b);", "3:23"},
+      {"u1 : entity work.e port map (a => _val);", "3:38"},
+      {"s_ <= t__u;", "3:5"},
+      {"s <= t__u;", "3:11"},
+  };
+  for (const Case& c : cases) {
+    const File f = parse("architecture a of e is\nbegin\n  " + c.statement + "\nend architecture;\n");
+    ASSERT_EQ(f.recovered.size(), 1u) << c.statement;
+    EXPECT_TRUE(f.recovered[0].starts_with(c.at + " unexpected '_' ")) << f.recovered[0];
+  }
+}
+
+// The PSL that VHDL embeds is read past without error, and nothing of it is kept: the statements
+// and declarations around it are read as without it.
+TEST(DesignFile, EmbeddedPslIsReadPast) {
+  const File f = parse(
+      "architecture a of e is\n"
+      "  signal s : bit;\n"
+      "  default clock is rising_edge(clk);\n"
+      "  constant c : bit := '1';\n"
+      "begin\n"
+      "  assert always (a -> next b) @ rising_edge(clk) report \"x; y\";\n"
+      "  l1 : assume always a;\n"
+      "  cover {a; b; c};\n"
+      "  x <= a;\n"
+      "  assert a report \"vhdl\";\n"
+      "end architecture;\n");
+  EXPECT_EQ(f.recovered, Strings{});
+  EXPECT_EQ(f.mainError, "");
+  EXPECT_EQ(f.units, Strings{"architecture a of e {assign, assert}"});
+  // Named properties and sequences too, which not every VHDL tool reads.
+  const File named = parse(
+      "architecture a of e is\n"
+      "  property p is always (a -> next b);\n"
+      "  sequence q is {a; b};\n"
+      "begin\n"
+      "end architecture;\n");
+  EXPECT_EQ(named.recovered, Strings{});
+  EXPECT_EQ(named.units, Strings{"architecture a of e {}"});
 }
 
 TEST(DesignFile, EveryKindOfDesignUnit) {

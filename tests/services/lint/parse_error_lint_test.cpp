@@ -53,6 +53,7 @@ TEST(ParseErrorLint, ExcerptEdgeCases) {
       {"wide line number", hundredLines + "xy", "f", 100, 2, "f:100:2:\n    |\n100 | xy\n    |  ^\n"},
       {"tab is eight spaces, CR kept", "\tx\r\n", "f", 1, 9, "f:1:9:\n  |\n1 |         x\r\n  |         ^\n"},
       {"no file name", "x", "", 1, 1, "1:1:\n  |\n1 | x\n  | ^\n"},
+      {"classic line ends", "a\rbc\rd", "f", 2, 2, "f:2:2:\n  |\n2 | bc\n  |  ^\n"},
   };
   for (const Case& c : cases) {
     ParseError error;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "parser/design_file.h"
+#include "parser/line_ends.h"
 #include "services/model/project_model.h"
 #include "services/project/library_patterns.h"
 #include "services/temp_dir.h"
@@ -250,6 +251,16 @@ TEST_F(EditorQueries, DefinitionsPreciseThenImprecise) {
   EXPECT_EQ(definitions(at(1, 2, "/* x\nrec_t\n", "a/g.vhd")), (V{"b/types.vhd:2"}));
   EXPECT_EQ(definitions(at(12, 1)), V{});
   EXPECT_EQ(definitions(at(99, 1)), V{});
+}
+
+// Classic line ends (a carriage return alone) and CR LF count lines as line feeds do.
+TEST_F(EditorQueries, EveryLineEndCountsALine) {
+  for (const char* lineEnd : {"\r", "\r\n"}) {
+    const std::string top = parser::testing::withLineEnds(kTop, lineEnd);
+    EXPECT_EQ(hover(at(16, 16, top)), "VARIABLE Cnt : integer   (This design unit)");
+    EXPECT_EQ(hover(at(15, 37, top)), "PORT clk : IN bit  (This design unit)");
+    EXPECT_EQ(definitions(at(16, 16, top)), std::vector<std::string>{"a/top.vhd:14"});
+  }
 }
 
 // After an edit not yet saved that moves lines, the places in the edited file are those of the

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "parser/design_file.h"
+#include "parser/line_ends.h"
 
 namespace {
 
@@ -149,6 +150,11 @@ TEST(GenerateTags, GoldenFileWithEveryKind) {
             "v1\tsrc/top.vhd\t:44;\"\tkind:v\tprocess:Unnamed process\tline:44\n"
             "v2\tsrc/top.vhd\t:44;\"\tkind:v\tprocess:Unnamed process\tline:44\n"
             "word_t\tsrc/top.vhd\t:7;\"\tkind:T\tpackage:util_pkg\tline:7\n");
+  // Classic line ends and CR LF give the same lines.
+  for (const char* lineEnd : {"\r", "\r\n"}) {
+    auto other = parse(corvane::parser::testing::withLineEnds(kFixture, lineEnd));
+    EXPECT_EQ(generateTags(TagKindString{"eapisPfrCctTbv"}, {other.get()}), tags) << int(lineEnd[1]);
+  }
 }
 
 // An enclosing unit's switch gates everything inside it; an inner switch only its own kind.

@@ -1,0 +1,109 @@
+#include "parser/lexical/psl_text.h"
+
+#include <array>
+#include <string_view>
+
+#include "parser/lexical/char_classes.h"
+#include "parser/lexical/lexeme.h"
+#include "parser/lexical/plain_word.h"
+#include "parser/lexical/space_consumer.h"
+
+namespace corvane::parser {
+namespace {
+
+bool isWord(std::string_view word, std::string_view lowerCase) {
+  if (word.size() != lowerCase.size()) return false;
+  for (size_t i = 0; i < word.size(); ++i)
+    if (asciiLower(static_cast<unsigned char>(word[i])) != lowerCase[i]) return false;
+  return true;
+}
+
+template <size_t N>
+bool isOneOf(std::string_view word, const std::array<std::string_view, N>& words) {
+  for (std::string_view w : words)
+    if (isWord(word, w)) return true;
+  return false;
+}
+
+// Fails empty with an error that adds nothing to the errors it merges with.
+Res notHere(Parser& p, const State& start) {
+  p.s = start;
+  p.err = Err();
+  p.err.at = start;
+  return EErr;
+}
+
+// Moves over the plain word at the current position and the white space after it; false when no
+// plain word stands here or a comment never closes.
+bool skipWord(Parser& p, std::string_view& word) {
+  word = plainWordAt(p);
+  if (word.empty()) return false;
+  advancePlain(p.s, static_cast<uint32_t>(word.size()));
+  return spaceConsumer(p) != CErr;
+}
+
+// The offset of the ";" that ends the PSL text at `from`: the first one outside brackets, strings,
+// character literals and comments; the text's size when none does.
+uint32_t pslEnd(std::string_view t, uint32_t from) {
+  int depth = 0;
+  for (uint32_t i = from; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c == '(' || c == '[' || c == '{') {
+      ++depth;
+    } else if (c == ')' || c == ']' || c == '}') {
+      if (depth > 0) --depth;
+    } else if (c == ';' && depth == 0) {
+      return i;
+    } else if (c == '"') {
+      const size_t close = t.find('"', i + 1);
+      if (close == std::string_view::npos) return static_cast<uint32_t>(t.size());
+      i = static_cast<uint32_t>(close);
+    } else if (c == '\'' && i + 2 < t.size() && t[i + 2] == '\'') {
+      i += 2;
+    } else if (c == '-' && i + 1 < t.size() && t[i + 1] == '-') {
+      while (i < t.size() && !endsLine(t, i)) ++i;
+    } else if (c == '/' && i + 1 < t.size() && t[i + 1] == '*') {
+      const size_t close = t.find("*/", i + 2);
+      if (close == std::string_view::npos) return static_cast<uint32_t>(t.size());
+      i = static_cast<uint32_t>(close + 1);
+    }
+  }
+  return static_cast<uint32_t>(t.size());
+}
+
+// From after the PSL item's first words: the rest of its text, its ";" and the white space after.
+Res skipToSemicolon(Parser& p) {
+  advance(p.s, p.text, pslEnd(p.text, p.s.off) - p.s.off);
+  const Res r = symSemicolonTerm(p);
+  return isOk(r) ? COk : CErr;
+}
+
+}  // namespace
+
+Res parsePslDeclaration(Parser& p) {
+  static constexpr std::array<std::string_view, 2> kNamed = {"property", "sequence"};
+  const State start = p.s;
+  std::string_view first, second;
+  if (!skipWord(p, first)) return notHere(p, start);
+  if (isWord(first, "default")) {
+    if (!skipWord(p, second) || !isWord(second, "clock")) return notHere(p, start);
+  } else if (isOneOf(first, kNamed)) {
+    if (!skipWord(p, second) || !skipWord(p, second) || !isWord(second, "is")) return notHere(p, start);
+  } else {
+    return notHere(p, start);
+  }
+  return skipToSemicolon(p);
+}
+
+Res parsePslDirective(Parser& p) {
+  static constexpr std::array<std::string_view, 4> kDirectives = {"assert", "assume", "restrict", "cover"};
+  static constexpr std::array<std::string_view, 3> kTemporal = {"always", "never", "eventually"};
+  const State start = p.s;
+  std::string_view first, second;
+  if (!skipWord(p, first) || !isOneOf(first, kDirectives)) return notHere(p, start);
+  const bool sequence = !p.atEnd() && p.peek() == '{';
+  if (!sequence && (!skipWord(p, second) || !isOneOf(second, kTemporal))) return notHere(p, start);
+  return skipToSemicolon(p);
+}
+
+}  // namespace corvane::parser

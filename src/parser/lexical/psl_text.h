@@ -1,0 +1,18 @@
+#pragma once
+
+#include "parser/kernel/parser.h"
+
+namespace corvane::parser {
+
+// The PSL that VHDL embeds is read past, to its ";", and nothing of it is kept.
+
+// A PSL declaration in a declarative part: "default clock", "property" or "sequence", up to and
+// with its ";". Fails empty, leaving every error as it was, when none begins here.
+Res parsePslDeclaration(Parser& p);
+
+// A PSL directive among concurrent statements: "assert", "assume", "restrict" or "cover" followed
+// by "always", "never", "eventually!" or "{", up to and with its ";". Fails empty, leaving every
+// error as it was, when none begins here (a VHDL assertion, say).
+Res parsePslDirective(Parser& p);
+
+}  // namespace corvane::parser
