@@ -337,8 +337,9 @@ Read readItems(const std::string& text, bool rememberSkips) {
   Parser p(text, &arena);
   p.resync.remembering = rememberSkips;
   std::vector<syntax::Info<syntax::Top>> items;
+  std::vector<syntax::Info<syntax::Top>> cutShort;
   Seq seq(p);
-  const bool ok = seq(spaceConsumer(p)) && seq(parseDesignFileItems(p, items));
+  const bool ok = seq(spaceConsumer(p)) && seq(parseDesignFileItems(p, items, cutShort));
   Read r;
   r.outcome = std::to_string(ok ? seq.ok() : seq.fail()) + " at " + std::to_string(p.s.off) + ": ";
   r.outcome += ok ? syntax::dumpTree(arena.copyList(items)) : errorAt(p);
