@@ -506,7 +506,7 @@ void EventLoop::answer(const std::shared_ptr<Work>& work) {
       // one holding most of them longest gives way.
       const bool small = work->requestBytes < limits_.smallRequestBytes;
       const bool totalFull = budget_.unreadFull() && !small;
-      if (totalFull) budget_.wantUnreadRoom();
+      if (totalFull) budget_.wantUnreadRoom(&connection);
       if ((totalFull || connection.answers.unread() > limits_.unreadPerConnection) &&
           connection.answers.parkIfFull(limits_.unreadPerConnection, totalFull, [this, work] { answer(work); })) {
         notify(work->connection);
@@ -647,7 +647,7 @@ bool EventLoop::enlargeSendBuffer(Connection& connection) {
 void EventLoop::resumeParked(Connection* connection) {
   if (budget_.unreadFull()) {
     shared_.unreadNotice.reached();
-    budget_.wantUnreadRoom();
+    budget_.wantUnreadRoom(connection);
     if (connection != nullptr && std::find(parkedForUnread_.begin(), parkedForUnread_.end(), connection) ==
                                      parkedForUnread_.end())
       parkedForUnread_.push_back(connection);

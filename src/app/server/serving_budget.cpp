@@ -200,11 +200,12 @@ void ServingBudget::releaseUnread(UnreadTicket answering) {
   answering_.erase(answering);
 }
 
-void ServingBudget::wantUnreadRoom() {
+void ServingBudget::wantUnreadRoom(const void* asking) {
   std::lock_guard lock(unreadMutex_);
-  if (unreadGivingWay_) return;
+  // An answer alone over the bound holds up nobody: its client may take it at its pace.
+  if (unreadGivingWay_ || answering_.size() < 2) return;
   auto most = mostHeldLongest(
-      answering_, [](const UnreadHolder&) { return true; },
+      answering_, [asking](const UnreadHolder& holder) { return holder.holder != asking; },
       [](const UnreadHolder& holder) { return holder.answers->unread(); });
   if (most == answering_.end()) return;
   unreadGivingWay_ = true;

@@ -108,8 +108,9 @@ class ServingBudget {
   // The connections being answered, each from the start of its answer until it closes.
   UnreadTicket holdUnread(LoopWaker& owner, void* holder, const AnswerQueue& answers);
   void releaseUnread(UnreadTicket answering);
-  // The unread answers are over their bound: the connection holding most of them longest gives way.
-  void wantUnreadRoom();
+  // The unread answers are over their bound: the connection holding most of them longest gives way,
+  // never the one asking (`asking`, when a connection asks) nor one that no other answer waits for.
+  void wantUnreadRoom(const void* asking = nullptr);
 
   // The connections of `owner` asked to give way since the last call.
   std::vector<void*> takeGivingWay(const LoopWaker& owner);

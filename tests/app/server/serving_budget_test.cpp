@@ -97,9 +97,16 @@ TEST(ServingBudget, TheOneHoldingMostOfAFullRoomLongestGivesWay) {
   budget.wantUnreadRoom();
   EXPECT_FALSE(woken(first, LoopWaker::kGiveWay));
   budget.releaseUnread(heavyTicket);
-  budget.wantUnreadRoom();
+  // The one asking never gives way to itself, and an answer alone over the bound keeps nobody
+  // waiting: its client takes it at its pace.
+  heavyTicket = budget.holdUnread(second, &heavy, heavy);
+  budget.wantUnreadRoom(&heavy);
   EXPECT_EQ(budget.takeGivingWay(first), std::vector<void*>{&light});
   budget.releaseUnread(lightTicket);
+  budget.wantUnreadRoom();
+  EXPECT_FALSE(woken(second, LoopWaker::kGiveWay));
+  EXPECT_EQ(budget.takeGivingWay(second), std::vector<void*>{});
+  budget.releaseUnread(heavyTicket);
 }
 
 // A whole large request goes to work while no other large one is answered, or while there is
