@@ -80,6 +80,14 @@ Res skipToSemicolon(Parser& p) {
 
 }  // namespace
 
+Res parsePslDefaultClock(Parser& p) {
+  const State start = p.s;
+  std::string_view first, second;
+  if (!skipWord(p, first) || !isWord(first, "default") || !skipWord(p, second) || !isWord(second, "clock"))
+    return notHere(p, start);
+  return skipToSemicolon(p);
+}
+
 Res parsePslDeclaration(Parser& p) {
   static constexpr std::array<std::string_view, 2> kNamed = {"property", "sequence"};
   const State start = p.s;

@@ -10,6 +10,10 @@ namespace corvane::parser {
 // with its ";". Fails empty, leaving every error as it was, when none begins here.
 Res parsePslDeclaration(Parser& p);
 
+// "default clock is ...;", which may also stand among concurrent statements. Fails empty, leaving
+// every error as it was, when none begins here.
+Res parsePslDefaultClock(Parser& p);
+
 // A PSL directive among concurrent statements: "assert", "assume", "restrict" or "cover" followed
 // by "always", "never", "eventually!" or "{", up to and with its ";". Fails empty, leaving every
 // error as it was, when none begins here (a VHDL assertion, say).

@@ -67,7 +67,7 @@ Res parseUnlabelledConcurrentStatement(Parser& p, Statement& out) {
   const SourcePos at = sourcePos(p.s);
   const Info<Opt<std::string_view>> noLabel{at, at, {}};
   return alt(
-      p, parsePslDirective, [&](Parser& q) { return signalAssignmentForm(q, noLabel, out); },
+      p, parsePslDirective, parsePslDefaultClock, [&](Parser& q) { return signalAssignmentForm(q, noLabel, out); },
       [&](Parser& q) { return selectedAssignmentForm(q, noLabel, out); },
       [&](Parser& q) { return processForm(q, noLabel, out); },
       [&](Parser& q) {

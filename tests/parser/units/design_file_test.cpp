@@ -109,6 +109,7 @@ TEST(DesignFile, EmbeddedPslIsReadPast) {
       "  l1 : assume always a;\n"
       "  cover {a; b; c};\n"
       "  x <= a;\n"
+      "  default clock is falling_edge(clk);\n"
       "  assert a report \"vhdl\";\n"
       "end architecture;\n");
   EXPECT_EQ(f.recovered, Strings{});
