@@ -1,5 +1,9 @@
 #include "services/config/config_failure.h"
 
+#include <algorithm>
+
+#include "parser/kernel/render.h"
+
 namespace corvane::services {
 
 std::string foundText(const ConfigValue& value) {
@@ -20,20 +24,14 @@ DecodeFailure expectedAt(std::string_view what, const ConfigValue& found, const 
 
 DecodeFailure expectedChoiceAt(std::string_view what, const ConfigValue& found, const Location& location) {
   if (found.kind() != ValueKind::String) return expectedAt(what, found, location);
-  std::string quoted = "\"";
-  for (unsigned char c : found.text().substr(0, 80)) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    if (c < 0x20 || c == 0x7f) {
-      quoted += "\\x";
-      quoted += kHex[c >> 4];
-      quoted += kHex[c & 15];
-    } else {
-      if (c == '"' || c == '\\') quoted += '\\';
-      quoted += static_cast<char>(c);
-    }
-  }
-  if (found.text().size() > 80) quoted += "...";
-  return DecodeFailure{"expected " + std::string(what) + ", found " + quoted + "\"", location};
+  // A long value is cut, at a character's start, so the message stays one readable line.
+  constexpr std::size_t kShown = 80;
+  std::string_view text = found.text();
+  std::size_t cut = std::min(text.size(), kShown);
+  while (cut < text.size() && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  std::string shown = parser::withControlCharactersNamed(text.substr(0, cut));
+  if (cut < text.size()) shown += "...";
+  return DecodeFailure{"expected " + std::string(what) + ", found \"" + shown + "\"", location};
 }
 
 DecodeFailure missingKeyAt(std::string_view key, const Location& location) {
