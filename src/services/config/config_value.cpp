@@ -49,6 +49,14 @@ ConfigValuePtr ConfigValue::object(std::vector<std::pair<std::string, ConfigValu
 
 ConfigValuePtr ConfigValue::placed(ConfigValuePtr value, std::size_t line, std::size_t column) {
   if (value->line_ == line && value->column_ == column) return value;
+  if (value.use_count() == 1) {
+    // A value just built is placed where it stands: every value is made non-const by the factories
+    // above, and no other owner can see the change.
+    auto& own = const_cast<ConfigValue&>(*value);
+    own.line_ = line;
+    own.column_ = column;
+    return value;
+  }
   auto copy = std::shared_ptr<ConfigValue>(new ConfigValue(*value));
   copy->line_ = line;
   copy->column_ = column;
