@@ -134,6 +134,10 @@ TEST(MessageLoop, ALongLintHoldsNoRequestAndOnlyTheLatestTextIsPublished) {
     EXPECT_EQ(symbols["result"].size(), 1u) << symbols;
     loop.notify("textDocument/didChange", {{"textDocument", {{"uri", big}, {"version", 2}}},
                                            {"contentChanges", {{{"text", "entity big is\n  port (a : in bit\nend;\n"}}}}});
+    // Notifications are taken in order on the loop: once a later request is answered, the change has
+    // been taken, and only then may the held lint end.
+    loop.request(3, "textDocument/documentSymbol", {{"textDocument", {{"uri", top}}}});
+    EXPECT_EQ(loop.nextWhere([](const json& m) { return m.value("id", 0) == 3; })["id"], 3);
     {
       std::lock_guard lock(heldLint.mutex);
       heldLint.released = true;
