@@ -36,7 +36,18 @@ struct GenericGenericObject {
 struct GenericPackage {
   PackageInstantiation packageInstance;
 };
-struct Generic : std::variant<GenericGenericObject, GenericPackage> {
+// An interface type: "type" name.
+struct GenericType {
+  std::string_view name;
+};
+// An interface subprogram; its default ("is <>" or "is" name) is accepted and not recorded.
+struct GenericFunction {
+  FunctionDecl function;
+};
+struct GenericProcedure {
+  ProcedureDecl procedure;
+};
+struct Generic : std::variant<GenericGenericObject, GenericPackage, GenericType, GenericFunction, GenericProcedure> {
   using variant::variant;
 };
 

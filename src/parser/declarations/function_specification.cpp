@@ -1,7 +1,7 @@
 #include "parser/declarations/function_specification.h"
 
 #include "parser/declarations/function_parameter.h"
-#include "parser/declarations/parenthesized_list.h"
+#include "parser/declarations/subprogram_header.h"
 #include "parser/declarations/subtype_indication.h"
 #include "parser/expressions/designator.h"
 #include "parser/lexical/keyword_parsers.h"
@@ -23,7 +23,7 @@ Res parseFunctionSpecification(Parser& p, syntax::FunctionDecl& out) {
   out = syntax::FunctionDecl{};
   Seq seq(p);
   if (!seq(parseOptionalPurity(p)) || !seq(reservedKw(p, Kw::Function)) || !seq(parseDesignator(p, out.name)) ||
-      !seq(parseOptionalParenthesizedList(p, out.parameters, parseFunctionParameter)) ||
+      !seq(parseSubprogramHeader(p, out.parameters, parseFunctionParameter)) ||
       !seq(reservedKw(p, Kw::Return)) || !seq(parseSubtypeIndication(p, out.returnType)))
     return seq.fail();
   return seq.ok();

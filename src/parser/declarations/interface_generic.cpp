@@ -1,12 +1,16 @@
 #include "parser/declarations/interface_generic.h"
 
 #include "parser/declarations/default_value.h"
+#include "parser/declarations/function_specification.h"
 #include "parser/declarations/package_instantiation.h"
+#include "parser/declarations/procedure_specification.h"
 #include "parser/declarations/subtype_indication.h"
+#include "parser/expressions/expression.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_choices.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/symbol_lexemes.h"
+#include "parser/lexical/tokens.h"
 
 namespace corvane::parser {
 namespace {
@@ -22,6 +26,37 @@ Res parseInterfaceConstant(Parser& p, syntax::GenericObject& out) {
   return seq.ok();
 }
 
+// "type" name.
+Res parseInterfaceType(Parser& p, syntax::GenericType& out) {
+  out = syntax::GenericType{};
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::Type)) || !seq(parseIdentifier(p, out.name))) return seq.fail();
+  return seq.ok();
+}
+
+// The optional default of an interface subprogram: "is" and "<>" or the name of a subprogram
+// (an operator symbol or a selected name, read as an expression). Nothing of it is kept.
+Res parseInterfaceSubprogramDefault(Parser& p) {
+  return optional(p, [](Parser& q) {
+    Seq seq(q);
+    if (!seq(reservedKw(q, Kw::Is))) return seq.fail();
+    const syntax::Expression* name = nullptr;
+    if (!seq(alt(
+            q, [](Parser& r) { return lexemeToken(r, Tok::Box); },
+            [&](Parser& r) { return parseExpression(r, name); })))
+      return seq.fail();
+    return seq.ok();
+  });
+}
+
+// A subprogram specification and its optional default.
+template <class Node>
+Res parseInterfaceSubprogram(Parser& p, Res (*specification)(Parser&, Node&), Node& out) {
+  Seq seq(p);
+  if (!seq(specification(p, out)) || !seq(parseInterfaceSubprogramDefault(p))) return seq.fail();
+  return seq.ok();
+}
+
 }  // namespace
 
 Res parseInterfaceGeneric(Parser& p, syntax::Generic& out) {
@@ -31,6 +66,24 @@ Res parseInterfaceGeneric(Parser& p, syntax::Generic& out) {
         syntax::PackageInstantiation instance;
         Res r = parsePackageInstantiation(q, instance);
         if (isOk(r)) out = syntax::GenericPackage{instance};
+        return r;
+      },
+      [&](Parser& q) {
+        syntax::GenericType type;
+        Res r = parseInterfaceType(q, type);
+        if (isOk(r)) out = type;
+        return r;
+      },
+      [&](Parser& q) {
+        syntax::FunctionDecl function;
+        Res r = parseInterfaceSubprogram(q, parseFunctionSpecification, function);
+        if (isOk(r)) out = syntax::GenericFunction{function};
+        return r;
+      },
+      [&](Parser& q) {
+        syntax::ProcedureDecl procedure;
+        Res r = parseInterfaceSubprogram(q, parseProcedureSpecification, procedure);
+        if (isOk(r)) out = syntax::GenericProcedure{procedure};
         return r;
       },
       [&](Parser& q) {

@@ -1,6 +1,6 @@
 #include "parser/declarations/procedure_specification.h"
 
-#include "parser/declarations/parenthesized_list.h"
+#include "parser/declarations/subprogram_header.h"
 #include "parser/declarations/procedure_parameter.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
@@ -11,7 +11,7 @@ Res parseProcedureSpecification(Parser& p, syntax::ProcedureDecl& out) {
   out = syntax::ProcedureDecl{};
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Procedure)) || !seq(parseIdentifier(p, out.name)) ||
-      !seq(parseOptionalParenthesizedList(p, out.parameters, parseProcedureParameter)))
+      !seq(parseSubprogramHeader(p, out.parameters, parseProcedureParameter)))
     return seq.fail();
   return seq.ok();
 }

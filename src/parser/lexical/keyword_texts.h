@@ -24,6 +24,8 @@ enum class Kw : uint8_t {
   Buffer, Inout, Out,
   // declarations and units of later revisions
   Pure, Disconnect, Register, Protected, Context,
+  // subprogram headers
+  Parameter,
   Count
 };
 
@@ -38,6 +40,7 @@ inline constexpr std::array<std::string_view, static_cast<size_t>(Kw::Count)> kK
     "type", "access", "record", "range", "array", "units", "subtype", "to", "downto",
     "buffer", "inout", "out",
     "pure", "disconnect", "register", "protected", "context",
+    "parameter",
 };
 
 constexpr std::string_view keywordText(Kw k) { return kKeywordTexts[static_cast<size_t>(k)]; }

@@ -42,6 +42,15 @@ inline std::string str(const syntax::PackageInstantiation& i) {
 }
 inline std::string str(const syntax::Generic& generic) {
   if (const auto* package = std::get_if<syntax::GenericPackage>(&generic)) return str(package->packageInstance);
+  if (const auto* type = std::get_if<syntax::GenericType>(&generic)) return "type " + std::string(type->name);
+  if (const auto* function = std::get_if<syntax::GenericFunction>(&generic)) {
+    const auto* name = std::get_if<syntax::StdFunction>(&function->function.name);
+    return "function " + std::string(name ? name->identifier : std::get<syntax::InfixFunction>(function->function.name).operatorSymbol) +
+           "/" + std::to_string(function->function.parameters.size()) + " return " + str(function->function.returnType);
+  }
+  if (const auto* procedure = std::get_if<syntax::GenericProcedure>(&generic))
+    return "procedure " + std::string(procedure->procedure.name) + "/" +
+           std::to_string(procedure->procedure.parameters.size());
   const syntax::GenericObject& object = std::get<syntax::GenericGenericObject>(generic).object;
   return names(object.names) + " : " + str(object.subtype) + withDefault(object.defaultValue);
 }

@@ -53,10 +53,14 @@ TEST(InterfaceGeneric, PackagesAndConstants) {
        "x : std_logic_vector (7 downto 0) := (others=>'0')", ")"},
       {"package p is new work.gen_pkg generic map (<>))", COk, "package p is new work.gen_pkg", ")"},
       {"package p is new work.gen_pkg)", COk, "package p is new work.gen_pkg", ")"},
+      {"package p is new work.gen_pkg generic map (default))", COk, "package p is new work.gen_pkg generic map (default)",
+       ")"},
       {"package p is new gen_pkg)", CErr, "1:25 unexpected ')' expecting '.' ", ""},
       {"package p is wrong)", EErr, std::string("1:14 unexpected \"wro\" expecting ") + kAfterSpace + "\"new\", or white space ", ""},
-      {"type T)", EErr, "1:5 unexpected reserved word \"type\" expecting \"constant\" ", ""},
-      {"3 : integer)", EErr, "1:1 unexpected \"3 : int\" expecting \"constant\", \"package\", '\\', '_', or letter ", ""},
+      {"3 : integer)", EErr,
+       "1:1 unexpected \"3 : integ\" expecting \"constant\", \"function\", \"impure\", \"package\", \"procedure\", "
+       "\"pure\", \"type\", '\\', '_', or letter ",
+       ""},
       {"constant : integer)", CErr,
        std::string("1:10 unexpected ':' expecting ") + kAfterSpace + "'\\', '_', letter, or white space ", ""},
       {"a, : integer)", CErr,
@@ -72,6 +76,28 @@ TEST(InterfaceGeneric, PackagesAndConstants) {
     expectParse<syntax::Generic>(c, parseInterfaceGeneric, [](const auto& g) { return str(g); });
 }
 
+TEST(InterfaceGeneric, TypesAndSubprogramsWithTheirDefaults) {
+  const Case cases[] = {
+      {"type element_t; n : natural)", COk, "type element_t", "; n : natural)"},
+      {"TYPE T)", COk, "type T", ")"},
+      {"function less(l, r : t) return boolean)", COk, "function less/1 return boolean", ")"},
+      {"function less(l, r : t) return boolean is <>)", COk, "function less/1 return boolean", ")"},
+      {"impure function image(x : t) return string is to_string)", COk, "function image/1 return string", ")"},
+      {"pure function \"=\"(l, r : t) return boolean is \"=\")", COk, "function =/1 return boolean", ")"},
+      {"function zero return t is work.p.zero)", COk, "function zero/0 return t", ")"},
+      {"procedure show(x : t) is <>)", COk, "procedure show/1", ")"},
+      {"procedure tick is work.clocks.tick; n : natural)", COk, "procedure tick/0", "; n : natural)"},
+      {"function f generic (type u) parameter (x : u) return u)", COk, "function f/1 return u", ")"},
+      // Once "type", "function" or "procedure" is read the generic is committed.
+      {"type)", CErr, "1:5 unexpected ')' expecting '\\', '_', or letter ", ""},
+      {"function less(l, r : t))", CErr, "1:24 unexpected ')' expecting \"return\" ", ""},
+      {"procedure show(x : t) is)", CErr,
+       "1:25 unexpected ')' expecting \"<>\", \"??\", '+', '-', '_', letter, or term ", ""},
+  };
+  for (const Case& c : cases)
+    expectParse<syntax::Generic>(c, parseInterfaceGeneric, [](const auto& g) { return str(g); });
+}
+
 TEST(GenericClause, ListsSpansAndErrors) {
   const Case cases[] = {
       {"generic ( ) ;", COk, "()", ""},
@@ -82,7 +108,9 @@ TEST(GenericClause, ListsSpansAndErrors) {
       {"generics (n : integer);", EOk, "-", "generics (n : integer);"},
       {"port (a : bit);", EOk, "-", "port (a : bit);"},
       {"generic (n : integer;);", CErr,
-       "1:22 unexpected \");\" expecting \"constant\", \"package\", '\\', '_', or letter ", ""},
+       "1:22 unexpected \");\" expecting \"constant\", \"function\", \"impure\", \"package\", \"procedure\", "
+       "\"pure\", \"type\", '\\', '_', or letter ",
+       ""},
       {"generic (n : integer) port", CErr, std::string("1:23 unexpected 'p' expecting ") + kAfterSpace + "';', or white space ", ""},
       {"generic n : integer;", CErr, std::string("1:9 unexpected 'n' expecting ") + kAfterSpace + "'(', or white space ", ""},
       {"generic map (n => 1);", CErr, std::string("1:9 unexpected 'm' expecting ") + kAfterSpace + "'(', or white space ", ""},

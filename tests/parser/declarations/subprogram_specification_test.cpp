@@ -94,7 +94,20 @@ TEST(FunctionSpecification, HeadersAndErrors) {
       {"function f (a : bit;) return bit;", CErr,
        "1:21 unexpected ')' expecting \"constant\", \"file\", \"signal\", ':', '\\', '_', or letter ", ""},
       {"function f (a : bit) integer;", CErr, std::string("1:22 unexpected \"intege\" expecting ") + kAfterSpace + "\"return\", or white space ", ""},
-      {"function f is", CErr, std::string("1:12 unexpected \"is\" expecting ") + kAfterSpace + "\"return\", '(', or white space ", ""},
+      {"function f is", CErr,
+       std::string("1:12 unexpected \"is\" expecting ") + kAfterSpace +
+           "\"generic\", \"parameter\", \"return\", '(', or white space ",
+       ""},
+      // A header with a generic list and the word "parameter"; the generics leave no trace.
+      {"function f generic (type t) parameter (x : t) return t;", COk, "f (x : t) return t", ";"},
+      {"function f generic (type t; n : natural) generic map (t => bit, n => 1) (x : t) return t;", COk,
+       "f (x : t) return t", ";"},
+      {"function f parameter (x : bit) return bit;", COk, "f (x : bit) return bit", ";"},
+      {"function f generic (type t) return t;", COk, "f () return t", ";"},
+      {"function f parameter return bit;", CErr,
+       std::string("1:22 unexpected 'r' expecting ") + kAfterSpace + "'(', or white space ", ""},
+      {"function f generic return bit;", CErr,
+       std::string("1:20 unexpected 'r' expecting ") + kAfterSpace + "'(', or white space ", ""},
   };
   for (const Case& c : cases) check<syntax::FunctionDecl>(c, parseFunctionSpecification);
 }
@@ -132,6 +145,8 @@ TEST(ProcedureSpecification, HeadersAndErrors) {
        "1:22 unexpected ')' expecting \"constant\", \"file\", \"signal\", \"variable\", '\\', '_', or letter ", ""},
       {"procedure \"and\" (a : bit);", CErr, std::string("1:11 unexpected '\"' expecting ") + kAfterSpace + "'\\', '_', letter, or white space ", ""},
       {"impure procedure p;", EErr, "1:1 unexpected \"impure pr\" expecting \"procedure\" ", ""},
+      {"procedure p generic (type t) parameter (a, b : inout t);", COk, "p (a, b : inout t)", ";"},
+      {"procedure p generic (type t);", COk, "p ()", ";"},
   };
   for (const Case& c : cases) check<syntax::ProcedureDecl>(c, parseProcedureSpecification);
 
@@ -139,7 +154,8 @@ TEST(ProcedureSpecification, HeadersAndErrors) {
   syntax::ProcedureDef def;
   ASSERT_EQ(parseProcedureBodySpecification(body.p, def), COk);
   EXPECT_EQ(str(def.specification), "p ()");
-  EXPECT_EQ(hintsLine(body.p), std::string("unexpected 'i' expecting ") + kAfterSpace + "'(', or white space ");
+  EXPECT_EQ(hintsLine(body.p),
+            std::string("unexpected 'i' expecting ") + kAfterSpace + "\"generic\", \"parameter\", '(', or white space ");
 }
 
 }  // namespace
