@@ -7,6 +7,7 @@
 #include "parser/declarations/declarative_item_alternatives.h"
 #include "parser/declarations/disconnection_specification.h"
 #include "parser/declarations/function_specification.h"
+#include "parser/declarations/instantiation_declaration.h"
 #include "parser/declarations/object_declarations.h"
 #include "parser/declarations/procedure_specification.h"
 #include "parser/declarations/type_declaration.h"
@@ -55,7 +56,8 @@ Res parsePackageDeclarativeItem(Parser& p, Opt<PackageDecl>& out) {
   out = {};
   using namespace syntax;
   return alt(
-      p, [&](Parser& q) { return specificationItem(q, out, parsePackageFunctionDeclaration); },
+      p, [&](Parser& q) { return unkeptDeclarationItem<PackageDecl>(q, parseInstantiationDeclaration, out); },
+      [&](Parser& q) { return specificationItem(q, out, parsePackageFunctionDeclaration); },
       [&](Parser& q) { return specificationItem(q, out, parsePackageProcedureDeclaration); },
       [&](Parser& q) { return recoveringItem<PackageComponentDecl>(q, out, parseComponentDeclaration); },
       [&](Parser& q) { return recoveringItem<PackageConstantDecl>(q, out, parseConstantDeclaration); },

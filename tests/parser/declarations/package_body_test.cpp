@@ -49,7 +49,7 @@ TEST(PackageBodyDeclarativeItem, FailuresOfTheChoice) {
   EXPECT_EQ(none.result, EErr);
   EXPECT_EQ(none.error,
             "1:1 unexpected \"begin v :\" expecting \"alias\", \"attribute\", \"constant\", \"file\", \"function\", "
-            "\"impure\", \"procedure\", \"pure\", \"shared\", \"signal\", \"subtype\", \"type\", \"use\", or "
+            "\"impure\", \"package\", \"procedure\", \"pure\", \"shared\", \"signal\", \"subtype\", \"type\", \"use\", or "
             "\"variable\" ");
   // Both attribute heads break off after the name: the error lies there.
   const ParseRun attribute = runItem("attribute a;");

@@ -12,7 +12,7 @@ using namespace testing;
 constexpr const char* kAfterSpace = "\"--\", \"/*\", ";
 // What the item choice expects where no kind of item begins.
 constexpr const char* kFirstWords =
-    "\"alias\", \"attribute\", \"component\", \"constant\", \"disconnect\", \"file\", \"function\", \"impure\", \"procedure\", \"pure\", \"shared\", "
+    "\"alias\", \"attribute\", \"component\", \"constant\", \"disconnect\", \"file\", \"function\", \"impure\", \"package\", \"procedure\", \"pure\", \"shared\", "
     "\"signal\", \"subtype\", \"type\", \"use\", or \"variable\"";
 
 // The kinds of the items with their spans.
@@ -131,7 +131,7 @@ TEST(PackageDeclaration, Failures) {
       // The reported copy also expects "end"; the recorded one does not.
       {"p is constant c : integer := 1;", CErr,
        "1:32 unexpected end of input expecting \"alias\", \"attribute\", \"component\", \"constant\", \"disconnect\", \"end\", \"file\", "
-       "\"function\", \"impure\", \"procedure\", \"pure\", \"shared\", \"signal\", \"subtype\", \"type\", \"use\", or "
+       "\"function\", \"impure\", \"package\", \"procedure\", \"pure\", \"shared\", \"signal\", \"subtype\", \"type\", \"use\", or "
        "\"variable\" ",
        "1:32 unexpected end of input expecting " + std::string(kFirstWords) + " |"},
       // Recorded by the constant's own recovery and by the item loop; neither finds a place to resume.

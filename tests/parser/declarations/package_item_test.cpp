@@ -61,7 +61,7 @@ TEST(PackageItem, EachKindGivesItsConstructor) {
 
 TEST(PackageItem, NoKindBeginsHere) {
   const std::string firstWords =
-      "\"alias\", \"attribute\", \"component\", \"constant\", \"disconnect\", \"file\", \"function\", \"impure\", \"procedure\", \"pure\", "
+      "\"alias\", \"attribute\", \"component\", \"constant\", \"disconnect\", \"file\", \"function\", \"impure\", \"package\", \"procedure\", \"pure\", "
       "\"shared\", \"signal\", \"subtype\", \"type\", \"use\", or \"variable\" ";
   struct Case {
     std::string input;

@@ -75,7 +75,7 @@ TEST(ProcessDeclarativeItem, AWordThatBeginsNoItemFailsWithTheFirstWordsOfAll) {
   EXPECT_EQ(r.result, EErr);
   EXPECT_EQ(r.error,
             "1:1 unexpected \"signal s \" expecting \"alias\", \"attribute\", \"constant\", \"file\", \"function\", "
-            "\"impure\", \"procedure\", \"pure\", \"shared\", \"subtype\", \"type\", \"use\", or \"variable\" ");
+            "\"impure\", \"package\", \"procedure\", \"pure\", \"shared\", \"subtype\", \"type\", \"use\", or \"variable\" ");
   EXPECT_TRUE(r.errors.empty());
 }
 

@@ -43,7 +43,7 @@ TEST(LintRequests, AFloodOfErrorsEndsWithTheCountOfThoseNotShown) {
     Lint last;
   } cases[] = {
       {999, 1000, Lint{"a.vhd", 1001, 1, "unexpected end of input expecting \"alias\", \"attribute\", \"component\", "
-                       "\"constant\", \"disconnect\", \"end\", \"file\", \"function\", \"impure\", \"procedure\", \"pure\", \"shared\", "
+                       "\"constant\", \"disconnect\", \"end\", \"file\", \"function\", \"impure\", \"package\", \"procedure\", \"pure\", \"shared\", "
                        "\"signal\", \"subtype\", \"type\", \"use\", or \"variable\" ", SeverityLevel::SeverityError}},
       {1000, 1001, Lint{"a.vhd", 1002, 1, "1 more error not shown", SeverityLevel::SeverityError}},
       {1500, 1001, Lint{"a.vhd", 1002, 1, "501 more errors not shown", SeverityLevel::SeverityError}},
