@@ -1,5 +1,7 @@
 #include "services/editor/interface_symbols.h"
 
+#include <utility>
+
 #include "services/symbols/declaration_symbols.h"
 
 namespace corvane::services {
@@ -12,17 +14,25 @@ const PackageSymbolTable* firstPackageSymbols(const UnitKey& key, const Table& t
   return rows.empty() ? nullptr : &rows.front()->rowValue.importer.packageSymbols;
 }
 
+void appendAll(SymbolList& pairs, SymbolList more) {
+  for (auto& pair : more) pairs.push_back(std::move(pair));
+}
+
 }  // namespace
 
-SymbolList constantSymbols(std::string_view file,
-                           const syntax::Opt<syntax::List<syntax::Info<syntax::Generic>>>& generics) {
+SymbolList genericSymbols(std::string_view file,
+                          const syntax::Opt<syntax::List<syntax::Info<syntax::Generic>>>& generics) {
   SymbolList pairs;
   if (!generics) return pairs;
   for (const auto& item : *generics) {
+    const FilePosition position = filePosition(file, item.infoStart);
     if (const auto* generic = std::get_if<syntax::GenericGenericObject>(&item.infoValue)) {
       const syntax::GenericObject& object = generic->object;
-      appendNameSymbols(pairs, filePosition(file, item.infoStart), object.names,
-                        Constant{object.subtype, object.defaultValue});
+      appendNameSymbols(pairs, position, object.names, Constant{object.subtype, object.defaultValue});
+    } else if (const auto* function = std::get_if<syntax::GenericFunction>(&item.infoValue)) {
+      appendAll(pairs, functionDeclSymbols(position, function->function));
+    } else if (const auto* procedure = std::get_if<syntax::GenericProcedure>(&item.infoValue)) {
+      appendAll(pairs, procedureDeclSymbols(position, procedure->procedure));
     }
   }
   return pairs;

@@ -13,10 +13,11 @@
 
 namespace corvane::services {
 
-// One (name key, symbol) pair per generic constant name, in source order; each
-// symbol keeps the name as written and the start of its generic item.
-// Package generics declare nothing here.
-SymbolList constantSymbols(std::string_view file, const syntax::Opt<syntax::List<syntax::Info<syntax::Generic>>>& generics);
+// One (name key, symbol) pair per generic constant name and generic subprogram,
+// in source order; each symbol keeps the name as written and the start of its
+// generic item. Package and type generics declare nothing here, as an incomplete
+// type declaration declares nothing.
+SymbolList genericSymbols(std::string_view file, const syntax::Opt<syntax::List<syntax::Info<syntax::Generic>>>& generics);
 // The same for ports.
 SymbolList portSymbols(std::string_view file, const syntax::Opt<syntax::List<syntax::Info<syntax::Port>>>& ports);
 

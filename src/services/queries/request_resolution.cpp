@@ -89,7 +89,7 @@ void addEntityInterface(std::string_view file, const syntax::Entity& entity, std
   LocalSource source;
   source.add(portSymbols(file, entity.entityPorts.infoValue));
   source.mergeInto(local);
-  source.add(constantSymbols(file, entity.entityGenerics.infoValue));
+  source.add(genericSymbols(file, entity.entityGenerics.infoValue));
   source.mergeInto(local);
 }
 

@@ -1,6 +1,7 @@
 #include "services/symbols/declaration_symbols.h"
 
 #include "parser/lexical/name_key.h"
+#include "services/symbols/function_designator.h"
 
 namespace corvane::services {
 
@@ -22,6 +23,21 @@ SymbolList signalDeclSymbols(const FilePosition& position, syntax::List<std::str
   SymbolList symbols;
   symbols.reserve(names.size());
   appendNameSymbols(symbols, position, names, Signal{subtype, defaultValue});
+  return symbols;
+}
+
+SymbolList functionDeclSymbols(const FilePosition& position, const syntax::FunctionDecl& function) {
+  SymbolList symbols;
+  const std::string_view name = functionDesignator(function.name);
+  symbols.emplace_back(parser::nameKey(name),
+                       Symbol{std::string(name), position, Function{function.parameters, function.returnType}});
+  return symbols;
+}
+
+SymbolList procedureDeclSymbols(const FilePosition& position, const syntax::ProcedureDecl& procedure) {
+  SymbolList symbols;
+  symbols.emplace_back(parser::nameKey(procedure.name),
+                       Symbol{std::string(procedure.name), position, Procedure{procedure.parameters}});
   return symbols;
 }
 

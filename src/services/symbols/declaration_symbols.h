@@ -1,7 +1,7 @@
 #pragma once
 
-// The symbols of one constant, signal or type declaration, each name as
-// written; a type is followed by the identifier literals of an enumeration.
+// The symbols of one constant, signal, subprogram or type declaration, each
+// name as written; a type is followed by the identifier literals of an enumeration.
 
 #include "services/symbols/symbol.h"
 
@@ -16,6 +16,10 @@ SymbolList constantDeclSymbols(const FilePosition& position, syntax::List<std::s
 
 SymbolList signalDeclSymbols(const FilePosition& position, syntax::List<std::string_view> names,
                              const syntax::ResolvedType& subtype, const syntax::Expression* defaultValue);
+
+// One pair for the subprogram, under its designator.
+SymbolList functionDeclSymbols(const FilePosition& position, const syntax::FunctionDecl& function);
+SymbolList procedureDeclSymbols(const FilePosition& position, const syntax::ProcedureDecl& procedure);
 
 // Empty for an incomplete type declaration (no definition).
 SymbolList typeDeclSymbols(const FilePosition& position, std::string_view name,

@@ -4,7 +4,6 @@
 
 #include "parser/lexical/name_key.h"
 #include "services/symbols/declaration_symbols.h"
-#include "services/symbols/function_designator.h"
 
 namespace corvane::services {
 namespace {
@@ -15,14 +14,6 @@ SymbolList single(std::string_view name, const FilePosition& position, SymbolKin
   SymbolList symbols;
   symbols.emplace_back(parser::nameKey(name), Symbol{std::string(name), position, std::move(kind)});
   return symbols;
-}
-
-SymbolList functionSymbols(const FilePosition& position, const FunctionDecl& function) {
-  return single(functionDesignator(function.name), position, Function{function.parameters, function.returnType});
-}
-
-SymbolList procedureSymbols(const FilePosition& position, const ProcedureDecl& procedure) {
-  return single(procedure.name, position, Procedure{procedure.parameters});
 }
 
 SymbolList subtypeSymbols(const FilePosition& position, const SubTypeDecl& subtype) {
@@ -54,9 +45,9 @@ SymbolList packageItemSymbols(const FilePosition& position, const PackageDecl& i
   return std::visit(
       [&](const auto& alternative) -> SymbolList {
         using T = std::decay_t<decltype(alternative)>;
-        if constexpr (std::is_same_v<T, PackageFunctionDecl>) return functionSymbols(position, alternative.functionDecl);
+        if constexpr (std::is_same_v<T, PackageFunctionDecl>) return functionDeclSymbols(position, alternative.functionDecl);
         if constexpr (std::is_same_v<T, PackageProcedureDecl>) {
-          return procedureSymbols(position, alternative.procedureDecl);
+          return procedureDeclSymbols(position, alternative.procedureDecl);
         }
         if constexpr (std::is_same_v<T, PackageSubtypeDecl>) return subtypeSymbols(position, alternative.subTypeDecl);
         if constexpr (std::is_same_v<T, PackageConstantDecl>) return constantSymbols(position, alternative.constantDecl);
@@ -73,10 +64,10 @@ SymbolList packageBodyItemSymbols(const FilePosition& position, const PackageBod
       [&](const auto& alternative) -> SymbolList {
         using T = std::decay_t<decltype(alternative)>;
         if constexpr (std::is_same_v<T, PackageBodyFunctionDecl>) {
-          return functionSymbols(position, alternative.functionDef.specification);
+          return functionDeclSymbols(position, alternative.functionDef.specification);
         }
         if constexpr (std::is_same_v<T, PackageBodyProcedureDef>) {
-          return procedureSymbols(position, alternative.procedureDef.specification);
+          return procedureDeclSymbols(position, alternative.procedureDef.specification);
         }
         if constexpr (std::is_same_v<T, PackageBodySubtypeDecl>) {
           return subtypeSymbols(position, alternative.subTypeDecl);
@@ -99,10 +90,10 @@ SymbolList architectureItemSymbols(const FilePosition& position, const ArchDecl&
       [&](const auto& alternative) -> SymbolList {
         using T = std::decay_t<decltype(alternative)>;
         if constexpr (std::is_same_v<T, ArchFunctionDecl>) {
-          return functionSymbols(position, alternative.functionDef.specification);
+          return functionDeclSymbols(position, alternative.functionDef.specification);
         }
         if constexpr (std::is_same_v<T, ArchProcedureDecl>) {
-          return procedureSymbols(position, alternative.procedureDef.specification);
+          return procedureDeclSymbols(position, alternative.procedureDef.specification);
         }
         if constexpr (std::is_same_v<T, ArchSubTypeDecl>) return subtypeSymbols(position, alternative.subTypeDecl);
         if constexpr (std::is_same_v<T, ArchVariableDecl>) return variableSymbols(position, alternative.variableDecl);
@@ -119,10 +110,10 @@ SymbolList processItemSymbols(const FilePosition& position, const ProcessDecl& i
       [&](const auto& alternative) -> SymbolList {
         using T = std::decay_t<decltype(alternative)>;
         if constexpr (std::is_same_v<T, ProcessFunction>) {
-          return functionSymbols(position, alternative.functionDef.specification);
+          return functionDeclSymbols(position, alternative.functionDef.specification);
         }
         if constexpr (std::is_same_v<T, ProcessProcedure>) {
-          return procedureSymbols(position, alternative.procedureDef.specification);
+          return procedureDeclSymbols(position, alternative.procedureDef.specification);
         }
         if constexpr (std::is_same_v<T, ProcessSubtype>) return subtypeSymbols(position, alternative.subTypeDecl);
         if constexpr (std::is_same_v<T, ProcessVariable>) return variableSymbols(position, alternative.variableDecl);

@@ -68,7 +68,7 @@ end;
 )");
   ASSERT_TRUE(parsed->succeeded());
   const auto& entity = std::get<syntax::EntityTop>(parsed->designFile[0].infoValue.designUnit.infoValue).entity;
-  const SymbolList generics = constantSymbols(parsed->fileName, entity.entityGenerics.infoValue);
+  const SymbolList generics = genericSymbols(parsed->fileName, entity.entityGenerics.infoValue);
   ASSERT_EQ(generics.size(), 3u);
   EXPECT_EQ(generics[0].first, "width");
   EXPECT_EQ(generics[0].second.symbolName, "WIDTH");
@@ -84,10 +84,34 @@ end;
   const UnitTable interface = nameTableUnion(symbolTableFromList(ports), symbolTableFromList(generics));
   EXPECT_EQ(interface.size(), 5u);
   EXPECT_EQ(interface.at("clk").symbolName, "CLK");
-  EXPECT_TRUE(constantSymbols(parsed->fileName, {}).empty());
+  EXPECT_TRUE(genericSymbols(parsed->fileName, {}).empty());
   // Of two pairs with one key the later wins.
   EXPECT_EQ(symbolTableFromList({{"k", symbolNamed("first")}, {"k", symbolNamed("second")}}).at("k").symbolName,
             "second");
+}
+
+// A generic subprogram is a function or procedure of the interface; a generic type, like an
+// incomplete type declaration, declares no symbol.
+TEST(InterfaceSymbols, GenericSubprogramsAreSymbolsAndGenericTypesAreNot) {
+  const auto parsed = parser::runDesignFileParser("e.vhd", R"(entity e is
+  generic (type T; function Less(l, r : T) return boolean; n : natural;
+           procedure show(x : T); function "="(l, r : T) return boolean);
+end;
+)");
+  ASSERT_TRUE(parsed->succeeded());
+  const auto& entity = std::get<syntax::EntityTop>(parsed->designFile[0].infoValue.designUnit.infoValue).entity;
+  const SymbolList generics = genericSymbols(parsed->fileName, entity.entityGenerics.infoValue);
+  ASSERT_EQ(generics.size(), 4u);
+  EXPECT_EQ(generics[0].first, "less");
+  EXPECT_EQ(generics[0].second.symbolName, "Less");
+  ASSERT_TRUE(std::holds_alternative<Function>(generics[0].second.symbolKind));
+  EXPECT_EQ(std::get<Function>(generics[0].second.symbolKind).parameters.size(), 1u);
+  EXPECT_EQ(generics[1].second.symbolName, "n");
+  EXPECT_EQ(generics[1].second.symbolPosition.line, 2u);
+  EXPECT_EQ(generics[2].second.symbolName, "show");
+  EXPECT_TRUE(std::holds_alternative<Procedure>(generics[2].second.symbolKind));
+  EXPECT_EQ(generics[2].second.symbolPosition.line, 3u);
+  EXPECT_EQ(generics[3].second.symbolName, "=");
 }
 
 TEST(InterfaceSymbols, APackageShowsItsDeclarationsOverItsBodys) {

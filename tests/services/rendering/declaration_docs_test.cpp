@@ -54,7 +54,7 @@ class Declarations : public ::testing::Test {
     ASSERT_TRUE(parsed_->succeeded());
     ASSERT_TRUE(parsed_->recovered.empty());
     const auto& entity = std::get<syntax::EntityTop>(parsed_->designFile[0].infoValue.designUnit.infoValue).entity;
-    for (auto& [key, symbol] : constantSymbols("decls.vhd", entity.entityGenerics.infoValue)) add(symbol);
+    for (auto& [key, symbol] : genericSymbols("decls.vhd", entity.entityGenerics.infoValue)) add(symbol);
     for (auto& [key, symbol] : portSymbols("decls.vhd", entity.entityPorts.infoValue)) add(symbol);
     const auto& arch = std::get<syntax::ArchTop>(parsed_->designFile[1].infoValue.designUnit.infoValue).architecture;
     for (const auto& item : arch.archDecls.infoValue)
