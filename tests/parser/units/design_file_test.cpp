@@ -306,6 +306,25 @@ TEST(DesignFile, DeepNestingEndsInAnErrorNotACrash) {
   EXPECT_EQ(f.units.back(), "entity e");
 }
 
+// An interface subprogram may have a generic list of its own, which may hold another: each list
+// is one level of nesting, and the parse goes on after the package.
+TEST(DesignFile, NestedGenericListsOfSubprogramsEndAtTheLimit) {
+  auto nested = [](int depth) {
+    std::string text = "package p is\ngeneric (";
+    for (int i = 0; i < depth; ++i) text += "function f generic (";
+    text += "type t";
+    for (int i = 0; i < depth; ++i) text += ") return t";
+    return text + ");\nend package;\nentity e is end;\n";
+  };
+  const File legal = parse(nested(100));
+  EXPECT_TRUE(legal.recovered.empty());
+  EXPECT_EQ(legal.units, (Strings{"package p", "entity e"}));
+  const File deep = parse(nested(5000));
+  ASSERT_FALSE(deep.recovered.empty());
+  EXPECT_NE(deep.recovered.front().find("nesting too deep"), std::string::npos) << deep.recovered.front();
+  EXPECT_EQ(deep.units.back(), "entity e");
+}
+
 // Legal nesting reads to the limit, and where reading stops the limit's message stands, though an
 // alternative that went less deep read farther (a name read as a procedure call before ":=").
 TEST(DesignFile, NestingReadsToTheLimitAndStopsWithItsMessage) {
