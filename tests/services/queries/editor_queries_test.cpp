@@ -153,6 +153,24 @@ TEST_F(EditorQueries, HoverTexts) {
   EXPECT_EQ(hover(at(16, 17, selected)), "Could not find identifier: x");
 }
 
+// A generic function or procedure of the entity is found in its architecture as a function or
+// procedure declared there.
+TEST_F(EditorQueries, GenericSubprogramsOfTheEntityAreFoundInItsArchitecture) {
+  const std::string text =
+      "entity sorter is\n"                                                      // 0
+      "  generic (type t; function Less(l, r : t) return boolean;\n"            // 1
+      "           procedure show(x : t));\n"                                    // 2
+      "end entity;\n"                                                           // 3
+      "architecture rtl of sorter is\n"                                         // 4
+      "begin\n"                                                                 // 5
+      "  p : process begin show(1); assert less(1, 2); wait; end process;\n"    // 6
+      "end architecture;\n";
+  EXPECT_EQ(hover(at(6, 38, text, "a/sorter.vhd")), "FUNCTION less (l,r : t  ) RETURN boolean  (This design unit)");
+  EXPECT_EQ(hover(at(6, 23, text, "a/sorter.vhd")), "PROCEDURE show ( x :  t  ) (This design unit)");
+  EXPECT_EQ(definitions(at(6, 38, text, "a/sorter.vhd")), (std::vector<std::string>{"a/sorter.vhd:2"}));
+  EXPECT_EQ(completions(at(6, 37, text, "a/sorter.vhd")), (std::vector<std::string>{"F:Less", "K:library", "K:loop"}));
+}
+
 TEST_F(EditorQueries, HoverErrorTexts) {
   // Nothing holds the first line of the file.
   EXPECT_EQ(hover(at(0, 4, "-- note\n\nentity e is end;\n", "a/e.vhd")), "Could not find scope");
