@@ -62,8 +62,11 @@ const char* kThreeUnits =
 std::string described(const std::optional<UnitAtLine>& found) {
   if (!found) return "none";
   std::string out = std::to_string(found->unit->index()) + ":";
-  for (const auto* use : found->useClauses) {
-    out += " " + std::string(use->infoValue.useLibrary.infoValue) + "." + std::string(use->infoValue.usePackage.infoValue);
+  for (const auto& item : found->contextClause) {
+    const auto* clauses = std::get_if<syntax::UseTop>(&item.infoValue);
+    for (const auto& use : clauses ? clauses->useClauses : syntax::UseClauses{}) {
+      out += " " + std::string(use.infoValue.useLibrary.infoValue) + "." + std::string(use.infoValue.usePackage.infoValue);
+    }
   }
   return out;
 }
