@@ -3,9 +3,13 @@
 namespace corvane::services {
 
 std::optional<UnitAtLine> designUnitAtLine(std::int64_t cursorLine, const syntax::DesignFile& file) {
-  const auto* item = locatedAtLine(cursorLine, file);
-  if (!item) return std::nullopt;
-  return UnitAtLine{item->infoValue.contextClause.infoValue, &item->infoValue.designUnit.infoValue};
+  for (const auto& item : file) {
+    // A context declaration is no scope of its own (its items count where it is referenced), and
+    // its span reaches the first line of the unit after it.
+    if (std::holds_alternative<syntax::ContextTop>(item.infoValue.designUnit.infoValue)) continue;
+    if (holdsLine(item, cursorLine)) return UnitAtLine{item.infoValue.contextClause.infoValue, &item.infoValue.designUnit.infoValue};
+  }
+  return std::nullopt;
 }
 
 }  // namespace corvane::services

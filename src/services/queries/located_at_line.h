@@ -34,7 +34,8 @@ struct UnitAtLine {
   const syntax::DesignUnit* unit;
 };
 
-// The first design unit of the file whose item holds the cursor line, with its context clause.
+// The first design unit of the file whose item holds the cursor line, with its context clause;
+// context declarations are passed over.
 std::optional<UnitAtLine> designUnitAtLine(std::int64_t cursorLine, const syntax::DesignFile& file);
 
 }  // namespace corvane::services

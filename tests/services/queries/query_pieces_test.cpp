@@ -91,6 +91,19 @@ TEST(DesignUnitAtLine, FindsTheFirstItemHoldingTheCursorLine) {
   EXPECT_EQ(described(designUnitAtLine(0, syntax::DesignFile{})), "none");
 }
 
+// A context declaration is no scope: the line after it is its next unit's, and its own lines are none's.
+TEST(DesignUnitAtLine, AContextDeclarationHoldsNoLine) {
+  auto parse = parser::runDesignFileParser("f.vhd",
+                                           "context c is\n"        // 0
+                                           "  use a.b.all;\n"      // 1
+                                           "end context;\n"        // 2
+                                           "entity e is\n"         // 3
+                                           "end;\n");              // 4
+  ASSERT_TRUE(parse->succeeded());
+  EXPECT_EQ(described(designUnitAtLine(1, parse->designFile)), "none");
+  EXPECT_EQ(described(designUnitAtLine(3, parse->designFile)), "0:");
+}
+
 TEST(LocatedAtLine, SpanBoundsAreInclusiveAndColumnsIgnored) {
   std::vector<syntax::Info<int>> located = {
       {{0, 3, 9}, {0, 7, 1}, 1},  // lines 3..7
