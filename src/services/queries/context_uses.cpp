@@ -1,6 +1,9 @@
 #include "services/queries/context_uses.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
 
 #include "parser/lexical/name_key.h"
 
@@ -24,9 +27,9 @@ class UsesCollector {
         for (const Info<syntax::ContextName>& name : reference->contextNames) {
           const syntax::ContextName& named = name.infoValue;
           UnitKey key = namedUnitKey(named.contextLibrary.infoValue, named.contextUnit.infoValue, sources_.ownLibraryKey);
-          if (std::find(seen_.begin(), seen_.end(), key) != seen_.end()) continue;
+          if (seen_.contains(key)) continue;
           const ContextDeclaration* context = find(key);
-          seen_.push_back(std::move(key));
+          seen_.insert(std::move(key));
           if (context) add(context->contextItems, depth + 1);
         }
       }
@@ -37,20 +40,26 @@ class UsesCollector {
 
  private:
   // The editor's text first: its lines are those the editor shows.
-  const ContextDeclaration* find(const UnitKey& key) const {
+  const ContextDeclaration* find(const UnitKey& key) {
     const std::string openLibrary = sources_.ownLibraryKey ? *sources_.ownLibraryKey : "work";
     if (sources_.openFile && key.library == openLibrary) {
-      for (const Info<syntax::Top>& top : *sources_.openFile) {
-        const auto* unit = std::get_if<syntax::ContextTop>(&top.infoValue.designUnit.infoValue);
-        if (unit && parser::nameKey(unit->context.contextName.infoValue) == key.unit) return &unit->context;
+      if (!openContexts_) {
+        openContexts_.emplace();
+        for (const Info<syntax::Top>& top : *sources_.openFile) {
+          if (const auto* unit = std::get_if<syntax::ContextTop>(&top.infoValue.designUnit.infoValue))
+            openContexts_->emplace(parser::nameKey(unit->context.contextName.infoValue), &unit->context);
+        }
       }
+      if (auto it = openContexts_->find(key.unit); it != openContexts_->end()) return it->second;
     }
     auto rows = tableLookup(key, sources_.index.contextTable);
     return rows.empty() ? nullptr : rows.front()->rowValue.importer.infoValue;
   }
 
   const ContextSources& sources_;
-  std::vector<UnitKey> seen_;  // a handful at most: a list beats a set
+  std::set<UnitKey> seen_;
+  // The editor's text's context declarations by name key, the first of a name kept; made when first needed.
+  std::optional<std::map<std::string, const ContextDeclaration*>> openContexts_;
 };
 
 }  // namespace
