@@ -25,7 +25,15 @@ struct LibTop {
 struct UseTop {
   UseClauses useClauses;
 };
-struct ContextItem : std::variant<LibTop, UseTop> {
+// One name of a context reference: the library and the context declaration it names.
+struct ContextName {
+  Info<std::string_view> contextLibrary;
+  Info<std::string_view> contextUnit;
+};
+struct ContextRefTop {
+  List<Info<ContextName>> contextNames;  // names of more than two parts name no context and are left out
+};
+struct ContextItem : std::variant<LibTop, UseTop, ContextRefTop> {
   using variant::variant;
 };
 
@@ -79,6 +87,11 @@ struct Configuration {
   BlockConfiguration configurationBlock;
 };
 
+struct ContextDeclaration {
+  Info<std::string_view> contextName;
+  List<Info<ContextItem>> contextItems;
+};
+
 struct EntityTop {
   Entity entity;
 };
@@ -97,8 +110,11 @@ struct ConfigurationTop {
 struct PackageInstantiationTop {
   PackageInstantiation packageInstantiation;
 };
+struct ContextTop {
+  ContextDeclaration context;
+};
 struct DesignUnit : std::variant<EntityTop, ArchTop, PackageBodyTop, PackageTop, ConfigurationTop,
-                                 PackageInstantiationTop> {
+                                 PackageInstantiationTop, ContextTop> {
   using variant::variant;
 };
 

@@ -35,7 +35,11 @@ inline std::string unitKeyText(const services::UnitKey& key) { return key.librar
 template <class Entry>
 std::string importsText(const Entry& entry) {
   std::string text;
-  for (const auto& use : entry.imports) text += " use:" + std::string(use.infoValue.usePackage.infoValue);
+  for (const auto& item : entry.contextClause) {
+    const auto* clauses = std::get_if<syntax::UseTop>(&item.infoValue);
+    for (const auto& use : clauses ? clauses->useClauses : syntax::UseClauses{})
+      text += " use:" + std::string(use.infoValue.usePackage.infoValue);
+  }
   return text;
 }
 

@@ -119,6 +119,25 @@ TEST(ProjectModel, UpdatesReplaceOneFilesRowsAndShareTheRest) {
   EXPECT_EQ(scopeRows(model.scopes.load()->referenceTable), (Rows{"7 o/leaf.vhd 1 util"}));
 }
 
+TEST(ProjectModel, ContextDeclarationsAreIndexedAndFollowTheirFile) {
+  ProjectModel model;
+  loadProjectModel(model, {{"lib", {parsedFile("c.vhd", "context Ctx is\n  use work.util.all;\nend context;\n")}}}, 2);
+  auto contextOf = [&](const std::string& name) {
+    auto rows = tableLookup(UnitKey{"lib", name}, model.index.load()->contextTable);
+    return rows.empty() ? std::string("none")
+                        : rows.front()->rowFile + "@" + std::to_string(rows.front()->rowValue.importer.infoStart.line) +
+                              testing::importsText(rows.front()->rowValue);
+  };
+  EXPECT_EQ(contextOf("ctx"), "c.vhd@1 use:util");
+  DesignFileWatcher watcher = projectModelWatcher(model);
+  auto [key, parsed] = parsedFile("c.vhd", "\ncontext other is\nend context;\n");
+  watcher.onFileAdded("lib", key, parsed);
+  EXPECT_EQ(contextOf("ctx"), "none");
+  EXPECT_EQ(contextOf("other"), "c.vhd@2");
+  watcher.onFileRemoved("lib", "c.vhd");
+  EXPECT_EQ(contextOf("other"), "none");
+}
+
 TEST(ProjectModel, ConcurrentUpdatesOfDistinctFilesLoseNothing) {
   ProjectModel model;
   loadProjectModel(model, {}, 1);

@@ -7,13 +7,11 @@
 
 namespace corvane::parser {
 
-Res parseContextDeclaration(Parser& p) {
-  std::string_view name;
-  syntax::List<syntax::Info<syntax::ContextItem>> items;
+Res parseContextDeclaration(Parser& p, syntax::ContextDeclaration& declaration) {
   Seq seq(p);
-  if (!seq(parseIdentifier(p, name))) return seq.fail();
+  if (!seq(parseLocatedIdentifier(p, declaration.contextName))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Is))) return seq.fail();
-  if (!seq(parseContextItem(p, items))) return seq.fail();
+  if (!seq(parseContextItem(p, declaration.contextItems))) return seq.fail();
   if (!seq(parseEndContextStatement(p))) return seq.fail();
   return seq.ok();
 }

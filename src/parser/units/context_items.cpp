@@ -35,20 +35,36 @@ Res dotIdentifier(Parser& p) {
   return seq.ok();
 }
 
-// identifier "." identifier {"." identifier}, read and not kept.
-Res selectedName(Parser& p) {
-  std::string_view ignored;
+// The rest of a context's name after its library: "." identifier {"." identifier}. A name of
+// more than two parts names no context: it is read and `names` is left without it.
+Res contextNameRest(Parser& p, Info<syntax::ContextName>& name, std::vector<Info<syntax::ContextName>>& names) {
+  bool longer = false;
   Seq seq(p);
-  if (!seq(parseIdentifier(p, ignored))) return seq.fail();
-  if (!seq(dotIdentifier(p))) return seq.fail();
-  if (!seq(many(p, dotIdentifier))) return seq.fail();
+  if (!seq(symbol(p, Tok::Dot))) return seq.fail();
+  if (!seq(parseLocatedIdentifier(p, name.infoValue.contextUnit))) return seq.fail();
+  if (!seq(many(p, [&](Parser& q) {
+        Res r = dotIdentifier(q);
+        if (isOk(r)) longer = true;
+        return r;
+      })))
+    return seq.fail();
+  name.infoStart = name.infoValue.contextLibrary.infoStart;
+  name.infoEnd = sourcePos(p.s);
+  if (!longer) names.push_back(name);
   return seq.ok();
 }
 
-// A clause of a context clause; `kept` tells whether `item` holds it (a context reference is
-// read and not kept).
-Res contextItem(Parser& p, ContextItem& item, bool& kept) {
-  kept = true;
+// identifier "." identifier {"." identifier}: one name of a context reference.
+Res contextName(Parser& p, std::vector<Info<syntax::ContextName>>& names) {
+  Info<syntax::ContextName> name{};
+  Seq seq(p);
+  if (!seq(parseLocatedIdentifier(p, name.infoValue.contextLibrary))) return seq.fail();
+  if (!seq(contextNameRest(p, name, names))) return seq.fail();
+  return seq.ok();
+}
+
+// A clause of a context clause.
+Res contextItem(Parser& p, ContextItem& item) {
   auto library = [&](Parser& q) {
     syntax::Library clause;
     Res r = closedClause(q, [&](Parser& s) { return parseLibraryClause(s, clause); });
@@ -63,8 +79,12 @@ Res contextItem(Parser& p, ContextItem& item, bool& kept) {
   };
   // Unnamed where no clause begins, like the other clauses.
   auto context = [&](Parser& q) {
-    kept = false;
-    return hidden(q, [](Parser& r) { return closedClause(r, parseContextReference); });
+    syntax::List<Info<syntax::ContextName>> names;
+    Res r = hidden(q, [&](Parser& s) {
+      return closedClause(s, [&](Parser& t) { return parseContextReference(t, names); });
+    });
+    if (isOk(r)) item = syntax::ContextRefTop{names};
+    return r;
   };
   return alt(p, library, use, context);
 }
@@ -112,26 +132,28 @@ Res parseUseKeywordClause(Parser& p, syntax::UseClauses& items) {
   return seq.ok();
 }
 
-Res parseContextReference(Parser& p) {
+Res parseContextReference(Parser& p, syntax::List<Info<syntax::ContextName>>& names) {
+  std::vector<Info<syntax::ContextName>> read;
+  Info<syntax::ContextName> first{};
   Seq seq(p);
   // Up to the first "." the words may still begin a context declaration ("context" name "is").
-  if (!seq(attempt(p, [](Parser& q) {
-        std::string_view ignored;
+  if (!seq(attempt(p, [&](Parser& q) {
         Seq head(q);
         if (!head(reservedKw(q, Kw::Context))) return head.fail();
-        if (!head(parseIdentifier(q, ignored))) return head.fail();
+        if (!head(parseLocatedIdentifier(q, first.infoValue.contextLibrary))) return head.fail();
         if (!head(lookAhead(q, [](Parser& r) { return symbol(r, Tok::Dot); }))) return head.fail();
         return head.ok();
       })))
     return seq.fail();
-  if (!seq(many(p, dotIdentifier))) return seq.fail();
-  if (!seq(many(p, [](Parser& q) {
+  if (!seq(contextNameRest(p, first, read))) return seq.fail();
+  if (!seq(many(p, [&](Parser& q) {
         Seq next(q);
         if (!next(symbol(q, Tok::Comma))) return next.fail();
-        if (!next(selectedName(q))) return next.fail();
+        if (!next(contextName(q, read))) return next.fail();
         return next.ok();
       })))
     return seq.fail();
+  names = p.arena->copyList(read);
   return seq.ok();
 }
 
@@ -139,9 +161,8 @@ Res parseContextItem(Parser& p, syntax::List<Info<ContextItem>>& items) {
   std::vector<Info<ContextItem>> read;
   Res r = many(p, [&](Parser& q) {
     Info<ContextItem> item{};
-    bool kept = true;
-    Res ri = withInfo(q, item, [&](Parser& s, ContextItem& value) { return contextItem(s, value, kept); });
-    if (isOk(ri) && kept) read.push_back(item);
+    Res ri = withInfo(q, item, contextItem);
+    if (isOk(ri)) read.push_back(item);
     return ri;
   });
   if (isOk(r)) items = p.arena->copyList(read);

@@ -18,11 +18,12 @@ Res parseUseItem(Parser& p, syntax::Info<syntax::Use>& item);
 // "use" and zero or more use items separated by ","; the ";" is the caller's.
 Res parseUseKeywordClause(Parser& p, syntax::UseClauses& items);
 
-// "context" selected name {"," selected name}: a context reference, read and not kept; the ";"
-// is the caller's. Fails without consuming where no "context" name "." begins.
-Res parseContextReference(Parser& p);
+// "context" selected name {"," selected name}: a context reference, its names of a library and a
+// context in `names`; the ";" is the caller's. Fails without consuming where no "context" name "."
+// begins. Needs the parser's arena.
+Res parseContextReference(Parser& p, syntax::List<syntax::Info<syntax::ContextName>>& names);
 
-// A context clause: library and use clauses and context references (not kept), each with its
+// A context clause: library and use clauses and context references, each with its
 // ";", in any order, until none begins. Never fails empty; a clause that breaks after its keyword fails after consuming (the
 // top level does not recover context clauses). Needs the parser's arena.
 Res parseContextItem(Parser& p, syntax::List<syntax::Info<syntax::ContextItem>>& items);

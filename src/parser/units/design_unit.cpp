@@ -27,6 +27,8 @@ bool headerRead(const Architecture& node) {
 }
 bool headerRead(const Package& node) { return !node.packageName.infoValue.empty(); }
 bool headerRead(const PackageBody& node) { return !node.packageBodyName.infoValue.empty(); }
+// No tag is made of a context declaration, so nothing of a broken one is worth keeping.
+bool headerRead(const ContextDeclaration&) { return false; }
 
 // The unit's keywords, then the unit parser as one recovering item that resumes behind the
 // unit's closer or where the next design unit (or the end of the input) begins.
@@ -59,17 +61,10 @@ Res unitWithSemicolon(Parser& p, Res (*unit)(Parser&, Node&), Opt<DesignUnit>& o
   return seq.ok();
 }
 
-// A unit the tree keeps nothing of, read with the recovery of the units that it keeps.
-Res unkeptRecoveringUnit(Parser& p, Kw keyword, Res (*unit)(Parser&), Res (*closer)(Parser&)) {
-  Seq seq(p);
-  if (!seq(reservedKw(p, keyword))) return seq.fail();
-  if (!seq(recoverItem(p, unit, closer, designUnitStop))) return seq.fail();
-  return seq.ok();
-}
-
 Res keywordEntity(Parser& p) { return reservedKw(p, Kw::Entity); }
 Res keywordArchitecture(Parser& p) { return reservedKw(p, Kw::Architecture); }
 Res keywordPackage(Parser& p) { return reservedKw(p, Kw::Package); }
+Res keywordContext(Parser& p) { return reservedKw(p, Kw::Context); }
 
 // "package" "body", given back as a whole when "body" does not follow.
 Res keywordsPackageBody(Parser& p) {
@@ -103,9 +98,9 @@ Res parseDesignUnit(Parser& p, Opt<DesignUnit>& out) {
       },
       [&](Parser& q) { return unitWithSemicolon<ConfigurationTop>(q, parseConfigurationDeclaration, out); },
       // Unnamed where no unit begins, like the context clause's words.
-      [](Parser& q) {
-        return hidden(q, [](Parser& r) {
-          return unkeptRecoveringUnit(r, Kw::Context, parseContextDeclaration, parseEndContextStatement);
+      [&](Parser& q) {
+        return hidden(q, [&](Parser& r) {
+          return recoveringUnit<ContextTop>(r, keywordContext, parseContextDeclaration, parseEndContextStatement, out);
         });
       });
 }

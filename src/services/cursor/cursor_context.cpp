@@ -85,7 +85,9 @@ std::shared_ptr<const ContextItemLocation> contextItemAt(const Cursor& c, const 
       location.context.inner = std::make_shared<const std::string_view>(name->infoValue);
     return make<ContextItemLocation>(std::move(location));
   }
-  return make<ContextItemLocation>(UseLocation{useClausePartsAt(c, std::get<UseTop>(item).useClauses)});
+  if (const auto* use = std::get_if<UseTop>(&item))
+    return make<ContextItemLocation>(UseLocation{useClausePartsAt(c, use->useClauses)});
+  return nullptr;  // a context reference has no fixed text of its own
 }
 
 std::shared_ptr<const EntityPartLocation> entityPartAt(const Cursor& c, const Entity& entity) {

@@ -7,14 +7,6 @@
 namespace corvane::services {
 using namespace syntax;
 
-Imports contextImports(const List<Info<ContextItem>>& contextItems) {
-  Imports imports;
-  for (const auto& item : contextItems) {
-    if (const auto* use = std::get_if<UseTop>(&item.infoValue)) imports.insert(imports.end(), use->useClauses.begin(), use->useClauses.end());
-  }
-  return imports;
-}
-
 std::map<std::string, std::vector<Symbol>> groupSymbols(SymbolList pairs) {
   std::map<std::string, std::vector<Symbol>> grouped;
   for (auto& [key, symbol] : pairs) grouped[std::move(key)].push_back(std::move(symbol));
@@ -34,17 +26,21 @@ DesignIndexRows designIndexRows(const std::string& path, const std::string& libr
       IndexedPackage<Package> entry{groupSymbols(regionSymbols(file, package.packageDecls, packageItemSymbols)),
                                     located(package)};
       rows.packages.push_back({path, {libraryKey, parser::nameKey(package.packageName.infoValue)},
-                               {contextImports(item.infoValue.contextClause.infoValue), std::move(entry), parsed}});
+                               {item.infoValue.contextClause.infoValue, std::move(entry), parsed}});
     } else if (const auto* bodyTop = std::get_if<PackageBodyTop>(&unit.infoValue)) {
       const PackageBody& body = bodyTop->packageBody;
       IndexedPackage<PackageBody> entry{
           groupSymbols(regionSymbols(file, body.packageBodyDecls, packageBodyItemSymbols)), located(body)};
       rows.packageBodies.push_back({path, {libraryKey, parser::nameKey(body.packageBodyName.infoValue)},
-                                    {contextImports(item.infoValue.contextClause.infoValue), std::move(entry), parsed}});
+                                    {item.infoValue.contextClause.infoValue, std::move(entry), parsed}});
     } else if (const auto* entityTop = std::get_if<EntityTop>(&unit.infoValue)) {
       const Entity& entity = entityTop->entity;
       rows.entities.push_back({path, {libraryKey, parser::nameKey(entity.entityName.infoValue)},
-                               {contextImports(item.infoValue.contextClause.infoValue), located(entity), parsed}});
+                               {item.infoValue.contextClause.infoValue, located(entity), parsed}});
+    } else if (const auto* contextTop = std::get_if<ContextTop>(&unit.infoValue)) {
+      const ContextDeclaration& context = contextTop->context;
+      rows.contexts.push_back({path, {libraryKey, parser::nameKey(context.contextName.infoValue)},
+                               {context.contextItems, located(context), parsed}});
     }
   }
   return rows;
@@ -55,12 +51,13 @@ Database indexDesignUnitsWorker(const std::string& path, const std::string& libr
   DesignIndexRows rows = designIndexRows(path, library, parsed);
   return {tableInsertRows(std::move(rows.packages), index.packageTable, rank),
           tableInsertRows(std::move(rows.packageBodies), index.packageBodyTable, rank),
-          tableInsertRows(std::move(rows.entities), index.entityTable, rank)};
+          tableInsertRows(std::move(rows.entities), index.entityTable, rank),
+          tableInsertRows(std::move(rows.contexts), index.contextTable, rank)};
 }
 
 Database indexDeleteFile(const std::string& path, const Database& index) {
   return {tableDeleteFile(path, index.packageTable), tableDeleteFile(path, index.packageBodyTable),
-          tableDeleteFile(path, index.entityTable)};
+          tableDeleteFile(path, index.entityTable), tableDeleteFile(path, index.contextTable)};
 }
 
 Database indexDesignUnits(const std::vector<LibraryParse>& libraries, const Database& index, int threads,
@@ -73,16 +70,19 @@ Database indexDesignUnits(const std::vector<LibraryParse>& libraries, const Data
   std::vector<std::vector<PackageTable::TableRow>> packageRuns;
   std::vector<std::vector<PackageBodyTable::TableRow>> packageBodyRuns;
   std::vector<std::vector<EntityTable::TableRow>> entityRuns;
+  std::vector<std::vector<ContextTable::TableRow>> contextRuns;
   for (DesignIndexRows& rows : perFile) {
     packageRuns.push_back(std::move(rows.packages));
     packageBodyRuns.push_back(std::move(rows.packageBodies));
     entityRuns.push_back(std::move(rows.entities));
+    contextRuns.push_back(std::move(rows.contexts));
   }
-  auto [packages, packageBodies, entities] =
+  auto [packages, packageBodies, entities, contexts] =
       buildTogether([&] { return tableInsertRuns(std::move(packageRuns), index.packageTable, threads, ranks); },
                     [&] { return tableInsertRuns(std::move(packageBodyRuns), index.packageBodyTable, threads, ranks); },
-                    [&] { return tableInsertRuns(std::move(entityRuns), index.entityTable, threads, ranks); });
-  return {std::move(packages), std::move(packageBodies), std::move(entities)};
+                    [&] { return tableInsertRuns(std::move(entityRuns), index.entityTable, threads, ranks); },
+                    [&] { return tableInsertRuns(std::move(contextRuns), index.contextTable, threads, ranks); });
+  return {std::move(packages), std::move(packageBodies), std::move(entities), std::move(contexts)};
 }
 
 }  // namespace corvane::services

@@ -1,10 +1,10 @@
 #pragma once
 
-// The design index: the packages, package bodies and entities of every
-// configured library, each under its lower-cased library and unit name, with
-// the use clauses written in front of it and, for packages and package
-// bodies, the symbols their declarative items declare. Architectures,
-// configurations and package instantiations are not indexed.
+// The design index: the packages, package bodies, entities and context
+// declarations of every configured library, each under its lower-cased library
+// and unit name, with the context clause written in front of it and, for
+// packages and package bodies, the symbols their declarative items declare.
+// Architectures, configurations and package instantiations are not indexed.
 
 #include <compare>
 #include <map>
@@ -29,8 +29,8 @@ struct UnitKey {
   friend std::strong_ordering operator<=>(const UnitKey&, const UnitKey&) = default;
 };
 
-// The located selected names of the use clauses of a unit's own context clause.
-using Imports = std::vector<syntax::Info<syntax::Use>>;
+// A unit's own context clause, as written: a view into the tree its entry keeps alive.
+using ContextClauseItems = syntax::List<syntax::Info<syntax::ContextItem>>;
 
 template <class Unit>
 struct IndexedPackage {
@@ -41,7 +41,7 @@ struct IndexedPackage {
 
 template <class Importer>
 struct WithImports {
-  Imports imports;
+  ContextClauseItems contextClause;
   Importer importer;
   ParseResultPtr parsed;  // keeps alive the tree the entry points into
 };
@@ -49,19 +49,20 @@ struct WithImports {
 using PackageEntry = WithImports<IndexedPackage<syntax::Package>>;
 using PackageBodyEntry = WithImports<IndexedPackage<syntax::PackageBody>>;
 using EntityEntry = WithImports<Located<syntax::Entity>>;
+// A context declaration's own context items are those it brings in where it is referenced.
+using ContextEntry = WithImports<Located<syntax::ContextDeclaration>>;
 
 using PackageTable = IndexedTable<UnitKey, PackageEntry>;
 using PackageBodyTable = IndexedTable<UnitKey, PackageBodyEntry>;
 using EntityTable = IndexedTable<UnitKey, EntityEntry>;
+using ContextTable = IndexedTable<UnitKey, ContextEntry>;
 
 struct Database {
   PackageTable packageTable;
   PackageBodyTable packageBodyTable;
   EntityTable entityTable;
+  ContextTable contextTable;
 };
-
-// The use-clause items of a context clause in order; library clauses give nothing.
-Imports contextImports(const syntax::List<syntax::Info<syntax::ContextItem>>& contextItems);
 
 // The name keys of a package's (body's) declarative items with their symbols,
 // each name's symbols last declared first.
@@ -72,6 +73,7 @@ struct DesignIndexRows {
   std::vector<PackageTable::TableRow> packages;
   std::vector<PackageBodyTable::TableRow> packageBodies;
   std::vector<EntityTable::TableRow> entities;
+  std::vector<ContextTable::TableRow> contexts;
 };
 DesignIndexRows designIndexRows(const std::string& path, const std::string& library, const ParseResultPtr& parsed);
 

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
-#include <vector>
 
 #include "syntax/design_units.h"
 
@@ -30,15 +29,13 @@ auto locatedAtLine(std::int64_t cursorLine, const Range& located) {
   return found;
 }
 
-// The use clauses of a context clause, in source order (library clauses give none).
-std::vector<const syntax::Info<syntax::Use>*> contextUseClauses(const syntax::List<syntax::Info<syntax::ContextItem>>& items);
-
 struct UnitAtLine {
-  std::vector<const syntax::Info<syntax::Use>*> useClauses;
+  syntax::List<syntax::Info<syntax::ContextItem>> contextClause;
   const syntax::DesignUnit* unit;
 };
 
-// The first design unit of the file whose item holds the cursor line, with its use clauses.
+// The first design unit of the file whose item holds the cursor line, with its context clause;
+// context declarations are passed over.
 std::optional<UnitAtLine> designUnitAtLine(std::int64_t cursorLine, const syntax::DesignFile& file);
 
 }  // namespace corvane::services

@@ -2,26 +2,27 @@
 
 #include <algorithm>
 
-#include "parser/lexical/name_key.h"
+#include "services/queries/context_uses.h"
 
 namespace corvane::services {
 
 UnitKey usedPackageKey(const syntax::Use& use, const std::string* ownLibraryKey) {
-  std::string library = parser::nameKey(use.useLibrary.infoValue);
-  if (library == "work" && ownLibraryKey) library = *ownLibraryKey;
-  return UnitKey{std::move(library), parser::nameKey(use.usePackage.infoValue)};
+  return namedUnitKey(use.useLibrary.infoValue, use.usePackage.infoValue, ownLibraryKey);
 }
 
 PackageNames::PackageNames(const Database& index, const UnitKey& package)
     : own_(packageScope(index, PackageLoc{}, package)) {
-  std::vector<const syntax::Use*> uses;
+  const ContextSources sources{index, nullptr, &package.library};
+  std::vector<const syntax::Info<syntax::Use>*> uses;
   if (auto rows = tableLookup(package, index.packageTable); !rows.empty()) {
-    for (const auto& use : rows.front()->rowValue.imports) uses.push_back(&use.infoValue);
+    uses = contextUses(sources, rows.front()->rowValue.contextClause);
   }
   if (auto rows = tableLookup(package, index.packageBodyTable); !rows.empty()) {
-    for (const auto& use : rows.front()->rowValue.imports) uses.push_back(&use.infoValue);
+    auto bodyUses = contextUses(sources, rows.front()->rowValue.contextClause);
+    uses.insert(uses.end(), bodyUses.begin(), bodyUses.end());
   }
-  for (const syntax::Use* use : uses) {
+  for (const auto* located : uses) {
+    const syntax::Use* use = &located->infoValue;
     PackageLoc location{std::string(use->useLibrary.infoValue), std::string(use->usePackage.infoValue)};
     bool seen = std::any_of(imports_.begin(), imports_.end(), [&](const PackageScope& scope) {
       return scope.location == location;

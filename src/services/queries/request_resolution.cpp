@@ -6,6 +6,7 @@
 #include "parser/lexical/name_key.h"
 #include "services/editor/interface_symbols.h"
 #include "services/index/source_spans.h"
+#include "services/queries/context_uses.h"
 #include "services/queries/located_at_line.h"
 #include "services/queries/package_names.h"
 #include "services/queries/request_parses.h"
@@ -50,11 +51,11 @@ class LocalSource {
   std::map<std::string, Symbol> table_;
 };
 
-// An architecture's entity: its declaration, the file that holds it and the use clauses of its context clause.
+// An architecture's entity: its declaration, the file that holds it and its context clause.
 struct EntityOfArchitecture {
   std::string_view file;
   const syntax::Entity* entity;
-  Imports imports;
+  ContextClauseItems contextClause;
 };
 
 // The architecture's entity: the one the editor's text declares, whose lines are those the editor
@@ -66,22 +67,24 @@ std::optional<EntityOfArchitecture> entityOfArchitecture(const Database& index, 
   for (const auto& item : parse.designFile) {
     const auto* top = std::get_if<syntax::EntityTop>(&item.infoValue.designUnit.infoValue);
     if (top && parser::nameKey(top->entity.entityName.infoValue) == key)
-      return EntityOfArchitecture{parse.fileName, &top->entity, contextImports(item.infoValue.contextClause.infoValue)};
+      return EntityOfArchitecture{parse.fileName, &top->entity, item.infoValue.contextClause.infoValue};
   }
   if (!libraryKey) return std::nullopt;
   auto rows = tableLookup(UnitKey{*libraryKey, key}, index.entityTable);
   if (rows.empty()) return std::nullopt;
   // The entity's symbols name the file the index holds it from.
   const EntityEntry& entry = rows.front()->rowValue;
-  return EntityOfArchitecture{entry.parsed->fileName, entry.importer.infoValue, entry.imports};
+  return EntityOfArchitecture{entry.parsed->fileName, entry.importer.infoValue, entry.contextClause};
 }
 
 // The packages that an architecture sees through its entity's use clauses: each
 // named package once, in the order of (library, package) keys.
-void addInheritedScopes(const Database& index, const std::string* libraryKey, const Imports& imports,
+void addInheritedScopes(const ContextSources& sources, const ContextClauseItems& contextClause,
                         std::vector<PackageScope>& scopes) {
+  const Database& index = sources.index;
   std::set<UnitKey> packages;
-  for (const auto& use : imports) packages.insert(usedPackageKey(use.infoValue, libraryKey));
+  for (const auto* use : contextUses(sources, contextClause))
+    packages.insert(usedPackageKey(use->infoValue, sources.ownLibraryKey));
   for (const UnitKey& key : packages) scopes.push_back(packageScope(index, PackageLoc{key.library, key.unit}, key));
 }
 
@@ -158,7 +161,10 @@ Resolution resolveParsedRequest(const IDEData& ide, const Database& index, const
 
   FileLibrary library(ide, request.file);
   VisibleSymbols& visible = resolved.visibleSymbols;
-  for (const auto* use : unit->useClauses) {
+  // The file's library is looked up only where a name needs it.
+  const ContextSources sources{index, &resolved.parse->designFile,
+                               refersToContexts(unit->contextClause) ? library.key() : nullptr};
+  for (const auto* use : contextUses(sources, unit->contextClause)) {
     const syntax::Use& clause = use->infoValue;
     const std::string* own = parser::nameKey(clause.useLibrary.infoValue) == "work" ? library.key() : nullptr;
     visible.packages.push_back(packageScope(
@@ -168,7 +174,10 @@ Resolution resolveParsedRequest(const IDEData& ide, const Database& index, const
   std::optional<EntityOfArchitecture> archEntity;
   if (const auto* architecture = std::get_if<syntax::ArchTop>(unit->unit)) {
     archEntity = entityOfArchitecture(index, library.key(), *resolved.parse, architecture->architecture);
-    if (archEntity) addInheritedScopes(index, library.key(), archEntity->imports, visible.packages);
+    if (archEntity) {
+      addInheritedScopes(ContextSources{index, &resolved.parse->designFile, library.key()}, archEntity->contextClause,
+                         visible.packages);
+    }
   }
   addLocalSymbols(resolved.parse->fileName, request.line, *unit->unit, archEntity, visible);
   return resolved;

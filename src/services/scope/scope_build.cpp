@@ -62,6 +62,10 @@ void appendDeclarationRows(std::vector<ScopeTableRow>& rows, const ScopeConfig& 
                        joined(collectPackageBodyItems(items, &PackageBodyConstantDecl::constantDecl),
                               collectPackageItems(items, &PackageConstantDecl::constantDecl)));
   }
+  if (config.contexts) {
+    appendRows(rows, collectContexts(items),
+               [&](const Located<ContextDeclaration>& c) { return at(c, c.infoValue->contextName.infoValue); });
+  }
 }
 
 void appendReferenceRows(std::vector<ScopeTableRow>& rows, const ScopeConfig& config, std::string_view file,

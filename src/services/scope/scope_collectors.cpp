@@ -51,14 +51,25 @@ std::vector<Located<LabelledEntityInstantiation>> collectEntityInstantiations(co
   return collectInArchitectures<ArchEntityInstantiation, LabelledEntityInstantiation>(items);
 }
 
+std::vector<Located<ContextDeclaration>> collectContexts(const DesignFile& items) {
+  return collectUnits<ContextTop, ContextDeclaration>(
+      items, [](const ContextTop& top) -> const ContextDeclaration& { return top.context; });
+}
+
 std::vector<Located<Use>> collectUseClauses(const DesignFile& items) {
   std::vector<Located<Use>> out;
-  for (const auto& item : items) {
-    for (const auto& contextItem : item.infoValue.contextClause.infoValue) {
+  auto collect = [&](const List<Info<ContextItem>>& contextItems) {
+    for (const auto& contextItem : contextItems) {
       if (const auto* use = std::get_if<UseTop>(&contextItem.infoValue)) {
         for (const Info<Use>& clause : use->useClauses) out.push_back({clause.infoStart, clause.infoEnd, &clause.infoValue});
       }
     }
+  };
+  for (const auto& item : items) {
+    collect(item.infoValue.contextClause.infoValue);
+    // The use clauses a context declaration holds stand where it is written.
+    if (const auto* context = std::get_if<ContextTop>(&item.infoValue.designUnit.infoValue))
+      collect(context->context.contextItems);
   }
   return out;
 }

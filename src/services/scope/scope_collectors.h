@@ -6,7 +6,8 @@
 // types, subtypes, constants, function bodies and procedure bodies of package
 // bodies and packages (the declarative item's span); component and entity
 // instantiations at any depth of an architecture (their statement's span);
-// and the use-clause items of the context clauses (as parsed).
+// context declarations (the design unit's span); and the use-clause items of
+// the context clauses and of the context declarations (as parsed).
 
 #include <variant>
 #include <vector>
@@ -20,6 +21,7 @@ std::vector<Located<syntax::Entity>> collectEntities(const syntax::DesignFile& i
 std::vector<Located<syntax::Architecture>> collectArchitectures(const syntax::DesignFile& items);
 std::vector<Located<syntax::PackageBody>> collectPackageBodies(const syntax::DesignFile& items);
 std::vector<Located<syntax::Package>> collectPackages(const syntax::DesignFile& items);
+std::vector<Located<syntax::ContextDeclaration>> collectContexts(const syntax::DesignFile& items);
 
 inline const syntax::List<syntax::Info<syntax::PackageBodyDecl>>& declarationsOf(const syntax::PackageBody& body) {
   return body.packageBodyDecls;

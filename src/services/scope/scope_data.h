@@ -35,6 +35,7 @@ struct ScopeConfig {
   bool constants = true;
   bool functionBodies = true;
   bool procedureBodies = true;
+  bool contexts = true;
   bool componentInstantiations = true;
   bool entityInstantiations = true;
   bool useClauses = true;

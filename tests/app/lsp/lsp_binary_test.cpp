@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -413,6 +414,28 @@ TEST(LspBinary, HoverCompletionAndDefinitionAnswerFromTheOpenText) {
   EXPECT_EQ(inPackage["uri"], project.uri("pkg.vhd"));
   EXPECT_EQ(ask("textDocument/definition", 4, 1), json::array());
   EXPECT_EQ(ask("textDocument/definition", 40, 0), json::array());
+}
+
+// What a context's use clauses make visible is visible where the context is referenced.
+TEST(LspBinary, AContextReferenceOpensThePackagesOfTheContext) {
+  Project project;
+  project.dir.write("proj/pkg.vhd", "package pkg is\n  constant width : integer := 8;\nend package;\n");
+  project.dir.write("proj/ctx.vhd", "context ctx is\n  use work.pkg.all;\nend context;\n");
+  LspClient client(project.root, {}, project.env());
+  client.initialize(project.root);
+  std::string uri = project.uri("top.vhd");
+  std::string text = std::string("context work.ctx;\n") + kTop;
+  text.insert(text.find("end architecture"), "  assert width = 8;\n");
+  client.notify("textDocument/didOpen", textDocument(uri, text));
+  auto ask = [&](const char* method, int line, int character) {
+    return client.request(method, positionParams(uri, line, character))["result"];
+  };
+  EXPECT_EQ(ask("textDocument/hover", 10, 10), json::parse(R"x({"contents": [{"language": "vhdl",
+      "value": "CONSTANT width : integer  := 8 (Package:  work.pkg)"}]})x"));
+  EXPECT_EQ(ask("textDocument/definition", 10, 10)["uri"], project.uri("pkg.vhd"));
+  json items = ask("textDocument/completion", 10, 11);
+  EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const json& item) { return item.at("label") == "width"; }))
+      << items;
 }
 
 std::string readFile(const std::string& path) {

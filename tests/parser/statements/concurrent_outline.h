@@ -89,7 +89,9 @@ inline std::string outline(const syntax::DesignUnit& u) {
         else if constexpr (std::is_same_v<T, PackageTop>) return "package " + std::string(v.package.packageName.infoValue);
         else if constexpr (std::is_same_v<T, ConfigurationTop>)
           return "configuration " + std::string(v.configuration.configurationName);
-        else return "package instance " + std::string(v.packageInstantiation.instanceName);
+        else if constexpr (std::is_same_v<T, PackageInstantiationTop>)
+          return "package instance " + std::string(v.packageInstantiation.instanceName);
+        else return "context " + std::string(v.context.contextName.infoValue);
       },
       static_cast<const DesignUnit::variant&>(u));
 }

@@ -148,6 +148,21 @@ TEST(ContextItems, ClausesInAnyOrderWithTheirSpans) {
   EXPECT_TRUE(std::get<syntax::UseTop>(items[1].infoValue).useClauses.empty());
 }
 
+TEST(ContextItems, AContextReferenceKeepsTheNamesOfContexts) {
+  Input in("context lib.c1, Work.C2, a.b.c;\nentity e");
+  syntax::List<syntax::Info<syntax::ContextItem>> items;
+  EXPECT_EQ(parseContextItem(in.p, items), COk);
+  ASSERT_EQ(items.size(), 1u);
+  const auto& names = std::get<syntax::ContextRefTop>(items[0].infoValue).contextNames;
+  // A name of three parts names no context of a library.
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[0].infoValue.contextLibrary.infoValue, "lib");
+  EXPECT_EQ(names[0].infoValue.contextUnit.infoValue, "c1");
+  EXPECT_EQ(span(names[0]), "1:9-1:15");
+  EXPECT_EQ(span(names[1].infoValue.contextUnit), "1:22-1:24");
+  EXPECT_EQ(in.rest(), "entity e");
+}
+
 TEST(ContextItems, ABrokenClauseFailsAfterConsuming) {
   struct Case {
     std::string input;

@@ -32,14 +32,15 @@ std::string readFixture(const std::string& name) {
   return buffer.str();
 }
 
-// The fixtures begin each design unit, and nothing else, at the start of a line. A context
-// declaration is no unit of the tree.
+// The fixtures begin each design unit, and nothing else, at the start of a line; a context
+// reference there names its context with a dot.
 size_t unitsWritten(const std::string& text) {
   size_t units = 0;
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
     for (const char* word : {"entity ", "architecture ", "package ", "configuration "})
       if (line.rfind(word, 0) == 0) ++units;
+    if (line.rfind("context ", 0) == 0 && line.find('.') == std::string::npos) ++units;
   }
   return units;
 }

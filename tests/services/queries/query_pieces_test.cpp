@@ -62,8 +62,11 @@ const char* kThreeUnits =
 std::string described(const std::optional<UnitAtLine>& found) {
   if (!found) return "none";
   std::string out = std::to_string(found->unit->index()) + ":";
-  for (const auto* use : found->useClauses) {
-    out += " " + std::string(use->infoValue.useLibrary.infoValue) + "." + std::string(use->infoValue.usePackage.infoValue);
+  for (const auto& item : found->contextClause) {
+    const auto* clauses = std::get_if<syntax::UseTop>(&item.infoValue);
+    for (const auto& use : clauses ? clauses->useClauses : syntax::UseClauses{}) {
+      out += " " + std::string(use.infoValue.useLibrary.infoValue) + "." + std::string(use.infoValue.usePackage.infoValue);
+    }
   }
   return out;
 }
@@ -86,6 +89,19 @@ TEST(DesignUnitAtLine, FindsTheFirstItemHoldingTheCursorLine) {
   EXPECT_EQ(described(designUnitAtLine(-1, file)), "none");
   EXPECT_EQ(described(designUnitAtLine(INT64_MAX, file)), "none");
   EXPECT_EQ(described(designUnitAtLine(0, syntax::DesignFile{})), "none");
+}
+
+// A context declaration is no scope: the line after it is its next unit's, and its own lines are none's.
+TEST(DesignUnitAtLine, AContextDeclarationHoldsNoLine) {
+  auto parse = parser::runDesignFileParser("f.vhd",
+                                           "context c is\n"        // 0
+                                           "  use a.b.all;\n"      // 1
+                                           "end context;\n"        // 2
+                                           "entity e is\n"         // 3
+                                           "end;\n");              // 4
+  ASSERT_TRUE(parse->succeeded());
+  EXPECT_EQ(described(designUnitAtLine(1, parse->designFile)), "none");
+  EXPECT_EQ(described(designUnitAtLine(3, parse->designFile)), "0:");
 }
 
 TEST(LocatedAtLine, SpanBoundsAreInclusiveAndColumnsIgnored) {
