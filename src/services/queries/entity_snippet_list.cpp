@@ -43,16 +43,28 @@ std::vector<const Completion*> EntitySnippets::matching(const TypedPrefix& typed
   return found;
 }
 
+namespace {
+
+Completion entitySnippet(const EntityTable::TableRow& row) {
+  const syntax::Entity& entity = *row.rowValue.importer.infoValue;
+  std::string name(entity.entityName.infoValue);
+  return Completion{entitySnippetText(row.rowKey.library, entity), name, "S", "S", "Instantiate entity " + name,
+                    CompletionKind::SnipKind};
+}
+
+}  // namespace
+
 EntitySnippets entitySnippets(const Database& index) {
   std::vector<Completion> snippets;
   snippets.reserve(index.entityTable.rowCount());
-  for (const EntityTable::TableRow* row : index.entityTable.rowsInOrder()) {
-    const syntax::Entity& entity = *row->rowValue.importer.infoValue;
-    std::string name(entity.entityName.infoValue);
-    snippets.push_back(Completion{entitySnippetText(row->rowKey.library, entity), name, "S", "S",
-                                  "Instantiate entity " + name, CompletionKind::SnipKind});
-  }
+  for (const EntityTable::TableRow* row : index.entityTable.rowsInOrder()) snippets.push_back(entitySnippet(*row));
   return EntitySnippets(std::move(snippets));
+}
+
+std::vector<Completion> fileEntitySnippets(const Database& index, const std::string& file) {
+  std::vector<Completion> snippets;
+  for (const EntityTable::TableRow* row : tableFileRows(file, index.entityTable)) snippets.push_back(entitySnippet(*row));
+  return snippets;
 }
 
 }  // namespace corvane::services

@@ -35,6 +35,8 @@ class EntitySnippets {
 };
 
 EntitySnippets entitySnippets(const Database& index);
+// The snippets of the entities that the file `file` (a key) gives the index, in their order.
+std::vector<Completion> fileEntitySnippets(const Database& index, const std::string& file);
 
 // The snippets of the index snapshot asked about last. Safe to share between threads.
 class EntitySnippetCache {
