@@ -123,6 +123,14 @@ class IndexedTable {
     });
   }
 
+  // f(order, row) for every row: keys in ascending order, each key's rows in row order.
+  template <class F>
+  void forEachOrderedRow(F&& f) const {
+    keyIndex_.forEach([&](const K&, const IdRows& rows) {
+      rows.forEach([&](const RowOrder& order, const RowPtr& row) { f(order, *row); });
+    });
+  }
+
   // Every row, in row order whatever its key.
   std::vector<const TableRow*> rowsInOrder() const {
     std::vector<std::pair<const RowOrder*, const TableRow*>> ordered;
