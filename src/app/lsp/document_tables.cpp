@@ -19,8 +19,11 @@ DocumentTables::Document DocumentTables::looked(const LspProject& project, const
   }
   services::RequestParses& parses = *project.parses;
   document.parse = parses.parsedFileForRequest(document.place.key, *document.text);
-  // Until then the parse may be an earlier text's, given while this one is still being parsed.
-  document.settled = parses.parseCache().findByKey(document.place.key, *document.text).has_value();
+  // Until then the parse may be an earlier text's, given while this one is still being parsed. A
+  // parse too large for the cache is known by its text.
+  const std::string* parsedText = document.parse ? document.parse->text.get() : nullptr;
+  document.settled = (parsedText && *parsedText == *document.text) ||
+                     parses.parseCache().findByKey(document.place.key, *document.text).has_value();
   return document;
 }
 
