@@ -1,14 +1,29 @@
 #include "app/lsp/completion_items.h"
 
+#include <string_view>
+#include <unordered_map>
+
 #include "app/lsp/outgoing.h"
 #include "app/lsp/protocol_records.h"
 
 namespace corvane::app::lsp {
 
-SnippetItemTexts encodeSnippetItems(const services::EntitySnippets& snippets) {
+SnippetItemTexts encodeSnippetItems(const services::EntitySnippets& snippets, const services::EntitySnippets* previous,
+                                    const SnippetItemTexts* previousTexts) {
+  std::unordered_map<std::string_view, std::size_t> encoded;
+  if (previous && previousTexts) {
+    encoded.reserve(previous->entries().size());
+    for (std::size_t at = 0; at < previous->entries().size(); ++at) encoded.emplace(previous->entries()[at].insertionText, at);
+  }
   SnippetItemTexts texts;
   texts.reserve(snippets.entries().size());
-  for (const services::Completion& snippet : snippets.entries()) texts.push_back(messageText(completionToItem(snippet)));
+  for (const services::Completion& snippet : snippets.entries()) {
+    auto found = encoded.find(snippet.insertionText);
+    if (found != encoded.end() && previous->entries()[found->second] == snippet)
+      texts.push_back((*previousTexts)[found->second]);
+    else
+      texts.push_back(messageText(completionToItem(snippet)));
+  }
   return texts;
 }
 
@@ -37,9 +52,19 @@ std::string completionItemsText(const services::CompletionAnswer& answer, const 
   return text;
 }
 
+std::shared_ptr<const SnippetItemTexts> CompletionItems::itemsOf(
+    const std::shared_ptr<const services::EntitySnippets>& snippets) {
+  std::lock_guard lock(mutex_);
+  if (!items_ || encoded_ != snippets) {
+    items_ = std::make_shared<const SnippetItemTexts>(encodeSnippetItems(*snippets, encoded_.get(), items_.get()));
+    encoded_ = snippets;
+  }
+  return items_;
+}
+
 std::string CompletionItems::resultText(const services::CompletionAnswer& answer) {
   if (answer.snippets.empty()) return completionItemsText(answer, {});
-  return completionItemsText(answer, *items_.of(answer.snippetList, encodeSnippetItems));
+  return completionItemsText(answer, *itemsOf(answer.snippetList));
 }
 
 }  // namespace corvane::app::lsp

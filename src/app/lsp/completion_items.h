@@ -6,19 +6,22 @@
 // snapshot's snippets are made, and their items encoded, once.
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "services/index/design_index.h"
 #include "services/queries/completion_query.h"
 #include "services/queries/entity_snippet_list.h"
-#include "services/queries/snapshot_derived.h"
 
 namespace corvane::app::lsp {
 
-// The compact JSON text of each snippet's completion item, in the list's order.
+// The compact JSON text of each snippet's completion item, in the list's order. The texts of
+// entries equal to one of `previous` are taken from `previousTexts`, made from that list.
 using SnippetItemTexts = std::vector<std::string>;
-SnippetItemTexts encodeSnippetItems(const services::EntitySnippets& snippets);
+SnippetItemTexts encodeSnippetItems(const services::EntitySnippets& snippets,
+                                    const services::EntitySnippets* previous = nullptr,
+                                    const SnippetItemTexts* previousTexts = nullptr);
 
 // The answer's items as one JSON array text, the snippets' texts taken from `items`, which must
 // have been made from the answer's snippet list.
@@ -32,13 +35,16 @@ class CompletionItems {
   }
   std::string resultText(const services::CompletionAnswer& answer);
   // Makes and encodes the snippets of a snapshot ahead of the first answer that needs them.
-  void prepare(const std::shared_ptr<const services::Database>& index) {
-    items_.of(snippetsOf(index), encodeSnippetItems);
-  }
+  void prepare(const std::shared_ptr<const services::Database>& index) { itemsOf(snippetsOf(index)); }
 
  private:
+  // The texts of the list asked about last, each encoded anew only where the list before had no equal entry.
+  std::shared_ptr<const SnippetItemTexts> itemsOf(const std::shared_ptr<const services::EntitySnippets>& snippets);
+
   services::EntitySnippetCache snippets_;
-  services::SnapshotDerived<services::EntitySnippets, SnippetItemTexts> items_;
+  std::mutex mutex_;
+  std::shared_ptr<const services::EntitySnippets> encoded_;  // the list that `items_` were made from
+  std::shared_ptr<const SnippetItemTexts> items_;
 };
 
 }  // namespace corvane::app::lsp

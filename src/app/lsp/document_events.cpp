@@ -37,7 +37,9 @@ void didChangeHandler(LspSession& session, const nlohmann::json* params) {
 
 void didCloseHandler(LspSession& session, const nlohmann::json* params) {
   if (!session.state.serverData || params == nullptr) return;
-  session.lints.clear(stringParam(*params, "/textDocument/uri"));
+  std::string uri = stringParam(*params, "/textDocument/uri");
+  session.state.closeDocument(uri);
+  session.lints.clear(uri);
 }
 
 // The saved text is the one the editor holds, which its changes have brought here before the save.

@@ -6,11 +6,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/lsp/completion_items.h"
+#include "app/lsp/document_tables.h"
 #include "services/queries/request_parses.h"
 #include "services/config/lib_mapping.h"
 #include "services/model/project_model.h"
@@ -35,15 +37,17 @@ struct LspProject {
   std::shared_ptr<services::RequestParses> parses;
   // The completion snippets of the index snapshot answered from last, and their encoded items.
   std::shared_ptr<CompletionItems> completionItems;
+  // The tables with the open documents' rows, made again only for what changed.
+  std::shared_ptr<DocumentTables> documentTables;
 };
-
-// The editor's texts, keyed by the URI exactly as the editor sent it.
-using DocumentTexts = std::map<std::string, std::shared_ptr<const std::string>>;
 
 // Copied whole for each request that a worker answers: the documents are replaced, never changed,
 // so a copy is the state as the request found it.
 struct LSPData {
   std::shared_ptr<const DocumentTexts> documents = std::make_shared<const DocumentTexts>();
+  // The documents the editor has closed since it last opened or changed them. Their texts stay
+  // for requests about them, but the files are the disk's again for every other request.
+  std::shared_ptr<const std::set<std::string>> closed = std::make_shared<const std::set<std::string>>();
   std::shared_ptr<const LspProject> serverData;
 
   // The document's text; null when the editor has not opened it.
@@ -55,6 +59,22 @@ struct LSPData {
     auto changed = std::make_shared<DocumentTexts>(*documents);
     (*changed)[uri] = std::move(text);
     documents = std::move(changed);
+    if (closed->count(uri)) replaceClosed([&](std::set<std::string>& uris) { uris.erase(uri); });
+  }
+  void closeDocument(const std::string& uri) {
+    if (documents->count(uri) && !closed->count(uri)) replaceClosed([&](std::set<std::string>& uris) { uris.insert(uri); });
+  }
+  // The tables to answer from: the project's with the rows of the open documents' texts.
+  std::shared_ptr<const services::QueryTables> tables() const {
+    return serverData->documentTables->of(*serverData, *documents, *closed);
+  }
+
+ private:
+  template <class Change>
+  void replaceClosed(Change change) {
+    auto uris = std::make_shared<std::set<std::string>>(*closed);
+    change(*uris);
+    closed = std::move(uris);
   }
 };
 

@@ -48,8 +48,7 @@ nlohmann::json hoverHandler(LspSession& session, const nlohmann::json* params) {
     text = services::hoverTextAt(context.inner.get());
   }
   if (!text) {
-    auto index = request.project->model->index.load();
-    text = services::hoverAt(ide, *index, requestLocation(request, *line));
+    text = services::hoverAt(ide, *request.tables->index, requestLocation(request, *line));
   }
   if (!text) return nullptr;
   return {{"contents", nlohmann::json::array({{{"language", "vhdl"}, {"value", *text}}})}};
@@ -60,9 +59,10 @@ std::string completionHandler(LspSession& session, const nlohmann::json* params)
   auto line = cursorLine(request);
   if (!line) return "[]";
   CompletionItems& items = *request.project->completionItems;
-  std::shared_ptr<const services::Database> index = request.project->model->index.load();
-  services::CompletionAnswer answer = services::completionAnswerAt(ideData(*request.project), *index,
-                                                                   items.snippetsOf(index), requestLocation(request, *line));
+  const services::QueryTables& tables = *request.tables;
+  services::CompletionAnswer answer =
+      services::completionAnswerAt(ideData(*request.project), *tables.index, items.snippetsOf(tables.snippetIndex),
+                                   requestLocation(request, *line));
   return items.resultText(answer);
 }
 
@@ -71,10 +71,9 @@ nlohmann::json definitionHandler(LspSession& session, const nlohmann::json* para
   auto request = preparePositionRequest(session, params);
   auto line = cursorLine(request);
   if (!line) return nlohmann::json::array();
-  auto index = request.project->model->index.load();
-  auto scopes = request.project->model->scopes.load();
-  std::optional<services::Loc> place =
-      services::definitionAt(ideData(*request.project), *scopes, *index, requestLocation(request, *line));
+  const services::QueryTables& tables = *request.tables;
+  std::optional<services::Loc> place = services::definitionAt(ideData(*request.project), *tables.scopes,
+                                                              *tables.index, requestLocation(request, *line));
   if (!place) return nlohmann::json::array();
   return locToLocation(*place);
 }
@@ -84,8 +83,8 @@ nlohmann::json referencesHandler(LspSession& session, const nlohmann::json* para
   auto request = preparePositionRequest(session, params);
   auto line = cursorLine(request);
   if (!line) return nlohmann::json::array();
-  auto scopes = request.project->model->scopes.load();
-  return locsToLocations(services::referencesAt(ideData(*request.project), *scopes, requestLocation(request, *line)));
+  return locsToLocations(
+      services::referencesAt(ideData(*request.project), *request.tables->scopes, requestLocation(request, *line)));
 }
 
 }  // namespace corvane::app::lsp

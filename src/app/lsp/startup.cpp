@@ -95,7 +95,7 @@ StartupAction projectStartup(bool fsLog, bool lspLog) {
     session.state.serverData = std::make_shared<LspProject>(LspProject{
         std::this_thread::get_id(), model, keys, config.Libraries, config.FancySyntaxErrors.value_or(false),
         config.CheckOnChange.value_or(true), std::move(globs), std::make_shared<services::RequestParses>(keys),
-        completionItems});
+        completionItems, std::make_shared<DocumentTables>(model)});
     return std::nullopt;
   };
 }

@@ -97,6 +97,16 @@ class IndexedTable {
     return rows;
   }
 
+  // The rows whose file is `path`, in row order.
+  friend std::vector<const TableRow*> tableFileRows(const std::string& path, const IndexedTable& table) {
+    std::vector<const TableRow*> rows;
+    if (const auto* found = table.fileIndex_.find(path)) {
+      rows.reserve((*found)->size());
+      for (const auto& [order, row] : **found) rows.push_back(row.get());
+    }
+    return rows;
+  }
+
   // The ids of the rows under `key`, in row order.
   std::vector<int64_t> idsOf(const K& key) const {
     std::vector<int64_t> ids;
@@ -110,6 +120,14 @@ class IndexedTable {
   void forEachRow(F&& f) const {
     keyIndex_.forEach([&](const K&, const IdRows& rows) {
       rows.forEach([&](const RowOrder& order, const RowPtr& row) { f(order.id, *row); });
+    });
+  }
+
+  // f(order, row) for every row: keys in ascending order, each key's rows in row order.
+  template <class F>
+  void forEachOrderedRow(F&& f) const {
+    keyIndex_.forEach([&](const K&, const IdRows& rows) {
+      rows.forEach([&](const RowOrder& order, const RowPtr& row) { f(order, *row); });
     });
   }
 

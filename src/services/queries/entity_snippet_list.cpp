@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "parser/lexical/name_key.h"
@@ -43,16 +44,83 @@ std::vector<const Completion*> EntitySnippets::matching(const TypedPrefix& typed
   return found;
 }
 
-EntitySnippets entitySnippets(const Database& index) {
-  std::vector<Completion> snippets;
-  snippets.reserve(index.entityTable.rowCount());
-  for (const EntityTable::TableRow* row : index.entityTable.rowsInOrder()) {
-    const syntax::Entity& entity = *row->rowValue.importer.infoValue;
-    std::string name(entity.entityName.infoValue);
-    snippets.push_back(Completion{entitySnippetText(row->rowKey.library, entity), name, "S", "S",
-                                  "Instantiate entity " + name, CompletionKind::SnipKind});
+namespace {
+
+Completion entitySnippet(const EntityTable::TableRow& row) {
+  const syntax::Entity& entity = *row.rowValue.importer.infoValue;
+  std::string name(entity.entityName.infoValue);
+  return Completion{entitySnippetText(row.rowKey.library, entity), name, "S", "S", "Instantiate entity " + name,
+                    CompletionKind::SnipKind};
+}
+
+}  // namespace
+
+namespace {
+
+using OrderedRow = std::pair<RowOrder, const EntityTable::TableRow*>;
+
+bool rowBefore(const OrderedRow& a, const OrderedRow& b) { return RowOrderLess()(a.first, b.first); }
+
+}  // namespace
+
+EntitySnippets entitySnippets(const Database& index, const EntitySnippets* previous) {
+  std::unordered_map<const void*, std::size_t> made;
+  if (previous) {
+    made.reserve(previous->rows_.size());
+    for (std::size_t at = 0; at < previous->rows_.size(); ++at) made.emplace(previous->rows_[at].second, at);
   }
-  return EntitySnippets(std::move(snippets));
+  // The rows that `previous` holds too are in its order already: only the others are sorted, and
+  // put in their places among them (comparing ranks is what makes a whole sort slow).
+  std::vector<std::size_t> kept;  // positions in `previous`
+  std::vector<OrderedRow> fresh;
+  index.entityTable.forEachOrderedRow([&](const RowOrder& order, const EntityTable::TableRow& row) {
+    if (auto found = made.find(&row); found != made.end())
+      kept.push_back(found->second);
+    else
+      fresh.emplace_back(order, &row);
+  });
+  std::sort(kept.begin(), kept.end());
+  std::sort(fresh.begin(), fresh.end(), rowBefore);
+  std::vector<OrderedRow> rows;
+  rows.reserve(kept.size() + fresh.size());
+  for (std::size_t at : kept)
+    rows.emplace_back(previous->rows_[at].first, static_cast<const EntityTable::TableRow*>(previous->rows_[at].second));
+  std::vector<OrderedRow> ordered;
+  ordered.reserve(rows.size() + fresh.size());
+  auto from = rows.begin();
+  for (const OrderedRow& row : fresh) {
+    auto until = std::upper_bound(from, rows.end(), row, rowBefore);
+    ordered.insert(ordered.end(), from, until);
+    ordered.push_back(row);
+    from = until;
+  }
+  ordered.insert(ordered.end(), from, rows.end());
+
+  std::vector<Completion> snippets;
+  snippets.reserve(ordered.size());
+  for (const auto& [order, row] : ordered) {
+    auto found = made.find(row);
+    snippets.push_back(found == made.end() ? entitySnippet(*row) : previous->entries_[found->second]);
+  }
+  EntitySnippets list(std::move(snippets));
+  list.rows_.reserve(ordered.size());
+  for (auto& [order, row] : ordered) list.rows_.emplace_back(std::move(order), row);
+  return list;
+}
+
+std::shared_ptr<const EntitySnippets> EntitySnippetCache::snippetsOf(const std::shared_ptr<const Database>& index) {
+  std::lock_guard lock(mutex_);
+  if (!snippets_ || index_ != index) {
+    snippets_ = std::make_shared<const EntitySnippets>(entitySnippets(*index, snippets_.get()));
+    index_ = index;
+  }
+  return snippets_;
+}
+
+std::vector<Completion> fileEntitySnippets(const Database& index, const std::string& file) {
+  std::vector<Completion> snippets;
+  for (const EntityTable::TableRow* row : tableFileRows(file, index.entityTable)) snippets.push_back(entitySnippet(*row));
+  return snippets;
 }
 
 }  // namespace corvane::services

@@ -6,12 +6,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "services/editor/editor_records.h"
 #include "services/index/design_index.h"
-#include "services/queries/snapshot_derived.h"
 #include "services/queries/typed_prefix.h"
 
 namespace corvane::services {
@@ -32,19 +32,29 @@ class EntitySnippets {
   // The positions of the entries, ordered by their keys: a prefix's
   // candidates are one run of it, found without looking at every entry.
   std::vector<std::uint32_t> byText_;
+  // The index row each entry was made from, when entitySnippets made them.
+  std::vector<std::pair<RowOrder, const void*>> rows_;
+
+  friend EntitySnippets entitySnippets(const Database& index, const EntitySnippets* previous);
 };
 
-EntitySnippets entitySnippets(const Database& index);
+// The snippets of every entity of the index. The entries of rows that `previous` was made from
+// too are taken from it: its index must still hold them, so that no other row stands where they were.
+EntitySnippets entitySnippets(const Database& index, const EntitySnippets* previous = nullptr);
+// The snippets of the entities that the file `file` (a key) gives the index, in their order.
+std::vector<Completion> fileEntitySnippets(const Database& index, const std::string& file);
 
-// The snippets of the index snapshot asked about last. Safe to share between threads.
+// The snippets of the index snapshot asked about last, each made anew only for the entities that
+// the one asked about before lacked. Safe to share between threads.
 class EntitySnippetCache {
  public:
-  std::shared_ptr<const EntitySnippets> snippetsOf(const std::shared_ptr<const Database>& index) {
-    return snippets_.of(index, entitySnippets);
-  }
+  std::shared_ptr<const EntitySnippets> snippetsOf(const std::shared_ptr<const Database>& index);
 
  private:
-  SnapshotDerived<Database, EntitySnippets> snippets_;
+  std::mutex mutex_;
+  // Held, not watched: its rows, which the snippets' entries stand for, stay where they are.
+  std::shared_ptr<const Database> index_;
+  std::shared_ptr<const EntitySnippets> snippets_;
 };
 
 }  // namespace corvane::services

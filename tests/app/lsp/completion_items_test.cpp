@@ -42,6 +42,13 @@ TEST(CompletionItems, ResultTextIsTheTextOfTheItemList) {
   EXPECT_EQ(completionItemsText(answer, items), asValue());
   answer.snippets.clear();
   EXPECT_EQ(completionItemsText(answer, items), "[]");
+
+  // Encoded over an earlier list, an entry that only looks like an earlier one's gets its own text.
+  std::vector<Completion> later = answer.snippetList->entries();
+  later[0].extra = "Instantiate entity c again";
+  later.push_back({"e_inst: entity work.e", "e", "S", "S", "Instantiate entity e", CompletionKind::SnipKind});
+  corvane::services::EntitySnippets next(later);
+  EXPECT_EQ(encodeSnippetItems(next, answer.snippetList.get(), &items), encodeSnippetItems(next));
 }
 
 // A snippet is labelled with one line and inserted whole; other entries are labelled with what they insert.

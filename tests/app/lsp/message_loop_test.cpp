@@ -1,17 +1,12 @@
 // The language server's loop in this process, with a lint held at will: what goes on meanwhile.
 
-#include "app/lsp/message_loop.h"
-
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 
-#include "app/lsp/document_uri.h"
+#include "app/lsp/loop_under_test.h"
 #include "app/lsp/lsp_seam.h"
-#include "app/lsp/startup.h"
 #include "services/temp_dir.h"
 
 namespace corvane::app::lsp {
@@ -37,75 +32,6 @@ void holdBigLint(LspSeam seam, std::string_view uri) {
   heldLint.held = true;
   heldLint.changed.notify_all();
   heldLint.changed.wait(lock, [] { return heldLint.released; });
-}
-
-struct Pipe {
-  int fds[2] = {-1, -1};
-  Pipe() {
-    if (::pipe(fds) != 0) throw std::runtime_error("pipe");
-  }
-  ~Pipe() {
-    ::close(fds[0]);
-    ::close(fds[1]);
-  }
-};
-
-// The editor's side of two pipes to a loop that runs on its own thread.
-class LoopUnderTest {
- public:
-  explicit LoopUnderTest(const std::string& root) : root_(root) {
-    loop_ = std::thread([this] { status_ = serveEditor(serverInput_, session_, startup_); });
-  }
-  ~LoopUnderTest() {
-    if (loop_.joinable()) {
-      notify("exit", nullptr);
-      loop_.join();
-    }
-  }
-
-  void send(const json& message) {
-    std::string body = message.dump();
-    std::string bytes = frameHeader(body.size()) + body;
-    ASSERT_EQ(::write(toServer_.fds[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-  }
-  void notify(const std::string& method, json params) {
-    send({{"jsonrpc", "2.0"}, {"method", method}, {"params", std::move(params)}});
-  }
-  void request(int id, const std::string& method, json params) {
-    send({{"jsonrpc", "2.0"}, {"id", id}, {"method", method}, {"params", std::move(params)}});
-  }
-  json next() { return json::parse(std::get<std::string>(editorInput_.next())); }
-  // Reads until the message that `wanted` accepts, and returns it.
-  template <class Wanted>
-  json nextWhere(Wanted wanted) {
-    for (;;)
-      if (json message = next(); wanted(message)) return message;
-  }
-  std::string uri(const std::string& file) const { return "file://" + root_ + "/" + file; }
-  int end() {
-    notify("exit", nullptr);
-    loop_.join();
-    return status_;
-  }
-
- private:
-  std::string root_;
-  Pipe toServer_;  // first, so that they close after the workers have ended
-  Pipe fromServer_;
-  FrameReader serverInput_{toServer_.fds[0]};
-  FrameWriter serverOutput_{fromServer_.fds[1]};
-  FrameReader editorInput_{fromServer_.fds[0]};
-  Outgoing out_{serverOutput_};
-  services::BackgroundWorkers workers_{4};
-  DocumentLints lints_{out_, workers_};
-  LspSession session_{{}, out_, workers_, lints_};
-  StartupAction startup_ = projectStartup(false, false);
-  int status_ = -1;
-  std::thread loop_;
-};
-
-json opened(const std::string& uri, const std::string& text) {
-  return {{"textDocument", {{"uri", uri}, {"languageId", "vhdl"}, {"version", 1}, {"text", text}}}};
 }
 
 TEST(MessageLoop, ALongLintHoldsNoRequestAndOnlyTheLatestTextIsPublished) {

@@ -17,7 +17,8 @@ namespace {
 // Takes the README's recipe as a user would, opens the broken file for its diagnostics, then asks
 // about the good one, first through the client's requests, then with the keys a user presses: `K`
 // on a name, `<C-x><C-o>` after a typed prefix, and once more where the only item is an entity's
-// instantiation, which spans several lines. Writes what it got as JSON.
+// instantiation, which spans several lines, whose entity it then looks up in the other buffer
+// edited and not written. Writes what it got as JSON.
 const char* kScript = R"lua(
 local root, out = vim.env.CORVANE_ROOT, vim.env.CORVANE_OUT
 local result = {}
@@ -32,6 +33,11 @@ result.diagnostics = {}
 for _, d in ipairs(vim.diagnostic.get(broken)) do
   table.insert(result.diagnostics, { line = d.lnum, col = d.col, severity = d.severity, message = d.message })
 end
+-- Two lines more above the entity of blinker.vhd, not written: a definition from top.vhd lands below them.
+vim.o.hidden = true
+local blinker = open("blinker.vhd")
+vim.api.nvim_buf_set_lines(blinker, 0, 0, false, { "-- not", "-- saved" })
+vim.wait(500)  -- past the client's delay before it sends a change
 local top = open("top.vhd")
 local clients = vim.lsp.get_active_clients()
 result.clients = #clients
@@ -80,6 +86,7 @@ local function itemInserted() if vim.api.nvim_get_current_line():find("blinker_i
 local function normalMode() if vim.fn.mode() == "n" then return true end end
 local function finish()
   result.lines = vim.api.nvim_buf_get_lines(top, 0, -1, false)
+  result.unsavedDefinition = ask("textDocument/definition", 11, result.lines[12]:find("work.blinker", 1, true) + 6)
   local file = io.open(out, "w")
   file:write(vim.fn.json_encode(result))
   file:close()
@@ -160,6 +167,8 @@ TEST(NeovimEndToEnd, DiagnosticsHoverCompletionAndDefinitionThroughRequestsAndKe
   EXPECT_EQ(first.substr(first.find_first_not_of(' ')), "blinker_inst: entity work.blinker(_arch)");
   EXPECT_EQ(nlohmann::json(std::vector<nlohmann::json>(lines.begin() + 12, lines.begin() + 16)),
             nlohmann::json::parse(R"(["port map (", "\tclk => _val,", "\tled => _val", ");"])"));
+  EXPECT_EQ(result["unsavedDefinition"]["uri"], "file://" + root + "/blinker.vhd") << result["unsavedDefinition"];
+  EXPECT_EQ(result["unsavedDefinition"]["range"]["start"]["line"], 2) << "the line of the unsaved text";
 }
 
 }  // namespace

@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "parser/design_file.h"
+#include "services/model/project_model.h"
+#include "services/queries/open_text_tables.h"
+
 namespace {
 
+using namespace corvane::services;
 using corvane::services::Completion;
 using corvane::services::EntitySnippets;
 using corvane::services::TypedPrefix;
@@ -47,3 +53,32 @@ TEST(EntitySnippets, PrefixFindsTheSameEntriesInEntryOrderAsAFullPass) {
 }
 
 }  // namespace
+
+// Made over the snippets of an earlier index, the list is the one made afresh: the entries of the
+// files that changed in their places by the files' ranks (smaller files first, of equal ones the
+// one listed later), those of an entity gone left out.
+TEST(EntitySnippets, MadeOverAnEarlierListTheyAreTheListMadeAfresh) {
+  auto parsed = [](const std::string& key, const std::string& text) {
+    return std::make_pair(key, ParseResultPtr(corvane::parser::runDesignFileParser(key, text)));
+  };
+  auto model = std::make_shared<ProjectModel>();
+  std::vector<LibraryParse> project = {{"work",
+                                        {parsed("a.vhd", "entity a is end;\n"), parsed("b.vhd", "entity b is end;\n"),
+                                         parsed("c.vhd", "entity c is port (x : in bit); end;\nentity c2 is end;\n"),
+                                         parsed("d.vhd", "entity d is end;\n")}}};
+  loadProjectModel(*model, project, 1, buildLibraryPatterns("/home", {{"work", {"*.vhd"}}}));
+  auto before = entitySnippets(*model->index.load());
+  OpenTextTables tables(model);
+  OpenFileParses files = {
+      // Grown past the others: its entities go last, one of them changed and one more.
+      {"a.vhd", {"work", parsed("a.vhd", "entity a is port (y : in bit); end;\nentity a2 is end;\n-- grown\n").second}},
+      {"c.vhd", {"work", parsed("c.vhd", "entity c is port (x : in bit); end;\n").second}},
+      {"e.vhd", {"work", parsed("e.vhd", "entity e is end;\n").second}},
+  };
+  auto index = tables.tablesWith(files)->index;
+  EntitySnippets over = entitySnippets(*index, &before);
+  std::vector<std::string> names;
+  for (const Completion& entry : over.entries()) names.push_back(entry.menuText);
+  EXPECT_EQ(names, (std::vector<std::string>{"e", "d", "b", "c", "a", "a2"}));
+  EXPECT_EQ(over.entries(), entitySnippets(*index).entries());
+}

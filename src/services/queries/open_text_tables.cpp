@@ -1,0 +1,49 @@
+#include "services/queries/open_text_tables.h"
+
+#include "services/queries/entity_snippet_list.h"
+
+namespace corvane::services {
+
+std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFileParses& files) {
+  std::shared_ptr<const Database> baseIndex = model_->index.load();
+  std::shared_ptr<const ScopeData> baseScopes = model_->scopes.load();
+  std::map<std::string, const OpenFileParse*> wanted;
+  for (const auto& [key, file] : files)
+    if (file.parse && file.parse->succeeded()) wanted.emplace(key, &file);
+
+  std::lock_guard lock(mutex_);
+  // Over the tables made last while the model is the same and no file has gone back to its disk
+  // rows; from the model's otherwise.
+  bool incremental = made_ && baseIndex == baseIndex_ && baseScopes == baseScopes_;
+  for (auto it = applied_.begin(); incremental && it != applied_.end(); ++it) incremental = wanted.count(it->first) > 0;
+  if (!incremental) {
+    made_ = std::make_shared<const QueryTables>(QueryTables{baseIndex, baseScopes, baseIndex});
+    baseIndex_ = std::move(baseIndex);
+    baseScopes_ = std::move(baseScopes);
+    applied_.clear();
+  }
+  Database index = *made_->index;
+  ScopeData scopes = *made_->scopes;
+  bool changed = false;
+  bool sameSnippets = true;
+  for (const auto& [key, file] : wanted) {
+    auto applied = applied_.find(key);
+    if (applied != applied_.end() && applied->second == file->parse) continue;
+    changed = true;
+    std::vector<Completion> before = fileEntitySnippets(index, key);
+    // As the file watcher applies a changed file: its rows dropped, the new ones put in the place of its rank.
+    FileRankPtr rank = model_->ranking.rankOfParsed(file->library, key, *file->parse);
+    index = indexDesignUnitsWorker(key, file->library, file->parse, indexDeleteFile(key, index), rank);
+    scopes = buildScopeData(defaultScopeConfig, scopeDeleteFile(key, scopes), key, *file->parse, rank);
+    sameSnippets = sameSnippets && fileEntitySnippets(index, key) == before;
+    applied_[key] = file->parse;
+  }
+  if (!changed) return made_;
+  auto madeIndex = std::make_shared<const Database>(std::move(index));
+  std::shared_ptr<const Database> snippetIndex = sameSnippets ? made_->snippetIndex : madeIndex;
+  made_ = std::make_shared<const QueryTables>(
+      QueryTables{std::move(madeIndex), std::make_shared<const ScopeData>(std::move(scopes)), std::move(snippetIndex)});
+  return made_;
+}
+
+}  // namespace corvane::services

@@ -1,0 +1,52 @@
+#pragma once
+
+// The project's tables as an editor's queries read them: the rows of each file the editor holds
+// open come from the parse of its text in place of the disk file's, so that every query answers
+// with the lines the editor shows. Each call remakes the rows only of the files whose parse
+// changed since the call before, over the same snapshots of the model.
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "services/model/project_model.h"
+
+namespace corvane::services {
+
+struct OpenFileParse {
+  std::string library;   // the configured library the file belongs to
+  ParseResultPtr parse;  // of the editor's text; a failed parse leaves the disk file's rows
+};
+
+// Under each file's key.
+using OpenFileParses = std::map<std::string, OpenFileParse>;
+
+// Immutable once made; shared by every request answered from it.
+struct QueryTables {
+  std::shared_ptr<const Database> index;
+  std::shared_ptr<const ScopeData> scopes;
+  // An index whose entities give the instantiation snippets of `index`'s: the one they were made
+  // from before, when no entity's snippet has changed since, so that typing makes none anew.
+  std::shared_ptr<const Database> snippetIndex;
+};
+
+class OpenTextTables {
+ public:
+  explicit OpenTextTables(std::shared_ptr<const ProjectModel> model) : model_(std::move(model)) {}
+
+  // The model's current tables with the rows of every file of `files` taken from its parse.
+  // Safe to share between threads; the tables returned never change.
+  std::shared_ptr<const QueryTables> tablesWith(const OpenFileParses& files);
+
+ private:
+  std::shared_ptr<const ProjectModel> model_;
+  std::mutex mutex_;
+  // What the last call made, and from what.
+  std::shared_ptr<const Database> baseIndex_;
+  std::shared_ptr<const ScopeData> baseScopes_;
+  std::map<std::string, ParseResultPtr> applied_;
+  std::shared_ptr<const QueryTables> made_;
+};
+
+}  // namespace corvane::services
