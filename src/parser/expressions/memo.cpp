@@ -103,12 +103,14 @@ void rememberExpression(Parser& p, ExpressionMemo& memo, uint32_t off, uint32_t 
                         const syntax::Expression* value) {
   // Only while some production rereads its text can this parse be asked for again; and one that
   // read no expression within it costs no more to read again than to remember (every element of
-  // a long list or operand of a long chain would otherwise keep an entry till the construct ends).
-  if (memo.rereading > 0 && memo.deepest - depth > kFlatReach) {
+  // a long list or operand of a long chain would otherwise keep an entry till the construct ends),
+  // unless it stopped at the nesting limit, which is reported once and not reached again.
+  const uint32_t reach = memo.deepest - depth;
+  if (memo.rereading > 0 && (reach > kFlatReach || depth + reach > kMaxNesting)) {
     ExpressionMemoEntry entry;
     entry.res = res;
     entry.depth = depth;
-    entry.reach = memo.deepest - depth;
+    entry.reach = reach;
     entry.end = p.s;
     entry.value = isOk(res) ? value : nullptr;
     keepLeft(p, res, entry.left.err, entry.left.hints);
