@@ -39,7 +39,22 @@ void* Arena::allocateSlow(std::size_t size, std::size_t align) {
   return allocate(size, align);
 }
 
+void Arena::adoptBlock(void* block, std::size_t size) {
+  Adopted* adopted;
+  try {
+    adopted = make<Adopted>(adopted_, block);
+  } catch (...) {
+    std::free(block);
+    throw;
+  }
+  adopted_ = adopted;
+  reserved_ += size;
+}
+
 void Arena::release() {
+  // The list of adopted blocks lives in the chunks: it goes first.
+  for (Adopted* adopted = adopted_; adopted != nullptr; adopted = adopted->previous) std::free(adopted->block);
+  adopted_ = nullptr;
   Chunk* chunk = last_;
   while (chunk != nullptr) {
     Chunk* previous = chunk->previous;

@@ -74,6 +74,15 @@ class Arena {
     return copyList(std::span<const T>(values.data(), values.size()));
   }
 
+  // Takes over `block`, which std::malloc gave and which holds `count` values: a long list gathered
+  // on the heap becomes part of the tree as it is, rather than held twice over while it is copied.
+  template <class T>
+  List<T> adoptList(T* block, uint32_t count) {
+    static_assert(std::is_trivially_destructible_v<T>, "arena values are never destroyed");
+    adoptBlock(block, sizeof(T) * count);
+    return List<T>{block, count};
+  }
+
   std::string_view copyText(std::string_view text) {
     if (text.empty()) return {};
     char* place = static_cast<char*>(allocate(text.size(), 1));
@@ -96,10 +105,18 @@ class Arena {
   static constexpr std::size_t firstChunkSize = 1024;
   static constexpr std::size_t largestChunkSize = kPooledChunkSize;
 
+  // A block taken over, listed in the arena itself.
+  struct Adopted {
+    Adopted* previous;
+    void* block;
+  };
+
   void* allocateSlow(std::size_t size, std::size_t align);
+  void adoptBlock(void* block, std::size_t size);
   void release();
   void swap(Arena& other) noexcept {
     std::swap(last_, other.last_);
+    std::swap(adopted_, other.adopted_);
     std::swap(cursor_, other.cursor_);
     std::swap(limit_, other.limit_);
     std::swap(nextChunkSize_, other.nextChunkSize_);
@@ -107,6 +124,7 @@ class Arena {
   }
 
   Chunk* last_ = nullptr;
+  Adopted* adopted_ = nullptr;
   std::byte* cursor_ = nullptr;
   std::byte* limit_ = nullptr;
   std::size_t nextChunkSize_ = firstChunkSize;

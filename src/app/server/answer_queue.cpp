@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <sys/uio.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <utility>
@@ -153,18 +154,18 @@ ssize_t AnswerQueue::sendClaimed(int fd, std::vector<iovec>& vectors, bool byWor
   }
   const int sendError = errno;
   const bool sentOrFull = n >= 0 || sendError == EAGAIN || sendError == EWOULDBLOCK;
-  const std::size_t queued = sentOrFull ? queuedOn(fd) : 0;
+  const std::size_t queued = sentOrFull ? seenQueued(this, queuedOn(fd)) : 0;
   std::lock_guard lock(mutex_);
   releaseClaimLocked();
+  auto written = static_cast<std::size_t>(std::max<ssize_t>(n, 0));
+  sent_ += written;
+  unsent_ -= written;
+  unreadTotal_ -= written;
   if (sentOrFull) countQueuedLocked(queued);
   if (n <= 0) {
     errno = sendError;
     return n < 0 ? -1 : 0;
   }
-  auto written = static_cast<std::size_t>(n);
-  sent_ += written;
-  unsent_ -= written;
-  unreadTotal_ -= written;
   while (written > 0) {
     const std::vector<std::string_view>& pieces = pieces_.front().pieces();
     std::size_t rest = pieces[nextPiece_].size() - offset_;
@@ -183,6 +184,10 @@ ssize_t AnswerQueue::sendClaimed(int fd, std::vector<iovec>& vectors, bool byWor
 }
 
 void AnswerQueue::countQueuedLocked(std::size_t queued) {
+  // The client has taken bytes since the last look, or holds its first ones now.
+  const std::size_t taken = sent_ - std::min(queued, sent_);
+  if (taken > taken_ || (queued_ == 0 && queued > 0)) heldSince_ = std::chrono::steady_clock::now();
+  taken_ = taken;
   if (queued >= queued_)
     unreadTotal_ += queued - queued_;
   else
@@ -203,6 +208,11 @@ std::size_t AnswerQueue::unsent() const {
 std::size_t AnswerQueue::unread() const {
   std::lock_guard lock(mutex_);
   return unsent_ + queued_;
+}
+
+AnswerQueue::Held AnswerQueue::held() const {
+  std::lock_guard lock(mutex_);
+  return {queued_, heldSince_};
 }
 
 std::size_t AnswerQueue::sent() const {

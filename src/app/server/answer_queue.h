@@ -10,6 +10,7 @@
 #include <sys/uio.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -62,6 +63,13 @@ class AnswerQueue {
   std::size_t unsent() const;
   // Unsent bytes and those sent that the client has yet to read.
   std::size_t unread() const;
+  // What the client holds unread in the system, at the last look, and since when it has taken
+  // none of it: what a client that reads holds only a short while, one that does not, ever longer.
+  struct Held {
+    std::size_t bytes = 0;
+    std::chrono::steady_clock::time_point since;
+  };
+  Held held() const;
   // Bytes handed to the system so far.
   std::size_t sent() const;
   bool finished() const;
@@ -91,6 +99,8 @@ class AnswerQueue {
   std::size_t unsent_ = 0;
   std::size_t queued_ = 0;         // sent, not yet read by the client, at the last look
   std::size_t sent_ = 0;
+  std::size_t taken_ = 0;          // of it, read by the client, at the last look
+  std::chrono::steady_clock::time_point heldSince_;  // the client last took some of what it holds
   std::function<void()> parked_;
   int lentSocket_ = -1;
   bool withdrawn_ = false;

@@ -8,17 +8,24 @@ namespace corvane::app::server {
 
 namespace {
 
+// What one holds of a room, and since when.
+struct Held {
+  std::size_t bytes;
+  ServingBudget::Clock::time_point since;
+};
+
 // Of `holders`, those for which `counts` holds, the one holding most longest: the most of its
-// bytes times the time it has held room; none when none holds any.
-template <class Holders, class Counts, class Bytes>
-typename Holders::iterator mostHeldLongest(Holders& holders, Counts counts, Bytes bytesOf) {
+// bytes times the time it has held them (`heldBy`); none when none holds any.
+template <class Holders, class Counts, class HeldBy>
+typename Holders::iterator mostHeldLongest(Holders& holders, Counts counts, HeldBy heldBy) {
   const auto now = ServingBudget::Clock::now();
   auto most = holders.end();
   double mostHeld = 0;
   for (auto holder = holders.begin(); holder != holders.end(); ++holder) {
     if (!counts(*holder)) continue;
-    const std::chrono::duration<double> held = now - holder->since;
-    const double weight = static_cast<double>(bytesOf(*holder)) * (held.count() + 1e-3);
+    const Held held = heldBy(*holder);
+    const std::chrono::duration<double> duration = now - held.since;
+    const double weight = static_cast<double>(held.bytes) * (duration.count() + 1e-3);
     if (weight > mostHeld) {
       mostHeld = weight;
       most = holder;
@@ -144,7 +151,7 @@ bool ServingBudget::pauseIfNoRoom(LargeTicket request, std::size_t bytes) {
     // A request read whole waits for room in work, not for its client: it is not the one to go.
     auto most = mostHeldLongest(
         large_, [](const LargeRequest& other) { return !other.whole; },
-        [](const LargeRequest& other) { return other.bytes; });
+        [](const LargeRequest& other) { return Held{other.bytes, other.since}; });
     if (most != large_.end() && most != request) {
       readingGivingWay_ = true;
       giveWay(*most);
@@ -204,9 +211,14 @@ void ServingBudget::wantUnreadRoom(const void* asking) {
   std::lock_guard lock(unreadMutex_);
   // An answer alone over the bound holds up nobody: its client may take it at its pace.
   if (unreadGivingWay_ || answering_.size() < 2) return;
+  // What a client holds is what the system keeps for it, sent and not read, for as long as it
+  // reads none of it: an answer not yet sent to a client that reads it at its pace holds nothing.
   auto most = mostHeldLongest(
       answering_, [asking](const UnreadHolder& holder) { return holder.holder != asking; },
-      [](const UnreadHolder& holder) { return holder.answers->unread(); });
+      [](const UnreadHolder& holder) {
+        const AnswerQueue::Held held = holder.answers->held();
+        return Held{held.bytes, held.since};
+      });
   if (most == answering_.end()) return;
   unreadGivingWay_ = true;
   giveWay(*most);

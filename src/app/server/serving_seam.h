@@ -6,6 +6,7 @@
 // would there. Unset, a point costs one load.
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 
 namespace corvane::app::server {
@@ -28,6 +29,18 @@ inline std::atomic<ServingSeamHook> servingSeamHook = nullptr;
 
 inline void passSeam(ServingSeam seam, const AnswerQueue* queue = nullptr) {
   if (ServingSeamHook hook = servingSeamHook.load(std::memory_order_acquire)) hook(seam, queue);
+}
+
+// What the system says a client has yet to read of the answer of `queue`, as a test may have it
+// say instead: the count can lag behind the client's reading, with no event to follow. Unset, it
+// costs one load.
+using QueuedCountSeam = std::size_t (*)(const AnswerQueue* queue, std::size_t queued);
+
+inline std::atomic<QueuedCountSeam> queuedCountSeam = nullptr;
+
+inline std::size_t seenQueued(const AnswerQueue* queue, std::size_t queued) {
+  if (QueuedCountSeam seam = queuedCountSeam.load(std::memory_order_acquire)) return seam(queue, queued);
+  return queued;
 }
 
 }  // namespace corvane::app::server

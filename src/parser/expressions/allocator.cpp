@@ -21,7 +21,7 @@ Res parseAllocator(Parser& p, const syntax::Name& typeMark, syntax::Allocator& o
         if (!seq(symbol(p, Tok::LParen))) return seq.fail();
         if (!seq(parseElementAssociations(p, associations))) return seq.fail();
         if (!seq(symbol(p, Tok::RParen))) return seq.fail();
-        out = syntax::AllocatorQualifiedExpression{p.arena->make<syntax::QExp>(typeMark, p.arena->copyList(associations))};
+        out = syntax::AllocatorQualifiedExpression{p.arena->make<syntax::QExp>(typeMark, keepList(*p.arena, associations))};
         return seq.ok();
       },
       [&](Parser& p) {

@@ -85,7 +85,7 @@ Res parseAssociationElements(Parser& p, syntax::PortMap& out) {
     seq(n);
     return seq.fail();
   }
-  out = syntax::PortMap{p.arena->copyList(positional), p.arena->copyList(named)};
+  out = syntax::PortMap{keepList(*p.arena, positional), keepList(*p.arena, named)};
   return seq.ok();
 }
 

@@ -5,6 +5,8 @@ namespace {
 
 constexpr uint32_t kInitialSlots = 64;     // a power of two
 constexpr size_t kRetainedEntries = 4096;  // what a thread keeps allocated between parses
+// The reach of an expression parse that read no expression within it: its own level.
+constexpr uint32_t kFlatReach = 1;
 
 // Two runs of one parse agree unless one of them reached the nesting limit.
 bool reusableAt(const ExpressionMemoEntry& e, uint32_t depth) {
@@ -99,11 +101,16 @@ bool replayExpression(Parser& p, ExpressionMemo& memo, const syntax::Expression*
 
 void rememberExpression(Parser& p, ExpressionMemo& memo, uint32_t off, uint32_t depth, uint32_t outerDeepest, Res res,
                         const syntax::Expression* value) {
-  if (memo.rereading > 0) {  // otherwise nothing will ask for this parse again
+  // Only while some production rereads its text can this parse be asked for again; and one that
+  // read no expression within it costs no more to read again than to remember (every element of
+  // a long list or operand of a long chain would otherwise keep an entry till the construct ends),
+  // unless it stopped at the nesting limit, which is reported once and not reached again.
+  const uint32_t reach = memo.deepest - depth;
+  if (memo.rereading > 0 && (reach > kFlatReach || depth + reach > kMaxNesting)) {
     ExpressionMemoEntry entry;
     entry.res = res;
     entry.depth = depth;
-    entry.reach = memo.deepest - depth;
+    entry.reach = reach;
     entry.end = p.s;
     entry.value = isOk(res) ? value : nullptr;
     keepLeft(p, res, entry.left.err, entry.left.hints);

@@ -21,7 +21,9 @@ namespace corvane::parser {
 // `ExpressionMemo` remembers, per start offset, everything an expression parse left behind:
 // outcome, state, error or hints, and the tree. Replaying an entry is indistinguishable from
 // parsing again, so every reading keeps its exact results and errors while each offset is parsed
-// once. Expression parses record no recovered errors, so nothing else needs replaying.
+// once. Expression parses record no recovered errors, so nothing else needs replaying. A parse that
+// read no expression within it (a literal, a plain name, a flat chain of them) is not remembered:
+// reading it again costs what its replay would, and only nested ones multiply the work.
 //
 // A result can depend on how deep the parse already is (the nesting limit). Each entry keeps the
 // depth it was computed at and how much deeper it went; it is reused at another depth only when

@@ -34,7 +34,7 @@ const Expression* literal(Parser& p, const syntax::Literal& l) { return p.arena-
   SmallVector<syntax::ElementAssociation> associations;
   if (!seq(parseParenChoiceList(p, associations))) return seq.fail();
   if (!seq(symbol(p, Tok::RParen))) return seq.fail();
-  out = p.arena->make<Expression>(syntax::Aggregate{p.arena->copyList(associations)});
+  out = p.arena->make<Expression>(syntax::Aggregate{keepList(*p.arena, associations)});
   return seq.ok();
 }
 
@@ -109,7 +109,7 @@ const Expression* literal(Parser& p, const syntax::Literal& l) { return p.arena-
   SmallVector<syntax::ElementAssociation> associations;
   if (!seq(parseElementAssociations(p, associations))) return seq.fail();
   if (!seq(symbol(p, Tok::RParen))) return seq.fail();
-  out = p.arena->make<Expression>(syntax::QualifiedExpression{name, p.arena->copyList(associations)});
+  out = p.arena->make<Expression>(syntax::QualifiedExpression{name, keepList(*p.arena, associations)});
   return seq.ok();
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <new>
 #include <type_traits>
+
+#include "syntax/arena.h"
 
 namespace corvane::parser {
 
@@ -59,16 +62,32 @@ class SmallVector {
   T& back() { return data_[size_ - 1]; }
   const T& back() const { return data_[size_ - 1]; }
 
+  // Whether the items are on the heap, in a block of at least `bytes`.
+  bool onHeapAtLeast(std::size_t bytes) const { return data_ != inlineItems() && size_ * sizeof(T) >= bytes; }
+  // Hands over the heap block of the items, cut to their size, and is empty again.
+  T* releaseHeap() {
+    void* cut = std::realloc(static_cast<void*>(data_), size_ * sizeof(T));  // shrinking moves nothing
+    T* block = cut != nullptr ? static_cast<T*>(cut) : data_;
+    data_ = inline_();
+    size_ = 0;
+    capacity_ = N;
+    return block;
+  }
+
  private:
   T* inline_() { return reinterpret_cast<T*>(storage_); }
+  const T* inlineItems() const { return reinterpret_cast<const T*>(storage_); }
 
   void grow(std::size_t atLeast) {
     std::size_t capacity = capacity_ * 2;
     if (capacity < atLeast) capacity = atLeast;
-    T* bigger = static_cast<T*>(std::malloc(capacity * sizeof(T)));
+    // Once on the heap the items grow in place where they can: a long list is never held twice
+    // over while it is moved, and the part of its room not yet used is never touched.
+    const bool onHeap = data_ != inline_();
+    T* bigger = static_cast<T*>(onHeap ? std::realloc(static_cast<void*>(data_), capacity * sizeof(T))
+                                       : std::malloc(capacity * sizeof(T)));
     if (bigger == nullptr) throw std::bad_alloc();
-    if (size_ != 0) std::memcpy(static_cast<void*>(bigger), data_, size_ * sizeof(T));
-    if (data_ != inline_()) std::free(data_);
+    if (!onHeap && size_ != 0) std::memcpy(static_cast<void*>(bigger), data_, size_ * sizeof(T));
     data_ = bigger;
     capacity_ = capacity;
   }
@@ -78,5 +97,15 @@ class SmallVector {
   std::size_t size_ = 0;
   std::size_t capacity_ = N;
 };
+
+// The items as a list of the tree: a long list on the heap is taken over by the arena as it is, a
+// short one copied into it.
+template <class T, std::size_t N>
+syntax::List<T> keepList(syntax::Arena& arena, SmallVector<T, N>& items) {
+  constexpr std::size_t kAdoptedBytes = std::size_t{64} << 10;
+  if (!items.onHeapAtLeast(kAdoptedBytes)) return arena.copyList(items);
+  const auto count = static_cast<uint32_t>(items.size());
+  return arena.adoptList(items.releaseHeap(), count);
+}
 
 }  // namespace corvane::parser

@@ -2,11 +2,10 @@
 
 // A shared cell holding the current immutable value of a table set (design
 // index, scope tables). Readers take the current snapshot without waiting for
-// a writer and keep using it however the cell changes later; writers run one
-// at a time, each computing the new value from the newest one, so concurrent
-// updates are applied one after the other and none is lost.
+// a writer's computation and keep using it however the cell changes later;
+// writers run one at a time, each computing the new value from the newest one,
+// so concurrent updates are applied one after the other and none is lost.
 
-#include <atomic>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -20,24 +19,39 @@ class SnapshotCell {
   SnapshotCell(const SnapshotCell&) = delete;
   SnapshotCell& operator=(const SnapshotCell&) = delete;
 
-  std::shared_ptr<const T> load() const { return value_.load(std::memory_order_acquire); }
+  // The pointer is guarded by a plain mutex held only for a copy or a swap: a reader takes one
+  // snapshot per request, so this costs nothing that shows, and every race detector sees the
+  // ordering (the library's atomic shared_ptr hides its lock from them).
+  std::shared_ptr<const T> load() const {
+    std::lock_guard lock(pointer_);
+    return value_;
+  }
 
   // Publishes a value built elsewhere (the start-up build).
   void publish(T value) {
     std::lock_guard lock(writer_);
-    value_.store(std::make_shared<const T>(std::move(value)), std::memory_order_release);
+    replace(std::make_shared<const T>(std::move(value)));
   }
 
   // Replaces the value by `next(current)` in one atomic step among writers.
   template <class Next>
   void update(Next&& next) {
     std::lock_guard lock(writer_);
-    std::shared_ptr<const T> current = value_.load(std::memory_order_acquire);
-    value_.store(std::make_shared<const T>(next(*current)), std::memory_order_release);
+    const std::shared_ptr<const T> current = load();
+    replace(std::make_shared<const T>(next(*current)));
   }
 
  private:
-  std::atomic<std::shared_ptr<const T>> value_;
+  // The old value is let go outside the pointer's lock: freeing a large table takes time.
+  void replace(std::shared_ptr<const T> next) {
+    {
+      std::lock_guard lock(pointer_);
+      value_.swap(next);
+    }
+  }
+
+  mutable std::mutex pointer_;
+  std::shared_ptr<const T> value_;
   std::mutex writer_;
 };
 

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/socket.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/server/answer_queue.h"
+#include "app/server/unix_socket.h"
 
 namespace {
 
@@ -17,6 +19,21 @@ bool woken(LoopWaker& loop, unsigned news) {
   pollfd readable{loop.fd(), POLLIN, 0};
   return ::poll(&readable, 1, 0) == 1 && (loop.take() & news) != 0;
 }
+
+// An answer of `bytes` sent on a connected pair of sockets whose client reads none of it.
+struct SentAnswer {
+  SentAnswer(ServingBudget& budget, std::size_t bytes) : queue(budget.unread()) {
+    int fds[2];
+    EXPECT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, fds), 0);
+    server = FileDescriptor(fds[0]);
+    client = FileDescriptor(fds[1]);
+    queue.push(AnswerText(std::string(bytes, 'a')));
+    EXPECT_EQ(queue.send(server.get()), static_cast<ssize_t>(bytes));
+  }
+  FileDescriptor server;
+  FileDescriptor client;
+  AnswerQueue queue;
+};
 
 // A budget of two loops.
 struct TwoLoops {
@@ -86,11 +103,9 @@ TEST(ServingBudget, TheOneHoldingMostOfAFullRoomLongestGivesWay) {
   budget.leaveLargeQueue(newcomerTicket);
   budget.releaseReading(110);
 
-  AnswerQueue light(budget.unread()), heavy(budget.unread());
-  light.push(AnswerText(std::string(10, 'l')));
-  heavy.push(AnswerText(std::string(1000, 'h')));
-  auto lightTicket = budget.holdUnread(first, &light, light);
-  auto heavyTicket = budget.holdUnread(second, &heavy, heavy);
+  SentAnswer light(budget, 10 << 10), heavy(budget, 64 << 10);
+  auto lightTicket = budget.holdUnread(first, &light, light.queue);
+  auto heavyTicket = budget.holdUnread(second, &heavy, heavy.queue);
   budget.wantUnreadRoom();
   EXPECT_TRUE(woken(second, LoopWaker::kGiveWay));
   EXPECT_EQ(budget.takeGivingWay(second), std::vector<void*>{&heavy});
@@ -99,7 +114,7 @@ TEST(ServingBudget, TheOneHoldingMostOfAFullRoomLongestGivesWay) {
   budget.releaseUnread(heavyTicket);
   // The one asking never gives way to itself, and an answer alone over the bound keeps nobody
   // waiting: its client takes it at its pace.
-  heavyTicket = budget.holdUnread(second, &heavy, heavy);
+  heavyTicket = budget.holdUnread(second, &heavy, heavy.queue);
   budget.wantUnreadRoom(&heavy);
   EXPECT_EQ(budget.takeGivingWay(first), std::vector<void*>{&light});
   budget.releaseUnread(lightTicket);
@@ -107,6 +122,23 @@ TEST(ServingBudget, TheOneHoldingMostOfAFullRoomLongestGivesWay) {
   EXPECT_FALSE(woken(second, LoopWaker::kGiveWay));
   EXPECT_EQ(budget.takeGivingWay(second), std::vector<void*>{});
   budget.releaseUnread(heavyTicket);
+}
+
+// A client that reads is not the one to give way for an answer the server has not sent it yet,
+// however large: what counts is what a client holds sent and unread, not what waits to go out.
+TEST(ServingBudget, AnAnswerNotYetSentHoldsNoRoomOfUnreadAnswers) {
+  TwoLoops loops(ServingLimits{});
+  auto& [budget, first, second] = loops;
+  SentAnswer neverRead(budget, 1 << 10);
+  AnswerQueue huge(budget.unread());
+  huge.push(AnswerText(std::string(8 << 20, 'h')));  // made whole, its client about to read it
+  auto neverReadTicket = budget.holdUnread(first, &neverRead, neverRead.queue);
+  auto hugeTicket = budget.holdUnread(second, &huge, huge);
+  budget.wantUnreadRoom();
+  EXPECT_EQ(budget.takeGivingWay(second), std::vector<void*>{});
+  EXPECT_EQ(budget.takeGivingWay(first), std::vector<void*>{&neverRead});
+  budget.releaseUnread(neverReadTicket);
+  budget.releaseUnread(hugeTicket);
 }
 
 // A whole large request goes to work while no other large one is answered, or while there is

@@ -46,6 +46,9 @@ auto mebibyte = std::make_shared<const std::string>(1 << 20, 'm');
 std::function<void(ServingSeam, const AnswerQueue*)> atSeam;
 std::mutex atSeamMutex;  // a new script while the server runs
 
+// What the system's count of the bytes a client has yet to read says, as a test has it say.
+std::function<std::size_t(const AnswerQueue*, std::size_t)> atQueuedCount;
+
 // Whether `holds` came true within a bound that only a failing test reaches.
 bool eventually(const std::function<bool()>& holds) {
   for (auto end = Clock::now() + 20s; Clock::now() < end; std::this_thread::sleep_for(1ms))
@@ -108,8 +111,10 @@ class SocketServerTest : public ::testing::Test {
       ::unlink(path().c_str());
     }
     servingSeamHook = nullptr;
+    queuedCountSeam = nullptr;
     std::lock_guard lock(atSeamMutex);
     atSeam = nullptr;
+    atQueuedCount = nullptr;
   }
   void script(std::function<void(ServingSeam, const AnswerQueue*)> steps) {
     {
@@ -123,6 +128,21 @@ class SocketServerTest : public ::testing::Test {
         now = atSeam;
       }
       if (now) now(seam, queue);
+    };
+  }
+  // The count of what a client has yet to read goes through `counted`.
+  void scriptQueuedCount(std::function<std::size_t(const AnswerQueue*, std::size_t)> counted) {
+    {
+      std::lock_guard lock(atSeamMutex);
+      atQueuedCount = std::move(counted);
+    }
+    queuedCountSeam = [](const AnswerQueue* queue, std::size_t queued) {
+      std::function<std::size_t(const AnswerQueue*, std::size_t)> now;
+      {
+        std::lock_guard lock(atSeamMutex);
+        now = atQueuedCount;
+      }
+      return now ? now(queue, queued) : queued;
     };
   }
   std::string path() const { return dir.path() + "/s.sock"; }
@@ -392,6 +412,68 @@ TEST_F(SocketServerTest, AnAnswerLeftUnreadInTheSystemGivesUpItsRoomAtTheRateLim
   std::this_thread::sleep_for(50ms);  // all of it is handed to the system, nothing read
   const std::string next = receiveAll(send(request("slice", nullptr, 2)), 10s);
   EXPECT_TRUE(next == R"({"result":")" + *slice + R"(","jsonrpc":"2.0","id":2})") << next.size() << " bytes";
+}
+
+// An answer all sent, waiting for its client to read the rest (a look with nothing left to send).
+bool drainingLook(const AnswerQueue* queue) { return queue->sent() > 0 && queue->unsent() == 0; }
+
+// The system's count of what a client holds can lag behind its reading with no event to follow: a
+// client that has read all of its answer, though the count said 1 byte once, is not judged slow on
+// that stale count, but closed quietly once a fresh look finds nothing left.
+TEST_F(SocketServerTest, ADrainedAnswerIsJudgedOnAFreshCountOfWhatItsClientHolds) {
+  ::testing::internal::CaptureStderr();
+  auto lagged = std::make_shared<std::atomic<int>>(0);
+  scriptQueuedCount([lagged](const AnswerQueue* queue, std::size_t queued) -> std::size_t {
+    if (queued == 0 && drainingLook(queue) && lagged->fetch_add(1) == 0) return 1;
+    return queued;
+  });
+  auto withdrawn = std::make_shared<std::atomic<bool>>(false);
+  script([withdrawn](ServingSeam seam, const AnswerQueue*) {
+    if (seam == ServingSeam::Withdrawn) *withdrawn = true;
+  });
+  start({.rateWindow = 100ms, .minimumRate = 64 << 10, .paceStep = 0, .unreadTotal = 32 << 10,
+         .largeSendBuffersTotal = 0, .eventLoops = 1, .workers = 1});
+  FileDescriptor client = send(request("slice", nullptr, 1));
+  const std::string answer = receiveAll(client);
+  EXPECT_EQ(answer, R"({"result":")" + *slice + R"(","jsonrpc":"2.0","id":1})");
+  EXPECT_TRUE(eventually([&] { return withdrawn->load(); }));
+  EXPECT_GE(lagged->load(), 1);
+  stopServer();
+  const std::string lines = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(lines.find("slower than"), std::string::npos) << lines;
+}
+
+// A client that hangs up before reading all of an answer sent whole is closed at once: what it
+// left unread went with it, whatever a look at the count would say.
+TEST_F(SocketServerTest, ADrainingAnswerIsClosedWhenItsClientHangsUp) {
+  auto hungUp = std::make_shared<std::atomic<bool>>(false);
+  auto drained = std::make_shared<std::atomic<bool>>(false);
+  scriptQueuedCount([hungUp, drained](const AnswerQueue* queue, std::size_t queued) -> std::size_t {
+    if (drainingLook(queue) && queued > 0) *drained = true;
+    return queued == 0 && *hungUp ? 1 : queued;  // the count after the hang-up lags
+  });
+  auto withdrawn = std::make_shared<std::atomic<bool>>(false);
+  script([withdrawn](ServingSeam seam, const AnswerQueue*) {
+    if (seam == ServingSeam::Withdrawn) *withdrawn = true;
+  });
+  // Neither the pace nor the idle limit closes it within the test.
+  start({.idleLimit = 1h, .rateWindow = 1h, .unreadTotal = 32 << 10, .largeSendBuffersTotal = 0, .eventLoops = 1,
+         .workers = 1});
+  FileDescriptor client = send(request("slice", nullptr, 1));
+  // All of the answer but its last bytes: the rest stays with the client, sent and unread.
+  const std::size_t taken = slice->size() - 100;
+  std::vector<char> buffer(1 << 10);
+  for (std::size_t received = 0; received < taken;) {
+    pollfd readable{client.get(), POLLIN, 0};
+    if (::poll(&readable, 1, 1000) != 1) break;
+    ssize_t n = ::read(client.get(), buffer.data(), std::min(buffer.size(), taken - received));
+    if (n <= 0) break;
+    received += static_cast<std::size_t>(n);
+  }
+  ASSERT_TRUE(eventually([&] { return drained->load(); }));
+  *hungUp = true;
+  client = FileDescriptor();
+  EXPECT_TRUE(eventually([&] { return withdrawn->load(); }));
 }
 
 // Clients stalled mid-request holding most of the room for requests being read: a large request
