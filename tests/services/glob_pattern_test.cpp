@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <string>
 
 #include "services/project/glob_pattern.h"
@@ -87,6 +89,27 @@ TEST(GlobPattern, LongPatternsAreSmall) {
   for (int i = 0; i < 1000; ++i) path += i % 2 ? "a5" : "b1";
   EXPECT_TRUE(GlobPattern::compile(classes).matches(path));
   EXPECT_FALSE(GlobPattern::compile(classes).matches(path + "c"));
+}
+
+// "**/NAME" is matched on the last name alone; "**/**/NAME" means the same and takes the general
+// matcher, so the two must agree on every path, hidden and absolute ones included.
+TEST(GlobPattern, AnyDirectoriesThenOneNameMatchesAsTheGeneralMatcher) {
+  const std::vector<std::string> names = {"*.vhd", "x.vhd", ".*", "*", "?", "[a.]*", "<1-9>.vhd", ".x"};
+  const std::vector<std::string> parts = {"a", ".g", "x.vhd", ".x", "7.vhd", "", "b.vhd", "."};
+  std::mt19937 random(11);
+  for (const std::string& name : names) {
+    const GlobPattern fast = GlobPattern::compile("**/" + name);
+    const GlobPattern general = GlobPattern::compile("**/**/" + name);
+    for (int i = 0; i < 300; ++i) {
+      std::string path = random() % 5 == 0 ? "/" : "";
+      for (int n = 1 + static_cast<int>(random() % 4); n > 0; --n) {
+        path += parts[random() % parts.size()];
+        if (n > 1) path += "/";
+      }
+      EXPECT_EQ(fast.matches(path), general.matches(path)) << name << " vs " << path;
+      EXPECT_EQ(fast.mayMatchBelow(path), general.mayMatchBelow(path)) << name << " below " << path;
+    }
+  }
 }
 
 TEST(GlobPattern, LongInputsStayFast) {

@@ -70,9 +70,9 @@ TEST(GlobSearch, ALiteralPatternFindsWhatTheWalkFinds) {
   EXPECT_EQ(search(dir.path().substr(1) + "/a.vhd", "/"), std::vector<std::string>{dir / "a.vhd"});
 }
 
-// A literal pattern's lookup takes the status of the path anyway: the size of a regular file comes
-// with it; links, directories and walked matches leave it unknown.
-TEST(GlobSearch, ALiteralRegularFileComesWithItsSize) {
+// The search takes the status of a regular file it finds anyway: its size comes with it. A literal
+// pattern's link and a directory leave it unknown; a walk follows a link to its file.
+TEST(GlobSearch, ARegularFileComesWithItsSize) {
   TempDir dir;
   dir.write("a.vhd", "12345");
   dir.write("rtl/b.vhd", "1");
@@ -84,7 +84,8 @@ TEST(GlobSearch, ALiteralRegularFileComesWithItsSize) {
   };
   const std::vector<Case> cases = {
       {"a.vhd", {5}},       {"rtl/b.vhd", {1}},   {"empty.vhd", {0}}, {"link.vhd", {-1}},
-      {"rtl", {-1}},        {"missing.vhd", {}},  {"[a].vhd", {-1}},  {"rtl/*.vhd", {-1}},
+      {"rtl", {-1}},        {"missing.vhd", {}},  {"[a].vhd", {5}},   {"rtl/*.vhd", {1}},
+      {"*.vhd", {5, 0, 5}}, {"[r]tl", {-1}},
   };
   corvane::services::GlobSearcher searcher(dir.path());
   for (const Case& c : cases) {
@@ -94,6 +95,18 @@ TEST(GlobSearch, ALiteralRegularFileComesWithItsSize) {
     }
     EXPECT_EQ(sizes, c.sizes) << c.pattern;
   }
+}
+
+// Patterns over one tree read each directory once: what the first listing did not see, the
+// searcher's later patterns do not see either, while a new searcher does.
+TEST(GlobSearch, ASearcherListsEachDirectoryOnceForAllItsPatterns) {
+  TempDir dir;
+  dir.write("rtl/a.vhd", "");
+  corvane::services::GlobSearcher searcher(dir.path());
+  EXPECT_EQ(searcher.find(GlobPattern::compile("**/*.vhdl")), std::vector<std::string>{});
+  dir.write("rtl/b.vhd", "");
+  EXPECT_EQ(searcher.find(GlobPattern::compile("**/*.vhd")), std::vector<std::string>{dir / "rtl/a.vhd"});
+  EXPECT_EQ(search("**/*.vhd", dir.path()), (std::vector<std::string>{dir / "rtl/a.vhd", dir / "rtl/b.vhd"}));
 }
 
 }  // namespace

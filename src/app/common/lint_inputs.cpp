@@ -24,13 +24,28 @@ class LintInputSearch {
   // is skipped, gets its line on standard error.
   void forEachMatch(const std::string& pattern, const std::string& shownAs,
                     const std::function<void(services::GlobMatch)>& found) {
-    bool literal = services::GlobPattern::compile(pattern).literalPath().has_value();
-    if (literal && isFolder(pattern)) {
-      std::cerr << (shownAs + ": is a folder (give a pattern such as '" + folderPattern(shownAs) + "')\n") << std::flush;
-      found_.missingFile = true;
-      return;
+    const services::GlobPattern compiled = services::GlobPattern::compile(pattern);
+    const bool literal = compiled.literalPath().has_value();
+    bool matched = false;
+    if (literal) {
+      // Most literal arguments name a regular file, which the lookup tells: only what is not one is
+      // checked for a folder.
+      std::optional<services::GlobMatch> named;
+      search(pattern, &compiled, [&](services::GlobMatch match) { named = std::move(match); });
+      if ((!named || named->size < 0) && isFolder(pattern)) {
+        std::cerr << (shownAs + ": is a folder (give a pattern such as '" + folderPattern(shownAs) + "')\n")
+                  << std::flush;
+        found_.missingFile = true;
+        return;
+      }
+      if (named) {
+        matched = true;
+        handOn(std::move(*named), found);
+      }
+    } else {
+      matched = searchMatched(pattern, &compiled, found);
     }
-    if (searchMatched(pattern, found)) return;
+    if (matched) return;
     // One write, so the line stays whole beside other output on standard error.
     std::cerr << (shownAs + (literal ? ": no such file" : ": no file matches") + baseNote_ + "\n") << std::flush;
     if (literal) found_.missingFile = true;
@@ -41,7 +56,7 @@ class LintInputSearch {
   void forEachMatchOfAll(const std::vector<std::string>& patterns, const std::string& shownAs,
                          const std::function<void(services::GlobMatch)>& found) {
     bool matched = false;
-    for (const std::string& pattern : patterns) matched = searchMatched(pattern, found) || matched;
+    for (const std::string& pattern : patterns) matched = searchMatched(pattern, nullptr, found) || matched;
     if (!matched) std::cerr << (shownAs + ": no file matches" + baseNote_ + "\n") << std::flush;
   }
 
@@ -49,26 +64,38 @@ class LintInputSearch {
 
  private:
   // Hands on the regular files among the matches; true when anything matched.
-  bool searchMatched(const std::string& pattern, const std::function<void(services::GlobMatch)>& found) {
+  bool searchMatched(const std::string& pattern, const services::GlobPattern* compiled,
+                     const std::function<void(services::GlobMatch)>& found) {
     bool matched = false;
-    search(pattern, [&](services::GlobMatch match) {
+    search(pattern, compiled, [&](services::GlobMatch match) {
       matched = true;
-      if (std::optional<std::int64_t> size = services::sourceFileSizeOrSkip(match.path, match.size)) {
-        match.size = *size;
-        ++found_.files;
-        found(std::move(match));
-      }
+      handOn(std::move(match), found);
     });
     return matched;
   }
 
-  void search(const std::string& pattern, const std::function<void(services::GlobMatch)>& found) {
+  // A regular file goes on, anything else gets its line on standard error.
+  void handOn(services::GlobMatch match, const std::function<void(services::GlobMatch)>& found) {
+    if (std::optional<std::int64_t> size = services::sourceFileSizeOrSkip(match.path, match.size)) {
+      match.size = *size;
+      ++found_.files;
+      found(std::move(match));
+    }
+  }
+
+  // `compiled`, where given, is `pattern` compiled, used when the search takes the pattern as it is.
+  void search(const std::string& pattern, const services::GlobPattern* compiled,
+              const std::function<void(services::GlobMatch)>& found) {
     std::size_t rootSlashes = pattern.find_first_not_of('/');
     if (rootSlashes == std::string::npos) return;  // empty, or nothing but slashes: names no file
     services::SearchPattern search =
         services::stepIntoParents({pattern.substr(rootSlashes), rootSlashes > 0 ? "/" : "."});
     services::GlobSearcher& searcher = searchers_.try_emplace(search.directory, search.directory).first->second;
-    searcher.forEachMatch(services::GlobPattern::compile(search.pattern), found);
+    if (compiled != nullptr && rootSlashes == 0 && search.pattern == pattern) {
+      searcher.forEachMatch(*compiled, found);
+    } else {
+      searcher.forEachMatch(services::GlobPattern::compile(search.pattern), found);
+    }
   }
 
   static bool isFolder(const std::string& path) {

@@ -1,8 +1,8 @@
 #include "app/ctags/tags_command.h"
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
-#include <iterator>
 
 #include "app/common/lint_inputs.h"
 #include "app/common/ordered_file_batch.h"
@@ -15,7 +15,7 @@
 #include "services/project/project_parse.h"
 #include "services/tags/generate_tags.h"
 #include "services/tags/tag_line.h"
-#include "services/threads/parallel_sort.h"
+#include "services/threads/sorted_runs.h"
 
 namespace corvane::app {
 
@@ -56,6 +56,8 @@ FileTags tagOneFile(const services::TagKindConfig& kinds, const std::string& pat
       outcome.parseFailure = plainParseErrorLine(path, *result->mainError);
     } else {
       outcome.lines = services::fileTagLines(kinds, *result);
+      // Sorted here, on the worker's core: the run's end only merges the sorted files.
+      std::sort(outcome.lines.begin(), outcome.lines.end());
       outcome.syntaxErrorNote = syntaxErrorNote(*result);
     }
   } catch (...) {
@@ -74,29 +76,21 @@ TaggedFiles tagFilesFound(const services::TagKinds& kinds, Feed&& feed) {
   OrderedFileBatch<FileTags> batch(services::processorCount(),
                                    [&config](const std::string& path) { return tagOneFile(config, path); });
   feed([&](std::string path, std::int64_t size) { batch.add(std::move(path), size); });
-  std::vector<std::vector<std::string>> fileLines;
+  services::SortedRuns<std::string> lines;  // the byte order of sortTagLines
   std::vector<std::string> notes;
-  std::size_t count = 0;
   FileTags failed;
   batch.useInOrder([&](FileTags outcome) {
     if (outcome.failure || outcome.parseFailure) {
       failed = std::move(outcome);
       return false;
     }
-    count += outcome.lines.size();
     if (outcome.syntaxErrorNote) notes.push_back(std::move(*outcome.syntaxErrorNote));
-    fileLines.push_back(std::move(outcome.lines));
+    lines.add(std::move(outcome.lines));
     return true;
   });
   if (failed.failure) std::rethrow_exception(failed.failure);
   if (failed.parseFailure) return {{}, {}, std::move(failed.parseFailure)};
-  // Gathered once the count is known, so the list is not copied as it grows.
-  std::vector<std::string> lines;
-  lines.reserve(count);
-  for (std::vector<std::string>& file : fileLines)
-    lines.insert(lines.end(), std::make_move_iterator(file.begin()), std::make_move_iterator(file.end()));
-  services::parallelSort(lines.begin(), lines.end(), services::processorCount());  // the byte order of sortTagLines, on every core
-  return {std::move(lines), std::move(notes), std::nullopt};
+  return {lines.take(), std::move(notes), std::nullopt};
 }
 
 }  // namespace

@@ -142,7 +142,8 @@ void FileReplacement::flush() {
 
 void FileReplacement::commit() {
   flush();
-  if (::fsync(fd_) != 0) fail("hPutStr", errno);
+  // No fsync: the file is made again by running the command, and waiting for the disk took longer
+  // than the rest of the write; the rename still shows either the old file or the whole new one.
   int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) {

@@ -1,7 +1,9 @@
 #include "services/project/glob_pattern.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 
 namespace corvane::services {
 namespace {
@@ -217,11 +219,17 @@ GlobPattern GlobPattern::compile(std::string_view text) {
       ++i;
     }
   }
+  pattern.anyDirsThenOneName_ =
+      tokens.size() >= 2 && tokens.front().kind == Kind::AnyDirs &&
+      std::none_of(tokens.begin() + 1, tokens.end(), [](const Token& token) {
+        return token.kind == Kind::AnyDirs || (token.kind == Kind::Byte && token.byte == '/');
+      });
   return pattern;
 }
 
-std::vector<char> GlobPattern::reachableAtEnd(std::string_view path) const {
-  const std::size_t width = tokens_.size() + 1;
+std::vector<char> GlobPattern::reachableAtEnd(std::string_view path, std::size_t firstToken) const {
+  const std::span<const Token> tokens = std::span<const Token>(tokens_).subspan(firstToken);
+  const std::size_t width = tokens.size() + 1;
   const std::size_t rows = path.size() + 1;
   if (rows * width > kMaxMatchCells) return std::vector<char>(width, 0);
   std::vector<char> reach(rows * width, 0);
@@ -231,9 +239,9 @@ std::vector<char> GlobPattern::reachableAtEnd(std::string_view path) const {
   for (std::size_t pos = 0; pos < rows; ++pos) {
     bool componentStart = pos == 0 || path[pos - 1] == '/';
     bool hiddenStart = componentStart && pos < path.size() && path[pos] == '.';
-    for (std::size_t t = 0; t < tokens_.size(); ++t) {
+    for (std::size_t t = 0; t < tokens.size(); ++t) {
       if (!reach[pos * width + t]) continue;
-      const Token& token = tokens_[t];
+      const Token& token = tokens[t];
       bool atEnd = pos == path.size();
       switch (token.kind) {
         case Kind::Byte:
@@ -284,11 +292,39 @@ std::optional<std::string> GlobPattern::literalPath() const {
   return path;
 }
 
+namespace {
+
+// Whether a "**/" at the start of a pattern crosses every directory of `directories` (a path of
+// whole components, without its last name): it crosses none that begins with a dot, nor the
+// empty one before the "/" of an absolute path.
+bool anyDirsCross(std::string_view directories) {
+  for (std::size_t start = 0; start < directories.size();) {
+    if (directories[start] == '.' || directories[start] == '/') return false;
+    std::size_t slash = directories.find('/', start);
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+// A pattern "**/NAME", NAME without "/" (the usual "**/*.vhd"), can only match a path's last name,
+// once "**/" has crossed the directories before it: only that name is run through the pattern, the
+// way a search walks a tree of many files.
 bool GlobPattern::matches(std::string_view path) const {
-  return reachableAtEnd(normaliseGlobPath(path)).back() != 0;
+  const std::string normal = normaliseGlobPath(path);
+  if (anyDirsThenOneName_) {
+    const std::size_t slash = normal.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    if (!anyDirsCross(std::string_view(normal).substr(0, nameStart))) return false;
+    return reachableAtEnd(std::string_view(normal).substr(nameStart), 1).back() != 0;
+  }
+  return reachableAtEnd(normal).back() != 0;
 }
 
 bool GlobPattern::mayMatchBelow(std::string_view directory) const {
+  if (anyDirsThenOneName_ && !directory.empty()) return anyDirsCross(normaliseGlobPath(std::string(directory) + "/"));
   std::vector<char> states = reachableAtEnd(normaliseGlobPath(std::string(directory) + "/"));
   for (std::size_t t = 0; t + 1 < states.size(); ++t) {
     if (states[t]) return true;

@@ -61,13 +61,15 @@ class GlobPattern {
   };
 
  private:
-  // Runs the pattern over `path`; returns the reachable token positions at its end.
-  std::vector<char> reachableAtEnd(std::string_view path) const;
+  // Runs the pattern's tokens from `firstToken` on over `path`; returns the reachable token
+  // positions at its end.
+  std::vector<char> reachableAtEnd(std::string_view path, std::size_t firstToken = 0) const;
 
   std::string text_;
   std::vector<Token> tokens_;
   std::vector<CharClass> classes_;
   std::vector<NumberRange> numberRanges_;
+  bool anyDirsThenOneName_ = false;  // "**/" and then tokens that never match "/"
 };
 
 // Collapses repeated "/" and drops "./" components.

@@ -14,36 +14,12 @@
 namespace corvane::services {
 namespace {
 
-struct DirEntry {
-  std::string name;
-  bool maybeDirectory;
-};
-
-// Lists a directory unless it was listed before; returns false when skipped.
-bool listOnce(const std::string& path, std::set<DirectoryId>& listed, std::vector<DirEntry>& entries) {
-  DIR* dir = ::opendir(path.c_str());
-  if (dir == nullptr) return false;
+// The status of `path`, following links; absent where it has none.
+std::optional<struct stat> statusOf(const std::string& path) {
   struct stat status {};
-  if (::fstat(::dirfd(dir), &status) != 0 || !listed.insert({status.st_dev, status.st_ino}).second) {
-    ::closedir(dir);
-    return false;
-  }
-  while (const dirent* entry = ::readdir(dir)) {
-    std::string name = entry->d_name;
-    if (name == "." || name == "..") continue;
-    bool maybeDirectory = entry->d_type == DT_DIR || entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN;
-    entries.push_back({std::move(name), maybeDirectory});
-  }
-  ::closedir(dir);
-  std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
-  return true;
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return status;
 }
-
-bool isDirectory(const std::string& path) {
-  struct stat status {};
-  return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
 
 }  // namespace
 
@@ -95,6 +71,36 @@ void GlobSearcher::forEachMatch(const GlobPattern& pattern, const std::function<
   walk(pattern, found);
 }
 
+// Lists a directory the first time it is asked for, and hands back the same listing after, so that
+// several patterns over one tree read it once. Entries come in name order; the system's entry type
+// spares a status for what is plainly a directory or a regular file.
+const GlobSearcher::Listing& GlobSearcher::listingOf(const std::string& path) {
+  auto [at, added] = listings_.try_emplace(path);
+  Listing& listing = at->second;
+  if (!added) return listing;
+  DIR* dir = ::opendir(path.c_str());
+  if (dir == nullptr) return listing;
+  struct stat status {};
+  if (::fstat(::dirfd(dir), &status) != 0) {
+    ::closedir(dir);
+    return listing;
+  }
+  listing.id = {status.st_dev, status.st_ino};
+  while (const dirent* entry = ::readdir(dir)) {
+    std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    const EntryType type = entry->d_type == DT_DIR   ? EntryType::Directory
+                           : entry->d_type == DT_REG ? EntryType::RegularFile
+                           : entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN ? EntryType::Unknown
+                                                                                     : EntryType::Other;
+    listing.entries.push_back({std::string(name), type});
+  }
+  ::closedir(dir);
+  std::sort(listing.entries.begin(), listing.entries.end(),
+            [](const Entry& a, const Entry& b) { return a.name < b.name; });
+  return listing;
+}
+
 void GlobSearcher::walk(const GlobPattern& pattern, const std::function<void(GlobMatch)>& found) {
   const std::string& directory = directory_;
   std::set<DirectoryId> listed;
@@ -104,15 +110,24 @@ void GlobSearcher::walk(const GlobPattern& pattern, const std::function<void(Glo
   while (!pending.empty()) {
     std::string relativeDir = std::move(pending.back());
     pending.pop_back();
-    std::vector<DirEntry> entries;
     std::string fsDir = relativeDir.empty() ? directory : joinUnder(directory, relativeDir);
-    if (!listOnce(fsDir.empty() ? "." : fsDir, listed, entries)) continue;
+    const Listing& listing = listingOf(fsDir.empty() ? "." : fsDir);
+    if (!listing.id || !listed.insert(*listing.id).second) continue;
     std::vector<std::string> subdirectories;
-    for (const DirEntry& entry : entries) {
+    for (const Entry& entry : listing.entries) {
       std::string relative = relativeDir.empty() ? entry.name : relativeDir + "/" + entry.name;
-      if (pattern.matches(relative)) found({joinUnder(directory, relative)});
-      if (entry.maybeDirectory && pattern.mayMatchBelow(relative) && isDirectory(joinUnder(directory, relative))) {
-        subdirectories.push_back(std::move(relative));
+      std::optional<struct stat> status;  // taken once, where the entry type does not tell
+      if (pattern.matches(relative)) {
+        std::string path = joinUnder(directory, relative);
+        if (entry.type == EntryType::RegularFile || entry.type == EntryType::Unknown) status = statusOf(path);
+        const bool regular = status && S_ISREG(status->st_mode);
+        found({std::move(path), regular ? static_cast<std::int64_t>(status->st_size) : -1});
+      }
+      if (entry.type == EntryType::Directory || entry.type == EntryType::Unknown) {
+        if (!pattern.mayMatchBelow(relative)) continue;
+        if (entry.type == EntryType::Unknown && !status) status = statusOf(joinUnder(directory, relative));
+        if (entry.type == EntryType::Directory || (status && S_ISDIR(status->st_mode)))
+          subdirectories.push_back(std::move(relative));
       }
     }
     // Pushed in reverse so that the first subdirectory is listed first.

@@ -28,15 +28,16 @@ std::vector<std::string> globSearch(const GlobPattern& pattern, const std::strin
 using DirectoryId = std::pair<dev_t, ino_t>;
 
 // A path a search found, with the size of the file when the search took its status on the way (a
-// regular file named by a pattern without wildcards), -1 otherwise.
+// regular file), -1 otherwise.
 struct GlobMatch {
   std::string path;
   std::int64_t size = -1;
 };
 
-// globSearch over one directory for several patterns. A pattern without wildcards names one path:
-// it is looked up instead of walked, and found whenever it names something, also through a link to
-// a directory above it that the walk does not list twice.
+// globSearch over one directory for several patterns, each directory listed once for all of them
+// (what is added to the tree between two searches of one searcher goes unseen). A pattern without
+// wildcards names one path: it is looked up instead of walked, and found whenever it names
+// something, also through a link to a directory above it that the walk does not list twice.
 class GlobSearcher {
  public:
   explicit GlobSearcher(std::string directory);
@@ -46,10 +47,22 @@ class GlobSearcher {
   void forEachMatch(const GlobPattern& pattern, const std::function<void(GlobMatch)>& found);
 
  private:
+  enum class EntryType : std::uint8_t { Directory, RegularFile, Other, Unknown };  // Unknown: a link, or untold
+  struct Entry {
+    std::string name;
+    EntryType type;
+  };
+  struct Listing {
+    std::optional<DirectoryId> id;  // absent where the directory could not be read
+    std::vector<Entry> entries;
+  };
+
   std::vector<GlobMatch> findLiteral(const std::string& literal);
   void walk(const GlobPattern& pattern, const std::function<void(GlobMatch)>& found);
+  const Listing& listingOf(const std::string& path);
 
   std::string directory_;
+  std::map<std::string, Listing> listings_;  // by the path opened
 };
 
 // `directory` + "/" + `relative`, without a second "/" when the directory

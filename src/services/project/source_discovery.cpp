@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string_view>
 
 #include "services/io/io_error.h"
@@ -23,13 +24,15 @@ std::vector<LibraryPaths> findVhdlFiles(const std::string& baseDirectory, const 
                                         const std::vector<LibraryPaths>& libraryPaths) {
   std::vector<LibraryPaths> result;
   result.reserve(libraryPaths.size());
+  std::map<std::string, GlobSearcher> searchers;  // by directory: patterns over one tree list it once
   for (const LibraryPaths& entry : libraryPaths) {
     LibraryPaths files{entry.library, {}};
     for (const std::string& path : entry.paths) {
       SearchPattern search = splitSearchPattern(baseDirectory, homeDirectory, path);
       if (search.pattern.empty()) continue;
-      for (std::string& match : globSearch(GlobPattern::compile(search.pattern), search.directory))
-        if (sourceFileSizeOrSkip(match)) files.paths.push_back(std::move(match));
+      GlobSearcher& searcher = searchers.try_emplace(search.directory, search.directory).first->second;
+      for (GlobMatch& match : searcher.findWithSizes(GlobPattern::compile(search.pattern)))
+        if (sourceFileSizeOrSkip(match.path, match.size)) files.paths.push_back(std::move(match.path));
     }
     result.push_back(std::move(files));
   }
