@@ -71,8 +71,11 @@ Res replayChain(Parser& p, ExpressionMemo* memo, const ChainMemo& chain, size_t 
   return COk;
 }
 
-// The suffixes of a target, as `many` over one suffix; a long chain is remembered.
-Res parseStorageSuffixes(Parser& p, ExpressionMemo* memo, syntax::List<AssignmentTarget>& out) {
+// The suffixes of a target, as `many` over one suffix; a long chain is remembered. Inlined into
+// both storage-object readers, as it was into the one before: it is on the path of every target
+// and formal.
+[[gnu::always_inline]] inline Res parseStorageSuffixes(Parser& p, ExpressionMemo* memo,
+                                                       syntax::List<AssignmentTarget>& out) {
   ChainMemo& chain = p.targetChain;
   if (const long k = chain.boundary(p.s.off, p.depth); k >= 0) return replayChain(p, memo, chain, k, out);
   const uint32_t depth = p.depth;
