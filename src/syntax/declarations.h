@@ -112,7 +112,8 @@ struct ComponentDecl {
   Opt<List<Info<Port>>> componentPorts;
 };
 
-// "use" "entity" library "." entity ["(" architecture ")"] [port map]
+// "use" "entity" library "." entity ["(" architecture ")"] [port map]; a generic map is not kept,
+// and a binding to a configuration or left open has no target.
 struct ConfigurationTarget {
   std::string_view targetLibrary;
   std::string_view targetEntity;
@@ -121,7 +122,7 @@ struct ConfigurationTarget {
 };
 
 struct ConfigurationSpecification {
-  Opt<List<std::string_view>> instantiationLabels;  // absent for "all"
+  Opt<List<std::string_view>> instantiationLabels;  // absent for "all" and "others"
   Opt<std::string_view> componentName;
   const ConfigurationTarget* binding;  // nullptr when absent
 };

@@ -71,11 +71,13 @@ struct PackageBody {
 };
 
 struct ComponentConfiguration {
-  Opt<List<std::string_view>> instantiationLabels;  // absent for "all"
+  Opt<List<std::string_view>> instantiationLabels;  // absent for "all" and "others"
   Opt<std::string_view> componentName;
   const ConfigurationTarget* binding;  // nullptr when absent
 };
 
+// The component configurations of the architecture's own statements; nested block
+// configurations are not kept.
 struct BlockConfiguration {
   std::string_view blockSpecification;
   List<ComponentConfiguration> componentConfigurations;

@@ -6,6 +6,7 @@
 #include "parser/expressions/map_aspects.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/names.h"
 #include "parser/lexical/symbol_lexemes.h"
 
 namespace corvane::parser {
@@ -18,7 +19,22 @@ Res parseEntityAspect(Parser& p, std::string_view& library) {
   return seq.ok();
 }
 
+// "configuration" and the configuration's (selected) name.
+Res parseConfigurationAspect(Parser& p) {
+  Seq seq(p);
+  syntax::Name name;
+  if (!seq(reservedKw(p, Kw::Configuration)) || !seq(parseSimpleName(p, name))) return seq.fail();
+  return seq.ok();
+}
+
 }  // namespace
+
+Res parseBindingMapAspects(Parser& p, const syntax::PortMap*& portMap) {
+  Seq seq(p);
+  syntax::Opt<const syntax::PortMap*> generics;
+  if (!seq(parseGenericMapAspect(p, generics)) || !seq(parseBindingPortMapAspect(p, portMap))) return seq.fail();
+  return seq.ok();
+}
 
 Res parseBindingIndication(Parser& p, syntax::ConfigurationTarget& out) {
   out = syntax::ConfigurationTarget{};
@@ -26,7 +42,15 @@ Res parseBindingIndication(Parser& p, syntax::ConfigurationTarget& out) {
   if (!seq(parseEntityAspect(p, out.targetLibrary))) return seq.fail();
   if (!seq(symbol(p, Tok::Dot)) || !seq(parseIdentifier(p, out.targetEntity))) return seq.fail();
   if (!seq(parseOptionalArchitectureSuffix(p, out.targetArchitecture))) return seq.fail();
-  if (!seq(parseBindingPortMapAspect(p, out.targetPortMap))) return seq.fail();
+  if (!seq(parseBindingMapAspects(p, out.targetPortMap))) return seq.fail();
+  return seq.ok();
+}
+
+Res parseUnkeptEntityAspect(Parser& p) {
+  Seq seq(p);
+  if (!seq(alt(p, parseConfigurationAspect, [](Parser& q) { return reservedKw(q, Kw::Open); }))) return seq.fail();
+  const syntax::PortMap* portMap = nullptr;
+  if (!seq(parseBindingMapAspects(p, portMap))) return seq.fail();
   return seq.ok();
 }
 

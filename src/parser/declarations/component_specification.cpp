@@ -1,26 +1,23 @@
 #include "parser/declarations/component_specification.h"
 
-#include <span>
-
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/symbol_lexemes.h"
-#include "syntax/arena.h"
 
 namespace corvane::parser {
 
 Res parseInstantiationList(Parser& p, syntax::Opt<syntax::List<std::string_view>>& labels) {
   labels = {};
-  std::string_view label;
+  syntax::List<std::string_view> named{};
   bool isLabel = false;
   Res r = alt(
-      p, [](Parser& q) { return reservedKw(q, Kw::All); },
+      p, [](Parser& q) { return reservedKw(q, Kw::All); }, [](Parser& q) { return reservedKw(q, Kw::Others); },
       [&](Parser& q) {
-        Res ident = parseIdentifier(q, label);
-        isLabel = isOk(ident);
-        return ident;
+        Res list = parseIdentifierList(q, named);
+        isLabel = isOk(list);
+        return list;
       });
-  if (isOk(r) && isLabel) labels = p.arena->copyList(std::span<const std::string_view>(&label, 1));
+  if (isOk(r) && isLabel) labels = named;
   return r;
 }
 

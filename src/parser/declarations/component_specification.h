@@ -8,9 +8,9 @@
 
 namespace corvane::parser {
 
-// The instances a configuration specification or component configuration applies to: "all"
-// (absent: every instance) or exactly one instance label (a list of one). Fails empty when
-// neither stands here, expecting "all" beside an identifier. Needs the parser's arena.
+// The instances a configuration specification or component configuration applies to: "all" or
+// "others" (absent: not named by label) or one or more instance labels separated by ",".
+// Fails empty when none of them stands here. Needs the parser's arena.
 Res parseInstantiationList(Parser& p, syntax::Opt<syntax::List<std::string_view>>& labels);
 
 // ":" and the component name, or nothing (absent, ":" pending). Committed once ":" is read.

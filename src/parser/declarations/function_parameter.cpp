@@ -1,11 +1,14 @@
 #include "parser/declarations/function_parameter.h"
 
+#include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "parser/declarations/class_word.h"
 #include "parser/declarations/default_value.h"
 #include "parser/declarations/subtype_indication.h"
 #include "parser/lexical/identifiers.h"
+#include "parser/lexical/keyword_choices.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/lists.h"
 #include "parser/lexical/symbol_lexemes.h"
@@ -14,7 +17,9 @@
 namespace corvane::parser {
 namespace {
 
-constexpr Kw kClassWords[] = {Kw::Signal, Kw::Constant, Kw::File};
+// "variable" comes last: the tree keeps no class for it.
+constexpr Kw kClassWords[] = {Kw::Signal, Kw::Constant, Kw::File, Kw::Variable};
+constexpr uint8_t kClassIndexes[] = {0, 1, 2, 3};
 constexpr syntax::FormalObject kClasses[] = {syntax::FormalObject::SignalObj, syntax::FormalObject::ConstObj,
                                              syntax::FormalObject::FileObj};
 
@@ -22,8 +27,10 @@ constexpr syntax::FormalObject kClasses[] = {syntax::FormalObject::SignalObj, sy
 Res parseFunctionParameterName(Parser& p, syntax::ParameterName& out) {
   out = syntax::ParameterName{};
   Seq seq(p);
-  if (!seq(parseOptionalClassWord(p, kClassWords, kClasses, out.objectClass)) || !seq(parseIdentifier(p, out.name)))
+  syntax::Opt<uint8_t> classIndex;
+  if (!seq(parseOptionalClassWord(p, kClassWords, kClassIndexes, classIndex)) || !seq(parseIdentifier(p, out.name)))
     return seq.fail();
+  if (classIndex && *classIndex < std::size(kClasses)) out.objectClass = kClasses[*classIndex];
   return seq.ok();
 }
 
@@ -35,7 +42,8 @@ Res parseFunctionParameter(Parser& p, syntax::FunctionParam& out) {
   Seq seq(p);
   if (!seq(commaList(p, names, parseFunctionParameterName))) return seq.fail();
   out.names = p.arena->copyList(names);
-  if (!seq(symbol(p, Tok::Colon)) || !seq(optionalKw(p, Kw::In)) || !seq(parseSubtypeIndication(p, out.subtype)) ||
+  syntax::Opt<syntax::Direction> unkeptMode;
+  if (!seq(symbol(p, Tok::Colon)) || !seq(parseMode(p, unkeptMode)) || !seq(parseSubtypeIndication(p, out.subtype)) ||
       !seq(parseDefaultValue(p, out.defaultValue)))
     return seq.fail();
   return seq.ok();

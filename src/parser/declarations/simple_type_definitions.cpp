@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "parser/declarations/subtype_indication.h"
+#include "parser/expressions/constraints.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
@@ -38,6 +39,9 @@ Res parseAccessTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
   if (!seq(reservedKw(p, Kw::Access))) return seq.fail();
   syntax::Access access{};
   if (!seq(parseIdentifier(p, access.designatedType))) return seq.fail();
+  // The designated subtype's constraint is not kept.
+  const syntax::TypeConstraint* constraint = nullptr;
+  if (!seq(parseOptionalTypeConstraint(p, constraint))) return seq.fail();
   out = access;
   return seq.ok();
 }

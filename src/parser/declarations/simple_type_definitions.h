@@ -14,7 +14,7 @@ Res parseEnumerationTypeDefinition(Parser& p, syntax::TypeDefinition& out);
 // "file" "of" subtype_indication
 Res parseFileTypeDefinition(Parser& p, syntax::TypeDefinition& out);
 
-// "access" identifier (only the identifier: no selection, no constraint).
+// "access" identifier [constraint]: no selection; the constraint is read and not kept.
 Res parseAccessTypeDefinition(Parser& p, syntax::TypeDefinition& out);
 
 }  // namespace corvane::parser

@@ -6,40 +6,44 @@
 #include "syntax/arena.h"
 
 namespace corvane::parser {
-namespace {
 
-// "use" binding indication, then ";" when `withSemicolon`; nothing at all without "use".
-Res parseOptionalUseBinding(Parser& p, bool withSemicolon, const syntax::ConfigurationTarget*& out) {
+Res parseUseBindingIndication(Parser& p, const syntax::ConfigurationTarget*& out) {
   out = nullptr;
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::Use))) return seq.fail();
   syntax::ConfigurationTarget target;
-  bool present = false;
-  Res r = optional(
+  bool entity = false;
+  const Res aspect = alt(
       p,
       [&](Parser& q) {
-        Seq seq(q);
-        if (!seq(parseUseBindingIndication(q, target))) return seq.fail();
-        if (withSemicolon && !seq(symbol(q, Tok::Semicolon))) return seq.fail();
-        return seq.ok();
+        const Res r = parseBindingIndication(q, target);
+        entity = isOk(r);
+        return r;
       },
-      &present);
-  if (present) out = p.arena->make<syntax::ConfigurationTarget>(target);
-  return r;
-}
-
-}  // namespace
-
-Res parseUseBindingIndication(Parser& p, syntax::ConfigurationTarget& out) {
-  Seq seq(p);
-  if (!seq(reservedKw(p, Kw::Use)) || !seq(parseBindingIndication(p, out))) return seq.fail();
+      parseUnkeptEntityAspect);
+  if (!seq(aspect)) return seq.fail();
+  if (entity) out = p.arena->make<syntax::ConfigurationTarget>(target);
   return seq.ok();
 }
 
 Res parseUseBinding(Parser& p, const syntax::ConfigurationTarget*& out) {
-  return parseOptionalUseBinding(p, true, out);
+  out = nullptr;
+  Seq seq(p);
+  bool used = false;
+  if (!seq(optional(p, [&](Parser& q) { return parseUseBindingIndication(q, out); }, &used))) return seq.fail();
+  if (!used) {
+    const syntax::PortMap* unkept = nullptr;
+    const Res maps = parseBindingMapAspects(p, unkept);
+    if (!seq(maps)) return seq.fail();
+    if (maps == EOk) return seq.ok();  // no binding at all, and so no ";"
+  }
+  if (!seq(symbol(p, Tok::Semicolon))) return seq.fail();
+  return seq.ok();
 }
 
 Res parseSpecificationUseBinding(Parser& p, const syntax::ConfigurationTarget*& out) {
-  return parseOptionalUseBinding(p, false, out);
+  out = nullptr;
+  return optional(p, [&](Parser& q) { return parseUseBindingIndication(q, out); });
 }
 
 }  // namespace corvane::parser

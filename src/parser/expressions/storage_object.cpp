@@ -4,6 +4,7 @@
 #include "parser/expressions/expression.h"
 #include "parser/expressions/memo.h"
 #include "parser/expressions/ranges.h"
+#include "parser/lexical/external_name.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/tokens.h"
@@ -70,8 +71,11 @@ Res replayChain(Parser& p, ExpressionMemo* memo, const ChainMemo& chain, size_t 
   return COk;
 }
 
-// The suffixes of a target, as `many` over one suffix; a long chain is remembered.
-Res parseStorageSuffixes(Parser& p, ExpressionMemo* memo, syntax::List<AssignmentTarget>& out) {
+// The suffixes of a target, as `many` over one suffix; a long chain is remembered. Inlined into
+// both storage-object readers, as it was into the one before: it is on the path of every target
+// and formal.
+[[gnu::always_inline]] inline Res parseStorageSuffixes(Parser& p, ExpressionMemo* memo,
+                                                       syntax::List<AssignmentTarget>& out) {
   ChainMemo& chain = p.targetChain;
   if (const long k = chain.boundary(p.s.off, p.depth); k >= 0) return replayChain(p, memo, chain, k, out);
   const uint32_t depth = p.depth;
@@ -107,18 +111,28 @@ Res parseStorageSuffixes(Parser& p, ExpressionMemo* memo, syntax::List<Assignmen
   return r;
 }
 
-}  // namespace
-
-Res parseStorageObject(Parser& p, syntax::StorageObject& out) {
+// The object's name read by `root`, then its suffixes.
+template <class Root>
+Res parseStorageObjectFrom(Parser& p, Root&& root, syntax::StorageObject& out) {
   MemoScope scope(p);
   // A storage object is read where an expression could stand too (a formal, the prefix of a range
   // attribute); counting it as one level keeps the depth of what it contains the same on every path.
   TrackedNesting nesting(p, scope.memo());
   if (nesting.tooDeep()) return nesting.fail();
   Seq seq(p);
-  if (!seq(parseIdentifier(p, out.objectName))) return seq.fail();
+  if (!seq(root(p, out.objectName))) return seq.fail();
   if (!seq(parseStorageSuffixes(p, scope.memo(), out.targetSuffixes))) return seq.fail();
   return seq.ok();
+}
+
+}  // namespace
+
+Res parseStorageObject(Parser& p, syntax::StorageObject& out) {
+  return parseStorageObjectFrom(p, [](Parser& q, std::string_view& name) { return parseIdentifier(q, name); }, out);
+}
+
+Res parseExternalStorageObject(Parser& p, syntax::StorageObject& out) {
+  return parseStorageObjectFrom(p, [](Parser& q, std::string_view& name) { return parseExternalName(q, name); }, out);
 }
 
 Res parseOpenParenIndexOrSlice(Parser& p, AssignmentTarget& out) {

@@ -13,6 +13,11 @@ namespace corvane::parser {
 // identifier begins here; a suffix once begun must be completed.
 Res parseStorageObject(Parser& p, syntax::StorageObject& out);
 
+// The same with an external name ("<<signal .tb.dut.x : bit>>") in place of the identifier; the
+// object's name is the external name's whole text, as in expressions. Fails without consuming
+// only when no "<<" stands here.
+Res parseExternalStorageObject(Parser& p, syntax::StorageObject& out);
+
 // "(" and the white space after it, then an expression and what decides between an index list
 // and a slice; the ")" is left to the caller. Fails empty only when no "(" stands here.
 Res parseOpenParenIndexOrSlice(Parser& p, syntax::AssignmentTarget& out);

@@ -22,10 +22,11 @@ Res parseAggregateTarget(Parser& p, syntax::LVar& out) {
   return seq.ok();
 }
 
-Res parseNamedTarget(Parser& p, syntax::LVar& out) {
-  syntax::StorageObject object;
-  const Res r = parseStorageObject(p, object);
-  if (isOk(r)) out = syntax::LVarStandard{object};
+// A storage object read by `object`: a name, or an external name.
+Res parseNamedTarget(Parser& p, Res (*object)(Parser&, syntax::StorageObject&), syntax::LVar& out) {
+  syntax::StorageObject target;
+  const Res r = object(p, target);
+  if (isOk(r)) out = syntax::LVarStandard{target};
   return r;
 }
 
@@ -57,9 +58,12 @@ struct LastTarget {
 thread_local LastTarget lastTarget;
 
 Res readAssignmentTarget(Parser& p, syntax::LVar& out) {
+  // Only an external name begins with "<<"; elsewhere it is not tried, so that it adds nothing
+  // to what the errors of other statements expect.
+  if (p.text.substr(p.s.off, 2) == "<<") return parseNamedTarget(p, parseExternalStorageObject, out);
   return alt(
       p, [&](Parser& p) { return parseAggregateTarget(p, out); },
-      [&](Parser& p) { return parseNamedTarget(p, out); });
+      [&](Parser& p) { return parseNamedTarget(p, parseStorageObject, out); });
 }
 
 }  // namespace

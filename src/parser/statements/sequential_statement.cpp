@@ -71,7 +71,7 @@ Res parseSequentialStatement(Parser& p, const StatementStop& stop, Opt<Sequentia
   out = {};
   const auto signalAssignment = [&](Parser& q) {
     Opt<syntax::ContinuousAssignment> value;
-    return wrapped<syntax::SequentialSignalAssign>(parseSignalAssignmentStatement(q, stop, value), value, out);
+    return wrapped<syntax::SequentialSignalAssign>(parseSignalAssignmentStatement(q, stop, value, true), value, out);
   };
   const auto variableAssignment = [&](Parser& q) { return variableAssignmentForm(q, stop, out); };
   const auto ifForm = [&](Parser& q) {

@@ -1,10 +1,16 @@
 #include "parser/statements/signal_assignment.h"
 
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "parser/expressions/expression.h"
+#include "parser/lexical/char_classes.h"
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/keyword_choices.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
+#include "parser/lexical/plain_word.h"
 #include "parser/statements/waveform.h"
 #include "syntax/arena.h"
 
@@ -79,7 +85,70 @@ Res parseConditionalWaveforms(Parser& p, const syntax::WaveForm& first, syntax::
       });
 }
 
+// Whether the plain word at the current position is `word` (lower case) in any letter case.
+bool plainWordIs(const Parser& p, std::string_view word) {
+  const std::string_view w = plainWordAt(p);
+  if (w.size() != word.size()) return false;
+  for (size_t i = 0; i < w.size(); ++i)
+    if (asciiLower(static_cast<unsigned char>(w[i])) != word[i]) return false;
+  return true;
+}
+
+constexpr Kw kForceModes[] = {Kw::In, Kw::Out};
+
+// The word read as a keyword (it is no reserved word of VHDL-93), then "in" or "out", optional
+// or not; `mode` tells whether one was read.
+Res parseForceHead(Parser& p, bool modeRequired, bool& mode) {
+  Seq seq(p);
+  std::string_view word;
+  if (!seq(parseIdentifier(p, word))) return seq.fail();
+  size_t chosen = 0;
+  auto modeWord = [&](Parser& q) { return keywordChoice(q, kForceModes, chosen); };
+  if (!seq(modeRequired ? modeWord(p) : optional(p, modeWord, &mode))) return seq.fail();
+  if (modeRequired) mode = true;
+  return seq.ok();
+}
+
+// "force" ["in" | "out"] expression [conditional chain] ";", the value kept as the waveform of
+// one element. Without a mode, an expression that begins with "(", "+" or "-" is left to the
+// plain form: where "force" is a name, "force(1)" and "force - 1" are expressions.
+Res parseForceAssignment(Parser& p, syntax::AssignmentValue& out) {
+  Seq seq(p);
+  bool mode = false;
+  if (!seq(parseForceHead(p, false, mode))) return seq.fail();
+  if (!mode && !p.atEnd() && (p.peek() == '(' || p.peek() == '+' || p.peek() == '-'))
+    return CErr;  // the caller gives the input back
+  syntax::WaveFormElement element{};
+  if (!seq(parseExpression(p, element.elementValue))) return seq.fail();
+  const syntax::WaveForm first{{}, p.arena->copyList(std::span<const syntax::WaveFormElement>(&element, 1))};
+  if (!seq(parseConditionalWaveforms(p, first, out)) || !seq(symSemicolonTerm(p))) return seq.fail();
+  return seq.ok();
+}
+
+// "release" ("in" | "out") ";". Without a mode "release" is left to the plain form, where it
+// reads as a name.
+Res parseReleaseAssignment(Parser& p) {
+  Seq seq(p);
+  bool mode = false;
+  if (!seq(parseForceHead(p, true, mode)) || !seq(symSemicolonTerm(p))) return seq.fail();
+  return seq.ok();
+}
+
 }  // namespace
+
+Res parseSequentialSignalAssignment(Parser& p, syntax::AssignmentValue& out, bool& released) {
+  released = false;
+  // Tried whole, so that where they do not read the plain form reads as it always has.
+  if (plainWordIs(p, "force")) {
+    if (attempt(p, [&](Parser& q) { return parseForceAssignment(q, out); }) == COk) return COk;
+  } else if (plainWordIs(p, "release")) {
+    if (attempt(p, parseReleaseAssignment) == COk) {
+      released = true;
+      return COk;
+    }
+  }
+  return parseSignalAssignment(p, out);
+}
 
 Res parseSignalAssignmentBody(Parser& p, syntax::AssignmentValue& out) {
   Seq seq(p);

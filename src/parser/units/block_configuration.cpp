@@ -12,10 +12,10 @@ namespace corvane::parser {
 Res parseBlockConfiguration(Parser& p, syntax::BlockConfiguration& out) {
   out = syntax::BlockConfiguration{};
   std::vector<syntax::ComponentConfiguration> items;
+  BlockConfigurationBody body;
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::For)) || !seq(parseIdentifier(p, out.blockSpecification)) ||
-      !seq(parseComponentConfigurationList(p, items)) || !seq(reservedKw(p, Kw::End)) ||
-      !seq(reservedKw(p, Kw::For)))
+      !seq(parseBlockConfigurationBody(p, false, items, body)))
     return seq.fail();
   out.componentConfigurations = p.arena->copyList(items);
   return seq.ok();

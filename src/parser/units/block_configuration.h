@@ -5,10 +5,10 @@
 
 namespace corvane::parser {
 
-// "for" block label, component configurations, "end" "for" (the ";" after it is the
-// configuration declaration's). The block specification is one identifier; there are no use
-// clauses and no nested block configurations. Fails empty only where "for" does not stand.
-// Needs the parser's arena.
+// "for" architecture name, use clauses (not kept), configuration items, "end" "for" (the ";"
+// after it is the configuration declaration's). The component configurations among the items
+// are kept in source order; nested block configurations are read and not kept. Fails empty
+// only where "for" does not stand. Needs the parser's arena.
 Res parseBlockConfiguration(Parser& p, syntax::BlockConfiguration& out);
 
 }  // namespace corvane::parser

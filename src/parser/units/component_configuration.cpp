@@ -2,28 +2,135 @@
 
 #include "parser/declarations/component_specification.h"
 #include "parser/declarations/use_binding.h"
+#include "parser/expressions/expression.h"
+#include "parser/expressions/ranges.h"
+#include "parser/lexical/keyword_choices.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/symbol_lexemes.h"
+#include "parser/units/context_items.h"
 
 namespace corvane::parser {
+namespace {
 
-Res parseComponentConfiguration(Parser& p, syntax::ComponentConfiguration& out) {
-  out = syntax::ComponentConfiguration{};
+constexpr Kw kEntityAspectWords[] = {Kw::Entity, Kw::Configuration, Kw::Open};
+
+// Whether "use" and the first word of an entity aspect stand here; consumes nothing. A use
+// clause never begins so: the three words are reserved.
+Res bindingAhead(Parser& p) {
+  return attempt(p, [](Parser& q) {
+    return lookAhead(q, [](Parser& r) {
+      Seq seq(r);
+      size_t chosen = 0;
+      if (!seq(reservedKw(r, Kw::Use)) || !seq(keywordChoice(r, kEntityAspectWords, chosen))) return seq.fail();
+      return seq.ok();
+    });
+  });
+}
+
+// A "use" binding and its ";" among the use clauses of a block configuration's body.
+Res parseBodyBinding(Parser& p, const syntax::ConfigurationTarget*& binding) {
   Seq seq(p);
-  if (!seq(reservedKw(p, Kw::For)) || !seq(parseInstantiationList(p, out.instantiationLabels)) ||
-      !seq(parseOptionalComponentName(p, out.componentName)) || !seq(parseUseBinding(p, out.binding)) ||
-      !seq(reservedKw(p, Kw::End)) || !seq(reservedKw(p, Kw::For)) || !seq(symbol(p, Tok::Semicolon)))
+  if (!seq(bindingAhead(p)) || !seq(parseUseBindingIndication(p, binding)) || !seq(symbol(p, Tok::Semicolon)))
     return seq.fail();
   return seq.ok();
 }
 
-Res parseComponentConfigurationList(Parser& p, std::vector<syntax::ComponentConfiguration>& out) {
-  return many(p, [&](Parser& q) {
-    syntax::ComponentConfiguration item;
-    Res r = parseComponentConfiguration(q, item);
-    if (isOk(r)) out.push_back(item);
+// "(" generate specification ")": a discrete range, an expression or an alternative label.
+Res parseGenerateSpecification(Parser& p) {
+  Seq seq(p);
+  const syntax::Expression* left = nullptr;
+  if (!seq(parseOpenParenExpression(p, left))) return seq.fail();
+  syntax::Range range;
+  if (!seq(optional(p, [&](Parser& q) { return parseRange(q, left, range); }))) return seq.fail();
+  if (!seq(symbol(p, Tok::RParen))) return seq.fail();
+  return seq.ok();
+}
+
+Res parseEndFor(Parser& p) {
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::End)) || !seq(reservedKw(p, Kw::For))) return seq.fail();
+  return seq.ok();
+}
+
+}  // namespace
+
+Res parseUnkeptUseClause(Parser& p) {
+  Seq seq(p);
+  syntax::UseClauses unkept;
+  if (!seq(parseUseKeywordClause(p, unkept)) || !seq(symbol(p, Tok::Semicolon))) return seq.fail();
+  return seq.ok();
+}
+
+Res parseBlockConfigurationBody(Parser& p, bool bindingAllowed, std::vector<syntax::ComponentConfiguration>& kept,
+                                BlockConfigurationBody& body) {
+  body = BlockConfigurationBody{};
+  unsigned parts = 0;
+  bool bound = false;
+  Seq seq(p);
+  const Res uses = many(p, [&](Parser& q) {
+    if (!bindingAllowed) return parseUnkeptUseClause(q);
+    const syntax::ConfigurationTarget* binding = nullptr;
+    bool isBinding = false;
+    const Res r = alt(
+        q,
+        [&](Parser& s) {
+          const Res b = parseBodyBinding(s, binding);
+          isBinding = isOk(b);
+          return b;
+        },
+        parseUnkeptUseClause);
+    if (isOk(r)) {
+      ++parts;
+      bound = isBinding;
+      body.binding = binding;
+    }
     return r;
   });
+  if (!seq(uses)) return seq.fail();
+  const Res items = many(p, [&](Parser& q) {
+    syntax::Opt<syntax::ComponentConfiguration> item;
+    const Res r = parseConfigurationItem(q, item);
+    if (isOk(r)) {
+      ++parts;
+      bound = false;
+      if (item) kept.push_back(*item);
+    }
+    return r;
+  });
+  if (!seq(items) || !seq(parseEndFor(p))) return seq.fail();
+  body.plain = parts == 0 || (parts == 1 && bound);
+  if (!body.plain) body.binding = nullptr;
+  return seq.ok();
+}
+
+Res parseConfigurationItem(Parser& p, syntax::Opt<syntax::ComponentConfiguration>& out) {
+  out = {};
+  NestingGuard guard(p);
+  if (guard.tooDeep()) return guard.fail();
+  syntax::ComponentConfiguration item{};
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::For)) || !seq(parseInstantiationList(p, item.instantiationLabels)) ||
+      !seq(parseOptionalComponentName(p, item.componentName)))
+    return seq.fail();
+  bool keep = true;
+  if (item.componentName) {
+    // The block configuration of the bound entity's architecture is not kept.
+    syntax::Opt<syntax::ComponentConfiguration> unkept;
+    if (!seq(parseUseBinding(p, item.binding)) ||
+        !seq(optional(p, [&](Parser& q) { return parseConfigurationItem(q, unkept); })) || !seq(parseEndFor(p)))
+      return seq.fail();
+  } else {
+    bool generateSpecification = false;
+    if (!seq(optional(p, parseGenerateSpecification, &generateSpecification))) return seq.fail();
+    std::vector<syntax::ComponentConfiguration> unkept;
+    BlockConfigurationBody body;
+    if (!seq(parseBlockConfigurationBody(p, !generateSpecification, unkept, body))) return seq.fail();
+    keep = !generateSpecification && body.plain;
+    item.binding = body.binding;
+  }
+  if (!seq(symbol(p, Tok::Semicolon))) return seq.fail();
+  if (keep) out = item;
+  return seq.ok();
 }
 
 }  // namespace corvane::parser

@@ -4,15 +4,25 @@
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/units/block_configuration.h"
+#include "parser/units/component_configuration.h"
 
 namespace corvane::parser {
+namespace {
+
+// The use clauses before the block configuration, each with its ";", not kept.
+Res parseConfigurationUseClauses(Parser& p) {
+  return many(p, parseUnkeptUseClause);
+}
+
+}  // namespace
 
 Res parseConfigurationDeclaration(Parser& p, syntax::Configuration& out) {
   out = syntax::Configuration{};
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Configuration)) || !seq(parseIdentifier(p, out.configurationName)) ||
       !seq(reservedKw(p, Kw::Of)) || !seq(parseIdentifier(p, out.configurationEntity)) ||
-      !seq(reservedKw(p, Kw::Is)) || !seq(parseBlockConfiguration(p, out.configurationBlock)) ||
+      !seq(reservedKw(p, Kw::Is)) || !seq(parseConfigurationUseClauses(p)) ||
+      !seq(parseBlockConfiguration(p, out.configurationBlock)) ||
       !seq(symbol(p, Tok::Semicolon)) || !seq(reservedKw(p, Kw::End)) || !seq(optionalKw(p, Kw::Configuration)) ||
       !seq(parseClosingName(p)))
     return seq.fail();

@@ -5,10 +5,9 @@
 
 namespace corvane::parser {
 
-// "configuration" name "of" entity "is" block configuration ";" "end" ["configuration"]
-// [name], without the final ";" (the design-unit parser's). The entity name is one identifier,
-// no declarative items stand before the block configuration, and the closing name is read and
-// dropped. Fails empty only where "configuration" does not stand; no recovery.
+// "configuration" name "of" entity "is" {use clause} block configuration ";" "end"
+// ["configuration"] [name], without the final ";" (the design-unit parser's). The entity name is
+// one identifier; the use clauses and the closing name are read and dropped. Fails empty only where "configuration" does not stand; no recovery.
 // Needs the parser's arena.
 Res parseConfigurationDeclaration(Parser& p, syntax::Configuration& out);
 

@@ -26,8 +26,11 @@ TEST(BindingIndication, EntityAspectArchitectureAndPortMap) {
       {"entity work.alu port map ();", COk, "entity work.alu port map ()", ";"},
       // Only one library level; the second "." is the caller's.
       {"entity work.lib2.cpu", COk, "entity work.lib2", ".cpu"},
-      // No generic map aspect here: "generic" is left to the caller.
-      {"entity work.alu generic map (w => 8)", COk, "entity work.alu", "generic map (w => 8)"},
+      // The generic map is read and not kept.
+      {"entity work.alu(rtl) generic map (w => 8) port map (a => x);", COk, "entity work.alu(rtl) port map (a=>x)", ";"},
+      {"entity work.alu generic map (w => 8);", COk, "entity work.alu", ";"},
+      {"entity work.alu port map (a => x) generic map (w => 8)", COk, "entity work.alu port map (a=>x)",
+       "generic map (w => 8)"},
       {"entity alu port map (a => x)", CErr,
        std::string("1:12 unexpected 'p' expecting ") + kAfterSpace + "'.', or white space ", ""},
       {"entity work.alu port (a => x)", CErr,
@@ -49,11 +52,12 @@ TEST(BindingIndication, AbsentOptionalPartsStayPending) {
   Input bare("entity work.alu;");
   syntax::ConfigurationTarget target;
   ASSERT_EQ(parseBindingIndication(bare.p, target), COk);
-  EXPECT_EQ(hintsLine(bare.p), "unexpected ';' expecting \"port\" or '(' ");
+  EXPECT_EQ(hintsLine(bare.p), "unexpected ';' expecting \"generic\", \"port\", or '(' ");
 
   Input withArchitecture("entity work.alu(rtl) ;");
   ASSERT_EQ(parseBindingIndication(withArchitecture.p, target), COk);
-  EXPECT_EQ(hintsLine(withArchitecture.p), std::string("unexpected ';' expecting ") + kAfterSpace + "\"port\", or white space ");
+  EXPECT_EQ(hintsLine(withArchitecture.p),
+            std::string("unexpected ';' expecting ") + kAfterSpace + "\"generic\", \"port\", or white space ");
 }
 
 TEST(UseBindings, OptionalFormsAndTheirSemicolon) {
@@ -71,10 +75,20 @@ TEST(UseBindings, OptionalFormsAndTheirSemicolon) {
       {"generic map (n => 1);", false, EOk, "-", "generic map (n => 1);"},
       {"user;", false, EOk, "-", "user;"},
       {"use entity work.e end for;", true, CErr,
-       std::string("1:19 unexpected 'e' expecting ") + kAfterSpace + "\"port\", '(', ';', or white space ", ""},
-      {"use open;", false, CErr, std::string("1:5 unexpected \"open;\" expecting ") + kAfterSpace + "\"entity\", or white space ", ""},
-      {"use configuration work.cfg;", true, CErr,
-       std::string("1:5 unexpected \"config\" expecting ") + kAfterSpace + "\"entity\", or white space ", ""},
+       std::string("1:19 unexpected 'e' expecting ") + kAfterSpace + "\"generic\", \"port\", '(', ';', or white space ", ""},
+      // "use configuration" and "use open" bind to no target the tree keeps.
+      {"use open;", false, COk, "-", ";"},
+      {"use open port map (a => b); end for;", true, COk, "-", "end for;"},
+      {"use configuration work.cfg;", true, COk, "-", ""},
+      {"use configuration work.cfg generic map (n => 1);", false, COk, "-", ";"},
+      // A component configuration's binding may only add map aspects to an earlier one.
+      {"generic map (n => 1) port map (a => b); end for;", true, COk, "-", "end for;"},
+      {"port map (a => b); end for;", true, COk, "-", "end for;"},
+      {"use work.pkg.all;", true, CErr,
+       std::string("1:5 unexpected \"work.pkg.all;\" expecting ") + kAfterSpace + "\"configuration\", \"entity\", \"open\", or white space ", ""},
+      {"use configuration;", false, CErr, "1:18 unexpected ';' expecting '\\', '_', or letter ", ""},
+      {"generic map (n => 1) end for;", true, CErr,
+       std::string("1:22 unexpected 'e' expecting ") + kAfterSpace + "\"port\", ';', or white space ", ""},
   };
   for (const UseCase& c : cases) {
     Input in(c.input);
@@ -93,10 +107,10 @@ TEST(UseBindings, OptionalFormsAndTheirSemicolon) {
   Input absent(";");
   const syntax::ConfigurationTarget* binding = nullptr;
   ASSERT_EQ(parseUseBinding(absent.p, binding), EOk);
-  EXPECT_EQ(hintsLine(absent.p), "unexpected ';' expecting \"use\" ");
+  EXPECT_EQ(hintsLine(absent.p), "unexpected ';' expecting \"generic\", \"port\", or \"use\" ");
 
   Input required("entity work.e;");
-  syntax::ConfigurationTarget target;
+  const syntax::ConfigurationTarget* target = nullptr;
   EXPECT_EQ(parseUseBindingIndication(required.p, target), EErr);
   EXPECT_EQ(errorAt(required.p), "1:1 unexpected \"ent\" expecting \"use\" ");
 }

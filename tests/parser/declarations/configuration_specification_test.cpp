@@ -14,7 +14,7 @@ using namespace testing;
 
 constexpr const char* kAfterSpace = "\"--\", \"/*\", ";
 
-TEST(InstantiationList, AllOrOneLabel) {
+TEST(InstantiationList, AllOthersOrLabels) {
   const ParseCase cases[] = {
       {"all : c", COk, "all", ": c"},
       {"ALL", COk, "all", ""},
@@ -22,10 +22,13 @@ TEST(InstantiationList, AllOrOneLabel) {
       {"all2 : c", COk, "all2", ": c"},
       {"all_type", COk, "all_type", ""},
       {"U1 -- c\n: c", COk, "U1", ": c"},
-      {"u1, u2 : c", COk, "u1", ", u2 : c"},
+      {"u1, u2 : c", COk, "u1, u2", ": c"},
+      {"u1 , u2,u3: c", COk, "u1, u2, u3", ": c"},
+      {"others : c", COk, "all", ": c"},
+      {"u1, : c", CErr, std::string("1:5 unexpected ':' expecting ") + kAfterSpace + "'\\', '_', letter, or white space ", ""},
       {"\\inst 1\\ : c", COk, "inst 1", ": c"},
-      {"others : c", EErr, "1:7 unexpected reserved word \"others\" ", ""},
-      {": c", EErr, "1:1 unexpected \": c\" expecting \"all\", '\\', '_', or letter ", ""},
+      {"othersome : c", COk, "othersome", ": c"},
+      {": c", EErr, "1:1 unexpected \": c\" expecting \"all\", \"others\", '\\', '_', or letter ", ""},
   };
   for (const auto& c : cases)
     expectParse<syntax::Opt<syntax::List<std::string_view>>>(c, parseInstantiationList,
@@ -65,20 +68,21 @@ TEST(ConfigurationSpecification, FormsAndErrors) {
       {"for all use entity work.inv_e;", COk, "for all use entity work.inv_e", ";"},
       {"for u1 : inv;", COk, "for u1 : inv", ";"},
       {"for u1;", COk, "for u1", ";"},
-      {"for u1, u2 : inv use entity work.inv_e;", COk, "for u1", ", u2 : inv use entity work.inv_e;"},
+      {"for u1, u2 : inv use entity work.inv_e;", COk, "for u1, u2 : inv use entity work.inv_e", ";"},
+      {"for others : inv use entity work.inv_e(rtl);", COk, "for all : inv use entity work.inv_e(rtl)", ";"},
       {"for all : work.inv use entity work.inv_e;", COk, "for all : work", ".inv use entity work.inv_e;"},
       {"for all : inv generic map (n => 4);", COk, "for all : inv", "generic map (n => 4);"},
-      {"for all : inv use entity work.inv_e generic map (n => 4);", COk, "for all : inv use entity work.inv_e",
-       "generic map (n => 4);"},
+      {"for all : inv use entity work.inv_e generic map (n => 4) port map (a => b);", COk,
+       "for all : inv use entity work.inv_e port map (a=>b)", ";"},
+      // Bound to a configuration or left open: no target is kept.
+      {"for u1 : inv use configuration work.inv_cfg;", COk, "for u1 : inv", ";"},
+      {"for u1 : inv use configuration work.inv_cfg generic map (n => 4);", COk, "for u1 : inv", ";"},
+      {"for u1 : inv use open;", COk, "for u1 : inv", ";"},
       {"for all : inv use entity work.inv_e; end for;", COk, "for all : inv use entity work.inv_e", "; end for;"},
       {"for all : use entity work.inv_e;", CErr,
        std::string("1:14 unexpected reserved word \"use\" expecting ") + kAfterSpace + "or white space ", ""},
-      {"for others : inv use entity work.inv_e;", CErr,
-       std::string("1:11 unexpected reserved word \"others\" expecting ") + kAfterSpace + "or white space ", ""},
-      {"for all : inv use open;", CErr,
-       std::string("1:19 unexpected \"open;\" expecting ") + kAfterSpace + "\"entity\", or white space ", ""},
-      {"for all : inv use configuration work.cfg;", CErr,
-       std::string("1:19 unexpected \"config\" expecting ") + kAfterSpace + "\"entity\", or white space ", ""},
+      {"for all : inv use work.cfg;", CErr,
+       std::string("1:19 unexpected \"work.cfg;\" expecting ") + kAfterSpace + "\"configuration\", \"entity\", \"open\", or white space ", ""},
       {"forward : inv;", EErr, "1:4 unexpected 'w' ", ""},
       {"signal s : bit;", EErr, "1:1 unexpected \"sig\" expecting \"for\" ", ""},
   };
@@ -92,10 +96,12 @@ TEST(ConfigurationSpecification, AbsentPartsStayPendingForTheClosingSemicolon) {
     std::string input;
     std::string hints;
   } cases[] = {
-      {"for u1, u2", "unexpected ',' expecting \"use\" or ':' "},
+      {"for u1, u2", "unexpected end of input expecting \"use\", ',', or ':' "},
       {"for all : inv generic", std::string("unexpected 'g' expecting ") + kAfterSpace + "\"use\", or white space "},
-      {"for all : inv use entity work.inv_e generic",
-       std::string("unexpected 'g' expecting ") + kAfterSpace + "\"port\", '(', or white space "},
+      {"for all : inv use entity work.inv_e begin",
+       std::string("unexpected 'b' expecting ") + kAfterSpace + "\"generic\", \"port\", '(', or white space "},
+      {"for all : inv use open begin",
+       std::string("unexpected 'b' expecting ") + kAfterSpace + "\"generic\", \"port\", or white space "},
   };
   for (const auto& c : cases) {
     Input in(c.input);

@@ -64,12 +64,16 @@ TEST(FunctionParameter, NamesWithTheirOwnClasses) {
       {"file_name : string)", COk, "file_name : string", ")"},
       {"x : integer)", COk, "x : integer", ")"},
       {"signal : bit)", CErr, std::string("1:8 unexpected ':' expecting ") + kAfterSpace + "'\\', '_', letter, or white space ", ""},
-      {"variable v : integer)", EErr, "1:1 unexpected 'v' expecting ':' ", ""},
-      {")", EErr, "1:1 unexpected ')' expecting \"constant\", \"file\", \"signal\", ':', '\\', '_', or letter ", ""},
-      {"x : out bit)", CErr, std::string("1:8 unexpected reserved word \"out\" expecting ") + kAfterSpace + "\"in\", or white space ", ""},
-      {"a, : bit)", CErr, std::string("1:4 unexpected ':' expecting ") + kAfterSpace + "\"constant\", \"file\", \"signal\", '\\', '_', letter, or white space ", ""},
+      // The variable class and the modes other than "in" (impure functions of VHDL-2019) are
+      // read and leave no trace.
+      {"variable v : integer)", COk, "v : integer", ")"},
+      {"variable p : inout ptr; index : integer)", COk, "p : ptr", "; index : integer)"},
+      {"a, variable v : out bit)", COk, "a, v : bit", ")"},
+      {")", EErr, "1:1 unexpected ')' expecting \"constant\", \"file\", \"signal\", \"variable\", ':', '\\', '_', or letter ", ""},
+      {"x : out bit)", COk, "x : bit", ")"},
+      {"a, : bit)", CErr, std::string("1:4 unexpected ':' expecting ") + kAfterSpace + "\"constant\", \"file\", \"signal\", \"variable\", '\\', '_', letter, or white space ", ""},
       {"a b : bit)", CErr, std::string("1:3 unexpected 'b' expecting ") + kAfterSpace + "',', ':', or white space ", ""},
-      {"a : := 1)", CErr, std::string("1:5 unexpected ':' expecting ") + kAfterSpace + "\"in\", '\\', '_', letter, or white space ", ""},
+      {"a : := 1)", CErr, std::string("1:5 unexpected ':' expecting ") + kAfterSpace + "\"buffer\", \"in\", \"inout\", \"out\", '\\', '_', letter, or white space ", ""},
       {"x : integer :=)", CErr, "1:15 unexpected ')' expecting \"??\", '+', '-', '_', letter, or term ", ""},
   };
   for (const Case& c : cases) check<syntax::FunctionParam>(c, parseFunctionParameter);
@@ -92,7 +96,7 @@ TEST(FunctionSpecification, HeadersAndErrors) {
       {"procedure p;", EErr, "1:1 unexpected \"procedur\" expecting \"function\", \"impure\", or \"pure\" ", ""},
       {"impure procedure p;", CErr, std::string("1:8 unexpected \"procedur\" expecting ") + kAfterSpace + "\"function\", or white space ", ""},
       {"function f (a : bit;) return bit;", CErr,
-       "1:21 unexpected ')' expecting \"constant\", \"file\", \"signal\", ':', '\\', '_', or letter ", ""},
+       "1:21 unexpected ')' expecting \"constant\", \"file\", \"signal\", \"variable\", ':', '\\', '_', or letter ", ""},
       {"function f (a : bit) integer;", CErr, std::string("1:22 unexpected \"intege\" expecting ") + kAfterSpace + "\"return\", or white space ", ""},
       {"function f is", CErr,
        std::string("1:12 unexpected \"is\" expecting ") + kAfterSpace +

@@ -117,8 +117,11 @@ TEST(TypeDeclaration, EnumerationFileAndAccessTypes) {
       {"type s is ('ab'); x", COk, "absent", "1:14 unexpected 'b' expecting ''' ", "x"},
       {"type f is file integer; x", COk, "absent", "1:16 unexpected \"in\" expecting \"--\", \"/*\", \"of\", or white space ", "x"},
       {"type f is file of ; x", COk, "absent", "1:19 unexpected ';' expecting \"--\", \"/*\", '\\', '_', letter, or white space ", "x"},
-      {"type p is access node range 0 to 1; x", COk, "absent", "1:23 unexpected 'r' expecting \"--\", \"/*\", ';', or white space ", "x"},
-      {"type p is access work.p.t; x", COk, "absent", "1:22 unexpected '.' expecting ';' ", "x"},
+      // The designated subtype's constraint is read and not kept.
+      {"type p is access node range 0 to 1;", COk, "type p is access node", "", ""},
+      {"type p is access string(1 to integer'high);", COk, "type p is access string", "", ""},
+      {"type p is access node (1 to ); x", COk, "absent", "1:23 unexpected '(' expecting \"--\", \"/*\", ';', or white space ", "x"},
+      {"type p is access work.p.t; x", COk, "absent", "1:22 unexpected '.' expecting \"range\", '(', or ';' ", "x"},
       {"type p is access range; x", COk, "absent", "1:23 unexpected reserved word \"range\" expecting \"--\", \"/*\", or white space ", "x"},
   };
   for (const RecoveredCase& c : cases) check(c);

@@ -144,6 +144,54 @@ TEST(SequentialStatement, MethodCallsAndConditionalVariableAssignments) {
   }
 }
 
+// Force and release, and external names as targets: a force keeps its value as the waveform of
+// a plain or conditional assignment, a release leaves no statement. Where "force" and "release"
+// are names (VHDL-93), text that reads as before keeps its tree.
+TEST(SequentialStatement, ForceReleaseAndExternalNameTargets) {
+  struct Case {
+    const char* text;
+    std::string assignment;  // target " <= " value, or "-" for no statement
+  } cases[] = {
+      {"s <= force '1';", "s <= '1'"},
+      {"s <= FORCE in '0';", "s <= '0'"},
+      {"q <= force out a and b;", "q <= a and b"},
+      {"v(0) <= force in (a or b);", "v(0) <= (a or b)"},
+      {"s <= force '1' when c = 0 else '0';", "s <= '1' when c=0 else '0'"},
+      {"s <= release in;", "-"},
+      {"s <= Release out;", "-"},
+      {"s <= release;", "s <= release"},
+      {"s <= force;", "s <= force"},
+      {"s <= force(1);", "s <= force(1)"},
+      {"s <= force (a or b);", "s <= force(a or b)"},
+      {"n <= force - 1;", "n <= force-1"},
+      {"s <= force after 1 ns;", "s <= force after 1ns"},
+      {"s <= force when c else release;", "s <= force when c else release"},
+      {"<<signal .tb.dut.x : bit>> <= force '1';", "<<signal .tb.dut.x : bit>> <= '1'"},
+      {"<< signal ^.dut.v : bit_vector >>(0) <= '1' after 1 ns;", "<< signal ^.dut.v : bit_vector >>(0) <= '1' after 1ns"},
+      {"<<variable .tb.count : integer>> := 3;", "<<variable .tb.count : integer>> := 3"},
+  };
+  for (const Case& c : cases) {
+    OneStatement s(c.text);
+    ASSERT_EQ(s.result, COk) << c.text << ": " << errorAt(s.in.p);
+    EXPECT_EQ(s.in.rest(), "") << c.text;
+    EXPECT_EQ(recoveredErrors(s.in.p).size(), 0u) << c.text;
+    std::string got = "-";
+    if (s.statement && std::holds_alternative<SequentialSignalAssign>(*s.statement)) {
+      const ContinuousAssignment& a = std::get<SequentialSignalAssign>(*s.statement).assignment;
+      got = str(a.target) + " <= " + str(a.value);
+    } else if (s.statement && std::holds_alternative<SequentialVarAssign>(*s.statement)) {
+      const VariableAssignment& a = std::get<SequentialVarAssign>(*s.statement).assignment;
+      got = str(a.target) + " := " + str(a.value);
+    }
+    EXPECT_EQ(got, c.assignment) << c.text;
+  }
+  // Text that neither form reads whole is read as a plain assignment, with its errors.
+  for (const char* text : {"s <= force '1' '0';", "s <= release in '1';", "<<signal .tb.x : bit <= '1';"}) {
+    OneStatement s(text);
+    EXPECT_FALSE(s.statement.has) << text;
+  }
+}
+
 TEST(SequentialStatement, ACommittedFormThatRecoversYieldsNoStatement) {
   const char* texts[] = {"return 1 2;", "exit 5;", "exit outer inner;", "exit when ;", "next when;", "report;",
                          "report \"m\" severity;", "assert;", "assert c severity note report \"m\";", "wait 5;",

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "parser/declarations/declaration_text.h"
+#include "parser/design_file.h"
+#include "parser/kernel/render.h"
 #include "parser/lexical/lexical_test_support.h"
 #include "parser/parse_fixture.h"
 #include "parser/units/block_configuration.h"
@@ -21,7 +23,7 @@ std::string str(const syntax::BlockConfiguration& b) {
   return out;
 }
 
-TEST(ComponentConfiguration, ItemsAndErrors) {
+TEST(ConfigurationItem, ComponentConfigurationsAndErrors) {
   struct Case {
     std::string input;
     Res result;
@@ -31,22 +33,37 @@ TEST(ComponentConfiguration, ItemsAndErrors) {
       {"for u1 end for;", COk, "for u1"},
       {"for u1 : and2 use entity work.and2(rtl); end for;", COk, "for u1 : and2 use entity work.and2(rtl)"},
       {"FOR U1 : And2 END FOR;", COk, "for U1 : And2"},
+      {"for u1, u2 : and2 end for;", COk, "for u1, u2 : and2"},
+      {"for others : and2 end for;", COk, "for all : and2"},
+      {"for u1 : and2 use entity work.e generic map (n => 1) port map (a => b); end for;", COk,
+       "for u1 : and2 use entity work.e port map (a=>b)"},
+      // Bindings the tree keeps no target of: to a configuration, left open, or only adding
+      // map aspects to an earlier binding.
+      {"for u1 : and2 use configuration work.cfg; end for;", COk, "for u1 : and2"},
+      {"for u1 : and2 use open; end for;", COk, "for u1 : and2"},
+      {"for u1 : and2 use open generic map (n => 1); end for;", COk, "for u1 : and2"},
+      {"for u1 : and2 generic map (n => 1) port map (a => b); end for;", COk, "for u1 : and2"},
+      {"for u1 : and2 port map (a => b); end for;", COk, "for u1 : and2"},
+      {"for u1 use configuration lib.cfg; end for;", COk, "for u1"},
+      // The block configuration of the bound architecture is read and not kept.
+      {"for u1 : and2 use entity work.and2(rtl); for rtl for all : c end for; end for; end for;", COk,
+       "for u1 : and2 use entity work.and2(rtl)"},
       {"for u1 : and2 use entity work.and2(rtl) end for;", CErr,
-       std::string("1:41 unexpected 'e' expecting ") + kAfterSpace + "\"port\", ';', or white space "},
+       std::string("1:41 unexpected 'e' expecting ") + kAfterSpace + "\"generic\", \"port\", ';', or white space "},
       {"for u1 : and2 end for end", CErr, std::string("1:23 unexpected 'e' expecting ") + kAfterSpace + "';', or white space "},
-      {"for u1 and2 end for;", CErr, std::string("1:8 unexpected \"and\" expecting ") + kAfterSpace + "\"end\", \"use\", ':', or white space "},
-      {"for others : and2 end for;", CErr,
-       std::string("1:11 unexpected reserved word \"others\" expecting ") + kAfterSpace + "or white space "},
-      {"for u1, u2 : and2 end for;", CErr, "1:7 unexpected \", u\" expecting \"end\", \"use\", or ':' "},
-      {"for u1 : and2 for rtl end for; end for;", CErr,
-       std::string("1:15 unexpected \"for\" expecting ") + kAfterSpace + "\"end\", \"use\", or white space "},
+      {"for u1 and2 end for;", CErr,
+       std::string("1:8 unexpected \"and\" expecting ") + kAfterSpace + "\"end\", \"for\", \"use\", '(', ',', ':', or white space "},
+      {"for u1 : and2 use work.pkg.all; end for;", CErr,
+       std::string("1:19 unexpected \"work.pkg.all;\" expecting ") + kAfterSpace + "\"configuration\", \"entity\", \"open\", or white space "},
+      {"for u1 : and2 generic map (n => 1) end for;", CErr,
+       std::string("1:36 unexpected 'e' expecting ") + kAfterSpace + "\"port\", ';', or white space "},
       {"format", EErr, "1:4 unexpected 'm' "},
   };
   for (const auto& c : cases) {
     Input in(c.input);
-    syntax::ComponentConfiguration item;
-    EXPECT_EQ(parseComponentConfiguration(in.p, item), c.result) << c.input;
-    EXPECT_EQ(isOk(c.result) ? str(item) : errorAt(in.p), c.valueOrError) << c.input;
+    syntax::Opt<syntax::ComponentConfiguration> item;
+    EXPECT_EQ(parseConfigurationItem(in.p, item), c.result) << c.input;
+    EXPECT_EQ(isOk(c.result) ? (item ? str(*item) : "not kept") : errorAt(in.p), c.valueOrError) << c.input;
   }
 }
 
@@ -62,15 +79,22 @@ TEST(BlockConfiguration, ItemsInOrder) {
        "for rtl [for u1 : c] [for all : d use entity work.d]"},
       // A nested block configuration without items reads as a component configuration.
       {"for rtl for inner end for; end for;", COk, "for rtl [for inner]"},
-      {"for rtl for inner for u1 : c end for; end for; end for;", CErr,
-       std::string("1:19 unexpected \"for\" expecting ") + kAfterSpace + "\"end\", \"use\", ':', or white space "},
-      {"for gen(1) end for;", CErr, "1:8 unexpected \"(1)\" expecting \"end\" or \"for\" "},
-      {"for a.b end for;", CErr, "1:6 unexpected \".b \" expecting \"end\" or \"for\" "},
-      {"for rtl use work.all; end for;", CErr, std::string("1:9 unexpected \"use\" expecting ") + kAfterSpace + "\"end\", \"for\", or white space "},
+      // Nested block configurations, of blocks and of generate statements, are read and not
+      // kept; the component configurations beside them are.
+      {"for rtl for inner for u1 : c end for; end for; for u2 : c end for; end for;", COk, "for rtl [for u2 : c]"},
+      {"for rtl for g(1) for u : c end for; end for; for g(0 to 3) end for; for g(alt) end for; "
+       "for b1 use work.p.all; for u : c end for; end for; for b2 use entity work.e; for x end for; end for; end for;",
+       COk, "for rtl"},
+      {"for rtl use work.all; use work.p.x; for all : c end for; end for;", COk, "for rtl [for all : c]"},
+      {"for gen(1) end for;", CErr, "1:8 unexpected \"(1)\" expecting \"end\", \"for\", or \"use\" "},
+      // A binding needs a component.
+      {"for rtl use entity work.e; end for;", CErr, std::string("1:13 unexpected 'e' expecting ") + kAfterSpace + "';', or white space "},
+      {"for rtl for g(1 to) end for; end for;", CErr, "1:19 unexpected \") en\" expecting \"??\", '+', '-', '_', letter, or term "},
+      {"for a.b end for;", CErr, "1:6 unexpected \".b \" expecting \"end\", \"for\", or \"use\" "},
       {"for rtl end configuration;", CErr, std::string("1:13 unexpected \"con\" expecting ") + kAfterSpace + "\"for\", or white space "},
       {"for end for;", CErr, std::string("1:8 unexpected reserved word \"end\" expecting ") + kAfterSpace + "or white space "},
       // A longer word ends the list without leaving "for" pending.
-      {"for rtl format", CErr, std::string("1:9 unexpected \"for\" expecting ") + kAfterSpace + "\"end\", or white space "},
+      {"for rtl format", CErr, std::string("1:9 unexpected \"for\" expecting ") + kAfterSpace + "\"end\", \"use\", or white space "},
       {"fork", EErr, "1:4 unexpected 'k' "},
   };
   for (const auto& c : cases) {
@@ -80,6 +104,20 @@ TEST(BlockConfiguration, ItemsInOrder) {
     EXPECT_EQ(isOk(c.result) ? str(block) : errorAt(in.p), c.valueOrError) << c.input;
     if (isOk(c.result)) EXPECT_EQ(in.rest(), ";") << c.input;
   }
+}
+
+// Nested block configurations nest to the limit and no deeper, without exhausting the stack:
+// the file has one error, "nesting too deep", and the unit after it is read.
+TEST(BlockConfiguration, DeepNestingEndsInOneError) {
+  std::string text = "configuration c of e is for rtl ";
+  for (int i = 0; i < 400; ++i) text += "for b ";
+  for (int i = 0; i < 400; ++i) text += "end for; ";
+  text += "end for; end;\nentity later is end;\n";
+  const auto result = runDesignFileParser("deep.vhd", text);
+  ASSERT_FALSE(result->mainError);
+  ASSERT_EQ(result->recovered.size(), 1u);
+  EXPECT_EQ(parseErrorLine(result->recovered.front()), "nesting too deep ");
+  EXPECT_EQ(result->designFile.size(), 1u);
 }
 
 TEST(ConfigurationDeclaration, WholeDeclarations) {
@@ -96,13 +134,13 @@ TEST(ConfigurationDeclaration, WholeDeclarations) {
       {"CONFIGURATION Cfg OF E IS FOR Rtl END FOR; END CONFIGURATION;", COk, "Cfg of E: for Rtl"},
       {"configuration cfg of work.e is for rtl end for; end;", CErr,
        "1:26 unexpected \".e\" expecting \"is\" "},
-      {"configuration cfg of e is use work.all; for rtl end for; end;", CErr,
-       std::string("1:27 unexpected \"use\" expecting ") + kAfterSpace + "\"for\", or white space "},
+      {"configuration cfg of e is use work.all; use work.p.k; for rtl end for; end;", COk, "cfg of e: for rtl"},
       {"configuration cfg of e is for rtl end for end;", CErr,
        std::string("1:43 unexpected 'e' expecting ") + kAfterSpace + "';', or white space "},
       {"configuration cfg of e is for rtl end for; for", CErr,
        std::string("1:44 unexpected \"for\" expecting ") + kAfterSpace + "\"end\", or white space "},
-      {"configuration cfg of e is end;", CErr, std::string("1:27 unexpected \"end\" expecting ") + kAfterSpace + "\"for\", or white space "},
+      {"configuration cfg of e is end;", CErr,
+       std::string("1:27 unexpected \"end\" expecting ") + kAfterSpace + "\"for\", \"use\", or white space "},
       {"configurations", EErr, "1:14 unexpected 's' "},
   };
   for (const auto& c : cases) {
