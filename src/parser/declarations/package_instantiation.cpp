@@ -25,9 +25,15 @@ Res parsePackageInstantiation(Parser& p, syntax::PackageInstantiation& out) {
   out = syntax::PackageInstantiation{};
   Seq seq(p);
   if (!seq(parsePackageInstantiationHead(p, out.instanceName))) return seq.fail();
-  if (!seq(parseIdentifier(p, out.instantiatedLibrary)) || !seq(lexemeToken(p, Tok::Dot)) ||
-      !seq(parseIdentifier(p, out.instantiatedPackage)))
-    return seq.fail();
+  // The generic package by its library and name, or by its name alone where a use clause makes it
+  // visible (the library then stays empty).
+  if (!seq(parseIdentifier(p, out.instantiatedPackage))) return seq.fail();
+  bool selected = false;
+  if (!seq(optional(p, [](Parser& q) { return lexemeToken(q, Tok::Dot); }, &selected))) return seq.fail();
+  if (selected) {
+    out.instantiatedLibrary = out.instantiatedPackage;
+    if (!seq(parseIdentifier(p, out.instantiatedPackage))) return seq.fail();
+  }
   syntax::Opt<const syntax::PortMap*> genericMap;
   if (!seq(parseGenericMapAspect(p, genericMap))) return seq.fail();
   out.genericMap = genericMap.valueOr(nullptr);

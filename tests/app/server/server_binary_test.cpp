@@ -104,7 +104,7 @@ TEST_F(ServerBinary, StartsUpServesAndIsKilled) {
   EXPECT_EQ(findings[0], (json{{"file", "x/y.vhd"}, {"line", 2}, {"column", 1}, {"severity", "SeverityError"},
                                {"message", "unexpected end of input expecting \"--\", \"/*\", \"alias\", \"attribute\", "
                                            "\"begin\", \"constant\", \"end\", \"file\", \"function\", "
-                                           "\"generic\", \"impure\", \"port\", \"procedure\", \"pure\", \"signal\", "
+                                           "\"generic\", \"impure\", \"package\", \"port\", \"procedure\", \"pure\", \"signal\", "
                                            "\"subtype\", \"type\", \"use\", or white space "}}))
       << findings;
 

@@ -37,7 +37,8 @@ inline std::string str(const syntax::Port& port) {
          withDefault(port.defaultValue);
 }
 inline std::string str(const syntax::PackageInstantiation& i) {
-  return "package " + std::string(i.instanceName) + " is new " + std::string(i.instantiatedLibrary) + "." +
+  return "package " + std::string(i.instanceName) + " is new " +
+         (i.instantiatedLibrary.empty() ? "" : std::string(i.instantiatedLibrary) + ".") +
          std::string(i.instantiatedPackage) + (i.genericMap ? " generic map " + str(i.genericMap) : "");
 }
 inline std::string str(const syntax::Generic& generic) {

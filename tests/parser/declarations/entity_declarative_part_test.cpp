@@ -93,7 +93,7 @@ TEST(EntityDeclarativePart, SubprogramsAndUseClausesDoNotRecover) {
       {"use work.p.all, ; end", "1:17 unexpected ';'"},
       {"function f return bit end", "1:23 unexpected 'e' expecting \"--\", \"/*\", \"is\""},
       {"procedure p end",
-       "1:13 unexpected 'e' expecting \"--\", \"/*\", \"generic\", \"is\", \"parameter\", '(', ';', or white space "},
+       "1:13 unexpected \"en\" expecting \"--\", \"/*\", \"generic\", \"is\", \"parameter\", '(', ';', or white space "},
       {"signal s : ; function f return bit end", "1:36 unexpected 'e'"},
   };
   for (const auto& c : cases) {

@@ -26,8 +26,10 @@ TEST(PackageInstantiation, HeadBacktracksAndTheRestCommits) {
       {"package p is new work . gen_pkg;", COk, "package p is new work.gen_pkg", ";"},
       // The box gives no association list.
       {"package q is new work.gen_pkg generic map (<>);", COk, "package q is new work.gen_pkg", ";"},
-      {"package p is new gen_pkg generic map (WIDTH => 8);", CErr,
-       std::string("1:26 unexpected 'g' expecting ") + kAfterSpace + "'.', or white space ", ""},
+      // By its name alone, where a use clause makes the generic package visible.
+      {"package p is new gen_pkg generic map (WIDTH => 8);", COk, "package p is new gen_pkg generic map (WIDTH=>8)",
+       ";"},
+      {"package p is new work.;", CErr, "1:23 unexpected ';' expecting '\\', '_', or letter ", ""},
       {"package p is new work.gen_pkg generic (WIDTH => 8);", CErr,
        std::string("1:39 unexpected \"(WI\" expecting ") + kAfterSpace + "\"map\", or white space ", ""},
       {"package p is constant c : integer := 1; end package p;", EErr,
@@ -55,7 +57,7 @@ TEST(InterfaceGeneric, PackagesAndConstants) {
       {"package p is new work.gen_pkg)", COk, "package p is new work.gen_pkg", ")"},
       {"package p is new work.gen_pkg generic map (default))", COk, "package p is new work.gen_pkg generic map (default)",
        ")"},
-      {"package p is new gen_pkg)", CErr, "1:25 unexpected ')' expecting '.' ", ""},
+      {"package p is new gen_pkg)", COk, "package p is new gen_pkg", ")"},
       {"package p is wrong)", EErr, std::string("1:14 unexpected \"wro\" expecting ") + kAfterSpace + "\"new\", or white space ", ""},
       {"3 : integer)", EErr,
        "1:1 unexpected \"3 : integ\" expecting \"constant\", \"function\", \"impure\", \"package\", \"procedure\", "
