@@ -1,5 +1,6 @@
 #include "parser/statements/selected_signal_assignment.h"
 
+#include <variant>
 #include <vector>
 
 #include "parser/lexical/keyword_parsers.h"
@@ -8,22 +9,36 @@
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/tokens.h"
 #include "parser/statements/assignment_target.h"
+#include "parser/statements/choices.h"
 #include "parser/statements/waveform.h"
 #include "syntax/arena.h"
 
 namespace corvane::parser {
 namespace {
 
-// "others" (nullptr) or one expression.
-Res parseSelectedChoice(Parser& p, const syntax::Expression*& out) {
-  return alt(
-      p,
-      [&](Parser& p) {
-        const Res r = reservedKw(p, Kw::Others);
-        if (isOk(r)) out = nullptr;
-        return r;
-      },
-      [&](Parser& p) { return parseExpression(p, out); });
+// The choice the tree keeps of a selected waveform: nullptr for "others", the expression of the
+// choice, or the left bound of a range.
+const syntax::Expression* keptChoice(const syntax::CaseMatch& match) {
+  if (const auto* expression = std::get_if<syntax::CaseExpr>(&match)) return expression->value;
+  if (const auto* range = std::get_if<syntax::CaseRange>(&match)) return range->range.left;
+  return nullptr;
+}
+
+// One or more choices separated by "|", each "others", an expression or a range, as in a case
+// alternative; the tree keeps the first (see keptChoice), the rest are read and not kept.
+Res parseSelectedChoices(Parser& p, const syntax::Expression*& out) {
+  Seq seq(p);
+  syntax::CaseMatch first;
+  if (!seq(parseCaseMatch(p, first))) return seq.fail();
+  out = keptChoice(first);
+  if (!seq(many(p, [](Parser& q) {
+        Seq more(q);
+        syntax::CaseMatch dropped;
+        if (!more(symbol(q, Tok::Bar)) || !more(parseCaseMatch(q, dropped))) return more.fail();
+        return more.ok();
+      })))
+    return seq.fail();
+  return seq.ok();
 }
 
 // waveform "when" choice
@@ -31,7 +46,7 @@ Res parseSelectedAlternative(Parser& p, syntax::SelectedWaveform& out) {
   Seq seq(p);
   if (!seq(parseWaveform(p, out.waveform))) return seq.fail();
   if (!seq(reservedKw(p, Kw::When))) return seq.fail();
-  if (!seq(parseSelectedChoice(p, out.choice))) return seq.fail();
+  if (!seq(parseSelectedChoices(p, out.choice))) return seq.fail();
   return seq.ok();
 }
 

@@ -15,8 +15,8 @@ struct SelectedAssignmentHead {
 };
 Res parseSelectedAssignmentHead(Parser& p, SelectedAssignmentHead& out);
 
-// What follows "with", ";" included: head "<=" { waveform "when" choice "," } ";", where a choice
-// is "others" (no expression) or one expression; no "|" lists and no ranges.
+// What follows "with", ";" included: head "<=" { waveform "when" choices "," } ";", where the
+// choices are those of a case alternative ("others", expressions and ranges, separated by "|").
 Res parseSelectedAssignmentItem(Parser& p, syntax::WithSelect& out);
 
 // "with" and the rest of the statement. The keyword commits: a broken rest is recorded, the input

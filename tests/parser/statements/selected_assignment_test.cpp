@@ -69,17 +69,18 @@ TEST(SelectedSignalAssignment, Forms) {
 
 TEST(SelectedSignalAssignment, ErrorsAreRecordedAndSkipped) {
   const RecoveredCase cases[] = {
-      {"with s select t <= a when x | y, b when others; n", COk, "absent", "1:29 unexpected '|' expecting ''', '(', ',', '.', ';', '_', letter, or the rest of term ", "n"},
-      {"with s select t <= a when 1 to 3; n", COk, "absent", "1:29 unexpected 't' expecting ',', ';', or the rest of term ", "n"},
+      // Choices as in a case alternative: the tree keeps the first, a range by its left bound.
+      {"with s select t <= a when x | y, b when others; n", COk, "with s select t <= a when x, b when others", "", "n"},
+      {"with s select t <= a when 1 to 3; n", COk, "with s select t <= a when 1", "", "n"},
       {"with s select t <= a when x, ; n", COk, "absent", "1:30 unexpected \"; n\" expecting \"--\", \"/*\", \"??\", \"guarded\", \"inertial\", \"reject\", \"transport\", '+', '-', '_', letter, term, or white space ", "n"},
       // The skip stops at once where a target and "<=" begin.
       {"with s t <= a when x;", COk, "absent", "1:8 unexpected \"t <= a\" expecting \"select\", ''', '(', '.', or the rest of term ", "t <= a when x;"},
-      {"with s select t <= a when x\nend architecture;", COk, "absent", "2:1 unexpected 'e' expecting ''', '(', ',', '.', ';', or the rest of term ", "end architecture;"},
-      {"with s select t <= a when x\nwith s select u <= b when y;", COk, "absent", "2:1 unexpected 'w' expecting ''', '(', ',', '.', ';', or the rest of term ", "with s select u <= b when y;"},
+      {"with s select t <= a when x\nend architecture;", COk, "absent", "2:1 unexpected 'e' expecting \"downto\", \"to\", ''', '(', ',', '.', ';', '|', or the rest of term ", "end architecture;"},
+      {"with s select t <= a when x\nwith s select u <= b when y;", COk, "absent", "2:1 unexpected 'w' expecting \"downto\", \"to\", ''', '(', ',', '.', ';', '|', or the rest of term ", "with s select u <= b when y;"},
       {"with s select ? t <= a;", COk, "absent", "1:15 unexpected '?' expecting \"--\", \"/*\", '(', '\\', '_', letter, or white space ", "t <= a;"},
       {"without <= a;", EErr, "absent", "1:5 unexpected 'o' ", "without <= a;"},
       {"with s select t <= a when x", CErr, "absent",
-       "1:28 unexpected end of input expecting \'\'\', \',\', \';\', \'_\', letter, or the rest of term ", ""},
+       "1:28 unexpected end of input expecting \"downto\", \"to\", \'\'\', \',\', \';\', \'_\', \'|\', letter, or the rest of term ", ""},
   };
   for (const RecoveredCase& c : cases) check(c);
 
