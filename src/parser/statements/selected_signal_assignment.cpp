@@ -62,7 +62,42 @@ Res parseSelectedAssignmentBody(Parser& p, syntax::WithSelect& out) {
   return seq.ok();
 }
 
+// expression "when" choices
+Res parseSelectedExpression(Parser& p, const syntax::Expression*& out) {
+  Seq seq(p);
+  const syntax::Expression* choice = nullptr;
+  if (!seq(parseExpression(p, out)) || !seq(reservedKw(p, Kw::When)) || !seq(parseSelectedChoices(p, choice)))
+    return seq.fail();
+  return seq.ok();
+}
+
 }  // namespace
+
+Res parseSequentialSelectedAssignmentItem(Parser& p, bool& read) {
+  Seq seq(p);
+  SelectedAssignmentHead head;
+  if (!seq(parseSelectedAssignmentHead(p, head))) return seq.fail();
+  bool variable = false;
+  if (!seq(alt(
+          p,
+          [&](Parser& q) {
+            const Res r = symbol(q, Tok::ColonEqual);
+            variable = isOk(r);
+            return r;
+          },
+          [](Parser& q) { return symbol(q, Tok::LessEqual); })))
+    return seq.fail();
+  if (variable) {
+    std::vector<const syntax::Expression*> values;
+    if (!seq(commaList(p, values, parseSelectedExpression))) return seq.fail();
+  } else {
+    std::vector<syntax::SelectedWaveform> alternatives;
+    if (!seq(commaList(p, alternatives, parseSelectedAlternative))) return seq.fail();
+  }
+  if (!seq(symSemicolonTerm(p))) return seq.fail();
+  read = true;
+  return seq.ok();
+}
 
 Res parseSelectedAssignmentHead(Parser& p, SelectedAssignmentHead& out) {
   Seq seq(p);

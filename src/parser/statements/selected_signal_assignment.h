@@ -19,6 +19,11 @@ Res parseSelectedAssignmentHead(Parser& p, SelectedAssignmentHead& out);
 // choices are those of a case alternative ("others", expressions and ranges, separated by "|").
 Res parseSelectedAssignmentItem(Parser& p, syntax::WithSelect& out);
 
+// What follows "with" in a sequential statement, ";" included: the head, then "<=" and the
+// alternatives of a selected signal assignment, or ":=" and expressions each with "when" and its
+// choices. Nothing of it is kept; `read` is set once it is read whole.
+Res parseSequentialSelectedAssignmentItem(Parser& p, bool& read);
+
 // "with" and the rest of the statement. The keyword commits: a broken rest is recorded, the input
 // is skipped to ";" or to where `stop` matches, and the value is absent (`out` unset). Fails
 // without consuming only when "with" is not there; fails after consuming when the skip reaches

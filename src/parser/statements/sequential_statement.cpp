@@ -13,6 +13,7 @@
 #include "parser/statements/loop_control.h"
 #include "parser/statements/loop_statements.h"
 #include "parser/statements/report_statement.h"
+#include "parser/statements/selected_signal_assignment.h"
 #include "parser/statements/signal_assignment.h"
 #include "parser/statements/statement_heads.h"
 #include "parser/statements/wait_statement.h"
@@ -116,12 +117,17 @@ Res parseSequentialStatement(Parser& p, const StatementStop& stop, Opt<Sequentia
   const auto waitForm = [&](Parser& q) {
     return keywordForm<syntax::SequentialWait, syntax::Wait>(q, Kw::Wait, stop, out, parseWaitStatement);
   };
+  // A selected signal or variable assignment: read, and no statement is kept of it.
+  const auto selectedForm = [&](Parser& q) {
+    Opt<bool> read;
+    return recoverAfterKeyword(q, Kw::With, stop, read, parseSequentialSelectedAssignmentItem);
+  };
   // Both assignment forms begin with their target under backtracking: on a reserved word they fail
   // without consuming, at the start, so only their errors would join the choice's. A quiet pass keeps
   // no error detail: it leaves them out.
   const auto choice = [&](const auto&... assignmentForms) {
     return alt(p, assignmentForms..., ifForm, caseForm, null, returnForm, forLoop, whileLoop, plainLoop, exitForm,
-               nextForm, reportForm, assertion, procedureCall, waitForm);
+               nextForm, reportForm, assertion, procedureCall, waitForm, selectedForm);
   };
   if (p.quiet && startsWithReservedWord(p)) return choice();
   return choice(signalAssignment, variableAssignment);

@@ -192,6 +192,27 @@ TEST(SequentialStatement, ForceReleaseAndExternalNameTargets) {
   }
 }
 
+// Selected signal and variable assignments in sequential code are read whole and keep no
+// statement; a broken one is recorded and skipped like the other committed forms.
+TEST(SequentialStatement, SelectedAssignmentsAreReadAndNotKept) {
+  for (const char* text : {"with s select v := 1 when '1', 0 when others;",
+                           "with n select v := a + b when 0 to 3 | 7, 0 when others;",
+                           "with s select t <= '1' after 1 ns when '0' | '1', '0' when others;",
+                           "WITH s SELECT t <= transport a when others;"}) {
+    OneStatement s(text);
+    ASSERT_EQ(s.result, COk) << text << ": " << errorAt(s.in.p);
+    EXPECT_EQ(s.in.rest(), "") << text;
+    EXPECT_EQ(recoveredErrors(s.in.p).size(), 0u) << text;
+    EXPECT_FALSE(s.statement.has) << text;
+  }
+  for (const char* text : {"with s select v := 1 when;", "with s select v = 1 when others;", "with s v := 1;"}) {
+    OneStatement s(text);
+    EXPECT_EQ(s.result, COk) << text;
+    EXPECT_EQ(recoveredErrors(s.in.p).size(), 1u) << text;
+    EXPECT_FALSE(s.statement.has) << text;
+  }
+}
+
 TEST(SequentialStatement, ACommittedFormThatRecoversYieldsNoStatement) {
   const char* texts[] = {"return 1 2;", "exit 5;", "exit outer inner;", "exit when ;", "next when;", "report;",
                          "report \"m\" severity;", "assert;", "assert c severity note report \"m\";", "wait 5;",
