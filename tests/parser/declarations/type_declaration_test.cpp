@@ -120,8 +120,9 @@ TEST(TypeDeclaration, EnumerationFileAndAccessTypes) {
       // The designated subtype's constraint is read and not kept.
       {"type p is access node range 0 to 1;", COk, "type p is access node", "", ""},
       {"type p is access string(1 to integer'high);", COk, "type p is access string", "", ""},
-      {"type p is access node (1 to ); x", COk, "absent", "1:23 unexpected '(' expecting \"--\", \"/*\", ';', or white space ", "x"},
-      {"type p is access work.p.t; x", COk, "absent", "1:22 unexpected '.' expecting \"range\", '(', or ';' ", "x"},
+      {"type p is access node (1 to ); x", COk, "absent", "1:23 unexpected '(' expecting \"--\", \"/*\", '.', ';', or white space ", "x"},
+      {"type p is access work.p.t; x", COk, "type p is access t", "", "x"},
+      {"type p is access work.; x", COk, "absent", "1:23 unexpected ';' expecting '\\', '_', or letter ", "x"},
       {"type p is access range; x", COk, "absent", "1:23 unexpected reserved word \"range\" expecting \"--\", \"/*\", or white space ", "x"},
   };
   for (const RecoveredCase& c : cases) check(c);
