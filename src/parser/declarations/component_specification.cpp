@@ -27,8 +27,8 @@ Res parseOptionalComponentName(Parser& p, syntax::Opt<std::string_view>& name) {
   bool colon = false;
   if (!seq(optional(p, [](Parser& q) { return symbol(q, Tok::Colon); }, &colon))) return seq.fail();
   if (!colon) return seq.ok();
-  std::string_view component;
-  if (!seq(parseIdentifier(p, component))) return seq.fail();
+  std::string_view component;  // a component declared in a package may be named through it
+  if (!seq(parseSelectedIdentifier(p, component))) return seq.fail();
   name = component;
   return seq.ok();
 }

@@ -38,15 +38,8 @@ Res parseAccessTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Access))) return seq.fail();
   syntax::Access access{};
-  if (!seq(parseIdentifier(p, access.designatedType))) return seq.fail();
   // A selected type mark (work.pkg.rec) is kept by its last name, as the type is named in the tree.
-  if (!seq(many(p, [&](Parser& q) {
-        Seq selected(q);
-        if (!selected(lexemeToken(q, Tok::Dot)) || !selected(parseIdentifier(q, access.designatedType)))
-          return selected.fail();
-        return selected.ok();
-      })))
-    return seq.fail();
+  if (!seq(parseSelectedIdentifier(p, access.designatedType))) return seq.fail();
   // The designated subtype's constraint is not kept.
   const syntax::TypeConstraint* constraint = nullptr;
   if (!seq(parseOptionalTypeConstraint(p, constraint))) return seq.fail();

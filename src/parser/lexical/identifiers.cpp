@@ -64,6 +64,18 @@ Res parseIdentifier(Parser& p, std::string_view& name) {
   return altRest(p, start, [&](Parser& q) { return lexeme(q, [&](Parser& r) { return identifierWord(r, name); }); });
 }
 
+Res parseSelectedIdentifier(Parser& p, std::string_view& name) {
+  Seq seq(p);
+  if (!seq(parseIdentifier(p, name))) return seq.fail();
+  if (!seq(many(p, [&](Parser& q) {
+        Seq selected(q);
+        if (!selected(lexemeToken(q, Tok::Dot)) || !selected(parseIdentifier(q, name))) return selected.fail();
+        return selected.ok();
+      })))
+    return seq.fail();
+  return seq.ok();
+}
+
 Res parseOptionalName(Parser& p, syntax::Opt<std::string_view>& name) {
   std::string_view read;
   bool present = false;

@@ -23,6 +23,10 @@ Res checkNotReserved(Parser& p, ReservedSet set, std::string_view& word);
 // (the characters between two backslashes), then the white space after it.
 Res parseIdentifier(Parser& p, std::string_view& name);
 
+// An identifier, or a selected name of identifiers (work.pkg.rec): `name` is its last identifier,
+// the name the tree knows the thing by.
+Res parseSelectedIdentifier(Parser& p, std::string_view& name);
+
 // An identifier where one may stand: absent (and the identifier's expected items pending)
 // when none does. Also the closing name after "end", which is read and dropped.
 Res parseOptionalName(Parser& p, syntax::Opt<std::string_view>& name);

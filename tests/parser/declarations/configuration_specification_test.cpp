@@ -70,7 +70,8 @@ TEST(ConfigurationSpecification, FormsAndErrors) {
       {"for u1;", COk, "for u1", ";"},
       {"for u1, u2 : inv use entity work.inv_e;", COk, "for u1, u2 : inv use entity work.inv_e", ";"},
       {"for others : inv use entity work.inv_e(rtl);", COk, "for all : inv use entity work.inv_e(rtl)", ";"},
-      {"for all : work.inv use entity work.inv_e;", COk, "for all : work", ".inv use entity work.inv_e;"},
+      // A component declared in a package, named through it: kept by its own name.
+      {"for all : work.cp.inv use entity work.inv_e;", COk, "for all : inv use entity work.inv_e", ";"},
       {"for all : inv generic map (n => 4);", COk, "for all : inv", "generic map (n => 4);"},
       {"for all : inv use entity work.inv_e generic map (n => 4) port map (a => b);", COk,
        "for all : inv use entity work.inv_e port map (a=>b)", ";"},
@@ -97,7 +98,7 @@ TEST(ConfigurationSpecification, AbsentPartsStayPendingForTheClosingSemicolon) {
     std::string hints;
   } cases[] = {
       {"for u1, u2", "unexpected end of input expecting \"use\", ',', or ':' "},
-      {"for all : inv generic", std::string("unexpected 'g' expecting ") + kAfterSpace + "\"use\", or white space "},
+      {"for all : inv generic", std::string("unexpected 'g' expecting ") + kAfterSpace + "\"use\", '.', or white space "},
       {"for all : inv use entity work.inv_e begin",
        std::string("unexpected 'b' expecting ") + kAfterSpace + "\"generic\", \"port\", '(', or white space "},
       {"for all : inv use open begin",
