@@ -54,15 +54,7 @@ Res parseSelectedTypeMark(Parser& p, std::string_view& out) {
   std::string_view name;
   bool selected = false;
   Seq seq(p);
-  if (!seq(parseIdentifier(p, name))) return seq.fail();
-  const auto selection = [&](Parser& q) {
-    Seq inner(q);
-    if (!inner(symbol(q, Tok::Dot))) return inner.fail();
-    if (!inner(parseIdentifier(q, name))) return inner.fail();
-    selected = true;
-    return inner.ok();
-  };
-  if (!seq(many(p, selection))) return seq.fail();
+  if (!seq(parseSelectedIdentifier(p, name, &selected))) return seq.fail();
   out = selected ? p.text.substr(start, static_cast<size_t>(name.data() + name.size() - p.text.data()) - start) : name;
   return seq.ok();
 }

@@ -64,15 +64,17 @@ Res parseIdentifier(Parser& p, std::string_view& name) {
   return altRest(p, start, [&](Parser& q) { return lexeme(q, [&](Parser& r) { return identifierWord(r, name); }); });
 }
 
-Res parseSelectedIdentifier(Parser& p, std::string_view& name) {
+Res parseSelectedIdentifier(Parser& p, std::string_view& name, bool* selected) {
+  if (selected != nullptr) *selected = false;
   Seq seq(p);
   if (!seq(parseIdentifier(p, name))) return seq.fail();
-  if (!seq(many(p, [&](Parser& q) {
-        Seq selected(q);
-        if (!selected(lexemeToken(q, Tok::Dot)) || !selected(parseIdentifier(q, name))) return selected.fail();
-        return selected.ok();
-      })))
-    return seq.fail();
+  const auto selection = [&](Parser& q) {
+    Seq inner(q);
+    if (!inner(symbol(q, Tok::Dot)) || !inner(parseIdentifier(q, name))) return inner.fail();
+    if (selected != nullptr) *selected = true;
+    return inner.ok();
+  };
+  if (!seq(many(p, selection))) return seq.fail();
   return seq.ok();
 }
 

@@ -24,8 +24,8 @@ Res checkNotReserved(Parser& p, ReservedSet set, std::string_view& word);
 Res parseIdentifier(Parser& p, std::string_view& name);
 
 // An identifier, or a selected name of identifiers (work.pkg.rec): `name` is its last identifier,
-// the name the tree knows the thing by.
-Res parseSelectedIdentifier(Parser& p, std::string_view& name);
+// the name the tree knows the thing by; `selected`, where given, tells whether a "." was read.
+Res parseSelectedIdentifier(Parser& p, std::string_view& name, bool* selected = nullptr);
 
 // An identifier where one may stand: absent (and the identifier's expected items pending)
 // when none does. Also the closing name after "end", which is read and dropped.
