@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "parser/kernel/parser.h"
+#include "parser/lexical/char_classes.h"
 #include "parser/lexical/reserved_words.h"
 
 namespace corvane::parser {
@@ -47,6 +48,19 @@ inline bool plainWordIsReserved(const Parser& p, std::string_view word) {
   if (memo.reserved == PlainWordMemo::Unknown)
     memo.reserved = isReservedAsciiIn(ReservedSet::Identifiers, word) ? PlainWordMemo::Yes : PlainWordMemo::No;
   return memo.reserved == PlainWordMemo::Yes;
+}
+
+// Whether `word` is `lowerCase` (a word in lower-case ASCII) in any letter case.
+inline bool isFoldedWord(std::string_view word, std::string_view lowerCase) {
+  if (word.size() != lowerCase.size()) return false;
+  for (size_t i = 0; i < word.size(); ++i)
+    if (asciiLower(static_cast<unsigned char>(word[i])) != lowerCase[i]) return false;
+  return true;
+}
+
+// Whether the plain word at the current position is `lowerCase` in any letter case.
+inline bool plainWordIs(const Parser& p, std::string_view lowerCase) {
+  return isFoldedWord(plainWordAt(p), lowerCase);
 }
 
 // Whether a plain word that no identifier may be stands at the current position: every form that

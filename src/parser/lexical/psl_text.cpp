@@ -11,17 +11,10 @@
 namespace corvane::parser {
 namespace {
 
-bool isWord(std::string_view word, std::string_view lowerCase) {
-  if (word.size() != lowerCase.size()) return false;
-  for (size_t i = 0; i < word.size(); ++i)
-    if (asciiLower(static_cast<unsigned char>(word[i])) != lowerCase[i]) return false;
-  return true;
-}
-
 template <size_t N>
 bool isOneOf(std::string_view word, const std::array<std::string_view, N>& words) {
   for (std::string_view w : words)
-    if (isWord(word, w)) return true;
+    if (isFoldedWord(word, w)) return true;
   return false;
 }
 
@@ -33,13 +26,24 @@ Res notHere(Parser& p, const State& start) {
   return EErr;
 }
 
-// Moves over the plain word at the current position and the white space after it; false when no
-// plain word stands here or a comment never closes.
-bool skipWord(Parser& p, std::string_view& word) {
-  word = plainWordAt(p);
-  if (word.empty()) return false;
+// Moves over the plain word at the current position and the white space after it when `accepts`
+// takes it (the word is looked at first, so that a statement that is no PSL costs no more);
+// false when no plain word stands here, it is not accepted, or a comment never closes.
+template <class Accepts>
+bool skipWordIf(Parser& p, Accepts&& accepts) {
+  const std::string_view word = plainWordAt(p);
+  if (word.empty() || !accepts(word)) return false;
   advancePlain(p.s, static_cast<uint32_t>(word.size()));
   return spaceConsumer(p) != CErr;
+}
+
+auto wordIs(std::string_view lowerCase) {
+  return [lowerCase](std::string_view word) { return isFoldedWord(word, lowerCase); };
+}
+
+template <size_t N>
+auto wordOf(const std::array<std::string_view, N>& words) {
+  return [&words](std::string_view word) { return isOneOf(word, words); };
 }
 
 // The offset of the ";" that ends the PSL text at `from`: the first one outside brackets, strings,
@@ -82,24 +86,17 @@ Res skipToSemicolon(Parser& p) {
 
 Res parsePslDefaultClock(Parser& p) {
   const State start = p.s;
-  std::string_view first, second;
-  if (!skipWord(p, first) || !isWord(first, "default") || !skipWord(p, second) || !isWord(second, "clock"))
-    return notHere(p, start);
+  if (!skipWordIf(p, wordIs("default")) || !skipWordIf(p, wordIs("clock"))) return notHere(p, start);
   return skipToSemicolon(p);
 }
 
 Res parsePslDeclaration(Parser& p) {
   static constexpr std::array<std::string_view, 2> kNamed = {"property", "sequence"};
+  if (const Res r = parsePslDefaultClock(p); r != EErr) return r;
   const State start = p.s;
-  std::string_view first, second;
-  if (!skipWord(p, first)) return notHere(p, start);
-  if (isWord(first, "default")) {
-    if (!skipWord(p, second) || !isWord(second, "clock")) return notHere(p, start);
-  } else if (isOneOf(first, kNamed)) {
-    if (!skipWord(p, second) || !skipWord(p, second) || !isWord(second, "is")) return notHere(p, start);
-  } else {
+  const auto anyWord = [](std::string_view) { return true; };
+  if (!skipWordIf(p, wordOf(kNamed)) || !skipWordIf(p, anyWord) || !skipWordIf(p, wordIs("is")))
     return notHere(p, start);
-  }
   return skipToSemicolon(p);
 }
 
@@ -107,10 +104,9 @@ Res parsePslDirective(Parser& p) {
   static constexpr std::array<std::string_view, 4> kDirectives = {"assert", "assume", "restrict", "cover"};
   static constexpr std::array<std::string_view, 3> kTemporal = {"always", "never", "eventually"};
   const State start = p.s;
-  std::string_view first, second;
-  if (!skipWord(p, first) || !isOneOf(first, kDirectives)) return notHere(p, start);
+  if (!skipWordIf(p, wordOf(kDirectives))) return notHere(p, start);
   const bool sequence = !p.atEnd() && p.peek() == '{';
-  if (!sequence && (!skipWord(p, second) || !isOneOf(second, kTemporal))) return notHere(p, start);
+  if (!sequence && !skipWordIf(p, wordOf(kTemporal))) return notHere(p, start);
   return skipToSemicolon(p);
 }
 

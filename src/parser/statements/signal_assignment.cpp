@@ -85,15 +85,6 @@ Res parseConditionalWaveforms(Parser& p, const syntax::WaveForm& first, syntax::
       });
 }
 
-// Whether the plain word at the current position is `word` (lower case) in any letter case.
-bool plainWordIs(const Parser& p, std::string_view word) {
-  const std::string_view w = plainWordAt(p);
-  if (w.size() != word.size()) return false;
-  for (size_t i = 0; i < w.size(); ++i)
-    if (asciiLower(static_cast<unsigned char>(w[i])) != word[i]) return false;
-  return true;
-}
-
 constexpr Kw kForceModes[] = {Kw::In, Kw::Out};
 
 // The word read as a keyword (it is no reserved word of VHDL-93), then "in" or "out", optional
