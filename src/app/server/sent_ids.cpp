@@ -1,5 +1,7 @@
 #include "app/server/sent_ids.h"
 
+#include "services/json/lone_surrogates.h"
+
 namespace corvane::app::server {
 
 namespace {
@@ -87,8 +89,15 @@ bool hasDoubleId(const nlohmann::json& value) {
 SentIds doubleIdTexts(std::string_view text) {
   SentIds ids;
   IdTextCollector collector(ids);
-  nlohmann::json::sax_parse(text, &collector);
-  return ids;
+  if (nlohmann::json::sax_parse(text, &collector)) return ids;
+  // A string with a lone surrogate escape stops the reader; the request itself was read with such
+  // escapes replaced, which leaves every number's text as it was.
+  std::string repaired(text);
+  if (!services::replaceLoneSurrogateEscapes(repaired)) return ids;
+  SentIds again;
+  IdTextCollector collectorAgain(again);
+  nlohmann::json::sax_parse(repaired, &collectorAgain);
+  return again;
 }
 
 }  // namespace corvane::app::server

@@ -7,6 +7,7 @@
 
 #include "app/jsonrpc/json_text.h"
 #include "services/json/json_kind.h"
+#include "services/json/lone_surrogates.h"
 
 namespace {
 
@@ -174,7 +175,9 @@ TEST(RequestAnswer, NotificationsBatchesAndIds) {
 TEST(RequestAnswer, IdsComeBackAsWritten) {
   Table table;
   auto answered = [&](const std::string& request) {
-    json value = json::parse(request);
+    std::string readable = request;  // as the server reads it: lone surrogate escapes replaced
+    corvane::services::replaceLoneSurrogateEscapes(readable);
+    json value = json::parse(readable);
     RequestAnswering answering(table.registrations, value,
                                hasDoubleId(value) ? doubleIdTexts(request) : SentIds{});
     AnswerText text;
@@ -193,6 +196,8 @@ TEST(RequestAnswer, IdsComeBackAsWritten) {
        {"1", "-99999999999999999999"}},
       {R"({"method":"info","id":18446744073709551615})", {"18446744073709551615"}},
       {R"({"method":"info","id":"x"})", {"\"x\""}},
+      // After a string with a lone surrogate escape, which stops a plain reading of the text.
+      {R"([{"method":"info","params":["\ud800"],"id":1E2},{"method":"info","id":2e1}])", {"1E2", "2e1"}},
   };
   for (const Case& c : cases) {
     std::string answer = answered(c.request);
