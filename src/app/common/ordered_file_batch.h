@@ -70,7 +70,7 @@ class OrderedFileBatch {
         outcome = std::move(slots_[i].outcome);
         waitingBytes_ -= slots_[i].weight;
         next_ = i + 1;
-        holdBackWhileOver();
+        if (weigh_) holdBackWhileOver();  // unweighed outcomes never hold the workers back
       }
       if (!use(std::move(outcome))) {
         workers_.stop();
