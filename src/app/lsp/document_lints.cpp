@@ -9,37 +9,44 @@ namespace corvane::app::lsp {
 
 void DocumentLints::overtake(const std::string& uri) {
   std::lock_guard lock(mutex_);
-  Document& document = documents_[uri];
-  ++document.latest;
-  document.waiting.reset();
+  auto found = documents_.find(uri);
+  if (found == documents_.end()) return;  // no lint of it runs
+  ++found->second.latest;
+  found->second.waiting.reset();
 }
 
 void DocumentLints::lint(std::shared_ptr<const LspProject> project, const std::string& uri,
                          std::shared_ptr<const std::string> text) {
   std::lock_guard lock(mutex_);
-  Document& document = documents_[uri];
+  auto [found, idle] = documents_.try_emplace(uri);
+  Document& document = found->second;
   Job job{std::move(project), std::move(text), ++document.latest};
-  if (document.running) {
+  if (!idle) {  // a lint of it runs
     document.waiting = std::move(job);
     return;
   }
-  document.running = true;
   workers_.post([this, uri, job = std::move(job)] { run(uri, job); });
 }
 
 void DocumentLints::clear(const std::string& uri) {
   std::lock_guard lock(mutex_);
-  Document& document = documents_[uri];
-  ++document.latest;
-  document.waiting.reset();
+  if (auto found = documents_.find(uri); found != documents_.end()) {
+    ++found->second.latest;
+    found->second.waiting.reset();
+  }
   sendDiagnostics(out_, uri, "", {});
+}
+
+std::size_t DocumentLints::documentsLinting() {
+  std::lock_guard lock(mutex_);
+  return documents_.size();
 }
 
 void DocumentLints::run(const std::string& uri, Job job) {
   bool current;
   {
     std::lock_guard lock(mutex_);
-    current = documents_[uri].latest == job.generation;
+    current = documents_.at(uri).latest == job.generation;
   }
   std::vector<services::Lint> findings;
   try {
@@ -53,14 +60,15 @@ void DocumentLints::run(const std::string& uri, Job job) {
     current = false;  // nothing is published of a lint that failed; the next text is linted anew
   }
   std::lock_guard lock(mutex_);
-  Document& document = documents_[uri];
+  auto found = documents_.find(uri);
+  Document& document = found->second;
   try {
     if (current && document.latest == job.generation) sendDiagnostics(out_, uri, *job.text, findings);
   } catch (...) {
     // The editor is gone: the loop learns it from the end of its input.
   }
   if (!document.waiting) {
-    document.running = false;
+    documents_.erase(found);
     return;
   }
   Job next = std::move(*document.waiting);

@@ -27,6 +27,8 @@ class DocumentLints {
   void lint(std::shared_ptr<const LspProject> project, const std::string& uri, std::shared_ptr<const std::string> text);
   // Overtakes the document's texts and publishes that it has no findings.
   void clear(const std::string& uri);
+  // The documents with a lint running or waiting: the only ones the table keeps.
+  std::size_t documentsLinting();
 
  private:
   struct Job {
@@ -34,9 +36,11 @@ class DocumentLints {
     std::shared_ptr<const std::string> text;
     std::uint64_t generation = 0;
   };
+  // Kept while a lint of the document runs, and dropped when it ends with no text waiting: a
+  // document the editor has closed, or one that waits for no lint, needs nothing here, and its next
+  // text starts the generations afresh, as no lint of an older one is left to compare with.
   struct Document {
     std::uint64_t latest = 0;  // the generation of the newest text
-    bool running = false;
     std::optional<Job> waiting;
   };
 

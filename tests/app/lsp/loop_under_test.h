@@ -58,6 +58,7 @@ class LoopUnderTest {
     for (;;)
       if (nlohmann::json message = next(); wanted(message)) return message;
   }
+  DocumentLints& lints() { return lints_; }
   std::string uri(const std::string& file) const { return "file://" + root_ + "/" + file; }
   // The answer to a request, the messages before it passed over.
   nlohmann::json ask(int id, const std::string& method, nlohmann::json params) {

@@ -82,5 +82,37 @@ TEST(MessageLoop, ALongLintHoldsNoRequestAndOnlyTheLatestTextIsPublished) {
   lspSeamHook.store(nullptr);
 }
 
+// The next diagnostics published, the messages before them passed over.
+json nextDiagnostics(LoopUnderTest& loop) {
+  return loop.nextWhere([](const json& m) { return m.value("method", "") == "textDocument/publishDiagnostics"; })["params"];
+}
+
+// Documents opened and closed by the hundred leave nothing behind in the lint table, and one
+// opened again is linted and published as the first time.
+TEST(MessageLoop, ClosedDocumentsLeaveNoLintBehind) {
+  testing::TempDir dir;
+  std::string root = dir.mkdir("proj");
+  dir.write("proj/corvane-config.yaml", "Libraries: []\n");
+  LoopUnderTest loop(root);
+  loop.request(1, "initialize", {{"rootPath", root}, {"capabilities", json::object()}});
+  ASSERT_TRUE(loop.next().contains("result"));
+  const std::string broken = "entity e is\nend entity;\narchitecture";
+  json first;
+  for (int i = 0; i < 200; ++i) {
+    const std::string uri = loop.uri("f" + std::to_string(i) + ".vhd");
+    loop.notify("textDocument/didOpen", opened(uri, broken));
+    json published = nextDiagnostics(loop);
+    EXPECT_EQ(published["uri"], uri);
+    EXPECT_EQ(published["diagnostics"].size(), 1u) << published;
+    if (i == 0) first = published;
+    loop.notify("textDocument/didClose", {{"textDocument", {{"uri", uri}}}});
+    EXPECT_EQ(nextDiagnostics(loop), json({{"uri", uri}, {"diagnostics", json::array()}}));
+  }
+  EXPECT_EQ(loop.lints().documentsLinting(), 0u);
+  loop.notify("textDocument/didOpen", opened(loop.uri("f0.vhd"), broken));
+  EXPECT_EQ(nextDiagnostics(loop), first);
+  EXPECT_EQ(loop.end(), 0);
+}
+
 }  // namespace
 }  // namespace corvane::app::lsp
