@@ -703,16 +703,17 @@ void EventLoop::close(Connection& connection) {
   connections_.erase(found);
 }
 
+bool EventLoop::flushStaysFirst(Connection& connection, const std::list<Connection*>& queue) {
+  flush(connection);
+  return connection.phase != Connection::Phase::Closed && !queue.empty() && queue.front() == &connection;
+}
+
 void EventLoop::closeIdle() {
   const Clock::time_point now = Clock::now();
   while (!unstarted_.empty() && now - unstarted_.front()->since >= limits_.idleLimit) close(*unstarted_.front());
   while (!waitingOnClient_.empty() && now - waitingOnClient_.front()->since >= limits_.idleLimit) {
     Connection& idle = *waitingOnClient_.front();
-    if (idle.draining) {  // as in closeTooSlow()
-      flush(idle);
-      if (idle.phase == Connection::Phase::Closed || waitingOnClient_.empty() || waitingOnClient_.front() != &idle)
-        continue;
-    }
+    if (idle.draining && !flushStaysFirst(idle, waitingOnClient_)) continue;  // as in closeTooSlow()
     // A client that does not take its answer is a failed send, as a blocking one would time out;
     // one that has all of it to read has its answer whole.
     if (idle.phase == Connection::Phase::Answering && !idle.draining)
@@ -740,10 +741,7 @@ void EventLoop::closeTooSlow() {
     Connection& measured = *pacing_.front();
     // The system tells of a client's reading only once it has read most of what it holds, and a
     // client may have read all of it with no event to say so: look before judging.
-    if (measured.phase == Connection::Phase::Answering) {
-      flush(measured);
-      if (measured.phase == Connection::Phase::Closed || pacing_.empty() || pacing_.front() != &measured) continue;
-    }
+    if (measured.phase == Connection::Phase::Answering && !flushStaysFirst(measured, pacing_)) continue;
     if (measured.pace.check(now, limits_) == TransferPace::Verdict::Moving) {
       pacing_.splice(pacing_.end(), pacing_, measured.paceEntry);  // its next window starts now
       continue;

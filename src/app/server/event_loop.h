@@ -88,6 +88,9 @@ class EventLoop {
   void answer(const std::shared_ptr<Work>& work);
   void onAnswers();
   void flush(Connection& connection);
+  // Flushes a connection that stands first in `queue` before it is judged; whether it still stands
+  // there (it is not closed, and no new wait or window has started for it).
+  bool flushStaysFirst(Connection& connection, const std::list<Connection*>& queue);
   std::size_t startSendBuffer(int fd) const;
   bool enlargeSendBuffer(Connection& connection);
   void resumeParked(Connection* connection);
