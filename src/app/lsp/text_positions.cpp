@@ -22,18 +22,28 @@ std::uint32_t sequenceLength(std::string_view line, std::size_t at) {
   return static_cast<std::uint32_t>(std::min<std::size_t>(length, line.size() - at));
 }
 
-// The byte of the line at the parser's one-based column: a column inside a tab's span is the
-// tab's; past the line's end, the line's end.
-std::size_t byteOfColumn(std::string_view line, std::int64_t column) {
+// Where the parser's one-based column falls in a line, as a byte and as a UTF-16 offset: at the
+// character whose span holds it (a column inside a tab's span is the tab's), or at the line's end
+// with the columns past it.
+struct ColumnPlace {
+  std::size_t byte = 0;
+  std::int64_t units = 0;
+  std::int64_t pastEnd = 0;
+};
+
+ColumnPlace placeOfColumn(std::string_view line, std::int64_t column) {
+  ColumnPlace place;
   std::int64_t current = 1;
-  std::size_t at = 0;
-  while (at < line.size()) {
-    std::int64_t next = nextColumn(current, line[at]);
-    if (next > column) return at;
+  while (place.byte < line.size()) {
+    std::int64_t next = nextColumn(current, line[place.byte]);
+    if (next > column) return place;
+    std::uint32_t length = sequenceLength(line, place.byte);
+    place.units += utf16Units(length);
     current = next;
-    at += sequenceLength(line, at);
+    place.byte += length;
   }
-  return at;
+  place.pastEnd = std::max<std::int64_t>(0, column - current);
+  return place;
 }
 
 // A character of a word: letters, digits, the underscore and every character beyond ASCII (the
@@ -83,18 +93,8 @@ std::int64_t columnOfUnit(std::string_view line, std::int64_t units) {
 }
 
 std::int64_t unitOfColumn(std::string_view line, std::int64_t column) {
-  std::int64_t units = 0;
-  std::int64_t current = 1;
-  std::size_t at = 0;
-  while (at < line.size()) {
-    std::int64_t next = nextColumn(current, line[at]);
-    if (next > column) return units;
-    std::uint32_t length = sequenceLength(line, at);
-    units += utf16Units(length);
-    current = next;
-    at += length;
-  }
-  return units + std::max<std::int64_t>(0, column - current);
+  const ColumnPlace place = placeOfColumn(line, column);
+  return place.units + place.pastEnd;
 }
 
 TextLines::Position TextLines::protocolPosition(std::int64_t line, std::int64_t column) const {
@@ -104,11 +104,15 @@ TextLines::Position TextLines::protocolPosition(std::int64_t line, std::int64_t 
 }
 
 TextLines::Position TextLines::textEnd(std::int64_t line, std::int64_t column, std::int64_t codePoints) const {
-  Position start = protocolPosition(line, column);
   auto lineText = this->line(line - 1);
-  if (!lineText) return start;
+  if (!lineText) return protocolPosition(line, column);
+  // A carriage return stands only at the end of a line, before its line feed, and counts one column
+  // and one unit as every column past the end does: the line without it places the start as the
+  // whole line would.
   std::string_view text = lineText->substr(0, std::min(lineText->size(), lineText->find('\r')));
-  std::size_t at = byteOfColumn(text, column);
+  const ColumnPlace place = placeOfColumn(text, column);
+  const Position start{line - 1, place.units + place.pastEnd};
+  const std::size_t at = place.byte;
   std::size_t end = at;
   while (end < text.size() && isWordByte(text[end])) end += sequenceLength(text, end);
   if (end == at && at < text.size()) end += sequenceLength(text, at);  // at least the character there
