@@ -57,9 +57,16 @@ Completion entitySnippet(const EntityTable::TableRow& row) {
 
 namespace {
 
-using OrderedRow = std::pair<RowOrder, const EntityTable::TableRow*>;
+constexpr std::size_t kFresh = static_cast<std::size_t>(-1);
 
-bool rowBefore(const OrderedRow& a, const OrderedRow& b) { return RowOrderLess()(a.first, b.first); }
+// A row of the index, with the position of its entry in the previous snippets, or kFresh.
+struct OrderedRow {
+  RowOrder order;
+  const EntityTable::TableRow* row;
+  std::size_t previousAt;
+};
+
+bool rowBefore(const OrderedRow& a, const OrderedRow& b) { return RowOrderLess()(a.order, b.order); }
 
 }  // namespace
 
@@ -77,14 +84,15 @@ EntitySnippets entitySnippets(const Database& index, const EntitySnippets* previ
     if (auto found = made.find(&row); found != made.end())
       kept.push_back(found->second);
     else
-      fresh.emplace_back(order, &row);
+      fresh.push_back({order, &row, kFresh});
   });
   std::sort(kept.begin(), kept.end());
   std::sort(fresh.begin(), fresh.end(), rowBefore);
   std::vector<OrderedRow> rows;
   rows.reserve(kept.size() + fresh.size());
   for (std::size_t at : kept)
-    rows.emplace_back(previous->rows_[at].first, static_cast<const EntityTable::TableRow*>(previous->rows_[at].second));
+    rows.push_back(
+        {previous->rows_[at].first, static_cast<const EntityTable::TableRow*>(previous->rows_[at].second), at});
   std::vector<OrderedRow> ordered;
   ordered.reserve(rows.size() + fresh.size());
   auto from = rows.begin();
@@ -98,13 +106,11 @@ EntitySnippets entitySnippets(const Database& index, const EntitySnippets* previ
 
   std::vector<Completion> snippets;
   snippets.reserve(ordered.size());
-  for (const auto& [order, row] : ordered) {
-    auto found = made.find(row);
-    snippets.push_back(found == made.end() ? entitySnippet(*row) : previous->entries_[found->second]);
-  }
+  for (const OrderedRow& row : ordered)
+    snippets.push_back(row.previousAt == kFresh ? entitySnippet(*row.row) : previous->entries_[row.previousAt]);
   EntitySnippets list(std::move(snippets));
   list.rows_.reserve(ordered.size());
-  for (auto& [order, row] : ordered) list.rows_.emplace_back(std::move(order), row);
+  for (OrderedRow& row : ordered) list.rows_.emplace_back(std::move(row.order), row.row);
   return list;
 }
 
