@@ -18,12 +18,12 @@ DocumentTables::Document DocumentTables::looked(const LspProject& project, const
     return document;
   }
   services::RequestParses& parses = *project.parses;
-  document.parse = parses.parsedFileForRequest(document.place.key, *document.text);
+  bool settled = false;
+  document.parse = parses.parsedFileForRequest(document.place.key, *document.text, &settled);
   // Until then the parse may be an earlier text's, given while this one is still being parsed. A
   // parse too large for the cache is known by its text.
   const std::string* parsedText = document.parse ? document.parse->text.get() : nullptr;
-  document.settled = (parsedText && *parsedText == *document.text) ||
-                     parses.parseCache().findByKey(document.place.key, *document.text).has_value();
+  document.settled = settled || (parsedText && *parsedText == *document.text);
   return document;
 }
 

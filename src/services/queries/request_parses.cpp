@@ -65,16 +65,17 @@ void RequestParses::remeasure(const std::string& key, const std::shared_ptr<File
   latest_.reweigh(key, file, bytes);
 }
 
-ParseResultPtr RequestParses::parsedFileForRequest(std::string_view path, const std::string& text) {
+ParseResultPtr RequestParses::parsedFileForRequest(std::string_view path, const std::string& text, bool* settled) {
   std::string key = keys().keyOf(path);
   auto file = fileParses(key);
-  ParseResultPtr result = parseForRequest(key, file, text);
+  ParseResultPtr result = parseForRequest(key, file, text, settled);
   remeasure(key, file);
   return result;
 }
 
 ParseResultPtr RequestParses::parseForRequest(const std::string& key, const std::shared_ptr<FileParses>& file,
-                                              const std::string& text) {
+                                              const std::string& text, bool* settled) {
+  if (settled) *settled = true;
   std::shared_ptr<DeferredParse> latest;
   {
     std::lock_guard lock(file->mutex);
@@ -98,6 +99,7 @@ ParseResultPtr RequestParses::parseForRequest(const std::string& key, const std:
   auto deadline = std::chrono::steady_clock::now() + wait_;
   auto fresh = pendingParse(file, key, text)->waitUntil(deadline);
   if (fresh && *fresh && (*fresh)->succeeded()) return *fresh;
+  if (settled) *settled = cache_.findByKey(key, text).has_value();
   return good;
 }
 

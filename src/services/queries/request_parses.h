@@ -37,8 +37,11 @@ class RequestParses {
                          std::size_t byteBudget = kParseCacheBudget);
 
   // The parse of `text`, the editor's text of the file at `path`: a
-  // successful parse whenever the file's latest parse succeeded.
-  ParseResultPtr parsedFileForRequest(std::string_view path, const std::string& text);
+  // successful parse whenever the file's latest parse succeeded. With
+  // `settled`, also whether `text` is parsed for good: the result is its
+  // parse, or its parse failed and is cached (the latest successful parse
+  // then stands for it); not while it is still being parsed.
+  ParseResultPtr parsedFileForRequest(std::string_view path, const std::string& text, bool* settled = nullptr);
 
   // Reads the file at `path` and makes its parse, to be made when first
   // needed, the file's latest parse. Only a regular file of at most 64 MiB is
@@ -57,7 +60,7 @@ class RequestParses {
   };
 
   ParseResultPtr parseForRequest(const std::string& key, const std::shared_ptr<FileParses>& file,
-                                 const std::string& text);
+                                 const std::string& text, bool* settled);
   // Records what the file's parses hold now in the cache of latest parses.
   void remeasure(const std::string& key, const std::shared_ptr<FileParses>& file);
   ParseResultPtr parseThroughCache(const std::string& key, const std::string& text);
