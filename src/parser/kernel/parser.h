@@ -40,6 +40,9 @@ struct PlainWordMemo {
   uint32_t off = std::numeric_limits<uint32_t>::max();
   uint32_t bytes = 0;  // 0: no plain word there
   Reserved reserved = Unknown;  // whether identifiers refuse the word, once asked
+  // Where the word breaks the rule on underscores, once asked (see misplacedUnderscore).
+  static constexpr uint32_t kUnderscoreUnknown = UINT32_MAX, kUnderscoresFine = UINT32_MAX - 1;
+  uint32_t underscore = kUnderscoreUnknown;
 };
 
 // A number no other parser of this process has, for memos kept outside the parser.

@@ -39,7 +39,7 @@ Res checkNotReserved(Parser& p, ReservedSet set, std::string_view& word) {
     if (wordText(p, read) != COk) return EErr;
     reserved = isReservedIn(set, read);
   }
-  if (const size_t at = misplacedUnderscore(read); at != std::string_view::npos)
+  if (const size_t at = misplacedUnderscoreAt(p, start.off, read); at != std::string_view::npos)
     return failMisplacedUnderscore(p, start, read, at);
   if (reserved) {
     p.err = Err();

@@ -7,6 +7,7 @@
 #include "parser/kernel/parser.h"
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/reserved_words.h"
+#include "parser/lexical/word.h"
 
 namespace corvane::parser {
 
@@ -48,6 +49,19 @@ inline bool plainWordIsReserved(const Parser& p, std::string_view word) {
   if (memo.reserved == PlainWordMemo::Unknown)
     memo.reserved = isReservedAsciiIn(ReservedSet::Identifiers, word) ? PlainWordMemo::Yes : PlainWordMemo::No;
   return memo.reserved == PlainWordMemo::Yes;
+}
+
+// misplacedUnderscore of `word`, read at `start`. Identifiers and word operators are tried at one
+// place again and again: when `word` is the plain word looked for last (see plainWordAt), the
+// answer is found once.
+inline size_t misplacedUnderscoreAt(const Parser& p, uint32_t start, std::string_view word) {
+  PlainWordMemo& memo = p.plainWord;
+  if (memo.off != start || memo.bytes != word.size() || word.empty()) return misplacedUnderscore(word);
+  if (memo.underscore == PlainWordMemo::kUnderscoreUnknown) {
+    const size_t at = misplacedUnderscore(word);
+    memo.underscore = at == std::string_view::npos ? PlainWordMemo::kUnderscoresFine : static_cast<uint32_t>(at);
+  }
+  return memo.underscore == PlainWordMemo::kUnderscoresFine ? std::string_view::npos : memo.underscore;
 }
 
 // Whether `word` is `lowerCase` (a word in lower-case ASCII) in any letter case.

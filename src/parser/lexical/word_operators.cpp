@@ -6,6 +6,7 @@
 
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/labels.h"
+#include "parser/lexical/plain_word.h"
 #include "parser/lexical/word.h"
 #include "parser/lexical/word_table.h"
 
@@ -51,7 +52,7 @@ Res parseWordOperator(Parser& p, const std::array<WordRow<Operator>, N>& table, 
   std::string_view word;
   if (wordText(p, word) == EErr) return EErr;
   // Such a word is no identifier either: its own error, not the operator's, stands for it.
-  if (const size_t at = misplacedUnderscore(word); at != std::string_view::npos)
+  if (const size_t at = misplacedUnderscoreAt(p, start.off, word); at != std::string_view::npos)
     return failMisplacedUnderscore(p, start, word, at);
   // An ASCII word keeps its length when lower-cased: a longer one than every operator is none.
   if (word.size() <= longest || !isAsciiText(word)) {
