@@ -95,6 +95,11 @@ class TreeDumper {
       } else {
         out += '-';
       }
+    } else if constexpr (std::is_same_v<T, NameRoot>) {
+      // Shown as it was when it was a variant, so that recordings made before still compare.
+      out += '<' + std::to_string(static_cast<int>(v.kind())) + ' ';
+      v.visit([this](const auto& alternative) { value(alternative); });
+      out += '>';
     } else if constexpr (std::is_same_v<T, IntegerValue>) {
       // The values some nodes keep out of line are shown as they were when they were inline, so
       // that recordings made before the move still compare.

@@ -21,10 +21,10 @@ std::string dump(const syntax::TypeConstraint& c);
 inline std::string dumpText(std::string_view s) { return std::string(s); }
 
 inline std::string dump(const syntax::NameRoot& r) {
-  if (auto* i = std::get_if<syntax::NameRootIdent>(&r)) return std::string(i->identifier);
-  if (auto* s = std::get_if<syntax::NameRootString>(&r)) return "\"" + std::string(s->symbolText) + "\"";
+  if (r.isIdentifier()) return std::string(r.text());
+  if (r.isString()) return "\"" + std::string(r.text()) + "\"";
   std::string out = "'";
-  char32_t c = std::get<syntax::NameRootChar>(r).character;
+  char32_t c = r.character();
   out += c < 0x80 ? static_cast<char>(c) : '?';
   return out + "'";
 }
