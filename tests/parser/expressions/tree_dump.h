@@ -83,8 +83,9 @@ inline std::string dump(const syntax::Choice& c) {
 
 inline std::string dump(const syntax::ElementAssociation& a) {
   std::string out;
-  for (uint32_t k = 0; k < a.choices.size(); ++k) out += (k ? "|" : "") + dump(a.choices[k]);
-  if (!a.choices.empty()) out += "=>";
+  const syntax::List<syntax::Choice> choices = a.choices();
+  for (uint32_t k = 0; k < choices.size(); ++k) out += (k ? "|" : "") + dump(choices[k]);
+  if (!choices.empty()) out += "=>";
   return out + dump(*a.value);
 }
 
@@ -97,7 +98,7 @@ inline std::string dump(syntax::List<syntax::ElementAssociation> list) {
 inline std::string dump(const syntax::Number& n) {
   if (auto* c = std::get_if<syntax::Constant>(&n)) {
     if (!c->integerValue.digits().empty()) return std::string(c->integerValue.digits());
-    return std::to_string(c->integerValue.small);
+    return std::to_string(c->integerValue.small());
   }
   if (auto* b = std::get_if<syntax::BaseLit>(&n)) return std::string(b->digits->base) + "#" + std::string(b->digits->basedDigits) + "#";
   char buf[64];
@@ -154,12 +155,12 @@ inline std::string dump(const syntax::Expression& e) {
            dump(*b->rightOperand) + ")";
   if (auto* l = std::get_if<syntax::Literal>(&e)) return dump(*l);
   if (auto* a = std::get_if<syntax::Aggregate>(&e)) return "agg" + dump(a->associations);
-  if (auto* q = std::get_if<syntax::QualifiedExpression>(&e)) return dump(q->typeMark) + "'" + dump(q->associations);
+  if (auto* q = std::get_if<syntax::QualifiedExpression>(&e)) return dump(q->qualified->typeMark) + "'" + dump(q->qualified->associations);
   if (auto* n = std::get_if<syntax::NameExpr>(&e)) return dump(n->name);
   const auto& a = std::get<syntax::Allocator>(e);
   if (auto* q = std::get_if<syntax::AllocatorQualifiedExpression>(&a))
     return "new " + dump(q->qualified->typeMark) + "'" + dump(q->qualified->associations);
-  const auto& t = std::get<syntax::AllocatorType>(a).subtype;
+  const auto& t = *std::get<syntax::AllocatorType>(a).subtype;
   return "new " + dump(t.typeMark) + (t.constraint ? " " + dump(*t.constraint) : "");
 }
 
