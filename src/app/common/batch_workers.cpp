@@ -56,7 +56,6 @@ void BatchWorkers::startWorker(std::jthread& slot, int more) {
     }
     work();
   });
-  placement_.place(slot.native_handle());
 }
 
 void BatchWorkers::work() {

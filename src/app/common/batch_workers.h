@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "services/project/largest_first_queue.h"
-#include "services/threads/processor_placement.h"
 
 namespace corvane::app {
 
@@ -15,7 +14,7 @@ namespace corvane::app {
 // (`lint`, `ctags`). Items are numbered 0, 1, ... in the order offered; the workers start while the
 // search for files goes on and take the largest waiting file first. The thread that offers the
 // items takes part too, through `processOne`, once the search is done, so that there are no more
-// threads than cores; each worker keeps to a processor of its own.
+// threads than cores.
 class BatchWorkers {
  public:
   BatchWorkers(int threads, std::function<void(std::size_t)> process);
@@ -44,7 +43,6 @@ class BatchWorkers {
   int threads_;
   std::function<void(std::size_t)> process_;
   services::LargestFirstQueue queue_;
-  services::ProcessorPlacement placement_;  // each worker on a processor of its own
   std::atomic<bool> stopping_{false};
   std::jthread first_;  // last: joined, with the workers it started, before the rest goes
 };
