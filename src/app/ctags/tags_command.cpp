@@ -75,7 +75,7 @@ TaggedFiles tagFilesFound(const services::TagKinds& kinds, Feed&& feed) {
   services::tuneMemoryForShortRun();
   OrderedFileBatch<FileTags> batch(services::processorCount(),
                                    [&config](const std::string& path) { return tagOneFile(config, path); });
-  feed([&](std::string path, std::int64_t size) { batch.add(std::move(path), size); });
+  feed([&](std::string path, std::int64_t size, std::size_t rank = 0) { batch.add(std::move(path), size, rank); });
   services::SortedRuns<std::string_view> lines;  // the byte order of sortTagLines
   std::vector<services::SortedTagLines> texts;   // what the lines are in
   std::vector<std::string> notes;
