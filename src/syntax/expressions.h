@@ -10,7 +10,6 @@
 #include "syntax/list.h"
 #include "syntax/names.h"
 #include "syntax/operators.h"
-#include "syntax/opt.h"
 #include "syntax/range.h"
 #include "syntax/types.h"
 
@@ -44,7 +43,7 @@ struct BaseString {
 };
 struct NumLiteral {
   Number number;
-  Opt<std::string_view> unitName;
+  const std::string_view* unitName;  // nullptr when absent; physical literals are few
 };
 struct NullLit {};
 struct Literal : std::variant<BaseString, NumLiteral, NullLit> {
@@ -63,10 +62,13 @@ struct Choice : std::variant<Others, ExpressionKey, RangeKey> {
   using variant::variant;
 };
 
-// choices "=>" value; no choices for a positional element.
+// choices "=>" value. The choices are out of line, so that positional elements, the most
+// frequent, cost only their value; nullptr for those.
 struct ElementAssociation {
-  List<Choice> choices;
+  const List<Choice>* choiceList;
   const Expression* value;
+
+  List<Choice> choices() const { return choiceList ? *choiceList : List<Choice>{}; }
 };
 
 // The qualified expression of an allocator.
@@ -75,12 +77,13 @@ struct QExp {
   List<ElementAssociation> associations;
 };
 
-// The operand of "new".
+// The operand of "new". Both forms are rare, so kept out of line: every expression node has the
+// size of the largest.
 struct AllocatorType {
-  Type subtype;
+  const Type* subtype;
 };
 struct AllocatorQualifiedExpression {
-  const QExp* qualified;  // rare, so kept out of line: every expression node has the size of the largest
+  const QExp* qualified;
 };
 struct Allocator : std::variant<AllocatorType, AllocatorQualifiedExpression> {
   using variant::variant;
@@ -100,8 +103,7 @@ struct Aggregate {
   List<ElementAssociation> associations;
 };
 struct QualifiedExpression {
-  Name typeMark;
-  List<ElementAssociation> associations;
+  const QExp* qualified;  // rare, so kept out of line
 };
 struct NameExpr {
   Name name;
@@ -114,8 +116,10 @@ struct Expression : std::variant<UnOp, BinOp, Literal, Aggregate, QualifiedExpre
 };
 
 static_assert(std::is_trivially_destructible_v<Expression>);
-// Expression nodes are half of a syntax tree.
-static_assert(sizeof(Expression) <= 64);
+// Expression nodes and element associations are most of the tree of a long expression: each
+// alternative is kept within 32 bytes, so that the variant's index makes 40.
+static_assert(sizeof(Expression) <= 40);
 static_assert(std::is_trivially_destructible_v<ElementAssociation>);
+static_assert(sizeof(ElementAssociation) <= 16);
 
 }  // namespace corvane::syntax

@@ -4,28 +4,31 @@
 
 namespace corvane::syntax {
 
-IntegerValue makeIntegerValue(int64_t value) { return IntegerValue{value, nullptr}; }
+IntegerValue makeIntegerValue(int64_t value, Arena& arena) {
+  if (value >= -IntegerValue::kInlineLimit && value < IntegerValue::kInlineLimit)
+    return IntegerValue((static_cast<uint64_t>(value) << 1) | 1);
+  return IntegerValue(reinterpret_cast<uintptr_t>(arena.make<LargeInteger>(LargeInteger{value, {}, 0})));
+}
 
 IntegerValue makeIntegerValue(const mpz_class& value, Arena& arena) {
   return makeScaledIntegerValue(value, 0, arena);
 }
 
 IntegerValue makeScaledIntegerValue(const mpz_class& mantissa, uint64_t exponent, Arena& arena) {
-  IntegerValue result;
-  LargeInteger large{{}, exponent};
+  LargeInteger large{0, {}, exponent};
   if (mantissa.fits_slong_p() && sizeof(long) >= sizeof(int64_t)) {
-    result.small = mantissa.get_si();
+    large.small = mantissa.get_si();
   } else {
     large.digits = arena.copyText(mantissa.get_str(10));
   }
-  if (!large.digits.empty() || large.exponent != 0) result.large = arena.make<LargeInteger>(large);
-  return result;
+  if (large.digits.empty() && large.exponent == 0) return makeIntegerValue(large.small, arena);
+  return IntegerValue(reinterpret_cast<uintptr_t>(arena.make<LargeInteger>(large)));
 }
 
 static mpz_class mantissaOf(const IntegerValue& value) {
   if (value.digits().empty()) {
     mpz_class result;
-    mpz_set_si(result.get_mpz_t(), static_cast<long>(value.small));
+    mpz_set_si(result.get_mpz_t(), static_cast<long>(value.small()));
     return result;
   }
   return mpz_class(std::string(value.digits()), 10);
@@ -37,7 +40,7 @@ std::optional<mpz_class> toMpz(const IntegerValue& value) {
 }
 
 std::string integerValueText(const IntegerValue& value) {
-  std::string text = value.digits().empty() ? std::to_string(value.small) : std::string(value.digits());
+  std::string text = value.digits().empty() ? std::to_string(value.small()) : std::string(value.digits());
   if (!value.isExpanded()) text += "E" + std::to_string(value.exponent());
   return text;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "syntax/forward.h"
@@ -22,8 +24,46 @@ struct NameRootString {
 struct NameRootChar {
   char32_t character;  // between the apostrophes
 };
-struct NameRoot : std::variant<NameRootIdent, NameRootString, NameRootChar> {
-  using variant::variant;
+// One of the three above in 16 bytes (a variant of them takes 24): names are in nearly every
+// expression node. The text's length shares a word with the kind; a character is kept in it alone.
+struct NameRoot {
+  enum class Kind : uint8_t { Identifier, String, Character };  // in the order of the alternatives
+
+  constexpr NameRoot() = default;  // an empty identifier
+  constexpr NameRoot(NameRootIdent root) : NameRoot(Kind::Identifier, root.identifier) {}
+  constexpr NameRoot(NameRootString root) : NameRoot(Kind::String, root.symbolText) {}
+  constexpr NameRoot(NameRootChar root) : lengthAndKind_(withKind(Kind::Character, root.character)) {}
+
+  constexpr Kind kind() const { return static_cast<Kind>(lengthAndKind_ >> kKindShift); }
+  constexpr bool isIdentifier() const { return kind() == Kind::Identifier; }
+  constexpr bool isString() const { return kind() == Kind::String; }
+  constexpr bool isCharacter() const { return kind() == Kind::Character; }
+  // The identifier or the symbol text; empty for a character.
+  constexpr std::string_view text() const {
+    return isCharacter() ? std::string_view() : std::string_view(data_, lengthAndKind_ & kLengthMask);
+  }
+  constexpr char32_t character() const { return isCharacter() ? static_cast<char32_t>(lengthAndKind_ & kLengthMask) : 0; }
+
+  // Calls `f` with the alternative this root holds.
+  template <class F>
+  constexpr decltype(auto) visit(F&& f) const {
+    switch (kind()) {
+      case Kind::Identifier: return std::forward<F>(f)(NameRootIdent{text()});
+      case Kind::String: return std::forward<F>(f)(NameRootString{text()});
+      default: return std::forward<F>(f)(NameRootChar{character()});
+    }
+  }
+
+ private:
+  static constexpr unsigned kKindShift = 62;
+  static constexpr uint64_t kLengthMask = (uint64_t{1} << kKindShift) - 1;
+  static constexpr uint64_t withKind(Kind kind, uint64_t length) {
+    return length | (static_cast<uint64_t>(kind) << kKindShift);
+  }
+  constexpr NameRoot(Kind kind, std::string_view text) : data_(text.data()), lengthAndKind_(withKind(kind, text.size())) {}
+
+  const char* data_ = nullptr;
+  uint64_t lengthAndKind_ = 0;
 };
 
 // One suffix of a storage object.
@@ -97,6 +137,7 @@ struct InstComponent {
 };
 
 static_assert(std::is_trivially_destructible_v<Name>);
+static_assert(sizeof(NameRoot) <= 16);
 static_assert(std::is_trivially_destructible_v<PortMap>);
 static_assert(std::is_trivially_destructible_v<StorageObject>);
 

@@ -95,16 +95,34 @@ class TreeDumper {
       } else {
         out += '-';
       }
+    } else if constexpr (std::is_same_v<T, NameRoot>) {
+      // This and the values below, which the tree keeps packed or out of line, are shown as they
+      // were when they were plain fields, so that recordings made before the move still compare.
+      out += '<' + std::to_string(static_cast<int>(v.kind())) + ' ';
+      v.visit([this](const auto& alternative) { value(alternative); });
+      out += '>';
     } else if constexpr (std::is_same_v<T, IntegerValue>) {
-      // The values some nodes keep out of line are shown as they were when they were inline, so
-      // that recordings made before the move still compare.
       out += '{';
-      each(v.small, v.digits(), v.exponent());
+      each(v.small(), v.digits(), v.exponent());
       out += '}';
     } else if constexpr (std::is_same_v<T, BaseLit>) {
       out += '{';
       each(v.digits->base, v.digits->basedDigits);
       out += '}';
+    } else if constexpr (std::is_same_v<T, NumLiteral>) {
+      out += '{';
+      each(v.number, v.unitName ? Opt<std::string_view>(*v.unitName) : Opt<std::string_view>());
+      out += '}';
+    } else if constexpr (std::is_same_v<T, ElementAssociation>) {
+      out += '{';
+      each(v.choices(), v.value);
+      out += '}';
+    } else if constexpr (std::is_same_v<T, AllocatorType>) {
+      out += '{';
+      each(*v.subtype);
+      out += '}';
+    } else if constexpr (std::is_same_v<T, QualifiedExpression>) {
+      value(*v.qualified);
     } else if constexpr (std::is_same_v<T, AllocatorQualifiedExpression>) {
       out += '{';
       each(*v.qualified);

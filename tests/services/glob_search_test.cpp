@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "services/temp_dir.h"
 
@@ -107,6 +110,28 @@ TEST(GlobSearch, ASearcherListsEachDirectoryOnceForAllItsPatterns) {
   dir.write("rtl/b.vhd", "");
   EXPECT_EQ(searcher.find(GlobPattern::compile("**/*.vhd")), std::vector<std::string>{dir / "rtl/a.vhd"});
   EXPECT_EQ(search("**/*.vhd", dir.path()), (std::vector<std::string>{dir / "rtl/a.vhd", dir / "rtl/b.vhd"}));
+}
+
+// One walk for several patterns gives each pattern the matches, sizes and order that a search of
+// that pattern alone gives, a literal one among them.
+TEST(GlobSearch, OneWalkForSeveralPatternsGivesEachItsOwnMatches) {
+  TempDir dir;
+  for (const char* file : {"a.vhd", "rtl/b.vhdl", "rtl/c.vhd", "rtl/deep/a.vhd", "tb/x.txt"}) dir.write(file, "--");
+  const std::vector<std::string> texts = {"**/*.vhdl", "**/*.vhd", "rtl/c.vhd", "**/a.*", "none/**"};
+  std::vector<GlobPattern> patterns;
+  for (const std::string& text : texts) patterns.push_back(GlobPattern::compile(text));
+  std::vector<std::vector<std::pair<std::string, std::int64_t>>> together(patterns.size());
+  corvane::services::GlobSearcher(dir.path()).forEachMatchOfEach(
+      patterns, [&](std::size_t pattern, corvane::services::GlobMatch match) {
+        together.at(pattern).emplace_back(match.path, match.size);
+      });
+  for (std::size_t i = 0; i < patterns.size(); ++i) {
+    std::vector<std::pair<std::string, std::int64_t>> alone;
+    for (const auto& match : corvane::services::GlobSearcher(dir.path()).findWithSizes(patterns[i]))
+      alone.emplace_back(match.path, match.size);
+    EXPECT_EQ(together[i], alone) << texts[i];
+  }
+  EXPECT_EQ(together[1].size(), 3u);
 }
 
 }  // namespace

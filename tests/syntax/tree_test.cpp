@@ -16,15 +16,15 @@ TEST(SyntaxTree, BuildsAndReadsNestedNodes) {
   Arena arena;
   // signal DataBus : std_logic_vector(7 downto 0) := (others => '0');
   const Expression* seven =
-      arena.make<Expression>(Literal{NumLiteral{Number{Constant{makeIntegerValue(7)}}, {}}});
+      arena.make<Expression>(Literal{NumLiteral{Number{Constant{makeIntegerValue(7, arena)}}, {}}});
   const Expression* zero =
-      arena.make<Expression>(Literal{NumLiteral{Number{Constant{makeIntegerValue(0)}}, {}}});
+      arena.make<Expression>(Literal{NumLiteral{Number{Constant{makeIntegerValue(0, arena)}}, {}}});
   std::vector<RangeConstraint> ranges{RangeRange{Range{RangeDirection::RangeDownTo, seven, zero}}};
   const TypeConstraint* constraint =
       arena.make<TypeConstraint>(TypeConstaintVector{arena.copyList(ranges), nullptr});
   const Expression* bit = arena.make<Expression>(NameExpr{Name{NameRootChar{U'0'}, {}}});
   std::vector<Choice> others{Others{}};
-  std::vector<ElementAssociation> associations{{arena.copyList(others), bit}};
+  std::vector<ElementAssociation> associations{{arena.make<List<Choice>>(arena.copyList(others)), bit}};
   const Expression* aggregate = arena.make<Expression>(Aggregate{arena.copyList(associations)});
   std::vector<std::string_view> names{arena.copyText("DataBus")};
   SignalDecl decl{arena.copyList(names),
@@ -40,9 +40,9 @@ TEST(SyntaxTree, BuildsAndReadsNestedNodes) {
   const auto& range = std::get<RangeRange>(vector.indexConstraints[0]).range;
   EXPECT_EQ(range.direction, RangeDirection::RangeDownTo);
   EXPECT_EQ(
-      std::get<Constant>(std::get<NumLiteral>(std::get<Literal>(*range.left)).number).integerValue.small, 7);
+      std::get<Constant>(std::get<NumLiteral>(std::get<Literal>(*range.left)).number).integerValue.small(), 7);
   const auto& value = std::get<Aggregate>(*signal.signalDefault).associations[0];
-  EXPECT_TRUE(std::holds_alternative<Others>(value.choices[0]));
+  EXPECT_TRUE(std::holds_alternative<Others>(value.choices()[0]));
   EXPECT_EQ(infoEnd(part[0]), (SourcePos{60, 2, 1}));
 }
 

@@ -4,6 +4,8 @@
 
 #include <iostream>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "services/project/glob_search.h"
 #include "services/project/source_discovery.h"
@@ -51,12 +53,27 @@ class LintInputSearch {
     if (literal) found_.missingFile = true;
   }
 
-  // The same for patterns that stand for one argument: only when none of them matches anything
-  // does `shownAs` get its line.
+  // The same for patterns that stand for one argument, searched together: each directory is walked
+  // once for all the patterns searched below it, and `found` gets the place of the pattern each
+  // match is of. Only when none of them matches anything does `shownAs` get its line.
   void forEachMatchOfAll(const std::vector<std::string>& patterns, const std::string& shownAs,
-                         const std::function<void(services::GlobMatch)>& found) {
+                         const std::function<void(std::size_t pattern, services::GlobMatch)>& found) {
+    std::map<std::string, std::pair<std::vector<services::GlobPattern>, std::vector<std::size_t>>> byDirectory;
+    for (std::size_t i = 0; i < patterns.size(); ++i) {
+      std::optional<services::SearchPattern> search = searchOf(patterns[i]);
+      if (!search) continue;
+      auto& [compiled, places] = byDirectory[search->directory];
+      compiled.push_back(services::GlobPattern::compile(search->pattern));
+      places.push_back(i);
+    }
     bool matched = false;
-    for (const std::string& pattern : patterns) matched = searchMatched(pattern, nullptr, found) || matched;
+    for (auto& [directory, group] : byDirectory) {
+      const auto& places = group.second;
+      searcherOf(directory).forEachMatchOfEach(group.first, [&](std::size_t k, services::GlobMatch match) {
+        matched = true;
+        handOn(std::move(match), [&](services::GlobMatch regular) { found(places[k], std::move(regular)); });
+      });
+    }
     if (!matched) std::cerr << (shownAs + ": no file matches" + baseNote_ + "\n") << std::flush;
   }
 
@@ -86,16 +103,26 @@ class LintInputSearch {
   // `compiled`, where given, is `pattern` compiled, used when the search takes the pattern as it is.
   void search(const std::string& pattern, const services::GlobPattern* compiled,
               const std::function<void(services::GlobMatch)>& found) {
-    std::size_t rootSlashes = pattern.find_first_not_of('/');
-    if (rootSlashes == std::string::npos) return;  // empty, or nothing but slashes: names no file
-    services::SearchPattern search =
-        services::stepIntoParents({pattern.substr(rootSlashes), rootSlashes > 0 ? "/" : "."});
-    services::GlobSearcher& searcher = searchers_.try_emplace(search.directory, search.directory).first->second;
-    if (compiled != nullptr && rootSlashes == 0 && search.pattern == pattern) {
+    std::optional<services::SearchPattern> search = searchOf(pattern);
+    if (!search) return;
+    services::GlobSearcher& searcher = searcherOf(search->directory);
+    if (compiled != nullptr && search->pattern == pattern) {
       searcher.forEachMatch(*compiled, found);
     } else {
-      searcher.forEachMatch(services::GlobPattern::compile(search.pattern), found);
+      searcher.forEachMatch(services::GlobPattern::compile(search->pattern), found);
     }
+  }
+
+  // Where a pattern is searched and what it matches there; nothing for a pattern that is empty or
+  // nothing but slashes, which names no file.
+  static std::optional<services::SearchPattern> searchOf(const std::string& pattern) {
+    std::size_t rootSlashes = pattern.find_first_not_of('/');
+    if (rootSlashes == std::string::npos) return std::nullopt;
+    return services::stepIntoParents({pattern.substr(rootSlashes), rootSlashes > 0 ? "/" : "."});
+  }
+
+  services::GlobSearcher& searcherOf(const std::string& directory) {
+    return searchers_.try_emplace(directory, directory).first->second;
   }
 
   static bool isFolder(const std::string& path) {
@@ -146,11 +173,13 @@ InputsFound forEachLintInput(const std::vector<std::string>& patterns,
   return search.found();
 }
 
-InputsFound forEachInputOfAll(const std::vector<std::string>& patterns, const std::string& shownAs,
-                              const std::function<void(std::string path, std::int64_t size)>& found) {
+InputsFound forEachInputOfAll(
+    const std::vector<std::string>& patterns, const std::string& shownAs,
+    const std::function<void(std::string path, std::int64_t size, std::size_t pattern)>& found) {
   LintInputSearch search;
-  search.forEachMatchOfAll(patterns, shownAs,
-                           [&](services::GlobMatch match) { found(std::move(match.path), match.size); });
+  search.forEachMatchOfAll(patterns, shownAs, [&](std::size_t pattern, services::GlobMatch match) {
+    found(std::move(match.path), match.size, pattern);
+  });
   return search.found();
 }
 

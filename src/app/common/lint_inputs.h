@@ -43,10 +43,13 @@ InputsFound forEachLintInput(const std::vector<std::string>& patterns,
                              const std::function<void(std::string path, std::int64_t size)>& found,
                              const std::string& baseNote = "");
 
-// The same for patterns that together stand for one argument: their matches one pattern after the
-// other, and only when none of them matches anything one line "<shownAs>: no file matches".
-InputsFound forEachInputOfAll(const std::vector<std::string>& patterns, const std::string& shownAs,
-                              const std::function<void(std::string path, std::int64_t size)>& found);
+// The same for patterns that together stand for one argument, searched in one walk of each
+// directory: each match comes with the place of its pattern among them, and the matches of one
+// pattern in the order of the search. Only when none of them matches anything is there one line
+// "<shownAs>: no file matches".
+InputsFound forEachInputOfAll(
+    const std::vector<std::string>& patterns, const std::string& shownAs,
+    const std::function<void(std::string path, std::int64_t size, std::size_t pattern)>& found);
 
 // The line for a command that was given no file or pattern at all: "<command>: no file given".
 void reportNoInputs(const std::string& command);

@@ -1,5 +1,6 @@
 #include "app/common/terminal_output.h"
 
+#include <cstdint>
 #include <iostream>
 
 #include "services/io/replace_file.h"
@@ -32,14 +33,17 @@ void writeTextOutput(const std::string& path, std::string_view text) {
   services::replaceFile(path, text);
 }
 
-void writeLinesOutput(const std::string& path, const std::vector<std::string>& lines,
+void writeLinesOutput(const std::string& path, const std::vector<std::string_view>& lines,
                       const services::OverwriteCheck& check) {
   if (path == "-") {
-    for (const std::string& line : lines) std::cout << line << '\n';
+    for (std::string_view line : lines) std::cout << line << '\n';
     return;
   }
   services::OutputFile output(path, check);
-  for (const std::string& line : lines) {
+  std::uint64_t size = 0;
+  for (std::string_view line : lines) size += line.size() + 1;
+  output.reserve(size);
+  for (std::string_view line : lines) {
     output.write(line);
     output.write("\n");
   }

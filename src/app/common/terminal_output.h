@@ -36,7 +36,7 @@ void writeTextOutput(const std::string& path, std::string_view text);
 // Text given as lines, each written with a line feed after it, to standard output for the path
 // "-", else to the file as services::OutputFile writes it: an existing file with contents that
 // the check does not accept is refused (services::OverwriteRefused) and left as it was.
-void writeLinesOutput(const std::string& path, const std::vector<std::string>& lines,
+void writeLinesOutput(const std::string& path, const std::vector<std::string_view>& lines,
                       const services::OverwriteCheck& check);
 
 }  // namespace corvane::app

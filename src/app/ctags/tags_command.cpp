@@ -14,6 +14,7 @@
 #include "services/project/processor_count.h"
 #include "services/project/project_parse.h"
 #include "services/tags/generate_tags.h"
+#include "services/tags/sorted_tag_lines.h"
 #include "services/tags/tag_line.h"
 #include "services/threads/sorted_runs.h"
 
@@ -29,7 +30,7 @@ const std::string kDefaultTagsFile = "tags";
 // What one file yields: its tag lines (with the note on its first syntax error when the parse
 // recovered from any), the text of its failed parse, or the failure to read it.
 struct FileTags {
-  std::vector<std::string> lines;
+  services::SortedTagLines lines;
   std::optional<std::string> syntaxErrorNote;
   std::optional<std::string> parseFailure;
   std::exception_ptr failure;
@@ -55,9 +56,8 @@ FileTags tagOneFile(const services::TagKindConfig& kinds, const std::string& pat
     if (result->mainError) {
       outcome.parseFailure = plainParseErrorLine(path, *result->mainError);
     } else {
-      outcome.lines = services::fileTagLines(kinds, *result);
       // Sorted here, on the worker's core: the run's end only merges the sorted files.
-      std::sort(outcome.lines.begin(), outcome.lines.end());
+      outcome.lines = services::SortedTagLines(services::fileTagLines(kinds, *result));
       outcome.syntaxErrorNote = syntaxErrorNote(*result);
     }
   } catch (...) {
@@ -75,8 +75,9 @@ TaggedFiles tagFilesFound(const services::TagKinds& kinds, Feed&& feed) {
   services::tuneMemoryForShortRun();
   OrderedFileBatch<FileTags> batch(services::processorCount(),
                                    [&config](const std::string& path) { return tagOneFile(config, path); });
-  feed([&](std::string path, std::int64_t size) { batch.add(std::move(path), size); });
-  services::SortedRuns<std::string> lines;  // the byte order of sortTagLines
+  feed([&](std::string path, std::int64_t size, std::size_t rank = 0) { batch.add(std::move(path), size, rank); });
+  services::SortedRuns<std::string_view> lines;  // the byte order of sortTagLines
+  std::vector<services::SortedTagLines> texts;   // what the lines are in
   std::vector<std::string> notes;
   FileTags failed;
   batch.useInOrder([&](FileTags outcome) {
@@ -85,12 +86,13 @@ TaggedFiles tagFilesFound(const services::TagKinds& kinds, Feed&& feed) {
       return false;
     }
     if (outcome.syntaxErrorNote) notes.push_back(std::move(*outcome.syntaxErrorNote));
-    lines.add(std::move(outcome.lines));
+    lines.add(outcome.lines.lines());
+    texts.push_back(std::move(outcome.lines));
     return true;
   });
   if (failed.failure) std::rethrow_exception(failed.failure);
-  if (failed.parseFailure) return {{}, {}, std::move(failed.parseFailure)};
-  return {lines.take(), std::move(notes), std::nullopt};
+  if (failed.parseFailure) return {{}, {}, {}, std::move(failed.parseFailure)};
+  return {lines.take(), std::move(texts), std::move(notes), std::nullopt};
 }
 
 }  // namespace

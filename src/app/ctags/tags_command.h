@@ -2,12 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/cli/command_options.h"
 #include "app/common/command_result.h"
 #include "services/config/config.h"
 #include "services/config/tag_kinds.h"
+#include "services/tags/sorted_tag_lines.h"
 
 namespace corvane::app {
 
@@ -19,7 +21,8 @@ services::TagKinds chooseTagKinds(const CTagsOptions& options, const services::C
 // recovered from syntax errors, in the order of the files, or the failure of the first of them whose
 // parse failed.
 struct TaggedFiles {
-  std::vector<std::string> lines;
+  std::vector<std::string_view> lines;
+  std::vector<services::SortedTagLines> texts;  // what the lines are in
   std::vector<std::string> syntaxErrors;  // "file:line:column: syntax error, tags after it may be missing"
   std::optional<std::string> failure;  // that parse error as `lint` prints it
 };

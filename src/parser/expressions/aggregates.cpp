@@ -28,7 +28,8 @@ Res parseOthersForm(Parser& p, const Expression*& value) {
 }
 
 ElementAssociation association(Parser& p, const SmallVector<Choice>& choices, const Expression* value) {
-  return ElementAssociation{p.arena->copyList(choices), value};
+  if (choices.empty()) return ElementAssociation{nullptr, value};
+  return ElementAssociation{p.arena->make<syntax::List<Choice>>(p.arena->copyList(choices)), value};
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ Res parseAllocator(Parser& p, const syntax::Name& typeMark, syntax::Allocator& o
       [&](Parser& p) {
         const syntax::TypeConstraint* constraint = nullptr;
         const Res r = parseOptionalTypeConstraint(p, constraint);
-        if (isOk(r)) out = syntax::AllocatorType{syntax::Type{typeMark, constraint}};
+        if (isOk(r)) out = syntax::AllocatorType{p.arena->make<syntax::Type>(typeMark, constraint)};
         return r;
       });
 }

@@ -46,7 +46,8 @@ const Expression* literal(Parser& p, const syntax::Literal& l) { return p.arena-
   if (!seq(basedNumberPart(p, pieces))) return seq.fail();
   if (!seq(spaceConsumer(p))) return seq.fail();
   if (!seq(parseOptionalName(p, unit))) return seq.fail();
-  out = literal(p, syntax::NumLiteral{syntax::Number{syntax::BaseLit{p.arena->make<syntax::BasedDigits>(pieces.base, pieces.digits)}}, unit});
+  out = literal(p, syntax::NumLiteral{syntax::Number{syntax::BaseLit{p.arena->make<syntax::BasedDigits>(pieces.base, pieces.digits)}},
+                                         keepUnitName(*p.arena, unit)});
   return seq.ok();
 }
 
@@ -109,7 +110,7 @@ const Expression* literal(Parser& p, const syntax::Literal& l) { return p.arena-
   SmallVector<syntax::ElementAssociation> associations;
   if (!seq(parseElementAssociations(p, associations))) return seq.fail();
   if (!seq(symbol(p, Tok::RParen))) return seq.fail();
-  out = p.arena->make<Expression>(syntax::QualifiedExpression{name, keepList(*p.arena, associations)});
+  out = p.arena->make<Expression>(syntax::QualifiedExpression{p.arena->make<syntax::QExp>(name, keepList(*p.arena, associations))});
   return seq.ok();
 }
 

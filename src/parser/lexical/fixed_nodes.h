@@ -24,7 +24,8 @@ inline syntax::FileOptional fileOpenInfoWithoutKind(const syntax::Expression* lo
 inline syntax::ElementAssociation othersAssociation(const syntax::Expression* value) {
   // One shared choice list; static storage outlives every tree.
   static constexpr syntax::Choice kOthers[1] = {syntax::Choice{syntax::Others{}}};
-  return syntax::ElementAssociation{syntax::List<syntax::Choice>{kOthers, 1}, value};
+  static constexpr syntax::List<syntax::Choice> kOthersList{kOthers, 1};
+  return syntax::ElementAssociation{&kOthersList, value};
 }
 
 }  // namespace corvane::parser

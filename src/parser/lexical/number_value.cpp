@@ -86,19 +86,19 @@ syntax::Number mkNumber(const AbstractLiteralParts& parts, syntax::Arena& arena)
 
   uint64_t mantissa;
   if (digitRunToUint64(parts.integerDigits, mantissa)) {
-    if (mantissa == 0) return syntax::Constant{syntax::makeIntegerValue(0)};
+    if (mantissa == 0) return syntax::Constant{syntax::makeIntegerValue(0, arena)};
     // Each step at least doubles a non-zero value, so this ends within 64 steps.
     uint64_t value = mantissa;
     bool fits = true;
     for (uint64_t i = 0; i < exponent && fits; ++i) fits = !__builtin_mul_overflow(value, uint64_t{10}, &value);
     if (fits && value <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
       int64_t v = static_cast<int64_t>(value);
-      return syntax::Constant{syntax::makeIntegerValue(parts.negative ? -v : v)};
+      return syntax::Constant{syntax::makeIntegerValue(parts.negative ? -v : v, arena)};
     }
   }
 
   mpz_class value = digitRunToMpz(parts.integerDigits);
-  if (value == 0) return syntax::Constant{syntax::makeIntegerValue(0)};
+  if (value == 0) return syntax::Constant{syntax::makeIntegerValue(0, arena)};
   if (parts.negative) value = -value;
   if (exponent > static_cast<uint64_t>(kMaxExpandedExponent))
     return syntax::Constant{syntax::makeScaledIntegerValue(value, exponent, arena)};

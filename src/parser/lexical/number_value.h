@@ -19,10 +19,15 @@ inline constexpr int64_t kMaxExpandedExponent = 4096;
 // go to the arena.
 syntax::Number mkNumber(const AbstractLiteralParts& parts, syntax::Arena& arena);
 
+// The unit name that followed a number, kept in the arena; nullptr when there is none.
+inline const std::string_view* keepUnitName(syntax::Arena& arena, const syntax::Opt<std::string_view>& unitName) {
+  return unitName ? arena.make<std::string_view>(*unitName) : nullptr;
+}
+
 // The numeric literal of a number and the unit name that followed it, if any.
 inline syntax::NumLiteral mkNumLiteral(const AbstractLiteralParts& parts, syntax::Opt<std::string_view> unitName,
                                        syntax::Arena& arena) {
-  return syntax::NumLiteral{mkNumber(parts, arena), unitName};
+  return syntax::NumLiteral{mkNumber(parts, arena), keepUnitName(arena, unitName)};
 }
 
 // The value of a literal as the nearest double; out of range gives infinity or zero.

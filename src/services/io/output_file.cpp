@@ -112,6 +112,10 @@ OutputFile::~OutputFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
+void OutputFile::reserve(std::uint64_t bytes) {
+  if (replacement_) replacement_->reserve(bytes);
+}
+
 void OutputFile::write(std::string_view bytes) {
   if (replacement_) {
     replacement_->write(bytes);

@@ -46,6 +46,8 @@ class OutputFile {
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
+  // Room for `bytes` of contents, where the file system can (see FileReplacement::reserve).
+  void reserve(std::uint64_t bytes);
   void write(std::string_view bytes);
   void commit();
 

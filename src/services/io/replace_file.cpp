@@ -126,6 +126,11 @@ FileReplacement::~FileReplacement() {
   ::unlink(temporary_.c_str());
 }
 
+void FileReplacement::reserve(std::uint64_t bytes) {
+  // Only a hint: without room reserved the file is written all the same.
+  if (bytes > 0) (void)::fallocate(fd_, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes));
+}
+
 void FileReplacement::write(std::string_view bytes) {
   if (buffer_.size() + bytes.size() > kBufferSize) flush();
   if (bytes.size() >= kBufferSize) {

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,6 +46,9 @@ class FileReplacement {
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
 
+  // Allocates room for `bytes` of contents ahead, where the file system can: the blocks are then
+  // in place before the rename, which otherwise waits for them on file systems that allocate late.
+  void reserve(std::uint64_t bytes);
   void write(std::string_view bytes);
   void commit();
 

@@ -68,7 +68,22 @@ void GlobSearcher::forEachMatch(const GlobPattern& pattern, const std::function<
     for (GlobMatch& match : findLiteral(*literal)) found(std::move(match));
     return;
   }
-  walk(pattern, found);
+  walk({&pattern}, [&](std::size_t, GlobMatch match) { found(std::move(match)); });
+}
+
+void GlobSearcher::forEachMatchOfEach(const std::vector<GlobPattern>& patterns,
+                                      const std::function<void(std::size_t pattern, GlobMatch)>& found) {
+  std::vector<const GlobPattern*> walked(patterns.size(), nullptr);
+  bool anyWalked = false;
+  for (std::size_t i = 0; i < patterns.size(); ++i) {
+    if (std::optional<std::string> literal = patterns[i].literalPath()) {
+      for (GlobMatch& match : findLiteral(*literal)) found(i, std::move(match));
+    } else {
+      walked[i] = &patterns[i];
+      anyWalked = true;
+    }
+  }
+  if (anyWalked) walk(walked, found);
 }
 
 // Lists a directory the first time it is asked for, and hands back the same listing after, so that
@@ -101,7 +116,9 @@ const GlobSearcher::Listing& GlobSearcher::listingOf(const std::string& path) {
   return listing;
 }
 
-void GlobSearcher::walk(const GlobPattern& pattern, const std::function<void(GlobMatch)>& found) {
+// `patterns` holds null for those not walked.
+void GlobSearcher::walk(const std::vector<const GlobPattern*>& patterns,
+                        const std::function<void(std::size_t pattern, GlobMatch)>& found) {
   const std::string& directory = directory_;
   std::set<DirectoryId> listed;
   // Directories still to list, as paths relative to `directory`; the walk is
@@ -117,15 +134,23 @@ void GlobSearcher::walk(const GlobPattern& pattern, const std::function<void(Glo
     for (const Entry& entry : listing.entries) {
       std::string relative = relativeDir.empty() ? entry.name : relativeDir + "/" + entry.name;
       std::optional<struct stat> status;  // taken once, where the entry type does not tell
-      if (pattern.matches(relative)) {
+      bool statusTaken = false;
+      for (std::size_t i = 0; i < patterns.size(); ++i) {
+        if (patterns[i] == nullptr || !patterns[i]->matches(relative)) continue;
         std::string path = joinUnder(directory, relative);
-        if (entry.type == EntryType::RegularFile || entry.type == EntryType::Unknown) status = statusOf(path);
+        if (!statusTaken && (entry.type == EntryType::RegularFile || entry.type == EntryType::Unknown)) {
+          status = statusOf(path);
+          statusTaken = true;
+        }
         const bool regular = status && S_ISREG(status->st_mode);
-        found({std::move(path), regular ? static_cast<std::int64_t>(status->st_size) : -1});
+        found(i, {std::move(path), regular ? static_cast<std::int64_t>(status->st_size) : -1});
       }
       if (entry.type == EntryType::Directory || entry.type == EntryType::Unknown) {
-        if (!pattern.mayMatchBelow(relative)) continue;
-        if (entry.type == EntryType::Unknown && !status) status = statusOf(joinUnder(directory, relative));
+        const bool below = std::any_of(patterns.begin(), patterns.end(), [&](const GlobPattern* pattern) {
+          return pattern != nullptr && pattern->mayMatchBelow(relative);
+        });
+        if (!below) continue;
+        if (entry.type == EntryType::Unknown && !statusTaken) status = statusOf(joinUnder(directory, relative));
         if (entry.type == EntryType::Directory || (status && S_ISDIR(status->st_mode)))
           subdirectories.push_back(std::move(relative));
       }

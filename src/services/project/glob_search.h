@@ -45,6 +45,11 @@ class GlobSearcher {
   std::vector<GlobMatch> findWithSizes(const GlobPattern& pattern);
   // The matches of findWithSizes, each handed to `found` as soon as the search meets it.
   void forEachMatch(const GlobPattern& pattern, const std::function<void(GlobMatch)>& found);
+  // The same for several patterns in one walk, each match with the place of its pattern among
+  // them: the matches of one pattern come in the order forEachMatch gives, those of different ones
+  // interleaved; a path that several match comes once for each.
+  void forEachMatchOfEach(const std::vector<GlobPattern>& patterns,
+                          const std::function<void(std::size_t pattern, GlobMatch)>& found);
 
  private:
   enum class EntryType : std::uint8_t { Directory, RegularFile, Other, Unknown };  // Unknown: a link, or untold
@@ -58,7 +63,8 @@ class GlobSearcher {
   };
 
   std::vector<GlobMatch> findLiteral(const std::string& literal);
-  void walk(const GlobPattern& pattern, const std::function<void(GlobMatch)>& found);
+  void walk(const std::vector<const GlobPattern*>& patterns,
+            const std::function<void(std::size_t pattern, GlobMatch)>& found);
   const Listing& listingOf(const std::string& path);
 
   std::string directory_;

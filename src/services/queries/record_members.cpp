@@ -12,9 +12,9 @@ namespace {
 
 // The type mark's name key when it is a plain identifier (no selection, no suffix).
 std::optional<std::string> plainTypeKey(const syntax::Type& type) {
-  const auto* ident = std::get_if<syntax::NameRootIdent>(&type.typeMark.root);
-  if (!ident || !type.typeMark.suffixes.empty()) return std::nullopt;
-  return parser::nameKey(ident->identifier);
+  const syntax::NameRoot& root = type.typeMark.root;
+  if (!root.isIdentifier() || !type.typeMark.suffixes.empty()) return std::nullopt;
+  return parser::nameKey(root.text());
 }
 
 // The subtype an object is declared with; nothing for other declarations.

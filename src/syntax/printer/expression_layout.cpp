@@ -52,9 +52,9 @@ void PrintMachine::expand(const ExpressionAt& item) {
   } else if (const auto* aggregate = std::get_if<Aggregate>(&expression)) {
     associationsInParentheses(aggregate->associations);
   } else if (const auto* qualified = std::get_if<QualifiedExpression>(&expression)) {
-    emit(&qualified->typeMark);
+    emit(&qualified->qualified->typeMark);
     word("'");
-    associationsInParentheses(qualified->associations);
+    associationsInParentheses(qualified->qualified->associations);
   } else if (const auto* name = std::get_if<NameExpr>(&expression)) {
     emit(&name->name);
   } else {
@@ -83,8 +83,8 @@ void PrintMachine::expand(const NamedAssociation& association) {
 }
 
 void PrintMachine::expand(const ElementAssociation& association) {
-  if (!association.choices.empty()) {
-    groupedList(words::bar, association.choices, [](const Choice& c) { return Item(&c); });
+  if (const List<Choice> choices = association.choices(); !choices.empty()) {
+    groupedList(words::bar, choices, [](const Choice& c) { return Item(&c); });
     word(words::arrow);
   }
   emit(ExpressionAt{association.value, 0});

@@ -31,15 +31,15 @@ std::string_view portModeWord(Direction mode) { return portModeWords[static_cast
 Doc textToDoc(std::string_view value) { return text(value); }
 
 void writeNameRoot(DocBuilder& out, const NameRoot& root) {
-  if (const auto* identifier = std::get_if<NameRootIdent>(&root)) {
-    out.text(identifier->identifier);
-  } else if (const auto* symbol = std::get_if<NameRootString>(&root)) {
+  if (root.isIdentifier()) {
+    out.text(root.text());
+  } else if (root.isString()) {
     out.text("\"");
-    out.text(symbol->symbolText);
+    out.text(root.text());
     out.text("\"");
   } else {
     out.text("'");
-    out.character(std::get<NameRootChar>(root).character);
+    out.character(root.character());
     out.text("'");
   }
 }

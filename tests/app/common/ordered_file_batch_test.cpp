@@ -38,6 +38,29 @@ TEST(OrderedFileBatch, EveryOutcomeIsMadeOnceAndUsedInTheOrderAdded) {
   }
 }
 
+// A search of several patterns at once hands files on as it meets them, each ranked by its pattern:
+// they are used rank by rank, in the order added within one.
+TEST(OrderedFileBatch, FilesAreUsedRankByRankInTheOrderAdded) {
+  for (int threads : {1, 8}) {
+    OrderedFileBatch<std::string> batch(threads, [](const std::string& path) { return path; });
+    std::vector<std::string> expected[3];
+    for (int i = 0; i < 300; ++i) {
+      const std::size_t rank = static_cast<std::size_t>((i * 5) % 3);
+      batch.add("f" + std::to_string(i), scrambledSize(i), rank);
+      expected[rank].push_back("f" + std::to_string(i));
+    }
+    std::vector<std::string> used;
+    batch.useInOrder([&](std::string outcome) {
+      used.push_back(std::move(outcome));
+      return true;
+    });
+    std::vector<std::string> all = expected[0];
+    all.insert(all.end(), expected[1].begin(), expected[1].end());
+    all.insert(all.end(), expected[2].begin(), expected[2].end());
+    EXPECT_EQ(used, all) << threads;
+  }
+}
+
 // Once the use stops, nothing more is used, and the files not yet begun are never made: with the
 // first files the largest, they are done long before the hundreds after them could be.
 TEST(OrderedFileBatch, TheFilesNotBegunWhenTheUseStopsAreDropped) {

@@ -48,7 +48,7 @@ TEST(ElementAssociation, LongChoiceListsUseNoStack) {
   for (int i = 1; i < 20000; ++i) text += " | " + std::to_string(i);
   text += " => x";
   ExpressionOutcome o = runOn<syntax::ElementAssociation>(text, parseElementAssociation, [](const syntax::ElementAssociation& a) {
-    return std::to_string(a.choices.size());
+    return std::to_string(a.choices().size());
   });
   EXPECT_EQ(o.res, COk);
   EXPECT_EQ(o.value, "20000");

@@ -21,10 +21,10 @@ std::string dump(const syntax::TypeConstraint& c);
 inline std::string dumpText(std::string_view s) { return std::string(s); }
 
 inline std::string dump(const syntax::NameRoot& r) {
-  if (auto* i = std::get_if<syntax::NameRootIdent>(&r)) return std::string(i->identifier);
-  if (auto* s = std::get_if<syntax::NameRootString>(&r)) return "\"" + std::string(s->symbolText) + "\"";
+  if (r.isIdentifier()) return std::string(r.text());
+  if (r.isString()) return "\"" + std::string(r.text()) + "\"";
   std::string out = "'";
-  char32_t c = std::get<syntax::NameRootChar>(r).character;
+  char32_t c = r.character();
   out += c < 0x80 ? static_cast<char>(c) : '?';
   return out + "'";
 }
@@ -83,8 +83,9 @@ inline std::string dump(const syntax::Choice& c) {
 
 inline std::string dump(const syntax::ElementAssociation& a) {
   std::string out;
-  for (uint32_t k = 0; k < a.choices.size(); ++k) out += (k ? "|" : "") + dump(a.choices[k]);
-  if (!a.choices.empty()) out += "=>";
+  const syntax::List<syntax::Choice> choices = a.choices();
+  for (uint32_t k = 0; k < choices.size(); ++k) out += (k ? "|" : "") + dump(choices[k]);
+  if (!choices.empty()) out += "=>";
   return out + dump(*a.value);
 }
 
@@ -97,7 +98,7 @@ inline std::string dump(syntax::List<syntax::ElementAssociation> list) {
 inline std::string dump(const syntax::Number& n) {
   if (auto* c = std::get_if<syntax::Constant>(&n)) {
     if (!c->integerValue.digits().empty()) return std::string(c->integerValue.digits());
-    return std::to_string(c->integerValue.small);
+    return std::to_string(c->integerValue.small());
   }
   if (auto* b = std::get_if<syntax::BaseLit>(&n)) return std::string(b->digits->base) + "#" + std::string(b->digits->basedDigits) + "#";
   char buf[64];
@@ -154,12 +155,12 @@ inline std::string dump(const syntax::Expression& e) {
            dump(*b->rightOperand) + ")";
   if (auto* l = std::get_if<syntax::Literal>(&e)) return dump(*l);
   if (auto* a = std::get_if<syntax::Aggregate>(&e)) return "agg" + dump(a->associations);
-  if (auto* q = std::get_if<syntax::QualifiedExpression>(&e)) return dump(q->typeMark) + "'" + dump(q->associations);
+  if (auto* q = std::get_if<syntax::QualifiedExpression>(&e)) return dump(q->qualified->typeMark) + "'" + dump(q->qualified->associations);
   if (auto* n = std::get_if<syntax::NameExpr>(&e)) return dump(n->name);
   const auto& a = std::get<syntax::Allocator>(e);
   if (auto* q = std::get_if<syntax::AllocatorQualifiedExpression>(&a))
     return "new " + dump(q->qualified->typeMark) + "'" + dump(q->qualified->associations);
-  const auto& t = std::get<syntax::AllocatorType>(a).subtype;
+  const auto& t = *std::get<syntax::AllocatorType>(a).subtype;
   return "new " + dump(t.typeMark) + (t.constraint ? " " + dump(*t.constraint) : "");
 }
 

@@ -81,8 +81,8 @@ TEST(Located, NodesWithFixedParts) {
   EXPECT_EQ(open.logicalName, &name);
 
   syntax::ElementAssociation others = othersAssociation(&name);
-  ASSERT_EQ(others.choices.size(), 1u);
-  EXPECT_TRUE(std::holds_alternative<syntax::Others>(others.choices[0]));
+  ASSERT_EQ(others.choices().size(), 1u);
+  EXPECT_TRUE(std::holds_alternative<syntax::Others>(others.choices()[0]));
   EXPECT_EQ(others.value, &name);
 }
 

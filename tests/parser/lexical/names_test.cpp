@@ -10,9 +10,9 @@ using namespace testing;
 using syntax::NameRoot;
 
 std::string describe(const NameRoot& root) {
-  if (auto* i = std::get_if<syntax::NameRootIdent>(&root)) return "ident " + std::string(i->identifier);
-  if (auto* s = std::get_if<syntax::NameRootString>(&root)) return "string " + std::string(s->symbolText);
-  return "char " + std::to_string(static_cast<uint32_t>(std::get<syntax::NameRootChar>(root).character));
+  if (root.isIdentifier()) return "ident " + std::string(root.text());
+  if (root.isString()) return "string " + std::string(root.text());
+  return "char " + std::to_string(static_cast<uint32_t>(root.character()));
 }
 
 TEST(NameRoots, FourFormsAndTheLabel) {

@@ -12,9 +12,9 @@ constexpr const char* kAfterSpace = "\"--\", \"/*\", ";
 
 std::string describe(const syntax::NameRoot* root) {
   if (!root) return "-";
-  if (auto* i = std::get_if<syntax::NameRootIdent>(root)) return std::string(i->identifier);
-  if (auto* s = std::get_if<syntax::NameRootString>(root)) return "\"" + std::string(s->symbolText) + "\"";
-  return "'" + std::string(1, static_cast<char>(std::get<syntax::NameRootChar>(*root).character)) + "'";
+  if (root->isIdentifier()) return std::string(root->text());
+  if (root->isString()) return "\"" + std::string(root->text()) + "\"";
+  return "'" + std::string(1, static_cast<char>(root->character())) + "'";
 }
 
 std::string describe(const syntax::Info<syntax::Use>& item) {

@@ -23,9 +23,9 @@ TEST(AssociationPrinter, Choices) {
 
 TEST(AssociationPrinter, ElementAssociations) {
   TreeFixture t;
-  EXPECT_EQ(wide(printElementAssociation({t.list<Choice>({Others{}}), t.id("x")})), "others=>x");
+  EXPECT_EQ(wide(printElementAssociation(t.named({Others{}}, t.id("x")))), "others=>x");
   Choice a = ExpressionKey{t.id("a")}, b = ExpressionKey{t.id("b")}, c = ExpressionKey{t.id("c")};
-  EXPECT_EQ(wide(printElementAssociation({t.list({a, b, c}), t.num(0)})), "a|b|c=>0");
+  EXPECT_EQ(wide(printElementAssociation(t.named({a, b, c}, t.num(0)))), "a|b|c=>0");
   EXPECT_EQ(wide(printElementAssociation({{}, t.bin(BinaryOp::Add, t.id("x"), t.num(1))})), "x+1");
 }
 

@@ -100,7 +100,7 @@ TEST(ExpressionPrinter, Literals) {
             "16#FF#");
   EXPECT_EQ(wide(printExpressionTop(*t.expr(Literal{NullLit{}}))), "something else");
   EXPECT_EQ(wide(printExpressionTop(*t.expr(Literal{BaseString{BaseSpecifier::X, "FF"}}))), "something else");
-  EXPECT_EQ(wide(printExpressionTop(*t.expr(Allocator{AllocatorType{t.type("node")}}))), "something else");
+  EXPECT_EQ(wide(printExpressionTop(*t.expr(Allocator{AllocatorType{t.arena.make<Type>(t.type("node"))}}))), "something else");
   IntegerValue big = makeIntegerValue(mpz_class("123456789012345678901234567890"), t.arena);
   EXPECT_EQ(wide(printExpressionTop(*t.expr(Literal{NumLiteral{Number{Constant{big}}, {}}}))),
             "123456789012345678901234567890");
@@ -141,9 +141,9 @@ TEST(ExpressionPrinter, AggregatesAndQualifiedExpressions) {
       wide(printExpressionTop(*t.expr(Aggregate{t.list({positional(t.id("a")), positional(t.id("b"))})}))),
       "(a,b)");
   const Expression* qualified =
-      t.expr(QualifiedExpression{t.name("T"), t.list({positional(t.id("a")), positional(t.id("b"))})});
+      t.expr(QualifiedExpression{t.arena.make<QExp>(t.name("T"), t.list({positional(t.id("a")), positional(t.id("b"))}))});
   EXPECT_EQ(wide(printExpressionTop(*qualified)), "T'(a,b)");
-  EXPECT_EQ(wide(printExpressionTop(*t.expr(QualifiedExpression{t.name("T"), {}}))), "T'()");
+  EXPECT_EQ(wide(printExpressionTop(*t.expr(QualifiedExpression{t.arena.make<QExp>(t.name("T"), List<ElementAssociation>{})}))), "T'()");
   // Inside the aggregate the context starts again at 0.
   const Expression* inner = t.expr(Aggregate{t.list({positional(t.bin(B::Or, t.id("a"), t.id("b")))})});
   EXPECT_EQ(wide(printExpressionPrec(10, *inner)), "(a or b)");

@@ -27,15 +27,17 @@ class TreeFixture {
   const Expression* expr(Expression e) { return arena.make<Expression>(e); }
   const Expression* id(std::string_view identifier) { return expr(NameExpr{name(identifier)}); }
   const Expression* num(int64_t value, std::string_view unit = {}) {
-    Opt<std::string_view> unitName;
-    if (!unit.empty()) unitName = arena.copyText(unit);
-    return expr(Literal{NumLiteral{Number{Constant{makeIntegerValue(value)}}, unitName}});
+    const std::string_view* unitName = unit.empty() ? nullptr : arena.make<std::string_view>(arena.copyText(unit));
+    return expr(Literal{NumLiteral{Number{Constant{makeIntegerValue(value, arena)}}, unitName}});
   }
   const Expression* real(double value) { return expr(Literal{NumLiteral{Number{FloatLit{value}}, {}}}); }
   const Expression* bin(BinaryOp op, const Expression* left, const Expression* right) {
     return expr(BinOp{op, left, right});
   }
   const Expression* un(UnaryOp op, const Expression* operand) { return expr(UnOp{op, operand}); }
+  ElementAssociation named(std::initializer_list<Choice> choices, const Expression* value) {
+    return ElementAssociation{arena.make<List<Choice>>(list(choices)), value};
+  }
   // A parenthesised expression as the parser keeps it.
   const Expression* paren(const Expression* inner) {
     return expr(Aggregate{list({ElementAssociation{{}, inner}})});
