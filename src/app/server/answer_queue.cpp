@@ -186,7 +186,7 @@ ssize_t AnswerQueue::sendClaimed(int fd, std::vector<iovec>& vectors, bool byWor
 void AnswerQueue::countQueuedLocked(std::size_t queued) {
   // The client has taken bytes since the last look, or holds its first ones now.
   const std::size_t taken = sent_ - std::min(queued, sent_);
-  if (taken > taken_ || (queued_ == 0 && queued > 0)) heldSince_ = std::chrono::steady_clock::now();
+  if (taken > taken_ || (queued_ == 0 && queued > 0)) heldSince_ = servingNow();
   taken_ = taken;
   if (queued >= queued_)
     unreadTotal_ += queued - queued_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/server/answer_queue.h"
+#include "app/server/serving_seam.h"
 
 namespace corvane::app::server {
 
@@ -18,7 +19,7 @@ struct Held {
 // bytes times the time it has held them (`heldBy`); none when none holds any.
 template <class Holders, class Counts, class HeldBy>
 typename Holders::iterator mostHeldLongest(Holders& holders, Counts counts, HeldBy heldBy) {
-  const auto now = ServingBudget::Clock::now();
+  const auto now = servingNow();
   auto most = holders.end();
   double mostHeld = 0;
   for (auto holder = holders.begin(); holder != holders.end(); ++holder) {
@@ -125,7 +126,7 @@ void ServingBudget::releaseWork(std::size_t bytes, bool largeInWork) {
 
 ServingBudget::LargeTicket ServingBudget::enterLargeQueue(LoopWaker& owner, void* holder) {
   std::lock_guard lock(mutex_);
-  return large_.insert(large_.end(), LargeRequest{{&owner, holder, Clock::now()}});
+  return large_.insert(large_.end(), LargeRequest{{&owner, holder, servingNow()}});
 }
 
 void ServingBudget::giveWay(Holder& holder) {
@@ -198,7 +199,7 @@ void ServingBudget::unreadDrained(const LoopWaker& by) const {
 
 ServingBudget::UnreadTicket ServingBudget::holdUnread(LoopWaker& owner, void* holder, const AnswerQueue& answers) {
   std::lock_guard lock(unreadMutex_);
-  return answering_.insert(answering_.end(), UnreadHolder{{&owner, holder, Clock::now()}, &answers});
+  return answering_.insert(answering_.end(), UnreadHolder{{&owner, holder, servingNow()}, &answers});
 }
 
 void ServingBudget::releaseUnread(UnreadTicket answering) {

@@ -6,6 +6,7 @@
 // would there. Unset, a point costs one load.
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 
@@ -41,6 +42,18 @@ inline std::atomic<QueuedCountSeam> queuedCountSeam = nullptr;
 inline std::size_t seenQueued(const AnswerQueue* queue, std::size_t queued) {
   if (QueuedCountSeam seam = queuedCountSeam.load(std::memory_order_acquire)) return seam(queue, queued);
   return queued;
+}
+
+// The time by which the serving policy weighs how long a connection has held its bytes, as a test
+// may have it stand still or move on by hand: then the bytes and the order of events decide, not
+// how far apart a loaded machine ran them. Unset, it costs one load.
+using ServingClockSeam = std::chrono::steady_clock::time_point (*)();
+
+inline std::atomic<ServingClockSeam> servingClockSeam = nullptr;
+
+inline std::chrono::steady_clock::time_point servingNow() {
+  if (ServingClockSeam seam = servingClockSeam.load(std::memory_order_acquire)) return seam();
+  return std::chrono::steady_clock::now();
 }
 
 }  // namespace corvane::app::server

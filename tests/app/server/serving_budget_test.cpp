@@ -4,11 +4,13 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/server/answer_queue.h"
+#include "app/server/serving_seam.h"
 #include "app/server/unix_socket.h"
 
 namespace {
@@ -35,8 +37,19 @@ struct SentAnswer {
   AnswerQueue queue;
 };
 
-// A budget of two loops.
-struct TwoLoops {
+// The serving policy's time, standing still until a test moves it on: what holds how much, and
+// since which event, decides, however far apart a loaded machine runs the steps.
+std::chrono::steady_clock::time_point heldStillNow;
+std::chrono::steady_clock::time_point heldStill() { return heldStillNow; }
+
+struct HeldStillClock {
+  HeldStillClock() { servingClockSeam = heldStill; }
+  ~HeldStillClock() { servingClockSeam = nullptr; }
+  static void moveOn(std::chrono::seconds by) { heldStillNow += by; }
+};
+
+// A budget of two loops, on the held-still clock.
+struct TwoLoops : HeldStillClock {
   explicit TwoLoops(const ServingLimits& limits) : budget(limits) {
     budget.addLoop(first);
     budget.addLoop(second);
@@ -122,6 +135,18 @@ TEST(ServingBudget, TheOneHoldingMostOfAFullRoomLongestGivesWay) {
   EXPECT_FALSE(woken(second, LoopWaker::kGiveWay));
   EXPECT_EQ(budget.takeGivingWay(second), std::vector<void*>{});
   budget.releaseUnread(heavyTicket);
+
+  // Held long enough, less gives way before more.
+  SentAnswer old(budget, 1 << 10);
+  HeldStillClock::moveOn(std::chrono::seconds(10));
+  SentAnswer fresh(budget, 64 << 10);
+  auto oldTicket = budget.holdUnread(first, &old, old.queue);
+  auto freshTicket = budget.holdUnread(second, &fresh, fresh.queue);
+  budget.wantUnreadRoom();
+  EXPECT_EQ(budget.takeGivingWay(first), std::vector<void*>{&old});
+  EXPECT_TRUE(budget.takeGivingWay(second).empty());
+  budget.releaseUnread(oldTicket);
+  budget.releaseUnread(freshTicket);
 }
 
 // A client that reads is not the one to give way for an answer the server has not sent it yet,
