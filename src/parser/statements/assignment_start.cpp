@@ -62,8 +62,16 @@ void scanGroups(GroupScan& scan, std::string_view t, uint32_t from) {
       }
     } else if (c == ';') {
       break;
-    } else if (c == '"' || c == '%' || c == '\\' || (c == '\'' && countsAsParenthesis(t, i)) ||
-               (c == '-' && byteAt(t, i + 1) == '-') || (c == '/' && byteAt(t, i + 1) == '*')) {
+    } else if (c == '"' || (c == '-' && byteAt(t, i + 1) == '-') || (c == '/' && byteAt(t, i + 1) == '*')) {
+      // A string or a comment holds no parenthesis that counts. One that never ends takes the rest
+      // of the input with it, where no group closes.
+      const size_t end = c == '"' ? t.find('"', i + 1) : c == '-' ? t.find('\n', i + 2) : t.find("*/", i + 2);
+      if (end == std::string_view::npos) {
+        i = t.size();
+        break;
+      }
+      i = c == '/' ? end + 1 : end;
+    } else if (c == '%' || c == '\\' || (c == '\'' && countsAsParenthesis(t, i))) {
       unclosed = kUnknownClose;
       break;
     }

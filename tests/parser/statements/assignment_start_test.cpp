@@ -40,8 +40,11 @@ bool targetAndSymbolRead(std::string_view text) {
 
 TEST(AssignmentStart, TheTextRulesATargetOut) {
   for (const char* text : {"f(f(1));", "f(f(1", "f(1;\n x <= 2;", "(a, b);", "(a, b) = c", "a b <= c", "x ;",
-                           "a.b(1)(2) + 1", "f(x)'length <= 1", "a(1) < = 2", "f(g(h(1)) <= 2)", "x", "x\n"}) {
+                           "a.b(1)(2) + 1", "f(x)'length <= 1", "a(1) < = 2", "f(g(h(1)) <= 2)", "x", "x\n",
+                           "f(\"(\") + 1;", "f(1 /* ) <= */ + 2) + 3", "f(1 -- ) <=\n + 2) + 3",
+                           "f(1 /* never closed ) <= 1", "f(\"never closed ) <= 1"}) {
     EXPECT_TRUE(ruledOut(text)) << text;
+    EXPECT_FALSE(targetAndSymbolRead(text)) << text;
   }
   // Text that may hold a target and a symbol, or that the plain scan cannot count.
   for (const char* text : {"a <= 1;", "a(1) := 2;", "(a, b) <= c;", "r.f(3 downto 0) <= x;", "a -- c\n <= 1",
@@ -108,6 +111,25 @@ TEST(AssignmentStart, RecoveryPastTheNestingLimitIsLinear) {
     // Text that resumes a statement every few hundred levels hits the limit again there, a
     // descent per stretch of fresh text; a descent per level would be a thousand more hits.
     EXPECT_LE(farther - past, 1000u / 64) << shape.open << " " << past << " " << farther;
+  }
+}
+
+// The same when a string or a comment that never ends takes the rest of the input: no statement
+// resumes after the call, and the skip still never descends again at each level.
+TEST(AssignmentStart, RecoveryIntoTextThatNeverEndsIsLinear) {
+  auto work = [](const char* tail, int levels) {
+    const std::string text = "f(0(" + repeat("f(", levels) + "0" + repeat(")", 60) + tail + repeat(")", 60) + ";\nend";
+    Input in(text);
+    const uint64_t hitsBefore = nestingLimitHitsOnThisThread();
+    syntax::StatementList list;
+    (void)parseSequentialStatements(in.p, StatementListEnd::End, list);
+    EXPECT_FALSE(in.p.recovered.empty()) << tail;
+    return nestingLimitHitsOnThisThread() - hitsBefore;
+  };
+  for (const char* tail : {"\"", "/*", "\"/*", "-- "}) {
+    const uint64_t past = work(tail, 1000);
+    const uint64_t farther = work(tail, 2000);
+    EXPECT_LE(farther - past, 1000u / 64) << tail << " " << past << " " << farther;
   }
 }
 
