@@ -63,9 +63,12 @@ void scanGroups(GroupScan& scan, std::string_view t, uint32_t from) {
     } else if (c == ';') {
       break;
     } else if (c == '"' || (c == '-' && byteAt(t, i + 1) == '-') || (c == '/' && byteAt(t, i + 1) == '*')) {
-      // A string or a comment holds no parenthesis that counts. One that never ends takes the rest
-      // of the input with it, where no group closes.
-      const size_t end = c == '"' ? t.find('"', i + 1) : c == '-' ? t.find('\n', i + 2) : t.find("*/", i + 2);
+      // A string or a comment holds no parenthesis that counts; each ends where the lexer ends it (a
+      // line comment at either line-end character). One that never ends takes the rest of the input
+      // with it, where no group closes.
+      const size_t end = c == '"'   ? t.find('"', i + 1)
+                         : c == '-' ? t.find_first_of("\r\n", i + 2)
+                                    : t.find("*/", i + 2);
       if (end == std::string_view::npos) {
         i = t.size();
         break;

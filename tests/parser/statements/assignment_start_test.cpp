@@ -49,7 +49,8 @@ TEST(AssignmentStart, TheTextRulesATargetOut) {
   // Text that may hold a target and a symbol, or that the plain scan cannot count.
   for (const char* text : {"a <= 1;", "a(1) := 2;", "(a, b) <= c;", "r.f(3 downto 0) <= x;", "a -- c\n <= 1",
                            "a /* c */ <= 1", "f('(') <= 1;", "f(\")\") <= 1;", "f(\\)\\) <= 1;", "a.\\b\\ <= 1",
-                           "caf\xC3\xA9(1) <= 2", "a\xC2\xA0<= 1", "1 <= 2", "\\e\\ <= 1", " a <= 1", "a\t(1)\n<= 2"}) {
+                           "caf\xC3\xA9(1) <= 2", "a\xC2\xA0<= 1", "1 <= 2", "\\e\\ <= 1", " a <= 1", "a\t(1)\n<= 2",
+                           "f(1 -- c\r) <= 2", "f(\"a\"\"(\") <= 2", "f(1 /* ( */) <= 2"}) {
     EXPECT_FALSE(ruledOut(text)) << text;
   }
 }
@@ -57,7 +58,7 @@ TEST(AssignmentStart, TheTextRulesATargetOut) {
 // Wherever the text rules a target out, reading one never succeeds.
 TEST(AssignmentStart, RulingOutNeverHidesATarget) {
   static const char* const kTokens[] = {"f", "(", ")", ", ", " <= ", " := ", ";", " ", "'", "x", "1", " + ", ".",
-                                        "-", "--", "\n", "\"", "'('", "<", "=", ":", "\\", " to ", "a'b", "%", "/*"};
+                                        "-", "--", "\n", "\"", "'('", "<", "=", ":", "\\", " to ", "a'b", "%", "/*", "\r", "*/"};
   uint64_t seed = 31;
   auto next = [&seed](uint64_t n) {
     seed = seed * 6364136223846793005u + 1442695040888963407u;
