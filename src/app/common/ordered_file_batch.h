@@ -23,9 +23,10 @@ inline constexpr std::size_t kWaitingOutcomeBytes = std::size_t{4} << 20;
 
 // The files of one run, each turned into an `Outcome` by `make` on every core while the search for
 // them goes on (largest first among the files found so far), and used in the order they were
-// added (by rank first, where files are given one), each as soon as it and all before it are done. `make` must not throw: what fails goes in
-// its outcome. `weigh`, where given, tells the bytes an outcome holds, and the outcomes made but
-// not yet used are kept to about `waitingBound` bytes (past it by at most one outcome per thread).
+// added (by rank first, where files are given one), each as soon as it and all before it are done.
+// `make` must not throw: what fails goes in its outcome. `weigh`, where given, tells the bytes an
+// outcome holds, and the outcomes made but not yet used are kept to about `waitingBound` bytes
+// (past it by at most one outcome per thread).
 template <class Outcome>
 class OrderedFileBatch {
  public:
@@ -65,7 +66,8 @@ class OrderedFileBatch {
       std::lock_guard<std::mutex> lock(mutex_);
       turns.resize(paths_.size());
       std::iota(turns.begin(), turns.end(), std::size_t{0});
-      std::stable_sort(turns.begin(), turns.end(), [&](std::size_t a, std::size_t b) { return ranks_[a] < ranks_[b]; });
+      std::stable_sort(turns.begin(), turns.end(),
+                       [&](std::size_t a, std::size_t b) { return ranks_[a] < ranks_[b]; });
       if (!turns.empty()) next_ = turns.front();
       if (weigh_) holdBackWhileOver();  // the first turn is known only now
     }

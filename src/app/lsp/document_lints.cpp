@@ -9,6 +9,10 @@ namespace corvane::app::lsp {
 
 void DocumentLints::overtake(const std::string& uri) {
   std::lock_guard lock(mutex_);
+  overtakeLocked(uri);
+}
+
+void DocumentLints::overtakeLocked(const std::string& uri) {
   auto found = documents_.find(uri);
   if (found == documents_.end()) return;  // no lint of it runs
   ++found->second.latest;
@@ -30,10 +34,7 @@ void DocumentLints::lint(std::shared_ptr<const LspProject> project, const std::s
 
 void DocumentLints::clear(const std::string& uri) {
   std::lock_guard lock(mutex_);
-  if (auto found = documents_.find(uri); found != documents_.end()) {
-    ++found->second.latest;
-    found->second.waiting.reset();
-  }
+  overtakeLocked(uri);
   sendDiagnostics(out_, uri, "", {});
 }
 

@@ -45,6 +45,8 @@ class DocumentLints {
   };
 
   void run(const std::string& uri, Job job);
+  // With the mutex held: the newest text is none of those given so far.
+  void overtakeLocked(const std::string& uri);
 
   Outgoing& out_;
   services::BackgroundWorkers& workers_;
