@@ -255,16 +255,18 @@ TEST_F(ServerBinary, AFileChangedOnDiskIsAnsweredAfresh) {
   ASSERT_TRUE(server.waitForOutput(kLoaded)) << server.out() << server.err();
   dir.write("other/unfinished.vhd", "entity unfinished is\nend entity unfinished;\n");
   dir.write("rtl/more.vhd", "package more_pkg is\nend package more_pkg;\n");
-  json info;
+  // The watcher updates the index, then the scope tables: wait for both.
+  const json found = json::array({{{"locFName", "rtl/more.vhd"}, {"locLine", 1}}});
+  json info, definitions;
   for (int i = 0; i < 500; ++i) {
     info = result(call(socket(), "info", json::array()));
-    if (info.at("indexedEntities") == 4 && info.at("indexedPackages") == 2) break;
+    definitions = result(call(socket(), "definitions", {{"ident", "more_pkg"}}));
+    if (info.at("indexedEntities") == 4 && info.at("indexedPackages") == 2 && definitions == found) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   EXPECT_EQ(info.at("indexedEntities"), 4) << info;
   EXPECT_EQ(info.at("indexedPackages"), 2) << info;
-  EXPECT_EQ(result(call(socket(), "definitions", {{"ident", "more_pkg"}})),
-            json::array({{{"locFName", "rtl/more.vhd"}, {"locLine", 1}}}));
+  EXPECT_EQ(definitions, found);
 }
 
 TEST_F(ServerBinary, ASecondServerReplacesTheFirst) {
