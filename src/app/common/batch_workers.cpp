@@ -41,9 +41,9 @@ void BatchWorkers::goOn() { queue_.lift(); }
 
 // `more` is how many workers this one's descendants make up. They are split between two children,
 // so that starting them all takes a few steps rather than one after another.
-void BatchWorkers::startWorker(std::jthread& slot, int more) {
-  slot = std::jthread([this, more] {
-    std::jthread left, right;  // joined before this worker ends
+void BatchWorkers::startWorker(services::PooledStackThread& slot, int more) {
+  slot = services::PooledStackThread([this, more] {
+    services::PooledStackThread left, right;  // joined before this worker ends
     const int rightMore = more > 1 ? (more - 2) / 2 : -1;
     const int leftMore = more - 1 - (rightMore + 1);
     if (more > 0 && !stopping_ && queue_.waitForWaitingItem()) {

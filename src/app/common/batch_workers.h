@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <thread>
 
 #include "services/project/largest_first_queue.h"
+#include "services/threads/pooled_stack_thread.h"
 
 namespace corvane::app {
 
@@ -37,14 +37,14 @@ class BatchWorkers {
   void goOn();
 
  private:
-  void startWorker(std::jthread& slot, int more);
+  void startWorker(services::PooledStackThread& slot, int more);
   void work();
 
   int threads_;
   std::function<void(std::size_t)> process_;
   services::LargestFirstQueue queue_;
   std::atomic<bool> stopping_{false};
-  std::jthread first_;  // last: joined, with the workers it started, before the rest goes
+  services::PooledStackThread first_;  // last: joined, with the workers it started, before the rest goes
 };
 
 }  // namespace corvane::app

@@ -3,8 +3,9 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
-#include <thread>
 #include <vector>
+
+#include "services/threads/pooled_stack_thread.h"
 
 namespace corvane::services {
 
@@ -20,7 +21,7 @@ class WorkPool {
   std::function<void(std::size_t)> work_;
   std::size_t count_;
   std::atomic<std::size_t> next_{0};
-  std::vector<std::jthread> threads_;  // last: joined before the rest goes
+  std::vector<PooledStackThread> threads_;  // last: joined before the rest goes
 };
 
 }  // namespace corvane::services
