@@ -227,12 +227,10 @@ GlobPattern GlobPattern::compile(std::string_view text) {
   return pattern;
 }
 
-std::vector<char> GlobPattern::reachableAtEnd(std::string_view path, std::size_t firstToken) const {
-  const std::span<const Token> tokens = std::span<const Token>(tokens_).subspan(firstToken);
+void GlobPattern::fillReach(std::string_view path, std::span<const Token> tokens, char* reach) const {
   const std::size_t width = tokens.size() + 1;
   const std::size_t rows = path.size() + 1;
-  if (rows * width > kMaxMatchCells) return std::vector<char>(width, 0);
-  std::vector<char> reach(rows * width, 0);
+  std::fill(reach, reach + rows * width, char{0});
   auto mark = [&](std::size_t pos, std::size_t token) { reach[pos * width + token] = 1; };
   mark(0, 0);
 
@@ -279,7 +277,32 @@ std::vector<char> GlobPattern::reachableAtEnd(std::string_view path, std::size_t
       }
     }
   }
+}
+
+std::vector<char> GlobPattern::reachableAtEnd(std::string_view path, std::size_t firstToken) const {
+  const std::span<const Token> tokens = std::span<const Token>(tokens_).subspan(firstToken);
+  const std::size_t width = tokens.size() + 1;
+  const std::size_t rows = path.size() + 1;
+  if (rows * width > kMaxMatchCells) return std::vector<char>(width, 0);
+  std::vector<char> reach(rows * width);
+  fillReach(path, tokens, reach.data());
   return std::vector<char>(reach.end() - static_cast<std::ptrdiff_t>(width), reach.end());
+}
+
+// A walk asks this of every name it meets: short ones are run on the stack.
+bool GlobPattern::reachesEnd(std::string_view path, std::size_t firstToken) const {
+  const std::span<const Token> tokens = std::span<const Token>(tokens_).subspan(firstToken);
+  const std::size_t cells = (path.size() + 1) * (tokens.size() + 1);
+  if (cells > kMaxMatchCells) return false;
+  std::array<char, 1024> small;
+  std::vector<char> large;
+  char* reach = small.data();
+  if (cells > small.size()) {
+    large.resize(cells);
+    reach = large.data();
+  }
+  fillReach(path, tokens, reach);
+  return reach[cells - 1] != 0;
 }
 
 std::optional<std::string> GlobPattern::literalPath() const {
@@ -307,20 +330,35 @@ bool anyDirsCross(std::string_view directories) {
   return true;
 }
 
+// Whether normaliseGlobPath hands `path` back as it is, as it does the paths a walk makes: no
+// repeated "/" and no "./" component.
+bool isNormalGlobPath(std::string_view path) {
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    const bool componentStart = i == 0 || path[i - 1] == '/';
+    if (path[i] == '/' && i > 0 && path[i - 1] == '/') return false;
+    if (componentStart && path[i] == '.' && i + 1 < path.size() && path[i + 1] == '/') return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 // A pattern "**/NAME", NAME without "/" (the usual "**/*.vhd"), can only match a path's last name,
 // once "**/" has crossed the directories before it: only that name is run through the pattern, the
 // way a search walks a tree of many files.
 bool GlobPattern::matches(std::string_view path) const {
-  const std::string normal = normaliseGlobPath(path);
-  if (anyDirsThenOneName_) {
-    const std::size_t slash = normal.rfind('/');
-    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    if (!anyDirsCross(std::string_view(normal).substr(0, nameStart))) return false;
-    return reachableAtEnd(std::string_view(normal).substr(nameStart), 1).back() != 0;
+  std::string normalised;
+  if (!isNormalGlobPath(path)) {
+    normalised = normaliseGlobPath(path);
+    path = normalised;
   }
-  return reachableAtEnd(normal).back() != 0;
+  if (anyDirsThenOneName_) {
+    const std::size_t slash = path.rfind('/');
+    const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
+    if (!anyDirsCross(path.substr(0, nameStart))) return false;
+    return reachesEnd(path.substr(nameStart), 1);
+  }
+  return reachesEnd(path);
 }
 
 bool GlobPattern::mayMatchBelow(std::string_view directory) const {

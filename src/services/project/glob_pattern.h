@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -64,6 +65,11 @@ class GlobPattern {
   // Runs the pattern's tokens from `firstToken` on over `path`; returns the reachable token
   // positions at its end.
   std::vector<char> reachableAtEnd(std::string_view path, std::size_t firstToken = 0) const;
+  // Whether the last of those positions, the pattern's end, is reachable.
+  bool reachesEnd(std::string_view path, std::size_t firstToken = 0) const;
+  // Fills `reach` (a row of tokens + 1 cells for each position of `path` and its end) with the
+  // positions reachable at each place.
+  void fillReach(std::string_view path, std::span<const Token> tokens, char* reach) const;
 
   std::string text_;
   std::vector<Token> tokens_;
