@@ -46,6 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         GlobCase{"src/*.vhd", "./src/a.vhd", true}, GlobCase{"./src/*.vhd", "src/a.vhd", true},
         GlobCase{"src//*.vhd", "src/a.vhd", true}, GlobCase{"src/*.vhd", "src///a.vhd", true},
         GlobCase{"src/./*.vhd", "src/a.vhd", true}, GlobCase{"**/./*.vhd", "a/b.vhd", true},
+        GlobCase{"**/*.vhd", "a/./b//c.vhd", true}, GlobCase{"**/*.vhd", "./.a/b.vhd", false},
         GlobCase{"/src/*.vhd", "src/a.vhd", false},
         // Bracket expressions.
         GlobCase{"[a-c].vhd", "b.vhd", true}, GlobCase{"[a-c].vhd", "d.vhd", false},
