@@ -1,0 +1,219 @@
+#include "parser/statements/group_closes.h"
+
+#include <algorithm>
+
+#include "parser/kernel/parser.h"
+
+namespace corvane::parser {
+namespace {
+
+unsigned char byteAt(std::string_view t, size_t i) { return i < t.size() ? static_cast<unsigned char>(t[i]) : 0; }
+
+// A character literal holding a parenthesis, ";" or a quoting character: the text alone does not
+// tell it from a tick (an attribute or a qualified expression) and what follows it.
+bool countsAsParenthesis(std::string_view t, size_t i) {
+  const unsigned char c = byteAt(t, i + 1);
+  return byteAt(t, i + 2) == '\'' && (c == '(' || c == ')' || c == ';' || c == '"' || c == '%' || c == '\\');
+}
+
+}  // namespace
+
+void GroupCloses::reset(std::string_view text, uint32_t from) {
+  text_ = text;
+  from_ = pos_ = from;
+  std::fill(std::begin(readings_), std::end(readings_), kNone);
+  groups_.clear();
+  // Memory of one pathological stretch is not kept for the rest of the parse.
+  if (groups_.capacity() > (1u << 16)) groups_.shrink_to_fit();
+  if (nodes_.size() > 1024) nodes_.clear();
+  freeNodes_.clear();
+  for (uint32_t n = 0; n < nodes_.size(); ++n) freeNode(n);
+}
+
+bool GroupCloses::nothingOpen() const {
+  return std::all_of(std::begin(readings_), std::end(readings_), [](uint32_t r) { return r == kNone; });
+}
+
+uint32_t GroupCloses::closeOf(uint32_t off) {
+  if (off >= pos_ && nothingOpen()) {
+    // No reading holds an open group, so the text up to here matters to no group from here on.
+    groups_.clear();
+    from_ = pos_ = off;
+  }
+  while (pos_ <= off && pos_ < text_.size()) step();
+  const auto it = std::lower_bound(groups_.begin(), groups_.end(), off,
+                                   [](const Group& g, uint32_t o) { return g.open < o; });
+  if (it == groups_.end() || it->open != off) return kUnknownClose;
+  const size_t index = static_cast<size_t>(it - groups_.begin());
+  while (groups_[index].close == kPending && pos_ < text_.size()) step();
+  if (groups_[index].close == kPending) finish();
+  return groups_[index].close == kPending ? kUnknownClose : groups_[index].close;
+}
+
+void GroupCloses::step() {
+  const std::string_view t = text_;
+  const size_t i = pos_++;
+  const unsigned char c = static_cast<unsigned char>(t[i]);
+  const unsigned char after = byteAt(t, i + 1);
+  uint32_t next[kStates];
+  std::fill(std::begin(next), std::end(next), kNone);
+
+  // Plain text: a reading may begin at any place, so a "(" here opens a group even where no
+  // reading came so far.
+  uint32_t plain = readings_[Plain];
+  State plainTo = Plain;
+  if (c == '(') {
+    const uint32_t group = static_cast<uint32_t>(groups_.size());
+    groups_.push_back({static_cast<uint32_t>(i), kPending});
+    plain = push(plain, group);
+  } else if (c == ')') {
+    if (plain != kNone) plain = closeOne(plain, static_cast<uint32_t>(i));
+  } else if (c == ';' || c == '%') {
+    // No expression reads past either: ";" ends it, and "%" is no VHDL text.
+    markAll(plain, kNeverClosed);
+    plain = kNone;
+  } else if (c == '\'' && countsAsParenthesis(t, i)) {
+    markUnknown(plain);
+    plain = kNone;
+  } else if (c == '"') {
+    plainTo = InString;
+  } else if (c == '\\') {
+    plainTo = InExtendedIdentifier;
+  } else if (c == '-' && after == '-') {
+    plainTo = InLineComment;  // ends at either line-end character, as the lexer ends it
+  } else if (c == '/' && after == '*') {
+    plainTo = BlockOpening;
+  }
+  next[plainTo] = plain;
+
+  auto carry = [&](State from, State to) {
+    if (readings_[from] != kNone) next[to] = merge(next[to], readings_[from]);
+  };
+  carry(InString, c == '"' ? Plain : InString);
+  carry(InExtendedIdentifier, c == '\\' ? Plain : InExtendedIdentifier);
+  carry(InLineComment, c == '\n' || c == '\r' ? Plain : InLineComment);
+  carry(BlockOpening, InBlockComment);
+  carry(InBlockComment, c == '*' && after == '/' ? BlockClosing : InBlockComment);
+  carry(BlockClosing, Plain);
+  std::copy(std::begin(next), std::end(next), std::begin(readings_));
+}
+
+// The end of the input: whatever is still open never closes.
+void GroupCloses::finish() {
+  for (uint32_t& r : readings_) {
+    markAll(r, kNeverClosed);
+    r = kNone;
+  }
+}
+
+uint32_t GroupCloses::newNode() {
+  if (!freeNodes_.empty()) {
+    const uint32_t n = freeNodes_.back();
+    freeNodes_.pop_back();
+    return n;
+  }
+  nodes_.emplace_back();
+  return static_cast<uint32_t>(nodes_.size() - 1);
+}
+
+void GroupCloses::freeNode(uint32_t node) {
+  nodes_[node].groups.clear();
+  nodes_[node].below.clear();
+  freeNodes_.push_back(node);
+}
+
+uint32_t GroupCloses::push(uint32_t node, uint32_t group) {
+  if (node == kNone) node = newNode();
+  nodes_[node].groups.push_back(group);
+  return node;
+}
+
+// The readings of `a` and of `b` read on alike from here.
+uint32_t GroupCloses::merge(uint32_t a, uint32_t b) {
+  if (a == kNone) return b;
+  if (b == kNone) return a;
+  if (nodes_[a].groups.empty()) {
+    nodes_[a].below.push_back(b);
+    return a;
+  }
+  if (nodes_[b].groups.empty()) {
+    nodes_[b].below.push_back(a);
+    return b;
+  }
+  const uint32_t m = newNode();
+  nodes_[m].below.push_back(a);
+  nodes_[m].below.push_back(b);
+  return m;
+}
+
+// A ")" at `at` in the readings of `node`: each closes its innermost open group. Returns what is
+// left open (kNone when nothing). A node without groups of its own always has two or more below
+// it, so the nodes passed through never outnumber the groups closed.
+uint32_t GroupCloses::closeOne(uint32_t node, uint32_t at) {
+  visits_.clear();
+  visits_.push_back({node, false});
+  for (size_t k = 0; k < visits_.size(); ++k) {
+    Node& n = nodes_[visits_[k].node];
+    if (!n.groups.empty()) {
+      groups_[n.groups.back()].close = at;
+      n.groups.pop_back();
+      continue;
+    }
+    visits_[k].passedOn = true;
+    for (uint32_t b : n.below) visits_.push_back({b, false});
+  }
+  // Below before above: drop what emptied, and let a node left with no group and one node below
+  // give way to it.
+  for (size_t k = visits_.size(); k-- > 0;) {
+    const uint32_t id = visits_[k].node;
+    Node& n = nodes_[id];
+    if (visits_[k].passedOn) {
+      size_t kept = 0;
+      for (uint32_t b : n.below)
+        if (nodes_[b].next != kNone) n.below[kept++] = nodes_[b].next;
+      n.below.resize(kept);
+    }
+    uint32_t becomes = id;
+    if (n.groups.empty() && n.below.size() <= 1) {
+      becomes = n.below.empty() ? kNone : n.below.front();
+      freeNode(id);
+    }
+    nodes_[id].next = becomes;
+  }
+  return nodes_[node].next;
+}
+
+// Text the count cannot tell: a group stays open in the reading across it, and how far is
+// unknown. Only a group with more open inside it than a parse may nest never closes: no parse
+// reads through them.
+void GroupCloses::markUnknown(uint32_t node) {
+  if (node == kNone) return;
+  deepWork_.clear();
+  deepWork_.push_back({node, 0});
+  while (!deepWork_.empty()) {
+    const auto [id, above] = deepWork_.back();
+    deepWork_.pop_back();
+    const std::vector<uint32_t>& own = nodes_[id].groups;
+    for (size_t k = 0; k < own.size(); ++k) {
+      const uint64_t openInside = above + (own.size() - k);  // the group and those inside it
+      groups_[own[k]].close = openInside > kMaxNesting ? kNeverClosed : kUnknownClose;
+    }
+    for (uint32_t b : nodes_[id].below) deepWork_.push_back({b, above + own.size()});
+    freeNode(id);
+  }
+}
+
+void GroupCloses::markAll(uint32_t node, uint32_t mark) {
+  if (node == kNone) return;
+  work_.clear();
+  work_.push_back(node);
+  while (!work_.empty()) {
+    const uint32_t id = work_.back();
+    work_.pop_back();
+    for (uint32_t g : nodes_[id].groups) groups_[g].close = mark;
+    for (uint32_t b : nodes_[id].below) work_.push_back(b);
+    freeNode(id);
+  }
+}
+
+}  // namespace corvane::parser
