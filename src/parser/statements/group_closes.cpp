@@ -3,17 +3,51 @@
 #include <algorithm>
 
 #include "parser/kernel/parser.h"
+#include "parser/lexical/reserved_words.h"
 
 namespace corvane::parser {
 namespace {
 
 unsigned char byteAt(std::string_view t, size_t i) { return i < t.size() ? static_cast<unsigned char>(t[i]) : 0; }
 
-// A character literal holding a parenthesis, ";" or a quoting character: the text alone does not
-// tell it from a tick (an attribute or a qualified expression) and what follows it.
+// A character literal holding a parenthesis, ";" or a quoting character: after a prefix the text
+// alone does not tell it from a tick (an attribute or a qualified expression) and what follows it.
 bool countsAsParenthesis(std::string_view t, size_t i) {
   const unsigned char c = byteAt(t, i + 1);
   return byteAt(t, i + 2) == '\'' && (c == '(' || c == ')' || c == ';' || c == '"' || c == '%' || c == '\\');
+}
+
+bool isBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+// Whether a character literal, and never a tick, may follow this character: it ends no name,
+// literal or parenthesised part that an attribute or a qualified expression could have as prefix.
+bool endsNoPrefix(unsigned char c) {
+  switch (c) {
+    case ',': case '=': case '<': case '>': case '+': case '-': case '*': case '/': case '&': case '|': case ':':
+    case '.':
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool isWordByte(unsigned char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Whether the quote at `at` can only be a tick, for a reading that read a word or a ")" last: a
+// character literal never follows a name, a literal or a ")" in an expression, but it does follow
+// a reserved word ("and", "to", "else" ...).
+bool tickFollowsName(std::string_view t, size_t at) {
+  size_t end = at;
+  while (end > 0 && isBlank(static_cast<unsigned char>(t[end - 1]))) --end;
+  if (end == 0) return false;
+  if (t[end - 1] == ')') return true;
+  size_t begin = end;
+  while (begin > 0 && isWordByte(static_cast<unsigned char>(t[begin - 1]))) --begin;
+  // A letter above ASCII may belong to the word.
+  if (begin == end || (begin > 0 && static_cast<unsigned char>(t[begin - 1]) >= 0x80)) return false;
+  return !isReservedAsciiIn(ReservedSet::Identifiers, t.substr(begin, end - begin));
 }
 
 }  // namespace
@@ -59,42 +93,63 @@ void GroupCloses::step() {
   std::fill(std::begin(next), std::end(next), kNone);
 
   // Plain text: a reading may begin at any place, so a "(" here opens a group even where no
-  // reading came so far.
-  uint32_t plain = readings_[Plain];
-  State plainTo = Plain;
+  // reading came so far. The kinds of plain reading differ only at a character literal holding a
+  // parenthesis or a quoting character.
+  const uint32_t bare = readings_[NoPrefix];
+  const uint32_t prefixed = readings_[AfterPrefix];
+  const uint32_t named = readings_[AfterName];
+  auto all = [&] { return merge(merge(bare, prefixed), named); };
   if (c == '(') {
     const uint32_t group = static_cast<uint32_t>(groups_.size());
     groups_.push_back({static_cast<uint32_t>(i), kPending});
-    plain = push(plain, group);
+    next[NoPrefix] = push(all(), group);
   } else if (c == ')') {
-    if (plain != kNone) plain = closeOne(plain, static_cast<uint32_t>(i));
+    uint32_t left = kNone;
+    for (uint32_t r : {bare, prefixed, named})
+      if (r != kNone) left = merge(left, closeOne(r, static_cast<uint32_t>(i)));
+    next[AfterName] = left;
   } else if (c == ';' || c == '%') {
     // No expression reads past either: ";" ends it, and "%" is no VHDL text.
-    markAll(plain, kNeverClosed);
-    plain = kNone;
+    for (uint32_t r : {bare, prefixed, named}) markAll(r, kNeverClosed);
   } else if (c == '\'' && countsAsParenthesis(t, i)) {
-    markUnknown(plain);
-    plain = kNone;
-  } else if (c == '"') {
-    plainTo = InString;
-  } else if (c == '\\') {
-    plainTo = InExtendedIdentifier;
-  } else if (c == '-' && after == '-') {
-    plainTo = InLineComment;  // ends at either line-end character, as the lexer ends it
-  } else if (c == '/' && after == '*') {
-    plainTo = BlockOpening;
+    next[CharacterBody] = bare;  // no prefix a tick could follow: a character literal
+    markUnknown(prefixed);
+    if (tickFollowsName(t, i)) {
+      next[AfterPrefix] = named;  // a tick: what follows it is read as plain text
+    } else {
+      markUnknown(named);
+    }
+  } else if (isBlank(c)) {
+    next[NoPrefix] = bare;
+    next[AfterPrefix] = prefixed;
+    next[AfterName] = named;
+  } else {
+    State to = endsNoPrefix(c) ? NoPrefix : isWordByte(c) ? AfterName : AfterPrefix;
+    if (c == '"') {
+      to = InString;
+    } else if (c == '\\') {
+      to = InExtendedIdentifier;
+    } else if (c == '-' && after == '-') {
+      to = InLineComment;  // ends at either line-end character, as the lexer ends it
+    } else if (c == '/' && after == '*') {
+      to = BlockOpening;
+    }
+    next[to] = all();
   }
-  next[plainTo] = plain;
 
+  // Back in plain text after a literal or a comment, a tick may follow (what stands before a
+  // comment is not looked back at).
   auto carry = [&](State from, State to) {
     if (readings_[from] != kNone) next[to] = merge(next[to], readings_[from]);
   };
-  carry(InString, c == '"' ? Plain : InString);
-  carry(InExtendedIdentifier, c == '\\' ? Plain : InExtendedIdentifier);
-  carry(InLineComment, c == '\n' || c == '\r' ? Plain : InLineComment);
+  carry(InString, c == '"' ? AfterPrefix : InString);
+  carry(InExtendedIdentifier, c == '\\' ? AfterPrefix : InExtendedIdentifier);
+  carry(CharacterBody, CharacterEnd);
+  carry(CharacterEnd, AfterPrefix);
+  carry(InLineComment, c == '\n' || c == '\r' ? AfterPrefix : InLineComment);
   carry(BlockOpening, InBlockComment);
   carry(InBlockComment, c == '*' && after == '/' ? BlockClosing : InBlockComment);
-  carry(BlockClosing, Plain);
+  carry(BlockClosing, AfterPrefix);
   std::copy(std::begin(next), std::end(next), std::begin(readings_));
 }
 

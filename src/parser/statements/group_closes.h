@@ -8,10 +8,11 @@ namespace corvane::parser {
 
 // Where the "(" group at a place closes when the text is read from that "(" on, with strings,
 // extended identifiers and comments read past as the lexer reads them, for a plain count of
-// parentheses. Up to the next ";", "%" or the end of the input; a character literal holding a
-// parenthesis or a quoting character, which the count cannot tell from a tick, ends it with
-// "unknown", unless more groups are open inside it there than a parse may nest (then it never
-// closes).
+// parentheses. Up to the next ";", "%" or the end of the input. A character literal holding a
+// parenthesis or a quoting character is read as one where no tick can stand, and as a tick after a
+// name or a ")"; where it may be either (after a reserved word, a string or a comment), it ends
+// the group with "unknown", unless more groups are open inside it there than a parse may nest
+// (then it never closes).
 //
 // The places asked about lie in one another's strings and comments (a recovery skip steps into a
 // string one character at a time), so no single reading of the text serves them all. One pass
@@ -36,9 +37,13 @@ class GroupCloses {
   // The lexical states a reading can be in at a place. A reading in a comment opener's or closer's
   // second character is a state of its own, so that "/*/" does not close.
   enum State : uint8_t {
-    Plain,
+    NoPrefix,     // plain text where a quote begins a character literal
+    AfterPrefix,  // plain text where a quote may be a tick or begin a character literal
+    AfterName,    // plain text after a word or a ")": the word tells which
     InString,
     InExtendedIdentifier,
+    CharacterBody,  // the character and the closing quote of a character literal
+    CharacterEnd,
     InLineComment,
     BlockOpening,
     InBlockComment,
@@ -75,7 +80,7 @@ class GroupCloses {
   uint32_t from_ = 0;
   uint32_t pos_ = 0;  // the text is read up to here
   // The open groups of the readings in each state, or kNone.
-  uint32_t readings_[kStates] = {kNone, kNone, kNone, kNone, kNone, kNone, kNone};
+  uint32_t readings_[kStates] = {kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone};
   std::vector<Group> groups_;  // by opening offset
   std::vector<Node> nodes_;
   std::vector<uint32_t> freeNodes_;

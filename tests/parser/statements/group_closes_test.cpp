@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "parser/kernel/parser.h"
+#include "parser/lexical/reserved_words.h"
 #include "parser/random_pieces.h"
 
 namespace corvane::parser {
@@ -16,24 +18,50 @@ namespace {
 // The close of the "(" at `open`, read from there alone, one character after another.
 uint32_t closeReadAlone(std::string_view t, size_t open) {
   auto at = [&t](size_t i) { return i < t.size() ? t[i] : '\0'; };
+  auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
   int depth = 0;
+  // What a quote here may be: a character literal only, either, or after `word` (or ")").
+  enum { Literal, Either, AfterWord } quote = Literal;
+  std::string word;
+  bool inWord = false;
   for (size_t i = open; i < t.size(); ++i) {
     const char c = t[i];
+    const bool wordGoesOn = inWord;
+    inWord = isWord(c);
     if (c == '(') {
       ++depth;
+      quote = Literal;
     } else if (c == ')') {
       if (--depth == 0) return static_cast<uint32_t>(i);
+      quote = AfterWord;
+      word = ")";
     } else if (c == ';' || c == '%') {
       return GroupCloses::kNeverClosed;
     } else if (c == '\'' && at(i + 2) == '\'' && std::string_view("();\"%\\").find(at(i + 1)) != std::string_view::npos) {
-      return GroupCloses::kUnknownClose;
+      if (quote == Literal) {
+        i += 2;
+        quote = Either;
+      } else if (quote == Either || (word != ")" && isReservedWord(word))) {
+        return GroupCloses::kUnknownClose;
+      } else {
+        quote = Either;  // a tick
+      }
     } else if (c == '"' || c == '\\') {
       i = t.find(c, i + 1);
+      quote = Either;
     } else if (c == '-' && at(i + 1) == '-') {
       i = t.find_first_of("\r\n", i + 2);
+      quote = Either;
     } else if (c == '/' && at(i + 1) == '*') {
       i = t.find("*/", i + 2);
       if (i != std::string_view::npos) ++i;
+      quote = Either;
+    } else if (isWord(c)) {
+      word = wordGoesOn ? word + static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
+                        : std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+      quote = AfterWord;
+    } else if (std::string_view(" \t\n\r\v\f").find(c) == std::string_view::npos) {
+      quote = std::string_view(",=<>+-*/&|:.").find(c) == std::string_view::npos ? Either : Literal;
     }
     if (i == std::string_view::npos) break;
   }
@@ -44,7 +72,7 @@ uint32_t closeReadAlone(std::string_view t, size_t open) {
 // it: readings that part in strings and comments and meet again keep their groups apart.
 TEST(GroupCloses, EachGroupClosesAsReadFromItsOpening) {
   static const char* const kPieces[] = {"(", ")", "(", ")", "\"", "--", "/*", "*/", "\n", "\r", ";",
-                                        "'('", "'a'", "%", "x", " ", "-", "*", "/", "\\", "'\\'"};
+                                        "'('", "'a'", "%", "x", " ", "-", "*", "/", "\\", "'\\'", ",", "')'", "and ", "to", "x1"};
   testing::RandomPieces random(11);
   int closedLater = 0;
   for (int i = 0; i < 4000; ++i) {
@@ -66,12 +94,12 @@ TEST(GroupCloses, EachGroupClosesAsReadFromItsOpening) {
 TEST(GroupCloses, AGroupTooDeepToReadNeverCloses) {
   for (const char* stop : {"'('", "')'", "'\"'"}) {
     for (const char* between : {"", "\"a\"", "\"(--\"\n"}) {
-      const std::string text = std::string(150, '(') + between + std::string(150, '(') + stop;
+      const std::string text = std::string(150, '(') + between + std::string(150, '(') + " and " + stop;
       GroupCloses closes;
       closes.reset(text, 0);
       int outer = 0;  // groups opened before, counted from the first
       for (uint32_t off = 0; off < text.size(); ++off) {
-        if (text[off] != '(' || off + std::string_view(stop).size() >= text.size()) continue;
+        if (text[off] != '(' || off + std::string_view(stop).size() + 5 >= text.size()) continue;
         const bool first = off < 150;
         const bool tooDeep = first && 300 - outer > static_cast<int>(kMaxNesting);
         outer += first;
