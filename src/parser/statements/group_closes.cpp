@@ -35,19 +35,22 @@ bool isWordByte(unsigned char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-// Whether the quote at `at` can only be a tick, for a reading that read a word or a ")" last: a
-// character literal never follows a name, a literal or a ")" in an expression, but it does follow
-// a reserved word ("and", "to", "else" ...).
-bool tickFollowsName(std::string_view t, size_t at) {
-  size_t end = at;
+// What a quote holding a parenthesis or a quoting character is where a reading read the word
+// ending at `end` last (blanks aside). No character literal follows a name or a literal in an
+// expression, and no tick follows a reserved word, except "range" (as in "x'range'(...)" and
+// "range 'a' to 'z'").
+enum class Quote : uint8_t { Character, Either, Tick };
+
+Quote quoteAfterWord(std::string_view t, size_t end) {
   while (end > 0 && isBlank(static_cast<unsigned char>(t[end - 1]))) --end;
-  if (end == 0) return false;
-  if (t[end - 1] == ')') return true;
   size_t begin = end;
   while (begin > 0 && isWordByte(static_cast<unsigned char>(t[begin - 1]))) --begin;
   // A letter above ASCII may belong to the word.
-  if (begin == end || (begin > 0 && static_cast<unsigned char>(t[begin - 1]) >= 0x80)) return false;
-  return !isReservedAsciiIn(ReservedSet::Identifiers, t.substr(begin, end - begin));
+  if (begin == end || (begin > 0 && static_cast<unsigned char>(t[begin - 1]) >= 0x80)) return Quote::Either;
+  const std::string_view word = t.substr(begin, end - begin);
+  if (!isReservedAsciiIn(ReservedSet::Identifiers, word)) return Quote::Tick;
+  // The one reserved word an attribute designator may be.
+  return isReservedAsciiIn(ReservedSet::AttributeDesignators, word) ? Quote::Character : Quote::Either;
 }
 
 }  // namespace
@@ -93,63 +96,85 @@ void GroupCloses::step() {
   std::fill(std::begin(next), std::end(next), kNone);
 
   // Plain text: a reading may begin at any place, so a "(" here opens a group even where no
-  // reading came so far. The kinds of plain reading differ only at a character literal holding a
-  // parenthesis or a quoting character.
+  // reading came so far. The kinds of plain text differ only at a quote holding a parenthesis or
+  // a quoting character, and in the kind a comment comes back to.
   const uint32_t bare = readings_[NoPrefix];
   const uint32_t prefixed = readings_[AfterPrefix];
   const uint32_t named = readings_[AfterName];
-  auto all = [&] { return merge(merge(bare, prefixed), named); };
+  const uint32_t ticked = readings_[TickOnly];
+  auto all = [&] { return merge(merge(bare, prefixed), merge(named, ticked)); };
+  // The kind of plain text after a word, by what a quote there is.
+  auto kindAfterWord = [&] {
+    const Quote q = quoteAfterWord(t, i);
+    return q == Quote::Character ? NoPrefix : q == Quote::Tick ? TickOnly : AfterPrefix;
+  };
+  // The states of the comment beginning here, each for the plain kind its readings come back to.
+  auto enterComment = [&](uint32_t first) {
+    next[first] = bare;
+    next[first + 1] = prefixed;
+    next[first + 2] = ticked;
+    if (named != kNone) {
+      const State kind = kindAfterWord();
+      const uint32_t at = first + (kind == NoPrefix ? 0 : kind == AfterPrefix ? 1 : 2);
+      next[at] = merge(next[at], named);
+    }
+  };
   if (c == '(') {
     const uint32_t group = static_cast<uint32_t>(groups_.size());
     groups_.push_back({static_cast<uint32_t>(i), kPending});
     next[NoPrefix] = push(all(), group);
   } else if (c == ')') {
     uint32_t left = kNone;
-    for (uint32_t r : {bare, prefixed, named})
+    for (uint32_t r : {bare, prefixed, named, ticked})
       if (r != kNone) left = merge(left, closeOne(r, static_cast<uint32_t>(i)));
-    next[AfterName] = left;
+    next[TickOnly] = left;
   } else if (c == ';' || c == '%') {
     // No expression reads past either: ";" ends it, and "%" is no VHDL text.
-    for (uint32_t r : {bare, prefixed, named}) markAll(r, kNeverClosed);
+    for (uint32_t r : {bare, prefixed, named, ticked}) markAll(r, kNeverClosed);
   } else if (c == '\'' && countsAsParenthesis(t, i)) {
-    next[CharacterBody] = bare;  // no prefix a tick could follow: a character literal
+    uint32_t literal = bare;  // no prefix a tick could follow: a character literal
+    uint32_t tick = ticked;   // what follows a tick is plain text
     markUnknown(prefixed);
-    if (tickFollowsName(t, i)) {
-      next[AfterPrefix] = named;  // a tick: what follows it is read as plain text
-    } else {
-      markUnknown(named);
+    if (named != kNone) {
+      switch (kindAfterWord()) {
+        case NoPrefix: literal = merge(literal, named); break;
+        case TickOnly: tick = merge(tick, named); break;
+        default: markUnknown(named); break;
+      }
     }
+    next[CharacterBody] = literal;
+    next[AfterPrefix] = tick;
   } else if (isBlank(c)) {
     next[NoPrefix] = bare;
     next[AfterPrefix] = prefixed;
     next[AfterName] = named;
+    next[TickOnly] = ticked;
+  } else if (c == '-' && after == '-') {
+    enterComment(InLineComment);  // ends at either line-end character, as the lexer ends it
+  } else if (c == '/' && after == '*') {
+    enterComment(BlockOpening);
   } else {
     State to = endsNoPrefix(c) ? NoPrefix : isWordByte(c) ? AfterName : AfterPrefix;
-    if (c == '"') {
-      to = InString;
-    } else if (c == '\\') {
-      to = InExtendedIdentifier;
-    } else if (c == '-' && after == '-') {
-      to = InLineComment;  // ends at either line-end character, as the lexer ends it
-    } else if (c == '/' && after == '*') {
-      to = BlockOpening;
-    }
+    if (c == '"') to = InString;
+    if (c == '\\') to = InExtendedIdentifier;
     next[to] = all();
   }
 
-  // Back in plain text after a literal or a comment, a tick may follow (what stands before a
-  // comment is not looked back at).
-  auto carry = [&](State from, State to) {
+  // Readings in literals and comments, and back in plain text after them.
+  auto carry = [&](uint32_t from, uint32_t to) {
     if (readings_[from] != kNone) next[to] = merge(next[to], readings_[from]);
   };
-  carry(InString, c == '"' ? AfterPrefix : InString);
-  carry(InExtendedIdentifier, c == '\\' ? AfterPrefix : InExtendedIdentifier);
+  carry(InString, c == '"' ? TickOnly : InString);
+  carry(InExtendedIdentifier, c == '\\' ? TickOnly : InExtendedIdentifier);
   carry(CharacterBody, CharacterEnd);
-  carry(CharacterEnd, AfterPrefix);
-  carry(InLineComment, c == '\n' || c == '\r' ? AfterPrefix : InLineComment);
-  carry(BlockOpening, InBlockComment);
-  carry(InBlockComment, c == '*' && after == '/' ? BlockClosing : InBlockComment);
-  carry(BlockClosing, AfterPrefix);
+  carry(CharacterEnd, TickOnly);
+  static constexpr State kBack[3] = {NoPrefix, AfterPrefix, TickOnly};
+  for (uint32_t k = 0; k < 3; ++k) {
+    carry(InLineComment + k, c == '\n' || c == '\r' ? static_cast<uint32_t>(kBack[k]) : InLineComment + k);
+    carry(BlockOpening + k, InBlockComment + k);
+    carry(InBlockComment + k, c == '*' && after == '/' ? BlockClosing + k : InBlockComment + k);
+    carry(BlockClosing + k, kBack[k]);
+  }
   std::copy(std::begin(next), std::end(next), std::begin(readings_));
 }
 

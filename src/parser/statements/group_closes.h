@@ -9,10 +9,10 @@ namespace corvane::parser {
 // Where the "(" group at a place closes when the text is read from that "(" on, with strings,
 // extended identifiers and comments read past as the lexer reads them, for a plain count of
 // parentheses. Up to the next ";", "%" or the end of the input. A character literal holding a
-// parenthesis or a quoting character is read as one where no tick can stand, and as a tick after a
-// name or a ")"; where it may be either (after a reserved word, a string or a comment), it ends
-// the group with "unknown", unless more groups are open inside it there than a parse may nest
-// (then it never closes).
+// parenthesis or a quoting character is read as one where no tick can stand, and as a tick where no
+// character literal can (after a name, a literal or a ")"); where it may be either (after "range",
+// a character literal or a comment), it ends the group with "unknown", unless more groups are open
+// inside it there than a parse may nest (then it never closes).
 //
 // The places asked about lie in one another's strings and comments (a recovery skip steps into a
 // string one character at a time), so no single reading of the text serves them all. One pass
@@ -22,6 +22,7 @@ namespace corvane::parser {
 // so the work stays linear in the text however the places are asked.
 class GroupCloses {
  public:
+  GroupCloses() { reset({}, 0); }
   // ";", "%" or the end of the input comes first, or more groups open inside than a parse may nest
   static constexpr uint32_t kNeverClosed = UINT32_MAX;
   static constexpr uint32_t kUnknownClose = UINT32_MAX - 1;  // text the count cannot tell comes first
@@ -34,21 +35,24 @@ class GroupCloses {
   bool covers(uint32_t off) const { return off >= from_; }
 
  private:
-  // The lexical states a reading can be in at a place. A reading in a comment opener's or closer's
-  // second character is a state of its own, so that "/*/" does not close.
+  // The lexical states a reading can be in at a place. Plain text comes in four kinds, by what a
+  // quote there may be; a comment keeps the kind its reading had before it. A reading in a comment
+  // opener's or closer's second character is in a state of its own, so that "/*/" does not close.
   enum State : uint8_t {
     NoPrefix,     // plain text where a quote begins a character literal
     AfterPrefix,  // plain text where a quote may be a tick or begin a character literal
-    AfterName,    // plain text after a word or a ")": the word tells which
+    AfterName,    // plain text after a word: the word tells which
+    TickOnly,     // plain text after a literal or a ")", where a quote is a tick
     InString,
     InExtendedIdentifier,
     CharacterBody,  // the character and the closing quote of a character literal
     CharacterEnd,
+    // A comment for each plain kind a reading may come back to (NoPrefix, AfterPrefix, TickOnly).
     InLineComment,
-    BlockOpening,
-    InBlockComment,
-    BlockClosing,
-    kStates
+    BlockOpening = InLineComment + 3,
+    InBlockComment = BlockOpening + 3,
+    BlockClosing = InBlockComment + 3,
+    kStates = BlockClosing + 3
   };
   static constexpr uint32_t kNone = UINT32_MAX;
   static constexpr uint32_t kPending = UINT32_MAX - 2;
@@ -79,8 +83,8 @@ class GroupCloses {
   std::string_view text_;
   uint32_t from_ = 0;
   uint32_t pos_ = 0;  // the text is read up to here
-  // The open groups of the readings in each state, or kNone.
-  uint32_t readings_[kStates] = {kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone};
+  // The open groups of the readings in each state, or kNone (see reset).
+  uint32_t readings_[kStates];
   std::vector<Group> groups_;  // by opening offset
   std::vector<Node> nodes_;
   std::vector<uint32_t> freeNodes_;

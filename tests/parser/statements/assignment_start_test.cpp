@@ -132,12 +132,12 @@ TEST(AssignmentStart, RecoveryIntoTextThatNeverEndsIsLinear) {
 
 // A broken statement before a quote: the skip steps through the quote one character at a time, so
 // the calls after it stand in what the text read from before the quote takes for a string or a
-// comment. Each of them is still ruled out from the text, never read to the nesting limit.
+// comment. Each of them is still ruled out from the text, never read level by level again.
 TEST(AssignmentStart, RecoveryPastAQuoteIsLinear) {
   struct Case {
     const char* head;
     const char* before;  // between the broken statement and the calls
-    const char* after;   // after the calls
+    const char* after;   // after each stretch of calls
     bool concurrent;
   } cases[] = {
       {"if f(f(\x14" "f())", "\")", "", false},
@@ -145,17 +145,25 @@ TEST(AssignmentStart, RecoveryPastAQuoteIsLinear) {
       {"if f(f(\x14" "f())", "\"a\" & \"", "", false},
       {"f(f(\x14" "f())", "\")", "", true},
       {"x <= f(f(\x14" "f())", "\"/*\" -- */ ", "", true},
-      // After calls nested too deep to read: text that is no VHDL, an extended identifier, a
-      // character literal that the text alone does not tell from a tick.
+      // After calls nested too deep to read: text that is no VHDL, an extended identifier, and
+      // character literals holding a parenthesis or a quote, where a tick cannot stand (after "(",
+      // a reserved word or a comment) and where only a tick can (after a name or a string).
       {"if f(f(\x14" "f())", "", "%", false},
       {"if f(f(\x14" "f())", "", "\\x\\", false},
       {"if f(f(\x14" "f())", "\"", "'('", false},
+      {"if f(f(\x14" "f())", "", " and ')'", false},
+      {"if f(f(\x14" "f())", "", "-- c\n'('", false},
+      {"if f(f(\x14" "f())", "", "x'('", false},
+      {"if f(f(\x14" "f())", "", "x /* c */ '\"'", false},
+      {"if f(f(\x14" "f())", "", "\"\"'('", false},
       {"x <= f(f(\x14" "f())", "", "\\", true},
+      {"x <= f(f(\x14" "f())", "", "x'('", true},
   };
-  auto work = [](const Case& c, int levels) {
-    const std::string text = std::string(c.head) + c.before + repeat("f(", levels) + c.after + "\n";
+  constexpr int kLevels = 300;  // past the nesting limit
+  auto work = [](const Case& c, int stretches) {
+    const std::string text =
+        std::string(c.head) + c.before + repeat(repeat("f(", kLevels) + c.after, stretches) + "\n";
     Input in(text);
-    const uint64_t hitsBefore = nestingLimitHitsOnThisThread();
     if (c.concurrent) {
       syntax::List<syntax::Info<syntax::ArchConcurrentStatement>> list;
       (void)parseConcurrentStatementList(in.p, ConcurrentListEnd::End, list);
@@ -164,12 +172,13 @@ TEST(AssignmentStart, RecoveryPastAQuoteIsLinear) {
       (void)parseSequentialStatements(in.p, StatementListEnd::End, list);
     }
     EXPECT_FALSE(in.p.recovered.empty()) << c.before << c.after;
-    return nestingLimitHitsOnThisThread() - hitsBefore;
+    return in.p.descents;
   };
   for (const Case& c : cases) {
-    const uint64_t past = work(c, 1000);
-    const uint64_t farther = work(c, 2000);
-    EXPECT_LE(farther - past, 1000u / 64) << c.head << c.before << c.after << " " << past << " " << farther;
+    const uint64_t past = work(c, 2);
+    const uint64_t farther = work(c, 4);
+    // Fewer nesting levels entered than levels added: no place reads the calls after it.
+    EXPECT_LE(farther - past, uint64_t{2 * kLevels}) << c.head << c.before << c.after << " " << past << " " << farther;
   }
 }
 

@@ -20,9 +20,15 @@ uint32_t closeReadAlone(std::string_view t, size_t open) {
   auto at = [&t](size_t i) { return i < t.size() ? t[i] : '\0'; };
   auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
   int depth = 0;
-  // What a quote here may be: a character literal only, either, or after `word` (or ")").
-  enum { Literal, Either, AfterWord } quote = Literal;
+  // What a quote holding a parenthesis may be here: a character literal, either, a tick, or what
+  // `word` tells.
+  enum Quote { Literal, Either, Tick, AfterWord } quote = Literal;
   std::string word;
+  auto resolved = [&] {
+    if (quote != AfterWord) return quote;
+    if (!isReservedWord(word)) return Tick;
+    return word == "range" ? Either : Literal;
+  };
   bool inWord = false;
   for (size_t i = open; i < t.size(); ++i) {
     const char c = t[i];
@@ -33,32 +39,27 @@ uint32_t closeReadAlone(std::string_view t, size_t open) {
       quote = Literal;
     } else if (c == ')') {
       if (--depth == 0) return static_cast<uint32_t>(i);
-      quote = AfterWord;
-      word = ")";
+      quote = Tick;
     } else if (c == ';' || c == '%') {
       return GroupCloses::kNeverClosed;
     } else if (c == '\'' && at(i + 2) == '\'' && std::string_view("();\"%\\").find(at(i + 1)) != std::string_view::npos) {
-      if (quote == Literal) {
-        i += 2;
-        quote = Either;
-      } else if (quote == Either || (word != ")" && isReservedWord(word))) {
-        return GroupCloses::kUnknownClose;
-      } else {
-        quote = Either;  // a tick
-      }
+      const Quote q = resolved();
+      if (q == Either) return GroupCloses::kUnknownClose;
+      if (q == Literal) i += 2;
+      quote = q == Literal ? Tick : Either;
     } else if (c == '"' || c == '\\') {
       i = t.find(c, i + 1);
-      quote = Either;
+      quote = Tick;
     } else if (c == '-' && at(i + 1) == '-') {
       i = t.find_first_of("\r\n", i + 2);
-      quote = Either;
+      quote = resolved();
     } else if (c == '/' && at(i + 1) == '*') {
       i = t.find("*/", i + 2);
       if (i != std::string_view::npos) ++i;
-      quote = Either;
+      quote = resolved();
     } else if (isWord(c)) {
-      word = wordGoesOn ? word + static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
-                        : std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+      const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      word = wordGoesOn ? word + lower : std::string(1, lower);
       quote = AfterWord;
     } else if (std::string_view(" \t\n\r\v\f").find(c) == std::string_view::npos) {
       quote = std::string_view(",=<>+-*/&|:.").find(c) == std::string_view::npos ? Either : Literal;
@@ -72,7 +73,7 @@ uint32_t closeReadAlone(std::string_view t, size_t open) {
 // it: readings that part in strings and comments and meet again keep their groups apart.
 TEST(GroupCloses, EachGroupClosesAsReadFromItsOpening) {
   static const char* const kPieces[] = {"(", ")", "(", ")", "\"", "--", "/*", "*/", "\n", "\r", ";",
-                                        "'('", "'a'", "%", "x", " ", "-", "*", "/", "\\", "'\\'", ",", "')'", "and ", "to", "x1"};
+                                        "'('", "'a'", "%", "x", " ", "-", "*", "/", "\\", "'\\'", ",", "')'", "and ", "to", "x1", "range "};
   testing::RandomPieces random(11);
   int closedLater = 0;
   for (int i = 0; i < 4000; ++i) {
@@ -94,12 +95,12 @@ TEST(GroupCloses, EachGroupClosesAsReadFromItsOpening) {
 TEST(GroupCloses, AGroupTooDeepToReadNeverCloses) {
   for (const char* stop : {"'('", "')'", "'\"'"}) {
     for (const char* between : {"", "\"a\"", "\"(--\"\n"}) {
-      const std::string text = std::string(150, '(') + between + std::string(150, '(') + " and " + stop;
+      const std::string text = std::string(150, '(') + between + std::string(150, '(') + " range " + stop;
       GroupCloses closes;
       closes.reset(text, 0);
       int outer = 0;  // groups opened before, counted from the first
       for (uint32_t off = 0; off < text.size(); ++off) {
-        if (text[off] != '(' || off + std::string_view(stop).size() + 5 >= text.size()) continue;
+        if (text[off] != '(' || off + std::string_view(stop).size() + 7 >= text.size()) continue;
         const bool first = off < 150;
         const bool tooDeep = first && 300 - outer > static_cast<int>(kMaxNesting);
         outer += first;
