@@ -9,10 +9,11 @@ namespace corvane::parser {
 // Where the "(" group at a place closes when the text is read from that "(" on, with strings,
 // extended identifiers and comments read past as the lexer reads them, for a plain count of
 // parentheses. Up to the next ";", "%" or the end of the input. A character literal holding a
-// parenthesis or a quoting character is read as one where no tick can stand, and as a tick where no
-// character literal can (after a name, a literal or a ")"); where it may be either (after "range",
-// a character literal or a comment), it ends the group with "unknown", unless more groups are open
-// inside it there than a parse may nest (then it never closes).
+// parenthesis or a quoting character is read as one where no tick can stand (after "(", an
+// operator or a reserved word), and as a tick where no character literal can (after a name, a
+// literal or a ")"); where it may be either (after "range", a tick, a letter above ASCII ...), it
+// ends the group with "unknown", unless more groups are open inside it there than a parse may nest
+// (then it never closes).
 //
 // The places asked about lie in one another's strings and comments (a recovery skip steps into a
 // string one character at a time), so no single reading of the text serves them all. One pass
