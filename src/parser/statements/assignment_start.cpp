@@ -1,36 +1,26 @@
 #include "parser/statements/assignment_start.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/statements/assignment_target.h"
+#include "parser/statements/group_closes.h"
 
 namespace corvane::parser {
 namespace {
 
-constexpr uint32_t kNeverClosed = UINT32_MAX;      // ";" or the end of the input comes first
-constexpr uint32_t kUnknownClose = UINT32_MAX - 1;  // a quote, comment or the like comes first
+constexpr uint32_t kNeverClosed = GroupCloses::kNeverClosed;
+constexpr uint32_t kUnknownClose = GroupCloses::kUnknownClose;
 
-struct Group {
-  uint32_t open;
-  uint32_t close;  // offset of the matching ")", or one of the two marks above
-};
-
-// The "(" groups from one place up to the next ";" (no target or expression reaches past it),
-// the end of the input or the first text whose parentheses the plain scan cannot count. Kept per
-// thread for the parser that asked last: the recovery skip asks at increasing places of one
-// stretch, so each stretch is scanned once.
-struct GroupScan {
+// Kept per thread for the parser that asked last: the recovery skip asks at increasing places of
+// one stretch, so each stretch is read once.
+struct LastGroupCloses {
   uint64_t parser = 0;
-  uint32_t from = 0;
-  uint32_t to = 0;  // the scan covered [from, to)
-  std::vector<Group> groups;  // by opening offset
+  GroupCloses closes;
 };
 
-thread_local GroupScan groupScan;
+thread_local LastGroupCloses lastGroupCloses;
 
 bool isBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 bool isAsciiLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -38,62 +28,14 @@ bool isWordByte(unsigned char c) { return isAsciiLetter(c) || (c >= '0' && c <= 
 
 unsigned char byteAt(std::string_view t, size_t i) { return i < t.size() ? static_cast<unsigned char>(t[i]) : 0; }
 
-// A character literal holding a parenthesis, ";" or a quoting character would fool the count.
-bool countsAsParenthesis(std::string_view t, size_t i) {
-  const unsigned char c = byteAt(t, i + 1);
-  return byteAt(t, i + 2) == '\'' && (c == '(' || c == ')' || c == ';' || c == '"' || c == '%' || c == '\\');
-}
-
-void scanGroups(GroupScan& scan, std::string_view t, uint32_t from) {
-  scan.groups.clear();
-  if (scan.groups.capacity() > (1u << 16)) scan.groups.shrink_to_fit();
-  std::vector<uint32_t> open;  // indices into `groups` of the groups still open
-  uint32_t unclosed = kNeverClosed;
-  size_t i = from;
-  for (; i < t.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(t[i]);
-    if (c == '(') {
-      open.push_back(static_cast<uint32_t>(scan.groups.size()));
-      scan.groups.push_back({static_cast<uint32_t>(i), kUnknownClose});
-    } else if (c == ')') {
-      if (!open.empty()) {
-        scan.groups[open.back()].close = static_cast<uint32_t>(i);
-        open.pop_back();
-      }
-    } else if (c == ';') {
-      break;
-    } else if (c == '"' || (c == '-' && byteAt(t, i + 1) == '-') || (c == '/' && byteAt(t, i + 1) == '*')) {
-      // A string or a comment holds no parenthesis that counts; each ends where the lexer ends it (a
-      // line comment at either line-end character). One that never ends takes the rest of the input
-      // with it, where no group closes.
-      const size_t end = c == '"'   ? t.find('"', i + 1)
-                         : c == '-' ? t.find_first_of("\r\n", i + 2)
-                                    : t.find("*/", i + 2);
-      if (end == std::string_view::npos) {
-        i = t.size();
-        break;
-      }
-      i = c == '/' ? end + 1 : end;
-    } else if (c == '%' || c == '\\' || (c == '\'' && countsAsParenthesis(t, i))) {
-      unclosed = kUnknownClose;
-      break;
-    }
-  }
-  for (uint32_t g : open) scan.groups[g].close = unclosed;
-  scan.from = from;
-  scan.to = static_cast<uint32_t>(i);
-}
-
 // The matching ")" of the "(" at `off` (or a mark).
 uint32_t closeOf(const Parser& p, uint32_t off) {
-  GroupScan& scan = groupScan;
-  if (scan.parser != p.id || off < scan.from || off >= scan.to) {
-    scanGroups(scan, p.text, off);
-    scan.parser = p.id;
+  LastGroupCloses& last = lastGroupCloses;
+  if (last.parser != p.id || !last.closes.covers(off)) {
+    last.closes.reset(p.text, off);
+    last.parser = p.id;
   }
-  const auto it = std::lower_bound(scan.groups.begin(), scan.groups.end(), off,
-                                   [](const Group& g, uint32_t o) { return g.open < o; });
-  return it != scan.groups.end() && it->open == off ? it->close : kUnknownClose;
+  return last.closes.closeOf(off);
 }
 
 // Whether "<=" or ":=" may follow a target ending at `off`: after blanks, either symbol, a comment

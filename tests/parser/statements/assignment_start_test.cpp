@@ -2,10 +2,12 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "parser/kernel/nesting_limit_hits.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/parse_fixture.h"
+#include "parser/random_pieces.h"
 #include "parser/statements/assignment_start.h"
 #include "parser/statements/assignment_target.h"
 #include "parser/statements/concurrent_statement_list.h"
@@ -59,16 +61,10 @@ TEST(AssignmentStart, TheTextRulesATargetOut) {
 TEST(AssignmentStart, RulingOutNeverHidesATarget) {
   static const char* const kTokens[] = {"f", "(", ")", ", ", " <= ", " := ", ";", " ", "'", "x", "1", " + ", ".",
                                         "-", "--", "\n", "\"", "'('", "<", "=", ":", "\\", " to ", "a'b", "%", "/*", "\r", "*/"};
-  uint64_t seed = 31;
-  auto next = [&seed](uint64_t n) {
-    seed = seed * 6364136223846793005u + 1442695040888963407u;
-    return (seed >> 33) % n;
-  };
+  RandomPieces random(31);
   int ruledOutCount = 0;
   for (int i = 0; i < 20000; ++i) {
-    std::string text;
-    const uint64_t length = 1 + next(14);
-    for (uint64_t k = 0; k < length; ++k) text += kTokens[next(std::size(kTokens))];
+    const std::string text = random.text(kTokens, 14);
     if (!ruledOut(text)) continue;
     ++ruledOutCount;
     EXPECT_FALSE(targetAndSymbolRead(text)) << text;
@@ -132,6 +128,88 @@ TEST(AssignmentStart, RecoveryIntoTextThatNeverEndsIsLinear) {
     const uint64_t farther = work(tail, 2000);
     EXPECT_LE(farther - past, 1000u / 64) << tail << " " << past << " " << farther;
   }
+}
+
+// A broken statement before a quote: the skip steps through the quote one character at a time, so
+// the calls after it stand in what the text read from before the quote takes for a string or a
+// comment. Each of them is still ruled out from the text, never read level by level again.
+TEST(AssignmentStart, RecoveryPastAQuoteIsLinear) {
+  struct Case {
+    const char* head;
+    const char* before;  // between the broken statement and the calls
+    const char* after;   // after each stretch of calls
+    bool concurrent;
+  } cases[] = {
+      {"if f(f(\x14" "f())", "\")", "", false},
+      {"x := f(f(\x14" "f())", "\"/*\" -- */ ", "", false},  // a line comment begun in a block comment's place
+      {"if f(f(\x14" "f())", "\"a\" & \"", "", false},
+      {"f(f(\x14" "f())", "\")", "", true},
+      {"x <= f(f(\x14" "f())", "\"/*\" -- */ ", "", true},
+      // After calls nested too deep to read: text that is no VHDL, an extended identifier, and
+      // character literals holding a parenthesis or a quote, where a tick cannot stand (after "(",
+      // a reserved word or a comment) and where only a tick can (after a name or a string).
+      {"if f(f(\x14" "f())", "", "%", false},
+      {"if f(f(\x14" "f())", "", "\\x\\", false},
+      {"if f(f(\x14" "f())", "\"", "'('", false},
+      {"if f(f(\x14" "f())", "", " and ')'", false},
+      {"if f(f(\x14" "f())", "", "-- c\n'('", false},
+      {"if f(f(\x14" "f())", "", "x'('", false},
+      {"if f(f(\x14" "f())", "", "x /* c */ '\"'", false},
+      {"if f(f(\x14" "f())", "", "\"\"'('", false},
+      {"x <= f(f(\x14" "f())", "", "\\", true},
+      {"x <= f(f(\x14" "f())", "", "x'('", true},
+  };
+  constexpr int kLevels = 300;  // past the nesting limit
+  auto work = [](const Case& c, int stretches) {
+    const std::string text =
+        std::string(c.head) + c.before + repeat(repeat("f(", kLevels) + c.after, stretches) + "\n";
+    Input in(text);
+    if (c.concurrent) {
+      syntax::List<syntax::Info<syntax::ArchConcurrentStatement>> list;
+      (void)parseConcurrentStatementList(in.p, ConcurrentListEnd::End, list);
+    } else {
+      syntax::StatementList list;
+      (void)parseSequentialStatements(in.p, StatementListEnd::End, list);
+    }
+    EXPECT_FALSE(in.p.recovered.empty()) << c.before << c.after;
+    return in.p.descents;
+  };
+  for (const Case& c : cases) {
+    const uint64_t past = work(c, 2);
+    const uint64_t farther = work(c, 4);
+    // Fewer nesting levels entered than levels added: no place reads the calls after it.
+    EXPECT_LE(farther - past, uint64_t{2 * kLevels}) << c.head << c.before << c.after << " " << past << " " << farther;
+  }
+}
+
+// Asked at one place after another, as a recovery skip asks, the check answers as it does at each
+// place alone, wherever the places stand in strings and comments of one another.
+TEST(AssignmentStart, EachPlaceIsJudgedAsIfAlone) {
+  static const char* const kTokens[] = {"f", "(", ")", " <= ", ";", " ", "\"", "--", "/*", "*/", "\n",
+                                        "\r", "'('", "%", "x", ".", "a'b", "1"};
+  RandomPieces random(7);
+  int ruledOutLater = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string text = random.text(kTokens, 24);
+    // The walk first: the check keeps what it read for the parser that asked last.
+    std::vector<bool> walkedRuledOut;
+    Input walked(text);
+    for (uint32_t off = 0; off < text.size(); ++off) {
+      walked.p.s = State();
+      advance(walked.p.s, text, off);
+      walkedRuledOut.push_back(noAssignmentStartAt(walked.p));
+    }
+    for (uint32_t off = 0; off < text.size(); ++off) {
+      Input alone(text);
+      advance(alone.p.s, text, off);
+      const bool ruledOut = noAssignmentStartAt(alone.p);
+      EXPECT_EQ(walkedRuledOut[off], ruledOut) << text << " at " << off;
+      if (!ruledOut) continue;
+      if (off > 0) ++ruledOutLater;
+      EXPECT_FALSE(targetAndSymbolRead(text.substr(off))) << text << " at " << off;
+    }
+  }
+  EXPECT_GT(ruledOutLater, 3000);
 }
 
 }  // namespace
