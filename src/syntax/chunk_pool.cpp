@@ -48,8 +48,9 @@ SharedChunks& shared() {
   return *chunks;
 }
 
-// A huge-page-aligned block cut into chunks, appended to the free list.
-void addBlock(SharedChunks& s) {
+// A huge-page-aligned block, mapped without the pool's lock: mapping waits for every page fault
+// of the process in flight, and the threads waiting for the lock meanwhile would wait for it too.
+std::uintptr_t mapBlock() {
   void* mapped = ::mmap(nullptr, 2 * kBlockSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapped == MAP_FAILED) throw std::bad_alloc();
   const auto start = reinterpret_cast<std::uintptr_t>(mapped);
@@ -58,10 +59,15 @@ void addBlock(SharedChunks& s) {
   const std::uintptr_t end = start + 2 * kBlockSize;
   if (end > aligned + kBlockSize) ::munmap(reinterpret_cast<void*>(aligned + kBlockSize), end - (aligned + kBlockSize));
   if (hugeBlocks.load(std::memory_order_relaxed)) ::madvise(reinterpret_cast<void*>(aligned), kBlockSize, MADV_HUGEPAGE);
+  return aligned;
+}
+
+// The block cut into chunks, appended to the free list; with the lock held.
+void addBlock(SharedChunks& s, std::uintptr_t block) {
   ++s.blocks;
   // Handed out from the low end first, so a thread that needs few chunks touches few pages.
   for (std::size_t off = kBlockSize; off > 0; off -= kPooledChunkSize) {
-    void* chunk = reinterpret_cast<void*>(aligned + off - kPooledChunkSize);
+    void* chunk = reinterpret_cast<void*>(block + off - kPooledChunkSize);
     CORVANE_POISON(chunk, kPooledChunkSize);
     s.free.push_back(chunk);
   }
@@ -147,8 +153,13 @@ void* takePooledChunk() {
     local->pop_back();
   } else {
     SharedChunks& s = shared();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    if (s.free.empty()) addBlock(s);
+    std::unique_lock<std::mutex> lock(s.mutex);
+    while (s.free.empty()) {
+      lock.unlock();
+      const std::uintptr_t block = mapBlock();
+      lock.lock();
+      addBlock(s, block);
+    }
     chunk = s.free.back();
     s.free.pop_back();
     if (local != nullptr) moveBatch(s.free, *local, kBatch - 1);
