@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "parser/lexical/char_classes.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/statements/assignment_target.h"
 #include "parser/statements/group_closes.h"
@@ -22,12 +23,6 @@ struct LastGroupCloses {
 
 thread_local LastGroupCloses lastGroupCloses;
 
-bool isBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-bool isAsciiLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isWordByte(unsigned char c) { return isAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_'; }
-
-unsigned char byteAt(std::string_view t, size_t i) { return i < t.size() ? static_cast<unsigned char>(t[i]) : 0; }
-
 // The matching ")" of the "(" at `off` (or a mark).
 uint32_t closeOf(const Parser& p, uint32_t off) {
   LastGroupCloses& last = lastGroupCloses;
@@ -41,7 +36,7 @@ uint32_t closeOf(const Parser& p, uint32_t off) {
 // Whether "<=" or ":=" may follow a target ending at `off`: after blanks, either symbol, a comment
 // or anything above ASCII leaves it open; everything else rules the symbols out.
 bool symbolMayFollow(std::string_view t, size_t off) {
-  while (off < t.size() && isBlank(static_cast<unsigned char>(t[off]))) ++off;
+  while (off < t.size() && isAsciiBlank(static_cast<unsigned char>(t[off]))) ++off;
   if (off >= t.size()) return false;
   const unsigned char c = static_cast<unsigned char>(t[off]);
   const unsigned char next = byteAt(t, off + 1);
@@ -51,7 +46,7 @@ bool symbolMayFollow(std::string_view t, size_t off) {
 
 // The end of the ASCII word at `off`, or 0 when a letter above ASCII may continue it.
 size_t wordEnd(std::string_view t, size_t off) {
-  while (off < t.size() && isWordByte(static_cast<unsigned char>(t[off]))) ++off;
+  while (off < t.size() && isAsciiWordByte(static_cast<unsigned char>(t[off]))) ++off;
   return byteAt(t, off) >= 0x80 ? 0 : off;
 }
 
@@ -72,7 +67,7 @@ bool noAssignmentStartAt(const Parser& p) {
   for (;;) {
     if (off == 0) return false;
     size_t next = off;
-    while (next < t.size() && isBlank(static_cast<unsigned char>(t[next]))) ++next;
+    while (next < t.size() && isAsciiBlank(static_cast<unsigned char>(t[next]))) ++next;
     const unsigned char c = byteAt(t, next);
     if (c == '(') {
       const uint32_t close = closeOf(p, static_cast<uint32_t>(next));

@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "parser/kernel/parser.h"
+#include "parser/lexical/char_classes.h"
 #include "parser/lexical/reserved_words.h"
 
 namespace corvane::parser {
 namespace {
-
-unsigned char byteAt(std::string_view t, size_t i) { return i < t.size() ? static_cast<unsigned char>(t[i]) : 0; }
 
 // A character literal holding a parenthesis, ";" or a quoting character: after a prefix the text
 // alone does not tell it from a tick (an attribute or a qualified expression) and what follows it.
@@ -16,8 +15,6 @@ bool countsAsParenthesis(std::string_view t, size_t i) {
   const unsigned char c = byteAt(t, i + 1);
   return byteAt(t, i + 2) == '\'' && (c == '(' || c == ')' || c == ';' || c == '"' || c == '%' || c == '\\');
 }
-
-bool isBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 // Whether a character literal, and never a tick, may follow this character: it ends no name,
 // literal or parenthesised part that an attribute or a qualified expression could have as prefix.
@@ -31,10 +28,6 @@ bool endsNoPrefix(unsigned char c) {
   }
 }
 
-bool isWordByte(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
 // What a quote holding a parenthesis or a quoting character is where a reading read the word
 // ending at `end` last (blanks aside). No character literal follows a name or a literal in an
 // expression, and no tick follows a reserved word, except "range" (as in "x'range'(...)" and
@@ -42,9 +35,9 @@ bool isWordByte(unsigned char c) {
 enum class Quote : uint8_t { Character, Either, Tick };
 
 Quote quoteAfterWord(std::string_view t, size_t end) {
-  while (end > 0 && isBlank(static_cast<unsigned char>(t[end - 1]))) --end;
+  while (end > 0 && isAsciiBlank(static_cast<unsigned char>(t[end - 1]))) --end;
   size_t begin = end;
-  while (begin > 0 && isWordByte(static_cast<unsigned char>(t[begin - 1]))) --begin;
+  while (begin > 0 && isAsciiWordByte(static_cast<unsigned char>(t[begin - 1]))) --begin;
   // A letter above ASCII may belong to the word.
   if (begin == end || (begin > 0 && static_cast<unsigned char>(t[begin - 1]) >= 0x80)) return Quote::Either;
   const std::string_view word = t.substr(begin, end - begin);
@@ -144,7 +137,7 @@ void GroupCloses::step() {
     }
     next[CharacterBody] = literal;
     next[AfterPrefix] = tick;
-  } else if (isBlank(c)) {
+  } else if (isAsciiBlank(c)) {
     next[NoPrefix] = bare;
     next[AfterPrefix] = prefixed;
     next[AfterName] = named;
@@ -154,7 +147,7 @@ void GroupCloses::step() {
   } else if (c == '/' && after == '*') {
     enterComment(BlockOpening);
   } else {
-    State to = endsNoPrefix(c) ? NoPrefix : isWordByte(c) ? AfterName : AfterPrefix;
+    State to = endsNoPrefix(c) ? NoPrefix : isAsciiWordByte(c) ? AfterName : AfterPrefix;
     if (c == '"') to = InString;
     if (c == '\\') to = InExtendedIdentifier;
     next[to] = all();
