@@ -134,35 +134,37 @@ TEST(AssignmentStart, RecoveryIntoTextThatNeverEndsIsLinear) {
 // the calls after it stand in what the text read from before the quote takes for a string or a
 // comment. Each of them is still ruled out from the text, never read level by level again.
 TEST(AssignmentStart, RecoveryPastAQuoteIsLinear) {
+  // A call broken by a control character, so that the statement cannot close.
+  static constexpr std::string_view kBroken = "f(f(\x14" "f())";
   struct Case {
-    const char* head;
+    const char* start;   // the statement's beginning, before the broken call
     const char* before;  // between the broken statement and the calls
     const char* after;   // after each stretch of calls
     bool concurrent;
   } cases[] = {
-      {"if f(f(\x14" "f())", "\")", "", false},
-      {"x := f(f(\x14" "f())", "\"/*\" -- */ ", "", false},  // a line comment begun in a block comment's place
-      {"if f(f(\x14" "f())", "\"a\" & \"", "", false},
-      {"f(f(\x14" "f())", "\")", "", true},
-      {"x <= f(f(\x14" "f())", "\"/*\" -- */ ", "", true},
+      {"if ", "\")", "", false},
+      {"x := ", "\"/*\" -- */ ", "", false},  // a line comment begun in a block comment's place
+      {"if ", "\"a\" & \"", "", false},
+      {"", "\")", "", true},
+      {"x <= ", "\"/*\" -- */ ", "", true},
       // After calls nested too deep to read: text that is no VHDL, an extended identifier, and
       // character literals holding a parenthesis or a quote, where a tick cannot stand (after "(",
       // a reserved word or a comment) and where only a tick can (after a name or a string).
-      {"if f(f(\x14" "f())", "", "%", false},
-      {"if f(f(\x14" "f())", "", "\\x\\", false},
-      {"if f(f(\x14" "f())", "\"", "'('", false},
-      {"if f(f(\x14" "f())", "", " and ')'", false},
-      {"if f(f(\x14" "f())", "", "-- c\n'('", false},
-      {"if f(f(\x14" "f())", "", "x'('", false},
-      {"if f(f(\x14" "f())", "", "x /* c */ '\"'", false},
-      {"if f(f(\x14" "f())", "", "\"\"'('", false},
-      {"x <= f(f(\x14" "f())", "", "\\", true},
-      {"x <= f(f(\x14" "f())", "", "x'('", true},
+      {"if ", "", "%", false},
+      {"if ", "", "\\x\\", false},
+      {"if ", "\"", "'('", false},
+      {"if ", "", " and ')'", false},
+      {"if ", "", "-- c\n'('", false},
+      {"if ", "", "x'('", false},
+      {"if ", "", "x /* c */ '\"'", false},
+      {"if ", "", "\"\"'('", false},
+      {"x <= ", "", "\\", true},
+      {"x <= ", "", "x'('", true},
   };
   constexpr int kLevels = 300;  // past the nesting limit
   auto work = [](const Case& c, int stretches) {
-    const std::string text =
-        std::string(c.head) + c.before + repeat(repeat("f(", kLevels) + c.after, stretches) + "\n";
+    const std::string text = std::string(c.start) + std::string(kBroken) + c.before +
+                             repeat(repeat("f(", kLevels) + c.after, stretches) + "\n";
     Input in(text);
     if (c.concurrent) {
       syntax::List<syntax::Info<syntax::ArchConcurrentStatement>> list;
@@ -178,7 +180,8 @@ TEST(AssignmentStart, RecoveryPastAQuoteIsLinear) {
     const uint64_t past = work(c, 2);
     const uint64_t farther = work(c, 4);
     // Fewer nesting levels entered than levels added: no place reads the calls after it.
-    EXPECT_LE(farther - past, uint64_t{2 * kLevels}) << c.head << c.before << c.after << " " << past << " " << farther;
+    EXPECT_LE(farther - past, uint64_t{2 * kLevels})
+        << c.start << kBroken << c.before << c.after << " " << past << " " << farther;
   }
 }
 
