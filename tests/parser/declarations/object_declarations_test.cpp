@@ -57,7 +57,7 @@ TEST(SignalDeclaration, FormsAndRecovery) {
       {"signal a, b, c : bit := '0';", COk, "signal a, b, c : bit := '0'", "", ""},
       {"Signal s : std_logic;", COk, "signal s : std_logic", "", ""},
       {"signal s : resolved std_ulogic;", COk, "signal s : {resolved} std_ulogic", "", ""},
-      {"signal s : std_logic register;", COk, "signal s : {std_logic} register", "", ""},
+      {"signal s : std_logic register;", COk, "signal s : std_logic", "", ""},
       {"signal a, : bit; x", COk, "absent", "1:11 unexpected ':' expecting \"--\", \"/*\", '\\', '_', letter, or white space ", "x"},
       {"signal a : bit\nsignal b : bit;", COk, "absent", "2:1 unexpected 's' expecting \"--\", \"/*\", \":=\", \"bus\", \"range\", \"register\", ''', '(', '.', ';', or white space ", "signal b : bit;"},
       {"signal a : bit\nbegin", COk, "absent", "2:1 unexpected 'b' expecting \"--\", \"/*\", \":=\", \"bus\", \"range\", \"register\", ''', '(', '.', ';', or white space ", "begin"},

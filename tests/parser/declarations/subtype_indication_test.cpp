@@ -48,7 +48,7 @@ TEST(ResolvedSubtypeIndication, Forms) {
       {"r(a(open), b(7 downto 0));", COk, "r (a((open)),b((7 downto 0)))", ";"},
       {"res_fn t1 t2;", COk, "{res_fn} t1", "t2;"},
       {"(resolved) res_fn t;", COk, "{resolved} res_fn", "t;"},
-      {"std_logic bus;", COk, "{std_logic} bus", ";"},
+      {"std_logic bus;", COk, "std_logic", "bus;"},
       {"integer = 0", COk, "integer", "= 0"},
       {"((a)) t", CErr, "1:2 unexpected '(' expecting '\\', '_', or letter ", "(a)) t"},
       {"(a resolved) t", CErr, "1:4 unexpected 'r' expecting \"--\", \"/*\", ''', ')', '.', or white space ", "resolved) t"},
