@@ -39,10 +39,12 @@ nlohmann::json hoverHandler(LspSession& session, const nlohmann::json* params) {
   auto line = cursorLine(request);
   if (!line) return nullptr;
   services::IDEData ide = ideData(*request.project);
-  // The construct under the cursor describes itself; elsewhere the word there is looked up.
-  std::optional<std::string> text;
+  // The unit and the formals of an instantiation are described by the unit's declaration; any other
+  // construct under the cursor describes itself; elsewhere the word there is looked up.
+  std::optional<std::string> text =
+      services::instantiationHoverAt(ide, *request.tables->index, requestLocation(request, *line));
   services::ParseResultPtr parse = ide.parses->parsedFileForRequest(request.file, *request.text);
-  if (parse->succeeded()) {
+  if (!text && parse->succeeded()) {
     services::FileContext context =
         services::contextAt(request.line + 1, columnOfUnit(*line, request.character) + 1, parse->designFile);
     text = services::hoverTextAt(context.inner.get());

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "parser/lexical/name_key.h"
+#include "services/queries/instantiated_units.h"
 #include "services/queries/keyword_candidates.h"
+#include "services/queries/located_at_line.h"
 #include "services/queries/record_members.h"
 #include "services/queries/text_lines.h"
 #include "services/rendering/declaration_docs.h"
@@ -26,6 +28,59 @@ Completion symbolCompletion(const Symbol& symbol) {
                     editorText(renderSymbolDoc(symbol.symbolKind)),
                     std::move(detailed),
                     completionKindOf(symbol.symbolKind)};
+}
+
+// The byte offset in `contents` of the cursor `column` code points into `line`, a view into it.
+std::size_t cursorOffset(std::string_view contents, std::string_view line, int64_t column) {
+  std::size_t at = static_cast<std::size_t>(line.data() - contents.data());
+  const std::size_t lineEnd = at + line.size();
+  for (int64_t i = 0; i < column && at < lineEnd; ++i) {
+    ++at;
+    while (at < lineEnd && (static_cast<unsigned char>(contents[at]) & 0xC0) == 0x80) ++at;
+  }
+  return at;
+}
+
+// Whether the word before `at` begins an association of a map: a "(" or "," stands before it,
+// blanks and line ends between. A formal, or a positional actual, is typed there.
+bool atAssociationStart(std::string_view contents, std::size_t at) {
+  auto wordByte = [](unsigned char c) { return std::isalnum(c) || c == '_' || c >= 0x80; };
+  while (at > 0 && wordByte(static_cast<unsigned char>(contents[at - 1]))) --at;
+  while (at > 0 && std::isspace(static_cast<unsigned char>(contents[at - 1]))) --at;
+  return at > 0 && (contents[at - 1] == '(' || contents[at - 1] == ',');
+}
+
+// The map under the cursor: from the parse where it holds the statement, else from the text, which
+// a map being typed often leaves unparsable (then only the architecture's declarations are searched
+// for a component).
+std::optional<InstantiationAt> mapAt(const ResolvedRequest& resolved, const RequestLocation& request,
+                                     std::size_t offset) {
+  auto at = instantiationAtRequest(*resolved.parse, request);
+  if (at && (at->part == InstantiationPart::GenericMap || at->part == InstantiationPart::PortMap)) return at;
+  if (at) return std::nullopt;
+  at = openMapBefore(request.contents, offset);
+  if (!at) return std::nullopt;
+  if (auto unit = designUnitAtLine(request.line, resolved.parse->designFile)) {
+    if (const auto* architecture = std::get_if<syntax::ArchTop>(unit->unit))
+      at->regions.push_back(&architecture->architecture.archDecls.infoValue);
+  }
+  return at;
+}
+
+// In a generic or port map, where a formal may be typed: the generics or ports of the unit instantiated.
+void appendFormalCompletions(const IDEData& ide, const Database& index, const RequestLocation& request,
+                             const ResolvedRequest& resolved, std::string_view line, const TypedPrefix& typed,
+                             std::vector<Completion>& out) {
+  const std::size_t offset = cursorOffset(request.contents, line, request.column);
+  if (!atAssociationStart(request.contents, offset)) return;
+  auto at = mapAt(resolved, request, offset);
+  if (!at) return;
+  auto unit = instantiatedUnit(ide, index, request, resolved, *at);
+  if (!unit) return;
+  for (const auto& [key, symbol] :
+       at->part == InstantiationPart::GenericMap ? unit->genericSymbols() : unit->portSymbols()) {
+    if (typed.matches(symbol.symbolName)) out.push_back(symbolCompletion(symbol));
+  }
 }
 
 }  // namespace
@@ -76,6 +131,7 @@ CompletionAnswer completionAnswerAt(const IDEData& ide, const Database& index,
   NameParts parts = namePartsBeforeCursor(*line, request.column);
   TypedPrefix typed(std::move(parts.word));
   if (parts.qualifiers.empty()) {
+    appendFormalCompletions(ide, index, request, *resolved, *line, typed, answer.entries);
     appendSymbolCompletions(typed, resolved->visibleSymbols, answer.entries);
     appendKeywordCompletions(typed, answer.entries);
     appendSnippetCompletions(typed, *snippets, answer.snippets);

@@ -1,7 +1,8 @@
 #pragma once
 
-// The completion answer at an editor's cursor. For a plain word: the visible
-// declarations whose names start with it (by name key, then in each name's
+// The completion answer at an editor's cursor. For a plain word: where a formal
+// of a generic or port map is typed, the instantiated unit's generics or ports
+// whose names start with it; then the visible declarations whose names start with it (by name key, then in each name's
 // order), then the reserved words, then one instantiation snippet per entity
 // of the index (in the order the index numbered them). For a selected name
 // ("rx.hdr.le"): the elements of the record type its path reaches. Prefixes

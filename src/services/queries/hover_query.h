@@ -4,8 +4,11 @@
 // word for a reserved word; for a name, its visible declaration with a note on
 // where it lives, "Could not find identifier: " and the word when nothing of
 // that name is visible, or the resolution's error text; for a name after a
-// dot, the record element it selects when the prefix reaches one; no answer
-// for anything else (white space, a number, a line outside the text).
+// dot, the record element it selects when the prefix reaches one; for the unit
+// or a formal of an instantiation, the unit's declaration or the generic or port
+// named (nothing where the unit is not found); for a name that only the file
+// declares (a loop parameter, a label, a record element), its declaration; no
+// answer for anything else (white space, a number, a line outside the text).
 
 #include <optional>
 #include <string>
@@ -25,5 +28,11 @@ std::optional<std::string> hoverAt(const IDEData& ide, const Database& index, co
 std::string identifierHoverText(const std::string& word, const Resolution& resolution);
 
 std::string keywordHoverText(const std::string& word);
+
+// On the unit or on a formal of an instantiation: the unit's declaration with its generics and
+// ports, or the generic or port of the unit that the formal names; none elsewhere, and none where
+// the unit is not found.
+std::optional<std::string> instantiationHoverAt(const IDEData& ide, const Database& index,
+                                                const RequestLocation& request);
 
 }  // namespace corvane::services

@@ -22,8 +22,7 @@ class FileLibrary {
   const std::string* key() {
     if (!looked_) {
       looked_ = true;
-      std::string path = ide_.pathMapping ? ide_.pathMapping(file_) : file_;
-      if (auto library = libraryOfFile(path, ide_.libraryPatterns)) key_ = parser::nameKey(*library);
+      key_ = fileLibraryKey(ide_, file_);
     }
     return key_ ? &*key_ : nullptr;
   }
@@ -145,6 +144,12 @@ std::map<std::string, std::vector<VisibleEntry>> VisibleSymbols::all(std::string
     table[it->first].push_back(VisibleEntry{ThisUnit{}, &it->second, {}});
   }
   return table;
+}
+
+std::optional<std::string> fileLibraryKey(const IDEData& ide, const std::string& file) {
+  std::string path = ide.pathMapping ? ide.pathMapping(file) : file;
+  if (auto library = libraryOfFile(path, ide.libraryPatterns)) return parser::nameKey(*library);
+  return std::nullopt;
 }
 
 Resolution resolveRequestLocation(const IDEData& ide, const Database& index, const RequestLocation& request) {

@@ -9,6 +9,7 @@
 // does, else the design index's.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -43,6 +44,9 @@ struct ResolvedRequest {
 
 // The resolution, or "Could not parse file" / "Could not find scope".
 using Resolution = std::variant<std::string, ResolvedRequest>;
+
+// The key of the library that the requested file belongs to, when one does.
+std::optional<std::string> fileLibraryKey(const IDEData& ide, const std::string& file);
 
 Resolution resolveRequestLocation(const IDEData& ide, const Database& index, const RequestLocation& request);
 // The same with the parse of the request's text already made.

@@ -40,6 +40,8 @@ void PackageScope::appendEntries(const std::vector<Symbol>& symbols, std::vector
 }
 
 PackageScope packageScope(const Database& index, PackageLoc location, UnitKey key) {
+  // An instantiated package declares what its generic package declares.
+  if (tableLookup(key, index.packageTable).empty()) key = instantiatedPackageKey(index, key);
   PackageScope scope{std::move(location), std::move(key)};
   if (auto rows = tableLookup(scope.package, index.packageTable); !rows.empty()) {
     scope.declaration = &rows.front()->rowValue.importer.packageSymbols;
