@@ -2,6 +2,7 @@
 
 #include "parser/lexical/name_key.h"
 #include "services/cursor/location_texts.h"
+#include "services/queries/instantiated_units.h"
 #include "services/queries/located_at_line.h"
 #include "services/queries/record_members.h"
 #include "services/queries/text_lines.h"
@@ -171,11 +172,12 @@ std::optional<LocalName> statementLabel(std::string_view file, const List<Info<A
   return std::nullopt;
 }
 
-// The file's design units by name, then the labels of its architectures' statements.
-std::optional<LocalName> unitOrLabel(const parser::ParseResult& parse, const std::string& key) {
+// The name of a design unit that holds the cursor line, or a label of its statements (an architecture's).
+std::optional<LocalName> unitOrLabel(const parser::ParseResult& parse, int64_t cursorLine, const std::string& key) {
   const std::string_view file = parse.fileName;
   for (const Info<Top>& item : parse.designFile) {
     const Info<DesignUnit>& unit = item.infoValue.designUnit;
+    if (!holdsLine(item, cursorLine) || std::holds_alternative<ContextTop>(unit.infoValue)) continue;
     std::optional<std::string> text;
     auto named = [&](std::string_view label, std::string_view name) {
       if (parser::nameKey(name) == key) text = labelled(label, name);
@@ -184,6 +186,9 @@ std::optional<LocalName> unitOrLabel(const parser::ParseResult& parse, const std
       named(labels::entity, entity->entity.entityName.infoValue);
     } else if (const auto* architecture = std::get_if<ArchTop>(&unit.infoValue)) {
       named(labels::architectureName, architecture->architecture.archName.infoValue);
+      if (!text) {
+        if (auto label = statementLabel(file, architecture->architecture.archStatements.infoValue, key)) return label;
+      }
     } else if (const auto* package = std::get_if<PackageTop>(&unit.infoValue)) {
       named(labels::packageName, package->package.packageName.infoValue);
     } else if (const auto* body = std::get_if<PackageBodyTop>(&unit.infoValue)) {
@@ -192,11 +197,6 @@ std::optional<LocalName> unitOrLabel(const parser::ParseResult& parse, const std
       named(labels::packageName, instance->packageInstantiation.instanceName);
     }
     if (text) return LocalName{Loc{std::string(file), unit.infoStart.line}, std::move(*text), true};
-  }
-  for (const Info<Top>& item : parse.designFile) {
-    if (const auto* architecture = std::get_if<ArchTop>(&item.infoValue.designUnit.infoValue)) {
-      if (auto label = statementLabel(file, architecture->architecture.archStatements.infoValue, key)) return label;
-    }
   }
   return std::nullopt;
 }
@@ -294,7 +294,11 @@ std::optional<LocalName> localNameAt(const Database& index, const ResolvedReques
   if (auto text = lineOfText(*resolved.parse->text, request.line)) {
     if (auto element = elementDeclaredOn(resolved, *text, key, word)) return element;
   }
-  if (auto named = unitOrLabel(*resolved.parse, key)) return named;
+  // The architecture named in an instantiation is the instantiated entity's, not this file's.
+  auto at = instantiationAtRequest(*resolved.parse, request);
+  if (!at || at->part != InstantiationPart::Other) {
+    if (auto named = unitOrLabel(*resolved.parse, request.line, key)) return named;
+  }
   if (choiceAt(line, request.column)) return visibleElementNamed(index, resolved, key, word);
   return std::nullopt;
 }
