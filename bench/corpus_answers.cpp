@@ -7,6 +7,8 @@
 // answer "Could not find identifier".
 //
 // Usage: CORVANE_BENCH_PROJECT=DIR corpus_answers (DIR holds corvane-config.yaml)
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -148,65 +150,92 @@ int main() {
   for (const auto& library : parsed)
     for (const auto& [key, result] : library.files) noteUnits(declared, *result);
 
-  long formals = 0, right = 0, elsewhere = 0, nothing = 0, files = 0;
-  long hovers = 0, notFound = 0;
-  for (const auto& library : parsed) {
-    for (const auto& [key, result] : library.files) {
-      ++files;
-      const std::string path = keys.fileSystemPath(key);
-      const std::string& text = *result->text;
-      for (const Formal& formal : formalsOf(*result)) {
-        ++formals;
-        auto place = definitionAt(ide, *scopes, *index, RequestLocation{path, text, formal.line, formal.column});
-        if (!place) {
-          ++nothing;
-          continue;
-        }
-        auto line = lineOfText(text, formal.line);
-        // The formal's name: the identifier at its column.
-        std::size_t at = 0;
-        for (int64_t i = 0; i < formal.column && at < line->size(); ++i) {
-          ++at;
-          while (at < line->size() && (static_cast<unsigned char>((*line)[at]) & 0xC0) == 0x80) ++at;
-        }
-        std::size_t end = at;
-        while (end < line->size() && (std::isalnum(static_cast<unsigned char>((*line)[end])) || (*line)[end] == '_' ||
-                                      static_cast<unsigned char>((*line)[end]) >= 0x80))
-          ++end;
-        auto places = declared.find({parser::nameKey(formal.unit), parser::nameKey(line->substr(at, end - at))});
-        const std::string answered = place->locFName + ":" + std::to_string(place->locLine);
-        if (places != declared.end() && places->second.contains(answered)) {
-          ++right;
-        } else {
-          ++elsewhere;
-        }
+  struct Counts {
+    long formals = 0, right = 0, elsewhere = 0, nothing = 0, hovers = 0, notFound = 0;
+  };
+  auto countFile = [&](const std::string& key, const parser::ParseResult& result, Counts& counts) {
+    const std::string path = keys.fileSystemPath(key);
+    RequestLocation request{path, *result.text, 0, 0};
+    const std::string& text = request.contents;
+    for (const Formal& formal : formalsOf(result)) {
+      ++counts.formals;
+      request.line = formal.line;
+      request.column = formal.column;
+      auto place = definitionAt(ide, *scopes, *index, request);
+      if (!place) {
+        ++counts.nothing;
+        continue;
       }
-      for (int64_t lineIndex = 0;; ++lineIndex) {
-        auto line = lineOfText(text, lineIndex);
-        if (!line) break;
-        int64_t codePoint = 0;
-        for (std::size_t at = 0; at < line->size(); ++at) {
-          if ((static_cast<unsigned char>((*line)[at]) & 0xC0) == 0x80) continue;
-          if (identifierStart(*line, at)) {
-            RequestLocation request{path, text, lineIndex, codePoint};
-            std::optional<std::string> answer;
-#ifdef CORVANE_HAS_INSTANTIATION_HOVER
-            answer = instantiationHoverAt(ide, *index, request);
-#endif
-            if (!answer) {
-              FileContext context = contextAt(lineIndex + 1, parserColumnOf(*line, codePoint), result->designFile);
-              answer = hoverTextAt(context.inner.get());
-            }
-            if (!answer) answer = hoverAt(ide, *index, request);
-            ++hovers;
-            if (answer && answer->starts_with("Could not find identifier")) ++notFound;
-          }
-          ++codePoint;
-        }
+      auto line = lineOfText(text, formal.line);
+      // The formal's name: the identifier at its column.
+      std::size_t at = 0;
+      for (int64_t i = 0; i < formal.column && at < line->size(); ++i) {
+        ++at;
+        while (at < line->size() && (static_cast<unsigned char>((*line)[at]) & 0xC0) == 0x80) ++at;
+      }
+      std::size_t end = at;
+      while (end < line->size() && (std::isalnum(static_cast<unsigned char>((*line)[end])) || (*line)[end] == '_' ||
+                                    static_cast<unsigned char>((*line)[end]) >= 0x80))
+        ++end;
+      auto places = declared.find({parser::nameKey(formal.unit), parser::nameKey(line->substr(at, end - at))});
+      const std::string answered = place->locFName + ":" + std::to_string(place->locLine);
+      if (places != declared.end() && places->second.contains(answered)) {
+        ++counts.right;
+      } else {
+        ++counts.elsewhere;
       }
     }
+    for (int64_t lineIndex = 0;; ++lineIndex) {
+      auto line = lineOfText(text, lineIndex);
+      if (!line) break;
+      int64_t codePoint = 0;
+      for (std::size_t at = 0; at < line->size(); ++at) {
+        if ((static_cast<unsigned char>((*line)[at]) & 0xC0) == 0x80) continue;
+        if (identifierStart(*line, at)) {
+          request.line = lineIndex;
+          request.column = codePoint;
+          std::optional<std::string> answer;
+#ifdef CORVANE_HAS_INSTANTIATION_HOVER
+          answer = instantiationHoverAt(ide, *index, request);
+#endif
+          if (!answer) {
+            FileContext context = contextAt(lineIndex + 1, parserColumnOf(*line, codePoint), result.designFile);
+            answer = hoverTextAt(context.inner.get());
+          }
+          if (!answer) answer = hoverAt(ide, *index, request);
+          ++counts.hovers;
+          if (answer && answer->starts_with("Could not find identifier")) ++counts.notFound;
+        }
+        ++codePoint;
+      }
+    }
+  };
+  // The files on a few threads, largest first, each file's counts its own.
+  std::vector<std::pair<const std::string*, const parser::ParseResult*>> work;
+  for (const auto& library : parsed)
+    for (const auto& [key, result] : library.files) work.emplace_back(&key, result.get());
+  std::sort(work.begin(), work.end(), [](const auto& a, const auto& b) { return a.second->text->size() > b.second->text->size(); });
+  std::vector<Counts> perFile(work.size());
+  std::atomic<std::size_t> next{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 6; ++t)
+    threads.emplace_back([&] {
+      for (std::size_t i = next++; i < work.size(); i = next++) countFile(*work[i].first, *work[i].second, perFile[i]);
+    });
+  for (std::thread& thread : threads) thread.join();
+  Counts total;
+  for (const Counts& counts : perFile) {
+    total.formals += counts.formals;
+    total.right += counts.right;
+    total.elsewhere += counts.elsewhere;
+    total.nothing += counts.nothing;
+    total.hovers += counts.hovers;
+    total.notFound += counts.notFound;
   }
-  std::printf("%ld files\n", files);
+  const std::size_t files = work.size();
+  const long formals = total.formals, right = total.right, elsewhere = total.elsewhere, nothing = total.nothing;
+  const long hovers = total.hovers, notFound = total.notFound;
+  std::printf("%zu files\n", files);
   std::printf("formals: %ld, to the instantiated unit's generic or port %ld, elsewhere %ld, nothing %ld\n", formals,
               right, elsewhere, nothing);
   std::printf("hovers at identifier starts: %ld, \"Could not find identifier\" %ld\n", hovers, notFound);

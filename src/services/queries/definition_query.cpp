@@ -1,6 +1,7 @@
 #include "services/queries/definition_query.h"
 
 #include "parser/lexical/name_key.h"
+#include "parser/lexical/reserved_words.h"
 #include "services/queries/instantiated_units.h"
 #include "services/queries/local_names.h"
 #include "services/queries/record_members.h"
@@ -87,11 +88,13 @@ Definitions findDefinitions(const IDEData& ide, const ScopeData& scopes, const D
   }
   // A package name stands for the package's declaration; its body answers only on its own name.
   const bool onBody = parse && parse->succeeded() && onPackageBodyName(*parse, request, *line);
+  bool bodies = false;
   found.imprecise = openTextLocations(scopes.declarationTable, key, parse, &ScopeFileRows::declarations,
-                                      onBody ? nullptr : &notPackageBody);
-  if (found.imprecise.empty() && !onBody)
+                                      onBody ? nullptr : &notPackageBody, &bodies);
+  // A body whose package the project does not hold is better than nothing.
+  if (found.imprecise.empty() && bodies)
     found.imprecise = openTextLocations(scopes.declarationTable, key, parse, &ScopeFileRows::declarations);
-  if (resolved && found.precise.empty()) {
+  if (resolved && found.precise.empty() && !parser::isReservedWord(key)) {
     // A unit's name that the scope tables hold is answered from them.
     auto local = localNameAt(index, *resolved, request, *line, word);
     if (local && !(local->unitName && !found.imprecise.empty())) found.precise.push_back(local->place);

@@ -226,6 +226,7 @@ std::optional<LocalName> elementDeclaredOn(const ResolvedRequest& resolved, std:
                                            const std::string& key, const std::string& word) {
   std::optional<LocalName> found;
   for (const auto& [name, symbol] : resolved.visibleSymbols.local) {
+    if (!std::holds_alternative<TypeS>(symbol.symbolKind)) continue;
     std::vector<VisibleEntry> entries{VisibleEntry{ThisUnit{}, &symbol, {}}};
     forEachElement(entries, [&](const RecordElement& element) {
       const char* at = element.name.data();
@@ -255,7 +256,8 @@ std::optional<LocalName> visibleElementNamed(const Database& index, const Resolv
     return found.has_value();
   };
   for (const auto& [name, symbol] : resolved.visibleSymbols.local) {
-    if (tryEntries({VisibleEntry{ThisUnit{}, &symbol, {}}})) return found;
+    if (std::holds_alternative<TypeS>(symbol.symbolKind) && tryEntries({VisibleEntry{ThisUnit{}, &symbol, {}}}))
+      return found;
   }
   for (const PackageScope& scope : resolved.visibleSymbols.packages) {
     bool done = false;
