@@ -153,7 +153,8 @@ int main() {
   struct Counts {
     long formals = 0, right = 0, elsewhere = 0, nothing = 0, hovers = 0, notFound = 0;
   };
-  auto countFile = [&](const std::string& key, const parser::ParseResult& result, Counts& counts) {
+  auto countFile = [&](const std::string& key, const ParseResultPtr& parse, Counts& counts) {
+    const parser::ParseResult& result = *parse;
     const std::string path = keys.fileSystemPath(key);
     RequestLocation request{path, *result.text, 0, 0};
     const std::string& text = request.contents;
@@ -196,7 +197,7 @@ int main() {
           request.column = codePoint;
           std::optional<std::string> answer;
 #ifdef CORVANE_HAS_INSTANTIATION_HOVER
-          answer = instantiationHoverAt(ide, *index, request);
+          answer = instantiationHoverAt(ide, *index, request, parse);
 #endif
           if (!answer) {
             FileContext context = contextAt(lineIndex + 1, parserColumnOf(*line, codePoint), result.designFile);
@@ -211,10 +212,11 @@ int main() {
     }
   };
   // The files on a few threads, largest first, each file's counts its own.
-  std::vector<std::pair<const std::string*, const parser::ParseResult*>> work;
+  std::vector<std::pair<const std::string*, const ParseResultPtr*>> work;
   for (const auto& library : parsed)
-    for (const auto& [key, result] : library.files) work.emplace_back(&key, result.get());
-  std::sort(work.begin(), work.end(), [](const auto& a, const auto& b) { return a.second->text->size() > b.second->text->size(); });
+    for (const auto& [key, result] : library.files) work.emplace_back(&key, &result);
+  std::sort(work.begin(), work.end(),
+            [](const auto& a, const auto& b) { return (*a.second)->text->size() > (*b.second)->text->size(); });
   std::vector<Counts> perFile(work.size());
   std::atomic<std::size_t> next{0};
   std::vector<std::thread> threads;

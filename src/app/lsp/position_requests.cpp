@@ -41,9 +41,9 @@ nlohmann::json hoverHandler(LspSession& session, const nlohmann::json* params) {
   services::IDEData ide = ideData(*request.project);
   // The unit and the formals of an instantiation are described by the unit's declaration; any other
   // construct under the cursor describes itself; elsewhere the word there is looked up.
-  std::optional<std::string> text =
-      services::instantiationHoverAt(ide, *request.tables->index, requestLocation(request, *line));
   services::ParseResultPtr parse = ide.parses->parsedFileForRequest(request.file, *request.text);
+  std::optional<std::string> text =
+      services::instantiationHoverAt(ide, *request.tables->index, requestLocation(request, *line), parse);
   if (!text && parse->succeeded()) {
     services::FileContext context =
         services::contextAt(request.line + 1, columnOfUnit(*line, request.character) + 1, parse->designFile);

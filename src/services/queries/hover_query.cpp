@@ -75,8 +75,7 @@ InstantiationHover instantiationHover(const IDEData& ide, const Database& index,
 }  // namespace
 
 std::optional<std::string> instantiationHoverAt(const IDEData& ide, const Database& index,
-                                                const RequestLocation& request) {
-  ParseResultPtr parse = ide.parses->parsedFileForRequest(request.file, request.contents);
+                                                const RequestLocation& request, const ParseResultPtr& parse) {
   if (!parse || !instantiationAtRequest(*parse, request)) return std::nullopt;
   Resolution resolution = resolveParsedRequest(ide, index, request, parse);
   const auto* resolved = std::get_if<ResolvedRequest>(&resolution);

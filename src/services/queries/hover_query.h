@@ -32,7 +32,8 @@ std::string keywordHoverText(const std::string& word);
 // On the unit or on a formal of an instantiation: the unit's declaration with its generics and
 // ports, or the generic or port of the unit that the formal names; none elsewhere, and none where
 // the unit is not found.
+// `parse` is that of the request's text.
 std::optional<std::string> instantiationHoverAt(const IDEData& ide, const Database& index,
-                                                const RequestLocation& request);
+                                                const RequestLocation& request, const ParseResultPtr& parse);
 
 }  // namespace corvane::services

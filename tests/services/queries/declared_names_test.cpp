@@ -105,6 +105,11 @@ class DeclaredNames : public ::testing::Test {
   std::optional<std::string> hover(const RequestLocation& request) {
     return hoverAt(ide_, *model_.index.load(), located(request));
   }
+  std::optional<std::string> instantiationHover(const RequestLocation& request) {
+    RequestLocation where = located(request);
+    return instantiationHoverAt(ide_, *model_.index.load(), where,
+                                ide_.parses->parsedFileForRequest(where.file, where.contents));
+  }
   V definitions(const RequestLocation& request) {
     V out;
     for (const Loc& loc : definitionsAt(ide_, *model_.scopes.load(), *model_.index.load(), located(request)))
@@ -160,19 +165,19 @@ TEST_F(DeclaredNames, FormalsNameTheInstantiatedUnitsGenericsAndPorts) {
   EXPECT_EQ(hover(at(10, "PERIOD")), "CONSTANT PERIOD : natural  := 4 (Entity: counter)");
   EXPECT_EQ(hover(at(12, "dout")), "PORT dout : OUT bit  (Component: comp)");
   EXPECT_EQ(hover(at(13, "clk")), std::nullopt);
-  EXPECT_EQ(instantiationHoverAt(ide_, *model_.index.load(), located(at(13, "clk"))), std::nullopt);
+  EXPECT_EQ(instantiationHover(at(13, "clk")), std::nullopt);
 }
 
 TEST_F(DeclaredNames, TheUnitOfAnInstantiationHoversAsItsDeclaration) {
   const std::string counter =
       "ENTITY counter\n  CONSTANT PERIOD : natural  := 4\n  PORT clk : IN bit \n  PORT tick : OUT bit ";
   EXPECT_EQ(hover(at(9, "counter")), counter);
-  EXPECT_EQ(instantiationHoverAt(ide_, *model_.index.load(), located(at(9, "counter"))), counter);
+  EXPECT_EQ(instantiationHover(at(9, "counter")), counter);
   EXPECT_EQ(hover(at(12, "comp")), "COMPONENT comp\n  CONSTANT DEPTH : natural  := 2\n  PORT din : IN bit \n"
                                    "  PORT dout : OUT bit ");
   // Elsewhere in the statement the query has nothing to add to the place's own text.
-  EXPECT_EQ(instantiationHoverAt(ide_, *model_.index.load(), located(at(9, "u1"))), std::nullopt);
-  EXPECT_EQ(instantiationHoverAt(ide_, *model_.index.load(), located(at(13, "missing"))), std::nullopt);
+  EXPECT_EQ(instantiationHover(at(9, "u1")), std::nullopt);
+  EXPECT_EQ(instantiationHover(at(13, "missing")), std::nullopt);
 }
 
 TEST_F(DeclaredNames, FormalsAreCompletedFromTheInstantiatedUnit) {
