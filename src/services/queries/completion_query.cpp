@@ -7,6 +7,7 @@
 #include "services/queries/keyword_candidates.h"
 #include "services/queries/located_at_line.h"
 #include "services/queries/record_members.h"
+#include "services/queries/statement_start.h"
 #include "services/queries/text_lines.h"
 #include "services/rendering/declaration_docs.h"
 #include "services/rendering/cursor_words.h"
@@ -39,6 +40,14 @@ std::size_t cursorOffset(std::string_view contents, std::string_view line, int64
     while (at < lineEnd && (static_cast<unsigned char>(contents[at]) & 0xC0) == 0x80) ++at;
   }
   return at;
+}
+
+// The offset in `contents` of the word typed before the cursor, `column` code points into `line`
+// (a view into `contents`), which ends `word`.
+std::size_t typedWordOffset(std::string_view contents, std::string_view line, int64_t column, const std::string& word) {
+  const std::size_t at = cursorOffset(contents, line, column);
+  const std::size_t intoLine = at - static_cast<std::size_t>(line.data() - contents.data());
+  return at - std::min(intoLine, word.size());
 }
 
 // Whether the word before `at` begins an association of a map: a "(" or "," stands before it,
@@ -92,7 +101,13 @@ void appendSymbolCompletions(const TypedPrefix& typed, const VisibleSymbols& vis
   for (const auto& [key, entries] : table) count += entries.size();
   out.reserve(out.size() + count + kKeywordCompletionOrder.size());
   for (const auto& [key, entries] : table) {
-    for (const VisibleEntry& entry : entries) out.push_back(symbolCompletion(*entry.symbol));
+    // A declaration seen twice (its package opened by the unit and by its entity) is offered once.
+    const std::size_t first = out.size();
+    for (const VisibleEntry& entry : entries) {
+      Completion made = symbolCompletion(*entry.symbol);
+      if (std::find(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), made) == out.end())
+        out.push_back(std::move(made));
+    }
   }
 }
 
@@ -132,10 +147,13 @@ CompletionAnswer completionAnswerAt(const IDEData& ide, const Database& index,
   TypedPrefix typed(std::move(parts.word));
   if (parts.qualifiers.empty()) {
     appendFormalCompletions(ide, index, request, *resolved, *line, typed, answer.entries);
+    const std::size_t wordAt = typedWordOffset(request.contents, *line, request.column, typed.text());
     appendSymbolCompletions(typed, resolved->visibleSymbols, answer.entries);
     appendKeywordCompletions(typed, answer.entries);
-    appendSnippetCompletions(typed, *snippets, answer.snippets);
-    answer.snippetList = std::move(snippets);
+    if (concurrentStatementCanBeginAt(resolved->parse->designFile, request.contents, wordAt)) {
+      appendSnippetCompletions(typed, *snippets, answer.snippets);
+      answer.snippetList = std::move(snippets);
+    }
     return answer;
   }
   std::vector<std::string> path(parts.qualifiers.rbegin(), parts.qualifiers.rend());

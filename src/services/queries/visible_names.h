@@ -45,7 +45,8 @@ struct PackageScope {
 };
 
 // The scope of (library, package) looked up in the index by its key, or, for a package
-// instantiation, by the key of the generic package it instantiates; `location` as given.
+// instantiation, by the key of the generic package it instantiates; `location` as given, but for
+// the package's name as declared when the index has the package.
 PackageScope packageScope(const Database& index, PackageLoc location, UnitKey key);
 
 class NameLookup {

@@ -161,20 +161,20 @@ TEST_F(DeclaredNames, FormalsNameTheInstantiatedUnitsGenericsAndPorts) {
     EXPECT_EQ(definitions(c.request), c.places) << c.request.line << ":" << c.request.column;
     EXPECT_EQ(definition(c.request), c.places.empty() ? std::nullopt : std::optional(c.places.front()));
   }
-  EXPECT_EQ(hover(at(11, "tick")), "PORT tick : OUT bit  (Entity: counter)");
-  EXPECT_EQ(hover(at(10, "PERIOD")), "CONSTANT PERIOD : natural  := 4 (Entity: counter)");
-  EXPECT_EQ(hover(at(12, "dout")), "PORT dout : OUT bit  (Component: comp)");
+  EXPECT_EQ(hover(at(11, "tick")), "PORT tick : OUT bit (Entity: counter)");
+  EXPECT_EQ(hover(at(10, "PERIOD")), "CONSTANT PERIOD : natural := 4 (Entity: counter)");
+  EXPECT_EQ(hover(at(12, "dout")), "PORT dout : OUT bit (Component: comp)");
   EXPECT_EQ(hover(at(13, "clk")), std::nullopt);
   EXPECT_EQ(instantiationHover(at(13, "clk")), std::nullopt);
 }
 
 TEST_F(DeclaredNames, TheUnitOfAnInstantiationHoversAsItsDeclaration) {
   const std::string counter =
-      "ENTITY counter\n  CONSTANT PERIOD : natural  := 4\n  PORT clk : IN bit \n  PORT tick : OUT bit ";
+      "ENTITY counter\n  CONSTANT PERIOD : natural := 4\n  PORT clk : IN bit\n  PORT tick : OUT bit";
   EXPECT_EQ(hover(at(9, "counter")), counter);
   EXPECT_EQ(instantiationHover(at(9, "counter")), counter);
-  EXPECT_EQ(hover(at(12, "comp")), "COMPONENT comp\n  CONSTANT DEPTH : natural  := 2\n  PORT din : IN bit \n"
-                                   "  PORT dout : OUT bit ");
+  EXPECT_EQ(hover(at(12, "comp")), "COMPONENT comp\n  CONSTANT DEPTH : natural := 2\n  PORT din : IN bit\n"
+                                   "  PORT dout : OUT bit");
   // Elsewhere in the statement the query has nothing to add to the place's own text.
   EXPECT_EQ(instantiationHover(at(9, "u1")), std::nullopt);
   EXPECT_EQ(instantiationHover(at(13, "missing")), std::nullopt);
@@ -199,7 +199,7 @@ TEST_F(DeclaredNames, APackageNameLandsOnItsDeclarationAndItsBodyOnItsOwnName) {
 
 TEST_F(DeclaredNames, APackageInstantiationIsAPackageOfItsGenericPackagesDeclarations) {
   EXPECT_EQ(definitions(at(1, "inst_pkg")), (V{"a/gen.vhd:5"}));
-  EXPECT_EQ(hover(at(16, "Size")), "CONSTANT Size : natural  := W (Package:  lib_a.inst_pkg)");
+  EXPECT_EQ(hover(at(16, "Size")), "CONSTANT Size : natural := W (Package: lib_a.inst_pkg)");
   EXPECT_EQ(definitions(at(16, "Size")), (V{"a/gen.vhd:3"}));
   EXPECT_EQ(completions("i = Size", "i = Si|"), (V{"C:Size", "K:signal"}));
   EXPECT_EQ(hover(at(4, "inst_pkg", 0, kGeneric, "a/gen.vhd")), "Package name: inst_pkg");
