@@ -6,7 +6,7 @@
 #include "parser/declarations/attribute_declaration.h"
 #include "parser/declarations/attribute_specification.h"
 #include "parser/declarations/declarative_item_alternatives.h"
-#include "parser/declarations/instantiation_declaration.h"
+#include "parser/declarations/unkept_declaration.h"
 #include "parser/declarations/object_declarations.h"
 #include "parser/declarations/subprogram_definitions.h"
 #include "parser/declarations/type_declaration.h"
@@ -26,7 +26,7 @@ constexpr KeywordStopSet kStop = KeywordStopSet::EntityDeclItemStart;
 Res parseEntityDeclarativeItem(Parser& p, Opt<EntityDecl>& out) {
   out = {};
   return alt(
-      p, [&](Parser& q) { return unkeptDeclarationItem<EntityDecl>(q, parseInstantiationDeclaration, out); },
+      p, [&](Parser& q) { return unkeptItem<EntityDecl>(q, parseUnkeptDeclaration, out); },
       [&](Parser& q) { return recoveringDeclarationItem<EntitySignalDecl>(q, parseSignalDeclaration, kStop, out); },
       [&](Parser& q) {
         return recoveringDeclarationItem<EntityConstantDecl>(q, parseConstantDeclaration, kStop, out);

@@ -9,6 +9,7 @@
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/plain_word.h"
 #include "parser/lexical/reserved_words.h"
 #include "parser/lexical/tokens.h"
 #include "syntax/arena.h"
@@ -103,6 +104,13 @@ Res parseRangeBox(Parser& p, const Range*& out) {
 Res parseCaseChoice(Parser& p, const Expression* expression, syntax::CaseMatch& out) {
   MemoScope scope(p);
   Range range{};
+  // A subtype indication as the range (`natural range 2 to 3`): the tree keeps its range.
+  if (plainWordIs(p, keywordText(Kw::Range))) {
+    Seq seq(p);
+    if (!seq(reservedKw(p, Kw::Range)) || !seq(parseDirectedRange(p, range))) return seq.fail();
+    out = syntax::CaseRange{range};
+    return seq.ok();
+  }
   bool isRange = false;
   const Res r = optional(p, [&](Parser& p) { return parseRange(p, expression, range); }, &isRange);
   if (!isOk(r)) return r;

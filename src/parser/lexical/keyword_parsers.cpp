@@ -4,6 +4,7 @@
 
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/lexeme.h"
+#include "parser/lexical/plain_word.h"
 #include "parser/lexical/reserved.h"
 
 namespace corvane::parser {
@@ -24,6 +25,12 @@ Res reservedKwAfterStart(Parser& p, Kw k) { return reserved(p, kwToken(k)); }
 
 Res optionalKw(Parser& p, Kw k, bool* present) {
   return optional(p, [k](Parser& q) { return reservedKw(q, k); }, present);
+}
+
+Res wordKw(Parser& p, Kw k, bool& present) {
+  present = plainWordIs(p, keywordText(k));
+  if (!present) return p.okEmpty();
+  return reservedKw(p, k);
 }
 
 Res endKeyword(Parser& p, Kw second) {

@@ -36,6 +36,11 @@ inline Res reservedKw(Parser& p, Kw k) {
 // character). `present` tells which.
 Res optionalKw(Parser& p, Kw k, bool* present = nullptr);
 
+// A keyword that older code may still use as a name, read only where it stands: when the word
+// at the current position is not the keyword, an empty success that leaves nothing pending, so an
+// error here reads as it did before the keyword was known. `present` tells which.
+Res wordKw(Parser& p, Kw k, bool& present);
+
 // "end" followed by a second keyword, the head of a closer ("end component", "end process",
 // "end block", "end generate", "end if"). Once "end" is read, a missing second keyword is a
 // failure after consuming.

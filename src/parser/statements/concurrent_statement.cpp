@@ -6,6 +6,7 @@
 #include "parser/lexical/labels.h"
 #include "parser/lexical/lexeme.h"
 #include "parser/lexical/located.h"
+#include "parser/lexical/plain_word.h"
 #include "parser/lexical/psl_text.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/statements/assertion.h"
@@ -62,22 +63,38 @@ Res assertionForm(Parser& p, const Info<Opt<std::string_view>>& label, Statement
       p, label, out, [](Parser& q, Opt<Assert>& node) { return parseAssertion(q, parseConcurrentStatementStart, node); });
 }
 
+Res procedureCallForm(Parser& p, const Info<Opt<std::string_view>>& label, Statement& out) {
+  return labelledForm<ArchProcedureCall, ProcedureCall>(p, label, out, [](Parser& q, Opt<ProcedureCall>& node) {
+    ProcedureCall call{};
+    const Res res = parseProcedureCallStatement(q, call);
+    if (isOk(res)) node = call;
+    return res;
+  });
+}
+
+// "postponed" and the statement it postpones; the tree keeps the statement as if it stood alone.
+Res postponedStatement(Parser& p, const Info<Opt<std::string_view>>& label, Statement& out) {
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::Postponed))) return seq.fail();
+  if (!seq(alt(
+          p, [&](Parser& q) { return signalAssignmentForm(q, label, out); },
+          [&](Parser& q) { return selectedAssignmentForm(q, label, out); },
+          [&](Parser& q) { return processForm(q, label, out); }, [&](Parser& q) { return procedureCallForm(q, label, out); },
+          [&](Parser& q) { return assertionForm(q, label, out); })))
+    return seq.fail();
+  return seq.ok();
+}
+
 // The statements without a label: their label span is empty at the statement's start.
 Res parseUnlabelledConcurrentStatement(Parser& p, Statement& out) {
   const SourcePos at = sourcePos(p.s);
   const Info<Opt<std::string_view>> noLabel{at, at, {}};
+  if (plainWordIs(p, keywordText(Kw::Postponed))) return postponedStatement(p, noLabel, out);
   return alt(
       p, parsePslDirective, parsePslDefaultClock, [&](Parser& q) { return signalAssignmentForm(q, noLabel, out); },
       [&](Parser& q) { return selectedAssignmentForm(q, noLabel, out); },
       [&](Parser& q) { return processForm(q, noLabel, out); },
-      [&](Parser& q) {
-        return labelledForm<ArchProcedureCall, ProcedureCall>(q, noLabel, out, [](Parser& r, Opt<ProcedureCall>& node) {
-          ProcedureCall call{};
-          const Res res = parseProcedureCallStatement(r, call);
-          if (isOk(res)) node = call;
-          return res;
-        });
-      },
+      [&](Parser& q) { return procedureCallForm(q, noLabel, out); },
       [&](Parser& q) { return assertionForm(q, noLabel, out); });
 }
 
@@ -112,6 +129,12 @@ Res parseLabelledConcurrentStatement(Parser& p, const Info<std::string_view>& la
   const Info<Opt<std::string_view>> optionalLabel{label.infoStart, label.infoEnd, Opt<std::string_view>(label.infoValue)};
   static const ItemId kStatementLabel = labelItem(Label::ArchitectureBodyStatement);
   return parser::label(p, kStatementLabel, [&](Parser& q) {
+    if (plainWordIs(q, keywordText(Kw::Postponed))) return postponedStatement(q, optionalLabel, out);
+    if (plainWordIs(q, keywordText(Kw::Configuration))) {
+      Opt<ConfigurationInstantiation> dropped;
+      return recoverAfterKeywordThrough(q, Kw::Configuration, symSemicolonTerm, parseConcurrentStatementStart, dropped,
+                                        parseConfigurationInstantiationStatement);
+    }
     return alt(
         q, parsePslDirective,
         [&](Parser& r) { return labelledForm<ArchGenerate, ForGenerate>(r, label, out, parseForGenerateStatement); },
