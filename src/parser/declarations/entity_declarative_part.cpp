@@ -12,7 +12,7 @@
 #include "parser/declarations/subprogram_definitions.h"
 #include "parser/declarations/type_declaration.h"
 #include "parser/kernel/unhinted.h"
-#include "parser/lexical/plain_word.h"
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/units/context_items.h"
 #include "syntax/arena.h"
 
@@ -51,11 +51,11 @@ Res parseEntityDeclarativeItem(Parser& p, Opt<EntityDecl>& out) {
       [&](Parser& q) { return declarationWithSemicolonItem<EntityUse>(q, parseUseKeywordClause, out); },
       // Read only where their first word stands, so that no other error changes; not kept.
       [&](Parser& q) {
-        if (!plainWordIs(q, keywordText(Kw::Disconnect))) return failWithoutTrace(q);
+        if (!atKeyword(q, Kw::Disconnect)) return failWithoutTrace(q);
         return unkeptDeclarationItem<EntityDecl>(q, parseDisconnectionSpecification, out);
       },
       [&](Parser& q) {
-        if (!plainWordIs(q, keywordText(Kw::Shared))) return failWithoutTrace(q);
+        if (!atKeyword(q, Kw::Shared)) return failWithoutTrace(q);
         return unkeptRecoveringDeclarationItem<EntityDecl>(q, parseVariableDeclaration, kStop, out);
       });
 }

@@ -9,7 +9,6 @@
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/lists.h"
-#include "parser/lexical/plain_word.h"
 #include "parser/lexical/space_consumer.h"
 #include "parser/lexical/symbol_lexemes.h"
 
@@ -42,11 +41,11 @@ Res parenthesizedItems(Parser& p, Res (*item)(Parser&, int&)) {
 }  // namespace
 
 Res parseGroupDeclaration(Parser& p) {
-  if (!plainWordIs(p, keywordText(Kw::Group))) return failWithoutTrace(p);
+  if (!atKeyword(p, Kw::Group)) return failWithoutTrace(p);
   std::string_view name;
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Group)) || !seq(parseIdentifier(p, name))) return seq.fail();
-  const bool isTemplate = plainWordIs(p, keywordText(Kw::Is));
+  const bool isTemplate = atKeyword(p, Kw::Is);
   if (isTemplate) {
     if (!seq(reservedKw(p, Kw::Is)) || !seq(parenthesizedItems(p, parseTemplateEntry))) return seq.fail();
   } else {

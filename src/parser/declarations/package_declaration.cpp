@@ -11,7 +11,6 @@
 #include "parser/lexical/lexeme.h"
 #include "parser/expressions/map_aspects.h"
 #include "parser/lexical/located.h"
-#include "parser/lexical/plain_word.h"
 #include "parser/lexical/recovery.h"
 #include "syntax/arena.h"
 
@@ -35,7 +34,7 @@ Res parsePackageDeclarativePart(Parser& p, std::vector<syntax::Info<syntax::Pack
 // The generic map aspect and ";" that may follow the generic clause (the tree keeps neither),
 // read where the word "generic" still stands after it.
 Res parseGenericMapOfHeader(Parser& p) {
-  if (!plainWordIs(p, keywordText(Kw::Generic))) return p.okEmpty();
+  if (!atKeyword(p, Kw::Generic)) return p.okEmpty();
   syntax::Opt<const syntax::PortMap*> dropped;
   Seq seq(p);
   if (!seq(parseGenericMapAspect(p, dropped)) || !seq(symSemicolonTerm(p))) return seq.fail();

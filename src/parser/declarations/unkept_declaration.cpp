@@ -1,12 +1,9 @@
 #include "parser/declarations/unkept_declaration.h"
-
 #include "parser/declarations/group_declaration.h"
 #include "parser/declarations/instantiation_declaration.h"
 #include "parser/declarations/package_body.h"
 #include "parser/declarations/package_declaration.h"
-#include "parser/kernel/unhinted.h"
 #include "parser/lexical/keyword_parsers.h"
-#include "parser/lexical/plain_word.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "syntax/design_units.h"
 
@@ -21,7 +18,6 @@ Res instantiationWithSemicolon(Parser& p) {
 
 // A package or a package body inside another declarative region; each nests one level.
 Res nestedPackage(Parser& p) {
-  if (!plainWordIs(p, keywordText(Kw::Package))) return failWithoutTrace(p);
   NestingGuard guard(p);
   if (guard.tooDeep()) return guard.fail();
   return alt(
@@ -50,7 +46,9 @@ Res nestedPackage(Parser& p) {
 }  // namespace
 
 Res parseUnkeptDeclaration(Parser& p) {
-  return alt(p, instantiationWithSemicolon, nestedPackage, parseGroupDeclaration);
+  if (atKeyword(p, Kw::Package)) return alt(p, instantiationWithSemicolon, nestedPackage);
+  if (atKeyword(p, Kw::Group)) return alt(p, instantiationWithSemicolon, parseGroupDeclaration);
+  return instantiationWithSemicolon(p);
 }
 
 }  // namespace corvane::parser

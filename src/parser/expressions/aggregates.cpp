@@ -1,9 +1,7 @@
 #include "parser/kernel/small_vector.h"
 #include "parser/expressions/aggregates.h"
-
 #include "parser/expressions/expression.h"
 #include "parser/expressions/ranges.h"
-#include "parser/lexical/plain_word.h"
 #include "parser/lexical/keyword_choices.h"
 #include "parser/lexical/fixed_nodes.h"
 #include "parser/lexical/keywords.h"
@@ -68,7 +66,7 @@ Res continueElementAssociation(Parser& p, const Expression* leading, ElementAsso
     Err noDirection;
     bool isRange = false;
     syntax::RangeDirection direction{};
-    if (plainWordIs(p, keywordText(Kw::Range))) {
+    if (atKeyword(p, Kw::Range)) {
       // A subtype indication as the range (`natural range 0 to 1 => ...`): the range is kept.
       syntax::Range range{};
       if (!seq(reservedKw(p, Kw::Range)) || !seq(parseDirectedRange(p, range))) return seq.fail();

@@ -101,7 +101,6 @@ Res parseSubtypeRange(Parser& p, syntax::Range& out) {
 // (`f[integer return bit]'a`); the tree keeps the attribute alone. Tried only at "[", and given
 // back whole unless "'" follows the signature, so the signature of an alias stays the alias's.
 [[gnu::noinline]] Res parseSignatureAttribute(Parser& p, SmallVector<NameModifier>& out) {
-  if (p.atEnd() || p.peek() != '[') return failWithoutTrace(p);
   const State start = p.s;
   const syntax::Signature* dropped = nullptr;
   if (!isOk(parseSignature(p, dropped)) || p.atEnd() || p.peek() != '\'') {
@@ -133,13 +132,16 @@ Res parseNameSuffixes(Parser& p, syntax::List<NameModifier>& out) {
   MemoScope scope(p, Rereading::Yes);
   SmallVector<NameModifier> modifiers;
   const Res r = many(p, [&](Parser& p) {
-    return choiceReserved(p, 5, [&](Parser& p, size_t form) {
+    if (!p.atEnd() && p.peek() == '[') {
+      const Res attributed = parseSignatureAttribute(p, modifiers);
+      if (attributed != EErr) return attributed;
+    }
+    return choiceReserved(p, 4, [&](Parser& p, size_t form) {
       switch (form) {
         case 0: return parseSelection(p, modifiers);
         case 1: return parseIndexOrCall(p, modifiers);
         case 2: return parseSliceSuffix(p, modifiers);
-        case 3: return parseAttribute(p, modifiers);
-        default: return parseSignatureAttribute(p, modifiers);
+        default: return parseAttribute(p, modifiers);
       }
     });
   });

@@ -1,5 +1,4 @@
 #include "parser/expressions/ranges.h"
-
 #include "parser/expressions/expression.h"
 #include "parser/expressions/memo.h"
 #include "parser/expressions/name_suffixes.h"
@@ -9,7 +8,6 @@
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/keyword_parsers.h"
-#include "parser/lexical/plain_word.h"
 #include "parser/lexical/reserved_words.h"
 #include "parser/lexical/tokens.h"
 #include "syntax/arena.h"
@@ -105,7 +103,7 @@ Res parseCaseChoice(Parser& p, const Expression* expression, syntax::CaseMatch& 
   MemoScope scope(p);
   Range range{};
   // A subtype indication as the range (`natural range 2 to 3`): the tree keeps its range.
-  if (plainWordIs(p, keywordText(Kw::Range))) {
+  if (atKeyword(p, Kw::Range)) {
     Seq seq(p);
     if (!seq(reservedKw(p, Kw::Range)) || !seq(parseDirectedRange(p, range))) return seq.fail();
     out = syntax::CaseRange{range};

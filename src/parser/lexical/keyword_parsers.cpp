@@ -4,7 +4,6 @@
 
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/lexeme.h"
-#include "parser/lexical/plain_word.h"
 #include "parser/lexical/reserved.h"
 
 namespace corvane::parser {
@@ -28,7 +27,7 @@ Res optionalKw(Parser& p, Kw k, bool* present) {
 }
 
 Res wordKw(Parser& p, Kw k, bool& present) {
-  present = plainWordIs(p, keywordText(k));
+  present = atKeyword(p, k);
   if (!present) return p.okEmpty();
   return reservedKw(p, k);
 }

@@ -1,12 +1,10 @@
 #include "parser/statements/concurrent_statement.h"
-
 #include "parser/expressions/procedure_call.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/labels.h"
 #include "parser/lexical/lexeme.h"
 #include "parser/lexical/located.h"
-#include "parser/lexical/plain_word.h"
 #include "parser/lexical/psl_text.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/statements/assertion.h"
@@ -89,7 +87,7 @@ Res postponedStatement(Parser& p, const Info<Opt<std::string_view>>& label, Stat
 Res parseUnlabelledConcurrentStatement(Parser& p, Statement& out) {
   const SourcePos at = sourcePos(p.s);
   const Info<Opt<std::string_view>> noLabel{at, at, {}};
-  if (plainWordIs(p, keywordText(Kw::Postponed))) return postponedStatement(p, noLabel, out);
+  if (atKeyword(p, Kw::Postponed)) return postponedStatement(p, noLabel, out);
   return alt(
       p, parsePslDirective, parsePslDefaultClock, [&](Parser& q) { return signalAssignmentForm(q, noLabel, out); },
       [&](Parser& q) { return selectedAssignmentForm(q, noLabel, out); },
@@ -129,8 +127,8 @@ Res parseLabelledConcurrentStatement(Parser& p, const Info<std::string_view>& la
   const Info<Opt<std::string_view>> optionalLabel{label.infoStart, label.infoEnd, Opt<std::string_view>(label.infoValue)};
   static const ItemId kStatementLabel = labelItem(Label::ArchitectureBodyStatement);
   return parser::label(p, kStatementLabel, [&](Parser& q) {
-    if (plainWordIs(q, keywordText(Kw::Postponed))) return postponedStatement(q, optionalLabel, out);
-    if (plainWordIs(q, keywordText(Kw::Configuration))) {
+    if (atKeyword(q, Kw::Postponed)) return postponedStatement(q, optionalLabel, out);
+    if (atKeyword(q, Kw::Configuration)) {
       Opt<ConfigurationInstantiation> dropped;
       return recoverAfterKeywordThrough(q, Kw::Configuration, symSemicolonTerm, parseConcurrentStatementStart, dropped,
                                         parseConfigurationInstantiationStatement);

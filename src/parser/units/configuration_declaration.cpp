@@ -1,11 +1,9 @@
 #include "parser/units/configuration_declaration.h"
-
 #include "parser/declarations/attribute_specification.h"
 #include "parser/declarations/group_declaration.h"
 #include "parser/kernel/unhinted.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
-#include "parser/lexical/plain_word.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/units/block_configuration.h"
 #include "parser/units/component_configuration.h"
@@ -15,7 +13,7 @@ namespace {
 
 // An attribute specification among them, where the word "attribute" stands.
 Res parseConfigurationAttributeSpecification(Parser& p) {
-  if (!plainWordIs(p, keywordText(Kw::Attribute))) return failWithoutTrace(p);
+  if (!atKeyword(p, Kw::Attribute)) return failWithoutTrace(p);
   std::string_view designator;
   syntax::AttributeSpec dropped{};
   Seq seq(p);
