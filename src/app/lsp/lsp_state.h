@@ -66,9 +66,10 @@ struct LSPData {
   void closeDocument(const std::string& uri) {
     if (documents->count(uri) && !closed->count(uri)) replaceClosed([&](std::set<std::string>& uris) { uris.insert(uri); });
   }
-  // The tables to answer from: the project's with the rows of the open documents' texts.
-  std::shared_ptr<const services::QueryTables> tables() const {
-    return serverData->documentTables->of(*serverData, *documents, *closed);
+  // The tables to answer a request about the document `requested` from: the project's with the
+  // rows of the open documents' texts.
+  std::shared_ptr<const services::QueryTables> tables(const std::string& requested) const {
+    return serverData->documentTables->of(*serverData, *documents, *closed, requested);
   }
 
  private:

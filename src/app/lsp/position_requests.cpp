@@ -79,7 +79,7 @@ nlohmann::json definitionHandler(LspSession& session, const nlohmann::json* para
   std::optional<services::Loc> place = services::definitionAt(ideData(*request.project), *tables.scopes,
                                                               *tables.index, requestLocation(request, *line));
   if (!place) return nlohmann::json::array();
-  return locToLocation(*place);
+  return locToLocation(*place, {request.file, request.uri});
 }
 
 // Every place where the word at the cursor is instantiated or named in a use clause, by the word alone.
@@ -88,7 +88,8 @@ nlohmann::json referencesHandler(LspSession& session, const nlohmann::json* para
   auto line = cursorLine(request);
   if (!line) return nlohmann::json::array();
   return locsToLocations(
-      services::referencesAt(ideData(*request.project), *request.tables->scopes, requestLocation(request, *line)));
+      services::referencesAt(ideData(*request.project), *request.tables->scopes, requestLocation(request, *line)),
+      {request.file, request.uri});
 }
 
 }  // namespace corvane::app::lsp
