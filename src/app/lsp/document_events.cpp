@@ -1,6 +1,7 @@
 // The editor's document notifications: the server keeps each document's
 // latest text and publishes its syntax errors.
 
+#include "app/lsp/content_changes.h"
 #include "app/lsp/handler_table.h"
 #include "services/log/fs_log.h"
 #include "services/log/logger.h"
@@ -19,12 +20,13 @@ void didChangeHandler(LspSession& session, const nlohmann::json* params) {
   if (params == nullptr) return;
   std::string uri = stringParam(*params, "/textDocument/uri");
   const nlohmann::json& changes = arrayParam(*params, "/contentChanges");
-  if (changes.size() != 1) {
-    services::logMessage(services::kLspLoggerName, services::Priority::DEBUG, "multiple changes");
+  if (changes.empty()) {
+    services::logMessage(services::kLspLoggerName, services::Priority::DEBUG, "no changes");
     return;
   }
-  // Full synchronisation: the one change holds the whole text, whatever range it names.
-  auto text = std::make_shared<const std::string>(stringParam(changes[0], "/text"));
+  // Each change in turn: a whole text, or a range of the text the changes before it left.
+  const std::string* before = session.state.document(uri);
+  auto text = std::make_shared<const std::string>(changedText(before ? *before : std::string(), changes));
   session.state.setDocument(uri, text);
   auto project = session.state.serverData;
   if (!project) return;

@@ -60,21 +60,31 @@ void DocumentLints::run(const std::string& uri, Job job) {
   } catch (...) {
     current = false;  // nothing is published of a lint that failed; the next text is linted anew
   }
-  std::lock_guard lock(mutex_);
-  auto found = documents_.find(uri);
-  Document& document = found->second;
-  try {
-    if (current && document.latest == job.generation) sendDiagnostics(out_, uri, *job.text, findings);
-  } catch (...) {
-    // The editor is gone: the loop learns it from the end of its input.
+  bool joins = false;
+  {
+    std::lock_guard lock(mutex_);
+    auto found = documents_.find(uri);
+    Document& document = found->second;
+    bool newest = current && document.latest == job.generation;
+    try {
+      if (newest) sendDiagnostics(out_, uri, *job.text, findings);
+    } catch (...) {
+      // The editor is gone: the loop learns it from the end of its input.
+    }
+    joins = newest && job.text->size() > kLargeDocumentBytes;
+    if (!document.waiting) {
+      documents_.erase(found);
+    } else {
+      Job next = std::move(*document.waiting);
+      document.waiting.reset();
+      workers_.post([this, uri, next = std::move(next)] { run(uri, next); });
+    }
   }
-  if (!document.waiting) {
-    documents_.erase(found);
-    return;
+  // A large text's rows join the tables here, once its findings are out, and not for a request.
+  if (joins) {
+    job.project->documentTables->join(*job.project, uri, job.text);
+    passLspSeam(LspSeam::DocumentJoined, uri);
   }
-  Job next = std::move(*document.waiting);
-  document.waiting.reset();
-  workers_.post([this, uri, next = std::move(next)] { run(uri, next); });
 }
 
 }  // namespace corvane::app::lsp

@@ -7,11 +7,17 @@
 
 namespace corvane::app::lsp {
 
+DocumentTables::Place DocumentTables::placeOf(const LspProject& project, const std::string& uri) {
+  Place place{project.keys.keyOf(uriFilePath(uri)), std::nullopt};
+  // A document that is no file (an untitled one) has no rows: nothing may name it as a file.
+  if (isFileUri(uri)) place.library = services::libraryOfFile(place.key, project.libraryGlobs);
+  return place;
+}
+
 DocumentTables::Document DocumentTables::looked(const LspProject& project, const std::string& uri,
                                                 std::shared_ptr<const std::string> text, const Place* known) const {
   Document document;
-  document.place = known ? *known : Place{project.keys.keyOf(uriFilePath(uri)), std::nullopt};
-  if (!known) document.place.library = services::libraryOfFile(document.place.key, project.libraryGlobs);
+  document.place = known ? *known : placeOf(project, uri);
   document.text = std::move(text);
   if (!document.place.library) {
     document.settled = true;
@@ -27,11 +33,23 @@ DocumentTables::Document DocumentTables::looked(const LspProject& project, const
   return document;
 }
 
+DocumentTables::Document DocumentTables::lookedUnparsed(const LspProject& project, const std::string& uri,
+                                                        std::shared_ptr<const std::string> text,
+                                                        const Document* before) {
+  Document document;
+  document.place = before ? before->place : placeOf(project, uri);
+  document.text = std::move(text);
+  if (before) document.parse = before->parse;
+  document.settled = !document.place.library;  // else its lint joins its parse
+  return document;
+}
+
 std::shared_ptr<const services::QueryTables> DocumentTables::of(const LspProject& project,
                                                                 const DocumentTexts& documents,
-                                                                const std::set<std::string>& closed) {
+                                                                const std::set<std::string>& closed,
+                                                                const std::string& requested) {
   std::map<std::string, Document> current;
-  std::vector<std::pair<const std::string*, std::optional<Place>>> stale;  // the URI and where its file is, if known
+  std::vector<std::pair<const std::string*, std::optional<Document>>> stale;  // the URI and what was known of it
   {
     std::lock_guard lock(mutex_);
     for (const auto& [uri, text] : documents) {
@@ -40,22 +58,62 @@ std::shared_ptr<const services::QueryTables> DocumentTables::of(const LspProject
       if (known == documents_.end())
         stale.emplace_back(&uri, std::nullopt);
       else if (known->second.text != text || !known->second.settled)
-        stale.emplace_back(&uri, known->second.place);
+        stale.emplace_back(&uri, known->second);
       else
         current.emplace(uri, known->second);
     }
   }
   // Parsed without the lock: other requests meanwhile look at their own documents.
-  for (const auto& [uri, place] : stale)
-    current.emplace(*uri, looked(project, *uri, documents.at(*uri), place ? &*place : nullptr));
+  for (const auto& [uri, before] : stale) {
+    const std::shared_ptr<const std::string>& text = documents.at(*uri);
+    if (*uri == requested || text->size() <= kLargeDocumentBytes)
+      current.emplace(*uri, looked(project, *uri, text, before ? &before->place : nullptr));
+    else
+      current.emplace(*uri, lookedUnparsed(project, *uri, text, before ? &*before : nullptr));
+  }
+  std::unique_lock making(making_, std::try_to_lock);
+  if (!making.owns_lock()) {
+    // While a large document's rows join the tables, answered from the tables before; another
+    // request's tables are soon made.
+    if (joining_.load()) {
+      std::lock_guard lock(mutex_);
+      if (latest_) return latest_;
+    }
+    making.lock();
+  }
+  return made(std::move(current));
+}
+
+std::shared_ptr<const services::QueryTables> DocumentTables::made(std::map<std::string, Document> current) {
   services::OpenFileParses files;
   for (const auto& [uri, document] : current)
     if (document.place.library && document.parse) files[document.place.key] = {*document.place.library, document.parse};
+  auto tables = tables_.tablesWith(files);
+  std::lock_guard lock(mutex_);
+  documents_ = std::move(current);  // closed documents are forgotten
+  latest_ = tables;
+  return tables;
+}
+
+void DocumentTables::join(const LspProject& project, const std::string& uri,
+                          const std::shared_ptr<const std::string>& text) {
+  joining_.store(true);
+  std::lock_guard making(making_);
+  struct Joined {
+    std::atomic<bool>& joining;
+    ~Joined() { joining.store(false); }
+  } joined{joining_};
+  std::map<std::string, Document> current;
   {
     std::lock_guard lock(mutex_);
-    documents_ = current;  // closed documents are forgotten
+    current = documents_;
   }
-  return tables_.tablesWith(files);
+  auto known = current.find(uri);
+  if (known != current.end() && known->second.text == text && known->second.settled) return;
+  // The parse is the lint's, from the cache. Should a newer text come meanwhile, the tables keep
+  // this one's rows until that one's lint joins it in turn.
+  current[uri] = looked(project, uri, text, known != current.end() ? &known->second.place : nullptr);
+  made(std::move(current));
 }
 
 }  // namespace corvane::app::lsp

@@ -3,8 +3,11 @@
 // The tables a request is answered from: the project's, with the rows of every open document's
 // file taken from the parse of its latest text (OpenTextTables). Each document's text is parsed
 // once, through the parses that its diagnostics and the requests about it share; a document
-// whose text has not changed since is not looked at again.
+// whose text has not changed since is not looked at again. A large text of another document than
+// the requested one is neither parsed nor joined for a request: its lint does both, and until
+// then, as while any tables are being made, requests are answered from the tables as they stood.
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -18,6 +21,11 @@
 namespace corvane::app::lsp {
 
 struct LspProject;
+
+// A text larger than this takes long to parse and to join the tables: only requests about its
+// own document, and its lint, wait for that. A smaller one is parsed for any request, so that an
+// edit of any document is seen by the next request.
+inline constexpr std::size_t kLargeDocumentBytes = std::size_t{1} << 20;
 // The editor's texts, keyed by the URI exactly as the editor sent it.
 using DocumentTexts = std::map<std::string, std::shared_ptr<const std::string>>;
 
@@ -26,9 +34,14 @@ class DocumentTables {
  public:
   explicit DocumentTables(std::shared_ptr<const services::ProjectModel> model) : tables_(std::move(model)) {}
 
-  // The tables with the rows of every document but the `closed` ones.
+  // The tables with the rows of every document but the `closed` ones, for a request about the
+  // document `requested` (empty for none).
   std::shared_ptr<const services::QueryTables> of(const LspProject& project, const DocumentTexts& documents,
-                                                  const std::set<std::string>& closed);
+                                                  const std::set<std::string>& closed, const std::string& requested);
+
+  // Joins the tables with the rows of the document's text, once its lint has parsed it; nothing
+  // when the tables know a newer text of it.
+  void join(const LspProject& project, const std::string& uri, const std::shared_ptr<const std::string>& text);
 
  private:
   // Where a document's file is, which its URI alone tells.
@@ -45,11 +58,21 @@ class DocumentTables {
     bool settled = false;
   };
 
+  static Place placeOf(const LspProject& project, const std::string& uri);
   Document looked(const LspProject& project, const std::string& uri, std::shared_ptr<const std::string> text,
                   const Place* known) const;
+  // The same without parsing: the rows stay those of the document's parse from before, if any.
+  static Document lookedUnparsed(const LspProject& project, const std::string& uri,
+                                 std::shared_ptr<const std::string> text, const Document* before);
+
+  // The tables made from `current`, which become the documents the tables know.
+  std::shared_ptr<const services::QueryTables> made(std::map<std::string, Document> current);
 
   std::mutex mutex_;
-  std::map<std::string, Document> documents_;  // by URI
+  std::map<std::string, Document> documents_;  // by URI: what the tables last made hold
+  std::shared_ptr<const services::QueryTables> latest_;  // the tables last made
+  std::mutex making_;  // held while tables are made
+  std::atomic<bool> joining_ = false;  // a large document's rows are joining them, which takes long
   services::OpenTextTables tables_;
 };
 

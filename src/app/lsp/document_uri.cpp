@@ -54,16 +54,21 @@ std::string percentEncodePath(std::string_view path) {
   return out;
 }
 
+namespace {
+constexpr std::string_view kScheme = "file://";
+}  // namespace
+
+bool isFileUri(std::string_view uri) { return uri.starts_with(kScheme); }
+
 std::string uriFilePath(std::string_view uri) {
-  constexpr std::string_view kScheme = "file://";
-  if (uri.substr(0, kScheme.size()) != kScheme) return percentDecode(uri.size() > 7 ? uri.substr(7) : "");
+  if (!isFileUri(uri)) return percentDecode(uri.size() > 7 ? uri.substr(7) : "");
   std::string_view rest = uri.substr(kScheme.size());
   std::size_t pathStart = rest.find('/');
   return percentDecode(pathStart == std::string_view::npos ? std::string_view() : rest.substr(pathStart));
 }
 
 std::string fileUri(const std::string& fileName) {
-  return "file://" + percentEncodePath(absolutePath(fileName, "."));
+  return std::string(kScheme) + percentEncodePath(absolutePath(fileName, "."));
 }
 
 }  // namespace corvane::app::lsp

@@ -21,6 +21,9 @@ std::string uriFilePath(std::string_view uri);
 // characters and "/" is percent-encoded.
 std::string fileUri(const std::string& fileName);
 
+// Whether the URI names a file ("file://"); an editor's unsaved document, say, has another scheme.
+bool isFileUri(std::string_view uri);
+
 // Percent-decoding and -encoding on their own.
 std::string percentDecode(std::string_view text);
 std::string percentEncodePath(std::string_view path);

@@ -49,6 +49,8 @@ struct LSPData {
   // for requests about them, but the files are the disk's again for every other request.
   std::shared_ptr<const std::set<std::string>> closed = std::make_shared<const std::set<std::string>>();
   std::shared_ptr<const LspProject> serverData;
+  // The client takes the outline as a tree of DocumentSymbol, as its `initialize` announced.
+  bool hierarchicalDocumentSymbols = false;
 
   // The document's text; null when the editor has not opened it.
   const std::string* document(const std::string& uri) const {
@@ -64,9 +66,10 @@ struct LSPData {
   void closeDocument(const std::string& uri) {
     if (documents->count(uri) && !closed->count(uri)) replaceClosed([&](std::set<std::string>& uris) { uris.insert(uri); });
   }
-  // The tables to answer from: the project's with the rows of the open documents' texts.
-  std::shared_ptr<const services::QueryTables> tables() const {
-    return serverData->documentTables->of(*serverData, *documents, *closed);
+  // The tables to answer a request about the document `requested` from: the project's with the
+  // rows of the open documents' texts.
+  std::shared_ptr<const services::QueryTables> tables(const std::string& requested) const {
+    return serverData->documentTables->of(*serverData, *documents, *closed, requested);
   }
 
  private:

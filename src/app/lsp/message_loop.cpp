@@ -2,16 +2,20 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <memory>
 #include <exception>
 #include <iostream>
 #include <string>
 
+#include "app/jsonrpc/json_value_reader.h"
+#include "app/lsp/document_symbols.h"
 #include "app/lsp/document_uri.h"
 #include "app/lsp/handler_table.h"
 #include "app/lsp/lsp_seam.h"
+#include "app/lsp/requests_in_flight.h"
 #include "services/io/io_error.h"
-#include "services/json/lone_surrogates.h"
 #include "services/log/fs_log.h"
 #include "services/log/logger.h"
 
@@ -20,6 +24,20 @@ namespace corvane::app::lsp {
 namespace {
 
 enum class Next { Continue, Exit };
+
+// Where the editor has brought the run: the protocol's life cycle.
+enum class Phase { Uninitialized, Initialized, ShutDown };
+
+// The value of a message's body; white space alone may follow it.
+jsonrpc::ValueOutcome readMessage(const std::string& body) {
+  jsonrpc::JsonValueScanner scanner(std::max<std::size_t>(body.size(), 1));
+  scanner.feed(body);
+  scanner.feed({});
+  if (scanner.status() == jsonrpc::JsonValueScanner::Status::Complete &&
+      body.find_first_not_of(" \t\r\n", body.size() - scanner.unusedInLastChunk()) != std::string::npos)
+    return jsonrpc::ValueParseError{{"JSON value"}, "more after the value"};
+  return jsonrpc::parseScannedValue(scanner);
+}
 
 // True when the message went into the log.
 bool logReceived(const std::string& body) {
@@ -32,18 +50,17 @@ class Dispatcher {
  public:
   Dispatcher(LspSession& session, const StartupAction& startup) : session_(session), startup_(startup) {}
 
+  bool shutDown() const { return phase_ == Phase::ShutDown; }
+
   Next dispatch(const std::string& body) {
     unlogged_ = logReceived(body) ? nullptr : &body;
-    nlohmann::json message = nlohmann::json::parse(body, nullptr, false);
-    if (message.is_discarded()) {
-      // A lone surrogate escape reads as U+FFFD rather than losing the whole message.
-      std::string repaired = body;
-      if (services::replaceLoneSurrogateEscapes(repaired)) message = nlohmann::json::parse(repaired, nullptr, false);
-    }
-    if (message.is_discarded()) {
-      session_.out.respondError(nullptr, {kParseError, "Parse error"});
+    // Read as the socket server reads a request: nesting and size bounded, the same fast path.
+    jsonrpc::ValueOutcome outcome = readMessage(body);
+    if (auto* failure = std::get_if<jsonrpc::ValueParseError>(&outcome)) {
+      session_.out.respondError(nullptr, {kParseError, "Parse error: " + failure->message});
       return Next::Continue;
     }
+    nlohmann::json message = std::move(std::get<nlohmann::json>(outcome));
     if (!message.is_object()) {
       session_.out.respondError(nullptr, {kInvalidRequest, "Invalid request: not an object"});
       return Next::Continue;
@@ -70,6 +87,8 @@ class Dispatcher {
  private:
   Next notification(const std::string& method, const nlohmann::json* params) {
     if (method == "exit") return Next::Exit;
+    // Before initialize the editor may send only exit; anything else is dropped unread.
+    if (phase_ == Phase::Uninitialized) return Next::Continue;
     if (method == "initialized" || method.starts_with("$/")) return Next::Continue;
     const HandlerEntry* entry = findHandler(method);
     // Clients send notifications the server has no use for as a matter of routine: noted, no fault.
@@ -88,28 +107,45 @@ class Dispatcher {
   }
 
   void request(const nlohmann::json& id, const std::string& method, const nlohmann::json* params) {
+    if (phase_ == Phase::ShutDown) {
+      session_.out.respondError(id, {kInvalidRequest, "Invalid request: the server is shut down"});
+      return;
+    }
     if (method == "initialize") {
+      if (phase_ != Phase::Uninitialized) {
+        session_.out.respondError(id, {kInvalidRequest, "Invalid request: the server is already initialized"});
+        return;
+      }
       initialize(id, params);
       return;
     }
-    if (!initialized_) {
+    if (phase_ == Phase::Uninitialized) {
       session_.out.respondError(id, {kServerNotInitialized, "Server not initialized"});
       return;
     }
     if (method == "shutdown") {
-      session_.out.respond(id, "ok");
+      // Every request before it is answered first, so that exit loses none.
+      inFlight_->waitForNone();
+      phase_ = Phase::ShutDown;
+      session_.out.respond(id, nullptr);
       return;
     }
     const HandlerEntry* entry = findHandler(method);
     if (entry == nullptr || (entry->request == nullptr && entry->textRequest == nullptr)) {
+      // The answer says it: no fault of the server's to log.
       std::string text = (entry == nullptr ? "Method not found: " : "No handler for request: ") + method;
-      session_.out.logError(text);
       session_.out.respondError(id, {kMethodNotFound, text});
       return;
     }
     // Answered by a worker with the state as it is now: a long parse holds no other request, and
     // later changes do not reach this one.
-    session_.workers.post([session = session_, entry, id, method, params = params ? *params : nlohmann::json()]() mutable {
+    inFlight_->started();
+    session_.workers.post([session = session_, inFlight = inFlight_, entry, id, method,
+                           params = params ? *params : nlohmann::json()]() mutable {
+      struct Finished {
+        RequestsInFlight& requests;
+        ~Finished() { requests.finished(); }
+      } finished{*inFlight};  // however the answer ends
       answer(session, *entry, id, method, params.is_null() ? nullptr : &params);
     });
   }
@@ -142,11 +178,12 @@ class Dispatcher {
   }
 
   void initialize(const nlohmann::json& id, const nlohmann::json* params) {
-    initialized_ = true;
-    std::optional<ResponseError> refused;
+    phase_ = Phase::Initialized;
+    session_.state.hierarchicalDocumentSymbols = supportsHierarchicalSymbols(params);
+    std::optional<std::string> notice;
     try {
       enterRootDirectory(params);
-      refused = startup_(session_);
+      notice = startup_(session_);
     } catch (const std::exception& failure) {
       logStartingRequest();
       session_.out.respondError(id, {kInternalError, failure.what()});
@@ -154,32 +191,30 @@ class Dispatcher {
       return;
     }
     logStartingRequest();
-    if (refused) {
-      session_.out.respondError(id, *refused);
-      return;
-    }
     session_.out.respond(id, {{"capabilities", serverCapabilities()}});
+    // After the answer: some clients show nothing that comes before it. A refused initialize
+    // would be told twice by some, and not at all by others.
+    if (notice) session_.out.showError(*notice);
   }
 
   // The path of the `file:` URI in `object`'s member `name`; empty when there is none.
   static std::string uriMemberPath(const nlohmann::json& object, const char* name) {
     auto uri = object.find(name);
-    return uri != object.end() && uri->is_string() ? uriFilePath(uri->get<std::string>()) : std::string();
+    if (uri == object.end() || !uri->is_string() || !isFileUri(uri->get_ref<const std::string&>())) return "";
+    return uriFilePath(uri->get<std::string>());
   }
 
-  // The project root is `rootPath`; editors that leave the deprecated member out name it by
-  // `rootUri`, and the newest by the first of `workspaceFolders` alone.
+  // The project root is `rootUri`; older editors name it by the deprecated `rootPath` alone, and
+  // the newest by the first of `workspaceFolders` alone.
   static void enterRootDirectory(const nlohmann::json* params) {
     if (params == nullptr || !params->is_object()) return;
-    std::string root;
+    std::string root = uriMemberPath(*params, "rootUri");
+    auto path = params->find("rootPath");
     auto folders = params->find("workspaceFolders");
-    if (auto path = params->find("rootPath"); path != params->end() && path->is_string()) {
-      root = path->get<std::string>();
-    } else if (auto uri = params->find("rootUri"); uri != params->end() && uri->is_string()) {
-      root = uriMemberPath(*params, "rootUri");
-    } else if (folders != params->end() && folders->is_array() && !folders->empty() && folders->front().is_object()) {
+    if (root.empty() && path != params->end() && path->is_string()) root = path->get<std::string>();
+    if (root.empty() && folders != params->end() && folders->is_array() && !folders->empty() &&
+        folders->front().is_object())
       root = uriMemberPath(folders->front(), "uri");
-    }
     if (!root.empty() && ::chdir(root.c_str()) != 0) throw services::IoError(root, "setCurrentDirectory", errno);
   }
 
@@ -192,7 +227,9 @@ class Dispatcher {
 
   LspSession& session_;
   const StartupAction& startup_;
-  bool initialized_ = false;
+  Phase phase_ = Phase::Uninitialized;
+  // Shared with the workers, which may still end a request after the loop has ended.
+  std::shared_ptr<RequestsInFlight> inFlight_ = std::make_shared<RequestsInFlight>();
   const std::string* unlogged_ = nullptr;  // the message being handled, when the log did not take it
 };
 
@@ -208,7 +245,8 @@ int serveEditor(FrameReader& input, LspSession& session, const StartupAction& st
       return 1;
     }
     const std::string& body = std::get<std::string>(frame);
-    if (dispatcher.dispatch(body) == Next::Exit) return 0;
+    // An exit the editor did not announce with shutdown ends the run as a failure.
+    if (dispatcher.dispatch(body) == Next::Exit) return dispatcher.shutDown() ? 0 : 1;
   }
 }
 

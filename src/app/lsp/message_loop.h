@@ -7,15 +7,17 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "app/lsp/message_framing.h"
 #include "app/lsp/session.h"
 
 namespace corvane::app::lsp {
 
-// Loads the project while initialize is handled; an error refuses the
-// initialization with that error.
-using StartupAction = std::function<std::optional<ResponseError>(LspSession& session)>;
+// Loads the project while initialize is handled. A folder it cannot serve is no
+// failure of the initialization: the action returns the notice that tells the user,
+// shown once the initialization is answered, and no project is loaded.
+using StartupAction = std::function<std::optional<std::string>(LspSession& session)>;
 
 // Serves the editor until the exit notification (0), the end of the input
 // (1) or a header that cannot be trusted (1, its reason on standard error).

@@ -14,7 +14,7 @@ PositionRequest preparePositionRequest(const LspSession& session, const nlohmann
   request.text = session.state.document(request.uri);
   if (request.text == nullptr) return request;
   request.file = request.project->keys.keyOf(uriFilePath(request.uri));
-  request.tables = session.state.tables();
+  request.tables = session.state.tables(request.uri);
   return request;
 }
 

@@ -39,16 +39,20 @@ nlohmann::json hoverHandler(LspSession& session, const nlohmann::json* params) {
   auto line = cursorLine(request);
   if (!line) return nullptr;
   services::IDEData ide = ideData(*request.project);
-  // The construct under the cursor describes itself; elsewhere the word there is looked up.
-  std::optional<std::string> text;
+  // The unit and the formals of an instantiation are described by the unit's declaration; any other
+  // construct under the cursor describes itself; elsewhere the word there is looked up.
   services::ParseResultPtr parse = ide.parses->parsedFileForRequest(request.file, *request.text);
-  if (parse->succeeded()) {
+  std::optional<std::string> text =
+      services::instantiationHoverAt(ide, *request.tables->index, requestLocation(request, *line), parse);
+  if (!text && parse->succeeded()) {
     services::FileContext context =
         services::contextAt(request.line + 1, columnOfUnit(*line, request.character) + 1, parse->designFile);
     text = services::hoverTextAt(context.inner.get());
   }
   if (!text) {
-    text = services::hoverAt(ide, *request.tables->index, requestLocation(request, *line));
+    // A name that is found nowhere gets no hover, as white space does: editors then show nothing.
+    auto answer = services::hoverAnswerAt(ide, *request.tables->index, requestLocation(request, *line));
+    if (answer && answer->found) text = std::move(answer->text);
   }
   if (!text) return nullptr;
   return {{"contents", nlohmann::json::array({{{"language", "vhdl"}, {"value", *text}}})}};
@@ -75,7 +79,7 @@ nlohmann::json definitionHandler(LspSession& session, const nlohmann::json* para
   std::optional<services::Loc> place = services::definitionAt(ideData(*request.project), *tables.scopes,
                                                               *tables.index, requestLocation(request, *line));
   if (!place) return nlohmann::json::array();
-  return locToLocation(*place);
+  return locToLocation(*place, {request.file, request.uri});
 }
 
 // Every place where the word at the cursor is instantiated or named in a use clause, by the word alone.
@@ -84,7 +88,8 @@ nlohmann::json referencesHandler(LspSession& session, const nlohmann::json* para
   auto line = cursorLine(request);
   if (!line) return nlohmann::json::array();
   return locsToLocations(
-      services::referencesAt(ideData(*request.project), *request.tables->scopes, requestLocation(request, *line)));
+      services::referencesAt(ideData(*request.project), *request.tables->scopes, requestLocation(request, *line)),
+      {request.file, request.uri});
 }
 
 }  // namespace corvane::app::lsp

@@ -37,15 +37,15 @@ nlohmann::json completionToItem(const services::Completion& entry) {
   return item;
 }
 
-nlohmann::json locToLocation(const services::Loc& loc) {
+nlohmann::json locToLocation(const services::Loc& loc, const RequestedDocument& requested) {
   nlohmann::json line = loc.locLine - 1;
-  return {{"uri", fileUri(loc.locFName)},
+  return {{"uri", loc.locFName == requested.file ? requested.uri : fileUri(loc.locFName)},
           {"range", {{"start", {{"line", line}, {"character", 0}}}, {"end", {{"line", line}, {"character", 1}}}}}};
 }
 
-nlohmann::json locsToLocations(const std::vector<services::Loc>& locs) {
+nlohmann::json locsToLocations(const std::vector<services::Loc>& locs, const RequestedDocument& requested) {
   nlohmann::json locations = nlohmann::json::array();
-  for (const services::Loc& loc : locs) locations.push_back(locToLocation(loc));
+  for (const services::Loc& loc : locs) locations.push_back(locToLocation(loc, requested));
   return locations;
 }
 

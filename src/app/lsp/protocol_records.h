@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
 #include <vector>
 
 #include "services/editor/editor_records.h"
@@ -17,11 +18,17 @@ int toCompletionItemKind(services::CompletionKind kind);
 // one, as documentation.
 nlohmann::json completionToItem(const services::Completion& entry);
 
-// One Location per definition place, in order: the file's "file://" URI (a
-// relative name taken from the working directory, the project root) and the
-// first character of the place's line. Throws IoError when the working
-// directory cannot be read.
-nlohmann::json locsToLocations(const std::vector<services::Loc>& locs);
-nlohmann::json locToLocation(const services::Loc& loc);
+// The editor's document a request is about, by its file key and its URI as the editor sent it.
+struct RequestedDocument {
+  const std::string& file;
+  const std::string& uri;
+};
+
+// One Location per definition place, in order: the first character of the place's line, in the
+// requested document by its URI (which need not name a file: an untitled document's does not),
+// elsewhere by the file's "file://" URI (a relative name taken from the working directory, the
+// project root). Throws IoError when the working directory cannot be read.
+nlohmann::json locsToLocations(const std::vector<services::Loc>& locs, const RequestedDocument& requested);
+nlohmann::json locToLocation(const services::Loc& loc, const RequestedDocument& requested);
 
 }  // namespace corvane::app::lsp

@@ -27,13 +27,6 @@ bool configFileExists(const std::string& path) {
   return ::stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
-// Shows the text to the user and refuses the initialization with it. A notice, not a request:
-// with no choice to offer, a request leaves some editors waiting at an empty prompt.
-ResponseError refuseInitialization(LspSession& session, const std::string& text) {
-  session.out.showError(text);
-  return {kInvalidParams, text, {{"retry", false}}};
-}
-
 void setUpLogs(bool fsLog, bool lspLog) {
   std::string directory = services::systemTempDirectory();
   auto path = [&](const char* file) { return directory.empty() ? std::string(file) : directory + "/" + file; };
@@ -60,14 +53,14 @@ std::string noConfigNotice(const std::string& folder) {
 }
 
 StartupAction projectStartup(bool fsLog, bool lspLog) {
-  // The process's one watcher: a later initialize stops the earlier project's before it watches anew.
+  // The process's one watcher, kept for the run.
   auto running = std::make_shared<std::shared_ptr<const services::FileWatcher>>();
-  return [fsLog, lspLog, running](LspSession& session) -> std::optional<ResponseError> {
+  return [fsLog, lspLog, running](LspSession& session) -> std::optional<std::string> {
     std::string root = workingDirectory();
     std::string configPath = root + "/" + services::kConfigFileName;
-    if (!configFileExists(configPath)) return refuseInitialization(session, noConfigNotice(root));
+    if (!configFileExists(configPath)) return noConfigNotice(root);
     auto loaded = services::loadConfigFileForEditor(configPath);
-    if (const auto* failure = std::get_if<std::string>(&loaded)) return refuseInitialization(session, *failure);
+    if (const auto* failure = std::get_if<std::string>(&loaded)) return *failure;
     const services::Config& config = std::get<services::Config>(loaded);
 
     setUpLogs(fsLog, lspLog);

@@ -13,10 +13,9 @@ namespace corvane::app::lsp {
 std::string noConfigNotice(const std::string& folder);
 
 // The start-up action over the two log switches: checks the configuration in
-// the working directory (a notice and the refusal when it is missing or does
-// not decode), sets up the logs, starts the file watcher, parses the project
+// the working directory (the notice when it is missing or does not decode), sets up the logs, starts the file watcher, parses the project
 // without any output and stores the project in the session. The action keeps
-// the one watcher of the process: a later initialize stops the one before.
+// the one watcher of the process.
 StartupAction projectStartup(bool fsLog, bool lspLog);
 
 }  // namespace corvane::app::lsp

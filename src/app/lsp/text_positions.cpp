@@ -103,6 +103,20 @@ TextLines::Position TextLines::protocolPosition(std::int64_t line, std::int64_t 
   return position;
 }
 
+std::size_t TextLines::offsetOf(Position position) const {
+  if (position.line < 0) return 0;
+  auto lineText = line(position.line);
+  if (!lineText) return text_.size();
+  std::string_view text = lineText->substr(0, lineText->size() - (lineText->ends_with('\r') ? 1 : 0));
+  std::size_t at = 0;
+  for (std::int64_t seen = 0; at < text.size() && seen < position.character;) {
+    std::uint32_t length = sequenceLength(text, at);
+    seen += utf16Units(length);
+    at += length;
+  }
+  return starts_[position.line] + at;
+}
+
 TextLines::Position TextLines::textEnd(std::int64_t line, std::int64_t column, std::int64_t codePoints) const {
   auto lineText = this->line(line - 1);
   if (!lineText) return protocolPosition(line, column);

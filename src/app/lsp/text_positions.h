@@ -31,6 +31,10 @@ class TextLines {
   };
   Position protocolPosition(std::int64_t line, std::int64_t column) const;
 
+  // The byte offset of an editor's position: a character past its line's end is the line's end
+  // (before its line break), and a line past the text's last is the text's end.
+  std::size_t offsetOf(Position position) const;
+
   // The editor's end of a text that begins at the parser's `column` on `line` and spans
   // `codePoints` code points, or the whole word (at least the character) that begins there when
   // that is longer; cut at

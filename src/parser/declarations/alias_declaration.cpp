@@ -6,16 +6,30 @@
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/lexeme.h"
+#include "parser/lexical/operator_symbol.h"
+#include "parser/lexical/space_consumer.h"
 #include "parser/statements/keyword_item.h"
 
 namespace corvane::parser {
 namespace {
 
+// The alias of an operator ("and" in quotes) is named by the symbol with its quotes, as written.
+Res parseAliasDesignator(Parser& p, std::string_view& name) {
+  if (p.atEnd() || p.peek() != '"') return parseIdentifier(p, name);
+  const uint32_t start = p.s.off;
+  std::string_view symbol;
+  Seq seq(p);
+  if (!seq(parseOperatorSymbol(p, symbol))) return seq.fail();
+  name = p.text.substr(start, p.s.off - start);
+  if (!seq(spaceConsumer(p))) return seq.fail();
+  return seq.ok();
+}
+
 // Everything after "alias", its ";" included.
 Res parseAliasBody(Parser& p, syntax::AliasDecl& out) {
   out = syntax::AliasDecl{};
   Seq seq(p);
-  if (!seq(parseIdentifier(p, out.aliasName)) || !seq(parseAliasSubtypeIndication(p, out.aliasType)) ||
+  if (!seq(parseAliasDesignator(p, out.aliasName)) || !seq(parseAliasSubtypeIndication(p, out.aliasType)) ||
       !seq(reservedKw(p, Kw::Is)) || !seq(parseExpression(p, out.aliasedName)) ||
       !seq(parseSignature(p, out.aliasSignature)) || !seq(symSemicolonTerm(p)))
     return seq.fail();

@@ -7,7 +7,7 @@
 #include "parser/declarations/configuration_specification.h"
 #include "parser/declarations/declarative_item_alternatives.h"
 #include "parser/declarations/disconnection_specification.h"
-#include "parser/declarations/instantiation_declaration.h"
+#include "parser/declarations/unkept_declaration.h"
 #include "parser/declarations/object_declarations.h"
 #include "parser/declarations/subprogram_definitions.h"
 #include "parser/declarations/type_declaration.h"
@@ -27,7 +27,7 @@ constexpr KeywordStopSet kStop = KeywordStopSet::ArchDeclItemStart;
 Res parseArchitectureDeclarativeItem(Parser& p, Opt<ArchDecl>& out) {
   out = {};
   return alt(
-      p, [&](Parser& q) { return unkeptDeclarationItem<ArchDecl>(q, parseInstantiationDeclaration, out); },
+      p, [&](Parser& q) { return unkeptItem<ArchDecl>(q, parseUnkeptDeclaration, out); },
       [&](Parser& q) { return recoveringDeclarationItem<ArchSignalDecl>(q, parseSignalDeclaration, kStop, out); },
       [&](Parser& q) { return recoveringDeclarationItem<ArchConstantDecl>(q, parseConstantDeclaration, kStop, out); },
       [&](Parser& q) {

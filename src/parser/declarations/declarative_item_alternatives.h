@@ -55,6 +55,13 @@ Res unkeptDeclarationItem(Parser& p, Res (*parse)(Parser&, Node&), syntax::Opt<I
   return seq.ok();
 }
 
+// A construct the tree keeps nothing of that reads its own ";" (see parseUnkeptDeclaration).
+template <class Item>
+Res unkeptItem(Parser& p, Res (*parse)(Parser&), syntax::Opt<Item>& out) {
+  out = {};
+  return parse(p);
+}
+
 // A declaration that recovers by itself (see `recoveringDeclarationItem`) where the tree keeps
 // nothing of its kind (an attribute declaration in a process, for one): it yields no item.
 template <class Item, class Node>

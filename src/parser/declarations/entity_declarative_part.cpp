@@ -6,10 +6,13 @@
 #include "parser/declarations/attribute_declaration.h"
 #include "parser/declarations/attribute_specification.h"
 #include "parser/declarations/declarative_item_alternatives.h"
-#include "parser/declarations/instantiation_declaration.h"
+#include "parser/declarations/disconnection_specification.h"
 #include "parser/declarations/object_declarations.h"
+#include "parser/declarations/unkept_declaration.h"
 #include "parser/declarations/subprogram_definitions.h"
 #include "parser/declarations/type_declaration.h"
+#include "parser/kernel/unhinted.h"
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/units/context_items.h"
 #include "syntax/arena.h"
 
@@ -26,7 +29,7 @@ constexpr KeywordStopSet kStop = KeywordStopSet::EntityDeclItemStart;
 Res parseEntityDeclarativeItem(Parser& p, Opt<EntityDecl>& out) {
   out = {};
   return alt(
-      p, [&](Parser& q) { return unkeptDeclarationItem<EntityDecl>(q, parseInstantiationDeclaration, out); },
+      p, [&](Parser& q) { return unkeptItem<EntityDecl>(q, parseUnkeptDeclaration, out); },
       [&](Parser& q) { return recoveringDeclarationItem<EntitySignalDecl>(q, parseSignalDeclaration, kStop, out); },
       [&](Parser& q) {
         return recoveringDeclarationItem<EntityConstantDecl>(q, parseConstantDeclaration, kStop, out);
@@ -45,7 +48,16 @@ Res parseEntityDeclarativeItem(Parser& p, Opt<EntityDecl>& out) {
       [&](Parser& q) {
         return recoveringDeclarationItem<EntityAttribSpec>(q, parseAttributeSpecificationItem, kStop, out);
       },
-      [&](Parser& q) { return declarationWithSemicolonItem<EntityUse>(q, parseUseKeywordClause, out); });
+      [&](Parser& q) { return declarationWithSemicolonItem<EntityUse>(q, parseUseKeywordClause, out); },
+      // Read only where their first word stands, so that no other error changes; not kept.
+      [&](Parser& q) {
+        if (!atKeyword(q, Kw::Disconnect)) return failWithoutTrace(q);
+        return unkeptDeclarationItem<EntityDecl>(q, parseDisconnectionSpecification, out);
+      },
+      [&](Parser& q) {
+        if (!atKeyword(q, Kw::Shared)) return failWithoutTrace(q);
+        return unkeptRecoveringDeclarationItem<EntityDecl>(q, parseVariableDeclaration, kStop, out);
+      });
 }
 
 Res parseEntityDeclarativePart(Parser& p, List<EntityDecl>& out) {

@@ -5,7 +5,7 @@
 #include "parser/declarations/attribute_specification.h"
 #include "parser/declarations/declarative_item_alternatives.h"
 #include "parser/declarations/declarative_part.h"
-#include "parser/declarations/instantiation_declaration.h"
+#include "parser/declarations/unkept_declaration.h"
 #include "parser/declarations/object_declarations.h"
 #include "parser/declarations/subprogram_definitions.h"
 #include "parser/declarations/type_declaration.h"
@@ -27,7 +27,7 @@ constexpr KeywordStopSet kStop = KeywordStopSet::PackageDeclItemStart;
 Res parsePackageBodyDeclarativeItem(Parser& p, Opt<PackageBodyDecl>& out) {
   out = {};
   return alt(
-      p, [&](Parser& q) { return unkeptDeclarationItem<PackageBodyDecl>(q, parseInstantiationDeclaration, out); },
+      p, [&](Parser& q) { return unkeptItem<PackageBodyDecl>(q, parseUnkeptDeclaration, out); },
       [&](Parser& q) {
         return declarationWithSemicolonItem<PackageBodyFunctionDecl>(q, parseFunctionDefinition, out);
       },

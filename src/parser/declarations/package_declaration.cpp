@@ -9,6 +9,7 @@
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/lexeme.h"
+#include "parser/expressions/map_aspects.h"
 #include "parser/lexical/located.h"
 #include "parser/lexical/recovery.h"
 #include "syntax/arena.h"
@@ -30,6 +31,16 @@ Res parsePackageDeclarativePart(Parser& p, std::vector<syntax::Info<syntax::Pack
       [](Parser& q) { return keywordStopSet(q, KeywordStopSet::PackageDeclItemStart); }, OnStall::SkipToken);
 }
 
+// The generic map aspect and ";" that may follow the generic clause (the tree keeps neither),
+// read where the word "generic" still stands after it.
+Res parseGenericMapOfHeader(Parser& p) {
+  if (!atKeyword(p, Kw::Generic)) return p.okEmpty();
+  syntax::Opt<const syntax::PortMap*> dropped;
+  Seq seq(p);
+  if (!seq(parseGenericMapAspect(p, dropped)) || !seq(symSemicolonTerm(p))) return seq.fail();
+  return seq.ok();
+}
+
 }  // namespace
 
 Res parsePackageDeclaration(Parser& p, syntax::Package& out) {
@@ -37,7 +48,8 @@ Res parsePackageDeclaration(Parser& p, syntax::Package& out) {
   std::vector<syntax::Info<syntax::PackageDecl>> items;
   Seq seq(p);
   if (!seq(parseLocatedIdentifier(p, out.packageName)) || !seq(reservedKw(p, Kw::Is)) ||
-      !seq(parseGenericClause(p, out.packageGenerics)) || !seq(parsePackageDeclarativePart(p, items)))
+      !seq(parseGenericClause(p, out.packageGenerics)) || !seq(parseGenericMapOfHeader(p)) ||
+      !seq(parsePackageDeclarativePart(p, items)))
     return seq.fail();
   out.packageDecls = p.arena->copyList(items);
   if (!seq(parseEndPackageStatement(p))) return seq.fail();

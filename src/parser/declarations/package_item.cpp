@@ -7,7 +7,7 @@
 #include "parser/declarations/declarative_item_alternatives.h"
 #include "parser/declarations/disconnection_specification.h"
 #include "parser/declarations/function_specification.h"
-#include "parser/declarations/instantiation_declaration.h"
+#include "parser/declarations/unkept_declaration.h"
 #include "parser/declarations/object_declarations.h"
 #include "parser/declarations/procedure_specification.h"
 #include "parser/declarations/type_declaration.h"
@@ -56,7 +56,7 @@ Res parsePackageDeclarativeItem(Parser& p, Opt<PackageDecl>& out) {
   out = {};
   using namespace syntax;
   return alt(
-      p, [&](Parser& q) { return unkeptDeclarationItem<PackageDecl>(q, parseInstantiationDeclaration, out); },
+      p, [&](Parser& q) { return unkeptItem<PackageDecl>(q, parseUnkeptDeclaration, out); },
       [&](Parser& q) { return specificationItem(q, out, parsePackageFunctionDeclaration); },
       [&](Parser& q) { return specificationItem(q, out, parsePackageProcedureDeclaration); },
       [&](Parser& q) { return recoveringItem<PackageComponentDecl>(q, out, parseComponentDeclaration); },

@@ -5,7 +5,7 @@
 #include "parser/declarations/attribute_specification.h"
 #include "parser/declarations/declarative_item_alternatives.h"
 #include "parser/declarations/declarative_part.h"
-#include "parser/declarations/instantiation_declaration.h"
+#include "parser/declarations/unkept_declaration.h"
 #include "parser/declarations/object_declarations.h"
 #include "parser/declarations/subprogram_definitions.h"
 #include "parser/declarations/type_declaration.h"
@@ -24,7 +24,7 @@ constexpr KeywordStopSet kStop = KeywordStopSet::ProcessDeclItemStart;
 Res parseProcessDeclarativeItem(Parser& p, Opt<ProcessDecl>& out) {
   out = {};
   return alt(
-      p, [&](Parser& q) { return unkeptDeclarationItem<ProcessDecl>(q, parseInstantiationDeclaration, out); },
+      p, [&](Parser& q) { return unkeptItem<ProcessDecl>(q, parseUnkeptDeclaration, out); },
       [&](Parser& q) { return recoveringDeclarationItem<ProcessVariable>(q, parseVariableDeclaration, kStop, out); },
       [&](Parser& q) { return recoveringDeclarationItem<ProcessConstant>(q, parseConstantDeclaration, kStop, out); },
       [&](Parser& q) { return recoveringDeclarationItem<ProcessType>(q, parseTypeDeclaration, kStop, out); },

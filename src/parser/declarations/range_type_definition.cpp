@@ -44,6 +44,7 @@ Res parseUnitsBlock(Parser& p, syntax::UnitsDecl& out) {
   if (!seq(units)) return seq.fail();
   if (!seq(reservedKw(p, Kw::End))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Units))) return seq.fail();
+  if (!seq(parseClosingName(p))) return seq.fail();
   out.secondaryUnits = p.arena->copyList(secondary);
   return seq.ok();
 }

@@ -1,7 +1,7 @@
 #include "parser/kernel/small_vector.h"
 #include "parser/expressions/aggregates.h"
-
 #include "parser/expressions/expression.h"
+#include "parser/expressions/ranges.h"
 #include "parser/lexical/keyword_choices.h"
 #include "parser/lexical/fixed_nodes.h"
 #include "parser/lexical/keywords.h"
@@ -66,8 +66,13 @@ Res continueElementAssociation(Parser& p, const Expression* leading, ElementAsso
     Err noDirection;
     bool isRange = false;
     syntax::RangeDirection direction{};
-    const Res d = parseDirection(p, direction);
-    if (d == EErr) {
+    if (atKeyword(p, Kw::Range)) {
+      // A subtype indication as the range (`natural range 0 to 1 => ...`): the range is kept.
+      syntax::Range range{};
+      if (!seq(reservedKw(p, Kw::Range)) || !seq(parseDirectedRange(p, range))) return seq.fail();
+      choices.push_back(syntax::RangeKey{range});
+      isRange = true;
+    } else if (const Res d = parseDirection(p, direction); d == EErr) {
       noDirection = p.err;
       p.s = afterLead;
       choices.push_back(syntax::ExpressionKey{lead});

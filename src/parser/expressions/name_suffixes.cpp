@@ -8,6 +8,8 @@
 #include "parser/expressions/expression.h"
 #include "parser/expressions/memo.h"
 #include "parser/expressions/ranges.h"
+#include "parser/expressions/signature.h"
+#include "parser/kernel/unhinted.h"
 #include "parser/lexical/choice.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
@@ -95,12 +97,28 @@ Res parseSubtypeRange(Parser& p, syntax::Range& out) {
   return seq.ok();
 }
 
+// A signature and the attribute of the one subprogram it names among overloads
+// (`f[integer return bit]'a`); the tree keeps the attribute alone. Tried only at "[", and given
+// back whole unless "'" follows the signature, so the signature of an alias stays the alias's.
+[[gnu::noinline]] Res parseSignatureAttribute(Parser& p, SmallVector<NameModifier>& out) {
+  const State start = p.s;
+  const syntax::Signature* dropped = nullptr;
+  if (!isOk(parseSignature(p, dropped)) || p.atEnd() || p.peek() != '\'') {
+    p.s = start;
+    return failWithoutTrace(p);
+  }
+  Seq seq(p);
+  seq(COk);
+  if (!seq(parseAttribute(p, out))) return seq.fail();
+  return seq.ok();
+}
+
 }  // namespace
 
 Res parseNameSuffixes(Parser& p, syntax::List<NameModifier>& out) {
   // Most names end without a suffix: then every form fails on the first character, without
   // consuming, and the repetition ends with their expected tokens as its hints.
-  if (p.atEnd() || (p.peek() != '.' && p.peek() != '(' && p.peek() != '\'')) {
+  if (p.atEnd() || (p.peek() != '.' && p.peek() != '(' && p.peek() != '\'' && p.peek() != '[')) {
     static const ExpSet kSuffixStarts = [] {
       ExpSet s = ExpSet::of(token(Tok::Dot).id);
       s.add(token(Tok::LParen).id);
@@ -114,6 +132,10 @@ Res parseNameSuffixes(Parser& p, syntax::List<NameModifier>& out) {
   MemoScope scope(p, Rereading::Yes);
   SmallVector<NameModifier> modifiers;
   const Res r = many(p, [&](Parser& p) {
+    if (!p.atEnd() && p.peek() == '[') {
+      const Res attributed = parseSignatureAttribute(p, modifiers);
+      if (attributed != EErr) return attributed;
+    }
     return choiceReserved(p, 4, [&](Parser& p, size_t form) {
       switch (form) {
         case 0: return parseSelection(p, modifiers);

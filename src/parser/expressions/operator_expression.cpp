@@ -101,10 +101,35 @@ template <class ReadOperator>
   return seq.ok();
 }
 
+// Whether the plain word at the current position is a prefix operator.
+bool atWordPrefixOperator(const Parser& p) {
+  const std::string_view word = plainWordAt(p);
+  return !word.empty() && word.size() <= kLongestWordPrefixOperator && isWordPrefixOperator(word);
+}
+
+// A sign and the term it leads may begin with a word prefix operator ("-abs x", "-not s"): that
+// operator and its primary are the sign's operand.
+[[gnu::noinline]] Res signedOperand(Parser& p, Operand& o) {
+  Seq seq(p);
+  if (!seq(parseSignOperator(p, o.prefix))) return seq.fail();
+  if (!seq(spaceConsumer(p))) return seq.fail();
+  if (o.prefix.op != syntax::UnaryOp::Condition && atWordPrefixOperator(p)) {
+    PrefixOperator inner{};
+    const Expression* operand = nullptr;
+    if (!seq(parseWordPrefixOperator(p, inner)) || !seq(spaceConsumer(p)) || !seq(parsePrimary(p, operand)))
+      return seq.fail();
+    o.primary = p.arena->make<Expression>(syntax::UnOp{inner.op, operand});
+  } else if (!seq(parsePrimary(p, o.primary))) {
+    return seq.fail();
+  }
+  o.prefixed = true;
+  return seq.ok();
+}
+
 // A word prefix operator ("abs", "not", a reduction), else a sign or "??", else a bare primary.
 [[gnu::noinline]] Res parseOperand(Parser& p, Operand& o) {
   auto prefixedByWord = [&](Parser& p) { return prefixedOperand(p, o, parseWordPrefixOperator); };
-  auto prefixedBySign = [&](Parser& p) { return prefixedOperand(p, o, parseSignOperator); };
+  auto prefixedBySign = [&](Parser& p) { return signedOperand(p, o); };
   const std::string_view word = plainWordAt(p);
   // A plain word keeps its length when lower-cased, so a longer one is no prefix operator.
   if (word.empty() || (word.size() <= kLongestWordPrefixOperator && isWordPrefixOperator(word))) {

@@ -1,5 +1,4 @@
 #include "parser/expressions/ranges.h"
-
 #include "parser/expressions/expression.h"
 #include "parser/expressions/memo.h"
 #include "parser/expressions/name_suffixes.h"
@@ -103,6 +102,13 @@ Res parseRangeBox(Parser& p, const Range*& out) {
 Res parseCaseChoice(Parser& p, const Expression* expression, syntax::CaseMatch& out) {
   MemoScope scope(p);
   Range range{};
+  // A subtype indication as the range (`natural range 2 to 3`): the tree keeps its range.
+  if (atKeyword(p, Kw::Range)) {
+    Seq seq(p);
+    if (!seq(reservedKw(p, Kw::Range)) || !seq(parseDirectedRange(p, range))) return seq.fail();
+    out = syntax::CaseRange{range};
+    return seq.ok();
+  }
   bool isRange = false;
   const Res r = optional(p, [&](Parser& p) { return parseRange(p, expression, range); }, &isRange);
   if (!isOk(r)) return r;

@@ -24,7 +24,13 @@ Res keywordPart(Parser& p, Construct c) {
       size_t chosen = 0;
       return keywordChoice(p, kCaseKeywords, chosen);
     }
-    case Construct::Process: return reservedKw(p, Kw::Process);
+    case Construct::Process: {
+      Seq seq(p);
+      bool postponed = false;
+      if (!seq(wordKw(p, Kw::Postponed, postponed))) return seq.fail();
+      if (!seq(reservedKw(p, Kw::Process))) return seq.fail();
+      return seq.ok();
+    }
     case Construct::Block: return reservedKw(p, Kw::Block);
     case Construct::Generate: return reservedKw(p, Kw::Generate);
     case Construct::Component: return reservedKw(p, Kw::Component);

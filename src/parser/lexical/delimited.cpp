@@ -4,11 +4,13 @@
 
 namespace corvane::parser {
 
-Res scanDelimited(Parser& p, Tok open, Tok close, const ExpSet& atEnd, std::string_view& body) {
+Res scanDelimited(Parser& p, Tok open, Tok close, const ExpSet& atEnd, std::string_view& body, bool doubledIsText) {
   Res r = matchTok(p, open);
   if (!isOk(r)) return r;
   std::string_view closing = token(close).text;
   size_t found = p.text.find(closing, p.s.off);
+  while (doubledIsText && found != std::string_view::npos && p.text.substr(found + closing.size()).starts_with(closing))
+    found = p.text.find(closing, found + 2 * closing.size());
   if (found == std::string_view::npos) {
     advance(p.s, p.text, p.remaining());
     p.failChunk(0, atEnd);
@@ -47,7 +49,7 @@ Res quotedText(Parser& p, std::string_view& out) {
 
 Res identifierWord(Parser& p, std::string_view& out) {
   static const ExpSet kAtEnd = closingOrCharacter(Tok::Backslash);
-  return scanDelimited(p, Tok::Backslash, Tok::Backslash, kAtEnd, out);
+  return scanDelimited(p, Tok::Backslash, Tok::Backslash, kAtEnd, out, true);
 }
 
 }  // namespace corvane::parser

@@ -7,12 +7,15 @@
 
 namespace corvane::parser {
 
-// Text between an opening and a closing delimiter, with nothing nested and no escapes:
-// block comments, quoted text and extended identifiers. A missing opening fails as its token
-// matcher does, without consuming. The body is everything up to the first closing delimiter
-// after the opening; when the input ends first, the parse fails after consuming, at the end of
-// the input, expecting `atEnd`. On success the body is a view of the input and no hints remain.
-Res scanDelimited(Parser& p, Tok open, Tok close, const ExpSet& atEnd, std::string_view& body);
+// Text between an opening and a closing delimiter, with nothing nested: block comments, quoted
+// text and extended identifiers. A missing opening fails as its token matcher does, without
+// consuming. The body is everything up to the first closing delimiter after the opening (with
+// `doubledIsText`, a closing delimiter written twice is part of the body, as a backslash in an
+// extended identifier is); when the input ends first, the parse fails after consuming, at the
+// end of the input, expecting `atEnd`. On success the body is a view of the input and no hints
+// remain.
+Res scanDelimited(Parser& p, Tok open, Tok close, const ExpSet& atEnd, std::string_view& body,
+                  bool doubledIsText = false);
 
 // Block comment "/*" ... "*/" (not nested). One that never closes is noted in the parser's
 // `unclosedCommentAt`.

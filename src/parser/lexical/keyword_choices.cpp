@@ -33,6 +33,13 @@ Res keywordChoice(Parser& p, std::span<const Kw> keywords, size_t& chosen) {
 }
 
 Res parseMode(Parser& p, syntax::Opt<Direction>& mode) {
+  // A linkage port keeps no mode in the tree: none of the four is near it.
+  bool linkage = false;
+  const Res r0 = wordKw(p, Kw::Linkage, linkage);
+  if (linkage) {
+    mode = {};
+    return r0;
+  }
   size_t i = 0;
   bool present = false;
   Res r = optional(p, [&](Parser& q) { return keywordChoice(q, kModes, i); }, &present);

@@ -26,6 +26,12 @@ Res optionalKw(Parser& p, Kw k, bool* present) {
   return optional(p, [k](Parser& q) { return reservedKw(q, k); }, present);
 }
 
+Res wordKw(Parser& p, Kw k, bool& present) {
+  present = atKeyword(p, k);
+  if (!present) return p.okEmpty();
+  return reservedKw(p, k);
+}
+
 Res endKeyword(Parser& p, Kw second) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::End))) return seq.fail();

@@ -4,6 +4,7 @@
 #include "parser/kernel/token.h"
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/keyword_texts.h"
+#include "parser/lexical/plain_word.h"
 
 namespace corvane::parser {
 
@@ -35,6 +36,17 @@ inline Res reservedKw(Parser& p, Kw k) {
 // empty success that leaves the keyword pending (unless its letters stood before an identifier
 // character). `present` tells which.
 Res optionalKw(Parser& p, Kw k, bool* present = nullptr);
+
+// Whether the keyword stands at the current position as a plain word (see plainWordIs); most
+// places hold another letter first and are refused at once.
+inline bool atKeyword(const Parser& p, Kw k) {
+  return !p.atEnd() && asciiLower(p.peek()) == keywordText(k)[0] && plainWordIs(p, keywordText(k));
+}
+
+// A keyword that older code may still use as a name, read only where it stands: when the word
+// at the current position is not the keyword, an empty success that leaves nothing pending, so an
+// error here reads as it did before the keyword was known. `present` tells which.
+Res wordKw(Parser& p, Kw k, bool& present);
 
 // "end" followed by a second keyword, the head of a closer ("end component", "end process",
 // "end block", "end generate", "end if"). Once "end" is read, a missing second keyword is a

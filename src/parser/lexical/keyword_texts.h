@@ -26,6 +26,8 @@ enum class Kw : uint8_t {
   Pure, Disconnect, Register, Protected, Context,
   // subprogram headers
   Parameter,
+  // words older code may still use as names, read only where they stand (see wordKw)
+  Postponed, Linkage, Group,
   Count
 };
 
@@ -41,6 +43,7 @@ inline constexpr std::array<std::string_view, static_cast<size_t>(Kw::Count)> kK
     "buffer", "inout", "out",
     "pure", "disconnect", "register", "protected", "context",
     "parameter",
+    "postponed", "linkage", "group",
 };
 
 constexpr std::string_view keywordText(Kw k) { return kKeywordTexts[static_cast<size_t>(k)]; }

@@ -105,8 +105,14 @@ Res parseSimpleName(Parser& p, syntax::Name& name) {
 }
 
 Res parseTypeMark(Parser& p, syntax::Name& name) {
+  NestingGuard guard(p);
+  if (guard.tooDeep()) return guard.fail();
   Seq seq(p);
   if (!seq(symbol(p, Tok::LParen))) return seq.fail();
+  if (!p.atEnd() && p.peek() == '(') {
+    if (!seq(parseTypeMark(p, name)) || !seq(symbol(p, Tok::RParen))) return seq.fail();
+    return seq.ok();
+  }
   if (!seq(parseSimpleName(p, name))) return seq.fail();
   return seq.ok();
 }

@@ -15,7 +15,9 @@ Res parseNameRoot(Parser& p, syntax::NameRoot& root);
 // is any word, "range" and "subtype" included). Needs the parser's arena.
 Res parseSimpleName(Parser& p, syntax::Name& name);
 
-// "(" and a name read as `parseSimpleName` (a resolution function); the ")" is the caller's.
+// "(" and a name read as `parseSimpleName` (a resolution function); the ")" is the caller's. For
+// the elements of an array of arrays the name stands in nested parentheses ("((res))"), all
+// read but the last ")"; the name is the innermost one.
 Res parseTypeMark(Parser& p, syntax::Name& name);
 
 }  // namespace corvane::parser

@@ -75,6 +75,9 @@ std::string_view findReserved(std::string_view word, Same&& same) {
   return {};
 }
 
+// The reserved words that name predefined attributes ("t'range", "x'subtype").
+bool namesAttribute(std::string_view lowerCase) { return lowerCase == "range" || lowerCase == "subtype"; }
+
 }  // namespace
 
 std::span<const std::string_view> reservedWords() { return kReservedWords; }
@@ -84,7 +87,7 @@ bool isReservedWord(std::string_view lowerCase) {
 }
 
 bool isInReservedSet(ReservedSet set, std::string_view lowerCase) {
-  if (set == ReservedSet::AttributeDesignators && lowerCase == "range") return false;
+  if (set == ReservedSet::AttributeDesignators && namesAttribute(lowerCase)) return false;
   return isReservedWord(lowerCase);
 }
 
@@ -92,7 +95,7 @@ bool isReservedAsciiIn(ReservedSet set, std::string_view word) {
   // Compared without lower-casing a copy.
   const std::string_view key =
       findReserved(word, [](char a, char b) { return asciiLower(static_cast<unsigned char>(a)) == b; });
-  return !key.empty() && !(set == ReservedSet::AttributeDesignators && key == "range");
+  return !key.empty() && !(set == ReservedSet::AttributeDesignators && namesAttribute(key));
 }
 
 bool isReservedIn(ReservedSet set, std::string_view word) {

@@ -16,7 +16,7 @@ std::span<const std::string_view> reservedWords();
 bool isReservedWord(std::string_view lowerCase);
 
 // The sets a word can be checked against: identifiers refuse every reserved word, attribute
-// designators (after an apostrophe) accept "range".
+// designators (after an apostrophe) accept "range" and "subtype".
 enum class ReservedSet : uint8_t { Identifiers, AttributeDesignators };
 
 bool isInReservedSet(ReservedSet set, std::string_view lowerCase);

@@ -10,6 +10,7 @@
 #include "parser/statements/committed_construct.h"
 #include "parser/statements/concurrent_statement_start.h"
 #include "parser/statements/generate_body.h"
+#include "parser/statements/statement_label.h"
 #include "parser/statements/statement_heads.h"
 #include "syntax/arena.h"
 
@@ -19,7 +20,9 @@ using namespace syntax;
 
 Res parseCaseGenerateAlternative(Parser& p, WhenGenerate& out) {
   Seq seq(p);
-  if (!seq(parseCaseAlternative(p, out.whenChoices))) return seq.fail();
+  if (!seq(reservedKw(p, Kw::When))) return seq.fail();
+  if (!seq(parseAlternativeLabel(p))) return seq.fail();
+  if (!seq(parseChoiceList(p, out.whenChoices))) return seq.fail();
   if (!seq(lexemeToken(p, Tok::Arrow))) return seq.fail();
   if (!seq(withInfo(p, out.whenBody, parseGenerateBranchBody))) return seq.fail();
   return seq.ok();

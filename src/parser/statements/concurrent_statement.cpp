@@ -1,5 +1,4 @@
 #include "parser/statements/concurrent_statement.h"
-
 #include "parser/expressions/procedure_call.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
@@ -62,22 +61,38 @@ Res assertionForm(Parser& p, const Info<Opt<std::string_view>>& label, Statement
       p, label, out, [](Parser& q, Opt<Assert>& node) { return parseAssertion(q, parseConcurrentStatementStart, node); });
 }
 
+Res procedureCallForm(Parser& p, const Info<Opt<std::string_view>>& label, Statement& out) {
+  return labelledForm<ArchProcedureCall, ProcedureCall>(p, label, out, [](Parser& q, Opt<ProcedureCall>& node) {
+    ProcedureCall call{};
+    const Res res = parseProcedureCallStatement(q, call);
+    if (isOk(res)) node = call;
+    return res;
+  });
+}
+
+// "postponed" and the statement it postpones; the tree keeps the statement as if it stood alone.
+Res postponedStatement(Parser& p, const Info<Opt<std::string_view>>& label, Statement& out) {
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::Postponed))) return seq.fail();
+  if (!seq(alt(
+          p, [&](Parser& q) { return signalAssignmentForm(q, label, out); },
+          [&](Parser& q) { return selectedAssignmentForm(q, label, out); },
+          [&](Parser& q) { return processForm(q, label, out); }, [&](Parser& q) { return procedureCallForm(q, label, out); },
+          [&](Parser& q) { return assertionForm(q, label, out); })))
+    return seq.fail();
+  return seq.ok();
+}
+
 // The statements without a label: their label span is empty at the statement's start.
 Res parseUnlabelledConcurrentStatement(Parser& p, Statement& out) {
   const SourcePos at = sourcePos(p.s);
   const Info<Opt<std::string_view>> noLabel{at, at, {}};
+  if (atKeyword(p, Kw::Postponed)) return postponedStatement(p, noLabel, out);
   return alt(
       p, parsePslDirective, parsePslDefaultClock, [&](Parser& q) { return signalAssignmentForm(q, noLabel, out); },
       [&](Parser& q) { return selectedAssignmentForm(q, noLabel, out); },
       [&](Parser& q) { return processForm(q, noLabel, out); },
-      [&](Parser& q) {
-        return labelledForm<ArchProcedureCall, ProcedureCall>(q, noLabel, out, [](Parser& r, Opt<ProcedureCall>& node) {
-          ProcedureCall call{};
-          const Res res = parseProcedureCallStatement(r, call);
-          if (isOk(res)) node = call;
-          return res;
-        });
-      },
+      [&](Parser& q) { return procedureCallForm(q, noLabel, out); },
       [&](Parser& q) { return assertionForm(q, noLabel, out); });
 }
 
@@ -112,6 +127,12 @@ Res parseLabelledConcurrentStatement(Parser& p, const Info<std::string_view>& la
   const Info<Opt<std::string_view>> optionalLabel{label.infoStart, label.infoEnd, Opt<std::string_view>(label.infoValue)};
   static const ItemId kStatementLabel = labelItem(Label::ArchitectureBodyStatement);
   return parser::label(p, kStatementLabel, [&](Parser& q) {
+    if (atKeyword(q, Kw::Postponed)) return postponedStatement(q, optionalLabel, out);
+    if (atKeyword(q, Kw::Configuration)) {
+      Opt<ConfigurationInstantiation> dropped;
+      return recoverAfterKeywordThrough(q, Kw::Configuration, symSemicolonTerm, parseConcurrentStatementStart, dropped,
+                                        parseConfigurationInstantiationStatement);
+    }
     return alt(
         q, parsePslDirective,
         [&](Parser& r) { return labelledForm<ArchGenerate, ForGenerate>(r, label, out, parseForGenerateStatement); },

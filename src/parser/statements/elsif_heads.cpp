@@ -4,6 +4,7 @@
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
 #include "parser/statements/statement_heads.h"
+#include "parser/statements/statement_label.h"
 
 namespace corvane::parser {
 
@@ -17,6 +18,7 @@ Res parseElsifBranch(Parser& p, syntax::Info<const syntax::Expression*>& out) {
 Res parseElsifGenerateHead(Parser& p) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Elsif))) return seq.fail();
+  if (!seq(parseAlternativeLabel(p))) return seq.fail();
   const syntax::Expression* dropped = nullptr;
   if (!seq(parseExpression(p, dropped))) return seq.fail();
   return seq.ok();

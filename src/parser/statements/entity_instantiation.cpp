@@ -50,6 +50,17 @@ Res parseEntityInstantiation(Parser& p, syntax::EntityInstantiation& out) {
   return seq.ok();
 }
 
+Res parseConfigurationInstantiationStatement(Parser& p, ConfigurationInstantiation&) {
+  std::string_view name;
+  const syntax::PortMap* genericMap = nullptr;
+  syntax::Info<const syntax::PortMap*> portMap{};
+  Seq seq(p);
+  if (!seq(parseSelectedIdentifier(p, name)) || !seq(parseGenericMapPart(p, genericMap)) ||
+      !seq(withInfo(p, portMap, parsePortMapAspect)) || !seq(symbol(p, Tok::Semicolon)))
+    return seq.fail();
+  return seq.ok();
+}
+
 Res parseEntityInstantiationStatement(Parser& p, syntax::EntityInstantiation& out) {
   Seq seq(p);
   if (!seq(parseEntityInstantiation(p, out)) || !seq(symbol(p, Tok::Semicolon))) return seq.fail();

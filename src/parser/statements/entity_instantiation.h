@@ -15,4 +15,10 @@ Res parseEntityInstantiation(Parser& p, syntax::EntityInstantiation& out);
 // The same and the ";" after it.
 Res parseEntityInstantiationStatement(Parser& p, syntax::EntityInstantiation& out);
 
+// What follows "configuration" in an instantiation of a configuration: its (selected) name,
+// [generic map aspect] [port map aspect] and ";". The tree keeps nothing of it: no kind of
+// statement it has names a configuration.
+struct ConfigurationInstantiation {};
+Res parseConfigurationInstantiationStatement(Parser& p, ConfigurationInstantiation& out);
+
 }  // namespace corvane::parser

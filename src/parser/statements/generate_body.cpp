@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "parser/declarations/architecture_declarative_item.h"
+#include "parser/kernel/unhinted.h"
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/located.h"
 #include "syntax/arena.h"
@@ -31,6 +34,13 @@ Res parseGenerateStatementBody(Parser& p, ConcurrentListEnd end, GenerateBody& o
   if (!seq(parseGenerateDeclarativePart(p, out.bodyDecls))) return seq.fail();
   if (!seq(optionalKw(p, Kw::Begin))) return seq.fail();
   if (!seq(parseConcurrentStatementPart(p, end, out.bodyStatements))) return seq.fail();
+  if (!seq(unhinted(p, [](Parser& q) {
+        Seq closer(q);
+        if (!closer(reservedKw(q, Kw::End)) || !closer(parseClosingName(q)) || !closer(symSemicolonTerm(q)))
+          return closer.fail();
+        return closer.ok();
+      })))
+    return seq.fail();
   return seq.ok();
 }
 

@@ -13,9 +13,10 @@ namespace corvane::parser {
 // last one (an empty span there without items). Needs the parser's arena.
 Res parseGenerateDeclarativePart(Parser& p, syntax::ArchDeclarativePart& out);
 
-// A generate statement body: the declarations, an optional "begin" and the concurrent statements
-// up to the list's end word (left unread). The statements are located from after "begin" (or the
-// declarations) to that word.
+// A generate statement body: the declarations, an optional "begin", the concurrent statements
+// up to the list's end word (left unread) and, where it stands, the body's own closer "end"
+// [alternative label] ";" (read and dropped; "end generate" is left). The statements are located
+// from after "begin" (or the declarations) to the list's end word.
 Res parseGenerateStatementBody(Parser& p, ConcurrentListEnd end, syntax::GenerateBody& out);
 
 // The body of an if-generate branch or a case-generate alternative: its statements end at "when",

@@ -9,6 +9,7 @@
 #include "parser/statements/concurrent_statement_start.h"
 #include "parser/statements/elsif_heads.h"
 #include "parser/statements/generate_body.h"
+#include "parser/statements/statement_label.h"
 #include "parser/statements/statement_heads.h"
 #include "syntax/arena.h"
 
@@ -52,6 +53,7 @@ Res parseElseGenerateBranch(Parser& p, const Info<GenerateBody>*& out) {
     Seq seq(q);
     Info<GenerateBody> body{};
     if (!seq(reservedKw(q, Kw::Else))) return seq.fail();
+    if (!seq(parseAlternativeLabel(q))) return seq.fail();
     if (!seq(parseGenerateBranch(q, body))) return seq.fail();
     out = q.arena->make<Info<GenerateBody>>(body);
     return seq.ok();
@@ -61,6 +63,7 @@ Res parseElseGenerateBranch(Parser& p, const Info<GenerateBody>*& out) {
 Res parseIfGenerate(Parser& p, IfGenerate& out) {
   Seq seq(p);
   std::vector<Info<GenerateBody>> elsifBodies;
+  if (!seq(parseAlternativeLabel(p))) return seq.fail();
   if (!seq(parseIfGenerateHead(p, out.ifCondition))) return seq.fail();
   if (!seq(parseGenerateBranch(p, out.ifBody))) return seq.fail();
   if (!seq(parseIfGenerateBranch(p, elsifBodies))) return seq.fail();

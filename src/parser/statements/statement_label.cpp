@@ -1,5 +1,6 @@
 #include "parser/statements/statement_label.h"
 
+#include "parser/kernel/unhinted.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/symbol_lexemes.h"
 
@@ -22,6 +23,13 @@ Res parseStatementLabel(Parser& p, std::string_view& name) { return labelAndColo
 
 Res parseLocatedStatementLabel(Parser& p, syntax::Info<std::string_view>& label) {
   return labelAndColon(p, parseLocatedIdentifier, label);
+}
+
+Res parseAlternativeLabel(Parser& p) {
+  return unhinted(p, [](Parser& q) {
+    std::string_view dropped;
+    return parseStatementLabel(q, dropped);
+  });
 }
 
 }  // namespace corvane::parser

@@ -15,4 +15,9 @@ Res parseStatementLabel(Parser& p, std::string_view& name);
 // The same, the label located from its first character to the ":".
 Res parseLocatedStatementLabel(Parser& p, syntax::Info<std::string_view>& label);
 
+// The label of an alternative of an if or case generate statement ("when w8: 8 =>",
+// "elsif c2: w = 16 generate"), read and dropped where it stands; where none stands it leaves no
+// trace (see unhinted).
+Res parseAlternativeLabel(Parser& p);
+
 }  // namespace corvane::parser

@@ -1,5 +1,7 @@
 #include "parser/units/configuration_declaration.h"
-
+#include "parser/declarations/attribute_specification.h"
+#include "parser/declarations/group_declaration.h"
+#include "parser/kernel/unhinted.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/symbol_lexemes.h"
@@ -9,9 +11,23 @@
 namespace corvane::parser {
 namespace {
 
-// The use clauses before the block configuration, each with its ";", not kept.
+// An attribute specification among them, where the word "attribute" stands.
+Res parseConfigurationAttributeSpecification(Parser& p) {
+  if (!atKeyword(p, Kw::Attribute)) return failWithoutTrace(p);
+  std::string_view designator;
+  syntax::AttributeSpec dropped{};
+  Seq seq(p);
+  if (!seq(parseAttributeSpecificationHead(p, designator)) || !seq(parseAttributeSpecification(p, dropped)))
+    return seq.fail();
+  return seq.ok();
+}
+
+// The declarations before the block configuration (use clauses, attribute specifications and
+// groups), each with its ";", not kept.
 Res parseConfigurationUseClauses(Parser& p) {
-  return many(p, parseUnkeptUseClause);
+  return many(p, [](Parser& q) {
+    return alt(q, parseUnkeptUseClause, parseConfigurationAttributeSpecification, parseGroupDeclaration);
+  });
 }
 
 }  // namespace

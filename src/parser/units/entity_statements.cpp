@@ -47,6 +47,8 @@ Res parseLabelledEntityStatement(Parser& p, std::vector<EntityStatement>& statem
              std::string_view dropped;
              return parseStatementLabel(r, dropped);
            }))) return seq.fail();
+    bool postponed = false;
+    if (!seq(wordKw(q, Kw::Postponed, postponed))) return seq.fail();
     if (!seq(parseEntityStatement(q, statement))) return seq.fail();
     statements.push_back(statement);
     return seq.ok();

@@ -37,6 +37,10 @@ DesignIndexRows designIndexRows(const std::string& path, const std::string& libr
       const Entity& entity = entityTop->entity;
       rows.entities.push_back({path, {libraryKey, parser::nameKey(entity.entityName.infoValue)},
                                {item.infoValue.contextClause.infoValue, located(entity), parsed}});
+    } else if (const auto* instanceTop = std::get_if<PackageInstantiationTop>(&unit.infoValue)) {
+      const PackageInstantiation& instance = instanceTop->packageInstantiation;
+      rows.packageInstances.push_back({path, {libraryKey, parser::nameKey(instance.instanceName)},
+                                       {item.infoValue.contextClause.infoValue, located(instance), parsed}});
     } else if (const auto* contextTop = std::get_if<ContextTop>(&unit.infoValue)) {
       const ContextDeclaration& context = contextTop->context;
       rows.contexts.push_back({path, {libraryKey, parser::nameKey(context.contextName.infoValue)},
@@ -52,12 +56,14 @@ Database indexDesignUnitsWorker(const std::string& path, const std::string& libr
   return {tableInsertRows(std::move(rows.packages), index.packageTable, rank),
           tableInsertRows(std::move(rows.packageBodies), index.packageBodyTable, rank),
           tableInsertRows(std::move(rows.entities), index.entityTable, rank),
-          tableInsertRows(std::move(rows.contexts), index.contextTable, rank)};
+          tableInsertRows(std::move(rows.contexts), index.contextTable, rank),
+          tableInsertRows(std::move(rows.packageInstances), index.packageInstanceTable, rank)};
 }
 
 Database indexDeleteFile(const std::string& path, const Database& index) {
   return {tableDeleteFile(path, index.packageTable), tableDeleteFile(path, index.packageBodyTable),
-          tableDeleteFile(path, index.entityTable), tableDeleteFile(path, index.contextTable)};
+          tableDeleteFile(path, index.entityTable), tableDeleteFile(path, index.contextTable),
+          tableDeleteFile(path, index.packageInstanceTable)};
 }
 
 Database indexDesignUnits(const std::vector<LibraryParse>& libraries, const Database& index, int threads,
@@ -71,7 +77,9 @@ Database indexDesignUnits(const std::vector<LibraryParse>& libraries, const Data
   std::vector<std::vector<PackageBodyTable::TableRow>> packageBodyRuns;
   std::vector<std::vector<EntityTable::TableRow>> entityRuns;
   std::vector<std::vector<ContextTable::TableRow>> contextRuns;
+  std::vector<std::vector<PackageInstanceTable::TableRow>> instanceRuns;
   for (DesignIndexRows& rows : perFile) {
+    instanceRuns.push_back(std::move(rows.packageInstances));
     packageRuns.push_back(std::move(rows.packages));
     packageBodyRuns.push_back(std::move(rows.packageBodies));
     entityRuns.push_back(std::move(rows.entities));
@@ -82,7 +90,20 @@ Database indexDesignUnits(const std::vector<LibraryParse>& libraries, const Data
                     [&] { return tableInsertRuns(std::move(packageBodyRuns), index.packageBodyTable, threads, ranks); },
                     [&] { return tableInsertRuns(std::move(entityRuns), index.entityTable, threads, ranks); },
                     [&] { return tableInsertRuns(std::move(contextRuns), index.contextTable, threads, ranks); });
-  return {std::move(packages), std::move(packageBodies), std::move(entities), std::move(contexts)};
+  // Package instantiations are few: one table built after the others.
+  PackageInstanceTable instances = tableInsertRuns(std::move(instanceRuns), index.packageInstanceTable, threads, ranks);
+  return {std::move(packages), std::move(packageBodies), std::move(entities), std::move(contexts),
+          std::move(instances)};
+}
+
+UnitKey instantiatedPackageKey(const Database& index, const UnitKey& key) {
+  auto rows = tableLookup(key, index.packageInstanceTable);
+  if (rows.empty()) return key;
+  const PackageInstantiation& instance = *rows.front()->rowValue.importer.infoValue;
+  // A generic package named without its library, or in "work", is of the instantiation's library.
+  std::string library = parser::nameKey(instance.instantiatedLibrary);
+  if (library.empty() || library == "work") library = key.library;
+  return UnitKey{std::move(library), parser::nameKey(instance.instantiatedPackage)};
 }
 
 }  // namespace corvane::services

@@ -4,7 +4,8 @@
 // declarations of every configured library, each under its lower-cased library
 // and unit name, with the context clause written in front of it and, for
 // packages and package bodies, the symbols their declarative items declare.
-// Architectures, configurations and package instantiations are not indexed.
+// Package instantiations are indexed beside the packages, each with the generic package it
+// instantiates; architectures and configurations are not indexed.
 
 #include <compare>
 #include <map>
@@ -52,7 +53,10 @@ using EntityEntry = WithImports<Located<syntax::Entity>>;
 // A context declaration's own context items are those it brings in where it is referenced.
 using ContextEntry = WithImports<Located<syntax::ContextDeclaration>>;
 
+using PackageInstanceEntry = WithImports<Located<syntax::PackageInstantiation>>;
+
 using PackageTable = IndexedTable<UnitKey, PackageEntry>;
+using PackageInstanceTable = IndexedTable<UnitKey, PackageInstanceEntry>;
 using PackageBodyTable = IndexedTable<UnitKey, PackageBodyEntry>;
 using EntityTable = IndexedTable<UnitKey, EntityEntry>;
 using ContextTable = IndexedTable<UnitKey, ContextEntry>;
@@ -62,7 +66,12 @@ struct Database {
   PackageBodyTable packageBodyTable;
   EntityTable entityTable;
   ContextTable contextTable;
+  PackageInstanceTable packageInstanceTable;
 };
+
+// The key of the generic package that the package instantiation under `key` instantiates; `key`
+// itself when the index holds no instantiation under it.
+UnitKey instantiatedPackageKey(const Database& index, const UnitKey& key);
 
 // The name keys of a package's (body's) declarative items with their symbols,
 // each name's symbols last declared first.
@@ -74,6 +83,7 @@ struct DesignIndexRows {
   std::vector<PackageBodyTable::TableRow> packageBodies;
   std::vector<EntityTable::TableRow> entities;
   std::vector<ContextTable::TableRow> contexts;
+  std::vector<PackageInstanceTable::TableRow> packageInstances;
 };
 DesignIndexRows designIndexRows(const std::string& path, const std::string& library, const ParseResultPtr& parsed);
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "parser/lexical/name_key.h"
+#include "services/queries/instantiated_units.h"
 #include "services/queries/keyword_candidates.h"
+#include "services/queries/located_at_line.h"
 #include "services/queries/record_members.h"
+#include "services/queries/statement_start.h"
 #include "services/queries/text_lines.h"
 #include "services/rendering/declaration_docs.h"
 #include "services/rendering/cursor_words.h"
@@ -28,6 +31,67 @@ Completion symbolCompletion(const Symbol& symbol) {
                     completionKindOf(symbol.symbolKind)};
 }
 
+// The byte offset in `contents` of the cursor `column` code points into `line`, a view into it.
+std::size_t cursorOffset(std::string_view contents, std::string_view line, int64_t column) {
+  std::size_t at = static_cast<std::size_t>(line.data() - contents.data());
+  const std::size_t lineEnd = at + line.size();
+  for (int64_t i = 0; i < column && at < lineEnd; ++i) {
+    ++at;
+    while (at < lineEnd && (static_cast<unsigned char>(contents[at]) & 0xC0) == 0x80) ++at;
+  }
+  return at;
+}
+
+// The offset in `contents` of the word typed before the cursor, `column` code points into `line`
+// (a view into `contents`), which ends `word`.
+std::size_t typedWordOffset(std::string_view contents, std::string_view line, int64_t column, const std::string& word) {
+  const std::size_t at = cursorOffset(contents, line, column);
+  const std::size_t intoLine = at - static_cast<std::size_t>(line.data() - contents.data());
+  return at - std::min(intoLine, word.size());
+}
+
+// Whether the word before `at` begins an association of a map: a "(" or "," stands before it,
+// blanks and line ends between. A formal, or a positional actual, is typed there.
+bool atAssociationStart(std::string_view contents, std::size_t at) {
+  auto wordByte = [](unsigned char c) { return std::isalnum(c) || c == '_' || c >= 0x80; };
+  while (at > 0 && wordByte(static_cast<unsigned char>(contents[at - 1]))) --at;
+  while (at > 0 && std::isspace(static_cast<unsigned char>(contents[at - 1]))) --at;
+  return at > 0 && (contents[at - 1] == '(' || contents[at - 1] == ',');
+}
+
+// The map under the cursor: from the parse where it holds the statement, else from the text, which
+// a map being typed often leaves unparsable (then only the architecture's declarations are searched
+// for a component).
+std::optional<InstantiationAt> mapAt(const ResolvedRequest& resolved, const RequestLocation& request,
+                                     std::size_t offset) {
+  auto at = instantiationAtRequest(*resolved.parse, request);
+  if (at && (at->part == InstantiationPart::GenericMap || at->part == InstantiationPart::PortMap)) return at;
+  if (at) return std::nullopt;
+  at = openMapBefore(request.contents, offset);
+  if (!at) return std::nullopt;
+  if (auto unit = designUnitAtLine(request.line, resolved.parse->designFile)) {
+    if (const auto* architecture = std::get_if<syntax::ArchTop>(unit->unit))
+      at->regions.push_back(&architecture->architecture.archDecls.infoValue);
+  }
+  return at;
+}
+
+// In a generic or port map, where a formal may be typed: the generics or ports of the unit instantiated.
+void appendFormalCompletions(const IDEData& ide, const Database& index, const RequestLocation& request,
+                             const ResolvedRequest& resolved, std::string_view line, const TypedPrefix& typed,
+                             std::vector<Completion>& out) {
+  const std::size_t offset = cursorOffset(request.contents, line, request.column);
+  if (!atAssociationStart(request.contents, offset)) return;
+  auto at = mapAt(resolved, request, offset);
+  if (!at) return;
+  auto unit = instantiatedUnit(ide, index, request, resolved, *at);
+  if (!unit) return;
+  for (const auto& [key, symbol] :
+       at->part == InstantiationPart::GenericMap ? unit->genericSymbols() : unit->portSymbols()) {
+    if (typed.matches(symbol.symbolName)) out.push_back(symbolCompletion(symbol));
+  }
+}
+
 }  // namespace
 
 void appendSymbolCompletions(const TypedPrefix& typed, const VisibleSymbols& visible, std::vector<Completion>& out) {
@@ -37,7 +101,13 @@ void appendSymbolCompletions(const TypedPrefix& typed, const VisibleSymbols& vis
   for (const auto& [key, entries] : table) count += entries.size();
   out.reserve(out.size() + count + kKeywordCompletionOrder.size());
   for (const auto& [key, entries] : table) {
-    for (const VisibleEntry& entry : entries) out.push_back(symbolCompletion(*entry.symbol));
+    // A declaration seen twice (its package opened by the unit and by its entity) is offered once.
+    const std::size_t first = out.size();
+    for (const VisibleEntry& entry : entries) {
+      Completion made = symbolCompletion(*entry.symbol);
+      if (std::find(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), made) == out.end())
+        out.push_back(std::move(made));
+    }
   }
 }
 
@@ -76,10 +146,14 @@ CompletionAnswer completionAnswerAt(const IDEData& ide, const Database& index,
   NameParts parts = namePartsBeforeCursor(*line, request.column);
   TypedPrefix typed(std::move(parts.word));
   if (parts.qualifiers.empty()) {
+    appendFormalCompletions(ide, index, request, *resolved, *line, typed, answer.entries);
+    const std::size_t wordAt = typedWordOffset(request.contents, *line, request.column, typed.text());
     appendSymbolCompletions(typed, resolved->visibleSymbols, answer.entries);
     appendKeywordCompletions(typed, answer.entries);
-    appendSnippetCompletions(typed, *snippets, answer.snippets);
-    answer.snippetList = std::move(snippets);
+    if (concurrentStatementCanBeginAt(resolved->parse->designFile, request.contents, wordAt)) {
+      appendSnippetCompletions(typed, *snippets, answer.snippets);
+      answer.snippetList = std::move(snippets);
+    }
     return answer;
   }
   std::vector<std::string> path(parts.qualifiers.rbegin(), parts.qualifiers.rend());

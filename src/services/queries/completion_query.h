@@ -1,9 +1,12 @@
 #pragma once
 
-// The completion answer at an editor's cursor. For a plain word: the visible
-// declarations whose names start with it (by name key, then in each name's
-// order), then the reserved words, then one instantiation snippet per entity
-// of the index (in the order the index numbered them). For a selected name
+// The completion answer at an editor's cursor. For a plain word: where a formal
+// of a generic or port map is typed, the instantiated unit's generics or ports
+// whose names start with it; then the visible declarations whose names start
+// with it (by name key, then in each name's order; a declaration visible
+// twice, once), then the reserved words, then, where a concurrent statement
+// can begin, one instantiation snippet per entity of the index (in the order
+// the index numbered them; one per text to insert). For a selected name
 // ("rx.hdr.le"): the elements of the record type its path reaches. Prefixes
 // compare without regard to letter case; every name is offered as declared.
 // Nothing that cannot be resolved is an error: it gives no entries.

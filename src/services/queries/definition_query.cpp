@@ -1,6 +1,10 @@
 #include "services/queries/definition_query.h"
 
 #include "parser/lexical/name_key.h"
+#include "parser/lexical/reserved_words.h"
+#include "services/queries/instantiated_units.h"
+#include "services/queries/local_names.h"
+#include "services/queries/record_members.h"
 #include "services/queries/request_resolution.h"
 #include "services/queries/scope_locations.h"
 #include "services/queries/text_lines.h"
@@ -19,6 +23,51 @@ struct Definitions {
   std::vector<Loc> imprecise;
 };
 
+bool notPackageBody(const ScopeRow& row) { return !row.packageBody; }
+
+// Whether the cursor stands on the name of a package body's own header.
+bool onPackageBodyName(const parser::ParseResult& parse, const RequestLocation& request, std::string_view line) {
+  const int64_t column = parserColumnOf(line, request.column);
+  for (const syntax::Info<syntax::Top>& item : parse.designFile) {
+    const auto* body = std::get_if<syntax::PackageBodyTop>(&item.infoValue.designUnit.infoValue);
+    if (!body) continue;
+    const auto& name = body->packageBody.packageBodyName;
+    const syntax::SourcePos cursor{0, static_cast<uint32_t>(request.line + 1), static_cast<uint32_t>(column)};
+    auto before = [](const syntax::SourcePos& a, const syntax::SourcePos& b) {
+      return a.line < b.line || (a.line == b.line && a.col < b.col);
+    };
+    if (!before(cursor, name.infoStart) && before(cursor, name.infoEnd)) return true;
+  }
+  return false;
+}
+
+// The places that only the editor's text can tell, in the order they are tried: a formal of a map
+// (the instantiated unit's port or generic, or nothing), a record element after a dot, a name
+// declared in the file where no table holds it. True when the answer is complete.
+bool textualDefinitions(const IDEData& ide, const Database& index, const RequestLocation& request,
+                        const ResolvedRequest& resolved, std::string_view line, const std::string& word,
+                        Definitions& found) {
+  if (auto at = instantiationAtRequest(*resolved.parse, request); at && at->formal &&
+                                                                   parser::nameKey(at->formal->objectName) ==
+                                                                       parser::nameKey(word)) {
+    if (auto unit = instantiatedUnit(ide, index, request, resolved, *at)) {
+      if (auto symbol = formalSymbol(*unit, at->part, word)) found.precise.push_back(symbolLoc(*symbol));
+    }
+    return true;
+  }
+  NameParts parts = namePartsBeforeCursor(line, request.column);
+  if (!parts.qualifiers.empty()) {
+    if (auto element = selectedElementAt(index, resolved.visibleSymbols, parts.qualifiers, word)) {
+      auto text = recordSourceText(index, *resolved.parse, *element);
+      if (auto elementLine = text ? lineOfView(*text, element->name) : std::nullopt) {
+        found.precise.push_back(Loc{std::string(element->record->symbolPosition.file), *elementLine});
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 Definitions findDefinitions(const IDEData& ide, const ScopeData& scopes, const Database& index,
                             const RequestLocation& request) {
   Definitions found;
@@ -26,15 +75,30 @@ Definitions findDefinitions(const IDEData& ide, const ScopeData& scopes, const D
   Resolution resolution = resolveParsedRequest(ide, index, request, parse);
   auto line = lineOfText(request.contents, request.line);
   if (!line) return found;
-  std::string key = parser::nameKey(identifierAt(*line, request.column));
+  const std::string word = identifierAt(*line, request.column);
+  const std::string key = parser::nameKey(word);
   if (key.empty()) return found;
-  if (const auto* resolved = std::get_if<ResolvedRequest>(&resolution)) {
+  const auto* resolved = std::get_if<ResolvedRequest>(&resolution);
+  if (resolved && textualDefinitions(ide, index, request, *resolved, *line, word, found)) return found;
+  if (resolved) {
     for (const VisibleEntry& entry : resolved->visibleSymbols.find(key)) {
       found.precise.push_back(symbolLoc(*entry.symbol));
       if (std::holds_alternative<ThisUnit>(entry.location)) found.own = found.precise.back();
     }
   }
-  found.imprecise = openTextLocations(scopes.declarationTable, key, parse, &ScopeFileRows::declarations);
+  // A package name stands for the package's declaration; its body answers only on its own name.
+  const bool onBody = parse && parse->succeeded() && onPackageBodyName(*parse, request, *line);
+  bool bodies = false;
+  found.imprecise = openTextLocations(scopes.declarationTable, key, parse, &ScopeFileRows::declarations,
+                                      onBody ? nullptr : &notPackageBody, &bodies);
+  // A body whose package the project does not hold is better than nothing.
+  if (found.imprecise.empty() && bodies)
+    found.imprecise = openTextLocations(scopes.declarationTable, key, parse, &ScopeFileRows::declarations);
+  if (resolved && found.precise.empty() && !parser::isReservedWord(key)) {
+    // A unit's name that the scope tables hold is answered from them.
+    auto local = localNameAt(index, *resolved, request, *line, word);
+    if (local && !(local->unitName && !found.imprecise.empty())) found.precise.push_back(local->place);
+  }
   return found;
 }
 

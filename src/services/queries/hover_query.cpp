@@ -3,6 +3,8 @@
 #include "parser/lexical/name_key.h"
 #include "parser/lexical/reserved_words.h"
 #include "services/editor/identifier_word.h"
+#include "services/queries/instantiated_units.h"
+#include "services/queries/local_names.h"
 #include "services/queries/record_members.h"
 #include "services/queries/text_lines.h"
 #include "services/rendering/cursor_words.h"
@@ -22,56 +24,109 @@ const VisibleEntry& shownEntry(const std::vector<VisibleEntry>& entries) {
   return entries.front();
 }
 
-// The record element that a selected name reaches at the cursor, `qualifiers`
-// nearest first, looked up from the unit's own objects first, as for a plain name.
+// The record element that a selected name reaches at the cursor, `qualifiers` nearest first.
 std::optional<std::string> elementHoverText(const Database& index, const Resolution& resolution,
                                             const std::vector<std::string>& qualifiers, const std::string& word) {
   const auto* resolved = std::get_if<ResolvedRequest>(&resolution);
   if (!resolved) return std::nullopt;
-  const VisibleSymbols& visible = resolved->visibleSymbols;
-  auto entries = visible.find(parser::nameKey(qualifiers.back()));
-  std::vector<const VisibleEntry*> objects;
-  objects.reserve(entries.size());
-  for (const VisibleEntry& entry : entries)
-    if (std::holds_alternative<ThisUnit>(entry.location)) objects.push_back(&entry);
-  for (const VisibleEntry& entry : entries)
-    if (!std::holds_alternative<ThisUnit>(entry.location)) objects.push_back(&entry);
-  std::vector<std::string> path(qualifiers.rbegin() + 1, qualifiers.rend());
-  path.push_back(word);
-  auto element = recordElementAt(index, visible, path, objects);
+  auto element = selectedElementAt(index, resolved->visibleSymbols, qualifiers, word);
   if (!element) return std::nullopt;
-  return syntax::printer::render(renderElementHover(word, *element->subtype, element->record->symbolName),
+  return syntax::printer::render(renderElementHover(element->name, *element->subtype, element->record->symbolName),
                                  syntax::printer::widePage);
+}
+
+struct InstantiationHover {
+  bool applies = false;  // the cursor is on the unit or a formal of an instantiation
+  std::optional<std::string> text;
+};
+
+std::string declarationText(std::string_view name, const SymbolKind& kind) {
+  return syntax::printer::render(renderHoverDecl(name, kind), syntax::printer::widePage);
+}
+
+// The unit's kind and name, then a line for each generic and port.
+std::string unitHoverText(const InstantiatedUnit& unit) {
+  std::string text = unit.isComponent ? "COMPONENT " : "ENTITY ";
+  text += unit.name;
+  for (const SymbolList& symbols : {unit.genericSymbols(), unit.portSymbols()}) {
+    for (const auto& [key, symbol] : symbols) text += "\n  " + declarationText(symbol.symbolName, symbol.symbolKind);
+  }
+  return text;
+}
+
+InstantiationHover instantiationHover(const IDEData& ide, const Database& index, const RequestLocation& request,
+                                      const ResolvedRequest& resolved, const std::string& word) {
+  auto at = instantiationAtRequest(*resolved.parse, request);
+  if (!at) return {};
+  const std::string key = parser::nameKey(word);
+  if (at->formal && parser::nameKey(at->formal->objectName) == key) {
+    auto unit = instantiatedUnit(ide, index, request, resolved, *at);
+    auto symbol = unit ? formalSymbol(*unit, at->part, word) : std::nullopt;
+    if (!symbol) return {true, std::nullopt};
+    return {true, declarationText(word, symbol->symbolKind) + " (" + (unit->isComponent ? "Component: " : "Entity: ") +
+                      std::string(unit->name) + ")"};
+  }
+  if (at->part == InstantiationPart::UnitName && parser::nameKey(at->named.name) == key) {
+    if (auto unit = instantiatedUnit(ide, index, request, resolved, *at)) return {true, unitHoverText(*unit)};
+  }
+  return {};
 }
 
 }  // namespace
 
+std::optional<std::string> instantiationHoverAt(const IDEData& ide, const Database& index,
+                                                const RequestLocation& request, const ParseResultPtr& parse) {
+  if (!parse || !instantiationAtRequest(*parse, request)) return std::nullopt;
+  Resolution resolution = resolveParsedRequest(ide, index, request, parse);
+  const auto* resolved = std::get_if<ResolvedRequest>(&resolution);
+  auto line = lineOfText(request.contents, request.line);
+  if (!resolved || !line) return std::nullopt;
+  return instantiationHover(ide, index, request, *resolved, identifierAt(*line, request.column)).text;
+}
+
 std::string keywordHoverText(const std::string& word) { return "Keyword: " + word; }
 
-std::string identifierHoverText(const std::string& word, const Resolution& resolution) {
-  if (const auto* error = std::get_if<std::string>(&resolution)) return *error;
+HoverAnswer identifierHoverText(const std::string& word, const Resolution& resolution) {
+  if (const auto* error = std::get_if<std::string>(&resolution)) return {*error, false};
   const auto& visible = std::get<ResolvedRequest>(resolution).visibleSymbols;
   auto entries = visible.find(parser::nameKey(word));
-  if (entries.empty()) return "Could not find identifier: " + word;
+  if (entries.empty()) return {"Could not find identifier: " + word, false};
   const VisibleEntry& entry = shownEntry(entries);
-  Doc doc = syntax::printer::concat(renderHoverDecl(word, entry.symbol->symbolKind), syntax::printer::character(' '),
-                                    syntax::printer::character('('), declLocationDoc(entry.location),
-                                    syntax::printer::character(')'));
-  return syntax::printer::render(doc, syntax::printer::widePage);
+  Doc doc = syntax::printer::concat(renderHoverDecl(entry.symbol->symbolName, entry.symbol->symbolKind),
+                                    syntax::printer::character(' '), syntax::printer::character('('),
+                                    declLocationDoc(entry.location), syntax::printer::character(')'));
+  return {syntax::printer::render(doc, syntax::printer::widePage)};
 }
 
 std::optional<std::string> hoverAt(const IDEData& ide, const Database& index, const RequestLocation& request) {
+  auto answer = hoverAnswerAt(ide, index, request);
+  if (!answer) return std::nullopt;
+  return std::move(answer->text);
+}
+
+std::optional<HoverAnswer> hoverAnswerAt(const IDEData& ide, const Database& index, const RequestLocation& request) {
   Resolution resolution = resolveRequestLocation(ide, index, request);
   auto line = lineOfText(request.contents, request.line);
   if (!line) return std::nullopt;
   NameParts parts = namePartsBeforeCursor(*line, request.column);
   std::string word = identifierAt(*line, request.column);
-  if (parser::isReservedWord(parser::nameKey(word))) return keywordHoverText(word);
+  if (parser::isReservedWord(parser::nameKey(word))) return HoverAnswer{keywordHoverText(word)};
   if (!isIdentifierWord(word)) return std::nullopt;
+  const auto* resolved = std::get_if<ResolvedRequest>(&resolution);
+  if (resolved) {
+    InstantiationHover instantiation = instantiationHover(ide, index, request, *resolved, word);
+    if (instantiation.applies) {
+      if (!instantiation.text) return std::nullopt;
+      return HoverAnswer{std::move(*instantiation.text)};
+    }
+  }
   // After a dot: the element of the record that the prefix reaches; a name that is no such element
   // (a package's declaration named with its package, say) is described as the plain name.
   if (!parts.qualifiers.empty()) {
-    if (auto element = elementHoverText(index, resolution, parts.qualifiers, word)) return element;
+    if (auto element = elementHoverText(index, resolution, parts.qualifiers, word)) return HoverAnswer{*element};
+  }
+  if (resolved && resolved->visibleSymbols.find(parser::nameKey(word)).empty()) {
+    if (auto local = localNameAt(index, *resolved, request, *line, word)) return HoverAnswer{local->hoverText};
   }
   return identifierHoverText(word, resolution);
 }

@@ -4,8 +4,11 @@
 // word for a reserved word; for a name, its visible declaration with a note on
 // where it lives, "Could not find identifier: " and the word when nothing of
 // that name is visible, or the resolution's error text; for a name after a
-// dot, the record element it selects when the prefix reaches one; no answer
-// for anything else (white space, a number, a line outside the text).
+// dot, the record element it selects when the prefix reaches one; for the unit
+// or a formal of an instantiation, the unit's declaration or the generic or port
+// named (nothing where the unit is not found); for a name that only the file
+// declares (a loop parameter, a label, a record element), its declaration; no
+// answer for anything else (white space, a number, a line outside the text).
 
 #include <optional>
 #include <string>
@@ -19,11 +22,29 @@ namespace corvane::services {
 
 std::optional<std::string> hoverAt(const IDEData& ide, const Database& index, const RequestLocation& request);
 
+// A hover text, and whether it describes something found: the texts that say
+// that nothing was ("Could not find identifier: ", "Could not find scope" and
+// "Could not parse file") are not.
+struct HoverAnswer {
+  std::string text;
+  bool found = true;
+};
+
+// The answer of hoverAt, told found or not.
+std::optional<HoverAnswer> hoverAnswerAt(const IDEData& ide, const Database& index, const RequestLocation& request);
+
 // The answer for a word of identifier form given the resolution. Of several
 // declarations visible under the name, the unit's own is shown when there is
-// one (it hides the packages'), else the first.
-std::string identifierHoverText(const std::string& word, const Resolution& resolution);
+// one (it hides the packages'), else the first; it is named as declared.
+HoverAnswer identifierHoverText(const std::string& word, const Resolution& resolution);
 
 std::string keywordHoverText(const std::string& word);
+
+// On the unit or on a formal of an instantiation: the unit's declaration with its generics and
+// ports, or the generic or port of the unit that the formal names; none elsewhere, and none where
+// the unit is not found.
+// `parse` is that of the request's text.
+std::optional<std::string> instantiationHoverAt(const IDEData& ide, const Database& index,
+                                                const RequestLocation& request, const ParseResultPtr& parse);
 
 }  // namespace corvane::services

@@ -12,12 +12,13 @@ UnitKey usedPackageKey(const syntax::Use& use, const std::string* ownLibraryKey)
 
 PackageNames::PackageNames(const Database& index, const UnitKey& package)
     : own_(packageScope(index, PackageLoc{}, package)) {
-  const ContextSources sources{index, nullptr, &package.library};
+  const UnitKey& declared = own_.package;  // the generic package of an instantiation
+  const ContextSources sources{index, nullptr, &declared.library};
   std::vector<const syntax::Info<syntax::Use>*> uses;
-  if (auto rows = tableLookup(package, index.packageTable); !rows.empty()) {
+  if (auto rows = tableLookup(declared, index.packageTable); !rows.empty()) {
     uses = contextUses(sources, rows.front()->rowValue.contextClause);
   }
-  if (auto rows = tableLookup(package, index.packageBodyTable); !rows.empty()) {
+  if (auto rows = tableLookup(declared, index.packageBodyTable); !rows.empty()) {
     auto bodyUses = contextUses(sources, rows.front()->rowValue.contextClause);
     uses.insert(uses.end(), bodyUses.begin(), bodyUses.end());
   }
@@ -27,7 +28,7 @@ PackageNames::PackageNames(const Database& index, const UnitKey& package)
     bool seen = std::any_of(imports_.begin(), imports_.end(), [&](const PackageScope& scope) {
       return scope.location == location;
     });
-    if (!seen) imports_.push_back(packageScope(index, std::move(location), usedPackageKey(*use, &package.library)));
+    if (!seen) imports_.push_back(packageScope(index, std::move(location), usedPackageKey(*use, &declared.library)));
   }
 }
 

@@ -26,12 +26,12 @@ const syntax::Type* objectSubtype(const SymbolKind& kind) {
   return nullptr;
 }
 
-std::vector<RecordElement> recordElements(const Symbol& type, const syntax::TypeDefinition& definition) {
+std::vector<RecordElement> recordElements(const VisibleEntry& type, const syntax::TypeDefinition& definition) {
   std::vector<RecordElement> elements;
   if (const auto* record = std::get_if<syntax::Record>(&definition)) {
     for (const auto& declaration : record->recordType.elements) {
       for (std::string_view name : declaration.elementNames)
-        elements.push_back({name, &declaration.elementSubtype, &type});
+        elements.push_back({name, &declaration.elementSubtype, type.symbol, type.package});
     }
   }
   return elements;
@@ -64,7 +64,7 @@ std::optional<std::vector<RecordElement>> lookupWithin(const Database& index, co
   for (const VisibleEntry& type : found) {
     const auto* typeSymbol = std::get_if<TypeS>(&type.symbol->symbolKind);
     if (!typeSymbol) continue;
-    for (const RecordElement& element : recordElements(*type.symbol, *typeSymbol->definition)) {
+    for (const RecordElement& element : recordElements(type, *typeSymbol->definition)) {
       if (--visits < 0) return result;
       ++elementVisits;
       if (path.empty()) {
@@ -114,6 +114,32 @@ std::optional<RecordElement> recordElementAt(const Database& index, const NameLo
       if (parser::nameKey(element.name) == asked) return element;
     }
   }
+  return std::nullopt;
+}
+
+std::optional<RecordElement> selectedElementAt(const Database& index, const VisibleSymbols& visible,
+                                               const std::vector<std::string>& qualifiers, const std::string& word) {
+  auto entries = visible.find(parser::nameKey(qualifiers.back()));
+  std::vector<const VisibleEntry*> objects;
+  objects.reserve(entries.size());
+  for (const VisibleEntry& entry : entries)
+    if (std::holds_alternative<ThisUnit>(entry.location)) objects.push_back(&entry);
+  for (const VisibleEntry& entry : entries)
+    if (!std::holds_alternative<ThisUnit>(entry.location)) objects.push_back(&entry);
+  std::vector<std::string> path(qualifiers.rbegin() + 1, qualifiers.rend());
+  path.push_back(word);
+  return recordElementAt(index, visible, path, objects);
+}
+
+std::optional<std::string_view> recordSourceText(const Database& index, const parser::ParseResult& editorParse,
+                                                 const RecordElement& element) {
+  if (element.package.unit.empty()) return std::string_view(*editorParse.text);
+  const std::string_view file = element.record->symbolPosition.file;
+  if (auto rows = tableLookup(element.package, index.packageTable); !rows.empty() && rows.front()->rowValue.parsed->fileName == file)
+    return std::string_view(*rows.front()->rowValue.parsed->text);
+  if (auto rows = tableLookup(element.package, index.packageBodyTable);
+      !rows.empty() && rows.front()->rowValue.parsed->fileName == file)
+    return std::string_view(*rows.front()->rowValue.parsed->text);
   return std::nullopt;
 }
 

@@ -11,15 +11,18 @@
 #include <vector>
 
 #include "services/editor/editor_records.h"
+#include "services/queries/request_resolution.h"
 #include "services/queries/visible_names.h"
 #include "services/queries/typed_prefix.h"
 
 namespace corvane::services {
 
 struct RecordElement {
-  std::string_view name;  // as declared
+  std::string_view name;  // as declared, a view into the text of the record's file
   const syntax::Type* subtype;
   const Symbol* record;  // the record type that declares it
+  // The package whose names held the record type; empty for the editor's own unit.
+  UnitKey package;
 };
 
 // The elements reached from the record type(s) named `typeKey` where `location`
@@ -36,6 +39,17 @@ std::optional<std::vector<RecordElement>> lookupRecordElements(const Database& i
 std::optional<RecordElement> recordElementAt(const Database& index, const NameLookup& table,
                                              const std::vector<std::string>& path,
                                              const std::vector<const VisibleEntry*>& found);
+
+// The element that a selected name reaches: `qualifiers` nearest to the cursor first, `word`
+// the name asked about; the objects named first are looked up among the unit's own declarations
+// first, as for a plain name.
+std::optional<RecordElement> selectedElementAt(const Database& index, const VisibleSymbols& visible,
+                                               const std::vector<std::string>& qualifiers, const std::string& word);
+
+// The text of the file that declares the element's record: the editor's text for the unit's own
+// records, else the text of the package (or package body) that declares it.
+std::optional<std::string_view> recordSourceText(const Database& index, const parser::ParseResult& editorParse,
+                                                 const RecordElement& element);
 
 // How many record elements the lookups on this thread have visited: a measure of their work.
 uint64_t recordElementVisitsOnThisThread();

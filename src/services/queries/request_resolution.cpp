@@ -10,6 +10,7 @@
 #include "services/queries/located_at_line.h"
 #include "services/queries/package_names.h"
 #include "services/queries/request_parses.h"
+#include "services/queries/standard_package.h"
 #include "services/symbols/item_symbols.h"
 
 namespace corvane::services {
@@ -22,8 +23,7 @@ class FileLibrary {
   const std::string* key() {
     if (!looked_) {
       looked_ = true;
-      std::string path = ide_.pathMapping ? ide_.pathMapping(file_) : file_;
-      if (auto library = libraryOfFile(path, ide_.libraryPatterns)) key_ = parser::nameKey(*library);
+      key_ = fileLibraryKey(ide_, file_);
     }
     return key_ ? &*key_ : nullptr;
   }
@@ -78,7 +78,7 @@ std::optional<EntityOfArchitecture> entityOfArchitecture(const Database& index, 
 }
 
 // The packages that an architecture sees through its entity's use clauses: each
-// named package once, in the order of (library, package) keys.
+// named package once, in the order of (library, package) keys, shown by its library's key.
 void addInheritedScopes(const ContextSources& sources, const ContextClauseItems& contextClause,
                         std::vector<PackageScope>& scopes) {
   const Database& index = sources.index;
@@ -147,6 +147,12 @@ std::map<std::string, std::vector<VisibleEntry>> VisibleSymbols::all(std::string
   return table;
 }
 
+std::optional<std::string> fileLibraryKey(const IDEData& ide, const std::string& file) {
+  std::string path = ide.pathMapping ? ide.pathMapping(file) : file;
+  if (auto library = libraryOfFile(path, ide.libraryPatterns)) return parser::nameKey(*library);
+  return std::nullopt;
+}
+
 Resolution resolveRequestLocation(const IDEData& ide, const Database& index, const RequestLocation& request) {
   return resolveParsedRequest(ide, index, request, ide.parses->parsedFileForRequest(request.file, request.contents));
 }
@@ -164,6 +170,11 @@ Resolution resolveParsedRequest(const IDEData& ide, const Database& index, const
   // The file's library is looked up only where a name needs it.
   const ContextSources sources{index, &resolved.parse->designFile,
                                refersToContexts(unit->contextClause) ? library.key() : nullptr};
+  // The implicit `use std.standard.all` comes before the clauses the unit writes.
+  if (auto standard = standardPackageScope(index)) {
+    const std::string* own = namesStandardPackage(*unit->unit) ? library.key() : nullptr;
+    if (!own || *own != "std") visible.packages.push_back(std::move(*standard));
+  }
   for (const auto* use : contextUses(sources, unit->contextClause)) {
     const syntax::Use& clause = use->infoValue;
     const std::string* own = parser::nameKey(clause.useLibrary.infoValue) == "work" ? library.key() : nullptr;

@@ -9,6 +9,7 @@
 // does, else the design index's.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -23,11 +24,12 @@ inline constexpr const char* kCouldNotParseFile = "Could not parse file";
 inline constexpr const char* kCouldNotFindScope = "Could not find scope";
 
 // The names visible at a request's cursor. Under one name the packages'
-// declarations come first, in the order of the use clauses, and the unit's own
-// declaration, if any, last.
+// declarations come first, std.standard's and then in the order of the use
+// clauses, and the unit's own declaration, if any, last.
 class VisibleSymbols : public NameLookup {
  public:
-  std::vector<PackageScope> packages;   // the unit's use clauses in order, then its entity's
+  // std.standard where the project has it, the unit's use clauses in order, then its entity's.
+  std::vector<PackageScope> packages;
   std::map<std::string, Symbol> local;  // the unit's own declarations
 
   std::vector<VisibleEntry> find(const std::string& key) const override;
@@ -43,6 +45,9 @@ struct ResolvedRequest {
 
 // The resolution, or "Could not parse file" / "Could not find scope".
 using Resolution = std::variant<std::string, ResolvedRequest>;
+
+// The key of the library that the requested file belongs to, when one does.
+std::optional<std::string> fileLibraryKey(const IDEData& ide, const std::string& file);
 
 Resolution resolveRequestLocation(const IDEData& ide, const Database& index, const RequestLocation& request);
 // The same with the parse of the request's text already made.

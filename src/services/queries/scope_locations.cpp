@@ -17,15 +17,22 @@ std::vector<Loc> scopeLocations(const ScopeTable& table, const std::string& key)
 namespace {
 
 std::vector<Loc> scopeLocationsOverText(const ScopeTable& table, const std::string& key, std::string_view openFile,
-                                        const std::vector<ScopeTableRow>& openRows) {
+                                        const std::vector<ScopeTableRow>& openRows, ScopeRowFilter keep,
+                                        bool* dropped) {
   std::vector<Loc> locations;
   bool opened = false;
+  auto kept = [&](const ScopeRow& row) {
+    if (keep == nullptr || keep(row)) return true;
+    if (dropped) *dropped = true;
+    return false;
+  };
   auto addOpenRows = [&] {
     opened = true;
     for (const ScopeTableRow& row : openRows)
-      if (row.rowKey == key) locations.push_back(Loc{row.rowFile, row.rowValue.startLine});
+      if (row.rowKey == key && kept(row.rowValue)) locations.push_back(Loc{row.rowFile, row.rowValue.startLine});
   };
   for (const ScopeTable::TableRow* row : tableLookup(key, table)) {
+    if (!kept(row->rowValue)) continue;
     if (row->rowFile != openFile) {
       locations.push_back(Loc{row->rowFile, row->rowValue.startLine});
     } else if (!opened) {
@@ -40,10 +47,13 @@ std::vector<Loc> scopeLocationsOverText(const ScopeTable& table, const std::stri
 }  // namespace
 
 std::vector<Loc> openTextLocations(const ScopeTable& table, const std::string& key, const ParseResultPtr& parse,
-                                   std::vector<ScopeTableRow> ScopeFileRows::*part) {
-  if (!parse || !parse->succeeded()) return scopeLocations(table, key);
-  ScopeFileRows rows = scopeFileRows(defaultScopeConfig, parse->fileName, *parse);
-  return scopeLocationsOverText(table, key, parse->fileName, rows.*part);
+                                   std::vector<ScopeTableRow> ScopeFileRows::*part, ScopeRowFilter keep,
+                                   bool* dropped) {
+  ScopeFileRows rows;
+  // A failed parse has no rows: the table's rows of the file stand.
+  if (parse && parse->succeeded()) rows = scopeFileRows(defaultScopeConfig, parse->fileName, *parse);
+  const std::string_view openFile = parse && parse->succeeded() ? std::string_view(parse->fileName) : std::string_view();
+  return scopeLocationsOverText(table, key, openFile, rows.*part, keep, dropped);
 }
 
 void dropRepeatedLocations(std::vector<Loc>& locations) {

@@ -18,9 +18,12 @@ std::vector<Loc> scopeLocations(const ScopeTable& table, const std::string& key)
 // The same, with the rows of the file that `parse` (of the editor's text) was made from taken from
 // that parse in place of the table's, whose lines are those of the file on disk: where the table's
 // first row of that file stood, else after the others. `part` picks the table's share of a file's
-// rows. A failed parse leaves the table's rows.
+// rows. A failed parse leaves the table's rows. With `keep`, only the rows it keeps, and
+// `dropped` (when given) tells whether it dropped any.
+using ScopeRowFilter = bool (*)(const ScopeRow&);
 std::vector<Loc> openTextLocations(const ScopeTable& table, const std::string& key, const ParseResultPtr& parse,
-                                   std::vector<ScopeTableRow> ScopeFileRows::*part);
+                                   std::vector<ScopeTableRow> ScopeFileRows::*part, ScopeRowFilter keep = nullptr,
+                                   bool* dropped = nullptr);
 
 // Drops every location that an earlier one of the list already names, keeping the order.
 void dropRepeatedLocations(std::vector<Loc>& locations);

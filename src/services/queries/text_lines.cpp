@@ -1,6 +1,7 @@
 #include "services/queries/text_lines.h"
 
 #include "parser/kernel/state.h"
+#include "parser/kernel/utf8.h"
 
 namespace corvane::services {
 
@@ -14,6 +15,36 @@ std::optional<std::string_view> lineOfText(std::string_view contents, int64_t in
   }
   if (start >= contents.size()) return std::nullopt;
   return contents.substr(start, parser::lineEndFrom(contents, start) - start);
+}
+
+int64_t parserColumnOf(std::string_view line, int64_t codePoints) {
+  int64_t column = 1;
+  uint32_t at = 0;
+  for (int64_t seen = 0; seen < codePoints; ++seen) {
+    if (at >= line.size()) return column + (codePoints - seen);
+    if (line[at] == '\t') {
+      column += parser::kTabWidth - ((column - 1) % parser::kTabWidth);
+    } else {
+      ++column;
+    }
+    uint32_t length = 0;
+    parser::decodeAt(line, at, length);
+    at += length;
+  }
+  return column;
+}
+
+std::optional<uint32_t> lineOfView(std::string_view text, std::string_view view) {
+  const char* begin = text.data();
+  if (view.data() < begin || view.data() >= begin + text.size()) return std::nullopt;
+  const std::size_t offset = static_cast<std::size_t>(view.data() - begin);
+  uint32_t line = 1;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = parser::lineEndFrom(text, start);
+    if (offset <= end) return line;
+    ++line;
+    start = end + 1;
+  }
 }
 
 }  // namespace corvane::services

@@ -27,12 +27,17 @@ void appendDeclarationRows(std::vector<ScopeTableRow>& rows, const ScopeConfig& 
     appendRows(rows, collectEntities(items), [&](const Located<Entity>& e) { return at(e, e.infoValue->entityName.infoValue); });
   }
   if (config.packageBodies) {
-    appendRows(rows, collectPackageBodies(items),
-               [&](const Located<PackageBody>& b) { return at(b, b.infoValue->packageBodyName.infoValue); });
+    appendRows(rows, collectPackageBodies(items), [&](const Located<PackageBody>& b) {
+      ScopeTableRow row = at(b, b.infoValue->packageBodyName.infoValue);
+      row.rowValue.packageBody = true;
+      return row;
+    });
   }
   if (config.packages) {
     appendRows(rows, collectPackages(items),
                [&](const Located<Package>& p) { return at(p, p.infoValue->packageName.infoValue); });
+    appendRows(rows, collectPackageInstantiations(items),
+               [&](const Located<PackageInstantiation>& p) { return at(p, p.infoValue->instanceName); });
   }
   if (config.types) {
     appendRows(rows,

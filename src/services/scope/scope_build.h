@@ -13,7 +13,7 @@ namespace corvane::services {
 
 // The rows of one parsed file for each table, in the order they are numbered:
 // declarations: entities (at the entity's own line), package bodies,
-// packages, types, subtypes, function bodies, procedure bodies, constants
+// packages (package instantiations after them), types, subtypes, function bodies, procedure bodies, constants
 // (package bodies before packages within each kind), context declarations; references: component
 // instantiations, entity instantiations, use-clause items. Every row takes
 // `path`, the file's key (the name it was parsed under), so that the rows of

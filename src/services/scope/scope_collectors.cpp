@@ -56,6 +56,11 @@ std::vector<Located<ContextDeclaration>> collectContexts(const DesignFile& items
       items, [](const ContextTop& top) -> const ContextDeclaration& { return top.context; });
 }
 
+std::vector<Located<PackageInstantiation>> collectPackageInstantiations(const DesignFile& items) {
+  return collectUnits<PackageInstantiationTop, PackageInstantiation>(
+      items, [](const PackageInstantiationTop& top) -> const PackageInstantiation& { return top.packageInstantiation; });
+}
+
 std::vector<Located<Use>> collectUseClauses(const DesignFile& items) {
   std::vector<Located<Use>> out;
   auto collect = [&](const List<Info<ContextItem>>& contextItems) {

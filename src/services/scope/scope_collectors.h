@@ -2,7 +2,7 @@
 
 // Picking, kind by kind, the constructs of one parsed file that give scope
 // rows, each with the span of its own located node, in document order:
-// entities, architectures, package bodies and packages (the design unit's span); the
+// entities, architectures, package bodies, packages and package instantiations (the design unit's span); the
 // types, subtypes, constants, function bodies and procedure bodies of package
 // bodies and packages (the declarative item's span); component and entity
 // instantiations at any depth of an architecture (their statement's span);
@@ -22,6 +22,7 @@ std::vector<Located<syntax::Architecture>> collectArchitectures(const syntax::De
 std::vector<Located<syntax::PackageBody>> collectPackageBodies(const syntax::DesignFile& items);
 std::vector<Located<syntax::Package>> collectPackages(const syntax::DesignFile& items);
 std::vector<Located<syntax::ContextDeclaration>> collectContexts(const syntax::DesignFile& items);
+std::vector<Located<syntax::PackageInstantiation>> collectPackageInstantiations(const syntax::DesignFile& items);
 
 inline const syntax::List<syntax::Info<syntax::PackageBodyDecl>>& declarationsOf(const syntax::PackageBody& body) {
   return body.packageBodyDecls;

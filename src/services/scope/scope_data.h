@@ -14,6 +14,9 @@ namespace corvane::services {
 
 struct ScopeRow {
   int64_t startLine;  // from 1
+  // A package body's row: a package name stands for its declaration, so the body is answered
+  // only where its own name is asked about.
+  bool packageBody = false;
 
   friend bool operator==(const ScopeRow&, const ScopeRow&) = default;
 };

@@ -74,17 +74,15 @@ const char* kScript = R"elisp(;;; -*- lexical-binding: t -*-
 (goto-char (point-min))
 (search-forward "begin\n")
 (insert "  counted <= counter_v")
-(completion-at-point)
+;; The key the README names, as the user presses it.
+(corvane-note 'completionKey (symbol-name (key-binding (kbd "M-TAB"))))
+(call-interactively (key-binding (kbd "M-TAB")))
 (corvane-note 'completed (buffer-substring-no-properties (line-beginning-position) (point)))
 
-;; No configuration above the file: the server's notice, its refusal, and no prompt that waits.
+;; No configuration above the file: no server is started for it, and nothing fails.
 (find-file (expand-file-name "lonely.vhd" (getenv "CORVANE_LONELY")))
-;; eglot signals the refusal from a process filter: an interactive Emacs shows it in the echo area,
-;; a batch one would end, so the driver takes it as the message it is.
-(defvar corvane-refusal nil)
-(advice-add 'eglot--error :override (lambda (format &rest arguments) (setq corvane-refusal (apply #'format format arguments))))
-(corvane-settle (lambda () corvane-refusal))
-(corvane-note 'lonelyRefusal corvane-refusal)
+(dotimes (_ 50) (run-hooks 'post-command-hook) (accept-process-output nil 0.02))
+(corvane-note 'lonelyServer (and (eglot-current-server) t))
 (corvane-note 'lonelyManaged (and (bound-and-true-p eglot--managed-mode) t))
 
 ;; The end of a session as eglot asks for it; eglot itself kills the process right after.
@@ -135,15 +133,13 @@ TEST(EmacsEndToEnd, DiagnosticsSaveHoverDefinitionReferencesCompletionAndNoConfi
   EXPECT_NE(result["hover"].get<std::string>().find("Counter_Value : integer"), std::string::npos) << result;
   EXPECT_EQ(result["definitions"], nlohmann::json::parse(R"([["top.vhd", 5]])"));
   EXPECT_EQ(result["references"], nlohmann::json::parse(R"([["top.vhd", 9]])"));
+  EXPECT_EQ(result["completionKey"], "completion-at-point");
   EXPECT_EQ(result["completed"], "  counted <= Counter_Value");
-  EXPECT_NE(result["lonelyRefusal"].get<std::string>().find("There is no configuration file"), std::string::npos)
-      << result;
+  EXPECT_EQ(result["lonelyServer"], nullptr) << result;
   EXPECT_EQ(result["lonelyManaged"], nullptr) << result;
-  EXPECT_EQ(result["shutdown"], "ok");
-  EXPECT_NE(run.messages.find("There is no configuration file (corvane-config.yaml) in " +
-                              std::filesystem::canonical(project.lonely).string()),
-            std::string::npos)
-      << run.messages;
+  EXPECT_EQ(run.messages.find("Error in"), std::string::npos) << run.messages;
+  EXPECT_EQ(run.messages.find("There is no configuration file"), std::string::npos) << run.messages;
+  EXPECT_EQ(result["shutdown"], nullptr);
   EXPECT_EQ(result["exit"], nlohmann::json::parse(R"(["exit", 0])"));
 }
 

@@ -59,6 +59,8 @@ class LoopUnderTest {
       if (nlohmann::json message = next(); wanted(message)) return message;
   }
   DocumentLints& lints() { return lints_; }
+  // The state the loop has left: read it only once a later request has been answered.
+  const LSPData& state() const { return session_.state; }
   std::string uri(const std::string& file) const { return "file://" + root_ + "/" + file; }
   // The answer to a request, the messages before it passed over.
   nlohmann::json ask(int id, const std::string& method, nlohmann::json params) {
@@ -66,6 +68,7 @@ class LoopUnderTest {
     return nextWhere([id](const nlohmann::json& m) { return m.value("id", 0) == id; });
   }
   int end() {
+    ask(999999, "shutdown", nullptr);
     notify("exit", nullptr);
     loop_.join();
     return status_;

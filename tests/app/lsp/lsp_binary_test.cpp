@@ -70,14 +70,16 @@ TEST(LspBinary, InitializeAnnouncesTheCapabilitiesAndExitEndsTheRun) {
       "completionProvider": {"resolveProvider": false}, "definitionProvider": true, "referencesProvider": true,
       "documentSymbolProvider": true})"));
   client.notify("initialized", json::object());
-  EXPECT_EQ(client.request("shutdown", nullptr)["result"], "ok");
+  json shutdown = client.request("shutdown", nullptr);
+  EXPECT_TRUE(shutdown.contains("result") && shutdown["result"].is_null()) << shutdown;
   client.notify("exit", nullptr);
   EXPECT_EQ(client.wait(), 0);
   EXPECT_TRUE(client.received.empty()) << client.received.front();
   EXPECT_EQ(client.trailingOutput(), "");
 }
 
-TEST(LspBinary, WithoutAConfigurationTheNoticeAndTheErrorAnswerInitialize) {
+// Told once, after the answer, in the one form every client shows; the server then serves no project.
+TEST(LspBinary, WithoutAConfigurationANoticeFollowsTheAnswerToInitialize) {
   const std::pair<std::string, std::string> cases[] = {
       {"", "There is no configuration file (corvane-config.yaml) in "},
       {"Libraries: [unclosed\n", "Error parsing config file: "},
@@ -86,9 +88,10 @@ TEST(LspBinary, WithoutAConfigurationTheNoticeAndTheErrorAnswerInitialize) {
     Project project(config);
     LspClient client(project.root, {"--fs-log", "--lsp-log"}, project.env());
     json reply = client.initialize(project.root);
-    ASSERT_EQ(client.received.size(), 1u);
+    EXPECT_TRUE(reply.contains("result")) << reply;
+    EXPECT_TRUE(client.received.empty()) << client.received.front();
     // A notice that asks nothing of the editor.
-    json notice = client.received[0];
+    json notice = *client.next();
     EXPECT_FALSE(notice.contains("id")) << notice;
     EXPECT_EQ(notice["method"], "window/showMessage");
     EXPECT_EQ(notice["params"]["type"], 1);
@@ -96,7 +99,6 @@ TEST(LspBinary, WithoutAConfigurationTheNoticeAndTheErrorAnswerInitialize) {
     EXPECT_EQ(message.substr(0, text.size()), text);
     // The folder searched is named.
     if (config.empty()) EXPECT_EQ(message, text + std::filesystem::canonical(project.root).string());
-    EXPECT_EQ(reply["error"], json({{"code", -32602}, {"message", message}, {"data", {{"retry", false}}}}));
     // Without a project every request is still answered, and documents raise no diagnostics.
     client.notify("textDocument/didOpen", textDocument(project.uri("top.vhd"), kBroken));
     EXPECT_EQ(client.request("textDocument/hover", positionParams(project.uri("top.vhd"), 0, 0))["result"], nullptr);
@@ -105,26 +107,94 @@ TEST(LspBinary, WithoutAConfigurationTheNoticeAndTheErrorAnswerInitialize) {
               json::array());
     client.closeInput();
     EXPECT_EQ(client.wait(), 1);
-    EXPECT_EQ(client.received.size(), 1u);
+    EXPECT_TRUE(client.received.empty()) << client.received.front();
     EXPECT_FALSE(std::filesystem::exists(project.tmp + "/cor-vane-fs.log"));
     EXPECT_FALSE(std::filesystem::exists(project.tmp + "/cor-vane-lsp.log"));
   }
 }
 
-TEST(LspBinary, RequestsBeforeInitializeAreRefusedButOpenedDocumentsAreKept) {
+TEST(LspBinary, RequestsBeforeInitializeAreRefusedAndNotificationsDropped) {
   Project project;
-  LspClient client(project.root, {}, project.env());
+  LspClient client(project.tmp, {}, project.env());
   EXPECT_EQ(client.request("textDocument/hover", positionParams(project.uri("top.vhd"), 0, 0))["error"]["code"],
             -32002);
   EXPECT_EQ(client.request("shutdown", nullptr)["error"]["code"], -32002);
   client.notify("textDocument/didOpen", textDocument(project.uri("top.vhd"), kTop));
-  // The project's root comes from rootUri when rootPath is null.
-  json reply = client.request("initialize", {{"rootPath", nullptr}, {"rootUri", fileUriOf(project.root)},
+  // The project's root comes from rootUri, whatever a stale rootPath says.
+  json reply = client.request("initialize", {{"rootPath", project.tmp}, {"rootUri", fileUriOf(project.root)},
                                              {"capabilities", json::object()}});
   EXPECT_TRUE(reply.contains("result")) << reply;
   json symbols = client.request("textDocument/documentSymbol", {{"textDocument", {{"uri", project.uri("top.vhd")}}}});
-  EXPECT_EQ(symbols["result"].size(), 6u);
-  EXPECT_TRUE(client.received.empty());
+  EXPECT_EQ(symbols["result"], json::array()) << "the document opened before initialize is not open";
+  EXPECT_TRUE(client.received.empty()) << client.received.front();
+}
+
+// The protocol's life cycle: shutdown before exit, one initialize, nothing after shutdown but exit.
+TEST(LspBinary, TheLifeCycleEndsWithShutdownThenExit) {
+  Project project;
+  project.dir.write("other/corvane-config.yaml", "Libraries: []\n");
+  const std::string other = project.dir / "other";
+  std::string uri = project.uri("top.vhd");
+  {
+    LspClient client(project.tmp, {}, project.env());
+    client.notify("exit", nullptr);
+    EXPECT_EQ(client.wait(), 1) << "exit before initialize";
+  }
+  {
+    LspClient client(project.tmp, {}, project.env());
+    client.initialize(project.root);
+    client.notify("exit", nullptr);
+    EXPECT_EQ(client.wait(), 1) << "exit without shutdown";
+  }
+  project.dir.write("proj/pkg.vhd", "package pkg is\nend package;\n");
+  LspClient client(project.tmp, {}, project.env());
+  client.initialize(project.root);
+  client.notify("textDocument/didOpen", textDocument(uri, std::string("use work.pkg.all;\n") + kTop));
+  client.waitFor("textDocument/publishDiagnostics");
+  // A later initialize, refused, changes neither the project nor the folder it names files from.
+  for (const json& params : {json{{"rootPath", other}}, json{{"rootUri", fileUriOf(other)}}}) {
+    json again = client.request("initialize", params);
+    EXPECT_EQ(again["error"]["code"], -32600) << again;
+  }
+  json definition = client.request("textDocument/definition", positionParams(uri, 0, 10))["result"];
+  EXPECT_EQ(definition["uri"], project.uri("pkg.vhd")) << definition;
+  json shutdown = client.request("shutdown", nullptr);
+  EXPECT_TRUE(shutdown.contains("result") && shutdown["result"].is_null()) << shutdown;
+  for (const char* method : {"textDocument/hover", "shutdown", "initialize"})
+    EXPECT_EQ(client.request(method, positionParams(uri, 0, 0))["error"]["code"], -32600) << method;
+  client.notify("exit", nullptr);
+  EXPECT_EQ(client.wait(), 0);
+  EXPECT_TRUE(client.received.empty()) << client.received.front();
+}
+
+// Requests sent one after the other with shutdown and exit behind them, none awaited: every one
+// is answered, and shutdown last.
+TEST(LspBinary, APipelinedShutdownFollowsTheAnswersOfEveryRequestBeforeIt) {
+  Project project;
+  LspClient client(project.root, {}, project.env());
+  client.initialize(project.root);
+  std::string uri = project.uri("many.vhd");
+  std::string text;
+  for (int i = 0; i < 2000; ++i) text += "entity e" + std::to_string(i) + " is\nend entity;\n";
+  client.notify("textDocument/didOpen", textDocument(uri, text));
+  constexpr int kRequests = 100;
+  for (int id = 1; id <= kRequests; ++id)
+    client.send({{"jsonrpc", "2.0"}, {"id", id}, {"method", id % 2 ? "textDocument/documentSymbol" : "textDocument/hover"},
+                 {"params", positionParams(uri, id, 8)}});
+  client.send({{"jsonrpc", "2.0"}, {"id", kRequests + 1}, {"method", "shutdown"}});
+  client.notify("exit", nullptr);
+  std::vector<int> answered;
+  while (std::optional<json> message = client.next()) {
+    if (message->contains("id")) answered.push_back(message->at("id"));
+    if (message->value("id", 0) == kRequests + 1) {
+      EXPECT_TRUE(message->at("result").is_null()) << *message;
+    }
+  }
+  EXPECT_EQ(client.wait(), 0);
+  ASSERT_EQ(answered.size(), kRequests + 1u);
+  EXPECT_EQ(answered.back(), kRequests + 1);
+  std::sort(answered.begin(), answered.end());
+  for (int id = 1; id <= kRequests + 1; ++id) EXPECT_EQ(answered[id - 1], id);
 }
 
 TEST(LspBinary, DocumentEventsPublishDiagnostics) {
@@ -145,17 +215,21 @@ TEST(LspBinary, DocumentEventsPublishDiagnostics) {
   EXPECT_EQ(published["diagnostics"][0].size(), 4u);
   EXPECT_EQ(published["diagnostics"][1]["range"], range(3, 12));
 
-  json fixed = {{"textDocument", {{"uri", uri}, {"version", 2}}},
-                {"contentChanges", {{{"range", range(0, 0)}, {"text", kTop}}}}};
+  json fixed = {{"textDocument", {{"uri", uri}, {"version", 2}}}, {"contentChanges", {{{"text", kTop}}}}};
   client.notify("textDocument/didChange", fixed);
   EXPECT_EQ(client.waitFor("textDocument/publishDiagnostics")["params"]["diagnostics"], json::array());
 
-  // Two changes at once are not applied: a save still lints the text of the last change.
+  // Changes in turn: a whole text, then a range of it, counted in UTF-16 units after a character
+  // beyond U+FFFF. A save lints the text they left.
   json two = {{"textDocument", {{"uri", uri}, {"version", 3}}},
-              {"contentChanges", {{{"text", kBroken}}, {{"text", kBroken}}}}};
+              {"contentChanges", {{{"text", "-- \xF0\x9F\x98\x80x\n" + std::string(kTop)}},
+                                  {{"range", range(0, 5, 6)}, {"text", "\nentity"}}}}};
   client.notify("textDocument/didChange", two);
+  json applied = client.waitFor("textDocument/publishDiagnostics")["params"]["diagnostics"];
+  ASSERT_EQ(applied.size(), 1u) << applied;
+  EXPECT_EQ(applied[0]["range"]["start"]["line"], 2) << applied;
   client.notify("textDocument/didSave", {{"textDocument", {{"uri", uri}}}});
-  EXPECT_EQ(client.waitFor("textDocument/publishDiagnostics")["params"]["diagnostics"], json::array());
+  EXPECT_EQ(client.waitFor("textDocument/publishDiagnostics")["params"]["diagnostics"], applied);
 
   client.notify("textDocument/didSave", {{"textDocument", {{"uri", project.uri("never-opened.vhd")}}}});
   client.notify("textDocument/didClose", {{"textDocument", {{"uri", uri}}}});
@@ -238,14 +312,14 @@ TEST(LspBinary, EveryRequestIsAnsweredAndOddMessagesAreReported) {
   }
   EXPECT_TRUE(client.received.empty()) << client.received.front();
 
+  // A request the server does not know is answered so, and is no fault to log.
   EXPECT_EQ(client.request("textDocument/signatureHelp", positionParams(closed, 0, 0))["error"]["code"], -32601);
   EXPECT_EQ(client.request("workspace/unknownThing", json::object())["error"]["code"], -32601);
+  EXPECT_TRUE(client.received.empty()) << client.received.front();
   EXPECT_EQ(client.request("textDocument/hover", {{"textDocument", 3}})["error"]["code"], -32602);
-  ASSERT_EQ(client.received.size(), 3u);
-  for (const json& log : client.received) {
-    EXPECT_EQ(log["method"], "window/logMessage");
-    EXPECT_EQ(log["params"]["type"], 1);
-  }
+  ASSERT_EQ(client.received.size(), 1u);
+  EXPECT_EQ(client.received[0]["method"], "window/logMessage");
+  EXPECT_EQ(client.received[0]["params"]["type"], 1);
   client.received.clear();
 
   // Protocol notifications are dropped silently; what else clients send as a matter of routine, and
@@ -267,6 +341,12 @@ TEST(LspBinary, EveryRequestIsAnsweredAndOddMessagesAreReported) {
   }
   client.sendRaw("Content-Length: 5\r\n\r\n{oops");
   EXPECT_EQ(client.next()->at("error")["code"], -32700);
+  // Nesting is bounded as the socket server bounds it, and the refusal names the bound.
+  const std::string deep(100000, '[');
+  client.sendRaw("Content-Length: " + std::to_string(deep.size()) + "\r\n\r\n" + deep);
+  json tooDeep = client.next()->at("error");
+  EXPECT_EQ(tooDeep["code"], -32700);
+  EXPECT_NE(tooDeep["message"].get<std::string>().find("nested deeper than 512 levels"), std::string::npos) << tooDeep;
   // A lone surrogate escape reads as U+FFFD: the document opens and is linted.
   const std::string open = R"({"jsonrpc":"2.0","method":"textDocument/didOpen","params":{"textDocument":{"uri":")" +
                            project.uri("lone.vhd") + R"(","languageId":"vhdl","version":1,"text":"\udcff"}}})";
@@ -276,10 +356,8 @@ TEST(LspBinary, EveryRequestIsAnsweredAndOddMessagesAreReported) {
   EXPECT_EQ(lone[0]["message"].get<std::string>().rfind("unexpected '\xEF\xBF\xBD'", 0), 0u) << lone;
   client.sendRaw("Content-Length: 2\r\n\r\n[]");
   EXPECT_EQ(client.next()->at("error")["code"], -32600);
-  EXPECT_EQ(client.request("shutdown", nullptr)["result"], "ok");
+  EXPECT_TRUE(client.request("shutdown", nullptr)["result"].is_null());
   EXPECT_TRUE(client.received.empty()) << client.received.front();
-  // Requests after shutdown are still served until exit.
-  EXPECT_EQ(client.request("textDocument/hover", positionParams(closed, 0, 0))["result"], nullptr);
   client.notify("exit", nullptr);
   EXPECT_EQ(client.wait(), 0);
 }
@@ -353,6 +431,26 @@ TEST(LspBinary, ReferencesListTheRecordedPlacesOfTheWordAtTheCursor) {
   EXPECT_EQ(found.size(), 3u);
 }
 
+// A document that is no file is answered from its text and named by its own URI.
+TEST(LspBinary, AnUntitledDocumentIsNamedByItsUri) {
+  Project project;
+  project.dir.write("proj/user.vhd", kUser);
+  LspClient client(project.root, {}, project.env());
+  client.initialize(project.root);
+  const std::string uri = "untitled:Untitled-1.vhd";
+  client.notify("textDocument/didOpen", textDocument(uri, kTop));
+  EXPECT_EQ(client.waitFor("textDocument/publishDiagnostics")["params"]["uri"], uri);
+  json definition = client.request("textDocument/definition", positionParams(uri, 3, 9))["result"];
+  EXPECT_EQ(definition["uri"], uri) << definition;
+  EXPECT_EQ(definition["range"]["start"]["line"], 3);
+  // Its instantiations are no file's: the references of their entity name only files.
+  client.notify("textDocument/didOpen", textDocument("untitled:Untitled-2.vhd", kUser));
+  client.notify("textDocument/didOpen", textDocument(project.uri("top.vhd"), kTop));
+  json references = client.request("textDocument/references", positionParams(project.uri("top.vhd"), 0, 8))["result"];
+  ASSERT_FALSE(references.empty());
+  for (const json& place : references) EXPECT_EQ(place["uri"], project.uri("user.vhd")) << references;
+}
+
 // Matches that are no regular files (a FIFO with a writer among them) are skipped: initialize
 // succeeds, and a package found beside the project through ".." is known.
 TEST(LspBinary, InitializeSkipsWhatIsNoSourceFileAndStepsIntoParents) {
@@ -386,9 +484,10 @@ TEST(LspBinary, HoverCompletionAndDefinitionAnswerFromTheOpenText) {
     return client.request(method, positionParams(uri, line, character))["result"];
   };
   EXPECT_EQ(ask("textDocument/hover", 4, 10), json::parse(R"x({"contents": [{"language": "vhdl",
-      "value": "SIGNAL a : bit   (This design unit)"}]})x"));
+      "value": "SIGNAL a : bit (This design unit)"}]})x"));
   EXPECT_EQ(ask("textDocument/hover", 4, 1), nullptr);  // white space
   EXPECT_EQ(ask("textDocument/hover", 40, 0), nullptr);
+  EXPECT_EQ(ask("textDocument/hover", 4, 16), nullptr);  // "bit", declared nowhere in the project
 
   json items = ask("textDocument/completion", 4, 10);
   ASSERT_FALSE(items.empty());
@@ -416,6 +515,29 @@ TEST(LspBinary, HoverCompletionAndDefinitionAnswerFromTheOpenText) {
   EXPECT_EQ(ask("textDocument/definition", 40, 0), json::array());
 }
 
+// The README's recipe for the standard libraries, with GHDL's sources where its package put them.
+TEST(LspBinary, TheStandardLibrariesOfTheRecipeAreKnown) {
+  const std::string ghdl = "/usr/lib/ghdl/src";
+  if (!std::filesystem::exists(ghdl + "/std/v08/standard.vhdl")) GTEST_SKIP() << "no GHDL sources in " << ghdl;
+  Project project("Libraries:\n  - name: work\n    paths:\n      - \"*.vhd\"\n"
+                  "  - name: ieee\n    paths:\n      - \"" + ghdl + "/ieee2008/*.vhdl\"\n"
+                  "  - name: std\n    paths:\n      - \"" + ghdl + "/std/v08/*.vhdl\"\n");
+  LspClient client(project.root, {}, project.env());
+  client.initialize(project.root);
+  std::string uri = project.uri("top.vhd");
+  client.notify("textDocument/didOpen", textDocument(uri, "library ieee;\nuse ieee.std_logic_1164.all;\n"
+                                                          "entity t is\n  port (clk : in std_logic; n : in integer);\n"
+                                                          "end entity;\n"));
+  auto hover = [&](int line, int character) {
+    json result = client.request("textDocument/hover", positionParams(uri, line, character))["result"];
+    return result.is_null() ? std::string("null") : result["contents"][0]["value"].get<std::string>();
+  };
+  EXPECT_NE(hover(3, 20).find("(Package: ieee.std_logic_1164)"), std::string::npos) << hover(3, 20);
+  EXPECT_EQ(hover(3, 40), "TYPE integer is range -2147483648 to 2147483647 (Package: std.standard)");
+  json definition = client.request("textDocument/definition", positionParams(uri, 3, 40))["result"];
+  EXPECT_EQ(definition["uri"], fileUriOf(ghdl + "/std/v08/standard.vhdl")) << definition;
+}
+
 // What a context's use clauses make visible is visible where the context is referenced.
 TEST(LspBinary, AContextReferenceOpensThePackagesOfTheContext) {
   Project project;
@@ -431,7 +553,7 @@ TEST(LspBinary, AContextReferenceOpensThePackagesOfTheContext) {
     return client.request(method, positionParams(uri, line, character))["result"];
   };
   EXPECT_EQ(ask("textDocument/hover", 10, 10), json::parse(R"x({"contents": [{"language": "vhdl",
-      "value": "CONSTANT width : integer  := 8 (Package:  work.pkg)"}]})x"));
+      "value": "CONSTANT width : integer := 8 (Package: work.pkg)"}]})x"));
   EXPECT_EQ(ask("textDocument/definition", 10, 10)["uri"], project.uri("pkg.vhd"));
   json items = ask("textDocument/completion", 10, 11);
   EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const json& item) { return item.at("label") == "width"; }))
@@ -452,13 +574,13 @@ TEST(LspBinary, TheSwitchesWriteTheLogFiles) {
   client.initialize(project.root);
   client.notify("textDocument/didChange", {{"textDocument", {{"uri", project.uri("top.vhd")}, {"version", 2}}},
                                            {"contentChanges", json::array()}});
-  EXPECT_EQ(client.request("shutdown", nullptr)["result"], "ok");
+  EXPECT_TRUE(client.request("shutdown", nullptr)["result"].is_null());
   client.notify("exit", nullptr);
   EXPECT_EQ(client.wait(), 0);
   EXPECT_TRUE(std::filesystem::exists(project.tmp + "/cor-vane-fs.log"));
   std::string log = readFile(project.tmp + "/cor-vane-lsp.log");
   EXPECT_EQ(log.find("an older run"), std::string::npos);
-  EXPECT_NE(log.find(" DEBUG lsp - multiple changes\n"), std::string::npos) << log;
+  EXPECT_NE(log.find(" DEBUG lsp - no changes\n"), std::string::npos) << log;
   EXPECT_NE(log.find(" DEBUG lsp - <-- {\"jsonrpc\":\"2.0\",\"method\":\"exit\""), std::string::npos) << log;
   // The request that opens the log is in it, before its answer.
   std::size_t request = log.find(" DEBUG lsp - <-- ");
@@ -469,43 +591,63 @@ TEST(LspBinary, TheSwitchesWriteTheLogFiles) {
 }
 
 TEST(LspBinary, DocumentSymbolsOutlineTheUnits) {
-  Project project;
-  LspClient client(project.root, {}, project.env());
-  client.initialize(project.root);
-  std::string uri = project.uri("outline.vhd");
-  client.notify("textDocument/didOpen", textDocument(uri,
-                                                     "package p is\n"
-                                                     "  constant c1, c2 : integer := 1;\n"
-                                                     "  signal s : bit;\n"
-                                                     "  function \"+\" (a, b : bit) return bit;\n"
-                                                     "end package;\n"
-                                                     "package body p is\n"
-                                                     "  procedure q is begin end procedure;\n"
-                                                     "end package body;\n"
-                                                     "architecture a of e is\n"
-                                                     "begin\n"
-                                                     "  process begin end process;\n"
-                                                     "  g: for i in 0 to 1 generate\n"
-                                                     "    p2: process begin end process;\n"
-                                                     "  end generate;\n"
-                                                     "end architecture;\n"));
-  json symbols = client.request("textDocument/documentSymbol", {{"textDocument", {{"uri", uri}}}})["result"];
-  std::vector<std::string> names;
-  for (const json& symbol : symbols) {
-    names.push_back(symbol["name"]);
-    EXPECT_EQ(symbol["kind"], 2);
-    EXPECT_EQ(symbol["location"]["uri"], uri);
-    EXPECT_FALSE(symbol.contains("containerName"));
+  const std::string text =
+      "package p is\n"
+      "  constant c1, c2 : integer := 1;\n"
+      "  signal s : bit;\n"
+      "  function \"+\" (a, b : bit) return bit;\n"
+      "end package;\n"
+      "package body p is\n"
+      "  procedure q is begin end procedure;\n"
+      "end package body;\n"
+      "architecture a of e is\n"
+      "begin\n"
+      "  process begin end process;\n"
+      "  g: for i in 0 to 1 generate\n"
+      "    p2: process begin end process;\n"
+      "  end generate;\n"
+      "end architecture;\n";
+  // Flat for a client that does not announce the tree, a tree for one that does.
+  for (bool tree : {false, true}) {
+    Project project;
+    LspClient client(project.root, {}, project.env());
+    json capabilities = json::object();
+    if (tree) capabilities = {{"textDocument", {{"documentSymbol", {{"hierarchicalDocumentSymbolSupport", true}}}}}};
+    client.request("initialize", {{"rootPath", project.root}, {"capabilities", capabilities}});
+    std::string uri = project.uri("outline.vhd");
+    client.notify("textDocument/didOpen", textDocument(uri, text));
+    json symbols = client.request("textDocument/documentSymbol", {{"textDocument", {{"uri", uri}}}})["result"];
+    std::vector<std::string> names;
+    std::vector<int> kinds;
+    auto visit = [&](const json& list, auto&& self) -> void {
+      for (const json& symbol : list) {
+        names.push_back(symbol["name"]);
+        kinds.push_back(symbol["kind"]);
+        EXPECT_FALSE(symbol.contains("containerName"));
+        EXPECT_EQ(symbol.contains("location"), !tree);
+        if (symbol.contains("children")) self(symbol["children"], self);
+      }
+    };
+    visit(symbols, visit);
+    EXPECT_EQ(names, (std::vector<std::string>{"p", "c1", "c2", "+", "p", "q", "a", "process", "g"})) << tree;
+    // Package, constants, function, package body, procedure, architecture, process, generate.
+    EXPECT_EQ(kinds, (std::vector<int>{4, 14, 14, 12, 4, 12, 5, 6, 3})) << tree;
+    const json& package = symbols[0];
+    const json& constant = tree ? package["children"][0] : symbols[1];
+    // A declaration spans its text up to its semicolon; a unit up to its own.
+    const json constantRange = json::parse(R"({"start": {"line": 1, "character": 2}, "end": {"line": 1, "character": 33}})");
+    const json packageRange = json::parse(R"({"start": {"line": 0, "character": 0}, "end": {"line": 4, "character": 12}})");
+    EXPECT_EQ(tree ? constant["range"] : constant["location"]["range"], constantRange);
+    EXPECT_EQ(tree ? package["range"] : package["location"]["range"], packageRange);
+    if (tree) {
+      EXPECT_EQ(constant["selectionRange"], json::parse(R"({"start": {"line": 1, "character": 11},
+          "end": {"line": 1, "character": 13}})"));
+      EXPECT_EQ(package["children"].size(), 3u);
+      EXPECT_FALSE(constant.contains("children"));
+    } else {
+      EXPECT_EQ(constant["location"]["uri"], uri);
+    }
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"p", "c1", "c2", "+", "p", "q", "a", "process", "g"}));
-  // A declaration ends on the line before where the next one begins.
-  EXPECT_EQ(symbols[1]["location"]["range"], json::parse(R"({"start": {"line": 1, "character": 2},
-      "end": {"line": 1, "character": 2}})"));
-  EXPECT_EQ(symbols[0]["location"]["range"], json::parse(R"({"start": {"line": 0, "character": 0},
-      "end": {"line": 4, "character": 0}})"));
-  // The last declaration, followed by "end" at the start of the next line, ends where it starts.
-  EXPECT_EQ(symbols[3]["location"]["range"], json::parse(R"({"start": {"line": 3, "character": 2},
-      "end": {"line": 3, "character": 2}})"));
 }
 
 // Started outside the project, the server finds it through whichever member the editor names it by.

@@ -63,14 +63,14 @@ TEST(LspWatch, TheTablesFollowEveryChangeOnDisk) {
     EXPECT_TRUE(answers[question] == answer) << question << ":\n" << json::diff(answer, answers[question]).dump().substr(0, 2000);
 }
 
-TEST(LspWatch, ASecondInitializeKeepsOneWatcher) {
+TEST(LspWatch, ASecondInitializeIsRefusedAndKeepsTheOneWatcher) {
   ChangingProject project;
   LspClient client(project.root());
   ASSERT_TRUE(client.initialize(project.root()).contains("result"));
-  ASSERT_TRUE(client.initialize(project.root()).contains("result"));
+  EXPECT_EQ(client.initialize(project.root())["error"]["code"], -32600);
   EXPECT_EQ(inotifyInstances(client.pid()), 1);
 
-  // The watcher left is the one of the project now served.
+  // The watcher is the one of the project served.
   project.dir.write("proj/rtl/added.vhd", "entity added_e is\nend entity;\narchitecture a of added_e is\nbegin\nend architecture;\n");
   std::string probe = openProbe(client, project);
   const auto& names = ChangingProject::unitNames();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 
@@ -21,17 +22,43 @@ struct HeldLint {
   bool held = false;
   bool released = false;
   bool passed = false;
+  bool joined = false;  // the rows of a large text of big have joined the tables
 };
 HeldLint heldLint;
 
 void holdBigLint(LspSeam seam, std::string_view uri) {
-  if (seam != LspSeam::LintStarting || !uri.ends_with("/big.vhd")) return;
+  if (!uri.ends_with("/big.vhd")) return;
   std::unique_lock lock(heldLint.mutex);
+  if (seam == LspSeam::DocumentJoined) {
+    heldLint.joined = true;
+    heldLint.changed.notify_all();
+    return;
+  }
+  if (seam != LspSeam::LintStarting) return;
   if (heldLint.passed) return;
   heldLint.passed = true;
   heldLint.held = true;
   heldLint.changed.notify_all();
   heldLint.changed.wait(lock, [] { return heldLint.released; });
+}
+
+void initialize(LoopUnderTest& loop, const std::string& root) {
+  loop.request(1, "initialize", {{"rootPath", root}, {"capabilities", json::object()}});
+  EXPECT_TRUE(loop.next().contains("result"));
+}
+
+// Waits until the hook has set the flag.
+void waitForHeldLint(bool HeldLint::*flag) {
+  std::unique_lock lock(heldLint.mutex);
+  heldLint.changed.wait(lock, [flag] { return heldLint.*flag; });
+}
+
+void releaseHeldLint() {
+  {
+    std::lock_guard lock(heldLint.mutex);
+    heldLint.released = true;
+  }
+  heldLint.changed.notify_all();
 }
 
 TEST(MessageLoop, ALongLintHoldsNoRequestAndOnlyTheLatestTextIsPublished) {
@@ -41,16 +68,12 @@ TEST(MessageLoop, ALongLintHoldsNoRequestAndOnlyTheLatestTextIsPublished) {
   lspSeamHook.store(holdBigLint);
   {
     LoopUnderTest loop(root);
-    loop.request(1, "initialize", {{"rootPath", root}, {"capabilities", json::object()}});
-    ASSERT_TRUE(loop.next().contains("result"));
+    initialize(loop, root);
     std::string big = loop.uri("big.vhd");
     std::string top = loop.uri("top.vhd");
     // The first text of big is held while it is linted; a second text overtakes it meanwhile.
     loop.notify("textDocument/didOpen", opened(big, "entity big is\nend entity;\narchitecture"));
-    {
-      std::unique_lock lock(heldLint.mutex);
-      heldLint.changed.wait(lock, [] { return heldLint.held; });
-    }
+    waitForHeldLint(&HeldLint::held);
     loop.notify("textDocument/didOpen", opened(top, "entity top is\nend entity;\n"));
     json published = loop.next();
     EXPECT_EQ(published["params"]["uri"], top) << published;
@@ -64,11 +87,7 @@ TEST(MessageLoop, ALongLintHoldsNoRequestAndOnlyTheLatestTextIsPublished) {
     // been taken, and only then may the held lint end.
     loop.request(3, "textDocument/documentSymbol", {{"textDocument", {{"uri", top}}}});
     EXPECT_EQ(loop.nextWhere([](const json& m) { return m.value("id", 0) == 3; })["id"], 3);
-    {
-      std::lock_guard lock(heldLint.mutex);
-      heldLint.released = true;
-    }
-    heldLint.changed.notify_all();
+    releaseHeldLint();
     // The first publication for big is the second text's: the error on its line 3, not the end of line 3 of the first.
     json latest = loop.nextWhere([&](const json& m) { return m.value("method", "") == "textDocument/publishDiagnostics"; });
     EXPECT_EQ(latest["params"]["uri"], big);
@@ -77,6 +96,47 @@ TEST(MessageLoop, ALongLintHoldsNoRequestAndOnlyTheLatestTextIsPublished) {
     // Closed, the document is cleared after every lint of it.
     loop.notify("textDocument/didClose", {{"textDocument", {{"uri", big}}}});
     EXPECT_EQ(loop.next()["params"], json({{"uri", big}, {"diagnostics", json::array()}}));
+    EXPECT_EQ(loop.end(), 0);
+  }
+  lspSeamHook.store(nullptr);
+}
+
+// While a large document's lint parses it, a request about another document is answered from the
+// tables as they stood, without a parse of the large one; once the lint is done, its rows join.
+TEST(MessageLoop, ALargeDocumentJoinsTheTablesOnceItsLintHasParsedIt) {
+  testing::TempDir dir;
+  std::string root = dir.mkdir("proj");
+  dir.write("proj/corvane-config.yaml", "Libraries:\n  - name: work\n    paths:\n      - \"*.vhd\"\n");
+  {
+    std::lock_guard lock(heldLint.mutex);
+    heldLint.held = heldLint.released = heldLint.passed = heldLint.joined = false;
+  }
+  lspSeamHook.store(holdBigLint);
+  {
+    LoopUnderTest loop(root);
+    initialize(loop, root);
+    std::string big = loop.uri("big.vhd");
+    std::string top = loop.uri("top.vhd");
+    std::string text = "package big is\n";
+    while (text.size() <= (std::size_t{1} << 20)) text += "  constant c" + std::to_string(text.size()) + " : integer := 1;\n";
+    text += "  constant wanted : integer := 2;\nend package;\n";
+    const int wantedLine = static_cast<int>(std::count(text.begin(), text.end(), '\n')) - 2;
+    loop.notify("textDocument/didOpen", opened(big, text));
+    waitForHeldLint(&HeldLint::held);
+    loop.notify("textDocument/didOpen", opened(top, "use work.big.all;\nentity top is\n  generic (g : integer := wanted);\nend;\n"));
+    json params = {{"textDocument", {{"uri", top}}}, {"position", {{"line", 2}, {"character", 28}}}};
+    EXPECT_EQ(loop.ask(2, "textDocument/definition", params)["result"], json::array());
+    const LspProject& project = *loop.state().serverData;
+    EXPECT_FALSE(project.parses->parseCache().findByKey(project.keys.keyOf(root + "/big.vhd"), text))
+        << "the request parsed the large document";
+    releaseHeldLint();
+    json published = loop.nextWhere([&](const json& m) { return m.value("method", "") == "textDocument/publishDiagnostics" &&
+                                                                m["params"]["uri"] == big; });
+    EXPECT_EQ(published["params"]["diagnostics"], json::array());
+    waitForHeldLint(&HeldLint::joined);
+    json definition = loop.ask(3, "textDocument/definition", params)["result"];
+    EXPECT_EQ(definition["uri"], big) << definition;
+    EXPECT_EQ(definition["range"]["start"]["line"], wantedLine) << definition;
     EXPECT_EQ(loop.end(), 0);
   }
   lspSeamHook.store(nullptr);
@@ -94,8 +154,7 @@ TEST(MessageLoop, ClosedDocumentsLeaveNoLintBehind) {
   std::string root = dir.mkdir("proj");
   dir.write("proj/corvane-config.yaml", "Libraries: []\n");
   LoopUnderTest loop(root);
-  loop.request(1, "initialize", {{"rootPath", root}, {"capabilities", json::object()}});
-  ASSERT_TRUE(loop.next().contains("result"));
+  initialize(loop, root);
   const std::string broken = "entity e is\nend entity;\narchitecture";
   json first;
   for (int i = 0; i < 200; ++i) {

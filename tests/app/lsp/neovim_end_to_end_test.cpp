@@ -86,7 +86,7 @@ local function itemInserted() if vim.api.nvim_get_current_line():find("blinker_i
 local function normalMode() if vim.fn.mode() == "n" then return true end end
 local function finish()
   result.lines = vim.api.nvim_buf_get_lines(top, 0, -1, false)
-  result.unsavedDefinition = ask("textDocument/definition", 11, result.lines[12]:find("work.blinker", 1, true) + 6)
+  result.unsavedDefinition = ask("textDocument/definition", 12, result.lines[13]:find("work.blinker", 1, true) + 6)
   local file = io.open(out, "w")
   file:write(vim.fn.json_encode(result))
   file:close()
@@ -99,10 +99,16 @@ whenSeen(floatLines, function(lines)
   press("<Esc>o  coun<C-x><C-o>")
   whenSeen(menuWords, function(words)
     result.menu = words or vim.NIL
-    press("<C-e><Esc>o  blin<C-x><C-o>")
-    whenSeen(itemInserted, function()
-      press("<Esc>")
-      whenSeen(normalMode, finish)
+    -- A name declared in capitals, typed in lower case: the one item goes in at once. Each line is
+    -- ended as a statement, so that a statement can begin on the next one.
+    press("<C-e>;<Esc>o  clock_f<C-x><C-o>")
+    whenSeen(function() if vim.api.nvim_get_current_line():find("CLOCK") then return true end end, function()
+      result.mixedCase = vim.api.nvim_get_current_line()
+      press("<Esc>A;<Esc>o  blin<C-x><C-o>")
+      whenSeen(itemInserted, function()
+        press("<Esc>")
+        whenSeen(normalMode, finish)
+      end)
     end)
   end)
 end)
@@ -116,7 +122,7 @@ const char* kTop =
     "end entity;\n"
     "architecture rtl of top is\n"
     "  signal counter : integer;\n"
-    "  signal counted : integer;\n"
+    "  signal counted : integer; constant CLOCK_FREQUENCY : integer := 50;\n"
     "begin\n"
     "  counted <= counter;\n"
     "end architecture;\n";
@@ -148,24 +154,26 @@ TEST(NeovimEndToEnd, DiagnosticsHoverCompletionAndDefinitionThroughRequestsAndKe
   EXPECT_EQ(result["diagnostics"][0]["col"], 0);
   EXPECT_EQ(result["diagnostics"][0]["severity"], 1);
   EXPECT_EQ(result["hover"]["contents"], nlohmann::json::parse(
-                                            R"x([{"language": "vhdl", "value": "SIGNAL counter : integer   (This design unit)"}])x"));
+                                            R"x([{"language": "vhdl", "value": "SIGNAL counter : integer (This design unit)"}])x"));
   ASSERT_EQ(result["completion"].size(), 1u) << result["completion"];
   EXPECT_EQ(result["completion"][0]["label"], "counted");
   EXPECT_EQ(result["completion"][0]["kind"], 6);
   EXPECT_EQ(result["definition"]["uri"], "file://" + root + "/top.vhd");
   EXPECT_EQ(result["definition"]["range"]["start"], nlohmann::json::parse(R"({"line": 6, "character": 0})"));
 
-  EXPECT_EQ(result["hoverFloat"], nlohmann::json::parse(R"x(["SIGNAL counter : integer   (This design unit)"])x"))
+  EXPECT_EQ(result["hoverFloat"], nlohmann::json::parse(R"x(["SIGNAL counter : integer (This design unit)"])x"))
       << "K shows the hover in a floating window";
   EXPECT_EQ(result["menu"], nlohmann::json::parse(R"(["counted", "counter"])")) << "<C-x><C-o> shows the menu";
+  const std::string mixedCase = result["mixedCase"];
+  EXPECT_EQ(mixedCase.substr(mixedCase.find_first_not_of(' ')), "CLOCK_FREQUENCY") << "whatever the letter case";
   // The instantiation stands on lines of its own; a line of the buffer holding a NUL would come
   // back as a list of bytes.
   const nlohmann::json& lines = result["lines"];
-  ASSERT_EQ(lines.size(), 17u) << lines;
-  ASSERT_TRUE(lines[11].is_string()) << lines[11];
-  const std::string first = lines[11];
+  ASSERT_EQ(lines.size(), 18u) << lines;
+  ASSERT_TRUE(lines[12].is_string()) << lines[12];
+  const std::string first = lines[12];
   EXPECT_EQ(first.substr(first.find_first_not_of(' ')), "blinker_inst: entity work.blinker(_arch)");
-  EXPECT_EQ(nlohmann::json(std::vector<nlohmann::json>(lines.begin() + 12, lines.begin() + 16)),
+  EXPECT_EQ(nlohmann::json(std::vector<nlohmann::json>(lines.begin() + 13, lines.begin() + 17)),
             nlohmann::json::parse(R"(["port map (", "\tclk => _val,", "\tled => _val", ");"])"));
   EXPECT_EQ(result["unsavedDefinition"]["uri"], "file://" + root + "/blinker.vhd") << result["unsavedDefinition"];
   EXPECT_EQ(result["unsavedDefinition"]["range"]["start"]["line"], 2) << "the line of the unsaved text";

@@ -71,6 +71,14 @@ let s:result.completionStart = ale#completion#OmniFunc(1, '')
 call s:Settle('ale#completion#GetCompletionResult() isnot v:null')
 let s:result.completion = map(copy(ale#completion#GetCompletionResult() is v:null ? [] : ale#completion#GetCompletionResult()), 'v:val.word')
 
+" An instantiation as ALE puts it in, cut at its first '(', and the event ALE sends after it: the
+" recipe puts in the whole item.
+call append(8, '  blinker_inst: entity work.blinker')
+call cursor(9, 36)
+doautocmd User ALECompletePost
+call s:Settle('getline(10) =~# "port map"')
+let s:result.instantiation = getline(9, 12)
+
 " No configuration above the file: no root, so ALE starts no server for it.
 execute 'edit ' . $CORVANE_LONELY . '/lonely.vhd'
 let s:result.lonelyRoot = CorvaneRoot(bufnr(''))
@@ -103,11 +111,13 @@ TEST(VimAleEndToEnd, DiagnosticsSaveHoverDefinitionReferencesCompletionAndNoConf
   // Line 3, columns 1 to 3: the word "end" that the port clause did not expect.
   EXPECT_EQ(result["diagnostics"], nlohmann::json::parse("[[3, 1, 3, 3]]")) << result;
   EXPECT_EQ(result["afterSave"], 0) << "the save brings the fixed text's diagnostics";
-  EXPECT_EQ(result["hover"], nlohmann::json::parse(R"x(["SIGNAL Counter_Value : integer   (This design unit)"])x"));
+  EXPECT_EQ(result["hover"], nlohmann::json::parse(R"x(["SIGNAL Counter_Value : integer (This design unit)"])x"));
   EXPECT_EQ(result["definition"], nlohmann::json::parse(R"(["top.vhd", 5])"));
   EXPECT_EQ(result["references"], nlohmann::json::parse(R"([["top.vhd", 9]])"));
   EXPECT_EQ(result["completionStart"], 13);
   EXPECT_EQ(result["completion"], nlohmann::json::parse(R"(["Counter_Value"])")) << "typed in lower case";
+  EXPECT_EQ(result["instantiation"], nlohmann::json::parse(R"x(["  blinker_inst: entity work.blinker(_arch)",
+      "port map (", "\tclk => _val", ");"])x"));
   EXPECT_EQ(result["lonelyRoot"], "");
   EXPECT_EQ(result["servers"], nlohmann::json::parse(R"(["dead"])")) << "one server, ended with the editor's stop";
   EXPECT_EQ(run.status, 0) << run.messages;

@@ -84,7 +84,7 @@ TEST(PackageDeclaration, RecoversFromBrokenItems) {
        "constant@2:3-3:3 function@4:3-5:3 type@5:3-6:1",
        std::string("3:21 unexpected \";<newline>  \" expecting ") + kAfterSpace + "\"??\", '+', '-', '_', letter, term, or white space |",
        ""},
-      {"p is generic (n : natural); generic map (n => 1); end;", "", "1:29 unexpected \"generic ma\" expecting " + noItem, ""},
+      {"p is generic (n : natural); generic map (n => 1); end;", "", "", ""},
       {"p is begin v : integer; constant c : integer := 1; end;", "constant@1:25-1:52",
        "1:6 unexpected \"begin v : \" expecting " + noItem, ""},
       {"p is signal s : bit constant c : integer := 1; end;", "constant@1:21-1:48",

@@ -70,8 +70,7 @@ TEST(PortClause, Errors) {
       {"port (a : in bit foo);",
        std::string("1:18 unexpected 'f' expecting ") + kAfterSpace + "\":=\", \"bus\", \"range\", ''', '(', ')', '.', ';', or white space "},
       {"port (a in bit);", std::string("1:9 unexpected 'i' expecting ") + kAfterSpace + "',', ':', or white space "},
-      {"port (a : linkage bit);", std::string("1:18 unexpected reserved word \"linkage\" expecting ") + kAfterSpace +
-                                         "\"buffer\", \"in\", \"inout\", \"out\", or white space "},
+      {"port (a : linkage);", "1:18 unexpected ')' expecting '\\', '_', or letter "},  // the mode read, its type missing
       {"port a : in bit;", std::string("1:6 unexpected 'a' expecting ") + kAfterSpace + "'(', or white space "},
       {"port map (a => x);", std::string("1:6 unexpected 'm' expecting ") + kAfterSpace + "'(', or white space "},
       {"port (end : in bit);", "1:7 unexpected 'e' expecting ')' "},

@@ -49,7 +49,8 @@ TEST(NameSuffixes, EveryFormAndHowParenthesesResolve) {
       {"x'high - 1", "x'high", 7},
       {"x ' /* c */ high ( 1 )", "x'high(1)", 22},
       {"t'(1)", "t", 1},         // the tick of a qualified expression is left to the caller
-      {"x'subtype", "x", 1},    // a reserved word is no designator
+      {"x'subtype'length", "x'subtype'length", 16},
+      {"x'others", "x", 1},     // a reserved word is no designator, save "range" and "subtype"
       {"a.b(1)'length", "a.b(1)'length", 13},
   };
   for (const Case& c : cases) {

@@ -74,7 +74,7 @@ TEST(Delimited, QuotedTextAndExtendedIdentifiers) {
       {quotedText, {"a", EErr, 1, 1, "unexpected 'a' expecting '\"' "}, ""},
       {quotedText, {"", EErr, 1, 1, "unexpected end of input expecting '\"' "}, ""},
       {identifierWord, {"\\\\", COk, 1, 3, ""}, ""},
-      {identifierWord, {"\\a\\\\b\\", COk, 1, 4, ""}, "a"},  // the next token starts at the second backslash
+      {identifierWord, {"\\a\\\\b\\", COk, 1, 7, ""}, "a\\\\b"},  // a backslash written twice is text
       {identifierWord, {"\\end\\", COk, 1, 6, ""}, "end"},
       {identifierWord, {"\\Foo Bar\\", COk, 1, 10, ""}, "Foo Bar"},
       {identifierWord, {"\\a\nb\\", COk, 2, 3, ""}, "a\nb"},

@@ -31,7 +31,7 @@ TEST(Identifiers, BasicExtendedAndReservedWords) {
       {"entity1 x", COk, "entity1", "x"},
       {"all", COk, "all", ""},
       {"\\entity\\ is", COk, "entity", "is"},
-      {"\\a\\\\b\\", COk, "a", "\\b\\"},
+      {"\\a\\\\b\\ c", COk, "a\\\\b", "c"},  // a backslash written twice is one of its characters
       {"signal x", EErr, "1:7 unexpected reserved word \"signal\" ", "signal x"},
       {"SIGNAL", EErr, "1:7 unexpected reserved word \"SIGNAL\" ", "SIGNAL"},
       {"Entity", EErr, "1:7 unexpected reserved word \"Entity\" ", "Entity"},
@@ -65,7 +65,7 @@ TEST(Identifiers, AttributeDesignatorsAcceptRange) {
       {"range", COk, "range"},
       {"RANGE", COk, "RANGE"},
       {"length", COk, "length"},
-      {"subtype", EErr, "1:8 unexpected reserved word \"subtype\" "},
+      {"subtype", COk, "subtype"},
       {"others", EErr, "1:7 unexpected reserved word \"others\" "},
       {"\\x\\", EErr, "1:1 unexpected '\\' expecting '_' or letter "},
   };

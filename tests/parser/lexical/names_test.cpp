@@ -123,8 +123,13 @@ TEST(SimpleNames, TypeMarks) {
   EXPECT_EQ(errorAt(bare.p), "1:1 unexpected 'b' expecting '(' ");
 
   Input nested("((f))");
-  EXPECT_EQ(parseTypeMark(nested.p, name), CErr);
-  EXPECT_EQ(errorAt(nested.p), "1:2 unexpected '(' expecting '\\', '_', or letter ");
+  EXPECT_EQ(parseTypeMark(nested.p, name), COk);
+  EXPECT_EQ(describe(name), "ident f");
+  EXPECT_EQ(nested.rest(), ")");
+
+  Input unclosed("((f bit");
+  EXPECT_EQ(parseTypeMark(unclosed.p, name), CErr);
+  EXPECT_EQ(errorAt(unclosed.p), "1:5 unexpected 'b' expecting \"--\", \"/*\", ''', ')', '.', or white space ");
 }
 
 }  // namespace

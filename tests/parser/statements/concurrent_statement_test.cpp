@@ -141,7 +141,7 @@ TEST(ConcurrentStatement, BrokenStatements) {
       {"g : for i in 0 to 3 generate end block; x <= y;", COk, "-", {"1:34 unexpected \"block; x\" expecting \"--\", \"/*\", \"generate\", or white space"}, "x <= y;"},
       {"g : case s generate foo <= bar; end generate; next", COk, "-", {"1:21 "}, "foo <= bar; end generate; next"},
       {"g : case s when a => end generate; next", COk, "-", {"1:12 "}, "next"},
-      {"g : case s generate when a => x <= y; end; x <= y;", COk, "-", {"1:42 unexpected \"; x <= y\" expecting \"generate\""}, "x <= y;"},
+      {"g : case s generate when a => x <= y; end case; x <= y;", COk, "-", {"1:43 unexpected \"case; x \" expecting \"--\", \"/*\", \"generate\""}, "x <= y;"},
       {"b : block begin s <= ; t <= a; end block; next", COk, "b: block {assign}", {"1:22 "}, "next"},
       {"b : block begin end; x <= y;", COk, "-", {"1:20 unexpected \"; x <\" expecting \"block\""}, "x <= y;"},
       {"g : if c generate else s <= a; end generate; next", COk, "-", {"1:24 "}, "s <= a; end generate; next"},

@@ -78,9 +78,9 @@ TEST(ElsifHeads, GenerateConditionIsReadAndDropped) {
   Input missing("elsif generate");
   EXPECT_EQ(parseElsifGenerateHead(missing.p), CErr);
   EXPECT_EQ(errorAt(missing.p), "1:15 Error parsing prefix operator thing ");
-  Input label("elsif lbl: c generate");
+  Input label("elsif lbl: c generate");  // an alternative label, read and dropped
   EXPECT_EQ(parseElsifGenerateHead(label.p), COk);
-  EXPECT_EQ(label.rest(), ": c generate");
+  EXPECT_EQ(label.rest(), "generate");
 }
 
 std::string parameterText(const ParameterSpecification& s) { return str(s.name) + " in " + str(s.range); }

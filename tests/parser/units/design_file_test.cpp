@@ -372,13 +372,16 @@ Read readItems(const std::string& text, bool rememberSkips) {
 // skips after it run over the same text. Each repeat must add the same bounded work.
 TEST(DesignFile, UnitsThatNeverCloseCostLinearWork) {
   const std::string inArchitecture = "entity e is end;\narchitecture a of e is begin\n";
+  // A package may hold packages, so repeated package heads nest in each other up to the nesting
+  // limit and then begin anew: they are counted over repeats that hold many such rounds.
   struct Case {
     std::string before, piece;
+    int repeats = 400;
   } cases[] = {
-      {"", "package p is\n"},
+      {"", "package p is\n", 4000},
       {"", "architecture a of e is\n"},
       {"", "entity e is\n"},
-      {"", "package body p is\n"},
+      {"", "package body p is\n", 4000},
       {inArchitecture, "process begin\n"},
       {inArchitecture, "b : block begin\n"},
       {"package body p is\n", "procedure q is begin\n"},
@@ -391,9 +394,9 @@ TEST(DesignFile, UnitsThatNeverCloseCostLinearWork) {
     };
     // Ten times the repeats, ten times the work (the first skip, over the whole file, included);
     // a skip per repeat over the rest of the file would make it a hundred times.
-    const uint64_t hundreds = work(400), thousands = work(4000);
+    const uint64_t hundreds = work(c.repeats), thousands = work(10 * c.repeats);
     EXPECT_LE(thousands, 11 * hundreds) << c.piece;
-    EXPECT_LE(thousands, 64u * 4000) << c.piece;
+    EXPECT_LE(thousands, 64u * 10 * c.repeats) << c.piece;
   }
 }
 

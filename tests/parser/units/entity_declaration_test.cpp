@@ -117,7 +117,8 @@ TEST(EntityStatements, KindsLabelsAndRecovery) {
       {"begin assert x", CErr, "", 1, ""},
       {"begin proc(a) end", CErr, "", 0, ""},
       {"begin l : end", CErr, "", 0, ""},
-      {"begin postponed assert x; end", COk, "", 0, "postponed assert x; end"},
+      {"begin postponed assert x; l : postponed process begin end postponed process; end", COk, "assert process", 0, "end"},
+      {"begin postponed end", CErr, "", 0, ""},
   };
   for (const Case& c : cases) {
     Input in(c.text);

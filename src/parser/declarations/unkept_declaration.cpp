@@ -1,0 +1,54 @@
+#include "parser/declarations/unkept_declaration.h"
+#include "parser/declarations/group_declaration.h"
+#include "parser/declarations/instantiation_declaration.h"
+#include "parser/declarations/package_body.h"
+#include "parser/declarations/package_declaration.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/symbol_lexemes.h"
+#include "syntax/design_units.h"
+
+namespace corvane::parser {
+namespace {
+
+Res instantiationWithSemicolon(Parser& p) {
+  Seq seq(p);
+  if (!seq(parseInstantiationDeclaration(p)) || !seq(symSemicolonTerm(p))) return seq.fail();
+  return seq.ok();
+}
+
+// A package or a package body inside another declarative region; each nests one level.
+Res nestedPackage(Parser& p) {
+  NestingGuard guard(p);
+  if (guard.tooDeep()) return guard.fail();
+  return alt(
+      p,
+      [](Parser& q) {
+        Seq seq(q);
+        if (!seq(attempt(q, [](Parser& r) {
+              Seq words(r);
+              if (!words(reservedKw(r, Kw::Package)) || !words(reservedKw(r, Kw::Body))) return words.fail();
+              return words.ok();
+            })))
+          return seq.fail();
+        syntax::PackageBody dropped{};
+        if (!seq(parsePackageBody(q, dropped))) return seq.fail();
+        return seq.ok();
+      },
+      [](Parser& q) {
+        Seq seq(q);
+        if (!seq(reservedKw(q, Kw::Package))) return seq.fail();
+        syntax::Package dropped{};
+        if (!seq(parsePackageDeclaration(q, dropped))) return seq.fail();
+        return seq.ok();
+      });
+}
+
+}  // namespace
+
+Res parseUnkeptDeclaration(Parser& p) {
+  if (atKeyword(p, Kw::Package)) return alt(p, instantiationWithSemicolon, nestedPackage);
+  if (atKeyword(p, Kw::Group)) return alt(p, instantiationWithSemicolon, parseGroupDeclaration);
+  return instantiationWithSemicolon(p);
+}
+
+}  // namespace corvane::parser

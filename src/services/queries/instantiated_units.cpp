@@ -1,0 +1,302 @@
+#include "services/queries/instantiated_units.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "parser/lexical/name_key.h"
+#include "services/cursor/cursor_context.h"
+#include "services/editor/interface_symbols.h"
+#include "services/queries/context_uses.h"
+#include "services/queries/text_lines.h"
+
+namespace corvane::services {
+namespace {
+
+using namespace syntax;
+
+// Down the cursor's chain of locations to the instantiation it stands in, noting the declarative
+// parts passed on the way.
+class InstantiationWalk {
+ public:
+  std::optional<InstantiationAt> found;
+
+  void statements(const StatementsContext& context) {
+    if (context.inner) statement(*context.inner);
+  }
+
+ private:
+  InstantiationAt at_;
+
+  void map(InstantiationPart part, const MapContext& context) {
+    at_.part = part;
+    if (context.inner) at_.formal = *context.inner;
+  }
+
+  void generateBody(const GenerateBodyContext& context) {
+    at_.regions.push_back(&context.node->bodyDecls.infoValue);
+    if (!context.inner) return;
+    if (const auto* body = std::get_if<GenerateBodyLocation>(context.inner.get())) statements(body->context);
+  }
+
+  void statement(const ArchBodyPartLocation& location) {
+    if (const auto* inst = std::get_if<ArchBodyInstantiationLocation>(&location)) {
+      const InstComponent& unit = inst->context.node->instComponent.infoValue;
+      at_.named.name = unit.componentName;
+      if (unit.componentPrefix) {
+        at_.named.prefixLibrary = unit.componentPrefix->first;
+        at_.named.prefixPackage = unit.componentPrefix->second;
+      }
+      if (const InstPartLocation* part = inst->context.inner.get()) {
+        if (std::holds_alternative<InstComponentLocation>(*part)) at_.part = InstantiationPart::UnitName;
+        if (const auto* generics = std::get_if<InstGenericMapLocation>(part))
+          map(InstantiationPart::GenericMap, generics->context);
+        if (const auto* ports = std::get_if<InstPortMapLocation>(part)) map(InstantiationPart::PortMap, ports->context);
+      }
+      found = std::move(at_);
+    } else if (const auto* inst = std::get_if<ArchBodyEntityInstantiationLocation>(&location)) {
+      const EntityInstantiation& statement = *inst->context.node;
+      at_.named.entity = true;
+      at_.named.library = statement.entityInstLibrary.infoValue.valueOr({});
+      at_.named.name = statement.entityInstEntity.infoValue;
+      if (const EntityInstPartLocation* part = inst->context.inner.get()) {
+        if (std::holds_alternative<EntityInstEntityLocation>(*part)) at_.part = InstantiationPart::UnitName;
+        if (const auto* generics = std::get_if<EntityInstGenericMapLocation>(part))
+          map(InstantiationPart::GenericMap, generics->context);
+        if (const auto* ports = std::get_if<EntityInstPortMapLocation>(part))
+          map(InstantiationPart::PortMap, ports->context);
+      }
+      found = std::move(at_);
+    } else if (const auto* block = std::get_if<ArchBodyBlockLocation>(&location)) {
+      at_.regions.push_back(&block->context.node->statement.blockDecls.infoValue);
+      if (!block->context.inner) return;
+      if (const auto* body = std::get_if<BlockBodyLocation>(block->context.inner.get())) statements(body->context);
+    } else if (const auto* generate = std::get_if<ArchBodyIfGenerateLocation>(&location)) {
+      if (!generate->context.inner) return;
+      if (const auto* body = std::get_if<IfGenerateBodyLocation>(generate->context.inner.get()))
+        generateBody(body->context);
+    } else if (const auto* generate = std::get_if<ArchBodyForGenerateLocation>(&location)) {
+      if (!generate->context.inner) return;
+      if (const auto* body = std::get_if<ForGenerateBodyLocation>(generate->context.inner.get()))
+        generateBody(body->context);
+    }
+  }
+
+ public:
+  void architecture(const ArchLocation& location) {
+    at_.regions.push_back(&location.context.node->archDecls.infoValue);
+    if (!location.context.inner) return;
+    if (const auto* body = std::get_if<ArchBodyLocation>(location.context.inner.get())) statements(body->context);
+  }
+};
+
+struct ComponentFound {
+  const ComponentDecl* component;
+  std::string_view file;
+  int64_t line;
+};
+
+const ComponentDecl* componentIn(const List<Info<ArchDecl>>& declarations, const std::string& key, int64_t& line) {
+  for (const Info<ArchDecl>& item : declarations) {
+    const auto* declaration = std::get_if<ArchComponentDecl>(&item.infoValue);
+    if (declaration && parser::nameKey(declaration->componentDecl.componentDeclName) == key) {
+      line = item.infoStart.line;
+      return &declaration->componentDecl;
+    }
+  }
+  return nullptr;
+}
+
+std::optional<ComponentFound> componentOfPackage(const Database& index, const UnitKey& package, const std::string& key) {
+  auto rows = tableLookup(package, index.packageTable);
+  if (rows.empty()) return std::nullopt;
+  const PackageEntry& entry = rows.front()->rowValue;
+  for (const Info<PackageDecl>& item : entry.importer.packageUnit.infoValue->packageDecls) {
+    const auto* declaration = std::get_if<PackageComponentDecl>(&item.infoValue);
+    if (declaration && parser::nameKey(declaration->componentDecl.componentDeclName) == key)
+      return ComponentFound{&declaration->componentDecl, entry.parsed->fileName, item.infoStart.line};
+  }
+  return std::nullopt;
+}
+
+InstantiatedUnit fromComponent(const ComponentFound& found) {
+  return InstantiatedUnit{true, found.component->componentDeclName, found.file, found.line,
+                          found.component->componentGenerics, found.component->componentPorts};
+}
+
+InstantiatedUnit fromEntity(const Entity& entity, std::string_view file, int64_t line) {
+  return InstantiatedUnit{false, entity.entityName.infoValue, file, line, entity.entityGenerics.infoValue,
+                          entity.entityPorts.infoValue};
+}
+
+// The entity under `key`: the editor's text's when the key's library is the file's own, else the index's.
+std::optional<InstantiatedUnit> entityNamed(const Database& index, const ResolvedRequest& resolved,
+                                            const UnitKey& key, const std::string& ownLibrary) {
+  if (key.library == ownLibrary) {
+    for (const Info<Top>& item : resolved.parse->designFile) {
+      const Info<DesignUnit>& unit = item.infoValue.designUnit;
+      const auto* top = std::get_if<EntityTop>(&unit.infoValue);
+      if (top && parser::nameKey(top->entity.entityName.infoValue) == key.unit)
+        return fromEntity(top->entity, resolved.parse->fileName, unit.infoStart.line);
+    }
+  }
+  auto rows = tableLookup(key, index.entityTable);
+  if (rows.empty()) return std::nullopt;
+  const EntityEntry& entry = rows.front()->rowValue;
+  return fromEntity(*entry.importer.infoValue, entry.parsed->fileName, entry.importer.infoStart.line);
+}
+
+}  // namespace
+
+std::optional<InstantiationAt> instantiationAt(const DesignFile& file, int64_t line, int64_t column) {
+  FileContext context = contextAt(line, column, file);
+  if (!context.inner) return std::nullopt;
+  const auto* unit = std::get_if<DesignUnitLocation>(context.inner.get());
+  if (!unit || !unit->context.inner) return std::nullopt;
+  const auto* architecture = std::get_if<ArchLocation>(unit->context.inner.get());
+  if (!architecture) return std::nullopt;
+  InstantiationWalk walk;
+  walk.architecture(*architecture);
+  return std::move(walk.found);
+}
+
+std::optional<InstantiationAt> instantiationAtRequest(const parser::ParseResult& parse,
+                                                      const RequestLocation& request) {
+  if (!parse.succeeded()) return std::nullopt;
+  auto line = lineOfText(request.contents, request.line);
+  if (!line) return std::nullopt;
+  return instantiationAt(parse.designFile, request.line + 1, parserColumnOf(*line, request.column));
+}
+
+namespace {
+
+bool wordByte(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || (c & 0x80) != 0; }
+
+// Reading a text backwards, token by token, over blanks and line ends.
+class BackwardReader {
+ public:
+  BackwardReader(std::string_view text, std::size_t at) : text_(text), at_(at) {}
+
+  void skipBlanks() {
+    while (at_ > 0 && std::isspace(static_cast<unsigned char>(text_[at_ - 1]))) --at_;
+  }
+  std::string_view word() {
+    skipBlanks();
+    std::size_t end = at_;
+    while (at_ > 0 && wordByte(text_[at_ - 1])) --at_;
+    return text_.substr(at_, end - at_);
+  }
+  bool symbol(char c) {
+    skipBlanks();
+    if (at_ == 0 || text_[at_ - 1] != c) return false;
+    --at_;
+    return true;
+  }
+  // Back to the "(" that no ")" after it closes; false when there is none within reach.
+  bool openParenthesis() {
+    int depth = 0;
+    for (std::size_t steps = 0; at_ > 0 && steps < kReach; ++steps) {
+      const char c = text_[--at_];
+      if (c == ';') return false;
+      if (c == ')') ++depth;
+      if (c == '(' && depth-- == 0) return true;
+    }
+    return false;
+  }
+  // Back over a "(" ... ")" group that ends here.
+  bool group() {
+    if (!symbol(')')) return false;
+    return openParenthesis();
+  }
+  bool keyword(std::string_view expected) {
+    const std::size_t before = at_;
+    if (parser::nameKey(word()) == expected) return true;
+    at_ = before;
+    return false;
+  }
+
+ private:
+  static constexpr std::size_t kReach = 64 * 1024;  // a map longer than this is not looked into
+  std::string_view text_;
+  std::size_t at_;
+};
+
+}  // namespace
+
+std::optional<InstantiationAt> openMapBefore(std::string_view text, std::size_t offset) {
+  BackwardReader back(text, std::min(offset, text.size()));
+  if (!back.openParenthesis() || !back.keyword("map")) return std::nullopt;
+  InstantiationAt at;
+  if (back.keyword("port")) {
+    at.part = InstantiationPart::PortMap;
+    const BackwardReader beforePorts = back;
+    if (!(back.group() && back.keyword("map") && back.keyword("generic"))) back = beforePorts;
+  } else if (back.keyword("generic")) {
+    at.part = InstantiationPart::GenericMap;
+  } else {
+    return std::nullopt;
+  }
+  // [entity | component] a[.b[.c]] followed by nothing but the maps; a label and ":" before it.
+  std::vector<std::string_view> names{back.word()};
+  if (names.back().empty()) return std::nullopt;
+  while (names.size() < 3 && back.symbol('.')) {
+    names.push_back(back.word());
+    if (names.back().empty()) return std::nullopt;
+  }
+  at.named.name = names.front();
+  at.named.entity = back.keyword("entity");
+  if (!at.named.entity) back.keyword("component");
+  if (!back.symbol(':') || back.word().empty()) return std::nullopt;
+  if (at.named.entity) {
+    if (names.size() == 3) return std::nullopt;
+    if (names.size() == 2) at.named.library = names[1];
+  } else if (names.size() == 3) {
+    at.named.prefixPackage = names[1];
+    at.named.prefixLibrary = names[2];
+  } else if (names.size() == 2) {
+    return std::nullopt;
+  }
+  return at;
+}
+
+SymbolList InstantiatedUnit::genericSymbols() const { return services::genericSymbols(file, generics); }
+SymbolList InstantiatedUnit::portSymbols() const { return services::portSymbols(file, ports); }
+
+std::optional<InstantiatedUnit> instantiatedUnit(const IDEData& ide, const Database& index,
+                                                 const RequestLocation& request, const ResolvedRequest& resolved,
+                                                 const InstantiationAt& at) {
+  std::optional<std::string> ownKey = fileLibraryKey(ide, request.file);
+  const std::string ownLibrary = ownKey ? *ownKey : "work";
+  const InstantiatedName& named = at.named;
+  const std::string key = parser::nameKey(named.name);
+  if (named.entity) {
+    return entityNamed(index, resolved,
+                       namedUnitKey(named.library.empty() ? "work" : named.library, named.name,
+                                    ownKey ? &*ownKey : nullptr),
+                       ownLibrary);
+  }
+  if (!named.prefixPackage.empty()) {
+    // lib.pkg.name: the component of that package.
+    UnitKey package = namedUnitKey(named.prefixLibrary, named.prefixPackage, ownKey ? &*ownKey : nullptr);
+    if (auto found = componentOfPackage(index, package, key)) return fromComponent(*found);
+    return std::nullopt;
+  }
+  for (auto region = at.regions.rbegin(); region != at.regions.rend(); ++region) {
+    int64_t line = 0;
+    if (const ComponentDecl* component = componentIn(**region, key, line))
+      return fromComponent(ComponentFound{component, resolved.parse->fileName, line});
+  }
+  for (const PackageScope& scope : resolved.visibleSymbols.packages) {
+    if (auto found = componentOfPackage(index, scope.package, key)) return fromComponent(*found);
+  }
+  return entityNamed(index, resolved, UnitKey{ownLibrary, key}, ownLibrary);
+}
+
+std::optional<Symbol> formalSymbol(const InstantiatedUnit& unit, InstantiationPart map, std::string_view name) {
+  if (map != InstantiationPart::GenericMap && map != InstantiationPart::PortMap) return std::nullopt;
+  const std::string key = parser::nameKey(name);
+  for (auto& [symbolKey, symbol] : map == InstantiationPart::GenericMap ? unit.genericSymbols() : unit.portSymbols())
+    if (symbolKey == key) return std::move(symbol);
+  return std::nullopt;
+}
+
+}  // namespace corvane::services

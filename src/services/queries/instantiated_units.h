@@ -1,0 +1,74 @@
+#pragma once
+
+// The instantiation statement under an editor's cursor and the unit it instantiates, whose
+// generics and ports its maps name. `entity lib.x` instantiates the entity x of that library (a
+// library written "work" is the file's own); a component instantiation the component that the
+// declarative parts around the statement or the packages visible there declare, else, as default
+// binding does, the entity of that name in the file's library. The editor's text is searched
+// before the design index.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "services/editor/editor_records.h"
+#include "services/index/design_index.h"
+#include "services/queries/request_resolution.h"
+
+namespace corvane::services {
+
+enum class InstantiationPart { UnitName, GenericMap, PortMap, Other };
+
+// How a statement names the unit it instantiates.
+struct InstantiatedName {
+  bool entity = false;      // "entity" [library "."] name; a component otherwise
+  std::string_view library;  // of an entity; empty when not written
+  std::string_view prefixLibrary, prefixPackage;  // of a component named library.package.name
+  std::string_view name;
+};
+
+struct InstantiationAt {
+  InstantiatedName named;
+  InstantiationPart part = InstantiationPart::Other;
+  std::optional<syntax::StorageObject> formal;  // the formal under the cursor in a map
+  // The declarative parts that enclose the statement, outermost first.
+  std::vector<const syntax::List<syntax::Info<syntax::ArchDecl>>*> regions;
+
+};
+
+// The instantiation whose part holds the parser position (line and column from 1), if any.
+std::optional<InstantiationAt> instantiationAt(const syntax::DesignFile& file, int64_t line, int64_t column);
+
+// The instantiation under the request's cursor in its parse.
+std::optional<InstantiationAt> instantiationAtRequest(const parser::ParseResult& parse, const RequestLocation& request);
+
+// The instantiation whose generic or port map the text before `offset` leaves open, read from the
+// text alone (a map being typed does not parse): `label : [entity | component] name` and the map
+// aspects after it, up to the unclosed "(". Its declarative parts are left to the caller.
+std::optional<InstantiationAt> openMapBefore(std::string_view text, std::size_t offset);
+
+struct InstantiatedUnit {
+  bool isComponent = false;  // an entity otherwise
+  std::string_view name;     // as declared
+  std::string_view file;
+  int64_t line = 0;  // of the declaration, from 1
+  syntax::Opt<syntax::List<syntax::Info<syntax::Generic>>> generics;
+  syntax::Opt<syntax::List<syntax::Info<syntax::Port>>> ports;
+
+  // The unit's generics, then its ports, as symbols in declaration order.
+  SymbolList genericSymbols() const;
+  SymbolList portSymbols() const;
+};
+
+// The unit the statement instantiates, found from the resolved request; none when neither the
+// editor's text nor the index holds it.
+std::optional<InstantiatedUnit> instantiatedUnit(const IDEData& ide, const Database& index,
+                                                 const RequestLocation& request, const ResolvedRequest& resolved,
+                                                 const InstantiationAt& at);
+
+// The unit's generic (in a generic map) or port (in a port map) that the formal `name` names.
+std::optional<Symbol> formalSymbol(const InstantiatedUnit& unit, InstantiationPart map, std::string_view name);
+
+}  // namespace corvane::services

@@ -1,0 +1,308 @@
+#include "services/queries/local_names.h"
+
+#include "parser/lexical/name_key.h"
+#include "services/cursor/location_texts.h"
+#include "services/queries/instantiated_units.h"
+#include "services/queries/located_at_line.h"
+#include "services/queries/record_members.h"
+#include "services/queries/text_lines.h"
+#include "services/rendering/declaration_docs.h"
+#include "services/rendering/location_note.h"
+#include "syntax/printer/declaration_printer.h"
+#include "syntax/printer/layout.h"
+
+namespace corvane::services {
+namespace {
+
+using namespace syntax;
+
+std::string labelled(std::string_view label, std::string_view name) { return std::string(label) + std::string(name); }
+
+// The innermost loop or for-generate parameter of that key whose statement holds the cursor line.
+class ParameterSearch {
+ public:
+  ParameterSearch(const std::string& key, int64_t cursorLine) : key_(key), cursorLine_(cursorLine) {}
+
+  std::optional<LocalName> found;
+  std::string_view file;
+
+  void concurrent(const List<Info<ArchConcurrentStatement>>& statements) {
+    for (const Info<ArchConcurrentStatement>& item : statements) {
+      if (!holdsLine(item, cursorLine_)) continue;
+      const ArchConcurrentStatement& statement = item.infoValue;
+      if (const auto* process = std::get_if<ArchProcess>(&statement)) {
+        declarations(process->labelled.statement.processDecls);
+        sequential(process->labelled.statement.processStatements);
+      } else if (const auto* generate = std::get_if<ArchGenerate>(&statement)) {
+        const ForGenerate& loop = generate->labelled.statement;
+        if (parser::nameKey(loop.generateParameter) == key_) note(item.infoStart.line, loop.generateParameter, loop.generateRange);
+        declarations(loop.generateBody.infoValue.bodyDecls.infoValue);
+      }
+      nested(statement);
+    }
+  }
+
+  template <class Declarations>
+  void declarations(const Declarations& items) {
+    for (const auto& item : items) {
+      if (!holdsLine(item, cursorLine_)) continue;
+      std::visit(
+          [&](const auto& declaration) {
+            if constexpr (requires { declaration.functionDef; }) {
+              if (declaration.functionDef.body) {
+                declarations(declaration.functionDef.body->declarations);
+                sequential(declaration.functionDef.body->statements);
+              }
+            } else if constexpr (requires { declaration.procedureDef; }) {
+              declarations(declaration.procedureDef.declarations);
+              sequential(declaration.procedureDef.statements);
+            }
+          },
+          static_cast<const typename std::decay_t<decltype(item.infoValue)>::variant&>(item.infoValue));
+    }
+  }
+
+ private:
+  const std::string& key_;
+  int64_t cursorLine_;
+
+  void note(uint32_t line, std::string_view name, const RangeConstraint& range) {
+    std::string text = "FOR " + std::string(name) + " IN " +
+                       printer::render(printer::printRangeConstraint(range), printer::widePage) + " (" +
+                       printer::render(declLocationDoc(ThisUnit{}), printer::widePage) + ")";
+    found = LocalName{Loc{std::string(file), line}, std::move(text)};
+  }
+
+  void nested(const ArchConcurrentStatement& statement) {
+    auto body = [&](const Info<GenerateBody>& generateBody) {
+      if (!holdsLine(generateBody, cursorLine_)) return;
+      declarations(generateBody.infoValue.bodyDecls.infoValue);
+      concurrent(generateBody.infoValue.bodyStatements.infoValue);
+    };
+    if (const auto* generate = std::get_if<ArchGenerate>(&statement)) {
+      concurrent(generate->labelled.statement.generateBody.infoValue.bodyStatements.infoValue);
+    } else if (const auto* ifGenerate = std::get_if<ArchIfGenerate>(&statement)) {
+      body(ifGenerate->labelled.statement.ifBody);
+      for (const auto& elsif : ifGenerate->labelled.statement.elsifBodies) body(elsif);
+      if (ifGenerate->labelled.statement.elseBody) body(*ifGenerate->labelled.statement.elseBody);
+    } else if (const auto* caseGenerate = std::get_if<ArchCaseGenerate>(&statement)) {
+      for (const WhenGenerate& alternative : caseGenerate->labelled.statement.caseAlternatives) body(alternative.whenBody);
+    } else if (const auto* block = std::get_if<ArchBlock>(&statement)) {
+      declarations(block->labelled.statement.blockDecls.infoValue);
+      concurrent(block->labelled.statement.blockStatements.infoValue);
+    }
+  }
+
+  void sequential(const StatementList& statements) {
+    for (const auto& item : statements) {
+      if (!holdsLine(item, cursorLine_)) continue;
+      const SequentialStatement& statement = item.infoValue.statement;
+      if (const auto* loop = std::get_if<SequentialForLoop>(&statement)) {
+        if (parser::nameKey(loop->loop.parameter) == key_) note(item.infoStart.line, loop->loop.parameter, loop->loop.range);
+        sequential(loop->loop.statements);
+      } else if (const auto* whileLoop = std::get_if<SequentialWhileLoop>(&statement)) {
+        sequential(whileLoop->loop.statements);
+      } else if (const auto* plainLoop = std::get_if<SequentialLoop>(&statement)) {
+        sequential(plainLoop->loop.statements);
+      } else if (const auto* ifStatement = std::get_if<SequentialIf>(&statement)) {
+        const ProcessITE& branches = ifStatement->ifStatement;
+        sequential(branches.ifBranch.infoValue.statements);
+        for (const auto& elsif : branches.elsifBranches) sequential(elsif.infoValue.statements);
+        if (branches.elseStatements) sequential(*branches.elseStatements);
+      } else if (const auto* caseStatement = std::get_if<SequentialCase>(&statement)) {
+        for (const auto& alternative : caseStatement->caseStatement.alternatives)
+          sequential(alternative.infoValue.statements);
+      }
+    }
+  }
+};
+
+std::optional<LocalName> loopParameter(const ResolvedRequest& resolved, int64_t cursorLine, const std::string& key) {
+  auto unit = designUnitAtLine(cursorLine, resolved.parse->designFile);
+  if (!unit) return std::nullopt;
+  ParameterSearch search(key, cursorLine);
+  search.file = resolved.parse->fileName;
+  if (const auto* architecture = std::get_if<ArchTop>(unit->unit)) {
+    search.declarations(architecture->architecture.archDecls.infoValue);
+    search.concurrent(architecture->architecture.archStatements.infoValue);
+  } else if (const auto* body = std::get_if<PackageBodyTop>(unit->unit)) {
+    search.declarations(body->packageBody.packageBodyDecls);
+  }
+  return std::move(search.found);
+}
+
+// The labels of concurrent statements at any depth, with the texts their own places show.
+std::optional<LocalName> statementLabel(std::string_view file, const List<Info<ArchConcurrentStatement>>& statements,
+                                        const std::string& key) {
+  for (const Info<ArchConcurrentStatement>& item : statements) {
+    const ArchConcurrentStatement& statement = item.infoValue;
+    std::optional<std::string> text;
+    auto named = [&](std::string_view label, std::string_view name) {
+      if (parser::nameKey(name) == key) text = labelled(label, name);
+    };
+    auto inner = [&](const Info<GenerateBody>& body) -> std::optional<LocalName> {
+      return statementLabel(file, body.infoValue.bodyStatements.infoValue, key);
+    };
+    std::optional<LocalName> deeper;
+    if (const auto* process = std::get_if<ArchProcess>(&statement)) {
+      if (process->labelled.label.infoValue) named(labels::processLabel, *process->labelled.label.infoValue);
+    } else if (const auto* inst = std::get_if<ArchInstantiation>(&statement)) {
+      named(labels::instantiationLabel, inst->labelled.label.infoValue);
+    } else if (const auto* inst = std::get_if<ArchEntityInstantiation>(&statement)) {
+      named(labels::instantiationLabel, inst->labelled.label.infoValue);
+    } else if (const auto* block = std::get_if<ArchBlock>(&statement)) {
+      named(labels::blockLabel, block->labelled.label.infoValue);
+      deeper = statementLabel(file, block->labelled.statement.blockStatements.infoValue, key);
+    } else if (const auto* generate = std::get_if<ArchGenerate>(&statement)) {
+      named(labels::forGenerateLabel, generate->labelled.label.infoValue);
+      deeper = inner(generate->labelled.statement.generateBody);
+    } else if (const auto* ifGenerate = std::get_if<ArchIfGenerate>(&statement)) {
+      named(labels::ifGenerateLabel, ifGenerate->labelled.label.infoValue);
+      deeper = inner(ifGenerate->labelled.statement.ifBody);
+      for (const auto& elsif : ifGenerate->labelled.statement.elsifBodies)
+        if (!deeper) deeper = inner(elsif);
+      if (!deeper && ifGenerate->labelled.statement.elseBody) deeper = inner(*ifGenerate->labelled.statement.elseBody);
+    } else if (const auto* caseGenerate = std::get_if<ArchCaseGenerate>(&statement)) {
+      for (const WhenGenerate& alternative : caseGenerate->labelled.statement.caseAlternatives)
+        if (!deeper) deeper = inner(alternative.whenBody);
+    }
+    if (text) return LocalName{Loc{std::string(file), item.infoStart.line}, std::move(*text)};
+    if (deeper) return deeper;
+  }
+  return std::nullopt;
+}
+
+// The name of a design unit that holds the cursor line, or a label of its statements (an architecture's).
+std::optional<LocalName> unitOrLabel(const parser::ParseResult& parse, int64_t cursorLine, const std::string& key) {
+  const std::string_view file = parse.fileName;
+  for (const Info<Top>& item : parse.designFile) {
+    const Info<DesignUnit>& unit = item.infoValue.designUnit;
+    if (!holdsLine(item, cursorLine) || std::holds_alternative<ContextTop>(unit.infoValue)) continue;
+    std::optional<std::string> text;
+    auto named = [&](std::string_view label, std::string_view name) {
+      if (parser::nameKey(name) == key) text = labelled(label, name);
+    };
+    if (const auto* entity = std::get_if<EntityTop>(&unit.infoValue)) {
+      named(labels::entity, entity->entity.entityName.infoValue);
+    } else if (const auto* architecture = std::get_if<ArchTop>(&unit.infoValue)) {
+      named(labels::architectureName, architecture->architecture.archName.infoValue);
+      if (!text) {
+        if (auto label = statementLabel(file, architecture->architecture.archStatements.infoValue, key)) return label;
+      }
+    } else if (const auto* package = std::get_if<PackageTop>(&unit.infoValue)) {
+      named(labels::packageName, package->package.packageName.infoValue);
+    } else if (const auto* body = std::get_if<PackageBodyTop>(&unit.infoValue)) {
+      named(labels::packageBodyName, body->packageBody.packageBodyName.infoValue);
+    } else if (const auto* instance = std::get_if<PackageInstantiationTop>(&unit.infoValue)) {
+      named(labels::packageName, instance->packageInstantiation.instanceName);
+    }
+    if (text) return LocalName{Loc{std::string(file), unit.infoStart.line}, std::move(*text), true};
+  }
+  return std::nullopt;
+}
+
+LocalName elementName(const RecordElement& element, std::string_view file, uint32_t line, const std::string& word) {
+  return LocalName{Loc{std::string(file), line},
+                   printer::render(renderElementHover(word, *element.subtype, element.record->symbolName),
+                                   printer::widePage)};
+}
+
+// The elements of the record types among `entries`.
+template <class Visit>
+void forEachElement(const std::vector<VisibleEntry>& entries, Visit&& visit) {
+  for (const VisibleEntry& entry : entries) {
+    const auto* type = std::get_if<TypeS>(&entry.symbol->symbolKind);
+    if (!type) continue;
+    const auto* record = std::get_if<Record>(type->definition);
+    if (!record) continue;
+    for (const ElementDeclaration& declaration : record->recordType.elements)
+      for (std::string_view name : declaration.elementNames)
+        if (visit(RecordElement{name, &declaration.elementSubtype, entry.symbol, entry.package})) return;
+  }
+}
+
+// A record element named `key` of the unit's own records whose declaration stands on the cursor line.
+std::optional<LocalName> elementDeclaredOn(const ResolvedRequest& resolved, std::string_view cursorLine,
+                                           const std::string& key, const std::string& word) {
+  std::optional<LocalName> found;
+  for (const auto& [name, symbol] : resolved.visibleSymbols.local) {
+    if (!std::holds_alternative<TypeS>(symbol.symbolKind)) continue;
+    std::vector<VisibleEntry> entries{VisibleEntry{ThisUnit{}, &symbol, {}}};
+    forEachElement(entries, [&](const RecordElement& element) {
+      const char* at = element.name.data();
+      if (at < cursorLine.data() || at >= cursorLine.data() + cursorLine.size()) return false;
+      if (parser::nameKey(element.name) != key) return false;
+      auto line = lineOfView(*resolved.parse->text, element.name);
+      if (line) found = elementName(element, resolved.parse->fileName, *line, word);
+      return line.has_value();
+    });
+    if (found) return found;
+  }
+  return std::nullopt;
+}
+
+// The first element named `key` of the records visible at the cursor, the unit's own first.
+std::optional<LocalName> visibleElementNamed(const Database& index, const ResolvedRequest& resolved,
+                                             const std::string& key, const std::string& word) {
+  std::optional<LocalName> found;
+  auto tryEntries = [&](const std::vector<VisibleEntry>& entries) {
+    forEachElement(entries, [&](const RecordElement& element) {
+      if (parser::nameKey(element.name) != key) return false;
+      auto text = recordSourceText(index, *resolved.parse, element);
+      auto line = text ? lineOfView(*text, element.name) : std::nullopt;
+      if (line) found = elementName(element, element.record->symbolPosition.file, *line, word);
+      return line.has_value();
+    });
+    return found.has_value();
+  };
+  for (const auto& [name, symbol] : resolved.visibleSymbols.local) {
+    if (std::holds_alternative<TypeS>(symbol.symbolKind) && tryEntries({VisibleEntry{ThisUnit{}, &symbol, {}}}))
+      return found;
+  }
+  for (const PackageScope& scope : resolved.visibleSymbols.packages) {
+    bool done = false;
+    scope.forEach({}, [&](const std::string&, const std::vector<Symbol>& symbols) {
+      if (done) return;
+      std::vector<VisibleEntry> entries;
+      scope.appendEntries(symbols, entries);
+      done = tryEntries(entries);
+    });
+    if (done) return found;
+  }
+  return std::nullopt;
+}
+
+// Whether "=>" follows the word that touches the column, blanks between.
+bool choiceAt(std::string_view line, int64_t column) {
+  std::size_t at = 0;
+  for (int64_t i = 0; i < column && at < line.size(); ++i) {
+    ++at;
+    while (at < line.size() && (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80) ++at;
+  }
+  while (at < line.size() && (std::isalnum(static_cast<unsigned char>(line[at])) || line[at] == '_' ||
+                              static_cast<unsigned char>(line[at]) >= 0x80))
+    ++at;
+  while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+  return line.substr(at, 2) == "=>";
+}
+
+}  // namespace
+
+std::optional<LocalName> localNameAt(const Database& index, const ResolvedRequest& resolved,
+                                     const RequestLocation& request, std::string_view line, const std::string& word) {
+  const std::string key = parser::nameKey(word);
+  if (key.empty()) return std::nullopt;
+  if (auto parameter = loopParameter(resolved, request.line, key)) return parameter;
+  if (auto text = lineOfText(*resolved.parse->text, request.line)) {
+    if (auto element = elementDeclaredOn(resolved, *text, key, word)) return element;
+  }
+  // The architecture named in an instantiation is the instantiated entity's, not this file's.
+  auto at = instantiationAtRequest(*resolved.parse, request);
+  if (!at || at->part != InstantiationPart::Other) {
+    if (auto named = unitOrLabel(*resolved.parse, request.line, key)) return named;
+  }
+  if (choiceAt(line, request.column)) return visibleElementNamed(index, resolved, key, word);
+  return std::nullopt;
+}
+
+}  // namespace corvane::services

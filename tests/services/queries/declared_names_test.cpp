@@ -1,0 +1,230 @@
+// The name under the cursor answered by what declares it: the formals of maps by the instantiated
+// unit's generics and ports, the unit of an instantiation by its declaration, a package name by its
+// declaration, a package instantiation as a package, record elements and the names only the file
+// declares (loop parameters, labels, unit names) by their declarations.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "parser/design_file.h"
+#include "services/model/project_model.h"
+#include "services/project/library_patterns.h"
+#include "services/queries/editor_queries.h"
+#include "services/temp_dir.h"
+
+namespace corvane::services {
+namespace {
+
+const char* kPkg =
+    "package pkg is\n"                                      // 1
+    "  component comp is\n"                                 // 2
+    "    generic (DEPTH : natural := 2);\n"                 // 3
+    "    port (din : in bit; dout : out bit);\n"            // 4
+    "  end component;\n"                                    // 5
+    "  type pair_t is record\n"                             // 6
+    "    first : integer;\n"                                // 7
+    "    second : bit;\n"                                   // 8
+    "  end record;\n"                                       // 9
+    "end package;\n"                                        // 10
+    "package body pkg is\n"                                 // 11
+    "end package body;\n";                                  // 12
+const char* kGeneric =
+    "package gen_pkg is\n"                                  // 1
+    "  generic (W : natural);\n"                            // 2
+    "  constant Size : natural := W;\n"                     // 3
+    "end package;\n"                                        // 4
+    "package inst_pkg is new work.gen_pkg generic map (W => 8);\n";  // 5
+const char* kCounter =
+    "entity counter is\n"                                   // 1
+    "  generic (PERIOD : natural := 4);\n"                  // 2
+    "  port (clk : in bit; tick : out bit);\n"              // 3
+    "end entity;\n";                                        // 4
+const char* kTop =
+    "use work.pkg.all;\n"                                   // line 0
+    "use work.inst_pkg.all;\n"                              // 1
+    "entity top is\n"                                       // 2
+    "  port (clk : in bit; PERIOD : in integer);\n"         // 3
+    "end entity;\n"                                         // 4
+    "architecture rtl of top is\n"                          // 5
+    "  signal p : pair_t;\n"                                // 6
+    "  signal t, d : bit;\n"                                // 7
+    "begin\n"                                               // 8
+    "  u1 : entity work.counter\n"                          // 9
+    "    generic map (PERIOD => 2)\n"                       // 10
+    "    port map (clk => clk, tick => t);\n"               // 11
+    "  u2 : comp port map (din => t, dout => d);\n"         // 12
+    "  u3 : entity work.missing port map (clk => clk);\n"   // 13
+    "  g : for i in 0 to 3 generate\n"                      // 14
+    "  begin\n"                                             // 15
+    "    t <= p.second when i = Size else '0';\n"           // 16
+    "  end generate;\n"                                     // 17
+    "  proc : process\n"                                    // 18
+    "  begin\n"                                             // 19
+    "    for j in 1 to 2 loop p <= (first => j, second => '1'); end loop;\n"  // 20
+    "    wait;\n"                                           // 21
+    "  end process proc;\n"                                 // 22
+    "end architecture rtl;\n";                              // 23
+
+using V = std::vector<std::string>;
+
+class DeclaredNames : public ::testing::Test {
+ protected:
+  DeclaredNames() {
+    std::vector<LibraryParse> project = {{"lib_a",
+                                          {parsed("a/pkg.vhd", kPkg), parsed("a/gen.vhd", kGeneric),
+                                           parsed("a/counter.vhd", kCounter), parsed("a/top.vhd", kTop)}}};
+    loadProjectModel(model_, project, 1);
+    SourceKeys keys(dir_.path());
+    ide_.pathMapping = [keys](const std::string& path) { return keys.keyOf(path); };
+    ide_.libraryPatterns = buildLibraryPatterns("/nonexistent", {{"lib_a", {"a/*.vhd"}}});
+    ide_.parses = std::make_shared<RequestParses>(keys);
+  }
+
+  static std::pair<std::string, ParseResultPtr> parsed(const std::string& file, const char* text) {
+    return {file, parser::runDesignFileParser(file, text)};
+  }
+
+  // The cursor inside the `occurrence`th `needle` of the line (from 0), one character in.
+  static RequestLocation at(int64_t line, const std::string& needle, int occurrence = 0,
+                            const std::string& contents = kTop, const std::string& file = "a/top.vhd") {
+    std::size_t start = 0;
+    for (int64_t i = 0; i < line; ++i) start = contents.find('\n', start) + 1;
+    const std::string text = contents.substr(start, contents.find('\n', start) - start);
+    std::size_t column = text.find(needle);
+    for (int i = 0; i < occurrence; ++i) column = text.find(needle, column + 1);
+    EXPECT_NE(column, std::string::npos) << needle;
+    return RequestLocation{file, contents, line, static_cast<int64_t>(column) + 1};
+  }
+  RequestLocation located(RequestLocation request) {
+    request.file = dir_ / request.file;
+    return request;
+  }
+
+  std::optional<std::string> hover(const RequestLocation& request) {
+    return hoverAt(ide_, *model_.index.load(), located(request));
+  }
+  std::optional<std::string> instantiationHover(const RequestLocation& request) {
+    RequestLocation where = located(request);
+    return instantiationHoverAt(ide_, *model_.index.load(), where,
+                                ide_.parses->parsedFileForRequest(where.file, where.contents));
+  }
+  V definitions(const RequestLocation& request) {
+    V out;
+    for (const Loc& loc : definitionsAt(ide_, *model_.scopes.load(), *model_.index.load(), located(request)))
+      out.push_back(loc.locFName + ":" + std::to_string(loc.locLine));
+    return out;
+  }
+  std::optional<std::string> definition(const RequestLocation& request) {
+    auto loc = definitionAt(ide_, *model_.scopes.load(), *model_.index.load(), located(request));
+    if (!loc) return std::nullopt;
+    return loc->locFName + ":" + std::to_string(loc->locLine);
+  }
+  // The completions with `before` replaced by `after`, whose "|" marks the cursor.
+  V completions(const std::string& before, std::string after) {
+    std::string contents = kTop;
+    const std::size_t start = contents.find(before);
+    const std::size_t cursor = start + after.find('|');
+    after.erase(after.find('|'), 1);
+    contents.replace(start, before.size(), after);
+    const std::size_t lineStart = contents.rfind('\n', cursor - 1) + 1;
+    int64_t line = std::count(contents.begin(), contents.begin() + static_cast<std::ptrdiff_t>(cursor), '\n');
+    RequestLocation request{"a/top.vhd", contents, line, static_cast<int64_t>(cursor - lineStart)};
+    V out;
+    for (const Completion& c : completionsAt(ide_, *model_.index.load(), located(request)))
+      out.push_back(c.kind + ":" + c.insertionText);
+    return out;
+  }
+
+  testing::TempDir dir_;
+  ProjectModel model_;
+  IDEData ide_;
+};
+
+TEST_F(DeclaredNames, FormalsNameTheInstantiatedUnitsGenericsAndPorts) {
+  struct Case {
+    RequestLocation request;
+    V places;
+  } cases[] = {
+      {at(10, "PERIOD"), {"a/counter.vhd:2"}},
+      {at(11, "clk"), {"a/counter.vhd:3"}},
+      {at(11, "tick"), {"a/counter.vhd:3"}},
+      // The actual keeps its own answer: the instantiating entity's port.
+      {at(11, "clk", 1), {"a/top.vhd:4"}},
+      // A component's ports are those of its declaration, in the package that declares it.
+      {at(12, "din"), {"a/pkg.vhd:4"}},
+      // The unit is nowhere: nothing, never the namesake.
+      {at(13, "clk"), {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(definitions(c.request), c.places) << c.request.line << ":" << c.request.column;
+    EXPECT_EQ(definition(c.request), c.places.empty() ? std::nullopt : std::optional(c.places.front()));
+  }
+  EXPECT_EQ(hover(at(11, "tick")), "PORT tick : OUT bit (Entity: counter)");
+  EXPECT_EQ(hover(at(10, "PERIOD")), "CONSTANT PERIOD : natural := 4 (Entity: counter)");
+  EXPECT_EQ(hover(at(12, "dout")), "PORT dout : OUT bit (Component: comp)");
+  EXPECT_EQ(hover(at(13, "clk")), std::nullopt);
+  EXPECT_EQ(instantiationHover(at(13, "clk")), std::nullopt);
+}
+
+TEST_F(DeclaredNames, TheUnitOfAnInstantiationHoversAsItsDeclaration) {
+  const std::string counter =
+      "ENTITY counter\n  CONSTANT PERIOD : natural := 4\n  PORT clk : IN bit\n  PORT tick : OUT bit";
+  EXPECT_EQ(hover(at(9, "counter")), counter);
+  EXPECT_EQ(instantiationHover(at(9, "counter")), counter);
+  EXPECT_EQ(hover(at(12, "comp")), "COMPONENT comp\n  CONSTANT DEPTH : natural := 2\n  PORT din : IN bit\n"
+                                   "  PORT dout : OUT bit");
+  // Elsewhere in the statement the query has nothing to add to the place's own text.
+  EXPECT_EQ(instantiationHover(at(9, "u1")), std::nullopt);
+  EXPECT_EQ(instantiationHover(at(13, "missing")), std::nullopt);
+}
+
+TEST_F(DeclaredNames, FormalsAreCompletedFromTheInstantiatedUnit) {
+  // Typed into a map that no longer parses, on a line of its own or after the others.
+  EXPECT_EQ(completions("clk => clk, tick => t);", "clk => clk,\n      ti|\n    );"), (V{"P:tick"}));
+  EXPECT_EQ(completions("(din => t, dout => d);", "(d|"), (V{"P:din", "P:dout", "S:d", "K:downto", "K:disconnect"}));
+  // A map that parses: the unit's generics first, then what is visible.
+  EXPECT_EQ(completions("(PERIOD => 2)", "(PER|)"), (V{"C:PERIOD", "P:PERIOD"}));
+  // Where an actual is typed, only what is visible there.
+  EXPECT_EQ(completions("tick => t", "tick => ti|"), V{});
+  EXPECT_EQ(completions("(clk => clk);", "(clk => clk, cl|"), V{"P:clk"});
+}
+
+TEST_F(DeclaredNames, APackageNameLandsOnItsDeclarationAndItsBodyOnItsOwnName) {
+  EXPECT_EQ(definitions(at(0, "pkg")), (V{"a/pkg.vhd:1"}));
+  EXPECT_EQ(definition(at(0, "pkg")), "a/pkg.vhd:1");
+  EXPECT_EQ(definition(at(10, "pkg", 0, kPkg, "a/pkg.vhd")), "a/pkg.vhd:11");
+}
+
+TEST_F(DeclaredNames, APackageInstantiationIsAPackageOfItsGenericPackagesDeclarations) {
+  EXPECT_EQ(definitions(at(1, "inst_pkg")), (V{"a/gen.vhd:5"}));
+  EXPECT_EQ(hover(at(16, "Size")), "CONSTANT Size : natural := W (Package: lib_a.inst_pkg)");
+  EXPECT_EQ(definitions(at(16, "Size")), (V{"a/gen.vhd:3"}));
+  EXPECT_EQ(completions("i = Size", "i = Si|"), (V{"C:Size", "K:signal"}));
+  EXPECT_EQ(hover(at(4, "inst_pkg", 0, kGeneric, "a/gen.vhd")), "Package name: inst_pkg");
+}
+
+TEST_F(DeclaredNames, RecordElementsAndNamesOnlyTheFileDeclares) {
+  struct Case {
+    RequestLocation request;
+    std::string hover;
+    std::string place;
+  } cases[] = {
+      {at(16, "second"), "ELEMENT second : bit (Record: pair_t)", "a/pkg.vhd:8"},
+      {at(20, "first"), "ELEMENT first : integer (Record: pair_t)", "a/pkg.vhd:7"},
+      {at(6, "first", 0, kPkg, "a/pkg.vhd"), "ELEMENT first : integer (Record: pair_t)", "a/pkg.vhd:7"},
+      {at(16, "i ="), "FOR i IN 0 to 3 (This design unit)", "a/top.vhd:15"},
+      {at(20, "j,"), "FOR j IN 1 to 2 (This design unit)", "a/top.vhd:21"},
+      {at(22, "proc;"), "Process label: proc", "a/top.vhd:19"},
+      {at(17, "generate"), "Keyword: generate", ""},
+      {at(23, "rtl"), "Architecture name: rtl", "a/top.vhd:6"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(hover(c.request), c.hover) << c.request.line << ":" << c.request.column;
+    if (!c.place.empty()) EXPECT_EQ(definition(c.request), c.place) << c.request.line << ":" << c.request.column;
+  }
+}
+
+}  // namespace
+}  // namespace corvane::services
