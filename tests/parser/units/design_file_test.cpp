@@ -463,5 +463,26 @@ TEST(DesignFile, RememberedSkipsChangeNothing) {
   }
 }
 
+// Skips reused at another depth near the nesting limit: the skips of the open levels run from one
+// place over a target nested so deep that only the outer levels read it and stop there; the inner
+// ones go on to the end. Remembered or not, each level ends alike.
+TEST(DesignFile, RememberedSkipsHoldAtEveryDepth) {
+  const std::string process = "entity e is end;\narchitecture a of e is begin\nprocess begin\n";
+  for (int open : {1, 200, 230, 250, 254}) {
+    for (int nested : {1, 8, 30, 60}) {
+      std::string text = process;
+      for (int i = 0; i < open; ++i) text += i % 2 ? "if x then\n" : "while x loop\n";
+      std::string target = "y";
+      for (int i = 0; i < nested; ++i) target = "x(" + target + ")";
+      text += "x x\n";
+      for (int i = 0; i < 80; ++i) text += "z ";
+      text += "\n" + target + " <= 1\n";
+      const Read remembered = readItems(text, true);
+      EXPECT_EQ(remembered.outcome, readItems(text, false).outcome) << open << " " << nested;
+      EXPECT_GT(remembered.remembered, 0u) << open << " " << nested;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace corvane::parser
