@@ -1,5 +1,5 @@
 # Builds the libFuzzer targets (fuzz/*.cpp) with clang and runs each one briefly, seeded with the
-# VHDL corpus, the parser's regression fixtures and fuzz/seeds, with the target's dictionary
+# VHDL corpus, the parser's fixtures of legal VHDL and fuzz/seeds, with the target's dictionary
 # (fuzz/NAME.dict) where there is one. Sourced by scripts/test; does nothing (and
 # fails nothing) where clang or its libFuzzer runtime is missing.
 
@@ -27,9 +27,9 @@ corvane_fuzz() {
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCORVANE_FUZZ=ON -DCORVANE_TESTS=OFF -DCORVANE_SANITIZE=ON "${launcher[@]}" >&2
   cmake --build "$build" >&2
-  local seeds=("$root/fuzz/seeds")
+  # The repository's own seeds are always there; the shared corpus only beside a full checkout.
+  local seeds=("$root/fuzz/seeds" "$root/tests/parser/legal_vhdl")
   [ -d "$root/../shared/corpus" ] && seeds+=("$root/../shared/corpus")
-  [ -d "$root/tests/parser/units/fixtures" ] && seeds+=("$root/tests/parser/units/fixtures")
   local source target work dictionary dict
   for source in "$root"/fuzz/*.cpp; do
     target="$build/$(basename "$source" .cpp)"
