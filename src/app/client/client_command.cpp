@@ -63,7 +63,10 @@ bool lintThroughServer(const std::string& socketPath, const std::vector<LintInpu
       const bool colour = services::takesTerminalCodes(out);
       for (const services::Lint& finding : *findings) out << (compact ? renderLintReport(finding) : prettyLintReport(finding, colour)) << '\n';
     } else {
-      out << kCommunicationError << '\n';
+      // The server's own reason, where it gave one: a request it refused, a parameter out of range.
+      out << kCommunicationError;
+      if (const auto* refused = std::get_if<RemoteError>(&outcome)) out << ": " << refused->message;
+      out << '\n';
       allAnswered = false;
     }
     out.flush();

@@ -21,11 +21,27 @@ std::string plainParseErrorLine(const std::string& fileName, const parser::Parse
 }
 
 std::vector<std::string> lintLines(const parser::ParseResult& result, bool compact) {
-  services::ReportedFindings findings(false, result, result.fileName);
+  LintLineTails shown = lintLineTails(result, compact);
   std::vector<std::string> lines;
-  while (std::optional<services::Lint> finding = findings.next())
-    lines.push_back(compact ? renderLintReport(*finding) : plainLine(*finding));
+  lines.reserve(shown.tails.size());
+  for (const std::string& tail : shown.tails) lines.push_back(shown.file + tail);
   return lines;
+}
+
+LintLineTails lintLineTails(const parser::ParseResult& result, bool compact) {
+  services::ReportedFindings findings(false, result, result.fileName);
+  LintLineTails shown;
+  // Every finding is of the file: its lines begin with the file's part, and without a file they
+  // are the rest of them.
+  if (compact)
+    shown.file = shownFileName(result.fileName);
+  else if (!result.fileName.empty())
+    shown.file = shownFileName(result.fileName) + ":";
+  while (std::optional<services::Lint> finding = findings.next()) {
+    finding->file.clear();
+    shown.tails.push_back(compact ? renderLintReport(*finding) : plainLine(*finding));
+  }
+  return shown;
 }
 
 }  // namespace corvane::app

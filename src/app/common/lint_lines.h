@@ -15,4 +15,12 @@ std::string plainParseErrorLine(const std::string& fileName, const parser::Parse
 // tells how many more there are; plain, or compact for tools.
 std::vector<std::string> lintLines(const parser::ParseResult& result, bool compact);
 
+// The same lines with the file's part said once: each line is `file` followed by one of `tails`.
+// A thousand errors under a long folder path cost a few bytes each instead of the path each.
+struct LintLineTails {
+  std::string file;
+  std::vector<std::string> tails;
+};
+LintLineTails lintLineTails(const parser::ParseResult& result, bool compact);
+
 }  // namespace corvane::app

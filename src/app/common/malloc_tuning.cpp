@@ -9,14 +9,13 @@ namespace corvane::app {
 namespace {
 
 constexpr int kMmapThreshold = 32 << 20;
-constexpr int kTrimThreshold = 64 << 20;
 
 }  // namespace
 
-void tuneMallocForServing(int processors) {
+void tuneMallocForServing(int processors, int keptHeapTop) {
   ::mallopt(M_ARENA_MAX, std::max(processors, 1));
   ::mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
-  ::mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+  ::mallopt(M_TRIM_THRESHOLD, keptHeapTop);
 }
 
 }  // namespace corvane::app

@@ -11,7 +11,10 @@ namespace corvane::app {
 // block on its own and for giving the top of a heap back are fixed at the
 // values glibc's own adjustment ends at (32 MiB and 64 MiB), so that the
 // blocks of one request are reused by the next instead of being unmapped and
-// faulted in again while the adjustment climbs.
-void tuneMallocForServing(int processors);
+// faulted in again while the adjustment climbs. The socket server keeps a smaller top
+// (`keptHeapTop`): the top of a thread's heap is all that giving memory back cannot reach, and
+// its clients' large blocks are given back once they are done anyway.
+inline constexpr int kServingHeapTop = 64 << 20;
+void tuneMallocForServing(int processors, int keptHeapTop = kServingHeapTop);
 
 }  // namespace corvane::app

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/jsonrpc/out_of_range_numbers.h"
 #include "app/jsonrpc/plain_json.h"
 #include "services/json/lone_surrogates.h"
 
@@ -38,6 +39,8 @@ bool isHexDigit(char byte) {
 }
 
 }  // namespace
+
+bool JsonValueScanner::begun() const { return expect_ != Expect::FirstValue; }
 
 void JsonValueScanner::fail(std::string reason) {
   status_ = Status::Failed;
@@ -294,10 +297,11 @@ ValueOutcome parseScannedValue(JsonValueScanner& scanner) {
   try {
     return nlohmann::json::parse(scanner.text());
   } catch (const nlohmann::json::exception& failure) {
-    // A lone surrogate escape reads as U+FFFD; invalid UTF-8 in a string or a number out of range
-    // stays a failure.
+    // A lone surrogate escape reads as U+FFFD, and a number beyond a double's range as the largest
+    // one; invalid UTF-8 in a string stays a failure.
     std::string text = scanner.text();
-    if (services::replaceLoneSurrogateEscapes(text)) {
+    const bool surrogates = services::replaceLoneSurrogateEscapes(text);
+    if (clampOutOfRangeNumbers(text).changed || surrogates) {
       nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
       if (!value.is_discarded()) return value;
     }

@@ -46,6 +46,8 @@ class JsonValueScanner {
   std::size_t unusedInLastChunk() const { return unused_; }
   // Why the bytes are no JSON value (Failed).
   const std::string& failure() const { return failure_; }
+  // Whether a byte of the value has come, white space before it aside.
+  bool begun() const;
 
  private:
   enum class Expect : std::uint8_t;

@@ -43,8 +43,10 @@ std::variant<RemoteError, nlohmann::json> responsePayload(const nlohmann::json& 
   } else {
     return clientError(std::string(kCannotParse) + services::missingKeyText("error"));
   }
-  // A notification has no id to answer.
+  // A notification has no id to answer, nor has a request the server could not read: its error
+  // comes with the id null.
   if (notification) return payload;
+  if (std::holds_alternative<RemoteError>(payload) && reply.contains("id") && reply.at("id").is_null()) return payload;
   Decoded<std::int64_t> idValue = services::parseRequiredMember(reply, "id", decodeInt, JsonPath());
   if (auto* failure = std::get_if<DecodeFailure>(&idValue)) return clientError(std::string(kCannotParse) + failure->message);
   if (std::get<std::int64_t>(idValue) != kRequestId)

@@ -43,14 +43,26 @@ RpcConnection::~RpcConnection() {
 }
 
 void RpcConnection::writeAll(std::string_view bytes) {
-  if (int error = services::sendAll(fd_, bytes)) throw services::IoError(path_, "hPutBuf", error);
+  int error = services::sendAll(fd_, bytes);
+  // A server that refuses a request before its end answers and closes: its answer waits to be read.
+  if (error == EPIPE || error == ECONNRESET) {
+    writeFailure_ = error;
+  } else if (error != 0) {
+    throw services::IoError(path_, "hPutBuf", error);
+  }
 }
 
 std::optional<nlohmann::json> RpcConnection::readReply() {
-  DescriptorChunks chunks(fd_, path_);
-  ValueOutcome outcome = readJsonValue(chunks);
-  if (auto* value = std::get_if<nlohmann::json>(&outcome)) return std::move(*value);
-  return std::nullopt;
+  std::optional<nlohmann::json> reply;
+  try {
+    DescriptorChunks chunks(fd_, path_);
+    ValueOutcome outcome = readJsonValue(chunks);
+    if (auto* value = std::get_if<nlohmann::json>(&outcome)) reply = std::move(*value);
+  } catch (const services::IoError&) {
+    if (writeFailure_ == 0) throw;
+  }
+  if (!reply && writeFailure_ != 0) throw services::IoError(path_, "hPutBuf", writeFailure_);
+  return reply;
 }
 
 }  // namespace corvane::app::jsonrpc

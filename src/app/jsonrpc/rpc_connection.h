@@ -22,17 +22,20 @@ class RpcConnection {
   RpcConnection(const RpcConnection&) = delete;
   RpcConnection& operator=(const RpcConnection&) = delete;
 
-  // Writes the bytes whole; a failed write (the server has gone) throws services::IoError and
-  // does not raise the broken-pipe signal.
+  // Writes the bytes whole, without raising the broken-pipe signal. A failed write throws
+  // services::IoError, but for one that fails as the server closes its end: the server may have
+  // answered already (it refused the request before its end), and readReply() tells.
   void writeAll(std::string_view bytes);
 
   // The first JSON value the server sends; nothing when the connection ends first or what arrives
-  // is no JSON value. Reads nothing after the read that completes the value. A failed read throws.
+  // is no JSON value. Reads nothing after the read that completes the value. A failed read throws,
+  // and so does a write that failed as the server closed its end, when no value came.
   std::optional<nlohmann::json> readReply();
 
  private:
   std::string path_;
   int fd_ = -1;
+  int writeFailure_ = 0;  // errno of a write cut short by the server's close
 };
 
 // The longest socket path an address holds (its terminating zero byte aside).

@@ -18,7 +18,7 @@ namespace {
 
 // What one file yields: its lines, or the failure to read it.
 struct FileOutcome {
-  std::vector<std::string> lines;
+  LintLineTails lines;
   std::exception_ptr failure;
 };
 
@@ -26,7 +26,7 @@ FileOutcome lintOneFile(const std::string& path, bool compact) {
   FileOutcome outcome;
   try {
     auto result = services::parseTextWithPath(path);
-    if (result) outcome.lines = lintLines(*result, compact);
+    if (result) outcome.lines = lintLineTails(*result, compact);
   } catch (...) {
     outcome.failure = std::current_exception();
   }
@@ -35,8 +35,8 @@ FileOutcome lintOneFile(const std::string& path, bool compact) {
 
 // What a file's lines hold while they wait for their turn.
 std::size_t outcomeBytes(const FileOutcome& outcome) {
-  std::size_t bytes = outcome.lines.capacity() * sizeof(std::string);
-  for (const std::string& line : outcome.lines) bytes += line.capacity();
+  std::size_t bytes = outcome.lines.file.capacity() + outcome.lines.tails.capacity() * sizeof(std::string);
+  for (const std::string& tail : outcome.lines.tails) bytes += tail.capacity();
   return bytes;
 }
 
@@ -58,7 +58,7 @@ bool lintPatterns(std::ostream& out, const std::vector<std::string>& patterns, b
   std::exception_ptr firstFailure;
   batch.useInOrder([&](FileOutcome outcome) {
     if (outcome.failure && !firstFailure) firstFailure = outcome.failure;
-    for (const std::string& line : outcome.lines) out << line << '\n';
+    for (const std::string& tail : outcome.lines.tails) out << outcome.lines.file << tail << '\n';
     // Once the output is lost, the files after it are not worth parsing.
     return out.good();
   });

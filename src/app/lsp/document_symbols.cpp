@@ -1,138 +1,90 @@
 #include "app/lsp/document_symbols.h"
 
-#include <algorithm>
-#include <string_view>
-#include <tuple>
+#include <array>
 
 #include "app/lsp/document_uri.h"
 #include "app/lsp/handler_table.h"
 #include "app/lsp/protocol_json.h"
-#include "services/symbols/function_designator.h"
 
 namespace corvane::app::lsp {
 
 namespace {
 
-constexpr int kModuleSymbol = 2;
+nlohmann::json rangeOf(const TextLines& lines, const services::OutlineSpan& span) {
+  return rangeJson(lines.protocolPosition(span.start.line, span.start.col),
+                   lines.protocolPosition(span.end.line, span.end.col));
+}
 
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
-
-class SymbolWalk {
- public:
-  SymbolWalk(const std::string& uri, const TextLines& lines) : uri_(uri), lines_(lines) {}
-
-  void designUnit(const syntax::Info<syntax::DesignUnit>& unit) {
-    std::visit(Overloaded{
-                   [&](const syntax::EntityTop& top) { add(top.entity.entityName.infoValue, unit); },
-                   [&](const syntax::ArchTop& top) {
-                     add(top.architecture.archName.infoValue, unit);
-                     architectureDecls(top.architecture.archDecls.infoValue);
-                     concurrentStatements(top.architecture.archStatements.infoValue);
-                   },
-                   [&](const syntax::PackageTop& top) {
-                     add(top.package.packageName.infoValue, unit);
-                     for (const auto& item : top.package.packageDecls) packageDecl(item);
-                   },
-                   [&](const syntax::PackageBodyTop& top) {
-                     add(top.packageBody.packageBodyName.infoValue, unit);
-                     for (const auto& item : top.packageBody.packageBodyDecls) packageBodyDecl(item);
-                   },
-                   [](const auto&) {},
-               },
-               static_cast<const syntax::DesignUnit::variant&>(unit.infoValue));
+void appendFlat(const std::string& uri, const TextLines& lines, const std::vector<services::OutlineSymbol>& symbols,
+                nlohmann::json& out) {
+  for (const services::OutlineSymbol& symbol : symbols) {
+    out.push_back({{"name", symbol.name},
+                   {"kind", protocolSymbolKind(symbol.kind)},
+                   {"location", locationJson(uri, rangeOf(lines, symbol.span))}});
+    appendFlat(uri, lines, symbol.children, out);
   }
-
-  nlohmann::json take() { return std::move(symbols_); }
-
- private:
-  template <class T>
-  void add(std::string_view name, const syntax::Info<T>& located) {
-    symbols_.push_back({{"name", name},
-                        {"kind", kModuleSymbol},
-                        {"location", locationJson(uri_, symbolRange(lines_, located.infoStart, located.infoEnd))}});
-  }
-
-  template <class T>
-  void addNames(const syntax::List<std::string_view>& names, const syntax::Info<T>& located) {
-    for (std::string_view name : names) add(name, located);
-  }
-
-  void architectureDecls(const syntax::List<syntax::Info<syntax::ArchDecl>>& items) {
-    for (const auto& item : items) {
-      if (const auto* signal = std::get_if<syntax::ArchSignalDecl>(&item.infoValue))
-        addNames(signal->signalDecl.signalNames, item);
-      else if (const auto* constant = std::get_if<syntax::ArchConstantDecl>(&item.infoValue))
-        addNames(constant->constantDecl.constantNames, item);
-    }
-  }
-
-  void concurrentStatements(const syntax::List<syntax::Info<syntax::ArchConcurrentStatement>>& items) {
-    for (const auto& item : items) {
-      std::visit(Overloaded{
-                     [&](const syntax::ArchProcess& process) {
-                       const auto& label = process.labelled.label.infoValue;
-                       add(label.has ? label.value : std::string_view("process"), item);
-                       for (const auto& decl : process.labelled.statement.processDecls)
-                         if (const auto* variable = std::get_if<syntax::ProcessVariable>(&decl.infoValue))
-                           addNames(variable->variableDecl.variableNames, decl);
-                     },
-                     [&](const syntax::ArchInstantiation& s) { add(s.labelled.label.infoValue, item); },
-                     [&](const syntax::ArchEntityInstantiation& s) { add(s.labelled.label.infoValue, item); },
-                     [&](const syntax::ArchGenerate& s) { add(s.labelled.label.infoValue, item); },
-                     [&](const syntax::ArchIfGenerate& s) { add(s.labelled.label.infoValue, item); },
-                     [&](const syntax::ArchBlock& s) { add(s.labelled.label.infoValue, item); },
-                     [](const auto&) {},
-                 },
-                 static_cast<const syntax::ArchConcurrentStatement::variant&>(item.infoValue));
-    }
-  }
-
-  void packageDecl(const syntax::Info<syntax::PackageDecl>& item) {
-    std::visit(Overloaded{
-                   [&](const syntax::PackageFunctionDecl& d) { add(services::functionDesignator(d.functionDecl.name), item); },
-                   [&](const syntax::PackageProcedureDecl& d) { add(d.procedureDecl.name, item); },
-                   [&](const syntax::PackageComponentDecl& d) { add(d.componentDecl.componentDeclName, item); },
-                   [&](const syntax::PackageConstantDecl& d) { addNames(d.constantDecl.constantNames, item); },
-                   [&](const syntax::PackageTypeDecl& d) { add(d.typeDecl.typeName, item); },
-                   [&](const syntax::PackageSubtypeDecl& d) { add(d.subTypeDecl.subtypeName, item); },
-                   [](const auto&) {},
-               },
-               static_cast<const syntax::PackageDecl::variant&>(item.infoValue));
-  }
-
-  void packageBodyDecl(const syntax::Info<syntax::PackageBodyDecl>& item) {
-    if (const auto* function = std::get_if<syntax::PackageBodyFunctionDecl>(&item.infoValue))
-      add(services::functionDesignator(function->functionDef.specification.name), item);
-    else if (const auto* procedure = std::get_if<syntax::PackageBodyProcedureDef>(&item.infoValue))
-      add(procedure->procedureDef.specification.name, item);
-  }
-
-  const std::string& uri_;
-  const TextLines& lines_;
-  nlohmann::json symbols_ = nlohmann::json::array();
-};
+}
 
 }  // namespace
 
-nlohmann::json symbolRange(const TextLines& lines, syntax::SourcePos start, syntax::SourcePos end) {
-  std::int64_t endLine = std::max<std::int64_t>(std::int64_t{start.line} - 1, std::int64_t{end.line} - 2);
-  const TextLines::Position first = lines.protocolPosition(start.line, start.col);
-  TextLines::Position last = lines.protocolPosition(endLine + 1, end.col);
-  // A declaration followed by a token at the start of the next line would end before it starts,
-  // which editors reject.
-  if (std::tie(last.line, last.character) < std::tie(first.line, first.character)) last = first;
-  return rangeJson(first, last);
+bool supportsHierarchicalSymbols(const nlohmann::json* initializeParams) {
+  if (initializeParams == nullptr || !initializeParams->is_object()) return false;
+  const nlohmann::json* at = initializeParams;
+  // Walked member by member: a member of another type on the way is no support, not an error.
+  for (const char* member : {"capabilities", "textDocument", "documentSymbol"}) {
+    auto found = at->find(member);
+    if (found == at->end() || !found->is_object()) return false;
+    at = &*found;
+  }
+  auto support = at->find("hierarchicalDocumentSymbolSupport");
+  return support != at->end() && support->is_boolean() && support->get<bool>();
 }
 
-nlohmann::json designFileSymbols(const std::string& uri, const TextLines& lines, const syntax::DesignFile& items) {
-  SymbolWalk walk(uri, lines);
-  for (const auto& item : items) walk.designUnit(item.infoValue.designUnit);
-  return walk.take();
+int protocolSymbolKind(services::OutlineKind kind) {
+  // The protocol's words for them: Interface 11, Class 5, Package 4, Method 6, Field 8, Constant 14,
+  // Variable 13, Struct 23, Function 12, Object 19, Namespace 3, Property 7, TypeParameter 26.
+  using services::OutlineKind;
+  switch (kind) {
+    case OutlineKind::Entity: return 11;
+    case OutlineKind::Architecture: return 5;
+    case OutlineKind::Package: return 4;
+    case OutlineKind::PackageBody: return 4;
+    case OutlineKind::Process: return 6;
+    case OutlineKind::Signal: return 8;
+    case OutlineKind::Constant: return 14;
+    case OutlineKind::Variable: return 13;
+    case OutlineKind::Type: return 23;
+    case OutlineKind::Subtype: return 23;
+    case OutlineKind::Function: return 12;
+    case OutlineKind::Procedure: return 12;
+    case OutlineKind::Component: return 11;
+    case OutlineKind::Instance: return 19;
+    case OutlineKind::Block: return 3;
+    case OutlineKind::Generate: return 3;
+    case OutlineKind::Port: return 7;
+    case OutlineKind::Generic: return 26;
+  }
+  return 2;
+}
+
+nlohmann::json flatDocumentSymbols(const std::string& uri, const TextLines& lines,
+                                   const std::vector<services::OutlineSymbol>& outline) {
+  nlohmann::json symbols = nlohmann::json::array();
+  appendFlat(uri, lines, outline, symbols);
+  return symbols;
+}
+
+nlohmann::json hierarchicalDocumentSymbols(const TextLines& lines, const std::vector<services::OutlineSymbol>& outline) {
+  nlohmann::json symbols = nlohmann::json::array();
+  for (const services::OutlineSymbol& symbol : outline) {
+    nlohmann::json record = {{"name", symbol.name},
+                             {"kind", protocolSymbolKind(symbol.kind)},
+                             {"range", rangeOf(lines, symbol.span)},
+                             {"selectionRange", rangeOf(lines, symbol.nameSpan)}};
+    if (!symbol.children.empty()) record["children"] = hierarchicalDocumentSymbols(lines, symbol.children);
+    symbols.push_back(std::move(record));
+  }
+  return symbols;
 }
 
 nlohmann::json documentSymbolHandler(LspSession& session, const nlohmann::json* params) {
@@ -144,7 +96,10 @@ nlohmann::json documentSymbolHandler(LspSession& session, const nlohmann::json* 
   // Parsed under the same path as the document's diagnostics, so the two share one parse.
   services::ParseResultPtr parse = services::parseCached(project->parses->parseCache(), uriFilePath(uri), *text);
   if (!parse->succeeded()) return nlohmann::json::array();
-  return designFileSymbols(uri, TextLines(*text), parse->designFile);
+  std::vector<services::OutlineSymbol> outline = services::documentOutline(parse->designFile, *text);
+  TextLines lines(*text);
+  if (session.state.hierarchicalDocumentSymbols) return hierarchicalDocumentSymbols(lines, outline);
+  return flatDocumentSymbols(uri, lines, outline);
 }
 
 }  // namespace corvane::app::lsp

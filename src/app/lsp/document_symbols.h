@@ -1,23 +1,30 @@
 #pragma once
 
-// The outline of a design file: its entities, architectures, packages and
-// package bodies, each followed by a selection of what it declares.
+// The outline of a design file as the protocol's records: a flat list of
+// SymbolInformation, or, for a client that announces it supports them, a
+// tree of DocumentSymbol.
 
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 #include "app/lsp/text_positions.h"
-#include "syntax/design_units.h"
+#include "services/queries/document_outline.h"
 
 namespace corvane::app::lsp {
 
-// SymbolInformation records (kind Module, no container) in file order, each
-// located in the document of the URI; positions convert through the text.
-nlohmann::json designFileSymbols(const std::string& uri, const TextLines& lines, const syntax::DesignFile& items);
+// Whether the client's `initialize` parameters announce `hierarchicalDocumentSymbolSupport`.
+bool supportsHierarchicalSymbols(const nlohmann::json* initializeParams);
 
-// The range of a located construct from (l1, c1) to the parser's end
-// position (l2, c2): the end lands on the line before l2, never before l1.
-nlohmann::json symbolRange(const TextLines& lines, syntax::SourcePos start, syntax::SourcePos end);
+// The protocol's symbol kind of an outline kind.
+int protocolSymbolKind(services::OutlineKind kind);
+
+// SymbolInformation records (no container) in the outline's order, a symbol before what it holds,
+// each located in the document of the URI; positions convert through the text.
+nlohmann::json flatDocumentSymbols(const std::string& uri, const TextLines& lines,
+                                   const std::vector<services::OutlineSymbol>& outline);
+// DocumentSymbol records, each holding its children.
+nlohmann::json hierarchicalDocumentSymbols(const TextLines& lines, const std::vector<services::OutlineSymbol>& outline);
 
 }  // namespace corvane::app::lsp

@@ -49,6 +49,8 @@ struct LSPData {
   // for requests about them, but the files are the disk's again for every other request.
   std::shared_ptr<const std::set<std::string>> closed = std::make_shared<const std::set<std::string>>();
   std::shared_ptr<const LspProject> serverData;
+  // The client takes the outline as a tree of DocumentSymbol, as its `initialize` announced.
+  bool hierarchicalDocumentSymbols = false;
 
   // The document's text; null when the editor has not opened it.
   const std::string* document(const std::string& uri) const {

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/lsp/document_symbols.h"
 #include "app/lsp/document_uri.h"
 #include "app/lsp/handler_table.h"
 #include "app/lsp/lsp_seam.h"
@@ -143,6 +144,7 @@ class Dispatcher {
 
   void initialize(const nlohmann::json& id, const nlohmann::json* params) {
     initialized_ = true;
+    session_.state.hierarchicalDocumentSymbols = supportsHierarchicalSymbols(params);
     std::optional<ResponseError> refused;
     try {
       enterRootDirectory(params);

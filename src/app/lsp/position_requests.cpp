@@ -48,7 +48,9 @@ nlohmann::json hoverHandler(LspSession& session, const nlohmann::json* params) {
     text = services::hoverTextAt(context.inner.get());
   }
   if (!text) {
-    text = services::hoverAt(ide, *request.tables->index, requestLocation(request, *line));
+    // A name that is found nowhere gets no hover, as white space does: editors then show nothing.
+    auto answer = services::hoverAnswerAt(ide, *request.tables->index, requestLocation(request, *line));
+    if (answer && answer->found) text = std::move(answer->text);
   }
   if (!text) return nullptr;
   return {{"contents", nlohmann::json::array({{{"language", "vhdl"}, {"value", *text}}})}};

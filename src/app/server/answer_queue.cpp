@@ -210,9 +210,13 @@ std::size_t AnswerQueue::unread() const {
   return unsent_ + queued_;
 }
 
-AnswerQueue::Held AnswerQueue::held() const {
+AnswerQueue::Held AnswerQueue::held() {
   std::lock_guard lock(mutex_);
-  return {queued_, heldSince_};
+  // The system tells of a client's reading with no event to say so: a client judged on the last
+  // look may have read much since.
+  if (lentSocket_ >= 0 && !sending_) countQueuedLocked(seenQueued(this, queuedOn(lentSocket_)));
+  if (queued_ == 0) return {0, heldSince_};
+  return {unsent_ + queued_, heldSince_};
 }
 
 std::size_t AnswerQueue::sent() const {

@@ -63,13 +63,15 @@ class AnswerQueue {
   std::size_t unsent() const;
   // Unsent bytes and those sent that the client has yet to read.
   std::size_t unread() const;
-  // What the client holds unread in the system, at the last look, and since when it has taken
-  // none of it: what a client that reads holds only a short while, one that does not, ever longer.
+  // What the client leaves unread, looked at afresh, and since when it has taken none of it: what
+  // a client that reads holds only a short while, one that does not, ever longer. Only a client
+  // that holds bytes sent and unread leaves any: then its answer's bytes not yet sent count too,
+  // since they wait for it alone.
   struct Held {
     std::size_t bytes = 0;
     std::chrono::steady_clock::time_point since;
   };
-  Held held() const;
+  Held held();
   // Bytes handed to the system so far.
   std::size_t sent() const;
   bool finished() const;

@@ -54,6 +54,7 @@ struct Connection {
   TransferPace pace;
   std::list<Connection*>::iterator paceEntry;
   std::atomic<bool> abandoned = false;  // closed: its answer is no longer wanted
+  bool refused = false;   // its request was refused before its end: closed once the refusal is sent
   bool draining = false;  // the answer is all sent, the client has yet to read it
   std::size_t drainQueued = 0;  // of it, what the client had yet to read at the last look
   AnswerQueue answers;

@@ -80,7 +80,8 @@ ServingShared::ServingShared(const FileDescriptor& listener, std::string path,
       unreadNotice("socket server: " + mib(limits.unreadTotal) +
                    " of answers unread, the most it holds: batches wait for their clients to read"),
       acceptNotice("socket server: cannot accept connections for now (too many open files or too little memory); "
-                   "retrying") {}
+                   "retrying"),
+      giveBack(limits.giveBackStep) {}
 
 // A request on its way through the workers: its text, then its value and the answering of it.
 struct EventLoop::Work {
@@ -178,7 +179,10 @@ void EventLoop::run() {
     closeTooSlow();
     if (!parkedForUnread_.empty()) resumeParked(nullptr);
     if (!listenerWatched_ && Clock::now() >= acceptAgainAt_) watchListener(true);
-    closedThisTurn_.clear();
+    if (!closedThisTurn_.empty()) {
+      closedThisTurn_.clear();
+      shared_.giveBack.giveBackIfDue(budget_.openConnections() == 0);
+    }
   }
 }
 
@@ -391,10 +395,18 @@ void EventLoop::readRequest(Connection& connection) {
     }
     if (status == jsonrpc::JsonValueScanner::Status::Failed) {
       // Bytes that are no JSON value, or one too large or too deep: answered with a parse error,
-      // like a value whose text the reader refuses. Input that ended first is no request at all.
+      // like a value whose text the reader refuses, and closed once it is sent, since the client
+      // may still be sending the rest: its send then fails at once, and the answer waits for it to
+      // read. Input that ended first is no request at all.
       if (count == 0) {
+        if (connection.scanner.begun())
+          reportClosed(connection, "its request ended before its value was whole (" + amount(connection.counted) +
+                                       " read): no answer");
         close(connection);
       } else {
+        reportClosed(connection, "its request was refused (" + connection.scanner.failure() + ", " +
+                                     amount(connection.counted) + " read): answered with a parse error");
+        connection.refused = true;
         requestWhole(connection);
       }
       return;
@@ -574,7 +586,7 @@ void EventLoop::flush(Connection& connection) {
   const AnswerQueue::Progress progress = connection.answers.progress();
   if (progress.done) {
     releaseWork(connection);
-    if (progress.queued == 0) {
+    if (progress.queued == 0 || connection.refused) {
       close(connection);
       return;
     }
@@ -676,6 +688,8 @@ void EventLoop::releaseWork(Connection& connection) {
 
 void EventLoop::close(Connection& connection) {
   if (connection.phase == Connection::Phase::Closed) return;
+  // What it held goes with it: its request's bytes, and its answer's, read or not.
+  shared_.giveBack.freed(connection.counted + connection.answers.sent() + connection.answers.unsent());
   stopWaiting(connection);
   stopPacing(connection);
   if (connection.phase == Connection::Phase::Reading) {

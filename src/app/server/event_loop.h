@@ -19,6 +19,7 @@
 #include "app/server/connection.h"
 #include "app/server/limit_notice.h"
 #include "app/server/loop_waker.h"
+#include "app/server/memory_give_back.h"
 #include "app/server/rpc_method.h"
 #include "app/server/serving_budget.h"
 #include "app/server/serving_limits.h"
@@ -42,6 +43,7 @@ struct ServingShared {
   LimitNotice readingNotice;
   LimitNotice unreadNotice;
   LimitNotice acceptNotice;
+  MemoryGiveBack giveBack;
   services::BackgroundWorkers* workers = nullptr;
 };
 

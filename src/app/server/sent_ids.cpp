@@ -1,5 +1,6 @@
 #include "app/server/sent_ids.h"
 
+#include "app/jsonrpc/out_of_range_numbers.h"
 #include "services/json/lone_surrogates.h"
 
 namespace corvane::app::server {
@@ -17,14 +18,19 @@ bool idIsDouble(const nlohmann::json& request) {
 // doubles.
 class IdTextCollector : public nlohmann::json::json_sax_t {
  public:
-  explicit IdTextCollector(SentIds& ids) : ids_(ids) {}
+  // `clamped`, where given, are the texts sent of the numbers that read as the largest double.
+  explicit IdTextCollector(SentIds& ids, const std::vector<std::string>* clamped = nullptr)
+      : ids_(ids), clamped_(clamped) {}
 
   bool null() override { return value(); }
   bool boolean(bool) override { return value(); }
   bool number_integer(number_integer_t) override { return value(); }
   bool number_unsigned(number_unsigned_t) override { return value(); }
   bool number_float(number_float_t, const string_t& text) override {
-    if (atIdOfRequest()) ids_.texts.emplace_back(request_, text);
+    const std::string* sent = &text;
+    if (clamped_ != nullptr && jsonrpc::isClampedNumberText(text) && nextClamped_ < clamped_->size())
+      sent = &(*clamped_)[nextClamped_++];
+    if (atIdOfRequest()) ids_.texts.emplace_back(request_, *sent);
     return value();
   }
   bool string(string_t&) override { return value(); }
@@ -64,6 +70,8 @@ class IdTextCollector : public nlohmann::json::json_sax_t {
   }
 
   SentIds& ids_;
+  const std::vector<std::string>* clamped_;
+  std::size_t nextClamped_ = 0;
   int depth_ = 0;
   bool topIsArray_ = false;
   bool innerIsArray_ = false;
@@ -90,12 +98,15 @@ SentIds doubleIdTexts(std::string_view text) {
   SentIds ids;
   IdTextCollector collector(ids);
   if (nlohmann::json::sax_parse(text, &collector)) return ids;
-  // A string with a lone surrogate escape stops the reader; the request itself was read with such
-  // escapes replaced, which leaves every number's text as it was.
+  // A string with a lone surrogate escape, or a number beyond a double's range, stops the reader;
+  // the request itself was read with such escapes replaced, which leaves every number's text as
+  // it was, and such numbers clamped, whose texts as sent come back in their order.
   std::string repaired(text);
-  if (!services::replaceLoneSurrogateEscapes(repaired)) return ids;
+  const bool surrogates = services::replaceLoneSurrogateEscapes(repaired);
+  const jsonrpc::ClampedNumbers clamped = jsonrpc::clampOutOfRangeNumbers(repaired);
+  if (!surrogates && !clamped.changed) return ids;
   SentIds again;
-  IdTextCollector collectorAgain(again);
+  IdTextCollector collectorAgain(again, &clamped.sent);
   nlohmann::json::sax_parse(repaired, &collectorAgain);
   return again;
 }

@@ -1,6 +1,5 @@
 #include "app/server/server_main.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -12,6 +11,7 @@
 #include "app/server/method_table.h"
 #include "app/server/open_file_limit.h"
 #include "app/server/server_data.h"
+#include "app/server/server_place.h"
 #include "app/server/stale_socket.h"
 #include "app/server/startup_output.h"
 #include "app/server/thread_guard.h"
@@ -25,6 +25,11 @@ namespace corvane::app::server {
 namespace {
 
 constexpr const char* kProjectRoot = ".";
+// The top of each thread's heap the allocator keeps when memory is freed: what the server gives
+// back once its clients have gone cannot reach it.
+constexpr int kKeptHeapTop = 4 << 20;
+// How often the server looks whether its socket and its folder are still where it started.
+constexpr std::chrono::seconds kPlaceCheck{1};
 
 void setUpFsLog() {
   std::string directory = services::systemTempDirectory();
@@ -61,13 +66,6 @@ std::unique_ptr<services::FileWatcher> startWatcher(const services::SourceKeys& 
   }
 }
 
-// The device and inode of the socket file at `path`, when there is one.
-std::optional<std::pair<dev_t, ino_t>> socketIdentity(const std::string& path) {
-  struct stat status {};
-  if (::lstat(path.c_str(), &status) != 0 || !S_ISSOCK(status.st_mode)) return std::nullopt;
-  return std::pair{status.st_dev, status.st_ino};
-}
-
 std::size_t fileCount(const std::vector<services::LibraryParse>& libraries) {
   std::size_t files = 0;
   for (const services::LibraryParse& library : libraries) files += library.files.size();
@@ -78,7 +76,7 @@ std::size_t fileCount(const std::vector<services::LibraryParse>& libraries) {
 
 void serverMain(const ServerOptions& options, const std::optional<std::vector<services::LibMapping>>& libraries,
                 bool inProjectDirectory) {
-  tuneMallocForServing(services::processorCount());
+  tuneMallocForServing(services::processorCount(), kKeptHeapTop);
   raiseOpenFileLimit();
   if (options.log) setUpFsLog();
   const std::string home = services::homeDirectory();
@@ -99,9 +97,10 @@ void serverMain(const ServerOptions& options, const std::optional<std::vector<se
   data->parses = std::make_shared<services::RequestParses>(keys);
   data->projectLoaded = std::make_shared<std::atomic<bool>>(false);
   FileDescriptor listener = listenOnUnixSocket(socketPath);
-  data->removeSocket = [socketPath, bound = socketIdentity(socketPath)] {
+  auto place = std::make_shared<const ServerPlace>(socketPath);
+  data->removeSocket = [socketPath, place] {
     // Only the file this server made: another server may have taken the path since.
-    if (bound && socketIdentity(socketPath) == bound) ::unlink(socketPath.c_str());
+    if (place->ownsSocket()) ::unlink(socketPath.c_str());
   };
   startServerThread(std::move(listener), socketPath, data);
   // Watching before parsing: a file changed during the start-up is parsed again once the tables are built.
@@ -126,7 +125,14 @@ void serverMain(const ServerOptions& options, const std::optional<std::vector<se
   printDatabaseDone(std::cout, databaseTime);
   data->projectLoaded->store(true, std::memory_order_release);
 
-  while (true) std::this_thread::sleep_for(std::chrono::seconds(1));
+  // A server whose socket or folder has gone serves nobody, or serves a stale index: it ends.
+  while (true) {
+    std::this_thread::sleep_for(kPlaceCheck);
+    if (std::optional<std::string> lost = place->lost()) {
+      data->removeSocket();
+      endProcess(*lost);
+    }
+  }
 }
 
 }  // namespace corvane::app::server

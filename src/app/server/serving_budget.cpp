@@ -17,6 +17,11 @@ struct Held {
 
 // Of `holders`, those for which `counts` holds, the one holding most longest: the most of its
 // bytes times the time it has held them (`heldBy`); none when none holds any.
+double weightOf(const Held& held, ServingBudget::Clock::time_point now) {
+  const std::chrono::duration<double> duration = now - held.since;
+  return static_cast<double>(held.bytes) * (duration.count() + 1e-3);
+}
+
 template <class Holders, class Counts, class HeldBy>
 typename Holders::iterator mostHeldLongest(Holders& holders, Counts counts, HeldBy heldBy) {
   const auto now = servingNow();
@@ -24,9 +29,7 @@ typename Holders::iterator mostHeldLongest(Holders& holders, Counts counts, Held
   double mostHeld = 0;
   for (auto holder = holders.begin(); holder != holders.end(); ++holder) {
     if (!counts(*holder)) continue;
-    const Held held = heldBy(*holder);
-    const std::chrono::duration<double> duration = now - held.since;
-    const double weight = static_cast<double>(held.bytes) * (duration.count() + 1e-3);
+    const double weight = weightOf(heldBy(*holder), now);
     if (weight > mostHeld) {
       mostHeld = weight;
       most = holder;
@@ -197,7 +200,7 @@ void ServingBudget::unreadDrained(const LoopWaker& by) const {
     if (loop != &by && loop->parkedForUnread.load(std::memory_order_relaxed)) loop->wake(LoopWaker::kUnreadDrained);
 }
 
-ServingBudget::UnreadTicket ServingBudget::holdUnread(LoopWaker& owner, void* holder, const AnswerQueue& answers) {
+ServingBudget::UnreadTicket ServingBudget::holdUnread(LoopWaker& owner, void* holder, AnswerQueue& answers) {
   std::lock_guard lock(unreadMutex_);
   return answering_.insert(answering_.end(), UnreadHolder{{&owner, holder, servingNow()}, &answers});
 }
@@ -212,14 +215,28 @@ void ServingBudget::wantUnreadRoom(const void* asking) {
   std::lock_guard lock(unreadMutex_);
   // An answer alone over the bound holds up nobody: its client may take it at its pace.
   if (unreadGivingWay_ || answering_.size() < 2) return;
-  // What a client holds is what the system keeps for it, sent and not read, for as long as it
-  // reads none of it: an answer not yet sent to a client that reads it at its pace holds nothing.
-  auto most = mostHeldLongest(
-      answering_, [asking](const UnreadHolder& holder) { return holder.holder != asking; },
-      [](const UnreadHolder& holder) {
-        const AnswerQueue::Held held = holder.answers->held();
-        return Held{held.bytes, held.since};
-      });
+  // What a client holds is what it leaves unread for as long as it reads none of it: an answer
+  // not yet sent to a client that reads it at its pace holds nothing.
+  const auto now = servingNow();
+  std::vector<Held> held;
+  held.reserve(answering_.size());
+  bool anyStalled = false;
+  for (UnreadHolder& holder : answering_) {
+    const AnswerQueue::Held looked = holder.answers->held();
+    held.push_back({looked.bytes, looked.since});
+    anyStalled |= holder.holder != asking && looked.bytes > 0 && now - looked.since >= limits_.rateWindow;
+  }
+  auto most = answering_.end();
+  double mostHeld = 0;
+  auto looked = held.begin();
+  for (auto holder = answering_.begin(); holder != answering_.end(); ++holder, ++looked) {
+    if (holder->holder == asking || (anyStalled && now - looked->since < limits_.rateWindow)) continue;
+    const double weight = weightOf(*looked, now);
+    if (weight > mostHeld) {
+      mostHeld = weight;
+      most = holder;
+    }
+  }
   if (most == answering_.end()) return;
   unreadGivingWay_ = true;
   giveWay(*most);

@@ -40,7 +40,7 @@ class ServingBudget {
   };
   using LargeTicket = std::list<LargeRequest>::iterator;
   struct UnreadHolder : Holder {
-    const AnswerQueue* answers;
+    AnswerQueue* answers;
   };
   using UnreadTicket = std::list<UnreadHolder>::iterator;
 
@@ -56,6 +56,7 @@ class ServingBudget {
   bool openConnection() { return addWithin(open_, 1, limits_.maxConnections); }
   void openInPlaceOfClaimed() { ++open_; }
   void closeConnection() { --open_; }
+  std::size_t openConnections() const { return open_.load(); }
   // A connection is claimed to make room for a new one: the one that has waited longest of every
   // loop, whether it has sent nothing yet or is stalled mid-request or mid-answer. Those that have
   // sent nothing are listed here, oldest first: if the oldest not yet claimed is older than any
@@ -107,10 +108,12 @@ class ServingBudget {
   std::atomic<std::size_t>& unread() { return unread_; }
   bool unreadFull() const { return unread_ > limits_.unreadTotal; }
   // The connections being answered, each from the start of its answer until it closes.
-  UnreadTicket holdUnread(LoopWaker& owner, void* holder, const AnswerQueue& answers);
+  UnreadTicket holdUnread(LoopWaker& owner, void* holder, AnswerQueue& answers);
   void releaseUnread(UnreadTicket answering);
   // The unread answers are over their bound: the connection holding most of them longest gives way,
   // never the one asking (`asking`, when a connection asks) nor one that no other answer waits for.
+  // A client that has taken nothing for a rate window goes before any that has: one that reads at
+  // the pace asked is never closed while others that read nothing hold the room.
   void wantUnreadRoom(const void* asking = nullptr);
 
   // The connections of `owner` asked to give way since the last call.

@@ -46,6 +46,9 @@ struct ServingLimits {
   // buffers may hold together.
   std::size_t largeSendBuffer = std::size_t{4} << 20;
   std::size_t largeSendBuffersTotal = std::size_t{64} << 20;
+  // Bytes of closed connections after which the memory they held goes back to the system, as it
+  // does once no client is left.
+  std::size_t giveBackStep = std::size_t{32} << 20;
   // Event loops, each on its own thread, among which connections are shared; 0 for one per two
   // cores, at most four.
   int eventLoops = 0;

@@ -33,6 +33,8 @@ class SocketServer {
   void run();
   // Ends run() soon; callable from any thread.
   void stop();
+  // How often the memory of closed connections went back to the system.
+  std::size_t memoryGivenBack() const { return shared_.giveBack.givenBack(); }
 
  private:
   ServingShared shared_;

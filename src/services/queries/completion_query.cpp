@@ -5,6 +5,7 @@
 #include "parser/lexical/name_key.h"
 #include "services/queries/keyword_candidates.h"
 #include "services/queries/record_members.h"
+#include "services/queries/statement_start.h"
 #include "services/queries/text_lines.h"
 #include "services/rendering/declaration_docs.h"
 #include "services/rendering/cursor_words.h"
@@ -28,6 +29,17 @@ Completion symbolCompletion(const Symbol& symbol) {
                     completionKindOf(symbol.symbolKind)};
 }
 
+// The offset in `contents` of the word typed before the cursor, `column` code points into `line`
+// (a view into `contents`), which ends `word`.
+std::size_t typedWordOffset(std::string_view contents, std::string_view line, int64_t column, const std::string& word) {
+  std::size_t at = 0;
+  for (int64_t seen = 0; at < line.size(); ++at) {
+    if ((static_cast<unsigned char>(line[at]) & 0xC0) == 0x80) continue;
+    if (seen++ == column) break;
+  }
+  return static_cast<std::size_t>(line.data() - contents.data()) + at - std::min(at, word.size());
+}
+
 }  // namespace
 
 void appendSymbolCompletions(const TypedPrefix& typed, const VisibleSymbols& visible, std::vector<Completion>& out) {
@@ -37,7 +49,13 @@ void appendSymbolCompletions(const TypedPrefix& typed, const VisibleSymbols& vis
   for (const auto& [key, entries] : table) count += entries.size();
   out.reserve(out.size() + count + kKeywordCompletionOrder.size());
   for (const auto& [key, entries] : table) {
-    for (const VisibleEntry& entry : entries) out.push_back(symbolCompletion(*entry.symbol));
+    // A declaration seen twice (its package opened by the unit and by its entity) is offered once.
+    const std::size_t first = out.size();
+    for (const VisibleEntry& entry : entries) {
+      Completion made = symbolCompletion(*entry.symbol);
+      if (std::find(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), made) == out.end())
+        out.push_back(std::move(made));
+    }
   }
 }
 
@@ -76,10 +94,13 @@ CompletionAnswer completionAnswerAt(const IDEData& ide, const Database& index,
   NameParts parts = namePartsBeforeCursor(*line, request.column);
   TypedPrefix typed(std::move(parts.word));
   if (parts.qualifiers.empty()) {
+    const std::size_t wordAt = typedWordOffset(request.contents, *line, request.column, typed.text());
     appendSymbolCompletions(typed, resolved->visibleSymbols, answer.entries);
     appendKeywordCompletions(typed, answer.entries);
-    appendSnippetCompletions(typed, *snippets, answer.snippets);
-    answer.snippetList = std::move(snippets);
+    if (concurrentStatementCanBeginAt(resolved->parse->designFile, request.contents, wordAt)) {
+      appendSnippetCompletions(typed, *snippets, answer.snippets);
+      answer.snippetList = std::move(snippets);
+    }
     return answer;
   }
   std::vector<std::string> path(parts.qualifiers.rbegin(), parts.qualifiers.rend());

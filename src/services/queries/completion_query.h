@@ -2,11 +2,13 @@
 
 // The completion answer at an editor's cursor. For a plain word: the visible
 // declarations whose names start with it (by name key, then in each name's
-// order), then the reserved words, then one instantiation snippet per entity
-// of the index (in the order the index numbered them). For a selected name
-// ("rx.hdr.le"): the elements of the record type its path reaches. Prefixes
-// compare without regard to letter case; every name is offered as declared.
-// Nothing that cannot be resolved is an error: it gives no entries.
+// order; a declaration visible twice, once), then the reserved words, then,
+// where a concurrent statement can begin, one instantiation snippet per
+// entity of the index (in the order the index numbered them; one per text to
+// insert). For a selected name ("rx.hdr.le"): the elements of the record type
+// its path reaches. Prefixes compare without regard to letter case; every
+// name is offered as declared. Nothing that cannot be resolved is an error:
+// it gives no entries.
 
 #include <cstddef>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "services/queries/entity_snippet_list.h"
 
 #include <algorithm>
-#include <numeric>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "parser/lexical/name_key.h"
@@ -11,14 +11,20 @@
 
 namespace corvane::services {
 
-EntitySnippets::EntitySnippets(std::vector<Completion> entries) : entries_(std::move(entries)), byText_(entries_.size()) {
+EntitySnippets::EntitySnippets(std::vector<Completion> entries) : entries_(std::move(entries)) {
   // A typed word holds no line end, so the first line of a text is all that it can start.
   keys_.reserve(entries_.size());
   for (const Completion& entry : entries_) {
     std::string_view text = entry.insertionText;
     keys_.push_back(parser::nameKey(text.substr(0, text.find('\n'))));
   }
-  std::iota(byText_.begin(), byText_.end(), 0u);
+  // An entity declared alike in two files gives the same text twice: only its first entry is offered.
+  std::unordered_set<std::string_view> texts;
+  texts.reserve(entries_.size());
+  offered_.reserve(entries_.size());
+  for (std::uint32_t at = 0; at < entries_.size(); ++at)
+    if (texts.insert(entries_[at].insertionText).second) offered_.push_back(at);
+  byText_ = offered_;
   std::stable_sort(byText_.begin(), byText_.end(), [&](std::uint32_t a, std::uint32_t b) { return keys_[a] < keys_[b]; });
 }
 
@@ -33,8 +39,8 @@ std::vector<const Completion*> EntitySnippets::matching(const TypedPrefix& typed
   std::size_t count = static_cast<std::size_t>(last - first);
   found.reserve(count);
   // Back in entry order: a wide run is cheaper to find again by one pass over the entries than to sort.
-  if (count * 8 >= entries_.size()) {
-    for (std::size_t at = 0; at < entries_.size(); ++at)
+  if (count * 8 >= offered_.size()) {
+    for (std::uint32_t at : offered_)
       if (typed.matchesKey(keys_[at])) found.push_back(&entries_[at]);
     return found;
   }

@@ -22,15 +22,18 @@ class EntitySnippets {
   explicit EntitySnippets(std::vector<Completion> entries);
 
   const std::vector<Completion>& entries() const { return entries_; }
-  // The entries whose inserted text the typed text starts, regardless of case, in their order.
+  // The entries whose inserted text the typed text starts, regardless of case, in their order; of
+  // entries with the same text, the first only.
   std::vector<const Completion*> matching(const TypedPrefix& typed) const;
 
  private:
   std::vector<Completion> entries_;
   // The name key of each entry's first line of inserted text.
   std::vector<std::string> keys_;
-  // The positions of the entries, ordered by their keys: a prefix's
-  // candidates are one run of it, found without looking at every entry.
+  // The positions of the entries whose text no earlier entry has, in order.
+  std::vector<std::uint32_t> offered_;
+  // The same ordered by their keys: a prefix's candidates are one run of
+  // it, found without looking at every entry.
   std::vector<std::uint32_t> byText_;
   // The index row each entry was made from, when entitySnippets made them.
   std::vector<std::pair<RowOrder, const void*>> rows_;

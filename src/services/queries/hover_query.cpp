@@ -40,7 +40,7 @@ std::optional<std::string> elementHoverText(const Database& index, const Resolut
   path.push_back(word);
   auto element = recordElementAt(index, visible, path, objects);
   if (!element) return std::nullopt;
-  return syntax::printer::render(renderElementHover(word, *element->subtype, element->record->symbolName),
+  return syntax::printer::render(renderElementHover(element->name, *element->subtype, element->record->symbolName),
                                  syntax::printer::widePage);
 }
 
@@ -48,30 +48,36 @@ std::optional<std::string> elementHoverText(const Database& index, const Resolut
 
 std::string keywordHoverText(const std::string& word) { return "Keyword: " + word; }
 
-std::string identifierHoverText(const std::string& word, const Resolution& resolution) {
-  if (const auto* error = std::get_if<std::string>(&resolution)) return *error;
+HoverAnswer identifierHoverText(const std::string& word, const Resolution& resolution) {
+  if (const auto* error = std::get_if<std::string>(&resolution)) return {*error, false};
   const auto& visible = std::get<ResolvedRequest>(resolution).visibleSymbols;
   auto entries = visible.find(parser::nameKey(word));
-  if (entries.empty()) return "Could not find identifier: " + word;
+  if (entries.empty()) return {"Could not find identifier: " + word, false};
   const VisibleEntry& entry = shownEntry(entries);
-  Doc doc = syntax::printer::concat(renderHoverDecl(word, entry.symbol->symbolKind), syntax::printer::character(' '),
-                                    syntax::printer::character('('), declLocationDoc(entry.location),
-                                    syntax::printer::character(')'));
-  return syntax::printer::render(doc, syntax::printer::widePage);
+  Doc doc = syntax::printer::concat(renderHoverDecl(entry.symbol->symbolName, entry.symbol->symbolKind),
+                                    syntax::printer::character(' '), syntax::printer::character('('),
+                                    declLocationDoc(entry.location), syntax::printer::character(')'));
+  return {syntax::printer::render(doc, syntax::printer::widePage)};
 }
 
 std::optional<std::string> hoverAt(const IDEData& ide, const Database& index, const RequestLocation& request) {
+  auto answer = hoverAnswerAt(ide, index, request);
+  if (!answer) return std::nullopt;
+  return std::move(answer->text);
+}
+
+std::optional<HoverAnswer> hoverAnswerAt(const IDEData& ide, const Database& index, const RequestLocation& request) {
   Resolution resolution = resolveRequestLocation(ide, index, request);
   auto line = lineOfText(request.contents, request.line);
   if (!line) return std::nullopt;
   NameParts parts = namePartsBeforeCursor(*line, request.column);
   std::string word = identifierAt(*line, request.column);
-  if (parser::isReservedWord(parser::nameKey(word))) return keywordHoverText(word);
+  if (parser::isReservedWord(parser::nameKey(word))) return HoverAnswer{keywordHoverText(word)};
   if (!isIdentifierWord(word)) return std::nullopt;
   // After a dot: the element of the record that the prefix reaches; a name that is no such element
   // (a package's declaration named with its package, say) is described as the plain name.
   if (!parts.qualifiers.empty()) {
-    if (auto element = elementHoverText(index, resolution, parts.qualifiers, word)) return element;
+    if (auto element = elementHoverText(index, resolution, parts.qualifiers, word)) return HoverAnswer{*element};
   }
   return identifierHoverText(word, resolution);
 }

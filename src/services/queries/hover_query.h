@@ -19,10 +19,21 @@ namespace corvane::services {
 
 std::optional<std::string> hoverAt(const IDEData& ide, const Database& index, const RequestLocation& request);
 
+// A hover text, and whether it describes something found: the texts that say
+// that nothing was ("Could not find identifier: ", "Could not find scope" and
+// "Could not parse file") are not.
+struct HoverAnswer {
+  std::string text;
+  bool found = true;
+};
+
+// The answer of hoverAt, told found or not.
+std::optional<HoverAnswer> hoverAnswerAt(const IDEData& ide, const Database& index, const RequestLocation& request);
+
 // The answer for a word of identifier form given the resolution. Of several
 // declarations visible under the name, the unit's own is shown when there is
-// one (it hides the packages'), else the first.
-std::string identifierHoverText(const std::string& word, const Resolution& resolution);
+// one (it hides the packages'), else the first; it is named as declared.
+HoverAnswer identifierHoverText(const std::string& word, const Resolution& resolution);
 
 std::string keywordHoverText(const std::string& word);
 

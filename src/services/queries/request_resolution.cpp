@@ -10,6 +10,7 @@
 #include "services/queries/located_at_line.h"
 #include "services/queries/package_names.h"
 #include "services/queries/request_parses.h"
+#include "services/queries/standard_package.h"
 #include "services/symbols/item_symbols.h"
 
 namespace corvane::services {
@@ -78,7 +79,7 @@ std::optional<EntityOfArchitecture> entityOfArchitecture(const Database& index, 
 }
 
 // The packages that an architecture sees through its entity's use clauses: each
-// named package once, in the order of (library, package) keys.
+// named package once, in the order of (library, package) keys, shown by its library's key.
 void addInheritedScopes(const ContextSources& sources, const ContextClauseItems& contextClause,
                         std::vector<PackageScope>& scopes) {
   const Database& index = sources.index;
@@ -164,6 +165,11 @@ Resolution resolveParsedRequest(const IDEData& ide, const Database& index, const
   // The file's library is looked up only where a name needs it.
   const ContextSources sources{index, &resolved.parse->designFile,
                                refersToContexts(unit->contextClause) ? library.key() : nullptr};
+  // The implicit `use std.standard.all` comes before the clauses the unit writes.
+  if (auto standard = standardPackageScope(index)) {
+    const std::string* own = namesStandardPackage(*unit->unit) ? library.key() : nullptr;
+    if (!own || *own != "std") visible.packages.push_back(std::move(*standard));
+  }
   for (const auto* use : contextUses(sources, unit->contextClause)) {
     const syntax::Use& clause = use->infoValue;
     const std::string* own = parser::nameKey(clause.useLibrary.infoValue) == "work" ? library.key() : nullptr;

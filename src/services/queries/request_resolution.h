@@ -23,11 +23,12 @@ inline constexpr const char* kCouldNotParseFile = "Could not parse file";
 inline constexpr const char* kCouldNotFindScope = "Could not find scope";
 
 // The names visible at a request's cursor. Under one name the packages'
-// declarations come first, in the order of the use clauses, and the unit's own
-// declaration, if any, last.
+// declarations come first, std.standard's and then in the order of the use
+// clauses, and the unit's own declaration, if any, last.
 class VisibleSymbols : public NameLookup {
  public:
-  std::vector<PackageScope> packages;   // the unit's use clauses in order, then its entity's
+  // std.standard where the project has it, the unit's use clauses in order, then its entity's.
+  std::vector<PackageScope> packages;
   std::map<std::string, Symbol> local;  // the unit's own declarations
 
   std::vector<VisibleEntry> find(const std::string& key) const override;

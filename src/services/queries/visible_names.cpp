@@ -42,7 +42,10 @@ void PackageScope::appendEntries(const std::vector<Symbol>& symbols, std::vector
 PackageScope packageScope(const Database& index, PackageLoc location, UnitKey key) {
   PackageScope scope{std::move(location), std::move(key)};
   if (auto rows = tableLookup(scope.package, index.packageTable); !rows.empty()) {
-    scope.declaration = &rows.front()->rowValue.importer.packageSymbols;
+    const auto& package = rows.front()->rowValue.importer;
+    scope.declaration = &package.packageSymbols;
+    // Shown as the package declares its name, whatever the use clause's spelling.
+    scope.location.package = std::string(package.packageUnit.infoValue->packageName.infoValue);
   }
   if (auto rows = tableLookup(scope.package, index.packageBodyTable); !rows.empty()) {
     scope.body = &rows.front()->rowValue.importer.packageSymbols;

@@ -44,7 +44,8 @@ struct PackageScope {
   void appendEntries(const std::vector<Symbol>& symbols, std::vector<VisibleEntry>& out) const;
 };
 
-// The scope of (library, package) looked up in the index by its key; `location` as given.
+// The scope of (library, package) looked up in the index by its key; `location` as given, but
+// for the package's name as declared when the index has the package.
 PackageScope packageScope(const Database& index, PackageLoc location, UnitKey key);
 
 class NameLookup {

@@ -13,6 +13,7 @@ namespace {
 
 using syntax::printer::Doc;
 using syntax::printer::DocBuilder;
+using syntax::printer::PartSpacing;
 
 // The type mark, a space, then the constraint or nothing.
 void appendSubtype(DocBuilder& out, const syntax::Type& subtype) {
@@ -21,13 +22,28 @@ void appendSubtype(DocBuilder& out, const syntax::Type& subtype) {
   if (subtype.constraint != nullptr) out.append(syntax::printer::printTypeConstraint(*subtype.constraint));
 }
 
+// The type mark, then a space and the constraint when there is one.
+void appendSubtypeTight(DocBuilder& out, const syntax::Type& subtype) {
+  out.append(syntax::printer::printName(subtype.typeMark));
+  if (subtype.constraint == nullptr) return;
+  out.text(" ");
+  out.append(syntax::printer::printTypeConstraint(*subtype.constraint));
+}
+
+void appendSubtype(DocBuilder& out, const syntax::Type& subtype, PartSpacing spacing) {
+  if (spacing == PartSpacing::Single)
+    appendSubtypeTight(out, subtype);
+  else
+    appendSubtype(out, subtype);
+}
+
 // A resolution function and a space before the subtype, when one is named.
-void appendSubtype(DocBuilder& out, const syntax::ResolvedType& subtype) {
+void appendSubtype(DocBuilder& out, const syntax::ResolvedType& subtype, PartSpacing spacing) {
   if (subtype.resolutionFunction != nullptr) {
     out.append(syntax::printer::printName(*subtype.resolutionFunction));
     out.text(" ");
   }
-  appendSubtype(out, subtype.subtype);
+  appendSubtype(out, subtype.subtype, spacing);
 }
 
 // ":=", a space and the value; nothing without a default.
@@ -48,14 +64,6 @@ void appendParameters(DocBuilder& out, syntax::List<Parameter> parameters, std::
   out.text("(");
   out.append(syntax::printer::groupedList(syntax::printer::text(separator), printed));
   out.text(")");
-}
-
-// The type mark, then a space and the constraint when there is one.
-void appendSubtypeTight(DocBuilder& out, const syntax::Type& subtype) {
-  out.append(syntax::printer::printName(subtype.typeMark));
-  if (subtype.constraint == nullptr) return;
-  out.text(" ");
-  out.append(syntax::printer::printTypeConstraint(*subtype.constraint));
 }
 
 // A discrete range, a directed one as its bounds.
@@ -148,16 +156,19 @@ void appendWordAndName(DocBuilder& out, const Doc& word, const std::string_view*
 
 // The layouts of both documents: `name` is null for the symbol summary, which
 // never shows the name, pads the signal and literal words and puts a port's
-// mode before "PORT".
+// mode before "PORT". Single spaced, the parts absent leave no space.
 struct DeclarationLayout {
   DocBuilder& out;
   const std::string_view* name;
+  PartSpacing spacing = PartSpacing::KeepEach;
+
+  bool keep() const { return spacing == PartSpacing::KeepEach; }
 
   template <class Subtype>
   void object(const Doc& word, const Subtype& subtype, const syntax::Expression* value) const {
     appendWordAndName(out, word, name, " : ");
-    appendSubtype(out, subtype);
-    out.text(" ");
+    appendSubtype(out, subtype, spacing);
+    if (keep() || value != nullptr) out.text(" ");
     appendDefault(out, value);
   }
 
@@ -172,27 +183,29 @@ struct DeclarationLayout {
   }
   void operator()(const Function& f) const {
     appendWordAndName(out, kind_words::functionWord(), name, " ");
-    appendParameters(out, f.parameters, ",",
-                     [](const syntax::FunctionParam& p) { return syntax::printer::printDeclaration(p); });
+    appendParameters(out, f.parameters, keep() ? "," : ", ", [&](const syntax::FunctionParam& p) {
+      return syntax::printer::printDeclaration(p, spacing);
+    });
     out.text(" ");
     out.append(kind_words::returnWord());
     out.text(" ");
-    appendSubtype(out, f.returnType);
+    appendSubtype(out, f.returnType, spacing);
   }
   void operator()(const Procedure& p) const {
     appendWordAndName(out, kind_words::procedureWord(), name, " ");
-    appendParameters(out, p.parameters, ";",
-                     [](const syntax::ProcedurePort& port) { return syntax::printer::printProcedurePort(port); });
+    appendParameters(out, p.parameters, keep() ? ";" : "; ", [&](const syntax::ProcedurePort& port) {
+      return syntax::printer::printProcedurePort(port, spacing);
+    });
   }
   void operator()(const PortS& p) const {
     if (name != nullptr) appendWordAndName(out, kind_words::portWord(), name, " : ");
     if (p.mode) out.append(syntax::printer::printPortMode(*p.mode));
-    out.text(" ");
+    if (keep() || p.mode) out.text(" ");
     if (name == nullptr) {
       out.append(kind_words::portWord());
       out.text(" ");
     }
-    appendSubtype(out, p.subtype);
+    appendSubtype(out, p.subtype, spacing);
   }
   void operator()(const TypeS& t) const {
     if (name == nullptr) {
@@ -216,9 +229,9 @@ struct DeclarationLayout {
   }
 };
 
-Doc layOut(const std::string_view* name, const SymbolKind& kind) {
+Doc layOut(const std::string_view* name, const SymbolKind& kind, PartSpacing spacing = PartSpacing::KeepEach) {
   DocBuilder out;
-  std::visit(DeclarationLayout{out, name}, static_cast<const SymbolKind::variant&>(kind));
+  std::visit(DeclarationLayout{out, name, spacing}, static_cast<const SymbolKind::variant&>(kind));
   return out.finish();
 }
 
@@ -226,7 +239,7 @@ Doc layOut(const std::string_view* name, const SymbolKind& kind) {
 
 Doc renderSymbolDoc(const SymbolKind& kind) { return layOut(nullptr, kind); }
 
-Doc renderHoverDecl(std::string_view name, const SymbolKind& kind) { return layOut(&name, kind); }
+Doc renderHoverDecl(std::string_view name, const SymbolKind& kind) { return layOut(&name, kind, PartSpacing::Single); }
 
 Doc renderElementHover(std::string_view name, const syntax::Type& subtype, std::string_view record) {
   DocBuilder out;

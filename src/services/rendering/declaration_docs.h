@@ -1,8 +1,9 @@
 #pragma once
 
-// The texts with which hover and completion describe a declaration. Pieces are
-// joined by single spaces that stay even where an optional part (constraint,
-// default, mode) is absent, so such texts may hold double or trailing spaces.
+// The texts with which hover and completion describe a declaration. In the
+// completion texts pieces are joined by single spaces that stay even where an
+// optional part (constraint, default, mode) is absent, so such texts may hold
+// double or trailing spaces; the hover text has one space between its words.
 // Parameter lists are one group: flat when the line fits the page, else one
 // parameter per line.
 

@@ -9,7 +9,6 @@ syntax::printer::Doc declLocationDoc(const DeclLocation& location) {
   if (package == nullptr) return kind_words::thisDesignUnitText();
   syntax::printer::DocBuilder out;
   out.append(kind_words::packageNoteLabel());
-  out.text(" ");
   out.text(package->library);
   out.text(".");
   out.text(package->package);

@@ -6,7 +6,7 @@
 namespace corvane::services {
 
 // Where a found declaration lives, as the hover answer notes it in parentheses:
-// "This design unit", or "Package:", two spaces, then library.package as written.
+// "This design unit", or "Package:", a space, then library.package.
 syntax::printer::Doc declLocationDoc(const DeclLocation& location);
 
 }  // namespace corvane::services

@@ -12,13 +12,16 @@ using detail::PrintMachine;
 
 namespace {
 
-// " : " type mark " " [constraint] " " [":=" " " default]: the tail shared by
-// function and procedure parameters after their names (and mode).
-void writeSubtypeAndDefault(DocBuilder& out, const Type& subtype, const Expression* defaultValue) {
+// type mark " " [constraint] " " [":=" " " default]: the tail shared by
+// function and procedure parameters after their names (and mode); single
+// spaced, a space only before a part present.
+void writeSubtypeAndDefault(DocBuilder& out, const Type& subtype, const Expression* defaultValue,
+                            PartSpacing spacing) {
+  const bool keep = spacing == PartSpacing::KeepEach;
   PrintMachine::print(&subtype.typeMark, out);
-  out.text(" ");
+  if (keep || subtype.constraint != nullptr) out.text(" ");
   if (subtype.constraint != nullptr) PrintMachine::print(subtype.constraint, out);
-  out.text(" ");
+  if (keep || defaultValue != nullptr) out.text(" ");
   if (defaultValue != nullptr) {
     out.text(words::colonEqual);
     out.text(" ");
@@ -37,7 +40,7 @@ Doc printElementConstraint(std::string_view elementName, const TypeConstraint& c
   return PrintMachine::print(&element);
 }
 
-Doc printDeclaration(const FunctionParam& parameter) {
+Doc printDeclaration(const FunctionParam& parameter, PartSpacing spacing) {
   std::vector<Doc> names;
   names.reserve(parameter.names.size());
   for (const ParameterName& name : parameter.names)
@@ -45,17 +48,18 @@ Doc printDeclaration(const FunctionParam& parameter) {
   DocBuilder out;
   out.append(groupedList(text(","), names));
   out.text(" : ");
-  writeSubtypeAndDefault(out, parameter.subtype, parameter.defaultValue);
+  writeSubtypeAndDefault(out, parameter.subtype, parameter.defaultValue, spacing);
   return out.finish();
 }
 
-Doc printProcedurePort(const ProcedurePort& port) {
+Doc printProcedurePort(const ProcedurePort& port, PartSpacing spacing) {
+  const bool keep = spacing == PartSpacing::KeepEach;
   DocBuilder out;
   if (port.objectClass) {
     out.text(procPortClassWord(*port.objectClass));
     out.text(" ");
   }
-  out.text(" ");
+  if (keep) out.text(" ");
   std::vector<Doc> names;
   names.reserve(port.names.size());
   for (std::string_view name : port.names) names.push_back(textToDoc(name));
@@ -65,8 +69,8 @@ Doc printProcedurePort(const ProcedurePort& port) {
     out.text(portModeWord(*port.mode));
     out.text(" ");
   }
-  out.text(" ");
-  writeSubtypeAndDefault(out, port.subtype, port.defaultValue);
+  if (keep) out.text(" ");
+  writeSubtypeAndDefault(out, port.subtype, port.defaultValue, spacing);
   return out.finish();
 }
 

@@ -11,11 +11,16 @@ namespace corvane::syntax::printer {
 Doc printRangeConstraint(const RangeConstraint& constraint);
 Doc printTypeConstraint(const TypeConstraint& constraint);
 Doc printElementConstraint(std::string_view elementName, const TypeConstraint& constraint);
+// How the optional parts of a parameter (class, mode, constraint, default)
+// are spaced: each keeping its space, present or not, or one space between
+// the parts present.
+enum class PartSpacing { KeepEach, Single };
+
 // One function parameter: names with their classes, " : ", type mark,
-// constraint and default, each optional part keeping its space.
-Doc printDeclaration(const FunctionParam& parameter);
+// constraint and default.
+Doc printDeclaration(const FunctionParam& parameter, PartSpacing spacing = PartSpacing::KeepEach);
 // One procedure parameter, with its class, mode, type mark, constraint and
-// default, each optional part keeping its space.
-Doc printProcedurePort(const ProcedurePort& port);
+// default.
+Doc printProcedurePort(const ProcedurePort& port, PartSpacing spacing = PartSpacing::KeepEach);
 
 }  // namespace corvane::syntax::printer

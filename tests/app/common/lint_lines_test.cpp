@@ -45,6 +45,13 @@ TEST(LintLines, RecoveredErrorsInTheOrderMetThenTheFatalOne) {
                                          "./top.vhd:7:2:e:unexpected 'x' expecting ';' ",
                                          "./top.vhd:9:14:e:unexpected 'x' expecting \"end\", ')', or ';' ",
                                      }));
+  // The file's part is held once, however many lines there are.
+  for (bool compact : {false, true}) {
+    const LintLineTails tails = lintLineTails(result, compact);
+    EXPECT_EQ(tails.file, compact ? "./top.vhd" : "./top.vhd:");
+    ASSERT_EQ(tails.tails.size(), 3u);
+    EXPECT_EQ(tails.tails[0], compact ? ":4:1:e:first second " : "4:1: first second ");
+  }
 }
 
 // Past the number of errors reported, one line at the first error not shown tells how many there are.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,25 @@ TEST(JsonValueReader, MalformedOrCutOffInputFails) {
   CountingChunks bad({"x", "{}"});
   EXPECT_TRUE(isParseError(readJsonValue(bad)));
   EXPECT_EQ(bad.pulled, 1u);
+}
+
+// Valid numbers beyond a double's range read as the largest double of their sign, wherever they
+// stand; too small for one, as zero; and text that only looks like them in a string stays.
+TEST(JsonValueReader, NumbersBeyondADoubleReadAsTheLargestOne) {
+  const double largest = std::numeric_limits<double>::max();
+  struct Case {
+    std::string text;
+    json value;
+  };
+  const Case cases[] = {
+      {"1e400", largest},
+      {"-1E+400", -largest},
+      {std::string(400, '9'), largest},
+      {"[1e-400, 2, \"1e400\"]", json::array({0.0, 2, "1e400"})},
+      {"{\"id\":1e999,\"s\":\"\\\"9e999\",\"n\":[-2e308]}",
+       json{{"id", largest}, {"s", "\"9e999"}, {"n", json::array({-largest})}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(readJsonValue({c.text}), ValueOutcome(c.value)) << c.text;
 }
 
 TEST(JsonValueReader, DepthIsLimited) {

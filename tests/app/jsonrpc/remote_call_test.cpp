@@ -26,6 +26,8 @@ TEST(RemoteCall, ResponsePayload) {
   std::vector<Case> cases = {
       {{{"result", 1}, {"error", 2}, {"id", 1}}, "result 1"},
       {{{"error", {{"code", 5}, {"message", "m"}, {"data", nullptr}}}, {"id", 1.0}}, "5 m"},
+      {{{"error", {{"code", -32700}, {"message", "Parse error"}}}, {"id", nullptr}}, "-32700 Parse error"},
+      {{{"result", 1}, {"id", nullptr}}, "-31999 Client cannot parse JSON response: expected Int, encountered Null"},
       {{{"result", 1}}, "-31999 Client cannot parse JSON response: key \"id\" not present"},
       {{{"result", 1}, {"id", "1"}}, "-31999 Client cannot parse JSON response: expected Int, encountered String"},
       {{{"result", 1}, {"id", 1.5}},

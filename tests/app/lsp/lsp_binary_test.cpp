@@ -386,9 +386,10 @@ TEST(LspBinary, HoverCompletionAndDefinitionAnswerFromTheOpenText) {
     return client.request(method, positionParams(uri, line, character))["result"];
   };
   EXPECT_EQ(ask("textDocument/hover", 4, 10), json::parse(R"x({"contents": [{"language": "vhdl",
-      "value": "SIGNAL a : bit   (This design unit)"}]})x"));
+      "value": "SIGNAL a : bit (This design unit)"}]})x"));
   EXPECT_EQ(ask("textDocument/hover", 4, 1), nullptr);  // white space
   EXPECT_EQ(ask("textDocument/hover", 40, 0), nullptr);
+  EXPECT_EQ(ask("textDocument/hover", 4, 16), nullptr);  // "bit", declared nowhere in the project
 
   json items = ask("textDocument/completion", 4, 10);
   ASSERT_FALSE(items.empty());
@@ -416,6 +417,29 @@ TEST(LspBinary, HoverCompletionAndDefinitionAnswerFromTheOpenText) {
   EXPECT_EQ(ask("textDocument/definition", 40, 0), json::array());
 }
 
+// The README's recipe for the standard libraries, with GHDL's sources where its package put them.
+TEST(LspBinary, TheStandardLibrariesOfTheRecipeAreKnown) {
+  const std::string ghdl = "/usr/lib/ghdl/src";
+  if (!std::filesystem::exists(ghdl + "/std/v08/standard.vhdl")) GTEST_SKIP() << "no GHDL sources in " << ghdl;
+  Project project("Libraries:\n  - name: work\n    paths:\n      - \"*.vhd\"\n"
+                  "  - name: ieee\n    paths:\n      - \"" + ghdl + "/ieee2008/*.vhdl\"\n"
+                  "  - name: std\n    paths:\n      - \"" + ghdl + "/std/v08/*.vhdl\"\n");
+  LspClient client(project.root, {}, project.env());
+  client.initialize(project.root);
+  std::string uri = project.uri("top.vhd");
+  client.notify("textDocument/didOpen", textDocument(uri, "library ieee;\nuse ieee.std_logic_1164.all;\n"
+                                                          "entity t is\n  port (clk : in std_logic; n : in integer);\n"
+                                                          "end entity;\n"));
+  auto hover = [&](int line, int character) {
+    json result = client.request("textDocument/hover", positionParams(uri, line, character))["result"];
+    return result.is_null() ? std::string("null") : result["contents"][0]["value"].get<std::string>();
+  };
+  EXPECT_NE(hover(3, 20).find("(Package: ieee.std_logic_1164)"), std::string::npos) << hover(3, 20);
+  EXPECT_EQ(hover(3, 40), "TYPE integer is range -2147483648 to 2147483647 (Package: std.standard)");
+  json definition = client.request("textDocument/definition", positionParams(uri, 3, 40))["result"];
+  EXPECT_EQ(definition["uri"], fileUriOf(ghdl + "/std/v08/standard.vhdl")) << definition;
+}
+
 // What a context's use clauses make visible is visible where the context is referenced.
 TEST(LspBinary, AContextReferenceOpensThePackagesOfTheContext) {
   Project project;
@@ -431,7 +455,7 @@ TEST(LspBinary, AContextReferenceOpensThePackagesOfTheContext) {
     return client.request(method, positionParams(uri, line, character))["result"];
   };
   EXPECT_EQ(ask("textDocument/hover", 10, 10), json::parse(R"x({"contents": [{"language": "vhdl",
-      "value": "CONSTANT width : integer  := 8 (Package:  work.pkg)"}]})x"));
+      "value": "CONSTANT width : integer := 8 (Package: work.pkg)"}]})x"));
   EXPECT_EQ(ask("textDocument/definition", 10, 10)["uri"], project.uri("pkg.vhd"));
   json items = ask("textDocument/completion", 10, 11);
   EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const json& item) { return item.at("label") == "width"; }))
@@ -469,43 +493,63 @@ TEST(LspBinary, TheSwitchesWriteTheLogFiles) {
 }
 
 TEST(LspBinary, DocumentSymbolsOutlineTheUnits) {
-  Project project;
-  LspClient client(project.root, {}, project.env());
-  client.initialize(project.root);
-  std::string uri = project.uri("outline.vhd");
-  client.notify("textDocument/didOpen", textDocument(uri,
-                                                     "package p is\n"
-                                                     "  constant c1, c2 : integer := 1;\n"
-                                                     "  signal s : bit;\n"
-                                                     "  function \"+\" (a, b : bit) return bit;\n"
-                                                     "end package;\n"
-                                                     "package body p is\n"
-                                                     "  procedure q is begin end procedure;\n"
-                                                     "end package body;\n"
-                                                     "architecture a of e is\n"
-                                                     "begin\n"
-                                                     "  process begin end process;\n"
-                                                     "  g: for i in 0 to 1 generate\n"
-                                                     "    p2: process begin end process;\n"
-                                                     "  end generate;\n"
-                                                     "end architecture;\n"));
-  json symbols = client.request("textDocument/documentSymbol", {{"textDocument", {{"uri", uri}}}})["result"];
-  std::vector<std::string> names;
-  for (const json& symbol : symbols) {
-    names.push_back(symbol["name"]);
-    EXPECT_EQ(symbol["kind"], 2);
-    EXPECT_EQ(symbol["location"]["uri"], uri);
-    EXPECT_FALSE(symbol.contains("containerName"));
+  const std::string text =
+      "package p is\n"
+      "  constant c1, c2 : integer := 1;\n"
+      "  signal s : bit;\n"
+      "  function \"+\" (a, b : bit) return bit;\n"
+      "end package;\n"
+      "package body p is\n"
+      "  procedure q is begin end procedure;\n"
+      "end package body;\n"
+      "architecture a of e is\n"
+      "begin\n"
+      "  process begin end process;\n"
+      "  g: for i in 0 to 1 generate\n"
+      "    p2: process begin end process;\n"
+      "  end generate;\n"
+      "end architecture;\n";
+  // Flat for a client that does not announce the tree, a tree for one that does.
+  for (bool tree : {false, true}) {
+    Project project;
+    LspClient client(project.root, {}, project.env());
+    json capabilities = json::object();
+    if (tree) capabilities = {{"textDocument", {{"documentSymbol", {{"hierarchicalDocumentSymbolSupport", true}}}}}};
+    client.request("initialize", {{"rootPath", project.root}, {"capabilities", capabilities}});
+    std::string uri = project.uri("outline.vhd");
+    client.notify("textDocument/didOpen", textDocument(uri, text));
+    json symbols = client.request("textDocument/documentSymbol", {{"textDocument", {{"uri", uri}}}})["result"];
+    std::vector<std::string> names;
+    std::vector<int> kinds;
+    auto visit = [&](const json& list, auto&& self) -> void {
+      for (const json& symbol : list) {
+        names.push_back(symbol["name"]);
+        kinds.push_back(symbol["kind"]);
+        EXPECT_FALSE(symbol.contains("containerName"));
+        EXPECT_EQ(symbol.contains("location"), !tree);
+        if (symbol.contains("children")) self(symbol["children"], self);
+      }
+    };
+    visit(symbols, visit);
+    EXPECT_EQ(names, (std::vector<std::string>{"p", "c1", "c2", "+", "p", "q", "a", "process", "g"})) << tree;
+    // Package, constants, function, package body, procedure, architecture, process, generate.
+    EXPECT_EQ(kinds, (std::vector<int>{4, 14, 14, 12, 4, 12, 5, 6, 3})) << tree;
+    const json& package = symbols[0];
+    const json& constant = tree ? package["children"][0] : symbols[1];
+    // A declaration spans its text up to its semicolon; a unit up to its own.
+    const json constantRange = json::parse(R"({"start": {"line": 1, "character": 2}, "end": {"line": 1, "character": 33}})");
+    const json packageRange = json::parse(R"({"start": {"line": 0, "character": 0}, "end": {"line": 4, "character": 12}})");
+    EXPECT_EQ(tree ? constant["range"] : constant["location"]["range"], constantRange);
+    EXPECT_EQ(tree ? package["range"] : package["location"]["range"], packageRange);
+    if (tree) {
+      EXPECT_EQ(constant["selectionRange"], json::parse(R"({"start": {"line": 1, "character": 11},
+          "end": {"line": 1, "character": 13}})"));
+      EXPECT_EQ(package["children"].size(), 3u);
+      EXPECT_FALSE(constant.contains("children"));
+    } else {
+      EXPECT_EQ(constant["location"]["uri"], uri);
+    }
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"p", "c1", "c2", "+", "p", "q", "a", "process", "g"}));
-  // A declaration ends on the line before where the next one begins.
-  EXPECT_EQ(symbols[1]["location"]["range"], json::parse(R"({"start": {"line": 1, "character": 2},
-      "end": {"line": 1, "character": 2}})"));
-  EXPECT_EQ(symbols[0]["location"]["range"], json::parse(R"({"start": {"line": 0, "character": 0},
-      "end": {"line": 4, "character": 0}})"));
-  // The last declaration, followed by "end" at the start of the next line, ends where it starts.
-  EXPECT_EQ(symbols[3]["location"]["range"], json::parse(R"({"start": {"line": 3, "character": 2},
-      "end": {"line": 3, "character": 2}})"));
 }
 
 // Started outside the project, the server finds it through whichever member the editor names it by.

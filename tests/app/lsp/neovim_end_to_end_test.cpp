@@ -99,7 +99,8 @@ whenSeen(floatLines, function(lines)
   press("<Esc>o  coun<C-x><C-o>")
   whenSeen(menuWords, function(words)
     result.menu = words or vim.NIL
-    press("<C-e><Esc>o  blin<C-x><C-o>")
+    -- Ended as a statement, so that a statement can begin on the next line.
+    press("<C-e>;<Esc>o  blin<C-x><C-o>")
     whenSeen(itemInserted, function()
       press("<Esc>")
       whenSeen(normalMode, finish)
@@ -148,14 +149,14 @@ TEST(NeovimEndToEnd, DiagnosticsHoverCompletionAndDefinitionThroughRequestsAndKe
   EXPECT_EQ(result["diagnostics"][0]["col"], 0);
   EXPECT_EQ(result["diagnostics"][0]["severity"], 1);
   EXPECT_EQ(result["hover"]["contents"], nlohmann::json::parse(
-                                            R"x([{"language": "vhdl", "value": "SIGNAL counter : integer   (This design unit)"}])x"));
+                                            R"x([{"language": "vhdl", "value": "SIGNAL counter : integer (This design unit)"}])x"));
   ASSERT_EQ(result["completion"].size(), 1u) << result["completion"];
   EXPECT_EQ(result["completion"][0]["label"], "counted");
   EXPECT_EQ(result["completion"][0]["kind"], 6);
   EXPECT_EQ(result["definition"]["uri"], "file://" + root + "/top.vhd");
   EXPECT_EQ(result["definition"]["range"]["start"], nlohmann::json::parse(R"({"line": 6, "character": 0})"));
 
-  EXPECT_EQ(result["hoverFloat"], nlohmann::json::parse(R"x(["SIGNAL counter : integer   (This design unit)"])x"))
+  EXPECT_EQ(result["hoverFloat"], nlohmann::json::parse(R"x(["SIGNAL counter : integer (This design unit)"])x"))
       << "K shows the hover in a floating window";
   EXPECT_EQ(result["menu"], nlohmann::json::parse(R"(["counted", "counter"])")) << "<C-x><C-o> shows the menu";
   // The instantiation stands on lines of its own; a line of the buffer holding a NUL would come

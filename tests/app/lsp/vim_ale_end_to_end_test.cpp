@@ -103,7 +103,7 @@ TEST(VimAleEndToEnd, DiagnosticsSaveHoverDefinitionReferencesCompletionAndNoConf
   // Line 3, columns 1 to 3: the word "end" that the port clause did not expect.
   EXPECT_EQ(result["diagnostics"], nlohmann::json::parse("[[3, 1, 3, 3]]")) << result;
   EXPECT_EQ(result["afterSave"], 0) << "the save brings the fixed text's diagnostics";
-  EXPECT_EQ(result["hover"], nlohmann::json::parse(R"x(["SIGNAL Counter_Value : integer   (This design unit)"])x"));
+  EXPECT_EQ(result["hover"], nlohmann::json::parse(R"x(["SIGNAL Counter_Value : integer (This design unit)"])x"));
   EXPECT_EQ(result["definition"], nlohmann::json::parse(R"(["top.vhd", 5])"));
   EXPECT_EQ(result["references"], nlohmann::json::parse(R"([["top.vhd", 9]])"));
   EXPECT_EQ(result["completionStart"], 13);

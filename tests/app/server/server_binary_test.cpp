@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <thread>
 
@@ -237,6 +239,18 @@ TEST_F(ServerBinary, WireFramingAndTheErrorTable) {
   EXPECT_EQ(lone.at("result")[0].at("message").get<std::string>().rfind("unexpected '\xEF\xBF\xBD'", 0), 0u) << lone;
   std::string big = askServer(socket(), R"({"jsonrpc":"2.0","method":"info","id":18446744073709551617})");
   EXPECT_NE(big.find("\"id\":18446744073709551617}"), std::string::npos) << big;
+  // Ids beyond a double's range come back as sent, and a parameter beyond it is refused by name.
+  for (const std::string& id : {std::string("1e400"), std::string("-1E+400"), std::string(100000, '9')}) {
+    std::string beyond = askServer(socket(), R"({"jsonrpc":"2.0","method":"info","id":)" + id + "}");
+    EXPECT_NE(beyond.find("\"result\":"), std::string::npos) << beyond.substr(0, 200);
+    EXPECT_NE(beyond.find("\"id\":" + id + "}"), std::string::npos) << beyond.substr(0, 200);
+  }
+  json outOfRange = json::parse(askServer(
+      socket(), R"({"jsonrpc":"2.0","method":"definitions","params":{"loc":{"file":"a.vhd","contents":"",)"
+                R"("line":1e400,"column":1}},"id":3})"));
+  EXPECT_EQ(outOfRange.at("error").at("code"), -32602) << outOfRange;
+  EXPECT_EQ(outOfRange.at("error").at("message"), "Wrong type for argument: loc") << outOfRange;
+  EXPECT_EQ(outOfRange.at("id"), 3);
   // One value per connection: the second request is never read; white space before the value is skipped.
   EXPECT_EQ(json::parse(askServer(socket(), "  \n" + info + info)).at("id"), 1);
   json batch = json::parse(askServer(socket(), "[" + info + R"(,{"method":"info"},5])"));
@@ -318,4 +332,54 @@ TEST_F(ServerBinary, ASocketPathThatCannotBeBoundEndsTheStart) {
   EXPECT_NE(server.err().find("missing/dir/s.sock: bind"), std::string::npos) << server.err();
 }
 
+// A request over the size the server reads, from the project's own client, which sends all of it
+// before it reads: the client gets the refusal at once and prints it, and the log says why.
+TEST_F(ServerBinary, ARefusedRequestReachesTheClientThatSentIt) {
+  ServerProcess server(dir.path());
+  ASSERT_TRUE(server.waitForOutput(kLoaded)) << server.out() << server.err();
+  {
+    std::ofstream huge(dir / "huge.vhd", std::ios::binary);
+    const std::string line = "-- " + std::string(1020, 'c') + "\n";
+    for (int i = 0; i < 65 * 1024; ++i) huge << line;
+  }
+  auto lint = runCorvane({"client", "lint", "huge.vhd"}, dir.path());
+  EXPECT_NE(lint.status, 0);
+  EXPECT_EQ(lint.out, "Error communicating with server: Parse error\n") << lint.err;
+  EXPECT_EQ((lint.out + lint.err).find("Broken pipe"), std::string::npos) << lint.out << lint.err;
+  EXPECT_NE(server.err().find("its request was refused (the value is larger than 67108864 bytes"), std::string::npos)
+      << server.err();
+}
+
+// A server whose socket file is deleted or replaced, or whose project folder is renamed, serves
+// nobody or a stale index: it ends, with one line that says why.
+TEST_F(ServerBinary, AServerWhoseSocketOrFolderHasGoneEndsWithOneLine) {
+  const std::string moved = dir.path() + "-moved";
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    std::function<void()> undo;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"socket deleted", [&] { fs::remove(socket()); }, [] {}, "corvane.sock was deleted"},
+      {"socket replaced", [&] { fs::remove(socket()); dir.write("corvane.sock", "x"); }, [&] { fs::remove(socket()); },
+       "corvane.sock names another file now"},
+      {"folder renamed", [&] { fs::rename(dir.path(), moved); }, [&] { fs::rename(moved, dir.path()); },
+       "the project folder " + fs::canonical(dir.path()).string() + " was renamed or removed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ServerProcess server(dir.path());
+    ASSERT_TRUE(server.waitForOutput(kLoaded)) << server.out() << server.err();
+    c.change();
+    EXPECT_EQ(server.waitForExit(), 1);
+    c.undo();
+    const std::string err = server.err();
+    EXPECT_NE(err.find(c.said), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  }
+  EXPECT_FALSE(fs::exists(fs::symlink_status(socket())));  // the renamed folder's socket went with its server
+}
+
 }  // namespace
+

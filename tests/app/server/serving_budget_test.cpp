@@ -166,6 +166,52 @@ TEST(ServingBudget, AnAnswerNotYetSentHoldsNoRoomOfUnreadAnswers) {
   budget.releaseUnread(hugeTicket);
 }
 
+// A client that keeps the pace is never the one to give way while clients that read nothing hold
+// the room, however much more it holds: its reading is looked at afresh, and one that has taken
+// nothing for a rate window goes first.
+TEST(ServingBudget, AClientThatKeepsThePaceNeverGivesWayToOnesThatReadNothing) {
+  TwoLoops loops(ServingLimits{.rateWindow = std::chrono::seconds(20)});
+  auto& [budget, first, second] = loops;
+  struct LentAnswer : SentAnswer {
+    LentAnswer(ServingBudget& budget, std::size_t bytes) : SentAnswer(budget, bytes) { queue.lendSocket(server.get()); }
+    ~LentAnswer() { queue.withdrawSocket(); }
+  };
+  struct Case {
+    const char* name;
+    std::chrono::seconds readerReads;  // after both answers began
+    bool lookedThen;                   // the loop looked at the count as the reader read
+    std::chrono::seconds judged;
+  };
+  using std::chrono::seconds;
+  const Case cases[] = {
+      {"the reader took some just now, with no event to tell", seconds(30), false, seconds(30)},
+      // Held by bytes times time alone, the reader's 128 KiB for 5 s would outweigh 16 KiB for 25 s.
+      {"the reader took some within the window", seconds(20), true, seconds(25)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto began = heldStillNow;
+    LentAnswer neverReads(budget, 16 << 10);
+    LentAnswer reader(budget, 64 << 10);
+    const int roomy = 1 << 20;
+    ASSERT_EQ(::setsockopt(reader.server.get(), SOL_SOCKET, SO_SNDBUF, &roomy, sizeof(roomy)), 0);
+    reader.queue.push(AnswerText(std::string(128 << 10, 'r')));
+    EXPECT_EQ(reader.queue.send(reader.server.get()), 128 << 10);
+    auto neverTicket = budget.holdUnread(first, &neverReads, neverReads.queue);
+    auto readerTicket = budget.holdUnread(second, &reader, reader.queue);
+    heldStillNow = began + c.readerReads;
+    std::string taken(64 << 10, '\0');
+    EXPECT_EQ(::recv(reader.client.get(), taken.data(), taken.size(), MSG_WAITALL), 64 << 10);
+    if (c.lookedThen) reader.queue.held();
+    heldStillNow = began + c.judged;
+    budget.wantUnreadRoom();
+    EXPECT_EQ(budget.takeGivingWay(second), std::vector<void*>{});
+    EXPECT_EQ(budget.takeGivingWay(first), std::vector<void*>{&neverReads});
+    budget.releaseUnread(neverTicket);
+    budget.releaseUnread(readerTicket);
+  }
+}
+
 // A whole large request goes to work while no other large one is answered, or while there is
 // room; otherwise it waits, and its loop is woken when the one answered ends.
 TEST(ServingBudget, WholeLargeRequestsWaitForRoomInWork) {

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/jsonrpc/rpc_connection.h"
 #include "app/server/open_file_limit.h"
 #include "app/server/request_answer.h"
 #include "app/server/serving_seam.h"
@@ -731,4 +732,59 @@ TEST_F(SocketServerTest, AnswersHandedToTheSystemCountAsUnreadUntilTheClientRead
   }
 }
 
+// A request refused before its end, from a client that sends all of it before it reads: the
+// server answers and closes, so that the client's send fails at once and it reads the refusal;
+// and a request cut off by the end of its input is no request, but leaves a line, as does each
+// refusal.
+TEST_F(SocketServerTest, ARefusalReachesAClientStillSendingAndEachCutRequestIsLogged) {
+  start({});
+  const std::string parseError = R"({"error":{"code":-32700,"message":"Parse error"},"jsonrpc":"2.0","id":null})";
+  ::testing::internal::CaptureStderr();
+  {
+    corvane::app::jsonrpc::RpcConnection client(path());
+    // Far more than the system buffers between the two ends: without the close, the send would block.
+    client.writeAll(std::string(600, '[') + std::string(16 << 20, ' '));
+    const std::optional<json> reply = client.readReply();
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_EQ(reply->dump(), json::parse(parseError).dump());
+  }
+  const std::string cut[] = {R"({"jsonrpc":"2.0","method":"info")", "[1,", R"({"a":"b)", "tru", "-"};
+  for (const std::string& text : cut) {
+    FileDescriptor client = send(text);
+    ::shutdown(client.get(), SHUT_WR);
+    EXPECT_EQ(receiveAll(client), "") << text;
+  }
+  FileDescriptor spaces = send("  \n");  // no value begun: nothing to tell
+  ::shutdown(spaces.get(), SHUT_WR);
+  EXPECT_EQ(receiveAll(spaces), "");
+  stopServer();
+  const std::string lines = ::testing::internal::GetCapturedStderr();
+  auto count = [&](const std::string& text) {
+    std::size_t found = 0;
+    for (std::size_t at = lines.find(text); at != std::string::npos; at = lines.find(text, at + 1)) ++found;
+    return found;
+  };
+  EXPECT_EQ(count("its request ended before its value was whole"), std::size(cut)) << lines;
+  EXPECT_EQ(count("its request was refused (nested deeper than 512 levels, "), 1u) << lines;
+  EXPECT_EQ(count("\n"), std::size(cut) + 1) << lines;
+}
+
+// What closed connections held goes back to the system once no client is left: a request dropped
+// before its end, an answer left unread.
+TEST_F(SocketServerTest, TheMemoryOfClosedConnectionsGoesBackOnceNoClientIsLeft) {
+  start({.giveBackStep = std::size_t{1} << 40});  // never by the step alone
+  EXPECT_EQ(server->memoryGivenBack(), 0u);
+  {
+    FileDescriptor partial = send(R"({"jsonrpc":"2.0","method":"size","params":[")" + std::string(1 << 20, 'x'));
+  }
+  EXPECT_TRUE(eventually([&] { return server->memoryGivenBack() == 1; })) << server->memoryGivenBack();
+  {
+    FileDescriptor unread = send(request("big", nullptr, 1));
+    char byte;
+    ASSERT_EQ(::read(unread.get(), &byte, 1), 1);
+  }
+  EXPECT_TRUE(eventually([&] { return server->memoryGivenBack() == 2; })) << server->memoryGivenBack();
+}
+
 }  // namespace
+

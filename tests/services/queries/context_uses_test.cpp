@@ -110,8 +110,8 @@ class ContextUses : public ::testing::Test {
 };
 
 // Seen through the entity's context clause, a package is named by its library.
-const std::string kDepth = "CONSTANT Depth : integer  := 8 (Package:  lib.pkg)";
-const std::string kDeep = "CONSTANT Deep : integer  := 1 (Package:  lib.other)";
+const std::string kDepth = "CONSTANT Depth : integer := 8 (Package: lib.pkg)";
+const std::string kDeep = "CONSTANT Deep : integer := 1 (Package: lib.other)";
 const std::string kNoDepth = "Could not find identifier: Depth";
 const std::string kNoDeep = "Could not find identifier: Deep";
 

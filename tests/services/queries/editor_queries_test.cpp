@@ -118,21 +118,21 @@ TEST_F(EditorQueries, HoverTexts) {
   } cases[] = {
       {2, 2, "Keyword: entity"},
       {15, 21, "Could not find identifier: foo"},
-      {16, 16, "VARIABLE Cnt : integer   (This design unit)"},
-      // A package's declaration, shown under the name as typed.
-      {15, 14, "CONSTANT Depth : integer  := 8 (Package:  lib_b.types)"},
+      {16, 16, "VARIABLE Cnt : integer (This design unit)"},
+      // A package's declaration.
+      {15, 14, "CONSTANT Depth : integer := 8 (Package: lib_b.types)"},
       // The architecture's own signal hides the packages' constants of that name.
-      {10, 10, "SIGNAL width : bit   (This design unit)"},
+      {10, 10, "SIGNAL width : bit (This design unit)"},
       // The entity's port, and a package its entity's context clause names
       // through "work", which is the entity's own library.
-      {15, 37, "PORT clk : IN bit  (This design unit)"},
-      {15, 28, "CONSTANT Util_Max : integer  := 3 (Package:  work.util)"},
+      {15, 37, "PORT clk : IN bit (This design unit)"},
+      {15, 28, "CONSTANT Util_Max : integer := 3 (Package: work.util)"},
       // After a dot, the element the path reaches, through the packages that declare the types;
       // on the first name of the path, that name.
       {16, 10, "ELEMENT b : integer (Record: rec_t)"},
       {16, 7, "ELEMENT hdr : rec_t (Record: frame_t)"},
       {15, 6, "ELEMENT a : integer (Record: rec_t)"},
-      {16, 4, "SIGNAL f : frame_t   (This design unit)"},
+      {16, 4, "SIGNAL f : frame_t (This design unit)"},
       // White space, lines and columns outside the text.
       {12, 1, std::nullopt},
       {15, 9, std::nullopt},
@@ -145,12 +145,20 @@ TEST_F(EditorQueries, HoverTexts) {
   // Past the end of its line the cursor stands after the line's last word.
   EXPECT_EQ(hover(at(16, 1000)), std::nullopt);
   EXPECT_EQ(hover(at(8, 1000)), std::nullopt);
-  EXPECT_EQ(hover(at(8, 17)), "TYPE rec_t is record a, b : integer; c : bit; end record (Package:  lib_b.types)");
+  EXPECT_EQ(hover(at(8, 17)), "TYPE rec_t is record a, b : integer; c : bit; end record (Package: lib_b.types)");
   // A name after a dot that is no element of a record reached is described as a plain name.
   std::string selected = kTop;
   selected.replace(selected.find("f.hdr.b <= Cnt"), 14, "s.Depth <= s.x");
-  EXPECT_EQ(hover(at(16, 8, selected)), "CONSTANT Depth : integer  := 8 (Package:  lib_b.types)");
+  EXPECT_EQ(hover(at(16, 8, selected)), "CONSTANT Depth : integer := 8 (Package: lib_b.types)");
   EXPECT_EQ(hover(at(16, 17, selected)), "Could not find identifier: x");
+  // A name typed in another case is named as declared; a package that only the entity's use
+  // clause opens by its library, and as it declares its name.
+  std::string shouted = kTop;
+  shouted.replace(shouted.find("f.hdr.b <= Cnt"), 14, "f.HDR.B <= CNT");
+  EXPECT_EQ(hover(at(16, 16, shouted)), "VARIABLE Cnt : integer (This design unit)");
+  EXPECT_EQ(hover(at(16, 10, shouted)), "ELEMENT b : integer (Record: rec_t)");
+  const std::string other = "architecture b of counter is\nbegin\n  q <= Util_Max;\nend;\n";
+  EXPECT_EQ(hover(at(2, 9, other, "a/b.vhd")), "CONSTANT Util_Max : integer := 3 (Package: lib_a.util)");
 }
 
 // A generic function or procedure of the entity is found in its architecture as a function or
@@ -165,8 +173,8 @@ TEST_F(EditorQueries, GenericSubprogramsOfTheEntityAreFoundInItsArchitecture) {
       "begin\n"                                                                 // 5
       "  p : process begin show(1); assert less(1, 2); wait; end process;\n"    // 6
       "end architecture;\n";
-  EXPECT_EQ(hover(at(6, 38, text, "a/sorter.vhd")), "FUNCTION less (l,r : t  ) RETURN boolean  (This design unit)");
-  EXPECT_EQ(hover(at(6, 23, text, "a/sorter.vhd")), "PROCEDURE show ( x :  t  ) (This design unit)");
+  EXPECT_EQ(hover(at(6, 38, text, "a/sorter.vhd")), "FUNCTION Less (l,r : t) RETURN boolean (This design unit)");
+  EXPECT_EQ(hover(at(6, 23, text, "a/sorter.vhd")), "PROCEDURE show (x : t) (This design unit)");
   EXPECT_EQ(definitions(at(6, 38, text, "a/sorter.vhd")), (std::vector<std::string>{"a/sorter.vhd:2"}));
   EXPECT_EQ(completions(at(6, 37, text, "a/sorter.vhd")), (std::vector<std::string>{"F:Less", "K:library", "K:loop"}));
 }
@@ -181,7 +189,8 @@ TEST_F(EditorQueries, HoverErrorTexts) {
 
 TEST_F(EditorQueries, CompletionLists) {
   using V = std::vector<std::string>;
-  // "width" of util twice (opened by the architecture and by its entity), then the signal; then keywords.
+  // "width" of types and of util (opened by the architecture and by its entity, offered once), then
+  // the signal; then keywords.
   std::string text = kTop;
   auto typed = [&](int64_t line, const std::string& prefix) {
     std::string contents = kTop;
@@ -190,22 +199,25 @@ TEST_F(EditorQueries, CompletionLists) {
     contents.insert(start, prefix + "\n");
     return completions(at(line, static_cast<int64_t>(prefix.size()), contents));
   };
-  const V w = {"C:width", "C:width", "C:width", "S:width", "C:WIDTH_G", "K:with", "K:wait", "K:when", "K:while"};
+  const V w = {"C:width", "C:width", "S:width", "C:WIDTH_G", "K:with", "K:wait", "K:when", "K:while"};
   EXPECT_EQ(typed(15, "w"), w);
   // The typed text's case is not the names' case; each name comes as declared, from a package or not.
   EXPECT_EQ(typed(15, "W"), w);
   EXPECT_EQ(typed(15, "    Cn"), (V{"V:Cnt"}));
   EXPECT_EQ(typed(15, "    cN"), (V{"V:Cnt"}));
   EXPECT_EQ(typed(15, "dep"), (V{"C:Depth"}));
-  EXPECT_EQ(typed(15, "UTIL_m"), (V{"C:Util_Max", "C:Util_Max"}));
+  EXPECT_EQ(typed(15, "UTIL_m"), (V{"C:Util_Max"}));
   EXPECT_EQ(typed(15, "    E"), (V{"K:elsif", "K:exit", "K:end", "K:else", "K:entity"}));
   EXPECT_EQ(typed(15, "en"), (V{"K:end", "K:entity"}));
-  // Snippets close the list, with and without a generic map.
+  // Where a concurrent statement can begin, snippets close the list, with and without a generic
+  // map; inside the process there are none.
   const std::string counter = "S:counter_inst: entity lib_a.counter(_arch)\ngeneric map (\n\tWIDTH_G => _val\n)\n"
                               "port map (\n\tclk => _val,\n\trst => _val,\n\tq => _val\n);";
-  EXPECT_EQ(typed(15, "cou"), V{counter});
-  EXPECT_EQ(typed(15, "COUNTER_I"), V{counter});
-  EXPECT_EQ(typed(15, "to"), (V{"K:to", "S:top_inst: entity lib_a.top(_arch)\nport map (\n\tClk => _val,\n\tdepth => _val\n);"}));
+  EXPECT_EQ(typed(18, "cou"), V{counter});
+  EXPECT_EQ(typed(18, "  COUNTER_I"), V{counter});
+  EXPECT_EQ(typed(18, "to"), (V{"K:to", "S:top_inst: entity lib_a.top(_arch)\nport map (\n\tClk => _val,\n\tdepth => _val\n);"}));
+  EXPECT_EQ(typed(15, "cou"), V{});
+  EXPECT_EQ(typed(15, "to"), V{"K:to"});
   // Record members through a path, across the packages that declare the types.
   EXPECT_EQ(typed(15, "s."), (V{"M:a:integer", "M:b:integer", "M:c:bit"}));
   EXPECT_EQ(typed(15, "S.b"), (V{"M:b:integer"}));
@@ -275,8 +287,8 @@ TEST_F(EditorQueries, DefinitionsPreciseThenImprecise) {
 TEST_F(EditorQueries, EveryLineEndCountsALine) {
   for (const char* lineEnd : {"\r", "\r\n"}) {
     const std::string top = parser::testing::withLineEnds(kTop, lineEnd);
-    EXPECT_EQ(hover(at(16, 16, top)), "VARIABLE Cnt : integer   (This design unit)");
-    EXPECT_EQ(hover(at(15, 37, top)), "PORT clk : IN bit  (This design unit)");
+    EXPECT_EQ(hover(at(16, 16, top)), "VARIABLE Cnt : integer (This design unit)");
+    EXPECT_EQ(hover(at(15, 37, top)), "PORT clk : IN bit (This design unit)");
     EXPECT_EQ(definitions(at(16, 16, top)), std::vector<std::string>{"a/top.vhd:14"});
   }
 }
@@ -329,16 +341,16 @@ TEST(EditorQueriesPending, AnsweredFromTheLatestParseWhileTheNewOneIsPending) {
   Database index;
   std::string first = "entity e is\n  port (old_name : in bit);\nend;\n";
   std::string second = "entity e is\n  port (new_name : in bit);\nend;\n";
-  EXPECT_EQ(hoverAt(ide, index, RequestLocation{dir / "e.vhd", first, 1, 10}), "PORT old_name : IN bit  (This design unit)");
+  EXPECT_EQ(hoverAt(ide, index, RequestLocation{dir / "e.vhd", first, 1, 10}), "PORT old_name : IN bit (This design unit)");
   slow = true;
   EXPECT_EQ(hoverAt(ide, index, RequestLocation{dir / "e.vhd", second, 1, 10}), "Could not find identifier: new_name");
   release.set_value();
   std::optional<std::string> answer;
-  for (int i = 0; i < 200 && answer != "PORT new_name : IN bit  (This design unit)"; ++i) {
+  for (int i = 0; i < 200 && answer != "PORT new_name : IN bit (This design unit)"; ++i) {
     answer = hoverAt(ide, index, RequestLocation{dir / "e.vhd", second, 1, 10});
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  EXPECT_EQ(answer, "PORT new_name : IN bit  (This design unit)");
+  EXPECT_EQ(answer, "PORT new_name : IN bit (This design unit)");
 }
 
 }  // namespace

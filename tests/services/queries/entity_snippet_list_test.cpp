@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,8 @@ std::vector<std::string> found(const EntitySnippets& snippets, const std::string
 
 // The name order only finds the candidates: they come back in entry order, exactly as a pass
 // over every entry would give them, whether the run is narrow (sorted back) or wide (one pass),
-// and without regard to letter case.
+// and without regard to letter case; a text that an earlier entry has too (an entity declared
+// alike in two files) comes once.
 TEST(EntitySnippets, PrefixFindsTheSameEntriesInEntryOrderAsAFullPass) {
   std::vector<std::string> texts = {"b_2", "a_1", "b_1", "ab", "B_3", "b_2", "\xc3\xa9t", "c", "b", "a", "ba", "bb",
                                     "\xc3\x89T_2", "Ab_1", "x_inst: entity w.x(_arch)\nport map (\n\tA => _val\n);"};
@@ -42,7 +44,9 @@ TEST(EntitySnippets, PrefixFindsTheSameEntriesInEntryOrderAsAFullPass) {
   for (std::string prefix : {"", "b", "b_", "b_2", "b_22", "B", "a", "AB", "abc", "\xc3\xa9t", "z", "z3", "y", "\xff",
                              "c", "x_inst", "X_INSTX"}) {
     std::vector<std::string> expected;
+    std::set<std::string> seen;
     for (const std::string& text : texts) {
+      if (!seen.insert(text).second) continue;
       // "É" ("\xc3\x89") lower-cases to "é" ("\xc3\xa9"), which `lower` leaves alone.
       std::string key = text.starts_with("\xc3\x89") ? "\xc3\xa9" + lower(text.substr(2)) : lower(text);
       if (key.starts_with(lower(prefix))) expected.push_back(text);

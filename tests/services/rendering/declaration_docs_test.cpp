@@ -77,12 +77,13 @@ class Declarations : public ::testing::Test {
   std::map<std::string, Symbol> symbols_;
 };
 
+// One space between the words, whichever optional parts a declaration leaves out.
 TEST_F(Declarations, HoverDocumentsPerKind) {
   const std::map<std::string, std::string> golden = {
-      {"clk_s", "SIGNAL clk_s : std_logic  "},
-      {"r", "SIGNAL r : resolved std_ulogic  := '0'"},
-      {"width_c", "CONSTANT width_c : integer  := 8"},
-      {"width", "CONSTANT width : integer  := 8"},
+      {"clk_s", "SIGNAL clk_s : std_logic"},
+      {"r", "SIGNAL r : resolved std_ulogic := '0'"},
+      {"width_c", "CONSTANT width_c : integer := 8"},
+      {"width", "CONSTANT width : integer := 8"},
       {"idle", "ENUM idle : state_t"},
       // Types and subtypes: their declaration after the name, on one line.
       {"state_t", "TYPE state_t is (idle, run)"},
@@ -94,13 +95,13 @@ TEST_F(Declarations, HoverDocumentsPerKind) {
       {"file_t", "TYPE file_t is file of integer"},
       {"dist_t", "TYPE dist_t is range 0 to 9 units"},
       {"chars_t", "TYPE chars_t is ('a', lf)"},
-      {"f", "FUNCTION f () RETURN integer "},
-      {"add", "FUNCTION add (a,b : integer  ,c : natural  := 1) RETURN integer "},
-      {"p", "PROCEDURE p (SIGNAL  x : IN  bit  ; y : OUT  integer  )"},
-      {"clk", "PORT clk : IN std_logic "},
-      {"d", "PORT d :  std_logic "},
+      {"f", "FUNCTION f () RETURN integer"},
+      {"add", "FUNCTION add (a,b : integer, c : natural := 1) RETURN integer"},
+      {"p", "PROCEDURE p (SIGNAL x : IN bit; y : OUT integer)"},
+      {"clk", "PORT clk : IN std_logic"},
+      {"d", "PORT d : std_logic"},
       {"q", "PORT q : OUT std_logic_vector (7 downto 0)"},
-      {"v", "VARIABLE v : natural range 0 to 7 "},
+      {"v", "VARIABLE v : natural range 0 to 7"},
   };
   for (const auto& [key, text] : golden) EXPECT_EQ(render(renderHoverDecl(key, kind(key)), widePage), text) << key;
 }
@@ -143,13 +144,13 @@ TEST_F(Declarations, CompletionDetailKindAndLetter) {
 
 TEST_F(Declarations, ParameterListsTooLongForThePageBreakOnePerLine) {
   const std::string text = render(renderHoverDecl(std::string(990, 'n'), kind("add")), widePage);
-  EXPECT_EQ(text, "FUNCTION " + std::string(990, 'n') + " (a,\nb : integer  ,\nc : natural  := 1) RETURN integer ");
+  EXPECT_EQ(text, "FUNCTION " + std::string(990, 'n') + " (a,\nb : integer, \nc : natural := 1) RETURN integer");
 }
 
 TEST(LocationNote, NamesThisUnitOrThePackage) {
   EXPECT_EQ(render(declLocationDoc(ThisUnit{}), widePage), "This design unit");
-  EXPECT_EQ(render(declLocationDoc(PackageLoc{"ieee", "std_logic_1164"}), widePage), "Package:  ieee.std_logic_1164");
-  EXPECT_EQ(render(declLocationDoc(PackageLoc{"", "p"}), widePage), "Package:  .p");
+  EXPECT_EQ(render(declLocationDoc(PackageLoc{"ieee", "std_logic_1164"}), widePage), "Package: ieee.std_logic_1164");
+  EXPECT_EQ(render(declLocationDoc(PackageLoc{"", "p"}), widePage), "Package: .p");
 }
 
 }  // namespace

@@ -1,0 +1,211 @@
+#include "services/queries/document_outline.h"
+
+#include <cctype>
+
+#include "services/queries/source_text.h"
+#include "services/symbols/function_designator.h"
+
+namespace corvane::services {
+namespace {
+
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+bool isWordByte(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || (c & 0x80) != 0; }
+
+bool sameLetters(std::string_view a, std::string_view b) {
+  for (std::size_t at = 0; at < a.size(); ++at)
+    if (std::tolower(static_cast<unsigned char>(a[at])) != std::tolower(static_cast<unsigned char>(b[at]))) return false;
+  return true;
+}
+
+class OutlineWalk {
+ public:
+  explicit OutlineWalk(std::string_view text) : text_(text), lines_(text) {}
+
+  void designUnit(const syntax::Info<syntax::DesignUnit>& unit, std::vector<OutlineSymbol>& out) {
+    std::visit(Overloaded{
+                   [&](const syntax::EntityTop& top) {
+                     OutlineSymbol& entity = labelled(out, top.entity.entityName, OutlineKind::Entity, unit);
+                     generics(top.entity.entityGenerics.infoValue, entity.children);
+                     ports(top.entity.entityPorts.infoValue, entity.children);
+                   },
+                   [&](const syntax::ArchTop& top) {
+                     OutlineSymbol& body = labelled(out, top.architecture.archName, OutlineKind::Architecture, unit);
+                     architectureDecls(top.architecture.archDecls.infoValue, body.children);
+                     statements(top.architecture.archStatements.infoValue, body.children);
+                   },
+                   [&](const syntax::PackageTop& top) {
+                     OutlineSymbol& package = labelled(out, top.package.packageName, OutlineKind::Package, unit);
+                     for (const auto& item : top.package.packageDecls) packageDecl(item, package.children);
+                   },
+                   [&](const syntax::PackageBodyTop& top) {
+                     OutlineSymbol& body =
+                         labelled(out, top.packageBody.packageBodyName, OutlineKind::PackageBody, unit);
+                     for (const auto& item : top.packageBody.packageBodyDecls) packageBodyDecl(item, body.children);
+                   },
+                   [&](const syntax::PackageInstantiationTop& top) {
+                     add(out, top.packageInstantiation.instanceName, OutlineKind::Package, unit);
+                   },
+                   [](const auto&) {},
+               },
+               static_cast<const syntax::DesignUnit::variant&>(unit.infoValue));
+  }
+
+ private:
+  template <class T>
+  OutlineSpan spanOf(const syntax::Info<T>& located) const {
+    const std::size_t last = codeEndBefore(text_, located.infoEnd.offset);
+    return {located.infoStart, last > located.infoStart.offset ? lines_.positionOf(last) : located.infoStart};
+  }
+
+  OutlineSpan nameAt(std::size_t offset, std::string_view name) const {
+    return {lines_.positionOf(offset), lines_.positionOf(offset + name.size())};
+  }
+
+  // The first place in the span where the name is written, as a whole word when it is one.
+  OutlineSpan nameIn(const OutlineSpan& span, std::string_view name) const {
+    const bool word = !name.empty() && isWordByte(name.front()) && isWordByte(name.back());
+    for (std::size_t at = span.start.offset; !name.empty() && at + name.size() <= span.end.offset; ++at) {
+      if (!sameLetters(name, text_.substr(at, name.size()))) continue;
+      if (word && ((at > 0 && isWordByte(text_[at - 1])) ||
+                   (at + name.size() < text_.size() && isWordByte(text_[at + name.size()]))))
+        continue;
+      return nameAt(at, name);
+    }
+    return {span.start, span.start};
+  }
+
+  template <class T>
+  OutlineSymbol& add(std::vector<OutlineSymbol>& out, std::string_view name, OutlineKind kind,
+                     const syntax::Info<T>& located) {
+    OutlineSpan span = spanOf(located);
+    out.push_back(OutlineSymbol{name, kind, span, nameIn(span, name), {}});
+    return out.back();
+  }
+
+  // A symbol whose name is located in the tree.
+  template <class T>
+  OutlineSymbol& labelled(std::vector<OutlineSymbol>& out, const syntax::Info<std::string_view>& name,
+                          OutlineKind kind, const syntax::Info<T>& located) {
+    out.push_back(OutlineSymbol{name.infoValue, kind, spanOf(located), nameAt(name.infoStart.offset, name.infoValue), {}});
+    return out.back();
+  }
+
+  template <class T>
+  void addNames(std::vector<OutlineSymbol>& out, const syntax::List<std::string_view>& names, OutlineKind kind,
+                const syntax::Info<T>& located) {
+    for (std::string_view name : names) add(out, name, kind, located);
+  }
+
+  void generics(const syntax::Opt<syntax::List<syntax::Info<syntax::Generic>>>& items, std::vector<OutlineSymbol>& out) {
+    if (!items) return;
+    for (const auto& item : *items) {
+      std::visit(Overloaded{
+                     [&](const syntax::GenericGenericObject& g) { addNames(out, g.object.names, OutlineKind::Generic, item); },
+                     [&](const syntax::GenericPackage& g) {
+                       add(out, g.packageInstance.instanceName, OutlineKind::Generic, item);
+                     },
+                     [&](const syntax::GenericType& g) { add(out, g.name, OutlineKind::Generic, item); },
+                     [&](const syntax::GenericFunction& g) {
+                       add(out, functionDesignator(g.function.name), OutlineKind::Generic, item);
+                     },
+                     [&](const syntax::GenericProcedure& g) { add(out, g.procedure.name, OutlineKind::Generic, item); },
+                 },
+                 static_cast<const syntax::Generic::variant&>(item.infoValue));
+    }
+  }
+
+  void ports(const syntax::Opt<syntax::List<syntax::Info<syntax::Port>>>& items, std::vector<OutlineSymbol>& out) {
+    if (!items) return;
+    for (const auto& item : *items) addNames(out, item.infoValue.names, OutlineKind::Port, item);
+  }
+
+  void architectureDecls(const syntax::List<syntax::Info<syntax::ArchDecl>>& items, std::vector<OutlineSymbol>& out) {
+    for (const auto& item : items) {
+      if (const auto* signal = std::get_if<syntax::ArchSignalDecl>(&item.infoValue))
+        addNames(out, signal->signalDecl.signalNames, OutlineKind::Signal, item);
+      else if (const auto* constant = std::get_if<syntax::ArchConstantDecl>(&item.infoValue))
+        addNames(out, constant->constantDecl.constantNames, OutlineKind::Constant, item);
+    }
+  }
+
+  template <class Statement>
+  void statementLabel(std::vector<OutlineSymbol>& out, const syntax::RequiredLabelled<Statement>& s, OutlineKind kind,
+                      const syntax::Info<syntax::ArchConcurrentStatement>& item) {
+    labelled(out, s.label, kind, item);
+  }
+
+  void statements(const syntax::List<syntax::Info<syntax::ArchConcurrentStatement>>& items,
+                  std::vector<OutlineSymbol>& out) {
+    for (const auto& item : items) {
+      std::visit(Overloaded{
+                     [&](const syntax::ArchProcess& process) {
+                       const auto& label = process.labelled.label;
+                       OutlineSymbol& symbol =
+                           label.infoValue.has
+                               ? labelled(out, syntax::Info<std::string_view>{label.infoStart, label.infoEnd,
+                                                                              label.infoValue.value},
+                                          OutlineKind::Process, item)
+                               : add(out, "process", OutlineKind::Process, item);
+                       for (const auto& decl : process.labelled.statement.processDecls)
+                         if (const auto* variable = std::get_if<syntax::ProcessVariable>(&decl.infoValue))
+                           addNames(symbol.children, variable->variableDecl.variableNames, OutlineKind::Variable, decl);
+                     },
+                     [&](const syntax::ArchInstantiation& s) { statementLabel(out, s.labelled, OutlineKind::Instance, item); },
+                     [&](const syntax::ArchEntityInstantiation& s) {
+                       statementLabel(out, s.labelled, OutlineKind::Instance, item);
+                     },
+                     [&](const syntax::ArchGenerate& s) { statementLabel(out, s.labelled, OutlineKind::Generate, item); },
+                     [&](const syntax::ArchIfGenerate& s) { statementLabel(out, s.labelled, OutlineKind::Generate, item); },
+                     [&](const syntax::ArchBlock& s) { statementLabel(out, s.labelled, OutlineKind::Block, item); },
+                     [](const auto&) {},
+                 },
+                 static_cast<const syntax::ArchConcurrentStatement::variant&>(item.infoValue));
+    }
+  }
+
+  void packageDecl(const syntax::Info<syntax::PackageDecl>& item, std::vector<OutlineSymbol>& out) {
+    std::visit(Overloaded{
+                   [&](const syntax::PackageFunctionDecl& d) {
+                     add(out, functionDesignator(d.functionDecl.name), OutlineKind::Function, item);
+                   },
+                   [&](const syntax::PackageProcedureDecl& d) { add(out, d.procedureDecl.name, OutlineKind::Procedure, item); },
+                   [&](const syntax::PackageComponentDecl& d) {
+                     add(out, d.componentDecl.componentDeclName, OutlineKind::Component, item);
+                   },
+                   [&](const syntax::PackageConstantDecl& d) {
+                     addNames(out, d.constantDecl.constantNames, OutlineKind::Constant, item);
+                   },
+                   [&](const syntax::PackageTypeDecl& d) { add(out, d.typeDecl.typeName, OutlineKind::Type, item); },
+                   [&](const syntax::PackageSubtypeDecl& d) { add(out, d.subTypeDecl.subtypeName, OutlineKind::Subtype, item); },
+                   [](const auto&) {},
+               },
+               static_cast<const syntax::PackageDecl::variant&>(item.infoValue));
+  }
+
+  void packageBodyDecl(const syntax::Info<syntax::PackageBodyDecl>& item, std::vector<OutlineSymbol>& out) {
+    if (const auto* function = std::get_if<syntax::PackageBodyFunctionDecl>(&item.infoValue))
+      add(out, functionDesignator(function->functionDef.specification.name), OutlineKind::Function, item);
+    else if (const auto* procedure = std::get_if<syntax::PackageBodyProcedureDef>(&item.infoValue))
+      add(out, procedure->procedureDef.specification.name, OutlineKind::Procedure, item);
+  }
+
+  std::string_view text_;
+  SourceText lines_;
+};
+
+}  // namespace
+
+std::vector<OutlineSymbol> documentOutline(const syntax::DesignFile& file, std::string_view text) {
+  std::vector<OutlineSymbol> symbols;
+  OutlineWalk walk(text);
+  for (const auto& item : file) walk.designUnit(item.infoValue.designUnit, symbols);
+  return symbols;
+}
+
+}  // namespace corvane::services

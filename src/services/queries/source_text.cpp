@@ -1,0 +1,76 @@
+#include "services/queries/source_text.h"
+
+#include <algorithm>
+
+#include "parser/kernel/state.h"
+
+namespace corvane::services {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
+}  // namespace
+
+SourceText::SourceText(std::string_view text) : text_(text) {
+  starts_.push_back(0);
+  for (std::size_t at = parser::lineEndFrom(text, 0); at < text.size(); at = parser::lineEndFrom(text, at + 1))
+    starts_.push_back(at + 1);
+}
+
+std::size_t SourceText::lineIndexOf(std::size_t offset) const {
+  return static_cast<std::size_t>(std::upper_bound(starts_.begin(), starts_.end(), offset) - starts_.begin()) - 1;
+}
+
+syntax::SourcePos SourceText::positionOf(std::size_t offset) const {
+  offset = std::min(offset, text_.size());
+  const std::size_t index = lineIndexOf(offset);
+  parser::State state{static_cast<uint32_t>(starts_[index]), static_cast<uint32_t>(index + 1), 1};
+  parser::advance(state, text_, static_cast<uint32_t>(offset - starts_[index]));
+  syntax::SourcePos position;
+  position.offset = static_cast<uint32_t>(offset);
+  position.line = state.line;
+  position.col = state.col;
+  return position;
+}
+
+namespace {
+
+// Where the line that holds the byte before `end` begins (0 for the first line).
+std::size_t lineStartBefore(std::string_view text, std::size_t end) {
+  for (std::size_t at = end; at > 0; --at) {
+    if ((text[at - 1] == '\n' || text[at - 1] == '\r') && parser::endsLine(text, at - 1)) return at;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::size_t codeEndBefore(std::string_view text, std::size_t offset) {
+  std::size_t end = std::min(offset, text.size());
+  while (true) {
+    const std::size_t start = lineStartBefore(text, end);
+    end = start + lineCommentStart(text.substr(start, end - start));
+    while (end > start && isBlank(text[end - 1])) --end;
+    if (end > start || start == 0) return end;
+    end = start - 1;  // the line end before this line
+    if (end > 0 && text[end] == '\n' && text[end - 1] == '\r') --end;
+  }
+}
+
+std::size_t lineCommentStart(std::string_view line) {
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    const char c = line[at];
+    if (c == '"') {
+      const std::size_t close = line.find('"', at + 1);
+      if (close == std::string_view::npos) return line.size();
+      at = close;
+    } else if (c == '\'' && at + 2 < line.size() && line[at + 2] == '\'') {
+      at += 2;  // a character literal, which may be '-'
+    } else if (c == '-' && at + 1 < line.size() && line[at + 1] == '-') {
+      return at;
+    }
+  }
+  return line.size();
+}
+
+}  // namespace corvane::services

@@ -1,0 +1,19 @@
+#pragma once
+
+// Whether a concurrent statement can begin at a place of a parsed text: where
+// an instantiation written there would stand as a statement of its own.
+
+#include <cstddef>
+#include <string_view>
+
+#include "syntax/design_units.h"
+
+namespace corvane::services {
+
+// True at `offset` of `text` (the text `file` was parsed from) when it lies in
+// the statement part of an architecture, a block or a generate body, outside
+// every statement of the part or where one begins, and the code before it
+// ends with the `begin` or `generate` that opens the part or with a `;`.
+bool concurrentStatementCanBeginAt(const syntax::DesignFile& file, std::string_view text, std::size_t offset);
+
+}  // namespace corvane::services

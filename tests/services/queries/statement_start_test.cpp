@@ -1,0 +1,52 @@
+#include "services/queries/statement_start.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parser/design_file.h"
+
+namespace corvane::services {
+namespace {
+
+// Each text marks with "@" the place asked about; the mark is taken out before the parse.
+struct Case {
+  const char* text;
+  bool canBegin;
+};
+
+TEST(ConcurrentStatementStart, OnlyWhereAStatementOfItsOwnCouldStand) {
+  const Case cases[] = {
+      // After the architecture's begin, after a statement, after comments and blank lines.
+      {"architecture a of e is\nbegin\n  @cou\nend;\n", true},
+      {"architecture a of e is\nbegin\n  x <= y; -- note\n\n  -- more\n  @cou\n  z <= y;\nend;\n", true},
+      {"architecture a of e is\nbegin\n  p: process begin wait; end process;\n  @cou\nend;\n", true},
+      // Where the word typed already begins a statement of its own.
+      {"architecture a of e is\nbegin\n  x <= y;\n  @cou;\nend;\n", true},
+      // In the bodies of generate statements and blocks.
+      {"architecture a of e is\nbegin\n  g: for i in 0 to 1 generate\n    @cou\n  end generate;\nend;\n", true},
+      {"architecture a of e is\nbegin\n  g: if c generate\n  begin\n    @cou\n  end generate;\nend;\n", true},
+      {"architecture a of e is\nbegin\n  b: block\n  begin\n    x <= y;\n    @cou\n  end block;\nend;\n", true},
+      // In the declarative part, inside a process, an assignment, a map, after a label.
+      {"architecture a of e is\n  @cou\nbegin\nend;\n", false},
+      {"architecture a of e is\nbegin\n  p: process\n  begin\n    @cou\n  end process;\nend;\n", false},
+      {"architecture a of e is\nbegin\n  x <= y and @cou;\nend;\n", false},
+      {"architecture a of e is\nbegin\n  u: entity work.c port map (a => @cou);\nend;\n", false},
+      {"architecture a of e is\nbegin\n  u: @cou\nend;\n", false},
+      // Between use clauses and a package, in a package, in an entity.
+      {"use work.p.all;\n@cou\npackage q is\nend;\n", false},
+      {"package q is\n  constant c : integer := 1;\n  @cou\nend;\n", false},
+      {"entity e is\nport (a : bit);\n  @cou\nend;\n", false},
+  };
+  for (const Case& c : cases) {
+    std::string text = c.text;
+    const std::size_t at = text.find('@');
+    text.erase(at, 1);
+    auto parse = parser::runDesignFileParser("t.vhd", text);
+    ASSERT_TRUE(parse->succeeded()) << c.text;
+    EXPECT_EQ(concurrentStatementCanBeginAt(parse->designFile, text, at), c.canBegin) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace corvane::services
