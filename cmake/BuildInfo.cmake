@@ -1,14 +1,9 @@
-# The version text carries the build's revision and date; both are fixed at configure time.
-find_package(Git QUIET)
-set(CORVANE_GIT_HASH "0000000000000000000000000000000000000000")
-if(GIT_FOUND)
-  execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse HEAD
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE _hash
-    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE _rc)
-  if(_rc EQUAL 0 AND _hash MATCHES "^[0-9a-f]+$")
-    set(CORVANE_GIT_HASH "${_hash}")
-  endif()
-endif()
-execute_process(COMMAND date "+%a %b %-d %H:%M:%S %Y %z"
-  OUTPUT_VARIABLE CORVANE_BUILD_DATE OUTPUT_STRIP_TRAILING_WHITESPACE)
-configure_file(${CMAKE_SOURCE_DIR}/cmake/build_info.cpp.in ${CMAKE_BINARY_DIR}/generated/build_info.cpp @ONLY)
+# The version text carries the revision and date of the build. A step of every build writes them
+# (cmake/WriteBuildInfo.cmake): the file changes only when the revision did or a source is newer
+# than it, so a build with nothing to do relinks nothing.
+set(CORVANE_BUILD_INFO ${CMAKE_BINARY_DIR}/generated/build_info.cpp)
+add_custom_target(corvane_build_info
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DOUTPUT=${CORVANE_BUILD_INFO}
+          -DRELEASE=${PROJECT_VERSION} -P ${CMAKE_SOURCE_DIR}/cmake/WriteBuildInfo.cmake
+  BYPRODUCTS ${CORVANE_BUILD_INFO}
+  VERBATIM)

@@ -69,7 +69,7 @@ struct CommandRunner {
 // file is reported to the editor; here it only starts in the file's directory.
 [[noreturn]] void runLanguageServer(const std::optional<std::string>& configFile, const LSPOptions& options) {
   std::optional<std::string> path = configFile ? configFile : services::findConfigUpwards(services::kConfigFileName);
-  if (path) enterConfigurationDirectory(ProjectConfiguration{{}, services::configDirectory(*path)});
+  if (path) enterConfigurationDirectory(ProjectConfiguration{{}, services::configDirectory(*path), {}, *path});
   lsp::lspMain(options.fsLog, options.lspLog);
 }
 
@@ -83,12 +83,12 @@ bool isKill(const Command& command) {
 
 CommandResult commandWithoutConfiguration(const Command& command, const ConfigurationFailure& failure) {
   if (isKill(command)) {
-    std::optional<ProjectConfiguration> placeOnly = ProjectConfiguration{{}, services::configDirectory(failure.path)};
+    std::optional<ProjectConfiguration> placeOnly = ProjectConfiguration{{}, services::configDirectory(failure.path), {}, failure.path};
     return std::visit(CommandRunner{placeOnly}, command);
   }
   // check-config names the file it read before what is wrong with it.
   if (std::holds_alternative<CheckConfig>(command))
-    std::cout << checkConfigHeading(services::configDirectory(failure.path)) << '\n';
+    std::cout << checkConfigHeading(failure.path) << '\n';
   return failure.text;
 }
 

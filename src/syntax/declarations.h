@@ -130,6 +130,7 @@ struct ConfigurationSpecification {
 struct TypeDecl {
   std::string_view typeName;
   const TypeDefinition* typeDefinition;  // nullptr for an incomplete type declaration ("type" name ";")
+  List<Info<ProcessDecl>> protectedDecls;  // the items of a protected type's declaration; else empty
 };
 
 struct SubTypeDecl {

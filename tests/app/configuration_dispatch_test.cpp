@@ -32,7 +32,7 @@ TEST(ConfigurationDispatch, AConfigurationThatFailsToLoadEndsEveryCommandInRed) 
   }
   // check-config says which file it read first.
   RunResult check = runCorvane({"check-config"}, dir / "sub/deeper");
-  EXPECT_EQ(check.out, "Found configuration file at: " + dir.path() + "\n\n" + failure);
+  EXPECT_EQ(check.out, "Found configuration file at: " + dir / "corvane-config.yaml" + "\n\n" + failure);
   EXPECT_EQ(check.status, 1);
 
   dir.write("other.yaml", "Libraries: [\n");

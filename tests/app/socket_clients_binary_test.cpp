@@ -39,9 +39,7 @@ const std::string kOneLintText =
 const std::string kEmptyReply = R"({"jsonrpc":"2.0","result":[],"id":1})";
 const std::string kNoReply = "Parsing error: Out of input data\n";
 
-std::string clientError(const std::string& message) {
-  return "RPC error: RpcError {errCode = -31999, errMsg = \"" + message + "\", errData = Nothing}\n";
-}
+std::string clientError(const std::string& message) { return "RPC error: " + message + "\n"; }
 
 ScriptedReply reply(std::string text) { return {{std::move(text)}, false}; }
 ScriptedReply closeWithout() { return {{}, true}; }
@@ -159,7 +157,7 @@ TEST(SocketClientsBinary, RpcRepliesOfEveryShape) {
        "",
        {reply(R"({"jsonrpc":"2.0","error":{"code":-32601,"message":"Method not found"},"id":1})")},
        {kInfoRequest},
-       "RPC error: RpcError {errCode = -32601, errMsg = \"Method not found\", errData = Nothing}\n",
+       "RPC error: Method not found\n",
        1},
       {"error with data",
        {"rpc", "info"},
@@ -167,15 +165,14 @@ TEST(SocketClientsBinary, RpcRepliesOfEveryShape) {
        {reply(R"({"jsonrpc":"2.0","error":{"code":-32602,"message":"Wrong type: \u00e91","data":)"
               R"({"n":-1,"a":[null,true,"x\n",0.01]}},"id":1})")},
        {kInfoRequest},
-       "RPC error: RpcError {errCode = -32602, errMsg = \"Wrong type: \\233\\&1\", errData = Just (Object (fromList "
-       "[(\"n\",Number (-1.0)),(\"a\",Array [Null,Bool True,String \"x\\n\",Number 1.0e-2])]))}\n",
+       "RPC error: Wrong type: \u00e91 ({\"a\":[null,true,\"x\\n\",0.01],\"n\":-1})\n",
        1},
       {"neither result nor error",
        {"rpc", "info"},
        "",
        {reply(R"({"jsonrpc":"2.0","id":1})")},
        {kInfoRequest},
-       clientError("Client cannot parse JSON response: key \\\"error\\\" not present"),
+       clientError("Client cannot parse JSON response: key \"error\" not present"),
        1},
       {"wrong result type",
        {"rpc", "lint", "-f", "a.vhd"},
@@ -235,7 +232,7 @@ TEST(SocketClientsBinary, ClientLintsFilesAndStandardInputAndKills) {
        {lintRequest("bad �", "$D/x/y.vhd")},
        "",
        0},
-      {"patterns that match nothing", {"client", "lint", "none*.vhd"}, "", {}, {}, "", 0, "none*.vhd: no file matches\n"},
+      {"patterns that match nothing", {"client", "lint", "none*.vhd"}, "", {}, {}, "", 1, "none*.vhd: no file matches\n"},
       {"a named file that does not exist",
        {"client", "lint", "-c", "rtl/missing.vhd", "a.vhd"},
        "",

@@ -76,11 +76,11 @@ TEST(TerminalCodesBinary, OnlyATerminalWithoutNoColourGetsColours) {
   };
   const std::vector<Command> commands = {
       {{"-c", "sound.yaml", "check-config"},
-       "Found configuration file at: .\n\n\nConfig OK\n",
-       "Found configuration file at: .\n\n\n\x1b[94mConfig OK\n\x1b[0m"},
+       "Found configuration file at: sound.yaml\n\n\nConfig OK\n",
+       "Found configuration file at: sound.yaml\n\n\n\x1b[94mConfig OK\n\x1b[0m"},
       {{"-c", "broken.yaml", "check-config"},
-       "Found configuration file at: .\n\nbroken.yaml:1:1: expected a mapping of settings such as \"Libraries\", found a list\n",
-       "Found configuration file at: .\n\n\x1b[91mbroken.yaml:1:1: expected a mapping of settings such as \"Libraries\", found "
+       "Found configuration file at: broken.yaml\n\nbroken.yaml:1:1: expected a mapping of settings such as \"Libraries\", found a list\n",
+       "Found configuration file at: broken.yaml\n\n\x1b[91mbroken.yaml:1:1: expected a mapping of settings such as \"Libraries\", found "
        "a list\n\x1b[0m"},
   };
   struct Case {

@@ -34,8 +34,24 @@ std::string verdict(std::size_t warnings) {
   return "Config OK, with " + std::to_string(warnings) + (warnings == 1 ? " warning" : " warnings");
 }
 
+// "<file>:<line>:<column>: warning: <text>", as compilers write theirs; without line and column
+// where the file did not say.
+std::string warningLine(const std::string& file, const services::TextPlace& place, const std::string& text) {
+  std::string line = file;
+  if (place.line > 0) line += ":" + std::to_string(place.line) + ":" + std::to_string(place.column);
+  return line + ": warning: " + text;
+}
+
+// One red line per key; the number of lines.
+std::size_t unknownKeyLines(std::ostream& out, const std::string& file, const std::vector<UnknownKey>& keys,
+                            const std::string& what, const std::string& where) {
+  for (const UnknownKey& key : keys)
+    printColouredLine(out, Colour::Red, warningLine(file, key.place, what + " " + quotedText(key.key) + where));
+  return keys.size();
+}
+
 bool foundConfigReport(std::ostream& out, const ConfigSummary& summary) {
-  plainLine(out, checkConfigHeading(summary.configDir));
+  plainLine(out, checkConfigHeading(summary.configFile));
 
   std::size_t warnings = 0;
   if (!summary.libraryFiles) {
@@ -48,23 +64,20 @@ bool foundConfigReport(std::ostream& out, const ConfigSummary& summary) {
                          " File(s)";
       if (library.files.empty()) {
         ++warnings;
-        printColouredLine(out, Colour::Red, line);
+        printColouredLine(out, Colour::Red, warningLine(summary.configFile, library.place, line));
       } else {
         plainLine(out, line);
       }
     }
     plainLine(out, "");
   }
-  if (!summary.unknownRootKeys.empty())
-    printColouredLine(out, Colour::Red,
-                      "Unknown keys at configuration root level: " + renderKeyList(summary.unknownRootKeys) + "\n");
-  if (!summary.unknownLintKeys.empty())
-    printColouredLine(out, Colour::Red,
-                      "Unrecognised linting options: " + renderKeyList(summary.unknownLintKeys) + "\n");
+  std::size_t keyWarnings = unknownKeyLines(out, summary.configFile, summary.unknownRootKeys, "unknown key",
+                                            " at the root level");
+  keyWarnings += unknownKeyLines(out, summary.configFile, summary.unknownLintKeys, "unknown lint item", "");
   for (const NestedUnknownKeys& nested : summary.unknownNestedKeys)
-    printColouredLine(out, Colour::Red, "Unknown keys in " + nested.where + ": " + renderKeyList(nested.keys) + "\n");
-  warnings += summary.unknownRootKeys.size() + summary.unknownLintKeys.size();
-  for (const NestedUnknownKeys& nested : summary.unknownNestedKeys) warnings += nested.keys.size();
+    keyWarnings += unknownKeyLines(out, summary.configFile, nested.keys, "unknown key", " in " + nested.where);
+  if (keyWarnings > 0) plainLine(out, "");
+  warnings += keyWarnings;
 
   if (summary.libraryFiles) printColouredLine(out, Colour::Blue, verdict(warnings));
   return !summary.libraryFiles;
@@ -72,24 +85,17 @@ bool foundConfigReport(std::ostream& out, const ConfigSummary& summary) {
 
 }  // namespace
 
-std::string checkConfigHeading(const std::string& configDirectory) {
-  return "Found configuration file at: " + configDirectory + "\n";
+std::string checkConfigHeading(const std::string& configFile) {
+  return "Found configuration file at: " + configFile + "\n";
 }
 
-std::vector<std::string> unknownKeys(std::span<const std::string_view> known, const std::vector<std::string>& keys) {
-  std::vector<std::string> unknown;
-  for (const std::string& key : keys)
-    if (std::find(known.begin(), known.end(), key) == known.end()) unknown.push_back(key);
+std::vector<UnknownKey> unknownKeys(std::span<const std::string_view> known, const services::ConfigValue* mapping) {
+  std::vector<UnknownKey> unknown;
+  if (mapping == nullptr || mapping->kind() != services::ValueKind::Object) return unknown;
+  for (const auto& member : mapping->members())
+    if (std::find(known.begin(), known.end(), member.first) == known.end())
+      unknown.push_back({member.first, mapping->keyPlace(member.first)});
   return unknown;
-}
-
-std::string renderKeyList(const std::vector<std::string>& keys) {
-  std::string list = "[";
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    if (i > 0) list += ',';
-    list += quotedText(keys[i]);
-  }
-  return list + "]";
 }
 
 bool checkConfigReport(std::ostream& out, const ConfigStatus& status) {

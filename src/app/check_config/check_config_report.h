@@ -9,27 +9,37 @@
 #include <variant>
 #include <vector>
 
+#include "services/config/config_value.h"
+
 namespace corvane::app {
 
 struct LibraryFiles {
   std::string name;
   std::vector<std::string> files;
+  services::TextPlace place;  // where the library's entry begins in the file
   bool operator==(const LibraryFiles&) const = default;
+};
+
+// A key that nothing reads, and where it stands in the file.
+struct UnknownKey {
+  std::string key;
+  services::TextPlace place;
+  bool operator==(const UnknownKey&) const = default;
 };
 
 // Keys that nothing reads in one mapping below the root and the lint section.
 struct NestedUnknownKeys {
   std::string where;  // "Tags", "Libraries[0]", "Lint.LatchCheck"
-  std::vector<std::string> keys;
+  std::vector<UnknownKey> keys;
   bool operator==(const NestedUnknownKeys&) const = default;
 };
 
 // What the check of a found configuration file reports.
 struct ConfigSummary {
-  std::string configDir;
+  std::string configFile;                                 // as it was named or found
   std::optional<std::vector<LibraryFiles>> libraryFiles;  // absent without a `Libraries` section
-  std::vector<std::string> unknownRootKeys;
-  std::vector<std::string> unknownLintKeys;
+  std::vector<UnknownKey> unknownRootKeys;
+  std::vector<UnknownKey> unknownLintKeys;
   std::vector<NestedUnknownKeys> unknownNestedKeys;  // in document order
   bool operator==(const ConfigSummary&) const = default;
 };
@@ -44,20 +54,19 @@ using ConfigStatus = std::variant<NoConfig, ConfigSummary>;
 extern const std::array<std::string_view, 6> kKnownRootKeys;
 extern const std::array<std::string_view, 21> kKnownLintKeys;
 
-// The keys that are not known, in the given order; compared exactly.
-std::vector<std::string> unknownKeys(std::span<const std::string_view> known, const std::vector<std::string>& keys);
+// The keys of a mapping that are not known, in document order, with their places; compared
+// exactly. None for a value that is no mapping (or null).
+std::vector<UnknownKey> unknownKeys(std::span<const std::string_view> known, const services::ConfigValue* mapping);
 
-// `["a","b"]`, each key quoted with escapes.
-std::string renderKeyList(const std::vector<std::string>& keys);
-
-// "Found configuration file at: <directory>" and a blank line: the report's first lines, also
-// when the file fails to load.
-std::string checkConfigHeading(const std::string& configDirectory);
+// "Found configuration file at: <path>" and a blank line: the report's first lines, also when the
+// file fails to load.
+std::string checkConfigHeading(const std::string& configFile);
 
 // Prints the report of the `check-config` command; problems in red, "Config OK" in blue. True when
 // it reported an error: no configuration file, or none with a `Libraries` section. Unknown keys
-// and libraries without files are warnings: the servers work with them all the same, and the
-// verdict counts them ("Config OK, with 2 warnings").
+// and libraries without files are warnings, each on a line of its own that begins with the file
+// and the place ("corvane-config.yaml:6:1: warning: unknown key \"Tag\" at the root level"): the
+// servers work with them all the same, and the verdict counts them ("Config OK, with 2 warnings").
 bool checkConfigReport(std::ostream& out, const ConfigStatus& status);
 
 }  // namespace corvane::app

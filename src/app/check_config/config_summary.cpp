@@ -1,5 +1,7 @@
 #include "app/check_config/config_summary.h"
 
+#include <algorithm>
+
 #include "services/config/tag_kinds.h"
 #include "services/project/source_discovery.h"
 
@@ -7,21 +9,22 @@ namespace corvane::app {
 
 namespace {
 
-std::vector<std::string> objectKeys(const services::ConfigValue* value) {
-  std::vector<std::string> keys;
-  if (value == nullptr || value->kind() != services::ValueKind::Object) return keys;
-  for (const auto& member : value->members()) keys.push_back(member.first);
-  return keys;
-}
-
+// The files of each library, with the place of its entry (the entries are decoded one library
+// each, in order).
 std::vector<LibraryFiles> libraryFiles(const std::vector<services::LibMapping>& libraries,
-                                       const std::string& configDirectory) {
+                                       const std::string& configDirectory, const services::ConfigValue* entries) {
   std::vector<services::LibraryPaths> request;
   for (const services::LibMapping& library : libraries) request.push_back({library.name, library.paths});
   std::vector<LibraryFiles> found;
   for (services::LibraryPaths& files :
-       services::findVhdlFiles(configDirectory, services::homeDirectory(), request))
-    found.push_back({std::move(files.library), std::move(files.paths)});
+       services::findVhdlFiles(configDirectory, services::homeDirectory(), request)) {
+    services::TextPlace place;
+    if (entries != nullptr && found.size() < entries->elements().size()) {
+      const services::ConfigValue& entry = *entries->elements()[found.size()];
+      place = {entry.line(), entry.column()};
+    }
+    found.push_back({std::move(files.library), std::move(files.paths), place});
+  }
   return found;
 }
 
@@ -37,7 +40,7 @@ const std::array<std::string_view, 15> kTagsKeys = [] {
 
 void noteUnknown(std::vector<NestedUnknownKeys>& found, std::string where, std::span<const std::string_view> known,
                  const services::ConfigValue* value) {
-  std::vector<std::string> unknown = unknownKeys(known, objectKeys(value));
+  std::vector<UnknownKey> unknown = unknownKeys(known, value);
   if (!unknown.empty()) found.push_back({std::move(where), std::move(unknown)});
 }
 
@@ -47,7 +50,8 @@ std::vector<NestedUnknownKeys> unknownNestedKeys(const services::ConfigValue& do
   std::vector<NestedUnknownKeys> found;
   if (const services::ConfigValue* lint = document.find("Lint"); lint && lint->kind() == services::ValueKind::Object)
     for (const auto& [key, item] : lint->members()) {
-      bool lintItem = key != services::kThresholdKey && unknownKeys(kKnownLintKeys, {key}).empty();
+      bool lintItem = key != services::kThresholdKey &&
+                      std::find(kKnownLintKeys.begin(), kKnownLintKeys.end(), key) != kKnownLintKeys.end();
       if (lintItem) noteUnknown(found, "Lint." + key, kLintItemKeys, item.get());
     }
   if (const services::ConfigValue* libraries = document.find("Libraries");
@@ -64,11 +68,11 @@ ConfigStatus summariseConfig(const std::optional<ProjectConfiguration>& configur
   if (!configuration) return NoConfig{};
   const services::ConfigValue& document = *configuration->loaded.value;
   ConfigSummary summary;
-  summary.configDir = configuration->directory;
+  summary.configFile = configuration->path;
   if (const auto& libraries = configuration->loaded.config.Libraries)
-    summary.libraryFiles = libraryFiles(*libraries, configuration->directory);
-  summary.unknownRootKeys = unknownKeys(kKnownRootKeys, objectKeys(&document));
-  summary.unknownLintKeys = unknownKeys(kKnownLintKeys, objectKeys(document.find("Lint")));
+    summary.libraryFiles = libraryFiles(*libraries, configuration->directory, document.find("Libraries"));
+  summary.unknownRootKeys = unknownKeys(kKnownRootKeys, &document);
+  summary.unknownLintKeys = unknownKeys(kKnownLintKeys, document.find("Lint"));
   summary.unknownNestedKeys = unknownNestedKeys(document);
   return summary;
 }

@@ -8,7 +8,7 @@
 
 namespace corvane::app {
 
-// Gathers what the check of the configuration reports: the configuration directory, the source
+// Gathers what the check of the configuration reports: the configuration file, the source
 // files of every configured library (patterns resolved against that directory and HOME), and the
 // keys of the file that the program does not read. Without a configuration file: NoConfig.
 // HOME is read only when the file has a `Libraries` section; unset, it throws services::IoError.

@@ -124,10 +124,36 @@ std::string unusableWordMessage(const std::string& text, bool optionLike) {
 
 bool looksLikeOption(const std::string& text) { return text.size() > 1 && text[0] == '-'; }
 
+// The option of the grammar (not of its nested levels) that the word names, if any.
+const Node* optionNamed(const Node& node, const OptionWord& word) {
+  if (node.kind == NodeKind::Option) return namesMatch(node, word) ? &node : nullptr;
+  for (const Node& child : node.children)
+    if (const Node* found = optionNamed(child, word)) return found;
+  return nullptr;
+}
+
+// The message on a line that fails because an option was given after the command word of its
+// level ("lint --config alt.yaml 'rtl/*.vhd'"): the word that cannot be used is only its victim.
+std::string misplacedMessage(const OptionWord& word, const std::string& value, const Level& level,
+                             const std::string& commandWord) {
+  std::string example = level.path.empty() ? "" : level.path + " ";
+  example += word.typed() + " " + value + " " + commandWord + " ...";
+  return "Misplaced option `" + word.typed() + "': it goes before the command word `" + commandWord + "' (" +
+         example + ")";
+}
+
 class LevelParser {
  public:
-  LevelParser(const Level& level, Words& words, ParsedLevel& out)
-      : level_(level), words_(words), out_(out), state_(initialState(level.grammar)) {
+  // `misplaced` gathers, for all levels, the failure to report on the first option taken after its
+  // level's command word; `enclosing` is the level whose command word opened this one.
+  LevelParser(const Level& level, Words& words, ParsedLevel& out, std::optional<ParseStop>& misplaced,
+              const LevelParser* enclosing = nullptr)
+      : level_(level),
+        words_(words),
+        out_(out),
+        state_(initialState(level.grammar)),
+        misplaced_(misplaced),
+        enclosing_(enclosing) {
     out_.level = &level;
   }
 
@@ -145,8 +171,10 @@ class LevelParser {
       if (step.stop) return step.stop;
       if (step.taken) continue;
       const Level* reportAt = words_.front().rejectedBy ? words_.front().rejectedBy : &level_;
-      if (!missing(level_.grammar, state_).empty())
+      if (!missing(level_.grammar, state_).empty()) {
+        if (std::optional<ParseStop> stop = optionLike ? enclosingOption() : std::nullopt) return stop;
         return failure(unusableWordMessage(words_.front().text, optionLike), *reportAt);
+      }
       words_.front().rejectedBy = reportAt;
       return std::nullopt;
     }
@@ -160,6 +188,20 @@ class LevelParser {
     bool taken = false;
     std::optional<ParseStop> stop;
   };
+
+  // The option of an enclosing level that the front word names, where this level cannot end and so
+  // cannot hand the word back ("ctags --config alt.yaml -R"), as a misplaced option.
+  std::optional<ParseStop> enclosingOption() const {
+    OptionWord word = splitOptionWord(words_.front().text, words_.front().bundled);
+    if (optionNamed(level_.grammar, word) != nullptr) return std::nullopt;
+    for (const LevelParser* level = enclosing_; level != nullptr; level = level->enclosing_) {
+      const Node* option = optionNamed(level->level_.grammar, word);
+      if (option == nullptr) continue;
+      std::string value = word.attached ? *word.attached : words_.size() > 1 ? words_[1].text : option->metavar;
+      return failure(misplacedMessage(word, value, level->level_, level->out_.commandWord), level->level_);
+    }
+    return std::nullopt;
+  }
 
   Step takeOption() {
     OptionWord word = splitOptionWord(words_.front().text, words_.front().bundled);
@@ -191,6 +233,7 @@ class LevelParser {
       value = words_.front().text;
       words_.pop_front();
     }
+    if (out_.command && !misplaced_) misplaced_ = failure(misplacedMessage(word, value, level_, out_.commandWord), level_);
     if (node->check != nullptr) {
       if (std::optional<std::string> rejection = node->check(value))
         return {true, failure("option " + word.typed() + ": " + *rejection, level_)};
@@ -215,7 +258,7 @@ class LevelParser {
     const CommandEntry* entry = findCommand(*node, text);
     out_.commandWord = text;
     out_.command = std::make_unique<ParsedLevel>();
-    LevelParser nested(*entry->level, words_, *out_.command);
+    LevelParser nested(*entry->level, words_, *out_.command, misplaced_, this);
     return {true, nested.run()};
   }
 
@@ -223,6 +266,8 @@ class LevelParser {
   Words& words_;
   ParsedLevel& out_;
   NodeState state_;
+  std::optional<ParseStop>& misplaced_;
+  const LevelParser* enclosing_;
   bool allPositional_ = false;
 };
 
@@ -232,10 +277,13 @@ ParseOutcome parseArguments(const Level& top, const std::vector<std::string>& wo
   Words pending;
   for (const std::string& word : words) pending.push_back(Word{word});
   ParsedLevel parsed;
-  LevelParser parser(top, pending, parsed);
+  std::optional<ParseStop> misplaced;
+  LevelParser parser(top, pending, parsed, misplaced);
   if (std::optional<ParseStop> stop = parser.run()) return *stop;
   if (!pending.empty()) {
     const Word& word = pending.front();
+    // An option taken after its level's command word closed that command early.
+    if (misplaced) return *misplaced;
     return failure(unusableWordMessage(word.text, looksLikeOption(word.text)),
                    word.rejectedBy ? *word.rejectedBy : top);
   }

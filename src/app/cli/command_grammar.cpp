@@ -47,7 +47,8 @@ const cli::Level& lintLevel() {
       "Print every syntax error of the files the INPUT glob patterns match (quote them: 'rtl/**/*.vhd'), one "
       "line each: file:line:column: message. With a configuration file the patterns are matched in its "
       "folder. The status is 0 whether or not there are errors (a build script tests that the output is "
-      "empty), and 1 when an INPUT without wildcards names no file, names a folder, or a file cannot be read.",
+      "empty), and 1 when an INPUT matches no file or names a folder, or a file cannot be read. After "
+      "lint, -c is --compact: a configuration file goes before the command word (-c FILE lint).",
       {cli::manyArguments("INPUT"), compactSwitch()});
   return level;
 }

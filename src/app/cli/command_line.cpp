@@ -6,17 +6,43 @@
 
 namespace corvane::app {
 
+namespace {
+
+// A configuration file among the files to lint was meant for `--config`, which goes before the
+// command word; after `lint`, `-c` asks for the compact form and the file would be linted as VHDL.
+std::optional<std::string> configurationFileToLint(const LintOptions& options) {
+  for (const std::string& input : options.lintInputs) {
+    if (!input.ends_with(".yaml") && !input.ends_with(".yml")) continue;
+    return "Invalid argument `" + input + "': lint reads VHDL files, not a configuration file" +
+           (options.lintCompact ? " (-c after the command word asks for the compact form)" : "") +
+           "; the configuration file goes before the command word `lint' (--config " + input + " lint ...)";
+  }
+  return std::nullopt;
+}
+
+CommandLineExit commandLineFailure(const std::string& message, const cli::Level& level, std::string_view programName) {
+  return CommandLineExit{message + "\n\n" + cli::helpScreen(level, programName), true, 1};
+}
+
+}  // namespace
+
 CommandLine readCommandLine(const std::vector<std::string>& arguments, std::string_view programName) {
   cli::ParseOutcome outcome = cli::parseArguments(topLevel(), arguments);
-  if (const auto* parsed = std::get_if<cli::ParsedLevel>(&outcome)) return readOptions(*parsed);
+  if (const auto* parsed = std::get_if<cli::ParsedLevel>(&outcome)) {
+    std::optional<Options> options = readOptions(*parsed);
+    if (const auto* lint = options ? std::get_if<LintOptions>(&options->command) : nullptr) {
+      if (std::optional<std::string> refusal = configurationFileToLint(*lint))
+        return commandLineFailure(*refusal, *parsed->command->level, programName);
+    }
+    return options;
+  }
   const auto& stop = std::get<cli::ParseStop>(outcome);
-  std::string help = cli::helpScreen(*stop.level, programName);
-  if (stop.kind == cli::ParseStop::Kind::Help) return CommandLineExit{help, false, 0};
+  if (stop.kind == cli::ParseStop::Kind::Help) return CommandLineExit{cli::helpScreen(*stop.level, programName), false, 0};
   std::string message = stop.message;
   // The version is a switch, not a command word, which a user may well try first.
   if (stop.level == &topLevel() && !arguments.empty() && arguments.front() == "version")
     message += " (the version is shown by -v or --version)";
-  return CommandLineExit{message + "\n\n" + help, true, 1};
+  return commandLineFailure(message, *stop.level, programName);
 }
 
 }  // namespace corvane::app

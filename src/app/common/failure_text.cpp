@@ -1,8 +1,10 @@
 #include "app/common/failure_text.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string_view>
 
+#include "app/common/absolute_path.h"
 #include "services/io/io_error.h"
 
 namespace corvane::app {
@@ -49,6 +51,19 @@ std::string ioFailureText(const services::IoError& failure) {
 std::string commandFailureText(const std::exception& failure) {
   if (const auto* io = dynamic_cast<const services::IoError*>(&failure)) return ioFailureText(*io);
   return failure.what();
+}
+
+std::string requestedFileFailureText(const std::exception& failure) {
+  const auto* io = dynamic_cast<const services::IoError*>(&failure);
+  if (io == nullptr || io->errorNumber() != ENOENT) return commandFailureText(failure);
+  std::string text = io->path() + ": no such file";
+  if (io->path().starts_with('/')) return text;
+  try {
+    text += " in " + workingDirectory();
+  } catch (const services::IoError&) {
+    // The folder has gone since the server started: the reason alone must do.
+  }
+  return text + " (a relative path is taken from the server's folder)";
 }
 
 }  // namespace corvane::app

@@ -10,4 +10,9 @@ namespace corvane::app {
 // other failure is its own text.
 std::string commandFailureText(const std::exception& failure);
 
+// The same for a file that a request to the server named, where a path that names nothing is said
+// with the folder a relative path was taken from, the working directory, and why: "counter.vhd: no
+// such file in /home/ada/blinky (a relative path is taken from the server's folder)".
+std::string requestedFileFailureText(const std::exception& failure);
+
 }  // namespace corvane::app

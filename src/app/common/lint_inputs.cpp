@@ -50,7 +50,8 @@ class LintInputSearch {
     if (matched) return;
     // One write, so the line stays whole beside other output on standard error.
     std::cerr << (shownAs + (literal ? ": no such file" : ": no file matches") + baseNote_ + "\n") << std::flush;
-    if (literal) found_.missingFile = true;
+    // A pattern that finds nothing is as likely wrong as a path: a job that linted nothing fails.
+    found_.missingFile = true;
   }
 
   // The same for patterns that stand for one argument, searched together: each directory is walked

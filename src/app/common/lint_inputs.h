@@ -10,7 +10,7 @@ namespace corvane::app {
 // What the expansion of the arguments found.
 struct InputsFound {
   std::size_t files = 0;     // source files handed on, over all arguments
-  bool missingFile = false;  // some argument without wildcards named nothing, or named a folder
+  bool missingFile = false;  // some argument named no file, matched none, or named a folder
 };
 
 // What the lines on arguments that find nothing add after "no such file" and "no file matches":
@@ -30,9 +30,9 @@ struct ExpandedInputs {
 // listed: any other match (a directory, a dangling link, a FIFO, a socket) is skipped with a line
 // on standard error. An argument that matches nothing at all gives an empty list and one line on
 // standard error: "<argument>: no such file" when it holds no wildcard, else "<argument>: no file
-// matches", each followed by `baseNote`. An argument without wildcards that names a folder gets
-// "<argument>: is a folder (give a pattern such as '<argument>/**/*.vhd')" and counts as a missing
-// file. `shownAs`, when given, holds the text each argument is named by in those lines (the
+// matches", each followed by `baseNote`, and counts as a missing file. An argument without
+// wildcards that names a folder gets "<argument>: is a folder (give a pattern such as
+// '<argument>/**/*.vhd')" and counts as one too. `shownAs`, when given, holds the text each argument is named by in those lines (the
 // argument as typed, for a pattern made absolute); else the pattern itself.
 ExpandedInputs expandLintInputs(const std::vector<std::string>& patterns,
                                 const std::vector<std::string>& shownAs = {}, const std::string& baseNote = "");

@@ -17,7 +17,7 @@ std::variant<ConfigurationFailure, std::optional<ProjectConfiguration>> loadProj
   if (auto* error = std::get_if<std::string>(&loaded)) return ConfigurationFailure{*path, std::move(*error)};
   return std::optional<ProjectConfiguration>{ProjectConfiguration{
       std::get<services::LoadedConfig>(std::move(loaded)), services::configDirectory(*path),
-      path->substr(path->rfind('/') == std::string::npos ? 0 : path->rfind('/') + 1)}};
+      path->substr(path->rfind('/') == std::string::npos ? 0 : path->rfind('/') + 1), *path}};
 }
 
 void enterConfigurationDirectory(const ProjectConfiguration& configuration) {

@@ -19,6 +19,7 @@ struct ProjectConfiguration {
   services::LoadedConfig loaded;  // the decoded record and the document it was decoded from
   std::string directory;          // "." for a bare file name
   std::string fileName;           // the file's own name, without its directory
+  std::string path;               // as it was named with `config`, or found
 };
 
 // The configuration of the run: the file named with `config` (used unchanged), else the nearest

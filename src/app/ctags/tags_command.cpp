@@ -28,10 +28,11 @@ const std::string kRecurseShownAs = "**/*.vhdl, **/*.vhd";
 const std::string kDefaultTagsFile = "tags";
 
 // What one file yields: its tag lines (with the note on its first syntax error when the parse
-// recovered from any), the text of its failed parse, or the failure to read it.
+// recovered from any, or the note that its name cannot stand in a tag line), the text of its
+// failed parse, or the failure to read it.
 struct FileTags {
   services::SortedTagLines lines;
-  std::optional<std::string> syntaxErrorNote;
+  std::optional<std::string> note;
   std::optional<std::string> parseFailure;
   std::exception_ptr failure;
 };
@@ -49,6 +50,11 @@ std::optional<std::string> syntaxErrorNote(const parser::ParseResult& result) {
 
 FileTags tagOneFile(const services::TagKindConfig& kinds, const std::string& path) {
   FileTags outcome;
+  if (!services::fitsTagLine(path)) {
+    outcome.note =
+        shownFileName(path) + ": left out, a tag line cannot name a file whose name holds a tab or a line break";
+    return outcome;
+  }
   try {
     // The tree goes as soon as its lines are made, so a run holds one tree per core at most.
     services::ParseResultPtr result = services::parseTextWithPath(path);
@@ -58,7 +64,7 @@ FileTags tagOneFile(const services::TagKindConfig& kinds, const std::string& pat
     } else {
       // Sorted here, on the worker's core: the run's end only merges the sorted files.
       outcome.lines = services::SortedTagLines(services::fileTagLines(kinds, *result));
-      outcome.syntaxErrorNote = syntaxErrorNote(*result);
+      outcome.note = syntaxErrorNote(*result);
     }
   } catch (...) {
     outcome.failure = std::current_exception();
@@ -85,7 +91,7 @@ TaggedFiles tagFilesFound(const services::TagKinds& kinds, Feed&& feed) {
       failed = std::move(outcome);
       return false;
     }
-    if (outcome.syntaxErrorNote) notes.push_back(std::move(*outcome.syntaxErrorNote));
+    if (outcome.note) notes.push_back(std::move(*outcome.note));
     lines.add(outcome.lines.lines());
     texts.push_back(std::move(outcome.lines));
     return true;
@@ -132,9 +138,15 @@ CommandResult runTagsCommand(const CTagsOptions& options, const services::Config
   }
   // An empty tags file would hide that the pattern is wrong: the old one stays.
   if (found.files == 0) throw ReportedFailure();
-  for (const std::string& note : tagged.syntaxErrors) std::cerr << (note + "\n");
+  for (const std::string& note : tagged.notes) std::cerr << (note + "\n");
   std::cerr.flush();
-  writeLinesOutput(options.tagsOutput.value_or(kDefaultTagsFile), tagged.lines, services::kTagsFileOverwrite);
+  std::string output = options.tagsOutput.value_or(kDefaultTagsFile);
+  // A file opens with the header lines its readers look for; a stream holds the tags alone, as
+  // other tag generators write it.
+  if (output != "-")
+    tagged.lines.insert(tagged.lines.begin(), std::begin(services::kTagsFileHeader),
+                        std::end(services::kTagsFileHeader));
+  writeLinesOutput(output, tagged.lines, services::kTagsFileOverwrite);
   return std::nullopt;
 }
 

@@ -18,12 +18,13 @@ namespace corvane::app {
 services::TagKinds chooseTagKinds(const CTagsOptions& options, const services::Config* config);
 
 // The sorted tag lines of the files (each without its line feed) with one note per file whose parse
-// recovered from syntax errors, in the order of the files, or the failure of the first of them whose
-// parse failed.
+// recovered from syntax errors or whose name no tag line can hold (its tags left out), in the order
+// of the files, or the failure of the first of them whose parse failed.
 struct TaggedFiles {
   std::vector<std::string_view> lines;
   std::vector<services::SortedTagLines> texts;  // what the lines are in
-  std::vector<std::string> syntaxErrors;  // "file:line:column: syntax error, tags after it may be missing"
+  // "file:line:column: syntax error, tags after it may be missing", "file: left out, a tag line ..."
+  std::vector<std::string> notes;
   std::optional<std::string> failure;  // that parse error as `lint` prints it
 };
 
@@ -34,7 +35,8 @@ TaggedFiles tagFiles(const services::TagKinds& kinds, const std::vector<std::str
 
 // The `ctags` command: matches the INPUT pattern (with `--recurse`, "**/*.vhdl" and "**/*.vhd")
 // below the working directory, tags the files and writes the text to the output (default "tags",
-// "-" for standard output). The output is replaced only once the whole text is ready, so a failed
+// "-" for standard output; a file begins with the header lines of the format). The output is
+// replaced only once the whole text is ready, so a failed
 // run leaves an existing tags file as it was. Unknown kind letters, a pattern that finds no file
 // and a failed parse are failed runs, told on standard error (then ReportedFailure); the notes on
 // syntax errors go there too.

@@ -1,8 +1,8 @@
 #pragma once
 
 // The texts the `rpc` command prints for the outcome of a call: "Parsing error: " and the
-// message when no reply arrived, "RPC error: " and the error in record notation for an error, and
-// the result as indented JSON otherwise. No text ends with a line feed.
+// message when no reply arrived, "RPC error: " and the error in words for an error, and the
+// result as indented JSON otherwise. No text ends with a line feed.
 
 #include <nlohmann/json.hpp>
 
@@ -15,15 +15,10 @@
 
 namespace corvane::app::jsonrpc {
 
-// RpcError {errCode = -32601, errMsg = "Method not found", errData = Nothing}
+// The error in words: its message, then its data in parentheses (a text as it is, any other value
+// as JSON), control characters written by name: "Method not found: lnt",
+// "Wrong type for argument: file (expected String, encountered Number)".
 std::string renderRemoteError(const RemoteError& error);
-
-// The data of an error in value notation: Null, Bool True, String "x", Number (-1.0),
-// Array [..], Object (fromList [("k",..)]).
-std::string jsonValueNotation(const nlohmann::json& value);
-
-// The display of a number's magnitude: 0.0, 0.5, 1234567.0, 1.0e-2, 1.0e7.
-std::string numberDisplay(const nlohmann::json& number);
 
 std::string printFailure(const ReplyFailure& failure);
 

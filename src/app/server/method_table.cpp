@@ -1,5 +1,6 @@
 #include "app/server/method_table.h"
 
+#include "app/common/failure_text.h"
 #include "app/jsonrpc/rpc_names.h"
 #include "app/jsonrpc/wire_records.h"
 #include "app/server/editor_answers.h"
@@ -69,7 +70,7 @@ std::vector<MethodRegistration> rpcMethodTable(std::shared_ptr<const ServerData>
                      try {
                        data->parses->parseAndCache(text(params[0]));
                      } catch (const services::IoError& failure) {
-                       return RpcError{kServerError, failure.what(), std::nullopt};
+                       return RpcError{kServerError, requestedFileFailureText(failure), std::nullopt};
                      }
                      return nlohmann::json::array();
                    }});

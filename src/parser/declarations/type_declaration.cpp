@@ -23,36 +23,40 @@ Res parseTypeIdentifier(Parser& p, syntax::TypeDefinition& out) {
 }
 
 // "protected" ["body"] declarative items "end" "protected" ["body"] [name]: a protected type or
-// its body. The type is kept by its name alone, so its items are read and not kept.
-Res parseProtectedDefinition(Parser& p) {
+// its body. A declaration keeps its items, which declare the type's methods; a body's are read and
+// not kept.
+Res parseProtectedDefinition(Parser& p, syntax::List<syntax::Info<syntax::ProcessDecl>>& declarations) {
   syntax::List<syntax::Info<syntax::ProcessDecl>> items;
+  bool body = false;
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Protected))) return seq.fail();
-  if (!seq(optionalKw(p, Kw::Body))) return seq.fail();
+  if (!seq(optionalKw(p, Kw::Body, &body))) return seq.fail();
   if (!seq(parseDeclarativePart(p, Kw::End, KeywordStopSet::ProcessDeclItemStart, parseProcessDeclarativeItem, items)))
     return seq.fail();
   if (!seq(reservedKw(p, Kw::End))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Protected))) return seq.fail();
   if (!seq(optionalKw(p, Kw::Body))) return seq.fail();
   if (!seq(parseClosingName(p))) return seq.fail();
+  if (!body) declarations = items;
   return seq.ok();
 }
 
-// ["is" type_definition]; a protected type has no definition in the tree.
-Res parseOptionalDefinition(Parser& p, const syntax::TypeDefinition*& out) {
-  out = nullptr;
+// ["is" type_definition]; a protected type has no definition in the tree, only its items.
+Res parseOptionalDefinition(Parser& p, syntax::TypeDecl& node) {
+  node.typeDefinition = nullptr;
   return optional(p, [&](Parser& p) {
     Seq seq(p);
     if (!seq(reservedKw(p, Kw::Is))) return seq.fail();
     syntax::TypeDefinition definition;
     bool defined = false;
+    auto protectedRead = [&](Parser& q) { return parseProtectedDefinition(q, node.protectedDecls); };
     auto definitionRead = [&](Parser& q) {
       const Res r = parseTypeDefinition(q, definition);
       defined = isOk(r);
       return r;
     };
-    if (!seq(alt(p, parseProtectedDefinition, definitionRead))) return seq.fail();
-    if (defined) out = p.arena->make<syntax::TypeDefinition>(definition);
+    if (!seq(alt(p, protectedRead, definitionRead))) return seq.fail();
+    if (defined) node.typeDefinition = p.arena->make<syntax::TypeDefinition>(definition);
     return seq.ok();
   });
 }
@@ -74,7 +78,7 @@ Res parseTypeDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::Typ
   return recoverDeclaration(p, Kw::Type, stop, out, [](Parser& p, syntax::TypeDecl& node) {
     Seq seq(p);
     if (!seq(parseIdentifier(p, node.typeName))) return seq.fail();
-    if (!seq(parseOptionalDefinition(p, node.typeDefinition))) return seq.fail();
+    if (!seq(parseOptionalDefinition(p, node))) return seq.fail();
     return seq.ok();
   });
 }

@@ -91,6 +91,7 @@ bool replayExpression(Parser& p, ExpressionMemo& memo, const syntax::Expression*
   const ExpressionMemoEntry* e = memo.find(p.s.off, p.depth);
   if (e == nullptr) return false;
   if (p.depth + e->reach > memo.deepest) memo.deepest = p.depth + e->reach;
+  standForNesting(p, e->reach);
   if (p.depth + e->reach > kMaxNesting) p.nestingLimitHit = true;  // as the parse it stands for
   p.s = e->end;
   restoreLeft(p, e->res, e->left.err, e->left.hints);

@@ -54,6 +54,7 @@ constexpr size_t kShortChain = 4;
 Res replayChain(Parser& p, ExpressionMemo* memo, const ChainMemo& chain, size_t k,
                 syntax::List<AssignmentTarget>& out) {
   if (memo && p.depth + chain.reach > memo->deepest) memo->deepest = p.depth + chain.reach;
+  standForNesting(p, chain.reach);
   if (p.depth + chain.reach > kMaxNesting) p.nestingLimitHit = true;  // as the chain it stands for
   p.s = chain.end;
   p.err = chain.err;

@@ -64,6 +64,9 @@ struct Parser {
   uint32_t depth = 0;
   // Nesting levels entered so far: a measure of the work the parse did.
   uint64_t descents = 0;
+  // The deepest nesting entered, or stood for by a replayed parse, since a recovery skip last
+  // looked (see skipToResync): how deep its recognizers went.
+  uint32_t deepest = 0;
   // Whether a descent was refused at the nesting limit since the innermost recovering item began
   // (see recoverItem): that item's failure is then "nesting too deep", even where an alternative
   // that did not go as deep read farther.
@@ -380,12 +383,18 @@ Res hidden(Parser& p, F&& f) {
 // The error of a descent refused at the nesting limit, placed at `at`.
 Err nestingTooDeepAt(const State& at);
 
+// Tells the parser that a replayed parse stood for nesting `reach` levels below the current depth.
+inline void standForNesting(Parser& p, uint32_t reach) {
+  if (p.depth + reach > p.deepest) p.deepest = p.depth + reach;
+}
+
 // Guards recursion depth; a production that may nest calls `enter` first.
 class NestingGuard {
  public:
   explicit NestingGuard(Parser& p) : p_(p) {
     ++p_.depth;
     ++p_.descents;
+    if (p_.depth > p_.deepest) p_.deepest = p_.depth;
   }
   ~NestingGuard() { --p_.depth; }
   bool tooDeep() const { return p_.depth > kMaxNesting; }

@@ -3,6 +3,8 @@
 #include <bit>
 #include <utility>
 
+#include "parser/kernel/parser.h"
+
 namespace corvane::parser {
 namespace {
 
@@ -23,19 +25,23 @@ uint32_t ResyncMemo::kindOf(const RecognizerKey& closer, const RecognizerKey& st
 
 size_t ResyncMemo::slotOf(uint64_t key) const {
   const size_t mask = slots_.size() - 1;
-  // The top bits of the product with a large odd number: the offsets of one kind differ in their
-  // low bits only.
+  // Every bit of the key stirred into the top ones: the places of one kind are offsets at nearly
+  // even steps, which a plain product clusters.
+  uint64_t z = (key ^ (key >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   const int shift = 64 - std::countr_zero(slots_.size());
-  size_t i = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> shift);
+  size_t i = static_cast<size_t>((z ^ (z >> 31)) >> shift);
   while (slots_[i].key != 0 && slots_[i].key != key) i = (i + 1) & mask;
   return i;
 }
 
 bool ResyncMemo::find(uint32_t kind, uint32_t off, uint32_t depth, Known& out) const {
-  if (kind == kNoKind || slots_.empty()) return false;
+  if (kind == kNoKind || off / 64 >= marked_.size() || !(marked_[off / 64] >> (off % 64) & 1)) return false;
   const Slot& slot = slots_[slotOf(keyOf(kind, off))];
-  if (slot.key == 0 || (slot.depth != kAnyDepth && slot.depth != depth)) return false;
-  out = {slot.end, slot.depth == kAnyDepth};
+  if (slot.key == 0) return false;
+  // Two runs agree unless one of them reached the nesting limit.
+  if (slot.depth != depth && (slot.depth + slot.reach > kMaxNesting || depth + slot.reach > kMaxNesting)) return false;
+  out = {slot.end, slot.reach};
   return true;
 }
 
@@ -46,32 +52,40 @@ void ResyncMemo::grow() {
     if (s.key != 0) slots_[slotOf(s.key)] = s;
 }
 
-void ResyncMemo::store(uint64_t key, uint32_t end, uint32_t depth) {
+void ResyncMemo::store(uint64_t key, uint32_t end, uint32_t depth, uint32_t reach) {
+  const uint32_t off = static_cast<uint32_t>(key);
+  if (off / 64 >= marked_.size()) marked_.resize(off / 64 + 1);
+  marked_[off / 64] |= uint64_t{1} << (off % 64);
   if ((used_ + 1) * 2 > slots_.size()) grow();
   Slot& slot = slots_[slotOf(key)];
   if (slot.key == 0) ++used_;
-  slot = {key, end, depth};
+  slot = {key, end, static_cast<uint16_t>(depth), static_cast<uint16_t>(reach)};
 }
 
-void ResyncMemo::settleIndex(size_t mark, uint32_t kind, uint32_t depth, uint64_t descents, uint32_t end,
-                             bool anyDepth) {
-  for (size_t i = mark; i < pending_.size(); ++i) {
-    // From a place after which no recognizer entered a nesting level, the depth cannot matter.
-    const bool free = anyDepth && pending_[i].descents == descents;
-    store(keyOf(kind, pending_[i].off), end, free ? kAnyDepth : depth);
+void ResyncMemo::pass(size_t mark, uint32_t off, uint32_t deepest) {
+  if (pending_.size() > mark) pending_.back().deepest = deepest;
+  pending_.push_back({off, 0});
+}
+
+void ResyncMemo::settleIndex(size_t mark, uint32_t kind, uint32_t depth, uint32_t deepest, uint32_t end) {
+  // From each place on, the deepest of its own stretch and of every later one.
+  for (size_t i = pending_.size(); i-- > mark;) {
+    if (pending_[i].deepest > deepest) deepest = pending_[i].deepest;
+    store(keyOf(kind, pending_[i].off), end, depth, deepest - depth);
   }
   pending_.resize(mark);
 }
 
-void ResyncMemo::settle(size_t mark, uint32_t kind, uint32_t depth, uint64_t descents, const ResyncEnd& end) {
-  if (kind == kNoKind || pending_.size() == mark) return drop(mark);
+// A skip that passed one place only went fewer than kMarkEvery steps.
+void ResyncMemo::settle(size_t mark, uint32_t kind, uint32_t depth, uint32_t deepest, const ResyncEnd& end) {
+  if (kind == kNoKind || pending_.size() < mark + 2) return drop(mark);
   ends_.push_back(end);
-  settleIndex(mark, kind, depth, descents, static_cast<uint32_t>(ends_.size() - 1), true);
+  settleIndex(mark, kind, depth, deepest, static_cast<uint32_t>(ends_.size() - 1));
 }
 
-void ResyncMemo::settleKnown(size_t mark, uint32_t kind, uint32_t depth, uint64_t descents, const Known& known) {
-  if (kind == kNoKind) return drop(mark);
-  settleIndex(mark, kind, depth, descents, known.end, known.anyDepth);
+void ResyncMemo::settleKnown(size_t mark, uint32_t kind, uint32_t depth, uint32_t deepest, const Known& known) {
+  if (kind == kNoKind || pending_.size() < mark + 2) return drop(mark);
+  settleIndex(mark, kind, depth, deepest, known.end);
 }
 
 }  // namespace corvane::parser

@@ -56,25 +56,38 @@ uint32_t resyncKind(Parser& p, const Closer& closer, const Stop& stop) {
 // The end of a skip that reached `from`, where an earlier skip with the same recognizers passed.
 Res replayResync(Parser& p, const ResyncEnd& end, uint32_t from, bool stepped);
 
-// The places one skip passes, remembered with how it ends; forgotten if it ends otherwise.
+// The places one skip passes, remembered with how it ends; forgotten if it ends otherwise. It
+// watches how deep the recognizers go (`Parser::deepest`) from each place on.
 class ResyncPath {
  public:
-  ResyncPath(Parser& p, uint32_t kind) : p_(p), kind_(kind), mark_(p.resync.mark()) {}
-  ~ResyncPath() { p_.resync.drop(mark_); }
+  ResyncPath(Parser& p, uint32_t kind) : p_(p), kind_(kind), mark_(p.resync.mark()), outerDeepest_(p.deepest) {
+    p.deepest = p.depth;
+  }
+  ~ResyncPath() {
+    p_.resync.drop(mark_);
+    if (outerDeepest_ > p_.deepest) p_.deepest = outerDeepest_;
+  }
   ResyncPath(const ResyncPath&) = delete;
   ResyncPath& operator=(const ResyncPath&) = delete;
 
   bool known(ResyncMemo::Known& out) const { return p_.resync.find(kind_, p_.s.off, p_.depth, out); }
   void pass(uint32_t step) {
-    if (kind_ != ResyncMemo::kNoKind && step % ResyncMemo::kMarkEvery == 0) p_.resync.pass(p_.s.off, p_.descents);
+    if (kind_ == ResyncMemo::kNoKind || step % ResyncMemo::kMarkEvery != 0) return;
+    p_.resync.pass(mark_, p_.s.off, p_.deepest);
+    p_.deepest = p_.depth;
   }
-  void settle(const ResyncEnd& end) { p_.resync.settle(mark_, kind_, p_.depth, p_.descents, end); }
-  void settle(const ResyncMemo::Known& known) { p_.resync.settleKnown(mark_, kind_, p_.depth, p_.descents, known); }
+  void settle(const ResyncEnd& end) { p_.resync.settle(mark_, kind_, p_.depth, p_.deepest, end); }
+  // The rest of the skip is the remembered one's, as deep as it went.
+  void settle(const ResyncMemo::Known& known) {
+    standForNesting(p_, known.reach);
+    p_.resync.settleKnown(mark_, kind_, p_.depth, p_.deepest, known);
+  }
 
  private:
   Parser& p_;
   uint32_t kind_;
   size_t mark_;
+  uint32_t outerDeepest_;
 };
 
 }  // namespace detail

@@ -34,14 +34,19 @@ ConfigValuePtr ConfigValue::array(std::vector<ConfigValuePtr> elements) {
   return ConfigValuePtr(v);
 }
 
-ConfigValuePtr ConfigValue::object(std::vector<std::pair<std::string, ConfigValuePtr>> members) {
+ConfigValuePtr ConfigValue::object(std::vector<std::pair<std::string, ConfigValuePtr>> members,
+                                   std::vector<TextPlace> keyPlaces) {
   std::unique_ptr<ConfigValue> v(new ConfigValue(ValueKind::Object));
-  for (auto& [key, value] : members) {
+  const bool placed = keyPlaces.size() == members.size();
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    auto& [key, value] = members[i];
     auto [it, inserted] = v->index_.try_emplace(key, v->members_.size());
     if (inserted) {
       v->members_.emplace_back(std::move(key), std::move(value));
+      if (placed) v->keyPlaces_.push_back(keyPlaces[i]);
     } else {
       v->members_[it->second].second = std::move(value);
+      if (placed) v->keyPlaces_[it->second] = keyPlaces[i];
     }
   }
   return ConfigValuePtr(v.release());
@@ -67,6 +72,12 @@ const ConfigValue* ConfigValue::find(std::string_view key) const {
   if (kind_ != ValueKind::Object) return nullptr;
   auto it = index_.find(std::string(key));
   return it == index_.end() ? nullptr : members_[it->second].second.get();
+}
+
+TextPlace ConfigValue::keyPlace(std::string_view key) const {
+  if (kind_ != ValueKind::Object || keyPlaces_.empty()) return {};
+  auto it = index_.find(std::string(key));
+  return it == index_.end() ? TextPlace{} : keyPlaces_[it->second];
 }
 
 Decoded<std::optional<bool>> optionalBoolAt(const ConfigValue& object, const std::string& key,

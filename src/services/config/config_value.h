@@ -20,6 +20,13 @@ namespace corvane::services {
 class ConfigValue;
 using ConfigValuePtr = std::shared_ptr<const ConfigValue>;
 
+// A place in the configuration file, counted from 1.
+struct TextPlace {
+  std::size_t line = 0;
+  std::size_t column = 0;
+  bool operator==(const TextPlace&) const = default;
+};
+
 // One value of the configuration tree. Aliases in the YAML text share nodes,
 // so a value may be reachable along several paths.
 class ConfigValue {
@@ -29,8 +36,10 @@ class ConfigValue {
   static ConfigValuePtr number(double value, std::string text);
   static ConfigValuePtr string(std::string text);
   static ConfigValuePtr array(std::vector<ConfigValuePtr> elements);
-  // Members in document order; a key given twice keeps its last value.
-  static ConfigValuePtr object(std::vector<std::pair<std::string, ConfigValuePtr>> members);
+  // Members in document order; a key given twice keeps its last value. `keyPlaces`, when given,
+  // holds where each member's key begins in the file, in the order of the members.
+  static ConfigValuePtr object(std::vector<std::pair<std::string, ConfigValuePtr>> members,
+                               std::vector<TextPlace> keyPlaces = {});
 
   ValueKind kind() const { return kind_; }
   bool isNull() const { return kind_ == ValueKind::Null; }
@@ -44,6 +53,9 @@ class ConfigValue {
   // The value under a key of an object, compared exactly; null when absent or
   // when this value is no object.
   const ConfigValue* find(std::string_view key) const;
+  // Where a key of an object begins in the file; line 0 when the object has no such key or the
+  // text did not say.
+  TextPlace keyPlace(std::string_view key) const;
 
   // Where the value begins in the file, counted from 1; 0 for a value no text holds (the
   // shared null, the root of an empty file).
@@ -62,6 +74,7 @@ class ConfigValue {
   std::vector<ConfigValuePtr> elements_;
   std::vector<std::pair<std::string, ConfigValuePtr>> members_;
   std::unordered_map<std::string, std::size_t> index_;
+  std::vector<TextPlace> keyPlaces_;  // by member, when the text said
   std::size_t line_ = 0;
   std::size_t column_ = 0;
 };

@@ -117,6 +117,7 @@ struct Frame {
   std::string anchor;
   std::vector<ConfigValuePtr> elements;
   std::vector<std::pair<std::string, ConfigValuePtr>> members;
+  std::vector<TextPlace> keyPlaces;  // of the members' keys
   std::optional<std::string> pendingKey;
   std::unordered_set<std::string> keys;  // of a mapping: a key written twice is refused
   std::size_t childDepth = 0;
@@ -160,7 +161,7 @@ class TreeBuilder {
         Frame frame = std::move(frames_.back());
         frames_.pop_back();
         Built built;
-        built.value = placedAt(frame.mapping ? ConfigValue::object(std::move(frame.members))
+        built.value = placedAt(frame.mapping ? ConfigValue::object(std::move(frame.members), std::move(frame.keyPlaces))
                                              : ConfigValue::array(std::move(frame.elements)),
                                frame.start);
         built.start = frame.start;
@@ -199,6 +200,7 @@ class TreeBuilder {
       // Silently keeping one of the two would drop what the other says.
       if (!top.keys.insert(*top.pendingKey).second)
         return failureAt(mark, "the key \"" + *top.pendingKey + "\" is repeated");
+      top.keyPlaces.push_back({mark.line + 1, mark.column + 1});
       return std::nullopt;
     }
     top.expandedSize += built.expandedSize;

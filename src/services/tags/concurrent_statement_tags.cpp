@@ -1,5 +1,7 @@
 #include "services/tags/concurrent_statement_tags.h"
 
+#include "services/tags/signal_tags.h"
+
 namespace corvane::services {
 
 namespace {
@@ -41,6 +43,17 @@ void entityInstantiationTag(TagFile& file, std::string_view architectureScope, c
                            entity.entityInstArchitecture.infoValue));
 }
 
+// The signals a generate body or a block declares, then the tags of its statements.
+void bodyTags(TagFile& file, std::string_view architectureScope, const ArchDeclarativePart& declarations,
+              const ConcurrentStatementPart& statements) {
+  architectureSignalTags(file, architectureScope, declarations.infoValue);
+  statementListTags(file, architectureScope, statements.infoValue);
+}
+
+void generateBodyTags(TagFile& file, std::string_view architectureScope, const Info<GenerateBody>& body) {
+  bodyTags(file, architectureScope, body.infoValue.bodyDecls, body.infoValue.bodyStatements);
+}
+
 }  // namespace
 
 bool instantiationTagWanted(const TagKindConfig& kinds, std::string_view unitName) {
@@ -71,13 +84,12 @@ void concurrentStatementTags(TagFile& file, std::string_view architectureScope,
     if (instantiationTagWanted(file.kinds, entity->labelled.statement.entityInstEntity.infoValue))
       entityInstantiationTag(file, architectureScope, position, entity->labelled);
   } else if (const auto* forGenerate = std::get_if<ArchGenerate>(&value)) {
-    statementListTags(file, architectureScope,
-                      forGenerate->labelled.statement.generateBody.infoValue.bodyStatements.infoValue);
+    generateBodyTags(file, architectureScope, forGenerate->labelled.statement.generateBody);
   } else if (const auto* ifGenerate = std::get_if<ArchIfGenerate>(&value)) {
     // Only the branch under the "if" condition: elsif and else branches yield nothing.
-    statementListTags(file, architectureScope, ifGenerate->labelled.statement.ifBody.infoValue.bodyStatements.infoValue);
+    generateBodyTags(file, architectureScope, ifGenerate->labelled.statement.ifBody);
   } else if (const auto* block = std::get_if<ArchBlock>(&value)) {
-    statementListTags(file, architectureScope, block->labelled.statement.blockStatements.infoValue);
+    bodyTags(file, architectureScope, block->labelled.statement.blockDecls, block->labelled.statement.blockStatements);
   }
   // Assignments, procedure calls, assertions and case-generate statements yield nothing.
 }

@@ -39,6 +39,26 @@ PackageItem packageItem(const PackageDecl& item) {
   return {};  // aliases, attributes, signals, files and use clauses are not tagged
 }
 
+// One tag per method of a protected type, in the scope of the type: "t" of the type, "f" and "r" of
+// its methods.
+void protectedMethodTags(TagFile& file, const TypeDecl& type) {
+  std::string typeScope;  // built for the first method
+  for (const Info<ProcessDecl>& item : type.protectedDecls) {
+    std::string_view name;
+    bool TagKindConfig::*kind = nullptr;
+    if (const auto* function = std::get_if<ProcessFunction>(&item.infoValue)) {
+      name = functionDesignator(function->functionDef.specification.name);
+      kind = &TagKindConfig::Function;
+    } else if (const auto* procedure = std::get_if<ProcessProcedure>(&item.infoValue)) {
+      name = procedure->procedureDef.specification.name;
+      kind = &TagKindConfig::Procedure;
+    }
+    if (kind == nullptr || !(file.kinds.*kind)) continue;
+    if (typeScope.empty()) typeScope = scopeText(kTypeScope, type.typeName);
+    file.add(name, item.infoStart, kindLetter(kind), typeScope);
+  }
+}
+
 void packageTags(TagFile& file, const SourcePos& position, const Package& package) {
   std::string_view name = package.packageName.infoValue;
   file.add(name, position, kindLetter(&TagKindConfig::Package), {});
@@ -53,6 +73,7 @@ void packageTags(TagFile& file, const SourcePos& position, const Package& packag
     } else {
       file.add(tagged.name, item.infoStart, letter, packageScope);
     }
+    if (const auto* type = std::get_if<PackageTypeDecl>(&item.infoValue)) protectedMethodTags(file, type->typeDecl);
   }
 }
 
@@ -88,8 +109,12 @@ void designUnitTags(TagFile& file, const DesignFile& units) {
       if (kinds.PackageBody) packageBodyTags(file, position, body->packageBody);
     } else if (const auto* package = std::get_if<PackageTop>(&unit.infoValue)) {
       if (kinds.Package) packageTags(file, position, package->package);
+    } else if (const auto* instance = std::get_if<PackageInstantiationTop>(&unit.infoValue)) {
+      // A package made from a generic one is a package to whoever looks it up.
+      if (kinds.Package)
+        file.add(instance->packageInstantiation.instanceName, position, kindLetter(&TagKindConfig::Package), {});
     }
-    // Configurations and package instantiations yield nothing.
+    // Configurations and context declarations yield nothing.
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// The text of a tags file: every tag line of the parsed files, sorted by text (byte order, which
-// is code point order), each ended by a line feed; no header lines.
+// The tags of a tags file: every tag line of the parsed files, sorted by text (byte order, which
+// is code point order), each ended by a line feed; the header lines (kTagsFileHeader) are the
+// writer's.
 
 #include <string>
 #include <vector>

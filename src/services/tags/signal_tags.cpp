@@ -14,8 +14,10 @@ std::string signalSignature(const syntax::ResolvedType& subtype) {
     doc.text(" ");
   }
   doc.append(printer::printName(subtype.subtype.typeMark));
-  doc.text(" ");
-  if (subtype.subtype.constraint != nullptr) doc.append(printer::printTypeConstraint(*subtype.subtype.constraint));
+  if (subtype.subtype.constraint != nullptr) {
+    doc.text(" ");
+    doc.append(printer::printTypeConstraint(*subtype.subtype.constraint));
+  }
   return std::string(kSignalSignatureStart) + printer::renderFlat(doc.finish());
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// The tags of the signals declared in an architecture's declarative part: one per signal, with
-// the printed subtype indication of its declaration as signature.
+// The tags of the signals declared in the declarative part of an architecture, a block or a
+// generate body: one per signal, with the printed subtype indication of its declaration as
+// signature.
 
 #include <string>
 #include <string_view>
@@ -11,7 +12,7 @@
 
 namespace corvane::services {
 
-// ": ", the resolution function and a space when there is one, the type mark, a space, and the
+// ": ", the resolution function and a space when there is one, the type mark, and a space and the
 // constraint when there is one; always on one line.
 std::string signalSignature(const syntax::ResolvedType& subtype);
 

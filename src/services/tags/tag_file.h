@@ -20,6 +20,7 @@ inline constexpr std::string_view kArchitectureScope = "\tarchitecture:";
 inline constexpr std::string_view kProcessScope = "\tprocess:";
 inline constexpr std::string_view kPackageScope = "\tpackage:";
 inline constexpr std::string_view kPackageBodyScope = "\tpackagebody:";
+inline constexpr std::string_view kTypeScope = "\ttype:";
 
 inline constexpr std::string_view kUnnamedProcess = "Unnamed process";
 inline constexpr std::string_view kOfEntity = "of entity ";

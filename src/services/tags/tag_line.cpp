@@ -42,7 +42,6 @@ std::string formatTagLine(std::string_view tagName, std::string_view fileName, u
   out += tagTab;
   appendTagField(out, fileName);
   out += tagTab;
-  out += tagColon;
   out += lineText;
   out += tagAddressEnd;
   out += tagKindField;
@@ -51,12 +50,18 @@ std::string formatTagLine(std::string_view tagName, std::string_view fileName, u
   out += tagLineField;
   out += lineText;
   if (signature) {
+    std::size_t fieldStart = out.size();
     out += tagSignatureField;
     appendTagField(out, *signature);
+    // A field ending in blanks trips the readers that compare it.
+    std::size_t end = out.find_last_not_of(' ');
+    out.resize(end < fieldStart + tagSignatureField.size() ? fieldStart : end + 1);
   }
   return out;
 }
 
 std::string tagFileName(const std::string& path) { return sanitizeUtf8(path); }
+
+bool fitsTagLine(std::string_view path) { return path.find_first_of("\t\r\n") == std::string_view::npos; }
 
 }  // namespace corvane::services

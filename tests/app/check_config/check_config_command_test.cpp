@@ -25,15 +25,15 @@ TEST(CheckConfigCommand, WithoutAnyConfigurationFileItSaysSoAndFails) {
   EXPECT_EQ(run.status, 1);
 }
 
-// Each case writes the configuration file and runs `check-config` in the project directory; the
-// whole report is compared. Only one unknown key per level, so their order
-// (the reader's) does not matter. A missing `Libraries` section is an error; the other problems are
-// warnings, counted in the verdict: the servers work with them.
+// Each case writes the configuration file and runs `check-config` below the project directory; the
+// whole report is compared, FILE standing for the file found. A missing `Libraries` section is an
+// error; the other problems are warnings, each on a line with its place, counted in the verdict:
+// the servers work with them.
 TEST(CheckConfigCommand, ReportsEveryProblemOfAConfigurationAndFailsOnErrors) {
   struct Case {
     const char* name;
     std::string config;
-    std::string report;  // after the "Found configuration file at: DIR" line and its empty line
+    std::string report;  // after the "Found configuration file at: FILE" line and its empty line
     int status = 0;
   };
   const std::vector<Case> cases = {
@@ -41,39 +41,50 @@ TEST(CheckConfigCommand, ReportsEveryProblemOfAConfigurationAndFailsOnErrors) {
        "Library \"work\" contains 2 File(s)\n\nConfig OK\n"},
       {"no Libraries section", "libraries: []\n",
        red("Error: no \"Libraries\" section. This section is compulsory. See README.md#configuration\n") +
-           red("Unknown keys at configuration root level: [\"libraries\"]\n"),
+           red("FILE:1:1: warning: unknown key \"libraries\" at the root level") + "\n",
        1},
       {"a library without files",
        "Libraries:\n  - name: work\n    paths: [\"rtl/*.vhd\"]\n  - name: core\n    paths: [\"core/*.vhd\"]\n",
-       "Library \"work\" contains 1 File(s)\n" + red("Library \"core\" contains 0 File(s)") + "\nConfig OK, with 1 warning\n"},
+       "Library \"work\" contains 1 File(s)\n" + red("FILE:4:5: warning: Library \"core\" contains 0 File(s)") +
+           "\nConfig OK, with 1 warning\n"},
       {"unknown lint keys", "Libraries: []\nLint:\n  Threshold: Warning\n  VariableNotWritten: true\n",
-       "\n" + red("Unrecognised linting options: [\"VariableNotWritten\"]\n") + "Config OK, with 1 warning\n"},
+       "\n" + red("FILE:4:3: warning: unknown lint item \"VariableNotWritten\"") + "\nConfig OK, with 1 warning\n"},
       {"unknown root key with a non-ASCII character", "Libraries: []\n\"T\xc3\xa4gs\": x\n",
-       "\n" + red("Unknown keys at configuration root level: [\"T\\228gs\"]\n") + "Config OK, with 1 warning\n"},
+       "\n" + red("FILE:2:1: warning: unknown key \"T\\228gs\" at the root level") + "\nConfig OK, with 1 warning\n"},
       {"unknown keys inside a library and the tags",
-       "Libraries:\n  - nam: work\n    name: work\n    paths: [\"rtl/*.vhd\"]\nTags: {Signals: true}\n",
-       "Library \"work\" contains 1 File(s)\n\n" + red("Unknown keys in Libraries[0]: [\"nam\"]\n") +
-           red("Unknown keys in Tags: [\"Signals\"]\n") + "Config OK, with 2 warnings\n"},
+       "Libraries:\n  - nam: work\n    name: work\n    paths: [\"rtl/*.vhd\"]\nTags:\n  Entity: true\n  Signals:\n",
+       "Library \"work\" contains 1 File(s)\n\n" + red("FILE:2:5: warning: unknown key \"nam\" in Libraries[0]") +
+           red("FILE:7:3: warning: unknown key \"Signals\" in Tags") + "\nConfig OK, with 2 warnings\n"},
   };
   for (const Case& c : cases) {
     TempDir dir;
     dir.write("rtl/top.vhd", "");
     dir.write("rtl/sim/tb.vhd", "");
     dir.write("corvane-config.yaml", c.config);
-    std::string project = std::filesystem::canonical(dir.path()).string();
+    std::string file = std::filesystem::canonical(dir.path()).string() + "/corvane-config.yaml";
+    std::string report = c.report;
+    for (std::size_t at = report.find("FILE"); at != std::string::npos; at = report.find("FILE", at))
+      report.replace(at, 4, file);
     RunResult run = runCorvane({"check-config"}, dir / "rtl/sim");
-    EXPECT_EQ(run.out, "Found configuration file at: " + project + "\n\n" + c.report) << c.name;
+    EXPECT_EQ(run.out, "Found configuration file at: " + file + "\n\n" + report) << c.name;
     EXPECT_EQ(run.status, c.status) << c.name;
   }
 }
 
-TEST(CheckConfigCommand, ANamedConfigurationWithoutDirectoryPartIsInTheWorkingDirectory) {
+// The file is named as it was given, also when it cannot be decoded.
+TEST(CheckConfigCommand, ANamedConfigurationIsNamedAsGiven) {
   TempDir dir;
   dir.write("a.vhd", "");
-  dir.write("project.yaml", "Libraries:\n  - name: work\n    paths: [\"*.vhd\"]\n");
+  dir.write("project.yaml", "Libraries:\n  - name: work\n    paths: [\"*.vhd\"]\nExtra: 1\n");
+  dir.write("conf/broken.yaml", "Libraries: 3\n");
   RunResult run = runCorvane({"-c", "project.yaml", "check-config"}, dir.path());
-  EXPECT_EQ(run.out, "Found configuration file at: .\n\nLibrary \"work\" contains 1 File(s)\n\nConfig OK\n");
+  EXPECT_EQ(run.out, "Found configuration file at: project.yaml\n\nLibrary \"work\" contains 1 File(s)\n\n"
+                     "project.yaml:4:1: warning: unknown key \"Extra\" at the root level\n\nConfig OK, with 1 warning\n");
   EXPECT_EQ(run.status, 0);
+  RunResult broken = runCorvane({"--config", "conf/broken.yaml", "check-config"}, dir.path());
+  EXPECT_EQ(broken.out.rfind("Found configuration file at: conf/broken.yaml\n\nconf/broken.yaml:1:12: ", 0), 0u)
+      << broken.out;
+  EXPECT_EQ(broken.status, 1);
 }
 
 // Only regular files count, the others are named on standard error; ".." steps to the parent.
@@ -88,7 +99,7 @@ TEST(CheckConfigCommand, CountsRegularFilesAndStepsIntoParents) {
   dir.write("ip/core.vhd", "");
   RunResult run = runCorvane({"check-config"}, project);
   EXPECT_EQ(run.out, "Found configuration file at: " + std::filesystem::canonical(project).string() +
-                         "\n\nLibrary \"work\" contains 1 File(s)\nLibrary \"ip\" contains 1 File(s)\n\nConfig OK\n");
+                         "/corvane-config.yaml\n\nLibrary \"work\" contains 1 File(s)\nLibrary \"ip\" contains 1 File(s)\n\nConfig OK\n");
   EXPECT_NE(run.err.find("/folder.vhd: skipped"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("/dangling.vhd: skipped"), std::string::npos) << run.err;
   EXPECT_EQ(run.status, 0);

@@ -28,47 +28,71 @@ TEST(CheckConfigReport, NoConfigurationFileIsOneRedLine) {
                 kReset);
 }
 
-// Libraries without files and unknown keys anywhere are warnings: each is shown in red and counted
-// in the verdict.
-TEST(CheckConfigReport, WarningsAreRedAndCountedInTheVerdict) {
-  ConfigSummary summary{"/proj", std::vector<LibraryFiles>{{"work", {"a.vhd", "b.vhd", "c.vhd"}}, {"core", {}}},
-                        {"Tag"}, {}, {{"Libraries[0]", {"nam", "path"}}}};
-  EXPECT_EQ(report(summary), "Found configuration file at: /proj\n\n"
+// Libraries without files and unknown keys anywhere are warnings: each is a red line of its own
+// that begins with the file and the place, as a compiler's warnings do, and the verdict counts them.
+TEST(CheckConfigReport, WarningsAreRedLinesWithTheirPlacesAndCountedInTheVerdict) {
+  ConfigSummary summary{"/proj/corvane-config.yaml",
+                        std::vector<LibraryFiles>{{"work", {"a.vhd", "b.vhd", "c.vhd"}, {2, 5}}, {"core", {}, {5, 5}}},
+                        {{"Tag", {8, 1}}},
+                        {},
+                        {{"Libraries[0]", {{"nam", {3, 7}}, {"path", {4, 7}}}}}};
+  EXPECT_EQ(report(summary), "Found configuration file at: /proj/corvane-config.yaml\n\n"
                              "Library \"work\" contains 3 File(s)\n" +
-                                 kRed + "Library \"core\" contains 0 File(s)\n" + kReset + "\n" + kRed +
-                                 "Unknown keys at configuration root level: [\"Tag\"]\n\n" + kReset + kRed +
-                                 "Unknown keys in Libraries[0]: [\"nam\",\"path\"]\n\n" + kReset + kBlue +
-                                 "Config OK, with 4 warnings\n" + kReset);
-  ConfigSummary one{".", std::vector<LibraryFiles>{{"work", {"a.vhd"}}}, {}, {}, {{"Tags", {"Signals"}}}};
-  EXPECT_NE(report(one).find("Config OK, with 1 warning\n"), std::string::npos) << report(one);
+                                 kRed + "/proj/corvane-config.yaml:5:5: warning: Library \"core\" contains 0 File(s)\n" +
+                                 kReset + "\n" + kRed +
+                                 "/proj/corvane-config.yaml:8:1: warning: unknown key \"Tag\" at the root level\n" +
+                                 kReset + kRed +
+                                 "/proj/corvane-config.yaml:3:7: warning: unknown key \"nam\" in Libraries[0]\n" +
+                                 kReset + kRed +
+                                 "/proj/corvane-config.yaml:4:7: warning: unknown key \"path\" in Libraries[0]\n" +
+                                 kReset + "\n" + kBlue + "Config OK, with 4 warnings\n" + kReset);
+  // A place the file did not give is left out.
+  ConfigSummary one{"c.yaml", std::vector<LibraryFiles>{{"work", {"a.vhd"}, {}}}, {}, {}, {{"Tags", {{"Signals", {}}}}}};
+  EXPECT_EQ(report(one), "Found configuration file at: c.yaml\n\nLibrary \"work\" contains 1 File(s)\n\n" + kRed +
+                             "c.yaml: warning: unknown key \"Signals\" in Tags\n" + kReset + "\n" + kBlue +
+                             "Config OK, with 1 warning\n" + kReset);
 }
 
 TEST(CheckConfigReport, SoundConfigurationEndsWithConfigOk) {
-  EXPECT_EQ(report(ConfigSummary{".", std::vector<LibraryFiles>{{"work", {"a.vhd"}}}, {}, {}}),
-            "Found configuration file at: .\n\nLibrary \"work\" contains 1 File(s)\n\n" + kBlue + "Config OK\n" +
+  EXPECT_EQ(report(ConfigSummary{"c.yaml", std::vector<LibraryFiles>{{"work", {"a.vhd"}, {1, 3}}}, {}, {}}),
+            "Found configuration file at: c.yaml\n\nLibrary \"work\" contains 1 File(s)\n\n" + kBlue + "Config OK\n" +
                 kReset);
-  EXPECT_EQ(report(ConfigSummary{".", std::vector<LibraryFiles>{}, {}, {}}),
-            "Found configuration file at: .\n\n\n" + kBlue + "Config OK\n" + kReset);
+  EXPECT_EQ(report(ConfigSummary{"c.yaml", std::vector<LibraryFiles>{}, {}, {}}),
+            "Found configuration file at: c.yaml\n\n\n" + kBlue + "Config OK\n" + kReset);
 }
 
 TEST(CheckConfigReport, MissingLibrariesStillReportsUnknownKeys) {
-  ConfigSummary summary{"/p", std::nullopt, {"libraries"}, {"VariableNotWritten", "Bogus"}};
+  ConfigSummary summary{"/p/c.yaml", std::nullopt, {{"libraries", {1, 1}}}, {{"VariableNotWritten", {3, 3}}}};
   std::string text = report(summary);
-  EXPECT_EQ(text, "Found configuration file at: /p\n\n" + kRed +
+  EXPECT_EQ(text, "Found configuration file at: /p/c.yaml\n\n" + kRed +
                       "Error: no \"Libraries\" section. This section is compulsory. See "
                       "README.md#configuration\n\n" +
-                      kReset + kRed + "Unknown keys at configuration root level: [\"libraries\"]\n\n" + kReset +
-                      kRed + "Unrecognised linting options: [\"VariableNotWritten\",\"Bogus\"]\n\n" + kReset);
+                      kReset + kRed + "/p/c.yaml:1:1: warning: unknown key \"libraries\" at the root level\n" +
+                      kReset + kRed + "/p/c.yaml:3:3: warning: unknown lint item \"VariableNotWritten\"\n" + kReset +
+                      "\n");
 }
 
+// Keys are compared exactly and listed in the order of the file; a value that is no mapping has none.
 TEST(CheckConfigReport, UnknownKeysAreComparedExactly) {
-  std::vector<std::string> keys = {"Lint", "lint", "Lint ", "Libraries", "Tag", "Tags"};
-  EXPECT_EQ(unknownKeys(kKnownRootKeys, keys), (std::vector<std::string>{"lint", "Lint ", "Tag"}));
-  EXPECT_EQ(unknownKeys(kKnownLintKeys, {"VariableNotWrtten", "VariableNotWritten", "Threshold"}),
-            (std::vector<std::string>{"VariableNotWritten"}));
+  auto mapping = [](const std::vector<std::string>& keys) {
+    std::vector<std::pair<std::string, corvane::services::ConfigValuePtr>> members;
+    std::vector<corvane::services::TextPlace> places;
+    for (const std::string& key : keys) {
+      members.emplace_back(key, corvane::services::ConfigValue::null());
+      places.push_back({places.size() + 1, 1});
+    }
+    return corvane::services::ConfigValue::object(members, places);
+  };
+  EXPECT_EQ(unknownKeys(kKnownRootKeys, mapping({"Lint", "lint", "Lint ", "Libraries", "Tag", "Tags"}).get()),
+            (std::vector<UnknownKey>{{"lint", {2, 1}}, {"Lint ", {3, 1}}, {"Tag", {5, 1}}}));
+  EXPECT_EQ(unknownKeys(kKnownLintKeys, mapping({"VariableNotWrtten", "VariableNotWritten", "Threshold"}).get()),
+            (std::vector<UnknownKey>{{"VariableNotWritten", {2, 1}}}));
+  EXPECT_EQ(unknownKeys(kKnownRootKeys, corvane::services::ConfigValue::string("Tag").get()), std::vector<UnknownKey>{});
+  EXPECT_EQ(unknownKeys(kKnownRootKeys, nullptr), std::vector<UnknownKey>{});
 }
 
-TEST(CheckConfigReport, KeyListsEscapeLikeStructuralTexts) {
+// A key is shown as the program's structural texts quote it.
+TEST(CheckConfigReport, KeysEscapeLikeStructuralTexts) {
   struct Case {
     std::string key;
     std::string rendered;
@@ -83,8 +107,12 @@ TEST(CheckConfigReport, KeyListsEscapeLikeStructuralTexts) {
       {"\x0eH", "\"\\SO\\&H\""},
       {"\xff", "\"\\65533\""},
   };
-  for (const Case& c : cases) EXPECT_EQ(renderKeyList({c.key}), "[" + c.rendered + "]") << c.key;
-  EXPECT_EQ(renderKeyList({"a", "b"}), "[\"a\",\"b\"]");
+  for (const Case& c : cases) {
+    ConfigSummary summary{"c.yaml", std::vector<LibraryFiles>{}, {{c.key, {1, 1}}}, {}};
+    EXPECT_NE(report(summary).find("c.yaml:1:1: warning: unknown key " + c.rendered + " at the root level\n"),
+              std::string::npos)
+        << c.key;
+  }
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "services/temp_dir.h"
 
 namespace {
@@ -30,30 +28,32 @@ TEST(ConfigSummary, ListsTheFilesOfEachLibraryBelowTheConfigurationDirectory) {
                                  "  - name: work\n    paths: [\"rtl/**/*.vhd\", \"rtl/a.vhd\"]\n"
                                  "  - name: core\n    paths: [\"core/*.vhd\"]\n");
   ConfigStatus status = summariseConfig(loaded(config));
-  ConfigSummary expected{dir / "proj",
+  ConfigSummary expected{config,
                          std::vector<LibraryFiles>{{"work",
                                                     {dir / "proj/rtl/a.vhd", dir / "proj/rtl/sub/b.vhd",
-                                                     dir / "proj/rtl/a.vhd"}},
-                                                   {"core", {}}},
+                                                     dir / "proj/rtl/a.vhd"},
+                                                    {2, 5}},
+                                                   {"core", {}, {4, 5}}},
                          {},
                          {}};
   EXPECT_EQ(status, ConfigStatus(expected));
 }
 
-TEST(ConfigSummary, FindsTheKeysThatAreNotRead) {
+// Each key with the place where the key itself begins, also when its value starts on a later line.
+TEST(ConfigSummary, FindsTheKeysThatAreNotReadWithTheirPlaces) {
   TempDir dir;
   std::string config = dir.write("corvane-config.yaml",
-                                 "lint: {Bogus: 1}\nTag: x\nLint:\n  LatchCheck: true\n  VariableNotWritten: true\n");
+                                 "lint: {Bogus: 1}\nTag: x\nLint:\n  LatchCheck: true\n  VariableNotWritten:\n"
+                                 "    enabled: true\n");
   auto status = std::get<ConfigSummary>(summariseConfig(loaded(config)));
+  EXPECT_EQ(status.configFile, config);
   EXPECT_EQ(status.libraryFiles, std::nullopt);
-  std::vector<std::string> rootKeys = status.unknownRootKeys;
-  std::sort(rootKeys.begin(), rootKeys.end());
-  EXPECT_EQ(rootKeys, (std::vector<std::string>{"Tag", "lint"}));
-  EXPECT_EQ(status.unknownLintKeys, (std::vector<std::string>{"VariableNotWritten"}));
+  EXPECT_EQ(status.unknownRootKeys, (std::vector<UnknownKey>{{"lint", {1, 1}}, {"Tag", {2, 1}}}));
+  EXPECT_EQ(status.unknownLintKeys, (std::vector<UnknownKey>{{"VariableNotWritten", {5, 3}}}));
 
   std::string withoutLint = dir.write("plain.yaml", "Libraries: []\n");
   status = std::get<ConfigSummary>(summariseConfig(loaded(withoutLint)));
-  EXPECT_EQ(status.unknownLintKeys, std::vector<std::string>{});
+  EXPECT_EQ(status.unknownLintKeys, std::vector<UnknownKey>{});
   EXPECT_EQ(status.libraryFiles, std::vector<LibraryFiles>{});
 }
 
@@ -67,10 +67,10 @@ TEST(ConfigSummary, FindsUnreadKeysInsideLibrariesLintItemsAndTags) {
                                  "  Threshold: Error\n  IntNoRange: false\n"
                                  "Tags: {Entity: true, Signals: true, InstanceIgnoreRegex: x}\n");
   auto status = std::get<ConfigSummary>(summariseConfig(loaded(config)));
-  EXPECT_EQ(status.unknownLintKeys, std::vector<std::string>{"Bogus"});
-  EXPECT_EQ(status.unknownNestedKeys, (std::vector<NestedUnknownKeys>{{"Lint.LatchCheck", {"severty"}},
-                                                                       {"Libraries[0]", {"path"}},
-                                                                       {"Tags", {"Signals"}}}));
+  EXPECT_EQ(status.unknownLintKeys, (std::vector<UnknownKey>{{"Bogus", {6, 3}}}));
+  EXPECT_EQ(status.unknownNestedKeys, (std::vector<NestedUnknownKeys>{{"Lint.LatchCheck", {{"severty", {5, 31}}}},
+                                                                       {"Libraries[0]", {{"path", {2, 26}}}},
+                                                                       {"Tags", {{"Signals", {9, 22}}}}}));
 }
 
 }  // namespace

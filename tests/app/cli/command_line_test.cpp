@@ -129,6 +129,24 @@ TEST(CommandLine, RejectedLinesNameTheFault) {
       {"rpc completions -f a.vhd -l +3 -c 1", "option -l: cannot parse value `+3'"},
       {"rpc references -i", "The option `-i' expects an argument."},
       {"rpc lint -f a.vhd -f b.vhd", "Invalid option `-f'"},
+      // An option of an enclosing level after the command word, where the line then fails: the
+      // option is named, with where it goes.
+      {"lint --config alt.yaml rtl/*.vhd",
+       "Misplaced option `--config': it goes before the command word `lint' (--config alt.yaml lint ...)"},
+      {"lint --config=alt.yaml a.vhd",
+       "Misplaced option `--config': it goes before the command word `lint' (--config alt.yaml lint ...)"},
+      {"ctags --config alt.yaml -R",
+       "Misplaced option `--config': it goes before the command word `ctags' (--config alt.yaml ctags ...)"},
+      {"client lint -s my.sock a.vhd",
+       "Misplaced option `-s': it goes before the command word `lint' (client -s my.sock lint ...)"},
+      // After `lint`, -c is the compact form: a configuration file there is refused with the same hint.
+      {"lint -c alt.yaml rtl/*.vhd",
+       "Invalid argument `alt.yaml': lint reads VHDL files, not a configuration file (-c after the command word "
+       "asks for the compact form); the configuration file goes before the command word `lint' (--config "
+       "alt.yaml lint ...)"},
+      {"lint a.vhd b.yml",
+       "Invalid argument `b.yml': lint reads VHDL files, not a configuration file; the configuration file goes "
+       "before the command word `lint' (--config b.yml lint ...)"},
   };
   for (const Case& c : cases) {
     CommandLine commandLine = readCommandLine(words(c.line), "corvane");

@@ -51,8 +51,8 @@ TEST(LintInputs, EachPathIsHandedOnInOrderWithItsSize) {
                        {"./a.vhd", 3}, {"./a.vhd", 3}, {"./rtl/c.vhd", 0}}));
 }
 
-// A named file that is not there is told apart from a pattern that matches nothing and from an
-// entry that is there but no source file.
+// A named file that is not there, and a pattern that matches nothing, are told apart from an entry
+// that is there but no source file.
 TEST(LintInputs, CountsTheFilesAndNotesAMissingNamedFile) {
   TempDir dir;
   dir.write("a.vhd", "");
@@ -64,7 +64,7 @@ TEST(LintInputs, CountsTheFilesAndNotesAMissingNamedFile) {
   };
   const std::vector<Case> cases = {
       {{"a.vhd", "*.vhd"}, 2, false},
-      {{"none*.vhd", "a.vhd"}, 1, false},
+      {{"none*.vhd", "a.vhd"}, 1, true},
       {{"missing.vhd", "a.vhd"}, 1, true},
       {{"rtl.vhd"}, 0, true},  // a folder named as such
       {{"rtl.vhd/../missing.vhd"}, 0, true},

@@ -6,11 +6,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/ctags/tags_header.h"
 #include "app/run_corvane.h"
 #include "services/temp_dir.h"
 
 namespace {
 
+using corvane::testing::kTagsHeader;
 using corvane::testing::runCorvane;
 using corvane::testing::runProgram;
 using corvane::testing::RunResult;
@@ -45,10 +47,10 @@ TEST(TagsCommandBinary, TagsTheStartingDirectoryWithTheChosenKinds) {
     std::vector<std::string> arguments;
     std::string tags;
   };
-  const std::string entity = "a\t./a.vhd\t:1;\"\tkind:e\tline:1\n";
-  const std::string architecture = "rtl\t./a.vhd\t:2;\"\tkind:a\tline:2\tsignature: of entity a\n";
-  const std::string package = "b\t./sub/b.vhd\t:2;\"\tkind:P\tline:2\n";
-  const std::string vhdlEntity = "long\t./long.vhdl\t:1;\"\tkind:e\tline:1\n";
+  const std::string entity = "a\t./a.vhd\t1;\"\tkind:e\tline:1\n";
+  const std::string architecture = "rtl\t./a.vhd\t2;\"\tkind:a\tline:2\tsignature: of entity a\n";
+  const std::string package = "b\t./sub/b.vhd\t2;\"\tkind:P\tline:2\n";
+  const std::string vhdlEntity = "long\t./long.vhdl\t1;\"\tkind:e\tline:1\n";
   const std::vector<Case> cases = {
       {"Libraries: []\n", {"ctags", "-R"}, entity + package + vhdlEntity + architecture},
       {"Tags: P\n", {"ctags", "--recurse"}, package},
@@ -62,7 +64,7 @@ TEST(TagsCommandBinary, TagsTheStartingDirectoryWithTheChosenKinds) {
     RunResult run = runCorvane(c.arguments, project.work);
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(readFile(project.work + "/tags"), c.tags) << c.arguments.back();
+    EXPECT_EQ(readFile(project.work + "/tags"), kTagsHeader + c.tags) << c.arguments.back();
     EXPECT_FALSE(std::filesystem::exists(project.dir / "tags"));
   }
 }
@@ -71,7 +73,7 @@ TEST(TagsCommandBinary, WritesToStandardOutputOrTheNamedFile) {
   Project project("Tags: e\n");
   RunResult toOut = runCorvane({"ctags", "-R", "-o", "-"}, project.work);
   EXPECT_EQ(toOut.status, 0);
-  EXPECT_EQ(toOut.out, "a\t./a.vhd\t:1;\"\tkind:e\tline:1\nlong\t./long.vhdl\t:1;\"\tkind:e\tline:1\n");
+  EXPECT_EQ(toOut.out, "a\t./a.vhd\t1;\"\tkind:e\tline:1\nlong\t./long.vhdl\t1;\"\tkind:e\tline:1\n");
   EXPECT_FALSE(std::filesystem::exists(project.work + "/tags"));
 
   RunResult noDirectory = runCorvane({"ctags", "-R", "--output", "../out/my tags"}, project.work);
@@ -79,7 +81,7 @@ TEST(TagsCommandBinary, WritesToStandardOutputOrTheNamedFile) {
   EXPECT_NE(noDirectory.err.find("../out/my tags"), std::string::npos) << noDirectory.err;
   project.dir.mkdir("out");
   ASSERT_EQ(runCorvane({"ctags", "-R", "--output", "../out/my tags"}, project.work).status, 0);
-  EXPECT_EQ(readFile(project.dir / "out/my tags"), toOut.out);
+  EXPECT_EQ(readFile(project.dir / "out/my tags"), kTagsHeader + toOut.out);
 }
 
 // A failing run leaves the old tags file as it was, and leaves nothing beside it: a parse that
@@ -163,15 +165,54 @@ TEST(TagsCommandBinary, ARecoveredParseIsTaggedAndNamedOnStandardError) {
   RunResult run = runCorvane({"ctags", "-R", "-k", "eP", "-o", "-"}, dir.path());
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
-            "a\t./a.vhd\t:1;\"\tkind:e\tline:1\n"
-            "b\t./b.vhdl\t:1;\"\tkind:P\tline:1\n"
-            "broken\t./a.vhd\t:2;\"\tkind:e\tline:2\n"
-            "c\t./a.vhd\t:5;\"\tkind:e\tline:5\n"
-            "clean\t./clean.vhd\t:1;\"\tkind:e\tline:1\n"
-            "d\t./b.vhdl\t:4;\"\tkind:P\tline:4\n");
+            "a\t./a.vhd\t1;\"\tkind:e\tline:1\n"
+            "b\t./b.vhdl\t1;\"\tkind:P\tline:1\n"
+            "broken\t./a.vhd\t2;\"\tkind:e\tline:2\n"
+            "c\t./a.vhd\t5;\"\tkind:e\tline:5\n"
+            "clean\t./clean.vhd\t1;\"\tkind:e\tline:1\n"
+            "d\t./b.vhdl\t4;\"\tkind:P\tline:4\n");
   EXPECT_EQ(run.err,
             "./b.vhdl:2:27: syntax error, tags after it may be missing\n"
             "./a.vhd:3:20: syntax error, tags after it may be missing\n");
+}
+
+// A line of the format cannot name a file whose name holds a tab or a line break: that file is
+// left out, and said so; the others are tagged.
+TEST(TagsCommandBinary, AFileWhoseNameNoTagLineCanHoldIsLeftOut) {
+  TempDir dir;
+  dir.write("a.vhd", "entity a is end;\n");
+  dir.write("tab\tname.vhd", "entity t is end;\n");
+  dir.write("line\nbreak.vhd", "entity l is end;\n");
+  RunResult run = runCorvane({"ctags", "-R", "-o", "-"}, dir.path());
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "a\t./a.vhd\t1;\"\tkind:e\tline:1\n");
+  EXPECT_NE(run.err.find("./tab<tab>name.vhd: left out, a tag line cannot name a file whose name holds a tab or a "
+                         "line break\n"),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("./line<newline>break.vhd: left out,"), std::string::npos) << run.err;
+}
+
+// The readers of the format list the tags (readtags, which editor plug-ins use), and universal-ctags
+// takes the file for a tags file it may replace.
+TEST(TagsCommandBinary, OtherToolsReadTheFileAndReplaceIt) {
+  if (runProgram("readtags", {"-h"}).status == 127 || runProgram("ctags", {"--version"}).out.find("Universal") ==
+                                                          std::string::npos)
+    GTEST_SKIP() << "universal-ctags is not installed";
+  TempDir dir;
+  dir.write("rtl/top.vhd",
+            "entity top is end;\narchitecture rtl of top is\n  signal s : bit;\nbegin\nend;\n");
+  ASSERT_EQ(runCorvane({"ctags", "-R"}, dir.path()).status, 0);
+  RunResult listed = runProgram("readtags", {"-t", dir / "tags", "-l"});
+  EXPECT_EQ(listed.status, 0) << listed.err;
+  EXPECT_EQ(listed.out, "rtl\t./rtl/top.vhd\t2\ns\t./rtl/top.vhd\t3\ntop\t./rtl/top.vhd\t1\n");
+  RunResult found = runProgram("readtags", {"-t", dir / "tags", "-e", "top"});
+  EXPECT_EQ(found.out, "top\t./rtl/top.vhd\t1;\"\tkind:e\n") << found.err;
+
+  RunResult replaced = runProgram("ctags", {"-R", "--languages=VHDL", "rtl"}, dir.path());
+  EXPECT_EQ(replaced.status, 0) << replaced.err;
+  EXPECT_EQ(replaced.err.find("refuse"), std::string::npos) << replaced.err;
+  EXPECT_NE(readFile(dir / "tags").find("Universal Ctags"), std::string::npos);
 }
 
 // An editor reads the file: vim opened on a tag jumps to the file and line of its construct, also

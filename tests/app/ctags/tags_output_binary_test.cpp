@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "app/ctags/tags_header.h"
 #include "app/run_corvane.h"
 #include "services/temp_dir.h"
 
@@ -17,7 +18,8 @@ using corvane::testing::readFileText;
 using corvane::testing::runCorvane;
 using corvane::testing::TempDir;
 
-const std::string kTags = "a\t./a.vhd\t:1;\"\tkind:e\tline:1\n";
+const std::string kTags = corvane::testing::kTagsHeader + "a\t./a.vhd\t1;\"\tkind:e\tline:1\n";
+// As earlier versions wrote them: no header, an Ex command for the address.
 const std::string kOldTags = "old\t./old.vhd\t:3;\"\tkind:e\tline:3\n";
 
 struct stat statusOf(const std::string& path) {
@@ -47,6 +49,9 @@ TEST(TagsOutputBinary, ReplacesTagsFilesKeepingModeLinksAndPlace) {
   EXPECT_EQ(readFileText(plain), kTags);
   EXPECT_EQ(statusOf(plain).st_mode & 07777, 0640u);
   EXPECT_EQ(readFileText(project.work + "/empty"), kTags);
+  // The file it wrote itself, header first, is replaced the same way.
+  ASSERT_EQ(project.ctagsTo("plain"), 0);
+  EXPECT_EQ(readFileText(plain), kTags);
 
   // A link to a tags file in another directory: the file there is replaced, the link stays.
   std::string elsewhere = project.dir.write("other/tags", kOldTags);

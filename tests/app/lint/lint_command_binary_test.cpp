@@ -34,7 +34,7 @@ std::string strayWordLine(const std::string& position, const std::string& word) 
 
 // The example's configuration file makes its directory the working directory, wherever below it
 // (or with `-c`, wherever) the command starts. An argument that finds nothing is named on standard
-// error; a named file that does not exist, or no argument at all, fails the run.
+// error and fails the run, the other files linted all the same; so does no argument at all.
 TEST(LintCommandBinary, ReportsTheOneSyntaxErrorOfTheExampleInBothForms) {
   struct Case {
     std::string workingDirectory;
@@ -54,7 +54,8 @@ TEST(LintCommandBinary, ReportsTheOneSyntaxErrorOfTheExampleInBothForms) {
       {kBlinky + "/rtl/sim", {"lint", "rtl/*.vhd", "--compact"}, compact},
       {CORVANE_SOURCE_DIR, {"-c", "examples/blinky/corvane-config.yaml", "lint", "rtl/uart_tx.vhd"}, plain},
       {kBlinky, {"lint", "rtl/counter.vhd", "rtl/sim/*.vhd", "nomatch/*.vhd"}, "",
-       "nomatch/*.vhd: no file matches" + base + "\n"},
+       "nomatch/*.vhd: no file matches" + base + "\n", 1},
+      {kBlinky, {"lint", "rtl/**/*.vhdl", "rtl/uart_tx.vhd"}, plain, "rtl/**/*.vhdl: no file matches" + base + "\n", 1},
       {kBlinky, {"lint", "rtl/nonexist.vhd", "rtl/uart_tx.vhd", "missing.vhd"}, plain,
        "rtl/nonexist.vhd: no such file" + base + "\nmissing.vhd: no such file" + base + "\n", 1},
       {kBlinky + "/rtl", {"lint", "uart_tx.vhd"}, "", "uart_tx.vhd: no such file" + base + "\n", 1},

@@ -72,7 +72,8 @@ call s:Settle('ale#completion#GetCompletionResult() isnot v:null')
 let s:result.completion = map(copy(ale#completion#GetCompletionResult() is v:null ? [] : ale#completion#GetCompletionResult()), 'v:val.word')
 
 " An instantiation as ALE puts it in, cut at its first '(', and the event ALE sends after it: the
-" recipe puts in the whole item.
+" recipe puts in the whole item. The line before it ends its statement, so that one can begin there.
+call setline(8, getline(8) . ';')
 call append(8, '  blinker_inst: entity work.blinker')
 call cursor(9, 36)
 doautocmd User ALECompletePost

@@ -8,24 +8,25 @@ namespace {
 using nlohmann::json;
 using services::Lint;
 
-TEST(RpcPrinters, NumberDisplay) {
-  struct Case {
-    json number;
-    std::string text;
-  };
-  std::vector<Case> cases = {{0, "0.0"},          {0.5, "0.5"},           {1, "1.0"},        {1234567, "1234567.0"},
-                             {10000000, "1.0e7"}, {0.01, "1.0e-2"},       {0.1, "0.1"},      {-1, "1.0"},
-                             {123.25, "123.25"},  {12345678.5, "1.23456785e7"}, {1e300, "1.0e300"}};
-  for (const Case& c : cases) EXPECT_EQ(numberDisplay(c.number), c.text) << c.number;
-}
-
+// No reply, or an error told in words: the message, then the data in parentheses, a text as it is
+// and any other value as JSON; characters that would garble the line named.
 TEST(RpcPrinters, FailureAndErrorTexts) {
   EXPECT_EQ(printInfoResult(ReplyFailure{""}), "Parsing error: ");
   EXPECT_EQ(printInfoResult(ReplyFailure{"a\nb\xed\xa0\x80"}), "Parsing error: a\nb\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
-  EXPECT_EQ(printEmptyResult(RemoteError{-31999, "line\n\x0e" "H", json(nullptr)}),
-            "RPC error: RpcError {errCode = -31999, errMsg = \"line\\n\\SO\\&H\", errData = Just Null}");
-  EXPECT_EQ(renderRemoteError({1, "", json("x")}), "RpcError {errCode = 1, errMsg = \"\", errData = Just (String \"x\")}");
-  EXPECT_EQ(jsonValueNotation(json{{"k", json::array()}}), "Object (fromList [(\"k\",Array [])])");
+  struct Case {
+    RemoteError error;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {{-32000, "counter.vhd: no such file in /p (a relative path is taken from the server's folder)", std::nullopt},
+       "RPC error: counter.vhd: no such file in /p (a relative path is taken from the server's folder)"},
+      {{-32601, "Method not found: lnt", json(nullptr)}, "RPC error: Method not found: lnt"},
+      {{-32602, "Wrong type for argument: file", json("expected String, encountered Number")},
+       "RPC error: Wrong type for argument: file (expected String, encountered Number)"},
+      {{-31999, "Unexpected result", json{{"k", json::array({1, 2.5})}}}, "RPC error: Unexpected result ({\"k\":[1,2.5]})"},
+      {{-31999, "line\n\x1b", std::nullopt}, "RPC error: line<newline><escape>"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(printEmptyResult(c.error), c.text) << c.error.message;
 }
 
 TEST(RpcPrinters, Results) {

@@ -21,6 +21,7 @@ namespace {
 using corvane::testing::askServer;
 using corvane::testing::connectAndSend;
 using corvane::testing::runCorvane;
+using corvane::testing::RunResult;
 using corvane::testing::sendAndLeave;
 using corvane::testing::ServerProcess;
 using corvane::testing::TempDir;
@@ -148,6 +149,15 @@ TEST_F(ServerBinary, StartsUpServesAndIsKilled) {
     EXPECT_EQ(error.at("code"), -32000) << path;
     EXPECT_EQ(error.at("message").get<std::string>().rfind(std::string(path) + ": ", 0), 0u) << error;
   }
+  // A path that names nothing is said in words, with the folder a relative path was taken from,
+  // also where `rpc` runs in another folder.
+  const std::string folder = fs::canonical(dir.path()).string();
+  EXPECT_EQ(json::parse(call(socket(), "parse", {{"file", "/nonexistent/a.vhd"}})).at("error").at("message"),
+            "/nonexistent/a.vhd: no such file");
+  RunResult fromBelow = runCorvane({"rpc", "-s", socket(), "parse", "-f", "top.vhd"}, dir / "rtl");
+  EXPECT_EQ(fromBelow.out,
+            "RPC error: top.vhd: no such file in " + folder + " (a relative path is taken from the server's folder)\n");
+  EXPECT_EQ(fromBelow.status, 1);
 
   // A refused kill changes nothing; a kill is never answered and ends the process, also while
   // other clients hold connections open: silent ones and one halfway through its request.

@@ -350,6 +350,8 @@ TEST(DesignFile, NestingReadsToTheLimitAndStopsWithItsMessage) {
 struct Read {
   std::string outcome;
   uint64_t skipSteps = 0;
+  uint64_t descents = 0;  // nesting levels entered, the recognizers' work among them
+  size_t remembered = 0;  // places the skips left for later ones
 };
 
 Read readItems(const std::string& text, bool rememberSkips) {
@@ -365,6 +367,8 @@ Read readItems(const std::string& text, bool rememberSkips) {
   r.outcome += ok ? syntax::dumpTree(arena.copyList(items)) : errorAt(p);
   for (const Err& e : p.recovered) r.outcome += "\n" + std::to_string(e.at.off) + " " + parseErrorLine(materialize(e, p.text));
   r.skipSteps = p.resyncSteps;
+  r.descents = p.descents;
+  r.remembered = p.resync.remembered();
   return r;
 }
 
@@ -400,6 +404,47 @@ TEST(DesignFile, UnitsThatNeverCloseCostLinearWork) {
   }
 }
 
+// The compound statements left open around broken lines: each level's skip runs over the same rest
+// of the file, each at another depth, so it is run once. Stray lines cost what they cost at depth 1
+// however many constructs are open (before: 40 to 70 times as much at depth 200), and each opener
+// nested past the limit a bounded amount, in every loop form as in the others (before: about 2,300
+// for "while").
+TEST(DesignFile, OpenStatementsAroundBrokenLinesAddNoWorkPerLevel) {
+  static const char* const kOpeners[] = {
+      "if x then\n", "if x then else\n", "case x is when a =>\n",
+      "while x loop\n", "l: loop\n", "loop\n", "for i in t loop\n",
+  };
+  const std::string process = "entity e is end;\narchitecture a of e is begin\nprocess begin\n";
+  for (const char* opener : kOpeners) {
+    auto work = [&](int depth, int strays) {
+      std::string text = process;
+      for (int i = 0; i < depth; ++i) text += opener;
+      for (int i = 0; i < strays; ++i) text += "x\n";
+      const Read r = readItems(text, true);
+      return r.skipSteps + r.descents;
+    };
+    const uint64_t strays = work(1, 2000) - work(1, 0);
+    EXPECT_LE(work(200, 2000) - work(200, 0), 2 * strays) << opener;
+    EXPECT_LE(work(600, 2000) - work(600, 0), 2 * strays) << opener;
+    EXPECT_LE(work(6000, 0) - work(600, 0), 64u * 5400) << opener;
+  }
+}
+
+// What skips leave for later ones is a small part of the text: nothing for the short skips of a
+// broken item or statement on every line (before: a place for each), and for a skip over the rest
+// of the file a place every so many of its steps.
+TEST(DesignFile, SkipsRememberAFractionOfTheText) {
+  const std::string process = "entity e is end;\narchitecture a of e is begin\nprocess begin\n";
+  auto repeated = [](std::string text, const char* piece, int times) {
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+  };
+  EXPECT_EQ(readItems(repeated("package p is\n", "1;\n", 3000), true).remembered, 0u);
+  EXPECT_EQ(readItems(repeated(process, "x := ;\n", 3000), true).remembered, 0u);
+  const std::string open = repeated(repeated(process, "if x then\n", 250), "x\n", 3000);
+  EXPECT_LE(readItems(open, true).remembered, open.size() / 8);
+}
+
 // A remembered skip ends as the skip itself would: the same trees, errors and places.
 TEST(DesignFile, RememberedSkipsChangeNothing) {
   static const char* const kPieces[] = {
@@ -418,6 +463,27 @@ TEST(DesignFile, RememberedSkipsChangeNothing) {
     const uint64_t length = 1 + next(40);
     for (uint64_t k = 0; k < length; ++k) text += kPieces[next(std::size(kPieces))];
     EXPECT_EQ(readItems(text, true).outcome, readItems(text, false).outcome) << text;
+  }
+}
+
+// Skips reused at another depth near the nesting limit: the skips of the open levels run from one
+// place over a target nested so deep that only the outer levels read it and stop there; the inner
+// ones go on to the end. Remembered or not, each level ends alike.
+TEST(DesignFile, RememberedSkipsHoldAtEveryDepth) {
+  const std::string process = "entity e is end;\narchitecture a of e is begin\nprocess begin\n";
+  for (int open : {1, 200, 230, 250, 254}) {
+    for (int nested : {1, 8, 30, 60}) {
+      std::string text = process;
+      for (int i = 0; i < open; ++i) text += i % 2 ? "if x then\n" : "while x loop\n";
+      std::string target = "y";
+      for (int i = 0; i < nested; ++i) target = "x(" + target + ")";
+      text += "x x\n";
+      for (int i = 0; i < 80; ++i) text += "z ";
+      text += "\n" + target + " <= 1\n";
+      const Read remembered = readItems(text, true);
+      EXPECT_EQ(remembered.outcome, readItems(text, false).outcome) << open << " " << nested;
+      EXPECT_GT(remembered.remembered, 0u) << open << " " << nested;
+    }
   }
 }
 

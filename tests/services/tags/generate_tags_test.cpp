@@ -120,41 +120,88 @@ TEST(GenerateTags, GoldenFileWithEveryKind) {
   auto result = parse(kFixture);
   std::string tags = generateTags(TagKindString{"eapisPfrCctTbv"}, {result.get()});
   EXPECT_EQ(tags,
-            "+\tsrc/top.vhd\t:18;\"\tkind:f\tpackagebody:util_pkg\tline:18\n"
-            "+\tsrc/top.vhd\t:19;\"\tkind:f\tpackagebody:util_pkg\tline:19\n"
-            "+\tsrc/top.vhd\t:8;\"\tkind:f\tpackage:util_pkg\tline:8\n"
-            "DEPTH\tsrc/top.vhd\t:5;\"\tkind:c\tpackage:util_pkg\tline:5\n"
-            "Unnamed process\tsrc/top.vhd\t:43;\"\tkind:p\tarchitecture:rtl\tline:43\n"
-            "WIDTH\tsrc/top.vhd\t:5;\"\tkind:c\tpackage:util_pkg\tline:5\n"
-            "a\tsrc/top.vhd\t:37;\"\tkind:s\tarchitecture:rtl\tline:37\tsignature: : std_logic \n"
-            "acc\tsrc/top.vhd\t:49;\"\tkind:v\tprocess:clocked\tline:49\n"
-            "b\tsrc/top.vhd\t:37;\"\tkind:s\tarchitecture:rtl\tline:37\tsignature: : std_logic \n"
-            "bus_q\tsrc/top.vhd\t:38;\"\tkind:s\tarchitecture:rtl\tline:38\t"
+            "+\tsrc/top.vhd\t18;\"\tkind:f\tpackagebody:util_pkg\tline:18\n"
+            "+\tsrc/top.vhd\t19;\"\tkind:f\tpackagebody:util_pkg\tline:19\n"
+            "+\tsrc/top.vhd\t8;\"\tkind:f\tpackage:util_pkg\tline:8\n"
+            "DEPTH\tsrc/top.vhd\t5;\"\tkind:c\tpackage:util_pkg\tline:5\n"
+            "Unnamed process\tsrc/top.vhd\t43;\"\tkind:p\tarchitecture:rtl\tline:43\n"
+            "WIDTH\tsrc/top.vhd\t5;\"\tkind:c\tpackage:util_pkg\tline:5\n"
+            "a\tsrc/top.vhd\t37;\"\tkind:s\tarchitecture:rtl\tline:37\tsignature: : std_logic\n"
+            "acc\tsrc/top.vhd\t49;\"\tkind:v\tprocess:clocked\tline:49\n"
+            "b\tsrc/top.vhd\t37;\"\tkind:s\tarchitecture:rtl\tline:37\tsignature: : std_logic\n"
+            "bus_q\tsrc/top.vhd\t38;\"\tkind:s\tarchitecture:rtl\tline:38\t"
             "signature: : resolved std_logic_vector (7 downto 0)\n"
-            "clocked\tsrc/top.vhd\t:48;\"\tkind:p\tarchitecture:rtl\tline:48\n"
-            "fifo\tsrc/top.vhd\t:10;\"\tkind:C\tpackage:util_pkg\tline:10\n"
-            "mem\tsrc/top.vhd\t:39;\"\tkind:s\tarchitecture:rtl\tline:39\t"
+            "clocked\tsrc/top.vhd\t48;\"\tkind:p\tarchitecture:rtl\tline:48\n"
+            "fifo\tsrc/top.vhd\t10;\"\tkind:C\tpackage:util_pkg\tline:10\n"
+            "mem\tsrc/top.vhd\t39;\"\tkind:s\tarchitecture:rtl\tline:39\t"
             "signature: : mem_t (0 to 1023,0 to 1023,0 to 1023,0 to 1023)\n"
-            "reset\tsrc/top.vhd\t:26;\"\tkind:r\tpackagebody:util_pkg\tline:26\n"
-            "reset\tsrc/top.vhd\t:9;\"\tkind:r\tpackage:util_pkg\tline:9\n"
-            "rtl\tsrc/top.vhd\t:36;\"\tkind:a\tline:36\tsignature: of entity top\n"
-            "state_t\tsrc/top.vhd\t:6;\"\tkind:t\tpackage:util_pkg\tline:6\n"
-            "top\tsrc/top.vhd\t:32;\"\tkind:e\tline:32\n"
-            "u_bare\tsrc/top.vhd\t:54;\"\tkind:i\tarchitecture:rtl\tline:54\tsignature: of entity .fifo_impl()\n"
-            "u_deep\tsrc/top.vhd\t:59;\"\tkind:i\tarchitecture:rtl\tline:59\tsignature: of entity lib2.deep()\n"
-            "u_direct\tsrc/top.vhd\t:53;\"\tkind:i\tarchitecture:rtl\tline:53\t"
+            "reset\tsrc/top.vhd\t26;\"\tkind:r\tpackagebody:util_pkg\tline:26\n"
+            "reset\tsrc/top.vhd\t9;\"\tkind:r\tpackage:util_pkg\tline:9\n"
+            "rtl\tsrc/top.vhd\t36;\"\tkind:a\tline:36\tsignature: of entity top\n"
+            "state_t\tsrc/top.vhd\t6;\"\tkind:t\tpackage:util_pkg\tline:6\n"
+            "top\tsrc/top.vhd\t32;\"\tkind:e\tline:32\n"
+            "u_bare\tsrc/top.vhd\t54;\"\tkind:i\tarchitecture:rtl\tline:54\tsignature: of entity .fifo_impl()\n"
+            "u_deep\tsrc/top.vhd\t59;\"\tkind:i\tarchitecture:rtl\tline:59\tsignature: of entity lib2.deep()\n"
+            "u_direct\tsrc/top.vhd\t53;\"\tkind:i\tarchitecture:rtl\tline:53\t"
             "signature: of entity work.fifo_impl(rtl)\n"
-            "u_fifo\tsrc/top.vhd\t:52;\"\tkind:i\tarchitecture:rtl\tline:52\tsignature: of component fifo\n"
-            "util_pkg\tsrc/top.vhd\t:17;\"\tkind:b\tline:17\n"
-            "util_pkg\tsrc/top.vhd\t:4;\"\tkind:P\tline:4\n"
-            "v1\tsrc/top.vhd\t:44;\"\tkind:v\tprocess:Unnamed process\tline:44\n"
-            "v2\tsrc/top.vhd\t:44;\"\tkind:v\tprocess:Unnamed process\tline:44\n"
-            "word_t\tsrc/top.vhd\t:7;\"\tkind:T\tpackage:util_pkg\tline:7\n");
+            "u_fifo\tsrc/top.vhd\t52;\"\tkind:i\tarchitecture:rtl\tline:52\tsignature: of component fifo\n"
+            "util_pkg\tsrc/top.vhd\t17;\"\tkind:b\tline:17\n"
+            "util_pkg\tsrc/top.vhd\t4;\"\tkind:P\tline:4\n"
+            "v1\tsrc/top.vhd\t44;\"\tkind:v\tprocess:Unnamed process\tline:44\n"
+            "v2\tsrc/top.vhd\t44;\"\tkind:v\tprocess:Unnamed process\tline:44\n"
+            "word_t\tsrc/top.vhd\t7;\"\tkind:T\tpackage:util_pkg\tline:7\n");
   // Classic line ends and CR LF give the same lines.
   for (const char* lineEnd : {"\r", "\r\n"}) {
     auto other = parse(corvane::parser::testing::withLineEnds(kFixture, lineEnd));
     EXPECT_EQ(generateTags(TagKindString{"eapisPfrCctTbv"}, {other.get()}), tags) << int(lineEnd[1]);
   }
+}
+
+// Declarations the grammar reads beyond the architecture's own part: the signals of blocks and of
+// the generate bodies the walk enters (in the architecture's scope, as their statements), the
+// methods of a protected type (in the type's scope), and a package made from a generic one.
+TEST(GenerateTags, SignalsOfBlocksAndGeneratesMethodsAndPackageInstances) {
+  const std::string text =
+      "package mem_pkg is\n"
+      "  type ram_t is protected\n"
+      "    procedure write(a : natural; d : integer);\n"
+      "    impure function read(a : natural) return integer;\n"
+      "  end protected ram_t;\n"
+      "end package;\n"
+      "package int_fifo is new work.fifo_g generic map (width => 8);\n"
+      "architecture rtl of top is\n"
+      "begin\n"
+      "  gen : for i in 0 to 3 generate\n"
+      "    signal g : bit;\n"
+      "  begin\n"
+      "    blk : block\n"
+      "      signal b1, b2 : bit_vector(1 downto 0);\n"
+      "    begin\n"
+      "    end block;\n"
+      "  end generate;\n"
+      "  first : if true generate\n"
+      "    signal f : bit;\n"
+      "  begin\n"
+      "  else generate\n"
+      "    signal e : bit;\n"
+      "  begin\n"
+      "  end generate;\n"
+      "end architecture;\n";
+  EXPECT_EQ(tagsOf(TagKindString{"eapisPfrCctTb"}, {text}),
+            "b1\tf0.vhd\t14;\"\tkind:s\tarchitecture:rtl\tline:14\tsignature: : bit_vector (1 downto 0)\n"
+            "b2\tf0.vhd\t14;\"\tkind:s\tarchitecture:rtl\tline:14\tsignature: : bit_vector (1 downto 0)\n"
+            "f\tf0.vhd\t19;\"\tkind:s\tarchitecture:rtl\tline:19\tsignature: : bit\n"
+            "g\tf0.vhd\t11;\"\tkind:s\tarchitecture:rtl\tline:11\tsignature: : bit\n"
+            "int_fifo\tf0.vhd\t7;\"\tkind:P\tline:7\n"
+            "mem_pkg\tf0.vhd\t1;\"\tkind:P\tline:1\n"
+            "ram_t\tf0.vhd\t2;\"\tkind:t\tpackage:mem_pkg\tline:2\n"
+            "read\tf0.vhd\t4;\"\tkind:f\ttype:ram_t\tline:4\n"
+            "rtl\tf0.vhd\t8;\"\tkind:a\tline:8\tsignature: of entity top\n"
+            "write\tf0.vhd\t3;\"\tkind:r\ttype:ram_t\tline:3\n");
+  // The methods need their type's kind and their own; the instance the package kind.
+  EXPECT_EQ(kindsOf(tagsOf(TagKindString{"Pf"}, {text})), "PP");
+  EXPECT_EQ(kindsOf(tagsOf(TagKindString{"Ptr"}, {text})), "PPtr");
+  EXPECT_EQ(kindsOf(tagsOf(TagKindString{"as"}, {text})), "ssssa");
 }
 
 // An enclosing unit's switch gates everything inside it; an inner switch only its own kind.
@@ -239,23 +286,23 @@ TEST(GenerateTags, LinesSortByTextAndKeepDuplicates) {
   const std::string second = "entity count_en is end;\nentity counter is end;\n";
   const std::string duplicate = "package p is constant x, x : integer := 0; end;\n";
   EXPECT_EQ(tagsOf(TagKindString{"e"}, {first, second}),
-            "B\tf0.vhd\t:2;\"\tkind:e\tline:2\n"
-            "a\tf0.vhd\t:9;\"\tkind:e\tline:9\n"
-            "count\tf0.vhd\t:1;\"\tkind:e\tline:1\n"
-            "count_en\tf1.vhd\t:1;\"\tkind:e\tline:1\n"
-            "counter\tf1.vhd\t:2;\"\tkind:e\tline:2\n");
+            "B\tf0.vhd\t2;\"\tkind:e\tline:2\n"
+            "a\tf0.vhd\t9;\"\tkind:e\tline:9\n"
+            "count\tf0.vhd\t1;\"\tkind:e\tline:1\n"
+            "count_en\tf1.vhd\t1;\"\tkind:e\tline:1\n"
+            "counter\tf1.vhd\t2;\"\tkind:e\tline:2\n");
   auto firstResult = parse(first, "x.vhd");
   auto secondResult = parse(second, "y.vhd");
   EXPECT_EQ(generateTags(TagKindString{"e"}, {secondResult.get(), firstResult.get()}),
             generateTags(TagKindString{"e"}, {firstResult.get(), secondResult.get()}));
   EXPECT_EQ(tagsOf(TagKindString{"c"}, {duplicate}), "");
   EXPECT_EQ(tagsOf(TagKindString{"Pc"}, {duplicate}),
-            "p\tf0.vhd\t:1;\"\tkind:P\tline:1\n"
-            "x\tf0.vhd\t:1;\"\tkind:c\tpackage:p\tline:1\n"
-            "x\tf0.vhd\t:1;\"\tkind:c\tpackage:p\tline:1\n");
+            "p\tf0.vhd\t1;\"\tkind:P\tline:1\n"
+            "x\tf0.vhd\t1;\"\tkind:c\tpackage:p\tline:1\n"
+            "x\tf0.vhd\t1;\"\tkind:c\tpackage:p\tline:1\n");
   std::string tenAndNine = "entity e is end;\n\n\n\n\n\n\n\nentity e is end;\n\nentity e is end;\n";
   EXPECT_EQ(kindsOf(tagsOf(TagKindString{"e"}, {tenAndNine})), "eee");
-  EXPECT_NE(tagsOf(TagKindString{"e"}, {tenAndNine}).find(":11;\"\tkind:e\tline:11\ne\tf0.vhd\t:1;"), std::string::npos);
+  EXPECT_NE(tagsOf(TagKindString{"e"}, {tenAndNine}).find("\t11;\"\tkind:e\tline:11\ne\tf0.vhd\t1;"), std::string::npos);
 }
 
 TEST(GenerateTags, NoTagsGiveTheEmptyText) {
