@@ -13,7 +13,7 @@ namespace {
 std::int64_t utf16Units(std::uint32_t bytes) { return bytes == 4 ? 2 : 1; }
 
 std::int64_t nextColumn(std::int64_t column, char byte) {
-  if (byte == '\t') return column + parser::kTabWidth - ((column - 1) % parser::kTabWidth);
+  if (byte == '\t') return parser::nextTabStop(column);
   return column + 1;
 }
 
