@@ -141,7 +141,7 @@ int main() {
   loadProjectModel(model, parsed, static_cast<int>(std::thread::hardware_concurrency()));
   const SourceKeys& keys = project.keys;
   // The request's path is the file's key, so every file is its library's.
-  IDEData ide{[&keys](const std::string& path) { return keys.keyOf(path); },
+  QueryContext ide{[&keys](const std::string& path) { return keys.keyOf(path); },
               buildLibraryPatterns(homeDirectory(), libraries), std::make_shared<RequestParses>(keys)};
   auto index = model.index.load();
   auto scopes = model.scopes.load();

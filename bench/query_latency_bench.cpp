@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
   }
   std::printf("requests on %s (%lld lines)\n", file.c_str(), static_cast<long long>(lineCount(text)));
 
-  IDEData ide;
+  QueryContext ide;
   ide.pathMapping = [&keys](const std::string& path) { return keys.keyOf(path); };
   ide.libraryPatterns = buildLibraryPatterns(home, libraries);
   ide.parses = std::make_shared<RequestParses>(keys);

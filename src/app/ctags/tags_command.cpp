@@ -10,12 +10,12 @@
 #include "app/common/lint_lines.h"
 #include "app/common/lint_report.h"
 #include "app/common/reported_failure.h"
-#include "services/project/file_batch.h"
 #include "services/project/processor_count.h"
 #include "services/project/project_parse.h"
 #include "services/tags/generate_tags.h"
 #include "services/tags/sorted_tag_lines.h"
 #include "services/tags/tag_line.h"
+#include "services/threads/malloc_tuning.h"
 #include "services/threads/sorted_runs.h"
 
 namespace corvane::app {

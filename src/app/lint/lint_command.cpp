@@ -8,9 +8,9 @@
 #include "app/common/lint_inputs.h"
 #include "app/common/ordered_file_batch.h"
 #include "app/common/lint_lines.h"
-#include "services/project/file_batch.h"
 #include "services/project/processor_count.h"
 #include "services/project/project_parse.h"
+#include "services/threads/malloc_tuning.h"
 
 namespace corvane::app {
 

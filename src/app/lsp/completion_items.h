@@ -2,8 +2,8 @@
 
 // The completion answer as the result of the protocol's completion request:
 // its JSON text, written without building a JSON value, since the answer may
-// hold an instantiation snippet of every entity of the project. Each index
-// snapshot's snippets are made, and their items encoded, once.
+// hold an instantiation snippet of every entity of the project. Each snippet
+// list's items are encoded once.
 
 #include <memory>
 #include <mutex>
@@ -30,18 +30,14 @@ std::string completionItemsText(const services::CompletionAnswer& answer, const 
 // Safe to share between threads.
 class CompletionItems {
  public:
-  std::shared_ptr<const services::EntitySnippets> snippetsOf(const std::shared_ptr<const services::Database>& index) {
-    return snippets_.snippetsOf(index);
-  }
   std::string resultText(const services::CompletionAnswer& answer);
-  // Makes and encodes the snippets of a snapshot ahead of the first answer that needs them.
-  void prepare(const std::shared_ptr<const services::Database>& index) { itemsOf(snippetsOf(index)); }
+  // Encodes the snippets ahead of the first answer that needs them.
+  void prepare(const std::shared_ptr<const services::EntitySnippets>& snippets) { itemsOf(snippets); }
 
  private:
   // The texts of the list asked about last, each encoded anew only where the list before had no equal entry.
   std::shared_ptr<const SnippetItemTexts> itemsOf(const std::shared_ptr<const services::EntitySnippets>& snippets);
 
-  services::EntitySnippetCache snippets_;
   std::mutex mutex_;
   std::shared_ptr<const services::EntitySnippets> encoded_;  // the list that `items_` were made from
   std::shared_ptr<const SnippetItemTexts> items_;

@@ -13,7 +13,7 @@ void didOpenHandler(LspSession& session, const nlohmann::json* params) {
   std::string uri = stringParam(*params, "/textDocument/uri");
   auto text = std::make_shared<const std::string>(stringParam(*params, "/textDocument/text"));
   session.state.setDocument(uri, text);
-  if (session.state.serverData) session.lints.lint(session.state.serverData, uri, std::move(text));
+  if (session.state.project) session.lints.lint(session.state.project, uri, std::move(text));
 }
 
 void didChangeHandler(LspSession& session, const nlohmann::json* params) {
@@ -28,17 +28,17 @@ void didChangeHandler(LspSession& session, const nlohmann::json* params) {
   const std::string* before = session.state.document(uri);
   auto text = std::make_shared<const std::string>(changedText(before ? *before : std::string(), changes));
   session.state.setDocument(uri, text);
-  auto project = session.state.serverData;
+  auto project = session.state.project;
   if (!project) return;
   // Unlinted, the new text still overtakes the findings of the old one.
-  if (project->checkOnChange)
+  if (project->served->checkOnChange)
     session.lints.lint(project, uri, std::move(text));
   else
     session.lints.overtake(uri);
 }
 
 void didCloseHandler(LspSession& session, const nlohmann::json* params) {
-  if (!session.state.serverData || params == nullptr) return;
+  if (!session.state.project || params == nullptr) return;
   std::string uri = stringParam(*params, "/textDocument/uri");
   session.state.closeDocument(uri);
   session.lints.clear(uri);
@@ -46,7 +46,7 @@ void didCloseHandler(LspSession& session, const nlohmann::json* params) {
 
 // The saved text is the one the editor holds, which its changes have brought here before the save.
 void didSaveHandler(LspSession& session, const nlohmann::json* params) {
-  auto project = session.state.serverData;
+  auto project = session.state.project;
   if (!project || params == nullptr) return;
   std::string uri = stringParam(*params, "/textDocument/uri");
   auto document = session.state.documents->find(uri);

@@ -19,7 +19,7 @@ void DocumentLints::overtakeLocked(const std::string& uri) {
   found->second.waiting.reset();
 }
 
-void DocumentLints::lint(std::shared_ptr<const LspProject> project, const std::string& uri,
+void DocumentLints::lint(std::shared_ptr<const EditorProject> project, const std::string& uri,
                          std::shared_ptr<const std::string> text) {
   std::lock_guard lock(mutex_);
   auto [found, idle] = documents_.try_emplace(uri);
@@ -54,7 +54,8 @@ void DocumentLints::run(const std::string& uri, Job job) {
     // Lint under the document's file path; published under its URI as the editor sent it.
     if (current) {
       passLspSeam(LspSeam::LintStarting, uri);
-      findings = services::lintFileContents(job.project->fancySyntaxErrors, job.project->parses->parseCache(),
+      findings = services::lintFileContents(job.project->served->fancySyntaxErrors,
+                                            job.project->served->query.parses->parseCache(),
                                             *job.text, uriFilePath(uri));
     }
   } catch (...) {
@@ -82,7 +83,7 @@ void DocumentLints::run(const std::string& uri, Job job) {
   }
   // A large text's rows join the tables here, once its findings are out, and not for a request.
   if (joins) {
-    job.project->documentTables->join(*job.project, uri, job.text);
+    job.project->documentTables->join(*job.project->served, uri, job.text);
     passLspSeam(LspSeam::DocumentJoined, uri);
   }
 }

@@ -24,7 +24,8 @@ class DocumentLints {
   void overtake(const std::string& uri);
   // Overtakes the document's older texts and lints this one. At most one lint of a document runs
   // at a time; of the texts that wait for it only the newest is linted.
-  void lint(std::shared_ptr<const LspProject> project, const std::string& uri, std::shared_ptr<const std::string> text);
+  void lint(std::shared_ptr<const EditorProject> project, const std::string& uri,
+            std::shared_ptr<const std::string> text);
   // Overtakes the document's texts and publishes that it has no findings.
   void clear(const std::string& uri);
   // The documents with a lint running or waiting: the only ones the table keeps.
@@ -32,7 +33,7 @@ class DocumentLints {
 
  private:
   struct Job {
-    std::shared_ptr<const LspProject> project;
+    std::shared_ptr<const EditorProject> project;
     std::shared_ptr<const std::string> text;
     std::uint64_t generation = 0;
   };

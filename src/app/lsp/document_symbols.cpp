@@ -5,6 +5,7 @@
 #include "app/lsp/document_uri.h"
 #include "app/lsp/handler_table.h"
 #include "app/lsp/protocol_json.h"
+#include "services/serving/project_requests.h"
 
 namespace corvane::app::lsp {
 
@@ -88,18 +89,16 @@ nlohmann::json hierarchicalDocumentSymbols(const TextLines& lines, const std::ve
 }
 
 nlohmann::json documentSymbolHandler(LspSession& session, const nlohmann::json* params) {
-  auto project = session.state.serverData;
+  auto project = session.state.project;
   if (!project || params == nullptr) return nlohmann::json::array();
   std::string uri = stringParam(*params, "/textDocument/uri");
   const std::string* text = session.state.document(uri);
   if (text == nullptr) return nlohmann::json::array();
   // Parsed under the same path as the document's diagnostics, so the two share one parse.
-  services::ParseResultPtr parse = services::parseCached(project->parses->parseCache(), uriFilePath(uri), *text);
-  if (!parse->succeeded()) return nlohmann::json::array();
-  std::vector<services::OutlineSymbol> outline = services::documentOutline(parse->designFile, *text);
+  services::TextOutline outline = services::outlineFor(*project->served, uriFilePath(uri), *text);
   TextLines lines(*text);
-  if (session.state.hierarchicalDocumentSymbols) return hierarchicalDocumentSymbols(lines, outline);
-  return flatDocumentSymbols(uri, lines, outline);
+  if (session.state.hierarchicalDocumentSymbols) return hierarchicalDocumentSymbols(lines, outline.symbols);
+  return flatDocumentSymbols(uri, lines, outline.symbols);
 }
 
 }  // namespace corvane::app::lsp

@@ -3,18 +3,17 @@
 #include <vector>
 
 #include "app/lsp/document_uri.h"
-#include "app/lsp/lsp_state.h"
 
 namespace corvane::app::lsp {
 
-DocumentTables::Place DocumentTables::placeOf(const LspProject& project, const std::string& uri) {
+DocumentTables::Place DocumentTables::placeOf(const services::ServedProject& project, const std::string& uri) {
   Place place{project.keys.keyOf(uriFilePath(uri)), std::nullopt};
   // A document that is no file (an untitled one) has no rows: nothing may name it as a file.
-  if (isFileUri(uri)) place.library = services::libraryOfFile(place.key, project.libraryGlobs);
+  if (isFileUri(uri)) place.library = services::libraryOfFile(place.key, project.query.libraryPatterns);
   return place;
 }
 
-DocumentTables::Document DocumentTables::looked(const LspProject& project, const std::string& uri,
+DocumentTables::Document DocumentTables::looked(const services::ServedProject& project, const std::string& uri,
                                                 std::shared_ptr<const std::string> text, const Place* known) const {
   Document document;
   document.place = known ? *known : placeOf(project, uri);
@@ -23,7 +22,7 @@ DocumentTables::Document DocumentTables::looked(const LspProject& project, const
     document.settled = true;
     return document;
   }
-  services::RequestParses& parses = *project.parses;
+  services::RequestParses& parses = *project.query.parses;
   bool settled = false;
   document.parse = parses.parsedFileForRequest(document.place.key, *document.text, &settled);
   // Until then the parse may be an earlier text's, given while this one is still being parsed. A
@@ -33,7 +32,7 @@ DocumentTables::Document DocumentTables::looked(const LspProject& project, const
   return document;
 }
 
-DocumentTables::Document DocumentTables::lookedUnparsed(const LspProject& project, const std::string& uri,
+DocumentTables::Document DocumentTables::lookedUnparsed(const services::ServedProject& project, const std::string& uri,
                                                         std::shared_ptr<const std::string> text,
                                                         const Document* before) {
   Document document;
@@ -44,7 +43,7 @@ DocumentTables::Document DocumentTables::lookedUnparsed(const LspProject& projec
   return document;
 }
 
-std::shared_ptr<const services::QueryTables> DocumentTables::of(const LspProject& project,
+std::shared_ptr<const services::QueryTables> DocumentTables::of(const services::ServedProject& project,
                                                                 const DocumentTexts& documents,
                                                                 const std::set<std::string>& closed,
                                                                 const std::string& requested) {
@@ -95,7 +94,7 @@ std::shared_ptr<const services::QueryTables> DocumentTables::made(std::map<std::
   return tables;
 }
 
-void DocumentTables::join(const LspProject& project, const std::string& uri,
+void DocumentTables::join(const services::ServedProject& project, const std::string& uri,
                           const std::shared_ptr<const std::string>& text) {
   joining_.store(true);
   std::lock_guard making(making_);

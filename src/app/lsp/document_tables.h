@@ -17,10 +17,9 @@
 
 #include "services/queries/open_text_tables.h"
 #include "services/queries/request_parses.h"
+#include "services/serving/served_project.h"
 
 namespace corvane::app::lsp {
-
-struct LspProject;
 
 // A text larger than this takes long to parse and to join the tables: only requests about its
 // own document, and its lint, wait for that. A smaller one is parsed for any request, so that an
@@ -36,12 +35,14 @@ class DocumentTables {
 
   // The tables with the rows of every document but the `closed` ones, for a request about the
   // document `requested` (empty for none).
-  std::shared_ptr<const services::QueryTables> of(const LspProject& project, const DocumentTexts& documents,
-                                                  const std::set<std::string>& closed, const std::string& requested);
+  std::shared_ptr<const services::QueryTables> of(const services::ServedProject& project,
+                                                  const DocumentTexts& documents, const std::set<std::string>& closed,
+                                                  const std::string& requested);
 
   // Joins the tables with the rows of the document's text, once its lint has parsed it; nothing
   // when the tables know a newer text of it.
-  void join(const LspProject& project, const std::string& uri, const std::shared_ptr<const std::string>& text);
+  void join(const services::ServedProject& project, const std::string& uri,
+            const std::shared_ptr<const std::string>& text);
 
  private:
   // Where a document's file is, which its URI alone tells.
@@ -58,11 +59,11 @@ class DocumentTables {
     bool settled = false;
   };
 
-  static Place placeOf(const LspProject& project, const std::string& uri);
-  Document looked(const LspProject& project, const std::string& uri, std::shared_ptr<const std::string> text,
-                  const Place* known) const;
+  static Place placeOf(const services::ServedProject& project, const std::string& uri);
+  Document looked(const services::ServedProject& project, const std::string& uri,
+                  std::shared_ptr<const std::string> text, const Place* known) const;
   // The same without parsing: the rows stay those of the document's parse from before, if any.
-  static Document lookedUnparsed(const LspProject& project, const std::string& uri,
+  static Document lookedUnparsed(const services::ServedProject& project, const std::string& uri,
                                  std::shared_ptr<const std::string> text, const Document* before);
 
   // The tables made from `current`, which become the documents the tables know.

@@ -10,10 +10,10 @@
 #include <iostream>
 
 #include "app/lsp/message_loop.h"
-#include "app/common/malloc_tuning.h"
 #include "app/lsp/startup.h"
 #include "services/log/logger.h"
 #include "services/project/processor_count.h"
+#include "services/threads/malloc_tuning.h"
 
 namespace corvane::app::lsp {
 
@@ -40,7 +40,7 @@ std::size_t workerThreads() { return static_cast<std::size_t>(std::max(4, servic
 }  // namespace
 
 void lspMain(bool fsLog, bool lspLog) {
-  tuneMallocForServing(services::processorCount());
+  services::tuneMallocForServing(services::processorCount());
   // A vanished editor shows as a failed write, not as a signal.
   std::signal(SIGPIPE, SIG_IGN);
   std::cout.flush();

@@ -8,34 +8,19 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "app/lsp/completion_items.h"
 #include "app/lsp/document_tables.h"
-#include "services/queries/request_parses.h"
-#include "services/config/lib_mapping.h"
-#include "services/model/project_model.h"
-#include "services/project/library_patterns.h"
-#include "services/project/source_key.h"
+#include "services/serving/served_project.h"
 
 namespace corvane::app::lsp {
 
-// What the handlers need of the loaded project. Built once by the start-up
-// and never changed; the caches change inside, under their own locks.
-struct LspProject {
-  std::thread::id serverThread;
-  // The design index and the scope tables, which the file watcher keeps current.
-  std::shared_ptr<services::ProjectModel> model;
-  services::SourceKeys keys;  // file paths relative to the project root
-  std::optional<std::vector<services::LibMapping>> configuredLibraries;
-  bool fancySyntaxErrors = false;
-  bool checkOnChange = true;
-  std::vector<services::LibraryPatterns> libraryGlobs;
-  // The parses of the editor's texts: the lint's cache and the queries' latest parse of each file.
-  // The file watcher that keeps the model current belongs to the start-up, which keeps one per process.
-  std::shared_ptr<services::RequestParses> parses;
-  // The completion snippets of the index snapshot answered from last, and their encoded items.
+// The loaded project as the language server serves it: the served project with the protocol's
+// completion items and the tables of the open documents. Built once by the start-up and never
+// changed; the caches change inside, under their own locks.
+struct EditorProject {
+  std::shared_ptr<const services::ServedProject> served;
+  // The completion snippets' encoded items, of the snippet list answered from last.
   std::shared_ptr<CompletionItems> completionItems;
   // The tables with the open documents' rows, made again only for what changed.
   std::shared_ptr<DocumentTables> documentTables;
@@ -43,12 +28,12 @@ struct LspProject {
 
 // Copied whole for each request that a worker answers: the documents are replaced, never changed,
 // so a copy is the state as the request found it.
-struct LSPData {
+struct EditorState {
   std::shared_ptr<const DocumentTexts> documents = std::make_shared<const DocumentTexts>();
   // The documents the editor has closed since it last opened or changed them. Their texts stay
   // for requests about them, but the files are the disk's again for every other request.
   std::shared_ptr<const std::set<std::string>> closed = std::make_shared<const std::set<std::string>>();
-  std::shared_ptr<const LspProject> serverData;
+  std::shared_ptr<const EditorProject> project;  // null until the project is loaded
   // The client takes the outline as a tree of DocumentSymbol, as its `initialize` announced.
   bool hierarchicalDocumentSymbols = false;
 
@@ -69,7 +54,7 @@ struct LSPData {
   // The tables to answer a request about the document `requested` from: the project's with the
   // rows of the open documents' texts.
   std::shared_ptr<const services::QueryTables> tables(const std::string& requested) const {
-    return serverData->documentTables->of(*serverData, *documents, *closed, requested);
+    return project->documentTables->of(*project->served, *documents, *closed, requested);
   }
 
  private:

@@ -6,14 +6,14 @@ namespace corvane::app::lsp {
 
 PositionRequest preparePositionRequest(const LspSession& session, const nlohmann::json* params) {
   PositionRequest request;
-  if (!session.state.serverData || params == nullptr) return request;
+  if (!session.state.project || params == nullptr) return request;
   request.uri = stringParam(*params, "/textDocument/uri");
   request.line = integerParam(*params, "/position/line");
   request.character = integerParam(*params, "/position/character");
-  request.project = session.state.serverData;
+  request.project = session.state.project;
   request.text = session.state.document(request.uri);
   if (request.text == nullptr) return request;
-  request.file = request.project->keys.keyOf(uriFilePath(request.uri));
+  request.file = request.project->served->keys.keyOf(uriFilePath(request.uri));
   request.tables = session.state.tables(request.uri);
   return request;
 }

@@ -14,8 +14,8 @@
 namespace corvane::app::lsp {
 
 struct PositionRequest {
-  std::shared_ptr<const LspProject> project;  // null when the project is not loaded
-  const std::string* text = nullptr;          // null when the document is not open
+  std::shared_ptr<const EditorProject> project;  // null when the project is not loaded
+  const std::string* text = nullptr;             // null when the document is not open
   // The project's tables with every open document's rows; null when the request is not ready.
   std::shared_ptr<const services::QueryTables> tables;
   std::string uri;

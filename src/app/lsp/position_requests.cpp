@@ -7,18 +7,11 @@
 #include "app/lsp/position_request.h"
 #include "app/lsp/protocol_records.h"
 #include "app/lsp/text_positions.h"
-#include "services/cursor/cursor_context.h"
-#include "services/cursor/location_texts.h"
-#include "services/queries/editor_queries.h"
+#include "services/serving/project_requests.h"
 
 namespace corvane::app::lsp {
 
 namespace {
-
-services::IDEData ideData(const LspProject& project) {
-  return {[keys = project.keys](const std::string& path) { return keys.keyOf(path); }, project.libraryGlobs,
-          project.parses};
-}
 
 // The request as the queries take it: lines from 0 and columns in code points from 0.
 services::RequestLocation requestLocation(const PositionRequest& request, std::string_view line) {
@@ -38,22 +31,9 @@ nlohmann::json hoverHandler(LspSession& session, const nlohmann::json* params) {
   auto request = preparePositionRequest(session, params);
   auto line = cursorLine(request);
   if (!line) return nullptr;
-  services::IDEData ide = ideData(*request.project);
-  // The unit and the formals of an instantiation are described by the unit's declaration; any other
-  // construct under the cursor describes itself; elsewhere the word there is looked up.
-  services::ParseResultPtr parse = ide.parses->parsedFileForRequest(request.file, *request.text);
-  std::optional<std::string> text =
-      services::instantiationHoverAt(ide, *request.tables->index, requestLocation(request, *line), parse);
-  if (!text && parse->succeeded()) {
-    services::FileContext context =
-        services::contextAt(request.line + 1, columnOfUnit(*line, request.character) + 1, parse->designFile);
-    text = services::hoverTextAt(context.inner.get());
-  }
-  if (!text) {
-    // A name that is found nowhere gets no hover, as white space does: editors then show nothing.
-    auto answer = services::hoverAnswerAt(ide, *request.tables->index, requestLocation(request, *line));
-    if (answer && answer->found) text = std::move(answer->text);
-  }
+  std::optional<std::string> text = services::hoverFor(*request.project->served, *request.tables->index,
+                                                       requestLocation(request, *line),
+                                                       columnOfUnit(*line, request.character));
   if (!text) return nullptr;
   return {{"contents", nlohmann::json::array({{{"language", "vhdl"}, {"value", *text}}})}};
 }
@@ -64,9 +44,8 @@ std::string completionHandler(LspSession& session, const nlohmann::json* params)
   if (!line) return "[]";
   CompletionItems& items = *request.project->completionItems;
   const services::QueryTables& tables = *request.tables;
-  services::CompletionAnswer answer =
-      services::completionAnswerAt(ideData(*request.project), *tables.index, items.snippetsOf(tables.snippetIndex),
-                                   requestLocation(request, *line));
+  services::CompletionAnswer answer = services::completionFor(*request.project->served, *tables.index,
+                                                               tables.snippetIndex, requestLocation(request, *line));
   return items.resultText(answer);
 }
 
@@ -76,8 +55,8 @@ nlohmann::json definitionHandler(LspSession& session, const nlohmann::json* para
   auto line = cursorLine(request);
   if (!line) return nlohmann::json::array();
   const services::QueryTables& tables = *request.tables;
-  std::optional<services::Loc> place = services::definitionAt(ideData(*request.project), *tables.scopes,
-                                                              *tables.index, requestLocation(request, *line));
+  std::optional<services::Loc> place = services::definitionFor(*request.project->served, *tables.scopes,
+                                                               *tables.index, requestLocation(request, *line));
   if (!place) return nlohmann::json::array();
   return locToLocation(*place, {request.file, request.uri});
 }
@@ -88,7 +67,7 @@ nlohmann::json referencesHandler(LspSession& session, const nlohmann::json* para
   auto line = cursorLine(request);
   if (!line) return nlohmann::json::array();
   return locsToLocations(
-      services::referencesAt(ideData(*request.project), *request.tables->scopes, requestLocation(request, *line)),
+      services::referencesFor(*request.project->served, *request.tables->scopes, requestLocation(request, *line)),
       {request.file, request.uri});
 }
 

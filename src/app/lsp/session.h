@@ -15,7 +15,7 @@
 namespace corvane::app::lsp {
 
 struct LspSession {
-  LSPData state;
+  EditorState state;
   Outgoing& out;
   // Answer the requests and lint the documents off the message loop.
   services::BackgroundWorkers& workers;

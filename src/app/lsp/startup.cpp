@@ -7,15 +7,13 @@
 #include <climits>
 #include <exception>
 #include <iostream>
-#include <thread>
 
 #include "app/common/absolute_path.h"
 #include "services/config/config.h"
 #include "services/io/io_error.h"
 #include "services/log/fs_log.h"
 #include "services/project/project_parse.h"
-#include "services/project/processor_count.h"
-#include "services/watch/file_watcher.h"
+#include "services/serving/served_project.h"
 
 namespace corvane::app::lsp {
 
@@ -32,18 +30,6 @@ void setUpLogs(bool fsLog, bool lspLog) {
   auto path = [&](const char* file) { return directory.empty() ? std::string(file) : directory + "/" + file; };
   if (fsLog) services::setupFsLogger(services::kFsAccessLoggerName, path(services::kFsLogFileName), services::Priority::DEBUG);
   if (lspLog) services::setupFsLogger(services::kLspLoggerName, path(services::kLspLogFileName), services::Priority::DEBUG);
-}
-
-// The watcher's failures go to standard error, never to the editor; the project is then served unwatched.
-std::shared_ptr<const services::FileWatcher> startWatcher(const std::string& root, const services::SourceKeys& keys,
-                                                          std::vector<services::LibraryPatterns> globs,
-                                                          services::ProjectModel& model) {
-  try {
-    return services::watchProjectModel(root, keys, std::move(globs), model);
-  } catch (const std::exception& failure) {
-    std::cerr << "corvane lsp: file watcher: " << failure.what() << '\n';
-    return nullptr;
-  }
 }
 
 }  // namespace
@@ -64,31 +50,23 @@ StartupAction projectStartup(bool fsLog, bool lspLog) {
     const services::Config& config = std::get<services::Config>(loaded);
 
     setUpLogs(fsLog, lspLog);
-    std::string home = services::homeDirectory();
-    services::SourceKeys keys(root);
-    std::vector<services::LibraryPaths> libraries = services::configuredLibraryPaths(config.Libraries);
-    std::vector<services::LibraryPatterns> globs = services::buildLibraryPatterns(home, libraries, &keys);
-    auto model = std::make_shared<services::ProjectModel>();
-    // Watching before parsing: a file changed during the parse is parsed again once the tables are built.
+    services::ProjectOpening opening;
+    opening.parse = [](const services::SourceKeys& keys, const std::vector<services::LibraryPaths>& files) {
+      return services::parseFileQuiet(keys, files);
+    };
+    // The watcher's failures go to standard error, never to the editor; the project is then served unwatched.
+    opening.watcherFailed = [](const std::exception& failure) {
+      std::cerr << "corvane lsp: file watcher: " << failure.what() << '\n';
+    };
     running->reset();
-    *running = startWatcher(root, keys, globs, *model);
-    try {
-      services::loadProjectModel(*model, services::parseFileQuiet(keys, services::findVhdlFiles(root, home, libraries)),
-                                 services::processorCount(), globs);
-    } catch (...) {
-      model->markBuilt();  // the watcher's waiting updates end before it goes with the model
-      running->reset();
-      throw;
-    }
+    services::OpenedProject opened = services::openProject(root, config, opening);
+    *running = opened.watcher;
 
-    // Made now rather than by the first completion request, which would wait for them.
     auto completionItems = std::make_shared<CompletionItems>();
-    completionItems->prepare(model->index.load());
-
-    session.state.serverData = std::make_shared<LspProject>(LspProject{
-        std::this_thread::get_id(), model, keys, config.Libraries, config.FancySyntaxErrors.value_or(false),
-        config.CheckOnChange.value_or(true), std::move(globs), std::make_shared<services::RequestParses>(keys),
-        completionItems, std::make_shared<DocumentTables>(model)});
+    // Encoded now rather than by the first completion request, which would wait for them.
+    completionItems->prepare(opened.project->snippets->snippetsOf(opened.project->model->index.load()));
+    session.state.project = std::make_shared<EditorProject>(
+        EditorProject{opened.project, completionItems, std::make_shared<DocumentTables>(opened.project->model)});
     return std::nullopt;
   };
 }

@@ -28,19 +28,16 @@ EncodedSnippets encodeSnippets(const services::EntitySnippets& snippets);
 AnswerText completionsAnswerText(const services::CompletionAnswer& answer,
                                  std::shared_ptr<const EncodedSnippets> encoded = nullptr);
 
-// The completion answers' snippets and texts, each index snapshot's snippets made and encoded
-// once. Safe to share between threads.
+// The completion answers' texts, each snippet list encoded once. Safe to share between threads.
 class CompletionTexts {
  public:
-  std::shared_ptr<const services::EntitySnippets> snippetsOf(const std::shared_ptr<const services::Database>& index) {
-    return snippets_.snippetsOf(index);
-  }
   AnswerText answerText(const services::CompletionAnswer& answer);
-  // Makes and encodes the snippets of a snapshot ahead of the first answer that needs them.
-  void prepare(const std::shared_ptr<const services::Database>& index) { encoded_.of(snippetsOf(index), encodeSnippets); }
+  // Encodes the snippets ahead of the first answer that needs them.
+  void prepare(const std::shared_ptr<const services::EntitySnippets>& snippets) {
+    encoded_.of(snippets, encodeSnippets);
+  }
 
  private:
-  services::EntitySnippetCache snippets_;
   services::SnapshotDerived<services::EntitySnippets, EncodedSnippets> encoded_;
 };
 

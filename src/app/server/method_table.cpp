@@ -4,12 +4,12 @@
 #include "app/jsonrpc/rpc_names.h"
 #include "app/jsonrpc/wire_records.h"
 #include "app/server/editor_answers.h"
-#include "app/server/identifier_lookups.h"
 #include "app/server/lint_answer.h"
 #include "app/server/thread_guard.h"
 #include "services/io/io_error.h"
 #include "services/json/json_kind.h"
-#include "services/queries/editor_queries.h"
+#include "services/queries/identifier_lookups.h"
+#include "services/serving/project_requests.h"
 
 namespace corvane::app::server {
 
@@ -40,63 +40,63 @@ std::optional<services::RequestLocation> queryLocation(const nlohmann::json* val
 
 }  // namespace
 
-std::vector<MethodRegistration> rpcMethodTable(std::shared_ptr<const ServerData> data) {
+std::vector<MethodRegistration> rpcMethodTable(std::shared_ptr<const SocketServerState> state) {
   using jsonrpc::paramContents;
   using jsonrpc::paramFilepath;
   using jsonrpc::paramFile;
   using jsonrpc::paramIdent;
   using jsonrpc::paramLoc;
-  // Every editor query is handed the same request data, made once from the state.
-  auto ide = std::make_shared<const services::IDEData>(data->ideData());
   std::vector<MethodRegistration> table;
-  table.push_back({jsonrpc::methodInfo, {}, [data](const BoundParams&) -> MethodOutcome {
-                     return jsonrpc::serverInfoToJSON(serverInfo(data->designIndex()));
+  std::shared_ptr<const services::ServedProject> project = state->project;
+  table.push_back({jsonrpc::methodInfo, {}, [project](const BoundParams&) -> MethodOutcome {
+                     return jsonrpc::serverInfoToJSON(serverInfo(project->model->index));
                    }});
   table.push_back({jsonrpc::methodReferences, {{paramIdent, textMismatch}},
-                   [data](const BoundParams& params) -> MethodOutcome {
-                     return locationsToJSON(referencesOf(data->scopeTables(), text(params[0])));
+                   [project](const BoundParams& params) -> MethodOutcome {
+                     return locationsToJSON(services::referencesOf(project->model->scopes, text(params[0])));
                    }});
   table.push_back({jsonrpc::methodCompletions, {{paramLoc, requestLocationMismatch}},
-                   [data, ide](const BoundParams& params) -> MethodOutcome {
+                   [state, project](const BoundParams& params) -> MethodOutcome {
                      std::optional<services::RequestLocation> location = queryLocation(params[0]);
                      if (!location) return nlohmann::json::array();
-                     std::shared_ptr<const services::Database> index = data->designIndex().load();
-                     services::CompletionAnswer answer = services::completionAnswerAt(
-                         *ide, *index, data->completionTexts->snippetsOf(index), *location);
-                     return data->completionTexts->answerText(answer);
+                     std::shared_ptr<const services::Database> index = project->model->index.load();
+                     services::CompletionAnswer answer = services::completionFor(*project, *index, index, *location);
+                     return state->completionTexts->answerText(answer);
                    }});
   table.push_back({jsonrpc::methodParse, {{paramFile, pathMismatch}},
-                   [data](const BoundParams& params) -> MethodOutcome {
+                   [project](const BoundParams& params) -> MethodOutcome {
                      try {
-                       data->parses->parseAndCache(text(params[0]));
+                       project->query.parses->parseAndCache(text(params[0]));
                      } catch (const services::IoError& failure) {
                        return RpcError{kServerError, requestedFileFailureText(failure), std::nullopt};
                      }
                      return nlohmann::json::array();
                    }});
   table.push_back({jsonrpc::methodDefinitions, {{paramLoc, requestLocationMismatch}},
-                   [data, ide](const BoundParams& params) -> MethodOutcome {
+                   [project](const BoundParams& params) -> MethodOutcome {
                      std::optional<services::RequestLocation> location = queryLocation(params[0]);
                      if (!location) return nlohmann::json::array();
-                     std::shared_ptr<const services::Database> index = data->designIndex().load();
-                     std::shared_ptr<const services::ScopeData> scopes = data->scopeTables().load();
-                     return locationsToJSON(services::definitionsAt(*ide, *scopes, *index, *location));
+                     std::shared_ptr<const services::Database> index = project->model->index.load();
+                     std::shared_ptr<const services::ScopeData> scopes = project->model->scopes.load();
+                     return locationsToJSON(services::definitionsFor(*project, *scopes, *index, *location));
                    }});
   table.push_back({jsonrpc::methodDefinitions, {{paramIdent, textMismatch}},
-                   [data](const BoundParams& params) -> MethodOutcome {
-                     return locationsToJSON(impreciseDefinitions(data->scopeTables(), text(params[0])));
+                   [project](const BoundParams& params) -> MethodOutcome {
+                     return locationsToJSON(services::impreciseDefinitions(project->model->scopes, text(params[0])));
                    }});
-  table.push_back({jsonrpc::methodKill, {}, [data](const BoundParams&) -> MethodOutcome {
+  table.push_back({jsonrpc::methodKill, {}, [state](const BoundParams&) -> MethodOutcome {
                      // The file goes with the server, so that no client finds a socket nobody serves.
-                     if (data->removeSocket) data->removeSocket();
+                     if (state->removeSocket) state->removeSocket();
                      endProcess("thread killed");
                    }});
   table.push_back({jsonrpc::methodLint,
                    {{paramContents, textMismatch}, {paramFilepath, pathMismatch}},
-                   [data](const BoundParams& params) -> MethodOutcome {
+                   [project](const BoundParams& params) -> MethodOutcome {
                      const std::string& path = text(params[1]);
-                     services::ParseResultPtr result = services::parseCached(data->parses->parseCache(), path, text(params[0]));
-                     return lintAnswerPieces(std::move(result), data->fancySyntaxErrors, path);
+                     services::ParseResultPtr result =
+                         services::parseCached(project->query.parses->parseCache(), path, text(params[0]));
+                     // One-line messages, whatever the configuration asks of the language server's.
+                     return lintAnswerPieces(std::move(result), false, path);
                    }});
   return table;
 }

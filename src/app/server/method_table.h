@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/server/rpc_method.h"
-#include "app/server/server_data.h"
+#include "app/server/socket_server_state.h"
 
 namespace corvane::app::server {
 
@@ -14,6 +14,6 @@ namespace corvane::app::server {
 // "parse", "definitions" by location ("loc"), "definitions" by identifier
 // ("ident"), "kill", "lint". Handlers read the state's cells when a call
 // arrives; before the project is loaded they find empty tables.
-std::vector<MethodRegistration> rpcMethodTable(std::shared_ptr<const ServerData> data);
+std::vector<MethodRegistration> rpcMethodTable(std::shared_ptr<const SocketServerState> state);
 
 }  // namespace corvane::app::server

@@ -6,19 +6,19 @@
 #include <iostream>
 #include <thread>
 
-#include "app/common/malloc_tuning.h"
 #include "app/server/socket_server.h"
+#include "app/server/socket_server_state.h"
 #include "app/server/method_table.h"
 #include "app/server/open_file_limit.h"
-#include "app/server/server_data.h"
 #include "app/server/server_place.h"
 #include "app/server/stale_socket.h"
 #include "app/server/startup_output.h"
 #include "app/server/thread_guard.h"
 #include "services/log/fs_log.h"
 #include "services/project/processor_count.h"
+#include "services/threads/malloc_tuning.h"
 #include "services/project/project_parse.h"
-#include "services/watch/file_watcher.h"
+#include "services/serving/served_project.h"
 
 namespace corvane::app::server {
 
@@ -40,8 +40,9 @@ void setUpFsLog() {
 // The socket is served from here on, on a thread of its own. When the
 // listener fails for good the socket file goes and the process ends: a server
 // that cannot accept is of no use.
-void startServerThread(FileDescriptor listener, const std::string& path, const std::shared_ptr<ServerData>& data) {
-  auto table = std::make_shared<const std::vector<MethodRegistration>>(rpcMethodTable(data));
+void startServerThread(FileDescriptor listener, const std::string& path,
+                       const std::shared_ptr<const SocketServerState>& state) {
+  auto table = std::make_shared<const std::vector<MethodRegistration>>(rpcMethodTable(state));
   auto socket = std::make_shared<FileDescriptor>(std::move(listener));
   std::thread([socket, path, table] {
     try {
@@ -54,18 +55,6 @@ void startServerThread(FileDescriptor listener, const std::string& path, const s
   }).detach();
 }
 
-// Without a watcher the server still answers, from the tables of the start-up.
-std::unique_ptr<services::FileWatcher> startWatcher(const services::SourceKeys& keys,
-                                                    std::vector<services::LibraryPatterns> globs,
-                                                    services::ProjectModel& project) {
-  try {
-    return services::watchProjectModel(kProjectRoot, keys, std::move(globs), project);
-  } catch (const std::exception& failure) {
-    reportFailure(failure.what());
-    return nullptr;
-  }
-}
-
 std::size_t fileCount(const std::vector<services::LibraryParse>& libraries) {
   std::size_t files = 0;
   for (const services::LibraryParse& library : libraries) files += library.files.size();
@@ -76,60 +65,55 @@ std::size_t fileCount(const std::vector<services::LibraryParse>& libraries) {
 
 void serverMain(const ServerOptions& options, const std::optional<std::vector<services::LibMapping>>& libraries,
                 bool inProjectDirectory) {
-  tuneMallocForServing(services::processorCount(), kKeptHeapTop);
+  services::tuneMallocForServing(services::processorCount(), kKeptHeapTop);
   raiseOpenFileLimit();
   if (options.log) setUpFsLog();
-  const std::string home = services::homeDirectory();
+  services::homeDirectory();  // a server without a home cannot read its project: a running one is left alone
   const std::string socketPath = options.socketFile.value_or(kDefaultSocketFile);
   stopRunningServer(socketPath, std::cout);
 
-  const services::SourceKeys keys(kProjectRoot);
-  const std::vector<services::LibraryPaths> libraryPaths = services::configuredLibraryPaths(libraries);
-  auto data = std::make_shared<ServerData>();
-  data->mainThread = std::this_thread::get_id();
-  data->project = std::make_shared<services::ProjectModel>();
-  if (inProjectDirectory)
-    data->relativePath = [keys](const std::string& path) { return keys.keyOf(path); };
-  else
-    data->relativePath = [](const std::string& path) { return path; };
-  data->configuredLibraries = libraries;
-  data->libraryGlobs = services::buildLibraryPatterns(home, libraryPaths, &keys);
-  data->parses = std::make_shared<services::RequestParses>(keys);
-  data->projectLoaded = std::make_shared<std::atomic<bool>>(false);
-  FileDescriptor listener = listenOnUnixSocket(socketPath);
-  auto place = std::make_shared<const ServerPlace>(socketPath);
-  data->removeSocket = [socketPath, place] {
-    // Only the file this server made: another server may have taken the path since.
-    if (place->ownsSocket()) ::unlink(socketPath.c_str());
+  // The server parses the files with its progress on standard output and loads the tables from
+  // those that parsed without an error; files with recovered errors are not counted as parsed.
+  services::ProjectOpening opening;
+  opening.parse = [&options](const services::SourceKeys& keys, const std::vector<services::LibraryPaths>& files) {
+    std::vector<services::LibraryParse> parsed = services::parseFiles(options.prof, keys, files, std::cout);
+    std::vector<std::string> withErrors = services::filesWithErrors(parsed);
+    const std::size_t withoutErrors = fileCount(parsed) - withErrors.size();
+    printFailedFiles(std::cout, std::move(withErrors));
+    std::vector<services::LibraryParse> kept;
+    for (const services::LibraryParse& library : parsed) kept.push_back(services::successfulParses(library));
+    printCountsAndDatabaseBanner(std::cout, kept.size(), withoutErrors);
+    return kept;
   };
-  startServerThread(std::move(listener), socketPath, data);
-  // Watching before parsing: a file changed during the start-up is parsed again once the tables are built.
-  std::unique_ptr<services::FileWatcher> watcher = startWatcher(keys, data->libraryGlobs, *data->project);
-
-  std::vector<services::LibraryParse> parsed =
-      services::parseFiles(options.prof, keys, services::findVhdlFiles(kProjectRoot, home, libraryPaths), std::cout);
-  std::vector<std::string> withErrors = services::filesWithErrors(parsed);
-  // Files with recovered errors still give the tables what was read of them, but are not counted
-  // as parsed.
-  const std::size_t withoutErrors = fileCount(parsed) - withErrors.size();
-  printFailedFiles(std::cout, std::move(withErrors));
-  std::vector<services::LibraryParse> kept;
-  for (const services::LibraryParse& library : parsed) kept.push_back(services::successfulParses(library));
-  printCountsAndDatabaseBanner(std::cout, kept.size(), withoutErrors);
-  const timespec start = services::monotonicNow();
-  services::loadProjectModel(*data->project, kept, services::processorCount(), data->libraryGlobs);
-  const services::Elapsed databaseTime = services::elapsedBetween(start, services::monotonicNow());
-  // Made before the server says it is ready rather than by the first completion requests, which
-  // would all wait for them.
-  data->completionTexts->prepare(data->designIndex().load());
-  printDatabaseDone(std::cout, databaseTime);
-  data->projectLoaded->store(true, std::memory_order_release);
+  // Without a watcher the server still answers, from the tables of the start-up.
+  opening.watcherFailed = [](const std::exception& failure) { reportFailure(failure.what()); };
+  opening.pathsBelowRoot = inProjectDirectory;
+  auto state = std::make_shared<SocketServerState>();
+  std::shared_ptr<const ServerPlace> place;
+  // Clients are served from here on, with empty tables until the project is loaded.
+  opening.opened = [&](const std::shared_ptr<const services::ServedProject>& project) {
+    state->project = project;
+    FileDescriptor listener = listenOnUnixSocket(socketPath);
+    place = std::make_shared<const ServerPlace>(socketPath);
+    state->removeSocket = [socketPath, place] {
+      // Only the file this server made: another server may have taken the path since.
+      if (place->ownsSocket()) ::unlink(socketPath.c_str());
+    };
+    startServerThread(std::move(listener), socketPath, state);
+  };
+  services::Config config;
+  config.Libraries = libraries;
+  const services::OpenedProject opened = services::openProject(kProjectRoot, config, opening);
+  // Encoded before the server says it is ready rather than by the first completion requests,
+  // which would all wait for them.
+  state->completionTexts->prepare(opened.project->snippets->snippetsOf(opened.project->model->index.load()));
+  printDatabaseDone(std::cout, opened.loadTime);
 
   // A server whose socket or folder has gone serves nobody, or serves a stale index: it ends.
   while (true) {
     std::this_thread::sleep_for(kPlaceCheck);
     if (std::optional<std::string> lost = place->lost()) {
-      data->removeSocket();
+      state->removeSocket();
       endProcess(*lost);
     }
   }

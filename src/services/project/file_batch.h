@@ -11,11 +11,4 @@ namespace corvane::services {
 // as empty (its read reports it).
 std::int64_t orderingSize(const std::string& path);
 
-// A batch run is short, and what it costs most beside the parse is memory it touches for the
-// first time: memory that one parse frees is kept for the next instead of being handed back to
-// the system and faulted in again, large texts are not mapped and unmapped one by one (each
-// unmapping interrupts every core the run uses), and the trees' memory comes in small pages,
-// touched only as far as it is used.
-void tuneMemoryForShortRun();
-
 }  // namespace corvane::services

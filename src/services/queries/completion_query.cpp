@@ -77,7 +77,7 @@ std::optional<InstantiationAt> mapAt(const ResolvedRequest& resolved, const Requ
 }
 
 // In a generic or port map, where a formal may be typed: the generics or ports of the unit instantiated.
-void appendFormalCompletions(const IDEData& ide, const Database& index, const RequestLocation& request,
+void appendFormalCompletions(const QueryContext& ide, const Database& index, const RequestLocation& request,
                              const ResolvedRequest& resolved, std::string_view line, const TypedPrefix& typed,
                              std::vector<Completion>& out) {
   const std::size_t offset = cursorOffset(request.contents, line, request.column);
@@ -136,7 +136,7 @@ std::vector<Completion> CompletionAnswer::toList() const {
   return list;
 }
 
-CompletionAnswer completionAnswerAt(const IDEData& ide, const Database& index,
+CompletionAnswer completionAnswerAt(const QueryContext& ide, const Database& index,
                                     std::shared_ptr<const EntitySnippets> snippets, const RequestLocation& request) {
   CompletionAnswer answer;
   Resolution resolution = resolveRequestLocation(ide, index, request);
@@ -164,7 +164,7 @@ CompletionAnswer completionAnswerAt(const IDEData& ide, const Database& index,
   return answer;
 }
 
-std::vector<Completion> completionsAt(const IDEData& ide, const Database& index, const RequestLocation& request) {
+std::vector<Completion> completionsAt(const QueryContext& ide, const Database& index, const RequestLocation& request) {
   auto snippets = std::make_shared<const EntitySnippets>(entitySnippets(index));
   return completionAnswerAt(ide, index, std::move(snippets), request).toList();
 }

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "services/editor/editor_records.h"
-#include "services/queries/ide_data.h"
+#include "services/queries/query_context.h"
 #include "services/index/design_index.h"
 #include "services/queries/entity_snippet_list.h"
 #include "services/queries/request_resolution.h"
@@ -41,11 +41,11 @@ struct CompletionAnswer {
 };
 
 // `snippets` are those of `index`.
-CompletionAnswer completionAnswerAt(const IDEData& ide, const Database& index,
+CompletionAnswer completionAnswerAt(const QueryContext& ide, const Database& index,
                                     std::shared_ptr<const EntitySnippets> snippets, const RequestLocation& request);
 
 // The answer as one list, with the snippets made for this call.
-std::vector<Completion> completionsAt(const IDEData& ide, const Database& index, const RequestLocation& request);
+std::vector<Completion> completionsAt(const QueryContext& ide, const Database& index, const RequestLocation& request);
 
 // The entries of the pieces, each appended to `out`.
 void appendSymbolCompletions(const TypedPrefix& typed, const VisibleSymbols& visible, std::vector<Completion>& out);

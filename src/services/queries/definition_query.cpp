@@ -44,7 +44,7 @@ bool onPackageBodyName(const parser::ParseResult& parse, const RequestLocation& 
 // The places that only the editor's text can tell, in the order they are tried: a formal of a map
 // (the instantiated unit's port or generic, or nothing), a record element after a dot, a name
 // declared in the file where no table holds it. True when the answer is complete.
-bool textualDefinitions(const IDEData& ide, const Database& index, const RequestLocation& request,
+bool textualDefinitions(const QueryContext& ide, const Database& index, const RequestLocation& request,
                         const ResolvedRequest& resolved, std::string_view line, const std::string& word,
                         Definitions& found) {
   if (auto at = instantiationAtRequest(*resolved.parse, request); at && at->formal &&
@@ -68,7 +68,7 @@ bool textualDefinitions(const IDEData& ide, const Database& index, const Request
   return false;
 }
 
-Definitions findDefinitions(const IDEData& ide, const ScopeData& scopes, const Database& index,
+Definitions findDefinitions(const QueryContext& ide, const ScopeData& scopes, const Database& index,
                             const RequestLocation& request) {
   Definitions found;
   ParseResultPtr parse = ide.parses->parsedFileForRequest(request.file, request.contents);
@@ -104,7 +104,7 @@ Definitions findDefinitions(const IDEData& ide, const ScopeData& scopes, const D
 
 }  // namespace
 
-std::vector<Loc> definitionsAt(const IDEData& ide, const ScopeData& scopes, const Database& index,
+std::vector<Loc> definitionsAt(const QueryContext& ide, const ScopeData& scopes, const Database& index,
                                const RequestLocation& request) {
   Definitions found = findDefinitions(ide, scopes, index, request);
   found.precise.insert(found.precise.end(), found.imprecise.begin(), found.imprecise.end());
@@ -112,7 +112,7 @@ std::vector<Loc> definitionsAt(const IDEData& ide, const ScopeData& scopes, cons
   return std::move(found.precise);
 }
 
-std::optional<Loc> definitionAt(const IDEData& ide, const ScopeData& scopes, const Database& index,
+std::optional<Loc> definitionAt(const QueryContext& ide, const ScopeData& scopes, const Database& index,
                                 const RequestLocation& request) {
   Definitions found = findDefinitions(ide, scopes, index, request);
   if (found.own) return found.own;

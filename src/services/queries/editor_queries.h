@@ -4,7 +4,7 @@
 // go-to-definition and references at a request location. Each works on the design index and
 // scope tables it is given (immutable snapshots the caller holds for the call)
 // and on the parse of the editor's text through the front end's RequestParses
-// (IDEData::parses), so a request never waits for the file watcher and waits
+// (QueryContext::parses), so a request never waits for the file watcher and waits
 // at most a fixed time for the parse of an edited file whose latest parse
 // succeeded. All of them may run on any number of threads at once.
 

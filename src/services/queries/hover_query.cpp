@@ -54,7 +54,7 @@ std::string unitHoverText(const InstantiatedUnit& unit) {
   return text;
 }
 
-InstantiationHover instantiationHover(const IDEData& ide, const Database& index, const RequestLocation& request,
+InstantiationHover instantiationHover(const QueryContext& ide, const Database& index, const RequestLocation& request,
                                       const ResolvedRequest& resolved, const std::string& word) {
   auto at = instantiationAtRequest(*resolved.parse, request);
   if (!at) return {};
@@ -74,7 +74,7 @@ InstantiationHover instantiationHover(const IDEData& ide, const Database& index,
 
 }  // namespace
 
-std::optional<std::string> instantiationHoverAt(const IDEData& ide, const Database& index,
+std::optional<std::string> instantiationHoverAt(const QueryContext& ide, const Database& index,
                                                 const RequestLocation& request, const ParseResultPtr& parse) {
   if (!parse || !instantiationAtRequest(*parse, request)) return std::nullopt;
   Resolution resolution = resolveParsedRequest(ide, index, request, parse);
@@ -98,13 +98,14 @@ HoverAnswer identifierHoverText(const std::string& word, const Resolution& resol
   return {syntax::printer::render(doc, syntax::printer::widePage)};
 }
 
-std::optional<std::string> hoverAt(const IDEData& ide, const Database& index, const RequestLocation& request) {
+std::optional<std::string> hoverAt(const QueryContext& ide, const Database& index, const RequestLocation& request) {
   auto answer = hoverAnswerAt(ide, index, request);
   if (!answer) return std::nullopt;
   return std::move(answer->text);
 }
 
-std::optional<HoverAnswer> hoverAnswerAt(const IDEData& ide, const Database& index, const RequestLocation& request) {
+std::optional<HoverAnswer> hoverAnswerAt(const QueryContext& ide, const Database& index,
+                                         const RequestLocation& request) {
   Resolution resolution = resolveRequestLocation(ide, index, request);
   auto line = lineOfText(request.contents, request.line);
   if (!line) return std::nullopt;

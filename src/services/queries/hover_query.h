@@ -14,13 +14,13 @@
 #include <string>
 
 #include "services/editor/editor_records.h"
-#include "services/queries/ide_data.h"
+#include "services/queries/query_context.h"
 #include "services/index/design_index.h"
 #include "services/queries/request_resolution.h"
 
 namespace corvane::services {
 
-std::optional<std::string> hoverAt(const IDEData& ide, const Database& index, const RequestLocation& request);
+std::optional<std::string> hoverAt(const QueryContext& ide, const Database& index, const RequestLocation& request);
 
 // A hover text, and whether it describes something found: the texts that say
 // that nothing was ("Could not find identifier: ", "Could not find scope" and
@@ -31,7 +31,8 @@ struct HoverAnswer {
 };
 
 // The answer of hoverAt, told found or not.
-std::optional<HoverAnswer> hoverAnswerAt(const IDEData& ide, const Database& index, const RequestLocation& request);
+std::optional<HoverAnswer> hoverAnswerAt(const QueryContext& ide, const Database& index,
+                                         const RequestLocation& request);
 
 // The answer for a word of identifier form given the resolution. Of several
 // declarations visible under the name, the unit's own is shown when there is
@@ -44,7 +45,7 @@ std::string keywordHoverText(const std::string& word);
 // ports, or the generic or port of the unit that the formal names; none elsewhere, and none where
 // the unit is not found.
 // `parse` is that of the request's text.
-std::optional<std::string> instantiationHoverAt(const IDEData& ide, const Database& index,
+std::optional<std::string> instantiationHoverAt(const QueryContext& ide, const Database& index,
                                                 const RequestLocation& request, const ParseResultPtr& parse);
 
 }  // namespace corvane::services

@@ -262,7 +262,7 @@ std::optional<InstantiationAt> openMapBefore(std::string_view text, std::size_t 
 SymbolList InstantiatedUnit::genericSymbols() const { return services::genericSymbols(file, generics); }
 SymbolList InstantiatedUnit::portSymbols() const { return services::portSymbols(file, ports); }
 
-std::optional<InstantiatedUnit> instantiatedUnit(const IDEData& ide, const Database& index,
+std::optional<InstantiatedUnit> instantiatedUnit(const QueryContext& ide, const Database& index,
                                                  const RequestLocation& request, const ResolvedRequest& resolved,
                                                  const InstantiationAt& at) {
   std::optional<std::string> ownKey = fileLibraryKey(ide, request.file);

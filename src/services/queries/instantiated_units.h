@@ -64,7 +64,7 @@ struct InstantiatedUnit {
 
 // The unit the statement instantiates, found from the resolved request; none when neither the
 // editor's text nor the index holds it.
-std::optional<InstantiatedUnit> instantiatedUnit(const IDEData& ide, const Database& index,
+std::optional<InstantiatedUnit> instantiatedUnit(const QueryContext& ide, const Database& index,
                                                  const RequestLocation& request, const ResolvedRequest& resolved,
                                                  const InstantiationAt& at);
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "services/editor/editor_records.h"
-#include "services/queries/ide_data.h"
+#include "services/queries/query_context.h"
 #include "services/scope/scope_data.h"
 
 namespace corvane::services {
 
-std::vector<Loc> referencesAt(const IDEData& ide, const ScopeData& scopes, const RequestLocation& request);
+std::vector<Loc> referencesAt(const QueryContext& ide, const ScopeData& scopes, const RequestLocation& request);
 
 }  // namespace corvane::services

@@ -19,7 +19,7 @@ namespace {
 // The key of the requested file's library, looked up once and only when needed.
 class FileLibrary {
  public:
-  FileLibrary(const IDEData& ide, const std::string& file) : ide_(ide), file_(file) {}
+  FileLibrary(const QueryContext& ide, const std::string& file) : ide_(ide), file_(file) {}
   const std::string* key() {
     if (!looked_) {
       looked_ = true;
@@ -29,7 +29,7 @@ class FileLibrary {
   }
 
  private:
-  const IDEData& ide_;
+  const QueryContext& ide_;
   const std::string& file_;
   bool looked_ = false;
   std::optional<std::string> key_;
@@ -147,17 +147,17 @@ std::map<std::string, std::vector<VisibleEntry>> VisibleSymbols::all(std::string
   return table;
 }
 
-std::optional<std::string> fileLibraryKey(const IDEData& ide, const std::string& file) {
+std::optional<std::string> fileLibraryKey(const QueryContext& ide, const std::string& file) {
   std::string path = ide.pathMapping ? ide.pathMapping(file) : file;
   if (auto library = libraryOfFile(path, ide.libraryPatterns)) return parser::nameKey(*library);
   return std::nullopt;
 }
 
-Resolution resolveRequestLocation(const IDEData& ide, const Database& index, const RequestLocation& request) {
+Resolution resolveRequestLocation(const QueryContext& ide, const Database& index, const RequestLocation& request) {
   return resolveParsedRequest(ide, index, request, ide.parses->parsedFileForRequest(request.file, request.contents));
 }
 
-Resolution resolveParsedRequest(const IDEData& ide, const Database& index, const RequestLocation& request,
+Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, const RequestLocation& request,
                                 ParseResultPtr parse) {
   ResolvedRequest resolved;
   resolved.parse = std::move(parse);

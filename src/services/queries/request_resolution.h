@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "services/editor/editor_records.h"
-#include "services/queries/ide_data.h"
+#include "services/queries/query_context.h"
 #include "services/queries/visible_names.h"
 
 namespace corvane::services {
@@ -47,11 +47,11 @@ struct ResolvedRequest {
 using Resolution = std::variant<std::string, ResolvedRequest>;
 
 // The key of the library that the requested file belongs to, when one does.
-std::optional<std::string> fileLibraryKey(const IDEData& ide, const std::string& file);
+std::optional<std::string> fileLibraryKey(const QueryContext& ide, const std::string& file);
 
-Resolution resolveRequestLocation(const IDEData& ide, const Database& index, const RequestLocation& request);
+Resolution resolveRequestLocation(const QueryContext& ide, const Database& index, const RequestLocation& request);
 // The same with the parse of the request's text already made.
-Resolution resolveParsedRequest(const IDEData& ide, const Database& index, const RequestLocation& request,
+Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, const RequestLocation& request,
                                 ParseResultPtr parse);
 
 }  // namespace corvane::services

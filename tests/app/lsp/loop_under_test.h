@@ -60,7 +60,7 @@ class LoopUnderTest {
   }
   DocumentLints& lints() { return lints_; }
   // The state the loop has left: read it only once a later request has been answered.
-  const LSPData& state() const { return session_.state; }
+  const EditorState& state() const { return session_.state; }
   std::string uri(const std::string& file) const { return "file://" + root_ + "/" + file; }
   // The answer to a request, the messages before it passed over.
   nlohmann::json ask(int id, const std::string& method, nlohmann::json params) {

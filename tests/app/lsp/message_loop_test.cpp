@@ -126,8 +126,8 @@ TEST(MessageLoop, ALargeDocumentJoinsTheTablesOnceItsLintHasParsedIt) {
     loop.notify("textDocument/didOpen", opened(top, "use work.big.all;\nentity top is\n  generic (g : integer := wanted);\nend;\n"));
     json params = {{"textDocument", {{"uri", top}}}, {"position", {{"line", 2}, {"character", 28}}}};
     EXPECT_EQ(loop.ask(2, "textDocument/definition", params)["result"], json::array());
-    const LspProject& project = *loop.state().serverData;
-    EXPECT_FALSE(project.parses->parseCache().findByKey(project.keys.keyOf(root + "/big.vhd"), text))
+    const services::ServedProject& project = *loop.state().project->served;
+    EXPECT_FALSE(project.query.parses->parseCache().findByKey(project.keys.keyOf(root + "/big.vhd"), text))
         << "the request parsed the large document";
     releaseHeldLint();
     json published = loop.nextWhere([&](const json& m) { return m.value("method", "") == "textDocument/publishDiagnostics" &&

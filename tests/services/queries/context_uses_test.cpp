@@ -106,7 +106,7 @@ class ContextUses : public ::testing::Test {
 
   testing::TempDir dir_;
   ProjectModel model_;
-  IDEData ide_;
+  QueryContext ide_;
 };
 
 // Seen through the entity's context clause, a package is named by its library.

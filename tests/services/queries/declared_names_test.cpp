@@ -139,7 +139,7 @@ class DeclaredNames : public ::testing::Test {
 
   testing::TempDir dir_;
   ProjectModel model_;
-  IDEData ide_;
+  QueryContext ide_;
 };
 
 TEST_F(DeclaredNames, FormalsNameTheInstantiatedUnitsGenericsAndPorts) {

@@ -108,7 +108,7 @@ class EditorQueries : public ::testing::Test {
 
   testing::TempDir dir_;
   ProjectModel model_;
-  IDEData ide_;
+  QueryContext ide_;
 };
 
 TEST_F(EditorQueries, HoverTexts) {
@@ -330,7 +330,7 @@ TEST(EditorQueriesPending, AnsweredFromTheLatestParseWhileTheNewOneIsPending) {
   std::atomic<bool> slow{false};
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
-  IDEData ide;
+  QueryContext ide;
   ide.parses = std::make_shared<RequestParses>(
       SourceKeys(dir.path()),
       [&](const std::string& key, const std::string& text) {

@@ -78,7 +78,7 @@ class StandardPackage : public ::testing::Test {
 
   testing::TempDir dir_;
   ProjectModel model_;
-  IDEData ide_;
+  QueryContext ide_;
 };
 
 TEST_F(StandardPackage, ItsNamesAreVisibleInEveryUnit) {

@@ -10,15 +10,13 @@
 #include "services/index/snapshot_cell.h"
 #include "services/scope/scope_data.h"
 
-namespace corvane::app::server {
+namespace corvane::services {
 
 // The rows of the declaration table under the identifier's key, in the order
 // they were added; empty when there are none.
-std::vector<services::Loc> impreciseDefinitions(const services::SnapshotCell<services::ScopeData>& scopeTables,
-                                                const std::string& identifier);
+std::vector<Loc> impreciseDefinitions(const SnapshotCell<ScopeData>& scopeTables, const std::string& identifier);
 
 // The same over the reference table.
-std::vector<services::Loc> referencesOf(const services::SnapshotCell<services::ScopeData>& scopeTables,
-                                        const std::string& identifier);
+std::vector<Loc> referencesOf(const SnapshotCell<ScopeData>& scopeTables, const std::string& identifier);
 
-}  // namespace corvane::app::server
+}  // namespace corvane::services

@@ -1,6 +1,7 @@
 #pragma once
 
-// The data a front end makes once at start-up and hands to every editor query.
+// What every editor query needs of the project it answers for, made once when the project is
+// opened and handed to each query.
 
 #include <functional>
 #include <memory>
@@ -12,7 +13,7 @@
 
 namespace corvane::services {
 
-struct IDEData {
+struct QueryContext {
   // Turns a request's file path into the path under which its library is looked up.
   std::function<std::string(const std::string&)> pathMapping;
   // One entry per configured library, in configuration order.

@@ -1,9 +1,10 @@
 #pragma once
 
-// Memory allocation for the long-running front ends (the socket server, the
-// language server), set at their start before any thread is started.
+// Memory allocation for the long-running front ends (the socket server, the language server)
+// and for the commands that parse a batch of files and end, set at their start before any thread
+// is started.
 
-namespace corvane::app {
+namespace corvane::services {
 
 // At most one malloc arena per processor core: glibc otherwise gives up to
 // eight per core, one to each of the many threads that serve connections, and
@@ -17,4 +18,11 @@ namespace corvane::app {
 inline constexpr int kServingHeapTop = 64 << 20;
 void tuneMallocForServing(int processors, int keptHeapTop = kServingHeapTop);
 
-}  // namespace corvane::app
+// A batch run is short, and what it costs most beside the parse is memory it touches for the
+// first time: memory that one parse frees is kept for the next instead of being handed back to
+// the system and faulted in again, large texts are not mapped and unmapped one by one (each
+// unmapping interrupts every core the run uses), and the trees' memory comes in small pages,
+// touched only as far as it is used.
+void tuneMemoryForShortRun();
+
+}  // namespace corvane::services

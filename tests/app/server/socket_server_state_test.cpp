@@ -1,4 +1,4 @@
-#include "app/server/server_data.h"
+#include "app/server/socket_server_state.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,0 +1,16 @@
+#include "services/queries/identifier_lookups.h"
+
+#include "parser/lexical/name_key.h"
+#include "services/queries/scope_locations.h"
+
+namespace corvane::services {
+
+std::vector<Loc> impreciseDefinitions(const SnapshotCell<ScopeData>& scopeTables, const std::string& identifier) {
+  return scopeLocations(scopeTables.load()->declarationTable, parser::nameKey(identifier));
+}
+
+std::vector<Loc> referencesOf(const SnapshotCell<ScopeData>& scopeTables, const std::string& identifier) {
+  return scopeLocations(scopeTables.load()->referenceTable, parser::nameKey(identifier));
+}
+
+}  // namespace corvane::services

@@ -1,0 +1,50 @@
+#include "services/serving/project_requests.h"
+
+#include "services/cursor/cursor_context.h"
+#include "services/cursor/location_texts.h"
+#include "services/queries/editor_queries.h"
+
+namespace corvane::services {
+
+std::optional<std::string> hoverFor(const ServedProject& project, const Database& index,
+                                    const RequestLocation& request, std::int64_t cursorColumn) {
+  const QueryContext& ide = project.query;
+  ParseResultPtr parse = ide.parses->parsedFileForRequest(request.file, request.contents);
+  std::optional<std::string> text = instantiationHoverAt(ide, index, request, parse);
+  if (!text && parse->succeeded()) {
+    FileContext context = contextAt(request.line + 1, cursorColumn + 1, parse->designFile);
+    text = hoverTextAt(context.inner.get());
+  }
+  if (!text) {
+    auto answer = hoverAnswerAt(ide, index, request);
+    if (answer && answer->found) text = std::move(answer->text);
+  }
+  return text;
+}
+
+CompletionAnswer completionFor(const ServedProject& project, const Database& index,
+                               const std::shared_ptr<const Database>& snippetIndex, const RequestLocation& request) {
+  return completionAnswerAt(project.query, index, project.snippets->snippetsOf(snippetIndex), request);
+}
+
+std::vector<Loc> definitionsFor(const ServedProject& project, const ScopeData& scopes, const Database& index,
+                                const RequestLocation& request) {
+  return definitionsAt(project.query, scopes, index, request);
+}
+
+std::optional<Loc> definitionFor(const ServedProject& project, const ScopeData& scopes, const Database& index,
+                                 const RequestLocation& request) {
+  return definitionAt(project.query, scopes, index, request);
+}
+
+std::vector<Loc> referencesFor(const ServedProject& project, const ScopeData& scopes, const RequestLocation& request) {
+  return referencesAt(project.query, scopes, request);
+}
+
+TextOutline outlineFor(const ServedProject& project, const std::string& path, const std::string& text) {
+  TextOutline outline{parseCached(project.query.parses->parseCache(), path, text), {}};
+  if (outline.parse->succeeded()) outline.symbols = documentOutline(outline.parse->designFile, text);
+  return outline;
+}
+
+}  // namespace corvane::services

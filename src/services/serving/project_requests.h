@@ -1,0 +1,51 @@
+#pragma once
+
+// The editor requests as the front ends ask them of a served project: each takes the tables to
+// answer from (the project's, or those with the rows of an editor's open documents) and the
+// request, and gives the answer record that the front end encodes for its protocol.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "services/editor/editor_records.h"
+#include "services/queries/completion_query.h"
+#include "services/queries/document_outline.h"
+#include "services/serving/served_project.h"
+
+namespace corvane::services {
+
+// The hover text at the request's place: the unit and the formals of an instantiation are
+// described by the unit's declaration; any other construct under the cursor describes itself;
+// elsewhere the word there is looked up, and a name that is found nowhere gets no hover, as white
+// space does (editors then show nothing). `cursorColumn` is the parser's column of the cursor,
+// from 0.
+std::optional<std::string> hoverFor(const ServedProject& project, const Database& index,
+                                    const RequestLocation& request, std::int64_t cursorColumn);
+
+// The completions at the request's place, the instantiation snippets those of the entities of
+// `snippetIndex` (`index` itself, or one whose entities give the same snippets).
+CompletionAnswer completionFor(const ServedProject& project, const Database& index,
+                               const std::shared_ptr<const Database>& snippetIndex, const RequestLocation& request);
+
+// Every declaration the name at the request's place may stand for, and the one to jump to.
+std::vector<Loc> definitionsFor(const ServedProject& project, const ScopeData& scopes, const Database& index,
+                                const RequestLocation& request);
+std::optional<Loc> definitionFor(const ServedProject& project, const ScopeData& scopes, const Database& index,
+                                 const RequestLocation& request);
+
+// Every place where the word at the request's place is instantiated or named in a use clause.
+std::vector<Loc> referencesFor(const ServedProject& project, const ScopeData& scopes, const RequestLocation& request);
+
+// The outline of an open document's text, parsed under `path` (that of its diagnostics, so
+// that the two share one parse); empty when the text does not parse. The symbols' names are
+// read from the parse, which comes with them.
+struct TextOutline {
+  ParseResultPtr parse;
+  std::vector<OutlineSymbol> symbols;
+};
+TextOutline outlineFor(const ServedProject& project, const std::string& path, const std::string& text);
+
+}  // namespace corvane::services

@@ -1,0 +1,30 @@
+#include "services/threads/malloc_tuning.h"
+
+#include <malloc.h>
+
+#include <algorithm>
+
+#include "syntax/chunk_pool.h"
+
+namespace corvane::services {
+
+namespace {
+
+constexpr int kMmapThreshold = 32 << 20;
+
+}  // namespace
+
+void tuneMallocForServing(int processors, int keptHeapTop) {
+  ::mallopt(M_ARENA_MAX, std::max(processors, 1));
+  ::mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+  ::mallopt(M_TRIM_THRESHOLD, keptHeapTop);
+}
+
+void tuneMemoryForShortRun() {
+  ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  ::mallopt(M_TOP_PAD, 16 << 20);
+  ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  syntax::adviseHugeChunkBlocks(false);
+}
+
+}  // namespace corvane::services
