@@ -9,7 +9,7 @@
 namespace corvane::parser {
 namespace {
 
-constexpr std::array<std::string_view, 85> kReservedWords = {
+constexpr std::array<std::string_view, 95> kReservedWords = {
     "in",       "out",      "inout",     "port",      "generic",  "entity",    "is",
     "end",      "signal",   "not",       "sll",       "srl",      "sla",       "sra",
     "rol",      "ror",      "and",       "or",        "nand",     "nor",       "xor",
@@ -22,7 +22,8 @@ constexpr std::array<std::string_view, 85> kReservedWords = {
     "assert",   "with",     "select",    "file",      "buffer",   "until",     "on",
     "attribute", "while",   "wait",      "open",      "range",    "inertial",  "transport",
     "new",      "access",   "configuration", "next",  "guarded",  "shared",    "units",
-    "reject"};
+    "reject",   "bus",      "disconnect", "group",   "impure",   "label",     "linkage",
+    "literal",  "postponed", "pure",     "register"};
 
 constexpr size_t kLongestWord = 13;  // "configuration"
 
@@ -30,7 +31,7 @@ constexpr size_t kLongestWord = 13;  // "configuration"
 // first two and its last letters. Most words looked up are no reserved word and already differ in
 // the signature, so they are refused without comparing any text.
 struct WordTable {
-  static constexpr size_t kSlots = 512;  // a power of two, six times the number of words
+  static constexpr size_t kSlots = 512;  // a power of two, five times the number of words
   std::array<uint32_t, kSlots> signature{};  // 0: an empty slot
   std::array<uint8_t, kSlots> word{};        // index into kReservedWords
 };

@@ -6,9 +6,10 @@
 
 namespace corvane::parser {
 
-// The reserved words of the parser: a fixed set of 85 lower-case words (those of VHDL-1993
-// except all, bus, disconnect, group, impure, label, linkage, literal, postponed, pure,
-// register and unaffected). Shared read-only by the parser and the language services.
+// The reserved words of the parser: a fixed set of 95 lower-case words, those of VHDL-1993
+// except "all" and "unaffected", which the grammar reads as names where they stand. The words
+// VHDL-2008 added ("context", "force", "protected", ...) are not among them, so VHDL-93 code
+// may name things with them. Shared read-only by the parser and the language services.
 std::span<const std::string_view> reservedWords();
 
 // Exact membership; callers pass the lower-case form of a word.

@@ -48,7 +48,7 @@ TEST(ResolvedSubtypeIndication, Forms) {
       {"r(a(open), b(7 downto 0));", COk, "r (a((open)),b((7 downto 0)))", ";"},
       {"res_fn t1 t2;", COk, "{res_fn} t1", "t2;"},
       {"(resolved) res_fn t;", COk, "{resolved} res_fn", "t;"},
-      {"std_logic bus;", COk, "{std_logic} bus", ";"},
+      {"std_logic bus;", COk, "std_logic", "bus;"},
       {"integer = 0", COk, "integer", "= 0"},
       {"((a)) t", CErr, "1:2 unexpected '(' expecting '\\', '_', or letter ", "(a)) t"},
       {"(a resolved) t", CErr, "1:4 unexpected 'r' expecting \"--\", \"/*\", ''', ')', '.', or white space ", "resolved) t"},
@@ -116,7 +116,7 @@ TEST(FileOpenInformation, ModesAndLogicalName) {
       {"OPEN Read_Mode IS f;", COk, "read f", ";"},
       {"open append_mode is f;", COk, "append f", ";"},
       {";", EOk, "-", ";"},
-      {"open is f;", CErr, "1:8 Error parsing prefix operator thing ", "is f;"},
+      {"open is f;", CErr, "1:6 unexpected reserved word \"is\" expecting \"--\", \"/*\", \"??\", \"append_mode\", \"read_mode\", \"write_mode\", '+', '-', term, or white space ", "is f;"},
       // Any other expression of the open kind's type is read and not kept.
       {"open read_modes is f;", COk, "none f", ";"},
       {"open k is f;", COk, "none f", ";"},

@@ -7,15 +7,14 @@
 namespace corvane::parser {
 namespace {
 
-TEST(ReservedWords, TheFixedSetOf85Words) {
+TEST(ReservedWords, TheFixedSetOf95Words) {
   auto words = reservedWords();
-  EXPECT_EQ(words.size(), 85u);
-  EXPECT_EQ(std::set<std::string_view>(words.begin(), words.end()).size(), 85u);
+  EXPECT_EQ(words.size(), 95u);
+  EXPECT_EQ(std::set<std::string_view>(words.begin(), words.end()).size(), 95u);
   for (std::string_view w : words) EXPECT_TRUE(isReservedWord(w)) << w;
   EXPECT_EQ(words.front(), "in");
-  EXPECT_EQ(words.back(), "reject");
-  for (std::string_view w : {"all", "bus", "disconnect", "group", "impure", "label", "linkage", "literal", "postponed",
-                             "pure", "register", "unaffected", "protected", "context", "", "i", "ENTITY"})
+  EXPECT_EQ(words.back(), "register");
+  for (std::string_view w : {"all", "unaffected", "protected", "context", "default", "parameter", "", "i", "ENTITY"})
     EXPECT_FALSE(isReservedWord(w)) << w;
 }
 

@@ -117,7 +117,7 @@ TEST(EntityStatements, KindsLabelsAndRecovery) {
       {"begin assert x", CErr, "", 1, ""},
       {"begin proc(a) end", CErr, "", 0, ""},
       {"begin l : end", CErr, "", 0, ""},
-      {"begin postponed assert x; end", CErr, "", 0, ""},
+      {"begin postponed assert x; end", COk, "", 0, "postponed assert x; end"},
   };
   for (const Case& c : cases) {
     Input in(c.text);
