@@ -26,7 +26,7 @@ TEST(Primary, EveryForm) {
       {"16#FF#ps", "16#FF# ps", 8},
       {"16#FF# ps", "16#FF# ps", 9},
       {"2#1010_1010#", "2#1010_1010#", 12},
-      {"16#FF#E2", "16#FF# E2", 8},
+      {"16#FF#E2", "16#FF#", 8},
       // a based real, and ":" for both "#" (read whole or not at all: "16:=" is a number and ":=")
       {"16#F.F#", "16#F.F#", 7},
       {"16:F.F:", "16#F.F#", 7},

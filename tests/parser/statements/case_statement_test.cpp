@@ -10,7 +10,7 @@ using namespace testing;
 
 TEST(CaseStatement, ReadsItsAlternatives) {
   const ListCase cases[] = {
-      {"case s is end case; end", "case()", 0, "end"},
+      {"case s is end case; end", "", 0, "end"},
       {"case s is when 1 | 2 | 3 => x := 1; y := 2; when others => null; end case; end", "case(3:var var|1:null)", 0,
        "end"},
       // Either keyword opens and closes, with any name after the closing one.

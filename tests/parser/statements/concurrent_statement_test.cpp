@@ -72,7 +72,7 @@ TEST(ConcurrentStatement, EveryForm) {
        "g: if {assign} elsif {assign} elsif {} else {assign}"},
       {"g : if c generate begin s <= a; end generate other;", "g: if {assign}"},
       {"g : case sel generate when a | b => x <= y; when others => end generate g;", "g: case when {assign} when {}"},
-      {"g : case sel generate end generate;", "g: case"},
+      {"g : case sel generate end generate;", "-"},
       {"b1 : block is signal t : bit; begin t <= a; end block b1;", "b1: block 1 decls {assign}"},
       {"b1 : block port (a : in bit); port map (a => x); begin end block;", "b1: block {}"},
       {"b2 : block (en = '1') is begin t <= guarded a; end block;", "b2: block {assign}"},

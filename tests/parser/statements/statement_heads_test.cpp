@@ -38,7 +38,7 @@ TEST(StatementHeads, ReturnAndVariableAssignment) {
   const Case returns[] = {
       {"; x", COk, "-", "x"},
       {"a + 1 ; x", COk, "a+1", "x"},
-      {"end;", EErr, "1:1 unexpected 'e' expecting ';' ", "end;"},
+      {"end;", EErr, "1:1 unexpected 'e' expecting \"??\", '+', '-', ';', or term ", "end;"},
       {"a b", CErr, "1:3 unexpected 'b' expecting ''', '(', '.', ';', or the rest of term ", "b"},
   };
   for (const Case& c : returns) check<const syntax::Expression*>(c, parseReturnStatement);
@@ -94,7 +94,7 @@ TEST(ParameterSpecification, LoopAndGenerateParameters) {
       {"in 0 to 7", EErr, "1:3 unexpected reserved word \"in\" ", "in 0 to 7"},
       {"i of 0 to 7", CErr, "1:3 unexpected \"of\" expecting \"--\", \"/*\", \"in\", or white space ", "of 0 to 7"},
       {"i inside", CErr, "1:5 unexpected 's' expecting \"--\", \"/*\", or white space ", "inside"},
-      {"i in loop", CErr, "1:10 Error parsing prefix operator thing ", "loop"},
+      {"i in loop", CErr, "1:10 unexpected reserved word \"loop\" expecting \"--\", \"/*\", or white space ", "loop"},
   };
   for (const Case& c : cases) check<ParameterSpecification>(c, parseParameterSpecification, parameterText);
 }
