@@ -4,6 +4,7 @@
 
 #include "parser/kernel/state.h"
 #include "parser/kernel/utf8.h"
+#include "parser/lexical/char_classes.h"
 
 namespace corvane::app::lsp {
 
@@ -13,7 +14,7 @@ namespace {
 std::int64_t utf16Units(std::uint32_t bytes) { return bytes == 4 ? 2 : 1; }
 
 std::int64_t nextColumn(std::int64_t column, char byte) {
-  if (byte == '\t') return column + parser::kTabWidth - ((column - 1) % parser::kTabWidth);
+  if (byte == '\t') return parser::nextTabStop(column);
   return column + 1;
 }
 
@@ -48,10 +49,7 @@ ColumnPlace placeOfColumn(std::string_view line, std::int64_t column) {
 
 // A character of a word: letters, digits, the underscore and every character beyond ASCII (the
 // Latin-1 letters of identifiers).
-bool isWordByte(char byte) {
-  auto c = static_cast<unsigned char>(byte);
-  return c >= 0x80 || c == '_' || (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
-}
+bool isWordByte(char byte) { return parser::isWordOrNonAsciiByte(static_cast<unsigned char>(byte)); }
 
 }  // namespace
 

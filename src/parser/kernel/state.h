@@ -7,6 +7,11 @@
 namespace corvane::parser {
 
 inline constexpr uint32_t kTabWidth = 8;
+// The column (from 1) after a tab that stands at `col`: the next tab stop.
+template <class Column>
+constexpr Column nextTabStop(Column col) {
+  return col + static_cast<Column>(kTabWidth) - ((col - 1) % static_cast<Column>(kTabWidth));
+}
 
 // A parser position. Within one parse, positions grow strictly with the byte offset,
 // so states and errors are compared by offset alone.
@@ -47,7 +52,7 @@ inline void advance(State& s, std::string_view text, uint32_t n) {
       ++line;
       col = 1;
     } else if (c == '\t') {
-      col = col + kTabWidth - ((col - 1) % kTabWidth);
+      col = nextTabStop(col);
     } else if ((c & 0xC0) != 0x80) {
       ++col;
     }

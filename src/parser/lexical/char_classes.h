@@ -14,6 +14,9 @@ constexpr bool isExtendedDigit(unsigned char c) {
 constexpr bool isAsciiLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 // A byte of a basic identifier written in ASCII: a letter, a digit or "_".
 constexpr bool isAsciiWordByte(unsigned char c) { return isAsciiLetter(c) || isDigitOrUnderscore(c); }
+// A byte of a word as an editor's cursor sees one: an ASCII letter, digit or "_", or any byte of a
+// character beyond ASCII (letters of extended alphabets among them).
+constexpr bool isWordOrNonAsciiByte(unsigned char c) { return c >= 0x80 || isAsciiWordByte(c); }
 // Space, tab and the line-end and page characters: what separates lexical elements.
 constexpr bool isAsciiBlank(unsigned char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';

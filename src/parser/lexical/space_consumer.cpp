@@ -51,8 +51,6 @@ const Byte* skipSpaces(const Byte* from, const Byte* end) {
   return from;
 }
 
-uint32_t nextTabStop(uint32_t col) { return col + kTabWidth - ((col - 1) % kTabWidth); }
-
 // Column after the bytes [from, end), which hold no line end. Tabs are rare in comments,
 // so the text is cut at tabs and each piece is counted in one vectorisable pass.
 uint32_t advanceColumns(const Byte* from, const Byte* end, uint32_t col) {

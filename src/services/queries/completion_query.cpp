@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "parser/lexical/char_classes.h"
 #include "parser/lexical/name_key.h"
 #include "services/queries/instantiated_units.h"
 #include "services/queries/keyword_candidates.h"
@@ -53,8 +54,7 @@ std::size_t typedWordOffset(std::string_view contents, std::string_view line, in
 // Whether the word before `at` begins an association of a map: a "(" or "," stands before it,
 // blanks and line ends between. A formal, or a positional actual, is typed there.
 bool atAssociationStart(std::string_view contents, std::size_t at) {
-  auto wordByte = [](unsigned char c) { return std::isalnum(c) || c == '_' || c >= 0x80; };
-  while (at > 0 && wordByte(static_cast<unsigned char>(contents[at - 1]))) --at;
+  while (at > 0 && parser::isWordOrNonAsciiByte(static_cast<unsigned char>(contents[at - 1]))) --at;
   while (at > 0 && std::isspace(static_cast<unsigned char>(contents[at - 1]))) --at;
   return at > 0 && (contents[at - 1] == '(' || contents[at - 1] == ',');
 }

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "parser/lexical/char_classes.h"
 #include "services/queries/source_text.h"
 #include "services/symbols/function_designator.h"
 
@@ -15,7 +16,7 @@ struct Overloaded : F... {
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
-bool isWordByte(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || (c & 0x80) != 0; }
+bool isWordByte(char c) { return parser::isWordOrNonAsciiByte(static_cast<unsigned char>(c)); }
 
 bool sameLetters(std::string_view a, std::string_view b) {
   for (std::size_t at = 0; at < a.size(); ++at)

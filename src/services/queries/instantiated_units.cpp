@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "parser/lexical/char_classes.h"
 #include "parser/lexical/name_key.h"
 #include "services/cursor/cursor_context.h"
 #include "services/editor/interface_symbols.h"
@@ -169,7 +170,7 @@ std::optional<InstantiationAt> instantiationAtRequest(const parser::ParseResult&
 
 namespace {
 
-bool wordByte(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || (c & 0x80) != 0; }
+bool wordByte(char c) { return parser::isWordOrNonAsciiByte(static_cast<unsigned char>(c)); }
 
 // Reading a text backwards, token by token, over blanks and line ends.
 class BackwardReader {

@@ -3,13 +3,9 @@
 #include <algorithm>
 
 #include "parser/kernel/state.h"
+#include "parser/lexical/char_classes.h"
 
 namespace corvane::services {
-namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
-
-}  // namespace
 
 SourceText::SourceText(std::string_view text) : text_(text) {
   starts_.push_back(0);
@@ -50,7 +46,7 @@ std::size_t codeEndBefore(std::string_view text, std::size_t offset) {
   while (true) {
     const std::size_t start = lineStartBefore(text, end);
     end = start + lineCommentStart(text.substr(start, end - start));
-    while (end > start && isBlank(text[end - 1])) --end;
+    while (end > start && parser::isAsciiBlank(static_cast<unsigned char>(text[end - 1]))) --end;
     if (end > start || start == 0) return end;
     end = start - 1;  // the line end before this line
     if (end > 0 && text[end] == '\n' && text[end - 1] == '\r') --end;

@@ -23,7 +23,7 @@ int64_t parserColumnOf(std::string_view line, int64_t codePoints) {
   for (int64_t seen = 0; seen < codePoints; ++seen) {
     if (at >= line.size()) return column + (codePoints - seen);
     if (line[at] == '\t') {
-      column += parser::kTabWidth - ((column - 1) % parser::kTabWidth);
+      column = parser::nextTabStop(column);
     } else {
       ++column;
     }
