@@ -205,10 +205,15 @@ Res parseOperatorExpression(Parser& p, const Expression*& out) {
     Operand o;
     const Res operand = parseOperand(p, o, start);
     if (!seq(operand)) {
-      // A reserved word on the operator's line is taken for the operand the writer meant, so
-      // that reading goes on after it; on a later line it may begin or end what follows.
-      if (operand == EErr && operatorLine == p.s.line && startsWithReservedWord(p))
-        advancePlain(p.s, static_cast<uint32_t>(plainWordAt(p).size()));
+      // A reserved word that ends the statement on the operator's line ("y + end;") is taken
+      // for the operand the writer meant, so that reading goes on after it; elsewhere it may
+      // begin or end what follows.
+      if (operand == EErr && operatorLine == p.s.line && startsWithReservedWord(p)) {
+        const uint32_t length = static_cast<uint32_t>(plainWordAt(p).size());
+        uint32_t next = p.s.off + length;
+        while (next < p.text.size() && (p.text[next] == ' ' || p.text[next] == '\t')) ++next;
+        if (next < p.text.size() && p.text[next] == ';') advancePlain(p.s, length);
+      }
       return seq.fail();
     }
     BinaryOperator op{};

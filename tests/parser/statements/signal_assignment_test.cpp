@@ -96,9 +96,6 @@ TEST(SignalAssignment, PlainAndConditionalForms) {
       {"a when c else b when d;", COk, "a when c else b when d", ""},
       {"a when c else b when d else e; x", COk, "a when c else b when d else e", "x"},
       {"a WHEN c Else b;", COk, "a when c else b", ""},
-      {"a when c else transport b;", COk, "1:15 unexpected reserved word \"transport\" expecting \"--\", \"/*\", \"??\", '+', '-', term, or white space ", ""},
-      {"inertial a after 1 ns when c else reject 2 ns inertial b when d else c;", COk,
-       "1:35 unexpected reserved word \"reject\" expecting \"--\", \"/*\", \"??\", '+', '-', term, or white space ", ""},
   };
   for (const Case& c : cases) check<syntax::AssignmentValue>(c, parseSignalAssignment);
 }
@@ -114,6 +111,10 @@ TEST(SignalAssignment, Errors) {
       {"a when c else b when (;", CErr, "1:17 unexpected 'w' expecting \"after\", ''', '(', ',', '.', ';', or the rest of term ", "when (;"},
       {"a when c else;", CErr, "1:14 unexpected ';' expecting \"??\", '+', '-', '_', letter, or term ", ";"},
       {"a when;", CErr, "1:7 unexpected ';' expecting \"??\", '+', '-', '_', letter, or term ", ";"},
+      // A delay mechanism stands once, before the first waveform.
+      {"a when c else transport b;", CErr, "1:15 unexpected reserved word \"transport\" expecting \"--\", \"/*\", \"??\", '+', '-', term, or white space ", "transport b;"},
+      {"inertial a after 1 ns when c else reject 2 ns inertial b when d else c;", CErr,
+       "1:35 unexpected reserved word \"reject\" expecting \"--\", \"/*\", \"??\", '+', '-', term, or white space ", "reject 2 ns inertial b when d else c;"},
   };
   for (const Case& c : cases) check<syntax::AssignmentValue>(c, parseSignalAssignment);
 }

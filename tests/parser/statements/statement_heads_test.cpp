@@ -30,7 +30,7 @@ TEST(StatementHeads, UnlocatedHeadsAndMissingExpressions) {
     EXPECT_EQ(o.rest, "loop");
     o = run<const syntax::Expression*>("loop", head);
     EXPECT_EQ(o.res, EErr);
-    EXPECT_EQ(o.error, "1:5 Error parsing prefix operator thing ");
+    EXPECT_EQ(o.error, "1:1 unexpected reserved word \"loop\" expecting \"??\", '+', '-', or term ");
   }
 }
 
@@ -68,7 +68,7 @@ TEST(ElsifHeads, Branches) {
   }
   Input missing("elsif then");
   EXPECT_EQ(parseElsifBranch(missing.p, condition), CErr);
-  EXPECT_EQ(errorAt(missing.p), "1:11 Error parsing prefix operator thing ");
+  EXPECT_EQ(errorAt(missing.p), "1:7 unexpected reserved word \"then\" expecting \"--\", \"/*\", \"??\", '+', '-', term, or white space ");
 }
 
 TEST(ElsifHeads, GenerateConditionIsReadAndDropped) {
@@ -77,7 +77,7 @@ TEST(ElsifHeads, GenerateConditionIsReadAndDropped) {
   EXPECT_EQ(in.rest(), "generate");
   Input missing("elsif generate");
   EXPECT_EQ(parseElsifGenerateHead(missing.p), CErr);
-  EXPECT_EQ(errorAt(missing.p), "1:15 Error parsing prefix operator thing ");
+  EXPECT_EQ(errorAt(missing.p), "1:7 unexpected reserved word \"generate\" expecting \"--\", \"/*\", \"??\", '+', '-', term, or white space ");
   Input label("elsif lbl: c generate");  // an alternative label, read and dropped
   EXPECT_EQ(parseElsifGenerateHead(label.p), COk);
   EXPECT_EQ(label.rest(), "generate");
