@@ -30,9 +30,12 @@ void didChangeHandler(LspSession& session, nlohmann::json* params) {
   session.state.setDocument(uri, text);
   auto project = session.state.serverData;
   if (!project) return;
-  // Unlinted, the new text still overtakes the findings of the old one.
+  // Unlinted, the new text still overtakes the findings of the old one; a large one is parsed all
+  // the same, as no request about another document parses it for the tables.
   if (project->checkOnChange)
     session.lints.lint(project, uri, std::move(text));
+  else if (text->size() > kLargeDocumentBytes && DocumentTables::holdsRowsOf(*project, uri))
+    session.lints.parse(project, uri, std::move(text));
   else
     session.lints.overtake(uri);
 }
