@@ -36,7 +36,8 @@ struct ServedProject {
   std::shared_ptr<EntitySnippetCache> snippets = std::make_shared<EntitySnippetCache>();
 };
 
-// What differs between the front ends while a project opens.
+// What differs between the front ends while a project opens: `parse` and `watcherFailed` are
+// required, `opened` is not.
 struct ProjectOpening {
   // Parses the files of the configured libraries and gives those the tables are loaded from: the
   // socket server prints its progress, the language server parses without a word.
