@@ -5,7 +5,7 @@
 #include "services/editor/identifier_word.h"
 #include "services/queries/instantiated_units.h"
 #include "services/queries/local_names.h"
-#include "services/queries/located_at_line.h"
+#include "services/cursor/cursor_context.h"
 #include "services/queries/record_members.h"
 #include "services/queries/text_lines.h"
 #include "services/rendering/cursor_words.h"
@@ -60,16 +60,15 @@ InstantiationHover instantiationHover(const IDEData& ide, const Database& index,
 }
 
 // On an entity's own name (`entity counter is`, `end entity counter`): the entity with its interface.
-std::optional<std::string> ownEntityHover(const parser::ParseResult& parse, int64_t cursorLine, const std::string& word) {
-  const std::string key = parser::nameKey(word);
-  for (const syntax::Info<syntax::Top>& item : parse.designFile) {
-    const syntax::Info<syntax::DesignUnit>& unit = item.infoValue.designUnit;
-    const auto* top = std::get_if<syntax::EntityTop>(&unit.infoValue);
-    if (!top || !holdsLine(item, cursorLine)) continue;
-    if (parser::nameKey(top->entity.entityName.infoValue) != key) return std::nullopt;
-    return unitDeclarationText(fromEntity(top->entity, parse.fileName, unit.infoStart.line));
-  }
-  return std::nullopt;
+std::optional<std::string> ownEntityHover(const parser::ParseResult& parse, const RequestLocation& request,
+                                          std::string_view line, const std::string& word) {
+  FileContext context = contextAt(request.line + 1, parserColumnOf(line, request.column), parse.designFile);
+  const auto* unit = context.inner ? std::get_if<DesignUnitLocation>(context.inner.get()) : nullptr;
+  const auto* entity = unit && unit->context.inner ? std::get_if<EntityLocation>(unit->context.inner.get()) : nullptr;
+  if (!entity) return std::nullopt;
+  const syntax::Entity& declared = *entity->context.node;
+  if (parser::nameKey(declared.entityName.infoValue) != parser::nameKey(word)) return std::nullopt;
+  return unitDeclarationText(fromEntity(declared, parse.fileName, declared.entityName.infoStart.line));
 }
 
 }  // namespace
@@ -80,7 +79,7 @@ std::optional<std::string> instantiationHoverAt(const IDEData& ide, const Databa
   auto line = lineOfText(request.contents, request.line);
   if (!line) return std::nullopt;
   const std::string word = identifierAt(*line, request.column);
-  if (!instantiationAtRequest(*parse, request)) return ownEntityHover(*parse, request.line, word);
+  if (!instantiationAtRequest(*parse, request)) return ownEntityHover(*parse, request, *line, word);
   Resolution resolution = resolveParsedRequest(ide, index, request, parse);
   const auto* resolved = std::get_if<ResolvedRequest>(&resolution);
   if (!resolved) return std::nullopt;

@@ -305,6 +305,8 @@ TEST_F(DeclaredNames, LoopLabelsAndTheEntitysOwnName) {
     EXPECT_EQ(hover(request), "ENTITY user\n  PORT p : IN bit") << request.line;
     EXPECT_EQ(instantiationHover(request), "ENTITY user\n  PORT p : IN bit") << request.line;
   }
+  // The architecture's entity name, on the line after the entity's end, keeps its own text.
+  EXPECT_EQ(instantiationHover(user(4, "user")), std::nullopt);
   EXPECT_EQ(instantiationHover(at(0, "counter", 0, kCounter, "a/counter.vhd")),
             "ENTITY counter\n  CONSTANT PERIOD : natural := 4\n  PORT clk : IN bit\n  PORT tick : OUT bit");
 }
