@@ -2,10 +2,10 @@
 
 #include "parser/lexical/name_key.h"
 #include "parser/lexical/reserved_words.h"
+#include "services/cursor/cursor_context.h"
 #include "services/editor/identifier_word.h"
 #include "services/queries/instantiated_units.h"
 #include "services/queries/local_names.h"
-#include "services/cursor/cursor_context.h"
 #include "services/queries/record_members.h"
 #include "services/queries/text_lines.h"
 #include "services/rendering/cursor_words.h"

@@ -184,8 +184,8 @@ namespace {
 
 bool wordByte(char c) { return parser::isWordOrNonAsciiByte(static_cast<unsigned char>(c)); }
 
-// The formal under the cursor of a configuration instantiation's map: a word that "=>" follows and
-// "(" or "," precedes, in a map that `label : configuration name` opens.
+// The formal under the cursor of a configuration instantiation's map: a word that "=>" follows, in
+// a map that `label : configuration name` opens.
 std::optional<InstantiationAt> configurationFormalAt(std::string_view contents, std::string_view line,
                                                      int64_t column) {
   std::size_t at = 0;
