@@ -9,7 +9,7 @@
 #include <iostream>
 #include <thread>
 
-#include "app/common/absolute_path.h"
+#include "app/inputs/absolute_path.h"
 #include "services/config/config.h"
 #include "services/io/io_error.h"
 #include "services/log/fs_log.h"

@@ -1,10 +1,10 @@
-#include "app/common/failure_text.h"
+#include "app/failures/failure_text.h"
 
 #include <cerrno>
 #include <cstring>
 #include <string_view>
 
-#include "app/common/absolute_path.h"
+#include "app/inputs/absolute_path.h"
 #include "services/io/io_error.h"
 
 namespace corvane::app {

@@ -1,4 +1,4 @@
-#include "app/common/lint_inputs.h"
+#include "app/inputs/lint_inputs.h"
 
 #include <sys/stat.h>
 

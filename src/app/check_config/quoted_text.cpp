@@ -1,4 +1,4 @@
-#include "app/common/quoted_text.h"
+#include "app/check_config/quoted_text.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "app/common/failure_text.h"
+#include "app/failures/failure_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/common/terminal_output.h"
+#include "app/terminal/terminal_output.h"
 
 #include <cstdint>
 #include <iostream>

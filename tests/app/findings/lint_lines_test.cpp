@@ -1,4 +1,4 @@
-#include "app/common/lint_lines.h"
+#include "app/findings/lint_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "app/common/client_inputs.h"
+#include "app/inputs/client_inputs.h"
 
 #include <unistd.h>
 
-#include "app/common/absolute_path.h"
+#include "app/inputs/absolute_path.h"
 #include "services/io/read_bytes.h"
 #include "services/io/utf8_sanitize.h"
 

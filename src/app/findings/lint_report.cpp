@@ -1,6 +1,6 @@
-#include "app/common/lint_report.h"
+#include "app/findings/lint_report.h"
 
-#include "app/common/terminal_output.h"
+#include "app/terminal/terminal_output.h"
 #include "parser/kernel/render.h"
 #include "services/io/utf8_sanitize.h"
 

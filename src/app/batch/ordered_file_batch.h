@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/common/batch_workers.h"
+#include "app/batch/batch_workers.h"
 #include "services/project/file_batch.h"
 
 namespace corvane::app {

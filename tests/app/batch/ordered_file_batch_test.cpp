@@ -1,4 +1,4 @@
-#include "app/common/ordered_file_batch.h"
+#include "app/batch/ordered_file_batch.h"
 
 #include <gtest/gtest.h>
 

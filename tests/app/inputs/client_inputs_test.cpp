@@ -1,4 +1,4 @@
-#include "app/common/client_inputs.h"
+#include "app/inputs/client_inputs.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "app/common/project_configuration.h"
+#include "app/configuration/project_configuration.h"
 
 #include <unistd.h>
 

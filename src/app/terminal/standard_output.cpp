@@ -1,4 +1,4 @@
-#include "app/common/standard_output.h"
+#include "app/terminal/standard_output.h"
 
 #include <cerrno>
 #include <cstdio>

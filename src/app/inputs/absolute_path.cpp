@@ -1,4 +1,4 @@
-#include "app/common/absolute_path.h"
+#include "app/inputs/absolute_path.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "app/common/terminal_output.h"
+#include "app/terminal/terminal_output.h"
 #include "services/io/terminal_codes.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/common/batch_workers.h"
+#include "app/batch/batch_workers.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "app/common/lint_report.h"
+#include "app/findings/lint_report.h"
 
 #include <gtest/gtest.h>
 

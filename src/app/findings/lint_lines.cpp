@@ -1,6 +1,6 @@
-#include "app/common/lint_lines.h"
+#include "app/findings/lint_lines.h"
 
-#include "app/common/lint_report.h"
+#include "app/findings/lint_report.h"
 #include "parser/kernel/render.h"
 #include "services/lint/parse_error_lint.h"
 
