@@ -55,11 +55,11 @@ using ContextEntry = WithImports<Located<syntax::ContextDeclaration>>;
 
 using PackageInstanceEntry = WithImports<Located<syntax::PackageInstantiation>>;
 
-using PackageTable = IndexedTable<UnitKey, PackageEntry>;
-using PackageInstanceTable = IndexedTable<UnitKey, PackageInstanceEntry>;
-using PackageBodyTable = IndexedTable<UnitKey, PackageBodyEntry>;
-using EntityTable = IndexedTable<UnitKey, EntityEntry>;
-using ContextTable = IndexedTable<UnitKey, ContextEntry>;
+using PackageTable = KeyedTable<UnitKey, PackageEntry>;
+using PackageInstanceTable = KeyedTable<UnitKey, PackageInstanceEntry>;
+using PackageBodyTable = KeyedTable<UnitKey, PackageBodyEntry>;
+using EntityTable = KeyedTable<UnitKey, EntityEntry>;
+using ContextTable = KeyedTable<UnitKey, ContextEntry>;
 
 struct Database {
   PackageTable packageTable;

@@ -135,9 +135,9 @@ std::optional<std::string_view> recordSourceText(const Database& index, const pa
                                                  const RecordElement& element) {
   if (element.package.unit.empty()) return std::string_view(*editorParse.text);
   const std::string_view file = element.record->symbolPosition.file;
-  if (auto rows = tableLookup(element.package, index.packageTable); !rows.empty() && rows.front()->rowValue.parsed->fileName == file)
+  if (auto rows = index.packageTable.rowsWithKey(element.package); !rows.empty() && rows.front()->rowValue.parsed->fileName == file)
     return std::string_view(*rows.front()->rowValue.parsed->text);
-  if (auto rows = tableLookup(element.package, index.packageBodyTable);
+  if (auto rows = index.packageBodyTable.rowsWithKey(element.package);
       !rows.empty() && rows.front()->rowValue.parsed->fileName == file)
     return std::string_view(*rows.front()->rowValue.parsed->text);
   return std::nullopt;

@@ -8,7 +8,7 @@
 #include "services/io/read_bytes.h"
 #include "services/project/group_by_key.h"
 #include "services/project/source_loading.h"
-#include "temp_dir.h"
+#include "services/temp_dir.h"
 
 namespace corvane::services {
 namespace {

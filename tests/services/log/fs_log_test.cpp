@@ -8,7 +8,7 @@
 #include <string>
 
 #include "services/log/fs_log.h"
-#include "temp_dir.h"
+#include "services/temp_dir.h"
 
 namespace corvane::services {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <variant>
 
-#include "held_fifo.h"
 #include "services/config/config.h"
-#include "temp_dir.h"
+#include "services/held_fifo.h"
+#include "services/temp_dir.h"
 
 namespace corvane::services {
 namespace {

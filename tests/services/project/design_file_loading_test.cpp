@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "held_fifo.h"
-#include "parsed_units.h"
 #include "services/cache/parse_result_bytes.h"
+#include "services/held_fifo.h"
 #include "services/io/terminal_codes.h"
+#include "services/parsed_units.h"
 #include "services/project/processor_count.h"
 #include "services/project/project_parse.h"
-#include "temp_dir.h"
+#include "services/temp_dir.h"
 
 namespace corvane::services {
 namespace {

@@ -12,11 +12,11 @@
 #include <variant>
 #include <vector>
 
-#include "held_fifo.h"
+#include "services/held_fifo.h"
 #include "services/io/io_error.h"
 #include "services/io/read_bytes.h"
 #include "services/io/source_file.h"
-#include "temp_dir.h"
+#include "services/temp_dir.h"
 
 namespace corvane::services {
 namespace {

@@ -6,11 +6,11 @@
 #include <thread>
 #include <vector>
 
-#include "parsed_units.h"
 #include "services/cache/lru_cache.h"
 #include "services/cache/parse_cache.h"
 #include "services/cache/text_parse_cache.h"
-#include "temp_dir.h"
+#include "services/parsed_units.h"
+#include "services/temp_dir.h"
 
 namespace corvane::services {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "services/project/source_key.h"
-#include "temp_dir.h"
+#include "services/temp_dir.h"
 
 namespace corvane::services {
 namespace {

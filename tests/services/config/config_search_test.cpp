@@ -6,7 +6,7 @@
 #include <string>
 
 #include "services/config/config_search.h"
-#include "temp_dir.h"
+#include "services/temp_dir.h"
 
 namespace corvane::services {
 namespace {

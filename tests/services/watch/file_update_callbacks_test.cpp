@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "held_fifo.h"
-#include "services/watch/fs_watcher_record.h"
-#include "temp_dir.h"
+#include "services/held_fifo.h"
+#include "services/temp_dir.h"
+#include "services/watch/file_update_callbacks.h"
 
 namespace corvane::services {
 namespace {
@@ -15,8 +15,8 @@ namespace {
 using Items = std::string;
 
 // A record that writes what it is called with into a shared log.
-FSWatcher<Items> loggingRecord(const std::string& name, std::vector<std::string>& log) {
-  FSWatcher<Items> record;
+FileUpdateCallbacks<Items> loggingRecord(const std::string& name, std::vector<std::string>& log) {
+  FileUpdateCallbacks<Items> record;
   record.onFileAdded = [&log, name](const std::string& library, const std::string& key, const Items& items) {
     log.push_back(name + " added " + library + " " + key + " " + items);
   };
@@ -41,7 +41,7 @@ TEST(FSWatcherRecord, IndexFirstThenScopesAndRemovalsReadNothing) {
   dir.write("broken.vhd", "!");
   std::vector<std::string> log;
   auto handler = reparsingHandler<Items>(
-      SourceKeys(dir.path()), combineFSWatchers(loggingRecord("index", log), loggingRecord("scope", log)),
+      SourceKeys(dir.path()), combinedCallbacks(loggingRecord("index", log), loggingRecord("scope", log)),
       parseText);
   handler("work", "a.vhd", FileEvent::FileAdded);
   handler("work", "a.vhd", FileEvent::FileModified);
@@ -75,9 +75,9 @@ TEST(FSWatcherRecord, APathThatIsNoRegularFileLeavesTheTables) {
 
 TEST(FSWatcherRecord, SecondRecordSkippedWhenTheFirstThrows) {
   std::vector<std::string> log;
-  FSWatcher<Items> failing = loggingRecord("index", log);
+  FileUpdateCallbacks<Items> failing = loggingRecord("index", log);
   failing.onFileRemoved = [](const std::string&, const std::string&) { throw std::runtime_error("index failed"); };
-  auto both = combineFSWatchers(failing, loggingRecord("scope", log));
+  auto both = combinedCallbacks(failing, loggingRecord("scope", log));
   EXPECT_THROW(both.onFileRemoved("work", "a.vhd"), std::runtime_error);
   EXPECT_TRUE(log.empty());
 }

@@ -8,7 +8,7 @@
 #include "services/index/keyed_table.h"
 #include "services/project/file_rank.h"
 #include "services/project/glob_search.h"
-#include "temp_dir.h"
+#include "services/temp_dir.h"
 
 namespace corvane::services {
 namespace {
@@ -55,11 +55,11 @@ TEST(FileRank, LibrariesThenSmallerFilesThenListedLaterFirst) {
   EXPECT_EQ(FileRanking().rankOf("lib", "src/a.vhd", 1), nullptr);
 }
 
-using Table = IndexedTable<std::string, int>;
+using Table = KeyedTable<std::string, int>;
 
 std::string files(const Table& table, const std::string& key) {
   std::string out;
-  for (const Table::TableRow* row : tableLookup(key, table)) out += row->rowFile + std::to_string(row->rowValue) + " ";
+  for (const Table::TableRow* row : table.rowsWithKey(key)) out += row->rowFile + std::to_string(row->rowValue) + " ";
   return out;
 }
 
@@ -67,12 +67,12 @@ std::string files(const Table& table, const std::string& key) {
 TEST(FileRank, TableRowsStandByTheRankOfTheirFile) {
   FileRanking ranking(buildLibraryPatterns("/home", {{"lib", {"*.vhd"}}}));
   auto rank = [&](const char* key, int size) { return ranking.rankOf("lib", key, size); };
-  Table table = tableInsertRuns({{{"b.vhd", "k", 1}, {"b.vhd", "k", 2}}, {{"a.vhd", "k", 3}}}, Table(), 2,
+  Table table = Table().withRuns({{{"b.vhd", "k", 1}, {"b.vhd", "k", 2}}, {{"a.vhd", "k", 3}}}, 2,
                                 {rank("b.vhd", 20), rank("a.vhd", 30)});
   EXPECT_EQ(files(table, "k"), "b.vhd1 b.vhd2 a.vhd3 ");
-  table = tableInsertRows({{"c.vhd", "k", 4}}, table, rank("c.vhd", 10));
+  table = table.withRows({{"c.vhd", "k", 4}}, rank("c.vhd", 10));
   EXPECT_EQ(files(table, "k"), "c.vhd4 b.vhd1 b.vhd2 a.vhd3 ");
-  table = tableInsertRows({{"a.vhd", "k", 5}}, tableDeleteFile("a.vhd", table), rank("a.vhd", 1));
+  table = table.withoutFile("a.vhd").withRows({{"a.vhd", "k", 5}}, rank("a.vhd", 1));
   EXPECT_EQ(files(table, "k"), "a.vhd5 c.vhd4 b.vhd1 b.vhd2 ");
   std::string inOrder;
   for (const Table::TableRow* row : table.rowsInOrder()) inOrder += row->rowFile + " ";

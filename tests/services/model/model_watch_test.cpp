@@ -12,12 +12,12 @@
 #include <thread>
 #include <vector>
 
-#include "model_tables.h"
 #include "services/model/project_model.h"
+#include "services/model_tables.h"
 #include "services/project/project_parse.h"
 #include "services/project/source_discovery.h"
+#include "services/temp_dir.h"
 #include "services/watch/file_watcher.h"
-#include "temp_dir.h"
 
 namespace corvane::services {
 namespace {
@@ -137,7 +137,7 @@ Rows listedOrder(const ProjectModel& model) {
   auto table = [&](const std::string& name, const auto& rows, auto keyText) {
     rows.forEachKey([&](const auto& key) {
       std::string line = name + " " + keyText(key) + ":";
-      for (const auto* row : tableLookup(key, rows)) line += " " + row->rowFile;
+      for (const auto* row : rows.rowsWithKey(key)) line += " " + row->rowFile;
       out.push_back(line);
     });
   };

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "services/log/fs_log.h"
+#include "services/temp_dir.h"
 #include "services/watch/task_queue.h"
-#include "temp_dir.h"
 
 namespace corvane::services {
 namespace {

@@ -10,13 +10,13 @@
 namespace corvane::services {
 namespace {
 
-using Table = IndexedTable<std::string, int>;
+using Table = KeyedTable<std::string, int>;
 using TRow = Table::TableRow;
 
 // "file:value" of each row found under the key, oldest first.
 std::string found(const Table& table, const std::string& key) {
   std::string out;
-  for (const TRow* row : tableLookup(key, table)) {
+  for (const TRow* row : table.rowsWithKey(key)) {
     out += (out.empty() ? "" : " ") + row->rowFile + ":" + std::to_string(row->rowValue);
   }
   return out;
@@ -27,22 +27,22 @@ TEST(KeyedTable, InsertNumbersRowsAndLookupReturnsThemOldestFirst) {
   EXPECT_EQ(empty.nextId(), 0);
   EXPECT_EQ(found(empty, "x"), "");
 
-  Table two = tableInsertRows({{"a", "x", 1}, {"a", "y", 2}}, empty);
+  Table two = empty.withRows({{"a", "x", 1}, {"a", "y", 2}});
   EXPECT_EQ(two.nextId(), 2);
   EXPECT_EQ(two.idsOf("x"), std::vector<int64_t>{0});
-  Table three = tableInsertRows({{"b", "x", 3}, {"a", "x", 1}}, two);
+  Table three = two.withRows({{"b", "x", 3}, {"a", "x", 1}});
   EXPECT_EQ(three.idsOf("x"), (std::vector<int64_t>{0, 2, 3}));
   EXPECT_EQ(found(three, "x"), "a:1 b:3 a:1");  // equal rows are two rows
   EXPECT_EQ(found(three, "y"), "a:2");
   // The older tables are untouched.
   EXPECT_EQ(found(two, "x"), "a:1");
   EXPECT_EQ(found(empty, "x"), "");
-  EXPECT_EQ(tableInsertRows({}, three).nextId(), 4);
+  EXPECT_EQ(three.withRows({}).nextId(), 4);
 }
 
 TEST(KeyedTable, DeleteFileDropsItsRowsAndIdsAreNeverReused) {
-  Table table = tableInsertRows({{"A", "k", 1}, {"B", "k", 2}, {"a", "k", 3}, {"A", "only", 4}}, Table());
-  Table withoutA = tableDeleteFile("A", table);
+  Table table = Table().withRows({{"A", "k", 1}, {"B", "k", 2}, {"a", "k", 3}, {"A", "only", 4}});
+  Table withoutA = table.withoutFile("A");
   EXPECT_EQ(found(withoutA, "k"), "B:2 a:3");  // paths differ by case: two files
   EXPECT_EQ(found(withoutA, "only"), "");
   std::vector<std::string> keys;
@@ -50,11 +50,11 @@ TEST(KeyedTable, DeleteFileDropsItsRowsAndIdsAreNeverReused) {
   EXPECT_EQ(keys, std::vector<std::string>{"k"});
   EXPECT_EQ(withoutA.nextId(), 4);
   EXPECT_EQ(withoutA.rowCount(), 2u);
-  EXPECT_EQ(tableDeleteFile("A", withoutA).rowCount(), 2u);  // a second delete changes nothing
-  EXPECT_EQ(tableDeleteFile("none", table).rowCount(), 4u);
+  EXPECT_EQ(withoutA.withoutFile("A").rowCount(), 2u);  // a second delete changes nothing
+  EXPECT_EQ(table.withoutFile("none").rowCount(), 4u);
 
   // Deleted and inserted again: the file's rows now come after the others.
-  Table again = tableInsertRows({{"A", "k", 1}}, withoutA);
+  Table again = withoutA.withRows({{"A", "k", 1}});
   EXPECT_EQ(found(again, "k"), "B:2 a:3 A:1");
   EXPECT_EQ(again.idsOf("k"), (std::vector<int64_t>{1, 2, 4}));
   EXPECT_EQ(found(table, "k"), "A:1 B:2 a:3");
@@ -66,10 +66,10 @@ TEST(KeyedTable, ManyFilesStayConsistentThroughUpdates) {
   for (int file = 0; file < 200; ++file) {
     for (int row = 0; row < 5; ++row) rows.push_back({"f" + std::to_string(file), "k" + std::to_string((file + row) % 37), file});
   }
-  Table table = tableInsertRows(rows, Table());
+  Table table = Table().withRows(rows);
   for (int file = 0; file < 200; file += 3) {
-    table = tableDeleteFile("f" + std::to_string(file), table);
-    if (file % 2 == 0) table = tableInsertRows({{"f" + std::to_string(file), "k0", -file}}, table);
+    table = table.withoutFile("f" + std::to_string(file));
+    if (file % 2 == 0) table = table.withRows({{"f" + std::to_string(file), "k0", -file}});
   }
   std::size_t count = 0;
   int64_t lastId = -1;
@@ -118,13 +118,13 @@ TEST(KeyedTable, AStartUpBuildOnThreadsIsTheSingleThreadedOne) {
     });
     return rows;
   };
-  Table single = tableInsertRuns(runs, Table(), 1);
-  Table parallel = tableInsertRuns(runs, Table(), 8);
+  Table single = Table().withRuns(runs, 1);
+  Table parallel = Table().withRuns(runs, 8);
   EXPECT_EQ(rowsOf(single), expected);
   EXPECT_EQ(rowsOf(parallel), expected);
   EXPECT_EQ(parallel.keyCount(), single.keyCount());
   EXPECT_EQ(found(parallel, "a_shared_prefix_of_many_names_1"), found(single, "a_shared_prefix_of_many_names_1"));
-  EXPECT_EQ(tableDeleteFile("f3", parallel).rowCount(), 700u * 30 - 30);
+  EXPECT_EQ(parallel.withoutFile("f3").rowCount(), 700u * 30 - 30);
 }
 
 }  // namespace

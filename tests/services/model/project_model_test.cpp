@@ -4,9 +4,9 @@
 #include <thread>
 #include <vector>
 
-#include "model_tables.h"
 #include "parser/design_file.h"
 #include "services/model/project_model.h"
+#include "services/model_tables.h"
 
 namespace corvane::services {
 namespace {
@@ -87,16 +87,16 @@ TEST(ProjectModel, FixtureProjectGivesTheseRowsInThisOrder) {
                   "6 src/util.vhd 8 base", "7 o/leaf.vhd 1 util"}));
   // Lookups by name key find every row of the key, oldest first.
   std::vector<std::string> utilFiles;
-  for (const auto* row : tableLookup(std::string("util"), scopes->declarationTable)) utilFiles.push_back(row->rowFile);
+  for (const auto* row : scopes->declarationTable.rowsWithKey(std::string("util"))) utilFiles.push_back(row->rowFile);
   EXPECT_EQ(utilFiles, (Rows{"src/util.vhd", "src/util.vhd", "o/leaf.vhd"}));
-  EXPECT_EQ(tableLookup(UnitKey{"work_lib", "counter"}, index->entityTable).size(), 1u);
+  EXPECT_EQ(index->entityTable.rowsWithKey(UnitKey{"work_lib", "counter"}).size(), 1u);
 }
 
 TEST(ProjectModel, UpdatesReplaceOneFilesRowsAndShareTheRest) {
   ProjectModel model;
   loadProjectModel(model, fixtureProject(), 2);
   auto before = model.scopes.load();
-  DesignFileWatcher watcher = projectModelWatcher(model);
+  DesignFileCallbacks watcher = projectModelCallbacks(model);
 
   // Added again under a key it already has: replaced, not doubled.
   auto [key, parsed] = parsedFile("src/util.vhd", "package Renamed is constant K : integer := 0; end;\n");
@@ -123,13 +123,13 @@ TEST(ProjectModel, ContextDeclarationsAreIndexedAndFollowTheirFile) {
   ProjectModel model;
   loadProjectModel(model, {{"lib", {parsedFile("c.vhd", "context Ctx is\n  use work.util.all;\nend context;\n")}}}, 2);
   auto contextOf = [&](const std::string& name) {
-    auto rows = tableLookup(UnitKey{"lib", name}, model.index.load()->contextTable);
+    auto rows = model.index.load()->contextTable.rowsWithKey(UnitKey{"lib", name});
     return rows.empty() ? std::string("none")
                         : rows.front()->rowFile + "@" + std::to_string(rows.front()->rowValue.importer.infoStart.line) +
                               testing::importsText(rows.front()->rowValue);
   };
   EXPECT_EQ(contextOf("ctx"), "c.vhd@1 use:util");
-  DesignFileWatcher watcher = projectModelWatcher(model);
+  DesignFileCallbacks watcher = projectModelCallbacks(model);
   auto [key, parsed] = parsedFile("c.vhd", "\ncontext other is\nend context;\n");
   watcher.onFileAdded("lib", key, parsed);
   EXPECT_EQ(contextOf("ctx"), "none");
@@ -141,7 +141,7 @@ TEST(ProjectModel, ContextDeclarationsAreIndexedAndFollowTheirFile) {
 TEST(ProjectModel, ConcurrentUpdatesOfDistinctFilesLoseNothing) {
   ProjectModel model;
   loadProjectModel(model, {}, 1);
-  DesignFileWatcher watcher = projectModelWatcher(model);
+  DesignFileCallbacks watcher = projectModelCallbacks(model);
   std::vector<std::pair<std::string, ParseResultPtr>> files;
   for (int i = 0; i < 64; ++i) {
     std::string n = std::to_string(i);
@@ -164,7 +164,7 @@ TEST(ProjectModel, ConcurrentUpdatesOfDistinctFilesLoseNothing) {
   auto scopes = model.scopes.load();
   EXPECT_EQ(scopes->declarationTable.rowCount(), 128u);
   for (int i = 0; i < 64; ++i) {
-    EXPECT_EQ(tableLookup("c" + std::to_string(i), scopes->declarationTable).size(), 1u) << i;
+    EXPECT_EQ(scopes->declarationTable.rowsWithKey("c" + std::to_string(i)).size(), 1u) << i;
   }
 }
 

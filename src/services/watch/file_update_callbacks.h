@@ -18,7 +18,7 @@ namespace corvane::services {
 
 // `Items` is what a successful parse of a design file yields.
 template <class Items>
-struct FSWatcher {
+struct FileUpdateCallbacks {
   std::function<void(const std::string& library, const std::string& key, const Items& items)> onFileAdded;
   std::function<void(const std::string& library, const std::string& key, const Items& items)> onFileModified;
   std::function<void(const std::string& library, const std::string& key)> onFileRemoved;
@@ -27,8 +27,8 @@ struct FSWatcher {
 // Runs the first record's operation, then the second's, for each kind; when
 // the first throws, the second does not run.
 template <class Items>
-FSWatcher<Items> combineFSWatchers(FSWatcher<Items> first, FSWatcher<Items> second) {
-  FSWatcher<Items> both;
+FileUpdateCallbacks<Items> combinedCallbacks(FileUpdateCallbacks<Items> first, FileUpdateCallbacks<Items> second) {
+  FileUpdateCallbacks<Items> both;
   both.onFileAdded = [first, second](const std::string& library, const std::string& key, const Items& items) {
     first.onFileAdded(library, key, items);
     second.onFileAdded(library, key, items);
@@ -65,16 +65,16 @@ bool reparseWatchedFile(const SourceKeys& keys, const std::string& key, Parse& p
 // onFileRemoved; an addition or a change is re-parsed first. A path that has
 // become something other than a regular file leaves the tables as a removal.
 template <class Items, class Parse>
-FileTaskHandler reparsingHandler(SourceKeys keys, FSWatcher<Items> watcher, Parse parse) {
-  return [keys = std::move(keys), watcher = std::move(watcher), parse = std::move(parse)](
+FileTaskHandler reparsingHandler(SourceKeys keys, FileUpdateCallbacks<Items> callbacks, Parse parse) {
+  return [keys = std::move(keys), callbacks = std::move(callbacks), parse = std::move(parse)](
              const std::string& library, const std::string& key, FileEvent event) mutable {
     if (event == FileEvent::FileRemoved) {
-      watcher.onFileRemoved(library, key);
+      callbacks.onFileRemoved(library, key);
       return;
     }
-    auto& update = event == FileEvent::FileAdded ? watcher.onFileAdded : watcher.onFileModified;
+    auto& update = event == FileEvent::FileAdded ? callbacks.onFileAdded : callbacks.onFileModified;
     if (!reparseWatchedFile<Items>(keys, key, parse, [&](const Items& items) { update(library, key, items); }))
-      watcher.onFileRemoved(library, key);
+      callbacks.onFileRemoved(library, key);
   };
 }
 

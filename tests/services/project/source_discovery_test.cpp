@@ -6,7 +6,7 @@
 
 #include "services/project/library_patterns.h"
 #include "services/project/source_discovery.h"
-#include "temp_dir.h"
+#include "services/temp_dir.h"
 
 namespace corvane::services {
 namespace {

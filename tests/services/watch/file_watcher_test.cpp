@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "parsed_units.h"
-#include "services/watch/design_file_watch.h"
 #include "services/log/fs_log.h"
 #include "services/log/logger.h"
+#include "services/parsed_units.h"
+#include "services/temp_dir.h"
+#include "services/watch/design_file_watch.h"
 #include "services/watch/file_watcher.h"
-#include "temp_dir.h"
 
 namespace corvane::services {
 namespace {
@@ -157,7 +157,7 @@ TEST(FileWatcher, ReparsesChangedFilesUnderTheirKeys) {
       recorder.record(library, key + ": " + testing::unitsAndErrors(*result), event);
     };
   };
-  DesignFileWatcher updates{record(FileEvent::FileAdded), record(FileEvent::FileModified),
+  DesignFileCallbacks updates{record(FileEvent::FileAdded), record(FileEvent::FileModified),
                             [&](const std::string& library, const std::string& key) {
                               recorder.record(library, key, FileEvent::FileRemoved);
                             }};

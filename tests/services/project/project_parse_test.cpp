@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "held_fifo.h"
+#include "services/held_fifo.h"
 #include "services/io/terminal_codes.h"
 #include "services/project/project_parse.h"
-#include "temp_dir.h"
+#include "services/temp_dir.h"
 
 namespace corvane::services {
 namespace {
