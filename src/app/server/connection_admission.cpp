@@ -147,7 +147,7 @@ void ConnectionAdmission::removeUnstarted(Connection& connection) {
   budget_.removeIdle(connection.idleTicket);
 }
 
-void ConnectionAdmission::closeIdle(Clock::time_point now) {
+void ConnectionAdmission::closeIdleUnstarted(Clock::time_point now) {
   while (!unstarted_.empty() && now - unstarted_.front()->since >= limits_.idleLimit) loop_.close(*unstarted_.front());
 }
 

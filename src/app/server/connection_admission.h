@@ -34,7 +34,7 @@ class ConnectionAdmission {
   // The connection is no longer one that has sent nothing: its first byte came, or it closes.
   void removeUnstarted(Connection& connection);
   // Closes the connections that have sent nothing for the idle limit.
-  void closeIdle(Clock::time_point now);
+  void closeIdleUnstarted(Clock::time_point now);
   // The earliest of when the oldest connection that has sent nothing reaches the idle limit and
   // when accepting is tried again; none when neither is due.
   std::optional<Clock::time_point> deadline() const;

@@ -41,7 +41,7 @@ Connection* ConnectionEviction::longestWaiting() const {
 
 void ConnectionEviction::closeIdle() {
   const Clock::time_point now = Clock::now();
-  loop_.admission_.closeIdle(now);
+  loop_.admission_.closeIdleUnstarted(now);
   while (!waitingOnClient_.empty() && now - waitingOnClient_.front()->since >= limits_.idleLimit) {
     Connection& idle = *waitingOnClient_.front();
     if (idle.draining && !loop_.sending_.flushStaysFirst(idle, waitingOnClient_)) continue;  // as in closeTooSlow()
