@@ -35,7 +35,7 @@ std::optional<Items> parseText(const std::string&, std::string text) {
   return text;
 }
 
-TEST(FSWatcherRecord, IndexFirstThenScopesAndRemovalsReadNothing) {
+TEST(FileUpdateCallbacks, IndexFirstThenScopesAndRemovalsReadNothing) {
   testing::TempDir dir;
   dir.write("a.vhd", "A");
   dir.write("broken.vhd", "!");
@@ -57,7 +57,7 @@ TEST(FSWatcherRecord, IndexFirstThenScopesAndRemovalsReadNothing) {
 
 // A watched path that became a FIFO (a writer holding it) or a folder is not read: its rows go
 // as for a removal, with its skip line.
-TEST(FSWatcherRecord, APathThatIsNoRegularFileLeavesTheTables) {
+TEST(FileUpdateCallbacks, APathThatIsNoRegularFileLeavesTheTables) {
   testing::TempDir dir;
   testing::HeldFifo fifo(dir / "fifo.vhd");
   ASSERT_TRUE(fifo.held());
@@ -73,7 +73,7 @@ TEST(FSWatcherRecord, APathThatIsNoRegularFileLeavesTheTables) {
   EXPECT_EQ(log, (std::vector<std::string>{"index removed work fifo.vhd", "index removed work folder.vhd"}));
 }
 
-TEST(FSWatcherRecord, SecondRecordSkippedWhenTheFirstThrows) {
+TEST(FileUpdateCallbacks, SecondRecordSkippedWhenTheFirstThrows) {
   std::vector<std::string> log;
   FileUpdateCallbacks<Items> failing = loggingRecord("index", log);
   failing.onFileRemoved = [](const std::string&, const std::string&) { throw std::runtime_error("index failed"); };
