@@ -41,6 +41,10 @@ DesignIndexRows designIndexRows(const std::string& path, const std::string& libr
       const PackageInstantiation& instance = instanceTop->packageInstantiation;
       rows.packageInstances.push_back({path, {libraryKey, parser::nameKey(instance.instanceName)},
                                        {item.infoValue.contextClause.infoValue, located(instance), parsed}});
+    } else if (const auto* configurationTop = std::get_if<ConfigurationTop>(&unit.infoValue)) {
+      const Configuration& configuration = configurationTop->configuration;
+      rows.configurations.push_back({path, {libraryKey, parser::nameKey(configuration.configurationName)},
+                                     {item.infoValue.contextClause.infoValue, located(configuration), parsed}});
     } else if (const auto* contextTop = std::get_if<ContextTop>(&unit.infoValue)) {
       const ContextDeclaration& context = contextTop->context;
       rows.contexts.push_back({path, {libraryKey, parser::nameKey(context.contextName.infoValue)},
@@ -57,13 +61,14 @@ Database indexDesignUnitsWorker(const std::string& path, const std::string& libr
           index.packageBodyTable.withRows(std::move(rows.packageBodies), rank),
           index.entityTable.withRows(std::move(rows.entities), rank),
           index.contextTable.withRows(std::move(rows.contexts), rank),
-          index.packageInstanceTable.withRows(std::move(rows.packageInstances), rank)};
+          index.packageInstanceTable.withRows(std::move(rows.packageInstances), rank),
+          index.configurationTable.withRows(std::move(rows.configurations), rank)};
 }
 
 Database indexDeleteFile(const std::string& path, const Database& index) {
   return {index.packageTable.withoutFile(path), index.packageBodyTable.withoutFile(path),
           index.entityTable.withoutFile(path), index.contextTable.withoutFile(path),
-          index.packageInstanceTable.withoutFile(path)};
+          index.packageInstanceTable.withoutFile(path), index.configurationTable.withoutFile(path)};
 }
 
 Database indexDesignUnits(const std::vector<LibraryParse>& libraries, const Database& index, int threads,
@@ -78,8 +83,10 @@ Database indexDesignUnits(const std::vector<LibraryParse>& libraries, const Data
   std::vector<std::vector<EntityTable::TableRow>> entityRuns;
   std::vector<std::vector<ContextTable::TableRow>> contextRuns;
   std::vector<std::vector<PackageInstanceTable::TableRow>> instanceRuns;
+  std::vector<std::vector<ConfigurationTable::TableRow>> configurationRuns;
   for (DesignIndexRows& rows : perFile) {
     instanceRuns.push_back(std::move(rows.packageInstances));
+    configurationRuns.push_back(std::move(rows.configurations));
     packageRuns.push_back(std::move(rows.packages));
     packageBodyRuns.push_back(std::move(rows.packageBodies));
     entityRuns.push_back(std::move(rows.entities));
@@ -90,10 +97,12 @@ Database indexDesignUnits(const std::vector<LibraryParse>& libraries, const Data
                     [&] { return index.packageBodyTable.withRuns(std::move(packageBodyRuns), threads, ranks); },
                     [&] { return index.entityTable.withRuns(std::move(entityRuns), threads, ranks); },
                     [&] { return index.contextTable.withRuns(std::move(contextRuns), threads, ranks); });
-  // Package instantiations are few: one table built after the others.
+  // Package instantiations and configurations are few: their tables are built after the others.
   PackageInstanceTable instances = index.packageInstanceTable.withRuns(std::move(instanceRuns), threads, ranks);
+  ConfigurationTable configurations =
+      index.configurationTable.withRuns(std::move(configurationRuns), threads, ranks);
   return {std::move(packages), std::move(packageBodies), std::move(entities), std::move(contexts),
-          std::move(instances)};
+          std::move(instances), std::move(configurations)};
 }
 
 UnitKey instantiatedPackageKey(const Database& index, const UnitKey& key) {
