@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/common/lint_lines.h"
+#include "app/findings/lint_lines.h"
 #include "parser/design_file.h"
 #include "services/io/read_bytes.h"
 #include "syntax/tree_dump.h"

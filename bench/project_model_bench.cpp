@@ -41,7 +41,7 @@ void BM_FileEvent(benchmark::State& state) {
   const auto& [key, original] = library.files[library.files.size() / 2];
   ParseResultPtr changed =
       parser::runDesignFileParser(key, *original->text + "\npackage extra is constant k : integer := 1; end;\n");
-  DesignFileWatcher watcher = projectModelWatcher(model);
+  DesignFileCallbacks watcher = projectModelCallbacks(model);
   bool flip = false;
   for (auto _ : state) {
     watcher.onFileModified(library.library, key, flip ? original : changed);

@@ -2,16 +2,16 @@
 
 #include <iostream>
 
-#include "app/client/client_command.h"
 #include "app/check_config/config_summary.h"
+#include "app/client/client_command.h"
+#include "app/configuration/project_configuration.h"
+#include "app/ctags/tags_command.h"
+#include "app/failures/reported_failure.h"
+#include "app/inputs/absolute_path.h"
+#include "app/inputs/lint_inputs.h"
 #include "app/lint/lint_command.h"
 #include "app/lsp/lsp_main.h"
-#include "app/common/absolute_path.h"
-#include "app/common/lint_inputs.h"
-#include "app/common/project_configuration.h"
-#include "app/common/reported_failure.h"
 #include "app/rpc/rpc_command.h"
-#include "app/ctags/tags_command.h"
 #include "app/server/server_main.h"
 #include "app/version/version.h"
 #include "services/config/config_search.h"

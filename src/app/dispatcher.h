@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/cli/command_options.h"
-#include "app/common/command_result.h"
+#include "app/failures/command_result.h"
 
 namespace corvane::app {
 

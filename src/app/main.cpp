@@ -9,10 +9,10 @@
 
 #include "app/cli/command_line.h"
 #include "app/dispatcher.h"
-#include "app/common/reported_failure.h"
-#include "app/common/failure_text.h"
-#include "app/common/standard_output.h"
-#include "app/common/terminal_output.h"
+#include "app/failures/failure_text.h"
+#include "app/failures/reported_failure.h"
+#include "app/terminal/standard_output.h"
+#include "app/terminal/terminal_output.h"
 #include "services/io/terminal_codes.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/common/quoted_text.h"
-#include "app/common/terminal_output.h"
+#include "app/check_config/quoted_text.h"
+#include "app/terminal/terminal_output.h"
 #include "services/config/lint_config.h"
 
 namespace corvane::app {

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "app/check_config/check_config_report.h"
-#include "app/common/project_configuration.h"
+#include "app/configuration/project_configuration.h"
 
 namespace corvane::app {
 

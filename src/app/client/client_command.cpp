@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/common/client_inputs.h"
+#include "app/findings/lint_report.h"
+#include "app/inputs/client_inputs.h"
+#include "app/inputs/lint_inputs.h"
 #include "app/jsonrpc/remote_calls.h"
-#include "app/common/lint_inputs.h"
-#include "app/common/lint_report.h"
 #include "services/io/read_bytes.h"
 #include "services/io/terminal_codes.h"
 #include "services/io/utf8_sanitize.h"

@@ -4,12 +4,12 @@
 #include <exception>
 #include <iostream>
 
-#include "app/common/lint_inputs.h"
-#include "app/common/ordered_file_batch.h"
-#include "app/common/terminal_output.h"
-#include "app/common/lint_lines.h"
-#include "app/common/lint_report.h"
-#include "app/common/reported_failure.h"
+#include "app/batch/ordered_file_batch.h"
+#include "app/failures/reported_failure.h"
+#include "app/findings/lint_lines.h"
+#include "app/findings/lint_report.h"
+#include "app/inputs/lint_inputs.h"
+#include "app/terminal/terminal_output.h"
 #include "services/project/processor_count.h"
 #include "services/project/project_parse.h"
 #include "services/tags/generate_tags.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/cli/command_options.h"
-#include "app/common/command_result.h"
+#include "app/failures/command_result.h"
 #include "services/config/config.h"
 #include "services/config/tag_kinds.h"
 #include "services/tags/sorted_tag_lines.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/common/lint_inputs.h"
-#include "app/common/ordered_file_batch.h"
-#include "app/common/lint_lines.h"
+#include "app/batch/ordered_file_batch.h"
+#include "app/findings/lint_lines.h"
+#include "app/inputs/lint_inputs.h"
 #include "services/project/processor_count.h"
 #include "services/project/project_parse.h"
 #include "services/threads/malloc_tuning.h"

@@ -1,6 +1,6 @@
 #include "app/lsp/document_uri.h"
 
-#include "app/common/absolute_path.h"
+#include "app/inputs/absolute_path.h"
 
 namespace corvane::app::lsp {
 

@@ -8,7 +8,7 @@
 #include <exception>
 #include <iostream>
 
-#include "app/common/absolute_path.h"
+#include "app/inputs/absolute_path.h"
 #include "services/config/config.h"
 #include "services/io/io_error.h"
 #include "services/log/fs_log.h"

@@ -1,6 +1,6 @@
 #include "app/rpc/rpc_command.h"
 
-#include "app/common/client_inputs.h"
+#include "app/inputs/client_inputs.h"
 #include "app/jsonrpc/answer_records.h"
 #include "app/jsonrpc/remote_calls.h"
 #include "app/rpc/rpc_printers.h"

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <list>
+#include <memory>
 
 #include "app/jsonrpc/json_value_reader.h"
 #include "app/server/answer_queue.h"
@@ -59,5 +60,7 @@ struct Connection {
   std::size_t drainQueued = 0;  // of it, what the client had yet to read at the last look
   AnswerQueue answers;
 };
+
+using ConnectionPtr = std::shared_ptr<Connection>;
 
 }  // namespace corvane::app::server

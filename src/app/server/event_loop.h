@@ -7,23 +7,25 @@
 
 #include <sys/epoll.h>
 
-#include <chrono>
-#include <functional>
-#include <list>
+#include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "app/server/answer_sending.h"
 #include "app/server/connection.h"
+#include "app/server/connection_admission.h"
+#include "app/server/connection_eviction.h"
 #include "app/server/limit_notice.h"
 #include "app/server/loop_waker.h"
 #include "app/server/memory_give_back.h"
+#include "app/server/request_reading.h"
 #include "app/server/rpc_method.h"
 #include "app/server/serving_budget.h"
 #include "app/server/serving_limits.h"
 #include "app/server/unix_socket.h"
+#include "app/server/work_hand_off.h"
 #include "services/threads/background_workers.h"
 
 namespace corvane::app::server {
@@ -67,54 +69,23 @@ class EventLoop {
   void dropParkedWork();
 
  private:
-  struct Work;
+  // The policies by which the loop serves its connections, each with its own queue; they work on
+  // the connections together and reach the loop's parts directly.
+  friend class ConnectionAdmission;
+  friend class RequestReading;
+  friend class WorkHandOff;
+  friend class AnswerSending;
+  friend class ConnectionEviction;
   using Clock = Connection::Clock;
-  using ConnectionPtr = std::shared_ptr<Connection>;
+  // What epoll tells of the shared listener with.
+  static constexpr void* kListenerTag = nullptr;
 
   void onNews(unsigned news);
-  void watchListener(bool on);
-  void acceptAll();
-  bool makeRoomForOneMore();
-  void closeClaimedIdle();
-  void removeUnstarted(Connection& connection);
-  void closeClaimedWaiting(Clock::time_point askedAt);
-  void closeAsked();
   void onConnectionEvent(Connection& connection, std::uint32_t events);
-  void readRequest(Connection& connection);
-  bool mustWaitForRoom(Connection& connection);
-  void pauseForRoom(Connection& connection);
-  void requestWhole(Connection& connection);
-  void startWork(Connection& connection);
-  // Reads the request's value; whether it is one.
-  bool startAnswering(Work& work);
-  void answer(const std::shared_ptr<Work>& work);
-  void onAnswers();
-  void flush(Connection& connection);
-  // Flushes a connection that stands first in `queue` before it is judged; whether it still stands
-  // there (it is not closed, and no new wait or window has started for it).
-  bool flushStaysFirst(Connection& connection, const std::list<Connection*>& queue);
-  std::size_t startSendBuffer(int fd) const;
-  bool enlargeSendBuffer(Connection& connection);
-  void resumeParked(Connection* connection);
-  void releaseWork(Connection& connection);
-  void leaveLargeQueue(Connection& connection);
-  void resumePaused();
-  void close(Connection& connection);
-  void closeIdle();
-  void startPacing(Connection& connection);
-  void stopPacing(Connection& connection);
-  void closeTooSlow();
-  void closeGivingWay();
   int nextTimeout() const;
-
   void watch(Connection& connection, std::uint32_t events);
-  void startWaiting(Connection& connection);
-  void stopWaiting(Connection& connection);
-  void showOldestIdle();
-  void notify(ConnectionPtr connection);
-  // Hands `job`, which answers `connection`, to the workers (ahead of those waiting when `first`);
-  // should that fail, the answer fails.
-  void submit(const ConnectionPtr& connection, std::function<void()> job, bool first = false);
+  // Lets go of everything the connection holds, in the budget and in the policies' queues.
+  void close(Connection& connection);
 
   ServingShared& shared_;
   const ServingLimits& limits_;
@@ -125,18 +96,12 @@ class EventLoop {
 
   std::unordered_map<Connection*, ConnectionPtr> connections_;
   std::vector<ConnectionPtr> closedThisTurn_;  // kept until the turn's events are handled
-  std::list<Connection*> waitingOnClient_;     // oldest wait first, of those that have sent something
-  std::list<Connection*> unstarted_;           // the ones that have sent nothing yet, oldest first
-  std::list<Connection*> pacing_;              // transfers measured for their pace, oldest window first
-  std::vector<Connection*> pausedLarge_;       // large requests whose reading waits for room
-  std::vector<Connection*> parkedForUnread_;   // parked work waiting for unread answers to drain
 
-  bool listenerWatched_ = false;
-  std::chrono::milliseconds acceptBackOff_;
-  Clock::time_point acceptAgainAt_;
-
-  std::mutex answersMutex_;
-  std::vector<ConnectionPtr> answers_;  // connections whose answers have news for the loop
+  ConnectionEviction eviction_;
+  ConnectionAdmission admission_;
+  RequestReading reading_;
+  AnswerSending sending_;
+  WorkHandOff handOff_;
 };
 
 }  // namespace corvane::app::server

@@ -1,6 +1,6 @@
 #include "app/server/method_table.h"
 
-#include "app/common/failure_text.h"
+#include "app/failures/failure_text.h"
 #include "app/jsonrpc/rpc_names.h"
 #include "app/jsonrpc/wire_records.h"
 #include "app/server/editor_answers.h"

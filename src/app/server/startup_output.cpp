@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/common/terminal_output.h"
+#include "app/terminal/terminal_output.h"
 #include "services/project/progress_output.h"
 
 namespace corvane::app::server {

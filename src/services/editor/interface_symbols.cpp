@@ -10,7 +10,7 @@ namespace {
 // The package table of the first row under the key, or null.
 template <class Table>
 const PackageSymbolTable* firstPackageSymbols(const UnitKey& key, const Table& table) {
-  const auto rows = tableLookup(key, table);
+  const auto rows = table.rowsWithKey(key);
   return rows.empty() ? nullptr : &rows.front()->rowValue.importer.packageSymbols;
 }
 

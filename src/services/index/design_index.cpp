@@ -57,18 +57,18 @@ DesignIndexRows designIndexRows(const std::string& path, const std::string& libr
 Database indexDesignUnitsWorker(const std::string& path, const std::string& library, const ParseResultPtr& parsed,
                                 const Database& index, FileRankPtr rank) {
   DesignIndexRows rows = designIndexRows(path, library, parsed);
-  return {tableInsertRows(std::move(rows.packages), index.packageTable, rank),
-          tableInsertRows(std::move(rows.packageBodies), index.packageBodyTable, rank),
-          tableInsertRows(std::move(rows.entities), index.entityTable, rank),
-          tableInsertRows(std::move(rows.contexts), index.contextTable, rank),
-          tableInsertRows(std::move(rows.packageInstances), index.packageInstanceTable, rank),
-          tableInsertRows(std::move(rows.configurations), index.configurationTable, rank)};
+  return {index.packageTable.withRows(std::move(rows.packages), rank),
+          index.packageBodyTable.withRows(std::move(rows.packageBodies), rank),
+          index.entityTable.withRows(std::move(rows.entities), rank),
+          index.contextTable.withRows(std::move(rows.contexts), rank),
+          index.packageInstanceTable.withRows(std::move(rows.packageInstances), rank),
+          index.configurationTable.withRows(std::move(rows.configurations), rank)};
 }
 
 Database indexDeleteFile(const std::string& path, const Database& index) {
-  return {tableDeleteFile(path, index.packageTable), tableDeleteFile(path, index.packageBodyTable),
-          tableDeleteFile(path, index.entityTable), tableDeleteFile(path, index.contextTable),
-          tableDeleteFile(path, index.packageInstanceTable), tableDeleteFile(path, index.configurationTable)};
+  return {index.packageTable.withoutFile(path), index.packageBodyTable.withoutFile(path),
+          index.entityTable.withoutFile(path), index.contextTable.withoutFile(path),
+          index.packageInstanceTable.withoutFile(path), index.configurationTable.withoutFile(path)};
 }
 
 Database indexDesignUnits(const std::vector<LibraryParse>& libraries, const Database& index, int threads,
@@ -93,20 +93,20 @@ Database indexDesignUnits(const std::vector<LibraryParse>& libraries, const Data
     contextRuns.push_back(std::move(rows.contexts));
   }
   auto [packages, packageBodies, entities, contexts] =
-      buildTogether([&] { return tableInsertRuns(std::move(packageRuns), index.packageTable, threads, ranks); },
-                    [&] { return tableInsertRuns(std::move(packageBodyRuns), index.packageBodyTable, threads, ranks); },
-                    [&] { return tableInsertRuns(std::move(entityRuns), index.entityTable, threads, ranks); },
-                    [&] { return tableInsertRuns(std::move(contextRuns), index.contextTable, threads, ranks); });
+      buildTogether([&] { return index.packageTable.withRuns(std::move(packageRuns), threads, ranks); },
+                    [&] { return index.packageBodyTable.withRuns(std::move(packageBodyRuns), threads, ranks); },
+                    [&] { return index.entityTable.withRuns(std::move(entityRuns), threads, ranks); },
+                    [&] { return index.contextTable.withRuns(std::move(contextRuns), threads, ranks); });
   // Package instantiations and configurations are few: their tables are built after the others.
-  PackageInstanceTable instances = tableInsertRuns(std::move(instanceRuns), index.packageInstanceTable, threads, ranks);
+  PackageInstanceTable instances = index.packageInstanceTable.withRuns(std::move(instanceRuns), threads, ranks);
   ConfigurationTable configurations =
-      tableInsertRuns(std::move(configurationRuns), index.configurationTable, threads, ranks);
+      index.configurationTable.withRuns(std::move(configurationRuns), threads, ranks);
   return {std::move(packages), std::move(packageBodies), std::move(entities), std::move(contexts),
           std::move(instances), std::move(configurations)};
 }
 
 UnitKey instantiatedPackageKey(const Database& index, const UnitKey& key) {
-  auto rows = tableLookup(key, index.packageInstanceTable);
+  auto rows = index.packageInstanceTable.rowsWithKey(key);
   if (rows.empty()) return key;
   const PackageInstantiation& instance = *rows.front()->rowValue.importer.infoValue;
   // A generic package named without its library, or in "work", is of the instantiation's library.

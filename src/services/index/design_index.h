@@ -56,12 +56,12 @@ using ContextEntry = WithImports<Located<syntax::ContextDeclaration>>;
 using PackageInstanceEntry = WithImports<Located<syntax::PackageInstantiation>>;
 using ConfigurationEntry = WithImports<Located<syntax::Configuration>>;
 
-using PackageTable = IndexedTable<UnitKey, PackageEntry>;
-using PackageInstanceTable = IndexedTable<UnitKey, PackageInstanceEntry>;
-using PackageBodyTable = IndexedTable<UnitKey, PackageBodyEntry>;
-using EntityTable = IndexedTable<UnitKey, EntityEntry>;
-using ContextTable = IndexedTable<UnitKey, ContextEntry>;
-using ConfigurationTable = IndexedTable<UnitKey, ConfigurationEntry>;
+using PackageTable = KeyedTable<UnitKey, PackageEntry>;
+using PackageInstanceTable = KeyedTable<UnitKey, PackageInstanceEntry>;
+using PackageBodyTable = KeyedTable<UnitKey, PackageBodyEntry>;
+using EntityTable = KeyedTable<UnitKey, EntityEntry>;
+using ContextTable = KeyedTable<UnitKey, ContextEntry>;
+using ConfigurationTable = KeyedTable<UnitKey, ConfigurationEntry>;
 
 struct Database {
   PackageTable packageTable;

@@ -2,7 +2,7 @@
 
 namespace corvane::services {
 
-DesignFileWatcher newIndexWatcher(SnapshotCell<Database>& cell, const FileRanking& ranking) {
+DesignFileCallbacks indexUpdateCallbacks(SnapshotCell<Database>& cell, const FileRanking& ranking) {
   auto update = [&cell, &ranking](const std::string& library, const std::string& key, const ParseResultPtr& parsed) {
     FileRankPtr rank = ranking.rankOfParsed(library, key, *parsed);
     cell.update([&](const Database& old) {

@@ -11,6 +11,6 @@
 
 namespace corvane::services {
 
-DesignFileWatcher newIndexWatcher(SnapshotCell<Database>& cell, const FileRanking& ranking);
+DesignFileCallbacks indexUpdateCallbacks(SnapshotCell<Database>& cell, const FileRanking& ranking);
 
 }  // namespace corvane::services

@@ -52,7 +52,7 @@ struct RowOrderLess {
 };
 
 template <class K, class V, class Compare = std::less<K>>
-class IndexedTable {
+class KeyedTable {
  public:
   using TableRow = Row<K, V>;
 
@@ -65,32 +65,27 @@ class IndexedTable {
   // The table with the rows added under fresh ids, in list order, all with
   // the rank given (that of their file). Rows of a path that already has rows
   // are added beside them.
-  friend IndexedTable tableInsertRows(std::vector<TableRow> rows, const IndexedTable& table,
-                                      FileRankPtr rank = nullptr) {
+  KeyedTable withRows(std::vector<TableRow> rows, FileRankPtr rank = nullptr) const {
     std::vector<std::vector<TableRow>> runs = fileRuns(std::move(rows));
     std::vector<FileRankPtr> ranks(runs.size(), rank);
-    return table.inserted(std::move(runs), 1, std::move(ranks));
+    return withRuns(std::move(runs), 1, std::move(ranks));
   }
 
   // The same for the rows of many files at once (the start-up build): the
   // runs joined in order of their ranks (`ranks[i]` that of `runs[i]`; none
   // without ranks), equal ranks in list order, each run kept in its own
   // allocation; sorted and indexed on up to `threads` threads.
-  friend IndexedTable tableInsertRuns(std::vector<std::vector<TableRow>> runs, const IndexedTable& table,
-                                      int threads = 1, std::vector<FileRankPtr> ranks = {}) {
-    return table.inserted(std::move(runs), threads, std::move(ranks));
-  }
+  KeyedTable withRuns(std::vector<std::vector<TableRow>> runs, int threads = 1,
+                      std::vector<FileRankPtr> ranks = {}) const;
 
   // The table without every row whose file is `path`.
-  friend IndexedTable tableDeleteFile(const std::string& path, const IndexedTable& table) {
-    return table.withoutFile(path);
-  }
+  KeyedTable withoutFile(const std::string& path) const;
 
   // The rows whose key equals `key`, in row order. The rows live as long as
   // any table holding them.
-  friend std::vector<const TableRow*> tableLookup(const K& key, const IndexedTable& table) {
+  std::vector<const TableRow*> rowsWithKey(const K& key) const {
     std::vector<const TableRow*> rows;
-    if (const IdRows* ids = table.keyIndex_.find(key)) {
+    if (const IdRows* ids = keyIndex_.find(key)) {
       rows.reserve(ids->size());
       ids->forEach([&](const RowOrder&, const RowPtr& row) { rows.push_back(row.get()); });
     }
@@ -98,9 +93,9 @@ class IndexedTable {
   }
 
   // The rows whose file is `path`, in row order.
-  friend std::vector<const TableRow*> tableFileRows(const std::string& path, const IndexedTable& table) {
+  std::vector<const TableRow*> rowsOfFile(const std::string& path) const {
     std::vector<const TableRow*> rows;
-    if (const auto* found = table.fileIndex_.find(path)) {
+    if (const auto* found = fileIndex_.find(path)) {
       rows.reserve((*found)->size());
       for (const auto& [order, row] : **found) rows.push_back(row.get());
     }
@@ -256,57 +251,6 @@ class IndexedTable {
     return ranges;
   }
 
-  IndexedTable inserted(std::vector<std::vector<TableRow>> runs, int threads, std::vector<FileRankPtr> ranks) const {
-    FileRows numbered = numberedRuns(std::move(runs), std::move(ranks));
-    if (numbered.empty()) return *this;
-    IndexedTable table = *this;
-    table.nextId_ = nextId_ + static_cast<int64_t>(numbered.size());
-    table.rowCount_ = rowCount_ + numbered.size();
-
-    std::vector<std::size_t> order;
-    auto byKey = keyGroups(numbered, order, threads);
-    if (keyIndex_.empty()) {
-      // A whole project inserted at once: each index is built bottom-up in one pass, the
-      // keys' own indexes in blocks on the threads.
-      std::vector<std::pair<K, IdRows>> bindings(byKey.size());
-      constexpr std::size_t kBlock = 4096;
-      WorkPool pool((byKey.size() + kBlock - 1) / kBlock, threads, [&](std::size_t block) {
-        for (std::size_t k = block * kBlock; k < std::min(byKey.size(), (block + 1) * kBlock); ++k) {
-          auto [begin, end] = byKey[k];
-          std::vector<std::pair<RowOrder, RowPtr>> ids;
-          ids.reserve(end - begin);
-          for (std::size_t i = begin; i < end; ++i) ids.push_back(numbered[order[i]]);
-          bindings[k] = {numbered[order[begin]].second->rowKey, IdRows::fromSorted(std::move(ids))};
-        }
-      });
-      pool.wait();
-      table.keyIndex_ = KeyIndex::fromSorted(std::move(bindings));
-    } else {
-      for (auto [begin, end] : byKey) {
-        const K& key = numbered[order[begin]].second->rowKey;
-        const IdRows* old = table.keyIndex_.find(key);
-        IdRows ids = old ? *old : IdRows();
-        for (std::size_t i = begin; i < end; ++i) ids = ids.set(numbered[order[i]].first, numbered[order[i]].second);
-        table.keyIndex_ = table.keyIndex_.set(key, std::move(ids));
-      }
-    }
-
-    std::vector<std::pair<std::string, std::shared_ptr<const FileRows>>> files = fileGroups(numbered);
-    if (fileIndex_.empty()) {
-      table.fileIndex_ = FileIndex::fromSorted(std::move(files));
-    } else {
-      for (auto& [file, fileRows] : files) {
-        if (const auto* old = table.fileIndex_.find(file)) {
-          auto joined = std::make_shared<FileRows>(**old);
-          joined->insert(joined->end(), fileRows->begin(), fileRows->end());
-          fileRows = std::move(joined);
-        }
-        table.fileIndex_ = table.fileIndex_.set(file, std::move(fileRows));
-      }
-    }
-    return table;
-  }
-
   // The numbered rows grouped by file, files in ascending order, each file's
   // rows by id. Rows come in runs of one file, so the runs are sorted, not the rows.
   static std::vector<std::pair<std::string, std::shared_ptr<const FileRows>>> fileGroups(const FileRows& numbered) {
@@ -329,26 +273,6 @@ class IndexedTable {
     return files;
   }
 
-  IndexedTable withoutFile(const std::string& path) const {
-    const auto* found = fileIndex_.find(path);
-    if (found == nullptr) return *this;
-    const FileRows& fileRows = **found;
-    IndexedTable table = *this;
-    std::vector<std::size_t> order;
-    auto byKey = keyGroups(fileRows, order);
-    for (auto [begin, end] : byKey) {
-      const K& key = fileRows[order[begin]].second->rowKey;
-      const IdRows* old = table.keyIndex_.find(key);
-      if (old == nullptr) continue;
-      IdRows ids = *old;
-      for (std::size_t i = begin; i < end; ++i) ids = ids.erase(fileRows[order[i]].first);
-      table.keyIndex_ = ids.empty() ? table.keyIndex_.erase(key) : table.keyIndex_.set(key, std::move(ids));
-    }
-    table.rowCount_ = rowCount_ - fileRows.size();
-    table.fileIndex_ = fileIndex_.erase(path);
-    return table;
-  }
-
   using KeyIndex = PersistentMap<K, IdRows, Compare>;
   using FileIndex = PersistentMap<std::string, std::shared_ptr<const FileRows>>;
 
@@ -357,5 +281,79 @@ class IndexedTable {
   int64_t nextId_ = 0;
   std::size_t rowCount_ = 0;
 };
+
+template <class K, class V, class Compare>
+KeyedTable<K, V, Compare> KeyedTable<K, V, Compare>::withRuns(std::vector<std::vector<TableRow>> runs, int threads,
+                                                             std::vector<FileRankPtr> ranks) const {
+  FileRows numbered = numberedRuns(std::move(runs), std::move(ranks));
+  if (numbered.empty()) return *this;
+  KeyedTable table = *this;
+  table.nextId_ = nextId_ + static_cast<int64_t>(numbered.size());
+  table.rowCount_ = rowCount_ + numbered.size();
+
+  std::vector<std::size_t> order;
+  auto byKey = keyGroups(numbered, order, threads);
+  if (keyIndex_.empty()) {
+    // A whole project inserted at once: each index is built bottom-up in one pass, the
+    // keys' own indexes in blocks on the threads.
+    std::vector<std::pair<K, IdRows>> bindings(byKey.size());
+    constexpr std::size_t kBlock = 4096;
+    WorkPool pool((byKey.size() + kBlock - 1) / kBlock, threads, [&](std::size_t block) {
+      for (std::size_t k = block * kBlock; k < std::min(byKey.size(), (block + 1) * kBlock); ++k) {
+        auto [begin, end] = byKey[k];
+        std::vector<std::pair<RowOrder, RowPtr>> ids;
+        ids.reserve(end - begin);
+        for (std::size_t i = begin; i < end; ++i) ids.push_back(numbered[order[i]]);
+        bindings[k] = {numbered[order[begin]].second->rowKey, IdRows::fromSorted(std::move(ids))};
+      }
+    });
+    pool.wait();
+    table.keyIndex_ = KeyIndex::fromSorted(std::move(bindings));
+  } else {
+    for (auto [begin, end] : byKey) {
+      const K& key = numbered[order[begin]].second->rowKey;
+      const IdRows* old = table.keyIndex_.find(key);
+      IdRows ids = old ? *old : IdRows();
+      for (std::size_t i = begin; i < end; ++i) ids = ids.set(numbered[order[i]].first, numbered[order[i]].second);
+      table.keyIndex_ = table.keyIndex_.set(key, std::move(ids));
+    }
+  }
+
+  std::vector<std::pair<std::string, std::shared_ptr<const FileRows>>> files = fileGroups(numbered);
+  if (fileIndex_.empty()) {
+    table.fileIndex_ = FileIndex::fromSorted(std::move(files));
+  } else {
+    for (auto& [file, fileRows] : files) {
+      if (const auto* old = table.fileIndex_.find(file)) {
+        auto joined = std::make_shared<FileRows>(**old);
+        joined->insert(joined->end(), fileRows->begin(), fileRows->end());
+        fileRows = std::move(joined);
+      }
+      table.fileIndex_ = table.fileIndex_.set(file, std::move(fileRows));
+    }
+  }
+  return table;
+}
+
+template <class K, class V, class Compare>
+KeyedTable<K, V, Compare> KeyedTable<K, V, Compare>::withoutFile(const std::string& path) const {
+  const auto* found = fileIndex_.find(path);
+  if (found == nullptr) return *this;
+  const FileRows& fileRows = **found;
+  KeyedTable table = *this;
+  std::vector<std::size_t> order;
+  auto byKey = keyGroups(fileRows, order);
+  for (auto [begin, end] : byKey) {
+    const K& key = fileRows[order[begin]].second->rowKey;
+    const IdRows* old = table.keyIndex_.find(key);
+    if (old == nullptr) continue;
+    IdRows ids = *old;
+    for (std::size_t i = begin; i < end; ++i) ids = ids.erase(fileRows[order[i]].first);
+    table.keyIndex_ = ids.empty() ? table.keyIndex_.erase(key) : table.keyIndex_.set(key, std::move(ids));
+  }
+  table.rowCount_ = rowCount_ - fileRows.size();
+  table.fileIndex_ = fileIndex_.erase(path);
+  return table;
+}
 
 }  // namespace corvane::services

@@ -25,13 +25,13 @@ void ProjectModel::markBuilt() {
   built.notify_all();
 }
 
-DesignFileWatcher projectModelWatcher(ProjectModel& model) {
-  return combineFSWatchers(newIndexWatcher(model.index, model.ranking),
-                           newFSWatcher(defaultScopeConfig, model.scopes, model.ranking));
+DesignFileCallbacks projectModelCallbacks(ProjectModel& model) {
+  return combinedCallbacks(indexUpdateCallbacks(model.index, model.ranking),
+                           scopeUpdateCallbacks(defaultScopeConfig, model.scopes, model.ranking));
 }
 
 FileTaskHandler projectModelReparser(SourceKeys keys, ProjectModel& model) {
-  FileTaskHandler reparse = designFileReparser(std::move(keys), projectModelWatcher(model));
+  FileTaskHandler reparse = designFileReparser(std::move(keys), projectModelCallbacks(model));
   return [&model, reparse = std::move(reparse)](const std::string& library, const std::string& key, FileEvent event) {
     model.built.wait(false, std::memory_order_acquire);
     reparse(library, key, event);

@@ -46,7 +46,7 @@ void loadProjectModel(ProjectModel& model, const std::vector<LibraryParse>& proj
 // The watcher's operations over the model: for each event the index's
 // operation, then the scope tables'. They refer to the model, which must
 // outlive them.
-DesignFileWatcher projectModelWatcher(ProjectModel& model);
+DesignFileCallbacks projectModelCallbacks(ProjectModel& model);
 
 // The file watcher's handler: once the model is built, re-parses added and
 // changed files under their keys and updates the model; a fatal parse error

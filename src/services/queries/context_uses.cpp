@@ -52,7 +52,7 @@ class UsesCollector {
       }
       if (auto it = openContexts_->find(key.unit); it != openContexts_->end()) return it->second;
     }
-    auto rows = tableLookup(key, sources_.index.contextTable);
+    auto rows = sources_.index.contextTable.rowsWithKey(key);
     return rows.empty() ? nullptr : rows.front()->rowValue.importer.infoValue;
   }
 

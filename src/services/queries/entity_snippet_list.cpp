@@ -131,7 +131,7 @@ std::shared_ptr<const EntitySnippets> EntitySnippetCache::snippetsOf(const std::
 
 std::vector<Completion> fileEntitySnippets(const Database& index, const std::string& file) {
   std::vector<Completion> snippets;
-  for (const EntityTable::TableRow* row : tableFileRows(file, index.entityTable)) snippets.push_back(entitySnippet(*row));
+  for (const EntityTable::TableRow* row : index.entityTable.rowsOfFile(file)) snippets.push_back(entitySnippet(*row));
   return snippets;
 }
 

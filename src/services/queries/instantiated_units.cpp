@@ -110,7 +110,7 @@ const ComponentDecl* componentIn(const List<Info<ArchDecl>>& declarations, const
 }
 
 std::optional<ComponentFound> componentOfPackage(const Database& index, const UnitKey& package, const std::string& key) {
-  auto rows = tableLookup(package, index.packageTable);
+  auto rows = index.packageTable.rowsWithKey(package);
   if (rows.empty()) return std::nullopt;
   const PackageEntry& entry = rows.front()->rowValue;
   for (const Info<PackageDecl>& item : entry.importer.packageUnit.infoValue->packageDecls) {
@@ -137,7 +137,7 @@ std::optional<InstantiatedUnit> entityNamed(const Database& index, const Resolve
         return fromEntity(top->entity, resolved.parse->fileName, unit.infoStart.line);
     }
   }
-  auto rows = tableLookup(key, index.entityTable);
+  auto rows = index.entityTable.rowsWithKey(key);
   if (rows.empty()) return std::nullopt;
   const EntityEntry& entry = rows.front()->rowValue;
   return fromEntity(*entry.importer.infoValue, entry.parsed->fileName, entry.importer.infoStart.line);
@@ -158,7 +158,7 @@ std::optional<InstantiatedUnit> configuredEntity(const Database& index, const Re
     }
   }
   if (!configuration) {
-    auto rows = tableLookup(key, index.configurationTable);
+    auto rows = index.configurationTable.rowsWithKey(key);
     if (rows.empty()) return std::nullopt;
     configuration = rows.front()->rowValue.importer.infoValue;
   }

@@ -15,10 +15,10 @@ PackageNames::PackageNames(const Database& index, const UnitKey& package)
   const UnitKey& declared = own_.package;  // the generic package of an instantiation
   const ContextSources sources{index, nullptr, &declared.library};
   std::vector<const syntax::Info<syntax::Use>*> uses;
-  if (auto rows = tableLookup(declared, index.packageTable); !rows.empty()) {
+  if (auto rows = index.packageTable.rowsWithKey(declared); !rows.empty()) {
     uses = contextUses(sources, rows.front()->rowValue.contextClause);
   }
-  if (auto rows = tableLookup(declared, index.packageBodyTable); !rows.empty()) {
+  if (auto rows = index.packageBodyTable.rowsWithKey(declared); !rows.empty()) {
     auto bodyUses = contextUses(sources, rows.front()->rowValue.contextClause);
     uses.insert(uses.end(), bodyUses.begin(), bodyUses.end());
   }

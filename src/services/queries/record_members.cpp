@@ -139,9 +139,9 @@ std::optional<std::string_view> recordSourceText(const Database& index, const pa
 std::optional<std::string_view> declarationSourceText(const Database& index, const parser::ParseResult& editorParse,
                                                       const UnitKey& package, std::string_view file) {
   if (package.unit.empty()) return std::string_view(*editorParse.text);
-  if (auto rows = tableLookup(package, index.packageTable); !rows.empty() && rows.front()->rowValue.parsed->fileName == file)
+  if (auto rows = index.packageTable.rowsWithKey(package); !rows.empty() && rows.front()->rowValue.parsed->fileName == file)
     return std::string_view(*rows.front()->rowValue.parsed->text);
-  if (auto rows = tableLookup(package, index.packageBodyTable);
+  if (auto rows = index.packageBodyTable.rowsWithKey(package);
       !rows.empty() && rows.front()->rowValue.parsed->fileName == file)
     return std::string_view(*rows.front()->rowValue.parsed->text);
   return std::nullopt;

@@ -70,7 +70,7 @@ std::optional<EntityOfArchitecture> entityOfArchitecture(const Database& index, 
       return EntityOfArchitecture{parse.fileName, &top->entity, item.infoValue.contextClause.infoValue};
   }
   if (!libraryKey) return std::nullopt;
-  auto rows = tableLookup(UnitKey{*libraryKey, key}, index.entityTable);
+  auto rows = index.entityTable.rowsWithKey(UnitKey{*libraryKey, key});
   if (rows.empty()) return std::nullopt;
   // The entity's symbols name the file the index holds it from.
   const EntityEntry& entry = rows.front()->rowValue;

@@ -8,7 +8,7 @@ namespace corvane::services {
 std::vector<Loc> scopeLocations(const ScopeTable& table, const std::string& key) {
   std::vector<Loc> locations;
   // Bytes of the file name that are no UTF-8 become U+FFFD when the location is written as JSON.
-  for (const ScopeTable::TableRow* row : tableLookup(key, table))
+  for (const ScopeTable::TableRow* row : table.rowsWithKey(key))
     locations.push_back(Loc{row->rowFile, row->rowValue.startLine});
   dropRepeatedLocations(locations);
   return locations;
@@ -31,7 +31,7 @@ std::vector<Loc> scopeLocationsOverText(const ScopeTable& table, const std::stri
     for (const ScopeTableRow& row : openRows)
       if (row.rowKey == key && kept(row.rowValue)) locations.push_back(Loc{row.rowFile, row.rowValue.startLine});
   };
-  for (const ScopeTable::TableRow* row : tableLookup(key, table)) {
+  for (const ScopeTable::TableRow* row : table.rowsWithKey(key)) {
     if (!kept(row->rowValue)) continue;
     if (row->rowFile != openFile) {
       locations.push_back(Loc{row->rowFile, row->rowValue.startLine});

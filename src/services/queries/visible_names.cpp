@@ -41,17 +41,17 @@ void PackageScope::appendEntries(const std::vector<Symbol>& symbols, std::vector
 
 PackageScope packageScope(const Database& index, PackageLoc location, UnitKey key) {
   // An instantiated package declares what its generic package declares.
-  const bool instantiated = tableLookup(key, index.packageTable).empty();
+  const bool instantiated = index.packageTable.rowsWithKey(key).empty();
   if (instantiated) key = instantiatedPackageKey(index, key);
   PackageScope scope{std::move(location), std::move(key)};
-  if (auto rows = tableLookup(scope.package, index.packageTable); !rows.empty()) {
+  if (auto rows = index.packageTable.rowsWithKey(scope.package); !rows.empty()) {
     const auto& package = rows.front()->rowValue.importer;
     scope.declaration = &package.packageSymbols;
     // Shown as the package declares its name, whatever the use clause's spelling; an instance
     // keeps its own name, not its generic package's.
     if (!instantiated) scope.location.package = std::string(package.packageUnit.infoValue->packageName.infoValue);
   }
-  if (auto rows = tableLookup(scope.package, index.packageBodyTable); !rows.empty()) {
+  if (auto rows = index.packageBodyTable.rowsWithKey(scope.package); !rows.empty()) {
     scope.body = &rows.front()->rowValue.importer.packageSymbols;
   }
   return scope;

@@ -100,8 +100,8 @@ ScopeFileRows scopeFileRows(const ScopeConfig& config, const std::string& path, 
 ScopeData buildScopeData(const ScopeConfig& config, const ScopeData& previous, const std::string& path,
                          const parser::ParseResult& parsed, FileRankPtr rank) {
   ScopeFileRows rows = scopeFileRows(config, path, parsed);
-  return {tableInsertRows(std::move(rows.declarations), previous.declarationTable, rank),
-          tableInsertRows(std::move(rows.references), previous.referenceTable, rank)};
+  return {previous.declarationTable.withRows(std::move(rows.declarations), rank),
+          previous.referenceTable.withRows(std::move(rows.references), rank)};
 }
 
 ScopeData buildStartupScopeData(const ScopeConfig& config, const ScopeData& previous,
@@ -119,13 +119,13 @@ ScopeData buildStartupScopeData(const ScopeConfig& config, const ScopeData& prev
     referenceRuns.push_back(std::move(rows.references));
   }
   auto [declarations, references] =
-      buildTogether([&] { return tableInsertRuns(std::move(declarationRuns), previous.declarationTable, threads, ranks); },
-                    [&] { return tableInsertRuns(std::move(referenceRuns), previous.referenceTable, threads, ranks); });
+      buildTogether([&] { return previous.declarationTable.withRuns(std::move(declarationRuns), threads, ranks); },
+                    [&] { return previous.referenceTable.withRuns(std::move(referenceRuns), threads, ranks); });
   return {std::move(declarations), std::move(references)};
 }
 
 ScopeData scopeDeleteFile(const std::string& path, const ScopeData& data) {
-  return {tableDeleteFile(path, data.declarationTable), tableDeleteFile(path, data.referenceTable)};
+  return {data.declarationTable.withoutFile(path), data.referenceTable.withoutFile(path)};
 }
 
 }  // namespace corvane::services

@@ -21,7 +21,7 @@ struct ScopeRow {
   friend bool operator==(const ScopeRow&, const ScopeRow&) = default;
 };
 
-using ScopeTable = IndexedTable<std::string, ScopeRow>;
+using ScopeTable = KeyedTable<std::string, ScopeRow>;
 
 struct ScopeData {
   ScopeTable declarationTable;

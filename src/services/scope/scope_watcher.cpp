@@ -2,7 +2,7 @@
 
 namespace corvane::services {
 
-DesignFileWatcher newFSWatcher(const ScopeConfig& config, SnapshotCell<ScopeData>& cell, const FileRanking& ranking) {
+DesignFileCallbacks scopeUpdateCallbacks(const ScopeConfig& config, SnapshotCell<ScopeData>& cell, const FileRanking& ranking) {
   auto scopeFileUpdate = [config, &cell, &ranking](const std::string& library, const std::string& key,
                                                    const ParseResultPtr& parsed) {
     FileRankPtr rank = ranking.rankOfParsed(library, key, *parsed);

@@ -11,6 +11,6 @@
 
 namespace corvane::services {
 
-DesignFileWatcher newFSWatcher(const ScopeConfig& config, SnapshotCell<ScopeData>& cell, const FileRanking& ranking);
+DesignFileCallbacks scopeUpdateCallbacks(const ScopeConfig& config, SnapshotCell<ScopeData>& cell, const FileRanking& ranking);
 
 }  // namespace corvane::services

@@ -4,13 +4,13 @@
 
 namespace corvane::services {
 
-FileTaskHandler designFileReparser(SourceKeys keys, DesignFileWatcher watcher) {
+FileTaskHandler designFileReparser(SourceKeys keys, DesignFileCallbacks callbacks) {
   auto parse = [](const std::string& key, std::string bytes) -> std::optional<ParseResultPtr> {
     ParseResultPtr result = parseForModel(key, std::move(bytes));
     if (!result->succeeded()) return std::nullopt;
     return result;
   };
-  return reparsingHandler<ParseResultPtr>(std::move(keys), std::move(watcher), std::move(parse));
+  return reparsingHandler<ParseResultPtr>(std::move(keys), std::move(callbacks), std::move(parse));
 }
 
 }  // namespace corvane::services

@@ -5,12 +5,12 @@
 // result to the index's and then the scopes' update operations.
 
 #include "services/project/project_parse_result.h"
-#include "services/watch/fs_watcher_record.h"
+#include "services/watch/file_update_callbacks.h"
 
 namespace corvane::services {
 
-using DesignFileWatcher = FSWatcher<ParseResultPtr>;
+using DesignFileCallbacks = FileUpdateCallbacks<ParseResultPtr>;
 
-FileTaskHandler designFileReparser(SourceKeys keys, DesignFileWatcher watcher);
+FileTaskHandler designFileReparser(SourceKeys keys, DesignFileCallbacks callbacks);
 
 }  // namespace corvane::services

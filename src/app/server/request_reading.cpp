@@ -1,0 +1,159 @@
+#include "app/server/request_reading.h"
+
+#include <sys/epoll.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+
+#include "app/server/closing_report.h"
+#include "app/server/event_loop.h"
+#include "app/server/thread_guard.h"
+#include "services/io/io_error.h"
+
+namespace corvane::app::server {
+
+namespace {
+
+// Chunks read from one connection before the others get their turn.
+constexpr int kChunksPerTurn = 8;
+
+}  // namespace
+
+RequestReading::RequestReading(EventLoop& loop) : loop_(loop), limits_(loop.limits_), budget_(loop.budget_) {}
+
+void RequestReading::onEvent(Connection& connection, std::uint32_t events) {
+  if (connection.paused && (events & (EPOLLHUP | EPOLLERR)) != 0) {
+    loop_.close(connection);  // gone before its request was whole
+  } else {
+    read(connection);
+  }
+}
+
+bool RequestReading::mustWaitForRoom(Connection& connection) {
+  return connection.large && budget_.pauseIfNoRoom(connection.largeTicket, connection.counted);
+}
+
+void RequestReading::read(Connection& connection) {
+  thread_local std::unique_ptr<char[]> buffer(new char[jsonrpc::kChunkSize]);
+  for (int chunk = 0; chunk < kChunksPerTurn; ++chunk) {
+    if (mustWaitForRoom(connection)) {
+      loop_.shared_.readingNotice.reached();
+      pauseForRoom(connection);
+      return;
+    }
+    ssize_t count = ::recv(connection.socket.get(), buffer.get(), jsonrpc::kChunkSize, MSG_DONTWAIT);
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      if (errno == EAGAIN || errno == EWOULDBLOCK) return;
+      reportFailure(services::IoError(kConnectionName, "hGetBufSome", errno).what());
+      loop_.close(connection);
+      return;
+    }
+    if (count == 0 && !connection.started) {
+      loop_.close(connection);  // nothing sent: nothing to answer
+      return;
+    }
+    if (!connection.started) {
+      connection.started = true;
+      loop_.admission_.removeUnstarted(connection);
+      loop_.eviction_.startPacing(connection);
+    }
+    connection.counted += static_cast<std::size_t>(count);
+    connection.pace.moved(static_cast<std::size_t>(count));
+    budget_.addReadBytes(static_cast<std::size_t>(count));
+    loop_.eviction_.startWaiting(connection);
+    auto status = connection.scanner.feed(std::string_view(buffer.get(), static_cast<std::size_t>(count)));
+    if (status == jsonrpc::JsonValueScanner::Status::Complete) {
+      requestWhole(connection);
+      return;
+    }
+    if (status == jsonrpc::JsonValueScanner::Status::Failed) {
+      // Bytes that are no JSON value, or one too large or too deep: answered with a parse error,
+      // like a value whose text the reader refuses, and closed once it is sent, since the client
+      // may still be sending the rest: its send then fails at once, and the answer waits for it to
+      // read. Input that ended first is no request at all.
+      if (count == 0) {
+        if (connection.scanner.begun())
+          reportClosed(connection, "its request ended before its value was whole (" +
+                                       amountText(connection.counted) + " read): no answer");
+        loop_.close(connection);
+      } else {
+        reportClosed(connection, "its request was refused (" + connection.scanner.failure() + ", " +
+                                     amountText(connection.counted) + " read): answered with a parse error");
+        connection.refused = true;
+        requestWhole(connection);
+      }
+      return;
+    }
+    if (!connection.large && connection.counted >= limits_.largeRequestBytes) {
+      connection.large = true;
+      connection.largeTicket = budget_.enterLargeQueue(loop_.waker_, &connection);
+    }
+  }
+}
+
+void RequestReading::pauseForRoom(Connection& connection) {
+  if (!connection.paused) pausedLarge_.push_back(&connection);
+  connection.paused = true;
+  loop_.watch(connection, 0);
+  loop_.eviction_.stopWaiting(connection);
+  loop_.eviction_.stopPacing(connection);
+}
+
+void RequestReading::leaveLargeQueue(Connection& connection) {
+  if (!connection.large) return;
+  if (connection.paused) {
+    connection.paused = false;
+    std::erase(pausedLarge_, &connection);
+  }
+  connection.large = false;
+  budget_.leaveLargeQueue(connection.largeTicket);
+}
+
+void RequestReading::resumePaused() {
+  std::vector<Connection*> paused;
+  paused.swap(pausedLarge_);
+  for (Connection* waiting : paused) {
+    if (!budget_.resumeIfRoom(waiting->largeTicket)) {
+      pausedLarge_.push_back(waiting);
+      continue;
+    }
+    waiting->paused = false;
+    if (waiting->scanner.status() == jsonrpc::JsonValueScanner::Status::Complete) {
+      requestWhole(*waiting);
+      continue;
+    }
+    loop_.watch(*waiting, EPOLLIN);
+    loop_.eviction_.startWaiting(*waiting);
+    loop_.eviction_.startPacing(*waiting);
+  }
+}
+
+// The request is read to its end: it goes to work once there is room for it.
+void RequestReading::requestWhole(Connection& connection) {
+  if (!connection.large) {
+    budget_.startWork(connection.counted);
+  } else if (!budget_.startLargeWork(connection.largeTicket, connection.counted)) {
+    loop_.shared_.workNotice.reached();
+    pauseForRoom(connection);
+    return;
+  }
+  startWork(connection);
+}
+
+// The connection's reading is over: it waits for nothing from its client while the answer is made.
+void RequestReading::startWork(Connection& connection) {
+  connection.phase = Connection::Phase::Answering;
+  loop_.eviction_.stopWaiting(connection);
+  loop_.eviction_.stopPacing(connection);
+  loop_.watch(connection, 0);
+  connection.largeInWork = connection.large;
+  if (connection.paused) std::erase(pausedLarge_, &connection);
+  connection.paused = false;
+  connection.large = false;  // out of the queue: in work
+  loop_.handOff_.startWork(connection);
+}
+
+}  // namespace corvane::app::server

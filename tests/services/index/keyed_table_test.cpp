@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "services/index/keyed_table.h"
+
+namespace corvane::services {
+namespace {
+
+using Table = KeyedTable<std::string, int>;
+using TRow = Table::TableRow;
+
+// "file:value" of each row found under the key, oldest first.
+std::string found(const Table& table, const std::string& key) {
+  std::string out;
+  for (const TRow* row : table.rowsWithKey(key)) {
+    out += (out.empty() ? "" : " ") + row->rowFile + ":" + std::to_string(row->rowValue);
+  }
+  return out;
+}
+
+TEST(KeyedTable, InsertNumbersRowsAndLookupReturnsThemOldestFirst) {
+  Table empty;
+  EXPECT_EQ(empty.nextId(), 0);
+  EXPECT_EQ(found(empty, "x"), "");
+
+  Table two = empty.withRows({{"a", "x", 1}, {"a", "y", 2}});
+  EXPECT_EQ(two.nextId(), 2);
+  EXPECT_EQ(two.idsOf("x"), std::vector<int64_t>{0});
+  Table three = two.withRows({{"b", "x", 3}, {"a", "x", 1}});
+  EXPECT_EQ(three.idsOf("x"), (std::vector<int64_t>{0, 2, 3}));
+  EXPECT_EQ(found(three, "x"), "a:1 b:3 a:1");  // equal rows are two rows
+  EXPECT_EQ(found(three, "y"), "a:2");
+  // The older tables are untouched.
+  EXPECT_EQ(found(two, "x"), "a:1");
+  EXPECT_EQ(found(empty, "x"), "");
+  EXPECT_EQ(three.withRows({}).nextId(), 4);
+}
+
+TEST(KeyedTable, DeleteFileDropsItsRowsAndIdsAreNeverReused) {
+  Table table = Table().withRows({{"A", "k", 1}, {"B", "k", 2}, {"a", "k", 3}, {"A", "only", 4}});
+  Table withoutA = table.withoutFile("A");
+  EXPECT_EQ(found(withoutA, "k"), "B:2 a:3");  // paths differ by case: two files
+  EXPECT_EQ(found(withoutA, "only"), "");
+  std::vector<std::string> keys;
+  withoutA.forEachKey([&](const std::string& key) { keys.push_back(key); });
+  EXPECT_EQ(keys, std::vector<std::string>{"k"});
+  EXPECT_EQ(withoutA.nextId(), 4);
+  EXPECT_EQ(withoutA.rowCount(), 2u);
+  EXPECT_EQ(withoutA.withoutFile("A").rowCount(), 2u);  // a second delete changes nothing
+  EXPECT_EQ(table.withoutFile("none").rowCount(), 4u);
+
+  // Deleted and inserted again: the file's rows now come after the others.
+  Table again = withoutA.withRows({{"A", "k", 1}});
+  EXPECT_EQ(found(again, "k"), "B:2 a:3 A:1");
+  EXPECT_EQ(again.idsOf("k"), (std::vector<int64_t>{1, 2, 4}));
+  EXPECT_EQ(found(table, "k"), "A:1 B:2 a:3");
+}
+
+TEST(KeyedTable, ManyFilesStayConsistentThroughUpdates) {
+  // Built in one insertion, then updated file by file; compared with the plain expectation.
+  std::vector<TRow> rows;
+  for (int file = 0; file < 200; ++file) {
+    for (int row = 0; row < 5; ++row) rows.push_back({"f" + std::to_string(file), "k" + std::to_string((file + row) % 37), file});
+  }
+  Table table = Table().withRows(rows);
+  for (int file = 0; file < 200; file += 3) {
+    table = table.withoutFile("f" + std::to_string(file));
+    if (file % 2 == 0) table = table.withRows({{"f" + std::to_string(file), "k0", -file}});
+  }
+  std::size_t count = 0;
+  int64_t lastId = -1;
+  std::string lastKey;
+  table.forEachRow([&](int64_t id, const TRow& row) {
+    if (row.rowKey == lastKey) {
+      EXPECT_GT(id, lastId);
+    }
+    lastKey = row.rowKey;
+    lastId = id;
+    int file = std::stoi(row.rowFile.substr(1));
+    if (file % 3 == 0) {
+      EXPECT_EQ(row.rowValue, -file);
+      EXPECT_EQ(row.rowKey, "k0");
+    }
+    ++count;
+  });
+  EXPECT_EQ(count, table.rowCount());
+  EXPECT_EQ(count, 200u * 5 - 67 * 5 + 34);
+}
+
+// The start-up build sorts and indexes a large insert on several threads, comparing keys first by
+// their leading bytes: the table is the one a single thread builds, rows by key in byte order
+// (keys alike for 16 bytes and more, keys that are prefixes of others, NUL and high bytes).
+TEST(KeyedTable, AStartUpBuildOnThreadsIsTheSingleThreadedOne) {
+  const std::vector<std::string> stems = {"", "a", std::string("a\0", 2), "\xff", "\x80x", "b",
+                                          "a_shared_prefix_of_many_names_", "a_shared_prefix_of_many_names"};
+  std::vector<std::vector<TRow>> runs;
+  std::vector<std::pair<std::string, int64_t>> expected;  // (key, id) of every row
+  for (int file = 0; file < 700; ++file) {
+    std::vector<TRow> run;
+    for (int row = 0; row < 30; ++row) {
+      int n = file * 30 + row;
+      std::string key = stems[n % stems.size()] + (n % 5 == 0 ? "" : std::to_string(n % 9001));
+      run.push_back({"f" + std::to_string(file), key, n});
+      expected.emplace_back(key, n);
+    }
+    runs.push_back(std::move(run));
+  }
+  std::sort(expected.begin(), expected.end());
+  auto rowsOf = [](const Table& table) {
+    std::vector<std::pair<std::string, int64_t>> rows;
+    table.forEachRow([&](int64_t id, const TRow& row) {
+      EXPECT_EQ(id, row.rowValue);
+      rows.emplace_back(row.rowKey, id);
+    });
+    return rows;
+  };
+  Table single = Table().withRuns(runs, 1);
+  Table parallel = Table().withRuns(runs, 8);
+  EXPECT_EQ(rowsOf(single), expected);
+  EXPECT_EQ(rowsOf(parallel), expected);
+  EXPECT_EQ(parallel.keyCount(), single.keyCount());
+  EXPECT_EQ(found(parallel, "a_shared_prefix_of_many_names_1"), found(single, "a_shared_prefix_of_many_names_1"));
+  EXPECT_EQ(parallel.withoutFile("f3").rowCount(), 700u * 30 - 30);
+}
+
+}  // namespace
+}  // namespace corvane::services

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "parser/design_file.h"
+#include "services/model/project_model.h"
+#include "services/model_tables.h"
+
+namespace corvane::services {
+namespace {
+
+using testing::entityRows;
+using testing::packageRows;
+using testing::scopeRows;
+using Rows = std::vector<std::string>;
+
+std::pair<std::string, ParseResultPtr> parsedFile(const std::string& key, const std::string& text) {
+  return {key, parser::runDesignFileParser(key, text)};
+}
+
+const char* const kCounter =
+    "library ieee;\n"                                             // 1
+    "use ieee.std_logic_1164.all, ieee.Numeric_Std.all;\n"        // 2
+    "use work.util.all;\n"                                        // 3
+    "entity Counter is port (clk : in bit); end;\n"               // 4
+    "architecture rtl of Counter is\n"                            // 5
+    "begin\n"                                                     // 6
+    "  u0: entity work.Leaf port map (x => clk);\n"               // 7
+    "  g: for i in 0 to 1 generate\n"                             // 8
+    "    b: block begin\n"                                        // 9
+    "      u1: ADDER port map (a => clk);\n"                      // 10
+    "    end block;\n"                                            // 11
+    "  end generate;\n"                                           // 12
+    "  u2: Adder port map (a => clk);\n"                          // 13
+    "end;\n"                                                      // 14
+    "architecture alt of COUNTER is begin end;\n";                // 15
+
+const char* const kUtil =
+    "package body Util is\n"                                      // 1
+    "  constant E : integer := 2;\n"                              // 2
+    "  function Add(x : integer) return integer is begin return x; end;\n"  // 3
+    "  procedure Clear is begin end;\n"                           // 4
+    "  subtype S is integer;\n"                                   // 5
+    "  function \"AND\"(a, b : bit) return bit is begin return a; end;\n"  // 6
+    "end;\n"                                                      // 7
+    "use work.base.all;\n"                                        // 8
+    "package Util is\n"                                           // 9
+    "  type T is (Idle, Run);\n"                                  // 10
+    "  constant C, D : integer := 1;\n"                           // 11
+    "  function Add(x : integer) return integer;\n"               // 12
+    "  function ADD(x : real) return real;\n"                     // 13
+    "  signal Clear : bit;\n"                                     // 14
+    "end;\n";                                                     // 15
+
+const char* const kOther = "use work.util.all;\nentity Leaf is end;\npackage UTIL is end;\n";
+
+std::vector<LibraryParse> fixtureProject() {
+  return {{"Work_Lib", {parsedFile("src/counter.vhd", kCounter), parsedFile("src/util.vhd", kUtil),
+                        parsedFile("src/broken.vhd", "entity x is")}},
+          {"other", {parsedFile("o/leaf.vhd", kOther)}}};
+}
+
+TEST(ProjectModel, FixtureProjectGivesTheseRowsInThisOrder) {
+  ProjectModel model;
+  loadProjectModel(model, fixtureProject(), 3);
+  auto index = model.index.load();
+  EXPECT_EQ(packageRows(index->packageTable),
+            (Rows{"0 src/util.vhd work_lib.util@9 use:base add=ADD,Add c=C clear=Clear d=D idle=Idle run=Run t=T",
+                  "1 o/leaf.vhd other.util@3"}));
+  EXPECT_EQ(packageRows(index->packageBodyTable),
+            (Rows{"0 src/util.vhd work_lib.util@1 add=Add and=AND clear=Clear e=E s=S"}));
+  EXPECT_EQ(entityRows(index->entityTable),
+            (Rows{"0 src/counter.vhd work_lib.counter@4 use:std_logic_1164 use:Numeric_Std use:util",
+                  "1 o/leaf.vhd other.leaf@2 use:util"}));
+
+  auto scopes = model.scopes.load();
+  EXPECT_EQ(scopeRows(scopes->declarationTable),
+            (Rows{"0 src/counter.vhd 4 counter", "1 src/util.vhd 1 util", "2 src/util.vhd 9 util",
+                  "3 src/util.vhd 10 t", "4 src/util.vhd 5 s", "5 src/util.vhd 3 add", "6 src/util.vhd 6 and",
+                  "7 src/util.vhd 4 clear", "8 src/util.vhd 2 e", "9 src/util.vhd 11 c", "10 src/util.vhd 11 d",
+                  "11 o/leaf.vhd 2 leaf", "12 o/leaf.vhd 3 util"}));
+  EXPECT_EQ(scopeRows(scopes->referenceTable),
+            (Rows{"0 src/counter.vhd 10 adder", "1 src/counter.vhd 13 adder", "2 src/counter.vhd 7 leaf",
+                  "3 src/counter.vhd 2 std_logic_1164", "4 src/counter.vhd 2 numeric_std", "5 src/counter.vhd 3 util",
+                  "6 src/util.vhd 8 base", "7 o/leaf.vhd 1 util"}));
+  // Lookups by name key find every row of the key, oldest first.
+  std::vector<std::string> utilFiles;
+  for (const auto* row : scopes->declarationTable.rowsWithKey(std::string("util"))) utilFiles.push_back(row->rowFile);
+  EXPECT_EQ(utilFiles, (Rows{"src/util.vhd", "src/util.vhd", "o/leaf.vhd"}));
+  EXPECT_EQ(index->entityTable.rowsWithKey(UnitKey{"work_lib", "counter"}).size(), 1u);
+}
+
+TEST(ProjectModel, UpdatesReplaceOneFilesRowsAndShareTheRest) {
+  ProjectModel model;
+  loadProjectModel(model, fixtureProject(), 2);
+  auto before = model.scopes.load();
+  DesignFileCallbacks watcher = projectModelCallbacks(model);
+
+  // Added again under a key it already has: replaced, not doubled.
+  auto [key, parsed] = parsedFile("src/util.vhd", "package Renamed is constant K : integer := 0; end;\n");
+  watcher.onFileAdded("Work_Lib", key, parsed);
+  auto index = model.index.load();
+  EXPECT_EQ(packageRows(index->packageTable),
+            (Rows{"1 o/leaf.vhd other.util@3", "2 src/util.vhd work_lib.renamed@1 k=K"}));
+  EXPECT_TRUE(packageRows(index->packageBodyTable).empty());
+  auto scopes = model.scopes.load();
+  EXPECT_EQ(scopeRows(scopes->declarationTable),
+            (Rows{"0 src/counter.vhd 4 counter", "11 o/leaf.vhd 2 leaf", "12 o/leaf.vhd 3 util",
+                  "13 src/util.vhd 1 renamed", "14 src/util.vhd 1 k"}));
+  EXPECT_EQ(scopes->referenceTable.rowCount(), before->referenceTable.rowCount() - 1);
+  // A snapshot taken earlier is unchanged.
+  EXPECT_EQ(before->declarationTable.rowCount(), 13u);
+
+  watcher.onFileRemoved("Work_Lib", "src/counter.vhd");
+  watcher.onFileRemoved("Work_Lib", "src/never-seen.vhd");
+  EXPECT_TRUE(entityRows(model.index.load()->entityTable) == (Rows{"1 o/leaf.vhd other.leaf@2 use:util"}));
+  EXPECT_EQ(scopeRows(model.scopes.load()->referenceTable), (Rows{"7 o/leaf.vhd 1 util"}));
+}
+
+TEST(ProjectModel, ContextDeclarationsAreIndexedAndFollowTheirFile) {
+  ProjectModel model;
+  loadProjectModel(model, {{"lib", {parsedFile("c.vhd", "context Ctx is\n  use work.util.all;\nend context;\n")}}}, 2);
+  auto contextOf = [&](const std::string& name) {
+    auto rows = model.index.load()->contextTable.rowsWithKey(UnitKey{"lib", name});
+    return rows.empty() ? std::string("none")
+                        : rows.front()->rowFile + "@" + std::to_string(rows.front()->rowValue.importer.infoStart.line) +
+                              testing::importsText(rows.front()->rowValue);
+  };
+  EXPECT_EQ(contextOf("ctx"), "c.vhd@1 use:util");
+  DesignFileCallbacks watcher = projectModelCallbacks(model);
+  auto [key, parsed] = parsedFile("c.vhd", "\ncontext other is\nend context;\n");
+  watcher.onFileAdded("lib", key, parsed);
+  EXPECT_EQ(contextOf("ctx"), "none");
+  EXPECT_EQ(contextOf("other"), "c.vhd@2");
+  watcher.onFileRemoved("lib", "c.vhd");
+  EXPECT_EQ(contextOf("other"), "none");
+}
+
+TEST(ProjectModel, ConcurrentUpdatesOfDistinctFilesLoseNothing) {
+  ProjectModel model;
+  loadProjectModel(model, {}, 1);
+  DesignFileCallbacks watcher = projectModelCallbacks(model);
+  std::vector<std::pair<std::string, ParseResultPtr>> files;
+  for (int i = 0; i < 64; ++i) {
+    std::string n = std::to_string(i);
+    files.push_back(parsedFile("f" + n + ".vhd", "package p" + n + " is constant c" + n + " : integer := 1; end;\n"));
+  }
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = t; i < 64; i += 8) {
+        watcher.onFileAdded("lib", files[i].first, files[i].second);
+        if (i % 2 == 1) watcher.onFileModified("lib", files[i].first, files[i].second);
+        // Readers meanwhile always see complete snapshots.
+        auto scopes = model.scopes.load();
+        EXPECT_EQ(scopes->declarationTable.rowCount() % 2, 0u);
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(model.index.load()->packageTable.rowCount(), 64u);
+  auto scopes = model.scopes.load();
+  EXPECT_EQ(scopes->declarationTable.rowCount(), 128u);
+  for (int i = 0; i < 64; ++i) {
+    EXPECT_EQ(scopes->declarationTable.rowsWithKey("c" + std::to_string(i)).size(), 1u) << i;
+  }
+}
+
+}  // namespace
+}  // namespace corvane::services
