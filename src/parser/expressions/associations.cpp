@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "parser/expressions/expression.h"
-#include "parser/expressions/memo.h"
+#include "parser/kernel/expression_memo.h"
 #include "parser/expressions/storage_object.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/symbol_lexemes.h"

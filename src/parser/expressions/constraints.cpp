@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "parser/expressions/memo.h"
+#include "parser/kernel/expression_memo.h"
 #include "parser/expressions/ranges.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keywords.h"

@@ -1,4 +1,4 @@
-#include "parser/lexical/recovery.h"
+#include "parser/recovery/recovery.h"
 
 #include "parser/kernel/utf8.h"
 #include "parser/lexical/trivia.h"
