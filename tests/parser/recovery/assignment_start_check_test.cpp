@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "parser/kernel/nesting_limit_hits.h"
+#include "parser/kernel/nesting.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/parse_fixture.h"
 #include "parser/random_pieces.h"
