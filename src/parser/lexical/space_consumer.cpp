@@ -8,6 +8,7 @@
 #include "parser/lexical/delimited.h"
 #include "parser/lexical/labels.h"
 #include "parser/lexical/tokens.h"
+#include "text/utf8.h"
 
 namespace corvane::parser {
 namespace {
@@ -24,12 +25,6 @@ const Byte* findByte(const Byte* from, const Byte* end, Byte b) {
 const Byte* findLineEnd(const Byte* from, const Byte* end) {
   const Byte* lf = findByte(from, end, '\n');
   return findByte(from, lf, '\r');
-}
-
-uint32_t countCodePoints(const Byte* from, const Byte* end) {
-  uint32_t n = 0;
-  for (; from < end; ++from) n += (*from & 0xC0) != 0x80;
-  return n;
 }
 
 // The end of the run of spaces at `from`. Indentation makes up much of a source file, so the run
@@ -56,7 +51,7 @@ const Byte* skipSpaces(const Byte* from, const Byte* end) {
 uint32_t advanceColumns(const Byte* from, const Byte* end, uint32_t col) {
   for (;;) {
     const Byte* tab = findByte(from, end, '\t');
-    col += countCodePoints(from, tab);
+    col += text::codePointCount({reinterpret_cast<const char*>(from), static_cast<size_t>(tab - from)});
     if (tab == end) return col;
     col = nextTabStop(col);
     from = tab + 1;

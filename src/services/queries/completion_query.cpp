@@ -13,6 +13,7 @@
 #include "services/rendering/declaration_docs.h"
 #include "services/rendering/cursor_words.h"
 #include "syntax/printer/layout.h"
+#include "text/utf8.h"
 
 namespace corvane::services {
 namespace {
@@ -38,7 +39,7 @@ std::size_t cursorOffset(std::string_view contents, std::string_view line, int64
   const std::size_t lineEnd = at + line.size();
   for (int64_t i = 0; i < column && at < lineEnd; ++i) {
     ++at;
-    while (at < lineEnd && (static_cast<unsigned char>(contents[at]) & 0xC0) == 0x80) ++at;
+    while (at < lineEnd && text::isContinuationByte(static_cast<unsigned char>(contents[at]))) ++at;
   }
   return at;
 }
