@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "parser/lexical/char_classes.h"
+#include "parser/lexical/lexeme_bounds.h"
 #include "parser/recovery/group_closes.h"
 
 namespace corvane::parser {
@@ -36,10 +37,8 @@ uint32_t closeOf(const Parser& p, uint32_t off) {
 bool symbolMayFollow(std::string_view t, size_t off) {
   while (off < t.size() && isAsciiBlank(static_cast<unsigned char>(t[off]))) ++off;
   if (off >= t.size()) return false;
-  const unsigned char c = static_cast<unsigned char>(t[off]);
-  const unsigned char next = byteAt(t, off + 1);
-  return c >= 0x80 || ((c == '<' || c == ':') && next == '=') || (c == '-' && next == '-') ||
-         (c == '/' && next == '*');
+  return static_cast<unsigned char>(t[off]) >= 0x80 || tokenAt(t, off, Tok::LessEqual) ||
+         tokenAt(t, off, Tok::ColonEqual) || startsLineComment(t, off) || startsBlockComment(t, off);
 }
 
 // The end of the ASCII word at `off`, or 0 when a letter above ASCII may continue it.
