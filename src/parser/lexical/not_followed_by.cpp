@@ -1,4 +1,4 @@
-#include "parser/lexical/guards.h"
+#include "parser/lexical/not_followed_by.h"
 
 #include "parser/lexical/unicode.h"
 #include "text/utf8.h"
