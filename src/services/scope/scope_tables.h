@@ -1,0 +1,50 @@
+#pragma once
+
+// The scope tables: for a name key, where design units and package-level
+// declarations of that name are declared (declaration table) and where a
+// component or entity of that name is instantiated or a package is named in a
+// use clause (reference table); each row holds the file and the start line.
+
+#include <cstdint>
+#include <string>
+
+#include "services/index/keyed_table.h"
+
+namespace corvane::services {
+
+struct ScopeRow {
+  int64_t startLine;  // from 1
+  // A package body's row: a package name stands for its declaration, so the body is answered
+  // only where its own name is asked about.
+  bool packageBody = false;
+
+  friend bool operator==(const ScopeRow&, const ScopeRow&) = default;
+};
+
+using ScopeTable = IndexedTable<std::string, ScopeRow>;
+
+struct ScopeTables {
+  ScopeTable declarationTable;
+  ScopeTable referenceTable;
+};
+
+// Which kinds of constructs give rows, in this order.
+struct ScopeConfig {
+  bool entities = true;
+  bool packageBodies = true;
+  bool packages = true;
+  bool types = true;
+  bool subtypes = true;
+  bool constants = true;
+  bool functionBodies = true;
+  bool procedureBodies = true;
+  bool contexts = true;
+  bool componentInstantiations = true;
+  bool entityInstantiations = true;
+  bool useClauses = true;
+};
+
+// Every kind on: the one configuration the servers use.
+inline constexpr ScopeConfig defaultScopeConfig{};
+
+}  // namespace corvane::services
