@@ -5,12 +5,12 @@
 
 namespace corvane::app::server {
 
-std::vector<services::Loc> impreciseDefinitions(const services::SnapshotCell<services::ScopeData>& scopeTables,
+std::vector<services::Loc> impreciseDefinitions(const services::SnapshotCell<services::ScopeTables>& scopeTables,
                                                 const std::string& identifier) {
   return services::scopeLocations(scopeTables.load()->declarationTable, parser::nameKey(identifier));
 }
 
-std::vector<services::Loc> referencesOf(const services::SnapshotCell<services::ScopeData>& scopeTables,
+std::vector<services::Loc> referencesOf(const services::SnapshotCell<services::ScopeTables>& scopeTables,
                                         const std::string& identifier) {
   return services::scopeLocations(scopeTables.load()->referenceTable, parser::nameKey(identifier));
 }

@@ -8,17 +8,17 @@
 
 #include "services/editor/editor_records.h"
 #include "services/index/snapshot_cell.h"
-#include "services/scope/scope_data.h"
+#include "services/scope/scope_tables.h"
 
 namespace corvane::app::server {
 
 // The rows of the declaration table under the identifier's key, in the order
 // they were added; empty when there are none.
-std::vector<services::Loc> impreciseDefinitions(const services::SnapshotCell<services::ScopeData>& scopeTables,
+std::vector<services::Loc> impreciseDefinitions(const services::SnapshotCell<services::ScopeTables>& scopeTables,
                                                 const std::string& identifier);
 
 // The same over the reference table.
-std::vector<services::Loc> referencesOf(const services::SnapshotCell<services::ScopeData>& scopeTables,
+std::vector<services::Loc> referencesOf(const services::SnapshotCell<services::ScopeTables>& scopeTables,
                                         const std::string& identifier);
 
 }  // namespace corvane::app::server

@@ -79,7 +79,7 @@ std::vector<MethodRegistration> rpcMethodTable(std::shared_ptr<const ServerData>
                      std::optional<services::RequestLocation> location = queryLocation(params[0]);
                      if (!location) return nlohmann::json::array();
                      std::shared_ptr<const services::Database> index = data->designIndex().load();
-                     std::shared_ptr<const services::ScopeData> scopes = data->scopeTables().load();
+                     std::shared_ptr<const services::ScopeTables> scopes = data->scopeTables().load();
                      return locationsToJSON(services::definitionsAt(*ide, *scopes, *index, *location));
                    }});
   table.push_back({jsonrpc::methodDefinitions, {{paramIdent, textMismatch}},

@@ -40,7 +40,7 @@ struct ServerData {
   std::function<void()> removeSocket;
 
   services::SnapshotCell<services::Database>& designIndex() const { return project->index; }
-  services::SnapshotCell<services::ScopeData>& scopeTables() const { return project->scopes; }
+  services::SnapshotCell<services::ScopeTables>& scopeTables() const { return project->scopes; }
   // What every editor query is handed.
   services::IDEData ideData() const { return {relativePath, libraryGlobs, parses}; }
 };

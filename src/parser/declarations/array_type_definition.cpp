@@ -51,7 +51,7 @@ Res parseIndexSubtypes(Parser& p, syntax::List<syntax::Scalar>& out) {
   if (!seq(reservedKw(p, Kw::Array))) return seq.fail();
   if (!seq(symbol(p, Tok::LParen))) return seq.fail();
   std::vector<syntax::Scalar> indices;
-  if (!seq(commaList2(p, indices, parseIndexSubtypeDefinition))) return seq.fail();
+  if (!seq(nonEmptyCommaList(p, indices, parseIndexSubtypeDefinition))) return seq.fail();
   if (!seq(symbol(p, Tok::RParen))) return seq.fail();
   out = p.arena->copyList(indices);
   return seq.ok();

@@ -32,7 +32,7 @@ using syntax::NamedAssociation;
 
 // One or more named elements separated by ",".
 [[gnu::noinline]] Res parseNamedElements(Parser& p, SmallVector<NamedAssociation>& named) {
-  return commaList2(p, named, parseNamedActual);
+  return nonEmptyCommaList(p, named, parseNamedActual);
 }
 
 // ", " before a further element; its absence ends the positional part of the list.

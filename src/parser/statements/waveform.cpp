@@ -48,7 +48,7 @@ Res parseWaveform(Parser& p, syntax::WaveForm& out) {
   if (!seq(optional(p, [](Parser& p) { return reservedKw(p, Kw::Guarded); }))) return seq.fail();
   if (!seq(parseDelayMechanism(p, out.delayMechanism))) return seq.fail();
   SmallVector<syntax::WaveFormElement> elements;
-  if (!seq(commaList2(p, elements, parseWaveformElement))) return seq.fail();
+  if (!seq(nonEmptyCommaList(p, elements, parseWaveformElement))) return seq.fail();
   out.elements = p.arena->copyList(elements);
   return seq.ok();
 }

@@ -68,7 +68,7 @@ bool textualDefinitions(const IDEData& ide, const Database& index, const Request
   return false;
 }
 
-Definitions findDefinitions(const IDEData& ide, const ScopeData& scopes, const Database& index,
+Definitions findDefinitions(const IDEData& ide, const ScopeTables& scopes, const Database& index,
                             const RequestLocation& request) {
   Definitions found;
   ParseResultPtr parse = ide.parses->parsedFileForRequest(request.file, request.contents);
@@ -104,7 +104,7 @@ Definitions findDefinitions(const IDEData& ide, const ScopeData& scopes, const D
 
 }  // namespace
 
-std::vector<Loc> definitionsAt(const IDEData& ide, const ScopeData& scopes, const Database& index,
+std::vector<Loc> definitionsAt(const IDEData& ide, const ScopeTables& scopes, const Database& index,
                                const RequestLocation& request) {
   Definitions found = findDefinitions(ide, scopes, index, request);
   found.precise.insert(found.precise.end(), found.imprecise.begin(), found.imprecise.end());
@@ -112,7 +112,7 @@ std::vector<Loc> definitionsAt(const IDEData& ide, const ScopeData& scopes, cons
   return std::move(found.precise);
 }
 
-std::optional<Loc> definitionAt(const IDEData& ide, const ScopeData& scopes, const Database& index,
+std::optional<Loc> definitionAt(const IDEData& ide, const ScopeTables& scopes, const Database& index,
                                 const RequestLocation& request) {
   Definitions found = findDefinitions(ide, scopes, index, request);
   if (found.own) return found.own;

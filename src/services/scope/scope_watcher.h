@@ -11,6 +11,6 @@
 
 namespace corvane::services {
 
-DesignFileWatcher newFSWatcher(const ScopeConfig& config, SnapshotCell<ScopeData>& cell, const FileRanking& ranking);
+DesignFileWatcher newFSWatcher(const ScopeConfig& config, SnapshotCell<ScopeTables>& cell, const FileRanking& ranking);
 
 }  // namespace corvane::services
