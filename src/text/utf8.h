@@ -19,6 +19,16 @@ inline uint32_t codePointCount(std::string_view s) {
   return n;
 }
 
+// The offset `n` code points after `at` in `s` (or its end): each step passes a byte and the
+// continuation bytes after it, so that it never stops inside a sequence, valid or not.
+inline size_t offsetAfterCodePoints(std::string_view s, size_t at, int64_t n) {
+  for (int64_t i = 0; i < n && at < s.size(); ++i) {
+    ++at;
+    while (at < s.size() && isContinuationByte(static_cast<unsigned char>(s[at]))) ++at;
+  }
+  return at;
+}
+
 // Byte length of the UTF-8 sequence that starts with `lead` (valid input assumed).
 inline uint32_t utf8Length(unsigned char lead) {
   if (lead < 0x80) return 1;

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace corvane::text {
@@ -32,6 +33,14 @@ TEST(Utf8, LenientDecodingKeepsEveryByteOfBrokenSequences) {
       EXPECT_EQ(codePointCount(c.bytes), c.decoded.size()) << c.bytes;
     }
   }
+}
+
+// A cursor column counts code points: a stray continuation byte goes with the character before it,
+// and no step ends inside a sequence or past the end.
+TEST(Utf8, CodePointStepsNeverEndInsideASequence) {
+  const std::string_view s = "a\xC3\xA9\xE2\x82\xAC\x80z\xE2\x82";
+  const std::pair<int64_t, size_t> steps[] = {{0, 0}, {1, 1}, {2, 3}, {3, 7}, {4, 8}, {5, 10}, {9, 10}};
+  for (const auto& [n, offset] : steps) EXPECT_EQ(offsetAfterCodePoints(s, 0, n), offset) << n;
 }
 
 }  // namespace

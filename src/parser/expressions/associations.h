@@ -14,10 +14,12 @@ Res parseNamedActual(Parser& p, syntax::NamedAssociation& out);
 // The associations between the parentheses after a name (arguments or indexes) and of a binding
 // indication's port map: positional actuals first, then named ones, separated by ",". An element
 // is positional when it reads as an actual not followed by "=>" (tried as one backtracking
-// attempt), named otherwise; after the first named element only named ones follow. Succeeds
-// without consuming, with both lists empty, when no element begins here; a "," commits to a
-// further element.
-Res parseNameAssociationList(Parser& p, syntax::PortMap& out);
+// attempt), named otherwise; after the first named element only named ones follow. The list is
+// never empty: it fails without consuming when no element begins here; a "," commits to a
+// further element. A name's suffix keeps a list of one positional actual in itself, so such a list
+// is not copied into the tree: `out` then views `only`, which the caller keeps until the suffix is
+// made.
+Res parseNameAssociationList(Parser& p, syntax::PortMap& out, const syntax::Expression*& only);
 
 // The association list of port maps, generic maps and procedure calls: the same list.
 Res parseAssociationList(Parser& p, syntax::PortMap& out);

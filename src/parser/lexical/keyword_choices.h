@@ -22,6 +22,10 @@ Res keywordChoice(Parser& p, std::span<const Kw> keywords, size_t& chosen);
 // four words are pending). Never fails empty.
 Res parseMode(Parser& p, syntax::Opt<syntax::Direction>& mode);
 
+// The mode of a constant interface declaration: "in" or absent. Another mode fails without
+// consuming, with its word unexpected and "in" expected.
+Res parseConstantMode(Parser& p, syntax::Opt<syntax::Direction>& mode);
+
 // "to" or "downto".
 Res parseDirection(Parser& p, syntax::RangeDirection& direction);
 
