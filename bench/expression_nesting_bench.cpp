@@ -11,7 +11,7 @@
 
 #include "parser/design_file.h"
 #include "parser/expressions/expression.h"
-#include "parser/expressions/memo.h"
+#include "parser/kernel/expression_memo.h"
 #include "syntax/arena.h"
 
 namespace {

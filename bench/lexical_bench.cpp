@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "parser/kernel/parser.h"
-#include "parser/kernel/utf8.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/space_consumer.h"
 #include "parser/lexical/word.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ const std::vector<std::string>& corpus() {
       std::ifstream in(entry.path(), std::ios::binary);
       std::stringstream buffer;
       buffer << in.rdbuf();
-      out.push_back(sanitizeUtf8(buffer.str()));
+      out.push_back(corvane::text::sanitizeUtf8(buffer.str()));
     }
     return out;
   }();
@@ -49,7 +49,7 @@ void skipOther(Parser& p) {
     advance(p.s, p.text, end - p.s.off);
     return;
   }
-  advance(p.s, p.text, utf8Length(p.peek()));
+  advance(p.s, p.text, corvane::text::utf8Length(p.peek()));
 }
 
 // Trivia and words through a whole file, as the lexemes of the grammar meet them.
@@ -88,7 +88,7 @@ uint64_t skipTrivia(std::string_view text) {
     if (spaceConsumer(p) == COk)
       ++runs;
     else if (!p.atEnd())
-      advance(p.s, p.text, utf8Length(p.peek()));
+      advance(p.s, p.text, corvane::text::utf8Length(p.peek()));
   }
   return runs;
 }

@@ -35,9 +35,9 @@
 #include <tuple>
 #include <vector>
 
-#include "parser/kernel/utf8.h"
 #include "services/io/read_bytes.h"
 #include "socket_request.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ class IdleConnections {
 // spent answering, and that CPU was taken from the server. main() holds this check to
 // json::accept on a table of cases before the load starts.
 bool isJsonText(std::string_view text) {
-  if (!corvane::parser::isValidUtf8(text)) return false;  // bytes above 0x7F can only stand in strings
+  if (!corvane::text::isValidUtf8(text)) return false;  // bytes above 0x7F can only stand in strings
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte order mark, as json::accept skips it
   auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
   auto isDigit = [](char c) { return c >= '0' && c <= '9'; };

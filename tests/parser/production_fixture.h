@@ -12,9 +12,9 @@
 
 namespace corvane::parser::testing {
 
-// The outcome of running one production on a text: how it ended, the value's text (after a
-// success), the error line (after a failure, with its position) and the input left.
-struct Outcome {
+// One run of a production on a text: how it ended, the value's text (after a success), the error
+// line (after a failure, with its position) and the input left.
+struct ProductionRun {
   Res res;
   std::string value;
   std::string error;
@@ -33,10 +33,10 @@ inline const char* resName(Res r) {
 
 // Runs `production(p, value)` on `text` and describes the value with `describe(value)`.
 template <class T, class Production, class Describe>
-Outcome run(std::string_view text, Production&& production, Describe&& describe) {
+ProductionRun run(std::string_view text, Production&& production, Describe&& describe) {
   Input in(text);
   T value{};
-  Outcome o;
+  ProductionRun o;
   o.res = production(in.p, value);
   if (isOk(o.res))
     o.value = describe(value);
@@ -47,7 +47,7 @@ Outcome run(std::string_view text, Production&& production, Describe&& describe)
 }
 
 template <class T, class Production>
-Outcome run(std::string_view text, Production&& production) {
+ProductionRun run(std::string_view text, Production&& production) {
   return run<T>(text, production, [](const T& v) { return str(v); });
 }
 
@@ -62,7 +62,7 @@ struct Case {
 
 template <class T, class Production, class Describe>
 void check(const Case& c, Production&& production, Describe&& describe) {
-  const Outcome o = run<T>(c.text, production, describe);
+  const ProductionRun o = run<T>(c.text, production, describe);
   EXPECT_EQ(o.res, c.res) << c.text << ": " << resName(o.res) << " " << o.error;
   EXPECT_EQ(isOk(o.res) ? o.value : o.error, c.expected) << c.text;
   EXPECT_EQ(o.rest, c.rest) << c.text;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "services/index/design_index.h"
-#include "services/scope/scope_data.h"
+#include "services/scope/scope_tables.h"
 
 namespace corvane::testing {
 

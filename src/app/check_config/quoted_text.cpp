@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "parser/kernel/utf8.h"
 #include "services/io/utf8_sanitize.h"
+#include "text/utf8.h"
 
 namespace corvane::app {
 
@@ -39,7 +39,7 @@ std::string quotedText(std::string_view utf8) {
   bool afterShiftOut = false;
   const std::string text = services::sanitizeUtf8(std::string(utf8));
   for (std::uint32_t i = 0, length = 0; i < text.size(); i += length) {
-    const char32_t point = parser::decodeAt(text, i, length);
+    const char32_t point = text::decodeAt(text, i, length);
     bool isDigit = point >= '0' && point <= '9';
     if ((afterNumericEscape && isDigit) || (afterShiftOut && point == 'H')) out += "\\&";
     afterNumericEscape = point > 127;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "parser/kernel/utf8.h"
+#include "text/utf8.h"
 
 namespace corvane::app::jsonrpc {
 namespace {
@@ -109,10 +109,10 @@ std::uint64_t memberHash(std::string_view key) {
     mix(static_cast<std::uint8_t>(unit & 0xFF));
     mix(static_cast<std::uint8_t>(unit >> 8));
   };
-  std::string text = parser::isValidUtf8(key) ? std::string(key) : parser::sanitizeUtf8(key);
+  std::string text = text::isValidUtf8(key) ? std::string(key) : text::sanitizeUtf8(key);
   for (std::uint32_t i = 0; i < text.size();) {
     std::uint32_t length = 0;
-    char32_t c = parser::decodeAt(text, i, length);
+    char32_t c = text::decodeAt(text, i, length);
     i += length;
     if (c >= 0x10000) {
       c -= 0x10000;
@@ -146,10 +146,10 @@ std::vector<std::pair<std::string_view, const nlohmann::json*>> orderedMembers(c
 
 void appendJsonString(std::string& out, std::string_view text) {
   out += '"';
-  if (parser::isValidUtf8(text)) {
+  if (text::isValidUtf8(text)) {
     appendEscaped(out, text);
   } else {
-    appendEscaped(out, parser::sanitizeUtf8(text));
+    appendEscaped(out, text::sanitizeUtf8(text));
   }
   out += '"';
 }

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "app/jsonrpc/json_value_reader.h"
-#include "parser/kernel/utf8.h"
-#include "syntax/utf8_encode.h"
+#include "text/utf8.h"
 
 namespace corvane::app::jsonrpc {
 
@@ -116,7 +115,7 @@ class PlainReader {
         ++i_;
       std::string_view plain = text_.substr(run, i_ - run);
       // A run ends before an ASCII byte, so no character is cut by checking runs one by one.
-      if (!parser::isValidUtf8(plain)) return false;
+      if (!text::isValidUtf8(plain)) return false;
       out.append(plain);
       if (i_ == text_.size() || static_cast<unsigned char>(text_[i_]) < 0x20) return false;
       if (text_[i_++] == '"') return true;
@@ -140,7 +139,7 @@ class PlainReader {
             codePoint = codePoint * 16 + static_cast<unsigned>(digit);
           }
           if (codePoint >= 0xD800 && codePoint <= 0xDFFF) return false;  // pairs are left to the full parser
-          syntax::appendUtf8(out, codePoint);
+          text::appendUtf8(out, codePoint);
           break;
         }
         default: return false;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "parser/kernel/state.h"
-#include "parser/kernel/utf8.h"
 #include "parser/lexical/char_classes.h"
+#include "text/utf8.h"
 
 namespace corvane::app::lsp {
 
@@ -19,7 +19,7 @@ std::int64_t nextColumn(std::int64_t column, char byte) {
 }
 
 std::uint32_t sequenceLength(std::string_view line, std::size_t at) {
-  std::uint32_t length = parser::utf8Length(static_cast<unsigned char>(line[at]));
+  std::uint32_t length = text::utf8Length(static_cast<unsigned char>(line[at]));
   return static_cast<std::uint32_t>(std::min<std::size_t>(length, line.size() - at));
 }
 

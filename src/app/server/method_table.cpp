@@ -77,7 +77,7 @@ std::vector<MethodRegistration> rpcMethodTable(std::shared_ptr<const SocketServe
                      std::optional<services::RequestLocation> location = queryLocation(params[0]);
                      if (!location) return nlohmann::json::array();
                      std::shared_ptr<const services::Database> index = project->model->index.load();
-                     std::shared_ptr<const services::ScopeData> scopes = project->model->scopes.load();
+                     std::shared_ptr<const services::ScopeTables> scopes = project->model->scopes.load();
                      return locationsToJSON(services::definitionsFor(*project, *scopes, *index, *location));
                    }});
   table.push_back({jsonrpc::methodDefinitions, {{paramIdent, textMismatch}},

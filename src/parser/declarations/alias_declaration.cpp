@@ -8,7 +8,7 @@
 #include "parser/lexical/lexeme.h"
 #include "parser/lexical/operator_symbol.h"
 #include "parser/lexical/space_consumer.h"
-#include "parser/statements/keyword_item.h"
+#include "parser/recovery/keyword_item.h"
 
 namespace corvane::parser {
 namespace {

@@ -67,7 +67,7 @@ Res parseIndexSubtypes(Parser& p, syntax::List<syntax::Scalar>& out) {
     q.failChunk(1, ExpSet());
     return CErr;
   };
-  if (!seq(commaList2(p, indices, index))) return seq.fail();
+  if (!seq(nonEmptyCommaList(p, indices, index))) return seq.fail();
   if (!seq(symbol(p, Tok::RParen))) return seq.fail();
   out = p.arena->copyList(indices);
   return seq.ok();

@@ -7,8 +7,8 @@
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/lexeme.h"
-#include "parser/lexical/recovery.h"
-#include "parser/statements/keyword_item.h"
+#include "parser/recovery/keyword_item.h"
+#include "parser/recovery/recovery.h"
 #include "syntax/opt.h"
 
 namespace corvane::parser {

@@ -27,7 +27,7 @@ Res parseAttributeSpecification(Parser& p, syntax::AttributeSpec& out) {
   // "others" names no entity: it leaves the list empty. ("all" reads as a designator.)
   if (!seq(alt(
           p, [](Parser& q) { return reservedKw(q, Kw::Others); },
-          [&](Parser& q) { return commaList2(q, designators, parseEntityDesignator); })))
+          [&](Parser& q) { return nonEmptyCommaList(q, designators, parseEntityDesignator); })))
     return seq.fail();
   out.entityNames = p.arena->copyList(designators);
   if (!seq(symbol(p, Tok::Colon))) return seq.fail();

@@ -5,8 +5,8 @@
 #include "parser/lexical/closers.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
-#include "parser/lexical/recovery.h"
-#include "parser/statements/keyword_item.h"
+#include "parser/recovery/keyword_item.h"
+#include "parser/recovery/recovery.h"
 
 namespace corvane::parser {
 namespace {

@@ -33,7 +33,7 @@ Res parseConstituent(Parser& p, int&) {
 Res parenthesizedItems(Parser& p, Res (*item)(Parser&, int&)) {
   SmallVector<int> items;
   Seq seq(p);
-  if (!seq(symbol(p, Tok::LParen)) || !seq(commaList2(p, items, item)) || !seq(symbol(p, Tok::RParen)))
+  if (!seq(symbol(p, Tok::LParen)) || !seq(nonEmptyCommaList(p, items, item)) || !seq(symbol(p, Tok::RParen)))
     return seq.fail();
   return seq.ok();
 }

@@ -6,7 +6,7 @@
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/declarations/default_value.h"
 #include "parser/declarations/file_open_information.h"
-#include "parser/declarations/recovered_declaration.h"
+#include "parser/recovery/recovered_declaration.h"
 #include "parser/declarations/subtype_indication.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/lexeme.h"

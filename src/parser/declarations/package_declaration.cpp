@@ -11,7 +11,7 @@
 #include "parser/lexical/lexeme.h"
 #include "parser/expressions/map_aspects.h"
 #include "parser/lexical/located.h"
-#include "parser/lexical/recovery.h"
+#include "parser/recovery/recovery.h"
 #include "syntax/arena.h"
 
 namespace corvane::parser {

@@ -9,7 +9,7 @@
 #include "parser/declarations/simple_type_definitions.h"
 #include "parser/declarations/subtype_indication.h"
 #include "parser/lexical/identifiers.h"
-#include "parser/declarations/recovered_declaration.h"
+#include "parser/recovery/recovered_declaration.h"
 #include "syntax/arena.h"
 
 namespace corvane::parser {

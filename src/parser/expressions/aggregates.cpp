@@ -174,7 +174,7 @@ Res continueElementAssociation(Parser& p, const Expression* leading, ElementAsso
 }
 
 Res parseElementAssociations(Parser& p, SmallVector<ElementAssociation>& out) {
-  return commaList2(p, out, parseElementAssociation);
+  return nonEmptyCommaList(p, out, parseElementAssociation);
 }
 
 Res parseParenChoiceList(Parser& p, SmallVector<ElementAssociation>& out) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "parser/expressions/expression.h"
-#include "parser/expressions/memo.h"
+#include "parser/kernel/expression_memo.h"
 #include "parser/expressions/storage_object.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/symbol_lexemes.h"
@@ -32,7 +32,7 @@ using syntax::NamedAssociation;
 
 // One or more named elements separated by ",".
 [[gnu::noinline]] Res parseNamedElements(Parser& p, SmallVector<NamedAssociation>& named) {
-  return commaList2(p, named, parseNamedActual);
+  return nonEmptyCommaList(p, named, parseNamedActual);
 }
 
 // ", " before a further element; its absence ends the positional part of the list.

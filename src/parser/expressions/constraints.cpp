@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "parser/expressions/memo.h"
+#include "parser/kernel/expression_memo.h"
 #include "parser/expressions/ranges.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keywords.h"
@@ -25,7 +25,7 @@ Res parseParenthesisedGroup(Parser& p, List& items, Item&& item) {
   return attempt(p, [&](Parser& p) {
     Seq seq(p);
     if (!seq(symbol(p, Tok::LParen))) return seq.fail();
-    if (!seq(commaList2(p, items, item))) return seq.fail();
+    if (!seq(nonEmptyCommaList(p, items, item))) return seq.fail();
     if (!seq(symbol(p, Tok::RParen))) return seq.fail();
     return seq.ok();
   });

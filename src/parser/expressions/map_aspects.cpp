@@ -1,7 +1,7 @@
 #include "parser/expressions/map_aspects.h"
 
 #include "parser/expressions/associations.h"
-#include "parser/expressions/memo.h"
+#include "parser/kernel/expression_memo.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/keyword_parsers.h"

@@ -6,7 +6,7 @@
 #include "parser/expressions/associations.h"
 #include "parser/expressions/constraints.h"
 #include "parser/expressions/expression.h"
-#include "parser/expressions/memo.h"
+#include "parser/kernel/expression_memo.h"
 #include "parser/expressions/ranges.h"
 #include "parser/expressions/signature.h"
 #include "parser/kernel/unhinted.h"

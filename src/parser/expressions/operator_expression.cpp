@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "parser/expressions/expression.h"
-#include "parser/expressions/memo.h"
 #include "parser/expressions/primary.h"
+#include "parser/kernel/expression_memo.h"
 #include "parser/lexical/binary_operator.h"
 #include "parser/lexical/choice.h"
 #include "parser/lexical/labels.h"

@@ -9,7 +9,7 @@
 #include "parser/lexical/abstract_literal.h"
 #include "parser/lexical/based_literal.h"
 #include "parser/lexical/choice.h"
-#include "parser/lexical/guards.h"
+#include "parser/lexical/not_followed_by.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/labels.h"

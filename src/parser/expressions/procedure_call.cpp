@@ -1,7 +1,7 @@
 #include "parser/expressions/procedure_call.h"
 
 #include "parser/expressions/associations.h"
-#include "parser/expressions/memo.h"
+#include "parser/kernel/expression_memo.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/located.h"

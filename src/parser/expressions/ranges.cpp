@@ -1,6 +1,6 @@
 #include "parser/expressions/ranges.h"
 #include "parser/expressions/expression.h"
-#include "parser/expressions/memo.h"
+#include "parser/kernel/expression_memo.h"
 #include "parser/expressions/name_suffixes.h"
 #include "parser/expressions/storage_object.h"
 #include "parser/lexical/keyword_choices.h"

@@ -2,8 +2,8 @@
 #include "parser/expressions/storage_object.h"
 
 #include "parser/expressions/expression.h"
-#include "parser/expressions/memo.h"
 #include "parser/expressions/ranges.h"
+#include "parser/kernel/expression_memo.h"
 #include "parser/lexical/external_name.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/symbol_lexemes.h"

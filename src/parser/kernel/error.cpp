@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "parser/kernel/utf8.h"
+#include "text/utf8.h"
 
 namespace corvane::parser {
 namespace {
 
 std::string_view slice(const Unexpected& u, std::string_view text) {
-  return text.substr(u.off, bytesOfCodePoints(text, u.off, u.ncp));
+  return text.substr(u.off, text::bytesOfCodePoints(text, u.off, u.ncp));
 }
 
 int kindRank(const Unexpected& u) {
@@ -52,7 +52,7 @@ std::string reservedWordLabelText(std::string_view word) {
   bool afterEscape = false;
   for (uint32_t i = 0; i < word.size();) {
     uint32_t len;
-    char32_t c = decodeAt(word, i, len);
+    char32_t c = text::decodeAt(word, i, len);
     i += len;
     if (c > 0x7F) {
       out += '\\';

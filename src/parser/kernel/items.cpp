@@ -6,14 +6,10 @@
 #include <memory>
 #include <mutex>
 
+#include "text/utf8.h"
+
 namespace corvane::parser {
 namespace {
-
-uint32_t countCodePoints(std::string_view s) {
-  uint32_t n = 0;
-  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-  return n;
-}
 
 // Entries are written once under the mutex and published through the atomic count,
 // so readers never lock.
@@ -35,7 +31,7 @@ struct ItemTable {
       std::fprintf(stderr, "corvane: internal error: too many parser items\n");
       std::abort();
     }
-    items[n] = ItemInfo{kind, std::string(text), countCodePoints(text), static_cast<ItemId>(n)};
+    items[n] = ItemInfo{kind, std::string(text), text::codePointCount(text), static_cast<ItemId>(n)};
     count.store(n + 1, std::memory_order_release);
     return static_cast<ItemId>(n);
   }

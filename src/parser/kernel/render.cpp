@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "parser/kernel/utf8.h"
+#include "text/utf8.h"
 
 namespace corvane::parser {
 namespace {
@@ -46,7 +46,7 @@ std::string withControlCharactersNamed(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (uint32_t i = 0, len = 0; i < text.size(); i += len) {
-    const char* name = controlCharacterName(decodeAt(text, i, len));
+    const char* name = controlCharacterName(text::decodeAt(text, i, len));
     if (name != nullptr)
       out.append("<").append(name).append(">");
     else
@@ -63,7 +63,7 @@ std::string errorItemText(const ErrorItem& item) {
   }
   const std::string& t = item.text;
   uint32_t len = 0;
-  char32_t first = t.empty() ? 0 : decodeAt(t, 0, len);
+  char32_t first = t.empty() ? 0 : text::decodeAt(t, 0, len);
   if (!t.empty() && len == t.size()) {
     if (first == ' ') return kControlNames[first];
     if (const char* name = controlCharacterName(first)) return name;

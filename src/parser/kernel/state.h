@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "text/utf8.h"
+
 namespace corvane::parser {
 
 inline constexpr uint32_t kTabWidth = 8;
@@ -53,7 +55,7 @@ inline void advance(State& s, std::string_view text, uint32_t n) {
       col = 1;
     } else if (c == '\t') {
       col = nextTabStop(col);
-    } else if ((c & 0xC0) != 0x80) {
+    } else if (!text::isContinuationByte(c)) {
       ++col;
     }
   }

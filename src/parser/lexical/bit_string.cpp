@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "parser/kernel/utf8.h"
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/labels.h"
 #include "parser/lexical/unicode.h"
 #include "parser/lexical/word_table.h"
+#include "text/utf8.h"
 
 namespace corvane::parser {
 namespace {
@@ -42,7 +42,7 @@ Res parseBitStringLiteral(Parser& p, syntax::BaseSpecifier& out) {
   // The specifier: the whole run of letters, marks and numbers, backtracking as a unit.
   const State runStart = p.s;
   uint32_t codePoints = 0, len;
-  while (i < text.size() && isAlphanumeric(decodeAt(text, i, len))) {
+  while (i < text.size() && isAlphanumeric(text::decodeAt(text, i, len))) {
     i += len;
     ++codePoints;
   }

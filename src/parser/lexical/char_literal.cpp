@@ -1,8 +1,8 @@
 #include "parser/lexical/char_literal.h"
 
-#include "parser/kernel/utf8.h"
 #include "parser/lexical/labels.h"
 #include "parser/lexical/tokens.h"
+#include "text/utf8.h"
 
 namespace corvane::parser {
 
@@ -14,7 +14,7 @@ Res charLiteralLexeme(Parser& p, char32_t& out) {
     return CErr;
   }
   uint32_t len;
-  out = decodeAt(p.text, p.s.off, len);
+  out = text::decodeAt(p.text, p.s.off, len);
   advance(p.s, p.text, len);
   if (!isOk(matchTok(p, Tok::Tick))) return CErr;
   p.h = Hints();

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "parser/kernel/utf8.h"
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/unicode.h"
+#include "text/utf8.h"
 
 namespace corvane::parser {
 namespace {
@@ -18,7 +18,7 @@ bool matchFoldedSlow(std::string_view text, uint32_t off, std::string_view key, 
   uint32_t i = off, n = 0;
   for (; n < key.size() && i < text.size(); ++n) {
     uint32_t len;
-    const char32_t c = decodeAt(text, i, len);
+    const char32_t c = text::decodeAt(text, i, len);
     i += len;
     folded.clear();
     appendCaseFold(folded, c);

@@ -92,7 +92,7 @@ Res parseLocatedIdentifier(Parser& p, syntax::Info<std::string_view>& name) {
 
 Res parseIdentifierList(Parser& p, syntax::List<std::string_view>& names) {
   SmallVector<std::string_view> read;
-  Res r = commaList2(p, read, parseIdentifier);
+  Res r = nonEmptyCommaList(p, read, parseIdentifier);
   if (isOk(r)) names = p.arena->copyList(read);
   return r;
 }
@@ -126,7 +126,7 @@ Res parseEnumerationLiterals(Parser& p, syntax::List<syntax::EnumerationLiteral>
   std::vector<syntax::EnumerationLiteral> read;
   Seq seq(p);
   if (!seq(symbol(p, Tok::LParen))) return seq.fail();
-  if (!seq(commaList2(p, read, parseEnumerationLiteral))) return seq.fail();
+  if (!seq(nonEmptyCommaList(p, read, parseEnumerationLiteral))) return seq.fail();
   literals = p.arena->copyList(read);
   return seq.ok();
 }

@@ -65,7 +65,7 @@ Res commaList(Parser& p, List& out, Item&& item) {
 
 // One or more items separated by ",".
 template <class List, class Item>
-Res commaList2(Parser& p, List& out, Item&& item) {
+Res nonEmptyCommaList(Parser& p, List& out, Item&& item) {
   return detail::separatedList(p, token(Tok::Comma), true, out, std::forward<Item>(item));
 }
 

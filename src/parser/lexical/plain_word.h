@@ -6,6 +6,7 @@
 
 #include "parser/kernel/parser.h"
 #include "parser/lexical/char_classes.h"
+#include "parser/lexical/lexeme_bounds.h"
 #include "parser/lexical/reserved_words.h"
 #include "parser/lexical/word.h"
 
@@ -36,7 +37,7 @@ inline std::string_view plainWordAt(const Parser& p) {
     if (start < size && isLetter(bytes[start])) {
       i = start + 1;
       while (i < size && kPlainWordByte[bytes[i]]) ++i;
-      if (i < size && (bytes[i] >= 0x80 || bytes[i] == '"')) i = start;
+      if (i < size && (bytes[i] >= 0x80 || bytes[i] == kStringQuote)) i = start;
     }
     memo = PlainWordMemo{start, i - start, PlainWordMemo::Unknown};
   }

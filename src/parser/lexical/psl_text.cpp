@@ -5,6 +5,7 @@
 
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/lexeme.h"
+#include "parser/lexical/lexeme_bounds.h"
 #include "parser/lexical/plain_word.h"
 #include "parser/lexical/space_consumer.h"
 
@@ -58,16 +59,16 @@ uint32_t pslEnd(std::string_view t, uint32_t from) {
       if (depth > 0) --depth;
     } else if (c == ';' && depth == 0) {
       return i;
-    } else if (c == '"') {
-      const size_t close = t.find('"', i + 1);
+    } else if (c == kStringQuote) {
+      const size_t close = t.find(kStringQuote, i + 1);
       if (close == std::string_view::npos) return static_cast<uint32_t>(t.size());
       i = static_cast<uint32_t>(close);
-    } else if (c == '\'' && i + 2 < t.size() && t[i + 2] == '\'') {
+    } else if (isOneByteCharacterLiteralAt(t, i)) {
       i += 2;
-    } else if (c == '-' && i + 1 < t.size() && t[i + 1] == '-') {
-      while (i < t.size() && !endsLine(t, i)) ++i;
-    } else if (c == '/' && i + 1 < t.size() && t[i + 1] == '*') {
-      const size_t close = t.find("*/", i + 2);
+    } else if (startsLineComment(t, i)) {
+      i = static_cast<uint32_t>(lineCommentEnd(t, i));
+    } else if (startsBlockComment(t, i)) {
+      const size_t close = t.find(tokenText(Tok::BlockCommentEnd), i + 2);
       if (close == std::string_view::npos) return static_cast<uint32_t>(t.size());
       i = static_cast<uint32_t>(close + 1);
     }

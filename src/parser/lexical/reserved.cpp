@@ -1,7 +1,7 @@
 #include "parser/lexical/reserved.h"
 
 #include "parser/lexical/folded_token.h"
-#include "parser/lexical/guards.h"
+#include "parser/lexical/not_followed_by.h"
 #include "parser/lexical/space_consumer.h"
 
 namespace corvane::parser {

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "parser/kernel/utf8.h"
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/labels.h"
 #include "parser/lexical/unicode.h"
+#include "text/utf8.h"
 
 namespace corvane::parser {
 namespace {
@@ -45,7 +45,7 @@ Res numericCharLexeme(Parser& p, std::string_view& out) {
   uint32_t start = p.s.off, end = start;
   while (end < p.text.size()) {
     uint32_t len;
-    char32_t c = decodeAt(p.text, end, len);
+    char32_t c = text::decodeAt(p.text, end, len);
     if (!isNumber(c)) break;
     end += len;
   }

@@ -7,7 +7,9 @@
 
 #include "parser/lexical/delimited.h"
 #include "parser/lexical/labels.h"
+#include "parser/lexical/lexeme_bounds.h"
 #include "parser/lexical/tokens.h"
+#include "text/utf8.h"
 
 namespace corvane::parser {
 namespace {
@@ -18,18 +20,6 @@ using enum TriviaByte;
 const Byte* findByte(const Byte* from, const Byte* end, Byte b) {
   const void* hit = std::memchr(from, b, static_cast<size_t>(end - from));
   return hit ? static_cast<const Byte*>(hit) : end;
-}
-
-// Where the line that holds `from` ends: at the first line feed or carriage return, or at `end`.
-const Byte* findLineEnd(const Byte* from, const Byte* end) {
-  const Byte* lf = findByte(from, end, '\n');
-  return findByte(from, lf, '\r');
-}
-
-uint32_t countCodePoints(const Byte* from, const Byte* end) {
-  uint32_t n = 0;
-  for (; from < end; ++from) n += (*from & 0xC0) != 0x80;
-  return n;
 }
 
 // The end of the run of spaces at `from`. Indentation makes up much of a source file, so the run
@@ -56,7 +46,7 @@ const Byte* skipSpaces(const Byte* from, const Byte* end) {
 uint32_t advanceColumns(const Byte* from, const Byte* end, uint32_t col) {
   for (;;) {
     const Byte* tab = findByte(from, end, '\t');
-    col += countCodePoints(from, tab);
+    col += text::codePointCount({reinterpret_cast<const char*>(from), static_cast<size_t>(tab - from)});
     if (tab == end) return col;
     col = nextTabStop(col);
     from = tab + 1;
@@ -133,12 +123,12 @@ Res skipSpaceAfterToken(Parser& p) {
     }
     if (q != runStart) last = Skipped::WhiteSpace;
     if (end - q < 2) break;
-    if (q[0] == '-' && q[1] == '-') {
-      const Byte* lineEnd = findLineEnd(q + 2, end);
+    if (startsLineComment(p.text, q - base)) {
+      const Byte* lineEnd = base + lineCommentEnd(p.text, q + 2 - base);
       col = advanceColumns(q + 2, lineEnd, col + 2);
       q = lineEnd;
       last = Skipped::LineComment;
-    } else if (q[0] == '/' && q[1] == '*') {
+    } else if (startsBlockComment(p.text, q - base)) {
       // Rare in VHDL: the block-comment parser itself, from the position reached.
       p.s = State{static_cast<uint32_t>(q - base), line, col};
       if (skipBlockComment(p) == CErr) return CErr;
@@ -176,8 +166,8 @@ Res skipLineComment(Parser& p) {
   const Byte* const base = reinterpret_cast<const Byte*>(p.text.data());
   const Byte* const end = base + p.text.size();
   const Byte* q = base + p.s.off;
-  if (end - q < 2 || q[0] != '-' || q[1] != '-') return p.failChunk(2, token(Tok::LineCommentStart).id);
-  const Byte* lineEnd = findLineEnd(q + 2, end);
+  if (!startsLineComment(p.text, p.s.off)) return p.failChunk(2, token(Tok::LineCommentStart).id);
+  const Byte* lineEnd = base + lineCommentEnd(p.text, p.s.off + 2);
   p.s.col = advanceColumns(q + 2, lineEnd, p.s.col + 2);
   p.s.off = static_cast<uint32_t>(lineEnd - base);
   p.hintOne(ExpSet::of(labelItem(Label::Character)));

@@ -1,8 +1,8 @@
 #include "parser/lexical/symbol_lexemes.h"
 
 #include "parser/lexical/bit_string.h"
-#include "parser/lexical/guards.h"
 #include "parser/lexical/lexeme.h"
+#include "parser/lexical/not_followed_by.h"
 #include "parser/lexical/runs.h"
 #include "parser/lexical/space_consumer.h"
 #include "parser/lexical/word.h"

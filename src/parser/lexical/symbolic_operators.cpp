@@ -1,6 +1,6 @@
 #include "parser/lexical/symbolic_operators.h"
 
-#include "parser/lexical/guards.h"
+#include "parser/lexical/not_followed_by.h"
 #include "parser/lexical/tokens.h"
 
 namespace corvane::parser {

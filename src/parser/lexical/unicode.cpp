@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "parser/kernel/utf8.h"
 #include "parser/lexical/char_classes.h"
+#include "text/utf8.h"
 
 namespace corvane::parser {
 namespace {
@@ -71,10 +71,10 @@ void appendCaseFold(std::string& out, char32_t c) {
     return;
   }
   if (const MultiFold* m = fullFold(c)) {
-    for (uint8_t i = 0; i < m->count; ++i) appendUtf8(out, m->to[i]);
+    for (uint8_t i = 0; i < m->count; ++i) text::appendUtf8(out, m->to[i]);
     return;
   }
-  appendUtf8(out, mapByRuns(kFoldRuns, c));
+  text::appendUtf8(out, mapByRuns(kFoldRuns, c));
 }
 
 
@@ -85,10 +85,10 @@ void appendLowerCase(std::string& out, char32_t c) {
   }
   if (c == 0x130) {  // the one character whose lower case is two characters
     out.push_back('i');
-    appendUtf8(out, 0x307);
+    text::appendUtf8(out, 0x307);
     return;
   }
-  appendUtf8(out, mapByRuns(kLowerRuns, c));
+  text::appendUtf8(out, mapByRuns(kLowerRuns, c));
 }
 
 namespace {
@@ -107,7 +107,7 @@ std::string mapText(std::string_view text) {
       continue;
     }
     uint32_t len;
-    char32_t c = decodeAt(text, i, len);
+    char32_t c = text::decodeAt(text, i, len);
     map(out, c);
     i += len;
   }

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "parser/kernel/utf8.h"
 #include "parser/lexical/unicode.h"
+#include "text/utf8.h"
 
 namespace corvane::parser {
 namespace {
@@ -52,7 +52,7 @@ Res readWord(Parser& p, std::string_view& word) {
       ++i;
       break;
     case NonAscii:
-      if (!isLetter(decodeAt(text, i, len))) return failNoWord(p);
+      if (!isLetter(text::decodeAt(text, i, len))) return failNoWord(p);
       i += len;
       break;
     default: return failNoWord(p);
@@ -62,7 +62,7 @@ Res readWord(Parser& p, std::string_view& word) {
     const uint32_t runStart = i;
     while (i < size && kAsciiWordByte[bytes[i]]) ++i;
     codePoints += i - runStart;
-    if (i == size || kByteClass[bytes[i]] != NonAscii || !isIdentChar(decodeAt(text, i, len))) break;
+    if (i == size || kByteClass[bytes[i]] != NonAscii || !isIdentChar(text::decodeAt(text, i, len))) break;
     i += len;
     ++codePoints;
   }
@@ -86,7 +86,7 @@ Res failMisplacedUnderscore(Parser& p, const State& start, std::string_view word
   // readings of the word, which fail at its start or at its first underscore.
   p.err = Err();
   p.err.at = start;
-  for (size_t i = 0; i <= at; ++i) p.err.at.col += (static_cast<unsigned char>(word[i]) & 0xC0) != 0x80;
+  p.err.at.col += text::codePointCount(word.substr(0, at + 1));
   p.err.at.off += static_cast<uint32_t>(at) + 1;  // a word holds no tab or line end
   p.err.unexpected.kind = Unexpected::Chunk;
   p.err.unexpected.off = start.off + static_cast<uint32_t>(at);

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "parser/kernel/utf8.h"
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/unicode.h"
+#include "text/utf8.h"
 
 namespace corvane::parser {
 
@@ -21,7 +21,7 @@ std::optional<size_t> lowerCaseKey(std::string_view word, char (&out)[kMaxWordKe
       continue;
     }
     uint32_t len;
-    const char32_t cp = decodeAt(word, i, len);
+    const char32_t cp = text::decodeAt(word, i, len);
     i += len;
     lowered.clear();
     appendLowerCase(lowered, cp);

@@ -14,10 +14,4 @@ enum class AssignmentSymbols : bool { SignalOnly, SignalOrVariable };
 // a constant amount of work instead of a descent to the nesting limit.
 Res assignmentStartAhead(Parser& p, AssignmentSymbols symbols);
 
-// Whether the text at the current position rules out a target followed by "<=" or ":=": a word
-// or a "(" group whose suffixes (groups and "." words) end before anything else, or a group left
-// unclosed before ";" or the end of the input. False where it cannot tell (a character literal
-// holding a parenthesis or a quoting character inside the groups, letters above ASCII).
-bool noAssignmentStartAt(const Parser& p);
-
 }  // namespace corvane::parser

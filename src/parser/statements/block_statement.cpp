@@ -8,7 +8,7 @@
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/located.h"
 #include "parser/statements/architecture_declarative_part.h"
-#include "parser/statements/committed_construct.h"
+#include "parser/recovery/committed_construct.h"
 #include "parser/statements/concurrent_statement_list.h"
 #include "parser/statements/concurrent_statement_start.h"
 

@@ -7,7 +7,7 @@
 #include "parser/lexical/located.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/statements/choices.h"
-#include "parser/statements/committed_construct.h"
+#include "parser/recovery/committed_construct.h"
 #include "parser/statements/concurrent_statement_start.h"
 #include "parser/statements/generate_body.h"
 #include "parser/statements/statement_label.h"

@@ -5,8 +5,8 @@
 #include "parser/expressions/map_aspects.h"
 #include "parser/lexical/lexeme.h"
 #include "parser/lexical/located.h"
-#include "parser/lexical/recovery.h"
 #include "parser/lexical/symbol_lexemes.h"
+#include "parser/recovery/recovery.h"
 #include "parser/statements/concurrent_statement_start.h"
 #include "syntax/arena.h"
 

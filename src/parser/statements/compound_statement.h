@@ -1,7 +1,7 @@
 #pragma once
 
 #include "parser/kernel/parser.h"
-#include "parser/lexical/recovery.h"
+#include "parser/recovery/recovery.h"
 #include "parser/statements/statement_stop.h"
 #include "syntax/opt.h"
 

@@ -10,7 +10,7 @@
 #include "parser/statements/assertion.h"
 #include "parser/statements/block_statement.h"
 #include "parser/statements/case_generate.h"
-#include "parser/statements/committed_construct.h"
+#include "parser/recovery/committed_construct.h"
 #include "parser/statements/component_instantiation.h"
 #include "parser/statements/concurrent_statement_start.h"
 #include "parser/statements/entity_instantiation.h"

@@ -6,7 +6,7 @@
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/lexeme.h"
 #include "parser/lexical/located.h"
-#include "parser/lexical/recovery.h"
+#include "parser/recovery/recovery.h"
 #include "parser/statements/concurrent_statement.h"
 #include "parser/statements/concurrent_statement_start.h"
 #include "syntax/arena.h"

@@ -5,7 +5,7 @@
 #include "parser/lexical/closers.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/located.h"
-#include "parser/statements/committed_construct.h"
+#include "parser/recovery/committed_construct.h"
 #include "parser/statements/concurrent_statement_start.h"
 #include "parser/statements/elsif_heads.h"
 #include "parser/statements/generate_body.h"

@@ -3,7 +3,7 @@
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/lexeme.h"
-#include "parser/statements/keyword_item.h"
+#include "parser/recovery/keyword_item.h"
 #include "parser/statements/parameter_specification.h"
 #include "parser/statements/sequential_statement_list.h"
 #include "parser/statements/statement_heads.h"

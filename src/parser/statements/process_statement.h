@@ -1,7 +1,7 @@
 #pragma once
 
 #include "parser/kernel/parser.h"
-#include "parser/statements/committed_construct.h"
+#include "parser/recovery/committed_construct.h"
 #include "syntax/concurrent.h"
 #include "syntax/opt.h"
 

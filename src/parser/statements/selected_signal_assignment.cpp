@@ -52,7 +52,7 @@ Res parseSelectedAlternative(Parser& p, bool first, syntax::SelectedWaveform& ou
 
 // The alternatives after "<=", separated by ",".
 Res parseSelectedAlternatives(Parser& p, std::vector<syntax::SelectedWaveform>& out) {
-  return commaList2(p, out, [&out](Parser& q, syntax::SelectedWaveform& alternative) {
+  return nonEmptyCommaList(p, out, [&out](Parser& q, syntax::SelectedWaveform& alternative) {
     return parseSelectedAlternative(q, out.empty(), alternative);
   });
 }
@@ -96,7 +96,7 @@ Res parseSequentialSelectedAssignmentItem(Parser& p, bool& read) {
     return seq.fail();
   if (variable) {
     std::vector<const syntax::Expression*> values;
-    if (!seq(commaList2(p, values, parseSelectedExpression))) return seq.fail();
+    if (!seq(nonEmptyCommaList(p, values, parseSelectedExpression))) return seq.fail();
   } else {
     std::vector<syntax::SelectedWaveform> alternatives;
     if (!seq(parseSelectedAlternatives(p, alternatives))) return seq.fail();

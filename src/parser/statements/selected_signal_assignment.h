@@ -1,7 +1,7 @@
 #pragma once
 
 #include "parser/kernel/parser.h"
-#include "parser/statements/keyword_item.h"
+#include "parser/recovery/keyword_item.h"
 #include "syntax/concurrent.h"
 #include "syntax/opt.h"
 

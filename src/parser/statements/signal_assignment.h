@@ -2,7 +2,7 @@
 
 #include "parser/kernel/parser.h"
 #include "parser/lexical/lexeme.h"
-#include "parser/lexical/recovery.h"
+#include "parser/recovery/recovery.h"
 #include "parser/statements/assignment_target.h"
 #include "syntax/opt.h"
 #include "syntax/sequential.h"

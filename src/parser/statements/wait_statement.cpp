@@ -20,7 +20,7 @@ Res parseSensitivityClause(Parser& p, syntax::Opt<syntax::List<syntax::Name>>& o
     Seq seq(p);
     if (!seq(reservedKw(p, Kw::On))) return seq.fail();
     std::vector<syntax::Name> names;
-    if (!seq(commaList2(p, names, parseName))) return seq.fail();
+    if (!seq(nonEmptyCommaList(p, names, parseName))) return seq.fail();
     out = p.arena->copyList(names);
     return seq.ok();
   });

@@ -53,7 +53,7 @@ Res parseWaveform(Parser& p, syntax::WaveForm& out) {
 
 Res parseWaveformElements(Parser& p, syntax::WaveForm& out) {
   SmallVector<syntax::WaveFormElement> elements;
-  const Res r = commaList2(p, elements, parseWaveformElement);
+  const Res r = nonEmptyCommaList(p, elements, parseWaveformElement);
   if (isOk(r)) out.elements = p.arena->copyList(elements);
   return r;
 }

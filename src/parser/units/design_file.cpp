@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "parser/kernel/token.h"
-#include "parser/kernel/utf8.h"
 #include "parser/lexical/delimited.h"
 #include "parser/lexical/space_consumer.h"
 #include "parser/units/design_file_items.h"
+#include "text/utf8.h"
 
 namespace corvane::parser {
 
@@ -95,7 +95,7 @@ std::shared_ptr<const ParseResult> runDesignFileParser(std::string fileName, std
 std::shared_ptr<ParseResult> runDesignFileParserWith(ParsePasses passes, std::string fileName, std::string text) {
   auto result = std::make_shared<ParseResult>();
   result->fileName = std::move(fileName);
-  if (!isValidUtf8(text)) text = sanitizeUtf8(text);
+  if (!text::isValidUtf8(text)) text = text::sanitizeUtf8(text);
   result->text = std::make_shared<const std::string>(std::move(text));
   result->arena = std::make_unique<Arena>();
 

@@ -4,7 +4,7 @@
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/labels.h"
 #include "parser/lexical/located.h"
-#include "parser/lexical/recovery.h"
+#include "parser/recovery/recovery.h"
 #include "parser/units/context_items.h"
 #include "parser/units/design_unit.h"
 

@@ -7,7 +7,7 @@
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/lexeme.h"
-#include "parser/lexical/recovery.h"
+#include "parser/recovery/recovery.h"
 #include "parser/units/architecture_body.h"
 #include "parser/units/configuration_declaration.h"
 #include "parser/units/context_declaration.h"

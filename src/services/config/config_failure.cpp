@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "parser/kernel/render.h"
+#include "text/utf8.h"
 
 namespace corvane::services {
 
@@ -28,7 +29,7 @@ DecodeFailure expectedChoiceAt(std::string_view what, const ConfigValue& found, 
   constexpr std::size_t kShown = 80;
   std::string_view text = found.text();
   std::size_t cut = std::min(text.size(), kShown);
-  while (cut < text.size() && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  while (cut < text.size() && cut > 0 && text::isContinuationByte(static_cast<unsigned char>(text[cut]))) --cut;
   std::string shown = parser::withControlCharactersNamed(text.substr(0, cut));
   if (cut < text.size()) shown += "...";
   return DecodeFailure{"expected " + std::string(what) + ", found \"" + shown + "\"", location};

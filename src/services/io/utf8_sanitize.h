@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "parser/kernel/utf8.h"
+#include "text/utf8.h"
 
 namespace corvane::services {
 
-inline std::string sanitizeUtf8(const std::string& bytes) { return parser::sanitizeUtf8(bytes); }
+inline std::string sanitizeUtf8(const std::string& bytes) { return text::sanitizeUtf8(bytes); }
 
 }  // namespace corvane::services

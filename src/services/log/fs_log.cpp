@@ -13,6 +13,7 @@
 
 #include "services/io/io_error.h"
 #include "services/io/write_all.h"
+#include "text/utf8.h"
 
 namespace corvane::services {
 namespace {
@@ -93,26 +94,23 @@ std::string applyLogFormat(Priority priority, std::string_view message, std::str
 }
 
 std::string logWriteFailureLine(std::string_view error, std::string_view formattedLine) {
-  std::string text = "Error writing log message: ";
-  text += error;
-  text += " (original message: ";
+  std::string out = "Error writing log message: ";
+  out += error;
+  out += " (original message: ";
   for (std::size_t i = 0; i < formattedLine.size();) {
     auto lead = static_cast<unsigned char>(formattedLine[i]);
     if (lead < 0x80) {
-      text += static_cast<char>(lead);
+      out += static_cast<char>(lead);
       ++i;
       continue;
     }
-    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length && i + k < formattedLine.size(); ++k) {
-      code = (code << 6) | (static_cast<unsigned char>(formattedLine[i + k]) & 0x3F);
-    }
-    text += "\\" + std::to_string(static_cast<unsigned long>(code));
+    std::size_t length = 0;
+    const char32_t code = text::decodeLenientAt(formattedLine, i, length);
+    out += "\\" + std::to_string(static_cast<unsigned long>(code));
     i += length;
   }
-  text += ")";
-  return text;
+  out += ")";
+  return out;
 }
 
 }  // namespace corvane::services

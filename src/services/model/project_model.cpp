@@ -14,7 +14,9 @@ void loadProjectModel(ProjectModel& model, const std::vector<LibraryParse>& proj
   // Built at the same time: most of each build is table building, one thread per table.
   auto [index, scopes] =
       buildTogether([&] { return indexDesignUnits(project, Database(), threads, ranking); },
-                    [&] { return buildStartupScopeData(defaultScopeConfig, ScopeData(), project, threads, ranking); });
+                    [&] {
+                      return buildStartupScopeTables(defaultScopeConfig, ScopeTables(), project, threads, ranking);
+                    });
   model.index.publish(std::move(index));
   model.scopes.publish(std::move(scopes));
   model.markBuilt();

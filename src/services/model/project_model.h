@@ -21,7 +21,7 @@ namespace corvane::services {
 
 struct ProjectModel {
   SnapshotCell<Database> index;
-  SnapshotCell<ScopeData> scopes;
+  SnapshotCell<ScopeTables> scopes;
   // Set once the start-up build is published. The watcher's updates wait for
   // it: a file changed while the project was being parsed is then applied over
   // the build instead of being lost under it.

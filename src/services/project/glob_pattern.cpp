@@ -5,6 +5,8 @@
 #include <optional>
 #include <span>
 
+#include "text/utf8.h"
+
 namespace corvane::services {
 namespace {
 
@@ -16,25 +18,6 @@ using NumberRange = GlobPattern::NumberRange;
 // Above this many cells the matcher's table would be unreasonably large; such
 // a pattern and path are taken not to match.
 constexpr std::size_t kMaxMatchCells = std::size_t{1} << 26;
-
-std::size_t utf8Length(std::string_view text, std::size_t i) {
-  auto lead = static_cast<unsigned char>(text[i]);
-  std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  for (std::size_t k = 1; k < length; ++k) {
-    if (i + k >= text.size() || (static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 1;
-  }
-  return length;
-}
-
-char32_t codePointAt(std::string_view text, std::size_t i, std::size_t length) {
-  auto byte = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(text[i + k])); };
-  switch (length) {
-    case 2: return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
-    case 3: return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
-    case 4: return ((byte(0) & 0x07) << 18) | ((byte(1) & 0x3F) << 12) | ((byte(2) & 0x3F) << 6) | (byte(3) & 0x3F);
-    default: return byte(0);
-  }
-}
 
 constexpr std::array<std::string_view, 12> kClassNames = {"alnum", "alpha", "blank", "cntrl", "digit", "graph",
                                                           "lower", "print", "punct", "space", "upper", "xdigit"};
@@ -96,13 +79,13 @@ std::optional<std::size_t> readClass(std::string_view text, std::size_t start, C
       i = close + 2;
       continue;
     }
-    std::size_t length = utf8Length(text, i);
-    char32_t low = codePointAt(text, i, length);
+    std::size_t length = 0;
+    char32_t low = text::decodeLenientAt(text, i, length);
     i += length;
     char32_t high = low;
     if (i + 1 < text.size() && text[i] == '-' && text[i + 1] != ']') {
-      std::size_t highLength = utf8Length(text, i + 1);
-      high = codePointAt(text, i + 1, highLength);
+      std::size_t highLength = 0;
+      high = text::decodeLenientAt(text, i + 1, highLength);
       i += 1 + highLength;
     }
     token.ranges.push_back({low, high});
@@ -248,8 +231,9 @@ void GlobPattern::fillReach(std::string_view path, std::span<const Token> tokens
         case Kind::AnyChar:
         case Kind::Class: {
           if (atEnd || path[pos] == '/' || hiddenStart) break;
-          std::size_t length = utf8Length(path, pos);
-          if (token.kind == Kind::AnyChar || classContains(classes_[token.at], codePointAt(path, pos, length))) {
+          std::size_t length = 0;
+          const char32_t c = text::decodeLenientAt(path, pos, length);
+          if (token.kind == Kind::AnyChar || classContains(classes_[token.at], c)) {
             mark(pos + length, t + 1);
           }
           break;

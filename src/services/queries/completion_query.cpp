@@ -13,6 +13,7 @@
 #include "services/rendering/declaration_docs.h"
 #include "services/rendering/cursor_words.h"
 #include "syntax/printer/layout.h"
+#include "text/utf8.h"
 
 namespace corvane::services {
 namespace {
@@ -34,13 +35,7 @@ Completion symbolCompletion(const Symbol& symbol) {
 
 // The byte offset in `contents` of the cursor `column` code points into `line`, a view into it.
 std::size_t cursorOffset(std::string_view contents, std::string_view line, int64_t column) {
-  std::size_t at = static_cast<std::size_t>(line.data() - contents.data());
-  const std::size_t lineEnd = at + line.size();
-  for (int64_t i = 0; i < column && at < lineEnd; ++i) {
-    ++at;
-    while (at < lineEnd && (static_cast<unsigned char>(contents[at]) & 0xC0) == 0x80) ++at;
-  }
-  return at;
+  return static_cast<std::size_t>(line.data() - contents.data()) + text::offsetAfterCodePoints(line, 0, column);
 }
 
 // The offset in `contents` of the word typed before the cursor, `column` code points into `line`

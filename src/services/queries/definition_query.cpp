@@ -79,7 +79,7 @@ bool textualDefinitions(const QueryContext& ide, const Database& index, const Re
   return false;
 }
 
-Definitions findDefinitions(const QueryContext& ide, const ScopeData& scopes, const Database& index,
+Definitions findDefinitions(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
                             const RequestLocation& request) {
   Definitions found;
   ParseResultPtr parse = ide.parses->parsedFileForRequest(request.file, request.contents);
@@ -115,7 +115,7 @@ Definitions findDefinitions(const QueryContext& ide, const ScopeData& scopes, co
 
 }  // namespace
 
-std::vector<Loc> definitionsAt(const QueryContext& ide, const ScopeData& scopes, const Database& index,
+std::vector<Loc> definitionsAt(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
                                const RequestLocation& request) {
   Definitions found = findDefinitions(ide, scopes, index, request);
   found.precise.insert(found.precise.end(), found.imprecise.begin(), found.imprecise.end());
@@ -123,7 +123,7 @@ std::vector<Loc> definitionsAt(const QueryContext& ide, const ScopeData& scopes,
   return std::move(found.precise);
 }
 
-std::optional<Loc> definitionAt(const QueryContext& ide, const ScopeData& scopes, const Database& index,
+std::optional<Loc> definitionAt(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
                                 const RequestLocation& request) {
   Definitions found = findDefinitions(ide, scopes, index, request);
   if (found.own) return found.own;

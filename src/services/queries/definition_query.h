@@ -11,16 +11,16 @@
 #include "services/editor/editor_records.h"
 #include "services/queries/query_context.h"
 #include "services/index/design_index.h"
-#include "services/scope/scope_data.h"
+#include "services/scope/scope_tables.h"
 
 namespace corvane::services {
 
-std::vector<Loc> definitionsAt(const QueryContext& ide, const ScopeData& scopes, const Database& index,
+std::vector<Loc> definitionsAt(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
                                const RequestLocation& request);
 
 // The one place an editor jumps to: the unit's own declaration of the name
 // when it has one (it hides the packages'), else the first of definitionsAt.
-std::optional<Loc> definitionAt(const QueryContext& ide, const ScopeData& scopes, const Database& index,
+std::optional<Loc> definitionAt(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
                                 const RequestLocation& request);
 
 }  // namespace corvane::services

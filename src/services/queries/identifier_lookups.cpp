@@ -5,11 +5,11 @@
 
 namespace corvane::services {
 
-std::vector<Loc> impreciseDefinitions(const SnapshotCell<ScopeData>& scopeTables, const std::string& identifier) {
+std::vector<Loc> impreciseDefinitions(const SnapshotCell<ScopeTables>& scopeTables, const std::string& identifier) {
   return scopeLocations(scopeTables.load()->declarationTable, parser::nameKey(identifier));
 }
 
-std::vector<Loc> referencesOf(const SnapshotCell<ScopeData>& scopeTables, const std::string& identifier) {
+std::vector<Loc> referencesOf(const SnapshotCell<ScopeTables>& scopeTables, const std::string& identifier) {
   return scopeLocations(scopeTables.load()->referenceTable, parser::nameKey(identifier));
 }
 

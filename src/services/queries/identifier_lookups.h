@@ -8,15 +8,15 @@
 
 #include "services/editor/editor_records.h"
 #include "services/index/snapshot_cell.h"
-#include "services/scope/scope_data.h"
+#include "services/scope/scope_tables.h"
 
 namespace corvane::services {
 
 // The rows of the declaration table under the identifier's key, in the order
 // they were added; empty when there are none.
-std::vector<Loc> impreciseDefinitions(const SnapshotCell<ScopeData>& scopeTables, const std::string& identifier);
+std::vector<Loc> impreciseDefinitions(const SnapshotCell<ScopeTables>& scopeTables, const std::string& identifier);
 
 // The same over the reference table.
-std::vector<Loc> referencesOf(const SnapshotCell<ScopeData>& scopeTables, const std::string& identifier);
+std::vector<Loc> referencesOf(const SnapshotCell<ScopeTables>& scopeTables, const std::string& identifier);
 
 }  // namespace corvane::services

@@ -11,6 +11,7 @@
 #include "services/queries/text_lines.h"
 #include "services/rendering/declaration_docs.h"
 #include "syntax/printer/layout.h"
+#include "text/utf8.h"
 
 namespace corvane::services {
 namespace {
@@ -188,11 +189,7 @@ bool wordByte(char c) { return parser::isWordOrNonAsciiByte(static_cast<unsigned
 // a map that `label : configuration name` opens.
 std::optional<InstantiationAt> configurationFormalAt(std::string_view contents, std::string_view line,
                                                      int64_t column) {
-  std::size_t at = 0;
-  for (int64_t i = 0; i < column && at < line.size(); ++i) {
-    ++at;
-    while (at < line.size() && (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80) ++at;
-  }
+  std::size_t at = text::offsetAfterCodePoints(line, 0, column);
   std::size_t start = at;
   while (start > 0 && wordByte(line[start - 1])) --start;
   std::size_t end = at;

@@ -10,6 +10,7 @@
 #include "services/rendering/location_note.h"
 #include "syntax/printer/declaration_printer.h"
 #include "syntax/printer/layout.h"
+#include "text/utf8.h"
 
 namespace corvane::services {
 namespace {
@@ -286,11 +287,7 @@ std::optional<LocalName> visibleElementNamed(const Database& index, const Resolv
 
 // Whether "=>" follows the word that touches the column, blanks between.
 bool choiceAt(std::string_view line, int64_t column) {
-  std::size_t at = 0;
-  for (int64_t i = 0; i < column && at < line.size(); ++i) {
-    ++at;
-    while (at < line.size() && (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80) ++at;
-  }
+  std::size_t at = text::offsetAfterCodePoints(line, 0, column);
   while (at < line.size() && (std::isalnum(static_cast<unsigned char>(line[at])) || line[at] == '_' ||
                               static_cast<unsigned char>(line[at]) >= 0x80))
     ++at;

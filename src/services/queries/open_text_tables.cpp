@@ -6,7 +6,7 @@ namespace corvane::services {
 
 std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFileParses& files) {
   std::shared_ptr<const Database> baseIndex = model_->index.load();
-  std::shared_ptr<const ScopeData> baseScopes = model_->scopes.load();
+  std::shared_ptr<const ScopeTables> baseScopes = model_->scopes.load();
   std::map<std::string, const OpenFileParse*> wanted;
   for (const auto& [key, file] : files)
     if (file.parse && file.parse->succeeded()) wanted.emplace(key, &file);
@@ -23,7 +23,7 @@ std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFilePars
     applied_.clear();
   }
   Database index = *made_->index;
-  ScopeData scopes = *made_->scopes;
+  ScopeTables scopes = *made_->scopes;
   bool changed = false;
   bool sameSnippets = true;
   for (const auto& [key, file] : wanted) {
@@ -34,7 +34,7 @@ std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFilePars
     // As the file watcher applies a changed file: its rows dropped, the new ones put in the place of its rank.
     FileRankPtr rank = model_->ranking.rankOfParsed(file->library, key, *file->parse);
     index = indexDesignUnitsWorker(key, file->library, file->parse, indexDeleteFile(key, index), rank);
-    scopes = buildScopeData(defaultScopeConfig, scopeDeleteFile(key, scopes), key, *file->parse, rank);
+    scopes = buildScopeTables(defaultScopeConfig, scopeDeleteFile(key, scopes), key, *file->parse, rank);
     sameSnippets = sameSnippets && fileEntitySnippets(index, key) == before;
     applied_[key] = file->parse;
   }
@@ -42,7 +42,8 @@ std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFilePars
   auto madeIndex = std::make_shared<const Database>(std::move(index));
   std::shared_ptr<const Database> snippetIndex = sameSnippets ? made_->snippetIndex : madeIndex;
   made_ = std::make_shared<const QueryTables>(
-      QueryTables{std::move(madeIndex), std::make_shared<const ScopeData>(std::move(scopes)), std::move(snippetIndex)});
+      QueryTables{std::move(madeIndex), std::make_shared<const ScopeTables>(std::move(scopes)),
+                  std::move(snippetIndex)});
   return made_;
 }
 

@@ -25,7 +25,7 @@ using OpenFileParses = std::map<std::string, OpenFileParse>;
 // Immutable once made; shared by every request answered from it.
 struct QueryTables {
   std::shared_ptr<const Database> index;
-  std::shared_ptr<const ScopeData> scopes;
+  std::shared_ptr<const ScopeTables> scopes;
   // An index whose entities give the instantiation snippets of `index`'s: the one they were made
   // from before, when no entity's snippet has changed since, so that typing makes none anew.
   std::shared_ptr<const Database> snippetIndex;
@@ -44,7 +44,7 @@ class OpenTextTables {
   std::mutex mutex_;
   // What the last call made, and from what.
   std::shared_ptr<const Database> baseIndex_;
-  std::shared_ptr<const ScopeData> baseScopes_;
+  std::shared_ptr<const ScopeTables> baseScopes_;
   std::map<std::string, ParseResultPtr> applied_;
   std::shared_ptr<const QueryTables> made_;
 };

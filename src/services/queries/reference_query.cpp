@@ -8,7 +8,7 @@
 
 namespace corvane::services {
 
-std::vector<Loc> referencesAt(const QueryContext& ide, const ScopeData& scopes, const RequestLocation& request) {
+std::vector<Loc> referencesAt(const QueryContext& ide, const ScopeTables& scopes, const RequestLocation& request) {
   auto line = lineOfText(request.contents, request.line);
   if (!line) return {};
   std::string key = parser::nameKey(identifierAt(*line, request.column));

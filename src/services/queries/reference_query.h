@@ -9,10 +9,10 @@
 
 #include "services/editor/editor_records.h"
 #include "services/queries/query_context.h"
-#include "services/scope/scope_data.h"
+#include "services/scope/scope_tables.h"
 
 namespace corvane::services {
 
-std::vector<Loc> referencesAt(const QueryContext& ide, const ScopeData& scopes, const RequestLocation& request);
+std::vector<Loc> referencesAt(const QueryContext& ide, const ScopeTables& scopes, const RequestLocation& request);
 
 }  // namespace corvane::services

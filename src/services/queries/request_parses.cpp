@@ -124,7 +124,7 @@ std::shared_ptr<DeferredParse> RequestParses::pendingParse(const std::shared_ptr
 
 void RequestParses::parseAndCache(std::string_view path) {
   std::string file(path);
-  std::string text = sanitizeUtf8(readRequestedFile(file));
+  std::string text = text::sanitizeUtf8(readRequestedFile(file));
   std::string key = keys().keyOf(path);
   auto parses = fileParses(key);
   {

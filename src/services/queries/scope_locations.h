@@ -7,7 +7,7 @@
 
 #include "services/editor/editor_records.h"
 #include "services/scope/scope_build.h"
-#include "services/scope/scope_data.h"
+#include "services/scope/scope_tables.h"
 
 namespace corvane::services {
 

@@ -1,7 +1,7 @@
 #include "services/queries/text_lines.h"
 
 #include "parser/kernel/state.h"
-#include "parser/kernel/utf8.h"
+#include "text/utf8.h"
 
 namespace corvane::services {
 
@@ -28,7 +28,7 @@ int64_t parserColumnOf(std::string_view line, int64_t codePoints) {
       ++column;
     }
     uint32_t length = 0;
-    parser::decodeAt(line, at, length);
+    text::decodeAt(line, at, length);
     at += length;
   }
   return column;

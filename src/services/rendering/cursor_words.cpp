@@ -1,7 +1,7 @@
 #include "services/rendering/cursor_words.h"
 
-#include "parser/kernel/utf8.h"
 #include "parser/lexical/unicode.h"
+#include "text/utf8.h"
 
 namespace corvane::services {
 namespace {
@@ -12,7 +12,7 @@ std::vector<uint32_t> codePointStarts(std::string_view line) {
   for (uint32_t i = 0; i < line.size();) {
     starts.push_back(i);
     uint32_t length = 0;
-    parser::decodeAt(line, i, length);
+    text::decodeAt(line, i, length);
     i += length;
   }
   starts.push_back(static_cast<uint32_t>(line.size()));
@@ -21,7 +21,7 @@ std::vector<uint32_t> codePointStarts(std::string_view line) {
 
 char32_t codePointAt(std::string_view line, uint32_t offset) {
   uint32_t length = 0;
-  return parser::decodeAt(line, offset, length);
+  return text::decodeAt(line, offset, length);
 }
 
 // The byte offset of the cursor: `column` code points in, clamped to the line.

@@ -97,14 +97,14 @@ ScopeFileRows scopeFileRows(const ScopeConfig& config, const std::string& path, 
   return rows;
 }
 
-ScopeData buildScopeData(const ScopeConfig& config, const ScopeData& previous, const std::string& path,
+ScopeTables buildScopeTables(const ScopeConfig& config, const ScopeTables& previous, const std::string& path,
                          const parser::ParseResult& parsed, FileRankPtr rank) {
   ScopeFileRows rows = scopeFileRows(config, path, parsed);
   return {previous.declarationTable.withRows(std::move(rows.declarations), rank),
           previous.referenceTable.withRows(std::move(rows.references), rank)};
 }
 
-ScopeData buildStartupScopeData(const ScopeConfig& config, const ScopeData& previous,
+ScopeTables buildStartupScopeTables(const ScopeConfig& config, const ScopeTables& previous,
                                 const std::vector<LibraryParse>& libraries, int threads, const FileRanking* ranking) {
   std::vector<FileRankPtr> ranks = ranksOfEveryParsedFile(libraries, ranking);
   std::vector<ScopeFileRows> perFile = rowsOfEveryParsedFile<ScopeFileRows>(
@@ -124,7 +124,7 @@ ScopeData buildStartupScopeData(const ScopeConfig& config, const ScopeData& prev
   return {std::move(declarations), std::move(references)};
 }
 
-ScopeData scopeDeleteFile(const std::string& path, const ScopeData& data) {
+ScopeTables scopeDeleteFile(const std::string& path, const ScopeTables& data) {
   return {data.declarationTable.withoutFile(path), data.referenceTable.withoutFile(path)};
 }
 

@@ -26,18 +26,18 @@ ScopeFileRows scopeFileRows(const ScopeConfig& config, const std::string& path, 
 
 // The scope data with the file's rows added beside what it holds, in the
 // place of the file's rank.
-ScopeData buildScopeData(const ScopeConfig& config, const ScopeData& previous, const std::string& path,
+ScopeTables buildScopeTables(const ScopeConfig& config, const ScopeTables& previous, const std::string& path,
                          const parser::ParseResult& parsed, FileRankPtr rank = nullptr);
 
 // The start-up build: the rows of every successfully parsed file, in library
 // order and file order (in the order of their ranks with a ranking), added to
 // `previous` (normally empty) with each table built once. Files are taken
 // apart on `threads` threads.
-ScopeData buildStartupScopeData(const ScopeConfig& config, const ScopeData& previous,
+ScopeTables buildStartupScopeTables(const ScopeConfig& config, const ScopeTables& previous,
                                 const std::vector<LibraryParse>& libraries, int threads,
                                 const FileRanking* ranking = nullptr);
 
 // The scope data without any row of the file.
-ScopeData scopeDeleteFile(const std::string& path, const ScopeData& data);
+ScopeTables scopeDeleteFile(const std::string& path, const ScopeTables& data);
 
 }  // namespace corvane::services

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "services/index/source_spans.h"
-#include "services/scope/scope_data.h"
+#include "services/scope/scope_tables.h"
 
 namespace corvane::services {
 

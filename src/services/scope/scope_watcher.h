@@ -11,6 +11,6 @@
 
 namespace corvane::services {
 
-DesignFileCallbacks scopeUpdateCallbacks(const ScopeConfig& config, SnapshotCell<ScopeData>& cell, const FileRanking& ranking);
+DesignFileCallbacks scopeUpdateCallbacks(const ScopeConfig& config, SnapshotCell<ScopeTables>& cell, const FileRanking& ranking);
 
 }  // namespace corvane::services

@@ -27,17 +27,17 @@ CompletionAnswer completionFor(const ServedProject& project, const Database& ind
   return completionAnswerAt(project.query, index, project.snippets->snippetsOf(snippetIndex), request);
 }
 
-std::vector<Loc> definitionsFor(const ServedProject& project, const ScopeData& scopes, const Database& index,
+std::vector<Loc> definitionsFor(const ServedProject& project, const ScopeTables& scopes, const Database& index,
                                 const RequestLocation& request) {
   return definitionsAt(project.query, scopes, index, request);
 }
 
-std::optional<Loc> definitionFor(const ServedProject& project, const ScopeData& scopes, const Database& index,
+std::optional<Loc> definitionFor(const ServedProject& project, const ScopeTables& scopes, const Database& index,
                                  const RequestLocation& request) {
   return definitionAt(project.query, scopes, index, request);
 }
 
-std::vector<Loc> referencesFor(const ServedProject& project, const ScopeData& scopes, const RequestLocation& request) {
+std::vector<Loc> referencesFor(const ServedProject& project, const ScopeTables& scopes, const RequestLocation& request) {
   return referencesAt(project.query, scopes, request);
 }
 

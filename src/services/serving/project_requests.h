@@ -31,13 +31,13 @@ CompletionAnswer completionFor(const ServedProject& project, const Database& ind
                                const std::shared_ptr<const Database>& snippetIndex, const RequestLocation& request);
 
 // Every declaration the name at the request's place may stand for, and the one to jump to.
-std::vector<Loc> definitionsFor(const ServedProject& project, const ScopeData& scopes, const Database& index,
+std::vector<Loc> definitionsFor(const ServedProject& project, const ScopeTables& scopes, const Database& index,
                                 const RequestLocation& request);
-std::optional<Loc> definitionFor(const ServedProject& project, const ScopeData& scopes, const Database& index,
+std::optional<Loc> definitionFor(const ServedProject& project, const ScopeTables& scopes, const Database& index,
                                  const RequestLocation& request);
 
 // Every place where the word at the request's place is instantiated or named in a use clause.
-std::vector<Loc> referencesFor(const ServedProject& project, const ScopeData& scopes, const RequestLocation& request);
+std::vector<Loc> referencesFor(const ServedProject& project, const ScopeTables& scopes, const RequestLocation& request);
 
 // The outline of an open document's text, parsed under `path` (that of its diagnostics, so
 // that the two share one parse); empty when the text does not parse. The symbols' names are

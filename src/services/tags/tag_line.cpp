@@ -60,7 +60,7 @@ std::string formatTagLine(std::string_view tagName, std::string_view fileName, u
   return out;
 }
 
-std::string tagFileName(const std::string& path) { return sanitizeUtf8(path); }
+std::string tagFileName(const std::string& path) { return text::sanitizeUtf8(path); }
 
 bool fitsTagLine(std::string_view path) { return path.find_first_of("\t\r\n") == std::string_view::npos; }
 

@@ -2,19 +2,9 @@
 
 #include <utility>
 
-#include "syntax/utf8_encode.h"
+#include "text/utf8.h"
 
 namespace corvane::syntax::printer {
-
-namespace {
-
-uint32_t codePoints(std::string_view text) {
-  uint32_t count = 0;
-  for (unsigned char byte : text) count += (byte & 0xC0) != 0x80;
-  return count;
-}
-
-}  // namespace
 
 void DocBuilder::text(std::string_view text) {
   if (text.empty()) return;
@@ -24,12 +14,12 @@ void DocBuilder::text(std::string_view text) {
   chars.append(text);
   auto length = static_cast<uint32_t>(chars.size()) - offset;
   std::string_view written(chars.data() + offset, length);
-  doc_.tokens_.push_back({Doc::Kind::Text, offset, length, codePoints(written)});
+  doc_.tokens_.push_back({Doc::Kind::Text, offset, length, text::codePointCount(written)});
 }
 
 void DocBuilder::character(char32_t c) {
   std::string encoded;
-  appendUtf8(encoded, c);
+  text::appendUtf8(encoded, c);
   text(encoded);
 }
 

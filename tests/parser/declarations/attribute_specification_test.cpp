@@ -3,7 +3,7 @@
 #include <variant>
 
 #include "parser/declarations/attribute_specification.h"
-#include "parser/kernel/utf8.h"
+#include "text/utf8.h"
 #include "parser/declarations/entity_designator.h"
 #include "parser/production_fixture.h"
 
@@ -16,7 +16,7 @@ std::string designator(const syntax::EntityDesignator& d) {
     out = std::string(n->tagName);
   } else if (const auto* c = std::get_if<syntax::EntityTagChar>(&d.designatorTag)) {
     std::string s;
-    appendUtf8(s, c->tagChar);
+    text::appendUtf8(s, c->tagChar);
     out = "'" + s + "'";
   } else {
     out = "\"" + std::string(std::get<syntax::EntityTagOperator>(d.designatorTag).tagOperator) + "\"";

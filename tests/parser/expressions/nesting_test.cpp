@@ -4,7 +4,7 @@
 
 #include "parser/expressions/constraints.h"
 #include "parser/expressions/expression_fixture.h"
-#include "parser/expressions/memo.h"
+#include "parser/kernel/expression_memo.h"
 
 namespace corvane::parser::testing {
 namespace {

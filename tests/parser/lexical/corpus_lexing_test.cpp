@@ -6,10 +6,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "parser/kernel/utf8.h"
 #include "parser/lexical/delimited.h"
 #include "parser/lexical/space_consumer.h"
 #include "parser/lexical/word.h"
+#include "text/utf8.h"
 
 namespace corvane::parser {
 namespace {
@@ -23,7 +23,7 @@ TEST(CorpusLexing, PositionsAgreeWithThePositionRule) {
     std::ifstream in(entry.path(), std::ios::binary);
     std::stringstream buffer;
     buffer << in.rdbuf();
-    const std::string text = sanitizeUtf8(buffer.str());
+    const std::string text = text::sanitizeUtf8(buffer.str());
     ++files;
 
     Parser p(text);
@@ -36,7 +36,7 @@ TEST(CorpusLexing, PositionsAgreeWithThePositionRule) {
       ASSERT_EQ(p.s.col, expected.col) << entry.path() << " at " << p.s.off;
       if (p.atEnd()) break;
       if (wordText(p, word) == EErr && quotedText(p, word) == EErr)
-        advance(p.s, text, utf8Length(p.peek()));
+        advance(p.s, text, text::utf8Length(p.peek()));
       advance(expected, text, p.s.off - expected.off);
       ASSERT_EQ(p.s.col, expected.col) << entry.path() << " at " << p.s.off;
     }

@@ -44,7 +44,9 @@ Outcome runList(std::string_view input, List list) {
 }
 
 auto commaListOf = [](Parser& p, std::vector<std::string_view>& out, auto item) { return commaList(p, out, item); };
-auto commaList2Of = [](Parser& p, std::vector<std::string_view>& out, auto item) { return commaList2(p, out, item); };
+auto nonEmptyCommaListOf = [](Parser& p, std::vector<std::string_view>& out, auto item) {
+  return nonEmptyCommaList(p, out, item);
+};
 auto semicolonListOf = [](Parser& p, std::vector<std::string_view>& out, auto item) {
   return semicolonList(p, out, item);
 };
@@ -84,10 +86,10 @@ TEST(CommaList, ReadsItemsInOrderAndHandsOnTheComma) {
 }
 
 TEST(CommaList, TheOneOrMoreFormNeedsAFirstItem) {
-  Outcome missing = runList(":", commaList2Of);
+  Outcome missing = runList(":", nonEmptyCommaListOf);
   EXPECT_EQ(missing.res, EErr);
   EXPECT_EQ(missing.error, "unexpected ':' expecting '_' or letter ");
-  Outcome one = runList("a)", commaList2Of);
+  Outcome one = runList("a)", nonEmptyCommaListOf);
   EXPECT_EQ(one.res, COk);
   EXPECT_EQ(one.items.size(), 1u);
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "parser/kernel/utf8.h"
 #include "parser/lexical/unicode.h"
+#include "text/utf8.h"
 
 namespace corvane::parser {
 namespace {
@@ -20,7 +20,7 @@ std::string lower(char32_t c) {
 
 std::string utf8(std::initializer_list<char32_t> cps) {
   std::string s;
-  for (char32_t c : cps) appendUtf8(s, c);
+  for (char32_t c : cps) text::appendUtf8(s, c);
   return s;
 }
 

@@ -24,7 +24,7 @@ TEST(StatementHeads, LocatedConditionEndsWhereTheNextTokenBegins) {
 TEST(StatementHeads, UnlocatedHeadsAndMissingExpressions) {
   using Head = Res (*)(Parser&, const syntax::Expression*&);
   for (Head head : {Head(parseWhileHead), Head(parseCaseGenerateHead), Head(parseIfGenerateHead)}) {
-    Outcome o = run<const syntax::Expression*>("x < 3 loop", head);
+    ProductionRun o = run<const syntax::Expression*>("x < 3 loop", head);
     EXPECT_EQ(o.res, COk);
     EXPECT_EQ(o.value, "x<3");
     EXPECT_EQ(o.rest, "loop");
@@ -42,7 +42,7 @@ TEST(StatementHeads, ReturnAndVariableAssignment) {
       {"a b", CErr, "1:3 unexpected 'b' expecting ''', '(', '.', ';', or the rest of term ", "b"},
   };
   for (const Case& c : returns) check<const syntax::Expression*>(c, parseReturnStatement);
-  Outcome o = run<const syntax::Expression*>("b or c; x", parseVariableAssignment);
+  ProductionRun o = run<const syntax::Expression*>("b or c; x", parseVariableAssignment);
   EXPECT_EQ(o.res, COk);
   EXPECT_EQ(o.value, "b or c");
   o = run<const syntax::Expression*>("b c", parseVariableAssignment);

@@ -77,6 +77,8 @@ TEST_F(FsLog, RefusesALinkInPlaceOfTheFile) {
 TEST(FsLogFormat, WriteFailureLineEscapesNonAscii) {
   EXPECT_EQ(logWriteFailureLine("No space left on device", "a \xC3\xA4 \xE2\x82\xAC"),
             "Error writing log message: No space left on device (original message: a \\228 \\8364)");
+  // A byte that starts no complete sequence stands for itself and keeps the byte after it.
+  EXPECT_EQ(logWriteFailureLine("e", "\xC3( \xE2\x82"), "Error writing log message: e (original message: \\195( \\226\\130)");
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ void replaceFile(const ::corvane::testing::TempDir& dir, const std::string& rela
 }
 
 // "file line key" of every row of both scope tables, declarations first.
-Rows scopeText(const ScopeData& scopes) {
+Rows scopeText(const ScopeTables& scopes) {
   Rows rows;
   for (const auto* table : {&scopes.declarationTable, &scopes.referenceTable}) {
     for (std::string& row : scopeRows(*table)) rows.push_back(row.substr(row.find(' ') + 1));

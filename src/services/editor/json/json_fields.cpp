@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "parser/kernel/utf8.h"
+#include "text/utf8.h"
 
 namespace corvane::services {
 namespace {
@@ -73,8 +73,8 @@ std::string render(const DecimalDigits& d) {
 }  // namespace
 
 Json jsonText(std::string_view text) {
-  if (parser::isValidUtf8(text)) return Json(std::string(text));
-  return Json(parser::sanitizeUtf8(text));
+  if (text::isValidUtf8(text)) return Json(std::string(text));
+  return Json(text::sanitizeUtf8(text));
 }
 
 std::string writeJson(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }

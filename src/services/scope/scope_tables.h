@@ -23,7 +23,7 @@ struct ScopeRow {
 
 using ScopeTable = KeyedTable<std::string, ScopeRow>;
 
-struct ScopeData {
+struct ScopeTables {
   ScopeTable declarationTable;
   ScopeTable referenceTable;
 };

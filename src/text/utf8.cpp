@@ -1,9 +1,9 @@
-#include "parser/kernel/utf8.h"
+#include "text/utf8.h"
 
 #include <cstdint>
 #include <cstring>
 
-namespace corvane::parser {
+namespace corvane::text {
 
 namespace {
 
@@ -34,6 +34,42 @@ size_t validSequenceAt(std::string_view s, size_t i) {
 }
 
 }  // namespace
+
+char32_t decodeLenientAt(std::string_view s, size_t i, size_t& len) {
+  auto byte = [&](size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(s[i + k])); };
+  const char32_t lead = byte(0);
+  len = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  for (size_t k = 1; k < len; ++k) {
+    if (i + k >= s.size() || !isContinuationByte(static_cast<unsigned char>(s[i + k]))) {
+      len = 1;
+      return lead;
+    }
+  }
+  switch (len) {
+    case 2: return ((lead & 0x1F) << 6) | (byte(1) & 0x3F);
+    case 3: return ((lead & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+    case 4: return ((lead & 0x07) << 18) | ((byte(1) & 0x3F) << 12) | ((byte(2) & 0x3F) << 6) | (byte(3) & 0x3F);
+    default: return lead;
+  }
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
 
 bool isValidUtf8(std::string_view bytes) {
   constexpr uint64_t kHighBits = 0x8080808080808080ull;
@@ -74,4 +110,4 @@ std::string sanitizeUtf8(std::string_view bytes) {
   return out;
 }
 
-}  // namespace corvane::parser
+}  // namespace corvane::text

@@ -3,7 +3,7 @@
 #include "parser/kernel/parser.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/lexeme.h"
-#include "parser/statements/keyword_item.h"
+#include "parser/recovery/keyword_item.h"
 #include "syntax/opt.h"
 
 namespace corvane::parser {

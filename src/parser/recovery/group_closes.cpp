@@ -1,9 +1,10 @@
-#include "parser/statements/group_closes.h"
+#include "parser/recovery/group_closes.h"
 
 #include <algorithm>
 
 #include "parser/kernel/parser.h"
 #include "parser/lexical/char_classes.h"
+#include "parser/lexical/lexeme_bounds.h"
 #include "parser/lexical/reserved_words.h"
 
 namespace corvane::parser {
@@ -13,7 +14,8 @@ namespace {
 // alone does not tell it from a tick (an attribute or a qualified expression) and what follows it.
 bool countsAsParenthesis(std::string_view t, size_t i) {
   const unsigned char c = byteAt(t, i + 1);
-  return byteAt(t, i + 2) == '\'' && (c == '(' || c == ')' || c == ';' || c == '"' || c == '%' || c == '\\');
+  return isOneByteCharacterLiteralAt(t, i) &&
+         (c == '(' || c == ')' || c == ';' || c == kStringQuote || c == '%' || c == kExtendedIdentifierMark);
 }
 
 // Whether a character literal, and never a tick, may follow this character: it ends no name,
@@ -84,7 +86,6 @@ void GroupCloses::step() {
   const std::string_view t = text_;
   const size_t i = pos_++;
   const unsigned char c = static_cast<unsigned char>(t[i]);
-  const unsigned char after = byteAt(t, i + 1);
   uint32_t next[kStates];
   std::fill(std::begin(next), std::end(next), kNone);
 
@@ -124,7 +125,7 @@ void GroupCloses::step() {
   } else if (c == ';' || c == '%') {
     // No expression reads past either: ";" ends it, and "%" is no VHDL text.
     for (uint32_t r : {bare, prefixed, named, ticked}) markAll(r, kNeverClosed);
-  } else if (c == '\'' && countsAsParenthesis(t, i)) {
+  } else if (countsAsParenthesis(t, i)) {
     uint32_t literal = bare;  // no prefix a tick could follow: a character literal
     uint32_t tick = ticked;   // what follows a tick is plain text
     markUnknown(prefixed);
@@ -142,14 +143,14 @@ void GroupCloses::step() {
     next[AfterPrefix] = prefixed;
     next[AfterName] = named;
     next[TickOnly] = ticked;
-  } else if (c == '-' && after == '-') {
-    enterComment(InLineComment);  // ends at either line-end character, as the lexer ends it
-  } else if (c == '/' && after == '*') {
+  } else if (startsLineComment(t, i)) {
+    enterComment(InLineComment);
+  } else if (startsBlockComment(t, i)) {
     enterComment(BlockOpening);
   } else {
     State to = endsNoPrefix(c) ? NoPrefix : isAsciiWordByte(c) ? AfterName : AfterPrefix;
-    if (c == '"') to = InString;
-    if (c == '\\') to = InExtendedIdentifier;
+    if (c == kStringQuote) to = InString;
+    if (c == kExtendedIdentifierMark) to = InExtendedIdentifier;
     next[to] = all();
   }
 
@@ -157,15 +158,15 @@ void GroupCloses::step() {
   auto carry = [&](uint32_t from, uint32_t to) {
     if (readings_[from] != kNone) next[to] = merge(next[to], readings_[from]);
   };
-  carry(InString, c == '"' ? TickOnly : InString);
-  carry(InExtendedIdentifier, c == '\\' ? TickOnly : InExtendedIdentifier);
+  carry(InString, c == kStringQuote ? TickOnly : InString);
+  carry(InExtendedIdentifier, c == kExtendedIdentifierMark ? TickOnly : InExtendedIdentifier);
   carry(CharacterBody, CharacterEnd);
   carry(CharacterEnd, TickOnly);
   static constexpr State kBack[3] = {NoPrefix, AfterPrefix, TickOnly};
   for (uint32_t k = 0; k < 3; ++k) {
-    carry(InLineComment + k, c == '\n' || c == '\r' ? static_cast<uint32_t>(kBack[k]) : InLineComment + k);
+    carry(InLineComment + k, endsLineComment(c) ? static_cast<uint32_t>(kBack[k]) : InLineComment + k);
     carry(BlockOpening + k, InBlockComment + k);
-    carry(InBlockComment + k, c == '*' && after == '/' ? BlockClosing + k : InBlockComment + k);
+    carry(InBlockComment + k, endsBlockComment(t, i) ? BlockClosing + k : InBlockComment + k);
     carry(BlockClosing + k, kBack[k]);
   }
   std::copy(std::begin(next), std::end(next), std::begin(readings_));

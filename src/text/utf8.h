@@ -4,9 +4,30 @@
 #include <string>
 #include <string_view>
 
-#include "syntax/utf8_encode.h"
+namespace corvane::text {
 
-namespace corvane::parser {
+// UTF-8 text: decoding, counting code points and encoding, for the parser and for every other
+// text the system reads or writes (paths, JSON, editor lines, log lines).
+
+// Whether `byte` continues a sequence rather than starting one.
+inline constexpr bool isContinuationByte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// The code points of `s`: its bytes that start a sequence.
+inline uint32_t codePointCount(std::string_view s) {
+  uint32_t n = 0;
+  for (unsigned char c : s) n += !isContinuationByte(c);
+  return n;
+}
+
+// The offset `n` code points after `at` in `s` (or its end): each step passes a byte and the
+// continuation bytes after it, so that it never stops inside a sequence, valid or not.
+inline size_t offsetAfterCodePoints(std::string_view s, size_t at, int64_t n) {
+  for (int64_t i = 0; i < n && at < s.size(); ++i) {
+    ++at;
+    while (at < s.size() && isContinuationByte(static_cast<unsigned char>(s[at]))) ++at;
+  }
+  return at;
+}
 
 // Byte length of the UTF-8 sequence that starts with `lead` (valid input assumed).
 inline uint32_t utf8Length(unsigned char lead) {
@@ -40,11 +61,15 @@ inline uint32_t bytesOfCodePoints(std::string_view s, uint32_t off, uint32_t ncp
   return (i > s.size() ? static_cast<uint32_t>(s.size()) : i) - off;
 }
 
-// The one encoder lives with the tree, which the printer shares.
-using syntax::appendUtf8;
+// Decodes the code point at `s[i]` of text that may hold invalid UTF-8, and stores its byte
+// length in `len`: a byte that does not start a complete sequence stands for itself.
+char32_t decodeLenientAt(std::string_view s, size_t i, size_t& len);
+
+// Appends the UTF-8 encoding of one code point.
+void appendUtf8(std::string& out, char32_t c);
 
 // Replaces every byte that is not part of a valid UTF-8 sequence by U+FFFD.
 std::string sanitizeUtf8(std::string_view bytes);
 bool isValidUtf8(std::string_view bytes);
 
-}  // namespace corvane::parser
+}  // namespace corvane::text

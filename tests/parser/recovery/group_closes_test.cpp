@@ -1,4 +1,4 @@
-#include "parser/statements/group_closes.h"
+#include "parser/recovery/group_closes.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/lexeme.h"
-#include "parser/statements/committed_construct.h"
+#include "parser/recovery/committed_construct.h"
 #include "syntax/opt.h"
 
 namespace corvane::parser {

@@ -1,7 +1,7 @@
-#include "parser/lexical/guards.h"
+#include "parser/lexical/not_followed_by.h"
 
-#include "parser/kernel/utf8.h"
 #include "parser/lexical/unicode.h"
+#include "text/utf8.h"
 
 namespace corvane::parser {
 
@@ -18,7 +18,7 @@ Res notFollowedByIdentChar(Parser& p) {
   char32_t c = p.peek();
   if (c >= 0x80) {
     uint32_t len;
-    c = decodeAt(p.text, p.s.off, len);
+    c = text::decodeAt(p.text, p.s.off, len);
   }
   if (isIdentChar(c)) return p.failChunk(1, ExpSet());
   return p.okEmpty();

@@ -1,13 +1,13 @@
-#include "parser/lexical/recovery.h"
+#include "parser/recovery/recovery.h"
 
-#include "parser/kernel/utf8.h"
 #include "parser/lexical/trivia.h"
 #include "parser/lexical/unicode.h"
+#include "text/utf8.h"
 
 namespace corvane::parser {
 namespace {
 
-char32_t codePointAt(const Parser& p, uint32_t off, uint32_t& len) { return decodeAt(p.text, off, len); }
+char32_t codePointAt(const Parser& p, uint32_t off, uint32_t& len) { return text::decodeAt(p.text, off, len); }
 
 // Consumes the word of identifier characters at the current position, or one character.
 void skipWordOrCharacter(Parser& p) {

@@ -1,8 +1,4 @@
-#include "parser/kernel/parser.h"
-
-#include <atomic>
-
-#include "parser/kernel/nesting_limit_hits.h"
+#include "parser/kernel/nesting.h"
 
 namespace corvane::parser {
 namespace {
@@ -17,11 +13,6 @@ MessageId tooDeepMessage() {
 }  // namespace
 
 uint64_t nestingLimitHitsOnThisThread() { return limitHits; }
-
-uint64_t nextParserId() {
-  static std::atomic<uint64_t> last{0};
-  return last.fetch_add(1, std::memory_order_relaxed) + 1;
-}
 
 Err nestingTooDeepAt(const State& at) {
   Err e;

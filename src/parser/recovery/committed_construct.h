@@ -3,7 +3,7 @@
 #include "parser/kernel/parser.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keyword_texts.h"
-#include "parser/lexical/recovery.h"
+#include "parser/recovery/recovery.h"
 #include "syntax/opt.h"
 
 namespace corvane::parser {

@@ -4,8 +4,8 @@
 #include "parser/lexical/keyword_choices.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/labels.h"
-#include "parser/lexical/recovery.h"
 #include "parser/lexical/symbol_lexemes.h"
+#include "parser/recovery/recovery.h"
 #include "recovery_fixture.h"
 
 namespace corvane::parser {

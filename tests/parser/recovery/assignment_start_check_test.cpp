@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "parser/kernel/nesting_limit_hits.h"
+#include "parser/kernel/nesting.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/parse_fixture.h"
 #include "parser/random_pieces.h"
-#include "parser/statements/assignment_start.h"
+#include "parser/recovery/assignment_start_check.h"
 #include "parser/statements/assignment_target.h"
 #include "parser/statements/concurrent_statement_list.h"
 #include "parser/statements/sequential_statement_list.h"

@@ -1,4 +1,4 @@
-#include "parser/expressions/memo.h"
+#include "parser/kernel/expression_memo.h"
 
 namespace corvane::parser {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "lexical_test_support.h"
-#include "parser/lexical/guards.h"
+#include "parser/lexical/not_followed_by.h"
 
 namespace corvane::parser {
 namespace {

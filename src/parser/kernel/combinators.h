@@ -1,0 +1,204 @@
+#pragma once
+
+#include "parser/kernel/error.h"
+#include "parser/kernel/hints.h"
+#include "parser/kernel/outcome.h"
+#include "parser/kernel/parse_context.h"
+#include "parser/kernel/state.h"
+
+namespace corvane::parser {
+
+// Sequencing: feed it the result of each step in order; it keeps the consumed flag and
+// the pending hints, and turns an empty failure after consumed steps into a consumed one.
+//   Seq seq(p);
+//   if (!seq(stepA(p))) return seq.fail();
+//   ...
+//   return seq.ok();
+class Seq {
+ public:
+  explicit Seq(Parser& p) : p_(p) {}
+
+  // Successes are the common case and stay inline; failures take the out-of-line path.
+  bool operator()(Res r) {
+    if (r == COk) {
+      consumed_ = true;
+      hints_ = p_.h;
+      return true;
+    }
+    if (r == EOk) {
+      if (p_.h.n) hints_ = concatHints(hints_, p_.h);
+      return true;
+    }
+    if (r == EErr && hints_.n == 0) {  // no pending hints to add (always so in a quiet pass)
+      failRes_ = errRes(consumed_);
+      return false;
+    }
+    return failed(r);
+  }
+  Res fail() const { return failRes_; }
+  Res ok() {
+    p_.h = hints_;
+    return okRes(consumed_);
+  }
+  bool consumed() const { return consumed_; }
+  const Hints& pending() const { return hints_; }
+
+ private:
+  [[gnu::noinline]] bool failed(Res r) {
+    if (r == EErr) {
+      addHints(p_.err, hints_);
+      failRes_ = errRes(consumed_);
+    } else {
+      failRes_ = CErr;
+    }
+    return false;
+  }
+
+  Parser& p_;
+  bool consumed_ = false;
+  Hints hints_;
+  Res failRes_ = EErr;
+};
+
+// p <|> q <|> ...: each alternative runs from the same state while the previous ones fail
+// without consuming; errors of failed alternatives merge, the longer failure state wins
+// (the later one on a tie), and an empty success takes the earlier failure as hints.
+namespace detail {
+inline Res altTail(Parser&, const State&, const Err&, const State&) { return EErr; }
+
+template <class F, class... Rest>
+Res altTail(Parser& p, const State& s0, const Err& e1, const State& s1, F&& f, Rest&&... rest) {
+  p.s = s0;
+  Res r = f(p);
+  switch (r) {
+    case COk: return r;
+    case EOk: p.h = concatHints(toHints(e1, p.s), p.h); return r;
+    default: break;
+  }
+  mergeErrorInto(p.err, e1, p.text);
+  if (s1.off > p.s.off) p.s = s1;
+  if (r == CErr || sizeof...(rest) == 0) return r;
+  Err merged = p.err;
+  State longest = p.s;
+  return altTail(p, s0, merged, longest, rest...);
+}
+
+// The same for a quiet pass: only the farther error place and the longer state are kept.
+inline Res quietAltTail(Parser&, const State&, const State&, const State&) { return EErr; }
+
+template <class F, class... Rest>
+Res quietAltTail(Parser& p, const State& s0, const State& e1At, const State& s1, F&& f, Rest&&... rest) {
+  p.s = s0;
+  Res r = f(p);
+  if (isOk(r)) return r;
+  if (e1At.off > p.err.at.off) p.err.at = e1At;
+  if (s1.off > p.s.off) p.s = s1;
+  if (r == CErr || sizeof...(rest) == 0) return r;
+  const State errAt = p.err.at;
+  const State longest = p.s;
+  return quietAltTail(p, s0, errAt, longest, rest...);
+}
+}  // namespace detail
+
+// The rest of an ordered choice begun at `s0` whose earlier alternatives failed empty, leaving
+// their error and state in `p`.
+template <class... Rest>
+Res altRest(Parser& p, const State& s0, Rest&&... rest) {
+  const State failedAt = p.s;
+  if (p.quiet) {
+    const State errAt = p.err.at;
+    return detail::quietAltTail(p, s0, errAt, failedAt, rest...);
+  }
+  const Err e1 = p.err;
+  return detail::altTail(p, s0, e1, failedAt, rest...);
+}
+
+template <class F, class... Rest>
+Res alt(Parser& p, F&& f, Rest&&... rest) {
+  State s0 = p.s;
+  Res r = f(p);
+  if (r != EErr || sizeof...(rest) == 0) return r;
+  return altRest(p, s0, rest...);
+}
+
+// try: a failure gives the input back; the error keeps its own position.
+template <class F>
+Res attempt(Parser& p, F&& f) {
+  State s0 = p.s;
+  Res r = f(p);
+  if (isOk(r)) return r;
+  p.s = s0;
+  return EErr;
+}
+
+// Runs f without consuming: a success ends at the start with no hints; failures pass through.
+template <class F>
+Res lookAhead(Parser& p, F&& f) {
+  State s0 = p.s;
+  Res r = f(p);
+  if (!isOk(r)) return r;
+  p.s = s0;
+  p.h = Hints();
+  return EOk;
+}
+
+// Optional part: an empty failure becomes an empty success that leaves the failure as hints.
+// `present` tells whether f succeeded.
+template <class F>
+Res optional(Parser& p, F&& f, bool* present = nullptr) {
+  State s0 = p.s;
+  Res r = f(p);
+  if (present) *present = isOk(r);
+  if (r != EErr) return r;
+  p.s = s0;
+  hintFailure(p, s0);
+  return EOk;
+}
+
+// Repetition: runs f until it fails without consuming; a consumed failure fails the whole.
+// An iteration that succeeds without consuming ends the repetition, so it always ends.
+template <class F>
+Res many(Parser& p, F&& f) {
+  Seq seq(p);
+  for (;;) {
+    bool present = false;
+    Res r = optional(p, f, &present);
+    if (!seq(r)) return seq.fail();
+    if (!present || r == EOk) break;
+  }
+  return seq.ok();
+}
+
+// label L: names what an empty failure expected; on success the newest hint becomes
+// L (nothing consumed) or "the rest of L" (input consumed).
+template <class F>
+Res label(Parser& p, ItemId l, F&& f) {
+  Res r = f(p);
+  switch (r) {
+    case EErr:
+      if (!p.quiet && !p.err.isMessage) p.err.expected = ExpSet::of(l);
+      break;
+    case EOk:
+      if (p.h.n) p.h.first = ExpSet::of(l);
+      break;
+    case COk:
+      if (p.h.n) p.h.first = ExpSet::of(itemInfo(l).restOf);
+      break;
+    case CErr: break;
+  }
+  return r;
+}
+
+// hidden: a label with no name: an empty failure expects nothing, a success drops its newest hint.
+template <class F>
+Res hidden(Parser& p, F&& f) {
+  Res r = f(p);
+  if (r == EErr) {
+    if (!p.quiet && !p.err.isMessage) p.err.expected = ExpSet();
+  } else if (isOk(r)) {
+    p.h.dropFirst();
+  }
+  return r;
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+
+#include "parser/lexical/char_classes.h"
+#include "parser/lexical/tokens.h"
+
+namespace corvane::parser {
+
+// Where the lexical elements that can hide a parenthesis, a ";" or a quote begin and end in raw
+// text: comments, string and bit-string literals, extended identifiers and character literals.
+// The lexer reads them by these rules, and so do the scans of raw text that run without the lexer
+// (recovery's parenthesis count and assignment check, the end of PSL text).
+
+// Whether the shared token `tok` stands at `i`.
+constexpr bool tokenAt(std::string_view t, size_t i, Tok tok) {
+  return i <= t.size() && t.substr(i).starts_with(tokenText(tok));
+}
+
+// A line comment: "--", then everything before the first line feed or carriage return.
+constexpr bool startsLineComment(std::string_view t, size_t i) { return tokenAt(t, i, Tok::LineCommentStart); }
+constexpr bool endsLineComment(unsigned char c) { return c == '\n' || c == '\r'; }
+// The offset of the byte that ends the line comment whose text goes on at `from`, or the text's size.
+// Comments are common, so the two bytes are looked for with memchr.
+inline size_t lineCommentEnd(std::string_view t, size_t from) {
+  const char* const begin = t.data() + from;
+  const void* lf = std::memchr(begin, '\n', t.size() - from);
+  const size_t beforeLf = lf ? static_cast<size_t>(static_cast<const char*>(lf) - begin) : t.size() - from;
+  const void* cr = std::memchr(begin, '\r', beforeLf);
+  return from + (cr ? static_cast<size_t>(static_cast<const char*>(cr) - begin) : beforeLf);
+}
+
+// A block comment: "/*", then everything up to the first "*/" after it (comments do not nest).
+constexpr bool startsBlockComment(std::string_view t, size_t i) { return tokenAt(t, i, Tok::BlockCommentStart); }
+constexpr bool endsBlockComment(std::string_view t, size_t i) { return tokenAt(t, i, Tok::BlockCommentEnd); }
+
+// String and bit-string literals stand between two quotes, extended identifiers between two
+// backslashes; a quote or a backslash written twice reads as the end of one and the start of the
+// next, which hides nothing more.
+inline constexpr char kStringQuote = tokenText(Tok::Quote)[0];
+inline constexpr char kExtendedIdentifierMark = tokenText(Tok::Backslash)[0];
+
+// A character literal of one byte: a tick, the character, a tick.
+constexpr bool isOneByteCharacterLiteralAt(std::string_view t, size_t i) {
+  const char tick = tokenText(Tok::Tick)[0];
+  return byteAt(t, i) == tick && byteAt(t, i + 2) == tick;
+}
+
+}  // namespace corvane::parser

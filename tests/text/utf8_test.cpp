@@ -1,0 +1,47 @@
+#include "text/utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace corvane::text {
+namespace {
+
+// Lenient decoding reads valid sequences as decodeAt does and lets every byte that starts no
+// complete sequence stand for itself, so that no byte after it is lost.
+TEST(Utf8, LenientDecodingKeepsEveryByteOfBrokenSequences) {
+  struct Case {
+    std::string_view bytes;
+    std::vector<char32_t> decoded;
+  };
+  const Case cases[] = {
+      {"a\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80", {U'a', 0xE4, 0x20AC, 0x1F600}},
+      {"\x80z", {0x80, U'z'}},               // a lone continuation byte
+      {"\xC3(", {0xC3, U'('}},               // a lead byte whose continuation is missing
+      {"\xE2\x82", {0xE2, 0x82}},            // a sequence cut off by the end
+      {"\xF0\x9F\x98", {0xF0, 0x9F, 0x98}},  // the same, four bytes long
+  };
+  for (const Case& c : cases) {
+    std::vector<char32_t> decoded;
+    for (size_t i = 0, length = 0; i < c.bytes.size(); i += length)
+      decoded.push_back(decodeLenientAt(c.bytes, i, length));
+    EXPECT_EQ(decoded, c.decoded) << c.bytes;
+    if (isValidUtf8(c.bytes)) {
+      EXPECT_EQ(codePointCount(c.bytes), c.decoded.size()) << c.bytes;
+    }
+  }
+}
+
+// A cursor column counts code points: a stray continuation byte goes with the character before it,
+// and no step ends inside a sequence or past the end.
+TEST(Utf8, CodePointStepsNeverEndInsideASequence) {
+  const std::string_view s = "a\xC3\xA9\xE2\x82\xAC\x80z\xE2\x82";
+  const std::pair<int64_t, size_t> steps[] = {{0, 0}, {1, 1}, {2, 3}, {3, 7}, {4, 8}, {5, 10}, {9, 10}};
+  for (const auto& [n, offset] : steps) EXPECT_EQ(offsetAfterCodePoints(s, 0, n), offset) << n;
+}
+
+}  // namespace
+}  // namespace corvane::text
