@@ -1,0 +1,31 @@
+#include "parser/declarations/interface_mode.h"
+
+#include "parser/lexical/keyword_choices.h"
+#include "parser/lexical/keyword_parsers.h"
+
+namespace corvane::parser {
+namespace {
+
+using syntax::Direction;
+
+constexpr Kw kModes[] = {Kw::In, Kw::Out, Kw::Inout, Kw::Buffer};
+constexpr Direction kModeValues[] = {Direction::In, Direction::Out, Direction::InOut, Direction::Buffer};
+
+}  // namespace
+
+Res parseMode(Parser& p, syntax::Opt<Direction>& mode) {
+  // A linkage port keeps no mode in the tree: none of the four is near it.
+  bool linkage = false;
+  const Res r0 = wordKw(p, Kw::Linkage, linkage);
+  if (linkage) {
+    mode = {};
+    return r0;
+  }
+  size_t i = 0;
+  bool present = false;
+  Res r = optional(p, [&](Parser& q) { return keywordChoice(q, kModes, i); }, &present);
+  mode = present ? syntax::Opt<Direction>(kModeValues[i]) : syntax::Opt<Direction>();
+  return r;
+}
+
+}  // namespace corvane::parser

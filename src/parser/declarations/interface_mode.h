@@ -1,0 +1,13 @@
+#pragma once
+
+#include "parser/kernel/parser.h"
+#include "syntax/subprograms.h"
+#include "syntax/opt.h"
+
+namespace corvane::parser {
+
+// The mode of an interface declaration: "in", "out", "inout" or "buffer", or absent (then the
+// four words are pending). Never fails empty.
+Res parseMode(Parser& p, syntax::Opt<syntax::Direction>& mode);
+
+}  // namespace corvane::parser
