@@ -116,7 +116,7 @@ TEST(DesignFileLoading, BytesAreDecodedLenientlyAndKeptOtherwise) {
   };
   const std::string fffd = "\xEF\xBF\xBD";
   const std::vector<Case> cases = {
-      {"empty", "", "", ""},
+      {"empty", "", "", "recovered@1:1"},  // a design file holds a unit
       {"byte-order mark kept, at 1:1", "\xEF\xBB\xBF" "entity e is end;", "\xEF\xBB\xBF" "entity e is end;",
        "entity e@1:2, recovered@1:1"},
       {"CR LF kept", "entity e is end;\r\nentity f is end;\r\n", "entity e is end;\r\nentity f is end;\r\n",

@@ -30,14 +30,17 @@ Res parseCaseGenerateAlternative(Parser& p, WhenGenerate& out) {
 
 Res parseCaseGenerateAlternatives(Parser& p, List<WhenGenerate>& out) {
   std::vector<WhenGenerate> alternatives;
-  const Res r = many(p, [&](Parser& q) {
-    WhenGenerate alternative{};
-    const Res one = parseCaseGenerateAlternative(q, alternative);
-    if (isOk(one)) alternatives.push_back(alternative);
+  auto alternative = [&](Parser& q) {
+    WhenGenerate read{};
+    const Res one = parseCaseGenerateAlternative(q, read);
+    if (isOk(one)) alternatives.push_back(read);
     return one;
-  });
-  if (isOk(r)) out = p.arena->copyList(alternatives);
-  return r;
+  };
+  // At least one alternative.
+  Seq seq(p);
+  if (!seq(alternative(p)) || !seq(many(p, alternative))) return seq.fail();
+  out = p.arena->copyList(alternatives);
+  return seq.ok();
 }
 
 Res parseCaseGenerateRest(Parser& p, CaseGenerate& out) {

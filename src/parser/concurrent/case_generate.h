@@ -10,7 +10,7 @@ namespace corvane::parser {
 // "else". Fails without consuming only without "when"; the body is located from after "=>".
 Res parseCaseGenerateAlternative(Parser& p, syntax::WhenGenerate& out);
 
-// Zero or more alternatives, until the next word is not "when" ("when" then stays pending).
+// One or more alternatives, until the next word is not "when" ("when" then stays pending).
 // Needs the parser's arena.
 Res parseCaseGenerateAlternatives(Parser& p, syntax::List<syntax::WhenGenerate>& out);
 

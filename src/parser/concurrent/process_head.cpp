@@ -23,7 +23,7 @@ Res parseSensitivityList(Parser& p, syntax::Sensitivity& out) {
       },
       [&](Parser& p) {
         std::vector<syntax::StorageObject> signals;
-        const Res r = commaList(p, signals, parseStorageObject);
+        const Res r = commaList2(p, signals, parseStorageObject);
         if (isOk(r)) out = syntax::SensitivityList{p.arena->copyList(signals)};
         return r;
       });

@@ -5,13 +5,13 @@
 
 namespace corvane::parser {
 
-// The keyword "all", or zero or more storage objects separated by ",". Never fails without
-// consuming: with neither, an empty list, whose expected items travel on as hints.
+// The keyword "all", or one or more storage objects separated by ",". Fails without consuming
+// where neither begins, expecting both.
 Res parseSensitivityList(Parser& p, syntax::Sensitivity& out);
 
-// What follows "process": an optional "(" sensitivity list ")". Without "(" the sensitivity is the
-// empty list (as with "()"), nothing is consumed and "(" becomes a hint. The caller reads the rest
-// of the process and builds the `Process`.
+// What follows "process": an optional "(" sensitivity list ")", never empty. Without "(" the
+// sensitivity is the empty list, nothing is consumed and "(" becomes a hint. The caller reads the
+// rest of the process and builds the `Process`.
 Res parseProcessHead(Parser& p, syntax::Sensitivity& out);
 
 }  // namespace corvane::parser

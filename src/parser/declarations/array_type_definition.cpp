@@ -1,5 +1,6 @@
 #include "parser/declarations/array_type_definition.h"
 
+#include <variant>
 #include <vector>
 
 #include "parser/declarations/subtype_indication.h"
@@ -45,13 +46,28 @@ Res parseIndexSubtypeDefinition(Parser& p, syntax::Scalar& out) {
       });
 }
 
-// "array" "(" indices ")"
+// Whether an index is "type_mark range <>".
+bool isUnbounded(const syntax::Scalar& index) {
+  const auto* subtype = std::get_if<syntax::ScalarSubtype>(&index);
+  return subtype != nullptr && subtype->range == nullptr;
+}
+
+// "array" "(" indices ")": all of them "type_mark range <>", or none. An index of the other form
+// than the first is refused where it begins.
 Res parseIndexSubtypes(Parser& p, syntax::List<syntax::Scalar>& out) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Array))) return seq.fail();
   if (!seq(symbol(p, Tok::LParen))) return seq.fail();
   std::vector<syntax::Scalar> indices;
-  if (!seq(commaList2(p, indices, parseIndexSubtypeDefinition))) return seq.fail();
+  auto index = [&](Parser& q, syntax::Scalar& read) {
+    const State at = q.s;
+    const Res r = parseIndexSubtypeDefinition(q, read);
+    if (!isOk(r) || indices.empty() || isUnbounded(read) == isUnbounded(indices.front())) return r;
+    q.s = at;
+    q.failChunk(1, ExpSet());
+    return CErr;
+  };
+  if (!seq(commaList2(p, indices, index))) return seq.fail();
   if (!seq(symbol(p, Tok::RParen))) return seq.fail();
   out = p.arena->copyList(indices);
   return seq.ok();

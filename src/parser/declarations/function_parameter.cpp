@@ -1,5 +1,6 @@
 #include "parser/declarations/function_parameter.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <vector>
@@ -43,8 +44,11 @@ Res parseFunctionParameter(Parser& p, syntax::FunctionParam& out) {
   if (!seq(commaList(p, names, parseFunctionParameterName))) return seq.fail();
   out.names = p.arena->copyList(names);
   syntax::Opt<syntax::Direction> unkeptMode;
-  if (!seq(symbol(p, Tok::Colon)) || !seq(parseMode(p, unkeptMode)) || !seq(parseSubtypeIndication(p, out.subtype)) ||
-      !seq(parseDefaultValue(p, out.defaultValue)))
+  const bool constant = std::any_of(names.begin(), names.end(), [](const syntax::ParameterName& name) {
+    return name.objectClass && *name.objectClass == syntax::FormalObject::ConstObj;
+  });
+  if (!seq(symbol(p, Tok::Colon)) || !seq(constant ? parseConstantMode(p, unkeptMode) : parseMode(p, unkeptMode)) ||
+      !seq(parseSubtypeIndication(p, out.subtype)) || !seq(parseDefaultValue(p, out.defaultValue)))
     return seq.fail();
   return seq.ok();
 }

@@ -20,7 +20,7 @@ Res parseInterfaceConstant(Parser& p, syntax::GenericObject& out) {
   syntax::Opt<syntax::Direction> droppedMode;
   Seq seq(p);
   if (!seq(optionalKw(p, Kw::Constant)) || !seq(parseIdentifierList(p, out.names)) ||
-      !seq(symbol(p, Tok::Colon)) || !seq(parseMode(p, droppedMode)) ||
+      !seq(symbol(p, Tok::Colon)) || !seq(parseConstantMode(p, droppedMode)) ||
       !seq(parseSubtypeIndication(p, out.subtype)) || !seq(parseDefaultValue(p, out.defaultValue)))
     return seq.fail();
   return seq.ok();

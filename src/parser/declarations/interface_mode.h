@@ -10,4 +10,8 @@ namespace corvane::parser {
 // four words are pending). Never fails empty.
 Res parseMode(Parser& p, syntax::Opt<syntax::Direction>& mode);
 
+// The mode of a constant interface declaration: "in" or absent. Another mode fails without
+// consuming, with its word unexpected and "in" expected.
+Res parseConstantMode(Parser& p, syntax::Opt<syntax::Direction>& mode);
+
 }  // namespace corvane::parser

@@ -13,9 +13,9 @@
 
 namespace corvane::parser {
 
-// "(" zero or more items separated by ";" ")": the interface lists of port and generic clauses
-// and the parameter lists of subprograms. Fails empty only where "(" does not stand; a ";"
-// directly before ")" is an error. `item` is `Res(Parser&, T&)`.
+// "(" one or more items separated by ";" ")": the interface lists of port and generic clauses
+// and the parameter lists of subprograms. Fails empty only where "(" does not stand; an empty
+// list and a ";" directly before ")" are errors. `item` is `Res(Parser&, T&)`.
 template <class T, class Item>
 Res parseParenthesizedList(Parser& p, std::vector<T>& out, Item&& item) {
   Seq seq(p);

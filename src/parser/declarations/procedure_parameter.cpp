@@ -21,7 +21,10 @@ Res parseProcedureParameter(Parser& p, syntax::ProcedurePort& out) {
   out = syntax::ProcedurePort{};
   Seq seq(p);
   if (!seq(parseOptionalClassWord(p, kClassWords, kClasses, out.objectClass)) ||
-      !seq(parseIdentifierList(p, out.names)) || !seq(symbol(p, Tok::Colon)) || !seq(parseMode(p, out.mode)) ||
+      !seq(parseIdentifierList(p, out.names)) || !seq(symbol(p, Tok::Colon)))
+    return seq.fail();
+  const bool constant = out.objectClass && *out.objectClass == syntax::ProcPortClass::ProcPortConstant;
+  if (!seq(constant ? parseConstantMode(p, out.mode) : parseMode(p, out.mode)) ||
       !seq(parseSubtypeIndication(p, out.subtype)) ||
       !seq(parseDefaultValue(p, out.defaultValue)))
     return seq.fail();

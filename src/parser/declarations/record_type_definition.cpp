@@ -10,6 +10,7 @@
 #include "parser/lexical/lexeme.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/lists.h"
+#include "parser/lexical/plain_word.h"
 #include "parser/lexical/tokens.h"
 #include "syntax/arena.h"
 
@@ -32,13 +33,21 @@ Res parseRecordTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Record))) return seq.fail();
   std::vector<syntax::ElementDeclaration> elements;
-  const Res elementList = many(p, [&](Parser& p) {
+  auto elementDeclaration = [&](Parser& p) {
     syntax::ElementDeclaration element{};
     const Res r = parseElementDeclaration(p, element);
     if (isOk(r)) elements.push_back(element);
     return r;
-  });
-  if (!seq(elementList)) return seq.fail();
+  };
+  // A record declares at least one element. Without one, the "end" that follows "record" is
+  // refused as a name and read with the record, so that the skip after the error begins past it
+  // and does not take it for the end of what holds the record.
+  const Res first = elementDeclaration(p);
+  if (!seq(first)) {
+    if (first == EErr && plainWordIs(p, "end")) advancePlain(p.s, 3);
+    return seq.fail();
+  }
+  if (!seq(many(p, elementDeclaration))) return seq.fail();
   if (!seq(reservedKw(p, Kw::End))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Record))) return seq.fail();
   syntax::Opt<std::string_view> repeatedName;

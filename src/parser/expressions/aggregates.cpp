@@ -27,6 +27,15 @@ Res parseOthersForm(Parser& p, const Expression*& value) {
   return seq.ok();
 }
 
+// Whether an expression is a simple expression, as a choice is: no relation, logical operation
+// or "??" outside parentheses.
+bool isSimpleExpression(const Expression& e) {
+  if (const auto* binary = std::get_if<syntax::BinOp>(&e))
+    return syntax::binaryPrecedence(binary->binaryOperator) > syntax::binaryPrecedence(syntax::BinaryOp::Eq);
+  if (const auto* unary = std::get_if<syntax::UnOp>(&e)) return unary->unaryOperator != syntax::UnaryOp::Condition;
+  return true;
+}
+
 ElementAssociation association(Parser& p, const SmallVector<Choice>& choices, const Expression* value) {
   if (choices.empty()) return ElementAssociation{nullptr, value};
   return ElementAssociation{p.arena->make<syntax::List<Choice>>(p.arena->copyList(choices)), value};
@@ -61,6 +70,18 @@ Res continueElementAssociation(Parser& p, const Expression* leading, ElementAsso
   Seq seq(p);
   const Expression* lead = leading;
   for (;;) {
+    // Only a simple expression is a choice: any other is a positional value, and a "=>", "|" or
+    // direction after it is refused by what follows the association.
+    if (!isSimpleExpression(*lead)) {
+      if (!choices.empty()) {  // after "|"
+        seq(p.failChunk(1, ExpSet()));
+        return seq.fail();
+      }
+      p.h = Hints();
+      seq(EOk);
+      out = association(p, choices, lead);
+      return seq.ok();
+    }
     // The leading expression of this association is a range's left bound when a direction follows.
     const State afterLead = p.s;
     Err noDirection;
@@ -95,6 +116,7 @@ Res continueElementAssociation(Parser& p, const Expression* leading, ElementAsso
       if (isOk(e)) {
         seq(e);
         lead = next;
+        if (!isSimpleExpression(*next)) p.s = atNext;  // refused where it begins
         continue;
       }
       if (e == CErr) {

@@ -55,7 +55,7 @@ Res parseAssociationElements(Parser& p, syntax::PortMap& out) {
   SmallVector<const Expression*> positional;
   SmallVector<NamedAssociation> named;
   Seq seq(p);
-  for (bool first = true;; first = false) {
+  for (;;) {
     const State start = p.s;
     const Expression* actual = nullptr;
     const Res r = parsePositionalActual(p, actual);
@@ -76,12 +76,6 @@ Res parseAssociationElements(Parser& p, syntax::PortMap& out) {
       break;
     }
     p.mergeErr(rejected);
-    if (n == EErr && first) {  // no element at all: the empty list
-      p.s = start;
-      hintFailure(p, start);
-      seq(EOk);
-      break;
-    }
     seq(n);
     return seq.fail();
   }

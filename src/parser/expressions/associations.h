@@ -14,8 +14,8 @@ Res parseNamedActual(Parser& p, syntax::NamedAssociation& out);
 // The associations between the parentheses after a name (arguments or indexes) and of a binding
 // indication's port map: positional actuals first, then named ones, separated by ",". An element
 // is positional when it reads as an actual not followed by "=>" (tried as one backtracking
-// attempt), named otherwise; after the first named element only named ones follow. Succeeds
-// without consuming, with both lists empty, when no element begins here; a "," commits to a
+// attempt), named otherwise; after the first named element only named ones follow. The list is
+// never empty: it fails without consuming when no element begins here; a "," commits to a
 // further element.
 Res parseNameAssociationList(Parser& p, syntax::PortMap& out);
 

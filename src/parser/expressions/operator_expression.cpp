@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "parser/expressions/expression.h"
@@ -6,6 +7,7 @@
 #include "parser/expressions/primary.h"
 #include "parser/lexical/binary_operator.h"
 #include "parser/lexical/choice.h"
+#include "parser/lexical/labels.h"
 #include "parser/lexical/plain_word.h"
 #include "parser/lexical/space_consumer.h"
 #include "parser/lexical/symbol_lexemes.h"
@@ -101,6 +103,16 @@ template <class ReadOperator>
   return seq.ok();
 }
 
+// Which prefix symbols the operand at a place may begin with: "??" begins only a whole
+// expression, a sign only a simple expression (so none follows an adding or multiplying
+// operator or "**").
+enum class OperandStart : uint8_t { Expression, SimpleExpression, Term };
+
+OperandStart operandStartAfter(const BinaryOperator& op) {
+  return op.precedence >= syntax::binaryPrecedence(syntax::BinaryOp::Add) ? OperandStart::Term
+                                                                         : OperandStart::SimpleExpression;
+}
+
 // Whether the plain word at the current position is a prefix operator.
 bool atWordPrefixOperator(const Parser& p) {
   const std::string_view word = plainWordAt(p);
@@ -109,9 +121,9 @@ bool atWordPrefixOperator(const Parser& p) {
 
 // A sign and the term it leads may begin with a word prefix operator ("-abs x", "-not s"): that
 // operator and its primary are the sign's operand.
-[[gnu::noinline]] Res signedOperand(Parser& p, Operand& o) {
+[[gnu::noinline]] Res signedOperand(Parser& p, Operand& o, bool condition) {
   Seq seq(p);
-  if (!seq(parseSignOperator(p, o.prefix))) return seq.fail();
+  if (!seq(parseSignOperator(p, o.prefix, condition))) return seq.fail();
   if (!seq(spaceConsumer(p))) return seq.fail();
   if (o.prefix.op != syntax::UnaryOp::Condition && atWordPrefixOperator(p)) {
     PrefixOperator inner{};
@@ -126,22 +138,28 @@ bool atWordPrefixOperator(const Parser& p) {
   return seq.ok();
 }
 
-// A word prefix operator ("abs", "not", a reduction), else a sign or "??", else a bare primary.
-[[gnu::noinline]] Res parseOperand(Parser& p, Operand& o) {
+// A word prefix operator ("abs", "not", a reduction), else a sign or "??" where `start` allows
+// them, else a bare primary.
+[[gnu::noinline]] Res parseOperand(Parser& p, Operand& o, OperandStart start) {
   auto prefixedByWord = [&](Parser& p) { return prefixedOperand(p, o, parseWordPrefixOperator); };
-  auto prefixedBySign = [&](Parser& p) { return signedOperand(p, o); };
+  auto prefixedBySign = [&](Parser& p) { return signedOperand(p, o, start == OperandStart::Expression); };
+  auto bare = [&](Parser& p) {
+    o.prefixed = false;
+    return parsePrimary(p, o.primary);
+  };
+  // Not even a literal's own sign is taken there.
+  if (start == OperandStart::Term && !p.atEnd() && (p.peek() == '+' || p.peek() == '-'))
+    return p.failChunk(1, labelItem(Label::Term));
   const std::string_view word = plainWordAt(p);
   // A plain word keeps its length when lower-cased, so a longer one is no prefix operator.
   if (word.empty() || (word.size() <= kLongestWordPrefixOperator && isWordPrefixOperator(word))) {
-    return alt(p, prefixedByWord, prefixedBySign, [&](Parser& p) {
-      o.prefixed = false;
-      return parsePrimary(p, o.primary);
-    });
+    if (start == OperandStart::Term) return alt(p, prefixedByWord, bare);
+    return alt(p, prefixedByWord, prefixedBySign, bare);
   }
   // On a plain word that is no prefix operator both operator forms fail without consuming, so
   // the primary is read first: a success ends the choice as it would after them; otherwise the
   // choice runs in order and takes the primary's outcome in its place.
-  const State start = p.s;
+  const State begin = p.s;
   const syntax::Expression* primary = nullptr;
   const Res r = parsePrimary(p, primary);
   if (r == COk) {
@@ -150,13 +168,26 @@ bool atWordPrefixOperator(const Parser& p) {
     return COk;
   }
   const KeptOutcome read = KeptOutcome::capture(p, r);
-  p.s = start;
-  return alt(p, prefixedByWord, prefixedBySign, [&](Parser& p) {
+  p.s = begin;
+  auto replayedPrimary = [&](Parser& p) {
     o.prefixed = false;
     const Res replayed = read.replay(p);
     if (isOk(replayed)) o.primary = primary;
     return replayed;
-  });
+  };
+  if (start == OperandStart::Term) return alt(p, prefixedByWord, replayedPrimary);
+  return alt(p, prefixedByWord, prefixedBySign, replayedPrimary);
+}
+
+bool isLogical(syntax::BinaryOp op) {
+  return syntax::binaryPrecedence(op) == syntax::binaryPrecedence(syntax::BinaryOp::And);
+}
+
+// Whether `op` may continue an expression whose logical operators so far were `logical`: they
+// are all one operator, and "nand" and "nor" join only two relations.
+bool logicalChainAllows(const std::optional<syntax::BinaryOp>& logical, syntax::BinaryOp op) {
+  if (!logical || !isLogical(op)) return true;
+  return op == *logical && op != syntax::BinaryOp::Nand && op != syntax::BinaryOp::Nor;
 }
 
 // Precedence climbing with an explicit stack of waiting levels, so neither long operator chains
@@ -167,12 +198,45 @@ Res parseOperatorExpression(Parser& p, const Expression*& out) {
   LevelStack waiting;
   Seq seq(p);
   Level cur{-1, Wrapper{}};
+  OperandStart start = OperandStart::Expression;
+  std::optional<syntax::BinaryOp> logical;
+  uint32_t operatorLine = 0;  // of the binary operator before the operand, once one was read
   for (;;) {
     Operand o;
-    if (!seq(parseOperand(p, o))) return seq.fail();
+    const Res operand = parseOperand(p, o, start);
+    if (!seq(operand)) {
+      // A reserved word that ends the statement on the operator's line ("y + end;") is taken
+      // for the operand the writer meant, so that reading goes on after it; elsewhere it may
+      // begin or end what follows.
+      if (operand == EErr && operatorLine == p.s.line && startsWithReservedWord(p)) {
+        const uint32_t length = static_cast<uint32_t>(plainWordAt(p).size());
+        uint32_t next = p.s.off + length;
+        while (next < p.text.size() && (p.text[next] == ' ' || p.text[next] == '\t')) ++next;
+        if (next < p.text.size() && p.text[next] == ';') advancePlain(p.s, length);
+      }
+      return seq.fail();
+    }
     BinaryOperator op{};
     bool more = false;
-    if (!seq(optional(p, [&](Parser& p) { return parseBinaryOperator(p, op); }, &more))) return seq.fail();
+    // "??" takes a primary and nothing after it. An operator that breaks the logical chain is
+    // left to what follows the expression, which refuses it there.
+    const State beforeOperator = p.s;
+    if (!o.prefixed || o.prefix.op != syntax::UnaryOp::Condition) {
+      const Res r = optional(p, [&](Parser& p) { return parseBinaryOperator(p, op); }, &more);
+      if (more && !logicalChainAllows(logical, op.op)) {
+        p.s = beforeOperator;
+        p.h = Hints();
+        more = false;
+        seq(EOk);
+      } else if (!seq(r)) {
+        return seq.fail();
+      }
+    }
+    if (more) {
+      if (isLogical(op.op)) logical = op.op;
+      start = operandStartAfter(op);
+      operatorLine = beforeOperator.line;
+    }
     const Expression* x = o.primary;
     if (o.prefixed) {
       if (!more) x = p.arena->make<Expression>(syntax::UnOp{o.prefix.op, x});

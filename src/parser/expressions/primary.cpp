@@ -9,6 +9,7 @@
 #include "parser/lexical/abstract_literal.h"
 #include "parser/lexical/based_literal.h"
 #include "parser/lexical/choice.h"
+#include "parser/lexical/guards.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/labels.h"
@@ -38,12 +39,17 @@ const Expression* literal(Parser& p, const syntax::Literal& l) { return p.arena-
   return seq.ok();
 }
 
-// 16#FF#, with an optional unit name.
+// 16#FF#, 16#F#E2 (the exponent read, not kept), with an optional unit name. Like every number,
+// it is refused when a letter, a digit or "_" follows it directly: a separator stands between a
+// literal and a name.
 [[gnu::noinline]] Res parseBasedLiteralPrimary(Parser& p, const Expression*& out) {
   Seq seq(p);
   BasedLiteralPieces pieces;
   syntax::Opt<std::string_view> unit;
   if (!seq(basedNumberPart(p, pieces))) return seq.fail();
+  int64_t exponent = 0;
+  if (!seq(optional(p, [&](Parser& q) { return scanExponent(q, exponent); }))) return seq.fail();
+  if (!seq(notFollowedByIdentChar(p))) return seq.fail();
   if (!seq(spaceConsumer(p))) return seq.fail();
   if (!seq(parseOptionalName(p, unit))) return seq.fail();
   out = literal(p, syntax::NumLiteral{syntax::Number{syntax::BaseLit{p.arena->make<syntax::BasedDigits>(pieces.base, pieces.digits)}},
@@ -61,12 +67,13 @@ const Expression* literal(Parser& p, const syntax::Literal& l) { return p.arena-
   return seq.ok();
 }
 
-// 42, 1.5, 10 ns.
+// 42, 1.5, 10 ns; not 10ns (see above).
 [[gnu::noinline]] Res parseDecimalLiteralPrimary(Parser& p, const Expression*& out) {
   Seq seq(p);
   AbstractLiteralParts parts;
   syntax::Opt<std::string_view> unit;
   if (!seq(abstractLiteral(p, parts))) return seq.fail();
+  if (!seq(notFollowedByIdentChar(p))) return seq.fail();
   if (!seq(spaceConsumer(p))) return seq.fail();
   if (!seq(parseOptionalName(p, unit))) return seq.fail();
   out = literal(p, mkNumLiteral(parts, unit, *p.arena));
@@ -174,6 +181,9 @@ Res parsePrimary(Parser& p, const Expression*& out) {
       out = name;
       return COk;
     }
+    // A reserved word is no name: refused where it begins, beside the forms that fail there, and
+    // not past its end as where only an identifier may stand.
+    if (r == EErr && plainWordIsReserved(p, plainWordAt(p))) p.err.at = start;
     const KeptOutcome named = KeptOutcome::capture(p, r);
     p.s = start;
     return choiceReserved(p, kPrimaryForms, [&](Parser& p, size_t form) {

@@ -29,6 +29,24 @@ bool nextIs(const Parser& p, char c) { return !p.atEnd() && p.peek() == c; }
 
 }  // namespace
 
+Res scanExponent(Parser& p, int64_t& exponent) {
+  if (!nextIs(p, 'e') && !nextIs(p, 'E')) return p.failChunk(1, exponentLetters());
+  advancePlain(p.s, 1);
+  bool signWritten = nextIs(p, '+') || nextIs(p, '-');
+  bool negativeExponent = nextIs(p, '-');
+  if (signWritten) advancePlain(p.s, 1);
+  std::string_view digits;
+  if (!isOk(scanDigitRun(p, digits))) {
+    // Without a sign, the failed sign test still names "+" and "-".
+    if (!signWritten && !p.quiet) p.err.expected = exponentSigns();
+    return CErr;
+  }
+  uint64_t magnitude = digitRunSaturated(digits, static_cast<uint64_t>(kExponentSaturation));
+  exponent = negativeExponent ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+  p.h = Hints();
+  return COk;
+}
+
 Res scanAbstractLiteral(Parser& p, bool negative, AbstractLiteralParts& out) {
   out = AbstractLiteralParts();
   out.negative = negative;
@@ -45,20 +63,8 @@ Res scanAbstractLiteral(Parser& p, bool negative, AbstractLiteralParts& out) {
   }
 
   if (nextIs(p, 'e') || nextIs(p, 'E')) {
-    advancePlain(p.s, 1);
-    bool signWritten = nextIs(p, '+') || nextIs(p, '-');
-    bool negativeExponent = nextIs(p, '-');
-    if (signWritten) advancePlain(p.s, 1);
-    std::string_view digits;
-    if (!isOk(scanDigitRun(p, digits))) {
-      // Without a sign, the failed sign test still names "+" and "-".
-      if (!signWritten && !p.quiet) p.err.expected = exponentSigns();
-      return CErr;
-    }
-    uint64_t magnitude = digitRunSaturated(digits, static_cast<uint64_t>(kExponentSaturation));
+    if (scanExponent(p, out.exponent) != COk) return CErr;
     out.hasExponent = true;
-    out.exponent = negativeExponent ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
-    p.h = Hints();
     return COk;
   }
 

@@ -23,6 +23,11 @@ struct AbstractLiteralParts {
 // Exponents beyond this are kept at it; no literal of that size is expanded anyway.
 inline constexpr int64_t kExponentSaturation = int64_t{1} << 62;
 
+// "e" or "E", an optional "+" or "-" and digits: the exponent of a literal. Fails without
+// consuming, expecting the letters, when neither letter stands here; after consuming when the
+// digits are missing. Succeeds with no hints.
+Res scanExponent(Parser& p, int64_t& exponent);
+
 // The literal without a sign. Fails without consuming when no ASCII digit stands at the
 // current position; fails after consuming when the digits after ".", after the exponent letter
 // or after the exponent sign are missing. On success the hints name what could have continued

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "parser/lexical/labels.h"
 #include "parser/lexical/space_consumer.h"
 #include "parser/lexical/symbolic_operators.h"
 #include "parser/lexical/word_operators.h"
@@ -27,15 +26,16 @@ bool beginsSymbolicOperator(unsigned char c) {
 // Runs as one unit: any failure gives the input back.
 Res symbolicOperatorLexeme(Parser& p, syntax::BinaryOperator& op) {
   return attempt(p, [&](Parser& q) {
+    const State start = q.s;
     std::optional<syntax::BinaryOperator> read;
     Seq seq(q);
     if (!seq(parseSymbolicBinaryOperator(q, read))) return seq.fail();
-    if (!seq(spaceConsumer(q))) return seq.fail();
     if (!read) {
-      // Operator characters that make no operator ("??", "?&", ...).
-      seq(failWith(q, Msg::ErrorParsingSymbolOperator));
-      return seq.fail();
+      // Operator characters that make no operator ("??", "?&", ...), refused where they stand.
+      q.s = start;
+      return q.failChunk(2, ExpSet());
     }
+    if (!seq(spaceConsumer(q))) return seq.fail();
     op = *read;
     return seq.ok();
   });

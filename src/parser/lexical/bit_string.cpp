@@ -59,8 +59,10 @@ Res parseBitStringLiteral(Parser& p, syntax::BaseSpecifier& out) {
   p.s.off = i;  // the run holds no tab or line feed
   p.s.col += codePoints;
   if (!base) {
-    failThing(p);
+    // Refused where the run begins, as when no run stands there.
     p.s = runStart;
+    p.failChunk(1, ExpSet());
+    addHints(p.err, lengthHints);
     return errRes(hasLength);
   }
   out = *base;

@@ -8,8 +8,13 @@ namespace corvane::parser {
 
 Res scanDigitRun(Parser& p, std::string_view& out) {
   if (p.atEnd() || !isAsciiDigit(p.peek())) return p.failChunk(1, ExpSet());
+  const std::string_view text = p.text;
   uint32_t start = p.s.off, end = start + 1;
-  while (end < p.text.size() && isDigitOrUnderscore(static_cast<unsigned char>(p.text[end]))) ++end;
+  for (;;) {
+    if (end < text.size() && isAsciiDigit(static_cast<unsigned char>(text[end]))) ++end;
+    else if (end + 1 < text.size() && text[end] == '_' && isAsciiDigit(static_cast<unsigned char>(text[end + 1]))) end += 2;
+    else break;
+  }
   advancePlain(p.s, end - start);
   out = p.text.substr(start, end - start);
   p.h = Hints();

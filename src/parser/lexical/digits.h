@@ -9,9 +9,10 @@
 
 namespace corvane::parser {
 
-// A decimal digit run as written: one ASCII digit, then ASCII digits and "_" in any mix
-// (1__2 and 12_ are read whole). Fails without consuming, expecting nothing, when no ASCII
-// digit stands at the current position. Succeeds with no hints.
+// A decimal digit run as written: ASCII digits, each "_" between two of them (of 1__2 and 12_
+// only the 1 and the 12 are read, the caller refuses the "_" after them). Fails without
+// consuming, expecting nothing, when no ASCII digit stands at the current position. Succeeds
+// with no hints.
 Res scanDigitRun(Parser& p, std::string_view& out);
 
 // A digit run and its value (underscores dropped, unbounded size), negated when asked.

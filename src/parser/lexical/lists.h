@@ -75,10 +75,10 @@ Res barList(Parser& p, List& out, Item&& item) {
   return detail::separatedList(p, token(Tok::Bar), false, out, std::forward<Item>(item));
 }
 
-// Zero or more items separated by ";" (interface lists).
+// One or more items separated by ";" (interface lists, which are never empty).
 template <class List, class Item>
 Res semicolonList(Parser& p, List& out, Item&& item) {
-  return detail::separatedList(p, token(Tok::Semicolon), false, out, std::forward<Item>(item));
+  return detail::separatedList(p, token(Tok::Semicolon), true, out, std::forward<Item>(item));
 }
 
 // Further double-quoted pieces, each followed by the space consumer, until none follows.

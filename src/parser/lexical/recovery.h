@@ -204,9 +204,10 @@ enum class OnStall : uint8_t {
 Res skipToken(Parser& p);
 
 // A list of recovering items: before each attempt `endTest` runs as a look-ahead (success ends
-// the list, its failure's expected items become hints); each attempt is `recoverItem`. An
-// attempt that made no progress is handled by `onStall`, so the list always ends and records
-// each error once. Items hand their values on through their own captures.
+// the list, its failure's expected items become hints and join the error of an attempt that
+// fails without consuming); each attempt is `recoverItem`. An attempt that made no progress is
+// handled by `onStall`, so the list always ends and records each error once. Items hand their
+// values on through their own captures.
 template <class EndTest, class Item, class Closer, class Stop>
 Res recoverList(Parser& p, EndTest&& endTest, Item&& item, Closer&& closer, Stop&& stop, OnStall onStall) {
   Seq seq(p);
@@ -220,8 +221,16 @@ Res recoverList(Parser& p, EndTest&& endTest, Item&& item, Closer&& closer, Stop
     }
     p.s = at;
     hintFailure(p, at);
+    // An item that fails without consuming is recorded with what the end test expected there:
+    // a misspelt "end" or "begin" is answered with a list that holds it.
+    const Hints expectedEnd = p.h;
     seq(EOk);
-    if (!seq(recoverItem(p, item, closer, stop))) return seq.fail();
+    auto itemOrEnd = [&](Parser& q) {
+      const Res r = item(q);
+      if (r == EErr) addHints(q.err, expectedEnd);
+      return r;
+    };
+    if (!seq(recoverItem(p, itemOrEnd, closer, stop))) return seq.fail();
     if (p.s.off != at.off) continue;
     if (onStall == OnStall::EndList || p.atEnd()) break;
     if (!seq(skipToken(p))) return seq.fail();

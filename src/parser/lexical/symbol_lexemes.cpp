@@ -5,6 +5,7 @@
 #include "parser/lexical/lexeme.h"
 #include "parser/lexical/runs.h"
 #include "parser/lexical/space_consumer.h"
+#include "parser/lexical/word.h"
 
 namespace corvane::parser {
 
@@ -42,7 +43,16 @@ Res bitStringLiteralLexeme(Parser& p, syntax::BaseSpecifier& base, std::string_v
     return h.ok();
   };
   if (!seq(attempt(p, head))) return seq.fail();
+  const State valueStart = p.s;
   if (!seq(scanBitStringValue(p, value))) return seq.fail();
+  // Each underscore of the value stands between two characters, as in a number.
+  if (const size_t at = value.empty() ? std::string_view::npos : misplacedUnderscore(value);
+      at != std::string_view::npos) {
+    p.s = valueStart;
+    advance(p.s, p.text, static_cast<uint32_t>(at));
+    seq(p.failChunk(1, ExpSet()));
+    return seq.fail();
+  }
   if (!seq(spaceConsumer(p))) return seq.fail();
   return seq.ok();
 }

@@ -34,7 +34,8 @@ Res notFollowedByArrow(Parser& p);
 Res numericCharLexemeWs(Parser& p, std::string_view& digits);
 
 // A bit-string literal up to its closing quote: optional length, base specifier, opening quote
-// and the characters up to the next double quote. Fails only empty.
+// and the characters up to the next double quote. Fails empty where no bit string begins, and
+// after consuming at an underscore of the value that does not stand between two characters.
 Res bitStringLiteralLexeme(Parser& p, syntax::BaseSpecifier& base, std::string_view& value);
 
 // The whole bit-string literal with its closing quote; no white space skipped after it.

@@ -23,10 +23,14 @@ Res yieldPrefix(Parser& p, UnaryOp op, uint32_t length, syntax::PrefixOperator& 
 
 }  // namespace
 
-Res parseSignOperator(Parser& p, syntax::PrefixOperator& out) {
-  static const ExpSet kExpected = [] {
+Res parseSignOperator(Parser& p, syntax::PrefixOperator& out, bool condition) {
+  static const ExpSet kSigns = [] {
     ExpSet s = ExpSet::of(token(Tok::Plus).id);
     s.add(token(Tok::Minus).id);
+    return s;
+  }();
+  static const ExpSet kSignsAndCondition = [] {
+    ExpSet s = kSigns;
     s.add(token(Tok::QuestionQuestion).id);
     return s;
   }();
@@ -34,12 +38,13 @@ Res parseSignOperator(Parser& p, syntax::PrefixOperator& out) {
     case '+': return yieldPrefix(p, UnaryOp::Plus, 1, out);
     case '-': return yieldPrefix(p, UnaryOp::Minus, 1, out);
     case '?':
-      if (byteAhead(p, 1) == '?') return yieldPrefix(p, UnaryOp::Condition, 2, out);
+      if (condition && byteAhead(p, 1) == '?') return yieldPrefix(p, UnaryOp::Condition, 2, out);
       break;
     default: break;
   }
+  if (!condition) return p.failChunk(1, kSigns);
   // The "??" attempt compares the longest chunk, so its unexpected item wins the merge.
-  return p.failChunk(2, kExpected);
+  return p.failChunk(2, kSignsAndCondition);
 }
 
 Res parseSymbolicBinaryOperator(Parser& p, std::optional<syntax::BinaryOperator>& out) {

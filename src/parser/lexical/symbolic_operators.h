@@ -7,9 +7,10 @@
 
 namespace corvane::parser {
 
-// A sign or the condition operator: "+", "-" or "??". Skips no white space and looks at nothing
-// after the operator. Fails empty expecting all three, with the next two characters unexpected.
-Res parseSignOperator(Parser& p, syntax::PrefixOperator& out);
+// A sign or, when `condition` allows it, the condition operator: "+", "-" or "??". Skips no
+// white space and looks at nothing after the operator. Fails empty expecting the operators it
+// reads, with the next two characters unexpected (one when it reads only signs).
+Res parseSignOperator(Parser& p, syntax::PrefixOperator& out, bool condition);
 
 // A binary operator written with operator characters ("**", "*", "/=", "/", "+", "-", "&", "=",
 // "<=", "<", ">=", ">" and the matching operators "?=", "?/=", "?<", "?<=", "?>", "?>="). Skips no

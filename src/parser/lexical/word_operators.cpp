@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "parser/lexical/char_classes.h"
-#include "parser/lexical/labels.h"
 #include "parser/lexical/plain_word.h"
 #include "parser/lexical/word.h"
 #include "parser/lexical/word_table.h"
@@ -46,11 +45,11 @@ constexpr size_t longestKey(const std::array<WordRow<Operator>, N>& table) {
 static_assert(longestKey(kWordPrefixOperatorTable) == kLongestWordPrefixOperator);
 
 template <class Operator, size_t N>
-Res parseWordOperator(Parser& p, const std::array<WordRow<Operator>, N>& table, size_t longest, Msg notAnOperator,
-                      Operator& out) {
+Res parseWordOperator(Parser& p, const std::array<WordRow<Operator>, N>& table, size_t longest, Operator& out) {
   const State start = p.s;
   std::string_view word;
   if (wordText(p, word) == EErr) return EErr;
+  const State end = p.s;
   // Such a word is no identifier either: its own error, not the operator's, stands for it.
   if (const size_t at = misplacedUnderscoreAt(p, start.off, word); at != std::string_view::npos)
     return failMisplacedUnderscore(p, start, word, at);
@@ -61,16 +60,16 @@ Res parseWordOperator(Parser& p, const std::array<WordRow<Operator>, N>& table, 
       return COk;
     }
   }
-  failWith(p, notAnOperator);  // at the end of the word, which outranks failures at its start
+  // Refused where the word begins, expecting nothing: what else may stand there is the caller's to say.
   p.s = start;
-  return EErr;
+  return p.failChunk(static_cast<uint32_t>(end.col - start.col), ExpSet());
 }
 
 }  // namespace
 
 Res parseWordBinaryOperator(Parser& p, syntax::BinaryOperator& out) {
   static constexpr size_t kLongest = longestKey(kWordBinaryOperatorTable);
-  return parseWordOperator(p, kWordBinaryOperatorTable, kLongest, Msg::ErrorParsingOperator, out);
+  return parseWordOperator(p, kWordBinaryOperatorTable, kLongest, out);
 }
 
 bool isWordPrefixOperator(std::string_view word) {
@@ -78,8 +77,7 @@ bool isWordPrefixOperator(std::string_view word) {
 }
 
 Res parseWordPrefixOperator(Parser& p, syntax::PrefixOperator& out) {
-  return parseWordOperator(p, kWordPrefixOperatorTable, kLongestWordPrefixOperator, Msg::ErrorParsingPrefixOperator,
-                           out);
+  return parseWordOperator(p, kWordPrefixOperatorTable, kLongestWordPrefixOperator, out);
 }
 
 }  // namespace corvane::parser

@@ -10,8 +10,8 @@ namespace corvane::parser {
 
 // Operators written as words, in any letter case: mod, rem, the shifts and the logical operators
 // as binary operators; abs, not and the reductions (the logical words) as prefix operators.
-// Skip no white space. A word that is no such operator fails without consuming, with the message
-// "Error parsing operator" / "Error parsing prefix operator" placed at the end of the word.
+// Skip no white space. A word that is no such operator fails without consuming, at its start,
+// with the word unexpected and nothing expected.
 Res parseWordBinaryOperator(Parser& p, syntax::BinaryOperator& out);
 Res parseWordPrefixOperator(Parser& p, syntax::PrefixOperator& out);
 

@@ -46,6 +46,9 @@ Res parseCaseAlternatives(Parser& p, syntax::List<Info<ProcessCase>>& out) {
     if (isOk(r)) alternatives.push_back({start, sourcePos(q.s), value});
     return r;
   };
+  // A case statement has at least one alternative: "end" right after "is" is refused where a
+  // "when" should stand.
+  if (isOk(lookAhead(p, end))) return reservedKw(p, Kw::When);
   // An alternative has no closing token of its own: the skip only stops before "when" or "end".
   const Res r = recoverList(p, end, alternative, failNoTermConsume, keywordEndOrWhen, OnStall::SkipToken);
   if (isOk(r)) out = p.arena->copyList(alternatives);

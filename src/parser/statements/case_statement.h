@@ -12,7 +12,8 @@ namespace corvane::parser {
 // consuming only when "when" is not there.
 Res parseCaseStatementAlternative(Parser& p, syntax::ProcessCase& out);
 
-// The alternatives up to "end" (left unread), each read with recovery: a broken one is recorded,
+// The alternatives up to "end" (left unread), at least one, each read with recovery (without
+// one, the error expects "when" where "end" stands): a broken one is recorded,
 // the input is skipped to the next "when" or "end", and it is left out. Each kept alternative is
 // located from its "when" to the next "when" or "end". Needs the parser's arena.
 Res parseCaseAlternatives(Parser& p, syntax::List<syntax::Info<syntax::ProcessCase>>& out);

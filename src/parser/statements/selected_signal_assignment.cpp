@@ -41,13 +41,20 @@ Res parseSelectedChoices(Parser& p, const syntax::Expression*& out) {
   return seq.ok();
 }
 
-// waveform "when" choice
-Res parseSelectedAlternative(Parser& p, syntax::SelectedWaveform& out) {
+// waveform "when" choice; only the first waveform may begin with "guarded" or a delay mechanism.
+Res parseSelectedAlternative(Parser& p, bool first, syntax::SelectedWaveform& out) {
   Seq seq(p);
-  if (!seq(parseWaveform(p, out.waveform))) return seq.fail();
+  if (!seq(first ? parseWaveform(p, out.waveform) : parseWaveformElements(p, out.waveform))) return seq.fail();
   if (!seq(reservedKw(p, Kw::When))) return seq.fail();
   if (!seq(parseSelectedChoices(p, out.choice))) return seq.fail();
   return seq.ok();
+}
+
+// The alternatives after "<=", separated by ",".
+Res parseSelectedAlternatives(Parser& p, std::vector<syntax::SelectedWaveform>& out) {
+  return commaList2(p, out, [&out](Parser& q, syntax::SelectedWaveform& alternative) {
+    return parseSelectedAlternative(q, out.empty(), alternative);
+  });
 }
 
 // head "<=" alternatives, without the ";".
@@ -57,7 +64,7 @@ Res parseSelectedAssignmentBody(Parser& p, syntax::WithSelect& out) {
   if (!seq(parseSelectedAssignmentHead(p, head))) return seq.fail();
   if (!seq(symbol(p, Tok::LessEqual))) return seq.fail();
   std::vector<syntax::SelectedWaveform> alternatives;
-  if (!seq(commaList(p, alternatives, parseSelectedAlternative))) return seq.fail();
+  if (!seq(parseSelectedAlternatives(p, alternatives))) return seq.fail();
   out = syntax::WithSelect{head.selector, head.target, p.arena->copyList(alternatives)};
   return seq.ok();
 }
@@ -89,10 +96,10 @@ Res parseSequentialSelectedAssignmentItem(Parser& p, bool& read) {
     return seq.fail();
   if (variable) {
     std::vector<const syntax::Expression*> values;
-    if (!seq(commaList(p, values, parseSelectedExpression))) return seq.fail();
+    if (!seq(commaList2(p, values, parseSelectedExpression))) return seq.fail();
   } else {
     std::vector<syntax::SelectedWaveform> alternatives;
-    if (!seq(commaList(p, alternatives, parseSelectedAlternative))) return seq.fail();
+    if (!seq(parseSelectedAlternatives(p, alternatives))) return seq.fail();
   }
   if (!seq(symSemicolonTerm(p))) return seq.fail();
   read = true;

@@ -23,7 +23,7 @@ using Pairs = std::vector<syntax::ConditionalWaveform>;
 Res parseElseWhenGroup(Parser& p, syntax::ConditionalWaveform& out) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Else))) return seq.fail();
-  if (!seq(parseWaveform(p, out.waveform))) return seq.fail();
+  if (!seq(parseWaveformElements(p, out.waveform))) return seq.fail();
   if (!seq(reservedKw(p, Kw::When))) return seq.fail();
   if (!seq(parseExpression(p, out.condition))) return seq.fail();
   return seq.ok();
@@ -60,7 +60,7 @@ Res parseFinalElseWaveform(Parser& p, const syntax::WaveForm*& out) {
     Seq seq(p);
     if (!seq(reservedKw(p, Kw::Else))) return seq.fail();
     syntax::WaveForm waveform;
-    if (!seq(parseWaveform(p, waveform))) return seq.fail();
+    if (!seq(parseWaveformElements(p, waveform))) return seq.fail();
     out = p.arena->make<syntax::WaveForm>(waveform);
     return seq.ok();
   });

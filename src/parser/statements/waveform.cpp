@@ -47,10 +47,15 @@ Res parseWaveform(Parser& p, syntax::WaveForm& out) {
   Seq seq(p);
   if (!seq(optional(p, [](Parser& p) { return reservedKw(p, Kw::Guarded); }))) return seq.fail();
   if (!seq(parseDelayMechanism(p, out.delayMechanism))) return seq.fail();
-  SmallVector<syntax::WaveFormElement> elements;
-  if (!seq(commaList2(p, elements, parseWaveformElement))) return seq.fail();
-  out.elements = p.arena->copyList(elements);
+  if (!seq(parseWaveformElements(p, out))) return seq.fail();
   return seq.ok();
+}
+
+Res parseWaveformElements(Parser& p, syntax::WaveForm& out) {
+  SmallVector<syntax::WaveFormElement> elements;
+  const Res r = commaList2(p, elements, parseWaveformElement);
+  if (isOk(r)) out.elements = p.arena->copyList(elements);
+  return r;
 }
 
 }  // namespace corvane::parser

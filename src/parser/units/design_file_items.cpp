@@ -24,9 +24,18 @@ Res parseTopItem(Parser& p, const ContextClause& context, Opt<Top>& out) {
 
 Res parseDesignFileItems(Parser& p, std::vector<Info<Top>>& items, std::vector<Info<Top>>& cutShort) {
   Seq seq(p);
-  for (;;) {
+  for (bool first = true;; first = false) {
     const State at = p.s;
-    if (isOk(endOfInput(p))) break;
+    if (isOk(endOfInput(p))) {
+      // A design file holds at least one design unit: an empty one is an error at its end,
+      // where a unit should begin.
+      if (first) {
+        Opt<DesignUnit> none;
+        if (parseDesignUnit(p, none) == EErr) p.record(p.err);
+        p.s = at;
+      }
+      break;
+    }
     hintFailure(p, at);  // end of input stays expected here
     seq(EOk);
     // A broken library or use clause is recorded and skipped to the next design unit, so one

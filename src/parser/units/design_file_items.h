@@ -22,7 +22,8 @@ Res parseTopItem(Parser& p, const ContextClause& context, syntax::Opt<syntax::To
 // Context clauses and design units until the end of the input; each unit that was read is
 // appended to `items`, located from its context clause to the next token, and each unit that
 // failed after its header, with what was read of it, to `cutShort`. A context clause broken
-// after its keyword is not recovered: it fails the loop after consuming.
+// after its keyword is not recovered: it fails the loop after consuming. A file of nothing but
+// white space and comments is recorded as an error at its end, where a unit should begin.
 Res parseDesignFileItems(Parser& p, std::vector<syntax::Info<syntax::Top>>& items,
                          std::vector<syntax::Info<syntax::Top>>& cutShort);
 

@@ -89,15 +89,17 @@ TEST(ConcurrentStatementList, BrokenStatementsAreRecordedAndSkipped) {
 }
 
 TEST(ConcurrentStatementList, TheEndOfTheInputFailsTheList) {
-  // The end words were looked for where the statement failed: they join the reported error, not
-  // the recorded one.
+  // The end words were looked for where the statement failed: they join the reported error and
+  // the recorded one (a misspelt end word is answered with a list that holds it).
   Listed l = list("a <= b;", ConcurrentListEnd::WhenEndElsifElse);
   EXPECT_EQ(l.res, CErr);
   EXPECT_EQ(l.error,
             "1:8 unexpected end of input expecting \"else\", \"elsif\", \"end\", \"when\", '\\', '_', "
             "Architecture body statement, or letter ");
   ASSERT_EQ(l.recorded.size(), 1u);
-  EXPECT_EQ(l.recorded[0], "1:8 unexpected end of input expecting '\\', '_', Architecture body statement, or letter ");
+  EXPECT_EQ(l.recorded[0],
+            "1:8 unexpected end of input expecting \"else\", \"elsif\", \"end\", \"when\", '\\', '_', "
+            "Architecture body statement, or letter ");
 
   l = list("", ConcurrentListEnd::End);
   EXPECT_EQ(l.res, EErr);

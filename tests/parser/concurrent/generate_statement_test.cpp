@@ -71,10 +71,11 @@ TEST(GenerateStatements, CaseGenerateAlternatives) {
   EXPECT_EQ(spans(g.caseAlternatives[1].whenBody), "4:1-4:1 decls 4:1-4:1 statements 4:1-4:1");
   EXPECT_EQ(in.rest(), "");
 
-  // A statement where an alternative or the closer belongs: "when" and "end" are expected there.
+  // A statement where the first alternative belongs: "when" is expected there (a case generate
+  // has at least one alternative).
   Input stray("s generate foo <= bar; end generate;");
   EXPECT_EQ(parseCaseGenerateRest(stray.p, g), CErr);
-  EXPECT_EQ(errorAt(stray.p), "1:12 unexpected \"foo\" expecting \"--\", \"/*\", \"end\", \"when\", or white space ");
+  EXPECT_EQ(errorAt(stray.p), "1:12 unexpected \"foo \" expecting \"--\", \"/*\", \"when\", or white space ");
 }
 
 TEST(GenerateStatements, BlockSpans) {

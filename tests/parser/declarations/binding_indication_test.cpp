@@ -23,7 +23,6 @@ TEST(BindingIndication, EntityAspectArchitectureAndPortMap) {
       {"entity/*c*/work--c\n.cpu;", COk, "entity work.cpu", ";"},
       {"entity work.alu(rtl) port map (a => x, b => y);", COk, "entity work.alu(rtl) port map (a=>x,b=>y)", ";"},
       {"Entity Work.Alu Port Map (a => x);", COk, "entity Work.Alu port map (a=>x)", ";"},
-      {"entity work.alu port map ();", COk, "entity work.alu port map ()", ";"},
       // Only one library level; the second "." is the caller's.
       {"entity work.lib2.cpu", COk, "entity work.lib2", ".cpu"},
       // The generic map is read and not kept.

@@ -30,7 +30,6 @@ TEST(BlockHeader, PartsInTheirOrder) {
       {"generic (w : natural); port (d : in bit); begin", "generic (w : natural) map - port (d : in bit) map -", "begin"},
       {"port (d : in bit); port map (d => x); begin", "generic - map - port (d : in bit) map (d=>x)", "begin"},
       {"generic (w : natural); generic map (<>); begin", "generic (w : natural) map - port - map -", "begin"},
-      {"port (d : in bit); port map (); begin", "generic - map - port (d : in bit) map ()", "begin"},
       {"port (d : in bit); port map (x, y); begin", "generic - map - port (d : in bit) map (x,y)", "begin"},
       {"port (d : in bit); generic (w : natural);", "generic - map - port (d : in bit) map -", "generic (w : natural);"},
       {"GENERIC (w : natural); Generic Map (w => 8); begin", "generic (w : natural) map (w=>8) port - map -", "begin"},

@@ -49,8 +49,7 @@ TEST(InterfaceGeneric, PackagesAndConstants) {
       {"CONSTANT n : positive := 4)", COk, "n : positive := 4", ")"},
       {"constantValue : integer)", COk, "constantValue : integer", ")"},
       {"x : in std_logic := '0')", COk, "x : std_logic := '0'", ")"},
-      {"x : inout integer)", COk, "x : integer", ")"},
-      {"x : buffer integer)", COk, "x : integer", ")"},
+      {"x : inout integer)", CErr, "1:5 unexpected \"inout\" expecting \"--\", \"/*\", \"in\", or white space ", "inout integer)"},
       {"x : std_logic_vector(7 downto 0) := (others => '0'))", COk,
        "x : std_logic_vector (7 downto 0) := (others=>'0')", ")"},
       {"package p is new work.gen_pkg generic map (<>))", COk, "package p is new work.gen_pkg", ")"},
@@ -102,7 +101,7 @@ TEST(InterfaceGeneric, TypesAndSubprogramsWithTheirDefaults) {
 
 TEST(GenericClause, ListsSpansAndErrors) {
   const Case cases[] = {
-      {"generic ( ) ;", COk, "()", ""},
+      {"generic ( ) ;", CErr, "1:11 unexpected \") ;\" expecting \"--\", \"/*\", \"constant\", \"function\", \"impure\", \"package\", \"procedure\", \"pure\", \"type\", '\\', '_', letter, or white space ", ""},
       {"generic (N : integer := 8; M : natural);", COk, "(N : integer := 8; M : natural)", ""},
       {"GENERIC (n : Integer);", COk, "(n : Integer)", ""},
       {"generic (package p is new work.g generic map (<>); n : natural);", COk,
@@ -116,7 +115,7 @@ TEST(GenericClause, ListsSpansAndErrors) {
       {"generic (n : integer) port", CErr, std::string("1:23 unexpected 'p' expecting ") + kAfterSpace + "';', or white space ", ""},
       {"generic n : integer;", CErr, std::string("1:9 unexpected 'n' expecting ") + kAfterSpace + "'(', or white space ", ""},
       {"generic map (n => 1);", CErr, std::string("1:9 unexpected 'm' expecting ") + kAfterSpace + "'(', or white space ", ""},
-      {"generic (end : integer);", CErr, "1:10 unexpected 'e' expecting ')' ", ""},
+      {"generic (end : integer);", CErr, "1:13 unexpected reserved word \"end\" expecting \"constant\" ", ""},
       {"generic (n : integer x);", CErr,
        std::string("1:22 unexpected 'x' expecting ") + kAfterSpace +
            "\":=\", \"range\", ''', '(', ')', '.', ';', or white space ",

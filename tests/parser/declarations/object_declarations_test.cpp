@@ -108,10 +108,10 @@ TEST(FileDeclaration, FormsAndRecovery) {
       {"file f : text open write_mode is n;", COk, "file f : text is n", "", ""},
       {"file f, g : text; x", COk, "file f : text", "", "x"},
       {"file f : text open k is \"n\";", COk, "file f : text is \"n\"", "", ""},
-      {"file f : text open is n; x", COk, "absent", "1:22 Error parsing prefix operator thing ", "x"},
+      {"file f : text open is n; x", COk, "absent", "1:20 unexpected reserved word \"is\" expecting \"--\", \"/*\", \"??\", \"append_mode\", \"read_mode\", \"write_mode\", '+', '-', term, or white space ", "x"},
       {"file f : text open read_mode; x", COk, "absent", "1:29 unexpected \"; \" expecting \"is\" ", "x"},
       {"file f : text is ; x", COk, "absent", "1:18 unexpected \"; x\" expecting \"--\", \"/*\", \"??\", '+', '-', '_', letter, term, or white space ", "x"},
-      {"file f : text is in \"n\"; x", COk, "absent", "1:20 Error parsing prefix operator thing ", "x"},
+      {"file f : text is in \"n\"; x", COk, "absent", "1:18 unexpected reserved word \"in\" expecting \"--\", \"/*\", \"??\", '+', '-', term, or white space ", "x"},
       {"file f : text\nbegin", COk, "absent", "2:1 unexpected 'b' expecting \"--\", \"/*\", \"is\", \"open\", \"range\", ''', '(', '.', ';', or white space ", "begin"},
       {"variable v : t;", EErr, "absent", "1:1 unexpected \"vari\" expecting \"file\" ", "variable v : t;"},
   };

@@ -132,7 +132,7 @@ TEST(PackageBody, AComponentIsSkippedInsteadOfStoppingTheListForever) {
   EXPECT_EQ(r.value, "p[constant]");
   ASSERT_EQ(r.errors.size(), 2u);
   EXPECT_EQ(r.errors[0].substr(0, 4), "1:6 ");
-  EXPECT_EQ(r.errors[1].substr(0, 5), "1:16 ");
+  EXPECT_EQ(r.errors[1].substr(0, 15), "1:16 unexpected");
 }
 
 TEST(PackageBody, FailsWhenTheInputEndsInsideItsItems) {

@@ -14,6 +14,10 @@ constexpr const char* kAfterSpace = "\"--\", \"/*\", ";
 constexpr const char* kFirstWords =
     "\"alias\", \"attribute\", \"component\", \"constant\", \"disconnect\", \"file\", \"function\", \"impure\", \"package\", \"procedure\", \"pure\", \"shared\", "
     "\"signal\", \"subtype\", \"type\", \"use\", or \"variable\"";
+// The same with the "end" that closes the items, where one could stand.
+constexpr const char* kFirstWordsOrEnd =
+    "\"alias\", \"attribute\", \"component\", \"constant\", \"disconnect\", \"end\", \"file\", \"function\", \"impure\", \"package\", \"procedure\", \"pure\", "
+    "\"shared\", \"signal\", \"subtype\", \"type\", \"use\", or \"variable\"";
 
 // The kinds of the items with their spans.
 std::string items(const syntax::Package& package) {
@@ -65,6 +69,7 @@ TEST(PackageDeclaration, HeaderItemsAndEnd) {
 // A broken item costs that item and one recorded error; the items after it still parse.
 TEST(PackageDeclaration, RecoversFromBrokenItems) {
   const std::string noItem = std::string(kFirstWords) + " |";
+  const std::string noItemOrEnd = std::string(kFirstWordsOrEnd) + " |";
   const std::string afterType = std::string(kAfterSpace) + "\":=\", \"range\", ''', '(', '.', ';', or white space |";
   // After a signal's type mark its kind may follow too.
   const std::string afterSignalType = std::string(kAfterSpace) +
@@ -86,7 +91,7 @@ TEST(PackageDeclaration, RecoversFromBrokenItems) {
        ""},
       {"p is generic (n : natural); generic map (n => 1); end;", "", "", ""},
       {"p is begin v : integer; constant c : integer := 1; end;", "constant@1:25-1:52",
-       "1:6 unexpected \"begin v : \" expecting " + noItem, ""},
+       "1:6 unexpected \"begin v : \" expecting " + noItemOrEnd, ""},
       {"p is signal s : bit constant c : integer := 1; end;", "constant@1:21-1:48",
        "1:21 unexpected 'c' expecting " + afterSignalType, ""},
       {"p is signal s : bit signal t : bit; constant c : integer := 1; end;", "constant@1:37-1:64",
@@ -94,7 +99,7 @@ TEST(PackageDeclaration, RecoversFromBrokenItems) {
       // A stop word counts only at the start of a word: "mytype" and "append" are skipped whole.
       {"p is signal s : bit signal t : mytype; end;", "", "1:21 unexpected 's' expecting " + afterSignalType, ""},
       {"p is begin append; constant d : integer := 1; end;", "constant@1:20-1:47",
-       "1:6 unexpected \"begin appe\" expecting " + noItem, ""},
+       "1:6 unexpected \"begin appe\" expecting " + noItemOrEnd, ""},
       {"p is endx; constant c : integer := 1; end;", "constant@1:12-1:39",
        "1:6 unexpected \"endx; cons\" expecting " + noItem, ""},
       {"p is use a.b\n  constant c : integer := 1;\nend;", "constant@2:3-3:1",
@@ -128,12 +133,12 @@ TEST(PackageDeclaration, Failures) {
        std::string("1:47 unexpected 'r' expecting ") + kAfterSpace + "\"package\", ';', or white space ",
        std::string("1:35 unexpected 'b' expecting ") + kAfterSpace +
            "\"range\", ''', '(', '.', ';', or white space |"},
-      // The reported copy also expects "end"; the recorded one does not.
+      // Both copies expect "end" too.
       {"p is constant c : integer := 1;", CErr,
        "1:32 unexpected end of input expecting \"alias\", \"attribute\", \"component\", \"constant\", \"disconnect\", \"end\", \"file\", "
        "\"function\", \"impure\", \"package\", \"procedure\", \"pure\", \"shared\", \"signal\", \"subtype\", \"type\", \"use\", or "
        "\"variable\" ",
-       "1:32 unexpected end of input expecting " + std::string(kFirstWords) + " |"},
+       "1:32 unexpected end of input expecting " + std::string(kFirstWordsOrEnd) + " |"},
       // Recorded by the constant's own recovery and by the item loop; neither finds a place to resume.
       {"p is constant c : integer := 1", CErr, kNoSemicolon, kNoSemicolon + "|" + kNoSemicolon + "|"},
   };

@@ -17,7 +17,6 @@ TEST(PortClause, Declarations) {
     std::string input;
     std::string ports;
   } cases[] = {
-      {"port ( ) ;", "()"},
       {"port (a, b : in bit);", "(a, b : in bit)"},
       {"port (signal s : out bit := '0');", "(s : out bit := '0')"},
       {"PORT (Clk : IN Bit);", "(Clk : in Bit)"},
@@ -73,7 +72,8 @@ TEST(PortClause, Errors) {
       {"port (a : linkage);", "1:18 unexpected ')' expecting '\\', '_', or letter "},  // the mode read, its type missing
       {"port a : in bit;", std::string("1:6 unexpected 'a' expecting ") + kAfterSpace + "'(', or white space "},
       {"port map (a => x);", std::string("1:6 unexpected 'm' expecting ") + kAfterSpace + "'(', or white space "},
-      {"port (end : in bit);", "1:7 unexpected 'e' expecting ')' "},
+      {"port (end : in bit);", "1:10 unexpected reserved word \"end\" expecting \"signal\" "},
+      {"port ( ) ;", std::string("1:8 unexpected ')' expecting ") + kAfterSpace + "\"signal\", '\\', '_', letter, or white space "},
       {"port (signal : bit);", std::string("1:14 unexpected ':' expecting ") + kAfterSpace + "'\\', '_', letter, or white space "},
       {"port (a : := 1);", std::string("1:11 unexpected ':' expecting ") + kAfterSpace +
                                   "\"buffer\", \"in\", \"inout\", \"out\", '\\', '_', letter, or white space "},

@@ -87,7 +87,8 @@ TEST(FunctionParameter, NamesWithTheirOwnClasses) {
 TEST(FunctionSpecification, HeadersAndErrors) {
   const Case cases[] = {
       {"function f return integer;", COk, "f () return integer", ";"},
-      {"function f () return integer;", COk, "f () return integer", ";"},
+      {"function f () return integer;", CErr,
+       "1:13 unexpected ')' expecting \"constant\", \"file\", \"signal\", \"variable\", ':', '\\', '_', or letter ", ""},
       {"impure function f return integer;", COk, "f () return integer", ";"},
       {"FUNCTION F (a : bit; b, c : integer) RETURN Natural;", COk, "F (a : bit; b, c : integer) return Natural", ";"},
       {"function \"and\" (l, r : bit) return bit;", COk, "\"and\" (l, r : bit) return bit", ";"},
@@ -121,7 +122,7 @@ TEST(ProcedureParameter, OneClassForAllNames) {
       {"x : integer)", COk, "x : integer", ")"},
       {"signal a, b : in bit := '0')", COk, "signal a, b : in bit := '0'", ")"},
       {"VARIABLE v : INOUT integer)", COk, "variable v : inout integer", ")"},
-      {"constant c : buffer integer)", COk, "constant c : buffer integer", ")"},
+      {"constant c : buffer integer)", CErr, "1:14 unexpected \"buffer\" expecting \"--\", \"/*\", \"in\", or white space ", "buffer integer)"},
       {"file f : in text := x)", COk, "file f : in text := x", ")"},
       {"signals : bit)", COk, "signals : bit", ")"},
       {"file_name : string)", COk, "file_name : string", ")"},
@@ -143,7 +144,8 @@ TEST(ProcedureParameter, OneClassForAllNames) {
 TEST(ProcedureSpecification, HeadersAndErrors) {
   const Case cases[] = {
       {"procedure p;", COk, "p ()", ";"},
-      {"procedure p ();", COk, "p ()", ";"},
+      {"procedure p ();", CErr,
+       "1:14 unexpected ')' expecting \"constant\", \"file\", \"signal\", \"variable\", '\\', '_', or letter ", ""},
       {"PROCEDURE P (a : in bit; signal b : out bit);", COk, "P (a : in bit; signal b : out bit)", ";"},
       {"procedure p (a : bit;);", CErr,
        "1:22 unexpected ')' expecting \"constant\", \"file\", \"signal\", \"variable\", '\\', '_', or letter ", ""},

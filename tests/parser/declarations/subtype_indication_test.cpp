@@ -117,7 +117,7 @@ TEST(FileOpenInformation, ModesAndLogicalName) {
       {"OPEN Read_Mode IS f;", COk, "read f", ";"},
       {"open append_mode is f;", COk, "append f", ";"},
       {";", EOk, "-", ";"},
-      {"open is f;", CErr, "1:8 Error parsing prefix operator thing ", "is f;"},
+      {"open is f;", CErr, "1:6 unexpected reserved word \"is\" expecting \"--\", \"/*\", \"??\", \"append_mode\", \"read_mode\", \"write_mode\", '+', '-', term, or white space ", "is f;"},
       // Any other expression of the open kind's type is read and not kept.
       {"open read_modes is f;", COk, "none f", ";"},
       {"open k is f;", COk, "none f", ";"},

@@ -73,7 +73,7 @@ TEST(ElementAssociation, Errors) {
       {")", EErr, 0, R"~(unexpected ')' expecting "??", "others", '+', '-', '_', letter, or term )~"},
       {"others )", CErr, 7, R"~(unexpected ')' expecting "--", "/*", "=>", or white space )~"},
       // Right after the word, the expression's failure lies where "=>" is missing: they merge.
-      {"others)", CErr, 6, "Error parsing prefix operator thing "},
+      {"others)", CErr, 6, R"(unexpected ')' expecting "=>" )"},
       {"others | 1 => 0", CErr, 7, R"~(unexpected "| " expecting "--", "/*", "=>", or white space )~"},
       {"others =>)", CErr, 9, R"~(unexpected ')' expecting "??", '+', '-', '_', letter, or term )~"},
       {"a to b )", CErr, 7,
@@ -82,7 +82,7 @@ TEST(ElementAssociation, Errors) {
       {"a |)", CErr, 3, R"~(unexpected ')' expecting "??", "others", '+', '-', '_', letter, or term )~"},
       {"a =>)", CErr, 4, R"~(unexpected ')' expecting "??", '+', '-', '_', letter, or term )~"},
       {"a | others | b => x", CErr, 11, R"~(unexpected "| " expecting "--", "/*", "=>", or white space )~"},
-      {"a + => 1", CErr, 4, R"~(unexpected "=> 1" expecting "--", "/*", "??", '+', '-', '_', letter, term, or white space )~"},
+      {"a + => 1", CErr, 4, R"~(unexpected "=> 1" expecting "--", "/*", '_', letter, term, or white space )~"},
   };
   for (const Row& c : cases) expectRow<syntax::ElementAssociation>(c, parseElementAssociation, [](const syntax::ElementAssociation& a) { return dump(a); });
 }

@@ -19,7 +19,6 @@ TEST(AssociationList, PositionalThenNamed) {
     Res res;
     uint32_t end;
   } cases[] = {
-      {")", "", EOk, 0},
       {"a)", "a", COk, 1},
       {"open)", "open", COk, 4},
       {"OPEN)", "open", COk, 4},
@@ -45,6 +44,8 @@ TEST(AssociationList, PositionalThenNamed) {
 
 TEST(AssociationList, Errors) {
   const Row cases[] = {
+      // The list is never empty: without an element it fails where one should begin.
+      {")", EErr, 0, R"~(unexpected ')' expecting "??", "open", '+', '-', '\', '_', letter, or term )~"},
       // A "," commits to a further element.
       {"a, )", CErr, 3,
        R"~(unexpected ')' expecting "--", "/*", "??", "open", '+', '-', '\', '_', letter, term, or white space )~"},
@@ -57,20 +58,20 @@ TEST(AssociationList, Errors) {
   for (const Row& c : cases) expectRow<syntax::PortMap>(c, parseAssociationList, [](const syntax::PortMap& m) { return dumpList(m); });
 }
 
-TEST(AssociationList, EmptyListHandsOnWhatCouldHaveBegun) {
-  // "(, a)": the list is empty and the caller's ")" fails at the ",".
+TEST(AssociationList, WhatCouldHaveBegunOrContinuedAnElement) {
+  // "(, a)": no element, refused at the ",".
   ExpressionOutcome o = associationList(", a)");
-  EXPECT_EQ(o.res, EOk);
-  EXPECT_EQ(o.message, R"~(unexpected ',' expecting "??", "open", '+', '-', '\', '_', letter, or term )~");
+  EXPECT_EQ(o.res, EErr);
+  EXPECT_EQ(o.message, R"~(unexpected ", a)" expecting "??", "open", '+', '-', '\', '_', letter, or term )~");
   // "(a b)": the list ends after a; the caller's ")" then fails at b, with "," expected too.
   ExpressionOutcome missingComma = associationList("x y");
   EXPECT_EQ(missingComma.res, COk);
   EXPECT_EQ(missingComma.end, 2u);
   EXPECT_EQ(missingComma.message, R"~(unexpected 'y' expecting ''', '(', ',', '.', or the rest of term )~");
-  // A positional element broken inside that no formal can begin: nothing is handed on.
+  // A positional element broken inside that no formal can begin: refused where it broke.
   ExpressionOutcome broken = associationList("(1 + ))");
-  EXPECT_EQ(broken.res, EOk);
-  EXPECT_EQ(broken.message, "unexpected '(' ");
+  EXPECT_EQ(broken.res, EErr);
+  EXPECT_EQ(broken.message, R"~(unexpected "))" expecting "--", "/*", '_', letter, term, or white space )~");
 }
 
 TEST(AssociationList, LongListsUseNoStack) {
@@ -103,11 +104,9 @@ TEST(MapAspects, PortAndGenericMaps) {
       {";", "absent", "absent"},
       {"PORT MAP (a, b => c);", "(a, b=>c)", "absent"},
       {"port -- c\n map /* c */ ( clk => sys_clk );", "(clk=>sys_clk)", "absent"},
-      {"port map ( /* nothing */ );", "()", "absent"},
       {"portmap (a);", "absent", "absent"},
       {"generic map (<>);", "absent", "box"},
       {"GENERIC MAP ( <> );", "absent", "box"},
-      {"generic map ();", "absent", "()"},
       {"generic map (w => 8, d => 2);", "absent", "(w=>8, d=>2)"},
       {"generic map (<>= 1);", "absent", "(<>= 1)"},
       {"generics map (a);", "absent", "absent"},
@@ -135,6 +134,8 @@ TEST(MapAspects, Errors) {
       {"port map a", R"~(unexpected 'a' expecting "--", "/*", '(', or white space )~"},
       {"port map (a ;", R"~(unexpected ';' expecting ''', '(', ')', ',', '.', '_', letter, or the rest of term )~"},
       {"port map (a, );", R"~(unexpected ");" expecting "--", "/*", "??", "open", '+', '-', '\', '_', letter, term, or white space )~"},
+      // A map is never empty.
+      {"port map ( /* nothing */ );", R"~(unexpected ");" expecting "--", "/*", "??", "open", '+', '-', '\', '_', letter, term, or white space )~"},
   };
   for (const Case& c : cases) {
     ExpressionOutcome o = runOn<const syntax::PortMap*>(c.text, parsePortMapAspect, showPortMap);
@@ -144,6 +145,9 @@ TEST(MapAspects, Errors) {
   ExpressionOutcome box = runOn<GenericMap>("generic map (<>, a)", parseGenericMapAspect, showGenericMap);
   EXPECT_EQ(box.res, CErr);
   EXPECT_EQ(box.message, R"~(unexpected ',' expecting ')' )~");
+  ExpressionOutcome empty = runOn<GenericMap>("generic map ();", parseGenericMapAspect, showGenericMap);
+  EXPECT_EQ(empty.res, CErr);
+  EXPECT_EQ(empty.message, R"~(unexpected ");" expecting "<>", "??", "open", '+', '-', '\', '_', letter, or term )~");
   ExpressionOutcome noMap = runOn<GenericMap>("generic (a)", parseGenericMapAspect, showGenericMap);
   EXPECT_EQ(noMap.res, CErr);
   EXPECT_EQ(noMap.message, R"~(unexpected "(a)" expecting "--", "/*", "map", or white space )~");
@@ -176,7 +180,6 @@ TEST(ProcedureCall, NameAndArguments) {
     const char* call;
   } cases[] = {
       {"p;", "p@1-2()"},
-      {"p();", "p@1-2()"},
       {"p (a);", "p@1-3(a)"},
       {"write_reg(addr, data => d);", "write_reg@1-10(addr, data=>d)"},
       {"p(open);", "p@1-2(open)"},
@@ -189,6 +192,9 @@ TEST(ProcedureCall, NameAndArguments) {
   ExpressionOutcome unclosed = runOn<syntax::ProcedureCall>("p(a;", parseProcedureCall, showCall);
   EXPECT_EQ(unclosed.res, CErr);
   EXPECT_EQ(unclosed.message, R"~(unexpected ';' expecting ''', ')', ',', '_', letter, or the rest of term )~");
+  ExpressionOutcome empty = runOn<syntax::ProcedureCall>("p();", parseProcedureCall, showCall);
+  EXPECT_EQ(empty.res, CErr);
+  EXPECT_EQ(empty.end, 2u);
   ExpressionOutcome trailing = runOn<syntax::ProcedureCall>("p(a,);", parseProcedureCall, showCall);
   EXPECT_EQ(trailing.res, CErr);
   EXPECT_EQ(trailing.end, 4u);

@@ -23,7 +23,6 @@ TEST(NameSuffixes, EveryFormAndHowParenthesesResolve) {
       {"a.all", "a.all", 5},
       {"a . /* c */ b", "a.b", 13},
       {"a.=", "a", 1},  // a "." that starts an operator is no selection
-      {"f()", "f()", 3},
       {"f(1, x)", "f(1, x)", 7},
       {"a(i)", "a(i)", 4},
       {"a(x => 1)", "a(x=>1)", 9},
@@ -76,7 +75,9 @@ TEST(NameSuffixes, Errors) {
       {"a(1 to 3", 8, R"(unexpected end of input expecting ')', 'E', '\', '_', 'e', letter, or the rest of term )"},
       // Both readings stop at the same place: the expected items of both.
       {"a(x y)", 4, R"~(unexpected "y)" expecting "downto", "to", ''', '(', ')', ',', '.', or the rest of term )~"},
-      {"a(to 3)", 2, "Error parsing prefix operator thing "},
+      {"a(to 3)", 2, R"(unexpected reserved word "to" )"},
+      // An empty list of arguments or indexes is refused where an element should begin.
+      {"f()", 2, R"(unexpected ')' expecting "??", "open", '+', '-', '\', '_', letter, or term )"},
       // The association list gets farther (a positional element after a named one) than the slice
       // (no direction after x): its error is reported, at the state where the slice failed.
       {"f(x => 1, 2)", 4, R"(unexpected '2' expecting "--", "/*", '\', '_', letter, or white space )"},

@@ -16,8 +16,6 @@ TEST(OperatorExpression, PrecedenceAndGrouping) {
       {"a - b - c", "(- (- a b) c)"},
       {"a ** b ** c", "(** (** a b) c)"},
       {"a & b + c", "(+ (& a b) c)"},
-      {"a and b or c", "(or (and a b) c)"},
-      {"a nand b nand c", "(nand (nand a b) c)"},
       {"a = b = c", "(= (= a b) c)"},
       {"x = y and z", "(and (= x y) z)"},
       {"a = b and c /= d", "(and (= a b) (/= c d))"},
@@ -39,19 +37,9 @@ TEST(OperatorExpression, PrecedenceAndGrouping) {
       {"not /* x */ a", "(not a)"},
       {"and a", "(and a)"},
       {"and a = b", "(= (and a) b)"},
-      {"?? a = b", "(?? (= a b))"},
-      {"?? a and b or c", "(?? (or (and a b) c))"},
-      {"a and ?? b or c", "(and a (?? (or b c)))"},
-      {"a * - b", "(* a (- b))"},
-      {"a * - b * c", "(* a (- (* b c)))"},
-      {"a * - b + c", "(+ (* a (- b)) c)"},
-      {"a + - b + c", "(+ (+ a (- b)) c)"},
-      {"a - - b", "(- a (- b))"},
-      {"a * - b * - c * - d", "(* a (- (* b (- (* c (- d))))))"},
       {"- abs a", "(- (abs a))"},
       {"- abs a * b", "(- (* (abs a) b))"},
       {"+ not a and b", "(and (+ (not a)) b)"},
-      {"a + - xor b", "(+ a (- (xor b)))"},
       {"notify + 1", "(+ notify 1)"},
       {"abs_val", "abs_val"},
       {"- (abs a)", "(- agg[(abs a)])"},
@@ -66,25 +54,56 @@ TEST(OperatorExpression, PrecedenceAndGrouping) {
   }
 }
 
+// "??" takes a primary alone, and the logical operators of one expression are one operator, "nand"
+// and "nor" joining two relations only: the expression ends before what breaks that rule, and
+// what follows refuses it.
+TEST(OperatorExpression, EndsBeforeAnOperatorThatMayNotFollow) {
+  struct Case {
+    const char* text;
+    const char* tree;
+    size_t end;
+  } cases[] = {
+      {"a and b or c", "(and a b)", 8},
+      {"a and b and c or d", "(and (and a b) c)", 14},
+      {"a nand b nand c", "(nand a b)", 9},
+      {"a nor b nor c", "(nor a b)", 8},
+      {"a nor b and c", "(nor a b)", 8},
+      {"?? a = b", "(?? a)", 5},
+      {"?? a and b or c", "(?? a)", 5},
+  };
+  for (const Case& c : cases) {
+    ExpressionOutcome o = expression(c.text);
+    EXPECT_EQ(o.res, COk) << c.text << ": " << o;
+    EXPECT_EQ(o.value, c.tree) << c.text;
+    EXPECT_EQ(o.end, c.end) << c.text;
+  }
+}
+
 TEST(OperatorExpression, ErrorsAndCommitment) {
   const Row cases[] = {
       // No operand: the caller may try something else.
       {")", EErr, 0, R"(unexpected ')' expecting "??", '+', '-', '_', letter, or term )"},
       {"", EErr, 0, R"(unexpected end of input expecting "??", '+', '-', '_', letter, or term )"},
-      // A reserved word that begins no operand: the prefix-operator word and the bit-string head
-      // both give up with a message right after the word.
-      {"then", EErr, 0, "Error parsing prefix operator thing "},
-      {"others", EErr, 0, "Error parsing prefix operator thing "},
+      // A reserved word that begins no operand is refused where it stands.
+      {"then", EErr, 0, R"(unexpected reserved word "then" expecting "??", '+', '-', or term )"},
+      {"others", EErr, 0, R"(unexpected reserved word "others" expecting "??", '+', '-', or term )"},
       // After a binary operator an operand is required; the white space after the operator is
-      // among the expected items.
-      {"a + )", CErr, 4,
-       R"(unexpected ')' expecting "--", "/*", "??", '+', '-', '_', letter, term, or white space )"},
-      {"a+)", CErr, 2, R"(unexpected ')' expecting "??", '+', '-', '_', letter, or term )"},
-      {"a + b *", CErr, 7, R"(unexpected end of input expecting "??", '*', '+', '-', '_', letter, or term )"},
+      // among the expected items. A sign begins only the first term, "??" only the expression.
+      {"a + )", CErr, 4, R"(unexpected ')' expecting "--", "/*", '_', letter, term, or white space )"},
+      {"a+)", CErr, 2, R"(unexpected ')' expecting '_', letter, or term )"},
+      {"a + b *", CErr, 7, R"(unexpected end of input expecting '*', '_', letter, or term )"},
+      {"a * - b", CErr, 4, R"(unexpected '-' expecting "--", "/*", term, or white space )"},
+      {"a / -1", CErr, 4, R"(unexpected '-' expecting "--", "/*", term, or white space )"},
+      {"a mod -b", CErr, 6, R"(unexpected '-' expecting "--", "/*", term, or white space )"},
+      {"a + - b + c", CErr, 4, R"(unexpected '-' expecting "--", "/*", term, or white space )"},
+      {"a - - b", CErr, 4, R"(unexpected '-' expecting "--", "/*", term, or white space )"},
+      {"a ** -b", CErr, 5, R"(unexpected '-' expecting "--", "/*", term, or white space )"},
+      {"a + - xor b", CErr, 4, R"(unexpected '-' expecting "--", "/*", term, or white space )"},
+      {"a and ?? b or c", CErr, 6, R"(unexpected "?? b" expecting "--", "/*", '+', '-', '_', letter, term, or white space )"},
       // A prefix operator takes exactly one primary. A sign directly before digits belongs to the
       // decimal literal, so "- -" fails inside the literal.
       {"- - a", CErr, 3, "unexpected space "},
-      {"not not a", CErr, 4, "thing "},
+      {"not not a", CErr, 4, R"(unexpected reserved word "not" expecting "--", "/*", term, or white space )"},
       {"abs", CErr, 3, "unexpected end of input expecting term "},
       {"abs )", CErr, 4, R"(unexpected ')' expecting "--", "/*", term, or white space )"},
   };
@@ -102,7 +121,7 @@ TEST(OperatorExpression, HintsAfterTheLastOperand) {
 
 TEST(OperatorExpression, LongChainsUseNoStack) {
   std::string text = "a0";
-  for (int i = 1; i < 20000; ++i) text += (i % 3 ? " + a" : " * - a") + std::to_string(i);
+  for (int i = 1; i < 20000; ++i) text += (i % 3 ? " + a" : " * abs a") + std::to_string(i);
   ExpressionOutcome o = runOn<const syntax::Expression*>(text, parseExpression, [](const syntax::Expression*) { return ""; });
   EXPECT_EQ(o.res, COk);
   EXPECT_EQ(o.end, text.size());

@@ -23,10 +23,9 @@ TEST(Primary, EveryForm) {
       {"(others => '0')", "agg[others=>'0']", 15},
       // based literals with an optional unit
       {"16#FF#", "16#FF#", 6},
-      {"16#FF#ps", "16#FF# ps", 8},
       {"16#FF# ps", "16#FF# ps", 9},
       {"2#1010_1010#", "2#1010_1010#", 12},
-      {"16#FF#E2", "16#FF# E2", 8},
+      {"16#FF#E2", "16#FF#", 8},
       // a based real, and ":" for both "#" (read whole or not at all: "16:=" is a number and ":=")
       {"16#F.F#", "16#F.F#", 7},
       {"16:F.F:", "16#F.F#", 7},
@@ -40,7 +39,6 @@ TEST(Primary, EveryForm) {
       // decimal literals with an optional unit; reserved words are never units
       {"16", "16", 2},
       {"10 ns", "10 ns", 5},
-      {"10ns", "10 ns", 4},
       {"10 -- c\n ns", "10 ns", 11},
       {"1.5", "1.5", 3},
       {"1E3", "1000", 3},
@@ -107,8 +105,12 @@ TEST(Primary, Errors) {
       {"16#F.#", CErr, "unexpected '.' expecting '#' "},
       {"x\"0F", CErr, "unexpected end of input expecting '\"' "},
       {"new ;", CErr, R"(unexpected ';' expecting "--", "/*", Name root, or white space )"},
-      // "new" is no bit-string specifier either: that form's message lies where the name root fails.
-      {"new", CErr, "thing "},
+      {"new", CErr, "unexpected end of input expecting Name root "},
+      // A separator stands between a number and a name.
+      {"10ns", CErr, "unexpected 'n' expecting '#', 'E', 'e', the rest of float, or the rest of integer "},
+      {"16#FF#ps", CErr, "unexpected 'p' expecting 'E' or 'e' "},
+      {"16#54321#A", CErr, "unexpected 'A' expecting 'E' or 'e' "},
+      {"16#F#E2x", CErr, "unexpected 'x' "},
       {"T'()", CErr, R"(unexpected ')' expecting "??", "others", '+', '-', '_', letter, or term )"},
       {"T'(a, )", CErr,
        R"(unexpected ')' expecting "--", "/*", "??", "others", '+', '-', '_', letter, term, or white space )"},

@@ -27,7 +27,7 @@ TEST(Ranges, DirectedRanges) {
       {"0 to", CErr, 4, R"~(unexpected end of input expecting "??", '+', '-', '_', letter, or term )~"},
       // A number takes the identifier after it as its unit name: "tox" is no misspelt keyword here.
       {"0 tox 7", CErr, 6, R"~(unexpected '7' expecting "downto", "to", '_', letter, or the rest of term )~"},
-      {"to 7", EErr, 0, "Error parsing prefix operator thing "},
+      {"to 7", EErr, 0, R"(unexpected reserved word "to" expecting "??", '+', '-', or term )"},
   };
   for (const Row& c : cases) expectRow<syntax::Range>(c, parseDirectedRange, showRange);
 }

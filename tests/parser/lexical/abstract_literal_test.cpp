@@ -28,7 +28,7 @@ TEST(AbstractLiteral, ScannerPartsAndHints) {
     std::string next;  // what a following parser that expects nothing would report
   } cases[] = {
       {"0", "0", 1, "unexpected end of input expecting 'E', 'e', or the rest of float "},
-      {"1__2_;", "1__2_", 5, "unexpected ';' expecting 'E', 'e', or the rest of float "},
+      {"1__2_;", "1", 1, "unexpected '_' expecting 'E', 'e', or the rest of float "},
       {"3.14;", "3.14", 4, "unexpected ';' expecting the rest of float "},
       {"1.05", "1.05", 4, ""},
       {"1 .5", "1", 1, ""},

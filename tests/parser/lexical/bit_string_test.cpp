@@ -45,11 +45,12 @@ TEST(BitStringLiteral, Failures) {
     uint32_t off, errOff;
     std::string error;
   } cases[] = {
-      {"ubx\"", EErr, 0, 3, "thing "},
-      {"bus", EErr, 0, 3, "thing "},
-      {"\u0663x\"", EErr, 0, 3, "thing "},
-      {"12q\"", CErr, 2, 3, "thing "},
-      {"1x2\"", CErr, 1, 3, "thing "},
+      // A run that is no base specifier is refused where it begins.
+      {"ubx\"", EErr, 0, 0, "unexpected 'u' expecting integer "},
+      {"bus", EErr, 0, 0, "unexpected 'b' expecting integer "},
+      {"\u0663x\"", EErr, 0, 0, "unexpected '\u0663' expecting integer "},
+      {"12q\"", CErr, 2, 2, "unexpected 'q' expecting the rest of integer "},
+      {"1x2\"", CErr, 1, 1, "unexpected 'x' expecting the rest of integer "},
       {"12 ub", CErr, 2, 2, "unexpected space expecting the rest of integer "},
       {"1_6X", CErr, 1, 1, "unexpected '_' expecting the rest of integer "},
       {"16#", CErr, 2, 2, "unexpected '#' expecting the rest of integer "},

@@ -95,7 +95,7 @@ TEST(CommaList, TheOneOrMoreFormNeedsAFirstItem) {
 TEST(SemicolonList, CommitsAfterASemicolon) {
   checkListCases({
       {"a; b ;c)", COk, {"a", "b", "c"}, ""},
-      {")", EOk, {}, ""},
+      {")", EErr, {}, "unexpected ')' expecting '_' or letter "},  // never empty
       {"a b", COk, {"a"}, "unexpected 'b' expecting \"--\", \"/*\", ')', ';', or white space "},
       {"a;)", CErr, {"a"}, "unexpected ')' expecting '_' or letter "},
       {"a; )", CErr, {"a"}, "unexpected ')' expecting " + kWordOrSpace},

@@ -311,11 +311,12 @@ TEST(RecoverList, SkippingATokenOnAStallGoesOnWithTheNextItem) {
 
 TEST(RecoverList, EndTestHintsReachAFailureThatLeavesTheList) {
   // Nothing resynchronises before the end: the list fails with the item's error plus the
-  // end test's expected items; the recorded copy has only the item's.
+  // end test's expected items, and the recorded copy names them too (a misspelt "end" is
+  // answered with a list that holds it).
   Parser p("x");
   EXPECT_EQ(recoverList(p, kw("end"), unit, sym(";"), failNoTermConsume, OnStall::EndList), EErr);
   EXPECT_EQ(errorLine(p), "unexpected 'x' expecting \"end\" or \"unit\" ");
-  EXPECT_EQ(recordedLine(p, 0), "unexpected 'x' expecting \"unit\" ");
+  EXPECT_EQ(recordedLine(p, 0), "unexpected 'x' expecting \"end\" or \"unit\" ");
 }
 
 TEST(RecoverList, EveryStallEnds) {

@@ -180,11 +180,11 @@ TEST(BinaryOperator, WhereNoOperatorStandsTheExpressionEnds) {
     std::string input;
     std::string error;
   } cases[] = {
-      {"order", "1:6 Error parsing operator "},
-      {"and2", "1:5 Error parsing operator "},
-      {"then x", "1:5 Error parsing operator "},
+      {"order", "1:1 unexpected \"order\" "},
+      {"and2", "1:1 unexpected \"and2\" "},
+      {"then x", "1:1 unexpected \"then\" "},
       {"=> b", "1:2 unexpected '>' "},
-      {"?? x", "1:4 Error parsing symbol operator "},
+      {"?? x", "1:1 unexpected \"??\" expecting '_' or letter "},
       {"?/ x", "1:3 unexpected space expecting '=' "},
       {"?x", "1:2 unexpected 'x' "},
       {")", "1:1 unexpected ')' expecting '_' or letter "},

@@ -27,7 +27,7 @@ TEST(SignOperator, ReadsSignsAndTheConditionOperator) {
   for (const Case& c : cases) {
     Parser p(c.input);
     syntax::PrefixOperator op;
-    EXPECT_EQ(parseSignOperator(p, op), COk) << c.input;
+    EXPECT_EQ(parseSignOperator(p, op, true), COk) << c.input;
     EXPECT_EQ(op.op, c.op) << c.input;
     EXPECT_EQ(op.precedence, c.precedence) << c.input;
     EXPECT_EQ(p.s.off, c.consumed) << c.input;
@@ -47,10 +47,24 @@ TEST(SignOperator, FailsExpectingAllThree) {
   for (const Case& c : cases) {
     Parser p(c.input);
     syntax::PrefixOperator op;
-    EXPECT_EQ(parseSignOperator(p, op), EErr) << c.input;
+    EXPECT_EQ(parseSignOperator(p, op, true), EErr) << c.input;
     EXPECT_EQ(p.s.off, 0u);
     EXPECT_EQ(errorLine(p), "unexpected " + c.unexpected + " " + expected) << c.input;
   }
+}
+
+TEST(SignOperator, WithoutTheConditionOperatorReadsSignsOnly) {
+  for (const char* input : {"??", "?? a", "x"}) {
+    Parser p(input);
+    syntax::PrefixOperator op;
+    EXPECT_EQ(parseSignOperator(p, op, false), EErr) << input;
+    EXPECT_EQ(p.s.off, 0u);
+    EXPECT_EQ(errorLine(p), std::string("unexpected '") + input[0] + "' expecting '+' or '-' ") << input;
+  }
+  Parser minus("-a");
+  syntax::PrefixOperator op;
+  EXPECT_EQ(parseSignOperator(minus, op, false), COk);
+  EXPECT_EQ(op.op, UnaryOp::Minus);
 }
 
 TEST(SymbolicBinaryOperator, ReadsEveryOperatorWithItsPrecedence) {

@@ -135,8 +135,8 @@ TEST(WordOperators, ReadBinaryAndPrefixWords) {
     if (c.prefix == UnaryOp::Abs) {
       EXPECT_EQ(parseWordPrefixOperator(q, prefix), EErr) << c.input;
       EXPECT_EQ(q.s.off, 0u);
-      EXPECT_EQ(q.err.at.off, wordEnd);
-      EXPECT_EQ(errorLine(q), "Error parsing prefix operator ") << c.input;
+      EXPECT_EQ(q.err.at.off, 0u);
+      EXPECT_EQ(errorLine(q), "unexpected \"" + c.input.substr(0, wordEnd) + "\" ") << c.input;
     } else {
       EXPECT_EQ(parseWordPrefixOperator(q, prefix), COk) << c.input;
       EXPECT_EQ(prefix.op, c.prefix) << c.input;
@@ -151,11 +151,11 @@ TEST(WordOperators, ReadBinaryAndPrefixWords) {
     Parser q(input);
     syntax::BinaryOperator binary;
     EXPECT_EQ(parseWordBinaryOperator(q, binary), EErr);
-    EXPECT_EQ(errorLine(q), "Error parsing operator ");
+    EXPECT_EQ(errorLine(q), "unexpected \"" + input + "\" ");
   }
 }
 
-TEST(WordOperators, OtherWordsFailAtTheirEndWithoutConsuming) {
+TEST(WordOperators, OtherWordsFailAtTheirStartWithoutConsuming) {
   for (std::string word : {"modx", "and2", "or_else", "n\u0130t", "an\u00B2"}) {
     const std::string text = "    " + word + " x";
     Parser p = parserAt(text, 4);
@@ -163,9 +163,9 @@ TEST(WordOperators, OtherWordsFailAtTheirEndWithoutConsuming) {
     EXPECT_EQ(parseWordBinaryOperator(p, binary), EErr) << word;
     EXPECT_EQ(p.s.off, 4u);
     EXPECT_EQ(p.s.col, 5u);
-    EXPECT_EQ(p.err.at.off, 4 + word.size()) << word;
-    EXPECT_EQ(errorLine(p), "Error parsing operator ");
-    if (word == "modx") EXPECT_EQ(p.err.at.col, 9u);
+    EXPECT_EQ(p.err.at.off, 4u) << word;
+    EXPECT_EQ(p.err.at.col, 5u) << word;
+    EXPECT_EQ(errorLine(p), "unexpected \"" + word + "\" ");
   }
   syntax::BinaryOperator binary;
   Parser q("+");

@@ -10,7 +10,6 @@ using namespace testing;
 
 TEST(CaseStatement, ReadsItsAlternatives) {
   const ListCase cases[] = {
-      {"case s is end case; end", "case()", 0, "end"},
       {"case s is when 1 | 2 | 3 => x := 1; y := 2; when others => null; end case; end", "case(3:var var|1:null)", 0,
        "end"},
       // Either keyword opens and closes, with any name after the closing one.
@@ -49,6 +48,8 @@ TEST(CaseStatement, ABrokenAlternativeCostsOnlyItself) {
       // Text before the first "when".
       {"case s is foo when 1 => null; end case; end", "case(1:null)", 1, "end"},
       {"case s is x := 1; when others => null; end case; end", "case(1:null)", 1, "end"},
+      // No alternative at all: refused where "when" should stand.
+      {"case s is end case; end", "", 1, "end"},
       // A broken choice.
       {"case s is when 1 | => null; when 2 => null; end case; end", "case(1:null)", 1, "end"},
   };
@@ -58,7 +59,7 @@ TEST(CaseStatement, ABrokenAlternativeCostsOnlyItself) {
 TEST(CaseStatement, RecordsTheAlternativesOwnError) {
   const ListRun run = runStatements("case s is x := 1; when others => null; end case; end");
   ASSERT_EQ(run.errors.size(), 1u);
-  EXPECT_EQ(run.errors[0], "1:11 unexpected \"x :=\" expecting \"when\" ");
+  EXPECT_EQ(run.errors[0], "1:11 unexpected \"x :=\" expecting \"end\" or \"when\" ");
 }
 
 TEST(CaseStatement, ABrokenCaseStatementIsSkippedAsOneUnit) {

@@ -14,13 +14,13 @@ namespace {
 TEST(ProcessHead, SensitivityLists) {
   const Case cases[] = {
       {"is", EOk, "()", "is"},
-      {"() is", COk, "()", "is"},
       {"(ALL) is", COk, "all", "is"},
       {"(allx) is", COk, "(allx)", "is"},
       {"(clk, r.f, v(3)) is", COk, "(clk, r.f, v(3))", "is"},
-      {"(1) is", CErr, "1:2 unexpected '1' expecting \"all\", ')', '\\', '_', or letter ", "1) is"},
+      {"(1) is", CErr, "1:2 unexpected \"1) \" expecting \"all\", '\\', '_', or letter ", "1) is"},
       {"(all, a)", CErr, "1:5 unexpected ',' expecting ')' ", ", a)"},
       {"(a,)", CErr, "1:4 unexpected ')' expecting '\\', '_', or letter ", ")"},
+      {"() is", CErr, "1:2 unexpected \") i\" expecting \"all\", '\\', '_', or letter ", ") is"},  // never empty
   };
   for (const Case& c : cases) check<syntax::Sensitivity>(c, parseProcessHead);
 }
@@ -58,11 +58,9 @@ TEST(SelectedSignalAssignment, Forms) {
       {"WITH s SELECT t <= a WHEN OTHERS;", COk, "with s select t <= a when others", "", ""},
       {"with s select t <= a when others, b when x;", COk, "with s select t <= a when others, b when x", "", ""},
       {"with s select t <= a when others_sel;", COk, "with s select t <= a when others_sel", "", ""},
-      {"with s select t <= ;", COk, "with s select t <= ", "", ""},
       {"with s select (p, q) <= a when x;", COk, "with s select (p, q) <= a when x", "", ""},
       {"with s select t <= a after 5 ns, b after 10 ns when x;", COk, "with s select t <= a after 5ns, b after 10ns when x", "", ""},
       {"with s select t <= transport a when x, b when others;", COk, "with s select t <= transport a when x, b when others", "", ""},
-      {"with s select t <= a when x, transport b when others;", COk, "with s select t <= a when x, transport b when others", "", ""},
   };
   for (const RecoveredCase& c : cases) check(c);
 }
@@ -72,7 +70,10 @@ TEST(SelectedSignalAssignment, ErrorsAreRecordedAndSkipped) {
       // Choices as in a case alternative: the tree keeps the first, a range by its left bound.
       {"with s select t <= a when x | y, b when others; n", COk, "with s select t <= a when x, b when others", "", "n"},
       {"with s select t <= a when 1 to 3; n", COk, "with s select t <= a when 1", "", "n"},
-      {"with s select t <= a when x, ; n", COk, "absent", "1:30 unexpected \"; n\" expecting \"--\", \"/*\", \"??\", \"guarded\", \"inertial\", \"reject\", \"transport\", '+', '-', '_', letter, term, or white space ", "n"},
+      // No alternative at all; a delay mechanism only before the first waveform.
+      {"with s select t <= ;", COk, "absent", "1:20 unexpected ';' expecting \"--\", \"/*\", \"??\", \"guarded\", \"inertial\", \"reject\", \"transport\", '+', '-', '_', letter, term, or white space ", ""},
+      {"with s select t <= a when x, transport b when others;", COk, "absent", "1:30 unexpected reserved word \"transport\" expecting \"--\", \"/*\", \"??\", '+', '-', term, or white space ", ""},
+      {"with s select t <= a when x, ; n", COk, "absent", "1:30 unexpected \"; n\" expecting \"--\", \"/*\", \"??\", '+', '-', '_', letter, term, or white space ", "n"},
       // The skip stops at once where a target and "<=" begin.
       {"with s t <= a when x;", COk, "absent", "1:8 unexpected \"t <= a\" expecting \"select\", ''', '(', '.', or the rest of term ", "t <= a when x;"},
       {"with s select t <= a when x\nend architecture;", COk, "absent", "2:1 unexpected 'e' expecting \"downto\", \"to\", ''', '(', ',', '.', ';', '|', or the rest of term ", "end architecture;"},

@@ -56,7 +56,7 @@ TEST(DelayMechanism, KeywordsAndRejectTime) {
       {"transported", EOk, "none", "transported"},
       {"rejected", EOk, "none", "rejected"},
       {"reject 5 ns transport a", CErr, "1:13 unexpected \"transpor\" expecting \"inertial\" or the rest of term ", "transport a"},
-      {"reject inertial a", CErr, "1:16 Error parsing prefix operator thing ", "inertial a"},
+      {"reject inertial a", CErr, "1:8 unexpected reserved word \"inertial\" expecting \"--\", \"/*\", \"??\", '+', '-', term, or white space ", "inertial a"},
   };
   for (const Case& c : cases) check<syntax::Opt<syntax::DelayMechanism>>(c, parseDelayMechanism, delayText);
 }
@@ -96,9 +96,6 @@ TEST(SignalAssignment, PlainAndConditionalForms) {
       {"a when c else b when d;", COk, "a when c else b when d", ""},
       {"a when c else b when d else e; x", COk, "a when c else b when d else e", "x"},
       {"a WHEN c Else b;", COk, "a when c else b", ""},
-      {"a when c else transport b;", COk, "a when c else transport b", ""},
-      {"inertial a after 1 ns when c else reject 2 ns inertial b when d else c;", COk,
-       "inertial a after 1ns when c else inertial b when d else c", ""},
   };
   for (const Case& c : cases) check<syntax::AssignmentValue>(c, parseSignalAssignment);
 }
@@ -112,8 +109,12 @@ TEST(SignalAssignment, Errors) {
       {"a when c b;", CErr, "1:10 unexpected 'b' expecting \"else\", ''', '(', '.', ';', or the rest of term ", "b;"},
       // The broken last group is given back; its "else" is read again as the final branch.
       {"a when c else b when (;", CErr, "1:17 unexpected 'w' expecting \"after\", ''', '(', ',', '.', ';', or the rest of term ", "when (;"},
-      {"a when c else;", CErr, "1:14 unexpected ';' expecting \"??\", \"guarded\", \"inertial\", \"reject\", \"transport\", '+', '-', '_', letter, or term ", ";"},
+      {"a when c else;", CErr, "1:14 unexpected ';' expecting \"??\", '+', '-', '_', letter, or term ", ";"},
       {"a when;", CErr, "1:7 unexpected ';' expecting \"??\", '+', '-', '_', letter, or term ", ";"},
+      // A delay mechanism stands once, before the first waveform.
+      {"a when c else transport b;", CErr, "1:15 unexpected reserved word \"transport\" expecting \"--\", \"/*\", \"??\", '+', '-', term, or white space ", "transport b;"},
+      {"inertial a after 1 ns when c else reject 2 ns inertial b when d else c;", CErr,
+       "1:35 unexpected reserved word \"reject\" expecting \"--\", \"/*\", \"??\", '+', '-', term, or white space ", "reject 2 ns inertial b when d else c;"},
   };
   for (const Case& c : cases) check<syntax::AssignmentValue>(c, parseSignalAssignment);
 }

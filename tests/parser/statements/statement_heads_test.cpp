@@ -30,7 +30,7 @@ TEST(StatementHeads, UnlocatedHeadsAndMissingExpressions) {
     EXPECT_EQ(o.rest, "loop");
     o = run<const syntax::Expression*>("loop", head);
     EXPECT_EQ(o.res, EErr);
-    EXPECT_EQ(o.error, "1:5 Error parsing prefix operator thing ");
+    EXPECT_EQ(o.error, "1:1 unexpected reserved word \"loop\" expecting \"??\", '+', '-', or term ");
   }
 }
 
@@ -38,7 +38,7 @@ TEST(StatementHeads, ReturnAndVariableAssignment) {
   const Case returns[] = {
       {"; x", COk, "-", "x"},
       {"a + 1 ; x", COk, "a+1", "x"},
-      {"end;", EErr, "1:1 unexpected 'e' expecting ';' ", "end;"},
+      {"end;", EErr, "1:1 unexpected 'e' expecting \"??\", '+', '-', ';', or term ", "end;"},
       {"a b", CErr, "1:3 unexpected 'b' expecting ''', '(', '.', ';', or the rest of term ", "b"},
   };
   for (const Case& c : returns) check<const syntax::Expression*>(c, parseReturnStatement);
@@ -68,7 +68,7 @@ TEST(ElsifHeads, Branches) {
   }
   Input missing("elsif then");
   EXPECT_EQ(parseElsifBranch(missing.p, condition), CErr);
-  EXPECT_EQ(errorAt(missing.p), "1:11 Error parsing prefix operator thing ");
+  EXPECT_EQ(errorAt(missing.p), "1:7 unexpected reserved word \"then\" expecting \"--\", \"/*\", \"??\", '+', '-', term, or white space ");
 }
 
 TEST(ElsifHeads, GenerateConditionIsReadAndDropped) {
@@ -77,7 +77,7 @@ TEST(ElsifHeads, GenerateConditionIsReadAndDropped) {
   EXPECT_EQ(in.rest(), "generate");
   Input missing("elsif generate");
   EXPECT_EQ(parseElsifGenerateHead(missing.p), CErr);
-  EXPECT_EQ(errorAt(missing.p), "1:15 Error parsing prefix operator thing ");
+  EXPECT_EQ(errorAt(missing.p), "1:7 unexpected reserved word \"generate\" expecting \"--\", \"/*\", \"??\", '+', '-', term, or white space ");
   Input label("elsif lbl: c generate");  // an alternative label, read and dropped
   EXPECT_EQ(parseElsifGenerateHead(label.p), COk);
   EXPECT_EQ(label.rest(), "generate");
@@ -94,7 +94,7 @@ TEST(ParameterSpecification, LoopAndGenerateParameters) {
       {"in 0 to 7", EErr, "1:3 unexpected reserved word \"in\" ", "in 0 to 7"},
       {"i of 0 to 7", CErr, "1:3 unexpected \"of\" expecting \"--\", \"/*\", \"in\", or white space ", "of 0 to 7"},
       {"i inside", CErr, "1:5 unexpected 's' expecting \"--\", \"/*\", or white space ", "inside"},
-      {"i in loop", CErr, "1:10 Error parsing prefix operator thing ", "loop"},
+      {"i in loop", CErr, "1:10 unexpected reserved word \"loop\" expecting \"--\", \"/*\", or white space ", "loop"},
   };
   for (const Case& c : cases) check<ParameterSpecification>(c, parseParameterSpecification, parameterText);
 }

@@ -46,12 +46,24 @@ std::vector<uint32_t> lines(const File& f) {
   return out;
 }
 
+// A design file holds at least one unit: without one, the error stands at its end.
 TEST(DesignFile, NothingToParse) {
-  for (const char* text : {"", "  \n\t", "-- only a comment\n/* and a block */\n"}) {
-    const File f = parse(text);
-    EXPECT_TRUE(f.result->succeeded()) << text;
-    EXPECT_TRUE(f.units.empty()) << text;
-    EXPECT_TRUE(f.recovered.empty()) << text;
+  const struct {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"", "1:1"},
+      {"  \n\t", "2:9"},
+      {"-- only a comment\n/* and a block */\n", "3:1"},
+      {"library ieee;\nuse ieee.std_logic_1164.all;\n", "3:1"},
+  };
+  const std::string expected = R"(unexpected end of input expecting "architecture", "configuration", "entity", or "package" )";
+  for (const auto& c : cases) {
+    const File f = parse(c.text);
+    EXPECT_TRUE(f.result->succeeded()) << c.text;
+    EXPECT_TRUE(f.units.empty()) << c.text;
+    ASSERT_EQ(f.recovered.size(), 1u) << c.text;
+    EXPECT_EQ(f.recovered[0], std::string(c.error) + " " + expected) << c.text;
   }
   const File open = parse("/* never closed");
   EXPECT_EQ(open.mainError, "1:16 unexpected end of input expecting \"*/\" or character ");

@@ -1,6 +1,7 @@
 // Illegal VHDL, each fixture a small file that GHDL refuses ('ghdl -s', --std=08 and --std=93;
-// each case names GHDL's message). Each is a syntax error where it stands: the file's first
-// error lies at the place given.
+// each case names GHDL's message), but one: GHDL takes any expression for a choice and refuses
+// only one that is not static, while the grammar of both versions has a simple expression there.
+// Each is a syntax error where it stands: the file's first error lies at the place given.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,19 @@
 
 namespace corvane::parser {
 namespace {
+
+// The statement on line 9, from column 5.
+std::string inProcess(std::string_view statement) {
+  return "entity e is end;\narchitecture a of e is\n  signal s, t : bit;\nbegin\n  process\n"
+         "    variable i, j : integer;\n    variable b, c, d : bit;\n  begin\n    " +
+         std::string(statement) + "\n    wait;\n  end process;\nend;\n";
+}
+
+// The concurrent statement on line 6, from column 3.
+std::string inArchitecture(std::string_view statement) {
+  return "entity e is end;\narchitecture a of e is\n  signal s, t : bit;\n  function f return integer;\nbegin\n  " +
+         std::string(statement) + "\nend;\n";
+}
 
 // The declaration on line 2, from column 3.
 std::string inPackage(std::string_view declaration) {
@@ -45,6 +59,64 @@ void expectRefusedWhereTheyStand(const std::vector<Refused>& cases) {
   }
 }
 
+TEST(IllegalVhdl, OperatorsOutOfPlace) {
+  expectRefusedWhereTheyStand({
+      {"'-'/'+' can only appear before the first term", inProcess("i := 2 * -3;"), 9, 14},
+      {"'-'/'+' can only appear before the first term", inProcess("i := i / -j;"), 9, 14},
+      {"'-'/'+' can only appear before the first term", inProcess("i := i mod -j;"), 9, 16},
+      {"'-'/'+' can only appear before the first term", inProcess("i := i + -j;"), 9, 14},
+      {"'-' and '+' are not allowed in primary", inProcess("i := i ** -j;"), 9, 15},
+      {"'??' cannot be followed by a binary expression", inProcess("if ?? b and c then end if;"), 9, 13},
+      {"'??' cannot be followed by a binary expression", inProcess("if ?? b = c then end if;"), 9, 13},
+      {"'??' must be the first operator of an expression", inProcess("if b and ?? c then end if;"), 9, 14},
+      {"sequence of 'nor' or 'nand' not allowed", inProcess("b := b nor c nor d;"), 9, 18},
+      {"sequence of 'nor' or 'nand' not allowed", inProcess("b := b nand c nand d;"), 9, 19},
+      {"only one type of logical operators may be used", inProcess("b := b and c or d;"), 9, 18},
+      {"(accepted: a choice is a simple expression)", inProcess("i := f((i = 3 and j => 5));"), 9, 25},
+  });
+}
+
+TEST(IllegalVhdl, EmptyConstructs) {
+  expectRefusedWhereTheyStand({
+      {"empty association list is not allowed", inProcess("i := f();"), 9, 12},
+      {"empty association list is not allowed", inProcess("p();"), 9, 7},
+      {"empty association list is not allowed", inArchitecture("u: entity work.e port map ();"), 6, 30},
+      {"missing alternative in case statement", inProcess("case i is end case;"), 9, 15},
+      {"name expected here, found ')'", inArchitecture("process ( ) begin end process;"), 6, 13},
+      {"empty interface list not allowed", inPackage("component c is generic ( ); end component;"), 2, 28},
+      {"empty interface list not allowed", inPackage("procedure q ();"), 2, 16},
+      {"empty records are not allowed", inPackage("type r is record end record;"), 2, 23},
+      {"design file is empty", "", 1, 1},
+      {"design file is empty", "-- nothing\n", 2, 1},
+  });
+}
+
+TEST(IllegalVhdl, NumbersAndBitStrings) {
+  expectRefusedWhereTheyStand({
+      {"underscore must be followed by a digit", inProcess("i := 567_;"), 9, 13},
+      {"double underscore in number", inProcess("i := 5__6;"), 9, 11},
+      {"space is required between number and unit name", inProcess("i := 10ns;"), 9, 12},
+      {"space is required between number and unit name", inProcess("i := 16#54321#A;"), 9, 19},
+      {"double underscore not allowed in a bit string", inProcess("b := b\"0101__0101\"(0);"), 9, 17},
+  });
+}
+
+TEST(IllegalVhdl, DeclarationsOfTheWrongForm) {
+  expectRefusedWhereTheyStand({
+      {"cannot mix constrained and unconstrained index", inPackage("type m is array (natural range <>, 1 to 2) of bit;"),
+       2, 38},
+      {"cannot mix constrained and unconstrained index", inPackage("type m is array (1 to 2, natural range <>) of bit;"),
+       2, 28},
+      {"mode must be 'in' for a constant", inPackage("function f (constant x : out integer) return integer;"), 2, 28},
+      {"mode must be 'in' for a constant", inPackage("procedure q (constant x : inout integer);"), 2, 29},
+      {"mode must be 'in' for a constant", inPackage("component c is generic (g : out integer); end component;"), 2,
+       31},
+      {"unexpected token 'transport' in a primary",
+       inArchitecture("with s select t <= transport '1' when '1', transport '0' when others;"), 6, 46},
+      {"unexpected token 'transport' in a primary", inArchitecture("t <= s when s = '1' else transport '0';"), 6, 28},
+  });
+}
+
 TEST(IllegalVhdl, ReservedWordsOfVhdl93AsNames) {
   std::vector<Refused> cases = {{"an identifier is expected instead of 'bus'", "entity bus is end;\n", 1, 11}};
   for (std::string_view word :
@@ -55,6 +127,25 @@ TEST(IllegalVhdl, ReservedWordsOfVhdl93AsNames) {
                      static_cast<uint32_t>(12 + word.size())});
   }
   expectRefusedWhereTheyStand(cases);
+}
+
+// What the first error says: no bare label; a misspelt reserved word listed among what was
+// expected; a reserved word where an operand belongs marked at the word.
+TEST(IllegalVhdl, MessagesNameWhatIsWrong) {
+  const std::string afterSpace = "expecting \"--\", \"/*\", term, or white space ";
+  struct Case {
+    std::string text, error;
+  } cases[] = {
+      {inProcess("s <= s + end;"), "9:14 unexpected reserved word \"end\" " + afterSpace},
+      {inProcess("s <= s +\n    end process;\nend;"), "10:5 unexpected reserved word \"end\" " + afterSpace},
+      {inProcess("i := 2 * process;"), "9:14 unexpected reserved word \"process\" " + afterSpace},
+      {inProcess("i := i + (to 3);"), "9:15 unexpected reserved word \"to\" expecting \"??\", \"others\", '+', '-', or term "},
+  };
+  for (const Case& c : cases) EXPECT_EQ(firstError(c.text), c.error) << c.text;
+
+  const std::string misspelt = firstError("entity e is end;\narchitecture a of e is\n  signal s : bit;\nbegn\nend;\n");
+  EXPECT_EQ(misspelt.substr(0, 4), "4:1 ") << misspelt;
+  EXPECT_NE(misspelt.find("\"begin\""), std::string::npos) << misspelt;
 }
 
 }  // namespace

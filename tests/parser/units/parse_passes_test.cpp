@@ -60,7 +60,7 @@ TEST(ParsePasses, QuietFirstGivesTheFullParse) {
   std::string lateError = legalBody(12);
   lateError.insert(lateError.rfind("  q <="), "  bad : process begin x <= ; wait; end process;\n");
   const std::vector<Case> cases = {
-      {"empty", "", true, false},
+      {"empty", "", false, false},  // an error at its end: a design file holds a unit
       {"legal", legalBody(3), true, false},
       {"package with a reserved word tried as a name", "package p is\n  constant c : integer := 1;\n  alias a is c;\nend package;\n",
        true, false},

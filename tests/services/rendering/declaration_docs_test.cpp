@@ -29,7 +29,7 @@ architecture a of e is
   subtype nibble is integer range 0 to 15;
   subtype word is resolved std_ulogic_vector;
   type rec_t is record a, b : bit; c : std_logic_vector(3 downto 0); end record;
-  type mem_t is array (0 to 3, natural range <>) of bit;
+  type mem_t is array (0 to 3, natural range 0 to 1) of bit;
   type ptr_t is access rec_t;
   type file_t is file of integer;
   type dist_t is range 0 to 9 units fs; ps = 1000 fs; end units;
@@ -90,7 +90,7 @@ TEST_F(Declarations, HoverDocumentsPerKind) {
       {"nibble", "SUBTYPE nibble is integer range 0 to 15"},
       {"word", "SUBTYPE word is resolved std_ulogic_vector"},
       {"rec_t", "TYPE rec_t is record a, b : bit; c : std_logic_vector (3 downto 0); end record"},
-      {"mem_t", "TYPE mem_t is array (0 to 3, natural range <>) of bit"},
+      {"mem_t", "TYPE mem_t is array (0 to 3, natural range 0 to 1) of bit"},
       {"ptr_t", "TYPE ptr_t is access rec_t"},
       {"file_t", "TYPE file_t is file of integer"},
       {"dist_t", "TYPE dist_t is range 0 to 9 units"},
