@@ -8,223 +8,78 @@
 
 namespace corvane::syntax {
 
-// The five families of declarative items: one constructor per kind of
-// declaration allowed in that declarative part, each holding the one node.
+// The five families of declarative items. Each declarative part keeps the kinds of declaration
+// allowed there: its family is a tagged union over those declaration nodes themselves, in a
+// fixed order, so that a kind reads and visits alike in every part that keeps it.
 
-struct ArchSignalDecl {
-  SignalDecl signalDecl;
-};
-struct ArchConstantDecl {
-  ConstantDecl constantDecl;
-};
-struct ArchComponentDecl {
-  ComponentDecl componentDecl;
-};
-struct ArchFunctionDecl {
-  FunctionDef functionDef;
-};
-struct ArchProcedureDecl {
-  ProcedureDef procedureDef;
-};
-struct ArchTypeDecl {
-  TypeDecl typeDecl;
-};
-struct ArchSubTypeDecl {
-  SubTypeDecl subTypeDecl;
-};
-struct ArchAliasDecl {
-  AliasDecl aliasDecl;
-};
-struct ArchFileDecl {
-  FileDecl fileDecl;
-};
-struct ArchAttribDecl {
-  AttributeDecl attributeDecl;
-};
-struct ArchAttribSpec {
-  AttributeSpec attributeSpec;
-};
-struct ArchVariableDecl {
-  VariableDecl variableDecl;
-};
-struct ArchConfigurationSpecification {
-  ConfigurationSpecification configurationSpecification;
-};
-struct ArchUse {
-  UseClauses useClauses;
-};
 // One declarative item of an architecture body, a block or a generate body.
 struct ArchDecl
-    : std::variant<ArchSignalDecl, ArchConstantDecl, ArchComponentDecl, ArchFunctionDecl, ArchProcedureDecl,
-                   ArchTypeDecl, ArchSubTypeDecl, ArchAliasDecl, ArchFileDecl, ArchAttribDecl, ArchAttribSpec,
-                   ArchVariableDecl, ArchConfigurationSpecification, ArchUse> {
+    : std::variant<SignalDecl, ConstantDecl, ComponentDecl, FunctionDef, ProcedureDef, TypeDecl, SubTypeDecl,
+                   AliasDecl, FileDecl, AttributeDecl, AttributeSpec, VariableDecl, ConfigurationSpecification,
+                   UseClauses> {
   using variant::variant;
 };
 static_assert(std::is_trivially_destructible_v<ArchDecl>);
 
-struct EntitySignalDecl {
-  SignalDecl signalDecl;
-};
-struct EntityConstantDecl {
-  ConstantDecl constantDecl;
-};
-struct EntityFunctionDef {
-  FunctionDef functionDef;
-};
-struct EntityProcedureDef {
-  ProcedureDef procedureDef;
-};
-struct EntityTypeDecl {
-  TypeDecl typeDecl;
-};
-struct EntitySubTypeDecl {
-  SubTypeDecl subTypeDecl;
-};
-struct EntityAliasDecl {
-  AliasDecl aliasDecl;
-};
-struct EntityFileDecl {
-  FileDecl fileDecl;
-};
-struct EntityAttribDecl {
-  AttributeDecl attributeDecl;
-};
-struct EntityAttribSpec {
-  AttributeSpec attributeSpec;
-};
-struct EntityUse {
-  UseClauses useClauses;
-};
 // One declarative item of an entity declaration.
-struct EntityDecl : std::variant<EntitySignalDecl, EntityConstantDecl, EntityFunctionDef, EntityProcedureDef,
-                                 EntityTypeDecl, EntitySubTypeDecl, EntityAliasDecl, EntityFileDecl,
-                                 EntityAttribDecl, EntityAttribSpec, EntityUse> {
+struct EntityDecl : std::variant<SignalDecl, ConstantDecl, FunctionDef, ProcedureDef, TypeDecl, SubTypeDecl,
+                                 AliasDecl, FileDecl, AttributeDecl, AttributeSpec, UseClauses> {
   using variant::variant;
 };
 static_assert(std::is_trivially_destructible_v<EntityDecl>);
 
-struct PackageFunctionDecl {
-  FunctionDecl functionDecl;
-};
-struct PackageProcedureDecl {
-  ProcedureDecl procedureDecl;
-};
-struct PackageComponentDecl {
-  ComponentDecl componentDecl;
-};
-struct PackageConstantDecl {
-  ConstantDecl constantDecl;
-};
-struct PackageTypeDecl {
-  TypeDecl typeDecl;
-};
-struct PackageSubtypeDecl {
-  SubTypeDecl subTypeDecl;
-};
-struct PackageAliasDecl {
-  AliasDecl aliasDecl;
-};
-struct PackageAttributeDecl {
-  AttributeDecl attributeDecl;
-};
-struct PackageAttributeSpec {
-  AttributeSpec attributeSpec;
-};
-struct PackageSignalDecl {
-  SignalDecl signalDecl;
-};
-struct PackageFileDecl {
-  FileDecl fileDecl;
-};
-struct PackageUse {
-  UseClauses useClauses;
-};
-struct PackageVariableDecl {
-  VariableDecl variableDecl;  // a shared variable
-};
-// One declarative item of a package declaration (subprogram specifications only).
+// One declarative item of a package declaration (subprogram specifications only; the variable is
+// a shared one).
 struct PackageDecl
-    : std::variant<PackageFunctionDecl, PackageProcedureDecl, PackageComponentDecl, PackageConstantDecl,
-                   PackageTypeDecl, PackageSubtypeDecl, PackageAliasDecl, PackageAttributeDecl,
-                   PackageAttributeSpec, PackageSignalDecl, PackageFileDecl, PackageUse, PackageVariableDecl> {
+    : std::variant<FunctionDecl, ProcedureDecl, ComponentDecl, ConstantDecl, TypeDecl, SubTypeDecl, AliasDecl,
+                   AttributeDecl, AttributeSpec, SignalDecl, FileDecl, UseClauses, VariableDecl> {
   using variant::variant;
 };
 static_assert(std::is_trivially_destructible_v<PackageDecl>);
 
-struct PackageBodyFunctionDecl {
-  FunctionDef functionDef;
-};
-struct PackageBodyProcedureDef {
-  ProcedureDef procedureDef;
-};
-struct PackageBodyTypeDecl {
-  TypeDecl typeDecl;
-};
-struct PackageBodyConstantDecl {
-  ConstantDecl constantDecl;
-};
-struct PackageBodySubtypeDecl {
-  SubTypeDecl subTypeDecl;
-};
-struct PackageBodyAliasDecl {
-  AliasDecl aliasDecl;
-};
-struct PackageBodyAttributeDecl {
-  AttributeDecl attributeDecl;
-};
-struct PackageBodyAttributeSpec {
-  AttributeSpec attributeSpec;
-};
-struct PackageBodySignalDecl {
-  SignalDecl signalDecl;
-};
-struct PackageBodyFileDecl {
-  FileDecl fileDecl;
-};
-struct PackageBodyVariableDecl {
-  VariableDecl variableDecl;  // a shared variable
-};
-// One declarative item of a package body.
-struct PackageBodyDecl : std::variant<PackageBodyFunctionDecl, PackageBodyProcedureDef, PackageBodyTypeDecl,
-                                      PackageBodyConstantDecl, PackageBodySubtypeDecl, PackageBodyAliasDecl,
-                                      PackageBodyAttributeDecl, PackageBodyAttributeSpec,
-                                      PackageBodySignalDecl, PackageBodyFileDecl, PackageBodyVariableDecl> {
+// One declarative item of a package body (the variable is a shared one).
+struct PackageBodyDecl : std::variant<FunctionDef, ProcedureDef, TypeDecl, ConstantDecl, SubTypeDecl, AliasDecl,
+                                      AttributeDecl, AttributeSpec, SignalDecl, FileDecl, VariableDecl> {
   using variant::variant;
 };
 static_assert(std::is_trivially_destructible_v<PackageBodyDecl>);
 
-struct ProcessVariable {
-  VariableDecl variableDecl;
-};
-struct ProcessConstant {
-  ConstantDecl constantDecl;
-};
-struct ProcessType {
-  TypeDecl typeDecl;
-};
-struct ProcessSubtype {
-  SubTypeDecl subTypeDecl;
-};
-struct ProcessAlias {
-  AliasDecl aliasDecl;
-};
-struct ProcessFile {
-  FileDecl fileDecl;
-};
-struct ProcessFunction {
-  FunctionDef functionDef;
-};
-struct ProcessProcedure {
-  ProcedureDef procedureDef;
-};
-struct ProcessAttribSpec {
-  AttributeSpec attributeSpec;
-};
-// One declarative item of a process or a subprogram body.
-struct ProcessDecl : std::variant<ProcessVariable, ProcessConstant, ProcessType, ProcessSubtype, ProcessAlias,
-                                  ProcessFile, ProcessFunction, ProcessProcedure, ProcessAttribSpec> {
+// One declarative item of a process, a subprogram body or a protected type.
+struct ProcessDecl : std::variant<VariableDecl, ConstantDecl, TypeDecl, SubTypeDecl, AliasDecl, FileDecl,
+                                  FunctionDef, ProcedureDef, AttributeSpec> {
   using variant::variant;
 };
 static_assert(std::is_trivially_destructible_v<ProcessDecl>);
+
+// Whether `T` is one of the families above.
+template <class T>
+inline constexpr bool kIsDeclarativeItem = std::is_same_v<T, ArchDecl> || std::is_same_v<T, EntityDecl> ||
+                                           std::is_same_v<T, PackageDecl> || std::is_same_v<T, PackageBodyDecl> ||
+                                           std::is_same_v<T, ProcessDecl>;
+
+namespace declarative_items_detail {
+template <class Node, class... Nodes>
+constexpr bool holds(const std::variant<Nodes...>*) {
+  return (std::is_same_v<Node, Nodes> || ...);
+}
+}  // namespace declarative_items_detail
+
+// Whether the family `Item` keeps declarations of the kind `Node`.
+template <class Item, class Node>
+inline constexpr bool kKeeps = declarative_items_detail::holds<Node>(static_cast<const Item*>(nullptr));
+
+// Calls `f(declaration, item)` for each item of `items` (located items of one family) that holds
+// a declaration of one of the kinds `Nodes`, in order. A kind the family never keeps has none.
+template <class... Nodes, class Items, class F>
+void forEachDeclaration(const Items& items, F&& f) {
+  for (const auto& item : items) {
+    using Item = std::decay_t<decltype(item.infoValue)>;
+    std::visit(
+        [&](const auto& declaration) {
+          if constexpr ((std::is_same_v<std::decay_t<decltype(declaration)>, Nodes> || ...)) f(declaration, item);
+        },
+        static_cast<const typename Item::variant&>(item.infoValue));
+  }
+}
 
 }  // namespace corvane::syntax

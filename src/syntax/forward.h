@@ -10,7 +10,8 @@
 // - A type with one constructor is a struct bearing the constructor's name; a
 //   type with several is a struct deriving from std::variant of one struct per
 //   constructor, in tag order; a type whose constructors have no fields is an
-//   enum class.
+//   enum class. The families of declarative items are the exception: their
+//   alternatives are the declaration nodes themselves (declarative_items.h).
 // - Text is a std::string_view into the retained source text or the arena; a
 //   character is a char32_t; a list is a `List<T>`.
 // - Optional tree nodes are `const X*` (nullptr = absent); optional small

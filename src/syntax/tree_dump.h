@@ -131,6 +131,12 @@ class TreeDumper {
       out += '{';
       each(*v.qualified);
       out += '}';
+    } else if constexpr (kIsDeclarativeItem<T>) {
+      // Each alternative was a struct around its one declaration.
+      const auto& alternatives = *asVariant(&v);
+      out += '<' + std::to_string(alternatives.index()) + " {";
+      std::visit([this](const auto& alternative) { value(alternative); }, alternatives);
+      out += " }>";
     } else if constexpr (requires { asVariant(&v); }) {
       const auto& alternatives = *asVariant(&v);
       out += '<' + std::to_string(alternatives.index()) + ' ';

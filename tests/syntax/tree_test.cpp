@@ -30,11 +30,11 @@ TEST(SyntaxTree, BuildsAndReadsNestedNodes) {
   SignalDecl decl{arena.copyList(names),
                   ResolvedType{nullptr, Type{Name{NameRootIdent{"std_logic_vector"}, {}}, constraint}},
                   aggregate};
-  std::vector<Info<ArchDecl>> items{{SourcePos{0, 1, 1}, SourcePos{60, 2, 1}, ArchSignalDecl{decl}}};
+  std::vector<Info<ArchDecl>> items{{SourcePos{0, 1, 1}, SourcePos{60, 2, 1}, ArchDecl{decl}}};
   List<Info<ArchDecl>> part = arena.copyList(items);
 
   ASSERT_EQ(part.size(), 1u);
-  const auto& signal = std::get<ArchSignalDecl>(part[0].infoValue).signalDecl;
+  const auto& signal = std::get<SignalDecl>(part[0].infoValue);
   EXPECT_EQ(signal.signalNames[0], "DataBus");
   const auto& vector = std::get<TypeConstaintVector>(*signal.signalType.subtype.constraint);
   const auto& range = std::get<RangeRange>(vector.indexConstraints[0]).range;

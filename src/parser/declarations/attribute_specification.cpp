@@ -7,7 +7,7 @@
 #include "parser/declarations/entity_designator.h"
 #include "parser/expressions/expression.h"
 #include "parser/expressions/signature.h"
-#include "parser/lexical/entity_class.h"
+#include "parser/declarations/entity_class.h"
 #include "parser/lexical/lexeme.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/lists.h"

@@ -6,7 +6,7 @@
 #include "parser/expressions/map_aspects.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
-#include "parser/lexical/names.h"
+#include "parser/expressions/names.h"
 #include "parser/lexical/symbol_lexemes.h"
 
 namespace corvane::parser {

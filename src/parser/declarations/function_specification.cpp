@@ -29,11 +29,4 @@ Res parseFunctionSpecification(Parser& p, syntax::FunctionDecl& out) {
   return seq.ok();
 }
 
-Res parsePackageFunctionDeclaration(Parser& p, syntax::PackageDecl& out) {
-  syntax::FunctionDecl decl;
-  Res r = parseFunctionSpecification(p, decl);
-  if (isOk(r)) out = syntax::PackageFunctionDecl{decl};
-  return r;
-}
-
 }  // namespace corvane::parser

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "parser/kernel/parser.h"
-#include "syntax/declarative_items.h"
 #include "syntax/subprograms.h"
 
 namespace corvane::parser {
@@ -11,8 +10,5 @@ namespace corvane::parser {
 // leaves no trace; "()" gives the same empty parameter list as no list. Fails empty only where
 // none of "pure", "impure" and "function" stands; no recovery. Needs the parser's arena.
 Res parseFunctionSpecification(Parser& p, syntax::FunctionDecl& out);
-
-// The same as a package item (the ";" after it is the item choice's).
-Res parsePackageFunctionDeclaration(Parser& p, syntax::PackageDecl& out);
 
 }  // namespace corvane::parser

@@ -5,7 +5,7 @@
 #include "parser/expressions/expression.h"
 #include "parser/kernel/unhinted.h"
 #include "parser/kernel/small_vector.h"
-#include "parser/lexical/entity_class.h"
+#include "parser/declarations/entity_class.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/lists.h"

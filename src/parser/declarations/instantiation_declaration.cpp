@@ -5,7 +5,7 @@
 #include "parser/expressions/map_aspects.h"
 #include "parser/expressions/signature.h"
 #include "parser/lexical/keyword_parsers.h"
-#include "parser/lexical/names.h"
+#include "parser/expressions/names.h"
 
 namespace corvane::parser {
 namespace {

@@ -7,7 +7,7 @@
 #include "parser/declarations/subtype_indication.h"
 #include "parser/expressions/expression.h"
 #include "parser/lexical/identifiers.h"
-#include "parser/lexical/keyword_choices.h"
+#include "parser/declarations/interface_mode.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/tokens.h"

@@ -9,13 +9,6 @@
 
 namespace corvane::parser {
 
-// One declarative item of a package body, chosen by its first word(s): a function or a procedure
-// with the ";" after it (no recovery here), "type", "constant", "subtype", "alias", an attribute
-// declaration, an attribute specification, "signal" or "file". The declarations recover by
-// themselves with the package stop set "end constant component type subtype" (`out` unset after
-// a recovery). Fails without consuming, with the merged error of all ten, when none begins here.
-Res parsePackageBodyDeclarativeItem(Parser& p, syntax::Opt<syntax::PackageBodyDecl>& out);
-
 // The items between "is" and "end" (left unread), each read with recovery: a broken item is
 // recorded and skipped to its ";" or to a word of the package stop set. A "component", which is
 // in that set but begins no item, is recorded once and skipped. Kept items are located.

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "parser/declarations/generic_clause.h"
-#include "parser/declarations/package_item.h"
+#include "parser/declarations/declarative_item.h"
 #include "parser/lexical/closers.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"

@@ -21,11 +21,4 @@ Res parseProcedureBodySpecification(Parser& p, syntax::ProcedureDef& out) {
   return parseProcedureSpecification(p, out.specification);
 }
 
-Res parsePackageProcedureDeclaration(Parser& p, syntax::PackageDecl& out) {
-  syntax::ProcedureDecl decl;
-  Res r = parseProcedureSpecification(p, decl);
-  if (isOk(r)) out = syntax::PackageProcedureDecl{decl};
-  return r;
-}
-
 }  // namespace corvane::parser

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "parser/kernel/parser.h"
-#include "syntax/declarative_items.h"
 #include "syntax/subprograms.h"
 
 namespace corvane::parser {
@@ -14,8 +13,5 @@ Res parseProcedureSpecification(Parser& p, syntax::ProcedureDecl& out);
 // The same as the start of a procedure body: the declarative items and statements are the
 // caller's to fill in.
 Res parseProcedureBodySpecification(Parser& p, syntax::ProcedureDef& out);
-
-// The same as a package item (the ";" after it is the item choice's).
-Res parsePackageProcedureDeclaration(Parser& p, syntax::PackageDecl& out);
 
 }  // namespace corvane::parser

@@ -1,7 +1,7 @@
 #include "parser/declarations/subprogram_definitions.h"
 
 #include "parser/declarations/function_specification.h"
-#include "parser/declarations/process_declarative_item.h"
+#include "parser/declarations/process_declarative_part.h"
 #include "parser/declarations/procedure_specification.h"
 #include "parser/expressions/designator.h"
 #include "parser/lexical/identifiers.h"

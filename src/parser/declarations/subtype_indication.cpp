@@ -3,7 +3,7 @@
 #include "parser/expressions/constraints.h"
 #include "parser/lexical/lexeme.h"
 #include "parser/lexical/symbol_lexemes.h"
-#include "parser/lexical/names.h"
+#include "parser/expressions/names.h"
 #include "parser/lexical/tokens.h"
 #include "syntax/arena.h"
 

@@ -3,7 +3,7 @@
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/declarations/array_type_definition.h"
 #include "parser/declarations/declarative_part.h"
-#include "parser/declarations/process_declarative_item.h"
+#include "parser/declarations/declarative_item.h"
 #include "parser/declarations/range_type_definition.h"
 #include "parser/declarations/record_type_definition.h"
 #include "parser/declarations/simple_type_definitions.h"

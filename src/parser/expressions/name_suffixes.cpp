@@ -14,7 +14,7 @@
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/symbol_lexemes.h"
-#include "parser/lexical/names.h"
+#include "parser/expressions/names.h"
 #include "parser/lexical/reserved_words.h"
 #include "parser/lexical/tokens.h"
 #include "syntax/arena.h"

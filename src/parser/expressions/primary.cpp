@@ -14,7 +14,7 @@
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/labels.h"
 #include "parser/lexical/symbol_lexemes.h"
-#include "parser/lexical/names.h"
+#include "parser/expressions/names.h"
 #include "parser/lexical/number_value.h"
 #include "parser/lexical/plain_word.h"
 #include "parser/lexical/keyword_parsers.h"

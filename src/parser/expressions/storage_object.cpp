@@ -3,8 +3,8 @@
 
 #include "parser/expressions/expression.h"
 #include "parser/expressions/ranges.h"
+#include "parser/expressions/external_name.h"
 #include "parser/kernel/expression_memo.h"
-#include "parser/lexical/external_name.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/tokens.h"

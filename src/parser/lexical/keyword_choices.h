@@ -6,9 +6,7 @@
 #include "parser/kernel/parser.h"
 #include "parser/lexical/keyword_texts.h"
 #include "syntax/declarations.h"
-#include "syntax/opt.h"
 #include "syntax/range.h"
-#include "syntax/subprograms.h"
 
 namespace corvane::parser {
 
@@ -17,14 +15,6 @@ namespace corvane::parser {
 // a keyword whose letters stood before an identifier character if any (it lies farther),
 // otherwise every keyword expected with the longest chunk of input unexpected.
 Res keywordChoice(Parser& p, std::span<const Kw> keywords, size_t& chosen);
-
-// The mode of an interface declaration: "in", "out", "inout" or "buffer", or absent (then the
-// four words are pending). Never fails empty.
-Res parseMode(Parser& p, syntax::Opt<syntax::Direction>& mode);
-
-// The mode of a constant interface declaration: "in" or absent. Another mode fails without
-// consuming, with its word unexpected and "in" expected.
-Res parseConstantMode(Parser& p, syntax::Opt<syntax::Direction>& mode);
 
 // "to" or "downto".
 Res parseDirection(Parser& p, syntax::RangeDirection& direction);

@@ -3,8 +3,8 @@
 #include "parser/lexical/closers.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/located.h"
-#include "parser/statements/architecture_declarative_part.h"
-#include "parser/statements/concurrent_statement_list.h"
+#include "parser/declarations/architecture_declarative_part.h"
+#include "parser/concurrent/concurrent_statement_list.h"
 #include "parser/units/architecture_names.h"
 
 namespace corvane::parser {

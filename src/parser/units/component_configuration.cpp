@@ -2,12 +2,12 @@
 
 #include "parser/declarations/component_specification.h"
 #include "parser/declarations/use_binding.h"
+#include "parser/declarations/use_clause.h"
 #include "parser/expressions/expression.h"
 #include "parser/expressions/ranges.h"
 #include "parser/lexical/keyword_choices.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/symbol_lexemes.h"
-#include "parser/units/context_items.h"
 
 namespace corvane::parser {
 namespace {

@@ -8,16 +8,6 @@ namespace corvane::parser {
 // "library" and zero or more located library names separated by ","; the ";" is the caller's.
 Res parseLibraryClause(Parser& p, syntax::Library& clause);
 
-// "." and a name root, or nothing (then "." is pending): the last part of a use item.
-// `root` is allocated in the parser's arena, nullptr when absent.
-Res parseOptionalDotNameRoot(Parser& p, const syntax::NameRoot*& root);
-
-// One use item: identifier "." identifier [ "." name root ], each part located.
-Res parseUseItem(Parser& p, syntax::Info<syntax::Use>& item);
-
-// "use" and zero or more use items separated by ","; the ";" is the caller's.
-Res parseUseKeywordClause(Parser& p, syntax::UseClauses& items);
-
 // "context" selected name {"," selected name}: a context reference, its names of a library and a
 // context in `names`; the ";" is the caller's. Fails without consuming where no "context" name "."
 // begins. Needs the parser's arena.

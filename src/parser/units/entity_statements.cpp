@@ -7,8 +7,8 @@
 #include "parser/lexical/labels.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/statements/assertion.h"
-#include "parser/statements/concurrent_statement.h"
-#include "parser/statements/process_statement.h"
+#include "parser/concurrent/concurrent_statement.h"
+#include "parser/concurrent/process_statement.h"
 #include "parser/statements/statement_label.h"
 #include "syntax/arena.h"
 

@@ -37,17 +37,21 @@ class OutlineWalk {
                    },
                    [&](const syntax::ArchTop& top) {
                      OutlineSymbol& body = labelled(out, top.architecture.archName, OutlineKind::Architecture, unit);
-                     architectureDecls(top.architecture.archDecls.infoValue, body.children);
+                     declarations<syntax::SignalDecl, syntax::ConstantDecl>(top.architecture.archDecls.infoValue,
+                                                                            body.children);
                      statements(top.architecture.archStatements.infoValue, body.children);
                    },
                    [&](const syntax::PackageTop& top) {
                      OutlineSymbol& package = labelled(out, top.package.packageName, OutlineKind::Package, unit);
-                     for (const auto& item : top.package.packageDecls) packageDecl(item, package.children);
+                     declarations<syntax::FunctionDecl, syntax::ProcedureDecl, syntax::ComponentDecl,
+                                  syntax::ConstantDecl, syntax::TypeDecl, syntax::SubTypeDecl>(top.package.packageDecls,
+                                                                                               package.children);
                    },
                    [&](const syntax::PackageBodyTop& top) {
                      OutlineSymbol& body =
                          labelled(out, top.packageBody.packageBodyName, OutlineKind::PackageBody, unit);
-                     for (const auto& item : top.packageBody.packageBodyDecls) packageBodyDecl(item, body.children);
+                     declarations<syntax::FunctionDef, syntax::ProcedureDef>(top.packageBody.packageBodyDecls,
+                                                                             body.children);
                    },
                    [&](const syntax::PackageInstantiationTop& top) {
                      add(out, top.packageInstantiation.instanceName, OutlineKind::Package, unit);
@@ -126,13 +130,51 @@ class OutlineWalk {
     for (const auto& item : *items) addNames(out, item.infoValue.names, OutlineKind::Port, item);
   }
 
-  void architectureDecls(const syntax::List<syntax::Info<syntax::ArchDecl>>& items, std::vector<OutlineSymbol>& out) {
-    for (const auto& item : items) {
-      if (const auto* signal = std::get_if<syntax::ArchSignalDecl>(&item.infoValue))
-        addNames(out, signal->signalDecl.signalNames, OutlineKind::Signal, item);
-      else if (const auto* constant = std::get_if<syntax::ArchConstantDecl>(&item.infoValue))
-        addNames(out, constant->constantDecl.constantNames, OutlineKind::Constant, item);
-    }
+  // The symbols of the declarations of the kinds `Shown` among the items of a declarative part.
+  template <class... Shown, class Items>
+  void declarations(const Items& items, std::vector<OutlineSymbol>& out) {
+    syntax::forEachDeclaration<Shown...>(items, [&](const auto& d, const auto& item) { declaration(d, item, out); });
+  }
+
+  template <class T>
+  void declaration(const syntax::SignalDecl& d, const T& item, std::vector<OutlineSymbol>& out) {
+    addNames(out, d.signalNames, OutlineKind::Signal, item);
+  }
+  template <class T>
+  void declaration(const syntax::ConstantDecl& d, const T& item, std::vector<OutlineSymbol>& out) {
+    addNames(out, d.constantNames, OutlineKind::Constant, item);
+  }
+  template <class T>
+  void declaration(const syntax::VariableDecl& d, const T& item, std::vector<OutlineSymbol>& out) {
+    addNames(out, d.variableNames, OutlineKind::Variable, item);
+  }
+  template <class T>
+  void declaration(const syntax::FunctionDecl& d, const T& item, std::vector<OutlineSymbol>& out) {
+    add(out, functionDesignator(d.name), OutlineKind::Function, item);
+  }
+  template <class T>
+  void declaration(const syntax::FunctionDef& d, const T& item, std::vector<OutlineSymbol>& out) {
+    declaration(d.specification, item, out);
+  }
+  template <class T>
+  void declaration(const syntax::ProcedureDecl& d, const T& item, std::vector<OutlineSymbol>& out) {
+    add(out, d.name, OutlineKind::Procedure, item);
+  }
+  template <class T>
+  void declaration(const syntax::ProcedureDef& d, const T& item, std::vector<OutlineSymbol>& out) {
+    declaration(d.specification, item, out);
+  }
+  template <class T>
+  void declaration(const syntax::ComponentDecl& d, const T& item, std::vector<OutlineSymbol>& out) {
+    add(out, d.componentDeclName, OutlineKind::Component, item);
+  }
+  template <class T>
+  void declaration(const syntax::TypeDecl& d, const T& item, std::vector<OutlineSymbol>& out) {
+    add(out, d.typeName, OutlineKind::Type, item);
+  }
+  template <class T>
+  void declaration(const syntax::SubTypeDecl& d, const T& item, std::vector<OutlineSymbol>& out) {
+    add(out, d.subtypeName, OutlineKind::Subtype, item);
   }
 
   template <class Statement>
@@ -153,9 +195,7 @@ class OutlineWalk {
                                                                               label.infoValue.value},
                                           OutlineKind::Process, item)
                                : add(out, "process", OutlineKind::Process, item);
-                       for (const auto& decl : process.labelled.statement.processDecls)
-                         if (const auto* variable = std::get_if<syntax::ProcessVariable>(&decl.infoValue))
-                           addNames(symbol.children, variable->variableDecl.variableNames, OutlineKind::Variable, decl);
+                       declarations<syntax::VariableDecl>(process.labelled.statement.processDecls, symbol.children);
                      },
                      [&](const syntax::ArchInstantiation& s) { statementLabel(out, s.labelled, OutlineKind::Instance, item); },
                      [&](const syntax::ArchEntityInstantiation& s) {
@@ -168,32 +208,6 @@ class OutlineWalk {
                  },
                  static_cast<const syntax::ArchConcurrentStatement::variant&>(item.infoValue));
     }
-  }
-
-  void packageDecl(const syntax::Info<syntax::PackageDecl>& item, std::vector<OutlineSymbol>& out) {
-    std::visit(Overloaded{
-                   [&](const syntax::PackageFunctionDecl& d) {
-                     add(out, functionDesignator(d.functionDecl.name), OutlineKind::Function, item);
-                   },
-                   [&](const syntax::PackageProcedureDecl& d) { add(out, d.procedureDecl.name, OutlineKind::Procedure, item); },
-                   [&](const syntax::PackageComponentDecl& d) {
-                     add(out, d.componentDecl.componentDeclName, OutlineKind::Component, item);
-                   },
-                   [&](const syntax::PackageConstantDecl& d) {
-                     addNames(out, d.constantDecl.constantNames, OutlineKind::Constant, item);
-                   },
-                   [&](const syntax::PackageTypeDecl& d) { add(out, d.typeDecl.typeName, OutlineKind::Type, item); },
-                   [&](const syntax::PackageSubtypeDecl& d) { add(out, d.subTypeDecl.subtypeName, OutlineKind::Subtype, item); },
-                   [](const auto&) {},
-               },
-               static_cast<const syntax::PackageDecl::variant&>(item.infoValue));
-  }
-
-  void packageBodyDecl(const syntax::Info<syntax::PackageBodyDecl>& item, std::vector<OutlineSymbol>& out) {
-    if (const auto* function = std::get_if<syntax::PackageBodyFunctionDecl>(&item.infoValue))
-      add(out, functionDesignator(function->functionDef.specification.name), OutlineKind::Function, item);
-    else if (const auto* procedure = std::get_if<syntax::PackageBodyProcedureDef>(&item.infoValue))
-      add(out, procedure->procedureDef.specification.name, OutlineKind::Procedure, item);
   }
 
   std::string_view text_;

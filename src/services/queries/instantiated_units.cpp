@@ -99,12 +99,15 @@ struct ComponentFound {
   int64_t line;
 };
 
-const ComponentDecl* componentIn(const List<Info<ArchDecl>>& declarations, const std::string& key, int64_t& line) {
-  for (const Info<ArchDecl>& item : declarations) {
-    const auto* declaration = std::get_if<ArchComponentDecl>(&item.infoValue);
-    if (declaration && parser::nameKey(declaration->componentDecl.componentDeclName) == key) {
+// The component of that key declared among the located items of a declarative part, and the line
+// of its item.
+template <class Items>
+const ComponentDecl* componentIn(const Items& declarations, const std::string& key, int64_t& line) {
+  for (const auto& item : declarations) {
+    const auto* declaration = std::get_if<ComponentDecl>(&item.infoValue);
+    if (declaration && parser::nameKey(declaration->componentDeclName) == key) {
       line = item.infoStart.line;
-      return &declaration->componentDecl;
+      return declaration;
     }
   }
   return nullptr;
@@ -114,12 +117,10 @@ std::optional<ComponentFound> componentOfPackage(const Database& index, const Un
   auto rows = index.packageTable.rowsWithKey(package);
   if (rows.empty()) return std::nullopt;
   const PackageEntry& entry = rows.front()->rowValue;
-  for (const Info<PackageDecl>& item : entry.importer.packageUnit.infoValue->packageDecls) {
-    const auto* declaration = std::get_if<PackageComponentDecl>(&item.infoValue);
-    if (declaration && parser::nameKey(declaration->componentDecl.componentDeclName) == key)
-      return ComponentFound{&declaration->componentDecl, entry.parsed->fileName, item.infoStart.line};
-  }
-  return std::nullopt;
+  int64_t line = 0;
+  const ComponentDecl* component = componentIn(entry.importer.packageUnit.infoValue->packageDecls, key, line);
+  if (component == nullptr) return std::nullopt;
+  return ComponentFound{component, entry.parsed->fileName, line};
 }
 
 InstantiatedUnit fromComponent(const ComponentFound& found) {

@@ -45,22 +45,20 @@ class ParameterSearch {
 
   template <class Declarations>
   void declarations(const Declarations& items) {
-    for (const auto& item : items) {
-      if (!holdsLine(item, cursorLine_)) continue;
-      std::visit(
-          [&](const auto& declaration) {
-            if constexpr (requires { declaration.functionDef; }) {
-              if (declaration.functionDef.body) {
-                declarations(declaration.functionDef.body->declarations);
-                sequential(declaration.functionDef.body->statements);
-              }
-            } else if constexpr (requires { declaration.procedureDef; }) {
-              declarations(declaration.procedureDef.declarations);
-              sequential(declaration.procedureDef.statements);
-            }
-          },
-          static_cast<const typename std::decay_t<decltype(item.infoValue)>::variant&>(item.infoValue));
-    }
+    syntax::forEachDeclaration<FunctionDef, ProcedureDef>(items, [&](const auto& subprogram, const auto& item) {
+      if (holdsLine(item, cursorLine_)) body(subprogram);
+    });
+  }
+
+  void body(const FunctionDef& function) {
+    if (!function.body) return;
+    declarations(function.body->declarations);
+    sequential(function.body->statements);
+  }
+
+  void body(const ProcedureDef& procedure) {
+    declarations(procedure.declarations);
+    sequential(procedure.statements);
   }
 
  private:

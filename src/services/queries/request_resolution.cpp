@@ -105,19 +105,19 @@ void addLocalSymbols(std::string_view file, int64_t cursorLine, const syntax::De
     addEntityInterface(file, entity->entity, local);
   } else if (const auto* architecture = std::get_if<syntax::ArchTop>(&unit)) {
     const syntax::Architecture& body = architecture->architecture;
-    source.add(regionSymbols(file, body.archDecls.infoValue, architectureItemSymbols));
+    source.add(regionSymbols(file, body.archDecls.infoValue));
     source.mergeInto(local);
     if (archEntity) addEntityInterface(archEntity->file, *archEntity->entity, local);
     auto processes = collectProcesses(body.archStatements.infoValue);
     if (const auto* process = locatedAtLine(cursorLine, processes)) {
-      source.add(regionSymbols(file, process->infoValue->statement.processDecls, processItemSymbols));
+      source.add(regionSymbols(file, process->infoValue->statement.processDecls));
       source.mergeInto(local);
     }
   } else if (const auto* package = std::get_if<syntax::PackageTop>(&unit)) {
-    source.add(regionSymbols(file, package->package.packageDecls, packageItemSymbols));
+    source.add(regionSymbols(file, package->package.packageDecls));
     source.mergeInto(local);
   } else if (const auto* packageBody = std::get_if<syntax::PackageBodyTop>(&unit)) {
-    source.add(regionSymbols(file, packageBody->packageBody.packageBodyDecls, packageBodyItemSymbols));
+    source.add(regionSymbols(file, packageBody->packageBody.packageBodyDecls));
     source.mergeInto(local);
   }
 }

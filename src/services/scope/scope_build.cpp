@@ -14,12 +14,6 @@ void appendRows(std::vector<ScopeTableRow>& rows, const std::vector<Located<T>>&
   for (const auto& item : items) rows.push_back(row(item));
 }
 
-template <class T>
-std::vector<Located<T>> joined(std::vector<Located<T>> first, const std::vector<Located<T>>& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
-
 void appendDeclarationRows(std::vector<ScopeTableRow>& rows, const ScopeConfig& config, std::string_view file,
                            const DesignFile& items) {
   auto at = [&](const auto& item, std::string_view name) { return scopeRowAt(file, item.infoStart.line, name); };
@@ -40,32 +34,26 @@ void appendDeclarationRows(std::vector<ScopeTableRow>& rows, const ScopeConfig& 
                [&](const Located<PackageInstantiation>& p) { return at(p, p.infoValue->instanceName); });
   }
   if (config.types) {
-    appendRows(rows,
-               joined(collectPackageBodyItems(items, &PackageBodyTypeDecl::typeDecl),
-                      collectPackageItems(items, &PackageTypeDecl::typeDecl)),
+    appendRows(rows, collectPackageDeclarations<TypeDecl>(items),
                [&](const Located<TypeDecl>& t) { return at(t, t.infoValue->typeName); });
   }
   if (config.subtypes) {
-    appendRows(rows,
-               joined(collectPackageBodyItems(items, &PackageBodySubtypeDecl::subTypeDecl),
-                      collectPackageItems(items, &PackageSubtypeDecl::subTypeDecl)),
+    appendRows(rows, collectPackageDeclarations<SubTypeDecl>(items),
                [&](const Located<SubTypeDecl>& s) { return at(s, s.infoValue->subtypeName); });
   }
   if (config.functionBodies) {
-    appendRows(rows, collectPackageBodyItems(items, &PackageBodyFunctionDecl::functionDef),
+    appendRows(rows, collectPackageDeclarations<FunctionDef>(items),
                [&](const Located<FunctionDef>& f) {
                  return ScopeTableRow{std::string(file), functionNameKey(f.infoValue->specification.name),
                                       ScopeRow{f.infoStart.line}};
                });
   }
   if (config.procedureBodies) {
-    appendRows(rows, collectPackageBodyItems(items, &PackageBodyProcedureDef::procedureDef),
+    appendRows(rows, collectPackageDeclarations<ProcedureDef>(items),
                [&](const Located<ProcedureDef>& p) { return at(p, p.infoValue->specification.name); });
   }
   if (config.constants) {
-    appendConstantRows(rows, file,
-                       joined(collectPackageBodyItems(items, &PackageBodyConstantDecl::constantDecl),
-                              collectPackageItems(items, &PackageConstantDecl::constantDecl)));
+    appendConstantRows(rows, file, collectPackageDeclarations<ConstantDecl>(items));
   }
   if (config.contexts) {
     appendRows(rows, collectContexts(items),

@@ -31,29 +31,25 @@ inline const syntax::List<syntax::Info<syntax::PackageDecl>>& declarationsOf(con
   return package.packageDecls;
 }
 
-// The payloads of the declarative items of one kind (`Item` is an alternative
-// such as syntax::PackageTypeDecl) of the given units, each with its item's span.
-template <class Unit, class Item, class Payload>
-std::vector<Located<Payload>> collectDeclarations(const std::vector<Located<Unit>>& units, Payload Item::*payload) {
-  std::vector<Located<Payload>> out;
+// Appends the declarations of the kind `Node` among the declarative items of the given units,
+// each with its item's span.
+template <class Node, class Unit>
+void collectDeclarations(const std::vector<Located<Unit>>& units, std::vector<Located<Node>>& out) {
   for (const auto& unit : units) {
-    for (const auto& declaration : declarationsOf(*unit.infoValue)) {
-      if (const auto* item = std::get_if<Item>(&declaration.infoValue)) {
-        out.push_back({declaration.infoStart, declaration.infoEnd, &(item->*payload)});
-      }
-    }
+    syntax::forEachDeclaration<Node>(declarationsOf(*unit.infoValue), [&](const Node& declaration, const auto& item) {
+      out.push_back({item.infoStart, item.infoEnd, &declaration});
+    });
   }
+}
+
+// The declarations of the kind `Node` (such as syntax::TypeDecl) of the package bodies, then of
+// the packages, of the file.
+template <class Node>
+std::vector<Located<Node>> collectPackageDeclarations(const syntax::DesignFile& items) {
+  std::vector<Located<Node>> out;
+  collectDeclarations(collectPackageBodies(items), out);
+  collectDeclarations(collectPackages(items), out);
   return out;
-}
-
-template <class Item, class Payload>
-std::vector<Located<Payload>> collectPackageBodyItems(const syntax::DesignFile& items, Payload Item::*payload) {
-  return collectDeclarations(collectPackageBodies(items), payload);
-}
-
-template <class Item, class Payload>
-std::vector<Located<Payload>> collectPackageItems(const syntax::DesignFile& items, Payload Item::*payload) {
-  return collectDeclarations(collectPackages(items), payload);
 }
 
 std::vector<Located<LabelledInstantiation>> collectInstantiations(const syntax::DesignFile& items);

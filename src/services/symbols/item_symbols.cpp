@@ -1,6 +1,6 @@
 #include "services/symbols/item_symbols.h"
 
-#include <type_traits>
+#include <variant>
 
 #include "parser/lexical/name_key.h"
 #include "services/symbols/declaration_symbols.h"
@@ -39,89 +39,50 @@ SymbolList typeSymbols(const FilePosition& position, const TypeDecl& type) {
   return typeDeclSymbols(position, type.typeName, type.typeDefinition);
 }
 
+SymbolList declarationSymbols(const FilePosition& position, const FunctionDecl& function) {
+  return functionDeclSymbols(position, function);
+}
+SymbolList declarationSymbols(const FilePosition& position, const ProcedureDecl& procedure) {
+  return procedureDeclSymbols(position, procedure);
+}
+SymbolList declarationSymbols(const FilePosition& position, const FunctionDef& function) {
+  return functionDeclSymbols(position, function.specification);
+}
+SymbolList declarationSymbols(const FilePosition& position, const ProcedureDef& procedure) {
+  return procedureDeclSymbols(position, procedure.specification);
+}
+SymbolList declarationSymbols(const FilePosition& position, const SubTypeDecl& subtype) {
+  return subtypeSymbols(position, subtype);
+}
+SymbolList declarationSymbols(const FilePosition& position, const VariableDecl& variable) {
+  return variableSymbols(position, variable);
+}
+SymbolList declarationSymbols(const FilePosition& position, const ConstantDecl& constant) {
+  return constantSymbols(position, constant);
+}
+SymbolList declarationSymbols(const FilePosition& position, const SignalDecl& signal) {
+  return signalSymbols(position, signal);
+}
+SymbolList declarationSymbols(const FilePosition& position, const TypeDecl& type) {
+  return typeSymbols(position, type);
+}
+// Components, aliases, files, attributes, configuration specifications and use clauses.
+template <class Declaration>
+SymbolList declarationSymbols(const FilePosition&, const Declaration&) {
+  return {};
+}
+
+template <class Item>
+SymbolList symbolsOf(const FilePosition& position, const Item& item) {
+  return std::visit([&](const auto& declaration) { return declarationSymbols(position, declaration); },
+                    static_cast<const typename Item::variant&>(item));
+}
+
 }  // namespace
 
-SymbolList packageItemSymbols(const FilePosition& position, const PackageDecl& item) {
-  return std::visit(
-      [&](const auto& alternative) -> SymbolList {
-        using T = std::decay_t<decltype(alternative)>;
-        if constexpr (std::is_same_v<T, PackageFunctionDecl>) return functionDeclSymbols(position, alternative.functionDecl);
-        if constexpr (std::is_same_v<T, PackageProcedureDecl>) {
-          return procedureDeclSymbols(position, alternative.procedureDecl);
-        }
-        if constexpr (std::is_same_v<T, PackageSubtypeDecl>) return subtypeSymbols(position, alternative.subTypeDecl);
-        if constexpr (std::is_same_v<T, PackageConstantDecl>) return constantSymbols(position, alternative.constantDecl);
-        if constexpr (std::is_same_v<T, PackageSignalDecl>) return signalSymbols(position, alternative.signalDecl);
-        if constexpr (std::is_same_v<T, PackageTypeDecl>) return typeSymbols(position, alternative.typeDecl);
-        if constexpr (std::is_same_v<T, PackageVariableDecl>) return variableSymbols(position, alternative.variableDecl);
-        return {};
-      },
-      static_cast<const PackageDecl::variant&>(item));
-}
-
-SymbolList packageBodyItemSymbols(const FilePosition& position, const PackageBodyDecl& item) {
-  return std::visit(
-      [&](const auto& alternative) -> SymbolList {
-        using T = std::decay_t<decltype(alternative)>;
-        if constexpr (std::is_same_v<T, PackageBodyFunctionDecl>) {
-          return functionDeclSymbols(position, alternative.functionDef.specification);
-        }
-        if constexpr (std::is_same_v<T, PackageBodyProcedureDef>) {
-          return procedureDeclSymbols(position, alternative.procedureDef.specification);
-        }
-        if constexpr (std::is_same_v<T, PackageBodySubtypeDecl>) {
-          return subtypeSymbols(position, alternative.subTypeDecl);
-        }
-        if constexpr (std::is_same_v<T, PackageBodyConstantDecl>) {
-          return constantSymbols(position, alternative.constantDecl);
-        }
-        if constexpr (std::is_same_v<T, PackageBodySignalDecl>) return signalSymbols(position, alternative.signalDecl);
-        if constexpr (std::is_same_v<T, PackageBodyTypeDecl>) return typeSymbols(position, alternative.typeDecl);
-        if constexpr (std::is_same_v<T, PackageBodyVariableDecl>) {
-          return variableSymbols(position, alternative.variableDecl);
-        }
-        return {};
-      },
-      static_cast<const PackageBodyDecl::variant&>(item));
-}
-
-SymbolList architectureItemSymbols(const FilePosition& position, const ArchDecl& item) {
-  return std::visit(
-      [&](const auto& alternative) -> SymbolList {
-        using T = std::decay_t<decltype(alternative)>;
-        if constexpr (std::is_same_v<T, ArchFunctionDecl>) {
-          return functionDeclSymbols(position, alternative.functionDef.specification);
-        }
-        if constexpr (std::is_same_v<T, ArchProcedureDecl>) {
-          return procedureDeclSymbols(position, alternative.procedureDef.specification);
-        }
-        if constexpr (std::is_same_v<T, ArchSubTypeDecl>) return subtypeSymbols(position, alternative.subTypeDecl);
-        if constexpr (std::is_same_v<T, ArchVariableDecl>) return variableSymbols(position, alternative.variableDecl);
-        if constexpr (std::is_same_v<T, ArchConstantDecl>) return constantSymbols(position, alternative.constantDecl);
-        if constexpr (std::is_same_v<T, ArchSignalDecl>) return signalSymbols(position, alternative.signalDecl);
-        if constexpr (std::is_same_v<T, ArchTypeDecl>) return typeSymbols(position, alternative.typeDecl);
-        return {};
-      },
-      static_cast<const ArchDecl::variant&>(item));
-}
-
-SymbolList processItemSymbols(const FilePosition& position, const ProcessDecl& item) {
-  return std::visit(
-      [&](const auto& alternative) -> SymbolList {
-        using T = std::decay_t<decltype(alternative)>;
-        if constexpr (std::is_same_v<T, ProcessFunction>) {
-          return functionDeclSymbols(position, alternative.functionDef.specification);
-        }
-        if constexpr (std::is_same_v<T, ProcessProcedure>) {
-          return procedureDeclSymbols(position, alternative.procedureDef.specification);
-        }
-        if constexpr (std::is_same_v<T, ProcessSubtype>) return subtypeSymbols(position, alternative.subTypeDecl);
-        if constexpr (std::is_same_v<T, ProcessVariable>) return variableSymbols(position, alternative.variableDecl);
-        if constexpr (std::is_same_v<T, ProcessConstant>) return constantSymbols(position, alternative.constantDecl);
-        if constexpr (std::is_same_v<T, ProcessType>) return typeSymbols(position, alternative.typeDecl);
-        return {};
-      },
-      static_cast<const ProcessDecl::variant&>(item));
-}
+SymbolList itemSymbols(const FilePosition& position, const PackageDecl& item) { return symbolsOf(position, item); }
+SymbolList itemSymbols(const FilePosition& position, const PackageBodyDecl& item) { return symbolsOf(position, item); }
+SymbolList itemSymbols(const FilePosition& position, const ArchDecl& item) { return symbolsOf(position, item); }
+SymbolList itemSymbols(const FilePosition& position, const ProcessDecl& item) { return symbolsOf(position, item); }
 
 }  // namespace corvane::services

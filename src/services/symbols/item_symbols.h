@@ -1,7 +1,7 @@
 #pragma once
 
-// The symbols that one declarative item declares, one walk per kind of
-// declarative part. Each takes the start of the item's span; callers walk a
+// The symbols that one declarative item declares, one walk for every kind of
+// declarative part. It takes the start of the item's span; callers walk a
 // region's items in order and append the lists. Subprogram bodies are not
 // entered, component declarations, aliases, files, attributes, configuration
 // specifications and use clauses declare nothing here.
@@ -13,14 +13,14 @@
 
 namespace corvane::services {
 
-SymbolList packageItemSymbols(const FilePosition& position, const syntax::PackageDecl& item);
-SymbolList packageBodyItemSymbols(const FilePosition& position, const syntax::PackageBodyDecl& item);
-SymbolList architectureItemSymbols(const FilePosition& position, const syntax::ArchDecl& item);
-SymbolList processItemSymbols(const FilePosition& position, const syntax::ProcessDecl& item);
+SymbolList itemSymbols(const FilePosition& position, const syntax::PackageDecl& item);
+SymbolList itemSymbols(const FilePosition& position, const syntax::PackageBodyDecl& item);
+SymbolList itemSymbols(const FilePosition& position, const syntax::ArchDecl& item);
+SymbolList itemSymbols(const FilePosition& position, const syntax::ProcessDecl& item);
 
-// The symbols of a whole region: `itemSymbols` (one of the walks above) over its items, in order.
-template <class Items, class ItemSymbols>
-SymbolList regionSymbols(std::string_view file, const Items& items, ItemSymbols itemSymbols) {
+// The symbols of a whole region: `itemSymbols` over its items, in order.
+template <class Items>
+SymbolList regionSymbols(std::string_view file, const Items& items) {
   SymbolList symbols;
   for (const auto& item : items) {
     SymbolList more = itemSymbols(filePosition(file, item.infoStart), item.infoValue);

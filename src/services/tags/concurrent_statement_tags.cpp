@@ -16,13 +16,10 @@ void processTags(TagFile& file, std::string_view architectureScope, const Source
   file.add(name, position, kindLetter(&TagKindConfig::Process), architectureScope);
   if (!file.kinds.ProcessVariable) return;
   std::string processScope;  // built for the first variable
-  for (const Info<ProcessDecl>& item : process.statement.processDecls) {
-    const auto* variable = std::get_if<ProcessVariable>(&item.infoValue);
-    if (variable == nullptr) continue;
+  forEachDeclaration<VariableDecl>(process.statement.processDecls, [&](const VariableDecl& variable, const auto& item) {
     if (processScope.empty()) processScope = scopeText(kProcessScope, name);
-    file.addEach(variable->variableDecl.variableNames, item.infoStart, kindLetter(&TagKindConfig::ProcessVariable),
-                 processScope);
-  }
+    file.addEach(variable.variableNames, item.infoStart, kindLetter(&TagKindConfig::ProcessVariable), processScope);
+  });
 }
 
 void componentInstantiationTags(TagFile& file, std::string_view architectureScope, const SourcePos& position,

@@ -1,5 +1,8 @@
 #include "services/tags/design_unit_tags.h"
 
+#include <string>
+#include <type_traits>
+
 #include "services/tags/concurrent_statement_tags.h"
 #include "services/symbols/function_designator.h"
 #include "services/tags/signal_tags.h"
@@ -20,78 +23,66 @@ void architectureTags(TagFile& file, const SourcePos& position, const Architectu
   architectureSignalTags(file, architectureScope, architecture.archDecls.infoValue);
 }
 
-// A function's identifier, or its operator symbol without the quotes.
-// The switch and the tag name of a package item; no switch for the items that are never tagged.
-struct PackageItem {
+// The switch and the tag name of a declaration; no switch for the declarations that are never
+// tagged (aliases, attributes, signals, files, variables and use clauses).
+struct TaggedDeclaration {
   bool TagKindConfig::*kind = nullptr;
   std::string_view name;
 };
 
-PackageItem packageItem(const PackageDecl& item) {
-  if (const auto* d = std::get_if<PackageFunctionDecl>(&item))
-    return {&TagKindConfig::Function, functionDesignator(d->functionDecl.name)};
-  if (const auto* d = std::get_if<PackageProcedureDecl>(&item)) return {&TagKindConfig::Procedure, d->procedureDecl.name};
-  if (const auto* d = std::get_if<PackageComponentDecl>(&item))
-    return {&TagKindConfig::Component, d->componentDecl.componentDeclName};
-  if (std::holds_alternative<PackageConstantDecl>(item)) return {&TagKindConfig::Constant, {}};
-  if (const auto* d = std::get_if<PackageTypeDecl>(&item)) return {&TagKindConfig::Type, d->typeDecl.typeName};
-  if (const auto* d = std::get_if<PackageSubtypeDecl>(&item)) return {&TagKindConfig::Subtype, d->subTypeDecl.subtypeName};
-  return {};  // aliases, attributes, signals, files and use clauses are not tagged
+TaggedDeclaration tagged(const FunctionDecl& d) { return {&TagKindConfig::Function, functionDesignator(d.name)}; }
+TaggedDeclaration tagged(const FunctionDef& d) { return tagged(d.specification); }
+TaggedDeclaration tagged(const ProcedureDecl& d) { return {&TagKindConfig::Procedure, d.name}; }
+TaggedDeclaration tagged(const ProcedureDef& d) { return tagged(d.specification); }
+TaggedDeclaration tagged(const ComponentDecl& d) { return {&TagKindConfig::Component, d.componentDeclName}; }
+TaggedDeclaration tagged(const ConstantDecl&) { return {&TagKindConfig::Constant, {}}; }  // a tag per name
+TaggedDeclaration tagged(const TypeDecl& d) { return {&TagKindConfig::Type, d.typeName}; }
+TaggedDeclaration tagged(const SubTypeDecl& d) { return {&TagKindConfig::Subtype, d.subtypeName}; }
+template <class Declaration>
+TaggedDeclaration tagged(const Declaration&) {
+  return {};
+}
+
+void protectedMethodTags(TagFile& file, const TypeDecl& type);
+
+// One tag per declaration of the kinds `Tagged` among the located items of a declarative part,
+// in the scope of `scopeKind` and `scopeName` (made for the first tag). A protected type's tag
+// is followed by those of its methods.
+template <class... Tagged, class Items>
+void declarationTags(TagFile& file, const Items& items, std::string_view scopeKind, std::string_view scopeName) {
+  std::string scope;
+  forEachDeclaration<Tagged...>(items, [&](const auto& declaration, const auto& item) {
+    using Declaration = std::decay_t<decltype(declaration)>;
+    const TaggedDeclaration tag = tagged(declaration);
+    if (tag.kind == nullptr || !(file.kinds.*tag.kind)) return;
+    if (scope.empty()) scope = scopeText(scopeKind, scopeName);
+    const char letter = kindLetter(tag.kind);
+    if constexpr (std::is_same_v<Declaration, ConstantDecl>) {
+      file.addEach(declaration.constantNames, item.infoStart, letter, scope);
+    } else {
+      file.add(tag.name, item.infoStart, letter, scope);
+    }
+    if constexpr (std::is_same_v<Declaration, TypeDecl>) protectedMethodTags(file, declaration);
+  });
 }
 
 // One tag per method of a protected type, in the scope of the type: "t" of the type, "f" and "r" of
 // its methods.
 void protectedMethodTags(TagFile& file, const TypeDecl& type) {
-  std::string typeScope;  // built for the first method
-  for (const Info<ProcessDecl>& item : type.protectedDecls) {
-    std::string_view name;
-    bool TagKindConfig::*kind = nullptr;
-    if (const auto* function = std::get_if<ProcessFunction>(&item.infoValue)) {
-      name = functionDesignator(function->functionDef.specification.name);
-      kind = &TagKindConfig::Function;
-    } else if (const auto* procedure = std::get_if<ProcessProcedure>(&item.infoValue)) {
-      name = procedure->procedureDef.specification.name;
-      kind = &TagKindConfig::Procedure;
-    }
-    if (kind == nullptr || !(file.kinds.*kind)) continue;
-    if (typeScope.empty()) typeScope = scopeText(kTypeScope, type.typeName);
-    file.add(name, item.infoStart, kindLetter(kind), typeScope);
-  }
+  declarationTags<FunctionDef, ProcedureDef>(file, type.protectedDecls, kTypeScope, type.typeName);
 }
 
 void packageTags(TagFile& file, const SourcePos& position, const Package& package) {
   std::string_view name = package.packageName.infoValue;
   file.add(name, position, kindLetter(&TagKindConfig::Package), {});
-  std::string packageScope;  // built for the first item tag
-  for (const Info<PackageDecl>& item : package.packageDecls) {
-    PackageItem tagged = packageItem(item.infoValue);
-    if (tagged.kind == nullptr || !(file.kinds.*tagged.kind)) continue;
-    if (packageScope.empty()) packageScope = scopeText(kPackageScope, name);
-    char letter = kindLetter(tagged.kind);
-    if (const auto* constants = std::get_if<PackageConstantDecl>(&item.infoValue)) {
-      file.addEach(constants->constantDecl.constantNames, item.infoStart, letter, packageScope);
-    } else {
-      file.add(tagged.name, item.infoStart, letter, packageScope);
-    }
-    if (const auto* type = std::get_if<PackageTypeDecl>(&item.infoValue)) protectedMethodTags(file, type->typeDecl);
-  }
+  declarationTags<FunctionDecl, ProcedureDecl, ComponentDecl, ConstantDecl, TypeDecl, SubTypeDecl>(
+      file, package.packageDecls, kPackageScope, name);
 }
 
 void packageBodyTags(TagFile& file, const SourcePos& position, const PackageBody& body) {
   std::string_view name = body.packageBodyName.infoValue;
   file.add(name, position, kindLetter(&TagKindConfig::PackageBody), {});
-  std::string bodyScope = scopeText(kPackageBodyScope, name);
-  for (const Info<PackageBodyDecl>& item : body.packageBodyDecls) {
-    if (const auto* function = std::get_if<PackageBodyFunctionDecl>(&item.infoValue)) {
-      if (!file.kinds.Function) continue;
-      file.add(functionDesignator(function->functionDef.specification.name), item.infoStart,
-               kindLetter(&TagKindConfig::Function), bodyScope);
-    } else if (const auto* procedure = std::get_if<PackageBodyProcedureDef>(&item.infoValue)) {
-      if (!file.kinds.Procedure) continue;
-      file.add(procedure->procedureDef.specification.name, item.infoStart, kindLetter(&TagKindConfig::Procedure),
-               bodyScope);
-    }
-  }
+  declarationTags<FunctionDef, ProcedureDef>(file, body.packageBodyDecls, kPackageBodyScope, name);
 }
 
 }  // namespace

@@ -24,12 +24,10 @@ std::string signalSignature(const syntax::ResolvedType& subtype) {
 void architectureSignalTags(TagFile& file, std::string_view architectureScope,
                             syntax::List<syntax::Info<syntax::ArchDecl>> items) {
   if (!file.kinds.Signal) return;
-  for (const syntax::Info<syntax::ArchDecl>& item : items) {
-    const auto* signal = std::get_if<syntax::ArchSignalDecl>(&item.infoValue);
-    if (signal == nullptr) continue;
-    file.addEach(signal->signalDecl.signalNames, item.infoStart, kindLetter(&TagKindConfig::Signal), architectureScope,
-                 signalSignature(signal->signalDecl.signalType));
-  }
+  syntax::forEachDeclaration<syntax::SignalDecl>(items, [&](const syntax::SignalDecl& signal, const auto& item) {
+    file.addEach(signal.signalNames, item.infoStart, kindLetter(&TagKindConfig::Signal), architectureScope,
+                 signalSignature(signal.signalType));
+  });
 }
 
 }  // namespace corvane::services

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "parser/declarations/architecture_declarative_item.h"
+#include "parser/declarations/declarative_item.h"
 #include "parser/declarations/declarative_item_fixture.h"
 
 namespace corvane::parser {
@@ -49,18 +49,18 @@ TEST(ArchitectureDeclarativeItem, KeepsWhatTheItemsRead) {
   Input in("attribute width : integer;");
   Opt<ArchDecl> item;
   ASSERT_EQ(parseArchitectureDeclarativeItem(in.p, item), COk);
-  EXPECT_EQ(std::get<ArchAttribDecl>(*item).attributeDecl.attributeDeclName, "width");
+  EXPECT_EQ(std::get<AttributeDecl>(*item).attributeDeclName, "width");
 
   Input shared("shared variable a, b : integer := 0;");
   ASSERT_EQ(parseArchitectureDeclarativeItem(shared.p, item), COk);
-  const VariableDecl& v = std::get<ArchVariableDecl>(*item).variableDecl;
+  const VariableDecl& v = std::get<VariableDecl>(*item);
   ASSERT_EQ(v.variableNames.size(), 2u);
   EXPECT_EQ(v.variableNames[1], "b");
   EXPECT_NE(v.variableDefault, nullptr);
 
   Input spec("for all use entity work.e;");
   ASSERT_EQ(parseArchitectureDeclarativeItem(spec.p, item), COk);
-  EXPECT_FALSE(std::get<ArchConfigurationSpecification>(*item).configurationSpecification.componentName);
+  EXPECT_FALSE(std::get<ConfigurationSpecification>(*item).componentName);
 }
 
 TEST(ArchitectureDeclarativeItem, ADeclarationBrokenAfterItsFirstWordsIsRecordedAndAbsent) {

@@ -5,7 +5,7 @@
 
 #include "parser/declarations/declarative_item_fixture.h"
 #include "parser/declarations/package_body.h"
-#include "parser/declarations/process_statement_head.h"
+#include "parser/concurrent/process_statement_head.h"
 #include "parser/lexical/closers.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/statements/sequential_statement_list.h"
@@ -81,7 +81,7 @@ TEST(BrokenBodies, APackageBodyKeepsEverythingAroundItsBrokenPieces) {
   PackageBody body{};
   ASSERT_EQ(parsePackageBody(in.p, body), COk) << errorAt(in.p);
   EXPECT_EQ(kinds(body.packageBodyDecls), "function type subtype");
-  const auto& function = std::get<PackageBodyFunctionDecl>(body.packageBodyDecls[0].infoValue).functionDef;
+  const auto& function = std::get<FunctionDef>(body.packageBodyDecls[0].infoValue);
   ASSERT_NE(function.body, nullptr);
   EXPECT_EQ(shape(function.body->statements), "return e");
   const std::vector<std::string> errors = recordedErrorLines(in.p);

@@ -40,7 +40,7 @@ TEST(EntityDeclarativePart, OneUseClauseIsOneItem) {
   List<EntityDecl> items;
   ASSERT_EQ(parseEntityDeclarativePart(in.p, items), COk);
   ASSERT_EQ(items.size(), 1u);
-  EXPECT_EQ(std::get<syntax::EntityUse>(items[0]).useClauses.size(), 2u);
+  EXPECT_EQ(std::get<syntax::UseClauses>(items[0]).size(), 2u);
 }
 
 TEST(EntityDeclarativePart, EndsWithoutConsumingWhereNoItemBegins) {
@@ -110,8 +110,8 @@ TEST(EntityDeclarativePart, AnAttributeItemIsReadByTheHeadThatFits) {
   List<EntityDecl> items;
   ASSERT_EQ(parseEntityDeclarativePart(in.p, items), COk);
   ASSERT_EQ(items.size(), 2u);
-  EXPECT_EQ(std::get<syntax::EntityAttribDecl>(items[0]).attributeDecl.attributeDeclName, "a");
-  EXPECT_EQ(std::get<syntax::EntityAttribSpec>(items[1]).attributeSpec.specAttributeName, "a");
+  EXPECT_EQ(std::get<syntax::AttributeDecl>(items[0]).attributeDeclName, "a");
+  EXPECT_EQ(std::get<syntax::AttributeSpec>(items[1]).specAttributeName, "a");
   // Neither head fits: the part ends at "attribute".
   Input neither("attribute a is 4; end");
   EXPECT_EQ(parseEntityDeclarativePart(neither.p, items), EOk);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "parser/declarations/declarative_item_fixture.h"
+#include "parser/declarations/declarative_item.h"
 #include "parser/declarations/package_body.h"
 
 namespace corvane::parser {

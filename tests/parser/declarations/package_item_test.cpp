@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "declaration_text.h"
-#include "parser/declarations/package_item.h"
+#include "parser/declarations/declarative_item.h"
 #include "parser/parse_fixture.h"
 
 namespace corvane::parser {
@@ -53,10 +53,10 @@ TEST(PackageItem, EachKindGivesItsConstructor) {
   Input attribute("attribute width of data : signal is 8;");
   syntax::Opt<syntax::PackageDecl> item;
   ASSERT_EQ(parsePackageDeclarativeItem(attribute.p, item), COk);
-  EXPECT_EQ(std::get<syntax::PackageAttributeSpec>(*item).attributeSpec.specAttributeName, "width");
+  EXPECT_EQ(std::get<syntax::AttributeSpec>(*item).specAttributeName, "width");
   Input declaration("attribute width : natural;");
   ASSERT_EQ(parsePackageDeclarativeItem(declaration.p, item), COk);
-  EXPECT_EQ(std::get<syntax::PackageAttributeDecl>(*item).attributeDecl.attributeDeclName, "width");
+  EXPECT_EQ(std::get<syntax::AttributeDecl>(*item).attributeDeclName, "width");
 }
 
 TEST(PackageItem, NoKindBeginsHere) {

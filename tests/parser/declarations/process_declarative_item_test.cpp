@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "parser/declarations/declarative_item_fixture.h"
-#include "parser/declarations/process_declarative_item.h"
+#include "parser/declarations/declarative_item.h"
+#include "parser/declarations/process_declarative_part.h"
 
 namespace corvane::parser {
 namespace {

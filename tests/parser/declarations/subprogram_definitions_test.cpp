@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "parser/declarations/declarative_item_fixture.h"
-#include "parser/declarations/process_statement_head.h"
+#include "parser/concurrent/process_statement_head.h"
 #include "parser/declarations/subprogram_definitions.h"
 
 namespace corvane::parser {

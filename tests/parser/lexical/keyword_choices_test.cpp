@@ -8,7 +8,6 @@ namespace corvane::parser {
 namespace {
 
 using namespace testing;
-using syntax::Direction;
 
 TEST(KeywordChoice, FailuresMergeByPositionThenExpectedItems) {
   struct Case {
@@ -39,44 +38,6 @@ TEST(KeywordChoice, FailuresMergeByPositionThenExpectedItems) {
   EXPECT_EQ(parseDirection(downto.p, d), COk);
   EXPECT_EQ(d, syntax::RangeDirection::RangeDownTo);
   EXPECT_EQ(downto.rest(), "1");
-}
-
-TEST(KeywordChoice, PortModes) {
-  struct Case {
-    std::string input;
-    Res result;
-    syntax::Opt<Direction> mode;
-    std::string rest;
-    std::string next;  // an error right after, with the pending hints
-  } cases[] = {
-      {"in x", COk, Direction::In, "x", ""},
-      {"IN x", COk, Direction::In, "x", ""},
-      {"out x", COk, Direction::Out, "x", ""},
-      {"inout x", COk, Direction::InOut, "x", ""},
-      {"InOut x", COk, Direction::InOut, "x", ""},
-      {"in out", COk, Direction::In, "out", ""},
-      {"buffer(", COk, Direction::Buffer, "(", ""},
-      {"in-- c\n;", COk, Direction::In, ";", ""},
-      {"in", COk, Direction::In, "", ""},
-      {"input", EOk, {}, "input", "unexpected 'i' "},
-      {"in_1", EOk, {}, "in_1", "unexpected 'i' "},
-      {"buffered", EOk, {}, "buffered", "unexpected 'b' "},
-      {"5", EOk, {}, "5", "unexpected '5' expecting \"buffer\", \"in\", \"inout\", or \"out\" "},
-      {"", EOk, {}, "", "unexpected end of input expecting \"buffer\", \"in\", \"inout\", or \"out\" "},
-  };
-  for (const Case& c : cases) {
-    Input in(c.input);
-    syntax::Opt<Direction> mode;
-    EXPECT_EQ(parseMode(in.p, mode), c.result) << c.input;
-    EXPECT_EQ(mode.has, c.mode.has) << c.input;
-    if (mode.has) {
-      EXPECT_EQ(mode.value, c.mode.value) << c.input;
-    }
-    EXPECT_EQ(in.rest(), c.rest) << c.input;
-    if (!c.next.empty()) {
-      EXPECT_EQ(hintsLine(in.p), c.next) << c.input;
-    }
-  }
 }
 
 TEST(KeywordChoice, StatementListStops) {

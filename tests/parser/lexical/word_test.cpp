@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "parser/lexical/entity_class.h"
+#include "parser/declarations/entity_class.h"
 #include "parser/lexical/lexical_test_support.h"
 #include "parser/lexical/word_operators.h"
 

@@ -10,7 +10,7 @@
 #include "parser/random_pieces.h"
 #include "parser/recovery/assignment_start_check.h"
 #include "parser/statements/assignment_target.h"
-#include "parser/statements/concurrent_statement_list.h"
+#include "parser/concurrent/concurrent_statement_list.h"
 #include "parser/statements/sequential_statement_list.h"
 
 namespace corvane::parser {

@@ -4,7 +4,7 @@
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/labels.h"
 #include "parser/statements/assignment_target.h"
-#include "parser/statements/process_head.h"
+#include "parser/concurrent/process_head.h"
 #include "parser/statements/selected_signal_assignment.h"
 #include "parser/production_fixture.h"
 

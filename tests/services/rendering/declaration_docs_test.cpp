@@ -58,11 +58,11 @@ class Declarations : public ::testing::Test {
     for (auto& [key, symbol] : portSymbols("decls.vhd", entity.entityPorts.infoValue)) add(symbol);
     const auto& arch = std::get<syntax::ArchTop>(parsed_->designFile[1].infoValue.designUnit.infoValue).architecture;
     for (const auto& item : arch.archDecls.infoValue)
-      for (auto& [key, symbol] : architectureItemSymbols(filePosition("decls.vhd", item.infoStart), item.infoValue))
+      for (auto& [key, symbol] : itemSymbols(filePosition("decls.vhd", item.infoStart), item.infoValue))
         add(symbol);
     const auto& process = std::get<syntax::ArchProcess>(arch.archStatements.infoValue[0].infoValue).labelled.statement;
     for (const auto& item : process.processDecls)
-      for (auto& [key, symbol] : processItemSymbols(filePosition("decls.vhd", item.infoStart), item.infoValue))
+      for (auto& [key, symbol] : itemSymbols(filePosition("decls.vhd", item.infoStart), item.infoValue))
         add(symbol);
   }
 

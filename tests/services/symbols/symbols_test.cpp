@@ -45,17 +45,6 @@ const DesignUnit& unit(const parser::ParseResult& result, std::size_t i) {
   return result.designFile[i].infoValue.designUnit.infoValue;
 }
 
-// Applies a walk to each located item of a declarative part, appending the lists.
-template <class Walk, class Items>
-SymbolList walkItems(Walk walk, const Items& items) {
-  SymbolList all;
-  for (const auto& item : items) {
-    SymbolList one = walk(filePosition("f.vhd", item.infoStart), item.infoValue);
-    all.insert(all.end(), one.begin(), one.end());
-  }
-  return all;
-}
-
 TEST(Symbols, PackageItemsInOrderWithTheirKinds) {
   auto result = parse(
       "package P is\n"
@@ -78,7 +67,7 @@ TEST(Symbols, PackageItemsInOrderWithTheirKinds) {
       "  shared variable Shared_Count : natural;\n"
       "end;\n");
   const Package& package = std::get<PackageTop>(unit(*result, 0)).package;
-  EXPECT_EQ(symbolsText(walkItems(packageItemSymbols, package.packageDecls)),
+  EXPECT_EQ(symbolsText(regionSymbols("f.vhd", package.packageDecls)),
             "width:Width@2 Constant=, depth:Depth@2 Constant=, f:F@3 Function, p2:P2@4 Procedure, "
             "state_t:State_T@7 TypeS, idle:Idle@7 EnumConstant(State_T), run:RUN@7 EnumConstant(State_T), "
             "word:Word@8 TypeS, byte_i\xCC\x87:Byte_\xC4\xB0@10 SubTypeS, s1:S1@11 Signal, s2:s2@11 Signal, "
@@ -114,22 +103,22 @@ TEST(Symbols, BodiesAreNotEnteredAndOtherPartsGiveTheirOwnKinds) {
       "  begin wait; end process;\n"
       "end;\n");
   const PackageBody& body = std::get<PackageBodyTop>(unit(*result, 0)).packageBody;
-  EXPECT_EQ(symbolsText(walkItems(packageBodyItemSymbols, body.packageBodyDecls)),
+  EXPECT_EQ(symbolsText(regionSymbols("f.vhd", body.packageBodyDecls)),
             "f:F@2 Function, clear:Clear@5 Procedure, c:C@7 Constant=, body_count:Body_Count@8 Variable");
   const Architecture& architecture = std::get<ArchTop>(unit(*result, 1)).architecture;
-  EXPECT_EQ(symbolsText(walkItems(architectureItemSymbols, architecture.archDecls.infoValue)),
+  EXPECT_EQ(symbolsText(regionSymbols("f.vhd", architecture.archDecls.infoValue)),
             "clk:Clk@11 Signal, rst_n:Rst_N@11 Signal, width:Width@13 Constant=, counter:Counter@14 Variable, "
             "word_t:Word_T@15 SubTypeS");
   const auto& statement = architecture.archStatements.infoValue[0].infoValue;
   const Process& process = std::get<ArchProcess>(statement).labelled.statement;
-  EXPECT_EQ(symbolsText(walkItems(processItemSymbols, process.processDecls)),
+  EXPECT_EQ(symbolsText(regionSymbols("f.vhd", process.processDecls)),
             "count:Count@20 Variable=, idx:idx@20 Variable=, limit:Limit@21 Constant=");
 }
 
 TEST(Symbols, NamesOfOneDeclarationShareTheItemsPosition) {
   auto result = parse("package P is\n  signal A,\n    b : bit := '0';\nend;\n");
   const Package& package = std::get<PackageTop>(unit(*result, 0)).package;
-  SymbolList symbols = walkItems(packageItemSymbols, package.packageDecls);
+  SymbolList symbols = regionSymbols("f.vhd", package.packageDecls);
   ASSERT_EQ(symbols.size(), 2u);
   EXPECT_EQ(symbols[1].second.symbolPosition, (FilePosition{"f.vhd", 2, 3}));
   EXPECT_EQ(symbols[0].second.symbolPosition, symbols[1].second.symbolPosition);

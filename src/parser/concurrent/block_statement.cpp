@@ -1,0 +1,56 @@
+#include "parser/concurrent/block_statement.h"
+
+#include "parser/declarations/block_header.h"
+#include "parser/expressions/expression.h"
+#include "parser/lexical/symbol_lexemes.h"
+#include "parser/lexical/tokens.h"
+#include "parser/lexical/closers.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/located.h"
+#include "parser/declarations/architecture_declarative_part.h"
+#include "parser/recovery/committed_construct.h"
+#include "parser/concurrent/concurrent_statement_list.h"
+#include "parser/concurrent/concurrent_statement_start.h"
+
+namespace corvane::parser {
+
+using namespace syntax;
+
+namespace {
+
+// A guarded block's "(" guard condition ")": read and dropped.
+Res parseOptionalGuard(Parser& p) {
+  return optional(p, [](Parser& p) {
+    const Expression* dropped = nullptr;
+    Seq seq(p);
+    if (!seq(parseOpenParenExpression(p, dropped))) return seq.fail();
+    if (!seq(symbol(p, Tok::RParen))) return seq.fail();
+    return seq.ok();
+  });
+}
+
+}  // namespace
+
+Res parseBlockHead(Parser& p, Block& out) {
+  Seq seq(p);
+  if (!seq(parseOptionalGuard(p))) return seq.fail();
+  if (!seq(optionalKw(p, Kw::Is))) return seq.fail();
+  if (!seq(parseBlockHeader(p, out.blockHeader))) return seq.fail();
+  if (!seq(withInfo(p, out.blockDecls, parseArchitectureDeclarativePart))) return seq.fail();
+  return seq.ok();
+}
+
+Res parseBlockRest(Parser& p, Block& out) {
+  Seq seq(p);
+  if (!seq(parseBlockHead(p, out))) return seq.fail();
+  if (!seq(reservedKw(p, Kw::Begin))) return seq.fail();
+  if (!seq(parseConcurrentStatementPart(p, ConcurrentListEnd::End, out.blockStatements))) return seq.fail();
+  if (!seq(parseEndBlock(p))) return seq.fail();
+  return seq.ok();
+}
+
+Res parseBlockStatement(Parser& p, Opt<Block>& out) {
+  return recoverAfterKeywordThrough(p, Kw::Block, parseEndBlock, parseConcurrentStatementStart, out, parseBlockRest);
+}
+
+}  // namespace corvane::parser

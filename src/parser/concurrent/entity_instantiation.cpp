@@ -1,0 +1,70 @@
+#include "parser/concurrent/entity_instantiation.h"
+
+#include <string_view>
+
+#include "parser/declarations/architecture_suffix.h"
+#include "parser/expressions/map_aspects.h"
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/located.h"
+#include "parser/lexical/symbol_lexemes.h"
+
+namespace corvane::parser {
+namespace {
+
+// library ".", or nothing; a failed attempt is forgotten, not even left as a hint elsewhere.
+Res parseLibraryPrefix(Parser& p, syntax::Opt<std::string_view>& library) {
+  std::string_view name;
+  bool present = false;
+  Res r = optional(
+      p,
+      [&](Parser& q) {
+        return attempt(q, [&](Parser& s) {
+          Seq seq(s);
+          if (!seq(parseIdentifier(s, name)) || !seq(symbol(s, Tok::Dot))) return seq.fail();
+          return seq.ok();
+        });
+      },
+      &present);
+  library = present ? syntax::Opt<std::string_view>(name) : syntax::Opt<std::string_view>();
+  return r;
+}
+
+Res parseGenericMapPart(Parser& p, const syntax::PortMap*& out) {
+  syntax::Opt<const syntax::PortMap*> genericMap;
+  Res r = parseGenericMapAspect(p, genericMap);
+  out = genericMap.valueOr(nullptr);
+  return r;
+}
+
+}  // namespace
+
+Res parseEntityInstantiation(Parser& p, syntax::EntityInstantiation& out) {
+  out = syntax::EntityInstantiation{};
+  Seq seq(p);
+  if (!seq(withInfo(p, out.entityInstLibrary, parseLibraryPrefix)) ||
+      !seq(withInfo(p, out.entityInstEntity, parseIdentifier)) ||
+      !seq(withInfo(p, out.entityInstArchitecture, parseOptionalArchitectureSuffix)) ||
+      !seq(withInfo(p, out.entityInstGenericMap, parseGenericMapPart)) ||
+      !seq(withInfo(p, out.entityInstPortMap, parsePortMapAspect)))
+    return seq.fail();
+  return seq.ok();
+}
+
+Res parseConfigurationInstantiationStatement(Parser& p, ConfigurationInstantiation&) {
+  std::string_view name;
+  const syntax::PortMap* genericMap = nullptr;
+  syntax::Info<const syntax::PortMap*> portMap{};
+  Seq seq(p);
+  if (!seq(parseSelectedIdentifier(p, name)) || !seq(parseGenericMapPart(p, genericMap)) ||
+      !seq(withInfo(p, portMap, parsePortMapAspect)) || !seq(symbol(p, Tok::Semicolon)))
+    return seq.fail();
+  return seq.ok();
+}
+
+Res parseEntityInstantiationStatement(Parser& p, syntax::EntityInstantiation& out) {
+  Seq seq(p);
+  if (!seq(parseEntityInstantiation(p, out)) || !seq(symbol(p, Tok::Semicolon))) return seq.fail();
+  return seq.ok();
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,33 @@
+#include "parser/concurrent/for_generate.h"
+
+#include "parser/lexical/closers.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/located.h"
+#include "parser/recovery/committed_construct.h"
+#include "parser/concurrent/concurrent_statement_start.h"
+#include "parser/concurrent/generate_body.h"
+#include "parser/statements/parameter_specification.h"
+
+namespace corvane::parser {
+
+using namespace syntax;
+
+Res parseForGenerate(Parser& p, ForGenerate& out) {
+  Seq seq(p);
+  ParameterSpecification parameter;
+  if (!seq(parseParameterSpecification(p, parameter))) return seq.fail();
+  if (!seq(reservedKw(p, Kw::Generate))) return seq.fail();
+  if (!seq(withInfo(p, out.generateBody,
+                    [](Parser& q, GenerateBody& body) { return parseGenerateStatementBody(q, ConcurrentListEnd::End, body); })))
+    return seq.fail();
+  if (!seq(parseEndGenerate(p))) return seq.fail();
+  out.generateParameter = parameter.name;
+  out.generateRange = parameter.range;
+  return seq.ok();
+}
+
+Res parseForGenerateStatement(Parser& p, Opt<ForGenerate>& out) {
+  return recoverAfterKeywordThrough(p, Kw::For, parseEndGenerate, parseConcurrentStatementStart, out, parseForGenerate);
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,47 @@
+#include "parser/concurrent/generate_body.h"
+
+#include <vector>
+
+#include "parser/declarations/declarative_item.h"
+#include "parser/kernel/unhinted.h"
+#include "parser/lexical/identifiers.h"
+#include "parser/lexical/symbol_lexemes.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/located.h"
+#include "syntax/arena.h"
+
+namespace corvane::parser {
+
+using namespace syntax;
+
+Res parseGenerateDeclarativePart(Parser& p, ArchDeclarativePart& out) {
+  const SourcePos start = sourcePos(p.s);
+  std::vector<Info<ArchDecl>> declarations;
+  const Res r = many(p, [&](Parser& q) {
+    const SourcePos itemStart = sourcePos(q.s);
+    Opt<ArchDecl> declaration;
+    const Res item = parseArchitectureDeclarativeItem(q, declaration);
+    if (isOk(item) && declaration) declarations.push_back({itemStart, sourcePos(q.s), *declaration});
+    return item;
+  });
+  if (!isOk(r)) return r;
+  out = {start, sourcePos(p.s), p.arena->copyList(declarations)};
+  return r;
+}
+
+Res parseGenerateStatementBody(Parser& p, ConcurrentListEnd end, GenerateBody& out) {
+  Seq seq(p);
+  if (!seq(parseGenerateDeclarativePart(p, out.bodyDecls))) return seq.fail();
+  if (!seq(optionalKw(p, Kw::Begin))) return seq.fail();
+  if (!seq(parseConcurrentStatementPart(p, end, out.bodyStatements))) return seq.fail();
+  if (!seq(unhinted(p, [](Parser& q) {
+        Seq closer(q);
+        if (!closer(reservedKw(q, Kw::End)) || !closer(parseClosingName(q)) || !closer(symSemicolonTerm(q)))
+          return closer.fail();
+        return closer.ok();
+      })))
+    return seq.fail();
+  return seq.ok();
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,79 @@
+#include "parser/concurrent/if_generate.h"
+
+#include <vector>
+
+#include "parser/lexical/closers.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/located.h"
+#include "parser/recovery/committed_construct.h"
+#include "parser/concurrent/concurrent_statement_start.h"
+#include "parser/statements/elsif_heads.h"
+#include "parser/concurrent/generate_body.h"
+#include "parser/statements/statement_label.h"
+#include "parser/statements/statement_heads.h"
+#include "syntax/arena.h"
+
+namespace corvane::parser {
+
+using namespace syntax;
+
+namespace {
+
+// "generate" and a located branch body.
+Res parseGenerateBranch(Parser& p, Info<GenerateBody>& body) {
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::Generate))) return seq.fail();
+  if (!seq(withInfo(p, body, parseGenerateBranchBody))) return seq.fail();
+  return seq.ok();
+}
+
+Res parseIfGenerateRest(Parser& p, IfGenerate& out) {
+  Seq seq(p);
+  if (!seq(parseIfGenerate(p, out))) return seq.fail();
+  if (!seq(parseEndGenerate(p))) return seq.fail();
+  return seq.ok();
+}
+
+}  // namespace
+
+Res parseIfGenerateBranch(Parser& p, std::vector<Info<GenerateBody>>& bodies) {
+  return many(p, [&](Parser& q) {
+    Seq seq(q);
+    Info<GenerateBody> body{};
+    if (!seq(parseElsifGenerateHead(q))) return seq.fail();
+    if (!seq(parseGenerateBranch(q, body))) return seq.fail();
+    bodies.push_back(body);
+    return seq.ok();
+  });
+}
+
+Res parseElseGenerateBranch(Parser& p, const Info<GenerateBody>*& out) {
+  out = nullptr;
+  return optional(p, [&](Parser& q) {
+    Seq seq(q);
+    Info<GenerateBody> body{};
+    if (!seq(reservedKw(q, Kw::Else))) return seq.fail();
+    if (!seq(parseAlternativeLabel(q))) return seq.fail();
+    if (!seq(parseGenerateBranch(q, body))) return seq.fail();
+    out = q.arena->make<Info<GenerateBody>>(body);
+    return seq.ok();
+  });
+}
+
+Res parseIfGenerate(Parser& p, IfGenerate& out) {
+  Seq seq(p);
+  std::vector<Info<GenerateBody>> elsifBodies;
+  if (!seq(parseAlternativeLabel(p))) return seq.fail();
+  if (!seq(parseIfGenerateHead(p, out.ifCondition))) return seq.fail();
+  if (!seq(parseGenerateBranch(p, out.ifBody))) return seq.fail();
+  if (!seq(parseIfGenerateBranch(p, elsifBodies))) return seq.fail();
+  if (!seq(parseElseGenerateBranch(p, out.elseBody))) return seq.fail();
+  out.elsifBodies = p.arena->copyList(elsifBodies);
+  return seq.ok();
+}
+
+Res parseIfGenerateStatement(Parser& p, Opt<IfGenerate>& out) {
+  return recoverAfterKeywordThrough(p, Kw::If, parseEndGenerate, parseConcurrentStatementStart, out, parseIfGenerateRest);
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,43 @@
+#include "parser/concurrent/process_head.h"
+
+#include <vector>
+
+#include "parser/expressions/storage_object.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/keywords.h"
+#include "parser/lexical/lexeme.h"
+#include "parser/lexical/symbol_lexemes.h"
+#include "parser/lexical/lists.h"
+#include "parser/lexical/tokens.h"
+#include "syntax/arena.h"
+
+namespace corvane::parser {
+
+Res parseSensitivityList(Parser& p, syntax::Sensitivity& out) {
+  return alt(
+      p,
+      [&](Parser& p) {
+        const Res r = reservedKw(p, Kw::All);
+        if (isOk(r)) out = syntax::SensitivityAll{};
+        return r;
+      },
+      [&](Parser& p) {
+        std::vector<syntax::StorageObject> signals;
+        const Res r = nonEmptyCommaList(p, signals, parseStorageObject);
+        if (isOk(r)) out = syntax::SensitivityList{p.arena->copyList(signals)};
+        return r;
+      });
+}
+
+Res parseProcessHead(Parser& p, syntax::Sensitivity& out) {
+  out = syntax::SensitivityList{};
+  return optional(p, [&](Parser& p) {
+    Seq seq(p);
+    if (!seq(symbol(p, Tok::LParen))) return seq.fail();
+    if (!seq(parseSensitivityList(p, out))) return seq.fail();
+    if (!seq(symbol(p, Tok::RParen))) return seq.fail();
+    return seq.ok();
+  });
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,28 @@
+#include "parser/concurrent/process_statement.h"
+
+#include "parser/concurrent/process_statement_head.h"
+#include "parser/lexical/closers.h"
+#include "parser/statements/sequential_statement_list.h"
+
+namespace corvane::parser {
+
+Res parseProcessStatementBody(Parser& p, syntax::Process& out) {
+  Seq seq(p);
+  if (!seq(parseProcessStatementHead(p, out))) return seq.fail();
+  if (!seq(reservedKw(p, Kw::Begin))) return seq.fail();
+  if (!seq(parseSequentialStatements(p, StatementListEnd::End, out.processStatements))) return seq.fail();
+  return seq.ok();
+}
+
+Res parseProcessStatementRest(Parser& p, syntax::Process& out) {
+  Seq seq(p);
+  if (!seq(parseProcessStatementBody(p, out))) return seq.fail();
+  if (!seq(parseEndProcess(p))) return seq.fail();
+  return seq.ok();
+}
+
+Res parseProcessStatement(Parser& p, Recognizer stop, syntax::Opt<syntax::Process>& out) {
+  return recoverAfterKeywordThrough(p, Kw::Process, parseEndProcess, stop, out, parseProcessStatementRest);
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,12 @@
+#include "parser/declarations/architecture_declarative_part.h"
+
+#include "parser/declarations/declarative_item.h"
+#include "parser/declarations/declarative_part.h"
+
+namespace corvane::parser {
+
+Res parseArchitectureDeclarativePart(Parser& p, syntax::List<syntax::Info<syntax::ArchDecl>>& out) {
+  return parseDeclarativePart(p, Kw::Begin, KeywordStopSet::ArchDeclItemStart, parseArchitectureDeclarativeItem, out);
+}
+
+}  // namespace corvane::parser

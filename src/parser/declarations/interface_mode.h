@@ -1,0 +1,17 @@
+#pragma once
+
+#include "parser/kernel/parser.h"
+#include "syntax/subprograms.h"
+#include "syntax/opt.h"
+
+namespace corvane::parser {
+
+// The mode of an interface declaration: "in", "out", "inout" or "buffer", or absent (then the
+// four words are pending). Never fails empty.
+Res parseMode(Parser& p, syntax::Opt<syntax::Direction>& mode);
+
+// The mode of a constant interface declaration: "in" or absent. Another mode fails without
+// consuming, with its word unexpected and "in" expected.
+Res parseConstantMode(Parser& p, syntax::Opt<syntax::Direction>& mode);
+
+}  // namespace corvane::parser

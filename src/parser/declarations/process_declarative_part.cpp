@@ -1,0 +1,14 @@
+#include "parser/declarations/process_declarative_part.h"
+
+#include "parser/declarations/declarative_item.h"
+#include "parser/declarations/declarative_part.h"
+
+namespace corvane::parser {
+
+using namespace syntax;
+
+Res parseProcessDeclarativePart(Parser& p, List<Info<ProcessDecl>>& out) {
+  return parseDeclarativePart(p, Kw::Begin, KeywordStopSet::ProcessDeclItemStart, parseProcessDeclarativeItem, out);
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "parser/declarations/declaration_text.h"
+#include "parser/parse_fixture.h"
+#include "parser/concurrent/entity_instantiation.h"
+
+namespace corvane::parser {
+namespace {
+
+using namespace testing;
+
+constexpr const char* kAfterSpace = "\"--\", \"/*\", ";
+
+// Each part with its span.
+std::string parts(const syntax::EntityInstantiation& e) {
+  return optText(e.entityInstLibrary.infoValue) + "@" + span(e.entityInstLibrary) + " " +
+         std::string(e.entityInstEntity.infoValue) + "@" + span(e.entityInstEntity) + " " +
+         optText(e.entityInstArchitecture.infoValue) + "@" + span(e.entityInstArchitecture) + " " +
+         str(e.entityInstGenericMap.infoValue) + "@" + span(e.entityInstGenericMap) + " " +
+         str(e.entityInstPortMap.infoValue) + "@" + span(e.entityInstPortMap);
+}
+
+TEST(EntityInstantiation, PartsAndSpans) {
+  struct Case {
+    std::string input;
+    std::string parts;
+  } cases[] = {
+      {"work.cpu port map (a => x);", "work@1:1-1:6 cpu@1:6-1:10 -@1:10-1:10 -@1:10-1:10 (a=>x)@1:10-1:27"},
+      {"cpu;", "-@1:1-1:1 cpu@1:1-1:4 -@1:4-1:4 -@1:4-1:4 -@1:4-1:4"},
+      {"work.cpu(rtl) generic map (w => 8) port map (a);",
+       "work@1:1-1:6 cpu@1:6-1:9 rtl@1:9-1:15 (w=>8)@1:15-1:36 (a)@1:36-1:48"},
+      {"work /* c */ . cpu;", "work@1:1-1:16 cpu@1:16-1:19 -@1:19-1:19 -@1:19-1:19 -@1:19-1:19"},
+      {"work.g generic map (<>);", "work@1:1-1:6 g@1:6-1:8 -@1:8-1:8 -@1:8-1:24 -@1:24-1:24"},
+  };
+  for (const auto& c : cases) {
+    Input in(c.input);
+    syntax::EntityInstantiation inst;
+    EXPECT_EQ(parseEntityInstantiationStatement(in.p, inst), COk) << c.input;
+    EXPECT_EQ(parts(inst), c.parts) << c.input;
+    EXPECT_EQ(in.rest(), "") << c.input;
+  }
+}
+
+TEST(EntityInstantiation, Errors) {
+  struct Case {
+    std::string input;
+    std::string error;
+  } cases[] = {
+      {"work.cpu port map (a => x) generic map (w => 8);",
+       std::string("1:28 unexpected 'g' expecting ") + kAfterSpace + "';', or white space "},
+      {"a.b.c;", "1:4 unexpected '.' expecting \"generic\", \"port\", '(', or ';' "},
+      {"work.;", "1:6 unexpected ';' expecting '\\', '_', or letter "},
+      {"work.cpu(rtl;", "1:13 unexpected ';' expecting ')' "},
+      {"work.cpu();", "1:10 unexpected ')' expecting '\\', '_', or letter "},
+      {"work.cpu port (a => x);", std::string("1:15 unexpected \"(a \" expecting ") + kAfterSpace + "\"map\", or white space "},
+      {"work.cpu x;", std::string("1:10 unexpected 'x' expecting ") + kAfterSpace + "\"generic\", \"port\", '(', ';', or white space "},
+      {"end;", "1:4 unexpected reserved word \"end\" "},
+  };
+  for (const auto& c : cases) {
+    Input in(c.input);
+    syntax::EntityInstantiation inst;
+    EXPECT_FALSE(isOk(parseEntityInstantiationStatement(in.p, inst))) << c.input;
+    EXPECT_EQ(errorAt(in.p), c.error) << c.input;
+  }
+}
+
+}  // namespace
+}  // namespace corvane::parser

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "parser/declarations/use_clause.h"
+#include "parser/parse_fixture.h"
+
+namespace corvane::parser {
+namespace {
+
+using namespace testing;
+
+std::string describe(const syntax::NameRoot* root) {
+  if (!root) return "-";
+  if (root->isIdentifier()) return std::string(root->text());
+  if (root->isString()) return "\"" + std::string(root->text()) + "\"";
+  return "'" + std::string(1, static_cast<char>(root->character())) + "'";
+}
+
+std::string describe(const syntax::Info<syntax::Use>& item) {
+  const syntax::Use& u = item.infoValue;
+  return std::string(u.useLibrary.infoValue) + "." + std::string(u.usePackage.infoValue) + "." +
+         describe(u.useItem.infoValue);
+}
+
+TEST(UseClauses, ItemsWithTheirParts) {
+  struct Case {
+    std::string input;
+    Res result;
+    std::string itemsOrError;  // items separated by " | "
+    std::string rest;
+  } cases[] = {
+      {"use ieee.std_logic_1164.all;", COk, "ieee.std_logic_1164.all", ";"},
+      {"use work.all;", COk, "work.all.-", ";"},
+      {"use a.b.\"+\";", COk, "a.b.\"+\"", ";"},
+      {"use a.b.'x';", COk, "a.b.'x'", ";"},
+      {"use a.b, c.d.e;", COk, "a.b.- | c.d.e", ";"},
+      {"USE Ieee . Std_Logic_1164 -- c\n. ALL ;", COk, "Ieee.Std_Logic_1164.ALL", ";"},
+      {"use;", COk, "", ";"},
+      {"use ;", COk, "", ";"},
+      {"use a.b.c.d;", COk, "a.b.c", ".d;"},
+      {"use a;", CErr, "1:6 unexpected ';' expecting '.' ", ""},
+      {"use a.;", CErr, "1:7 unexpected ';' expecting '\\', '_', or letter ", ""},
+      {"use a.b.;", CErr, "1:9 unexpected ';' expecting Name root ", ""},
+      {"use a.b,;", CErr, "1:9 unexpected ';' expecting '\\', '_', or letter ", ""},
+      {"user.pkg", EErr, "1:4 unexpected 'r' ", ""},
+      {"use_x", EErr, "1:4 unexpected '_' ", ""},
+  };
+  for (const Case& c : cases) {
+    Input in(c.input);
+    syntax::UseClauses items;
+    EXPECT_EQ(parseUseKeywordClause(in.p, items), c.result) << c.input;
+    if (isOk(c.result)) {
+      std::string got;
+      for (const auto& item : items) got += (got.empty() ? "" : " | ") + describe(item);
+      EXPECT_EQ(got, c.itemsOrError) << c.input;
+      EXPECT_EQ(in.rest(), c.rest) << c.input;
+    } else {
+      EXPECT_EQ(errorAt(in.p), c.itemsOrError) << c.input;
+    }
+  }
+}
+
+TEST(UseClauses, EveryPartIsLocated) {
+  Input in("use a.b;");
+  syntax::UseClauses items;
+  EXPECT_EQ(parseUseKeywordClause(in.p, items), COk);
+  ASSERT_EQ(items.size(), 1u);
+  const syntax::Use& u = items[0].infoValue;
+  EXPECT_EQ(span(items[0]), "1:5-1:8");
+  EXPECT_EQ(span(u.useLibrary), "1:5-1:6");
+  EXPECT_EQ(span(u.usePackage), "1:7-1:8");
+  EXPECT_EQ(span(u.useItem), "1:8-1:8");
+
+  Input three("use ieee . std . all ;");
+  EXPECT_EQ(parseUseKeywordClause(three.p, items), COk);
+  const syntax::Use& v = items[0].infoValue;
+  EXPECT_EQ(span(items[0]), "1:5-1:22");
+  EXPECT_EQ(span(v.useLibrary), "1:5-1:10");
+  EXPECT_EQ(span(v.usePackage), "1:12-1:16");
+  EXPECT_EQ(span(v.useItem), "1:16-1:22");
+}
+
+}  // namespace
+}  // namespace corvane::parser
