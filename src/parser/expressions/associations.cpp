@@ -6,6 +6,7 @@
 #include "parser/expressions/expression.h"
 #include "parser/expressions/memo.h"
 #include "parser/expressions/storage_object.h"
+#include "parser/lexical/empty_list.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/lists.h"
@@ -55,7 +56,7 @@ Res parseAssociationElements(Parser& p, syntax::PortMap& out) {
   SmallVector<const Expression*> positional;
   SmallVector<NamedAssociation> named;
   Seq seq(p);
-  for (;;) {
+  for (bool first = true;; first = false) {
     const State start = p.s;
     const Expression* actual = nullptr;
     const Res r = parsePositionalActual(p, actual);
@@ -76,6 +77,7 @@ Res parseAssociationElements(Parser& p, syntax::PortMap& out) {
       break;
     }
     p.mergeErr(rejected);
+    if (n == EErr && first) nameDelimiterAtEmptyElement(p, start);
     seq(n);
     return seq.fail();
   }
@@ -111,7 +113,7 @@ Res parseAssociationList(Parser& p, syntax::PortMap& out) { return parseAssociat
 Res parseParenAssociationList(Parser& p, syntax::PortMap& out) {
   Seq seq(p);
   if (!seq(symbol(p, Tok::LParen))) return seq.fail();
-  if (!seq(parseAssociationList(p, out))) return seq.fail();
+  if (!seq(listOrRecordedEmpty(p, [&](Parser& q) { return parseAssociationList(q, out); }))) return seq.fail();
   return seq.ok();
 }
 

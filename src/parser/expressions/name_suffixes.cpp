@@ -10,6 +10,7 @@
 #include "parser/expressions/ranges.h"
 #include "parser/expressions/signature.h"
 #include "parser/kernel/unhinted.h"
+#include "parser/lexical/empty_list.h"
 #include "parser/lexical/choice.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
@@ -40,7 +41,8 @@ using syntax::NameModifier;
     Seq seq(p);
     syntax::PortMap arguments{};
     if (!seq(symbol(p, Tok::LParen))) return seq.fail();
-    if (!seq(parseNameAssociationList(p, arguments))) return seq.fail();
+    if (!seq(listOrRecordedEmpty(p, [&](Parser& q) { return parseNameAssociationList(q, arguments); })))
+      return seq.fail();
     if (!seq(symbol(p, Tok::RParen))) return seq.fail();
     out.push_back(syntax::NameModifierIndex{arguments});
     return seq.ok();
@@ -73,7 +75,9 @@ Res parseSubtypeRange(Parser& p, syntax::Range& out) {
     seq(subtypeRange);
   } else {
     p.s = afterParenthesis;
-    if (!seq(parseDirectedRange(p, range))) return seq.fail();
+    const Res plainRange = parseDirectedRange(p, range);
+    if (plainRange == EErr) nameDelimiterAtEmptyElement(p, afterParenthesis);
+    if (!seq(plainRange)) return seq.fail();
   }
   if (!seq(symbol(p, Tok::RParen))) return seq.fail();
   out.push_back(syntax::NameModifierSlice{range});
