@@ -127,4 +127,5 @@ def main():
     print(f"all: {misses} of {total} name positions find nothing")
     proc.kill()
 
-main()
+if __name__ == "__main__":
+    main()

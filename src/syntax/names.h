@@ -115,10 +115,111 @@ struct NameModifierAttribute {
   std::string_view attributeName;
   const Expression* attributeArgument;  // nullptr when absent
 };
-struct NameModifier
-    : std::variant<NameModifierSelected, NameModifierIndex, NameModifierSlice, NameModifierAttribute> {
-  using variant::variant;
+// One of the four above in 24 bytes (a variant of them takes 40): a call nested in a call costs a
+// suffix at every level. The fields of each alternative are laid out in three words, and the kind
+// shares the last word with a count. The one positional actual of an index without named
+// associations (the common call) is kept in the suffix itself rather than in a list of its own.
+struct NameModifier {
+  enum class Kind : uint8_t { Selected, Index, Slice, Attribute };  // in the order of the alternatives
+
+  NameModifier(NameModifierSelected suffix);
+  NameModifier(NameModifierIndex suffix);
+  NameModifier(NameModifierSlice suffix);
+  NameModifier(NameModifierAttribute suffix);
+
+  Kind kind() const { return static_cast<Kind>(countAndKind_ >> kKindShift); }
+
+  // Calls `f` with the alternative this suffix holds. The lists of an index may view the suffix
+  // itself: they are valid while it is.
+  template <class F>
+  decltype(auto) visit(F&& f) const {
+    switch (kind()) {
+      case Kind::Selected: return std::forward<F>(f)(NameModifierSelected{selectedRoot()});
+      case Kind::Index: return std::forward<F>(f)(NameModifierIndex{arguments()});
+      case Kind::Slice: return std::forward<F>(f)(NameModifierSlice{sliceRange()});
+      default: return std::forward<F>(f)(NameModifierAttribute{attributeName(), second_.argument});
+    }
+  }
+
+ private:
+  // A count of the last word is below 2^30: lists and texts are counted in 32 bits, and a named
+  // association takes at least 5 bytes of a text below 4 GiB.
+  static constexpr unsigned kKindShift = 30;
+  static constexpr uint32_t kCountMask = (uint32_t{1} << kKindShift) - 1;
+
+  NameRoot selectedRoot() const;
+  PortMap arguments() const;
+  Range sliceRange() const;
+  std::string_view attributeName() const { return {first_.text, count_}; }
+  uint32_t namedCount() const { return countAndKind_ & kCountMask; }
+  bool holdsOnlyActual() const { return count_ == 1 && namedCount() == 0; }
+
+  union First {
+    const char* text;                     // a selected root's text, an attribute's name
+    const Expression* const* positional;  // an index's positional actuals, unless it holds its only one
+    const Expression* left;               // a slice's left bound
+  } first_;
+  union Second {
+    const NamedAssociation* named;  // an index's named associations
+    const Expression* onlyActual;   // the only actual of an index (nullptr for "open")
+    const Expression* right;        // a slice's right bound
+    const Expression* argument;     // an attribute's argument (nullptr when absent)
+  } second_;
+  // The text's length, the character of a selected character root, the number of positional
+  // actuals, or the slice's direction.
+  uint32_t count_;
+  // The kind in the top bits; below them the number of named associations or the kind of a
+  // selected root.
+  uint32_t countAndKind_;
 };
+
+inline NameModifier::NameModifier(NameModifierSelected suffix)
+    : first_{.text = suffix.selectedRoot.text().data()},
+      second_{.named = nullptr},
+      count_(suffix.selectedRoot.isCharacter() ? static_cast<uint32_t>(suffix.selectedRoot.character())
+                                               : static_cast<uint32_t>(suffix.selectedRoot.text().size())),
+      countAndKind_(static_cast<uint32_t>(suffix.selectedRoot.kind()) |
+                    (static_cast<uint32_t>(Kind::Selected) << kKindShift)) {}
+
+inline NameModifier::NameModifier(NameModifierIndex suffix)
+    : first_{.positional = suffix.arguments.positionalActuals.items},
+      second_{.named = suffix.arguments.namedAssociations.items},
+      count_(suffix.arguments.positionalActuals.count),
+      countAndKind_(suffix.arguments.namedAssociations.count | (static_cast<uint32_t>(Kind::Index) << kKindShift)) {
+  if (holdsOnlyActual()) {
+    second_.onlyActual = first_.positional[0];
+    first_.positional = nullptr;
+  }
+}
+
+inline NameModifier::NameModifier(NameModifierSlice suffix)
+    : first_{.left = suffix.sliceRange.left},
+      second_{.right = suffix.sliceRange.right},
+      count_(static_cast<uint32_t>(suffix.sliceRange.direction)),
+      countAndKind_(static_cast<uint32_t>(Kind::Slice) << kKindShift) {}
+
+inline NameModifier::NameModifier(NameModifierAttribute suffix)
+    : first_{.text = suffix.attributeName.data()},
+      second_{.argument = suffix.attributeArgument},
+      count_(static_cast<uint32_t>(suffix.attributeName.size())),
+      countAndKind_(static_cast<uint32_t>(Kind::Attribute) << kKindShift) {}
+
+inline NameRoot NameModifier::selectedRoot() const {
+  switch (static_cast<NameRoot::Kind>(countAndKind_ & kCountMask)) {
+    case NameRoot::Kind::Identifier: return NameRootIdent{{first_.text, count_}};
+    case NameRoot::Kind::String: return NameRootString{{first_.text, count_}};
+    default: return NameRootChar{static_cast<char32_t>(count_)};
+  }
+}
+
+inline PortMap NameModifier::arguments() const {
+  if (holdsOnlyActual()) return PortMap{{&second_.onlyActual, 1}, {}};
+  return PortMap{{first_.positional, count_}, {second_.named, namedCount()}};
+}
+
+inline Range NameModifier::sliceRange() const {
+  return Range{static_cast<RangeDirection>(count_), first_.left, second_.right};
+}
 
 struct Name {
   NameRoot root;
@@ -138,6 +239,8 @@ struct InstComponent {
 
 static_assert(std::is_trivially_destructible_v<Name>);
 static_assert(sizeof(NameRoot) <= 16);
+static_assert(std::is_trivially_copyable_v<NameModifier>);
+static_assert(sizeof(NameModifier) <= 24);
 static_assert(std::is_trivially_destructible_v<PortMap>);
 static_assert(std::is_trivially_destructible_v<StorageObject>);
 

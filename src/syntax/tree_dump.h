@@ -101,6 +101,10 @@ class TreeDumper {
       out += '<' + std::to_string(static_cast<int>(v.kind())) + ' ';
       v.visit([this](const auto& alternative) { value(alternative); });
       out += '>';
+    } else if constexpr (std::is_same_v<T, NameModifier>) {
+      out += '<' + std::to_string(static_cast<int>(v.kind())) + ' ';
+      v.visit([this](const auto& alternative) { value(alternative); });
+      out += '>';
     } else if constexpr (std::is_same_v<T, IntegerValue>) {
       out += '{';
       each(v.small(), v.digits(), v.exponent());

@@ -1,9 +1,11 @@
 #include "app/jsonrpc/plain_json.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "app/jsonrpc/json_value_reader.h"
 #include "parser/kernel/utf8.h"
 #include "syntax/utf8_encode.h"
 
@@ -21,6 +23,16 @@ int hexValue(char byte) {
   if (byte >= 'a' && byte <= 'f') return byte - 'a' + 10;
   if (byte >= 'A' && byte <= 'F') return byte - 'A' + 10;
   return -1;
+}
+
+// Whether one of the eight bytes of `word` ends a string's plain run: a quote, a backslash or a
+// control character. A byte test across the word: a borrow can mark a byte wrongly only above one
+// that is marked rightly.
+bool endsPlainRun(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+  auto below = [](std::uint64_t bytes, std::uint64_t bound) { return (bytes - kOnes * bound) & ~bytes & kHighBits; };
+  return (below(word ^ (kOnes * '"'), 1) | below(word ^ (kOnes * '\\'), 1) | below(word, 0x20)) != 0;
 }
 
 class PlainReader {
@@ -46,6 +58,7 @@ class PlainReader {
       if (i_ == text_.size()) return std::nullopt;
       char byte = text_[i_];
       if (byte == '{' || byte == '[') {
+        if (open.size() == kMaxValueDepth) return std::nullopt;
         ++i_;
         *place = byte == '{' ? json::object() : json::array();
         skipSpace();
@@ -91,8 +104,14 @@ class PlainReader {
   bool readString(std::string& out) {
     out.clear();
     if (!take('"')) return false;
+    // Sized once: a string may be a whole document, which growing by halves would copy again.
+    out.reserve(bytesBeforeClosingQuote());
     while (true) {
       std::size_t run = i_;
+      for (std::uint64_t word; i_ + sizeof word <= text_.size(); i_ += sizeof word) {
+        std::memcpy(&word, text_.data() + i_, sizeof word);
+        if (endsPlainRun(word)) break;
+      }
       while (i_ < text_.size() && text_[i_] != '"' && text_[i_] != '\\' && static_cast<unsigned char>(text_[i_]) >= 0x20)
         ++i_;
       std::string_view plain = text_.substr(run, i_ - run);
@@ -126,6 +145,21 @@ class PlainReader {
         }
         default: return false;
       }
+    }
+  }
+
+  // From the current byte inside a string, the bytes up to its closing quote, or to the end of
+  // the text: more than the string's value takes. A quote is escaped when an odd run of
+  // backslashes stands before it.
+  std::size_t bytesBeforeClosingQuote() const {
+    for (std::size_t from = i_;;) {
+      const void* found = std::memchr(text_.data() + from, '"', text_.size() - from);
+      if (found == nullptr) return text_.size() - i_;
+      std::size_t quote = static_cast<std::size_t>(static_cast<const char*>(found) - text_.data());
+      std::size_t backslashes = 0;
+      while (quote - backslashes > i_ && text_[quote - backslashes - 1] == '\\') ++backslashes;
+      if (backslashes % 2 == 0) return quote - i_;
+      from = quote + 1;
     }
   }
 

@@ -12,9 +12,9 @@
 
 namespace corvane::app::jsonrpc {
 
-// The value of `text` when it is one JSON value, white space around it allowed, whose numbers are
-// all integers of at most 18 digits and whose strings hold valid UTF-8 and no \u escape of a
-// surrogate. Nothing for any other text, valid or not: such a text is left to nlohmann::json::parse,
+// The value of `text` when it is one JSON value, white space around it allowed, nested no deeper
+// than kMaxValueDepth, whose numbers are all integers of at most 18 digits and whose strings hold
+// valid UTF-8 and no \u escape of a surrogate. Nothing for any other text, valid or not: such a text is left to nlohmann::json::parse,
 // which then gives the value or the error.
 std::optional<nlohmann::json> buildPlainJson(std::string_view text);
 

@@ -16,11 +16,11 @@ TextLines::Position positionParam(const nlohmann::json& change, const char* poin
 
 }  // namespace
 
-std::string changedText(const std::string& text, const nlohmann::json& changes) {
+std::string changedText(const std::string& text, nlohmann::json& changes) {
   std::string current;
   bool copied = false;  // whether `current` holds the text yet: a whole new text needs no copy of the old
-  for (const nlohmann::json& change : changes) {
-    std::string replacement = stringParam(change, "/text");
+  for (nlohmann::json& change : changes) {
+    std::string replacement = takeStringParam(change, "/text");
     if (!change.contains("range") || change["range"].is_null()) {
       current = std::move(replacement);
       copied = true;

@@ -10,8 +10,8 @@ namespace corvane::app::lsp {
 
 // `text` after each change of `changes` in turn: a change with a range replaces that range (its
 // positions in UTF-16 units, counted in the text as the changes before it left it), one without
-// replaces the whole text. Throws InvalidParams when a change lacks its text or has a malformed
-// range.
-std::string changedText(const std::string& text, const nlohmann::json& changes);
+// replaces the whole text. The changes' texts are taken out of them. Throws InvalidParams when a
+// change lacks its text or has a malformed range.
+std::string changedText(const std::string& text, nlohmann::json& changes);
 
 }  // namespace corvane::app::lsp

@@ -26,9 +26,12 @@ nlohmann::json lintToDiagnostic(const services::Lint& finding, const TextLines& 
 }
 
 void sendDiagnostics(Outgoing& out, const std::string& uri, std::string_view text, const std::vector<services::Lint>& findings) {
-  TextLines lines(text);
   nlohmann::json diagnostics = nlohmann::json::array();
-  for (const services::Lint& finding : findings) diagnostics.push_back(lintToDiagnostic(finding, lines));
+  // The lines are found only for findings to place: most texts have none, and some are megabytes.
+  if (!findings.empty()) {
+    TextLines lines(text);
+    for (const services::Lint& finding : findings) diagnostics.push_back(lintToDiagnostic(finding, lines));
+  }
   out.notify("textDocument/publishDiagnostics", {{"uri", uri}, {"diagnostics", std::move(diagnostics)}});
 }
 

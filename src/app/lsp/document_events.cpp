@@ -8,18 +8,18 @@
 
 namespace corvane::app::lsp {
 
-void didOpenHandler(LspSession& session, const nlohmann::json* params) {
+void didOpenHandler(LspSession& session, nlohmann::json* params) {
   if (params == nullptr) return;
   std::string uri = stringParam(*params, "/textDocument/uri");
-  auto text = std::make_shared<const std::string>(stringParam(*params, "/textDocument/text"));
+  auto text = std::make_shared<const std::string>(takeStringParam(*params, "/textDocument/text"));
   session.state.setDocument(uri, text);
   if (session.state.serverData) session.lints.lint(session.state.serverData, uri, std::move(text));
 }
 
-void didChangeHandler(LspSession& session, const nlohmann::json* params) {
+void didChangeHandler(LspSession& session, nlohmann::json* params) {
   if (params == nullptr) return;
   std::string uri = stringParam(*params, "/textDocument/uri");
-  const nlohmann::json& changes = arrayParam(*params, "/contentChanges");
+  nlohmann::json& changes = arrayParam(*params, "/contentChanges");
   if (changes.empty()) {
     services::logMessage(services::kLspLoggerName, services::Priority::DEBUG, "no changes");
     return;
@@ -30,14 +30,17 @@ void didChangeHandler(LspSession& session, const nlohmann::json* params) {
   session.state.setDocument(uri, text);
   auto project = session.state.serverData;
   if (!project) return;
-  // Unlinted, the new text still overtakes the findings of the old one.
+  // Unlinted, the new text still overtakes the findings of the old one; a large one is parsed all
+  // the same, as no request about another document parses it for the tables.
   if (project->checkOnChange)
     session.lints.lint(project, uri, std::move(text));
+  else if (text->size() > kLargeDocumentBytes && DocumentTables::holdsRowsOf(*project, uri))
+    session.lints.parse(project, uri, std::move(text));
   else
     session.lints.overtake(uri);
 }
 
-void didCloseHandler(LspSession& session, const nlohmann::json* params) {
+void didCloseHandler(LspSession& session, nlohmann::json* params) {
   if (!session.state.serverData || params == nullptr) return;
   std::string uri = stringParam(*params, "/textDocument/uri");
   session.state.closeDocument(uri);
@@ -45,7 +48,7 @@ void didCloseHandler(LspSession& session, const nlohmann::json* params) {
 }
 
 // The saved text is the one the editor holds, which its changes have brought here before the save.
-void didSaveHandler(LspSession& session, const nlohmann::json* params) {
+void didSaveHandler(LspSession& session, nlohmann::json* params) {
   auto project = session.state.serverData;
   if (!project || params == nullptr) return;
   std::string uri = stringParam(*params, "/textDocument/uri");

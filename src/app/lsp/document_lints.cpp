@@ -3,6 +3,7 @@
 #include "app/lsp/diagnostics.h"
 #include "app/lsp/document_uri.h"
 #include "app/lsp/lsp_seam.h"
+#include "services/cache/parse_cache.h"
 #include "services/lint/lint_requests.h"
 
 namespace corvane::app::lsp {
@@ -21,10 +22,20 @@ void DocumentLints::overtakeLocked(const std::string& uri) {
 
 void DocumentLints::lint(std::shared_ptr<const LspProject> project, const std::string& uri,
                          std::shared_ptr<const std::string> text) {
+  start(std::move(project), uri, std::move(text), true);
+}
+
+void DocumentLints::parse(std::shared_ptr<const LspProject> project, const std::string& uri,
+                          std::shared_ptr<const std::string> text) {
+  start(std::move(project), uri, std::move(text), false);
+}
+
+void DocumentLints::start(std::shared_ptr<const LspProject> project, const std::string& uri,
+                          std::shared_ptr<const std::string> text, bool publishes) {
   std::lock_guard lock(mutex_);
   auto [found, idle] = documents_.try_emplace(uri);
   Document& document = found->second;
-  Job job{std::move(project), std::move(text), ++document.latest};
+  Job job{std::move(project), std::move(text), ++document.latest, publishes};
   if (!idle) {  // a lint of it runs
     document.waiting = std::move(job);
     return;
@@ -54,8 +65,11 @@ void DocumentLints::run(const std::string& uri, Job job) {
     // Lint under the document's file path; published under its URI as the editor sent it.
     if (current) {
       passLspSeam(LspSeam::LintStarting, uri);
-      findings = services::lintFileContents(job.project->fancySyntaxErrors, job.project->parses->parseCache(),
-                                            *job.text, uriFilePath(uri));
+      if (job.publishes)
+        findings = services::lintFileContents(job.project->fancySyntaxErrors, job.project->parses->parseCache(),
+                                              *job.text, uriFilePath(uri));
+      else
+        services::parseCached(job.project->parses->parseCache(), uriFilePath(uri), *job.text);  // the parse its rows join from
     }
   } catch (...) {
     current = false;  // nothing is published of a lint that failed; the next text is linted anew
@@ -67,7 +81,7 @@ void DocumentLints::run(const std::string& uri, Job job) {
     Document& document = found->second;
     bool newest = current && document.latest == job.generation;
     try {
-      if (newest) sendDiagnostics(out_, uri, *job.text, findings);
+      if (newest && job.publishes) sendDiagnostics(out_, uri, *job.text, findings);
     } catch (...) {
       // The editor is gone: the loop learns it from the end of its input.
     }
@@ -80,7 +94,8 @@ void DocumentLints::run(const std::string& uri, Job job) {
       workers_.post([this, uri, next = std::move(next)] { run(uri, next); });
     }
   }
-  // A large text's rows join the tables here, once its findings are out, and not for a request.
+  // A large text's rows join the tables here, once its findings are out (or its parse is done), and
+  // not for a request.
   if (joins) {
     job.project->documentTables->join(*job.project, uri, job.text);
     passLspSeam(LspSeam::DocumentJoined, uri);

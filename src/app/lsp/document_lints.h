@@ -25,6 +25,9 @@ class DocumentLints {
   // Overtakes the document's older texts and lints this one. At most one lint of a document runs
   // at a time; of the texts that wait for it only the newest is linted.
   void lint(std::shared_ptr<const LspProject> project, const std::string& uri, std::shared_ptr<const std::string> text);
+  // The same without findings to publish: the text is only parsed, for a large one's rows to join
+  // the tables.
+  void parse(std::shared_ptr<const LspProject> project, const std::string& uri, std::shared_ptr<const std::string> text);
   // Overtakes the document's texts and publishes that it has no findings.
   void clear(const std::string& uri);
   // The documents with a lint running or waiting: the only ones the table keeps.
@@ -35,6 +38,7 @@ class DocumentLints {
     std::shared_ptr<const LspProject> project;
     std::shared_ptr<const std::string> text;
     std::uint64_t generation = 0;
+    bool publishes = true;  // its findings are published; else the text is only parsed
   };
   // Kept while a lint of the document runs, and dropped when it ends with no text waiting: a
   // document the editor has closed, or one that waits for no lint, needs nothing here, and its next
@@ -44,6 +48,8 @@ class DocumentLints {
     std::optional<Job> waiting;
   };
 
+  void start(std::shared_ptr<const LspProject> project, const std::string& uri, std::shared_ptr<const std::string> text,
+             bool publishes);
   void run(const std::string& uri, Job job);
   // With the mutex held: the newest text is none of those given so far.
   void overtakeLocked(const std::string& uri);

@@ -4,8 +4,9 @@
 // file taken from the parse of its latest text (OpenTextTables). Each document's text is parsed
 // once, through the parses that its diagnostics and the requests about it share; a document
 // whose text has not changed since is not looked at again. A large text of another document than
-// the requested one is neither parsed nor joined for a request: its lint does both, and until
-// then, as while any tables are being made, requests are answered from the tables as they stood.
+// the requested one is neither parsed nor joined for a request: its lint does both (or its parse
+// alone, for a change left unlinted), and until then, as while any tables are being made,
+// requests are answered from the tables as they stood.
 
 #include <atomic>
 #include <map>
@@ -42,6 +43,9 @@ class DocumentTables {
   // Joins the tables with the rows of the document's text, once its lint has parsed it; nothing
   // when the tables know a newer text of it.
   void join(const LspProject& project, const std::string& uri, const std::shared_ptr<const std::string>& text);
+
+  // Whether the tables hold rows of the document: its file is in a library.
+  static bool holdsRowsOf(const LspProject& project, const std::string& uri) { return placeOf(project, uri).library.has_value(); }
 
  private:
   // Where a document's file is, which its URI alone tells.

@@ -17,7 +17,8 @@ namespace corvane::app::lsp {
 // result, an empty array for no list. `params` is null when the message has
 // none. InvalidParams thrown by a handler becomes the answer's error.
 using RequestHandler = nlohmann::json (*)(LspSession& session, const nlohmann::json* params);
-using NotificationHandler = void (*)(LspSession& session, const nlohmann::json* params);
+// A notification handler may take out of `params` what it keeps, such as a document's text.
+using NotificationHandler = void (*)(LspSession& session, nlohmann::json* params);
 // A request handler that writes its result's JSON text itself, for results too large to build as a value.
 using TextRequestHandler = std::string (*)(LspSession& session, const nlohmann::json* params);
 
@@ -44,9 +45,9 @@ std::string completionHandler(LspSession& session, const nlohmann::json* params)
 nlohmann::json definitionHandler(LspSession& session, const nlohmann::json* params);
 nlohmann::json referencesHandler(LspSession& session, const nlohmann::json* params);
 nlohmann::json documentSymbolHandler(LspSession& session, const nlohmann::json* params);
-void didOpenHandler(LspSession& session, const nlohmann::json* params);
-void didChangeHandler(LspSession& session, const nlohmann::json* params);
-void didCloseHandler(LspSession& session, const nlohmann::json* params);
-void didSaveHandler(LspSession& session, const nlohmann::json* params);
+void didOpenHandler(LspSession& session, nlohmann::json* params);
+void didChangeHandler(LspSession& session, nlohmann::json* params);
+void didCloseHandler(LspSession& session, nlohmann::json* params);
+void didSaveHandler(LspSession& session, nlohmann::json* params);
 
 }  // namespace corvane::app::lsp

@@ -11,7 +11,7 @@
 namespace corvane::app::lsp {
 
 enum class LspSeam : std::uint8_t {
-  LintStarting,     // a worker is about to lint a text of the document, still the newest
+  LintStarting,     // a worker is about to lint (or only parse) a text of the document, still the newest
   RequestStarting,  // a worker is about to answer a request (the URI is empty)
   DocumentJoined,   // a worker has joined the tables with the rows of a large text of the document
 };

@@ -52,13 +52,15 @@ FrameReader::Fill FrameReader::fill() {
     end_ -= begin_;
     begin_ = 0;
   }
+  std::size_t got = readSome(buffer_.data() + end_, buffer_.size() - end_);
+  end_ += got;
+  return got > 0 ? Fill::Data : Fill::End;
+}
+
+std::size_t FrameReader::readSome(char* into, std::size_t room) {
   for (;;) {
-    ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
-    if (got > 0) {
-      end_ += static_cast<std::size_t>(got);
-      return Fill::Data;
-    }
-    if (got == 0) return Fill::End;
+    ssize_t got = ::read(fd_, into, room);
+    if (got >= 0) return static_cast<std::size_t>(got);
     if (errno != EINTR) throw services::IoError("<stdin>", "hGetLine", errno);
   }
 }
@@ -103,13 +105,20 @@ Frame FrameReader::next() {
     }
   }
   if (!length) return BadHeader{"missing Content-Length header"};
+  // What the buffer holds of the body, then the rest read straight into it: a body may be a
+  // document of many megabytes, copied no more than once. It grows as the bytes come, so that a
+  // length announced without the bytes takes no memory.
   std::string body;
   body.reserve(*length);
+  std::size_t buffered = std::min(*length, end_ - begin_);
+  body.assign(buffer_.data() + begin_, buffered);
+  begin_ += buffered;
   while (body.size() < *length) {
-    if (begin_ == end_ && fill() == Fill::End) return EndOfInput{};
-    std::size_t take = std::min(*length - body.size(), end_ - begin_);
-    body.append(buffer_.data() + begin_, take);
-    begin_ += take;
+    std::size_t had = body.size();
+    body.resize(std::min(*length, had + buffer_.size()));
+    std::size_t read = readSome(body.data() + had, body.size() - had);
+    if (read == 0) return EndOfInput{};
+    body.resize(had + read);
   }
   return body;
 }

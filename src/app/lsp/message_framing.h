@@ -37,6 +37,8 @@ class FrameReader {
  private:
   enum class Fill { Data, End };
   Fill fill();
+  // Reads at most `room` bytes into `into`: how many, 0 at the end of the input.
+  std::size_t readSome(char* into, std::size_t room);
   // One header line without its line end; false at the end of the input.
   bool readHeaderLine(std::string& line, bool& tooLong);
 

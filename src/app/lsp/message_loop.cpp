@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/jsonrpc/json_value_reader.h"
+#include "app/jsonrpc/plain_json.h"
 #include "app/lsp/document_symbols.h"
 #include "app/lsp/document_uri.h"
 #include "app/lsp/handler_table.h"
@@ -30,6 +31,8 @@ enum class Phase { Uninitialized, Initialized, ShutDown };
 
 // The value of a message's body; white space alone may follow it.
 jsonrpc::ValueOutcome readMessage(const std::string& body) {
+  // Most messages are plain JSON, read in one pass over the body; the scan is for the others.
+  if (std::optional<nlohmann::json> plain = jsonrpc::buildPlainJson(body)) return *std::move(plain);
   jsonrpc::JsonValueScanner scanner(std::max<std::size_t>(body.size(), 1));
   scanner.feed(body);
   scanner.feed({});
@@ -77,7 +80,7 @@ class Dispatcher {
       return Next::Continue;
     }
     auto params = message.find("params");
-    const nlohmann::json* paramsOrNull = params == message.end() || params->is_null() ? nullptr : &*params;
+    nlohmann::json* paramsOrNull = params == message.end() || params->is_null() ? nullptr : &*params;
     const std::string& name = method->get_ref<const std::string&>();
     if (id == message.end()) return notification(name, paramsOrNull);
     request(*id, name, paramsOrNull);
@@ -85,7 +88,7 @@ class Dispatcher {
   }
 
  private:
-  Next notification(const std::string& method, const nlohmann::json* params) {
+  Next notification(const std::string& method, nlohmann::json* params) {
     if (method == "exit") return Next::Exit;
     // Before initialize the editor may send only exit; anything else is dropped unread.
     if (phase_ == Phase::Uninitialized) return Next::Continue;

@@ -1,6 +1,7 @@
 #include "app/lsp/session.h"
 
 #include <string_view>
+#include <utility>
 
 namespace corvane::app::lsp {
 
@@ -28,12 +29,22 @@ std::string stringParam(const nlohmann::json& params, const char* pointer) {
   return member(params, pointer, &nlohmann::json::is_string, "a string").get<std::string>();
 }
 
+std::string takeStringParam(nlohmann::json& params, const char* pointer) {
+  // The member is part of `params`, which the caller may change.
+  auto& found = const_cast<nlohmann::json&>(member(params, pointer, &nlohmann::json::is_string, "a string"));
+  return std::move(found.get_ref<std::string&>());
+}
+
 std::int64_t integerParam(const nlohmann::json& params, const char* pointer) {
   return member(params, pointer, &nlohmann::json::is_number_integer, "an integer").get<std::int64_t>();
 }
 
 const nlohmann::json& arrayParam(const nlohmann::json& params, const char* pointer) {
   return member(params, pointer, &nlohmann::json::is_array, "an array");
+}
+
+nlohmann::json& arrayParam(nlohmann::json& params, const char* pointer) {
+  return const_cast<nlohmann::json&>(arrayParam(std::as_const(params), pointer));
 }
 
 }  // namespace corvane::app::lsp

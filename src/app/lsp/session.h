@@ -31,7 +31,11 @@ class InvalidParams : public std::runtime_error {
 // The member at a JSON pointer such as "/textDocument/uri", of the type asked
 // for; throws InvalidParams when it is missing or of another type.
 std::string stringParam(const nlohmann::json& params, const char* pointer);
+// The same string moved out of `params`, for a text the handler keeps: a document may be megabytes.
+std::string takeStringParam(nlohmann::json& params, const char* pointer);
 std::int64_t integerParam(const nlohmann::json& params, const char* pointer);
 const nlohmann::json& arrayParam(const nlohmann::json& params, const char* pointer);
+// The same array, for a handler that takes texts out of it.
+nlohmann::json& arrayParam(nlohmann::json& params, const char* pointer);
 
 }  // namespace corvane::app::lsp

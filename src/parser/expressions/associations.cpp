@@ -50,8 +50,9 @@ Res parseElementSeparator(Parser& p, bool& present) {
 
 // The grammar nests one list per positional element (element, then "," and a further list);
 // this loop reads the same tokens in the same order within one sequence, so long lists cost no
-// stack and consumption, errors and hints come out as the nested reading gives them.
-Res parseAssociationElements(Parser& p, syntax::PortMap& out) {
+// stack and consumption, errors and hints come out as the nested reading gives them. With `only`,
+// a list of one positional actual is not copied into the tree: `out` views `*only`, which holds it.
+Res parseAssociationElements(Parser& p, syntax::PortMap& out, const Expression** only = nullptr) {
   MemoScope scope(p, Rereading::Yes);
   SmallVector<const Expression*> positional;
   SmallVector<NamedAssociation> named;
@@ -81,7 +82,12 @@ Res parseAssociationElements(Parser& p, syntax::PortMap& out) {
     seq(n);
     return seq.fail();
   }
-  out = syntax::PortMap{keepList(*p.arena, positional), keepList(*p.arena, named)};
+  if (only != nullptr && positional.size() == 1 && named.empty()) {
+    *only = positional[0];
+    out = syntax::PortMap{{only, 1}, {}};
+  } else {
+    out = syntax::PortMap{keepList(*p.arena, positional), keepList(*p.arena, named)};
+  }
   return seq.ok();
 }
 
@@ -106,7 +112,9 @@ Res parseNamedActual(Parser& p, NamedAssociation& out) {
   return seq.ok();
 }
 
-Res parseNameAssociationList(Parser& p, syntax::PortMap& out) { return parseAssociationElements(p, out); }
+Res parseNameAssociationList(Parser& p, syntax::PortMap& out, const Expression*& only) {
+  return parseAssociationElements(p, out, &only);
+}
 
 Res parseAssociationList(Parser& p, syntax::PortMap& out) { return parseAssociationElements(p, out); }
 

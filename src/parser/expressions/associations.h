@@ -16,8 +16,10 @@ Res parseNamedActual(Parser& p, syntax::NamedAssociation& out);
 // is positional when it reads as an actual not followed by "=>" (tried as one backtracking
 // attempt), named otherwise; after the first named element only named ones follow. The list is
 // never empty: it fails without consuming when no element begins here; a "," commits to a
-// further element.
-Res parseNameAssociationList(Parser& p, syntax::PortMap& out);
+// further element. A name's suffix keeps a list of one positional actual in itself, so such a list
+// is not copied into the tree: `out` then views `only`, which the caller keeps until the suffix is
+// made.
+Res parseNameAssociationList(Parser& p, syntax::PortMap& out, const syntax::Expression*& only);
 
 // The association list of port maps, generic maps and procedure calls: the same list.
 Res parseAssociationList(Parser& p, syntax::PortMap& out);

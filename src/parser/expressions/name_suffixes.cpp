@@ -40,8 +40,9 @@ using syntax::NameModifier;
   return attempt(p, [&](Parser& p) {
     Seq seq(p);
     syntax::PortMap arguments{};
+    const syntax::Expression* only = nullptr;
     if (!seq(symbol(p, Tok::LParen))) return seq.fail();
-    if (!seq(listOrRecordedEmpty(p, [&](Parser& q) { return parseNameAssociationList(q, arguments); })))
+    if (!seq(listOrRecordedEmpty(p, [&](Parser& q) { return parseNameAssociationList(q, arguments, only); })))
       return seq.fail();
     if (!seq(symbol(p, Tok::RParen))) return seq.fail();
     out.push_back(syntax::NameModifierIndex{arguments});

@@ -4,18 +4,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <mutex>
 
 namespace corvane::services {
 
-std::uint64_t textHash(std::string_view text) {
-  std::uint64_t hash = 14695981039346656037ULL;
-  for (char c : text) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ULL;
-  }
-  return hash;
-}
+std::uint64_t textHash(std::string_view text) { return std::hash<std::string_view>{}(text); }
 
 void noteResultTooLarge(std::size_t bytes, std::size_t byteBudget) {
   using Clock = std::chrono::steady_clock;

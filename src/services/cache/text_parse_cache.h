@@ -20,7 +20,8 @@ inline constexpr std::size_t kParseCacheCapacity = 100;
 // version per keystroke, and only the latest few of them are worth keeping.
 inline constexpr std::size_t kParseCacheBudget = std::size_t{256} << 20;
 
-// 64-bit FNV-1a over the text's bytes.
+// A 64-bit hash of the text's bytes (the standard library's, which takes eight at a time: a text
+// may be megabytes, hashed for each lint of it).
 std::uint64_t textHash(std::string_view text);
 
 // What a cached result holds in memory, and the text it was made from when it

@@ -43,15 +43,53 @@ void entityInstantiationTag(TagFile& file, std::string_view architectureScope, c
                            entity.entityInstArchitecture.infoValue));
 }
 
+// What a walk tags: everything, or only the signals, in the elsif, else and case-generate branches
+// (and all that is nested in them), whose processes and instantiations get no tag.
+enum class Reach { Everything, SignalsOnly };
+
+void statementTags(TagFile& file, std::string_view architectureScope, const Info<ArchConcurrentStatement>& statement,
+                   Reach reach);
+
 // The signals a generate body or a block declares, then the tags of its statements.
 void bodyTags(TagFile& file, std::string_view architectureScope, const ArchDeclarativePart& declarations,
-              const ConcurrentStatementPart& statements) {
+              const ConcurrentStatementPart& statements, Reach reach) {
   architectureSignalTags(file, architectureScope, declarations.infoValue);
-  statementListTags(file, architectureScope, statements.infoValue);
+  for (const Info<ArchConcurrentStatement>& statement : statements.infoValue)
+    statementTags(file, architectureScope, statement, reach);
 }
 
-void generateBodyTags(TagFile& file, std::string_view architectureScope, const Info<GenerateBody>& body) {
-  bodyTags(file, architectureScope, body.infoValue.bodyDecls, body.infoValue.bodyStatements);
+void generateBodyTags(TagFile& file, std::string_view architectureScope, const Info<GenerateBody>& body, Reach reach) {
+  bodyTags(file, architectureScope, body.infoValue.bodyDecls, body.infoValue.bodyStatements, reach);
+}
+
+void statementTags(TagFile& file, std::string_view architectureScope, const Info<ArchConcurrentStatement>& statement,
+                   Reach reach) {
+  const SourcePos& position = statement.infoStart;
+  const ArchConcurrentStatement& value = statement.infoValue;
+  const bool everything = reach == Reach::Everything;
+  if (const auto* process = std::get_if<ArchProcess>(&value)) {
+    if (everything) processTags(file, architectureScope, position, process->labelled);
+  } else if (const auto* component = std::get_if<ArchInstantiation>(&value)) {
+    if (everything) componentInstantiationTags(file, architectureScope, position, component->labelled);
+  } else if (const auto* entity = std::get_if<ArchEntityInstantiation>(&value)) {
+    if (everything && instantiationTagWanted(file.kinds, entity->labelled.statement.entityInstEntity.infoValue))
+      entityInstantiationTag(file, architectureScope, position, entity->labelled);
+  } else if (const auto* forGenerate = std::get_if<ArchGenerate>(&value)) {
+    generateBodyTags(file, architectureScope, forGenerate->labelled.statement.generateBody, reach);
+  } else if (const auto* ifGenerate = std::get_if<ArchIfGenerate>(&value)) {
+    const IfGenerate& branches = ifGenerate->labelled.statement;
+    generateBodyTags(file, architectureScope, branches.ifBody, reach);
+    for (const Info<GenerateBody>& body : branches.elsifBodies)
+      generateBodyTags(file, architectureScope, body, Reach::SignalsOnly);
+    if (branches.elseBody != nullptr) generateBodyTags(file, architectureScope, *branches.elseBody, Reach::SignalsOnly);
+  } else if (const auto* caseGenerate = std::get_if<ArchCaseGenerate>(&value)) {
+    for (const WhenGenerate& alternative : caseGenerate->labelled.statement.caseAlternatives)
+      generateBodyTags(file, architectureScope, alternative.whenBody, Reach::SignalsOnly);
+  } else if (const auto* block = std::get_if<ArchBlock>(&value)) {
+    bodyTags(file, architectureScope, block->labelled.statement.blockDecls, block->labelled.statement.blockStatements,
+             reach);
+  }
+  // Assignments, procedure calls and assertions yield nothing.
 }
 
 }  // namespace
@@ -74,24 +112,7 @@ std::string entitySignature(Opt<std::string_view> library, std::string_view enti
 
 void concurrentStatementTags(TagFile& file, std::string_view architectureScope,
                              const Info<ArchConcurrentStatement>& statement) {
-  const SourcePos& position = statement.infoStart;
-  const ArchConcurrentStatement& value = statement.infoValue;
-  if (const auto* process = std::get_if<ArchProcess>(&value)) {
-    processTags(file, architectureScope, position, process->labelled);
-  } else if (const auto* component = std::get_if<ArchInstantiation>(&value)) {
-    componentInstantiationTags(file, architectureScope, position, component->labelled);
-  } else if (const auto* entity = std::get_if<ArchEntityInstantiation>(&value)) {
-    if (instantiationTagWanted(file.kinds, entity->labelled.statement.entityInstEntity.infoValue))
-      entityInstantiationTag(file, architectureScope, position, entity->labelled);
-  } else if (const auto* forGenerate = std::get_if<ArchGenerate>(&value)) {
-    generateBodyTags(file, architectureScope, forGenerate->labelled.statement.generateBody);
-  } else if (const auto* ifGenerate = std::get_if<ArchIfGenerate>(&value)) {
-    // Only the branch under the "if" condition: elsif and else branches yield nothing.
-    generateBodyTags(file, architectureScope, ifGenerate->labelled.statement.ifBody);
-  } else if (const auto* block = std::get_if<ArchBlock>(&value)) {
-    bodyTags(file, architectureScope, block->labelled.statement.blockDecls, block->labelled.statement.blockStatements);
-  }
-  // Assignments, procedure calls, assertions and case-generate statements yield nothing.
+  statementTags(file, architectureScope, statement, Reach::Everything);
 }
 
 void statementListTags(TagFile& file, std::string_view architectureScope,

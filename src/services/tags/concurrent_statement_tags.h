@@ -2,8 +2,8 @@
 
 // The tags of an architecture's statement part: processes with their variables, and component
 // and entity instantiations, also inside blocks, for-generate bodies and the first branch of
-// if-generate statements, with the signals those blocks and bodies declare, each in the scope of
-// the architecture.
+// if-generate statements, and the signals of every block and generate body (elsif, else and
+// case-generate branches too), each in the scope of the architecture.
 
 #include <string_view>
 

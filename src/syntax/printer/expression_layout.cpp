@@ -1,6 +1,7 @@
 // How expressions, names, ranges, choices and associations expand into
 // printer items.
 #include <cctype>
+#include <type_traits>
 #include <variant>
 
 #include "syntax/operators.h"
@@ -133,26 +134,29 @@ void PrintMachine::expand(const Name& name) {
   for (const NameModifier& modifier : name.suffixes) emit(&modifier);
 }
 
+// A suffix is kept packed, so its parts are expanded here rather than emitted by address.
 void PrintMachine::expand(const NameModifier& modifier) {
-  if (const auto* selected = std::get_if<NameModifierSelected>(&modifier)) {
-    out_.text(".");
-    writeNameRoot(out_, selected->selectedRoot);
-  } else if (const auto* index = std::get_if<NameModifierIndex>(&modifier)) {
-    emit(&index->arguments);
-  } else if (const auto* slice = std::get_if<NameModifierSlice>(&modifier)) {
-    word("(");
-    emit(&slice->sliceRange);
-    word(")");
-  } else {
-    const auto& attribute = std::get<NameModifierAttribute>(modifier);
-    word("'");
-    word(attribute.attributeName);
-    if (attribute.attributeArgument != nullptr) {
+  modifier.visit([this](const auto& suffix) {
+    using Suffix = std::decay_t<decltype(suffix)>;
+    if constexpr (std::is_same_v<Suffix, NameModifierSelected>) {
+      out_.text(".");
+      writeNameRoot(out_, suffix.selectedRoot);
+    } else if constexpr (std::is_same_v<Suffix, NameModifierIndex>) {
+      expand(suffix.arguments);
+    } else if constexpr (std::is_same_v<Suffix, NameModifierSlice>) {
       word("(");
-      emit(ExpressionAt{attribute.attributeArgument, 0});
+      expand(suffix.sliceRange);
       word(")");
+    } else {
+      word("'");
+      word(suffix.attributeName);
+      if (suffix.attributeArgument != nullptr) {
+        word("(");
+        emit(ExpressionAt{suffix.attributeArgument, 0});
+        word(")");
+      }
     }
-  }
+  });
 }
 
 // Positional actuals first, then named associations, whatever the source order.

@@ -30,13 +30,18 @@ std::string typed(const json& value) {
 }
 
 TEST(PlainJson, BuildsWhatTheFullParserBuilds) {
-  const std::vector<std::string> texts = {
+  std::vector<std::string> texts = {
       R"({"jsonrpc":"2.0","method":"lint","params":{"contents":"entity e is\nend;\r\n\t-- \"q\" \\ \/ \b\f","filepath":"a.vhd"},"id":7})",
       " \t\r\n[ 0 , -0, -5, 123456789012345678, -123456789012345678, true, false, null, [], {}, [[]], \"\" ] \n",
       R"({"a":1,"a":[2],"b":{"a":{"c":null}}})",  // the last of two equal keys holds
       R"(["\u00e9\u20ac\u0000\u001F\uFFFF", "é€😀"])",
       "\"x\"", "42", "null", "{}",
   };
+  // Long strings are passed over eight bytes at a time: an escape or a quote at every place of a word.
+  for (std::size_t before = 0; before < 17; ++before)
+    for (const char* special : {"\\n", "\\\"", "\\\\", "\\\\\\\"", "\",\"", "\u00e9"})
+      texts.push_back("[\"" + std::string(before, 'a') + special + std::string(17 - before, 'b') + "\"]");
+  texts.push_back(std::string(512, '[') + std::string(512, ']'));
   for (const std::string& text : texts) {
     std::optional<json> plain = buildPlainJson(text);
     ASSERT_TRUE(plain) << text;
@@ -45,7 +50,7 @@ TEST(PlainJson, BuildsWhatTheFullParserBuilds) {
 }
 
 TEST(PlainJson, LeavesEveryOtherTextToTheFullParser) {
-  const std::vector<std::string> texts = {
+  std::vector<std::string> texts = {
       // Valid, but read by the full parser: fractions, exponents, long numbers, surrogate pairs.
       "[1.5]", "[1e3]", "[-2E-1]", "[1234567890123456789]", R"(["\ud83d\ude00"])",
       // Not JSON, or refused by the full parser.
@@ -53,7 +58,13 @@ TEST(PlainJson, LeavesEveryOtherTextToTheFullParser) {
       "[tru]", "[nul]", "[True]", R"(["\x"])", R"(["\u12g4"])", R"(["\u12"])", R"(["\ud800"])", R"(["\udc00"])",
       "[\"a\x01\"]", "[\"\xff\"]", "[\"\xc3\"]", "[\"\xed\xa0\x80\"]", "[\"abc", "[\"abc\\", "\xEF\xBB\xBF{}",
       std::string("[1]\0", 4),
+      // Nested deeper than a request may be.
+      std::string(513, '[') + std::string(513, ']'),
   };
+  // A control character or a broken character at every place of a long string's words.
+  for (std::size_t before = 0; before < 17; ++before)
+    for (const char* bad : {"\x01", "\x1f", "\xff", "\xc3("})
+      texts.push_back("[\"" + std::string(before, 'a') + bad + std::string(17 - before, 'b') + "\"]");
   for (const std::string& text : texts) EXPECT_FALSE(buildPlainJson(text)) << text;
 }
 

@@ -35,7 +35,10 @@ TEST(ContentChanges, EachChangeAppliesInTurnToTheTextTheOnesBeforeLeft) {
       {"in order, each on the text before it",
        json::array({{{"text", "one\ntwo"}}, change(1, 0, 1, 3, "2"), change(0, 3, 0, 3, "!")}), "one!\n2"},
   };
-  for (const Case& c : cases) EXPECT_EQ(changedText(kText, c.changes), c.expected) << c.what;
+  for (const Case& c : cases) {
+    json changes = c.changes;
+    EXPECT_EQ(changedText(kText, changes), c.expected) << c.what;
+  }
 }
 
 TEST(ContentChanges, AChangeWithoutItsTextOrWithABrokenRangeIsRefused) {
@@ -44,7 +47,7 @@ TEST(ContentChanges, AChangeWithoutItsTextOrWithABrokenRangeIsRefused) {
       json::array({{{"range", {{"start", {{"line", 0}}}}}, {"text", "x"}}}),
       json::array({3}),
   };
-  for (const json& changes : broken) EXPECT_THROW(changedText("text", changes), InvalidParams) << changes;
+  for (json changes : broken) EXPECT_THROW(changedText("text", changes), InvalidParams) << changes;
 }
 
 }  // namespace

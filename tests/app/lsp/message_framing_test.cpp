@@ -72,22 +72,28 @@ TEST(MessageFraming, WriterFramesEachBody) {
   EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(got)), "Content-Length: 10\r\n\r\n{\"a\":\"\xC3\xA9\"}");
 }
 
-// A body of pieces far larger than the pipe holds, empty pieces among them, arrives as one body.
+// A body of pieces far larger than the pipe holds, empty pieces among them, arrives as one body,
+// and the message after it whole.
 TEST(MessageFraming, WriterFramesABodyOfPieces) {
   int fds[2];
   ASSERT_EQ(::pipe(fds), 0);
   std::string large(3 << 20, 'x');
   large.back() = 'y';
   std::thread writer([&] {
-    FrameWriter(fds[1]).write({"[", "", large, "]"});
+    FrameWriter framed(fds[1]);
+    framed.write({"[", "", large, "]"});
+    framed.write("{}");
     ::close(fds[1]);
   });
   FrameReader reader(fds[0]);
   Frame frame = reader.next();
+  Frame after = reader.next();
   writer.join();
   ::close(fds[0]);
   ASSERT_TRUE(std::holds_alternative<std::string>(frame));
   EXPECT_TRUE(std::get<std::string>(frame) == "[" + large + "]");
+  ASSERT_TRUE(std::holds_alternative<std::string>(after));
+  EXPECT_EQ(std::get<std::string>(after), "{}");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ struct HeldLint {
   bool released = false;
   bool passed = false;
   bool joined = false;  // the rows of a large text of big have joined the tables
+  int joins = 0;        // how often they have
 };
 HeldLint heldLint;
 
@@ -31,6 +32,7 @@ void holdBigLint(LspSeam seam, std::string_view uri) {
   std::unique_lock lock(heldLint.mutex);
   if (seam == LspSeam::DocumentJoined) {
     heldLint.joined = true;
+    ++heldLint.joins;
     heldLint.changed.notify_all();
     return;
   }
@@ -101,6 +103,13 @@ TEST(MessageLoop, ALongLintHoldsNoRequestAndOnlyTheLatestTextIsPublished) {
   lspSeamHook.store(nullptr);
 }
 
+// A package `big` larger than a document any request parses, whose last constant is `last`.
+std::string largePackage(const std::string& last) {
+  std::string text = "package big is\n";
+  while (text.size() <= (std::size_t{1} << 20)) text += "  constant c" + std::to_string(text.size()) + " : integer := 1;\n";
+  return text + "  constant " + last + " : integer := 2;\nend package;\n";
+}
+
 // While a large document's lint parses it, a request about another document is answered from the
 // tables as they stood, without a parse of the large one; once the lint is done, its rows join.
 TEST(MessageLoop, ALargeDocumentJoinsTheTablesOnceItsLintHasParsedIt) {
@@ -117,9 +126,7 @@ TEST(MessageLoop, ALargeDocumentJoinsTheTablesOnceItsLintHasParsedIt) {
     initialize(loop, root);
     std::string big = loop.uri("big.vhd");
     std::string top = loop.uri("top.vhd");
-    std::string text = "package big is\n";
-    while (text.size() <= (std::size_t{1} << 20)) text += "  constant c" + std::to_string(text.size()) + " : integer := 1;\n";
-    text += "  constant wanted : integer := 2;\nend package;\n";
+    const std::string text = largePackage("wanted");
     const int wantedLine = static_cast<int>(std::count(text.begin(), text.end(), '\n')) - 2;
     loop.notify("textDocument/didOpen", opened(big, text));
     waitForHeldLint(&HeldLint::held);
@@ -137,6 +144,61 @@ TEST(MessageLoop, ALargeDocumentJoinsTheTablesOnceItsLintHasParsedIt) {
     json definition = loop.ask(3, "textDocument/definition", params)["result"];
     EXPECT_EQ(definition["uri"], big) << definition;
     EXPECT_EQ(definition["range"]["start"]["line"], wantedLine) << definition;
+    EXPECT_EQ(loop.end(), 0);
+  }
+  lspSeamHook.store(nullptr);
+}
+
+// Changes left unlinted still bring a large document's rows into the tables once its text is parsed;
+// a parse that a newer change overtakes joins nothing, and the newest text's rows join once.
+TEST(MessageLoop, AnUnlintedChangeOfALargeDocumentJoinsTheTablesOnceParsed) {
+  testing::TempDir dir;
+  std::string root = dir.mkdir("proj");
+  dir.write("proj/corvane-config.yaml",
+            "CheckOnChange: false\nLibraries:\n  - name: work\n    paths:\n      - \"*.vhd\"\n");
+  {
+    std::lock_guard lock(heldLint.mutex);
+    heldLint.held = heldLint.released = heldLint.joined = false;
+    heldLint.passed = true;  // the lint of the opened text goes through
+  }
+  lspSeamHook.store(holdBigLint);
+  {
+    LoopUnderTest loop(root);
+    initialize(loop, root);
+    std::string big = loop.uri("big.vhd");
+    std::string top = loop.uri("top.vhd");
+    loop.notify("textDocument/didOpen", opened(big, largePackage("first")));
+    waitForHeldLint(&HeldLint::joined);
+    loop.notify("textDocument/didOpen",
+                opened(top, "use work.big.all;\nentity top is\n  generic (g : integer := second; h : integer := third);\nend;\n"));
+    auto definition = [&](int id, int character) {
+      json params = {{"textDocument", {{"uri", top}}}, {"position", {{"line", 2}, {"character", character}}}};
+      return loop.ask(id, "textDocument/definition", params)["result"];
+    };
+    {
+      std::lock_guard lock(heldLint.mutex);
+      heldLint.joined = heldLint.passed = false;  // the next parse of big is held
+      heldLint.joins = 0;
+    }
+    auto change = [&](int version, const std::string& text) {
+      loop.notify("textDocument/didChange", {{"textDocument", {{"uri", big}, {"version", version}}},
+                                             {"contentChanges", {{{"text", text}}}}});
+    };
+    const std::string third = largePackage("third");
+    change(2, largePackage("second"));
+    EXPECT_EQ(definition(2, 27), json::array());
+    ASSERT_EQ(loop.lints().documentsLinting(), 1u) << "the unlinted large text is not parsed";
+    // The parse of the second text is held until the third has overtaken it.
+    change(3, third);
+    EXPECT_EQ(definition(3, 50), json::array());
+    releaseHeldLint();
+    waitForHeldLint(&HeldLint::joined);
+    json found = definition(4, 50);
+    EXPECT_EQ(found["uri"], big) << found;
+    EXPECT_EQ(found["range"]["start"]["line"], static_cast<int>(std::count(third.begin(), third.end(), '\n')) - 2) << found;
+    EXPECT_EQ(definition(5, 27), json::array()) << "the overtaken text's rows joined";
+    std::lock_guard lock(heldLint.mutex);
+    EXPECT_EQ(heldLint.joins, 1);
     EXPECT_EQ(loop.end(), 0);
   }
   lspSeamHook.store(nullptr);

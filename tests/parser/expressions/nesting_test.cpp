@@ -53,6 +53,26 @@ TEST(ExpressionNesting, UnclosedNestingCostsLinearWork) {
   }
 }
 
+// A level of nested calls is three bytes of text ("f(" and ")"); its tree must stay within 64
+// bytes, an expression node and the name's one suffix, so that a program that holds such a tree
+// beside the rest of a file stays within 25 bytes per byte of text.
+TEST(ExpressionNesting, EachLevelOfNestedCallsKeepsTwoSmallNodes) {
+  // The arena bytes of many closed nestings `depth` deep, taken in chunks small beside their sum.
+  auto treeBytes = [](int depth) {
+    const std::string text = repeat("f(", depth) + "1" + repeat(")", depth);
+    syntax::Arena arena;
+    for (int copy = 0; copy < 100; ++copy) {
+      Parser p(text, &arena);
+      const syntax::Expression* e = nullptr;
+      EXPECT_EQ(parseExpression(p, e), COk);
+      EXPECT_EQ(p.s.off, text.size());
+    }
+    return arena.reservedBytes();
+  };
+  const std::size_t perLevel = (treeBytes(200) - treeBytes(100)) / (100 * 100);
+  EXPECT_LE(perLevel, 64u);
+}
+
 TEST(ExpressionNesting, NestedRecordConstraintsEndInAParseError) {
   const std::string text = repeat("(a", 400) + repeat(")", 400);
   syntax::Arena arena;

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <type_traits>
 #include <variant>
 
 #include "syntax/expressions.h"
@@ -60,13 +61,20 @@ inline std::string dumpList(const syntax::PortMap& m) {
 }
 
 inline std::string dump(const syntax::NameModifier& m) {
-  if (auto* s = std::get_if<syntax::NameModifierSelected>(&m)) return "." + dump(s->selectedRoot);
-  if (auto* i = std::get_if<syntax::NameModifierIndex>(&m)) return "(" + dumpList(i->arguments) + ")";
-  if (auto* s = std::get_if<syntax::NameModifierSlice>(&m)) return "[" + dump(s->sliceRange) + "]";
-  const auto& a = std::get<syntax::NameModifierAttribute>(m);
-  std::string out = "'" + std::string(a.attributeName);
-  if (a.attributeArgument) out += "(" + dump(*a.attributeArgument) + ")";
-  return out;
+  return m.visit([](const auto& suffix) -> std::string {
+    using Suffix = std::decay_t<decltype(suffix)>;
+    if constexpr (std::is_same_v<Suffix, syntax::NameModifierSelected>) {
+      return "." + dump(suffix.selectedRoot);
+    } else if constexpr (std::is_same_v<Suffix, syntax::NameModifierIndex>) {
+      return "(" + dumpList(suffix.arguments) + ")";
+    } else if constexpr (std::is_same_v<Suffix, syntax::NameModifierSlice>) {
+      return "[" + dump(suffix.sliceRange) + "]";
+    } else {
+      std::string out = "'" + std::string(suffix.attributeName);
+      if (suffix.attributeArgument) out += "(" + dump(*suffix.attributeArgument) + ")";
+      return out;
+    }
+  });
 }
 
 inline std::string dump(const syntax::Name& n) {

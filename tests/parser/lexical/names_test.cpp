@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "parser/lexical/names.h"
 #include "parser/parse_fixture.h"
 
@@ -64,9 +66,12 @@ TEST(NameRoots, FourFormsAndTheLabel) {
 std::string describe(const syntax::Name& name) {
   std::string out = describe(name.root);
   for (const syntax::NameModifier& m : name.suffixes) {
-    if (auto* s = std::get_if<syntax::NameModifierSelected>(&m)) out += " ." + describe(s->selectedRoot);
-    if (auto* a = std::get_if<syntax::NameModifierAttribute>(&m))
-      out += " '" + std::string(a->attributeName) + (a->attributeArgument ? "(...)" : "");
+    m.visit([&](const auto& suffix) {
+      using Suffix = std::decay_t<decltype(suffix)>;
+      if constexpr (std::is_same_v<Suffix, syntax::NameModifierSelected>) out += " ." + describe(suffix.selectedRoot);
+      if constexpr (std::is_same_v<Suffix, syntax::NameModifierAttribute>)
+        out += " '" + std::string(suffix.attributeName) + (suffix.attributeArgument ? "(...)" : "");
+    });
   }
   return out;
 }

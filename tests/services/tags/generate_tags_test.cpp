@@ -158,7 +158,8 @@ TEST(GenerateTags, GoldenFileWithEveryKind) {
 }
 
 // Declarations the grammar reads beyond the architecture's own part: the signals of blocks and of
-// the generate bodies the walk enters (in the architecture's scope, as their statements), the
+// every generate body, elsif, else and case-generate branches and the blocks within them too (in
+// the architecture's scope, as the statements of the walked bodies), the
 // methods of a protected type (in the type's scope), and a package made from a generic one.
 TEST(GenerateTags, SignalsOfBlocksAndGeneratesMethodsAndPackageInstances) {
   const std::string text =
@@ -182,14 +183,35 @@ TEST(GenerateTags, SignalsOfBlocksAndGeneratesMethodsAndPackageInstances) {
       "  first : if true generate\n"
       "    signal f : bit;\n"
       "  begin\n"
+      "  elsif false generate\n"
+      "    signal ei : bit;\n"
+      "  begin\n"
       "  else generate\n"
       "    signal e : bit;\n"
       "  begin\n"
+      "    inner : block\n"
+      "      signal eb : bit;\n"
+      "    begin\n"
+      "      pe : process begin wait; end process;\n"
+      "    end block;\n"
+      "  end generate;\n"
+      "  sel : case 2 generate\n"
+      "    when 1 =>\n"
+      "      signal c1 : bit;\n"
+      "    begin\n"
+      "    when others =>\n"
+      "      signal c2 : bit;\n"
+      "    begin\n"
       "  end generate;\n"
       "end architecture;\n";
   EXPECT_EQ(tagsOf(TagKindString{"eapisPfrCctTb"}, {text}),
             "b1\tf0.vhd\t14;\"\tkind:s\tarchitecture:rtl\tline:14\tsignature: : bit_vector (1 downto 0)\n"
             "b2\tf0.vhd\t14;\"\tkind:s\tarchitecture:rtl\tline:14\tsignature: : bit_vector (1 downto 0)\n"
+            "c1\tf0.vhd\t35;\"\tkind:s\tarchitecture:rtl\tline:35\tsignature: : bit\n"
+            "c2\tf0.vhd\t38;\"\tkind:s\tarchitecture:rtl\tline:38\tsignature: : bit\n"
+            "e\tf0.vhd\t25;\"\tkind:s\tarchitecture:rtl\tline:25\tsignature: : bit\n"
+            "eb\tf0.vhd\t28;\"\tkind:s\tarchitecture:rtl\tline:28\tsignature: : bit\n"
+            "ei\tf0.vhd\t22;\"\tkind:s\tarchitecture:rtl\tline:22\tsignature: : bit\n"
             "f\tf0.vhd\t19;\"\tkind:s\tarchitecture:rtl\tline:19\tsignature: : bit\n"
             "g\tf0.vhd\t11;\"\tkind:s\tarchitecture:rtl\tline:11\tsignature: : bit\n"
             "int_fifo\tf0.vhd\t7;\"\tkind:P\tline:7\n"
@@ -201,7 +223,9 @@ TEST(GenerateTags, SignalsOfBlocksAndGeneratesMethodsAndPackageInstances) {
   // The methods need their type's kind and their own; the instance the package kind.
   EXPECT_EQ(kindsOf(tagsOf(TagKindString{"Pf"}, {text})), "PP");
   EXPECT_EQ(kindsOf(tagsOf(TagKindString{"Ptr"}, {text})), "PPtr");
-  EXPECT_EQ(kindsOf(tagsOf(TagKindString{"as"}, {text})), "ssssa");
+  EXPECT_EQ(kindsOf(tagsOf(TagKindString{"as"}, {text})), "sssssssssa");
+  // The processes of the other branches stay untagged, as their instantiations do.
+  EXPECT_EQ(kindsOf(tagsOf(TagKindString{"ap"}, {text})), "a");
 }
 
 // An enclosing unit's switch gates everything inside it; an inner switch only its own kind.
