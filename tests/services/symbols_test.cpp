@@ -14,7 +14,7 @@ using namespace syntax;
 
 std::string kindText(const SymbolKind& kind) {
   static const char* const names[] = {"Signal",    "Constant",  "EnumConstant", "Variable", "Function",
-                                      "Procedure", "PortS",     "TypeS",        "SubTypeS"};
+                                      "Procedure", "PortS",     "TypeS",        "SubTypeS", "PhysicalUnit"};
   std::string text = names[kind.index()];
   if (const auto* literal = std::get_if<EnumConstant>(&kind)) text += "(" + std::string(literal->typeName) + ")";
   if (const auto* constant = std::get_if<Constant>(&kind)) text += constant->defaultValue ? "=" : "";
@@ -83,7 +83,7 @@ TEST(Symbols, PackageItemsInOrderWithTheirKinds) {
             "state_t:State_T@7 TypeS, idle:Idle@7 EnumConstant(State_T), run:RUN@7 EnumConstant(State_T), "
             "word:Word@8 TypeS, byte_i\xCC\x87:Byte_\xC4\xB0@10 SubTypeS, s1:S1@11 Signal, s2:s2@11 Signal, "
             "deferred:Deferred@12 Constant, max:Max@13 Function, max:MAX@14 Function, +:+@15 Function, "
-            "phys:Phys@17 TypeS, shared_count:Shared_Count@18 Variable");
+            "phys:Phys@17 TypeS, fs:fs@17 PhysicalUnit, ps:ps@17 PhysicalUnit, shared_count:Shared_Count@18 Variable");
 }
 
 TEST(Symbols, BodiesAreNotEnteredAndOtherPartsGiveTheirOwnKinds) {

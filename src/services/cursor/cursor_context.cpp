@@ -255,6 +255,12 @@ std::shared_ptr<const UnitPartLocation> unitPartAt(const Cursor& c, const Top& t
   }
   if (c.in(top.designUnit)) {
     const DesignUnit& unit = top.designUnit.infoValue;
+    // The clauses of a context declaration are told apart as those of a context clause are.
+    if (const auto* context = std::get_if<ContextTop>(&unit)) {
+      const auto& items = context->context.contextItems;
+      if (const auto* item = c.firstOf(items))
+        return make<UnitPartLocation>(ContextLocation{{items, contextItemAt(c, item->infoValue)}});
+    }
     return make<UnitPartLocation>(DesignUnitLocation{{&unit, designUnitKindAt(c, unit)}});
   }
   return nullptr;

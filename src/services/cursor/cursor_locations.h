@@ -47,7 +47,7 @@ using MapContext = CursorContext<const syntax::PortMap*, syntax::StorageObject>;
 using StatementsContext = CursorContext<StatementNodes, ArchBodyPartLocation>;
 using FileContext = CursorContext<syntax::DesignFile, UnitPartLocation>;
 
-// One item of the design file.
+// One item of the design file: its context clause (or the clauses of a context declaration), or its unit.
 struct ContextLocation {
   CursorContext<syntax::List<syntax::Info<syntax::ContextItem>>, ContextItemLocation> context;
 };

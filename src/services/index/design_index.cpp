@@ -41,6 +41,10 @@ DesignIndexRows designIndexRows(const std::string& path, const std::string& libr
       const PackageInstantiation& instance = instanceTop->packageInstantiation;
       rows.packageInstances.push_back({path, {libraryKey, parser::nameKey(instance.instanceName)},
                                        {item.infoValue.contextClause.infoValue, located(instance), parsed}});
+    } else if (const auto* configurationTop = std::get_if<ConfigurationTop>(&unit.infoValue)) {
+      const Configuration& configuration = configurationTop->configuration;
+      rows.configurations.push_back({path, {libraryKey, parser::nameKey(configuration.configurationName)},
+                                     {item.infoValue.contextClause.infoValue, located(configuration), parsed}});
     } else if (const auto* contextTop = std::get_if<ContextTop>(&unit.infoValue)) {
       const ContextDeclaration& context = contextTop->context;
       rows.contexts.push_back({path, {libraryKey, parser::nameKey(context.contextName.infoValue)},
@@ -57,13 +61,14 @@ Database indexDesignUnitsWorker(const std::string& path, const std::string& libr
           tableInsertRows(std::move(rows.packageBodies), index.packageBodyTable, rank),
           tableInsertRows(std::move(rows.entities), index.entityTable, rank),
           tableInsertRows(std::move(rows.contexts), index.contextTable, rank),
-          tableInsertRows(std::move(rows.packageInstances), index.packageInstanceTable, rank)};
+          tableInsertRows(std::move(rows.packageInstances), index.packageInstanceTable, rank),
+          tableInsertRows(std::move(rows.configurations), index.configurationTable, rank)};
 }
 
 Database indexDeleteFile(const std::string& path, const Database& index) {
   return {tableDeleteFile(path, index.packageTable), tableDeleteFile(path, index.packageBodyTable),
           tableDeleteFile(path, index.entityTable), tableDeleteFile(path, index.contextTable),
-          tableDeleteFile(path, index.packageInstanceTable)};
+          tableDeleteFile(path, index.packageInstanceTable), tableDeleteFile(path, index.configurationTable)};
 }
 
 Database indexDesignUnits(const std::vector<LibraryParse>& libraries, const Database& index, int threads,
@@ -78,8 +83,10 @@ Database indexDesignUnits(const std::vector<LibraryParse>& libraries, const Data
   std::vector<std::vector<EntityTable::TableRow>> entityRuns;
   std::vector<std::vector<ContextTable::TableRow>> contextRuns;
   std::vector<std::vector<PackageInstanceTable::TableRow>> instanceRuns;
+  std::vector<std::vector<ConfigurationTable::TableRow>> configurationRuns;
   for (DesignIndexRows& rows : perFile) {
     instanceRuns.push_back(std::move(rows.packageInstances));
+    configurationRuns.push_back(std::move(rows.configurations));
     packageRuns.push_back(std::move(rows.packages));
     packageBodyRuns.push_back(std::move(rows.packageBodies));
     entityRuns.push_back(std::move(rows.entities));
@@ -90,10 +97,12 @@ Database indexDesignUnits(const std::vector<LibraryParse>& libraries, const Data
                     [&] { return tableInsertRuns(std::move(packageBodyRuns), index.packageBodyTable, threads, ranks); },
                     [&] { return tableInsertRuns(std::move(entityRuns), index.entityTable, threads, ranks); },
                     [&] { return tableInsertRuns(std::move(contextRuns), index.contextTable, threads, ranks); });
-  // Package instantiations are few: one table built after the others.
+  // Package instantiations and configurations are few: their tables are built after the others.
   PackageInstanceTable instances = tableInsertRuns(std::move(instanceRuns), index.packageInstanceTable, threads, ranks);
+  ConfigurationTable configurations =
+      tableInsertRuns(std::move(configurationRuns), index.configurationTable, threads, ranks);
   return {std::move(packages), std::move(packageBodies), std::move(entities), std::move(contexts),
-          std::move(instances)};
+          std::move(instances), std::move(configurations)};
 }
 
 UnitKey instantiatedPackageKey(const Database& index, const UnitKey& key) {

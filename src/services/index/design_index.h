@@ -5,7 +5,7 @@
 // and unit name, with the context clause written in front of it and, for
 // packages and package bodies, the symbols their declarative items declare.
 // Package instantiations are indexed beside the packages, each with the generic package it
-// instantiates; architectures and configurations are not indexed.
+// instantiates, and configurations beside the entities; architectures are not indexed.
 
 #include <compare>
 #include <map>
@@ -54,12 +54,14 @@ using EntityEntry = WithImports<Located<syntax::Entity>>;
 using ContextEntry = WithImports<Located<syntax::ContextDeclaration>>;
 
 using PackageInstanceEntry = WithImports<Located<syntax::PackageInstantiation>>;
+using ConfigurationEntry = WithImports<Located<syntax::Configuration>>;
 
 using PackageTable = IndexedTable<UnitKey, PackageEntry>;
 using PackageInstanceTable = IndexedTable<UnitKey, PackageInstanceEntry>;
 using PackageBodyTable = IndexedTable<UnitKey, PackageBodyEntry>;
 using EntityTable = IndexedTable<UnitKey, EntityEntry>;
 using ContextTable = IndexedTable<UnitKey, ContextEntry>;
+using ConfigurationTable = IndexedTable<UnitKey, ConfigurationEntry>;
 
 struct Database {
   PackageTable packageTable;
@@ -67,6 +69,7 @@ struct Database {
   EntityTable entityTable;
   ContextTable contextTable;
   PackageInstanceTable packageInstanceTable;
+  ConfigurationTable configurationTable;
 };
 
 // The key of the generic package that the package instantiation under `key` instantiates; `key`
@@ -84,6 +87,7 @@ struct DesignIndexRows {
   std::vector<EntityTable::TableRow> entities;
   std::vector<ContextTable::TableRow> contexts;
   std::vector<PackageInstanceTable::TableRow> packageInstances;
+  std::vector<ConfigurationTable::TableRow> configurations;
 };
 DesignIndexRows designIndexRows(const std::string& path, const std::string& library, const ParseResultPtr& parsed);
 

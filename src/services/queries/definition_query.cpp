@@ -17,6 +17,17 @@ Loc symbolLoc(const Symbol& symbol) {
   return Loc{std::string(symbol.symbolPosition.file), static_cast<int64_t>(symbol.symbolPosition.line)};
 }
 
+// Where a visible declaration stands: a physical unit on its own line (when its file's text is at
+// hand), anything else at the first line of its declaration.
+Loc entryLoc(const Database& index, const parser::ParseResult& parse, const VisibleEntry& entry) {
+  Loc loc = symbolLoc(*entry.symbol);
+  if (const auto* unit = std::get_if<PhysicalUnit>(&entry.symbol->symbolKind)) {
+    auto text = declarationSourceText(index, parse, entry.package, entry.symbol->symbolPosition.file);
+    if (auto line = text ? lineOfView(*text, unit->declared) : std::nullopt) loc.locLine = *line;
+  }
+  return loc;
+}
+
 struct Definitions {
   std::vector<Loc> precise;
   std::optional<Loc> own;  // the unit's own declaration among the precise ones
@@ -82,7 +93,7 @@ Definitions findDefinitions(const IDEData& ide, const ScopeData& scopes, const D
   if (resolved && textualDefinitions(ide, index, request, *resolved, *line, word, found)) return found;
   if (resolved) {
     for (const VisibleEntry& entry : resolved->visibleSymbols.find(key)) {
-      found.precise.push_back(symbolLoc(*entry.symbol));
+      found.precise.push_back(entryLoc(index, *resolved->parse, entry));
       if (std::holds_alternative<ThisUnit>(entry.location)) found.own = found.precise.back();
     }
   }

@@ -2,6 +2,7 @@
 
 #include "parser/lexical/name_key.h"
 #include "parser/lexical/reserved_words.h"
+#include "services/cursor/cursor_context.h"
 #include "services/editor/identifier_word.h"
 #include "services/queries/instantiated_units.h"
 #include "services/queries/local_names.h"
@@ -40,20 +41,6 @@ struct InstantiationHover {
   std::optional<std::string> text;
 };
 
-std::string declarationText(std::string_view name, const SymbolKind& kind) {
-  return syntax::printer::render(renderHoverDecl(name, kind), syntax::printer::widePage);
-}
-
-// The unit's kind and name, then a line for each generic and port.
-std::string unitHoverText(const InstantiatedUnit& unit) {
-  std::string text = unit.isComponent ? "COMPONENT " : "ENTITY ";
-  text += unit.name;
-  for (const SymbolList& symbols : {unit.genericSymbols(), unit.portSymbols()}) {
-    for (const auto& [key, symbol] : symbols) text += "\n  " + declarationText(symbol.symbolName, symbol.symbolKind);
-  }
-  return text;
-}
-
 InstantiationHover instantiationHover(const IDEData& ide, const Database& index, const RequestLocation& request,
                                       const ResolvedRequest& resolved, const std::string& word) {
   auto at = instantiationAtRequest(*resolved.parse, request);
@@ -67,21 +54,36 @@ InstantiationHover instantiationHover(const IDEData& ide, const Database& index,
                       std::string(unit->name) + ")"};
   }
   if (at->part == InstantiationPart::UnitName && parser::nameKey(at->named.name) == key) {
-    if (auto unit = instantiatedUnit(ide, index, request, resolved, *at)) return {true, unitHoverText(*unit)};
+    if (auto unit = instantiatedUnit(ide, index, request, resolved, *at)) return {true, unitDeclarationText(*unit)};
   }
   return {};
+}
+
+// On an entity's own name (`entity counter is`, `end entity counter`): the entity with its interface.
+std::optional<std::string> ownEntityHover(const parser::ParseResult& parse, const RequestLocation& request,
+                                          std::string_view line, const std::string& word) {
+  FileContext context = contextAt(request.line + 1, parserColumnOf(line, request.column), parse.designFile);
+  const auto* unit = context.inner ? std::get_if<DesignUnitLocation>(context.inner.get()) : nullptr;
+  const auto* entity = unit && unit->context.inner ? std::get_if<EntityLocation>(unit->context.inner.get()) : nullptr;
+  if (!entity) return std::nullopt;
+  const syntax::Entity& declared = *entity->context.node;
+  if (parser::nameKey(declared.entityName.infoValue) != parser::nameKey(word)) return std::nullopt;
+  return unitDeclarationText(fromEntity(declared, parse.fileName, declared.entityName.infoStart.line));
 }
 
 }  // namespace
 
 std::optional<std::string> instantiationHoverAt(const IDEData& ide, const Database& index,
                                                 const RequestLocation& request, const ParseResultPtr& parse) {
-  if (!parse || !instantiationAtRequest(*parse, request)) return std::nullopt;
+  if (!parse || !parse->succeeded()) return std::nullopt;
+  auto line = lineOfText(request.contents, request.line);
+  if (!line) return std::nullopt;
+  const std::string word = identifierAt(*line, request.column);
+  if (!instantiationAtRequest(*parse, request)) return ownEntityHover(*parse, request, *line, word);
   Resolution resolution = resolveParsedRequest(ide, index, request, parse);
   const auto* resolved = std::get_if<ResolvedRequest>(&resolution);
-  auto line = lineOfText(request.contents, request.line);
-  if (!resolved || !line) return std::nullopt;
-  return instantiationHover(ide, index, request, *resolved, identifierAt(*line, request.column)).text;
+  if (!resolved) return std::nullopt;
+  return instantiationHover(ide, index, request, *resolved, word).text;
 }
 
 std::string keywordHoverText(const std::string& word) { return "Keyword: " + word; }

@@ -6,7 +6,8 @@
 // that name is visible, or the resolution's error text; for a name after a
 // dot, the record element it selects when the prefix reaches one; for the unit
 // or a formal of an instantiation, the unit's declaration or the generic or port
-// named (nothing where the unit is not found); for a name that only the file
+// named (nothing where the unit is not found); for an entity's own name, the
+// entity with its interface; for a name that only the file
 // declares (a loop parameter, a label, a record element), its declaration; no
 // answer for anything else (white space, a number, a line outside the text).
 
@@ -41,8 +42,8 @@ HoverAnswer identifierHoverText(const std::string& word, const Resolution& resol
 std::string keywordHoverText(const std::string& word);
 
 // On the unit or on a formal of an instantiation: the unit's declaration with its generics and
-// ports, or the generic or port of the unit that the formal names; none elsewhere, and none where
-// the unit is not found.
+// ports, or the generic or port of the unit that the formal names; on an entity's own name, the
+// entity with its generics and ports; none elsewhere, and none where the unit is not found.
 // `parse` is that of the request's text.
 std::optional<std::string> instantiationHoverAt(const IDEData& ide, const Database& index,
                                                 const RequestLocation& request, const ParseResultPtr& parse);

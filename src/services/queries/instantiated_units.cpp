@@ -9,6 +9,8 @@
 #include "services/editor/interface_symbols.h"
 #include "services/queries/context_uses.h"
 #include "services/queries/text_lines.h"
+#include "services/rendering/declaration_docs.h"
+#include "syntax/printer/layout.h"
 
 namespace corvane::services {
 namespace {
@@ -124,11 +126,6 @@ InstantiatedUnit fromComponent(const ComponentFound& found) {
                           found.component->componentGenerics, found.component->componentPorts};
 }
 
-InstantiatedUnit fromEntity(const Entity& entity, std::string_view file, int64_t line) {
-  return InstantiatedUnit{false, entity.entityName.infoValue, file, line, entity.entityGenerics.infoValue,
-                          entity.entityPorts.infoValue};
-}
-
 // The entity under `key`: the editor's text's when the key's library is the file's own, else the index's.
 std::optional<InstantiatedUnit> entityNamed(const Database& index, const ResolvedRequest& resolved,
                                             const UnitKey& key, const std::string& ownLibrary) {
@@ -146,6 +143,29 @@ std::optional<InstantiatedUnit> entityNamed(const Database& index, const Resolve
   return fromEntity(*entry.importer.infoValue, entry.parsed->fileName, entry.importer.infoStart.line);
 }
 
+// The entity that the configuration under `key` configures, of the configuration's library: the
+// editor's text is searched first when the key's library is the file's own, then the index.
+std::optional<InstantiatedUnit> configuredEntity(const Database& index, const ResolvedRequest& resolved,
+                                                 const UnitKey& key, const std::string& ownLibrary) {
+  const Configuration* configuration = nullptr;
+  if (key.library == ownLibrary) {
+    for (const Info<Top>& item : resolved.parse->designFile) {
+      const auto* top = std::get_if<ConfigurationTop>(&item.infoValue.designUnit.infoValue);
+      if (top && parser::nameKey(top->configuration.configurationName) == key.unit) {
+        configuration = &top->configuration;
+        break;
+      }
+    }
+  }
+  if (!configuration) {
+    auto rows = tableLookup(key, index.configurationTable);
+    if (rows.empty()) return std::nullopt;
+    configuration = rows.front()->rowValue.importer.infoValue;
+  }
+  return entityNamed(index, resolved, UnitKey{key.library, parser::nameKey(configuration->configurationEntity)},
+                     ownLibrary);
+}
+
 }  // namespace
 
 std::optional<InstantiationAt> instantiationAt(const DesignFile& file, int64_t line, int64_t column) {
@@ -160,17 +180,45 @@ std::optional<InstantiationAt> instantiationAt(const DesignFile& file, int64_t l
   return std::move(walk.found);
 }
 
+namespace {
+
+bool wordByte(char c) { return parser::isWordOrNonAsciiByte(static_cast<unsigned char>(c)); }
+
+// The formal under the cursor of a configuration instantiation's map: a word that "=>" follows, in
+// a map that `label : configuration name` opens.
+std::optional<InstantiationAt> configurationFormalAt(std::string_view contents, std::string_view line,
+                                                     int64_t column) {
+  std::size_t at = 0;
+  for (int64_t i = 0; i < column && at < line.size(); ++i) {
+    ++at;
+    while (at < line.size() && (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80) ++at;
+  }
+  std::size_t start = at;
+  while (start > 0 && wordByte(line[start - 1])) --start;
+  std::size_t end = at;
+  while (end < line.size() && wordByte(line[end])) ++end;
+  std::size_t after = end;
+  while (after < line.size() && (line[after] == ' ' || line[after] == '\t')) ++after;
+  if (start == end || line.substr(after, 2) != "=>") return std::nullopt;
+  const std::size_t offset = static_cast<std::size_t>(line.data() - contents.data()) + start;
+  auto found = openMapBefore(contents, offset);
+  if (!found || !found->named.configuration) return std::nullopt;
+  found->formal = StorageObject{line.substr(start, end - start), {}};
+  return found;
+}
+
+}  // namespace
+
 std::optional<InstantiationAt> instantiationAtRequest(const parser::ParseResult& parse,
                                                       const RequestLocation& request) {
   if (!parse.succeeded()) return std::nullopt;
   auto line = lineOfText(request.contents, request.line);
   if (!line) return std::nullopt;
-  return instantiationAt(parse.designFile, request.line + 1, parserColumnOf(*line, request.column));
+  if (auto at = instantiationAt(parse.designFile, request.line + 1, parserColumnOf(*line, request.column))) return at;
+  return configurationFormalAt(request.contents, *line, request.column);
 }
 
 namespace {
-
-bool wordByte(char c) { return parser::isWordOrNonAsciiByte(static_cast<unsigned char>(c)); }
 
 // Reading a text backwards, token by token, over blanks and line ends.
 class BackwardReader {
@@ -245,9 +293,10 @@ std::optional<InstantiationAt> openMapBefore(std::string_view text, std::size_t 
   }
   at.named.name = names.front();
   at.named.entity = back.keyword("entity");
-  if (!at.named.entity) back.keyword("component");
+  at.named.configuration = !at.named.entity && back.keyword("configuration");
+  if (!at.named.entity && !at.named.configuration) back.keyword("component");
   if (!back.symbol(':') || back.word().empty()) return std::nullopt;
-  if (at.named.entity) {
+  if (at.named.entity || at.named.configuration) {
     if (names.size() == 3) return std::nullopt;
     if (names.size() == 2) at.named.library = names[1];
   } else if (names.size() == 3) {
@@ -257,6 +306,24 @@ std::optional<InstantiationAt> openMapBefore(std::string_view text, std::size_t 
     return std::nullopt;
   }
   return at;
+}
+
+InstantiatedUnit fromEntity(const Entity& entity, std::string_view file, int64_t line) {
+  return InstantiatedUnit{false, entity.entityName.infoValue, file, line, entity.entityGenerics.infoValue,
+                          entity.entityPorts.infoValue};
+}
+
+std::string unitDeclarationText(const InstantiatedUnit& unit) {
+  std::string text = unit.isComponent ? "COMPONENT " : "ENTITY ";
+  text += unit.name;
+  for (const SymbolList& symbols : {unit.genericSymbols(), unit.portSymbols()}) {
+    for (const auto& [key, symbol] : symbols) text += "\n  " + declarationText(symbol.symbolName, symbol.symbolKind);
+  }
+  return text;
+}
+
+std::string declarationText(std::string_view name, const SymbolKind& kind) {
+  return syntax::printer::render(renderHoverDecl(name, kind), syntax::printer::widePage);
 }
 
 SymbolList InstantiatedUnit::genericSymbols() const { return services::genericSymbols(file, generics); }
@@ -269,6 +336,12 @@ std::optional<InstantiatedUnit> instantiatedUnit(const IDEData& ide, const Datab
   const std::string ownLibrary = ownKey ? *ownKey : "work";
   const InstantiatedName& named = at.named;
   const std::string key = parser::nameKey(named.name);
+  if (named.configuration) {
+    return configuredEntity(index, resolved,
+                            namedUnitKey(named.library.empty() ? "work" : named.library, named.name,
+                                         ownKey ? &*ownKey : nullptr),
+                            ownLibrary);
+  }
   if (named.entity) {
     return entityNamed(index, resolved,
                        namedUnitKey(named.library.empty() ? "work" : named.library, named.name,

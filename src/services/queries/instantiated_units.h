@@ -4,8 +4,9 @@
 // generics and ports its maps name. `entity lib.x` instantiates the entity x of that library (a
 // library written "work" is the file's own); a component instantiation the component that the
 // declarative parts around the statement or the packages visible there declare, else, as default
-// binding does, the entity of that name in the file's library. The editor's text is searched
-// before the design index.
+// binding does, the entity of that name in the file's library; `configuration lib.c` the entity
+// that the configuration c of that library configures. The editor's text is searched before the
+// design index.
 
 #include <cstdint>
 #include <optional>
@@ -23,8 +24,9 @@ enum class InstantiationPart { UnitName, GenericMap, PortMap, Other };
 
 // How a statement names the unit it instantiates.
 struct InstantiatedName {
-  bool entity = false;      // "entity" [library "."] name; a component otherwise
-  std::string_view library;  // of an entity; empty when not written
+  bool entity = false;         // "entity" [library "."] name
+  bool configuration = false;  // "configuration" [library "."] name; a component when neither
+  std::string_view library;    // of an entity or a configuration; empty when not written
   std::string_view prefixLibrary, prefixPackage;  // of a component named library.package.name
   std::string_view name;
 };
@@ -41,12 +43,15 @@ struct InstantiationAt {
 // The instantiation whose part holds the parser position (line and column from 1), if any.
 std::optional<InstantiationAt> instantiationAt(const syntax::DesignFile& file, int64_t line, int64_t column);
 
-// The instantiation under the request's cursor in its parse.
+// The instantiation under the request's cursor in its parse; for a configuration instantiation,
+// which the parse does not keep, the formal under the cursor (`name =>` in its open map) read from
+// the text.
 std::optional<InstantiationAt> instantiationAtRequest(const parser::ParseResult& parse, const RequestLocation& request);
 
 // The instantiation whose generic or port map the text before `offset` leaves open, read from the
 // text alone (a map being typed does not parse): `label : [entity | component] name` and the map
-// aspects after it, up to the unclosed "(". Its declarative parts are left to the caller.
+// aspects after it, up to the unclosed "(" (`label : configuration name` too). Its declarative parts
+// are left to the caller.
 std::optional<InstantiationAt> openMapBefore(std::string_view text, std::size_t offset);
 
 struct InstantiatedUnit {
@@ -61,6 +66,15 @@ struct InstantiatedUnit {
   SymbolList genericSymbols() const;
   SymbolList portSymbols() const;
 };
+
+// An entity as the unit of an instantiation; `line` that of its declaration, from 1.
+InstantiatedUnit fromEntity(const syntax::Entity& entity, std::string_view file, int64_t line);
+
+// The unit's kind and name, then a line for each generic and port, as a hover shows them.
+std::string unitDeclarationText(const InstantiatedUnit& unit);
+
+// A declaration's hover text without the note on where it lives.
+std::string declarationText(std::string_view name, const SymbolKind& kind);
 
 // The unit the statement instantiates, found from the resolved request; none when neither the
 // editor's text nor the index holds it.

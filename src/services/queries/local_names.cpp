@@ -73,6 +73,13 @@ class ParameterSearch {
     found = LocalName{Loc{std::string(file), line}, std::move(text)};
   }
 
+  // A loop's label, answered at the loop's first line wherever the loop names it (`exit`, `next`, `end loop`).
+  void loopLabel(const Info<OptionallyLabelled<SequentialStatement>>& item) {
+    const Opt<std::string_view>& label = item.infoValue.label.infoValue;
+    if (label && parser::nameKey(*label) == key_)
+      found = LocalName{Loc{std::string(file), item.infoStart.line}, labelled(labels::loopLabel, *label)};
+  }
+
   void nested(const ArchConcurrentStatement& statement) {
     auto body = [&](const Info<GenerateBody>& generateBody) {
       if (!holdsLine(generateBody, cursorLine_)) return;
@@ -98,11 +105,14 @@ class ParameterSearch {
       if (!holdsLine(item, cursorLine_)) continue;
       const SequentialStatement& statement = item.infoValue.statement;
       if (const auto* loop = std::get_if<SequentialForLoop>(&statement)) {
+        loopLabel(item);
         if (parser::nameKey(loop->loop.parameter) == key_) note(item.infoStart.line, loop->loop.parameter, loop->loop.range);
         sequential(loop->loop.statements);
       } else if (const auto* whileLoop = std::get_if<SequentialWhileLoop>(&statement)) {
+        loopLabel(item);
         sequential(whileLoop->loop.statements);
       } else if (const auto* plainLoop = std::get_if<SequentialLoop>(&statement)) {
+        loopLabel(item);
         sequential(plainLoop->loop.statements);
       } else if (const auto* ifStatement = std::get_if<SequentialIf>(&statement)) {
         const ProcessITE& branches = ifStatement->ifStatement;
@@ -183,7 +193,9 @@ std::optional<LocalName> unitOrLabel(const parser::ParseResult& parse, int64_t c
       if (parser::nameKey(name) == key) text = labelled(label, name);
     };
     if (const auto* entity = std::get_if<EntityTop>(&unit.infoValue)) {
-      named(labels::entity, entity->entity.entityName.infoValue);
+      // An entity is described with its interface, as where it is instantiated.
+      if (parser::nameKey(entity->entity.entityName.infoValue) == key)
+        text = unitDeclarationText(fromEntity(entity->entity, file, unit.infoStart.line));
     } else if (const auto* architecture = std::get_if<ArchTop>(&unit.infoValue)) {
       named(labels::architectureName, architecture->architecture.archName.infoValue);
       if (!text) {

@@ -133,11 +133,15 @@ std::optional<RecordElement> selectedElementAt(const Database& index, const Visi
 
 std::optional<std::string_view> recordSourceText(const Database& index, const parser::ParseResult& editorParse,
                                                  const RecordElement& element) {
-  if (element.package.unit.empty()) return std::string_view(*editorParse.text);
-  const std::string_view file = element.record->symbolPosition.file;
-  if (auto rows = tableLookup(element.package, index.packageTable); !rows.empty() && rows.front()->rowValue.parsed->fileName == file)
+  return declarationSourceText(index, editorParse, element.package, element.record->symbolPosition.file);
+}
+
+std::optional<std::string_view> declarationSourceText(const Database& index, const parser::ParseResult& editorParse,
+                                                      const UnitKey& package, std::string_view file) {
+  if (package.unit.empty()) return std::string_view(*editorParse.text);
+  if (auto rows = tableLookup(package, index.packageTable); !rows.empty() && rows.front()->rowValue.parsed->fileName == file)
     return std::string_view(*rows.front()->rowValue.parsed->text);
-  if (auto rows = tableLookup(element.package, index.packageBodyTable);
+  if (auto rows = tableLookup(package, index.packageBodyTable);
       !rows.empty() && rows.front()->rowValue.parsed->fileName == file)
     return std::string_view(*rows.front()->rowValue.parsed->text);
   return std::nullopt;

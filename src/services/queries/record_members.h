@@ -51,6 +51,11 @@ std::optional<RecordElement> selectedElementAt(const Database& index, const Visi
 std::optional<std::string_view> recordSourceText(const Database& index, const parser::ParseResult& editorParse,
                                                  const RecordElement& element);
 
+// The text of the file `file` that declares what the names of `package` hold (the package's or its
+// body's), or the editor's text for an empty key (the unit's own declarations).
+std::optional<std::string_view> declarationSourceText(const Database& index, const parser::ParseResult& editorParse,
+                                                      const UnitKey& package, std::string_view file);
+
 // How many record elements the lookups on this thread have visited: a measure of their work.
 uint64_t recordElementVisitsOnThisThread();
 

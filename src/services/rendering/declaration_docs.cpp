@@ -181,6 +181,10 @@ struct DeclarationLayout {
     appendWordAndName(out, name ? kind_words::enumWord() : kind_words::enumWordPadded(), name, " : ");
     out.text(e.typeName);
   }
+  void operator()(const PhysicalUnit& u) const {
+    appendWordAndName(out, name ? kind_words::unitWord() : kind_words::unitWordPadded(), name, " : ");
+    out.text(u.typeName);
+  }
   void operator()(const Function& f) const {
     appendWordAndName(out, kind_words::functionWord(), name, " ");
     appendParameters(out, f.parameters, keep() ? "," : ", ", [&](const syntax::FunctionParam& p) {
@@ -258,10 +262,14 @@ std::optional<Doc> renderDeclDetail(std::string_view name, const SymbolKind& kin
   return layOut(&name, kind);
 }
 
-CompletionKind completionKindOf(const SymbolKind& kind) { return static_cast<CompletionKind>(kind.index()); }
+CompletionKind completionKindOf(const SymbolKind& kind) {
+  // A unit is offered as a literal of its type is.
+  if (std::holds_alternative<PhysicalUnit>(kind)) return CompletionKind::EnumKind;
+  return static_cast<CompletionKind>(kind.index());
+}
 
 std::string_view symbolKindLetter(const SymbolKind& kind) {
-  static constexpr std::array<std::string_view, 9> kLetters = {"S", "C", "E", "V", "F", "P", "P", "T", "T"};
+  static constexpr std::array<std::string_view, 10> kLetters = {"S", "C", "E", "V", "F", "P", "P", "T", "T", "E"};
   return kLetters[kind.index()];
 }
 

@@ -17,7 +17,7 @@
 namespace corvane::services {
 
 // The completion entry's summary of a symbol's kind: the kind word (padded to
-// eight columns for signals and enumeration literals) and the type information,
+// eight columns for signals, enumeration literals and physical units) and the type information,
 // never the symbol's own name.
 syntax::printer::Doc renderSymbolDoc(const SymbolKind& kind);
 
@@ -35,11 +35,12 @@ syntax::printer::Doc renderElementHover(std::string_view name, const syntax::Typ
 // for the other kinds.
 std::optional<syntax::printer::Doc> renderDeclDetail(std::string_view name, const SymbolKind& kind);
 
-// The completion kind of a symbol kind, one to one.
+// The completion kind of a symbol kind, one to one but for a physical unit, which is offered as an
+// enumeration literal is.
 CompletionKind completionKindOf(const SymbolKind& kind);
 
 // The one-letter mark of a completion entry: ports and procedures share "P",
-// types and subtypes "T".
+// types and subtypes "T", enumeration literals and physical units "E".
 std::string_view symbolKindLetter(const SymbolKind& kind);
 
 }  // namespace corvane::services

@@ -27,6 +27,16 @@ const Doc& enumWordPadded() {
   return doc;
 }
 
+const Doc& unitWordPadded() {
+  static const Doc doc = syntax::printer::text("UNIT    ");
+  return doc;
+}
+
+const Doc& unitWord() {
+  static const Doc doc = syntax::printer::text("UNIT");
+  return doc;
+}
+
 const Doc& constantWord() {
   static const Doc doc = syntax::printer::text("CONSTANT");
   return doc;

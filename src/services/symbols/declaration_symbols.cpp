@@ -54,6 +54,15 @@ SymbolList typeDeclSymbols(const FilePosition& position, std::string_view name,
       symbols.emplace_back(parser::nameKey(*identifier), Symbol{std::string(*identifier), position, literalKind});
     }
   }
+  const auto* range = std::get_if<syntax::RangePrimType>(definition);
+  if (range != nullptr && range->rangeDefinition.units != nullptr) {
+    const syntax::UnitsDecl& units = *range->rangeDefinition.units;
+    auto unit = [&](std::string_view unitName) {
+      symbols.emplace_back(parser::nameKey(unitName), Symbol{std::string(unitName), position, PhysicalUnit{name, unitName}});
+    };
+    unit(units.primaryUnit);
+    for (const syntax::UnitDecl& secondary : units.secondaryUnits) unit(secondary.secondaryUnit);
+  }
   return symbols;
 }
 

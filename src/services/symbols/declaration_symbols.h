@@ -1,7 +1,8 @@
 #pragma once
 
 // The symbols of one constant, signal, subprogram or type declaration, each
-// name as written; a type is followed by the identifier literals of an enumeration.
+// name as written; a type is followed by the identifier literals of an enumeration or the units of
+// a physical type.
 
 #include "services/symbols/symbol.h"
 

@@ -63,7 +63,13 @@ struct TypeS {
 struct SubTypeS {
   syntax::ResolvedType subtype;
 };
-struct SymbolKind : std::variant<Signal, Constant, EnumConstant, Variable, Function, Procedure, PortS, TypeS, SubTypeS> {
+// A unit of a physical type (`ns` of `time`).
+struct PhysicalUnit {
+  std::string_view typeName;  // as written in the type declaration
+  std::string_view declared;  // the unit's name in the declaration, a view into its file's text
+};
+struct SymbolKind
+    : std::variant<Signal, Constant, EnumConstant, Variable, Function, Procedure, PortS, TypeS, SubTypeS, PhysicalUnit> {
   using variant::variant;
 };
 

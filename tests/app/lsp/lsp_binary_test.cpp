@@ -527,7 +527,7 @@ TEST(LspBinary, TheStandardLibrariesOfTheRecipeAreKnown) {
   std::string uri = project.uri("top.vhd");
   client.notify("textDocument/didOpen", textDocument(uri, "library ieee;\nuse ieee.std_logic_1164.all;\n"
                                                           "entity t is\n  port (clk : in std_logic; n : in integer);\n"
-                                                          "end entity;\n"));
+                                                          "  constant d : time := 5 ns;\nend entity;\n"));
   auto hover = [&](int line, int character) {
     json result = client.request("textDocument/hover", positionParams(uri, line, character))["result"];
     return result.is_null() ? std::string("null") : result["contents"][0]["value"].get<std::string>();
@@ -536,6 +536,10 @@ TEST(LspBinary, TheStandardLibrariesOfTheRecipeAreKnown) {
   EXPECT_EQ(hover(3, 40), "TYPE integer is range -2147483648 to 2147483647 (Package: std.standard)");
   json definition = client.request("textDocument/definition", positionParams(uri, 3, 40))["result"];
   EXPECT_EQ(definition["uri"], fileUriOf(ghdl + "/std/v08/standard.vhdl")) << definition;
+  // A unit of `time`, at its own line of the package.
+  EXPECT_EQ(hover(4, 25), "UNIT ns : time (Package: std.standard)");
+  definition = client.request("textDocument/definition", positionParams(uri, 4, 25))["result"];
+  EXPECT_EQ(definition["range"]["start"]["line"], 12) << definition;
 }
 
 // What a context's use clauses make visible is visible where the context is referenced.

@@ -206,6 +206,27 @@ TEST(LocationTexts, ChainRunsThroughBlocksAndGenerateBodies) {
   EXPECT_EQ(*std::get<ProcessLabelLocation>(*process.inner).label, "p2");
 }
 
+TEST(LocationTexts, TheClausesOfAContextDeclarationReadAsThoseOfAContextClause) {
+  const char* text = "context Ctx is\n  library Work_Lib;\n  use Work_Lib.Util_Pkg.all;\nend context Ctx;\n";
+  const auto parsed = parser::runDesignFileParser("ctx.vhd", text);
+  ASSERT_TRUE(parsed->succeeded());
+  const auto lines = linesOf(text);
+  const std::nullopt_t none = std::nullopt;
+  const std::vector<Position> table = {
+      {1, "Ctx", 0, none},
+      {2, "Work_Lib", 0, "Library: Work_Lib"},
+      {3, "Work_Lib", 0, "Library: Work_Lib"},
+      {3, "Util_Pkg", 0, "Package: Util_Pkg"},
+      {3, "all", 0, "Symbols: all"},
+      {4, "Ctx", 0, none},
+  };
+  for (const auto& p : table) {
+    const std::string& line = lines.at(static_cast<size_t>(p.line - 1));
+    const auto column = static_cast<int64_t>(line.find(p.needle)) + p.offset + 1;
+    EXPECT_EQ(hoverTextAt(contextAt(p.line, column, parsed->designFile).inner.get()), p.text) << p.line << " " << p.needle;
+  }
+}
+
 TEST(LocationTexts, AUseItemWithoutThirdPartReadsAsAnImport) {
   // The classification never reaches an absent third part (its span is empty), but the text is defined.
   UseLocation use;

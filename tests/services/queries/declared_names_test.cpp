@@ -67,6 +67,41 @@ const char* kTop =
     "  end process proc;\n"                                 // 22
     "end architecture rtl;\n";                              // 23
 
+// Physical units, a context declaration and a configuration, and a unit that uses them.
+const char* kUnits =
+    "package units_pkg is\n"                             // 1
+    "  type dist is range 0 to 1000 units\n"             // 2
+    "    um;\n"                                          // 3
+    "    mm = 1000 um;\n"                                // 4
+    "  end units;\n"                                     // 5
+    "end package;\n"                                     // 6
+    "context units_ctx is\n"                             // 7
+    "  library lib_a;\n"                                 // 8
+    "  use lib_a.units_pkg.all;\n"                       // 9
+    "end context;\n"                                     // 10
+    "configuration counter_cfg of counter is\n"          // 11
+    "  for rtl\n"                                        // 12
+    "  end for;\n"                                       // 13
+    "end configuration;\n";                              // 14
+const char* kUser =
+    "context work.units_ctx;\n"                          // line 0
+    "entity user is\n"                                   // 1
+    "  port (p : in bit);\n"                             // 2
+    "end entity user;\n"                                 // 3
+    "architecture a of user is\n"                        // 4
+    "  signal d : dist := 3 mm;\n"                       // 5
+    "  signal c, t : bit;\n"                             // 6
+    "begin\n"                                            // 7
+    "  u : configuration work.counter_cfg generic map (PERIOD => 2) port map (clk => c, tick => t);\n"  // 8
+    "  process\n"                                        // 9
+    "  begin\n"                                          // 10
+    "    outer : for i in 0 to 3 loop\n"                 // 11
+    "      exit outer when d > 1 um;\n"                  // 12
+    "    end loop outer;\n"                              // 13
+    "    wait;\n"                                        // 14
+    "  end process;\n"                                   // 15
+    "end architecture;\n";                               // 16
+
 using V = std::vector<std::string>;
 
 class DeclaredNames : public ::testing::Test {
@@ -74,7 +109,8 @@ class DeclaredNames : public ::testing::Test {
   DeclaredNames() {
     std::vector<LibraryParse> project = {{"lib_a",
                                           {parsed("a/pkg.vhd", kPkg), parsed("a/gen.vhd", kGeneric),
-                                           parsed("a/counter.vhd", kCounter), parsed("a/top.vhd", kTop)}}};
+                                           parsed("a/counter.vhd", kCounter), parsed("a/top.vhd", kTop),
+                                           parsed("a/units.vhd", kUnits), parsed("a/user.vhd", kUser)}}};
     loadProjectModel(model_, project, 1);
     SourceKeys keys(dir_.path());
     ide_.pathMapping = [keys](const std::string& path) { return keys.keyOf(path); };
@@ -122,15 +158,16 @@ class DeclaredNames : public ::testing::Test {
     return loc->locFName + ":" + std::to_string(loc->locLine);
   }
   // The completions with `before` replaced by `after`, whose "|" marks the cursor.
-  V completions(const std::string& before, std::string after) {
-    std::string contents = kTop;
+  V completions(const std::string& before, std::string after, const std::string& text = kTop,
+                const std::string& file = "a/top.vhd") {
+    std::string contents = text;
     const std::size_t start = contents.find(before);
     const std::size_t cursor = start + after.find('|');
     after.erase(after.find('|'), 1);
     contents.replace(start, before.size(), after);
     const std::size_t lineStart = contents.rfind('\n', cursor - 1) + 1;
     int64_t line = std::count(contents.begin(), contents.begin() + static_cast<std::ptrdiff_t>(cursor), '\n');
-    RequestLocation request{"a/top.vhd", contents, line, static_cast<int64_t>(cursor - lineStart)};
+    RequestLocation request{file, contents, line, static_cast<int64_t>(cursor - lineStart)};
     V out;
     for (const Completion& c : completionsAt(ide_, *model_.index.load(), located(request)))
       out.push_back(c.kind + ":" + c.insertionText);
@@ -224,6 +261,54 @@ TEST_F(DeclaredNames, RecordElementsAndNamesOnlyTheFileDeclares) {
     EXPECT_EQ(hover(c.request), c.hover) << c.request.line << ":" << c.request.column;
     if (!c.place.empty()) EXPECT_EQ(definition(c.request), c.place) << c.request.line << ":" << c.request.column;
   }
+}
+
+TEST_F(DeclaredNames, PhysicalUnitsAreSymbolsOfTheirType) {
+  const auto user = [](int64_t line, const std::string& needle, int occurrence = 0) {
+    return at(line, needle, occurrence, kUser, "a/user.vhd");
+  };
+  struct Case {
+    RequestLocation request;
+    std::string hover;
+    std::string place;  // each unit on its own line
+  } cases[] = {
+      {user(5, "mm"), "UNIT mm : dist (Package: lib_a.units_pkg)", "a/units.vhd:4"},
+      {user(12, "um"), "UNIT um : dist (Package: lib_a.units_pkg)", "a/units.vhd:3"},
+      {at(3, "um", 0, kUnits, "a/units.vhd"), "UNIT um : dist (This design unit)", "a/units.vhd:3"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(hover(c.request), c.hover) << c.request.line << ":" << c.request.column;
+    EXPECT_EQ(definitions(c.request), V{c.place}) << c.request.line << ":" << c.request.column;
+  }
+  EXPECT_EQ(completions("3 mm", "3 m|", kUser, "a/user.vhd"), (V{"E:mm", "K:mod", "K:map"}));
+}
+
+TEST_F(DeclaredNames, FormalsOfAConfigurationInstantiationNameTheConfiguredEntitys) {
+  const auto user = [](const std::string& needle) { return at(8, needle, 0, kUser, "a/user.vhd"); };
+  EXPECT_EQ(definitions(user("PERIOD")), V{"a/counter.vhd:2"});
+  EXPECT_EQ(definitions(user("tick")), V{"a/counter.vhd:3"});
+  EXPECT_EQ(hover(user("clk")), "PORT clk : IN bit (Entity: counter)");
+  EXPECT_EQ(instantiationHover(user("clk")), "PORT clk : IN bit (Entity: counter)");
+  // The actual keeps its own answer.
+  EXPECT_EQ(definitions(user("c,")), V{"a/user.vhd:7"});
+  EXPECT_EQ(completions("(clk => c,", "(cl|", kUser, "a/user.vhd"), V{"P:clk"});
+}
+
+TEST_F(DeclaredNames, LoopLabelsAndTheEntitysOwnName) {
+  const auto user = [](int64_t line, const std::string& needle) { return at(line, needle, 0, kUser, "a/user.vhd"); };
+  for (const RequestLocation& request : {user(11, "outer"), user(12, "outer"), user(13, "outer")}) {
+    EXPECT_EQ(hover(request), "Loop label: outer") << request.line;
+    EXPECT_EQ(definition(request), "a/user.vhd:12") << request.line;
+  }
+  // On the entity's own name, at its head and after its end, the entity with its interface.
+  for (const RequestLocation& request : {user(1, "user"), user(3, "user")}) {
+    EXPECT_EQ(hover(request), "ENTITY user\n  PORT p : IN bit") << request.line;
+    EXPECT_EQ(instantiationHover(request), "ENTITY user\n  PORT p : IN bit") << request.line;
+  }
+  // The architecture's entity name, on the line after the entity's end, keeps its own text.
+  EXPECT_EQ(instantiationHover(user(4, "user")), std::nullopt);
+  EXPECT_EQ(instantiationHover(at(0, "counter", 0, kCounter, "a/counter.vhd")),
+            "ENTITY counter\n  CONSTANT PERIOD : natural := 4\n  PORT clk : IN bit\n  PORT tick : OUT bit");
 }
 
 }  // namespace
