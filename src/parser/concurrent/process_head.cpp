@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "parser/expressions/storage_object.h"
+#include "parser/recovery/empty_list.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/lexeme.h"
@@ -34,7 +35,7 @@ Res parseProcessHead(Parser& p, syntax::Sensitivity& out) {
   return optional(p, [&](Parser& p) {
     Seq seq(p);
     if (!seq(symbol(p, Tok::LParen))) return seq.fail();
-    if (!seq(parseSensitivityList(p, out))) return seq.fail();
+    if (!seq(listOrRecordedEmpty(p, [&](Parser& q) { return parseSensitivityList(q, out); }))) return seq.fail();
     if (!seq(symbol(p, Tok::RParen))) return seq.fail();
     return seq.ok();
   });

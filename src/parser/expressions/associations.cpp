@@ -6,6 +6,7 @@
 #include "parser/expressions/expression.h"
 #include "parser/kernel/expression_memo.h"
 #include "parser/expressions/storage_object.h"
+#include "parser/recovery/empty_list.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/lists.h"
@@ -56,7 +57,7 @@ Res parseAssociationElements(Parser& p, syntax::PortMap& out, const Expression**
   SmallVector<const Expression*> positional;
   SmallVector<NamedAssociation> named;
   Seq seq(p);
-  for (;;) {
+  for (bool first = true;; first = false) {
     const State start = p.s;
     const Expression* actual = nullptr;
     const Res r = parsePositionalActual(p, actual);
@@ -77,6 +78,7 @@ Res parseAssociationElements(Parser& p, syntax::PortMap& out, const Expression**
       break;
     }
     p.mergeErr(rejected);
+    if (n == EErr && first) nameDelimiterAtEmptyElement(p, start);
     seq(n);
     return seq.fail();
   }
@@ -119,7 +121,7 @@ Res parseAssociationList(Parser& p, syntax::PortMap& out) { return parseAssociat
 Res parseParenAssociationList(Parser& p, syntax::PortMap& out) {
   Seq seq(p);
   if (!seq(symbol(p, Tok::LParen))) return seq.fail();
-  if (!seq(parseAssociationList(p, out))) return seq.fail();
+  if (!seq(listOrRecordedEmpty(p, [&](Parser& q) { return parseAssociationList(q, out); }))) return seq.fail();
   return seq.ok();
 }
 

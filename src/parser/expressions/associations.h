@@ -26,6 +26,7 @@ Res parseAssociationList(Parser& p, syntax::PortMap& out);
 
 // "(" and the white space after it, then `parseAssociationList`; the ")" is left to the caller.
 // Opens the port maps of instantiations and block headers and the parameters of procedure calls.
+// An empty list before ")" is recorded and read as empty.
 Res parseParenAssociationList(Parser& p, syntax::PortMap& out);
 
 }  // namespace corvane::parser

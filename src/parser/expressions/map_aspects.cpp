@@ -2,6 +2,7 @@
 
 #include "parser/expressions/associations.h"
 #include "parser/kernel/expression_memo.h"
+#include "parser/recovery/empty_list.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/keyword_parsers.h"
@@ -98,7 +99,12 @@ Res parseRequiredGenericMapAspect(Parser& p, const PortMap*& out) {
   if (!seq(reservedKw(p, Kw::Generic))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Map))) return seq.fail();
   if (!seq(symbol(p, Tok::LParen))) return seq.fail();
-  if (!seq(parseGenericAssociationList(p, out))) return seq.fail();
+  const auto list = [&](Parser& q) {
+    const Res r = parseGenericAssociationList(q, out);
+    if (r == EErr) out = q.arena->make<PortMap>();  // what is read, should it be an empty list
+    return r;
+  };
+  if (!seq(listOrRecordedEmpty(p, list))) return seq.fail();
   if (!seq(symbol(p, Tok::RParen))) return seq.fail();
   return seq.ok();
 }

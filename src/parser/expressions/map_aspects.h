@@ -6,7 +6,8 @@
 
 namespace corvane::parser {
 
-// "port" "map" "(" association list ")". Fails empty only without "port"; committed after it.
+// "port" "map" "(" association list ")". Fails empty only without "port"; committed after it. An
+// empty list is recorded and read as empty.
 Res parseRequiredPortMapAspect(Parser& p, syntax::PortMap& out);
 
 // The port map aspect where it may be missing: `out` stays null (nothing read, "port" hinted).
@@ -17,10 +18,11 @@ Res parseBlockPortMapAspect(Parser& p, const syntax::PortMap*& out);
 Res parseBindingPortMapAspect(Parser& p, const syntax::PortMap*& out);
 
 // What stands between a generic map's parentheses: the box "<>" (null) or an association list.
-// Never fails without consuming.
+// Fails without consuming where neither begins.
 Res parseGenericAssociationList(Parser& p, const syntax::PortMap*& out);
 
-// "generic" "map" "(" generic association list ")". Fails empty only without "generic".
+// "generic" "map" "(" generic association list ")". Fails empty only without "generic". An empty
+// list is recorded and read as empty.
 Res parseRequiredGenericMapAspect(Parser& p, const syntax::PortMap*& out);
 
 // The generic map aspect where it may be missing: absent, or present holding the box (null) or

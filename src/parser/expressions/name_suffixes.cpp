@@ -10,6 +10,7 @@
 #include "parser/expressions/ranges.h"
 #include "parser/expressions/signature.h"
 #include "parser/kernel/unhinted.h"
+#include "parser/recovery/empty_list.h"
 #include "parser/lexical/choice.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
@@ -41,7 +42,8 @@ using syntax::NameModifier;
     syntax::PortMap arguments{};
     const syntax::Expression* only = nullptr;
     if (!seq(symbol(p, Tok::LParen))) return seq.fail();
-    if (!seq(parseNameAssociationList(p, arguments, only))) return seq.fail();
+    if (!seq(listOrRecordedEmpty(p, [&](Parser& q) { return parseNameAssociationList(q, arguments, only); })))
+      return seq.fail();
     if (!seq(symbol(p, Tok::RParen))) return seq.fail();
     out.push_back(syntax::NameModifierIndex{arguments});
     return seq.ok();
@@ -74,7 +76,9 @@ Res parseSubtypeRange(Parser& p, syntax::Range& out) {
     seq(subtypeRange);
   } else {
     p.s = afterParenthesis;
-    if (!seq(parseDirectedRange(p, range))) return seq.fail();
+    const Res plainRange = parseDirectedRange(p, range);
+    if (plainRange == EErr) nameDelimiterAtEmptyElement(p, afterParenthesis);
+    if (!seq(plainRange)) return seq.fail();
   }
   if (!seq(symbol(p, Tok::RParen))) return seq.fail();
   out.push_back(syntax::NameModifierSlice{range});

@@ -5,6 +5,7 @@
 #include "parser/expressions/ranges.h"
 #include "parser/expressions/external_name.h"
 #include "parser/kernel/expression_memo.h"
+#include "parser/recovery/empty_list.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/tokens.h"
@@ -138,8 +139,9 @@ Res parseExternalStorageObject(Parser& p, syntax::StorageObject& out) {
 
 Res parseOpenParenIndexOrSlice(Parser& p, AssignmentTarget& out) {
   Seq seq(p);
+  out = syntax::AssignmentTargetIndex{};
   if (!seq(symbol(p, Tok::LParen))) return seq.fail();
-  if (!seq(parseIndexOrSlice(p, out))) return seq.fail();
+  if (!seq(listOrRecordedEmpty(p, [&](Parser& q) { return parseIndexOrSlice(q, out); }))) return seq.fail();
   return seq.ok();
 }
 

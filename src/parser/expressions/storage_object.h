@@ -19,7 +19,8 @@ Res parseStorageObject(Parser& p, syntax::StorageObject& out);
 Res parseExternalStorageObject(Parser& p, syntax::StorageObject& out);
 
 // "(" and the white space after it, then an expression and what decides between an index list
-// and a slice; the ")" is left to the caller. Fails empty only when no "(" stands here.
+// and a slice; the ")" is left to the caller. Fails empty only when no "(" stands here. Before
+// ")" with no expression, the index list is empty and the error recorded.
 Res parseOpenParenIndexOrSlice(Parser& p, syntax::AssignmentTarget& out);
 
 // After the first expression inside the parentheses: "to"/"downto" and a right bound make a

@@ -1,8 +1,10 @@
 #include "parser/statements/case_statement.h"
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
+#include "parser/kernel/unhinted.h"
 #include "parser/lexical/closers.h"
 #include "parser/lexical/keyword_choices.h"
 #include "parser/lexical/keyword_parsers.h"
@@ -47,10 +49,14 @@ Res parseCaseAlternatives(Parser& p, syntax::List<Info<ProcessCase>>& out) {
     return r;
   };
   // A case statement has at least one alternative: "end" right after "is" is refused where a
-  // "when" should stand.
+  // "when" should stand, and stray text there expects "when" alone.
   if (isOk(lookAhead(p, end))) return reservedKw(p, Kw::When);
+  bool first = true;
+  auto endAfterFirst = [&](Parser& q) {
+    return std::exchange(first, false) ? failWithoutTrace(q) : end(q);
+  };
   // An alternative has no closing token of its own: the skip only stops before "when" or "end".
-  const Res r = recoverList(p, end, alternative, failNoTermConsume, keywordEndOrWhen, OnStall::SkipToken);
+  const Res r = recoverList(p, endAfterFirst, alternative, failNoTermConsume, keywordEndOrWhen, OnStall::SkipToken);
   if (isOk(r)) out = p.arena->copyList(alternatives);
   return r;
 }

@@ -97,11 +97,8 @@ Res parseDesignUnit(Parser& p, Opt<DesignUnit>& out) {
         return recoveringUnit<PackageTop>(q, keywordPackage, parsePackageDeclaration, parseEndPackageStatement, out);
       },
       [&](Parser& q) { return unitWithSemicolon<ConfigurationTop>(q, parseConfigurationDeclaration, out); },
-      // Unnamed where no unit begins, like the context clause's words.
       [&](Parser& q) {
-        return hidden(q, [&](Parser& r) {
-          return recoveringUnit<ContextTop>(r, keywordContext, parseContextDeclaration, parseEndContextStatement, out);
-        });
+        return recoveringUnit<ContextTop>(q, keywordContext, parseContextDeclaration, parseEndContextStatement, out);
       });
 }
 

@@ -8,8 +8,8 @@ namespace corvane::parser {
 
 // One design unit, chosen by its leading keywords in this order: entity declaration, architecture
 // body, package body ("package" "body" as a unit), package instantiation, package declaration,
-// configuration declaration (the last two read their own ";"). Entities, architectures, package
-// bodies and packages commit at their keywords and recover: a broken one is recorded and the
+// configuration declaration (the last two read their own ";"), context declaration. Entities,
+// architectures, package bodies, packages and contexts commit at their keywords and recover: a broken one is recorded and the
 // input skipped through its closer or up to the end of the input or the next "entity",
 // "architecture", "library", "use" or "package" (`out` unset). Package instantiations and
 // configurations do not recover. Fails without consuming when no unit begins here.

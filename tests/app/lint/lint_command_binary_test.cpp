@@ -29,7 +29,7 @@ const std::string kBlinkyMessage = "unexpected 'e' expecting \"after\", \"when\"
 // The line of a word where a design unit should begin.
 std::string strayWordLine(const std::string& position, const std::string& word) {
   return position + ": unexpected \"" + word +
-         "<newline>\" expecting \"architecture\", \"configuration\", \"entity\", or \"package\" \n";
+         "<newline>\" expecting \"architecture\", \"configuration\", \"context\", \"entity\", or \"package\" \n";
 }
 
 // The example's configuration file makes its directory the working directory, wherever below it

@@ -4,6 +4,8 @@
 #include "parser/expressions/expression_fixture.h"
 #include "parser/expressions/map_aspects.h"
 #include "parser/expressions/procedure_call.h"
+#include "parser/parse_fixture.h"
+#include "parser/recovered_errors.h"
 
 namespace corvane::parser::testing {
 namespace {
@@ -59,10 +61,10 @@ TEST(AssociationList, Errors) {
 }
 
 TEST(AssociationList, WhatCouldHaveBegunOrContinuedAnElement) {
-  // "(, a)": no element, refused at the ",".
+  // "(, a)": no element, refused at the ",", which the error names alone.
   ExpressionOutcome o = associationList(", a)");
   EXPECT_EQ(o.res, EErr);
-  EXPECT_EQ(o.message, R"~(unexpected ", a)" expecting "??", "open", '+', '-', '\', '_', letter, or term )~");
+  EXPECT_EQ(o.message, R"~(unexpected ',' expecting "??", "open", '+', '-', '\', '_', letter, or term )~");
   // "(a b)": the list ends after a; the caller's ")" then fails at b, with "," expected too.
   ExpressionOutcome missingComma = associationList("x y");
   EXPECT_EQ(missingComma.res, COk);
@@ -134,8 +136,6 @@ TEST(MapAspects, Errors) {
       {"port map a", R"~(unexpected 'a' expecting "--", "/*", '(', or white space )~"},
       {"port map (a ;", R"~(unexpected ';' expecting ''', '(', ')', ',', '.', '_', letter, or the rest of term )~"},
       {"port map (a, );", R"~(unexpected ");" expecting "--", "/*", "??", "open", '+', '-', '\', '_', letter, term, or white space )~"},
-      // A map is never empty.
-      {"port map ( /* nothing */ );", R"~(unexpected ");" expecting "--", "/*", "??", "open", '+', '-', '\', '_', letter, term, or white space )~"},
   };
   for (const Case& c : cases) {
     ExpressionOutcome o = runOn<const syntax::PortMap*>(c.text, parsePortMapAspect, showPortMap);
@@ -145,12 +145,28 @@ TEST(MapAspects, Errors) {
   ExpressionOutcome box = runOn<GenericMap>("generic map (<>, a)", parseGenericMapAspect, showGenericMap);
   EXPECT_EQ(box.res, CErr);
   EXPECT_EQ(box.message, R"~(unexpected ',' expecting ')' )~");
-  ExpressionOutcome empty = runOn<GenericMap>("generic map ();", parseGenericMapAspect, showGenericMap);
-  EXPECT_EQ(empty.res, CErr);
-  EXPECT_EQ(empty.message, R"~(unexpected ");" expecting "<>", "??", "open", '+', '-', '\', '_', letter, or term )~");
   ExpressionOutcome noMap = runOn<GenericMap>("generic (a)", parseGenericMapAspect, showGenericMap);
   EXPECT_EQ(noMap.res, CErr);
   EXPECT_EQ(noMap.message, R"~(unexpected "(a)" expecting "--", "/*", "map", or white space )~");
+}
+
+TEST(MapAspects, AnEmptyMapIsRecordedAndReadAsEmpty) {
+  Input port("port map ( /* nothing */ );");
+  const syntax::PortMap* ports = nullptr;
+  EXPECT_EQ(parsePortMapAspect(port.p, ports), COk);
+  EXPECT_EQ(showPortMap(ports), "()");
+  EXPECT_EQ(port.rest(), ";");
+  ASSERT_EQ(port.p.recovered.size(), 1u);
+  EXPECT_EQ(parseErrorLine(recoveredErrors(port.p)[0]),
+            R"~(unexpected ')' expecting "??", "open", '+', '-', '\', '_', letter, or term )~");
+  // A list, not the box, though the box is expected too.
+  Input generic("generic map ();");
+  GenericMap generics;
+  EXPECT_EQ(parseGenericMapAspect(generic.p, generics), COk);
+  EXPECT_EQ(showGenericMap(generics), "()");
+  ASSERT_EQ(generic.p.recovered.size(), 1u);
+  EXPECT_EQ(parseErrorLine(recoveredErrors(generic.p)[0]),
+            R"~(unexpected ')' expecting "<>", "??", "open", '+', '-', '\', '_', letter, or term )~");
 }
 
 TEST(MapAspects, BlockHeaderFormsOwnTheirSemicolon) {
@@ -192,9 +208,10 @@ TEST(ProcedureCall, NameAndArguments) {
   ExpressionOutcome unclosed = runOn<syntax::ProcedureCall>("p(a;", parseProcedureCall, showCall);
   EXPECT_EQ(unclosed.res, CErr);
   EXPECT_EQ(unclosed.message, R"~(unexpected ';' expecting ''', ')', ',', '_', letter, or the rest of term )~");
+  // An empty list is recorded and read as empty.
   ExpressionOutcome empty = runOn<syntax::ProcedureCall>("p();", parseProcedureCall, showCall);
-  EXPECT_EQ(empty.res, CErr);
-  EXPECT_EQ(empty.end, 2u);
+  EXPECT_EQ(empty.res, COk);
+  EXPECT_EQ(empty.value, "p@1-2()");
   ExpressionOutcome trailing = runOn<syntax::ProcedureCall>("p(a,);", parseProcedureCall, showCall);
   EXPECT_EQ(trailing.res, CErr);
   EXPECT_EQ(trailing.end, 4u);

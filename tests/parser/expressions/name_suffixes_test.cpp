@@ -24,6 +24,7 @@ TEST(NameSuffixes, EveryFormAndHowParenthesesResolve) {
       {"a . /* c */ b", "a.b", 13},
       {"a.=", "a", 1},  // a "." that starts an operator is no selection
       {"f(1, x)", "f(1, x)", 7},
+      {"f( )", "f()", 4},  // an empty list: recorded where the ")" stands, and read as empty
       {"a(i)", "a(i)", 4},
       {"a(x => 1)", "a(x=>1)", 9},
       {"a(b'range)", "a(b'range)", 10},
@@ -76,8 +77,6 @@ TEST(NameSuffixes, Errors) {
       // Both readings stop at the same place: the expected items of both.
       {"a(x y)", 4, R"~(unexpected "y)" expecting "downto", "to", ''', '(', ')', ',', '.', or the rest of term )~"},
       {"a(to 3)", 2, R"(unexpected reserved word "to" )"},
-      // An empty list of arguments or indexes is refused where an element should begin.
-      {"f()", 2, R"(unexpected ')' expecting "??", "open", '+', '-', '\', '_', letter, or term )"},
       // The association list gets farther (a positional element after a named one) than the slice
       // (no direction after x): its error is reported, at the state where the slice failed.
       {"f(x => 1, 2)", 4, R"(unexpected '2' expecting "--", "/*", '\', '_', letter, or white space )"},

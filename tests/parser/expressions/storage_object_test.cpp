@@ -31,7 +31,8 @@ TEST(StorageObject, TargetsWithSuffixes) {
       {"a. b", CErr, 2, R"~(unexpected space expecting '\', '_', or letter )~"},
       {"a.range", CErr, 2, R"~(unexpected reserved word "range" )~"},
       {"a.'c'", CErr, 2, R"~(unexpected ''' expecting '\', '_', or letter )~"},
-      {"a()", CErr, 2, R"~(unexpected ')' expecting "??", '+', '-', '_', letter, or term )~"},
+      // An empty index list is recorded, and read as empty so that the target goes on.
+      {"a()", COk, 3, "a()"},
       {"a(", CErr, 2, R"~(unexpected end of input expecting "??", '+', '-', '_', letter, or term )~"},
       // A slice holds one range, and a range is no later element of an index list.
       {"a(1 to 3, 4)", CErr, 8, R"~(unexpected ',' expecting ')', 'E', '\', '_', 'e', letter, or the rest of term )~"},

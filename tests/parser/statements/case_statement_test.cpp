@@ -59,7 +59,8 @@ TEST(CaseStatement, ABrokenAlternativeCostsOnlyItself) {
 TEST(CaseStatement, RecordsTheAlternativesOwnError) {
   const ListRun run = runStatements("case s is x := 1; when others => null; end case; end");
   ASSERT_EQ(run.errors.size(), 1u);
-  EXPECT_EQ(run.errors[0], "1:11 unexpected \"x :=\" expecting \"end\" or \"when\" ");
+  // "end" is no choice there: a case statement holds at least one alternative.
+  EXPECT_EQ(run.errors[0], "1:11 unexpected \"x :=\" expecting \"when\" ");
 }
 
 TEST(CaseStatement, ABrokenCaseStatementIsSkippedAsOneUnit) {

@@ -20,9 +20,18 @@ TEST(ProcessHead, SensitivityLists) {
       {"(1) is", CErr, "1:2 unexpected \"1) \" expecting \"all\", '\\', '_', or letter ", "1) is"},
       {"(all, a)", CErr, "1:5 unexpected ',' expecting ')' ", ", a)"},
       {"(a,)", CErr, "1:4 unexpected ')' expecting '\\', '_', or letter ", ")"},
-      {"() is", CErr, "1:2 unexpected \") i\" expecting \"all\", '\\', '_', or letter ", ") is"},  // never empty
+      {"(, a) is", CErr, "1:2 unexpected ',' expecting \"all\", '\\', '_', or letter ", ", a) is"},
   };
   for (const Case& c : cases) check<syntax::Sensitivity>(c, parseProcessHead);
+}
+
+TEST(ProcessHead, AnEmptyListIsRecordedAndReadAsEmpty) {
+  Input in("() is");
+  syntax::Sensitivity s;
+  EXPECT_EQ(parseProcessHead(in.p, s), COk);
+  EXPECT_EQ(str(s), "()");
+  EXPECT_EQ(in.rest(), "is");
+  EXPECT_EQ(lastRecorded(in.p), "1:2 unexpected ')' expecting \"all\", '\\', '_', or letter ");
 }
 
 TEST(ProcessHead, WithoutParenthesesHintsTheOpeningOne) {

@@ -91,6 +91,26 @@ TEST(SequentialStatementList, RecoversFromBrokenStatements) {
   for (const ListCase& c : cases) expectList(c);
 }
 
+TEST(SequentialStatementList, AStatementWithAnEmptyListIsKept) {
+  // Refused where the ")" stands (by each form that reads it), and read as if the list were there.
+  const struct {
+    std::string_view text, statements;
+    std::string error;
+  } cases[] = {
+      {"p(); x := 1; end", "call var", "1:3 unexpected ')'"},
+      {"t() <= s; x := 1; end", "sig var", "1:3 unexpected ')'"},
+      {"wait on s(); x := 1; end", "wait var", "1:11 unexpected ')'"},
+      {"x := f() + 1; y := 2; end", "var var", "1:8 unexpected ')'"},
+  };
+  for (const auto& c : cases) {
+    const ListRun run = runStatements(c.text);
+    EXPECT_EQ(run.statements, c.statements) << c.text;
+    EXPECT_EQ(run.rest, "end") << c.text;
+    EXPECT_FALSE(run.errors.empty()) << c.text;
+    for (const std::string& error : run.errors) EXPECT_EQ(error.substr(0, c.error.size()), c.error) << c.text;
+  }
+}
+
 TEST(SequentialStatementList, RecordsTheErrorOfEachBrokenStatement) {
   const ListRun run = runStatements("return x y;\nx := ;\nend");
   EXPECT_EQ(run.statements, "");

@@ -57,7 +57,7 @@ TEST(DesignFile, NothingToParse) {
       {"-- only a comment\n/* and a block */\n", "3:1"},
       {"library ieee;\nuse ieee.std_logic_1164.all;\n", "3:1"},
   };
-  const std::string expected = R"(unexpected end of input expecting "architecture", "configuration", "entity", or "package" )";
+  const std::string expected = R"(unexpected end of input expecting "architecture", "configuration", "context", "entity", or "package" )";
   for (const auto& c : cases) {
     const File f = parse(c.text);
     EXPECT_TRUE(f.result->succeeded()) << c.text;
@@ -211,7 +211,7 @@ TEST(DesignFile, TextAfterTheLastUnitCostsOneRecordedError) {
   EXPECT_EQ(f.mainError, "");
   EXPECT_EQ(f.units, (Strings{"entity e", "architecture a of e {}"}));
   EXPECT_EQ(f.recovered,
-            (Strings{"3:1 unexpected ';' expecting \"architecture\", \"configuration\", \"entity\", or \"package\" "}));
+            (Strings{"3:1 unexpected ';' expecting \"architecture\", \"configuration\", \"context\", \"entity\", or \"package\" "}));
 
   // Context clauses with no unit after them go the same way.
   f = parse("entity e is end;\nlibrary ieee;\n");
@@ -301,7 +301,7 @@ TEST(DesignFile, InvalidUtf8IsReplacedBeforeParsing) {
   const File f = parse("entity e is end;\n\xFF\xFE;\nentity f is end;");
   EXPECT_EQ(*f.result->text, "entity e is end;\n\xEF\xBF\xBD\xEF\xBF\xBD;\nentity f is end;");
   EXPECT_EQ(f.units, (Strings{"entity e", "entity f"}));
-  EXPECT_EQ(f.recovered, (Strings{"2:1 unexpected \"\xEF\xBF\xBD\xEF\xBF\xBD;<newline>entity f \" expecting \"architecture\", \"configuration\", \"entity\", or \"package\" "}));
+  EXPECT_EQ(f.recovered, (Strings{"2:1 unexpected \"\xEF\xBF\xBD\xEF\xBF\xBD;<newline>entity f \" expecting \"architecture\", \"configuration\", \"context\", \"entity\", or \"package\" "}));
 }
 
 TEST(DesignFile, DeepNestingEndsInAnErrorNotACrash) {

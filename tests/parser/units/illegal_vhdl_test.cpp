@@ -91,6 +91,35 @@ TEST(IllegalVhdl, EmptyConstructs) {
   });
 }
 
+// An empty list is refused where it stands and read as if it were there: the statements around
+// it keep their trees, so the processes and the instance keep their tags.
+TEST(IllegalVhdl, AnEmptyListCostsNothingAroundIt) {
+  struct Case {
+    std::string head, condition, statement, instance;
+    uint32_t line, col;
+  } cases[] = {
+      {"(s)", "f() = '1'", "t <= s;", "u: entity work.e;", 8, 10},
+      {"()", "s = '1'", "t <= s;", "u: entity work.e;", 6, 19},
+      {"(s)", "s = '1'", "t <= s;", "u: entity work.e port map ();", 12, 30},
+  };
+  for (const Case& c : cases) {
+    const std::string text = "entity e is end;\narchitecture a of e is\n  signal s, t : bit;\n  function f return bit;\nbegin\n"
+                             "  first: process " + c.head + "\n  begin\n    if " + c.condition + " then\n      " +
+                             c.statement + "\n    end if;\n  end process;\n  " + c.instance +
+                             "\n  second: process begin wait; end process;\nend;\n";
+    const auto result = runDesignFileParser("empty.vhd", text);
+    ASSERT_EQ(result->designFile.size(), 2u) << text;
+    const auto* arch = std::get_if<syntax::ArchTop>(&result->designFile[1].infoValue.designUnit.infoValue);
+    ASSERT_NE(arch, nullptr) << text;
+    EXPECT_EQ(arch->architecture.archStatements.infoValue.size(), 3u) << text;
+    ASSERT_EQ(result->recovered.size(), 1u) << text;
+    const ParseError& error = result->recovered[0];
+    EXPECT_EQ(std::to_string(error.line) + ":" + std::to_string(error.col) + " " + parseErrorLine(error).substr(0, 14),
+              std::to_string(c.line) + ":" + std::to_string(c.col) + " unexpected ')'")
+        << text;
+  }
+}
+
 TEST(IllegalVhdl, NumbersAndBitStrings) {
   expectRefusedWhereTheyStand({
       {"underscore must be followed by a digit", inProcess("i := 567_;"), 9, 13},
@@ -140,6 +169,9 @@ TEST(IllegalVhdl, MessagesNameWhatIsWrong) {
       {inProcess("s <= s +\n    end process;\nend;"), "10:5 unexpected reserved word \"end\" " + afterSpace},
       {inProcess("i := 2 * process;"), "9:14 unexpected reserved word \"process\" " + afterSpace},
       {inProcess("i := i + (to 3);"), "9:15 unexpected reserved word \"to\" expecting \"??\", \"others\", '+', '-', or term "},
+      // Where a list's first element is missing, the one character that stands there.
+      {inProcess("i := f(, j);"), "9:12 unexpected ',' expecting \"??\", \"open\", '+', '-', '\\', '_', letter, or term "},
+      {inArchitecture("process () is begin end process;"), "6:12 unexpected ')' expecting \"all\", '\\', '_', or letter "},
   };
   for (const Case& c : cases) EXPECT_EQ(firstError(c.text), c.error) << c.text;
 
