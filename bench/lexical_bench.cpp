@@ -57,8 +57,8 @@ uint64_t readTokens(std::string_view text) {
   Parser p(text);
   uint64_t words = 0;
   std::string_view word;
-  while (spaceConsumer(p) != CErr && !p.atEnd()) {
-    if (wordText(p, word) == COk)
+  while (spaceConsumer(p) != ConsumedError && !p.atEnd()) {
+    if (wordText(p, word) == ConsumedOk)
       ++words;
     else
       skipOther(p);
@@ -71,10 +71,10 @@ uint64_t readTokensWithKeywords(std::string_view text) {
   Parser p(text);
   uint64_t keywords = 0;
   std::string_view word;
-  while (spaceConsumer(p) != CErr && !p.atEnd()) {
-    if (keywordStopSet(p, KeywordStopSet::ArchDeclItemStart) == COk)
+  while (spaceConsumer(p) != ConsumedError && !p.atEnd()) {
+    if (keywordStopSet(p, KeywordStopSet::ArchDeclItemStart) == ConsumedOk)
       ++keywords;
-    else if (wordText(p, word) != COk)
+    else if (wordText(p, word) != ConsumedOk)
       skipOther(p);
   }
   return keywords;
@@ -85,7 +85,7 @@ uint64_t skipTrivia(std::string_view text) {
   Parser p(text);
   uint64_t runs = 0;
   while (!p.atEnd()) {
-    if (spaceConsumer(p) == COk)
+    if (spaceConsumer(p) == ConsumedOk)
       ++runs;
     else if (!p.atEnd())
       advance(p.s, p.text, corvane::text::utf8Length(p.peek()));

@@ -15,18 +15,18 @@ namespace corvane::parser::testing {
 // One run of a production on a text: how it ended, the value's text (after a success), the error
 // line (after a failure, with its position) and the input left.
 struct ProductionRun {
-  Res res;
+  Outcome res;
   std::string value;
   std::string error;
   std::string rest;
 };
 
-inline const char* resName(Res r) {
+inline const char* resName(Outcome r) {
   switch (r) {
-    case EErr: return "EErr";
-    case CErr: return "CErr";
-    case EOk: return "EOk";
-    case COk: return "COk";
+    case EmptyError: return "EmptyError";
+    case ConsumedError: return "ConsumedError";
+    case EmptyOk: return "EmptyOk";
+    case ConsumedOk: return "ConsumedOk";
   }
   return "?";
 }
@@ -55,7 +55,7 @@ ProductionRun run(std::string_view text, Production&& production) {
 // success or the error (with its position) after a failure, and the input it should leave.
 struct Case {
   std::string_view text;
-  Res res;
+  Outcome res;
   std::string expected;
   std::string rest;
 };
@@ -85,7 +85,7 @@ inline std::string lastRecorded(const Parser& p) {
 // input it should leave.
 struct RecoveredCase {
   std::string_view text;
-  Res res;
+  Outcome res;
   std::string value;
   std::string recorded;
   std::string rest;
@@ -96,7 +96,7 @@ template <class Node, class Production, class Describe>
 void checkRecovering(const RecoveredCase& c, Production&& production, Describe&& describe) {
   Input in(c.text);
   syntax::Opt<Node> out;
-  const Res r = production(in.p, out);
+  const Outcome r = production(in.p, out);
   EXPECT_EQ(r, c.res) << c.text << ": " << resName(r);
   EXPECT_EQ(out ? describe(*out) : std::string("absent"), c.value) << c.text;
   EXPECT_EQ(isOk(r) ? lastRecorded(in.p) : errorAt(in.p), c.recorded) << c.text;

@@ -19,7 +19,7 @@ using namespace syntax;
 namespace {
 
 // A guarded block's "(" guard condition ")": read and dropped.
-Res parseOptionalGuard(Parser& p) {
+Outcome parseOptionalGuard(Parser& p) {
   return optional(p, [](Parser& p) {
     const Expression* dropped = nullptr;
     Seq seq(p);
@@ -31,7 +31,7 @@ Res parseOptionalGuard(Parser& p) {
 
 }  // namespace
 
-Res parseBlockHead(Parser& p, Block& out) {
+Outcome parseBlockHead(Parser& p, Block& out) {
   Seq seq(p);
   if (!seq(parseOptionalGuard(p))) return seq.fail();
   if (!seq(optionalKw(p, Kw::Is))) return seq.fail();
@@ -40,7 +40,7 @@ Res parseBlockHead(Parser& p, Block& out) {
   return seq.ok();
 }
 
-Res parseBlockRest(Parser& p, Block& out) {
+Outcome parseBlockRest(Parser& p, Block& out) {
   Seq seq(p);
   if (!seq(parseBlockHead(p, out))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Begin))) return seq.fail();
@@ -49,7 +49,7 @@ Res parseBlockRest(Parser& p, Block& out) {
   return seq.ok();
 }
 
-Res parseBlockStatement(Parser& p, Opt<Block>& out) {
+Outcome parseBlockStatement(Parser& p, Opt<Block>& out) {
   return recoverAfterKeywordThrough(p, Kw::Block, parseEndBlock, parseConcurrentStatementStart, out, parseBlockRest);
 }
 

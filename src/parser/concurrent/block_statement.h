@@ -9,15 +9,15 @@ namespace corvane::parser {
 // What lies between "block" and "begin" (left unread): a guard condition in parentheses (read and
 // dropped), ["is"], block header, declarative part. Sets the header and the located declarations
 // of `out`.
-Res parseBlockHead(Parser& p, syntax::Block& out);
+Outcome parseBlockHead(Parser& p, syntax::Block& out);
 
 // What follows "block": the head, "begin", the statements up to "end" (located from after "begin"
 // to that "end") and the closer "end" "block" [name] ";".
-Res parseBlockRest(Parser& p, syntax::Block& out);
+Outcome parseBlockRest(Parser& p, syntax::Block& out);
 
 // "block" and the rest of a block statement, read as one recovering item: a broken block is
 // recorded and skipped through its closer or up to where a concurrent statement can begin (`out`
 // unset). There is no guard expression. Fails without consuming only without "block".
-Res parseBlockStatement(Parser& p, syntax::Opt<syntax::Block>& out);
+Outcome parseBlockStatement(Parser& p, syntax::Opt<syntax::Block>& out);
 
 }  // namespace corvane::parser

@@ -18,7 +18,7 @@ namespace corvane::parser {
 
 using namespace syntax;
 
-Res parseCaseGenerateAlternative(Parser& p, WhenGenerate& out) {
+Outcome parseCaseGenerateAlternative(Parser& p, WhenGenerate& out) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::When))) return seq.fail();
   if (!seq(parseAlternativeLabel(p))) return seq.fail();
@@ -28,11 +28,11 @@ Res parseCaseGenerateAlternative(Parser& p, WhenGenerate& out) {
   return seq.ok();
 }
 
-Res parseCaseGenerateAlternatives(Parser& p, List<WhenGenerate>& out) {
+Outcome parseCaseGenerateAlternatives(Parser& p, List<WhenGenerate>& out) {
   std::vector<WhenGenerate> alternatives;
   auto alternative = [&](Parser& q) {
     WhenGenerate read{};
-    const Res one = parseCaseGenerateAlternative(q, read);
+    const Outcome one = parseCaseGenerateAlternative(q, read);
     if (isOk(one)) alternatives.push_back(read);
     return one;
   };
@@ -43,7 +43,7 @@ Res parseCaseGenerateAlternatives(Parser& p, List<WhenGenerate>& out) {
   return seq.ok();
 }
 
-Res parseCaseGenerateRest(Parser& p, CaseGenerate& out) {
+Outcome parseCaseGenerateRest(Parser& p, CaseGenerate& out) {
   Seq seq(p);
   if (!seq(parseCaseGenerateHead(p, out.caseSelector))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Generate))) return seq.fail();
@@ -52,7 +52,7 @@ Res parseCaseGenerateRest(Parser& p, CaseGenerate& out) {
   return seq.ok();
 }
 
-Res parseCaseGenerateStatement(Parser& p, Opt<CaseGenerate>& out) {
+Outcome parseCaseGenerateStatement(Parser& p, Opt<CaseGenerate>& out) {
   return recoverAfterKeywordThrough(p, Kw::Case, parseEndGenerate, parseConcurrentStatementStart, out,
                                     parseCaseGenerateRest);
 }

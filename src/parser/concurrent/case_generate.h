@@ -8,17 +8,17 @@ namespace corvane::parser {
 
 // One alternative: "when" choices "=>" body, whose statements end at "when", "end", "elsif" or
 // "else". Fails without consuming only without "when"; the body is located from after "=>".
-Res parseCaseGenerateAlternative(Parser& p, syntax::WhenGenerate& out);
+Outcome parseCaseGenerateAlternative(Parser& p, syntax::WhenGenerate& out);
 
 // One or more alternatives, until the next word is not "when" ("when" then stays pending).
 // Needs the parser's arena.
-Res parseCaseGenerateAlternatives(Parser& p, syntax::List<syntax::WhenGenerate>& out);
+Outcome parseCaseGenerateAlternatives(Parser& p, syntax::List<syntax::WhenGenerate>& out);
 
 // What follows "case": selector "generate" alternatives "end" "generate" [name] ";".
-Res parseCaseGenerateRest(Parser& p, syntax::CaseGenerate& out);
+Outcome parseCaseGenerateRest(Parser& p, syntax::CaseGenerate& out);
 
 // "case" and the rest of a case-generate statement, read as one recovering item, as for-generate
 // statements are.
-Res parseCaseGenerateStatement(Parser& p, syntax::Opt<syntax::CaseGenerate>& out);
+Outcome parseCaseGenerateStatement(Parser& p, syntax::Opt<syntax::CaseGenerate>& out);
 
 }  // namespace corvane::parser

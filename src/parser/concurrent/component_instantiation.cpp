@@ -25,7 +25,7 @@ struct InstantiationTail {
 };
 
 // "(" association list ")".
-Res parseCallArguments(Parser& p, InstantiationTail& out) {
+Outcome parseCallArguments(Parser& p, InstantiationTail& out) {
   Seq seq(p);
   if (!seq(parseParenAssociationList(p, out.arguments))) return seq.fail();
   if (!seq(symbol(p, Tok::RParen))) return seq.fail();
@@ -34,7 +34,7 @@ Res parseCallArguments(Parser& p, InstantiationTail& out) {
 }
 
 // [generic map aspect] [port map aspect], each located; an absent aspect has an empty span.
-Res parseInstantiationMaps(Parser& p, InstantiationTail& out) {
+Outcome parseInstantiationMaps(Parser& p, InstantiationTail& out) {
   Seq seq(p);
   const SourcePos genericStart = sourcePos(p.s);
   const PortMap* genericMap = nullptr;
@@ -44,7 +44,7 @@ Res parseInstantiationMaps(Parser& p, InstantiationTail& out) {
   return seq.ok();
 }
 
-Res parseInstantiationTail(Parser& p, InstantiationTail& out) {
+Outcome parseInstantiationTail(Parser& p, InstantiationTail& out) {
   Seq seq(p);
   if (!seq(alt(
           p, [&](Parser& q) { return parseCallArguments(q, out); },
@@ -56,13 +56,13 @@ Res parseInstantiationTail(Parser& p, InstantiationTail& out) {
 
 }  // namespace
 
-Res parseComponentInstantiationStatement(Parser& p, const Info<std::string_view>& label,
+Outcome parseComponentInstantiationStatement(Parser& p, const Info<std::string_view>& label,
                                          Opt<ArchConcurrentStatement>& out) {
   out = {};
   Info<InstComponent> unit{};
   InstantiationTail tail;
   bool present = false;
-  const Res r = recoverCommitted(
+  const Outcome r = recoverCommitted(
       p, [&](Parser& q) { return parseInstantiatedUnit(q, unit); },
       [&](Parser& q) { return parseInstantiationTail(q, tail); }, symSemicolonTerm, parseConcurrentStatementStart,
       &present);

@@ -31,47 +31,47 @@ using Statement = Opt<ArchConcurrentStatement>;
 
 // Runs `form(p, node)` and wraps a present node with its label into the statement `Wrapper`.
 template <class Wrapper, class Node, class LabelText, class Form>
-Res labelledForm(Parser& p, const Info<LabelText>& label, Statement& out, Form&& form) {
+Outcome labelledForm(Parser& p, const Info<LabelText>& label, Statement& out, Form&& form) {
   Opt<Node> node;
-  const Res r = form(p, node);
+  const Outcome r = form(p, node);
   if (isOk(r) && node) out = ArchConcurrentStatement{Wrapper{{label, *node}}};
   return r;
 }
 
-Res signalAssignmentForm(Parser& p, const Info<Opt<std::string_view>>& label, Statement& out) {
+Outcome signalAssignmentForm(Parser& p, const Info<Opt<std::string_view>>& label, Statement& out) {
   return labelledForm<ArchContinuousAssignment, ContinuousAssignment>(
       p, label, out, [](Parser& q, Opt<ContinuousAssignment>& node) {
         return parseSignalAssignmentStatement(q, parseConcurrentStatementStart, node);
       });
 }
 
-Res selectedAssignmentForm(Parser& p, const Info<Opt<std::string_view>>& label, Statement& out) {
+Outcome selectedAssignmentForm(Parser& p, const Info<Opt<std::string_view>>& label, Statement& out) {
   return labelledForm<ArchWithSelect, WithSelect>(p, label, out, [](Parser& q, Opt<WithSelect>& node) {
     return parseSelectedSignalAssignment(q, parseConcurrentStatementStart, node);
   });
 }
 
-Res processForm(Parser& p, const Info<Opt<std::string_view>>& label, Statement& out) {
+Outcome processForm(Parser& p, const Info<Opt<std::string_view>>& label, Statement& out) {
   return labelledForm<ArchProcess, Process>(
       p, label, out, [](Parser& q, Opt<Process>& node) { return parseProcessStatement(q, parseConcurrentStatementStart, node); });
 }
 
-Res assertionForm(Parser& p, const Info<Opt<std::string_view>>& label, Statement& out) {
+Outcome assertionForm(Parser& p, const Info<Opt<std::string_view>>& label, Statement& out) {
   return labelledForm<ArchAssert, Assert>(
       p, label, out, [](Parser& q, Opt<Assert>& node) { return parseAssertion(q, parseConcurrentStatementStart, node); });
 }
 
-Res procedureCallForm(Parser& p, const Info<Opt<std::string_view>>& label, Statement& out) {
+Outcome procedureCallForm(Parser& p, const Info<Opt<std::string_view>>& label, Statement& out) {
   return labelledForm<ArchProcedureCall, ProcedureCall>(p, label, out, [](Parser& q, Opt<ProcedureCall>& node) {
     ProcedureCall call{};
-    const Res res = parseProcedureCallStatement(q, call);
+    const Outcome res = parseProcedureCallStatement(q, call);
     if (isOk(res)) node = call;
     return res;
   });
 }
 
 // "postponed" and the statement it postpones; the tree keeps the statement as if it stood alone.
-Res postponedStatement(Parser& p, const Info<Opt<std::string_view>>& label, Statement& out) {
+Outcome postponedStatement(Parser& p, const Info<Opt<std::string_view>>& label, Statement& out) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Postponed))) return seq.fail();
   if (!seq(alt(
@@ -84,7 +84,7 @@ Res postponedStatement(Parser& p, const Info<Opt<std::string_view>>& label, Stat
 }
 
 // The statements without a label: their label span is empty at the statement's start.
-Res parseUnlabelledConcurrentStatement(Parser& p, Statement& out) {
+Outcome parseUnlabelledConcurrentStatement(Parser& p, Statement& out) {
   const SourcePos at = sourcePos(p.s);
   const Info<Opt<std::string_view>> noLabel{at, at, {}};
   if (atKeyword(p, Kw::Postponed)) return postponedStatement(p, noLabel, out);
@@ -98,14 +98,14 @@ Res parseUnlabelledConcurrentStatement(Parser& p, Statement& out) {
 
 }  // namespace
 
-Res parseProcedureCallStatement(Parser& p, ProcedureCall& out) {
+Outcome parseProcedureCallStatement(Parser& p, ProcedureCall& out) {
   Seq seq(p);
   if (!seq(parseProcedureCall(p, out))) return seq.fail();
   if (!seq(symSemicolonTerm(p))) return seq.fail();
   return seq.ok();
 }
 
-Res parseConcurrentStatement(Parser& p, Statement& out) {
+Outcome parseConcurrentStatement(Parser& p, Statement& out) {
   NestingGuard guard(p);
   if (guard.tooDeep()) return guard.fail();
   out = {};
@@ -122,7 +122,7 @@ Res parseConcurrentStatement(Parser& p, Statement& out) {
       [&](Parser& q) { return parser::label(q, kStatementLabel, [&](Parser& r) { return parseUnlabelledConcurrentStatement(r, out); }); });
 }
 
-Res parseLabelledConcurrentStatement(Parser& p, const Info<std::string_view>& label, Statement& out) {
+Outcome parseLabelledConcurrentStatement(Parser& p, const Info<std::string_view>& label, Statement& out) {
   out = {};
   const Info<Opt<std::string_view>> optionalLabel{label.infoStart, label.infoEnd, Opt<std::string_view>(label.infoValue)};
   static const ItemId kStatementLabel = labelItem(Label::ArchitectureBodyStatement);

@@ -10,7 +10,7 @@
 namespace corvane::parser {
 
 // A procedure call and the ";" after it; no recovery.
-Res parseProcedureCallStatement(Parser& p, syntax::ProcedureCall& out);
+Outcome parseProcedureCallStatement(Parser& p, syntax::ProcedureCall& out);
 
 // One concurrent statement of an architecture body, a block or a generate body. A label
 // (identifier and ":", the colon not starting a longer operator) is tried as a unit; after it the
@@ -20,7 +20,7 @@ Res parseProcedureCallStatement(Parser& p, syntax::ProcedureCall& out);
 // Together they carry the label "Architecture body statement". `out` is unset when the
 // statement's own recovery dropped it. Fails without consuming when no form begins here, and
 // with the message "nesting too deep" when statements nest too deep.
-Res parseConcurrentStatement(Parser& p, syntax::Opt<syntax::ArchConcurrentStatement>& out);
+Outcome parseConcurrentStatement(Parser& p, syntax::Opt<syntax::ArchConcurrentStatement>& out);
 
 // What follows a statement label and its ":", tried in this order: for-, if- and case-generate
 // statements, block, signal assignment, component instantiation (or a procedure call written as a
@@ -29,7 +29,7 @@ Res parseConcurrentStatement(Parser& p, syntax::Opt<syntax::ArchConcurrentStatem
 // recorded and skipped (`out` unset). The choice carries the label "Architecture body statement".
 // Generate statements, blocks and instantiations keep the label itself; the other forms keep it
 // as an optional label.
-Res parseLabelledConcurrentStatement(Parser& p, const syntax::Info<std::string_view>& label,
+Outcome parseLabelledConcurrentStatement(Parser& p, const syntax::Info<std::string_view>& label,
                                      syntax::Opt<syntax::ArchConcurrentStatement>& out);
 
 }  // namespace corvane::parser

@@ -14,7 +14,7 @@
 namespace corvane::parser {
 namespace {
 
-Res listEnd(Parser& p, ConcurrentListEnd end) {
+Outcome listEnd(Parser& p, ConcurrentListEnd end) {
   if (end == ConcurrentListEnd::End) return reservedKw(p, Kw::End);
   static constexpr Kw kWords[] = {Kw::When, Kw::End, Kw::Elsif, Kw::Else};
   size_t chosen = 0;
@@ -23,23 +23,23 @@ Res listEnd(Parser& p, ConcurrentListEnd end) {
 
 }  // namespace
 
-Res parseConcurrentStatementList(Parser& p, ConcurrentListEnd end,
+Outcome parseConcurrentStatementList(Parser& p, ConcurrentListEnd end,
                                  syntax::List<syntax::Info<syntax::ArchConcurrentStatement>>& out) {
   std::vector<syntax::Info<syntax::ArchConcurrentStatement>> statements;
   auto endTest = [end](Parser& q) { return listEnd(q, end); };
   auto located = [&](Parser& q) {
     const syntax::SourcePos start = sourcePos(q.s);
     syntax::Opt<syntax::ArchConcurrentStatement> statement;
-    const Res r = parseConcurrentStatement(q, statement);
+    const Outcome r = parseConcurrentStatement(q, statement);
     if (isOk(r) && statement) statements.push_back({start, sourcePos(q.s), *statement});
     return r;
   };
-  const Res r = recoverList(p, endTest, located, symSemicolonTerm, parseConcurrentStatementStart, OnStall::SkipToken);
+  const Outcome r = recoverList(p, endTest, located, symSemicolonTerm, parseConcurrentStatementStart, OnStall::SkipToken);
   if (isOk(r)) out = p.arena->copyList(statements);
   return r;
 }
 
-Res parseConcurrentStatementPart(Parser& p, ConcurrentListEnd end, syntax::ConcurrentStatementPart& out) {
+Outcome parseConcurrentStatementPart(Parser& p, ConcurrentListEnd end, syntax::ConcurrentStatementPart& out) {
   return withInfo(p, out, [end](Parser& q, syntax::List<syntax::Info<syntax::ArchConcurrentStatement>>& list) {
     return parseConcurrentStatementList(q, end, list);
   });

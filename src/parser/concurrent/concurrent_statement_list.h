@@ -20,10 +20,10 @@ enum class ConcurrentListEnd : uint8_t {
 // located from its first token (its label's) to the next token. Fails when a skip runs into the
 // end of the input; the statement's error is then also recorded, and the end words are among the
 // reported expected items when the statement had read nothing. Needs the parser's arena.
-Res parseConcurrentStatementList(Parser& p, ConcurrentListEnd end,
+Outcome parseConcurrentStatementList(Parser& p, ConcurrentListEnd end,
                                  syntax::List<syntax::Info<syntax::ArchConcurrentStatement>>& out);
 
 // The same list located as a whole: from where the first statement is looked for to the end word.
-Res parseConcurrentStatementPart(Parser& p, ConcurrentListEnd end, syntax::ConcurrentStatementPart& out);
+Outcome parseConcurrentStatementPart(Parser& p, ConcurrentListEnd end, syntax::ConcurrentStatementPart& out);
 
 }  // namespace corvane::parser

@@ -11,7 +11,7 @@ namespace corvane::parser {
 namespace {
 
 // A label and the ":" after it (the character after ":" is not looked at).
-Res parseLabelColon(Parser& p) {
+Outcome parseLabelColon(Parser& p) {
   std::string_view label;
   Seq seq(p);
   if (!seq(parseIdentifier(p, label)) || !seq(symbol(p, Tok::Colon))) return seq.fail();
@@ -19,7 +19,7 @@ Res parseLabelColon(Parser& p) {
 }
 
 // label ":" keyword, all or nothing.
-Res labelledKeyword(Parser& p, Kw keyword) {
+Outcome labelledKeyword(Parser& p, Kw keyword) {
   return attempt(p, [keyword](Parser& q) {
     Seq seq(q);
     if (!seq(parseLabelColon(q)) || !seq(reservedKw(q, keyword))) return seq.fail();
@@ -29,7 +29,7 @@ Res labelledKeyword(Parser& p, Kw keyword) {
 
 }  // namespace
 
-Res parseConcurrentStatementStart(Parser& p) {
+Outcome parseConcurrentStatementStart(Parser& p) {
   return alt(
       p, [](Parser& q) { return reservedKw(q, Kw::End); }, [](Parser& q) { return reservedKw(q, Kw::Process); },
       [](Parser& q) { return assignmentStartAhead(q, AssignmentSymbols::SignalOnly); },

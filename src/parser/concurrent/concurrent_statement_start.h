@@ -8,6 +8,6 @@ namespace corvane::parser {
 // an assignment target and "<=", "with", or a label, ":" and "for", "if" or "block". The stop
 // parser on which concurrent-statement lists resynchronise after a broken statement; only its
 // success counts. The forms with a target or a label backtrack as a whole.
-Res parseConcurrentStatementStart(Parser& p);
+Outcome parseConcurrentStatementStart(Parser& p);
 
 }  // namespace corvane::parser

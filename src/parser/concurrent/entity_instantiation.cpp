@@ -12,10 +12,10 @@ namespace corvane::parser {
 namespace {
 
 // library ".", or nothing; a failed attempt is forgotten, not even left as a hint elsewhere.
-Res parseLibraryPrefix(Parser& p, syntax::Opt<std::string_view>& library) {
+Outcome parseLibraryPrefix(Parser& p, syntax::Opt<std::string_view>& library) {
   std::string_view name;
   bool present = false;
-  Res r = optional(
+  Outcome r = optional(
       p,
       [&](Parser& q) {
         return attempt(q, [&](Parser& s) {
@@ -29,16 +29,16 @@ Res parseLibraryPrefix(Parser& p, syntax::Opt<std::string_view>& library) {
   return r;
 }
 
-Res parseGenericMapPart(Parser& p, const syntax::PortMap*& out) {
+Outcome parseGenericMapPart(Parser& p, const syntax::PortMap*& out) {
   syntax::Opt<const syntax::PortMap*> genericMap;
-  Res r = parseGenericMapAspect(p, genericMap);
+  Outcome r = parseGenericMapAspect(p, genericMap);
   out = genericMap.valueOr(nullptr);
   return r;
 }
 
 }  // namespace
 
-Res parseEntityInstantiation(Parser& p, syntax::EntityInstantiation& out) {
+Outcome parseEntityInstantiation(Parser& p, syntax::EntityInstantiation& out) {
   out = syntax::EntityInstantiation{};
   Seq seq(p);
   if (!seq(withInfo(p, out.entityInstLibrary, parseLibraryPrefix)) ||
@@ -50,7 +50,7 @@ Res parseEntityInstantiation(Parser& p, syntax::EntityInstantiation& out) {
   return seq.ok();
 }
 
-Res parseConfigurationInstantiationStatement(Parser& p, ConfigurationInstantiation&) {
+Outcome parseConfigurationInstantiationStatement(Parser& p, ConfigurationInstantiation&) {
   std::string_view name;
   const syntax::PortMap* genericMap = nullptr;
   syntax::Info<const syntax::PortMap*> portMap{};
@@ -61,7 +61,7 @@ Res parseConfigurationInstantiationStatement(Parser& p, ConfigurationInstantiati
   return seq.ok();
 }
 
-Res parseEntityInstantiationStatement(Parser& p, syntax::EntityInstantiation& out) {
+Outcome parseEntityInstantiationStatement(Parser& p, syntax::EntityInstantiation& out) {
   Seq seq(p);
   if (!seq(parseEntityInstantiation(p, out)) || !seq(symbol(p, Tok::Semicolon))) return seq.fail();
   return seq.ok();

@@ -10,15 +10,15 @@ namespace corvane::parser {
 // where it was looked for). "library ." is tried as one backtracking unit and leaves no trace
 // when it fails. A generic map holding the box "<>" is kept as no generic map.
 // Needs the parser's arena.
-Res parseEntityInstantiation(Parser& p, syntax::EntityInstantiation& out);
+Outcome parseEntityInstantiation(Parser& p, syntax::EntityInstantiation& out);
 
 // The same and the ";" after it.
-Res parseEntityInstantiationStatement(Parser& p, syntax::EntityInstantiation& out);
+Outcome parseEntityInstantiationStatement(Parser& p, syntax::EntityInstantiation& out);
 
 // What follows "configuration" in an instantiation of a configuration: its (selected) name,
 // [generic map aspect] [port map aspect] and ";". The tree keeps nothing of it: no kind of
 // statement it has names a configuration.
 struct ConfigurationInstantiation {};
-Res parseConfigurationInstantiationStatement(Parser& p, ConfigurationInstantiation& out);
+Outcome parseConfigurationInstantiationStatement(Parser& p, ConfigurationInstantiation& out);
 
 }  // namespace corvane::parser

@@ -12,7 +12,7 @@ namespace corvane::parser {
 
 using namespace syntax;
 
-Res parseForGenerate(Parser& p, ForGenerate& out) {
+Outcome parseForGenerate(Parser& p, ForGenerate& out) {
   Seq seq(p);
   ParameterSpecification parameter;
   if (!seq(parseParameterSpecification(p, parameter))) return seq.fail();
@@ -26,7 +26,7 @@ Res parseForGenerate(Parser& p, ForGenerate& out) {
   return seq.ok();
 }
 
-Res parseForGenerateStatement(Parser& p, Opt<ForGenerate>& out) {
+Outcome parseForGenerateStatement(Parser& p, Opt<ForGenerate>& out) {
   return recoverAfterKeywordThrough(p, Kw::For, parseEndGenerate, parseConcurrentStatementStart, out, parseForGenerate);
 }
 

@@ -8,11 +8,11 @@ namespace corvane::parser {
 
 // What follows "for": parameter "in" discrete range "generate" body "end" "generate" [name] ";".
 // The body's statements end at "end".
-Res parseForGenerate(Parser& p, syntax::ForGenerate& out);
+Outcome parseForGenerate(Parser& p, syntax::ForGenerate& out);
 
 // "for" and the rest of a for-generate statement, committed at the keyword and read as one
 // recovering item: a broken statement is recorded and skipped through its closer or up to where a
 // concurrent statement can begin (`out` unset). Fails without consuming only without "for".
-Res parseForGenerateStatement(Parser& p, syntax::Opt<syntax::ForGenerate>& out);
+Outcome parseForGenerateStatement(Parser& p, syntax::Opt<syntax::ForGenerate>& out);
 
 }  // namespace corvane::parser

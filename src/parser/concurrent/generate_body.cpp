@@ -14,13 +14,13 @@ namespace corvane::parser {
 
 using namespace syntax;
 
-Res parseGenerateDeclarativePart(Parser& p, ArchDeclarativePart& out) {
+Outcome parseGenerateDeclarativePart(Parser& p, ArchDeclarativePart& out) {
   const SourcePos start = sourcePos(p.s);
   std::vector<Info<ArchDecl>> declarations;
-  const Res r = many(p, [&](Parser& q) {
+  const Outcome r = many(p, [&](Parser& q) {
     const SourcePos itemStart = sourcePos(q.s);
     Opt<ArchDecl> declaration;
-    const Res item = parseArchitectureDeclarativeItem(q, declaration);
+    const Outcome item = parseArchitectureDeclarativeItem(q, declaration);
     if (isOk(item) && declaration) declarations.push_back({itemStart, sourcePos(q.s), *declaration});
     return item;
   });
@@ -29,7 +29,7 @@ Res parseGenerateDeclarativePart(Parser& p, ArchDeclarativePart& out) {
   return r;
 }
 
-Res parseGenerateStatementBody(Parser& p, ConcurrentListEnd end, GenerateBody& out) {
+Outcome parseGenerateStatementBody(Parser& p, ConcurrentListEnd end, GenerateBody& out) {
   Seq seq(p);
   if (!seq(parseGenerateDeclarativePart(p, out.bodyDecls))) return seq.fail();
   if (!seq(optionalKw(p, Kw::Begin))) return seq.fail();

@@ -11,17 +11,17 @@ namespace corvane::parser {
 // kind that recovers is recorded and dropped by the item itself; any other failure after consuming
 // fails the body. Located from where the first item is looked for to the next token after the
 // last one (an empty span there without items). Needs the parser's arena.
-Res parseGenerateDeclarativePart(Parser& p, syntax::ArchDeclarativePart& out);
+Outcome parseGenerateDeclarativePart(Parser& p, syntax::ArchDeclarativePart& out);
 
 // A generate statement body: the declarations, an optional "begin", the concurrent statements
 // up to the list's end word (left unread) and, where it stands, the body's own closer "end"
 // [alternative label] ";" (read and dropped; "end generate" is left). The statements are located
 // from after "begin" (or the declarations) to the list's end word.
-Res parseGenerateStatementBody(Parser& p, ConcurrentListEnd end, syntax::GenerateBody& out);
+Outcome parseGenerateStatementBody(Parser& p, ConcurrentListEnd end, syntax::GenerateBody& out);
 
 // The body of an if-generate branch or a case-generate alternative: its statements end at "when",
 // "end", "elsif" or "else".
-inline Res parseGenerateBranchBody(Parser& p, syntax::GenerateBody& out) {
+inline Outcome parseGenerateBranchBody(Parser& p, syntax::GenerateBody& out) {
   return parseGenerateStatementBody(p, ConcurrentListEnd::WhenEndElsifElse, out);
 }
 

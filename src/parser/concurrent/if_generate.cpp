@@ -20,14 +20,14 @@ using namespace syntax;
 namespace {
 
 // "generate" and a located branch body.
-Res parseGenerateBranch(Parser& p, Info<GenerateBody>& body) {
+Outcome parseGenerateBranch(Parser& p, Info<GenerateBody>& body) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Generate))) return seq.fail();
   if (!seq(withInfo(p, body, parseGenerateBranchBody))) return seq.fail();
   return seq.ok();
 }
 
-Res parseIfGenerateRest(Parser& p, IfGenerate& out) {
+Outcome parseIfGenerateRest(Parser& p, IfGenerate& out) {
   Seq seq(p);
   if (!seq(parseIfGenerate(p, out))) return seq.fail();
   if (!seq(parseEndGenerate(p))) return seq.fail();
@@ -36,7 +36,7 @@ Res parseIfGenerateRest(Parser& p, IfGenerate& out) {
 
 }  // namespace
 
-Res parseIfGenerateBranch(Parser& p, std::vector<Info<GenerateBody>>& bodies) {
+Outcome parseIfGenerateBranch(Parser& p, std::vector<Info<GenerateBody>>& bodies) {
   return many(p, [&](Parser& q) {
     Seq seq(q);
     Info<GenerateBody> body{};
@@ -47,7 +47,7 @@ Res parseIfGenerateBranch(Parser& p, std::vector<Info<GenerateBody>>& bodies) {
   });
 }
 
-Res parseElseGenerateBranch(Parser& p, const Info<GenerateBody>*& out) {
+Outcome parseElseGenerateBranch(Parser& p, const Info<GenerateBody>*& out) {
   out = nullptr;
   return optional(p, [&](Parser& q) {
     Seq seq(q);
@@ -60,7 +60,7 @@ Res parseElseGenerateBranch(Parser& p, const Info<GenerateBody>*& out) {
   });
 }
 
-Res parseIfGenerate(Parser& p, IfGenerate& out) {
+Outcome parseIfGenerate(Parser& p, IfGenerate& out) {
   Seq seq(p);
   std::vector<Info<GenerateBody>> elsifBodies;
   if (!seq(parseAlternativeLabel(p))) return seq.fail();
@@ -72,7 +72,7 @@ Res parseIfGenerate(Parser& p, IfGenerate& out) {
   return seq.ok();
 }
 
-Res parseIfGenerateStatement(Parser& p, Opt<IfGenerate>& out) {
+Outcome parseIfGenerateStatement(Parser& p, Opt<IfGenerate>& out) {
   return recoverAfterKeywordThrough(p, Kw::If, parseEndGenerate, parseConcurrentStatementStart, out, parseIfGenerateRest);
 }
 

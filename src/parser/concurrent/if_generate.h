@@ -11,18 +11,18 @@ namespace corvane::parser {
 // Zero or more "elsif" condition "generate" branch bodies, appended to `bodies` in source order;
 // the conditions must parse but are not kept. Ends without consuming where "elsif" does not stand;
 // once "elsif" is read the branch must be complete.
-Res parseIfGenerateBranch(Parser& p, std::vector<syntax::Info<syntax::GenerateBody>>& bodies);
+Outcome parseIfGenerateBranch(Parser& p, std::vector<syntax::Info<syntax::GenerateBody>>& bodies);
 
 // An optional "else" "generate" branch body; `out` stays null without "else".
-Res parseElseGenerateBranch(Parser& p, const syntax::Info<syntax::GenerateBody>*& out);
+Outcome parseElseGenerateBranch(Parser& p, const syntax::Info<syntax::GenerateBody>*& out);
 
 // What follows "if" up to the closing "end" (left unread): condition "generate" first branch,
 // the elsif branches and the optional else branch. Each branch body is located from after its
 // "generate" to the word that ends it.
-Res parseIfGenerate(Parser& p, syntax::IfGenerate& out);
+Outcome parseIfGenerate(Parser& p, syntax::IfGenerate& out);
 
 // "if", then the rest of an if-generate statement and its closer "end" "generate" [name] ";"
 // read as one recovering item, as for-generate statements are.
-Res parseIfGenerateStatement(Parser& p, syntax::Opt<syntax::IfGenerate>& out);
+Outcome parseIfGenerateStatement(Parser& p, syntax::Opt<syntax::IfGenerate>& out);
 
 }  // namespace corvane::parser

@@ -14,23 +14,23 @@
 
 namespace corvane::parser {
 
-Res parseSensitivityList(Parser& p, syntax::Sensitivity& out) {
+Outcome parseSensitivityList(Parser& p, syntax::Sensitivity& out) {
   return alt(
       p,
       [&](Parser& p) {
-        const Res r = reservedKw(p, Kw::All);
+        const Outcome r = reservedKw(p, Kw::All);
         if (isOk(r)) out = syntax::SensitivityAll{};
         return r;
       },
       [&](Parser& p) {
         std::vector<syntax::StorageObject> signals;
-        const Res r = nonEmptyCommaList(p, signals, parseStorageObject);
+        const Outcome r = nonEmptyCommaList(p, signals, parseStorageObject);
         if (isOk(r)) out = syntax::SensitivityList{p.arena->copyList(signals)};
         return r;
       });
 }
 
-Res parseProcessHead(Parser& p, syntax::Sensitivity& out) {
+Outcome parseProcessHead(Parser& p, syntax::Sensitivity& out) {
   out = syntax::SensitivityList{};
   return optional(p, [&](Parser& p) {
     Seq seq(p);

@@ -6,7 +6,7 @@
 
 namespace corvane::parser {
 
-Res parseProcessStatementBody(Parser& p, syntax::Process& out) {
+Outcome parseProcessStatementBody(Parser& p, syntax::Process& out) {
   Seq seq(p);
   if (!seq(parseProcessStatementHead(p, out))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Begin))) return seq.fail();
@@ -14,14 +14,14 @@ Res parseProcessStatementBody(Parser& p, syntax::Process& out) {
   return seq.ok();
 }
 
-Res parseProcessStatementRest(Parser& p, syntax::Process& out) {
+Outcome parseProcessStatementRest(Parser& p, syntax::Process& out) {
   Seq seq(p);
   if (!seq(parseProcessStatementBody(p, out))) return seq.fail();
   if (!seq(parseEndProcess(p))) return seq.fail();
   return seq.ok();
 }
 
-Res parseProcessStatement(Parser& p, Recognizer stop, syntax::Opt<syntax::Process>& out) {
+Outcome parseProcessStatement(Parser& p, Recognizer stop, syntax::Opt<syntax::Process>& out) {
   return recoverAfterKeywordThrough(p, Kw::Process, parseEndProcess, stop, out, parseProcessStatementRest);
 }
 

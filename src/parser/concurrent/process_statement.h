@@ -9,15 +9,15 @@ namespace corvane::parser {
 
 // What follows "process" up to its closer: ["(" sensitivity list ")"] ["is"] declarative items
 // "begin" sequential statements, the statements ending at the process's own "end".
-Res parseProcessStatementBody(Parser& p, syntax::Process& out);
+Outcome parseProcessStatementBody(Parser& p, syntax::Process& out);
 
 // The body and the closer "end" "process" [name] ";" (the name is read and compared with nothing).
-Res parseProcessStatementRest(Parser& p, syntax::Process& out);
+Outcome parseProcessStatementRest(Parser& p, syntax::Process& out);
 
 // "process" and the rest of the statement. The keyword commits: an error after it is recorded,
 // the input is skipped through the next complete closer or up to where `stop` matches, and `out`
 // stays unset. Concurrent statement lists pass their statement-start set as `stop`; entity
 // statements pass a parser that never matches, so only a closer ends the skip there.
-Res parseProcessStatement(Parser& p, Recognizer stop, syntax::Opt<syntax::Process>& out);
+Outcome parseProcessStatement(Parser& p, Recognizer stop, syntax::Opt<syntax::Process>& out);
 
 }  // namespace corvane::parser

@@ -6,7 +6,7 @@
 
 namespace corvane::parser {
 
-Res parseProcessStatementHead(Parser& p, syntax::Process& out) {
+Outcome parseProcessStatementHead(Parser& p, syntax::Process& out) {
   Seq seq(p);
   if (!seq(parseProcessHead(p, out.sensitivity))) return seq.fail();
   if (!seq(optionalKw(p, Kw::Is))) return seq.fail();

@@ -9,6 +9,6 @@ namespace corvane::parser {
 // declarative items. Fills the sensitivity (the empty list without parentheses) and the
 // declarations of `out`; the caller reads "begin", the statements and the closer. A broken
 // sensitivity list is a consumed failure; broken items are recovered by the declarative part.
-Res parseProcessStatementHead(Parser& p, syntax::Process& out);
+Outcome parseProcessStatementHead(Parser& p, syntax::Process& out);
 
 }  // namespace corvane::parser

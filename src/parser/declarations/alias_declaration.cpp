@@ -14,7 +14,7 @@ namespace corvane::parser {
 namespace {
 
 // The alias of an operator ("and" in quotes) is named by the symbol with its quotes, as written.
-Res parseAliasDesignator(Parser& p, std::string_view& name) {
+Outcome parseAliasDesignator(Parser& p, std::string_view& name) {
   if (p.atEnd() || p.peek() != '"') return parseIdentifier(p, name);
   const uint32_t start = p.s.off;
   std::string_view symbol;
@@ -26,7 +26,7 @@ Res parseAliasDesignator(Parser& p, std::string_view& name) {
 }
 
 // Everything after "alias", its ";" included.
-Res parseAliasBody(Parser& p, syntax::AliasDecl& out) {
+Outcome parseAliasBody(Parser& p, syntax::AliasDecl& out) {
   out = syntax::AliasDecl{};
   Seq seq(p);
   if (!seq(parseAliasDesignator(p, out.aliasName)) || !seq(parseAliasSubtypeIndication(p, out.aliasType)) ||
@@ -38,7 +38,7 @@ Res parseAliasBody(Parser& p, syntax::AliasDecl& out) {
 
 }  // namespace
 
-Res parseAliasDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::AliasDecl>& out) {
+Outcome parseAliasDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::AliasDecl>& out) {
   return recoverAfterKeyword(p, Kw::Alias, keywordStop(stop), out, parseAliasBody);
 }
 

@@ -11,6 +11,6 @@ namespace corvane::parser {
 // without "alias"; after it a syntax error is recorded and skipped to the next ";" or to a
 // keyword of `stop` (the enclosing declarative part's set), and `out` stays absent. Fails after
 // consuming only when that skip reaches the end of the input. Needs the parser's arena.
-Res parseAliasDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::AliasDecl>& out);
+Outcome parseAliasDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::AliasDecl>& out);
 
 }  // namespace corvane::parser

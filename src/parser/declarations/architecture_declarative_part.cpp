@@ -5,7 +5,7 @@
 
 namespace corvane::parser {
 
-Res parseArchitectureDeclarativePart(Parser& p, syntax::List<syntax::Info<syntax::ArchDecl>>& out) {
+Outcome parseArchitectureDeclarativePart(Parser& p, syntax::List<syntax::Info<syntax::ArchDecl>>& out) {
   return parseDeclarativePart(p, Kw::Begin, KeywordStopSet::ArchDeclItemStart, parseArchitectureDeclarativeItem, out);
 }
 

@@ -5,7 +5,7 @@
 
 namespace corvane::parser {
 
-Res parseOptionalArchitectureSuffix(Parser& p, syntax::Opt<std::string_view>& architecture) {
+Outcome parseOptionalArchitectureSuffix(Parser& p, syntax::Opt<std::string_view>& architecture) {
   Seq seq(p);
   bool open = false;
   if (!seq(optional(p, [](Parser& q) { return symbol(q, Tok::LParen); }, &open))) return seq.fail();

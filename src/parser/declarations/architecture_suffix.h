@@ -9,6 +9,6 @@ namespace corvane::parser {
 
 // "(" architecture name ")" after an entity name, or nothing (then "(" stays pending).
 // Committed once "(" is read: a missing name or ")" is a failure after consuming.
-Res parseOptionalArchitectureSuffix(Parser& p, syntax::Opt<std::string_view>& architecture);
+Outcome parseOptionalArchitectureSuffix(Parser& p, syntax::Opt<std::string_view>& architecture);
 
 }  // namespace corvane::parser

@@ -20,10 +20,10 @@ namespace {
 
 // type_mark "range" ("<>" | directed range): the type mark and "range" are tried as a unit, and
 // commit the index once both are read.
-Res parseIndexSubtypeWithRange(Parser& p, syntax::Scalar& out) {
+Outcome parseIndexSubtypeWithRange(Parser& p, syntax::Scalar& out) {
   Seq seq(p);
   syntax::ScalarSubtype index{};
-  const Res head = attempt(p, [&](Parser& p) {
+  const Outcome head = attempt(p, [&](Parser& p) {
     Seq h(p);
     if (!h(parseSelectedTypeMark(p, index.typeMark))) return h.fail();
     if (!h(reservedKw(p, Kw::Range))) return h.fail();
@@ -35,12 +35,12 @@ Res parseIndexSubtypeWithRange(Parser& p, syntax::Scalar& out) {
   return seq.ok();
 }
 
-Res parseIndexSubtypeDefinition(Parser& p, syntax::Scalar& out) {
+Outcome parseIndexSubtypeDefinition(Parser& p, syntax::Scalar& out) {
   return alt(
       p, [&](Parser& p) { return parseIndexSubtypeWithRange(p, out); },
       [&](Parser& p) {
         syntax::RangeConstraint range;
-        const Res r = parseRangeTypeConstraint(p, range);
+        const Outcome r = parseRangeTypeConstraint(p, range);
         if (isOk(r)) out = syntax::ScalarType{range};
         return r;
       });
@@ -54,18 +54,18 @@ bool isUnbounded(const syntax::Scalar& index) {
 
 // "array" "(" indices ")": all of them "type_mark range <>", or none. An index of the other form
 // than the first is refused where it begins.
-Res parseIndexSubtypes(Parser& p, syntax::List<syntax::Scalar>& out) {
+Outcome parseIndexSubtypes(Parser& p, syntax::List<syntax::Scalar>& out) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Array))) return seq.fail();
   if (!seq(symbol(p, Tok::LParen))) return seq.fail();
   std::vector<syntax::Scalar> indices;
   auto index = [&](Parser& q, syntax::Scalar& read) {
     const State at = q.s;
-    const Res r = parseIndexSubtypeDefinition(q, read);
+    const Outcome r = parseIndexSubtypeDefinition(q, read);
     if (!isOk(r) || indices.empty() || isUnbounded(read) == isUnbounded(indices.front())) return r;
     q.s = at;
     q.failChunk(1, ExpSet());
-    return CErr;
+    return ConsumedError;
   };
   if (!seq(nonEmptyCommaList(p, indices, index))) return seq.fail();
   if (!seq(symbol(p, Tok::RParen))) return seq.fail();
@@ -75,7 +75,7 @@ Res parseIndexSubtypes(Parser& p, syntax::List<syntax::Scalar>& out) {
 
 }  // namespace
 
-Res parseArrayTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
+Outcome parseArrayTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
   Seq seq(p);
   syntax::ArrayType array{};
   if (!seq(parseIndexSubtypes(p, array.indexSubtypes))) return seq.fail();

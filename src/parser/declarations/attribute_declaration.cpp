@@ -8,18 +8,18 @@
 
 namespace corvane::parser {
 
-Res parseAttributeDeclarationHead(Parser& p, std::string_view& name) {
+Outcome parseAttributeDeclarationHead(Parser& p, std::string_view& name) {
   return parseAttributeHead(p, name, [](Parser& p) { return symbol(p, Tok::Colon); });
 }
 
-Res parseAttributeDeclarationBody(Parser& p, syntax::Type& type) {
+Outcome parseAttributeDeclarationBody(Parser& p, syntax::Type& type) {
   Seq seq(p);
   if (!seq(parseSubtypeIndication(p, type))) return seq.fail();
   if (!seq(symSemicolonTerm(p))) return seq.fail();
   return seq.ok();
 }
 
-Res parseAttributeDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::AttributeDecl>& out) {
+Outcome parseAttributeDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::AttributeDecl>& out) {
   return recoverAttributeItem(
       p, stop, out,
       [](Parser& p, syntax::AttributeDecl& node) { return parseAttributeDeclarationHead(p, node.attributeDeclName); },

@@ -11,14 +11,14 @@ namespace corvane::parser {
 
 // "attribute" identifier ":", as one unit: any failure gives the input back (no error recorded),
 // so the caller can read an attribute specification ("attribute" identifier "of") instead.
-Res parseAttributeDeclarationHead(Parser& p, std::string_view& name);
+Outcome parseAttributeDeclarationHead(Parser& p, std::string_view& name);
 
 // What follows the head: subtype_indication ";".
-Res parseAttributeDeclarationBody(Parser& p, syntax::Type& type);
+Outcome parseAttributeDeclarationBody(Parser& p, syntax::Type& type);
 
 // The whole declaration: the head, then the body under committed recovery (a broken body is
 // recorded, the input is skipped to ";" or to a keyword of `stop`, and the value is absent). Fails
 // without consuming when the head does not match.
-Res parseAttributeDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::AttributeDecl>& out);
+Outcome parseAttributeDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::AttributeDecl>& out);
 
 }  // namespace corvane::parser

@@ -16,7 +16,7 @@ namespace corvane::parser {
 // "attribute" identifier and then the token that tells a declaration (":") from a specification
 // ("of"), as one unit: any failure gives the input back and keeps the error of the failing piece.
 template <class Next>
-Res parseAttributeHead(Parser& p, std::string_view& name, Next&& next) {
+Outcome parseAttributeHead(Parser& p, std::string_view& name, Next&& next) {
   return attempt(p, [&](Parser& p) {
     Seq seq(p);
     if (!seq(reservedKw(p, Kw::Attribute))) return seq.fail();
@@ -30,11 +30,11 @@ Res parseAttributeHead(Parser& p, std::string_view& name, Next&& next) {
 // passes through, nothing recorded), then `rest(p, node)` under committed recovery with ";" as the
 // closer and the part's stop set. `out` is set when both parsed.
 template <class Node, class Head, class Rest>
-Res recoverAttributeItem(Parser& p, KeywordStopSet stop, syntax::Opt<Node>& out, Head&& head, Rest&& rest) {
+Outcome recoverAttributeItem(Parser& p, KeywordStopSet stop, syntax::Opt<Node>& out, Head&& head, Rest&& rest) {
   out = {};
   Node node{};
   bool present = false;
-  const Res r = recoverCommitted(
+  const Outcome r = recoverCommitted(
       p, [&](Parser& p) { return head(p, node); }, [&](Parser& p) { return rest(p, node); }, symSemicolonTerm,
       keywordStop(stop), &present);
   if (present) out = node;

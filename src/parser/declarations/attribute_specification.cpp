@@ -17,11 +17,11 @@
 
 namespace corvane::parser {
 
-Res parseAttributeSpecificationHead(Parser& p, std::string_view& designator) {
+Outcome parseAttributeSpecificationHead(Parser& p, std::string_view& designator) {
   return parseAttributeHead(p, designator, [](Parser& p) { return reservedKw(p, Kw::Of); });
 }
 
-Res parseAttributeSpecification(Parser& p, syntax::AttributeSpec& out) {
+Outcome parseAttributeSpecification(Parser& p, syntax::AttributeSpec& out) {
   Seq seq(p);
   std::vector<syntax::EntityDesignator> designators;
   // "others" names no entity: it leaves the list empty. ("all" reads as a designator.)
@@ -40,7 +40,7 @@ Res parseAttributeSpecification(Parser& p, syntax::AttributeSpec& out) {
   return seq.ok();
 }
 
-Res parseAttributeSpecificationItem(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::AttributeSpec>& out) {
+Outcome parseAttributeSpecificationItem(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::AttributeSpec>& out) {
   return recoverAttributeItem(
       p, stop, out,
       [](Parser& p, syntax::AttributeSpec& node) { return parseAttributeSpecificationHead(p, node.specAttributeName); },

@@ -13,14 +13,14 @@ namespace corvane::parser {
 namespace {
 
 // The entity aspect's "entity" and the library name that must prefix the entity name.
-Res parseEntityAspect(Parser& p, std::string_view& library) {
+Outcome parseEntityAspect(Parser& p, std::string_view& library) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Entity)) || !seq(parseIdentifier(p, library))) return seq.fail();
   return seq.ok();
 }
 
 // "configuration" and the configuration's (selected) name.
-Res parseConfigurationAspect(Parser& p) {
+Outcome parseConfigurationAspect(Parser& p) {
   Seq seq(p);
   syntax::Name name;
   if (!seq(reservedKw(p, Kw::Configuration)) || !seq(parseSimpleName(p, name))) return seq.fail();
@@ -29,14 +29,14 @@ Res parseConfigurationAspect(Parser& p) {
 
 }  // namespace
 
-Res parseBindingMapAspects(Parser& p, const syntax::PortMap*& portMap) {
+Outcome parseBindingMapAspects(Parser& p, const syntax::PortMap*& portMap) {
   Seq seq(p);
   syntax::Opt<const syntax::PortMap*> generics;
   if (!seq(parseGenericMapAspect(p, generics)) || !seq(parseBindingPortMapAspect(p, portMap))) return seq.fail();
   return seq.ok();
 }
 
-Res parseBindingIndication(Parser& p, syntax::ConfigurationTarget& out) {
+Outcome parseBindingIndication(Parser& p, syntax::ConfigurationTarget& out) {
   out = syntax::ConfigurationTarget{};
   Seq seq(p);
   if (!seq(parseEntityAspect(p, out.targetLibrary))) return seq.fail();
@@ -46,7 +46,7 @@ Res parseBindingIndication(Parser& p, syntax::ConfigurationTarget& out) {
   return seq.ok();
 }
 
-Res parseUnkeptEntityAspect(Parser& p) {
+Outcome parseUnkeptEntityAspect(Parser& p) {
   Seq seq(p);
   if (!seq(alt(p, parseConfigurationAspect, [](Parser& q) { return reservedKw(q, Kw::Open); }))) return seq.fail();
   const syntax::PortMap* portMap = nullptr;

@@ -9,15 +9,15 @@ namespace corvane::parser {
 // "entity" library "." entity ["(" architecture ")"] [generic map aspect] [port map aspect].
 // The generic map is read and not kept. Fails empty only where "entity" does not stand; reads
 // no ";". Needs the parser's arena.
-Res parseBindingIndication(Parser& p, syntax::ConfigurationTarget& out);
+Outcome parseBindingIndication(Parser& p, syntax::ConfigurationTarget& out);
 
 // The map aspects that may close any binding indication: [generic map aspect] [port map
 // aspect], the generic map read and not kept; `portMap` stays null without a port map. Never
 // fails without consuming.
-Res parseBindingMapAspects(Parser& p, const syntax::PortMap*& portMap);
+Outcome parseBindingMapAspects(Parser& p, const syntax::PortMap*& portMap);
 
 // The entity aspects that bind to nothing the tree keeps, with their map aspects (read, not
 // kept): "configuration" name, or "open". Fails empty where neither word stands.
-Res parseUnkeptEntityAspect(Parser& p);
+Outcome parseUnkeptEntityAspect(Parser& p);
 
 }  // namespace corvane::parser

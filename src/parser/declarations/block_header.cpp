@@ -6,7 +6,7 @@
 
 namespace corvane::parser {
 
-Res parseBlockHeader(Parser& p, syntax::BlockHeader& out) {
+Outcome parseBlockHeader(Parser& p, syntax::BlockHeader& out) {
   out = syntax::BlockHeader{};
   syntax::Opt<const syntax::PortMap*> genericMap;
   Seq seq(p);

@@ -10,6 +10,6 @@ namespace corvane::parser {
 // aspect without its clause fails at "map" and a second clause fails at its "(". Never fails
 // without consuming; all four parts absent when none stands here. A generic map holding the box
 // "<>" is kept as no generic map. Needs the parser's arena.
-Res parseBlockHeader(Parser& p, syntax::BlockHeader& out);
+Outcome parseBlockHeader(Parser& p, syntax::BlockHeader& out);
 
 }  // namespace corvane::parser

@@ -12,7 +12,7 @@ namespace corvane::parser {
 namespace {
 
 // Everything after "component", its closer included.
-Res parseComponentBodyAndEnd(Parser& p, syntax::ComponentDecl& out) {
+Outcome parseComponentBodyAndEnd(Parser& p, syntax::ComponentDecl& out) {
   out = syntax::ComponentDecl{};
   Seq seq(p);
   if (!seq(parseIdentifier(p, out.componentDeclName)) || !seq(optionalKw(p, Kw::Is)) ||
@@ -24,11 +24,11 @@ Res parseComponentBodyAndEnd(Parser& p, syntax::ComponentDecl& out) {
 
 }  // namespace
 
-Res parseComponentDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::ComponentDecl>& out) {
+Outcome parseComponentDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::ComponentDecl>& out) {
   out = {};
   syntax::ComponentDecl decl;
   bool present = false;
-  Res r = recoverCommitted(
+  Outcome r = recoverCommitted(
       p, [](Parser& q) { return reservedKw(q, Kw::Component); },
       [&](Parser& q) { return parseComponentBodyAndEnd(q, decl); }, parseEndComponent, keywordStop(stop), &present);
   if (present) out = decl;

@@ -12,6 +12,6 @@ namespace corvane::parser {
 // after it a syntax error is recorded and skipped to the closer or to a keyword of `stop` (the
 // enclosing item list's set), and `out` stays absent. Fails after consuming only when that skip
 // reaches the end of the input. Needs the parser's arena.
-Res parseComponentDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::ComponentDecl>& out);
+Outcome parseComponentDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::ComponentDecl>& out);
 
 }  // namespace corvane::parser

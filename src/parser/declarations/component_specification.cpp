@@ -6,14 +6,14 @@
 
 namespace corvane::parser {
 
-Res parseInstantiationList(Parser& p, syntax::Opt<syntax::List<std::string_view>>& labels) {
+Outcome parseInstantiationList(Parser& p, syntax::Opt<syntax::List<std::string_view>>& labels) {
   labels = {};
   syntax::List<std::string_view> named{};
   bool isLabel = false;
-  Res r = alt(
+  Outcome r = alt(
       p, [](Parser& q) { return reservedKw(q, Kw::All); }, [](Parser& q) { return reservedKw(q, Kw::Others); },
       [&](Parser& q) {
-        Res list = parseIdentifierList(q, named);
+        Outcome list = parseIdentifierList(q, named);
         isLabel = isOk(list);
         return list;
       });
@@ -21,7 +21,7 @@ Res parseInstantiationList(Parser& p, syntax::Opt<syntax::List<std::string_view>
   return r;
 }
 
-Res parseOptionalComponentName(Parser& p, syntax::Opt<std::string_view>& name) {
+Outcome parseOptionalComponentName(Parser& p, syntax::Opt<std::string_view>& name) {
   name = {};
   Seq seq(p);
   bool colon = false;

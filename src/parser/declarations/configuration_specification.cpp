@@ -6,7 +6,7 @@
 
 namespace corvane::parser {
 
-Res parseConfigurationSpecification(Parser& p, syntax::ConfigurationSpecification& out) {
+Outcome parseConfigurationSpecification(Parser& p, syntax::ConfigurationSpecification& out) {
   out = syntax::ConfigurationSpecification{};
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::For)) || !seq(parseInstantiationList(p, out.instantiationLabels)) ||

@@ -8,6 +8,6 @@ namespace corvane::parser {
 // "for" ("all" | "others" | labels) [":" component] ["use" binding indication], without the
 // closing ";" (the declarative item reads it). Fails empty only where "for" does not stand.
 // Needs the parser's arena.
-Res parseConfigurationSpecification(Parser& p, syntax::ConfigurationSpecification& out);
+Outcome parseConfigurationSpecification(Parser& p, syntax::ConfigurationSpecification& out);
 
 }  // namespace corvane::parser

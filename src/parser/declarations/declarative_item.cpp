@@ -105,9 +105,9 @@ constexpr DeclarativeRegion<PackageDecl, 15> kPackage{
 // A declaration that reads its own ";" and recovers by itself with the region's stop set; a
 // declaration it recovered from gives no item.
 template <bool kept, class Item, class Node>
-Res recovering(Parser& p, Res (*parse)(Parser&, KeywordStopSet, Opt<Node>&), KeywordStopSet stop, Opt<Item>& out) {
+Outcome recovering(Parser& p, Outcome (*parse)(Parser&, KeywordStopSet, Opt<Node>&), KeywordStopSet stop, Opt<Item>& out) {
   Opt<Node> node;
-  const Res r = parse(p, stop, node);
+  const Outcome r = parse(p, stop, node);
   if constexpr (kept) {
     if (isOk(r) && node) out = Item(std::in_place_type<Node>, *node);
   }
@@ -118,7 +118,7 @@ Res recovering(Parser& p, Res (*parse)(Parser&, KeywordStopSet, Opt<Node>&), Key
 // ";" after the construct is a consumed failure whose expected items include what the construct
 // could still have read.
 template <bool kept, class Item, class Node>
-Res withSemicolon(Parser& p, Res (*parse)(Parser&, Node&), Opt<Item>& out) {
+Outcome withSemicolon(Parser& p, Outcome (*parse)(Parser&, Node&), Opt<Item>& out) {
   Seq seq(p);
   Node node{};
   if (!seq(parse(p, node))) return seq.fail();
@@ -129,7 +129,7 @@ Res withSemicolon(Parser& p, Res (*parse)(Parser&, Node&), Opt<Item>& out) {
 
 // The same for a construct that yields nothing.
 template <class Item>
-Res withSemicolon(Parser& p, Res (*parse)(Parser&), Opt<Item>&) {
+Outcome withSemicolon(Parser& p, Outcome (*parse)(Parser&), Opt<Item>&) {
   Seq seq(p);
   if (!seq(parse(p))) return seq.fail();
   if (!seq(symSemicolonTerm(p))) return seq.fail();
@@ -138,7 +138,7 @@ Res withSemicolon(Parser& p, Res (*parse)(Parser&), Opt<Item>&) {
 
 // The alternative of the kind `region.kinds[I]`; only a success sets `out`.
 template <const auto& region, std::size_t I, class Item>
-Res readKind(Parser& p, Opt<Item>& out) {
+Outcome readKind(Parser& p, Opt<Item>& out) {
   constexpr AllowedKind allowed = region.kinds[I];
   constexpr bool kept = allowed.kept;
   constexpr KeywordStopSet stop = region.stop;
@@ -189,7 +189,7 @@ Res readKind(Parser& p, Opt<Item>& out) {
 }
 
 template <const auto& region, std::size_t... I>
-Res chooseItem(Parser& p, Opt<typename std::remove_cvref_t<decltype(region)>::ItemType>& out,
+Outcome chooseItem(Parser& p, Opt<typename std::remove_cvref_t<decltype(region)>::ItemType>& out,
                std::index_sequence<I...>) {
   out = {};
   return alt(p, [&](Parser& q) { return readKind<region, I>(q, out); }...);
@@ -197,22 +197,22 @@ Res chooseItem(Parser& p, Opt<typename std::remove_cvref_t<decltype(region)>::It
 
 // The ordered choice over the kinds of `region`.
 template <const auto& region, class Item>
-Res parseDeclarativeItem(Parser& p, Opt<Item>& out) {
+Outcome parseDeclarativeItem(Parser& p, Opt<Item>& out) {
   return chooseItem<region>(p, out, std::make_index_sequence<region.kinds.size()>{});
 }
 
 }  // namespace
 
-Res parseArchitectureDeclarativeItem(Parser& p, Opt<ArchDecl>& out) { return parseDeclarativeItem<kArchitecture>(p, out); }
+Outcome parseArchitectureDeclarativeItem(Parser& p, Opt<ArchDecl>& out) { return parseDeclarativeItem<kArchitecture>(p, out); }
 
-Res parseEntityDeclarativeItem(Parser& p, Opt<EntityDecl>& out) { return parseDeclarativeItem<kEntity>(p, out); }
+Outcome parseEntityDeclarativeItem(Parser& p, Opt<EntityDecl>& out) { return parseDeclarativeItem<kEntity>(p, out); }
 
-Res parseProcessDeclarativeItem(Parser& p, Opt<ProcessDecl>& out) { return parseDeclarativeItem<kProcess>(p, out); }
+Outcome parseProcessDeclarativeItem(Parser& p, Opt<ProcessDecl>& out) { return parseDeclarativeItem<kProcess>(p, out); }
 
-Res parsePackageBodyDeclarativeItem(Parser& p, Opt<PackageBodyDecl>& out) {
+Outcome parsePackageBodyDeclarativeItem(Parser& p, Opt<PackageBodyDecl>& out) {
   return parseDeclarativeItem<kPackageBody>(p, out);
 }
 
-Res parsePackageDeclarativeItem(Parser& p, Opt<PackageDecl>& out) { return parseDeclarativeItem<kPackage>(p, out); }
+Outcome parsePackageDeclarativeItem(Parser& p, Opt<PackageDecl>& out) { return parseDeclarativeItem<kPackage>(p, out); }
 
 }  // namespace corvane::parser

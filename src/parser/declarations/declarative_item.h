@@ -19,26 +19,26 @@ namespace corvane::parser {
 // specification, ["shared"] "variable", a configuration specification ("for" ...) or a use
 // clause; also a disconnection specification and a PSL declaration, read and not kept. Stop set:
 // "begin signal constant component type subtype alias file".
-Res parseArchitectureDeclarativeItem(Parser& p, syntax::Opt<syntax::ArchDecl>& out);
+Outcome parseArchitectureDeclarativeItem(Parser& p, syntax::Opt<syntax::ArchDecl>& out);
 
 // An entity: "signal", "constant", a function or a procedure, "type", "subtype", "alias", "file",
 // an attribute declaration ("attribute" name ":"), an attribute specification ("attribute"
 // designator "of") or a use clause; also, only where their first word stands, a disconnection
 // specification and a shared variable, read and not kept. Stop set: "end signal constant
 // function type subtype alias file".
-Res parseEntityDeclarativeItem(Parser& p, syntax::Opt<syntax::EntityDecl>& out);
+Outcome parseEntityDeclarativeItem(Parser& p, syntax::Opt<syntax::EntityDecl>& out);
 
 // A process, a subprogram body or a protected type: ["shared"] "variable", "constant", "type",
 // "subtype", "alias", "file", a function or a procedure, or an attribute specification
 // (recovering after "attribute" designator "of"); also an attribute declaration (its head
 // backtracks after "attribute" and a name) and a use clause, read and not kept. Stop set: "begin
 // variable constant type subtype alias file".
-Res parseProcessDeclarativeItem(Parser& p, syntax::Opt<syntax::ProcessDecl>& out);
+Outcome parseProcessDeclarativeItem(Parser& p, syntax::Opt<syntax::ProcessDecl>& out);
 
 // A package body: a function or a procedure, "type", "constant", "subtype", "alias", an attribute
 // declaration, an attribute specification, "signal", "file" or ["shared"] "variable"; also a use
 // clause, read and not kept. Stop set: "end constant component type subtype".
-Res parsePackageBodyDeclarativeItem(Parser& p, syntax::Opt<syntax::PackageBodyDecl>& out);
+Outcome parsePackageBodyDeclarativeItem(Parser& p, syntax::Opt<syntax::PackageBodyDecl>& out);
 
 // A package declaration: a function or a procedure specification, "component", "constant", "type",
 // "subtype", "alias", an attribute declaration, an attribute specification, "signal", "file",
@@ -46,6 +46,6 @@ Res parsePackageBodyDeclarativeItem(Parser& p, syntax::Opt<syntax::PackageBodyDe
 // The recovering kinds record a syntax error after their first word (after the head, for the
 // attributes), skip to their ";" (component: its closer) or to a word of the stop set "end
 // constant component type subtype", and yield an absent item. Needs the parser's arena.
-Res parsePackageDeclarativeItem(Parser& p, syntax::Opt<syntax::PackageDecl>& out);
+Outcome parsePackageDeclarativeItem(Parser& p, syntax::Opt<syntax::PackageDecl>& out);
 
 }  // namespace corvane::parser

@@ -25,7 +25,7 @@ namespace corvane::parser {
 // is also recorded; "end" is among its expected items when it lies where "end" was looked for),
 // and with the message "nesting too deep" when subprograms nest too deep. Needs the arena.
 template <class Item>
-Res parseDeclarativePart(Parser& p, Kw end, KeywordStopSet stop, Res (*item)(Parser&, syntax::Opt<Item>&),
+Outcome parseDeclarativePart(Parser& p, Kw end, KeywordStopSet stop, Outcome (*item)(Parser&, syntax::Opt<Item>&),
                          syntax::List<syntax::Info<Item>>& out) {
   NestingGuard guard(p);
   if (guard.tooDeep()) return guard.fail();
@@ -34,11 +34,11 @@ Res parseDeclarativePart(Parser& p, Kw end, KeywordStopSet stop, Res (*item)(Par
   auto located = [&](Parser& q) {
     const syntax::SourcePos start = sourcePos(q.s);
     syntax::Opt<Item> value;
-    const Res r = item(q, value);
+    const Outcome r = item(q, value);
     if (isOk(r) && value) items.push_back({start, sourcePos(q.s), *value});
     return r;
   };
-  const Res r = recoverList(p, endTest, located, symSemicolonTerm, keywordStop(stop), OnStall::SkipToken);
+  const Outcome r = recoverList(p, endTest, located, symSemicolonTerm, keywordStop(stop), OnStall::SkipToken);
   if (isOk(r)) out = p.arena->copyList(items);
   return r;
 }

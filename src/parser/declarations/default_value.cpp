@@ -12,7 +12,7 @@ namespace {
 // delimiter construct, or nothing: without the delimiter nothing is consumed and the delimiter is
 // a hint; once it is read the construct is required.
 template <class Construct>
-Res parseDelimiterClause(Parser& p, Tok delimiter, Construct&& construct) {
+Outcome parseDelimiterClause(Parser& p, Tok delimiter, Construct&& construct) {
   return optional(p, [&](Parser& p) {
     Seq seq(p);
     if (!seq(tokenLexeme(p, token(delimiter)))) return seq.fail();
@@ -23,21 +23,21 @@ Res parseDelimiterClause(Parser& p, Tok delimiter, Construct&& construct) {
 
 }  // namespace
 
-Res parseDefaultValue(Parser& p, const syntax::Expression*& out) {
+Outcome parseDefaultValue(Parser& p, const syntax::Expression*& out) {
   out = nullptr;
   return parseDelimiterClause(p, Tok::ColonEqual, [&](Parser& p) {
     const syntax::Expression* value = nullptr;
-    const Res r = parseExpression(p, value);
+    const Outcome r = parseExpression(p, value);
     if (isOk(r)) out = value;
     return r;
   });
 }
 
-Res parseAliasSubtypeIndication(Parser& p, const syntax::Type*& out) {
+Outcome parseAliasSubtypeIndication(Parser& p, const syntax::Type*& out) {
   out = nullptr;
   return parseDelimiterClause(p, Tok::Colon, [&](Parser& p) {
     syntax::Type subtype;
-    const Res r = parseSubtypeIndication(p, subtype);
+    const Outcome r = parseSubtypeIndication(p, subtype);
     if (isOk(r)) out = p.arena->make<syntax::Type>(subtype);
     return r;
   });

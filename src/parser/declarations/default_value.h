@@ -10,10 +10,10 @@ namespace corvane::parser {
 // procedure parameter, signal, variable or constant. Without ":=" (a lone ":" is no match) it
 // yields nullptr, consumes nothing and leaves ":=" as a hint; after ":=" the expression is
 // required (a consumed failure otherwise).
-Res parseDefaultValue(Parser& p, const syntax::Expression*& out);
+Outcome parseDefaultValue(Parser& p, const syntax::Expression*& out);
 
 // The optional ":" and subtype indication after the designator of an alias declaration, with the
 // same rules (":" also matches the first character of ":=").
-Res parseAliasSubtypeIndication(Parser& p, const syntax::Type*& out);
+Outcome parseAliasSubtypeIndication(Parser& p, const syntax::Type*& out);
 
 }  // namespace corvane::parser

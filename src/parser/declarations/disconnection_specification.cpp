@@ -12,7 +12,7 @@
 
 namespace corvane::parser {
 
-Res parseDisconnectionSpecification(Parser& p) {
+Outcome parseDisconnectionSpecification(Parser& p) {
   std::vector<std::string_view> names;
   syntax::Name typeMark;
   const syntax::Expression* after = nullptr;

@@ -33,18 +33,18 @@ constexpr std::array<WordRow<syntax::EntityClass>, 17> kEntityClassTable = {{
 
 }  // namespace
 
-Res parseEntityClass(Parser& p, syntax::EntityClass& out) {
+Outcome parseEntityClass(Parser& p, syntax::EntityClass& out) {
   std::string_view word;
-  if (wordText(p, word) == EErr) return EErr;
+  if (wordText(p, word) == EmptyError) return EmptyError;
   if (const std::optional<syntax::EntityClass> c = lookupWord<syntax::EntityClass>(word, kEntityClassTable)) {
     out = *c;
-    return COk;
+    return ConsumedOk;
   }
   p.err = Err();
   p.err.at = p.s;
   p.err.unexpected.kind = Unexpected::Label;
   p.err.unexpected.label = labelItem(Label::Class);
-  return CErr;
+  return ConsumedError;
 }
 
 }  // namespace corvane::parser

@@ -9,11 +9,11 @@ namespace corvane::parser {
 
 using namespace syntax;
 
-Res parseEntityDeclarativePart(Parser& p, List<EntityDecl>& out) {
+Outcome parseEntityDeclarativePart(Parser& p, List<EntityDecl>& out) {
   std::vector<EntityDecl> items;
-  const Res r = many(p, [&](Parser& q) {
+  const Outcome r = many(p, [&](Parser& q) {
     Opt<EntityDecl> item;
-    const Res itemRes = parseEntityDeclarativeItem(q, item);
+    const Outcome itemRes = parseEntityDeclarativeItem(q, item);
     if (isOk(itemRes) && item) items.push_back(*item);
     return itemRes;
   });

@@ -12,6 +12,6 @@ namespace corvane::parser {
 // source order. Never fails without consuming; fails after consuming when an item fails so
 // (a broken subprogram or use clause, a missing ";" after one, a recovery that reaches the end
 // of the input). Needs the parser's arena.
-Res parseEntityDeclarativePart(Parser& p, syntax::List<syntax::EntityDecl>& out);
+Outcome parseEntityDeclarativePart(Parser& p, syntax::List<syntax::EntityDecl>& out);
 
 }  // namespace corvane::parser

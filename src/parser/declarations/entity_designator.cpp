@@ -11,31 +11,31 @@ namespace {
 
 // A raw lexeme and the white space after it.
 template <class T, class Lexeme>
-Res lexemeThenSpace(Parser& p, T& value, Lexeme&& lexeme) {
+Outcome lexemeThenSpace(Parser& p, T& value, Lexeme&& lexeme) {
   Seq seq(p);
   if (!seq(lexeme(p, value))) return seq.fail();
   if (!seq(spaceConsumer(p))) return seq.fail();
   return seq.ok();
 }
 
-Res parseEntityTag(Parser& p, syntax::EntityTag& out) {
+Outcome parseEntityTag(Parser& p, syntax::EntityTag& out) {
   return alt(
       p,
       [&](Parser& p) {
         std::string_view name;
-        const Res r = parseIdentifier(p, name);
+        const Outcome r = parseIdentifier(p, name);
         if (isOk(r)) out = syntax::EntityTagName{name};
         return r;
       },
       [&](Parser& p) {
         char32_t c = 0;
-        const Res r = lexemeThenSpace(p, c, charLiteralLexeme);
+        const Outcome r = lexemeThenSpace(p, c, charLiteralLexeme);
         if (isOk(r)) out = syntax::EntityTagChar{c};
         return r;
       },
       [&](Parser& p) {
         std::string_view text;
-        const Res r = lexemeThenSpace(p, text, quotedText);
+        const Outcome r = lexemeThenSpace(p, text, quotedText);
         if (isOk(r)) out = syntax::EntityTagOperator{text};
         return r;
       });
@@ -43,7 +43,7 @@ Res parseEntityTag(Parser& p, syntax::EntityTag& out) {
 
 }  // namespace
 
-Res parseEntityDesignator(Parser& p, syntax::EntityDesignator& out) {
+Outcome parseEntityDesignator(Parser& p, syntax::EntityDesignator& out) {
   Seq seq(p);
   if (!seq(parseEntityTag(p, out.designatorTag))) return seq.fail();
   if (!seq(parseSignature(p, out.designatorSignature))) return seq.fail();

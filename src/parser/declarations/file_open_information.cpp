@@ -8,7 +8,7 @@
 
 namespace corvane::parser {
 
-Res parseFileOpenKind(Parser& p, syntax::Opt<syntax::FileMode>& kind) {
+Outcome parseFileOpenKind(Parser& p, syntax::Opt<syntax::FileMode>& kind) {
   kind = {};
   bool open = false;
   Seq seq(p);
@@ -16,7 +16,7 @@ Res parseFileOpenKind(Parser& p, syntax::Opt<syntax::FileMode>& kind) {
   if (!open) return seq.ok();
   auto modeWord = [&](Parser& q) {
     syntax::FileMode mode{};
-    const Res r = parseFileMode(q, mode);
+    const Outcome r = parseFileMode(q, mode);
     if (isOk(r)) kind = mode;
     return r;
   };
@@ -28,7 +28,7 @@ Res parseFileOpenKind(Parser& p, syntax::Opt<syntax::FileMode>& kind) {
   return seq.ok();
 }
 
-Res parseFileOpenInformation(Parser& p, const syntax::FileOptional*& out) {
+Outcome parseFileOpenInformation(Parser& p, const syntax::FileOptional*& out) {
   out = nullptr;
   return optional(p, [&](Parser& p) {
     Seq seq(p);

@@ -25,7 +25,7 @@ constexpr syntax::FormalObject kClasses[] = {syntax::FormalObject::SignalObj, sy
                                              syntax::FormalObject::FileObj};
 
 // [class word] identifier.
-Res parseFunctionParameterName(Parser& p, syntax::ParameterName& out) {
+Outcome parseFunctionParameterName(Parser& p, syntax::ParameterName& out) {
   out = syntax::ParameterName{};
   Seq seq(p);
   syntax::Opt<uint8_t> classIndex;
@@ -37,7 +37,7 @@ Res parseFunctionParameterName(Parser& p, syntax::ParameterName& out) {
 
 }  // namespace
 
-Res parseFunctionParameter(Parser& p, syntax::FunctionParam& out) {
+Outcome parseFunctionParameter(Parser& p, syntax::FunctionParam& out) {
   out = syntax::FunctionParam{};
   std::vector<syntax::ParameterName> names;
   Seq seq(p);

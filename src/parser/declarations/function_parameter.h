@@ -11,6 +11,6 @@ namespace corvane::parser {
 // no trace). The name list may be empty. The mode ("in", or "out", "inout" and "buffer" of the
 // impure functions of VHDL-2019) leaves no trace. Fails empty only where neither a class word,
 // an identifier nor ":" begins. Needs the parser's arena.
-Res parseFunctionParameter(Parser& p, syntax::FunctionParam& out);
+Outcome parseFunctionParameter(Parser& p, syntax::FunctionParam& out);
 
 }  // namespace corvane::parser

@@ -11,7 +11,7 @@ namespace corvane::parser {
 namespace {
 
 // "pure" or "impure", or neither: the purity is not recorded.
-Res parseOptionalPurity(Parser& p) {
+Outcome parseOptionalPurity(Parser& p) {
   return optional(p, [](Parser& q) {
     return alt(q, [](Parser& r) { return reservedKw(r, Kw::Impure); }, [](Parser& r) { return reservedKw(r, Kw::Pure); });
   });
@@ -19,7 +19,7 @@ Res parseOptionalPurity(Parser& p) {
 
 }  // namespace
 
-Res parseFunctionSpecification(Parser& p, syntax::FunctionDecl& out) {
+Outcome parseFunctionSpecification(Parser& p, syntax::FunctionDecl& out) {
   out = syntax::FunctionDecl{};
   Seq seq(p);
   if (!seq(parseOptionalPurity(p)) || !seq(reservedKw(p, Kw::Function)) || !seq(parseDesignator(p, out.name)) ||

@@ -9,6 +9,6 @@ namespace corvane::parser {
 // "return" subtype indication: the header shared by function declarations and bodies. The purity
 // leaves no trace; "()" gives the same empty parameter list as no list. Fails empty only where
 // none of "pure", "impure" and "function" stands; no recovery. Needs the parser's arena.
-Res parseFunctionSpecification(Parser& p, syntax::FunctionDecl& out);
+Outcome parseFunctionSpecification(Parser& p, syntax::FunctionDecl& out);
 
 }  // namespace corvane::parser

@@ -6,7 +6,7 @@
 
 namespace corvane::parser {
 
-Res parseGenericClause(Parser& p, syntax::Opt<syntax::List<syntax::Info<syntax::Generic>>>& out) {
+Outcome parseGenericClause(Parser& p, syntax::Opt<syntax::List<syntax::Info<syntax::Generic>>>& out) {
   return parseInterfaceClause(p, Kw::Generic, out, [](Parser& q, syntax::Info<syntax::Generic>& generic) {
     return withInfo(q, generic, parseInterfaceGeneric);
   });

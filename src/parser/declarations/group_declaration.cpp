@@ -16,7 +16,7 @@ namespace corvane::parser {
 namespace {
 
 // An entity class and, for the last of a template, the box that lets it repeat.
-Res parseTemplateEntry(Parser& p, int&) {
+Outcome parseTemplateEntry(Parser& p, int&) {
   syntax::EntityClass dropped{};
   Seq seq(p);
   if (!seq(parseEntityClass(p, dropped)) || !seq(spaceConsumer(p))) return seq.fail();
@@ -24,13 +24,13 @@ Res parseTemplateEntry(Parser& p, int&) {
   return seq.ok();
 }
 
-Res parseConstituent(Parser& p, int&) {
+Outcome parseConstituent(Parser& p, int&) {
   const syntax::Expression* dropped = nullptr;
   return parseExpression(p, dropped);
 }
 
 // "(" items ")".
-Res parenthesizedItems(Parser& p, Res (*item)(Parser&, int&)) {
+Outcome parenthesizedItems(Parser& p, Outcome (*item)(Parser&, int&)) {
   SmallVector<int> items;
   Seq seq(p);
   if (!seq(symbol(p, Tok::LParen)) || !seq(nonEmptyCommaList(p, items, item)) || !seq(symbol(p, Tok::RParen)))
@@ -40,7 +40,7 @@ Res parenthesizedItems(Parser& p, Res (*item)(Parser&, int&)) {
 
 }  // namespace
 
-Res parseGroupDeclaration(Parser& p) {
+Outcome parseGroupDeclaration(Parser& p) {
   if (!atKeyword(p, Kw::Group)) return failWithoutTrace(p);
   std::string_view name;
   Seq seq(p);

@@ -8,6 +8,6 @@ namespace corvane::parser {
 // declaration ("group" name ":" template name "(" constituent {"," constituent} ")" ";"), its
 // constituents names or character literals. The tree keeps nothing of either. Fails empty,
 // leaving nothing pending, unless the word "group" stands here.
-Res parseGroupDeclaration(Parser& p);
+Outcome parseGroupDeclaration(Parser& p);
 
 }  // namespace corvane::parser

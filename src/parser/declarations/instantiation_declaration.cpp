@@ -11,7 +11,7 @@ namespace corvane::parser {
 namespace {
 
 // "function" or "procedure", the designator, "is" "new": all or nothing.
-Res parseSubprogramInstantiationHead(Parser& p) {
+Outcome parseSubprogramInstantiationHead(Parser& p) {
   return attempt(p, [](Parser& q) {
     Seq seq(q);
     if (!seq(alt(
@@ -25,7 +25,7 @@ Res parseSubprogramInstantiationHead(Parser& p) {
   });
 }
 
-Res parseSubprogramInstantiation(Parser& p) {
+Outcome parseSubprogramInstantiation(Parser& p) {
   Seq seq(p);
   if (!seq(parseSubprogramInstantiationHead(p))) return seq.fail();
   syntax::Name uninstantiated{};
@@ -39,7 +39,7 @@ Res parseSubprogramInstantiation(Parser& p) {
 
 }  // namespace
 
-Res parseInstantiationDeclaration(Parser& p) {
+Outcome parseInstantiationDeclaration(Parser& p) {
   return alt(
       p,
       [](Parser& q) {

@@ -9,6 +9,6 @@ namespace corvane::parser {
 // signature and generic map) among the declarations of a declarative part, without the ";".
 // The tree keeps nothing of either. Each head backtracks up to "new", so that a package,
 // function or procedure declaration can be tried on the same text. Needs the parser's arena.
-Res parseInstantiationDeclaration(Parser& p);
+Outcome parseInstantiationDeclaration(Parser& p);
 
 }  // namespace corvane::parser

@@ -15,7 +15,7 @@
 namespace corvane::parser {
 namespace {
 
-Res parseInterfaceConstant(Parser& p, syntax::GenericObject& out) {
+Outcome parseInterfaceConstant(Parser& p, syntax::GenericObject& out) {
   out = syntax::GenericObject{};
   syntax::Opt<syntax::Direction> droppedMode;
   Seq seq(p);
@@ -27,7 +27,7 @@ Res parseInterfaceConstant(Parser& p, syntax::GenericObject& out) {
 }
 
 // "type" name.
-Res parseInterfaceType(Parser& p, syntax::GenericType& out) {
+Outcome parseInterfaceType(Parser& p, syntax::GenericType& out) {
   out = syntax::GenericType{};
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Type)) || !seq(parseIdentifier(p, out.name))) return seq.fail();
@@ -36,7 +36,7 @@ Res parseInterfaceType(Parser& p, syntax::GenericType& out) {
 
 // The optional default of an interface subprogram: "is" and "<>" or the name of a subprogram
 // (an operator symbol or a selected name, read as an expression). Nothing of it is kept.
-Res parseInterfaceSubprogramDefault(Parser& p) {
+Outcome parseInterfaceSubprogramDefault(Parser& p) {
   return optional(p, [](Parser& q) {
     Seq seq(q);
     if (!seq(reservedKw(q, Kw::Is))) return seq.fail();
@@ -51,7 +51,7 @@ Res parseInterfaceSubprogramDefault(Parser& p) {
 
 // A subprogram specification and its optional default.
 template <class Node>
-Res parseInterfaceSubprogram(Parser& p, Res (*specification)(Parser&, Node&), Node& out) {
+Outcome parseInterfaceSubprogram(Parser& p, Outcome (*specification)(Parser&, Node&), Node& out) {
   Seq seq(p);
   if (!seq(specification(p, out)) || !seq(parseInterfaceSubprogramDefault(p))) return seq.fail();
   return seq.ok();
@@ -59,36 +59,36 @@ Res parseInterfaceSubprogram(Parser& p, Res (*specification)(Parser&, Node&), No
 
 }  // namespace
 
-Res parseInterfaceGeneric(Parser& p, syntax::Generic& out) {
+Outcome parseInterfaceGeneric(Parser& p, syntax::Generic& out) {
   return alt(
       p,
       [&](Parser& q) {
         syntax::PackageInstantiation instance;
-        Res r = parsePackageInstantiation(q, instance);
+        Outcome r = parsePackageInstantiation(q, instance);
         if (isOk(r)) out = syntax::GenericPackage{instance};
         return r;
       },
       [&](Parser& q) {
         syntax::GenericType type;
-        Res r = parseInterfaceType(q, type);
+        Outcome r = parseInterfaceType(q, type);
         if (isOk(r)) out = type;
         return r;
       },
       [&](Parser& q) {
         syntax::FunctionDecl function;
-        Res r = parseInterfaceSubprogram(q, parseFunctionSpecification, function);
+        Outcome r = parseInterfaceSubprogram(q, parseFunctionSpecification, function);
         if (isOk(r)) out = syntax::GenericFunction{function};
         return r;
       },
       [&](Parser& q) {
         syntax::ProcedureDecl procedure;
-        Res r = parseInterfaceSubprogram(q, parseProcedureSpecification, procedure);
+        Outcome r = parseInterfaceSubprogram(q, parseProcedureSpecification, procedure);
         if (isOk(r)) out = syntax::GenericProcedure{procedure};
         return r;
       },
       [&](Parser& q) {
         syntax::GenericObject object;
-        Res r = parseInterfaceConstant(q, object);
+        Outcome r = parseInterfaceConstant(q, object);
         if (isOk(r)) out = syntax::GenericGenericObject{object};
         return r;
       });

@@ -11,6 +11,6 @@ namespace corvane::parser {
 // constant: ["constant"] names ":" [mode] subtype indication [":=" expression]. "constant" and
 // the mode leave no trace. Fails empty only where no form begins.
 // Needs the parser's arena.
-Res parseInterfaceGeneric(Parser& p, syntax::Generic& out);
+Outcome parseInterfaceGeneric(Parser& p, syntax::Generic& out);
 
 }  // namespace corvane::parser

@@ -16,25 +16,25 @@ constexpr Direction kModeValues[] = {Direction::In, Direction::Out, Direction::I
 
 }  // namespace
 
-Res parseMode(Parser& p, syntax::Opt<Direction>& mode) {
+Outcome parseMode(Parser& p, syntax::Opt<Direction>& mode) {
   // A linkage port keeps no mode in the tree: none of the four is near it.
   bool linkage = false;
-  const Res r0 = wordKw(p, Kw::Linkage, linkage);
+  const Outcome r0 = wordKw(p, Kw::Linkage, linkage);
   if (linkage) {
     mode = {};
     return r0;
   }
   size_t i = 0;
   bool present = false;
-  Res r = optional(p, [&](Parser& q) { return keywordChoice(q, kModes, i); }, &present);
+  Outcome r = optional(p, [&](Parser& q) { return keywordChoice(q, kModes, i); }, &present);
   mode = present ? syntax::Opt<Direction>(kModeValues[i]) : syntax::Opt<Direction>();
   return r;
 }
 
-Res parseConstantMode(Parser& p, syntax::Opt<Direction>& mode) {
+Outcome parseConstantMode(Parser& p, syntax::Opt<Direction>& mode) {
   const State at = p.s;
-  const Res r = parseMode(p, mode);
-  if (r != COk || (mode && *mode == Direction::In)) return r;
+  const Outcome r = parseMode(p, mode);
+  if (r != ConsumedOk || (mode && *mode == Direction::In)) return r;
   // Any other mode that parseMode reads is refused at its word, where only "in" may stand.
   mode = {};
   p.s = at;

@@ -8,10 +8,10 @@ namespace corvane::parser {
 
 // The mode of an interface declaration: "in", "out", "inout" or "buffer", or absent (then the
 // four words are pending). Never fails empty.
-Res parseMode(Parser& p, syntax::Opt<syntax::Direction>& mode);
+Outcome parseMode(Parser& p, syntax::Opt<syntax::Direction>& mode);
 
 // The mode of a constant interface declaration: "in" or absent. Another mode fails without
 // consuming, with its word unexpected and "in" expected.
-Res parseConstantMode(Parser& p, syntax::Opt<syntax::Direction>& mode);
+Outcome parseConstantMode(Parser& p, syntax::Opt<syntax::Direction>& mode);
 
 }  // namespace corvane::parser

@@ -18,10 +18,10 @@
 namespace corvane::parser {
 namespace {
 
-Res colon(Parser& p) { return symbol(p, Tok::Colon); }
+Outcome colon(Parser& p) { return symbol(p, Tok::Colon); }
 
 // names ":" subtype_indication [":=" expression]: the body of variable and constant declarations.
-Res parseObjectBody(Parser& p, syntax::List<std::string_view>& names, syntax::Type& subtype,
+Outcome parseObjectBody(Parser& p, syntax::List<std::string_view>& names, syntax::Type& subtype,
                     const syntax::Expression*& value) {
   Seq seq(p);
   if (!seq(parseIdentifierList(p, names))) return seq.fail();
@@ -32,7 +32,7 @@ Res parseObjectBody(Parser& p, syntax::List<std::string_view>& names, syntax::Ty
 }
 
 // The signal kind of a guarded signal, "bus" or "register", which the tree does not keep.
-Res parseOptionalSignalKind(Parser& p) {
+Outcome parseOptionalSignalKind(Parser& p) {
   return optional(p, [](Parser& q) {
     return alt(q, [](Parser& r) { return reservedKw(r, Kw::Bus); }, [](Parser& r) { return reservedKw(r, Kw::Register); });
   });
@@ -40,7 +40,7 @@ Res parseOptionalSignalKind(Parser& p) {
 
 }  // namespace
 
-Res parseSubtypeDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::SubTypeDecl>& out) {
+Outcome parseSubtypeDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::SubTypeDecl>& out) {
   return recoverDeclaration(p, Kw::Subtype, stop, out, [](Parser& p, syntax::SubTypeDecl& node) {
     Seq seq(p);
     if (!seq(parseIdentifier(p, node.subtypeName))) return seq.fail();
@@ -50,7 +50,7 @@ Res parseSubtypeDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::
   });
 }
 
-Res parseSignalDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::SignalDecl>& out) {
+Outcome parseSignalDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::SignalDecl>& out) {
   return recoverDeclaration(p, Kw::Signal, stop, out, [](Parser& p, syntax::SignalDecl& node) {
     Seq seq(p);
     if (!seq(parseIdentifierList(p, node.signalNames))) return seq.fail();
@@ -62,7 +62,7 @@ Res parseSignalDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::S
   });
 }
 
-Res parseVariableDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::VariableDecl>& out) {
+Outcome parseVariableDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::VariableDecl>& out) {
   out = {};
   Seq seq(p);
   if (!seq(optional(p, [](Parser& p) { return reservedKw(p, Kw::Shared); }))) return seq.fail();
@@ -74,13 +74,13 @@ Res parseVariableDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax:
   return seq.ok();
 }
 
-Res parseConstantDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::ConstantDecl>& out) {
+Outcome parseConstantDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::ConstantDecl>& out) {
   return recoverDeclaration(p, Kw::Constant, stop, out, [](Parser& p, syntax::ConstantDecl& node) {
     return parseObjectBody(p, node.constantNames, node.constantType, node.constantValue);
   });
 }
 
-Res parseFileDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::FileDecl>& out) {
+Outcome parseFileDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::FileDecl>& out) {
   return recoverDeclaration(p, Kw::File, stop, out, [](Parser& p, syntax::FileDecl& node) {
     Seq seq(p);
     // The tree keeps one name per file declaration: the first of a list.

@@ -14,20 +14,20 @@ namespace corvane::parser {
 // only when that skip reaches the end of the input.
 
 // "subtype" identifier "is" resolved_subtype_indication ";"
-Res parseSubtypeDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::SubTypeDecl>& out);
+Outcome parseSubtypeDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::SubTypeDecl>& out);
 
 // "signal" identifier {"," identifier} ":" resolved_subtype_indication [":=" expression] ";"
-Res parseSignalDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::SignalDecl>& out);
+Outcome parseSignalDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::SignalDecl>& out);
 
 // ["shared"] "variable" identifier {"," identifier} ":" subtype_indication [":=" expression] ";"
 // ("shared" is not kept; "shared" without "variable" is a consumed failure, not recovered).
-Res parseVariableDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::VariableDecl>& out);
+Outcome parseVariableDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::VariableDecl>& out);
 
 // "constant" identifier {"," identifier} ":" subtype_indication [":=" expression] ";"
 // (without ":=" a deferred constant).
-Res parseConstantDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::ConstantDecl>& out);
+Outcome parseConstantDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::ConstantDecl>& out);
 
 // "file" identifier ":" subtype_indication [["open" mode] "is" logical_name] ";" (one name only).
-Res parseFileDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::FileDecl>& out);
+Outcome parseFileDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::FileDecl>& out);
 
 }  // namespace corvane::parser

@@ -10,11 +10,11 @@ namespace corvane::parser {
 
 using namespace syntax;
 
-Res parsePackageBodyDeclarativePart(Parser& p, List<Info<PackageBodyDecl>>& out) {
+Outcome parsePackageBodyDeclarativePart(Parser& p, List<Info<PackageBodyDecl>>& out) {
   return parseDeclarativePart(p, Kw::End, KeywordStopSet::PackageDeclItemStart, parsePackageBodyDeclarativeItem, out);
 }
 
-Res parsePackageBody(Parser& p, PackageBody& out) {
+Outcome parsePackageBody(Parser& p, PackageBody& out) {
   Seq seq(p);
   if (!seq(parseLocatedIdentifier(p, out.packageBodyName))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Is))) return seq.fail();

@@ -13,11 +13,11 @@ namespace corvane::parser {
 // recorded and skipped to its ";" or to a word of the package stop set. A "component", which is
 // in that set but begins no item, is recorded once and skipped. Kept items are located.
 // Needs the parser's arena.
-Res parsePackageBodyDeclarativePart(Parser& p, syntax::List<syntax::Info<syntax::PackageBodyDecl>>& out);
+Outcome parsePackageBodyDeclarativePart(Parser& p, syntax::List<syntax::Info<syntax::PackageBodyDecl>>& out);
 
 // A package body after "package" "body": name "is" items "end" ["package" "body"] [name] ";".
 // The closing name is read and compared with nothing. Fails without consuming only when no
 // name begins here; no recovery of its own.
-Res parsePackageBody(Parser& p, syntax::PackageBody& out);
+Outcome parsePackageBody(Parser& p, syntax::PackageBody& out);
 
 }  // namespace corvane::parser

@@ -18,11 +18,11 @@ namespace corvane::parser {
 namespace {
 
 // The items up to, not including, "end"; each located from its first word to the next item.
-Res parsePackageDeclarativePart(Parser& p, std::vector<syntax::Info<syntax::PackageDecl>>& items) {
+Outcome parsePackageDeclarativePart(Parser& p, std::vector<syntax::Info<syntax::PackageDecl>>& items) {
   auto item = [&](Parser& q) {
     const syntax::SourcePos start = sourcePos(q.s);
     syntax::Opt<syntax::PackageDecl> decl;
-    Res r = parsePackageDeclarativeItem(q, decl);
+    Outcome r = parsePackageDeclarativeItem(q, decl);
     if (isOk(r) && decl) items.push_back(syntax::Info<syntax::PackageDecl>{start, sourcePos(q.s), *decl});
     return r;
   };
@@ -33,7 +33,7 @@ Res parsePackageDeclarativePart(Parser& p, std::vector<syntax::Info<syntax::Pack
 
 // The generic map aspect and ";" that may follow the generic clause (the tree keeps neither),
 // read where the word "generic" still stands after it.
-Res parseGenericMapOfHeader(Parser& p) {
+Outcome parseGenericMapOfHeader(Parser& p) {
   if (!atKeyword(p, Kw::Generic)) return p.okEmpty();
   syntax::Opt<const syntax::PortMap*> dropped;
   Seq seq(p);
@@ -43,7 +43,7 @@ Res parseGenericMapOfHeader(Parser& p) {
 
 }  // namespace
 
-Res parsePackageDeclaration(Parser& p, syntax::Package& out) {
+Outcome parsePackageDeclaration(Parser& p, syntax::Package& out) {
   out = syntax::Package{};
   std::vector<syntax::Info<syntax::PackageDecl>> items;
   Seq seq(p);

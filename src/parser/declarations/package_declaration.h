@@ -10,6 +10,6 @@ namespace corvane::parser {
 // after "end" is read and not compared. Each item is read with recovery: a broken item records
 // its error, the input is skipped to the next ";" or package stop keyword, and the item is
 // dropped, so the rest of the package still parses. Needs the parser's arena.
-Res parsePackageDeclaration(Parser& p, syntax::Package& out);
+Outcome parsePackageDeclaration(Parser& p, syntax::Package& out);
 
 }  // namespace corvane::parser

@@ -9,7 +9,7 @@ namespace corvane::parser {
 namespace {
 
 // "package" name "is" "new", all or nothing; the error keeps the place where it arose.
-Res parsePackageInstantiationHead(Parser& p, std::string_view& name) {
+Outcome parsePackageInstantiationHead(Parser& p, std::string_view& name) {
   return attempt(p, [&](Parser& q) {
     Seq seq(q);
     if (!seq(reservedKw(q, Kw::Package)) || !seq(parseIdentifier(q, name)) || !seq(reservedKw(q, Kw::Is)) ||
@@ -21,7 +21,7 @@ Res parsePackageInstantiationHead(Parser& p, std::string_view& name) {
 
 }  // namespace
 
-Res parsePackageInstantiation(Parser& p, syntax::PackageInstantiation& out) {
+Outcome parsePackageInstantiation(Parser& p, syntax::PackageInstantiation& out) {
   out = syntax::PackageInstantiation{};
   Seq seq(p);
   if (!seq(parsePackageInstantiationHead(p, out.instanceName))) return seq.fail();

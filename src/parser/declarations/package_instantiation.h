@@ -9,6 +9,6 @@ namespace corvane::parser {
 // The first four tokens backtrack as one unit, so that a package declaration ("package" name
 // "is" and no "new") can be tried on the same text; from the prefix on it is committed.
 // A generic map holding the box "<>" is kept as no generic map. Needs the parser's arena.
-Res parsePackageInstantiation(Parser& p, syntax::PackageInstantiation& out);
+Outcome parsePackageInstantiation(Parser& p, syntax::PackageInstantiation& out);
 
 }  // namespace corvane::parser

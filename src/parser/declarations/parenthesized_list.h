@@ -15,9 +15,9 @@ namespace corvane::parser {
 
 // "(" one or more items separated by ";" ")": the interface lists of port and generic clauses
 // and the parameter lists of subprograms. Fails empty only where "(" does not stand; an empty
-// list and a ";" directly before ")" are errors. `item` is `Res(Parser&, T&)`.
+// list and a ";" directly before ")" are errors. `item` is `Outcome(Parser&, T&)`.
 template <class T, class Item>
-Res parseParenthesizedList(Parser& p, std::vector<T>& out, Item&& item) {
+Outcome parseParenthesizedList(Parser& p, std::vector<T>& out, Item&& item) {
   Seq seq(p);
   if (!seq(symbol(p, Tok::LParen)) || !seq(semicolonList(p, out, std::forward<Item>(item))) ||
       !seq(symbol(p, Tok::RParen)))
@@ -27,9 +27,9 @@ Res parseParenthesizedList(Parser& p, std::vector<T>& out, Item&& item) {
 
 // The optional parameter list of a subprogram: absent (nothing read, "(" pending) or present.
 template <class T, class Item>
-Res parseOptionalParenthesizedList(Parser& p, syntax::List<T>& out, Item&& item) {
+Outcome parseOptionalParenthesizedList(Parser& p, syntax::List<T>& out, Item&& item) {
   std::vector<T> items;
-  Res r = optional(p, [&](Parser& q) { return parseParenthesizedList(q, items, item); });
+  Outcome r = optional(p, [&](Parser& q) { return parseParenthesizedList(q, items, item); });
   out = p.arena->copyList(items);
   return r;
 }
@@ -37,11 +37,11 @@ Res parseOptionalParenthesizedList(Parser& p, syntax::List<T>& out, Item&& item)
 // A port or generic clause: keyword "(" items ")" ";", or nothing (absent, the keyword
 // pending). Committed once the keyword is read.
 template <class T, class Item>
-Res parseInterfaceClause(Parser& p, Kw keyword, syntax::Opt<syntax::List<T>>& out, Item&& item) {
+Outcome parseInterfaceClause(Parser& p, Kw keyword, syntax::Opt<syntax::List<T>>& out, Item&& item) {
   out = {};
   std::vector<T> items;
   bool present = false;
-  Res r = optional(
+  Outcome r = optional(
       p,
       [&](Parser& q) {
         Seq seq(q);

@@ -11,7 +11,7 @@
 
 namespace corvane::parser {
 
-Res parseInterfaceSignal(Parser& p, syntax::Port& out) {
+Outcome parseInterfaceSignal(Parser& p, syntax::Port& out) {
   out = syntax::Port{};
   Seq seq(p);
   if (!seq(optionalKw(p, Kw::Signal)) || !seq(parseIdentifierList(p, out.names)) || !seq(symbol(p, Tok::Colon)) ||
@@ -21,7 +21,7 @@ Res parseInterfaceSignal(Parser& p, syntax::Port& out) {
   return seq.ok();
 }
 
-Res parsePortClause(Parser& p, syntax::Opt<syntax::List<syntax::Info<syntax::Port>>>& out) {
+Outcome parsePortClause(Parser& p, syntax::Opt<syntax::List<syntax::Info<syntax::Port>>>& out) {
   return parseInterfaceClause(p, Kw::Port, out, [](Parser& q, syntax::Info<syntax::Port>& port) {
     return withInfo(q, port, parseInterfaceSignal);
   });

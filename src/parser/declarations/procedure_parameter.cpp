@@ -17,7 +17,7 @@ constexpr syntax::ProcPortClass kClasses[] = {
 
 }  // namespace
 
-Res parseProcedureParameter(Parser& p, syntax::ProcedurePort& out) {
+Outcome parseProcedureParameter(Parser& p, syntax::ProcedurePort& out) {
   out = syntax::ProcedurePort{};
   Seq seq(p);
   if (!seq(parseOptionalClassWord(p, kClassWords, kClasses, out.objectClass)) ||

@@ -9,6 +9,6 @@ namespace corvane::parser {
 // "file"] identifiers ":" [mode] subtype indication [":=" expression]; the class applies to all
 // names. Fails empty only where neither a class word nor an identifier begins.
 // Needs the parser's arena.
-Res parseProcedureParameter(Parser& p, syntax::ProcedurePort& out);
+Outcome parseProcedureParameter(Parser& p, syntax::ProcedurePort& out);
 
 }  // namespace corvane::parser

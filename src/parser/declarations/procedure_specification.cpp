@@ -7,7 +7,7 @@
 
 namespace corvane::parser {
 
-Res parseProcedureSpecification(Parser& p, syntax::ProcedureDecl& out) {
+Outcome parseProcedureSpecification(Parser& p, syntax::ProcedureDecl& out) {
   out = syntax::ProcedureDecl{};
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Procedure)) || !seq(parseIdentifier(p, out.name)) ||
@@ -16,7 +16,7 @@ Res parseProcedureSpecification(Parser& p, syntax::ProcedureDecl& out) {
   return seq.ok();
 }
 
-Res parseProcedureBodySpecification(Parser& p, syntax::ProcedureDef& out) {
+Outcome parseProcedureBodySpecification(Parser& p, syntax::ProcedureDef& out) {
   out = syntax::ProcedureDef{};
   return parseProcedureSpecification(p, out.specification);
 }

@@ -8,10 +8,10 @@ namespace corvane::parser {
 // "procedure" identifier ["(" parameter declarations separated by ";" ")"]: the header shared by
 // procedure declarations and bodies; "()" gives the same empty parameter list as no list. Fails
 // empty only where "procedure" does not stand; no recovery. Needs the parser's arena.
-Res parseProcedureSpecification(Parser& p, syntax::ProcedureDecl& out);
+Outcome parseProcedureSpecification(Parser& p, syntax::ProcedureDecl& out);
 
 // The same as the start of a procedure body: the declarative items and statements are the
 // caller's to fill in.
-Res parseProcedureBodySpecification(Parser& p, syntax::ProcedureDef& out);
+Outcome parseProcedureBodySpecification(Parser& p, syntax::ProcedureDef& out);
 
 }  // namespace corvane::parser

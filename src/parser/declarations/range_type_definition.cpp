@@ -18,7 +18,7 @@ namespace corvane::parser {
 namespace {
 
 // secondary "=" [number] unit; the number is dropped, so "ps = fs" is accepted too.
-Res parseSecondaryUnitDeclaration(Parser& p, syntax::UnitDecl& out) {
+Outcome parseSecondaryUnitDeclaration(Parser& p, syntax::UnitDecl& out) {
   Seq seq(p);
   if (!seq(parseUnitDeclName(p, out.secondaryUnit))) return seq.fail();
   std::string_view number;
@@ -27,13 +27,13 @@ Res parseSecondaryUnitDeclaration(Parser& p, syntax::UnitDecl& out) {
   return seq.ok();
 }
 
-Res parseUnitsBlock(Parser& p, syntax::UnitsDecl& out) {
+Outcome parseUnitsBlock(Parser& p, syntax::UnitsDecl& out) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Units))) return seq.fail();
   if (!seq(parseIdentifier(p, out.primaryUnit))) return seq.fail();
   if (!seq(symSemicolonTerm(p))) return seq.fail();
   std::vector<syntax::UnitDecl> secondary;
-  const Res units = many(p, [&](Parser& p) {
+  const Outcome units = many(p, [&](Parser& p) {
     Seq unit(p);
     syntax::UnitDecl decl;
     if (!unit(parseSecondaryUnitDeclaration(p, decl))) return unit.fail();
@@ -51,17 +51,17 @@ Res parseUnitsBlock(Parser& p, syntax::UnitsDecl& out) {
 
 }  // namespace
 
-Res parsePhysicalUnits(Parser& p, const syntax::UnitsDecl*& out) {
+Outcome parsePhysicalUnits(Parser& p, const syntax::UnitsDecl*& out) {
   out = nullptr;
   return optional(p, [&](Parser& p) {
     syntax::UnitsDecl block;
-    const Res r = parseUnitsBlock(p, block);
+    const Outcome r = parseUnitsBlock(p, block);
     if (isOk(r)) out = p.arena->make<syntax::UnitsDecl>(block);
     return r;
   });
 }
 
-Res parseRangeTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
+Outcome parseRangeTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Range))) return seq.fail();
   syntax::RangeDefinition definition{};

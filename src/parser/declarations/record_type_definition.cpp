@@ -18,7 +18,7 @@ namespace corvane::parser {
 namespace {
 
 // identifiers ":" subtype_indication ";"
-Res parseElementDeclaration(Parser& p, syntax::ElementDeclaration& out) {
+Outcome parseElementDeclaration(Parser& p, syntax::ElementDeclaration& out) {
   Seq seq(p);
   if (!seq(parseIdentifierList(p, out.elementNames))) return seq.fail();
   if (!seq(symbol(p, Tok::Colon))) return seq.fail();
@@ -29,22 +29,22 @@ Res parseElementDeclaration(Parser& p, syntax::ElementDeclaration& out) {
 
 }  // namespace
 
-Res parseRecordTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
+Outcome parseRecordTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Record))) return seq.fail();
   std::vector<syntax::ElementDeclaration> elements;
   auto elementDeclaration = [&](Parser& p) {
     syntax::ElementDeclaration element{};
-    const Res r = parseElementDeclaration(p, element);
+    const Outcome r = parseElementDeclaration(p, element);
     if (isOk(r)) elements.push_back(element);
     return r;
   };
   // A record declares at least one element. Without one, the "end" that follows "record" is
   // refused as a name and read with the record, so that the skip after the error begins past it
   // and does not take it for the end of what holds the record.
-  const Res first = elementDeclaration(p);
+  const Outcome first = elementDeclaration(p);
   if (!seq(first)) {
-    if (first == EErr && plainWordIs(p, "end")) advancePlain(p.s, 3);
+    if (first == EmptyError && plainWordIs(p, "end")) advancePlain(p.s, 3);
     return seq.fail();
   }
   if (!seq(many(p, elementDeclaration))) return seq.fail();

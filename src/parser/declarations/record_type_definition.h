@@ -8,6 +8,6 @@ namespace corvane::parser {
 // "record" identifiers ":" subtype_indication ";" { identifiers ":" subtype_indication ";" } "end"
 // "record" [name]: the repeated name is read and not compared or kept. Fails without consuming
 // when "record" is not there; after it everything is required.
-Res parseRecordTypeDefinition(Parser& p, syntax::TypeDefinition& out);
+Outcome parseRecordTypeDefinition(Parser& p, syntax::TypeDefinition& out);
 
 }  // namespace corvane::parser

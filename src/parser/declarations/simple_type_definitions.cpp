@@ -15,7 +15,7 @@
 
 namespace corvane::parser {
 
-Res parseEnumerationTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
+Outcome parseEnumerationTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
   Seq seq(p);
   syntax::Enum enumeration{};
   if (!seq(parseEnumerationLiterals(p, enumeration.literals))) return seq.fail();
@@ -24,7 +24,7 @@ Res parseEnumerationTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
   return seq.ok();
 }
 
-Res parseFileTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
+Outcome parseFileTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::File))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Of))) return seq.fail();
@@ -34,7 +34,7 @@ Res parseFileTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
   return seq.ok();
 }
 
-Res parseAccessTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
+Outcome parseAccessTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Access))) return seq.fail();
   syntax::Access access{};

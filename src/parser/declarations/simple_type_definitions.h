@@ -9,12 +9,12 @@ namespace corvane::parser {
 // not there.
 
 // "(" literal {"," literal} ")", each literal a character literal or an identifier.
-Res parseEnumerationTypeDefinition(Parser& p, syntax::TypeDefinition& out);
+Outcome parseEnumerationTypeDefinition(Parser& p, syntax::TypeDefinition& out);
 
 // "file" "of" subtype_indication
-Res parseFileTypeDefinition(Parser& p, syntax::TypeDefinition& out);
+Outcome parseFileTypeDefinition(Parser& p, syntax::TypeDefinition& out);
 
 // "access" identifier [constraint]: no selection; the constraint is read and not kept.
-Res parseAccessTypeDefinition(Parser& p, syntax::TypeDefinition& out);
+Outcome parseAccessTypeDefinition(Parser& p, syntax::TypeDefinition& out);
 
 }  // namespace corvane::parser

@@ -16,7 +16,7 @@ using namespace syntax;
 namespace {
 
 // "begin" statements "end": the statement part of a subprogram body.
-Res parseSubprogramStatementPart(Parser& p, StatementList& statements) {
+Outcome parseSubprogramStatementPart(Parser& p, StatementList& statements) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Begin))) return seq.fail();
   if (!seq(parseSequentialStatements(p, StatementListEnd::End, statements))) return seq.fail();
@@ -25,7 +25,7 @@ Res parseSubprogramStatementPart(Parser& p, StatementList& statements) {
 }
 
 // The body after a function specification, up to its closing designator.
-Res parseFunctionBodyTail(Parser& p, FunctionBody& body) {
+Outcome parseFunctionBodyTail(Parser& p, FunctionBody& body) {
   Seq seq(p);
   if (!seq(parseFunctionBody(p, body.declarations))) return seq.fail();
   if (!seq(parseSubprogramStatementPart(p, body.statements))) return seq.fail();
@@ -36,7 +36,7 @@ Res parseFunctionBodyTail(Parser& p, FunctionBody& body) {
 }
 
 // The body after a procedure specification, up to its closing name.
-Res parseProcedureBodyTail(Parser& p, ProcedureDef& out) {
+Outcome parseProcedureBodyTail(Parser& p, ProcedureDef& out) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Is))) return seq.fail();
   if (!seq(parseProcessDeclarativePart(p, out.declarations))) return seq.fail();
@@ -48,14 +48,14 @@ Res parseProcedureBodyTail(Parser& p, ProcedureDef& out) {
 
 }  // namespace
 
-Res parseFunctionBody(Parser& p, List<Info<ProcessDecl>>& declarations) {
+Outcome parseFunctionBody(Parser& p, List<Info<ProcessDecl>>& declarations) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Is))) return seq.fail();
   if (!seq(parseProcessDeclarativePart(p, declarations))) return seq.fail();
   return seq.ok();
 }
 
-Res parseFunctionDefinition(Parser& p, FunctionDef& out) {
+Outcome parseFunctionDefinition(Parser& p, FunctionDef& out) {
   out.body = nullptr;
   Seq seq(p);
   if (!seq(parseFunctionSpecification(p, out.specification))) return seq.fail();
@@ -66,7 +66,7 @@ Res parseFunctionDefinition(Parser& p, FunctionDef& out) {
   return seq.ok();
 }
 
-Res parseProcedureDefinition(Parser& p, ProcedureDef& out) {
+Outcome parseProcedureDefinition(Parser& p, ProcedureDef& out) {
   Seq seq(p);
   if (!seq(parseProcedureBodySpecification(p, out))) return seq.fail();
   if (!seq(optional(p, [&](Parser& q) { return parseProcedureBodyTail(q, out); }))) return seq.fail();

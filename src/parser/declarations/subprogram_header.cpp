@@ -8,7 +8,7 @@
 
 namespace corvane::parser {
 
-Res parseSubprogramGenerics(Parser& p) {
+Outcome parseSubprogramGenerics(Parser& p) {
   return optional(p, [](Parser& q) {
     std::vector<syntax::Info<syntax::Generic>> generics;
     syntax::Opt<const syntax::PortMap*> genericMap;

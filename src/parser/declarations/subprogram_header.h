@@ -12,13 +12,13 @@ namespace corvane::parser {
 // The generic list of a subprogram header where it may be missing: "generic" "(" interface
 // generics ")" and an optional generic map aspect. Nothing of it is kept. Needs the parser's
 // arena.
-Res parseSubprogramGenerics(Parser& p);
+Outcome parseSubprogramGenerics(Parser& p);
 
 // What follows a subprogram's designator up to "return" or the end of its specification: the
 // optional generic list, then the optional parameter list, which the word "parameter" may
 // precede. `item` reads one parameter declaration. Needs the parser's arena.
 template <class T, class Item>
-Res parseSubprogramHeader(Parser& p, syntax::List<T>& parameters, Item&& item) {
+Outcome parseSubprogramHeader(Parser& p, syntax::List<T>& parameters, Item&& item) {
   Seq seq(p);
   if (!seq(parseSubprogramGenerics(p))) return seq.fail();
   bool keyword = false;

@@ -11,7 +11,7 @@ namespace corvane::parser {
 namespace {
 
 // "(" name ")" subtype_indication
-Res parseElementResolution(Parser& p, syntax::ResolvedType& out) {
+Outcome parseElementResolution(Parser& p, syntax::ResolvedType& out) {
   Seq seq(p);
   syntax::Name resolution;
   if (!seq(parseTypeMark(p, resolution))) return seq.fail();
@@ -23,11 +23,11 @@ Res parseElementResolution(Parser& p, syntax::ResolvedType& out) {
 
 // After the first name: a subtype indication makes the name a resolution function; otherwise the
 // name is the type mark, with an optional constraint.
-Res parseResolutionIndication(Parser& p, const syntax::Name& first, syntax::ResolvedType& out) {
+Outcome parseResolutionIndication(Parser& p, const syntax::Name& first, syntax::ResolvedType& out) {
   return alt(
       p,
       [&](Parser& p) {
-        const Res r = parseSubtypeIndication(p, out.subtype);
+        const Outcome r = parseSubtypeIndication(p, out.subtype);
         if (isOk(r)) out.resolutionFunction = p.arena->make<syntax::Name>(first);
         return r;
       },
@@ -38,7 +38,7 @@ Res parseResolutionIndication(Parser& p, const syntax::Name& first, syntax::Reso
       });
 }
 
-Res parseNamedResolution(Parser& p, syntax::ResolvedType& out) {
+Outcome parseNamedResolution(Parser& p, syntax::ResolvedType& out) {
   Seq seq(p);
   syntax::Name first;
   if (!seq(parseSimpleName(p, first))) return seq.fail();
@@ -48,14 +48,14 @@ Res parseNamedResolution(Parser& p, syntax::ResolvedType& out) {
 
 }  // namespace
 
-Res parseSubtypeIndication(Parser& p, syntax::Type& out) {
+Outcome parseSubtypeIndication(Parser& p, syntax::Type& out) {
   Seq seq(p);
   if (!seq(parseSimpleName(p, out.typeMark))) return seq.fail();
   if (!seq(parseOptionalTypeConstraint(p, out.constraint))) return seq.fail();
   return seq.ok();
 }
 
-Res parseResolvedSubtypeIndication(Parser& p, syntax::ResolvedType& out) {
+Outcome parseResolvedSubtypeIndication(Parser& p, syntax::ResolvedType& out) {
   return alt(
       p, [&](Parser& p) { return parseElementResolution(p, out); },
       [&](Parser& p) { return parseNamedResolution(p, out); });

@@ -9,7 +9,7 @@ namespace corvane::parser {
 // or a parenthesised index constraint). Fails without consuming when no identifier begins here
 // (a reserved word included); a started constraint that breaks is a consumed failure. Without a
 // constraint the constraint's first tokens are left as hints.
-Res parseSubtypeIndication(Parser& p, syntax::Type& out);
+Outcome parseSubtypeIndication(Parser& p, syntax::Type& out);
 
 // A subtype indication that may carry a resolution, after "is" of a subtype declaration and ":" of
 // a signal declaration:
@@ -17,6 +17,6 @@ Res parseSubtypeIndication(Parser& p, syntax::Type& out);
 //   name subtype_indication            resolution function (the next token begins an identifier)
 //   name [constraint]                  plain
 // The two resolution forms give the same node.
-Res parseResolvedSubtypeIndication(Parser& p, syntax::ResolvedType& out);
+Outcome parseResolvedSubtypeIndication(Parser& p, syntax::ResolvedType& out);
 
 }  // namespace corvane::parser

@@ -15,9 +15,9 @@
 namespace corvane::parser {
 namespace {
 
-Res parseTypeIdentifier(Parser& p, syntax::TypeDefinition& out) {
+Outcome parseTypeIdentifier(Parser& p, syntax::TypeDefinition& out) {
   syntax::Type subtype;
-  const Res r = parseSubtypeIndication(p, subtype);
+  const Outcome r = parseSubtypeIndication(p, subtype);
   if (isOk(r)) out = syntax::TypeIdentifier{subtype};
   return r;
 }
@@ -25,7 +25,7 @@ Res parseTypeIdentifier(Parser& p, syntax::TypeDefinition& out) {
 // "protected" ["body"] declarative items "end" "protected" ["body"] [name]: a protected type or
 // its body. A declaration keeps its items, which declare the type's methods; a body's are read and
 // not kept.
-Res parseProtectedDefinition(Parser& p, syntax::List<syntax::Info<syntax::ProcessDecl>>& declarations) {
+Outcome parseProtectedDefinition(Parser& p, syntax::List<syntax::Info<syntax::ProcessDecl>>& declarations) {
   syntax::List<syntax::Info<syntax::ProcessDecl>> items;
   bool body = false;
   Seq seq(p);
@@ -42,7 +42,7 @@ Res parseProtectedDefinition(Parser& p, syntax::List<syntax::Info<syntax::Proces
 }
 
 // ["is" type_definition]; a protected type has no definition in the tree, only its items.
-Res parseOptionalDefinition(Parser& p, syntax::TypeDecl& node) {
+Outcome parseOptionalDefinition(Parser& p, syntax::TypeDecl& node) {
   node.typeDefinition = nullptr;
   return optional(p, [&](Parser& p) {
     Seq seq(p);
@@ -51,7 +51,7 @@ Res parseOptionalDefinition(Parser& p, syntax::TypeDecl& node) {
     bool defined = false;
     auto protectedRead = [&](Parser& q) { return parseProtectedDefinition(q, node.protectedDecls); };
     auto definitionRead = [&](Parser& q) {
-      const Res r = parseTypeDefinition(q, definition);
+      const Outcome r = parseTypeDefinition(q, definition);
       defined = isOk(r);
       return r;
     };
@@ -63,7 +63,7 @@ Res parseOptionalDefinition(Parser& p, syntax::TypeDecl& node) {
 
 }  // namespace
 
-Res parseTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
+Outcome parseTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
   return alt(
       p, [&](Parser& p) { return parseRangeTypeDefinition(p, out); },
       [&](Parser& p) { return parseEnumerationTypeDefinition(p, out); },
@@ -74,7 +74,7 @@ Res parseTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
       [&](Parser& p) { return parseTypeIdentifier(p, out); });
 }
 
-Res parseTypeDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::TypeDecl>& out) {
+Outcome parseTypeDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::TypeDecl>& out) {
   return recoverDeclaration(p, Kw::Type, stop, out, [](Parser& p, syntax::TypeDecl& node) {
     Seq seq(p);
     if (!seq(parseIdentifier(p, node.typeName))) return seq.fail();

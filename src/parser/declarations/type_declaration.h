@@ -11,12 +11,12 @@ namespace corvane::parser {
 // otherwise reads the rest under recovery: a broken declaration is recorded, the input is skipped
 // to ";" (read) or to a keyword of `stop` (left; nesting is not respected), and the value is
 // absent. Without "is" the declaration is incomplete (no definition).
-Res parseTypeDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::TypeDecl>& out);
+Outcome parseTypeDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::TypeDecl>& out);
 
 // What follows "is": the first of these that begins here, by its first token: "range" (integer,
 // floating and physical types), "(" (enumeration), "array", "record", "file", "access", else a
 // subtype indication. An alternative that has read its first token decides the definition. When
 // none begins here, the errors of all seven merge.
-Res parseTypeDefinition(Parser& p, syntax::TypeDefinition& out);
+Outcome parseTypeDefinition(Parser& p, syntax::TypeDefinition& out);
 
 }  // namespace corvane::parser

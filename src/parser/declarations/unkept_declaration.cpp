@@ -10,14 +10,14 @@
 namespace corvane::parser {
 namespace {
 
-Res instantiationWithSemicolon(Parser& p) {
+Outcome instantiationWithSemicolon(Parser& p) {
   Seq seq(p);
   if (!seq(parseInstantiationDeclaration(p)) || !seq(symSemicolonTerm(p))) return seq.fail();
   return seq.ok();
 }
 
 // A package or a package body inside another declarative region; each nests one level.
-Res nestedPackage(Parser& p) {
+Outcome nestedPackage(Parser& p) {
   NestingGuard guard(p);
   if (guard.tooDeep()) return guard.fail();
   return alt(
@@ -45,7 +45,7 @@ Res nestedPackage(Parser& p) {
 
 }  // namespace
 
-Res parseUnkeptDeclaration(Parser& p) {
+Outcome parseUnkeptDeclaration(Parser& p) {
   if (atKeyword(p, Kw::Package)) return alt(p, instantiationWithSemicolon, nestedPackage);
   if (atKeyword(p, Kw::Group)) return alt(p, instantiationWithSemicolon, parseGroupDeclaration);
   return instantiationWithSemicolon(p);

@@ -9,6 +9,6 @@ namespace corvane::parser {
 // package bodies declared inside a unit, a block, a process or a subprogram, group templates and
 // groups. The nested packages and the groups are tried only where their first word stands, so
 // an item that is none of these fails as an instantiation alone would. Needs the parser's arena.
-Res parseUnkeptDeclaration(Parser& p);
+Outcome parseUnkeptDeclaration(Parser& p);
 
 }  // namespace corvane::parser

@@ -7,16 +7,16 @@
 
 namespace corvane::parser {
 
-Res parseUseBindingIndication(Parser& p, const syntax::ConfigurationTarget*& out) {
+Outcome parseUseBindingIndication(Parser& p, const syntax::ConfigurationTarget*& out) {
   out = nullptr;
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Use))) return seq.fail();
   syntax::ConfigurationTarget target;
   bool entity = false;
-  const Res aspect = alt(
+  const Outcome aspect = alt(
       p,
       [&](Parser& q) {
-        const Res r = parseBindingIndication(q, target);
+        const Outcome r = parseBindingIndication(q, target);
         entity = isOk(r);
         return r;
       },
@@ -26,22 +26,22 @@ Res parseUseBindingIndication(Parser& p, const syntax::ConfigurationTarget*& out
   return seq.ok();
 }
 
-Res parseUseBinding(Parser& p, const syntax::ConfigurationTarget*& out) {
+Outcome parseUseBinding(Parser& p, const syntax::ConfigurationTarget*& out) {
   out = nullptr;
   Seq seq(p);
   bool used = false;
   if (!seq(optional(p, [&](Parser& q) { return parseUseBindingIndication(q, out); }, &used))) return seq.fail();
   if (!used) {
     const syntax::PortMap* unkept = nullptr;
-    const Res maps = parseBindingMapAspects(p, unkept);
+    const Outcome maps = parseBindingMapAspects(p, unkept);
     if (!seq(maps)) return seq.fail();
-    if (maps == EOk) return seq.ok();  // no binding at all, and so no ";"
+    if (maps == EmptyOk) return seq.ok();  // no binding at all, and so no ";"
   }
   if (!seq(symbol(p, Tok::Semicolon))) return seq.fail();
   return seq.ok();
 }
 
-Res parseSpecificationUseBinding(Parser& p, const syntax::ConfigurationTarget*& out) {
+Outcome parseSpecificationUseBinding(Parser& p, const syntax::ConfigurationTarget*& out) {
   out = nullptr;
   return optional(p, [&](Parser& q) { return parseUseBindingIndication(q, out); });
 }

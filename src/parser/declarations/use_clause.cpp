@@ -14,7 +14,7 @@ namespace corvane::parser {
 
 using syntax::Info;
 
-Res parseOptionalDotNameRoot(Parser& p, const syntax::NameRoot*& root) {
+Outcome parseOptionalDotNameRoot(Parser& p, const syntax::NameRoot*& root) {
   root = nullptr;
   bool dotted = false;
   Seq seq(p);
@@ -26,7 +26,7 @@ Res parseOptionalDotNameRoot(Parser& p, const syntax::NameRoot*& root) {
   return seq.ok();
 }
 
-Res parseUseItem(Parser& p, Info<syntax::Use>& item) {
+Outcome parseUseItem(Parser& p, Info<syntax::Use>& item) {
   return withInfo(p, item, [](Parser& q, syntax::Use& use) {
     Seq seq(q);
     if (!seq(parseLocatedIdentifier(q, use.useLibrary))) return seq.fail();
@@ -37,7 +37,7 @@ Res parseUseItem(Parser& p, Info<syntax::Use>& item) {
   });
 }
 
-Res parseUseKeywordClause(Parser& p, syntax::UseClauses& items) {
+Outcome parseUseKeywordClause(Parser& p, syntax::UseClauses& items) {
   std::vector<Info<syntax::Use>> read;
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Use))) return seq.fail();

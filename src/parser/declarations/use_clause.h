@@ -8,12 +8,12 @@ namespace corvane::parser {
 
 // "." and a name root, or nothing (then "." is pending): the last part of a use item.
 // `root` is allocated in the parser's arena, nullptr when absent.
-Res parseOptionalDotNameRoot(Parser& p, const syntax::NameRoot*& root);
+Outcome parseOptionalDotNameRoot(Parser& p, const syntax::NameRoot*& root);
 
 // One use item: identifier "." identifier [ "." name root ], each part located.
-Res parseUseItem(Parser& p, syntax::Info<syntax::Use>& item);
+Outcome parseUseItem(Parser& p, syntax::Info<syntax::Use>& item);
 
 // "use" and zero or more use items separated by ","; the ";" is the caller's.
-Res parseUseKeywordClause(Parser& p, syntax::UseClauses& items);
+Outcome parseUseKeywordClause(Parser& p, syntax::UseClauses& items);
 
 }  // namespace corvane::parser

@@ -19,7 +19,7 @@ using syntax::ElementAssociation;
 using syntax::Expression;
 
 // "others" "=>" value.
-Res parseOthersForm(Parser& p, const Expression*& value) {
+Outcome parseOthersForm(Parser& p, const Expression*& value) {
   Seq seq(p);
   if (!seq(parseOthersAssociation(p))) return seq.fail();
   if (!seq(symbol(p, Tok::Arrow))) return seq.fail();
@@ -43,7 +43,7 @@ ElementAssociation association(Parser& p, const SmallVector<Choice>& choices, co
 
 }  // namespace
 
-Res parseElementAssociation(Parser& p, ElementAssociation& out) {
+Outcome parseElementAssociation(Parser& p, ElementAssociation& out) {
   return alt(
       p,
       [&](Parser& p) {
@@ -55,7 +55,7 @@ Res parseElementAssociation(Parser& p, ElementAssociation& out) {
       },
       [&](Parser& p) {
         const Expression* value = nullptr;
-        const Res r = parseOthersForm(p, value);
+        const Outcome r = parseOthersForm(p, value);
         if (isOk(r)) out = othersAssociation(value);
         return r;
       });
@@ -65,7 +65,7 @@ Res parseElementAssociation(Parser& p, ElementAssociation& out) {
 // follows, whose choices go behind the one before the "|". This loop reads the same tokens in the
 // same order within one sequence, so a list of any length costs no stack, and the consumed flag,
 // the errors and the hints come out as the nested reading gives them.
-Res continueElementAssociation(Parser& p, const Expression* leading, ElementAssociation& out) {
+Outcome continueElementAssociation(Parser& p, const Expression* leading, ElementAssociation& out) {
   SmallVector<Choice> choices;
   Seq seq(p);
   const Expression* lead = leading;
@@ -78,7 +78,7 @@ Res continueElementAssociation(Parser& p, const Expression* leading, ElementAsso
         return seq.fail();
       }
       p.h = Hints();
-      seq(EOk);
+      seq(EmptyOk);
       out = association(p, choices, lead);
       return seq.ok();
     }
@@ -93,7 +93,7 @@ Res continueElementAssociation(Parser& p, const Expression* leading, ElementAsso
       if (!seq(reservedKw(p, Kw::Range)) || !seq(parseDirectedRange(p, range))) return seq.fail();
       choices.push_back(syntax::RangeKey{range});
       isRange = true;
-    } else if (const Res d = parseDirection(p, direction); d == EErr) {
+    } else if (const Outcome d = parseDirection(p, direction); d == EmptyError) {
       noDirection = p.err;
       p.s = afterLead;
       choices.push_back(syntax::ExpressionKey{lead});
@@ -107,19 +107,19 @@ Res continueElementAssociation(Parser& p, const Expression* leading, ElementAsso
 
     // "|" and a further association, else "=>" and the value.
     const State afterChoice = p.s;
-    const Res bar = symbol(p, Tok::Bar);
+    const Outcome bar = symbol(p, Tok::Bar);
     if (isOk(bar)) {
       seq(bar);
       const State atNext = p.s;
       const Expression* next = nullptr;
-      const Res e = parseExpression(p, next);
+      const Outcome e = parseExpression(p, next);
       if (isOk(e)) {
         seq(e);
         lead = next;
         if (!isSimpleExpression(*next)) p.s = atNext;  // refused where it begins
         continue;
       }
-      if (e == CErr) {
+      if (e == ConsumedError) {
         seq(e);
         return seq.fail();
       }
@@ -127,7 +127,7 @@ Res continueElementAssociation(Parser& p, const Expression* leading, ElementAsso
       const State failedAt = p.s;
       p.s = atNext;
       const Expression* value = nullptr;
-      const Res o = parseOthersForm(p, value);
+      const Outcome o = parseOthersForm(p, value);
       if (isOk(o)) {
         seq(o);
         choices.push_back(syntax::Others{});
@@ -139,13 +139,13 @@ Res continueElementAssociation(Parser& p, const Expression* leading, ElementAsso
       seq(o);
       return seq.fail();
     }
-    if (bar == CErr) {  // an unclosed comment after "|"
+    if (bar == ConsumedError) {  // an unclosed comment after "|"
       seq(bar);
       return seq.fail();
     }
     const Err noBar = p.err;
     p.s = afterChoice;
-    const Res arrow = symbol(p, Tok::Arrow);
+    const Outcome arrow = symbol(p, Tok::Arrow);
     if (isOk(arrow)) {
       seq(arrow);
       const Expression* value = nullptr;
@@ -153,31 +153,31 @@ Res continueElementAssociation(Parser& p, const Expression* leading, ElementAsso
       out = association(p, choices, value);
       return seq.ok();
     }
-    if (arrow == CErr) {
+    if (arrow == ConsumedError) {
       seq(arrow);
       return seq.fail();
     }
     p.mergeErr(noBar);
     p.s = afterChoice;
     if (isRange) {  // a range must be followed by "|" or "=>"
-      seq(EErr);
+      seq(EmptyError);
       return seq.fail();
     }
     // Neither: the leading expression is the value of a positional association.
     choices.pop_back();
     if (p.quiet) p.h = Hints();
     else p.h = toHints(mergeErrors(p.err, noDirection, p.text), afterLead);
-    seq(EOk);
+    seq(EmptyOk);
     out = association(p, choices, lead);
     return seq.ok();
   }
 }
 
-Res parseElementAssociations(Parser& p, SmallVector<ElementAssociation>& out) {
+Outcome parseElementAssociations(Parser& p, SmallVector<ElementAssociation>& out) {
   return nonEmptyCommaList(p, out, parseElementAssociation);
 }
 
-Res parseParenChoiceList(Parser& p, SmallVector<ElementAssociation>& out) {
+Outcome parseParenChoiceList(Parser& p, SmallVector<ElementAssociation>& out) {
   Seq seq(p);
   if (!seq(symbol(p, Tok::LParen))) return seq.fail();
   if (!seq(parseElementAssociations(p, out))) return seq.fail();

@@ -14,18 +14,18 @@ namespace corvane::parser {
 // "others". The leading expression is read once; what follows it decides its role. A chain of
 // choices that ends without "=>" ("a | b" before "," or ")") makes its last expression the value.
 // Fails without consuming only when neither an expression nor "others" begins here.
-Res parseElementAssociation(Parser& p, syntax::ElementAssociation& out);
+Outcome parseElementAssociation(Parser& p, syntax::ElementAssociation& out);
 
 // Everything after the leading expression of an element association. Never fails without
 // consuming: when neither a direction, "|" nor "=>" follows, the association is positional and
 // "to", "downto", "|" and "=>" are handed on as hints.
-Res continueElementAssociation(Parser& p, const syntax::Expression* leading, syntax::ElementAssociation& out);
+Outcome continueElementAssociation(Parser& p, const syntax::Expression* leading, syntax::ElementAssociation& out);
 
 // One or more element associations separated by ",".
-Res parseElementAssociations(Parser& p, SmallVector<syntax::ElementAssociation>& out);
+Outcome parseElementAssociations(Parser& p, SmallVector<syntax::ElementAssociation>& out);
 
 // "(" and the white space after it, then one or more element associations separated by ",";
 // the ")" is left to the caller. Fails empty only when no "(" stands here.
-Res parseParenChoiceList(Parser& p, SmallVector<syntax::ElementAssociation>& out);
+Outcome parseParenChoiceList(Parser& p, SmallVector<syntax::ElementAssociation>& out);
 
 }  // namespace corvane::parser

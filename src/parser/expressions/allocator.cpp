@@ -11,7 +11,7 @@
 
 namespace corvane::parser {
 
-Res parseAllocator(Parser& p, const syntax::Name& typeMark, syntax::Allocator& out) {
+Outcome parseAllocator(Parser& p, const syntax::Name& typeMark, syntax::Allocator& out) {
   return alt(
       p,
       [&](Parser& p) {
@@ -26,7 +26,7 @@ Res parseAllocator(Parser& p, const syntax::Name& typeMark, syntax::Allocator& o
       },
       [&](Parser& p) {
         const syntax::TypeConstraint* constraint = nullptr;
-        const Res r = parseOptionalTypeConstraint(p, constraint);
+        const Outcome r = parseOptionalTypeConstraint(p, constraint);
         if (isOk(r)) out = syntax::AllocatorType{p.arena->make<syntax::Type>(typeMark, constraint)};
         return r;
       });

@@ -22,7 +22,7 @@ using syntax::Expression;
 using syntax::NamedAssociation;
 
 // An actual not followed by "=>", as one backtracking attempt.
-[[gnu::noinline]] Res parsePositionalActual(Parser& p, const Expression*& actual) {
+[[gnu::noinline]] Outcome parsePositionalActual(Parser& p, const Expression*& actual) {
   return attempt(p, [&](Parser& p) {
     Seq seq(p);
     if (!seq(parseActualPart(p, actual))) return seq.fail();
@@ -32,12 +32,12 @@ using syntax::NamedAssociation;
 }
 
 // One or more named elements separated by ",".
-[[gnu::noinline]] Res parseNamedElements(Parser& p, SmallVector<NamedAssociation>& named) {
+[[gnu::noinline]] Outcome parseNamedElements(Parser& p, SmallVector<NamedAssociation>& named) {
   return nonEmptyCommaList(p, named, parseNamedActual);
 }
 
 // ", " before a further element; its absence ends the positional part of the list.
-Res parseElementSeparator(Parser& p, bool& present) {
+Outcome parseElementSeparator(Parser& p, bool& present) {
   return optional(
       p,
       [](Parser& p) {
@@ -52,7 +52,7 @@ Res parseElementSeparator(Parser& p, bool& present) {
 // this loop reads the same tokens in the same order within one sequence, so long lists cost no
 // stack and consumption, errors and hints come out as the nested reading gives them. With `only`,
 // a list of one positional actual is not copied into the tree: `out` views `*only`, which holds it.
-Res parseAssociationElements(Parser& p, syntax::PortMap& out, const Expression** only = nullptr) {
+Outcome parseAssociationElements(Parser& p, syntax::PortMap& out, const Expression** only = nullptr) {
   MemoScope scope(p, Rereading::Yes);
   SmallVector<const Expression*> positional;
   SmallVector<NamedAssociation> named;
@@ -60,7 +60,7 @@ Res parseAssociationElements(Parser& p, syntax::PortMap& out, const Expression**
   for (bool first = true;; first = false) {
     const State start = p.s;
     const Expression* actual = nullptr;
-    const Res r = parsePositionalActual(p, actual);
+    const Outcome r = parsePositionalActual(p, actual);
     if (isOk(r)) {
       seq(r);
       positional.push_back(actual);
@@ -72,13 +72,13 @@ Res parseAssociationElements(Parser& p, syntax::PortMap& out, const Expression**
     // Not positional: from here on the elements are named ones.
     const Err rejected = p.err;
     p.s = start;
-    const Res n = parseNamedElements(p, named);
+    const Outcome n = parseNamedElements(p, named);
     if (isOk(n)) {
       seq(n);
       break;
     }
     p.mergeErr(rejected);
-    if (n == EErr && first) nameDelimiterAtEmptyElement(p, start);
+    if (n == EmptyError && first) nameDelimiterAtEmptyElement(p, start);
     seq(n);
     return seq.fail();
   }
@@ -93,18 +93,18 @@ Res parseAssociationElements(Parser& p, syntax::PortMap& out, const Expression**
 
 }  // namespace
 
-Res parseActualPart(Parser& p, const Expression*& out) {
+Outcome parseActualPart(Parser& p, const Expression*& out) {
   return alt(
       p,
       [&](Parser& p) {
-        const Res r = reservedKw(p, Kw::Open);
+        const Outcome r = reservedKw(p, Kw::Open);
         if (isOk(r)) out = nullptr;
         return r;
       },
       [&](Parser& p) { return parseExpression(p, out); });
 }
 
-Res parseNamedActual(Parser& p, NamedAssociation& out) {
+Outcome parseNamedActual(Parser& p, NamedAssociation& out) {
   Seq seq(p);
   if (!seq(withInfo(p, out.formal, parseStorageObject))) return seq.fail();
   if (!seq(symbol(p, Tok::Arrow))) return seq.fail();
@@ -112,13 +112,13 @@ Res parseNamedActual(Parser& p, NamedAssociation& out) {
   return seq.ok();
 }
 
-Res parseNameAssociationList(Parser& p, syntax::PortMap& out, const Expression*& only) {
+Outcome parseNameAssociationList(Parser& p, syntax::PortMap& out, const Expression*& only) {
   return parseAssociationElements(p, out, &only);
 }
 
-Res parseAssociationList(Parser& p, syntax::PortMap& out) { return parseAssociationElements(p, out); }
+Outcome parseAssociationList(Parser& p, syntax::PortMap& out) { return parseAssociationElements(p, out); }
 
-Res parseParenAssociationList(Parser& p, syntax::PortMap& out) {
+Outcome parseParenAssociationList(Parser& p, syntax::PortMap& out) {
   Seq seq(p);
   if (!seq(symbol(p, Tok::LParen))) return seq.fail();
   if (!seq(listOrRecordedEmpty(p, [&](Parser& q) { return parseAssociationList(q, out); }))) return seq.fail();

@@ -6,10 +6,10 @@
 namespace corvane::parser {
 
 // An actual: "open" (out becomes null) or an expression.
-Res parseActualPart(Parser& p, const syntax::Expression*& out);
+Outcome parseActualPart(Parser& p, const syntax::Expression*& out);
 
 // formal "=>" actual, the formal being a storage object. Committed once the formal is read.
-Res parseNamedActual(Parser& p, syntax::NamedAssociation& out);
+Outcome parseNamedActual(Parser& p, syntax::NamedAssociation& out);
 
 // The associations between the parentheses after a name (arguments or indexes) and of a binding
 // indication's port map: positional actuals first, then named ones, separated by ",". An element
@@ -19,14 +19,14 @@ Res parseNamedActual(Parser& p, syntax::NamedAssociation& out);
 // further element. A name's suffix keeps a list of one positional actual in itself, so such a list
 // is not copied into the tree: `out` then views `only`, which the caller keeps until the suffix is
 // made.
-Res parseNameAssociationList(Parser& p, syntax::PortMap& out, const syntax::Expression*& only);
+Outcome parseNameAssociationList(Parser& p, syntax::PortMap& out, const syntax::Expression*& only);
 
 // The association list of port maps, generic maps and procedure calls: the same list.
-Res parseAssociationList(Parser& p, syntax::PortMap& out);
+Outcome parseAssociationList(Parser& p, syntax::PortMap& out);
 
 // "(" and the white space after it, then `parseAssociationList`; the ")" is left to the caller.
 // Opens the port maps of instantiations and block headers and the parameters of procedure calls.
 // An empty list before ")" is recorded and read as empty.
-Res parseParenAssociationList(Parser& p, syntax::PortMap& out);
+Outcome parseParenAssociationList(Parser& p, syntax::PortMap& out);
 
 }  // namespace corvane::parser

@@ -21,7 +21,7 @@ using syntax::TypeConstraint;
 
 // "(" items separated by "," ")", given back whole on any failure.
 template <class List, class Item>
-Res parseParenthesisedGroup(Parser& p, List& items, Item&& item) {
+Outcome parseParenthesisedGroup(Parser& p, List& items, Item&& item) {
   return attempt(p, [&](Parser& p) {
     Seq seq(p);
     if (!seq(symbol(p, Tok::LParen))) return seq.fail();
@@ -31,14 +31,14 @@ Res parseParenthesisedGroup(Parser& p, List& items, Item&& item) {
   });
 }
 
-Res parseScalarConstraint(Parser& p, RangeConstraint& out) {
+Outcome parseScalarConstraint(Parser& p, RangeConstraint& out) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Range))) return seq.fail();
   if (!seq(parseDiscreteRange(p, out))) return seq.fail();
   return seq.ok();
 }
 
-Res parseRecordElementConstraint(Parser& p, syntax::ElementConstraint& out) {
+Outcome parseRecordElementConstraint(Parser& p, syntax::ElementConstraint& out) {
   Seq seq(p);
   const TypeConstraint* constraint = nullptr;
   if (!seq(parseIdentifier(p, out.elementName))) return seq.fail();
@@ -49,7 +49,7 @@ Res parseRecordElementConstraint(Parser& p, syntax::ElementConstraint& out) {
 
 }  // namespace
 
-Res parseSelectedTypeMark(Parser& p, std::string_view& out) {
+Outcome parseSelectedTypeMark(Parser& p, std::string_view& out) {
   const uint32_t start = p.s.off;
   std::string_view name;
   bool selected = false;
@@ -59,7 +59,7 @@ Res parseSelectedTypeMark(Parser& p, std::string_view& out) {
   return seq.ok();
 }
 
-Res parseRangeTypeConstraint(Parser& p, RangeConstraint& out) {
+Outcome parseRangeTypeConstraint(Parser& p, RangeConstraint& out) {
   MemoScope scope(p);
   return alt(
       p, [&](Parser& p) { return parseDiscreteRange(p, out); },
@@ -74,7 +74,7 @@ Res parseRangeTypeConstraint(Parser& p, RangeConstraint& out) {
       [&](Parser& p) {
         // "open" leaves the index range to the object: kept as the word, which prints as written.
         const State start = p.s;
-        const Res r = reservedKw(p, Kw::Open);
+        const Outcome r = reservedKw(p, Kw::Open);
         if (isOk(r)) out = syntax::RangeType{p.text.substr(start.off, 4), nullptr};
         return r;
       });
@@ -84,7 +84,7 @@ Res parseRangeTypeConstraint(Parser& p, RangeConstraint& out) {
 // be an index constraint: "(0 to 3)(7 downto 0)". The grammar nests one constraint per group; the
 // loop reads the groups one after the other within one sequence and nests the nodes afterwards.
 // Only record constraints nest in the text, and they go through the nesting guard.
-Res parseTypeConstraint(Parser& p, const TypeConstraint*& out) {
+Outcome parseTypeConstraint(Parser& p, const TypeConstraint*& out) {
   MemoScope scope(p, Rereading::Yes);
   TrackedNesting nesting(p, scope.memo());
   if (nesting.tooDeep()) return nesting.fail();
@@ -94,13 +94,13 @@ Res parseTypeConstraint(Parser& p, const TypeConstraint*& out) {
   for (;;) {
     const State start = p.s;
     RangeConstraint range{syntax::RangeRange{}};
-    Res r = parseScalarConstraint(p, range);
+    Outcome r = parseScalarConstraint(p, range);
     if (isOk(r)) {
       seq(r);
       innermost = p.arena->make<TypeConstraint>(syntax::TypeConstraintScalar{range});
       break;
     }
-    if (r == CErr) {
+    if (r == ConsumedError) {
       seq(r);
       return seq.fail();
     }
@@ -125,11 +125,11 @@ Res parseTypeConstraint(Parser& p, const TypeConstraint*& out) {
     p.mergeErr(failed);
     p.s = start;
     if (indexGroups.empty()) {
-      seq(EErr);
+      seq(EmptyError);
       return seq.fail();
     }
     hintFailure(p, start);  // no element constraint after the last index constraint
-    seq(EOk);
+    seq(EmptyOk);
     break;
   }
   for (size_t i = indexGroups.size(); i-- > 0;)
@@ -138,7 +138,7 @@ Res parseTypeConstraint(Parser& p, const TypeConstraint*& out) {
   return seq.ok();
 }
 
-Res parseOptionalTypeConstraint(Parser& p, const TypeConstraint*& out) {
+Outcome parseOptionalTypeConstraint(Parser& p, const TypeConstraint*& out) {
   out = nullptr;
   return optional(p, [&](Parser& p) { return parseTypeConstraint(p, out); });
 }

@@ -6,12 +6,12 @@
 
 namespace corvane::parser {
 
-Res parseDesignator(Parser& p, syntax::FunctionName& out) {
+Outcome parseDesignator(Parser& p, syntax::FunctionName& out) {
   return alt(
       p,
       [&](Parser& p) {
         std::string_view identifier;
-        const Res r = parseIdentifier(p, identifier);
+        const Outcome r = parseIdentifier(p, identifier);
         if (isOk(r)) out = syntax::StdFunction{identifier};
         return r;
       },
@@ -25,11 +25,11 @@ Res parseDesignator(Parser& p, syntax::FunctionName& out) {
       });
 }
 
-Res parseDesignatorOptional(Parser& p, syntax::Opt<syntax::FunctionName>& out) {
+Outcome parseDesignatorOptional(Parser& p, syntax::Opt<syntax::FunctionName>& out) {
   out = {};
   syntax::FunctionName name{syntax::StdFunction{}};
   bool present = false;
-  const Res r = optional(p, [&](Parser& p) { return parseDesignator(p, name); }, &present);
+  const Outcome r = optional(p, [&](Parser& p) { return parseDesignator(p, name); }, &present);
   if (present && isOk(r)) out = name;
   return r;
 }

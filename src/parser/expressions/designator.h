@@ -8,10 +8,10 @@ namespace corvane::parser {
 
 // The name of a function: an identifier, else an operator symbol in double quotes ("+", "and")
 // with the white space after it.
-Res parseDesignator(Parser& p, syntax::FunctionName& out);
+Outcome parseDesignator(Parser& p, syntax::FunctionName& out);
 
 // The designator where it may be missing (after "end" of a function body); absent when it fails
 // without consuming.
-Res parseDesignatorOptional(Parser& p, syntax::Opt<syntax::FunctionName>& out);
+Outcome parseDesignatorOptional(Parser& p, syntax::Opt<syntax::FunctionName>& out);
 
 }  // namespace corvane::parser

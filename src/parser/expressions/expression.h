@@ -11,10 +11,10 @@ namespace corvane::parser {
 // itself. Fails without consuming when no operand begins here; after the first token every
 // failure is a consumed one. Hands on the hints of the last primary and of the binary operator
 // that did not follow it. Deep nesting fails with the message "nesting too deep".
-Res parseExpression(Parser& p, const syntax::Expression*& out);
+Outcome parseExpression(Parser& p, const syntax::Expression*& out);
 
 // "(" and the white space after it, then one expression; the ")" is left to the caller.
 // Fails empty only when no "(" stands here.
-Res parseOpenParenExpression(Parser& p, const syntax::Expression*& out);
+Outcome parseOpenParenExpression(Parser& p, const syntax::Expression*& out);
 
 }  // namespace corvane::parser

@@ -5,7 +5,7 @@
 
 namespace corvane::parser {
 
-Res parseExternalName(Parser& p, std::string_view& text) {
+Outcome parseExternalName(Parser& p, std::string_view& text) {
   static const ItemId kOpening = internToken("<<");
   static const ItemId kClosing = internToken(">>");
   const uint32_t start = p.s.off;
@@ -13,7 +13,7 @@ Res parseExternalName(Parser& p, std::string_view& text) {
   advancePlain(p.s, 2);
   Seq seq(p);
   p.h = Hints();
-  seq(COk);
+  seq(ConsumedOk);
   if (!seq(spaceConsumer(p))) return seq.fail();
   if (!seq(alt(
           p, [](Parser& p) { return reservedKw(p, Kw::Constant); }, [](Parser& p) { return reservedKw(p, Kw::Signal); },
@@ -23,12 +23,12 @@ Res parseExternalName(Parser& p, std::string_view& text) {
   if (closing == std::string_view::npos) {
     advance(p.s, p.text, p.remaining());
     p.failChunk(1, kClosing);
-    return CErr;
+    return ConsumedError;
   }
   advance(p.s, p.text, static_cast<uint32_t>(closing + 2 - p.s.off));
   text = p.text.substr(start, p.s.off - start);
   p.h = Hints();
-  seq(COk);
+  seq(ConsumedOk);
   if (!seq(spaceConsumer(p))) return seq.fail();
   return seq.ok();
 }

@@ -11,6 +11,6 @@ namespace corvane::parser {
 // value is the whole name as written, which prints as it reads. Fails empty without the "<<"
 // (expecting it); after it every failure is consumed (no other form begins with "<<"), a missing
 // ">>" at the end of the input.
-Res parseExternalName(Parser& p, std::string_view& text);
+Outcome parseExternalName(Parser& p, std::string_view& text);
 
 }  // namespace corvane::parser

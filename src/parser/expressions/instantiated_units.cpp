@@ -7,7 +7,7 @@
 
 namespace corvane::parser {
 
-Res parseInstantiatedUnitName(Parser& p, syntax::InstComponent& unit) {
+Outcome parseInstantiatedUnitName(Parser& p, syntax::InstComponent& unit) {
   std::string_view first;
   Seq seq(p);
   if (!seq(parseIdentifier(p, first))) return seq.fail();
@@ -15,7 +15,7 @@ Res parseInstantiatedUnitName(Parser& p, syntax::InstComponent& unit) {
   return seq.ok();
 }
 
-Res parseInstantiatedUnitTail(Parser& p, std::string_view first, syntax::InstComponent& unit) {
+Outcome parseInstantiatedUnitTail(Parser& p, std::string_view first, syntax::InstComponent& unit) {
   bool dotted = false;
   Seq seq(p);
   if (!seq(optional(p, [](Parser& q) { return symbol(q, Tok::Dot); }, &dotted))) return seq.fail();
@@ -31,7 +31,7 @@ Res parseInstantiatedUnitTail(Parser& p, std::string_view first, syntax::InstCom
   return seq.ok();
 }
 
-Res parseInstantiatedUnit(Parser& p, syntax::Info<syntax::InstComponent>& unit) {
+Outcome parseInstantiatedUnit(Parser& p, syntax::Info<syntax::InstComponent>& unit) {
   Seq seq(p);
   if (!seq(optionalKw(p, Kw::Component))) return seq.fail();
   if (!seq(withInfo(p, unit, parseInstantiatedUnitName))) return seq.fail();

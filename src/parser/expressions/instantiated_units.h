@@ -10,14 +10,14 @@ namespace corvane::parser {
 
 // The name of an instantiated unit: one identifier, or three separated
 // by "." (library, package, unit). Two identifiers alone are an error.
-Res parseInstantiatedUnitName(Parser& p, syntax::InstComponent& unit);
+Outcome parseInstantiatedUnitName(Parser& p, syntax::InstComponent& unit);
 
 // The rest of that name after its first identifier `first`: nothing (with "." pending), or
 // "." identifier "." identifier.
-Res parseInstantiatedUnitTail(Parser& p, std::string_view first, syntax::InstComponent& unit);
+Outcome parseInstantiatedUnitTail(Parser& p, std::string_view first, syntax::InstComponent& unit);
 
 // The instantiated unit of a component instantiation: an optional "component" and the unit's
 // name, located from the name's first character to the next token.
-Res parseInstantiatedUnit(Parser& p, syntax::Info<syntax::InstComponent>& unit);
+Outcome parseInstantiatedUnit(Parser& p, syntax::Info<syntax::InstComponent>& unit);
 
 }  // namespace corvane::parser

@@ -16,30 +16,30 @@ using syntax::PortMap;
 
 // `aspect` made optional: absent (null) when it fails without consuming.
 template <class Aspect>
-Res optionalAspect(Parser& p, const PortMap*& out, Aspect&& aspect) {
+Outcome optionalAspect(Parser& p, const PortMap*& out, Aspect&& aspect) {
   out = nullptr;
   PortMap map{};
   bool present = false;
-  const Res r = optional(p, [&](Parser& p) { return aspect(p, map); }, &present);
+  const Outcome r = optional(p, [&](Parser& p) { return aspect(p, map); }, &present);
   if (present && isOk(r)) out = p.arena->make<PortMap>(map);
   return r;
 }
 
 // `aspect` followed by its own ";".
 template <class Aspect>
-Res withSemicolon(Parser& p, Aspect&& aspect) {
+Outcome withSemicolon(Parser& p, Aspect&& aspect) {
   Seq seq(p);
   if (!seq(aspect(p))) return seq.fail();
   if (!seq(symbol(p, Tok::Semicolon))) return seq.fail();
   return seq.ok();
 }
 
-Res parseOptionalGenericMap(Parser& p, syntax::Opt<const PortMap*>& out, bool semicolon) {
+Outcome parseOptionalGenericMap(Parser& p, syntax::Opt<const PortMap*>& out, bool semicolon) {
   MemoScope scope(p);
   out = {};
   const PortMap* associations = nullptr;
   bool present = false;
-  const Res r = optional(
+  const Outcome r = optional(
       p,
       [&](Parser& p) {
         if (!semicolon) return parseRequiredGenericMapAspect(p, associations);
@@ -52,7 +52,7 @@ Res parseOptionalGenericMap(Parser& p, syntax::Opt<const PortMap*>& out, bool se
 
 }  // namespace
 
-Res parseRequiredPortMapAspect(Parser& p, PortMap& out) {
+Outcome parseRequiredPortMapAspect(Parser& p, PortMap& out) {
   MemoScope scope(p);
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Port))) return seq.fail();
@@ -62,46 +62,46 @@ Res parseRequiredPortMapAspect(Parser& p, PortMap& out) {
   return seq.ok();
 }
 
-Res parsePortMapAspect(Parser& p, const PortMap*& out) {
+Outcome parsePortMapAspect(Parser& p, const PortMap*& out) {
   return optionalAspect(p, out, parseRequiredPortMapAspect);
 }
 
-Res parseBlockPortMapAspect(Parser& p, const PortMap*& out) {
+Outcome parseBlockPortMapAspect(Parser& p, const PortMap*& out) {
   return optionalAspect(p, out, [](Parser& p, PortMap& map) {
     return withSemicolon(p, [&](Parser& p) { return parseRequiredPortMapAspect(p, map); });
   });
 }
 
-Res parseBindingPortMapAspect(Parser& p, const PortMap*& out) {
+Outcome parseBindingPortMapAspect(Parser& p, const PortMap*& out) {
   // A binding indication's list is the association list of names; both read the same text.
   return optionalAspect(p, out, parseRequiredPortMapAspect);
 }
 
-Res parseGenericAssociationList(Parser& p, const PortMap*& out) {
+Outcome parseGenericAssociationList(Parser& p, const PortMap*& out) {
   return alt(
       p,
       [&](Parser& p) {
-        const Res r = lexemeToken(p, Tok::Box);
+        const Outcome r = lexemeToken(p, Tok::Box);
         if (isOk(r)) out = nullptr;
         return r;
       },
       [&](Parser& p) {
         PortMap map{};
-        const Res r = parseAssociationList(p, map);
+        const Outcome r = parseAssociationList(p, map);
         if (isOk(r)) out = p.arena->make<PortMap>(map);
         return r;
       });
 }
 
-Res parseRequiredGenericMapAspect(Parser& p, const PortMap*& out) {
+Outcome parseRequiredGenericMapAspect(Parser& p, const PortMap*& out) {
   MemoScope scope(p);
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Generic))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Map))) return seq.fail();
   if (!seq(symbol(p, Tok::LParen))) return seq.fail();
   const auto list = [&](Parser& q) {
-    const Res r = parseGenericAssociationList(q, out);
-    if (r == EErr) out = q.arena->make<PortMap>();  // what is read, should it be an empty list
+    const Outcome r = parseGenericAssociationList(q, out);
+    if (r == EmptyError) out = q.arena->make<PortMap>();  // what is read, should it be an empty list
     return r;
   };
   if (!seq(listOrRecordedEmpty(p, list))) return seq.fail();
@@ -109,11 +109,11 @@ Res parseRequiredGenericMapAspect(Parser& p, const PortMap*& out) {
   return seq.ok();
 }
 
-Res parseGenericMapAspect(Parser& p, syntax::Opt<const PortMap*>& out) {
+Outcome parseGenericMapAspect(Parser& p, syntax::Opt<const PortMap*>& out) {
   return parseOptionalGenericMap(p, out, false);
 }
 
-Res parseBlockGenericMapAspect(Parser& p, syntax::Opt<const PortMap*>& out) {
+Outcome parseBlockGenericMapAspect(Parser& p, syntax::Opt<const PortMap*>& out) {
   return parseOptionalGenericMap(p, out, true);
 }
 

@@ -8,27 +8,27 @@ namespace corvane::parser {
 
 // "port" "map" "(" association list ")". Fails empty only without "port"; committed after it. An
 // empty list is recorded and read as empty.
-Res parseRequiredPortMapAspect(Parser& p, syntax::PortMap& out);
+Outcome parseRequiredPortMapAspect(Parser& p, syntax::PortMap& out);
 
 // The port map aspect where it may be missing: `out` stays null (nothing read, "port" hinted).
-Res parsePortMapAspect(Parser& p, const syntax::PortMap*& out);
+Outcome parsePortMapAspect(Parser& p, const syntax::PortMap*& out);
 // The same followed by its own ";" (block headers); no ";" is read without the aspect.
-Res parseBlockPortMapAspect(Parser& p, const syntax::PortMap*& out);
+Outcome parseBlockPortMapAspect(Parser& p, const syntax::PortMap*& out);
 // The port map of a binding indication, read with the association list of names.
-Res parseBindingPortMapAspect(Parser& p, const syntax::PortMap*& out);
+Outcome parseBindingPortMapAspect(Parser& p, const syntax::PortMap*& out);
 
 // What stands between a generic map's parentheses: the box "<>" (null) or an association list.
 // Fails without consuming where neither begins.
-Res parseGenericAssociationList(Parser& p, const syntax::PortMap*& out);
+Outcome parseGenericAssociationList(Parser& p, const syntax::PortMap*& out);
 
 // "generic" "map" "(" generic association list ")". Fails empty only without "generic". An empty
 // list is recorded and read as empty.
-Res parseRequiredGenericMapAspect(Parser& p, const syntax::PortMap*& out);
+Outcome parseRequiredGenericMapAspect(Parser& p, const syntax::PortMap*& out);
 
 // The generic map aspect where it may be missing: absent, or present holding the box (null) or
 // the association list.
-Res parseGenericMapAspect(Parser& p, syntax::Opt<const syntax::PortMap*>& out);
+Outcome parseGenericMapAspect(Parser& p, syntax::Opt<const syntax::PortMap*>& out);
 // The same followed by its own ";" (block headers).
-Res parseBlockGenericMapAspect(Parser& p, syntax::Opt<const syntax::PortMap*>& out);
+Outcome parseBlockGenericMapAspect(Parser& p, syntax::Opt<const syntax::PortMap*>& out);
 
 }  // namespace corvane::parser

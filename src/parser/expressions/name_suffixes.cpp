@@ -26,7 +26,7 @@ namespace {
 using syntax::NameModifier;
 
 // "." (not the start of an operator) and a name root.
-[[gnu::noinline]] Res parseSelection(Parser& p, SmallVector<NameModifier>& out) {
+[[gnu::noinline]] Outcome parseSelection(Parser& p, SmallVector<NameModifier>& out) {
   Seq seq(p);
   syntax::NameRoot root{syntax::NameRootIdent{}};
   if (!seq(lexemeToken(p, Tok::Dot))) return seq.fail();
@@ -36,7 +36,7 @@ using syntax::NameModifier;
 }
 
 // "(" association list ")", given back whole on any failure so the slice can be tried.
-[[gnu::noinline]] Res parseIndexOrCall(Parser& p, SmallVector<NameModifier>& out) {
+[[gnu::noinline]] Outcome parseIndexOrCall(Parser& p, SmallVector<NameModifier>& out) {
   return attempt(p, [&](Parser& p) {
     Seq seq(p);
     syntax::PortMap arguments{};
@@ -52,7 +52,7 @@ using syntax::NameModifier;
 
 // A discrete range given as a subtype indication: type mark "range" directed range
 // (`positive range 1 to 2`). Given back whole on any failure; the slice keeps the range.
-Res parseSubtypeRange(Parser& p, syntax::Range& out) {
+Outcome parseSubtypeRange(Parser& p, syntax::Range& out) {
   return attempt(p, [&](Parser& p) {
     std::string_view typeMark;
     Seq seq(p);
@@ -64,20 +64,20 @@ Res parseSubtypeRange(Parser& p, syntax::Range& out) {
 }
 
 // "(" directed range ")", or "(" subtype range ")".
-[[gnu::noinline]] Res parseSliceSuffix(Parser& p, SmallVector<NameModifier>& out) {
+[[gnu::noinline]] Outcome parseSliceSuffix(Parser& p, SmallVector<NameModifier>& out) {
   Seq seq(p);
   syntax::Range range{};
   if (!seq(symbol(p, Tok::LParen))) return seq.fail();
   // The subtype form first; when it fails the plain range is read as if it had not been tried, so
   // the errors of ranges stay as they were.
   const State afterParenthesis = p.s;
-  const Res subtypeRange = parseSubtypeRange(p, range);
+  const Outcome subtypeRange = parseSubtypeRange(p, range);
   if (isOk(subtypeRange)) {
     seq(subtypeRange);
   } else {
     p.s = afterParenthesis;
-    const Res plainRange = parseDirectedRange(p, range);
-    if (plainRange == EErr) nameDelimiterAtEmptyElement(p, afterParenthesis);
+    const Outcome plainRange = parseDirectedRange(p, range);
+    if (plainRange == EmptyError) nameDelimiterAtEmptyElement(p, afterParenthesis);
     if (!seq(plainRange)) return seq.fail();
   }
   if (!seq(symbol(p, Tok::RParen))) return seq.fail();
@@ -87,10 +87,10 @@ Res parseSubtypeRange(Parser& p, syntax::Range& out) {
 
 // "'" and a designator (given back together when the word is missing or reserved), then the
 // optional argument.
-[[gnu::noinline]] Res parseAttribute(Parser& p, SmallVector<NameModifier>& out) {
+[[gnu::noinline]] Outcome parseAttribute(Parser& p, SmallVector<NameModifier>& out) {
   Seq seq(p);
   syntax::NameModifierAttribute attribute{};
-  const Res head = attempt(p, [&](Parser& p) {
+  const Outcome head = attempt(p, [&](Parser& p) {
     Seq inner(p);
     if (!inner(symbol(p, Tok::Tick))) return inner.fail();
     if (!inner(checkNotReserved(p, ReservedSet::AttributeDesignators, attribute.attributeName))) return inner.fail();
@@ -105,7 +105,7 @@ Res parseSubtypeRange(Parser& p, syntax::Range& out) {
 // A signature and the attribute of the one subprogram it names among overloads
 // (`f[integer return bit]'a`); the tree keeps the attribute alone. Tried only at "[", and given
 // back whole unless "'" follows the signature, so the signature of an alias stays the alias's.
-[[gnu::noinline]] Res parseSignatureAttribute(Parser& p, SmallVector<NameModifier>& out) {
+[[gnu::noinline]] Outcome parseSignatureAttribute(Parser& p, SmallVector<NameModifier>& out) {
   const State start = p.s;
   const syntax::Signature* dropped = nullptr;
   if (!isOk(parseSignature(p, dropped)) || p.atEnd() || p.peek() != '\'') {
@@ -113,14 +113,14 @@ Res parseSubtypeRange(Parser& p, syntax::Range& out) {
     return failWithoutTrace(p);
   }
   Seq seq(p);
-  seq(COk);
+  seq(ConsumedOk);
   if (!seq(parseAttribute(p, out))) return seq.fail();
   return seq.ok();
 }
 
 }  // namespace
 
-Res parseNameSuffixes(Parser& p, syntax::List<NameModifier>& out) {
+Outcome parseNameSuffixes(Parser& p, syntax::List<NameModifier>& out) {
   // Most names end without a suffix: then every form fails on the first character, without
   // consuming, and the repetition ends with their expected tokens as its hints.
   if (p.atEnd() || (p.peek() != '.' && p.peek() != '(' && p.peek() != '\'' && p.peek() != '[')) {
@@ -132,14 +132,14 @@ Res parseNameSuffixes(Parser& p, syntax::List<NameModifier>& out) {
     }();
     out = {};
     p.hintOne(kSuffixStarts);
-    return EOk;
+    return EmptyOk;
   }
   MemoScope scope(p, Rereading::Yes);
   SmallVector<NameModifier> modifiers;
-  const Res r = many(p, [&](Parser& p) {
+  const Outcome r = many(p, [&](Parser& p) {
     if (!p.atEnd() && p.peek() == '[') {
-      const Res attributed = parseSignatureAttribute(p, modifiers);
-      if (attributed != EErr) return attributed;
+      const Outcome attributed = parseSignatureAttribute(p, modifiers);
+      if (attributed != EmptyError) return attributed;
     }
     return choiceReserved(p, 4, [&](Parser& p, size_t form) {
       switch (form) {
@@ -154,7 +154,7 @@ Res parseNameSuffixes(Parser& p, syntax::List<NameModifier>& out) {
   return r;
 }
 
-Res parseName(Parser& p, syntax::Name& out) {
+Outcome parseName(Parser& p, syntax::Name& out) {
   MemoScope scope(p);
   Seq seq(p);
   if (!seq(parseNameRoot(p, out.root))) return seq.fail();
@@ -162,7 +162,7 @@ Res parseName(Parser& p, syntax::Name& out) {
   return seq.ok();
 }
 
-Res parseAttributeArgument(Parser& p, const syntax::Expression*& out) {
+Outcome parseAttributeArgument(Parser& p, const syntax::Expression*& out) {
   out = nullptr;
   return optional(p, [&](Parser& p) {
     Seq seq(p);

@@ -11,12 +11,12 @@ namespace corvane::parser {
 // attempt, then optionally "(" expression ")" (attribute). Ends without consuming where none
 // begins, handing on ".", "(" and "'" as hints; never fails without consuming. A tick that no
 // designator follows (a qualified expression's) is left for the caller.
-Res parseNameSuffixes(Parser& p, syntax::List<syntax::NameModifier>& out);
+Outcome parseNameSuffixes(Parser& p, syntax::List<syntax::NameModifier>& out);
 
 // A name root and its suffixes.
-Res parseName(Parser& p, syntax::Name& out);
+Outcome parseName(Parser& p, syntax::Name& out);
 
 // Optional "(" expression ")" after an attribute designator; `out` stays null without it.
-Res parseAttributeArgument(Parser& p, const syntax::Expression*& out);
+Outcome parseAttributeArgument(Parser& p, const syntax::Expression*& out);
 
 }  // namespace corvane::parser

@@ -20,16 +20,16 @@ namespace {
 
 using syntax::NameRoot;
 
-Res identifierRoot(Parser& p, NameRoot& root) {
+Outcome identifierRoot(Parser& p, NameRoot& root) {
   std::string_view name;
-  Res r = parseIdentifier(p, name);
+  Outcome r = parseIdentifier(p, name);
   if (isOk(r)) root = syntax::NameRootIdent{name};
   return r;
 }
 
 // Segments follow each other without a separator, so the text is joined in the arena only
 // when there is more than one.
-Res stringRoot(Parser& p, NameRoot& root) {
+Outcome stringRoot(Parser& p, NameRoot& root) {
   std::string_view first;
   SmallVector<std::string_view> more;
   Seq seq(p);
@@ -46,7 +46,7 @@ Res stringRoot(Parser& p, NameRoot& root) {
   return seq.ok();
 }
 
-Res characterRoot(Parser& p, NameRoot& root) {
+Outcome characterRoot(Parser& p, NameRoot& root) {
   char32_t c = 0;
   Seq seq(p);
   if (!seq(charLiteralLexeme(p, c))) return seq.fail();
@@ -56,7 +56,7 @@ Res characterRoot(Parser& p, NameRoot& root) {
 }
 
 // "." and an identifier, or "'" and an attribute word.
-Res nameSuffix(Parser& p, SmallVector<syntax::NameModifier>& suffixes) {
+Outcome nameSuffix(Parser& p, SmallVector<syntax::NameModifier>& suffixes) {
   auto selection = [&](Parser& q) {
     std::string_view name;
     Seq seq(q);
@@ -80,21 +80,21 @@ Res nameSuffix(Parser& p, SmallVector<syntax::NameModifier>& suffixes) {
 
 }  // namespace
 
-Res parseNameRoot(Parser& p, NameRoot& root) {
+Outcome parseNameRoot(Parser& p, NameRoot& root) {
   return label(p, labelItem(Label::NameRoot), [&](Parser& q) {
     return alt(
         q, [&](Parser& r) { return identifierRoot(r, root); }, [&](Parser& r) { return stringRoot(r, root); },
         [&](Parser& r) { return characterRoot(r, root); },
         [&](Parser& r) {
           std::string_view text;
-          const Res res = parseExternalName(r, text);
+          const Outcome res = parseExternalName(r, text);
           if (isOk(res)) root = syntax::NameRootIdent{text};
           return res;
         });
   });
 }
 
-Res parseSimpleName(Parser& p, syntax::Name& name) {
+Outcome parseSimpleName(Parser& p, syntax::Name& name) {
   std::string_view first;
   SmallVector<syntax::NameModifier> suffixes;
   Seq seq(p);
@@ -104,7 +104,7 @@ Res parseSimpleName(Parser& p, syntax::Name& name) {
   return seq.ok();
 }
 
-Res parseTypeMark(Parser& p, syntax::Name& name) {
+Outcome parseTypeMark(Parser& p, syntax::Name& name) {
   NestingGuard guard(p);
   if (guard.tooDeep()) return guard.fail();
   Seq seq(p);

@@ -9,15 +9,15 @@ namespace corvane::parser {
 // quotes; white space and comments may stand between them), a character literal or an external
 // name (kept as an identifier of its whole text), with the white space after it. Labelled "Name
 // root". Needs the parser's arena to join segments.
-Res parseNameRoot(Parser& p, syntax::NameRoot& root);
+Outcome parseNameRoot(Parser& p, syntax::NameRoot& root);
 
 // A type mark: an identifier followed by "." selections and "'" attributes (the attribute word
 // is any word, "range" and "subtype" included). Needs the parser's arena.
-Res parseSimpleName(Parser& p, syntax::Name& name);
+Outcome parseSimpleName(Parser& p, syntax::Name& name);
 
 // "(" and a name read as `parseSimpleName` (a resolution function); the ")" is the caller's. For
 // the elements of an array of arrays the name stands in nested parentheses ("((res))"), all
 // read but the last ")"; the name is the innermost one.
-Res parseTypeMark(Parser& p, syntax::Name& name);
+Outcome parseTypeMark(Parser& p, syntax::Name& name);
 
 }  // namespace corvane::parser

@@ -94,7 +94,7 @@ struct Operand {
 
 // A prefix operator read by `readOperator`, the white space after it, and exactly one primary.
 template <class ReadOperator>
-[[gnu::noinline]] Res prefixedOperand(Parser& p, Operand& o, ReadOperator&& readOperator) {
+[[gnu::noinline]] Outcome prefixedOperand(Parser& p, Operand& o, ReadOperator&& readOperator) {
   Seq seq(p);
   if (!seq(readOperator(p, o.prefix))) return seq.fail();
   if (!seq(spaceConsumer(p))) return seq.fail();
@@ -121,7 +121,7 @@ bool atWordPrefixOperator(const Parser& p) {
 
 // A sign and the term it leads may begin with a word prefix operator ("-abs x", "-not s"): that
 // operator and its primary are the sign's operand.
-[[gnu::noinline]] Res signedOperand(Parser& p, Operand& o, bool condition) {
+[[gnu::noinline]] Outcome signedOperand(Parser& p, Operand& o, bool condition) {
   Seq seq(p);
   if (!seq(parseSignOperator(p, o.prefix, condition))) return seq.fail();
   if (!seq(spaceConsumer(p))) return seq.fail();
@@ -140,7 +140,7 @@ bool atWordPrefixOperator(const Parser& p) {
 
 // A word prefix operator ("abs", "not", a reduction), else a sign or "??" where `start` allows
 // them, else a bare primary.
-[[gnu::noinline]] Res parseOperand(Parser& p, Operand& o, OperandStart start) {
+[[gnu::noinline]] Outcome parseOperand(Parser& p, Operand& o, OperandStart start) {
   auto prefixedByWord = [&](Parser& p) { return prefixedOperand(p, o, parseWordPrefixOperator); };
   auto prefixedBySign = [&](Parser& p) { return signedOperand(p, o, start == OperandStart::Expression); };
   auto bare = [&](Parser& p) {
@@ -161,17 +161,17 @@ bool atWordPrefixOperator(const Parser& p) {
   // choice runs in order and takes the primary's outcome in its place.
   const State begin = p.s;
   const syntax::Expression* primary = nullptr;
-  const Res r = parsePrimary(p, primary);
-  if (r == COk) {
+  const Outcome r = parsePrimary(p, primary);
+  if (r == ConsumedOk) {
     o.prefixed = false;
     o.primary = primary;
-    return COk;
+    return ConsumedOk;
   }
   const KeptOutcome read = KeptOutcome::capture(p, r);
   p.s = begin;
   auto replayedPrimary = [&](Parser& p) {
     o.prefixed = false;
-    const Res replayed = read.replay(p);
+    const Outcome replayed = read.replay(p);
     if (isOk(replayed)) o.primary = primary;
     return replayed;
   };
@@ -194,7 +194,7 @@ bool logicalChainAllows(const std::optional<syntax::BinaryOp>& logical, syntax::
 // nor prefix operators nested through tighter operators deepen the C++ stack. The tokens are read
 // in one plain sequence (operand, optional binary operator, operand, ...), which carries the
 // consumed flag and the hints exactly as the nested reading would.
-Res parseOperatorExpression(Parser& p, const Expression*& out) {
+Outcome parseOperatorExpression(Parser& p, const Expression*& out) {
   LevelStack waiting;
   Seq seq(p);
   Level cur{-1, Wrapper{}};
@@ -203,12 +203,12 @@ Res parseOperatorExpression(Parser& p, const Expression*& out) {
   uint32_t operatorLine = 0;  // of the binary operator before the operand, once one was read
   for (;;) {
     Operand o;
-    const Res operand = parseOperand(p, o, start);
+    const Outcome operand = parseOperand(p, o, start);
     if (!seq(operand)) {
       // A reserved word that ends the statement on the operator's line ("y + end;") is taken
       // for the operand the writer meant, so that reading goes on after it; elsewhere it may
       // begin or end what follows.
-      if (operand == EErr && operatorLine == p.s.line && startsWithReservedWord(p)) {
+      if (operand == EmptyError && operatorLine == p.s.line && startsWithReservedWord(p)) {
         const uint32_t length = static_cast<uint32_t>(plainWordAt(p).size());
         uint32_t next = p.s.off + length;
         while (next < p.text.size() && (p.text[next] == ' ' || p.text[next] == '\t')) ++next;
@@ -222,12 +222,12 @@ Res parseOperatorExpression(Parser& p, const Expression*& out) {
     // left to what follows the expression, which refuses it there.
     const State beforeOperator = p.s;
     if (!o.prefixed || o.prefix.op != syntax::UnaryOp::Condition) {
-      const Res r = optional(p, [&](Parser& p) { return parseBinaryOperator(p, op); }, &more);
+      const Outcome r = optional(p, [&](Parser& p) { return parseBinaryOperator(p, op); }, &more);
       if (more && !logicalChainAllows(logical, op.op)) {
         p.s = beforeOperator;
         p.h = Hints();
         more = false;
-        seq(EOk);
+        seq(EmptyOk);
       } else if (!seq(r)) {
         return seq.fail();
       }
@@ -269,7 +269,7 @@ Res parseOperatorExpression(Parser& p, const Expression*& out) {
 
 }  // namespace
 
-Res parseExpression(Parser& p, const Expression*& out) {
+Outcome parseExpression(Parser& p, const Expression*& out) {
   MemoScope scope(p);
   ExpressionMemo* memo = scope.memo();
   return memoizedExpression(p, memo, out, [memo](Parser& p, const Expression*& e) {
@@ -279,7 +279,7 @@ Res parseExpression(Parser& p, const Expression*& out) {
   });
 }
 
-Res parseOpenParenExpression(Parser& p, const Expression*& out) {
+Outcome parseOpenParenExpression(Parser& p, const Expression*& out) {
   Seq seq(p);
   if (!seq(symbol(p, Tok::LParen))) return seq.fail();
   if (!seq(parseExpression(p, out))) return seq.fail();

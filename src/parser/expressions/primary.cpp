@@ -30,7 +30,7 @@ using syntax::Expression;
 const Expression* literal(Parser& p, const syntax::Literal& l) { return p.arena->make<Expression>(l); }
 
 // "(" element associations ")": every parenthesised primary, a single expression included.
-[[gnu::noinline]] Res parseAggregatePrimary(Parser& p, const Expression*& out) {
+[[gnu::noinline]] Outcome parseAggregatePrimary(Parser& p, const Expression*& out) {
   Seq seq(p);
   SmallVector<syntax::ElementAssociation> associations;
   if (!seq(parseParenChoiceList(p, associations))) return seq.fail();
@@ -42,7 +42,7 @@ const Expression* literal(Parser& p, const syntax::Literal& l) { return p.arena-
 // 16#FF#, 16#F#E2 (the exponent read, not kept), with an optional unit name. Like every number,
 // it is refused when a letter, a digit or "_" follows it directly: a separator stands between a
 // literal and a name.
-[[gnu::noinline]] Res parseBasedLiteralPrimary(Parser& p, const Expression*& out) {
+[[gnu::noinline]] Outcome parseBasedLiteralPrimary(Parser& p, const Expression*& out) {
   Seq seq(p);
   BasedLiteralPieces pieces;
   syntax::Opt<std::string_view> unit;
@@ -58,7 +58,7 @@ const Expression* literal(Parser& p, const syntax::Literal& l) { return p.arena-
 }
 
 // X"FF" and its kin; no unit name.
-[[gnu::noinline]] Res parseBitStringPrimary(Parser& p, const Expression*& out) {
+[[gnu::noinline]] Outcome parseBitStringPrimary(Parser& p, const Expression*& out) {
   Seq seq(p);
   syntax::BaseString bits{};
   if (!seq(bitStringLiteralClosed(p, bits.baseSpecifier, bits.bitDigits))) return seq.fail();
@@ -68,7 +68,7 @@ const Expression* literal(Parser& p, const syntax::Literal& l) { return p.arena-
 }
 
 // 42, 1.5, 10 ns; not 10ns (see above).
-[[gnu::noinline]] Res parseDecimalLiteralPrimary(Parser& p, const Expression*& out) {
+[[gnu::noinline]] Outcome parseDecimalLiteralPrimary(Parser& p, const Expression*& out) {
   Seq seq(p);
   AbstractLiteralParts parts;
   syntax::Opt<std::string_view> unit;
@@ -80,24 +80,24 @@ const Expression* literal(Parser& p, const syntax::Literal& l) { return p.arena-
   return seq.ok();
 }
 
-[[gnu::noinline]] Res parseNullPrimary(Parser& p, const Expression*& out) {
-  const Res r = reservedKw(p, Kw::Null);
+[[gnu::noinline]] Outcome parseNullPrimary(Parser& p, const Expression*& out) {
+  const Outcome r = reservedKw(p, Kw::Null);
   if (isOk(r)) out = literal(p, syntax::NullLit{});
   return r;
 }
 
 // After a complete name: "'" "(" (taken together, given back when the "(" is missing) element
 // associations ")" make a qualified expression; otherwise the name stands alone.
-[[gnu::noinline]] Res parseNameTail(Parser& p, const syntax::Name& name, const Expression*& out) {
+[[gnu::noinline]] Outcome parseNameTail(Parser& p, const syntax::Name& name, const Expression*& out) {
   // Without a "'" here the qualified form fails at once, leaving "'" as the hint.
   if (p.atEnd() || p.peek() != '\'') {
     static const ExpSet kTick = ExpSet::of(token(Tok::Tick).id);
     out = p.arena->make<Expression>(syntax::NameExpr{name});
     p.hintOne(kTick);
-    return EOk;
+    return EmptyOk;
   }
   bool qualified = false;
-  const Res head = optional(
+  const Outcome head = optional(
       p,
       [](Parser& p) {
         return attempt(p, [](Parser& p) {
@@ -121,7 +121,7 @@ const Expression* literal(Parser& p, const syntax::Literal& l) { return p.arena-
   return seq.ok();
 }
 
-[[gnu::noinline]] Res parseNamePrimary(Parser& p, const Expression*& out) {
+[[gnu::noinline]] Outcome parseNamePrimary(Parser& p, const Expression*& out) {
   Seq seq(p);
   syntax::Name name{};
   if (!seq(parseNameRoot(p, name.root))) return seq.fail();
@@ -131,7 +131,7 @@ const Expression* literal(Parser& p, const syntax::Literal& l) { return p.arena-
 }
 
 // "new", the type mark (a name root and its suffixes), then the allocator body.
-[[gnu::noinline]] Res parseAllocatorPrimary(Parser& p, const Expression*& out) {
+[[gnu::noinline]] Outcome parseAllocatorPrimary(Parser& p, const Expression*& out) {
   Seq seq(p);
   syntax::Name typeMark{};
   syntax::Allocator allocator{syntax::AllocatorType{}};
@@ -147,7 +147,7 @@ const Expression* literal(Parser& p, const syntax::Literal& l) { return p.arena-
 // read takes stack while nested expressions are parsed.
 constexpr size_t kPrimaryForms = 7;
 constexpr size_t kNameForm = 5;
-Res parsePrimaryForm(Parser& p, size_t form, const Expression*& out) {
+Outcome parsePrimaryForm(Parser& p, size_t form, const Expression*& out) {
   switch (form) {
     case 0: return parseAggregatePrimary(p, out);
     case 1: return parseBasedLiteralPrimary(p, out);
@@ -161,7 +161,7 @@ Res parsePrimaryForm(Parser& p, size_t form, const Expression*& out) {
 
 }  // namespace
 
-Res parsePrimary(Parser& p, const Expression*& out) {
+Outcome parsePrimary(Parser& p, const Expression*& out) {
   return label(p, labelItem(Label::Term), [&](Parser& p) {
     // Every form before the name fails without consuming on a plain word ("null" succeeds, but
     // then the name fails). So the name is read first: when it succeeds, the ordered choice would
@@ -176,19 +176,19 @@ Res parsePrimary(Parser& p, const Expression*& out) {
     }
     const State start = p.s;
     const Expression* name = nullptr;
-    const Res r = parseNamePrimary(p, name);
-    if (r == COk) {
+    const Outcome r = parseNamePrimary(p, name);
+    if (r == ConsumedOk) {
       out = name;
-      return COk;
+      return ConsumedOk;
     }
     // A reserved word is no name: refused where it begins, beside the forms that fail there, and
     // not past its end as where only an identifier may stand.
-    if (r == EErr && plainWordIsReserved(p, plainWordAt(p))) p.err.at = start;
+    if (r == EmptyError && plainWordIsReserved(p, plainWordAt(p))) p.err.at = start;
     const KeptOutcome named = KeptOutcome::capture(p, r);
     p.s = start;
     return choiceReserved(p, kPrimaryForms, [&](Parser& p, size_t form) {
       if (form != kNameForm) return parsePrimaryForm(p, form, out);
-      const Res replayed = named.replay(p);
+      const Outcome replayed = named.replay(p);
       if (isOk(replayed)) out = name;
       return replayed;
     });

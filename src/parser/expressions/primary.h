@@ -10,6 +10,6 @@ namespace corvane::parser {
 // parenthesised expression), a based literal, a bit-string literal, a decimal literal (both numbers
 // with an optional unit name), "null", a name (with the qualified expression that may follow it)
 // and an allocator. Never succeeds without consuming; a form that fails after consuming ends it.
-Res parsePrimary(Parser& p, const syntax::Expression*& out);
+Outcome parsePrimary(Parser& p, const syntax::Expression*& out);
 
 }  // namespace corvane::parser

@@ -11,7 +11,7 @@ namespace corvane::parser {
 namespace {
 
 // Optional "(" association list ")"; the empty list without it.
-Res parseOptionalProcedureArguments(Parser& p, syntax::PortMap& out) {
+Outcome parseOptionalProcedureArguments(Parser& p, syntax::PortMap& out) {
   out = syntax::PortMap{};
   return optional(p, [&](Parser& p) {
     Seq seq(p);
@@ -24,7 +24,7 @@ Res parseOptionalProcedureArguments(Parser& p, syntax::PortMap& out) {
 // One identifier or a selected name of any length: a package's procedure (`lib.pkg.proc`) or a
 // method of a protected object (`q.add`, `env.stop`). The tree keeps a name of three parts as an
 // instantiated unit's; any other selection keeps only the procedure's own name, the last.
-Res parseProcedureName(Parser& p, syntax::InstComponent& unit) {
+Outcome parseProcedureName(Parser& p, syntax::InstComponent& unit) {
   std::string_view first, second, last;
   uint32_t parts = 1;
   Seq seq(p);
@@ -46,7 +46,7 @@ Res parseProcedureName(Parser& p, syntax::InstComponent& unit) {
 
 }  // namespace
 
-Res parseProcedureCall(Parser& p, syntax::ProcedureCall& out) {
+Outcome parseProcedureCall(Parser& p, syntax::ProcedureCall& out) {
   MemoScope scope(p);
   Seq seq(p);
   if (!seq(withInfo(p, out.procedure, parseProcedureName))) return seq.fail();

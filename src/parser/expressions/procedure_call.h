@@ -8,6 +8,6 @@ namespace corvane::parser {
 // A procedure call without its ";": the procedure name (one identifier, or several joined by "."),
 // located, then optionally "(" association list ")". Without parentheses the arguments are the
 // empty list. Fails without consuming only when no name begins here.
-Res parseProcedureCall(Parser& p, syntax::ProcedureCall& out);
+Outcome parseProcedureCall(Parser& p, syntax::ProcedureCall& out);
 
 }  // namespace corvane::parser

@@ -17,7 +17,7 @@ namespace corvane::parser {
 using syntax::Expression;
 using syntax::Range;
 
-Res parseRange(Parser& p, const Expression* left, Range& out) {
+Outcome parseRange(Parser& p, const Expression* left, Range& out) {
   Seq seq(p);
   syntax::RangeDirection direction{};
   const Expression* right = nullptr;
@@ -27,7 +27,7 @@ Res parseRange(Parser& p, const Expression* left, Range& out) {
   return seq.ok();
 }
 
-Res parseDirectedRange(Parser& p, Range& out) {
+Outcome parseDirectedRange(Parser& p, Range& out) {
   Seq seq(p);
   const Expression* left = nullptr;
   if (!seq(parseExpression(p, left))) return seq.fail();
@@ -35,7 +35,7 @@ Res parseDirectedRange(Parser& p, Range& out) {
   return seq.ok();
 }
 
-Res parseRangeAttributeSuffix(Parser& p, syntax::AttributeDesignator& out) {
+Outcome parseRangeAttributeSuffix(Parser& p, syntax::AttributeDesignator& out) {
   Seq seq(p);
   if (!seq(matchTok(p, Tok::Tick))) return seq.fail();
   if (!seq(checkNotReserved(p, ReservedSet::AttributeDesignators, out.designator))) return seq.fail();
@@ -43,14 +43,14 @@ Res parseRangeAttributeSuffix(Parser& p, syntax::AttributeDesignator& out) {
   return seq.ok();
 }
 
-Res parseDiscreteRange(Parser& p, syntax::RangeConstraint& out) {
+Outcome parseDiscreteRange(Parser& p, syntax::RangeConstraint& out) {
   MemoScope scope(p, Rereading::Yes);
   return alt(
       p,
       [&](Parser& p) {
         return attempt(p, [&](Parser& p) {
           Range range{};
-          const Res r = parseDirectedRange(p, range);
+          const Outcome r = parseDirectedRange(p, range);
           if (isOk(r)) out = syntax::RangeRange{range};
           return r;
         });
@@ -67,11 +67,11 @@ Res parseDiscreteRange(Parser& p, syntax::RangeConstraint& out) {
       });
 }
 
-Res parseRangeConstraint(Parser& p, const syntax::RangeConstraint*& out) {
+Outcome parseRangeConstraint(Parser& p, const syntax::RangeConstraint*& out) {
   MemoScope scope(p);
   out = nullptr;
   bool present = false;
-  const Res keyword = optional(p, [](Parser& p) { return reservedKw(p, Kw::Range); }, &present);
+  const Outcome keyword = optional(p, [](Parser& p) { return reservedKw(p, Kw::Range); }, &present);
   if (!present) return keyword;
   Seq seq(p);
   seq(keyword);
@@ -81,7 +81,7 @@ Res parseRangeConstraint(Parser& p, const syntax::RangeConstraint*& out) {
   return seq.ok();
 }
 
-Res parseRangeBox(Parser& p, const Range*& out) {
+Outcome parseRangeBox(Parser& p, const Range*& out) {
   MemoScope scope(p);
   return alt(
       p,
@@ -93,13 +93,13 @@ Res parseRangeBox(Parser& p, const Range*& out) {
       },
       [&](Parser& p) {
         Range range{};
-        const Res r = parseDirectedRange(p, range);
+        const Outcome r = parseDirectedRange(p, range);
         if (isOk(r)) out = p.arena->make<Range>(range);
         return r;
       });
 }
 
-Res parseCaseChoice(Parser& p, const Expression* expression, syntax::CaseMatch& out) {
+Outcome parseCaseChoice(Parser& p, const Expression* expression, syntax::CaseMatch& out) {
   MemoScope scope(p);
   Range range{};
   // A subtype indication as the range (`natural range 2 to 3`): the tree keeps its range.
@@ -110,7 +110,7 @@ Res parseCaseChoice(Parser& p, const Expression* expression, syntax::CaseMatch& 
     return seq.ok();
   }
   bool isRange = false;
-  const Res r = optional(p, [&](Parser& p) { return parseRange(p, expression, range); }, &isRange);
+  const Outcome r = optional(p, [&](Parser& p) { return parseRange(p, expression, range); }, &isRange);
   if (!isOk(r)) return r;
   if (isRange) out = syntax::CaseRange{range};
   else out = syntax::CaseExpr{expression};

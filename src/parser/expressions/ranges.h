@@ -10,28 +10,28 @@ namespace corvane::parser {
 // The rest of a range whose left bound is already read: "to" or "downto", then the right bound.
 // Fails without consuming (expecting "to" and "downto") when no direction follows; committed
 // once the keyword is read.
-Res parseRange(Parser& p, const syntax::Expression* left, syntax::Range& out);
+Outcome parseRange(Parser& p, const syntax::Expression* left, syntax::Range& out);
 
 // expression ("to" | "downto") expression. Fails without consuming only when no expression
 // begins here.
-Res parseDirectedRange(Parser& p, syntax::Range& out);
+Outcome parseDirectedRange(Parser& p, syntax::Range& out);
 
 // A directed range, else a storage object with a range attribute ("'" designator, optionally
 // "(" expression ")"). Backtracks fully: every failure gives the input back.
-Res parseDiscreteRange(Parser& p, syntax::RangeConstraint& out);
+Outcome parseDiscreteRange(Parser& p, syntax::RangeConstraint& out);
 
 // "'" directly followed by an attribute designator (any word but a reserved word other than
 // "range"), then optionally "(" expression ")". Fails empty only without the "'".
-Res parseRangeAttributeSuffix(Parser& p, syntax::AttributeDesignator& out);
+Outcome parseRangeAttributeSuffix(Parser& p, syntax::AttributeDesignator& out);
 
 // Optional "range" and a discrete range; `out` stays null without the keyword.
-Res parseRangeConstraint(Parser& p, const syntax::RangeConstraint*& out);
+Outcome parseRangeConstraint(Parser& p, const syntax::RangeConstraint*& out);
 
 // "<>" (out stays null) or a directed range; the index subtype of an array type.
-Res parseRangeBox(Parser& p, const syntax::Range*& out);
+Outcome parseRangeBox(Parser& p, const syntax::Range*& out);
 
 // One choice of a case alternative after its expression: a range when "to" or "downto" follows,
 // else the expression itself (handing on "to" and "downto" as hints).
-Res parseCaseChoice(Parser& p, const syntax::Expression* expression, syntax::CaseMatch& out);
+Outcome parseCaseChoice(Parser& p, const syntax::Expression* expression, syntax::CaseMatch& out);
 
 }  // namespace corvane::parser

@@ -17,7 +17,7 @@ namespace {
 using syntax::Name;
 
 // Optional "return" and the one type mark it requires.
-Res parseSignatureReturn(Parser& p, const Name*& out) {
+Outcome parseSignatureReturn(Parser& p, const Name*& out) {
   out = nullptr;
   return optional(p, [&](Parser& p) {
     Seq seq(p);
@@ -30,7 +30,7 @@ Res parseSignatureReturn(Parser& p, const Name*& out) {
 }
 
 // "[" and what stands up to the "]".
-Res parseOpenSignature(Parser& p, syntax::Signature& out) {
+Outcome parseOpenSignature(Parser& p, syntax::Signature& out) {
   Seq seq(p);
   std::vector<Name> parameters;
   if (!seq(symbol(p, Tok::LBracket))) return seq.fail();
@@ -42,7 +42,7 @@ Res parseOpenSignature(Parser& p, syntax::Signature& out) {
 
 }  // namespace
 
-Res parseSignature(Parser& p, const syntax::Signature*& out) {
+Outcome parseSignature(Parser& p, const syntax::Signature*& out) {
   MemoScope scope(p);
   out = nullptr;
   return optional(p, [&](Parser& p) {

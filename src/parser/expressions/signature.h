@@ -8,6 +8,6 @@ namespace corvane::parser {
 // An optional subprogram signature: "[" type marks separated by "," then optionally "return"
 // and one type mark, "]". `out` stays null (nothing read, "[" hinted) without the "[";
 // committed after it.
-Res parseSignature(Parser& p, const syntax::Signature*& out);
+Outcome parseSignature(Parser& p, const syntax::Signature*& out);
 
 }  // namespace corvane::parser

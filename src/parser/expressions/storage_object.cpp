@@ -18,7 +18,7 @@ using syntax::AssignmentTarget;
 using syntax::Expression;
 
 // An expression, then what tells an index list from a slice.
-Res parseIndexOrSlice(Parser& p, AssignmentTarget& out) {
+Outcome parseIndexOrSlice(Parser& p, AssignmentTarget& out) {
   Seq seq(p);
   const Expression* first = nullptr;
   if (!seq(parseExpression(p, first))) return seq.fail();
@@ -27,7 +27,7 @@ Res parseIndexOrSlice(Parser& p, AssignmentTarget& out) {
 }
 
 // "(" index or slice ")", else "." directly followed by an identifier.
-Res parseStorageSuffix(Parser& p, SmallVector<AssignmentTarget>& suffixes) {
+Outcome parseStorageSuffix(Parser& p, SmallVector<AssignmentTarget>& suffixes) {
   return alt(
       p,
       [&](Parser& p) {
@@ -52,7 +52,7 @@ Res parseStorageSuffix(Parser& p, SmallVector<AssignmentTarget>& suffixes) {
 constexpr size_t kShortChain = 4;
 
 // The suffixes of a target starting at boundary `k` of the remembered chain.
-Res replayChain(Parser& p, ExpressionMemo* memo, const ChainMemo& chain, size_t k,
+Outcome replayChain(Parser& p, ExpressionMemo* memo, const ChainMemo& chain, size_t k,
                 syntax::List<AssignmentTarget>& out) {
   if (memo && p.depth + chain.reach > memo->deepest) memo->deepest = p.depth + chain.reach;
   standForNesting(p, chain.reach);
@@ -61,22 +61,22 @@ Res replayChain(Parser& p, ExpressionMemo* memo, const ChainMemo& chain, size_t 
   p.err = chain.err;
   if (chain.failed) {
     p.h = chain.failedHints;
-    return CErr;
+    return ConsumedError;
   }
   p.h = chain.hintsFrom(k);
   const size_t n = chain.iterations();
   if (k == n) {
     out = {};
-    return EOk;
+    return EmptyOk;
   }
   out = {static_cast<const AssignmentTarget*>(chain.items) + k, static_cast<uint32_t>(n - k)};
-  return COk;
+  return ConsumedOk;
 }
 
 // The suffixes of a target, as `many` over one suffix; a long chain is remembered. Inlined into
 // both storage-object readers, as it was into the one before: it is on the path of every target
 // and formal.
-[[gnu::always_inline]] inline Res parseStorageSuffixes(Parser& p, ExpressionMemo* memo,
+[[gnu::always_inline]] inline Outcome parseStorageSuffixes(Parser& p, ExpressionMemo* memo,
                                                        syntax::List<AssignmentTarget>& out) {
   ChainMemo& chain = p.targetChain;
   if (const long k = chain.boundary(p.s.off, p.depth); k >= 0) return replayChain(p, memo, chain, k, out);
@@ -87,11 +87,11 @@ Res replayChain(Parser& p, ExpressionMemo* memo, const ChainMemo& chain, size_t 
   SmallVector<uint32_t> starts;
   Hints lastHints;
   bool emptySuccess = false;
-  const Res r = many(p, [&](Parser& q) {
+  const Outcome r = many(p, [&](Parser& q) {
     starts.push_back(q.s.off);
-    const Res res = parseStorageSuffix(q, suffixes);
-    if (res == COk) lastHints = q.h;
-    if (res == EOk) emptySuccess = true;
+    const Outcome res = parseStorageSuffix(q, suffixes);
+    if (res == ConsumedOk) lastHints = q.h;
+    if (res == EmptyOk) emptySuccess = true;
     return res;
   });
   const uint32_t reach = memo ? memo->deepest - depth : 0;
@@ -115,7 +115,7 @@ Res replayChain(Parser& p, ExpressionMemo* memo, const ChainMemo& chain, size_t 
 
 // The object's name read by `root`, then its suffixes.
 template <class Root>
-Res parseStorageObjectFrom(Parser& p, Root&& root, syntax::StorageObject& out) {
+Outcome parseStorageObjectFrom(Parser& p, Root&& root, syntax::StorageObject& out) {
   MemoScope scope(p);
   // A storage object is read where an expression could stand too (a formal, the prefix of a range
   // attribute); counting it as one level keeps the depth of what it contains the same on every path.
@@ -129,15 +129,15 @@ Res parseStorageObjectFrom(Parser& p, Root&& root, syntax::StorageObject& out) {
 
 }  // namespace
 
-Res parseStorageObject(Parser& p, syntax::StorageObject& out) {
+Outcome parseStorageObject(Parser& p, syntax::StorageObject& out) {
   return parseStorageObjectFrom(p, [](Parser& q, std::string_view& name) { return parseIdentifier(q, name); }, out);
 }
 
-Res parseExternalStorageObject(Parser& p, syntax::StorageObject& out) {
+Outcome parseExternalStorageObject(Parser& p, syntax::StorageObject& out) {
   return parseStorageObjectFrom(p, [](Parser& q, std::string_view& name) { return parseExternalName(q, name); }, out);
 }
 
-Res parseOpenParenIndexOrSlice(Parser& p, AssignmentTarget& out) {
+Outcome parseOpenParenIndexOrSlice(Parser& p, AssignmentTarget& out) {
   Seq seq(p);
   out = syntax::AssignmentTargetIndex{};
   if (!seq(symbol(p, Tok::LParen))) return seq.fail();
@@ -145,24 +145,24 @@ Res parseOpenParenIndexOrSlice(Parser& p, AssignmentTarget& out) {
   return seq.ok();
 }
 
-Res parseTargetSuffix(Parser& p, const Expression* first, AssignmentTarget& out) {
+Outcome parseTargetSuffix(Parser& p, const Expression* first, AssignmentTarget& out) {
   return alt(
       p,
       [&](Parser& p) {
         syntax::Range range{};
-        const Res r = parseRange(p, first, range);
+        const Outcome r = parseRange(p, first, range);
         if (isOk(r)) out = syntax::AssignmentTargetSlice{range};
         return r;
       },
       [&](Parser& p) {
         SmallVector<const Expression*> indices{first};
-        const Res r = parseExpressionList(p, indices);
+        const Outcome r = parseExpressionList(p, indices);
         if (isOk(r)) out = syntax::AssignmentTargetIndex{p.arena->copyList(indices)};
         return r;
       });
 }
 
-Res parseExpressionList(Parser& p, SmallVector<const Expression*>& list) {
+Outcome parseExpressionList(Parser& p, SmallVector<const Expression*>& list) {
   return many(p, [&](Parser& p) {
     Seq seq(p);
     const Expression* next = nullptr;

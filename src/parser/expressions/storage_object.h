@@ -11,24 +11,24 @@ namespace corvane::parser {
 // An identifier and its target suffixes: "(" index expressions or a range ")" and "." directly
 // followed by an identifier. An apostrophe ends it. Fails without consuming only when no
 // identifier begins here; a suffix once begun must be completed.
-Res parseStorageObject(Parser& p, syntax::StorageObject& out);
+Outcome parseStorageObject(Parser& p, syntax::StorageObject& out);
 
 // The same with an external name ("<<signal .tb.dut.x : bit>>") in place of the identifier; the
 // object's name is the external name's whole text, as in expressions. Fails without consuming
 // only when no "<<" stands here.
-Res parseExternalStorageObject(Parser& p, syntax::StorageObject& out);
+Outcome parseExternalStorageObject(Parser& p, syntax::StorageObject& out);
 
 // "(" and the white space after it, then an expression and what decides between an index list
 // and a slice; the ")" is left to the caller. Fails empty only when no "(" stands here. Before
 // ")" with no expression, the index list is empty and the error recorded.
-Res parseOpenParenIndexOrSlice(Parser& p, syntax::AssignmentTarget& out);
+Outcome parseOpenParenIndexOrSlice(Parser& p, syntax::AssignmentTarget& out);
 
 // After the first expression inside the parentheses: "to"/"downto" and a right bound make a
 // slice; otherwise the first expression and any further ", expression" make an index list.
 // Never fails without consuming.
-Res parseTargetSuffix(Parser& p, const syntax::Expression* first, syntax::AssignmentTarget& out);
+Outcome parseTargetSuffix(Parser& p, const syntax::Expression* first, syntax::AssignmentTarget& out);
 
 // Zero or more ", expression", appended to `list`. Never fails without consuming.
-Res parseExpressionList(Parser& p, SmallVector<const syntax::Expression*>& list);
+Outcome parseExpressionList(Parser& p, SmallVector<const syntax::Expression*>& list);
 
 }  // namespace corvane::parser

@@ -19,37 +19,37 @@ class Seq {
   explicit Seq(Parser& p) : p_(p) {}
 
   // Successes are the common case and stay inline; failures take the out-of-line path.
-  bool operator()(Res r) {
-    if (r == COk) {
+  bool operator()(Outcome r) {
+    if (r == ConsumedOk) {
       consumed_ = true;
       hints_ = p_.h;
       return true;
     }
-    if (r == EOk) {
+    if (r == EmptyOk) {
       if (p_.h.n) hints_ = concatHints(hints_, p_.h);
       return true;
     }
-    if (r == EErr && hints_.n == 0) {  // no pending hints to add (always so in a quiet pass)
-      failRes_ = errRes(consumed_);
+    if (r == EmptyError && hints_.n == 0) {  // no pending hints to add (always so in a quiet pass)
+      failRes_ = errorOutcome(consumed_);
       return false;
     }
     return failed(r);
   }
-  Res fail() const { return failRes_; }
-  Res ok() {
+  Outcome fail() const { return failRes_; }
+  Outcome ok() {
     p_.h = hints_;
-    return okRes(consumed_);
+    return okOutcome(consumed_);
   }
   bool consumed() const { return consumed_; }
   const Hints& pending() const { return hints_; }
 
  private:
-  [[gnu::noinline]] bool failed(Res r) {
-    if (r == EErr) {
+  [[gnu::noinline]] bool failed(Outcome r) {
+    if (r == EmptyError) {
       addHints(p_.err, hints_);
-      failRes_ = errRes(consumed_);
+      failRes_ = errorOutcome(consumed_);
     } else {
-      failRes_ = CErr;
+      failRes_ = ConsumedError;
     }
     return false;
   }
@@ -57,43 +57,43 @@ class Seq {
   Parser& p_;
   bool consumed_ = false;
   Hints hints_;
-  Res failRes_ = EErr;
+  Outcome failRes_ = EmptyError;
 };
 
 // p <|> q <|> ...: each alternative runs from the same state while the previous ones fail
 // without consuming; errors of failed alternatives merge, the longer failure state wins
 // (the later one on a tie), and an empty success takes the earlier failure as hints.
 namespace detail {
-inline Res altTail(Parser&, const State&, const Err&, const State&) { return EErr; }
+inline Outcome altTail(Parser&, const State&, const Err&, const State&) { return EmptyError; }
 
 template <class F, class... Rest>
-Res altTail(Parser& p, const State& s0, const Err& e1, const State& s1, F&& f, Rest&&... rest) {
+Outcome altTail(Parser& p, const State& s0, const Err& e1, const State& s1, F&& f, Rest&&... rest) {
   p.s = s0;
-  Res r = f(p);
+  Outcome r = f(p);
   switch (r) {
-    case COk: return r;
-    case EOk: p.h = concatHints(toHints(e1, p.s), p.h); return r;
+    case ConsumedOk: return r;
+    case EmptyOk: p.h = concatHints(toHints(e1, p.s), p.h); return r;
     default: break;
   }
   mergeErrorInto(p.err, e1, p.text);
   if (s1.off > p.s.off) p.s = s1;
-  if (r == CErr || sizeof...(rest) == 0) return r;
+  if (r == ConsumedError || sizeof...(rest) == 0) return r;
   Err merged = p.err;
   State longest = p.s;
   return altTail(p, s0, merged, longest, rest...);
 }
 
 // The same for a quiet pass: only the farther error place and the longer state are kept.
-inline Res quietAltTail(Parser&, const State&, const State&, const State&) { return EErr; }
+inline Outcome quietAltTail(Parser&, const State&, const State&, const State&) { return EmptyError; }
 
 template <class F, class... Rest>
-Res quietAltTail(Parser& p, const State& s0, const State& e1At, const State& s1, F&& f, Rest&&... rest) {
+Outcome quietAltTail(Parser& p, const State& s0, const State& e1At, const State& s1, F&& f, Rest&&... rest) {
   p.s = s0;
-  Res r = f(p);
+  Outcome r = f(p);
   if (isOk(r)) return r;
   if (e1At.off > p.err.at.off) p.err.at = e1At;
   if (s1.off > p.s.off) p.s = s1;
-  if (r == CErr || sizeof...(rest) == 0) return r;
+  if (r == ConsumedError || sizeof...(rest) == 0) return r;
   const State errAt = p.err.at;
   const State longest = p.s;
   return quietAltTail(p, s0, errAt, longest, rest...);
@@ -103,7 +103,7 @@ Res quietAltTail(Parser& p, const State& s0, const State& e1At, const State& s1,
 // The rest of an ordered choice begun at `s0` whose earlier alternatives failed empty, leaving
 // their error and state in `p`.
 template <class... Rest>
-Res altRest(Parser& p, const State& s0, Rest&&... rest) {
+Outcome altRest(Parser& p, const State& s0, Rest&&... rest) {
   const State failedAt = p.s;
   if (p.quiet) {
     const State errAt = p.err.at;
@@ -114,57 +114,57 @@ Res altRest(Parser& p, const State& s0, Rest&&... rest) {
 }
 
 template <class F, class... Rest>
-Res alt(Parser& p, F&& f, Rest&&... rest) {
+Outcome alt(Parser& p, F&& f, Rest&&... rest) {
   State s0 = p.s;
-  Res r = f(p);
-  if (r != EErr || sizeof...(rest) == 0) return r;
+  Outcome r = f(p);
+  if (r != EmptyError || sizeof...(rest) == 0) return r;
   return altRest(p, s0, rest...);
 }
 
 // try: a failure gives the input back; the error keeps its own position.
 template <class F>
-Res attempt(Parser& p, F&& f) {
+Outcome attempt(Parser& p, F&& f) {
   State s0 = p.s;
-  Res r = f(p);
+  Outcome r = f(p);
   if (isOk(r)) return r;
   p.s = s0;
-  return EErr;
+  return EmptyError;
 }
 
 // Runs f without consuming: a success ends at the start with no hints; failures pass through.
 template <class F>
-Res lookAhead(Parser& p, F&& f) {
+Outcome lookAhead(Parser& p, F&& f) {
   State s0 = p.s;
-  Res r = f(p);
+  Outcome r = f(p);
   if (!isOk(r)) return r;
   p.s = s0;
   p.h = Hints();
-  return EOk;
+  return EmptyOk;
 }
 
 // Optional part: an empty failure becomes an empty success that leaves the failure as hints.
 // `present` tells whether f succeeded.
 template <class F>
-Res optional(Parser& p, F&& f, bool* present = nullptr) {
+Outcome optional(Parser& p, F&& f, bool* present = nullptr) {
   State s0 = p.s;
-  Res r = f(p);
+  Outcome r = f(p);
   if (present) *present = isOk(r);
-  if (r != EErr) return r;
+  if (r != EmptyError) return r;
   p.s = s0;
   hintFailure(p, s0);
-  return EOk;
+  return EmptyOk;
 }
 
 // Repetition: runs f until it fails without consuming; a consumed failure fails the whole.
 // An iteration that succeeds without consuming ends the repetition, so it always ends.
 template <class F>
-Res many(Parser& p, F&& f) {
+Outcome many(Parser& p, F&& f) {
   Seq seq(p);
   for (;;) {
     bool present = false;
-    Res r = optional(p, f, &present);
+    Outcome r = optional(p, f, &present);
     if (!seq(r)) return seq.fail();
-    if (!present || r == EOk) break;
+    if (!present || r == EmptyOk) break;
   }
   return seq.ok();
 }
@@ -172,28 +172,28 @@ Res many(Parser& p, F&& f) {
 // label L: names what an empty failure expected; on success the newest hint becomes
 // L (nothing consumed) or "the rest of L" (input consumed).
 template <class F>
-Res label(Parser& p, ItemId l, F&& f) {
-  Res r = f(p);
+Outcome label(Parser& p, ItemId l, F&& f) {
+  Outcome r = f(p);
   switch (r) {
-    case EErr:
+    case EmptyError:
       if (!p.quiet && !p.err.isMessage) p.err.expected = ExpSet::of(l);
       break;
-    case EOk:
+    case EmptyOk:
       if (p.h.n) p.h.first = ExpSet::of(l);
       break;
-    case COk:
+    case ConsumedOk:
       if (p.h.n) p.h.first = ExpSet::of(itemInfo(l).restOf);
       break;
-    case CErr: break;
+    case ConsumedError: break;
   }
   return r;
 }
 
 // hidden: a label with no name: an empty failure expects nothing, a success drops its newest hint.
 template <class F>
-Res hidden(Parser& p, F&& f) {
-  Res r = f(p);
-  if (r == EErr) {
+Outcome hidden(Parser& p, F&& f) {
+  Outcome r = f(p);
+  if (r == EmptyError) {
     if (!p.quiet && !p.err.isMessage) p.err.expected = ExpSet();
   } else if (isOk(r)) {
     p.h.dropFirst();

@@ -87,7 +87,7 @@ void ExpressionMemo::clear() {
   }
 }
 
-bool replayExpression(Parser& p, ExpressionMemo& memo, const syntax::Expression*& out, Res& res) {
+bool replayExpression(Parser& p, ExpressionMemo& memo, const syntax::Expression*& out, Outcome& res) {
   const ExpressionMemoEntry* e = memo.find(p.s.off, p.depth);
   if (e == nullptr) return false;
   if (p.depth + e->reach > memo.deepest) memo.deepest = p.depth + e->reach;
@@ -100,7 +100,7 @@ bool replayExpression(Parser& p, ExpressionMemo& memo, const syntax::Expression*
   return true;
 }
 
-void rememberExpression(Parser& p, ExpressionMemo& memo, uint32_t off, uint32_t depth, uint32_t outerDeepest, Res res,
+void rememberExpression(Parser& p, ExpressionMemo& memo, uint32_t off, uint32_t depth, uint32_t outerDeepest, Outcome res,
                         const syntax::Expression* value) {
   // Only while some production rereads its text can this parse be asked for again; and one that
   // read no expression within it costs no more to read again than to remember (every element of

@@ -29,7 +29,7 @@ namespace corvane::parser {
 // depth it was computed at and how much deeper it went; it is reused at another depth only when
 // neither run reaches the limit.
 struct ExpressionMemoEntry {
-  Res res;
+  Outcome res;
   uint32_t depth;  // nesting depth when the parse started
   uint32_t reach;  // deepest nesting reached below `depth`
   State end;       // the parser state it ended in
@@ -97,7 +97,7 @@ class TrackedNesting {
     if (memo && p.depth > memo->deepest) memo->deepest = p.depth;
   }
   bool tooDeep() const { return guard_.tooDeep(); }
-  Res fail() { return guard_.fail(); }
+  Outcome fail() { return guard_.fail(); }
 
  private:
   NestingGuard guard_;
@@ -106,18 +106,18 @@ class TrackedNesting {
 // Runs `compute(p, out)` for an expression starting at the current position, or replays the
 // remembered result of an earlier run at the same offset.
 // Replays the entry for an expression at the current position, if one may stand for it.
-bool replayExpression(Parser& p, ExpressionMemo& memo, const syntax::Expression*& out, Res& res);
+bool replayExpression(Parser& p, ExpressionMemo& memo, const syntax::Expression*& out, Outcome& res);
 // Remembers what a parse that started at `off` and `depth` left behind; restores the deepest
 // nesting of the enclosing parses (`outerDeepest`).
-void rememberExpression(Parser& p, ExpressionMemo& memo, uint32_t off, uint32_t depth, uint32_t outerDeepest, Res res,
+void rememberExpression(Parser& p, ExpressionMemo& memo, uint32_t off, uint32_t depth, uint32_t outerDeepest, Outcome res,
                         const syntax::Expression* value);
 
 // Runs `compute(p, out)` for an expression starting at the current position, or replays the
 // remembered result of an earlier run at the same offset.
 template <class F>
-Res memoizedExpression(Parser& p, ExpressionMemo* memo, const syntax::Expression*& out, F&& compute) {
+Outcome memoizedExpression(Parser& p, ExpressionMemo* memo, const syntax::Expression*& out, F&& compute) {
   if (memo == nullptr) return compute(p, out);
-  Res r;
+  Outcome r;
   if (replayExpression(p, *memo, out, r)) return r;
   const uint32_t off = p.s.off;
   const uint32_t depth = p.depth;

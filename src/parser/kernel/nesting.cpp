@@ -22,7 +22,7 @@ Err nestingTooDeepAt(const State& at) {
   return e;
 }
 
-Res NestingGuard::fail() {
+Outcome NestingGuard::fail() {
   ++limitHits;
   p_.nestingLimitHit = true;
   return p_.failMessage(tooDeepMessage());

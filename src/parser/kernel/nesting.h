@@ -30,7 +30,7 @@ class NestingGuard {
   }
   ~NestingGuard() { --p_.depth; }
   bool tooDeep() const { return p_.depth > kMaxNesting; }
-  Res fail();
+  Outcome fail();
 
  private:
   Parser& p_;

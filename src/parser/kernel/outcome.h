@@ -5,10 +5,10 @@
 namespace corvane::parser {
 
 // The four ways a parser ends. Bit 0: input was consumed; bit 1: success.
-enum Res : uint8_t { EErr = 0, CErr = 1, EOk = 2, COk = 3 };
-inline constexpr bool isOk(Res r) { return r & 2; }
-inline constexpr bool isConsumed(Res r) { return r & 1; }
-inline constexpr Res okRes(bool consumed) { return consumed ? COk : EOk; }
-inline constexpr Res errRes(bool consumed) { return consumed ? CErr : EErr; }
+enum Outcome : uint8_t { EmptyError = 0, ConsumedError = 1, EmptyOk = 2, ConsumedOk = 3 };
+inline constexpr bool isOk(Outcome r) { return r & 2; }
+inline constexpr bool isConsumed(Outcome r) { return r & 1; }
+inline constexpr Outcome okOutcome(bool consumed) { return consumed ? ConsumedOk : EmptyOk; }
+inline constexpr Outcome errorOutcome(bool consumed) { return consumed ? ConsumedError : EmptyError; }
 
 }  // namespace corvane::parser

@@ -26,7 +26,7 @@ struct QuietPassAbandoned {};
 // A number no other parser of this process has, for memos kept outside the parser.
 uint64_t nextParserId();
 
-// The parsing context of one file. Productions are functions `Res f(Parser&, ...)`: on success
+// The parsing context of one file. Productions are functions `Outcome f(Parser&, ...)`: on success
 // `s` is the new state and `h` the hints; on failure `err` is the error and `s` the state where
 // the failing step was attempted.
 struct Parser {
@@ -80,13 +80,13 @@ struct Parser {
   }
 
   // --- building failures and successes at the current position -----------------------------
-  Res okEmpty() {
+  Outcome okEmpty() {
     h = Hints();
-    return EOk;
+    return EmptyOk;
   }
   // A plain failure at the current position whose unexpected item is the next `ncp` code
   // points (end of input when nothing is left).
-  Res failChunk(uint32_t ncp, const ExpSet& expected) {
+  Outcome failChunk(uint32_t ncp, const ExpSet& expected) {
     if (quiet) return failQuietly();
     // Every field is set, so the error is not cleared first: token attempts fail this way
     // all the time.
@@ -102,20 +102,20 @@ struct Parser {
     }
     err.expected = expected;
     err.messages = 0;
-    return EErr;
+    return EmptyError;
   }
   // The same, expecting one item (its set is only built when errors keep their detail).
-  Res failChunk(uint32_t ncp, ItemId expected) {
+  Outcome failChunk(uint32_t ncp, ItemId expected) {
     if (quiet) return failQuietly();
     return failChunk(ncp, ExpSet::of(expected));
   }
-  Res failMessage(MessageId m) {
+  Outcome failMessage(MessageId m) {
     if (quiet) return failQuietly();
     err = Err();
     err.at = s;
     err.isMessage = true;
     err.messages = uint64_t{1} << m;
-    return EErr;
+    return EmptyError;
   }
   // Hands on one hinted set.
   void hintOne(const ExpSet& set) {
@@ -129,20 +129,20 @@ struct Parser {
   }
 
   // A failure in a quiet pass: only its place is kept.
-  Res failQuietly() {
+  Outcome failQuietly() {
     err.at = s;
-    return EErr;
+    return EmptyError;
   }
 };
 
 // What a run left behind besides its state: hints after a success, the error after a failure
 // (a quiet pass has only the error's place), for a later replay of the same run.
-inline void keepLeft(const Parser& p, Res r, Err& err, Hints& hints) {
+inline void keepLeft(const Parser& p, Outcome r, Err& err, Hints& hints) {
   if (isOk(r)) hints = p.h;
   else if (p.quiet) err.at = p.err.at;
   else err = p.err;
 }
-inline void restoreLeft(Parser& p, Res r, const Err& err, const Hints& hints) {
+inline void restoreLeft(Parser& p, Outcome r, const Err& err, const Hints& hints) {
   if (isOk(r)) p.h = hints;
   else if (p.quiet) p.err.at = err.at;
   else p.err = err;

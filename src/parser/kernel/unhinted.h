@@ -8,9 +8,9 @@ namespace corvane::parser {
 // back and nothing is left pending, so whatever is read next fails as it would have without the
 // attempt. For the optional parts that only newer revisions of the language have.
 template <class F>
-Res unhinted(Parser& p, F&& f) {
+Outcome unhinted(Parser& p, F&& f) {
   const State s0 = p.s;
-  const Res r = f(p);
+  const Outcome r = f(p);
   if (isOk(r)) return r;
   p.s = s0;
   return p.okEmpty();
@@ -19,11 +19,11 @@ Res unhinted(Parser& p, F&& f) {
 // An empty failure that adds nothing to the errors it merges with (no unexpected item, nothing
 // expected): for a form tried only where its first word stands, so that elsewhere every error
 // reads as it did before the form was known.
-inline Res failWithoutTrace(Parser& p) {
+inline Outcome failWithoutTrace(Parser& p) {
   if (p.quiet) return p.failQuietly();
   p.err = Err();
   p.err.at = p.s;
-  return EErr;
+  return EmptyError;
 }
 
 }  // namespace corvane::parser

@@ -29,7 +29,7 @@ bool nextIs(const Parser& p, char c) { return !p.atEnd() && p.peek() == c; }
 
 }  // namespace
 
-Res scanExponent(Parser& p, int64_t& exponent) {
+Outcome scanExponent(Parser& p, int64_t& exponent) {
   if (!nextIs(p, 'e') && !nextIs(p, 'E')) return p.failChunk(1, exponentLetters());
   advancePlain(p.s, 1);
   bool signWritten = nextIs(p, '+') || nextIs(p, '-');
@@ -39,51 +39,51 @@ Res scanExponent(Parser& p, int64_t& exponent) {
   if (!isOk(scanDigitRun(p, digits))) {
     // Without a sign, the failed sign test still names "+" and "-".
     if (!signWritten && !p.quiet) p.err.expected = exponentSigns();
-    return CErr;
+    return ConsumedError;
   }
   uint64_t magnitude = digitRunSaturated(digits, static_cast<uint64_t>(kExponentSaturation));
   exponent = negativeExponent ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
   p.h = Hints();
-  return COk;
+  return ConsumedOk;
 }
 
-Res scanAbstractLiteral(Parser& p, bool negative, AbstractLiteralParts& out) {
+Outcome scanAbstractLiteral(Parser& p, bool negative, AbstractLiteralParts& out) {
   out = AbstractLiteralParts();
   out.negative = negative;
-  Res r = scanDigitRun(p, out.integerDigits);
+  Outcome r = scanDigitRun(p, out.integerDigits);
   if (!isOk(r)) return r;
 
   bool fractionTried = false;
   if (nextIs(p, '.')) {
     advancePlain(p.s, 1);
-    if (!isOk(scanDigitRun(p, out.fractionDigits))) return CErr;
+    if (!isOk(scanDigitRun(p, out.fractionDigits))) return ConsumedError;
     out.hasFraction = true;
   } else {
     fractionTried = true;
   }
 
   if (nextIs(p, 'e') || nextIs(p, 'E')) {
-    if (scanExponent(p, out.exponent) != COk) return CErr;
+    if (scanExponent(p, out.exponent) != ConsumedOk) return ConsumedError;
     out.hasExponent = true;
-    return COk;
+    return ConsumedOk;
   }
 
   static const ExpSet kDot = ExpSet::of(token(Tok::Dot).id);
   if (p.quiet) p.h = Hints();
   else if (fractionTried) p.h = concatHints(Hints::one(kDot), Hints::one(exponentLetters()));
   else p.h = Hints::one(exponentLetters());
-  return COk;
+  return ConsumedOk;
 }
 
-Res abstractLiteral(Parser& p, AbstractLiteralParts& out) {
+Outcome abstractLiteral(Parser& p, AbstractLiteralParts& out) {
   static const ItemId kFloat = labelItem(Label::Float);
   return label(p, kFloat, [&](Parser& q) {
     bool signWritten = nextIs(q, '+') || nextIs(q, '-');
     bool negative = nextIs(q, '-');
     if (signWritten) advancePlain(q.s, 1);
-    Res r = scanAbstractLiteral(q, negative, out);
+    Outcome r = scanAbstractLiteral(q, negative, out);
     // A consumed sign makes every failure a consumed one.
-    return r == EErr && signWritten ? CErr : r;
+    return r == EmptyError && signWritten ? ConsumedError : r;
   });
 }
 

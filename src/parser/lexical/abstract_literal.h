@@ -26,17 +26,17 @@ inline constexpr int64_t kExponentSaturation = int64_t{1} << 62;
 // "e" or "E", an optional "+" or "-" and digits: the exponent of a literal. Fails without
 // consuming, expecting the letters, when neither letter stands here; after consuming when the
 // digits are missing. Succeeds with no hints.
-Res scanExponent(Parser& p, int64_t& exponent);
+Outcome scanExponent(Parser& p, int64_t& exponent);
 
 // The literal without a sign. Fails without consuming when no ASCII digit stands at the
 // current position; fails after consuming when the digits after ".", after the exponent letter
 // or after the exponent sign are missing. On success the hints name what could have continued
 // it: [{"."}, {"E", "e"}] after the integer digits alone, [{"E", "e"}] after a fraction, none
 // after an exponent.
-Res scanAbstractLiteral(Parser& p, bool negative, AbstractLiteralParts& out);
+Outcome scanAbstractLiteral(Parser& p, bool negative, AbstractLiteralParts& out);
 
 // An optional "+" or "-", then the literal, under the label "float". Nothing may stand between
 // the sign and the digits.
-Res abstractLiteral(Parser& p, AbstractLiteralParts& out);
+Outcome abstractLiteral(Parser& p, AbstractLiteralParts& out);
 
 }  // namespace corvane::parser

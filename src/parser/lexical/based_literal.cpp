@@ -46,10 +46,10 @@ bool replacementForm(Parser& p, BasedLiteralPieces& out) {
 
 }  // namespace
 
-Res basedNumberPart(Parser& p, BasedLiteralPieces& out) {
-  if (replacementForm(p, out)) return COk;
+Outcome basedNumberPart(Parser& p, BasedLiteralPieces& out) {
+  if (replacementForm(p, out)) return ConsumedOk;
   // The base and the first "#" are tried as a unit.
-  Res head = attempt(p, [&](Parser& q) {
+  Outcome head = attempt(p, [&](Parser& q) {
     scanDecimalDigits(q, out.base);
     return matchTok(q, Tok::Hash);
   });
@@ -62,9 +62,9 @@ Res basedNumberPart(Parser& p, BasedLiteralPieces& out) {
     scanBasedDigits(p, run);
   }
   out.digits = p.text.substr(digits, p.s.off - digits);
-  if (!isOk(matchTok(p, Tok::Hash))) return CErr;
+  if (!isOk(matchTok(p, Tok::Hash))) return ConsumedError;
   p.h = Hints();
-  return COk;
+  return ConsumedOk;
 }
 
 }  // namespace corvane::parser

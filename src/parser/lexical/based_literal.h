@@ -16,6 +16,6 @@ struct BasedLiteralPieces {
   std::string_view digits;
 };
 
-Res basedNumberPart(Parser& p, BasedLiteralPieces& out);
+Outcome basedNumberPart(Parser& p, BasedLiteralPieces& out);
 
 }  // namespace corvane::parser

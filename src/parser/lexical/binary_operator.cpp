@@ -9,7 +9,7 @@
 namespace corvane::parser {
 namespace {
 
-Res wordOperatorLexeme(Parser& p, syntax::BinaryOperator& op) {
+Outcome wordOperatorLexeme(Parser& p, syntax::BinaryOperator& op) {
   Seq seq(p);
   if (!seq(parseWordBinaryOperator(p, op))) return seq.fail();
   if (!seq(spaceConsumer(p))) return seq.fail();
@@ -24,7 +24,7 @@ bool beginsSymbolicOperator(unsigned char c) {
 }
 
 // Runs as one unit: any failure gives the input back.
-Res symbolicOperatorLexeme(Parser& p, syntax::BinaryOperator& op) {
+Outcome symbolicOperatorLexeme(Parser& p, syntax::BinaryOperator& op) {
   return attempt(p, [&](Parser& q) {
     const State start = q.s;
     std::optional<syntax::BinaryOperator> read;
@@ -43,7 +43,7 @@ Res symbolicOperatorLexeme(Parser& p, syntax::BinaryOperator& op) {
 
 }  // namespace
 
-Res parseBinaryOperator(Parser& p, syntax::BinaryOperator& op) {
+Outcome parseBinaryOperator(Parser& p, syntax::BinaryOperator& op) {
   // Away from the characters that begin a symbolic operator, that form fails at once where it
   // starts, expecting nothing: the word form's failure there equals or outweighs it in the
   // merge, and the word form's success ends the choice. So the word form alone decides.

@@ -28,7 +28,7 @@ std::optional<syntax::BaseSpecifier> lookupBaseSpecifier(std::string_view lowerC
   return lookupExact<syntax::BaseSpecifier>(lowerCaseText, kBaseSpecifierTable);
 }
 
-Res parseBitStringLiteral(Parser& p, syntax::BaseSpecifier& out) {
+Outcome parseBitStringLiteral(Parser& p, syntax::BaseSpecifier& out) {
   const ItemId integer = labelItem(Label::Integer);
   const std::string_view text = p.text;
 
@@ -49,7 +49,7 @@ Res parseBitStringLiteral(Parser& p, syntax::BaseSpecifier& out) {
   if (codePoints == 0) {
     p.failChunk(1, ExpSet());
     addHints(p.err, lengthHints);
-    return errRes(hasLength);
+    return errorOutcome(hasLength);
   }
   // Folding never shortens a word, so a run of more than two characters is no base specifier:
   // every word in primary position comes here, and most are longer.
@@ -63,11 +63,11 @@ Res parseBitStringLiteral(Parser& p, syntax::BaseSpecifier& out) {
     p.s = runStart;
     p.failChunk(1, ExpSet());
     addHints(p.err, lengthHints);
-    return errRes(hasLength);
+    return errorOutcome(hasLength);
   }
   out = *base;
   p.h = Hints();
-  return COk;
+  return ConsumedOk;
 }
 
 }  // namespace corvane::parser

@@ -17,6 +17,6 @@ std::optional<syntax::BaseSpecifier> lookupBaseSpecifier(std::string_view lowerC
 // specifier. Skips no white space. A run that is no specifier fails with the message "thing" after
 // the run; the input goes back to the start of the run, so the failure is consumed only when a
 // length was read.
-Res parseBitStringLiteral(Parser& p, syntax::BaseSpecifier& out);
+Outcome parseBitStringLiteral(Parser& p, syntax::BaseSpecifier& out);
 
 }  // namespace corvane::parser

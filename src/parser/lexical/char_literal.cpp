@@ -6,19 +6,19 @@
 
 namespace corvane::parser {
 
-Res charLiteralLexeme(Parser& p, char32_t& out) {
-  Res r = matchTok(p, Tok::Tick);
+Outcome charLiteralLexeme(Parser& p, char32_t& out) {
+  Outcome r = matchTok(p, Tok::Tick);
   if (!isOk(r)) return r;
   if (p.atEnd()) {
     p.failChunk(0, labelItem(Label::Character));
-    return CErr;
+    return ConsumedError;
   }
   uint32_t len;
   out = text::decodeAt(p.text, p.s.off, len);
   advance(p.s, p.text, len);
-  if (!isOk(matchTok(p, Tok::Tick))) return CErr;
+  if (!isOk(matchTok(p, Tok::Tick))) return ConsumedError;
   p.h = Hints();
-  return COk;
+  return ConsumedOk;
 }
 
 }  // namespace corvane::parser

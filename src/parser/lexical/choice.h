@@ -15,17 +15,17 @@ namespace corvane::parser {
 // What a parser run left behind, so that a choice can take it in place of running the same
 // alternative again from the same state (the parses it stands for have no other effects).
 struct KeptOutcome {
-  Res res;
+  Outcome res;
   State end;
   Err err;
   Hints hints;
 
-  static KeptOutcome capture(const Parser& p, Res r) {
+  static KeptOutcome capture(const Parser& p, Outcome r) {
     KeptOutcome o{r, p.s, Err(), Hints()};
     keepLeft(p, r, o.err, o.hints);
     return o;
   }
-  Res replay(Parser& p) const {
+  Outcome replay(Parser& p) const {
     p.s = end;
     restoreLeft(p, res, err, hints);
     return res;
@@ -34,49 +34,49 @@ struct KeptOutcome {
 
 // The rest of the choice in a quiet pass: only the farther error place and the longer state are kept.
 template <class F>
-Res quietChoice(Parser& p, const State& start, size_t count, F&& alternative) {
+Outcome quietChoice(Parser& p, const State& start, size_t count, F&& alternative) {
   State errAt = p.err.at;
   State longest = p.s;
   for (size_t i = 1; i < count; ++i) {
     p.s = start;
-    const Res r = alternative(p, i);
+    const Outcome r = alternative(p, i);
     if (isOk(r)) return r;
     if (errAt.off > p.err.at.off) p.err.at = errAt;
     if (longest.off > p.s.off) p.s = longest;
-    if (r == CErr) return r;
+    if (r == ConsumedError) return r;
     errAt = p.err.at;
     longest = p.s;
   }
   p.err.at = errAt;
   p.s = longest;
-  return EErr;
+  return EmptyError;
 }
 
 template <class F>
-Res choiceReserved(Parser& p, size_t count, F&& alternative) {
+Outcome choiceReserved(Parser& p, size_t count, F&& alternative) {
   const State start = p.s;
-  Res r = alternative(p, size_t{0});
-  if (r != EErr) return r;
+  Outcome r = alternative(p, size_t{0});
+  if (r != EmptyError) return r;
   if (p.quiet) return quietChoice(p, start, count, alternative);
   Err merged = p.err;
   State longest = p.s;
   for (size_t i = 1; i < count; ++i) {
     p.s = start;
     r = alternative(p, i);
-    if (r == COk) return r;
-    if (r == EOk) {
+    if (r == ConsumedOk) return r;
+    if (r == EmptyOk) {
       p.h = concatHints(toHints(merged, p.s), p.h);
       return r;
     }
     p.mergeErr(merged);
     if (longest.off > p.s.off) p.s = longest;
-    if (r == CErr) return r;
+    if (r == ConsumedError) return r;
     merged = p.err;
     longest = p.s;
   }
   p.err = merged;
   p.s = longest;
-  return EErr;
+  return EmptyError;
 }
 
 }  // namespace corvane::parser

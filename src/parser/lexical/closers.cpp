@@ -11,14 +11,14 @@ namespace {
 // "case?" first: "case" would take the first four characters of "case?".
 constexpr Kw kCaseKeywords[] = {Kw::CaseQuestion, Kw::Case};
 
-Res packageBody(Parser& p) {
+Outcome packageBody(Parser& p) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Package))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Body))) return seq.fail();
   return seq.ok();
 }
 
-Res keywordPart(Parser& p, Construct c) {
+Outcome keywordPart(Parser& p, Construct c) {
   switch (c) {
     case Construct::Case: {
       size_t chosen = 0;
@@ -45,14 +45,14 @@ Res keywordPart(Parser& p, Construct c) {
 
 }  // namespace
 
-Res parseEndKeywords(Parser& p, Construct c) {
+Outcome parseEndKeywords(Parser& p, Construct c) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::End))) return seq.fail();
   if (!seq(keywordPart(p, c))) return seq.fail();
   return seq.ok();
 }
 
-Res parseEndStatement(Parser& p, Construct c) {
+Outcome parseEndStatement(Parser& p, Construct c) {
   Seq seq(p);
   if (!seq(parseEndKeywords(p, c))) return seq.fail();
   if (!seq(parseClosingName(p))) return seq.fail();

@@ -4,8 +4,8 @@
 
 namespace corvane::parser {
 
-Res scanDelimited(Parser& p, Tok open, Tok close, const ExpSet& atEnd, std::string_view& body, bool doubledIsText) {
-  Res r = matchTok(p, open);
+Outcome scanDelimited(Parser& p, Tok open, Tok close, const ExpSet& atEnd, std::string_view& body, bool doubledIsText) {
+  Outcome r = matchTok(p, open);
   if (!isOk(r)) return r;
   std::string_view closing = token(close).text;
   size_t found = p.text.find(closing, p.s.off);
@@ -14,13 +14,13 @@ Res scanDelimited(Parser& p, Tok open, Tok close, const ExpSet& atEnd, std::stri
   if (found == std::string_view::npos) {
     advance(p.s, p.text, p.remaining());
     p.failChunk(0, atEnd);
-    return CErr;
+    return ConsumedError;
   }
   uint32_t bodyLen = static_cast<uint32_t>(found) - p.s.off;
   body = p.text.substr(p.s.off, bodyLen);
   advance(p.s, p.text, bodyLen + static_cast<uint32_t>(closing.size()));
   p.h = Hints();
-  return COk;
+  return ConsumedOk;
 }
 
 namespace {
@@ -33,21 +33,21 @@ ExpSet closingOrCharacter(Tok close) {
 
 }  // namespace
 
-Res skipBlockComment(Parser& p) {
+Outcome skipBlockComment(Parser& p) {
   static const ExpSet kAtEnd = closingOrCharacter(Tok::BlockCommentEnd);
   const uint32_t start = p.s.off;
   std::string_view body;
-  const Res r = scanDelimited(p, Tok::BlockCommentStart, Tok::BlockCommentEnd, kAtEnd, body);
-  if (r == CErr && (!p.unclosedCommentAt || start > *p.unclosedCommentAt)) p.unclosedCommentAt = start;
+  const Outcome r = scanDelimited(p, Tok::BlockCommentStart, Tok::BlockCommentEnd, kAtEnd, body);
+  if (r == ConsumedError && (!p.unclosedCommentAt || start > *p.unclosedCommentAt)) p.unclosedCommentAt = start;
   return r;
 }
 
-Res quotedText(Parser& p, std::string_view& out) {
+Outcome quotedText(Parser& p, std::string_view& out) {
   static const ExpSet kAtEnd = ExpSet::of(token(Tok::Quote).id);
   return scanDelimited(p, Tok::Quote, Tok::Quote, kAtEnd, out);
 }
 
-Res identifierWord(Parser& p, std::string_view& out) {
+Outcome identifierWord(Parser& p, std::string_view& out) {
   static const ExpSet kAtEnd = closingOrCharacter(Tok::Backslash);
   return scanDelimited(p, Tok::Backslash, Tok::Backslash, kAtEnd, out, true);
 }

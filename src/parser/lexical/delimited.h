@@ -14,17 +14,17 @@ namespace corvane::parser {
 // extended identifier is); when the input ends first, the parse fails after consuming, at the
 // end of the input, expecting `atEnd`. On success the body is a view of the input and no hints
 // remain.
-Res scanDelimited(Parser& p, Tok open, Tok close, const ExpSet& atEnd, std::string_view& body,
+Outcome scanDelimited(Parser& p, Tok open, Tok close, const ExpSet& atEnd, std::string_view& body,
                   bool doubledIsText = false);
 
 // Block comment "/*" ... "*/" (not nested). One that never closes is noted in the parser's
 // `unclosedCommentAt`.
-Res skipBlockComment(Parser& p);
+Outcome skipBlockComment(Parser& p);
 
 // Text between double quotes; a doubled quote is no escape.
-Res quotedText(Parser& p, std::string_view& out);
+Outcome quotedText(Parser& p, std::string_view& out);
 
 // Extended identifier: the characters between two backslashes, kept exactly.
-Res identifierWord(Parser& p, std::string_view& out);
+Outcome identifierWord(Parser& p, std::string_view& out);
 
 }  // namespace corvane::parser

@@ -6,7 +6,7 @@
 
 namespace corvane::parser {
 
-Res scanDigitRun(Parser& p, std::string_view& out) {
+Outcome scanDigitRun(Parser& p, std::string_view& out) {
   if (p.atEnd() || !isAsciiDigit(p.peek())) return p.failChunk(1, ExpSet());
   const std::string_view text = p.text;
   uint32_t start = p.s.off, end = start + 1;
@@ -18,12 +18,12 @@ Res scanDigitRun(Parser& p, std::string_view& out) {
   advancePlain(p.s, end - start);
   out = p.text.substr(start, end - start);
   p.h = Hints();
-  return COk;
+  return ConsumedOk;
 }
 
-Res integerDigits(Parser& p, mpz_class& out, bool negate) {
+Outcome integerDigits(Parser& p, mpz_class& out, bool negate) {
   std::string_view run;
-  Res r = scanDigitRun(p, run);
+  Outcome r = scanDigitRun(p, run);
   if (!isOk(r)) return r;
   out = digitRunToMpz(run);
   if (negate) out = -out;

@@ -13,10 +13,10 @@ namespace corvane::parser {
 // only the 1 and the 12 are read, the caller refuses the "_" after them). Fails without
 // consuming, expecting nothing, when no ASCII digit stands at the current position. Succeeds
 // with no hints.
-Res scanDigitRun(Parser& p, std::string_view& out);
+Outcome scanDigitRun(Parser& p, std::string_view& out);
 
 // A digit run and its value (underscores dropped, unbounded size), negated when asked.
-Res integerDigits(Parser& p, mpz_class& out, bool negate = false);
+Outcome integerDigits(Parser& p, mpz_class& out, bool negate = false);
 
 // Values of a digit run's text (underscores are skipped).
 // The value when it fits 64 bits.

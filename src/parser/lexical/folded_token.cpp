@@ -5,7 +5,7 @@
 
 namespace corvane::parser {
 
-Res matchTokenFolded(Parser& p, const Token& t, std::string_view* matched) {
+Outcome matchTokenFolded(Parser& p, const Token& t, std::string_view* matched) {
   uint32_t bytes = 0, codePoints = 0;
   if (!t.text.empty() && (p.atEnd() || !matchFolded(p.text, p.s.off, t.text, bytes, codePoints)))
     return p.failChunk(t.ncp, t.id);
@@ -15,9 +15,9 @@ Res matchTokenFolded(Parser& p, const Token& t, std::string_view* matched) {
   p.s.off += bytes;
   p.s.col += codePoints;
   p.h = Hints();
-  return bytes ? COk : EOk;
+  return bytes ? ConsumedOk : EmptyOk;
 }
 
-Res matchConditionOperator(Parser& p) { return matchTokenFolded(p, token(Tok::QuestionQuestion)); }
+Outcome matchConditionOperator(Parser& p) { return matchTokenFolded(p, token(Tok::QuestionQuestion)); }
 
 }  // namespace corvane::parser

@@ -11,9 +11,9 @@ namespace corvane::parser {
 // token has and compares their full case folding with the token, whose text must be its own
 // folding (lower-case ASCII). The success value and the unexpected item of a failure are the
 // input's own characters.
-Res matchTokenFolded(Parser& p, const Token& t, std::string_view* matched = nullptr);
+Outcome matchTokenFolded(Parser& p, const Token& t, std::string_view* matched = nullptr);
 
 // The condition operator "??".
-Res matchConditionOperator(Parser& p);
+Outcome matchConditionOperator(Parser& p);
 
 }  // namespace corvane::parser

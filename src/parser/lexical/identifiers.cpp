@@ -18,7 +18,7 @@ namespace {
 
 // `item` followed by the white space after it.
 template <class F>
-Res lexeme(Parser& p, F&& item) {
+Outcome lexeme(Parser& p, F&& item) {
   Seq seq(p);
   if (!seq(item(p))) return seq.fail();
   if (!seq(spaceConsumer(p))) return seq.fail();
@@ -27,7 +27,7 @@ Res lexeme(Parser& p, F&& item) {
 
 }  // namespace
 
-Res checkNotReserved(Parser& p, ReservedSet set, std::string_view& word) {
+Outcome checkNotReserved(Parser& p, ReservedSet set, std::string_view& word) {
   const State start = p.s;
   std::string_view read = set == ReservedSet::Identifiers ? plainWordAt(p) : std::string_view();
   bool reserved;
@@ -36,7 +36,7 @@ Res checkNotReserved(Parser& p, ReservedSet set, std::string_view& word) {
     advancePlain(p.s, static_cast<uint32_t>(read.size()));
     p.h = Hints();
   } else {
-    if (wordText(p, read) != COk) return EErr;
+    if (wordText(p, read) != ConsumedOk) return EmptyError;
     reserved = isReservedIn(set, read);
   }
   if (const size_t at = misplacedUnderscoreAt(p, start.off, read); at != std::string_view::npos)
@@ -48,23 +48,23 @@ Res checkNotReserved(Parser& p, ReservedSet set, std::string_view& word) {
     p.err.unexpected.off = start.off;
     p.err.unexpected.ncp = p.s.col - start.col;  // a word holds no tab or line feed
     p.s = start;
-    return EErr;
+    return EmptyError;
   }
   word = read;
-  return spaceConsumer(p) == CErr ? CErr : COk;
+  return spaceConsumer(p) == ConsumedError ? ConsumedError : ConsumedOk;
 }
 
-Res parseIdentifier(Parser& p, std::string_view& name) {
+Outcome parseIdentifier(Parser& p, std::string_view& name) {
   // The ordered choice of a plain word and an extended identifier, unrolled: a reserved word
   // fails past its end, which outweighs the extended identifier's failure at the start (that
   // form begins with a backslash, which no word does), so that attempt is left out.
   const State start = p.s;
-  const Res r = checkNotReserved(p, ReservedSet::Identifiers, name);
-  if (r != EErr || p.err.at.off > start.off) return r;
+  const Outcome r = checkNotReserved(p, ReservedSet::Identifiers, name);
+  if (r != EmptyError || p.err.at.off > start.off) return r;
   return altRest(p, start, [&](Parser& q) { return lexeme(q, [&](Parser& r) { return identifierWord(r, name); }); });
 }
 
-Res parseSelectedIdentifier(Parser& p, std::string_view& name, bool* selected) {
+Outcome parseSelectedIdentifier(Parser& p, std::string_view& name, bool* selected) {
   if (selected != nullptr) *selected = false;
   Seq seq(p);
   if (!seq(parseIdentifier(p, name))) return seq.fail();
@@ -78,43 +78,43 @@ Res parseSelectedIdentifier(Parser& p, std::string_view& name, bool* selected) {
   return seq.ok();
 }
 
-Res parseOptionalName(Parser& p, syntax::Opt<std::string_view>& name) {
+Outcome parseOptionalName(Parser& p, syntax::Opt<std::string_view>& name) {
   std::string_view read;
   bool present = false;
-  Res r = optional(p, [&](Parser& q) { return parseIdentifier(q, read); }, &present);
+  Outcome r = optional(p, [&](Parser& q) { return parseIdentifier(q, read); }, &present);
   name = present ? syntax::Opt<std::string_view>(read) : syntax::Opt<std::string_view>();
   return r;
 }
 
-Res parseLocatedIdentifier(Parser& p, syntax::Info<std::string_view>& name) {
+Outcome parseLocatedIdentifier(Parser& p, syntax::Info<std::string_view>& name) {
   return withInfo(p, name, parseIdentifier);
 }
 
-Res parseIdentifierList(Parser& p, syntax::List<std::string_view>& names) {
+Outcome parseIdentifierList(Parser& p, syntax::List<std::string_view>& names) {
   SmallVector<std::string_view> read;
-  Res r = nonEmptyCommaList(p, read, parseIdentifier);
+  Outcome r = nonEmptyCommaList(p, read, parseIdentifier);
   if (isOk(r)) names = p.arena->copyList(read);
   return r;
 }
 
-Res parseUnitDeclName(Parser& p, std::string_view& name) {
+Outcome parseUnitDeclName(Parser& p, std::string_view& name) {
   Seq seq(p);
   if (!seq(parseIdentifier(p, name))) return seq.fail();
   if (!seq(lexemeToken(p, Tok::Equal))) return seq.fail();
   return seq.ok();
 }
 
-Res parseEnumerationLiteral(Parser& p, syntax::EnumerationLiteral& literal) {
+Outcome parseEnumerationLiteral(Parser& p, syntax::EnumerationLiteral& literal) {
   char32_t c = 0;
   std::string_view name;
   auto character = [&](Parser& q) { return lexeme(q, [&](Parser& r) { return charLiteralLexeme(r, c); }); };
   auto identifier = [&](Parser& q) { return parseIdentifier(q, name); };
   bool isCharacter = false;
-  Res r = alt(
+  Outcome r = alt(
       p,
       [&](Parser& q) {
-        Res rc = character(q);
-        isCharacter = rc != EErr;
+        Outcome rc = character(q);
+        isCharacter = rc != EmptyError;
         return rc;
       },
       identifier);
@@ -122,7 +122,7 @@ Res parseEnumerationLiteral(Parser& p, syntax::EnumerationLiteral& literal) {
   return r;
 }
 
-Res parseEnumerationLiterals(Parser& p, syntax::List<syntax::EnumerationLiteral>& literals) {
+Outcome parseEnumerationLiterals(Parser& p, syntax::List<syntax::EnumerationLiteral>& literals) {
   std::vector<syntax::EnumerationLiteral> read;
   Seq seq(p);
   if (!seq(symbol(p, Tok::LParen))) return seq.fail();

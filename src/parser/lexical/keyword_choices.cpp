@@ -21,37 +21,37 @@ constexpr Kw kEndElsifElse[] = {Kw::End, Kw::Elsif, Kw::Else};
 
 }  // namespace
 
-Res keywordChoice(Parser& p, std::span<const Kw> keywords, size_t& chosen) {
+Outcome keywordChoice(Parser& p, std::span<const Kw> keywords, size_t& chosen) {
   return choiceReserved(p, keywords.size(), [&](Parser& q, size_t i) {
     chosen = i;
     return reservedKw(q, keywords[i]);
   });
 }
 
-Res parseDirection(Parser& p, RangeDirection& direction) {
+Outcome parseDirection(Parser& p, RangeDirection& direction) {
   size_t i = 0;
-  Res r = keywordChoice(p, kDirections, i);
+  Outcome r = keywordChoice(p, kDirections, i);
   if (isOk(r)) direction = kDirectionValues[i];
   return r;
 }
 
-Res parseFileMode(Parser& p, FileMode& mode) {
+Outcome parseFileMode(Parser& p, FileMode& mode) {
   size_t i = 0;
-  Res r = keywordChoice(p, kFileModes, i);
+  Outcome r = keywordChoice(p, kFileModes, i);
   if (isOk(r)) mode = kFileModeValues[i];
   return r;
 }
 
-Res keywordEndOrWhen(Parser& p) {
+Outcome keywordEndOrWhen(Parser& p) {
   size_t i = 0;
   return keywordChoice(p, kEndOrWhen, i);
 }
 
-Res keywordEndElsifElse(Parser& p) {
+Outcome keywordEndElsifElse(Parser& p) {
   size_t i = 0;
   return keywordChoice(p, kEndElsifElse, i);
 }
 
-Res parseDesignUnitStart(Parser& p) { return keywordStopSet(p, KeywordStopSet::DesignUnitStart); }
+Outcome parseDesignUnitStart(Parser& p) { return keywordStopSet(p, KeywordStopSet::DesignUnitStart); }
 
 }  // namespace corvane::parser

@@ -14,21 +14,21 @@ namespace corvane::parser {
 // of the one that matched. When none matches it fails empty with the merged error: the error of
 // a keyword whose letters stood before an identifier character if any (it lies farther),
 // otherwise every keyword expected with the longest chunk of input unexpected.
-Res keywordChoice(Parser& p, std::span<const Kw> keywords, size_t& chosen);
+Outcome keywordChoice(Parser& p, std::span<const Kw> keywords, size_t& chosen);
 
 // "to" or "downto".
-Res parseDirection(Parser& p, syntax::RangeDirection& direction);
+Outcome parseDirection(Parser& p, syntax::RangeDirection& direction);
 
 // The file open kind: "read_mode", "write_mode" or "append_mode" (keywords only here).
-Res parseFileMode(Parser& p, syntax::FileMode& mode);
+Outcome parseFileMode(Parser& p, syntax::FileMode& mode);
 
 // The stop parsers of statement lists: "end" or "when" (case alternatives), "end", "elsif" or
 // "else" (if branches). Their users run them as look-aheads.
-Res keywordEndOrWhen(Parser& p);
-Res keywordEndElsifElse(Parser& p);
+Outcome keywordEndOrWhen(Parser& p);
+Outcome keywordEndElsifElse(Parser& p);
 
 // Where the top level of a design file resumes after a broken unit: "entity",
 // "architecture", "library", "use" or "package" (not the end of the input).
-Res parseDesignUnitStart(Parser& p);
+Outcome parseDesignUnitStart(Parser& p);
 
 }  // namespace corvane::parser

@@ -18,28 +18,28 @@ const Token* kwTokenTable() {
   return kTokens.data();
 }
 
-Res failKeywordStart(Parser& p, Kw k) { return p.failChunk(kwToken(k).ncp, kwToken(k).id); }
+Outcome failKeywordStart(Parser& p, Kw k) { return p.failChunk(kwToken(k).ncp, kwToken(k).id); }
 
-Res reservedKwAfterStart(Parser& p, Kw k) { return reserved(p, kwToken(k)); }
+Outcome reservedKwAfterStart(Parser& p, Kw k) { return reserved(p, kwToken(k)); }
 
-Res optionalKw(Parser& p, Kw k, bool* present) {
+Outcome optionalKw(Parser& p, Kw k, bool* present) {
   return optional(p, [k](Parser& q) { return reservedKw(q, k); }, present);
 }
 
-Res wordKw(Parser& p, Kw k, bool& present) {
+Outcome wordKw(Parser& p, Kw k, bool& present) {
   present = atKeyword(p, k);
   if (!present) return p.okEmpty();
   return reservedKw(p, k);
 }
 
-Res endKeyword(Parser& p, Kw second) {
+Outcome endKeyword(Parser& p, Kw second) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::End))) return seq.fail();
   if (!seq(reservedKw(p, second))) return seq.fail();
   return seq.ok();
 }
 
-Res parseEndIf(Parser& p) {
+Outcome parseEndIf(Parser& p) {
   Seq seq(p);
   if (!seq(endKeyword(p, Kw::If))) return seq.fail();
   if (!seq(parseClosingName(p))) return seq.fail();

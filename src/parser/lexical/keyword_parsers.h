@@ -22,9 +22,9 @@ inline const Token& kwToken(Kw k) {
 // identifier character follows its letters, with the error after them and nothing expected).
 // Most attempts meet another word or a symbol. An ASCII character folds only to its own lower
 // case, so a first character that is ASCII and not the keyword's fails the attempt at once.
-Res failKeywordStart(Parser& p, Kw k);
-Res reservedKwAfterStart(Parser& p, Kw k);
-inline Res reservedKw(Parser& p, Kw k) {
+Outcome failKeywordStart(Parser& p, Kw k);
+Outcome reservedKwAfterStart(Parser& p, Kw k);
+inline Outcome reservedKw(Parser& p, Kw k) {
   if (!p.atEnd()) {
     const unsigned char c = p.peek();
     if (c < 0x80 && asciiLower(c) != keywordText(k)[0]) return p.quiet ? p.failQuietly() : failKeywordStart(p, k);
@@ -35,7 +35,7 @@ inline Res reservedKw(Parser& p, Kw k) {
 // A reserved word that may be left out without changing the tree: when it is not there, an
 // empty success that leaves the keyword pending (unless its letters stood before an identifier
 // character). `present` tells which.
-Res optionalKw(Parser& p, Kw k, bool* present = nullptr);
+Outcome optionalKw(Parser& p, Kw k, bool* present = nullptr);
 
 // Whether the keyword stands at the current position as a plain word (see plainWordIs); most
 // places hold another letter first and are refused at once.
@@ -46,18 +46,18 @@ inline bool atKeyword(const Parser& p, Kw k) {
 // A keyword that older code may still use as a name, read only where it stands: when the word
 // at the current position is not the keyword, an empty success that leaves nothing pending, so an
 // error here reads as it did before the keyword was known. `present` tells which.
-Res wordKw(Parser& p, Kw k, bool& present);
+Outcome wordKw(Parser& p, Kw k, bool& present);
 
 // "end" followed by a second keyword, the head of a closer ("end component", "end process",
 // "end block", "end generate", "end if"). Once "end" is read, a missing second keyword is a
 // failure after consuming.
-Res endKeyword(Parser& p, Kw second);
+Outcome endKeyword(Parser& p, Kw second);
 
 // The closer of an if statement: "end", "if", the optional repeated label, ";".
-Res parseEndIf(Parser& p);
+Outcome parseEndIf(Parser& p);
 
 // The element association head "others"; the aggregate applies `othersAssociation` to the
 // expression it reads after "=>".
-inline Res parseOthersAssociation(Parser& p) { return reservedKw(p, Kw::Others); }
+inline Outcome parseOthersAssociation(Parser& p) { return reservedKw(p, Kw::Others); }
 
 }  // namespace corvane::parser

@@ -60,7 +60,7 @@ bool anyMemberTextAt(const Parser& p, std::span<const Kw> members, const StopSet
 
 }  // namespace
 
-Res keywordStopSet(Parser& p, KeywordStopSet set) {
+Outcome keywordStopSet(Parser& p, KeywordStopSet set) {
   const std::span<const Kw> members = kStopSets[static_cast<unsigned>(set)];
   // Recovery asks at every position it passes, and mostly no member stands there.
   const StopSetFailure& failure = stopSetFailure(set);
@@ -68,7 +68,7 @@ Res keywordStopSet(Parser& p, KeywordStopSet set) {
   return choiceReserved(p, members.size(), [members](Parser& p, size_t i) { return reservedKw(p, members[i]); });
 }
 
-Res designUnitStop(Parser& p) {
+Outcome designUnitStop(Parser& p) {
   return alt(p, endOfInput, [](Parser& p) { return keywordStopSet(p, KeywordStopSet::DesignUnitStart); });
 }
 

@@ -17,10 +17,10 @@ enum class KeywordStopSet : uint8_t {
 
 // Tries the members of the set in order; consumes the keyword that matched and the white space
 // after it. When none matches, fails empty with the merged error of all members.
-Res keywordStopSet(Parser& p, KeywordStopSet set);
+Outcome keywordStopSet(Parser& p, KeywordStopSet set);
 
 // Where a design unit may begin: at the end of the input (empty success) or at a design-unit
 // keyword (consumed, like `keywordStopSet(p, DesignUnitStart)`).
-Res designUnitStop(Parser& p);
+Outcome designUnitStop(Parser& p);
 
 }  // namespace corvane::parser

@@ -52,13 +52,13 @@ inline MessageId messageId(Msg m) {
 }
 
 // Fails without consuming, at the current position, with the one message.
-inline Res failWith(Parser& p, Msg m) { return p.failMessage(messageId(m)); }
+inline Outcome failWith(Parser& p, Msg m) { return p.failMessage(messageId(m)); }
 
 // Stand-ins for terminators and stop parsers that must never match: the top level of a file
 // has no item terminator, case alternatives have none either, and entity statements have no
 // resynchronisation point of their own.
-inline Res failArchTopTermConsume(Parser& p) { return failWith(p, Msg::ArchTopTermConsume); }
-inline Res failNoTermConsume(Parser& p) { return failWith(p, Msg::NoTermConsume); }
-inline Res failThing(Parser& p) { return failWith(p, Msg::Thing); }
+inline Outcome failArchTopTermConsume(Parser& p) { return failWith(p, Msg::ArchTopTermConsume); }
+inline Outcome failNoTermConsume(Parser& p) { return failWith(p, Msg::NoTermConsume); }
+inline Outcome failThing(Parser& p) { return failWith(p, Msg::Thing); }
 
 }  // namespace corvane::parser

@@ -5,11 +5,11 @@
 
 namespace corvane::parser {
 
-Res tokenLexeme(Parser& p, const Token& t) {
-  if (matchToken(p, t) == EErr) return EErr;
-  return spaceConsumer(p) == CErr ? CErr : COk;
+Outcome tokenLexeme(Parser& p, const Token& t) {
+  if (matchToken(p, t) == EmptyError) return EmptyError;
+  return spaceConsumer(p) == ConsumedError ? ConsumedError : ConsumedOk;
 }
 
-Res symSemicolonTerm(Parser& p) { return tokenLexeme(p, token(Tok::Semicolon)); }
+Outcome symSemicolonTerm(Parser& p) { return tokenLexeme(p, token(Tok::Semicolon)); }
 
 }  // namespace corvane::parser

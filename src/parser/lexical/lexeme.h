@@ -6,9 +6,9 @@
 namespace corvane::parser {
 
 // A token followed by the space consumer; hands on the space consumer's hints.
-Res tokenLexeme(Parser& p, const Token& t);
+Outcome tokenLexeme(Parser& p, const Token& t);
 
 // The ";" that closes a construct.
-Res symSemicolonTerm(Parser& p);
+Outcome symSemicolonTerm(Parser& p);
 
 }  // namespace corvane::parser

@@ -10,7 +10,7 @@
 
 namespace corvane::parser {
 
-// Item parsers have the form `Res item(Parser&, T& out)` and are expected to end with the
+// Item parsers have the form `Outcome item(Parser&, T& out)` and are expected to end with the
 // space consumer, so that the separator is looked for right after them.
 
 namespace detail {
@@ -20,36 +20,36 @@ namespace detail {
 // item's own followed by {separator}. A separator commits the list: an item that then fails,
 // even without consuming, is a consumed error carrying the separator's hints.
 template <class List, class Item>
-Res separatedList(Parser& p, const Token& separator, bool atLeastOne, List& out, Item&& item) {
+Outcome separatedList(Parser& p, const Token& separator, bool atLeastOne, List& out, Item&& item) {
   using T = typename List::value_type;
   const State start = p.s;
   T first{};
-  const Res r = item(p, first);
-  if (r == CErr) return CErr;
-  if (r == EErr) {
-    if (atLeastOne) return EErr;
+  const Outcome r = item(p, first);
+  if (r == ConsumedError) return ConsumedError;
+  if (r == EmptyError) {
+    if (atLeastOne) return EmptyError;
     p.s = start;
     hintFailure(p, start);
-    return EOk;
+    return EmptyOk;
   }
   out.push_back(std::move(first));
-  bool consumed = r == COk;
+  bool consumed = r == ConsumedOk;
   Hints hints = p.h;
   for (;;) {
-    if (matchToken(p, separator) == EErr) {
+    if (matchToken(p, separator) == EmptyError) {
       if (p.quiet) p.h = Hints();
       else p.h = concatHints(hints, Hints::one(ExpSet::of(separator.id)));
-      return okRes(consumed);
+      return okOutcome(consumed);
     }
     consumed = true;
-    if (spaceConsumer(p) == CErr) return CErr;
+    if (spaceConsumer(p) == ConsumedError) return ConsumedError;
     const Hints separatorHints = p.h;
     T next{};
     switch (item(p, next)) {
-      case COk: hints = p.h; break;
-      case EOk: hints = concatHints(separatorHints, p.h); break;
-      case CErr: return CErr;
-      case EErr: addHints(p.err, separatorHints); return CErr;
+      case ConsumedOk: hints = p.h; break;
+      case EmptyOk: hints = concatHints(separatorHints, p.h); break;
+      case ConsumedError: return ConsumedError;
+      case EmptyError: addHints(p.err, separatorHints); return ConsumedError;
     }
     out.push_back(std::move(next));
   }
@@ -59,32 +59,32 @@ Res separatedList(Parser& p, const Token& separator, bool atLeastOne, List& out,
 
 // Zero or more items separated by ",".
 template <class List, class Item>
-Res commaList(Parser& p, List& out, Item&& item) {
+Outcome commaList(Parser& p, List& out, Item&& item) {
   return detail::separatedList(p, token(Tok::Comma), false, out, std::forward<Item>(item));
 }
 
 // One or more items separated by ",".
 template <class List, class Item>
-Res nonEmptyCommaList(Parser& p, List& out, Item&& item) {
+Outcome nonEmptyCommaList(Parser& p, List& out, Item&& item) {
   return detail::separatedList(p, token(Tok::Comma), true, out, std::forward<Item>(item));
 }
 
 // Zero or more items separated by "|" (the choices of a case alternative).
 template <class List, class Item>
-Res barList(Parser& p, List& out, Item&& item) {
+Outcome barList(Parser& p, List& out, Item&& item) {
   return detail::separatedList(p, token(Tok::Bar), false, out, std::forward<Item>(item));
 }
 
 // One or more items separated by ";" (interface lists, which are never empty).
 template <class List, class Item>
-Res semicolonList(Parser& p, List& out, Item&& item) {
+Outcome semicolonList(Parser& p, List& out, Item&& item) {
   return detail::separatedList(p, token(Tok::Semicolon), true, out, std::forward<Item>(item));
 }
 
 // Further double-quoted pieces, each followed by the space consumer, until none follows.
-// `piece` reads one raw quoted piece (`Res piece(Parser&, T&)`).
+// `piece` reads one raw quoted piece (`Outcome piece(Parser&, T&)`).
 template <class List, class Piece>
-Res quotedPieceList(Parser& p, List& out, Piece&& piece) {
+Outcome quotedPieceList(Parser& p, List& out, Piece&& piece) {
   return many(p, [&](Parser& p) {
     Seq seq(p);
     typename List::value_type text{};

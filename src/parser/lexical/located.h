@@ -13,9 +13,9 @@ inline syntax::SourcePos sourcePos(const State& s) { return syntax::SourcePos{s.
 // position after everything it consumed (the next token, when it ends with a lexeme). Consumes,
 // fails and hands on hints exactly as `f`; adds nothing of its own.
 template <class T, class F>
-Res withInfo(Parser& p, syntax::Info<T>& out, F&& f) {
+Outcome withInfo(Parser& p, syntax::Info<T>& out, F&& f) {
   syntax::SourcePos start = sourcePos(p.s);
-  Res r = f(p, out.infoValue);
+  Outcome r = f(p, out.infoValue);
   if (isOk(r)) {
     out.infoStart = start;
     out.infoEnd = sourcePos(p.s);

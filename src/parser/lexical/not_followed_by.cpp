@@ -5,15 +5,15 @@
 
 namespace corvane::parser {
 
-Res operatorCharScan(Parser& p, char& out) {
+Outcome operatorCharScan(Parser& p, char& out) {
   if (p.atEnd() || !isOperatorChar(p.peek())) return p.failChunk(1, ExpSet());
   out = static_cast<char>(p.peek());
   advancePlain(p.s, 1);
   p.h = Hints();
-  return COk;
+  return ConsumedOk;
 }
 
-Res notFollowedByIdentChar(Parser& p) {
+Outcome notFollowedByIdentChar(Parser& p) {
   if (p.atEnd()) return p.okEmpty();
   char32_t c = p.peek();
   if (c >= 0x80) {
@@ -24,7 +24,7 @@ Res notFollowedByIdentChar(Parser& p) {
   return p.okEmpty();
 }
 
-Res notFollowedByOperatorChar(Parser& p) {
+Outcome notFollowedByOperatorChar(Parser& p) {
   if (!p.atEnd() && isOperatorChar(p.peek())) return p.failChunk(1, ExpSet());
   return p.okEmpty();
 }

@@ -14,14 +14,14 @@ constexpr bool isOperatorChar(unsigned char c) {
 
 // Reads one operator character. Fails without consuming, expecting nothing, on any other
 // character or at the end of the input.
-Res operatorCharScan(Parser& p, char& out);
+Outcome operatorCharScan(Parser& p, char& out);
 
 // Succeeds without consuming when the next character cannot continue an identifier (or the
 // input ends); otherwise fails without consuming with that character unexpected and nothing
 // expected. Keeps a keyword from matching the start of a longer word.
-Res notFollowedByIdentChar(Parser& p);
+Outcome notFollowedByIdentChar(Parser& p);
 
 // The same for operator characters: keeps "<" from matching the start of "<=".
-Res notFollowedByOperatorChar(Parser& p);
+Outcome notFollowedByOperatorChar(Parser& p);
 
 }  // namespace corvane::parser

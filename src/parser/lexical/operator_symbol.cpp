@@ -36,8 +36,8 @@ const SymbolTable& symbolTable() {
 
 }  // namespace
 
-Res parseOperatorSymbol(Parser& p, std::string_view& symbol) {
-  if (matchTok(p, Tok::Quote) == EErr) return EErr;
+Outcome parseOperatorSymbol(Parser& p, std::string_view& symbol) {
+  if (matchTok(p, Tok::Quote) == EmptyError) return EmptyError;
   const SymbolTable& table = symbolTable();
   for (const Token& t : table.tokens) {
     uint32_t bytes, codePoints;
@@ -45,11 +45,11 @@ Res parseOperatorSymbol(Parser& p, std::string_view& symbol) {
     symbol = p.text.substr(p.s.off, bytes);
     p.s.off += bytes;  // a matching chunk holds no tab or line feed
     p.s.col += codePoints;
-    if (matchTok(p, Tok::Quote) == EErr) return CErr;
-    return COk;
+    if (matchTok(p, Tok::Quote) == EmptyError) return ConsumedError;
+    return ConsumedOk;
   }
   p.failChunk(kLongestSymbol, table.all);
-  return CErr;
+  return ConsumedError;
 }
 
 }  // namespace corvane::parser

@@ -10,6 +10,6 @@ namespace corvane::parser {
 // any letter case, and a double quote. Yields the symbol as written. Skips no white space.
 // Without an opening quote it fails empty; after it, every failure is consumed: an unknown symbol
 // expects all 35, a missing closing quote expects the quote.
-Res parseOperatorSymbol(Parser& p, std::string_view& symbol);
+Outcome parseOperatorSymbol(Parser& p, std::string_view& symbol);
 
 }  // namespace corvane::parser

@@ -20,11 +20,11 @@ bool isOneOf(std::string_view word, const std::array<std::string_view, N>& words
 }
 
 // Fails empty with an error that adds nothing to the errors it merges with.
-Res notHere(Parser& p, const State& start) {
+Outcome notHere(Parser& p, const State& start) {
   p.s = start;
   p.err = Err();
   p.err.at = start;
-  return EErr;
+  return EmptyError;
 }
 
 // Moves over the plain word at the current position and the white space after it when `accepts`
@@ -35,7 +35,7 @@ bool skipWordIf(Parser& p, Accepts&& accepts) {
   const std::string_view word = plainWordAt(p);
   if (word.empty() || !accepts(word)) return false;
   advancePlain(p.s, static_cast<uint32_t>(word.size()));
-  return spaceConsumer(p) != CErr;
+  return spaceConsumer(p) != ConsumedError;
 }
 
 auto wordIs(std::string_view lowerCase) {
@@ -77,23 +77,23 @@ uint32_t pslEnd(std::string_view t, uint32_t from) {
 }
 
 // From after the PSL item's first words: the rest of its text, its ";" and the white space after.
-Res skipToSemicolon(Parser& p) {
+Outcome skipToSemicolon(Parser& p) {
   advance(p.s, p.text, pslEnd(p.text, p.s.off) - p.s.off);
-  const Res r = symSemicolonTerm(p);
-  return isOk(r) ? COk : CErr;
+  const Outcome r = symSemicolonTerm(p);
+  return isOk(r) ? ConsumedOk : ConsumedError;
 }
 
 }  // namespace
 
-Res parsePslDefaultClock(Parser& p) {
+Outcome parsePslDefaultClock(Parser& p) {
   const State start = p.s;
   if (!skipWordIf(p, wordIs("default")) || !skipWordIf(p, wordIs("clock"))) return notHere(p, start);
   return skipToSemicolon(p);
 }
 
-Res parsePslDeclaration(Parser& p) {
+Outcome parsePslDeclaration(Parser& p) {
   static constexpr std::array<std::string_view, 2> kNamed = {"property", "sequence"};
-  if (const Res r = parsePslDefaultClock(p); r != EErr) return r;
+  if (const Outcome r = parsePslDefaultClock(p); r != EmptyError) return r;
   const State start = p.s;
   const auto anyWord = [](std::string_view) { return true; };
   if (!skipWordIf(p, wordOf(kNamed)) || !skipWordIf(p, anyWord) || !skipWordIf(p, wordIs("is")))
@@ -101,7 +101,7 @@ Res parsePslDeclaration(Parser& p) {
   return skipToSemicolon(p);
 }
 
-Res parsePslDirective(Parser& p) {
+Outcome parsePslDirective(Parser& p) {
   static constexpr std::array<std::string_view, 4> kDirectives = {"assert", "assume", "restrict", "cover"};
   static constexpr std::array<std::string_view, 3> kTemporal = {"always", "never", "eventually"};
   const State start = p.s;

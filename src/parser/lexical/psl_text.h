@@ -8,15 +8,15 @@ namespace corvane::parser {
 
 // A PSL declaration in a declarative part: "default clock", "property" or "sequence", up to and
 // with its ";". Fails empty, leaving every error as it was, when none begins here.
-Res parsePslDeclaration(Parser& p);
+Outcome parsePslDeclaration(Parser& p);
 
 // "default clock is ...;", which may also stand among concurrent statements. Fails empty, leaving
 // every error as it was, when none begins here.
-Res parsePslDefaultClock(Parser& p);
+Outcome parsePslDefaultClock(Parser& p);
 
 // A PSL directive among concurrent statements: "assert", "assume", "restrict" or "cover" followed
 // by "always", "never", "eventually!" or "{", up to and with its ";". Fails empty, leaving every
 // error as it was, when none begins here (a VHDL assertion, say).
-Res parsePslDirective(Parser& p);
+Outcome parsePslDirective(Parser& p);
 
 }  // namespace corvane::parser

@@ -6,7 +6,7 @@
 
 namespace corvane::parser {
 
-Res reserved(Parser& p, const Token& keyword) {
+Outcome reserved(Parser& p, const Token& keyword) {
   // Most attempts fail on the first character, and an ASCII character folds only to its own
   // lower case: the folded comparison would fail the same way.
   if (!p.atEnd() && !keyword.text.empty()) {
@@ -15,13 +15,13 @@ Res reserved(Parser& p, const Token& keyword) {
       return p.failChunk(keyword.ncp, keyword.id);
   }
   const State start = p.s;
-  if (matchTokenFolded(p, keyword) == EErr) return EErr;
+  if (matchTokenFolded(p, keyword) == EmptyError) return EmptyError;
   // The boundary error stays where it lies, after the keyword, so it outweighs failures at the start.
-  if (notFollowedByIdentChar(p) == EErr) {
+  if (notFollowedByIdentChar(p) == EmptyError) {
     p.s = start;
-    return EErr;
+    return EmptyError;
   }
-  return spaceConsumer(p) == CErr ? CErr : COk;
+  return spaceConsumer(p) == ConsumedError ? ConsumedError : ConsumedOk;
 }
 
 }  // namespace corvane::parser

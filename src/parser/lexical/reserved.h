@@ -10,6 +10,6 @@ namespace corvane::parser {
 // unexpected and the keyword expected; a keyword followed by an identifier character fails empty
 // with the error placed after the keyword, that character unexpected and nothing expected.
 // The space consumer runs outside the backtracking, so an unclosed block comment is a consumed error.
-Res reserved(Parser& p, const Token& keyword);
+Outcome reserved(Parser& p, const Token& keyword);
 
 }  // namespace corvane::parser

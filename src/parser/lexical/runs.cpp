@@ -11,15 +11,15 @@ namespace corvane::parser {
 namespace {
 
 // Ends the run that began at `start`; the position has already moved over it.
-Res endRun(Parser& p, uint32_t start, std::string_view& out) {
+Outcome endRun(Parser& p, uint32_t start, std::string_view& out) {
   out = p.text.substr(start, p.s.off - start);
   p.h = Hints();
-  return p.s.off > start ? COk : EOk;
+  return p.s.off > start ? ConsumedOk : EmptyOk;
 }
 
 // A run of ASCII characters without tabs or line feeds.
 template <class Pred>
-Res asciiRun(Parser& p, std::string_view& out, Pred inClass) {
+Outcome asciiRun(Parser& p, std::string_view& out, Pred inClass) {
   uint32_t start = p.s.off, end = start;
   while (end < p.text.size() && inClass(static_cast<unsigned char>(p.text[end]))) ++end;
   advancePlain(p.s, end - start);
@@ -28,11 +28,11 @@ Res asciiRun(Parser& p, std::string_view& out, Pred inClass) {
 
 }  // namespace
 
-Res scanBasedDigits(Parser& p, std::string_view& out) { return asciiRun(p, out, isExtendedDigit); }
+Outcome scanBasedDigits(Parser& p, std::string_view& out) { return asciiRun(p, out, isExtendedDigit); }
 
-Res scanDecimalDigits(Parser& p, std::string_view& out) { return asciiRun(p, out, isAsciiDigit); }
+Outcome scanDecimalDigits(Parser& p, std::string_view& out) { return asciiRun(p, out, isAsciiDigit); }
 
-Res scanBitStringValue(Parser& p, std::string_view& out) {
+Outcome scanBitStringValue(Parser& p, std::string_view& out) {
   uint32_t start = p.s.off;
   const void* quote = std::memchr(p.cur(), '"', p.remaining());
   uint32_t end = quote ? static_cast<uint32_t>(static_cast<const char*>(quote) - p.text.data())
@@ -41,7 +41,7 @@ Res scanBitStringValue(Parser& p, std::string_view& out) {
   return endRun(p, start, out);
 }
 
-Res numericCharLexeme(Parser& p, std::string_view& out) {
+Outcome numericCharLexeme(Parser& p, std::string_view& out) {
   uint32_t start = p.s.off, end = start;
   while (end < p.text.size()) {
     uint32_t len;
@@ -50,7 +50,7 @@ Res numericCharLexeme(Parser& p, std::string_view& out) {
     end += len;
   }
   advance(p.s, p.text, end - start);
-  Res r = endRun(p, start, out);
+  Outcome r = endRun(p, start, out);
   p.hintOne(ExpSet::of(labelItem(Label::NumericCharacter)));
   return r;
 }

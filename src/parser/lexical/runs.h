@@ -11,13 +11,13 @@ namespace corvane::parser {
 // but for the numeric run, hand on no hints.
 
 // 0-9, A-F, a-f and "_": the digits of a based literal.
-Res scanBasedDigits(Parser& p, std::string_view& out);
+Outcome scanBasedDigits(Parser& p, std::string_view& out);
 // 0-9: the base of a based literal.
-Res scanDecimalDigits(Parser& p, std::string_view& out);
+Outcome scanDecimalDigits(Parser& p, std::string_view& out);
 // Everything up to the next double quote (line breaks included): the value of a bit-string literal.
-Res scanBitStringValue(Parser& p, std::string_view& out);
+Outcome scanBitStringValue(Parser& p, std::string_view& out);
 // Characters of the Unicode number categories (Nd, Nl, No): the multiplier of a secondary
 // physical unit. Hands on the hint "numeric character", so an error right after the run names it.
-Res numericCharLexeme(Parser& p, std::string_view& out);
+Outcome numericCharLexeme(Parser& p, std::string_view& out);
 
 }  // namespace corvane::parser

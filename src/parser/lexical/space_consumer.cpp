@@ -73,7 +73,7 @@ enum class Skipped : uint8_t { Nothing, WhiteSpace, LineComment, BlockComment };
 
 }  // namespace
 
-Res skipSpaceAfterToken(Parser& p) {
+Outcome skipSpaceAfterToken(Parser& p) {
   const Byte* const base = reinterpret_cast<const Byte*>(p.text.data());
   const Byte* const end = base + p.text.size();
   const Byte* q = base + p.s.off;
@@ -83,7 +83,7 @@ Res skipSpaceAfterToken(Parser& p) {
     ++p.s.off;
     ++p.s.col;
     hintAfterSpace(p);
-    return COk;
+    return ConsumedOk;
   }
   uint32_t line = p.s.line, col = p.s.col;
   Skipped last = Skipped::Nothing;
@@ -131,7 +131,7 @@ Res skipSpaceAfterToken(Parser& p) {
     } else if (startsBlockComment(p.text, q - base)) {
       // Rare in VHDL: the block-comment parser itself, from the position reached.
       p.s = State{static_cast<uint32_t>(q - base), line, col};
-      if (skipBlockComment(p) == CErr) return CErr;
+      if (skipBlockComment(p) == ConsumedError) return ConsumedError;
       q = base + p.s.off;
       line = p.s.line;
       col = p.s.col;
@@ -143,12 +143,12 @@ Res skipSpaceAfterToken(Parser& p) {
   p.s = State{static_cast<uint32_t>(q - base), line, col};
   switch (last) {
     case Skipped::Nothing: return p.okEmpty();
-    case Skipped::BlockComment: p.h = Hints(); return COk;
-    default: hintAfterSpace(p); return COk;
+    case Skipped::BlockComment: p.h = Hints(); return ConsumedOk;
+    default: hintAfterSpace(p); return ConsumedOk;
   }
 }
 
-Res skipWhiteSpaceRun(Parser& p) {
+Outcome skipWhiteSpaceRun(Parser& p) {
   const ItemId whiteSpace = labelItem(Label::WhiteSpace);
   uint32_t off = p.s.off;
   while (off < p.text.size()) {
@@ -159,10 +159,10 @@ Res skipWhiteSpaceRun(Parser& p) {
   if (off == p.s.off) return p.failChunk(1, whiteSpace);
   advance(p.s, p.text, off - p.s.off);
   p.hintOne(ExpSet::of(whiteSpace));
-  return COk;
+  return ConsumedOk;
 }
 
-Res skipLineComment(Parser& p) {
+Outcome skipLineComment(Parser& p) {
   const Byte* const base = reinterpret_cast<const Byte*>(p.text.data());
   const Byte* const end = base + p.text.size();
   const Byte* q = base + p.s.off;
@@ -171,7 +171,7 @@ Res skipLineComment(Parser& p) {
   p.s.col = advanceColumns(q + 2, lineEnd, p.s.col + 2);
   p.s.off = static_cast<uint32_t>(lineEnd - base);
   p.hintOne(ExpSet::of(labelItem(Label::Character)));
-  return COk;
+  return ConsumedOk;
 }
 
 }  // namespace corvane::parser

@@ -24,13 +24,13 @@ inline constexpr std::array<TriviaByte, 256> kTriviaByteClass = [] {
 }();
 
 // The space consumer from where a byte that may begin white space or a comment stands.
-Res skipSpaceAfterToken(Parser& p);
+Outcome skipSpaceAfterToken(Parser& p);
 
 // Skips everything between two tokens: runs of white space, "--" line comments and "/*" "*/"
 // block comments, in any order. Hidden: after white space or a line comment it hands on
 // {"--", "/*", white space}; after a block comment, or when nothing was skipped, no hints.
 // Fails only on a block comment that is not closed (consumed, at the end of the input).
-inline Res spaceConsumer(Parser& p) {
+inline Outcome spaceConsumer(Parser& p) {
   // Most tokens are followed directly by the next one.
   if (p.atEnd() || kTriviaByteClass[p.peek()] == TriviaByte::Other) return p.okEmpty();
   return skipSpaceAfterToken(p);
@@ -38,12 +38,12 @@ inline Res spaceConsumer(Parser& p) {
 
 // One run of white-space characters, taken in one step; hint {white space}.
 // Fails empty, expecting the label "white space", when none stands here.
-Res skipWhiteSpaceRun(Parser& p);
+Outcome skipWhiteSpaceRun(Parser& p);
 
 // One "--" comment up to, not including, the end of its line (a line feed or a carriage
 // return); hint {character}.
 // Fails empty, expecting "--", when no comment starts here.
-Res skipLineComment(Parser& p);
+Outcome skipLineComment(Parser& p);
 
 // Byte length of the white-space character at `off`, or 0 when none stands there. White space is
 // U+0009-U+000D, U+0020, U+00A0, U+1680, U+2000-U+200A, U+202F, U+205F and U+3000.

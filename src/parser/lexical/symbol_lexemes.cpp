@@ -9,32 +9,32 @@
 
 namespace corvane::parser {
 
-Res lexemeToken(Parser& p, const Token& t) {
+Outcome lexemeToken(Parser& p, const Token& t) {
   const State start = p.s;
-  if (matchToken(p, t) != COk) return EErr;
-  if (notFollowedByOperatorChar(p) != EOk) {
+  if (matchToken(p, t) != ConsumedOk) return EmptyError;
+  if (notFollowedByOperatorChar(p) != EmptyOk) {
     p.s = start;  // the error stays after the token
-    return EErr;
+    return EmptyError;
   }
-  return spaceConsumer(p) == CErr ? CErr : COk;
+  return spaceConsumer(p) == ConsumedError ? ConsumedError : ConsumedOk;
 }
 
-Res notFollowedByArrow(Parser& p) {
+Outcome notFollowedByArrow(Parser& p) {
   const State start = p.s;
-  Res arrow = lookAhead(p, [](Parser& q) { return symbol(q, Tok::Arrow); });
+  Outcome arrow = lookAhead(p, [](Parser& q) { return symbol(q, Tok::Arrow); });
   p.s = start;
   if (!isOk(arrow)) return p.okEmpty();
   return p.failChunk(1, ExpSet());
 }
 
-Res numericCharLexemeWs(Parser& p, std::string_view& digits) {
+Outcome numericCharLexemeWs(Parser& p, std::string_view& digits) {
   Seq seq(p);
   if (!seq(numericCharLexeme(p, digits))) return seq.fail();
   if (!seq(spaceConsumer(p))) return seq.fail();
   return seq.ok();
 }
 
-Res bitStringLiteralLexeme(Parser& p, syntax::BaseSpecifier& base, std::string_view& value) {
+Outcome bitStringLiteralLexeme(Parser& p, syntax::BaseSpecifier& base, std::string_view& value) {
   Seq seq(p);
   auto head = [&](Parser& q) {
     Seq h(q);
@@ -57,7 +57,7 @@ Res bitStringLiteralLexeme(Parser& p, syntax::BaseSpecifier& base, std::string_v
   return seq.ok();
 }
 
-Res bitStringLiteralClosed(Parser& p, syntax::BaseSpecifier& base, std::string_view& value) {
+Outcome bitStringLiteralClosed(Parser& p, syntax::BaseSpecifier& base, std::string_view& value) {
   Seq seq(p);
   if (!seq(bitStringLiteralLexeme(p, base, value))) return seq.fail();
   if (!seq(matchTok(p, Tok::Quote))) return seq.fail();

@@ -12,7 +12,7 @@ namespace corvane::parser {
 
 // A delimiter where the grammar expects it: the exact text, then the white space and comments
 // after it. The character after the delimiter is not looked at (":" matches the start of ":=").
-inline Res symbol(Parser& p, Tok t) {
+inline Outcome symbol(Parser& p, Tok t) {
   // Most attempts meet another character; a quiet pass needs no detail to fail there.
   if (p.quiet && (p.atEnd() || p.peek() != static_cast<unsigned char>(tokenText(t)[0]))) return p.failQuietly();
   return tokenLexeme(p, token(t));
@@ -21,24 +21,24 @@ inline Res symbol(Parser& p, Tok t) {
 // A delimiter that must not be the start of a longer operator (the label colon, the "=" of a
 // unit declaration, the selection dot, the case-generate arrow, the box): fails empty when an
 // operator character follows directly, with the error after the token and nothing expected.
-Res lexemeToken(Parser& p, const Token& t);
-inline Res lexemeToken(Parser& p, Tok t) { return lexemeToken(p, token(t)); }
+Outcome lexemeToken(Parser& p, const Token& t);
+inline Outcome lexemeToken(Parser& p, Tok t) { return lexemeToken(p, token(t)); }
 
 // Succeeds empty where the input does not begin with "=>"; where it does, fails empty with "="
 // unexpected and nothing expected. Keeps a positional association from taking the formal part
 // of a named one.
-Res notFollowedByArrow(Parser& p);
+Outcome notFollowedByArrow(Parser& p);
 
 // A run of numeric characters (possibly empty) and the white space after it: the multiplier of
 // a secondary unit declaration.
-Res numericCharLexemeWs(Parser& p, std::string_view& digits);
+Outcome numericCharLexemeWs(Parser& p, std::string_view& digits);
 
 // A bit-string literal up to its closing quote: optional length, base specifier, opening quote
 // and the characters up to the next double quote. Fails empty where no bit string begins, and
 // after consuming at an underscore of the value that does not stand between two characters.
-Res bitStringLiteralLexeme(Parser& p, syntax::BaseSpecifier& base, std::string_view& value);
+Outcome bitStringLiteralLexeme(Parser& p, syntax::BaseSpecifier& base, std::string_view& value);
 
 // The whole bit-string literal with its closing quote; no white space skipped after it.
-Res bitStringLiteralClosed(Parser& p, syntax::BaseSpecifier& base, std::string_view& value);
+Outcome bitStringLiteralClosed(Parser& p, syntax::BaseSpecifier& base, std::string_view& value);
 
 }  // namespace corvane::parser

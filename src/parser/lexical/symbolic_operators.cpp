@@ -14,16 +14,16 @@ int byteAhead(const Parser& p, uint32_t k) {
   return p.s.off + k < p.text.size() ? static_cast<unsigned char>(p.text[p.s.off + k]) : -1;
 }
 
-Res yieldPrefix(Parser& p, UnaryOp op, uint32_t length, syntax::PrefixOperator& out) {
+Outcome yieldPrefix(Parser& p, UnaryOp op, uint32_t length, syntax::PrefixOperator& out) {
   advancePlain(p.s, length);
   out = syntax::prefixOperator(op);
   p.h = Hints();
-  return COk;
+  return ConsumedOk;
 }
 
 }  // namespace
 
-Res parseSignOperator(Parser& p, syntax::PrefixOperator& out, bool condition) {
+Outcome parseSignOperator(Parser& p, syntax::PrefixOperator& out, bool condition) {
   static const ExpSet kSigns = [] {
     ExpSet s = ExpSet::of(token(Tok::Plus).id);
     s.add(token(Tok::Minus).id);
@@ -47,7 +47,7 @@ Res parseSignOperator(Parser& p, syntax::PrefixOperator& out, bool condition) {
   return p.failChunk(2, kSignsAndCondition);
 }
 
-Res parseSymbolicBinaryOperator(Parser& p, std::optional<syntax::BinaryOperator>& out) {
+Outcome parseSymbolicBinaryOperator(Parser& p, std::optional<syntax::BinaryOperator>& out) {
   static const ItemId kStar = internToken("*");
   const ItemId kEqual = token(Tok::Equal).id;
   const auto yield = [&](BinaryOp op, uint32_t length, ItemId hint = 0) {
@@ -55,7 +55,7 @@ Res parseSymbolicBinaryOperator(Parser& p, std::optional<syntax::BinaryOperator>
     out = syntax::binaryOperator(op);
     if (hint) p.hintOne(ExpSet::of(hint));
     else p.h = Hints();
-    return COk;
+    return ConsumedOk;
   };
   // A failure after `examined` characters: the error lies there, the input is not consumed.
   const auto failAfter = [&](uint32_t examined, const ExpSet& expected) {
@@ -63,7 +63,7 @@ Res parseSymbolicBinaryOperator(Parser& p, std::optional<syntax::BinaryOperator>
     advancePlain(p.s, examined);
     p.failChunk(1, expected);
     p.s = start;
-    return EErr;
+    return EmptyError;
   };
   const int c = byteAhead(p, 0);
   const int d = byteAhead(p, 1);
@@ -90,7 +90,7 @@ Res parseSymbolicBinaryOperator(Parser& p, std::optional<syntax::BinaryOperator>
       advancePlain(p.s, 2);
       out.reset();
       p.h = Hints();
-      return COk;
+      return ConsumedOk;
   }
 }
 

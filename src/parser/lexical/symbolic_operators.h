@@ -10,7 +10,7 @@ namespace corvane::parser {
 // A sign or, when `condition` allows it, the condition operator: "+", "-" or "??". Skips no
 // white space and looks at nothing after the operator. Fails empty expecting the operators it
 // reads, with the next two characters unexpected (one when it reads only signs).
-Res parseSignOperator(Parser& p, syntax::PrefixOperator& out, bool condition);
+Outcome parseSignOperator(Parser& p, syntax::PrefixOperator& out, bool condition);
 
 // A binary operator written with operator characters ("**", "*", "/=", "/", "+", "-", "&", "=",
 // "<=", "<", ">=", ">" and the matching operators "?=", "?/=", "?<", "?<=", "?>", "?>="). Skips no
@@ -18,6 +18,6 @@ Res parseSignOperator(Parser& p, syntax::PrefixOperator& out, bool condition);
 // an absent result. A one-character operator that a further character could lengthen hands on
 // that character ("*" or "=") as a hint. Never consumes on failure; the errors of "=>", of "?"
 // without a second operator character and of "?/" without "=" lie after the characters examined.
-Res parseSymbolicBinaryOperator(Parser& p, std::optional<syntax::BinaryOperator>& out);
+Outcome parseSymbolicBinaryOperator(Parser& p, std::optional<syntax::BinaryOperator>& out);
 
 }  // namespace corvane::parser

@@ -57,6 +57,6 @@ inline const Token& token(Tok t) {
 }
 
 // The exact-text matcher for one of the shared tokens; skips no white space.
-inline Res matchTok(Parser& p, Tok t) { return matchToken(p, token(t)); }
+inline Outcome matchTok(Parser& p, Tok t) { return matchToken(p, token(t)); }
 
 }  // namespace corvane::parser

@@ -5,21 +5,21 @@
 
 namespace corvane::parser {
 
-Res scanTrivia(Parser& p) { return alt(p, skipWhiteSpaceRun, skipLineComment, skipBlockComment); }
+Outcome scanTrivia(Parser& p) { return alt(p, skipWhiteSpaceRun, skipLineComment, skipBlockComment); }
 
-Res skipTrivia(Parser& p) {
+Outcome skipTrivia(Parser& p) {
   bool any = false;
   Hints last;
   for (;;) {
-    Res r = scanTrivia(p);
-    if (r == CErr) return CErr;
-    if (r == EErr) break;
+    Outcome r = scanTrivia(p);
+    if (r == ConsumedError) return ConsumedError;
+    if (r == EmptyError) break;
     any = true;
     last = p.h;
   }
   // The failed scan lies at the current position and always expects something.
   p.h = concatHints(last, Hints::one(p.err.expected));
-  return okRes(any);
+  return okOutcome(any);
 }
 
 }  // namespace corvane::parser

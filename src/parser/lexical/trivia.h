@@ -10,10 +10,10 @@ namespace corvane::parser {
 
 // Consumes one piece of trivia. Fails empty where none begins (expecting "--", "/*" and
 // white space), and after consuming only inside a block comment left open at the end.
-Res scanTrivia(Parser& p);
+Outcome scanTrivia(Parser& p);
 
 // Consumes every piece of trivia from the current position on; never fails empty. Hands on
 // what the last piece handed on, then what the final, failed scan expected.
-Res skipTrivia(Parser& p);
+Outcome skipTrivia(Parser& p);
 
 }  // namespace corvane::parser

@@ -28,7 +28,7 @@ constexpr std::array<bool, 256> kAsciiWordByte = [] {
   return t;
 }();
 
-[[gnu::noinline]] Res failNoWord(Parser& p) {
+[[gnu::noinline]] Outcome failNoWord(Parser& p) {
   static const ExpSet kExpected = [] {
     ExpSet s = ExpSet::of(internToken("_"));
     s.add(internLabel("letter"));
@@ -39,7 +39,7 @@ constexpr std::array<bool, 256> kAsciiWordByte = [] {
 
 }  // namespace
 
-Res readWord(Parser& p, std::string_view& word) {
+Outcome readWord(Parser& p, std::string_view& word) {
   const std::string_view text = p.text;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   const uint32_t start = p.s.off, size = static_cast<uint32_t>(text.size());
@@ -70,7 +70,7 @@ Res readWord(Parser& p, std::string_view& word) {
   p.s.off = i;  // a word holds no tab or line feed
   p.s.col += codePoints;
   p.h = Hints();
-  return COk;
+  return ConsumedOk;
 }
 
 size_t misplacedUnderscore(std::string_view word) {
@@ -81,7 +81,7 @@ size_t misplacedUnderscore(std::string_view word) {
   return std::string_view::npos;
 }
 
-Res failMisplacedUnderscore(Parser& p, const State& start, std::string_view word, size_t at) {
+Outcome failMisplacedUnderscore(Parser& p, const State& start, std::string_view word, size_t at) {
   // Like a reserved word's error, it lies past what is wrong, so that it outweighs the other
   // readings of the word, which fail at its start or at its first underscore.
   p.err = Err();
@@ -92,7 +92,7 @@ Res failMisplacedUnderscore(Parser& p, const State& start, std::string_view word
   p.err.unexpected.off = start.off + static_cast<uint32_t>(at);
   p.err.unexpected.ncp = 1;
   p.s = start;
-  return EErr;
+  return EmptyError;
 }
 
 }  // namespace corvane::parser

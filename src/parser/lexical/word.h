@@ -9,16 +9,16 @@ namespace corvane::parser {
 // One word exactly as written: a letter or "_", then the longest run of letters, marks, numbers
 // and "_". Skips no white space and hands on no hints. Fails empty at the first character,
 // expecting "_" and the label "letter".
-Res readWord(Parser& p, std::string_view& word);
+Outcome readWord(Parser& p, std::string_view& word);
 // Where a word breaks the rule on underscores of basic identifiers: the byte offset of a leading
 // one, of one right after another, or of a trailing one; npos when the word keeps the rule.
 size_t misplacedUnderscore(std::string_view word);
 
 // Fails for the word at `start`, which holds a misplaced underscore `at` bytes in: empty, with the
 // error right after that underscore, unexpected '_', nothing expected.
-[[gnu::noinline]] Res failMisplacedUnderscore(Parser& p, const State& start, std::string_view word, size_t at);
+[[gnu::noinline]] Outcome failMisplacedUnderscore(Parser& p, const State& start, std::string_view word, size_t at);
 
-inline Res wordText(Parser& p, std::string_view& word) {
+inline Outcome wordText(Parser& p, std::string_view& word) {
   // Operators and names are tried wherever an expression may go on, mostly before a symbol: a
   // quiet pass fails there without a call.
   if (p.quiet) {

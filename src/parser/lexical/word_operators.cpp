@@ -45,10 +45,10 @@ constexpr size_t longestKey(const std::array<WordRow<Operator>, N>& table) {
 static_assert(longestKey(kWordPrefixOperatorTable) == kLongestWordPrefixOperator);
 
 template <class Operator, size_t N>
-Res parseWordOperator(Parser& p, const std::array<WordRow<Operator>, N>& table, size_t longest, Operator& out) {
+Outcome parseWordOperator(Parser& p, const std::array<WordRow<Operator>, N>& table, size_t longest, Operator& out) {
   const State start = p.s;
   std::string_view word;
-  if (wordText(p, word) == EErr) return EErr;
+  if (wordText(p, word) == EmptyError) return EmptyError;
   const State end = p.s;
   // Such a word is no identifier either: its own error, not the operator's, stands for it.
   if (const size_t at = misplacedUnderscoreAt(p, start.off, word); at != std::string_view::npos)
@@ -57,7 +57,7 @@ Res parseWordOperator(Parser& p, const std::array<WordRow<Operator>, N>& table, 
   if (word.size() <= longest || !isAsciiText(word)) {
     if (const std::optional<Operator> op = lookupWord<Operator>(word, std::span<const WordRow<Operator>>(table))) {
       out = *op;
-      return COk;
+      return ConsumedOk;
     }
   }
   // Refused where the word begins, expecting nothing: what else may stand there is the caller's to say.
@@ -67,7 +67,7 @@ Res parseWordOperator(Parser& p, const std::array<WordRow<Operator>, N>& table, 
 
 }  // namespace
 
-Res parseWordBinaryOperator(Parser& p, syntax::BinaryOperator& out) {
+Outcome parseWordBinaryOperator(Parser& p, syntax::BinaryOperator& out) {
   static constexpr size_t kLongest = longestKey(kWordBinaryOperatorTable);
   return parseWordOperator(p, kWordBinaryOperatorTable, kLongest, out);
 }
@@ -76,7 +76,7 @@ bool isWordPrefixOperator(std::string_view word) {
   return lookupWord<syntax::PrefixOperator>(word, kWordPrefixOperatorTable).has_value();
 }
 
-Res parseWordPrefixOperator(Parser& p, syntax::PrefixOperator& out) {
+Outcome parseWordPrefixOperator(Parser& p, syntax::PrefixOperator& out) {
   return parseWordOperator(p, kWordPrefixOperatorTable, kLongestWordPrefixOperator, out);
 }
 

@@ -12,8 +12,8 @@ namespace corvane::parser {
 // as binary operators; abs, not and the reductions (the logical words) as prefix operators.
 // Skip no white space. A word that is no such operator fails without consuming, at its start,
 // with the word unexpected and nothing expected.
-Res parseWordBinaryOperator(Parser& p, syntax::BinaryOperator& out);
-Res parseWordPrefixOperator(Parser& p, syntax::PrefixOperator& out);
+Outcome parseWordBinaryOperator(Parser& p, syntax::BinaryOperator& out);
+Outcome parseWordPrefixOperator(Parser& p, syntax::PrefixOperator& out);
 
 // Whether a word, in any letter case, is a prefix operator.
 bool isWordPrefixOperator(std::string_view word);

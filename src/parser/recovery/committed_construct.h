@@ -9,7 +9,7 @@
 namespace corvane::parser {
 
 // A parser used only for its success: the closers and stop parsers handed to recovery.
-using Recognizer = Res (*)(Parser&);
+using Recognizer = Outcome (*)(Parser&);
 
 // A construct that commits at its keyword and reads the rest, its own closer included, as one
 // recovering item: `item(p, node)` runs after the keyword; when it fails, its error is recorded,
@@ -17,7 +17,7 @@ using Recognizer = Res (*)(Parser&);
 // stays unset. Fails without consuming only when the keyword is not there; after the keyword it
 // fails only when the skip cannot resume (the item's error then also stays recorded).
 template <class Node, class Closer, class Stop, class Item>
-Res recoverAfterKeywordThrough(Parser& p, Kw keyword, Closer&& closer, Stop&& stop, syntax::Opt<Node>& out,
+Outcome recoverAfterKeywordThrough(Parser& p, Kw keyword, Closer&& closer, Stop&& stop, syntax::Opt<Node>& out,
                                Item&& item) {
   out = {};
   Seq seq(p);

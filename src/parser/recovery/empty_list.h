@@ -13,15 +13,15 @@ bool nameDelimiterAtEmptyElement(Parser& p, const State& start);
 // true.
 bool recordEmptyList(Parser& p, const State& start);
 
-// Runs `list` (`Res(Parser&)`), the list after a "(". Where it fails without consuming before
+// Runs `list` (`Outcome(Parser&)`), the list after a "(". Where it fails without consuming before
 // ")", the error is recorded and the list reads as empty (its value as it was, nothing
 // consumed), so that the construct around it goes on and loses nothing: an empty list is never
 // legal, so the record is never wrong.
 template <class List>
-Res listOrRecordedEmpty(Parser& p, List&& list) {
+Outcome listOrRecordedEmpty(Parser& p, List&& list) {
   const State start = p.s;
-  const Res r = list(p);
-  if (r != EErr || !recordEmptyList(p, start)) return r;
+  const Outcome r = list(p);
+  if (r != EmptyError || !recordEmptyList(p, start)) return r;
   p.s = start;
   return p.okEmpty();
 }

@@ -13,14 +13,14 @@ namespace corvane::parser {
 // one recovering item (see `recoverAfterKeywordThrough`): a broken one is skipped to ";" (read)
 // or to where `stop` matches (left), and `out` stays unset.
 template <class Node, class Stop, class Item>
-Res recoverAfterKeyword(Parser& p, Kw keyword, Stop&& stop, syntax::Opt<Node>& out, Item&& item) {
+Outcome recoverAfterKeyword(Parser& p, Kw keyword, Stop&& stop, syntax::Opt<Node>& out, Item&& item) {
   return recoverAfterKeywordThrough(p, keyword, symSemicolonTerm, stop, out, item);
 }
 
 // The stop parser of a declarative part: one of the keywords that begin its next item.
 struct KeywordStop {
   KeywordStopSet set;
-  Res operator()(Parser& p) const { return keywordStopSet(p, set); }
+  Outcome operator()(Parser& p) const { return keywordStopSet(p, set); }
   uint64_t resyncKey() const { return static_cast<uint64_t>(set); }
 };
 inline KeywordStop keywordStop(KeywordStopSet set) { return KeywordStop{set}; }

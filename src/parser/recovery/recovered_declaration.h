@@ -11,7 +11,7 @@ namespace corvane::parser {
 // A declaration that commits at its keyword: the keyword, then `body(p, node)` and ";" under
 // recovery with the stop set of the enclosing declarative part. `out` is set when it parsed.
 template <class Node, class Body>
-Res recoverDeclaration(Parser& p, Kw keyword, KeywordStopSet stop, syntax::Opt<Node>& out, Body&& body) {
+Outcome recoverDeclaration(Parser& p, Kw keyword, KeywordStopSet stop, syntax::Opt<Node>& out, Body&& body) {
   return recoverAfterKeyword(p, keyword, keywordStop(stop), out, [&](Parser& p, Node& node) {
     Seq seq(p);
     if (!seq(body(p, node))) return seq.fail();

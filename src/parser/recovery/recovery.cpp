@@ -27,48 +27,48 @@ void skipWordOrCharacter(Parser& p) {
 
 }  // namespace
 
-Res skipStep(Parser& p) {
+Outcome skipStep(Parser& p) {
   if (p.atEnd()) {
     p.err = Err();
     p.err.at = p.s;
     p.err.unexpected.kind = Unexpected::EndOfInput;
-    return EErr;
+    return EmptyError;
   }
-  Res r = scanTrivia(p);
-  if (r == COk) return skipTrivia(p) == CErr ? CErr : COk;
-  if (r == CErr) return CErr;
+  Outcome r = scanTrivia(p);
+  if (r == ConsumedOk) return skipTrivia(p) == ConsumedError ? ConsumedError : ConsumedOk;
+  if (r == ConsumedError) return ConsumedError;
   skipWordOrCharacter(p);
-  return COk;
+  return ConsumedOk;
 }
 
 namespace detail {
 
-Res replayResync(Parser& p, const ResyncEnd& end, uint32_t from, bool stepped) {
+Outcome replayResync(Parser& p, const ResyncEnd& end, uint32_t from, bool stepped) {
   const bool moved = stepped || from < end.at.off;
   p.h = Hints();
   switch (end.kind) {
     case ResyncEnd::Closed:
       p.s = end.end;
-      return okRes(moved || end.closerConsumed);
+      return okOutcome(moved || end.closerConsumed);
     case ResyncEnd::Stopped:
       p.s = end.at;
-      return okRes(moved);
+      return okOutcome(moved);
     case ResyncEnd::Failed: break;
   }
   p.s = end.at;
   p.err = Err();
   p.err.at = end.at;
-  return end.hardFailure ? CErr : errRes(moved);
+  return end.hardFailure ? ConsumedError : errorOutcome(moved);
 }
 
 }  // namespace detail
 
-Res skipToken(Parser& p) {
-  Res r = skipStep(p);
-  if (r != COk) return r;
-  if (skipTrivia(p) == CErr) return CErr;
+Outcome skipToken(Parser& p) {
+  Outcome r = skipStep(p);
+  if (r != ConsumedOk) return r;
+  if (skipTrivia(p) == ConsumedError) return ConsumedError;
   p.h = Hints();
-  return COk;
+  return ConsumedOk;
 }
 
 }  // namespace corvane::parser

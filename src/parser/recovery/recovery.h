@@ -12,13 +12,13 @@ namespace corvane::parser {
 // skipped to the item's closer (consumed) or to a place where the stop parser matches (left
 // in the input), and the item yields nothing, so that parsing goes on behind it.
 //
-// Closers and stop parsers are callables `Res(Parser&)`; only their success counts.
+// Closers and stop parsers are callables `Outcome(Parser&)`; only their success counts.
 
 // One step of the resynchronisation skip: a whole run of trivia, a whole word of identifier
 // characters (so that keywords are only ever found at the start of a word: "reuse" does not
 // stop at "use"), or else one character. At the end of the input it fails empty there; inside
 // a block comment left open it fails after consuming.
-Res skipStep(Parser& p);
+Outcome skipStep(Parser& p);
 
 namespace detail {
 
@@ -54,7 +54,7 @@ uint32_t resyncKind(Parser& p, const Closer& closer, const Stop& stop) {
 }
 
 // The end of a skip that reached `from`, where an earlier skip with the same recognizers passed.
-Res replayResync(Parser& p, const ResyncEnd& end, uint32_t from, bool stepped);
+Outcome replayResync(Parser& p, const ResyncEnd& end, uint32_t from, bool stepped);
 
 // The places one skip passes, remembered with how it ends; forgotten if it ends otherwise. It
 // watches how deep the recognizers go (`Parser::deepest`) from each place on.
@@ -101,7 +101,7 @@ class ResyncPath {
 // Where an earlier skip with the same closer and stop parser passed, this one ends as that one
 // did (see ResyncMemo), so skips that run over the same text cost it once.
 template <class Closer, class Stop>
-Res skipToResync(Parser& p, Closer&& closer, Stop&& stop) {
+Outcome skipToResync(Parser& p, Closer&& closer, Stop&& stop) {
   detail::ResyncPath path(p, detail::resyncKind(p, closer, stop));
   bool stepped = false;
   for (uint32_t steps = 0;; ++steps) {
@@ -112,32 +112,32 @@ Res skipToResync(Parser& p, Closer&& closer, Stop&& stop) {
       return detail::replayResync(p, p.resync.end(known.end), at.off, stepped);
     }
     path.pass(steps);
-    Res c = attempt(p, closer);
+    Outcome c = attempt(p, closer);
     if (isOk(c)) {
       p.h = Hints();
-      path.settle({ResyncEnd::Closed, c == COk, false, at, p.s});
-      return okRes(stepped || c == COk);
+      path.settle({ResyncEnd::Closed, c == ConsumedOk, false, at, p.s});
+      return okOutcome(stepped || c == ConsumedOk);
     }
     const Err closerErr = p.err;
     p.s = at;
-    Res s = lookAhead(p, stop);
+    Outcome s = lookAhead(p, stop);
     if (isOk(s)) {
       p.s = at;
       p.h = Hints();
       path.settle({ResyncEnd::Stopped, false, false, at, at});
-      return okRes(stepped);
+      return okOutcome(stepped);
     }
-    if (s == CErr) {
+    if (s == ConsumedError) {
       p.mergeErr(closerErr);
       path.settle({ResyncEnd::Failed, false, true, at, at});
-      return CErr;
+      return ConsumedError;
     }
     p.s = at;
     ++p.resyncSteps;
-    Res step = skipStep(p);
-    if (step != COk) {
-      path.settle({ResyncEnd::Failed, false, step == CErr, at, at});
-      return step == CErr ? CErr : errRes(stepped);
+    Outcome step = skipStep(p);
+    if (step != ConsumedOk) {
+      path.settle({ResyncEnd::Failed, false, step == ConsumedError, at, at});
+      return step == ConsumedError ? ConsumedError : errorOutcome(stepped);
     }
     stepped = true;
   }
@@ -146,20 +146,20 @@ Res skipToResync(Parser& p, Closer&& closer, Stop&& stop) {
 // Runs `item`; a success passes through unchanged. On a failure with error E at state S (where
 // the failing step was attempted), E is recorded, the input is skipped from S, and the item
 // yields nothing (`*present` false):
-//   item consumed, skip consumed  -> COk, no hints
-//   item consumed, skip empty     -> EOk at S, hints of E
-//   item empty,    skip consumed  -> COk, hints of E
-//   item empty,    skip empty     -> EOk at S, hints of E
+//   item consumed, skip consumed  -> ConsumedOk, no hints
+//   item consumed, skip empty     -> EmptyOk at S, hints of E
+//   item empty,    skip consumed  -> ConsumedOk, hints of E
+//   item empty,    skip empty     -> EmptyOk at S, hints of E
 //   skip failed                   -> the item's failure again (E at S); E stays recorded
 // "Hints of E" are E's expected items when E is a plain error lying where parsing goes on.
 // When the item went as deep as the nesting limit allows, E is "nesting too deep" at E's place:
 // the text may be legal, and an alternative that read farther without going as deep would
 // otherwise hide why.
 template <class Item, class Closer, class Stop>
-Res recoverItem(Parser& p, Item&& item, Closer&& closer, Stop&& stop, bool* present = nullptr) {
+Outcome recoverItem(Parser& p, Item&& item, Closer&& closer, Stop&& stop, bool* present = nullptr) {
   const bool outerHitLimit = p.nestingLimitHit;
   p.nestingLimitHit = false;
-  Res r = item(p);
+  Outcome r = item(p);
   if (present) *present = isOk(r);
   const bool hitLimit = p.nestingLimitHit;
   p.nestingLimitHit = outerHitLimit;
@@ -167,16 +167,16 @@ Res recoverItem(Parser& p, Item&& item, Closer&& closer, Stop&& stop, bool* pres
   const Err e = hitLimit ? nestingTooDeepAt(p.err.at) : p.err;
   const State failedAt = p.s;
   p.record(e);
-  Res skip = skipToResync(p, closer, stop);
+  Outcome skip = skipToResync(p, closer, stop);
   p.nestingLimitHit = outerHitLimit;
   if (!isOk(skip)) {
     p.s = failedAt;
     p.err = e;
     return r;
   }
-  if (skip == EOk) p.s = failedAt;
-  p.h = (r == CErr && skip == COk) ? Hints() : toHints(e, p.s);
-  return skip == COk ? COk : EOk;
+  if (skip == EmptyOk) p.s = failedAt;
+  p.h = (r == ConsumedError && skip == ConsumedOk) ? Hints() : toHints(e, p.s);
+  return skip == ConsumedOk ? ConsumedOk : EmptyOk;
 }
 
 // A head read without recovery, then the rest of the item (`production`, which sees what
@@ -184,7 +184,7 @@ Res recoverItem(Parser& p, Item&& item, Closer&& closer, Stop&& stop, bool* pres
 // through and records nothing. The head's pending hints join the reported error, never the
 // recorded one.
 template <class Head, class Production, class Closer, class Stop>
-Res recoverCommitted(Parser& p, Head&& head, Production&& production, Closer&& closer, Stop&& stop,
+Outcome recoverCommitted(Parser& p, Head&& head, Production&& production, Closer&& closer, Stop&& stop,
                      bool* present = nullptr) {
   if (present) *present = false;
   Seq seq(p);
@@ -201,7 +201,7 @@ enum class OnStall : uint8_t {
 };
 
 // Skips one token and the trivia after it; empty at the end of the input.
-Res skipToken(Parser& p);
+Outcome skipToken(Parser& p);
 
 // A list of recovering items: before each attempt `endTest` runs as a look-ahead (success ends
 // the list, its failure's expected items become hints and join the error of an attempt that
@@ -209,14 +209,14 @@ Res skipToken(Parser& p);
 // handled by `onStall`, so the list always ends and records each error once. Items hand their
 // values on through their own captures.
 template <class EndTest, class Item, class Closer, class Stop>
-Res recoverList(Parser& p, EndTest&& endTest, Item&& item, Closer&& closer, Stop&& stop, OnStall onStall) {
+Outcome recoverList(Parser& p, EndTest&& endTest, Item&& item, Closer&& closer, Stop&& stop, OnStall onStall) {
   Seq seq(p);
   for (;;) {
     const State at = p.s;
-    Res end = lookAhead(p, endTest);
+    Outcome end = lookAhead(p, endTest);
     if (isOk(end)) break;
-    if (end == CErr) {
-      seq(CErr);
+    if (end == ConsumedError) {
+      seq(ConsumedError);
       return seq.fail();
     }
     p.s = at;
@@ -224,10 +224,10 @@ Res recoverList(Parser& p, EndTest&& endTest, Item&& item, Closer&& closer, Stop
     // An item that fails without consuming is recorded with what the end test expected there:
     // a misspelt "end" or "begin" is answered with a list that holds it.
     const Hints expectedEnd = p.h;
-    seq(EOk);
+    seq(EmptyOk);
     auto itemOrEnd = [&](Parser& q) {
-      const Res r = item(q);
-      if (r == EErr) addHints(q.err, expectedEnd);
+      const Outcome r = item(q);
+      if (r == EmptyError) addHints(q.err, expectedEnd);
       return r;
     };
     if (!seq(recoverItem(p, itemOrEnd, closer, stop))) return seq.fail();
@@ -240,11 +240,11 @@ Res recoverList(Parser& p, EndTest&& endTest, Item&& item, Closer&& closer, Stop
 
 // The same list without an end test of its own.
 template <class Item, class Closer, class Stop>
-Res recoverList(Parser& p, Item&& item, Closer&& closer, Stop&& stop, OnStall onStall) {
+Outcome recoverList(Parser& p, Item&& item, Closer&& closer, Stop&& stop, OnStall onStall) {
   auto never = [](Parser& q) {
     q.err = Err();
     q.err.at = q.s;
-    return EErr;
+    return EmptyError;
   };
   return recoverList(p, never, item, closer, stop, onStall);
 }

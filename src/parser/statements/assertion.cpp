@@ -5,7 +5,7 @@
 
 namespace corvane::parser {
 
-Res parseAssertionItem(Parser& p, syntax::Assert& out) {
+Outcome parseAssertionItem(Parser& p, syntax::Assert& out) {
   Seq seq(p);
   if (!seq(parseExpression(p, out.condition))) return seq.fail();
   if (!seq(parseKeywordClause(p, Kw::Report, out.report))) return seq.fail();

@@ -6,11 +6,11 @@
 
 namespace corvane::parser {
 
-Res assignmentStartAhead(Parser& p, AssignmentSymbols symbols) {
+Outcome assignmentStartAhead(Parser& p, AssignmentSymbols symbols) {
   if (noAssignmentStartAt(p)) {
     p.err = Err();
     p.err.at = p.s;
-    return EErr;
+    return EmptyError;
   }
   return attempt(p, [symbols](Parser& q) {
     Seq seq(q);

@@ -12,6 +12,6 @@ enum class AssignmentSymbols : bool { SignalOnly, SignalOrVariable };
 // Where the text alone shows that no target here can be followed by either symbol, it fails at
 // once without reading the target, so that skipping through deeply nested text costs each place
 // a constant amount of work instead of a descent to the nesting limit.
-Res assignmentStartAhead(Parser& p, AssignmentSymbols symbols);
+Outcome assignmentStartAhead(Parser& p, AssignmentSymbols symbols);
 
 }  // namespace corvane::parser

@@ -12,7 +12,7 @@
 namespace corvane::parser {
 namespace {
 
-Res parseAggregateTarget(Parser& p, syntax::LVar& out) {
+Outcome parseAggregateTarget(Parser& p, syntax::LVar& out) {
   Seq seq(p);
   if (!seq(symbol(p, Tok::LParen))) return seq.fail();
   std::vector<syntax::StorageObject> objects;
@@ -23,15 +23,15 @@ Res parseAggregateTarget(Parser& p, syntax::LVar& out) {
 }
 
 // A storage object read by `object`: a name, or an external name.
-Res parseNamedTarget(Parser& p, Res (*object)(Parser&, syntax::StorageObject&), syntax::LVar& out) {
+Outcome parseNamedTarget(Parser& p, Outcome (*object)(Parser&, syntax::StorageObject&), syntax::LVar& out) {
   syntax::StorageObject target;
-  const Res r = object(p, target);
+  const Outcome r = object(p, target);
   if (isOk(r)) out = syntax::LVarStandard{target};
   return r;
 }
 
 // The target and then the symbol that tells what kind of assignment follows, as one unit.
-Res parseHead(Parser& p, Tok assignmentSymbol, syntax::LVar& out) {
+Outcome parseHead(Parser& p, Tok assignmentSymbol, syntax::LVar& out) {
   return attempt(p, [&](Parser& p) {
     Seq seq(p);
     if (!seq(parseAssignmentTarget(p, out))) return seq.fail();
@@ -48,7 +48,7 @@ struct LastTarget {
   uint64_t parser = 0;  // Parser::id of the parse it belongs to; 0: nothing kept
   uint32_t off = 0;
   uint32_t depth = 0;
-  Res res = EErr;
+  Outcome res = EmptyError;
   State end;
   Err err;
   Hints hints;
@@ -57,7 +57,7 @@ struct LastTarget {
 
 thread_local LastTarget lastTarget;
 
-Res readAssignmentTarget(Parser& p, syntax::LVar& out) {
+Outcome readAssignmentTarget(Parser& p, syntax::LVar& out) {
   // Only an external name begins with "<<"; elsewhere it is not tried, so that it adds nothing
   // to what the errors of other statements expect.
   if (p.text.substr(p.s.off, 2) == "<<") return parseNamedTarget(p, parseExternalStorageObject, out);
@@ -68,7 +68,7 @@ Res readAssignmentTarget(Parser& p, syntax::LVar& out) {
 
 }  // namespace
 
-Res parseAssignmentTarget(Parser& p, syntax::LVar& out) {
+Outcome parseAssignmentTarget(Parser& p, syntax::LVar& out) {
   LastTarget& last = lastTarget;
   if (last.parser == p.id && last.off == p.s.off && last.depth == p.depth) {
     p.s = last.end;
@@ -77,7 +77,7 @@ Res parseAssignmentTarget(Parser& p, syntax::LVar& out) {
     return last.res;
   }
   const uint32_t off = p.s.off;
-  const Res r = readAssignmentTarget(p, out);
+  const Outcome r = readAssignmentTarget(p, out);
   last.parser = p.id;
   last.off = off;
   last.depth = p.depth;
@@ -88,8 +88,8 @@ Res parseAssignmentTarget(Parser& p, syntax::LVar& out) {
   return r;
 }
 
-Res parseSignalAssignmentHead(Parser& p, syntax::LVar& out) { return parseHead(p, Tok::LessEqual, out); }
+Outcome parseSignalAssignmentHead(Parser& p, syntax::LVar& out) { return parseHead(p, Tok::LessEqual, out); }
 
-Res parseVariableAssignmentHead(Parser& p, syntax::LVar& out) { return parseHead(p, Tok::ColonEqual, out); }
+Outcome parseVariableAssignmentHead(Parser& p, syntax::LVar& out) { return parseHead(p, Tok::ColonEqual, out); }
 
 }  // namespace corvane::parser

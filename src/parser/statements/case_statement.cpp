@@ -30,7 +30,7 @@ constexpr Kw kCaseKeywords[] = {Kw::CaseQuestion, Kw::Case};
 
 }  // namespace
 
-Res parseCaseStatementAlternative(Parser& p, ProcessCase& out) {
+Outcome parseCaseStatementAlternative(Parser& p, ProcessCase& out) {
   Seq seq(p);
   if (!seq(parseCaseAlternative(p, out.choices))) return seq.fail();
   if (!seq(symbol(p, Tok::Arrow))) return seq.fail();
@@ -38,13 +38,13 @@ Res parseCaseStatementAlternative(Parser& p, ProcessCase& out) {
   return seq.ok();
 }
 
-Res parseCaseAlternatives(Parser& p, syntax::List<Info<ProcessCase>>& out) {
+Outcome parseCaseAlternatives(Parser& p, syntax::List<Info<ProcessCase>>& out) {
   std::vector<Info<ProcessCase>> alternatives;
   auto end = [](Parser& q) { return reservedKw(q, Kw::End); };
   auto alternative = [&](Parser& q) {
     const syntax::SourcePos start = sourcePos(q.s);
     ProcessCase value{};
-    const Res r = parseCaseStatementAlternative(q, value);
+    const Outcome r = parseCaseStatementAlternative(q, value);
     if (isOk(r)) alternatives.push_back({start, sourcePos(q.s), value});
     return r;
   };
@@ -56,12 +56,12 @@ Res parseCaseAlternatives(Parser& p, syntax::List<Info<ProcessCase>>& out) {
     return std::exchange(first, false) ? failWithoutTrace(q) : end(q);
   };
   // An alternative has no closing token of its own: the skip only stops before "when" or "end".
-  const Res r = recoverList(p, endAfterFirst, alternative, failNoTermConsume, keywordEndOrWhen, OnStall::SkipToken);
+  const Outcome r = recoverList(p, endAfterFirst, alternative, failNoTermConsume, keywordEndOrWhen, OnStall::SkipToken);
   if (isOk(r)) out = p.arena->copyList(alternatives);
   return r;
 }
 
-Res parseCaseStatementBody(Parser& p, syntax::ProcessCaseStatement& out) {
+Outcome parseCaseStatementBody(Parser& p, syntax::ProcessCaseStatement& out) {
   Seq seq(p);
   if (!seq(parseCaseHead(p, out.selector))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Is))) return seq.fail();
@@ -69,7 +69,7 @@ Res parseCaseStatementBody(Parser& p, syntax::ProcessCaseStatement& out) {
   return seq.ok();
 }
 
-Res parseCaseForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::ProcessCaseStatement>& out) {
+Outcome parseCaseForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::ProcessCaseStatement>& out) {
   out = {};
   Seq seq(p);
   size_t opened = 0;

@@ -10,21 +10,21 @@ namespace corvane::parser {
 
 // One alternative: "when" choices "=>" statements up to the next "when" or "end". Fails without
 // consuming only when "when" is not there.
-Res parseCaseStatementAlternative(Parser& p, syntax::ProcessCase& out);
+Outcome parseCaseStatementAlternative(Parser& p, syntax::ProcessCase& out);
 
 // The alternatives up to "end" (left unread), at least one, each read with recovery (without
 // one, the error expects "when" where "end" stands): a broken one is recorded,
 // the input is skipped to the next "when" or "end", and it is left out. Each kept alternative is
 // located from its "when" to the next "when" or "end". Needs the parser's arena.
-Res parseCaseAlternatives(Parser& p, syntax::List<syntax::Info<syntax::ProcessCase>>& out);
+Outcome parseCaseAlternatives(Parser& p, syntax::List<syntax::Info<syntax::ProcessCase>>& out);
 
 // What follows "case" or "case?": selector "is" alternatives, up to the "end" of the closer.
-Res parseCaseStatementBody(Parser& p, syntax::ProcessCaseStatement& out);
+Outcome parseCaseStatementBody(Parser& p, syntax::ProcessCaseStatement& out);
 
 // "case?" or "case", then the body and the closer "end" ("case?" | "case") [name] ";" as one
 // recovering item: a broken statement is recorded, the input is skipped to a closer (read) or to
 // where `stop` matches (left), and `out` stays unset. Which keywords open and close the
 // statement is not kept. Fails without consuming only when neither keyword is there.
-Res parseCaseForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::ProcessCaseStatement>& out);
+Outcome parseCaseForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::ProcessCaseStatement>& out);
 
 }  // namespace corvane::parser

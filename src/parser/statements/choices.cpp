@@ -12,11 +12,11 @@
 
 namespace corvane::parser {
 
-Res parseCaseMatch(Parser& p, syntax::CaseMatch& out) {
+Outcome parseCaseMatch(Parser& p, syntax::CaseMatch& out) {
   return alt(
       p,
       [&](Parser& p) {
-        const Res r = reservedKw(p, Kw::Others);
+        const Outcome r = reservedKw(p, Kw::Others);
         if (isOk(r)) out = syntax::CaseOthers{};
         return r;
       },
@@ -29,14 +29,14 @@ Res parseCaseMatch(Parser& p, syntax::CaseMatch& out) {
       });
 }
 
-Res parseChoiceList(Parser& p, syntax::List<syntax::CaseMatch>& out) {
+Outcome parseChoiceList(Parser& p, syntax::List<syntax::CaseMatch>& out) {
   SmallVector<syntax::CaseMatch> choices;
-  const Res r = barList(p, choices, parseCaseMatch);
+  const Outcome r = barList(p, choices, parseCaseMatch);
   if (isOk(r)) out = p.arena->copyList(choices);
   return r;
 }
 
-Res parseCaseAlternative(Parser& p, syntax::List<syntax::CaseMatch>& out) {
+Outcome parseCaseAlternative(Parser& p, syntax::List<syntax::CaseMatch>& out) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::When))) return seq.fail();
   if (!seq(parseChoiceList(p, out))) return seq.fail();

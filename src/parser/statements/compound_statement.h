@@ -11,7 +11,7 @@ namespace corvane::parser {
 // as one recovering item whose skip ends after a closer (read) or where `stop` matches (left).
 // `out` is set when both parsed.
 template <class Node, class Body, class Closer>
-Res recoverCompoundStatement(Parser& p, const StatementStop& stop, syntax::Opt<Node>& out, Body&& body,
+Outcome recoverCompoundStatement(Parser& p, const StatementStop& stop, syntax::Opt<Node>& out, Body&& body,
                              Closer&& closer) {
   out = {};
   Node node{};
@@ -22,7 +22,7 @@ Res recoverCompoundStatement(Parser& p, const StatementStop& stop, syntax::Opt<N
     if (!seq(closer(q))) return seq.fail();
     return seq.ok();
   };
-  const Res r = recoverItem(p, item, closer, stop, &present);
+  const Outcome r = recoverItem(p, item, closer, stop, &present);
   if (isOk(r) && present) out = node;
   return r;
 }

@@ -8,9 +8,9 @@ namespace corvane::parser {
 namespace {
 
 // ["reject" time] "inertial"
-Res parseInertialDelay(Parser& p) {
+Outcome parseInertialDelay(Parser& p) {
   Seq seq(p);
-  const Res reject = optional(p, [](Parser& p) {
+  const Outcome reject = optional(p, [](Parser& p) {
     Seq inner(p);
     if (!inner(reservedKw(p, Kw::Reject))) return inner.fail();
     const syntax::Expression* dropped = nullptr;
@@ -24,17 +24,17 @@ Res parseInertialDelay(Parser& p) {
 
 }  // namespace
 
-Res parseDelayMechanism(Parser& p, syntax::Opt<syntax::DelayMechanism>& out) {
+Outcome parseDelayMechanism(Parser& p, syntax::Opt<syntax::DelayMechanism>& out) {
   out = {};
   return alt(
       p,
       [&](Parser& p) {
-        const Res r = parseInertialDelay(p);
+        const Outcome r = parseInertialDelay(p);
         if (isOk(r)) out = syntax::DelayMechanism::Inertial;
         return r;
       },
       [&](Parser& p) {
-        const Res r = reservedKw(p, Kw::Transport);
+        const Outcome r = reservedKw(p, Kw::Transport);
         if (isOk(r)) out = syntax::DelayMechanism::Transport;
         return r;
       },

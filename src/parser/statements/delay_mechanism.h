@@ -10,6 +10,6 @@ namespace corvane::parser {
 // "reject" time and "inertial" (the rejection time is read and not kept). Never fails without
 // consuming: with none of the three keywords it yields nothing and leaves them as hints. After
 // "reject" the time and "inertial" are required.
-Res parseDelayMechanism(Parser& p, syntax::Opt<syntax::DelayMechanism>& out);
+Outcome parseDelayMechanism(Parser& p, syntax::Opt<syntax::DelayMechanism>& out);
 
 }  // namespace corvane::parser

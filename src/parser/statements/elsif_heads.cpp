@@ -8,14 +8,14 @@
 
 namespace corvane::parser {
 
-Res parseElsifBranch(Parser& p, syntax::Info<const syntax::Expression*>& out) {
+Outcome parseElsifBranch(Parser& p, syntax::Info<const syntax::Expression*>& out) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Elsif))) return seq.fail();
   if (!seq(parseIfCondition(p, out))) return seq.fail();
   return seq.ok();
 }
 
-Res parseElsifGenerateHead(Parser& p) {
+Outcome parseElsifGenerateHead(Parser& p) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Elsif))) return seq.fail();
   if (!seq(parseAlternativeLabel(p))) return seq.fail();

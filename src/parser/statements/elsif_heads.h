@@ -9,10 +9,10 @@ namespace corvane::parser {
 // "elsif" and the condition of one elsif branch of a sequential if statement; the condition is
 // located from its first token to where the next token (normally "then") begins. Fails without
 // consuming when "elsif" is not there, which ends the caller's loop over branches.
-Res parseElsifBranch(Parser& p, syntax::Info<const syntax::Expression*>& out);
+Outcome parseElsifBranch(Parser& p, syntax::Info<const syntax::Expression*>& out);
 
 // "elsif" and the condition of one elsif alternative of an if-generate statement. The condition
 // must parse but is not kept. Fails without consuming when "elsif" is not there.
-Res parseElsifGenerateHead(Parser& p);
+Outcome parseElsifGenerateHead(Parser& p);
 
 }  // namespace corvane::parser

@@ -20,7 +20,7 @@ using syntax::ProcessIf;
 namespace {
 
 // "then" and the statements of one conditional branch, up to "end", "elsif" or "else".
-Res parseThenStatements(Parser& p, syntax::StatementList& out) {
+Outcome parseThenStatements(Parser& p, syntax::StatementList& out) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Then))) return seq.fail();
   if (!seq(parseSequentialStatements(p, StatementListEnd::EndElsifElse, out))) return seq.fail();
@@ -28,9 +28,9 @@ Res parseThenStatements(Parser& p, syntax::StatementList& out) {
 }
 
 // Zero or more elsif branches; ends, consuming nothing more, where "elsif" is not next.
-Res parseElsifBranches(Parser& p, syntax::List<Info<ProcessIf>>& out) {
+Outcome parseElsifBranches(Parser& p, syntax::List<Info<ProcessIf>>& out) {
   std::vector<Info<ProcessIf>> branches;
-  const Res r = many(p, [&](Parser& q) {
+  const Outcome r = many(p, [&](Parser& q) {
     const syntax::SourcePos start = sourcePos(q.s);
     Seq seq(q);
     ProcessIf branch{};
@@ -45,7 +45,7 @@ Res parseElsifBranches(Parser& p, syntax::List<Info<ProcessIf>>& out) {
 
 }  // namespace
 
-Res parseIfStatementBody(Parser& p, syntax::ProcessITE& out) {
+Outcome parseIfStatementBody(Parser& p, syntax::ProcessITE& out) {
   const syntax::SourcePos start = sourcePos(p.s);
   Seq seq(p);
   ProcessIf first{};
@@ -57,7 +57,7 @@ Res parseIfStatementBody(Parser& p, syntax::ProcessITE& out) {
   return seq.ok();
 }
 
-Res parseElseBranch(Parser& p, syntax::Opt<syntax::StatementList>& out) {
+Outcome parseElseBranch(Parser& p, syntax::Opt<syntax::StatementList>& out) {
   out = {};
   Seq seq(p);
   bool present = false;
@@ -69,7 +69,7 @@ Res parseElseBranch(Parser& p, syntax::Opt<syntax::StatementList>& out) {
   return seq.ok();
 }
 
-Res parseIfForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::ProcessITE>& out) {
+Outcome parseIfForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::ProcessITE>& out) {
   out = {};
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::If))) return seq.fail();

@@ -13,17 +13,17 @@ namespace corvane::parser {
 // to the keyword that ends the branch's statements. Fails without consuming only when no
 // condition begins here; a broken branch head fails the whole (errors inside the statements are
 // recovered by their lists).
-Res parseIfStatementBody(Parser& p, syntax::ProcessITE& out);
+Outcome parseIfStatementBody(Parser& p, syntax::ProcessITE& out);
 
 // "else" and its statements up to "end"; absent ("else" pending) when no "else" follows.
 // Never fails without consuming.
-Res parseElseBranch(Parser& p, syntax::Opt<syntax::StatementList>& out);
+Outcome parseElseBranch(Parser& p, syntax::Opt<syntax::StatementList>& out);
 
 // The closer "end" "if" [name] ";"; the name is read and compared with nothing.
 
 // "if", then the body and the closer as one recovering item: a broken statement is recorded, the
 // input is skipped to a closer (read) or to where `stop` matches (left), and `out` stays unset.
 // Fails without consuming only when "if" is not there.
-Res parseIfForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::ProcessITE>& out);
+Outcome parseIfForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::ProcessITE>& out);
 
 }  // namespace corvane::parser

@@ -5,7 +5,7 @@
 
 namespace corvane::parser {
 
-Res parseKeywordClause(Parser& p, Kw keyword, const syntax::Expression*& out) {
+Outcome parseKeywordClause(Parser& p, Kw keyword, const syntax::Expression*& out) {
   out = nullptr;
   return optional(p, [&](Parser& p) {
     Seq seq(p);

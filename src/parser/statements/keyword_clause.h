@@ -10,6 +10,6 @@ namespace corvane::parser {
 // "severity" of a report statement and assertion, "report" of an assertion, "when" of next and
 // exit. Without the keyword it yields nullptr, consumes nothing and leaves the keyword as a hint;
 // after the keyword the expression is required (a consumed failure otherwise).
-Res parseKeywordClause(Parser& p, Kw keyword, const syntax::Expression*& out);
+Outcome parseKeywordClause(Parser& p, Kw keyword, const syntax::Expression*& out);
 
 }  // namespace corvane::parser

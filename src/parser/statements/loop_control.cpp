@@ -9,7 +9,7 @@ namespace {
 
 // Next and exit share their form and their fields.
 template <class Node>
-Res parseLoopControl(Parser& p, Node& out) {
+Outcome parseLoopControl(Parser& p, Node& out) {
   Seq seq(p);
   if (!seq(parseOptionalName(p, out.loopLabel))) return seq.fail();
   if (!seq(parseKeywordClause(p, Kw::When, out.condition))) return seq.fail();
@@ -19,8 +19,8 @@ Res parseLoopControl(Parser& p, Node& out) {
 
 }  // namespace
 
-Res parseNextStatement(Parser& p, syntax::Next& out) { return parseLoopControl(p, out); }
+Outcome parseNextStatement(Parser& p, syntax::Next& out) { return parseLoopControl(p, out); }
 
-Res parseExitStatement(Parser& p, syntax::Exit& out) { return parseLoopControl(p, out); }
+Outcome parseExitStatement(Parser& p, syntax::Exit& out) { return parseLoopControl(p, out); }
 
 }  // namespace corvane::parser

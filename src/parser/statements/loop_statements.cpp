@@ -13,7 +13,7 @@ namespace corvane::parser {
 namespace {
 
 // "loop" and the body after a loop's head.
-Res parseLoopKeywordAndBody(Parser& p, syntax::StatementList& out) {
+Outcome parseLoopKeywordAndBody(Parser& p, syntax::StatementList& out) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Loop))) return seq.fail();
   if (!seq(parseLoopBody(p, out))) return seq.fail();
@@ -22,7 +22,7 @@ Res parseLoopKeywordAndBody(Parser& p, syntax::StatementList& out) {
 
 }  // namespace
 
-Res parseLoopBody(Parser& p, syntax::StatementList& out) {
+Outcome parseLoopBody(Parser& p, syntax::StatementList& out) {
   Seq seq(p);
   if (!seq(parseSequentialStatements(p, StatementListEnd::End, out))) return seq.fail();
   if (!seq(endKeyword(p, Kw::Loop))) return seq.fail();
@@ -31,7 +31,7 @@ Res parseLoopBody(Parser& p, syntax::StatementList& out) {
   return seq.ok();
 }
 
-Res parseForLoopForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::ForLoop>& out) {
+Outcome parseForLoopForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::ForLoop>& out) {
   return recoverAfterKeyword(p, Kw::For, stop, out, [](Parser& p, syntax::ForLoop& loop) {
     Seq seq(p);
     ParameterSpecification parameter{};
@@ -43,7 +43,7 @@ Res parseForLoopForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::F
   });
 }
 
-Res parseWhileLoopForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::WhileLoop>& out) {
+Outcome parseWhileLoopForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::WhileLoop>& out) {
   return recoverAfterKeyword(p, Kw::While, stop, out, [](Parser& p, syntax::WhileLoop& loop) {
     Seq seq(p);
     if (!seq(parseWhileHead(p, loop.condition))) return seq.fail();
@@ -52,7 +52,7 @@ Res parseWhileLoopForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax:
   });
 }
 
-Res parsePlainLoopForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::Loop>& out) {
+Outcome parsePlainLoopForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::Loop>& out) {
   return recoverAfterKeyword(p, Kw::Loop, stop, out,
                              [](Parser& p, syntax::Loop& loop) { return parseLoopBody(p, loop.statements); });
 }

@@ -9,17 +9,17 @@ namespace corvane::parser {
 
 // The body shared by the three loops, after their "loop": statements up to "end", then
 // "end" "loop" [name] ";". The name is read and compared with nothing.
-Res parseLoopBody(Parser& p, syntax::StatementList& out);
+Outcome parseLoopBody(Parser& p, syntax::StatementList& out);
 
 // The loops as statement forms: the keyword, then the rest of the loop, ";" included, read with
 // recovery: a broken loop is recorded (with everything read of it dropped), the input is skipped
 // to ";" (read) or to where `stop` matches (left), and `out` stays unset. Each fails without
 // consuming only when its keyword is not there.
 //   "for" identifier "in" discrete_range "loop" body
-Res parseForLoopForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::ForLoop>& out);
+Outcome parseForLoopForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::ForLoop>& out);
 //   "while" condition "loop" body
-Res parseWhileLoopForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::WhileLoop>& out);
+Outcome parseWhileLoopForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::WhileLoop>& out);
 //   "loop" body
-Res parsePlainLoopForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::Loop>& out);
+Outcome parsePlainLoopForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::Loop>& out);
 
 }  // namespace corvane::parser

@@ -7,7 +7,7 @@
 
 namespace corvane::parser {
 
-Res parseParameterSpecification(Parser& p, ParameterSpecification& out) {
+Outcome parseParameterSpecification(Parser& p, ParameterSpecification& out) {
   Seq seq(p);
   if (!seq(parseIdentifier(p, out.name))) return seq.fail();
   if (!seq(reservedKw(p, Kw::In))) return seq.fail();

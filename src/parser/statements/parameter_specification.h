@@ -14,6 +14,6 @@ struct ParameterSpecification {
   std::string_view name;
   syntax::RangeConstraint range;
 };
-Res parseParameterSpecification(Parser& p, ParameterSpecification& out);
+Outcome parseParameterSpecification(Parser& p, ParameterSpecification& out);
 
 }  // namespace corvane::parser

@@ -6,7 +6,7 @@
 
 namespace corvane::parser {
 
-Res parseReportStatement(Parser& p, syntax::Report& out) {
+Outcome parseReportStatement(Parser& p, syntax::Report& out) {
   Seq seq(p);
   if (!seq(parseExpression(p, out.message))) return seq.fail();
   if (!seq(parseKeywordClause(p, Kw::Severity, out.severity))) return seq.fail();

@@ -7,6 +7,6 @@ namespace corvane::parser {
 
 // What follows "report": message ["severity" level] ";". Fails without consuming only when no
 // message begins here.
-Res parseReportStatement(Parser& p, syntax::Report& out);
+Outcome parseReportStatement(Parser& p, syntax::Report& out);
 
 }  // namespace corvane::parser

@@ -26,7 +26,7 @@ const syntax::Expression* keptChoice(const syntax::CaseMatch& match) {
 
 // One or more choices separated by "|", each "others", an expression or a range, as in a case
 // alternative; the tree keeps the first (see keptChoice), the rest are read and not kept.
-Res parseSelectedChoices(Parser& p, const syntax::Expression*& out) {
+Outcome parseSelectedChoices(Parser& p, const syntax::Expression*& out) {
   Seq seq(p);
   syntax::CaseMatch first;
   if (!seq(parseCaseMatch(p, first))) return seq.fail();
@@ -42,7 +42,7 @@ Res parseSelectedChoices(Parser& p, const syntax::Expression*& out) {
 }
 
 // waveform "when" choice; only the first waveform may begin with "guarded" or a delay mechanism.
-Res parseSelectedAlternative(Parser& p, bool first, syntax::SelectedWaveform& out) {
+Outcome parseSelectedAlternative(Parser& p, bool first, syntax::SelectedWaveform& out) {
   Seq seq(p);
   if (!seq(first ? parseWaveform(p, out.waveform) : parseWaveformElements(p, out.waveform))) return seq.fail();
   if (!seq(reservedKw(p, Kw::When))) return seq.fail();
@@ -51,14 +51,14 @@ Res parseSelectedAlternative(Parser& p, bool first, syntax::SelectedWaveform& ou
 }
 
 // The alternatives after "<=", separated by ",".
-Res parseSelectedAlternatives(Parser& p, std::vector<syntax::SelectedWaveform>& out) {
+Outcome parseSelectedAlternatives(Parser& p, std::vector<syntax::SelectedWaveform>& out) {
   return nonEmptyCommaList(p, out, [&out](Parser& q, syntax::SelectedWaveform& alternative) {
     return parseSelectedAlternative(q, out.empty(), alternative);
   });
 }
 
 // head "<=" alternatives, without the ";".
-Res parseSelectedAssignmentBody(Parser& p, syntax::WithSelect& out) {
+Outcome parseSelectedAssignmentBody(Parser& p, syntax::WithSelect& out) {
   Seq seq(p);
   SelectedAssignmentHead head;
   if (!seq(parseSelectedAssignmentHead(p, head))) return seq.fail();
@@ -70,7 +70,7 @@ Res parseSelectedAssignmentBody(Parser& p, syntax::WithSelect& out) {
 }
 
 // expression "when" choices
-Res parseSelectedExpression(Parser& p, const syntax::Expression*& out) {
+Outcome parseSelectedExpression(Parser& p, const syntax::Expression*& out) {
   Seq seq(p);
   const syntax::Expression* choice = nullptr;
   if (!seq(parseExpression(p, out)) || !seq(reservedKw(p, Kw::When)) || !seq(parseSelectedChoices(p, choice)))
@@ -80,7 +80,7 @@ Res parseSelectedExpression(Parser& p, const syntax::Expression*& out) {
 
 }  // namespace
 
-Res parseSequentialSelectedAssignmentItem(Parser& p, bool& read) {
+Outcome parseSequentialSelectedAssignmentItem(Parser& p, bool& read) {
   Seq seq(p);
   SelectedAssignmentHead head;
   if (!seq(parseSelectedAssignmentHead(p, head))) return seq.fail();
@@ -88,7 +88,7 @@ Res parseSequentialSelectedAssignmentItem(Parser& p, bool& read) {
   if (!seq(alt(
           p,
           [&](Parser& q) {
-            const Res r = symbol(q, Tok::ColonEqual);
+            const Outcome r = symbol(q, Tok::ColonEqual);
             variable = isOk(r);
             return r;
           },
@@ -106,7 +106,7 @@ Res parseSequentialSelectedAssignmentItem(Parser& p, bool& read) {
   return seq.ok();
 }
 
-Res parseSelectedAssignmentHead(Parser& p, SelectedAssignmentHead& out) {
+Outcome parseSelectedAssignmentHead(Parser& p, SelectedAssignmentHead& out) {
   Seq seq(p);
   if (!seq(parseExpression(p, out.selector))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Select))) return seq.fail();
@@ -114,7 +114,7 @@ Res parseSelectedAssignmentHead(Parser& p, SelectedAssignmentHead& out) {
   return seq.ok();
 }
 
-Res parseSelectedAssignmentItem(Parser& p, syntax::WithSelect& out) {
+Outcome parseSelectedAssignmentItem(Parser& p, syntax::WithSelect& out) {
   Seq seq(p);
   if (!seq(parseSelectedAssignmentBody(p, out))) return seq.fail();
   if (!seq(symSemicolonTerm(p))) return seq.fail();

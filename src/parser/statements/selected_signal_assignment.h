@@ -13,23 +13,23 @@ struct SelectedAssignmentHead {
   const syntax::Expression* selector = nullptr;
   syntax::LVar target;
 };
-Res parseSelectedAssignmentHead(Parser& p, SelectedAssignmentHead& out);
+Outcome parseSelectedAssignmentHead(Parser& p, SelectedAssignmentHead& out);
 
 // What follows "with", ";" included: head "<=" { waveform "when" choices "," } ";", where the
 // choices are those of a case alternative ("others", expressions and ranges, separated by "|").
-Res parseSelectedAssignmentItem(Parser& p, syntax::WithSelect& out);
+Outcome parseSelectedAssignmentItem(Parser& p, syntax::WithSelect& out);
 
 // What follows "with" in a sequential statement, ";" included: the head, then "<=" and the
 // alternatives of a selected signal assignment, or ":=" and expressions each with "when" and its
 // choices. Nothing of it is kept; `read` is set once it is read whole.
-Res parseSequentialSelectedAssignmentItem(Parser& p, bool& read);
+Outcome parseSequentialSelectedAssignmentItem(Parser& p, bool& read);
 
 // "with" and the rest of the statement. The keyword commits: a broken rest is recorded, the input
 // is skipped to ";" or to where `stop` matches, and the value is absent (`out` unset). Fails
 // without consuming only when "with" is not there; fails after consuming when the skip reaches
 // the end of the input (the statement's error then stays recorded too).
 template <class Stop>
-Res parseSelectedSignalAssignment(Parser& p, Stop&& stop, syntax::Opt<syntax::WithSelect>& out) {
+Outcome parseSelectedSignalAssignment(Parser& p, Stop&& stop, syntax::Opt<syntax::WithSelect>& out) {
   return recoverAfterKeyword(p, Kw::With, stop, out, parseSelectedAssignmentItem);
 }
 

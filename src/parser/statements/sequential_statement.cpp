@@ -27,29 +27,29 @@ namespace {
 
 // A form's result as a statement: `Kind` around a present value; absent stays absent.
 template <class Kind, class Node>
-Res wrapped(Res r, const Opt<Node>& value, Opt<SequentialStatement>& out) {
+Outcome wrapped(Outcome r, const Opt<Node>& value, Opt<SequentialStatement>& out) {
   if (isOk(r) && value) out = SequentialStatement{Kind{*value}};
   return r;
 }
 
 // A form that commits at its keyword and reads the rest, ";" included, with recovery.
 template <class Kind, class Node, class Item>
-Res keywordForm(Parser& p, Kw keyword, const StatementStop& stop, Opt<SequentialStatement>& out, Item&& item) {
+Outcome keywordForm(Parser& p, Kw keyword, const StatementStop& stop, Opt<SequentialStatement>& out, Item&& item) {
   Opt<Node> value;
   return wrapped<Kind>(recoverAfterKeyword(p, keyword, stop, value, item), value, out);
 }
 
-Res variableAssignmentForm(Parser& p, const StatementStop& stop, Opt<SequentialStatement>& out) {
+Outcome variableAssignmentForm(Parser& p, const StatementStop& stop, Opt<SequentialStatement>& out) {
   syntax::VariableAssignment assignment{};
   bool present = false;
-  const Res r = recoverCommitted(
+  const Outcome r = recoverCommitted(
       p, [&](Parser& q) { return parseVariableAssignmentHead(q, assignment.target); },
       [&](Parser& q) { return parseVariableAssignment(q, assignment.value); }, symSemicolonTerm, stop, &present);
   if (isOk(r) && present) out = SequentialStatement{syntax::SequentialVarAssign{assignment}};
   return r;
 }
 
-Res nullForm(Parser& p, Opt<SequentialStatement>& out) {
+Outcome nullForm(Parser& p, Opt<SequentialStatement>& out) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Null))) return seq.fail();
   if (!seq(symSemicolonTerm(p))) return seq.fail();
@@ -57,7 +57,7 @@ Res nullForm(Parser& p, Opt<SequentialStatement>& out) {
   return seq.ok();
 }
 
-Res procedureCallForm(Parser& p, Opt<SequentialStatement>& out) {
+Outcome procedureCallForm(Parser& p, Opt<SequentialStatement>& out) {
   Seq seq(p);
   syntax::ProcedureCall call{};
   if (!seq(parseProcedureCall(p, call))) return seq.fail();
@@ -68,7 +68,7 @@ Res procedureCallForm(Parser& p, Opt<SequentialStatement>& out) {
 
 }  // namespace
 
-Res parseSequentialStatement(Parser& p, const StatementStop& stop, Opt<SequentialStatement>& out) {
+Outcome parseSequentialStatement(Parser& p, const StatementStop& stop, Opt<SequentialStatement>& out) {
   out = {};
   const auto signalAssignment = [&](Parser& q) {
     Opt<syntax::ContinuousAssignment> value;

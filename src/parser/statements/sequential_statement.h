@@ -18,6 +18,6 @@ namespace corvane::parser {
 // call have no recovery of their own: their failures after the first word are consumed
 // failures for the list to recover. When no form begins here it fails without consuming with
 // the merged error of all of them.
-Res parseSequentialStatement(Parser& p, const StatementStop& stop, syntax::Opt<syntax::SequentialStatement>& out);
+Outcome parseSequentialStatement(Parser& p, const StatementStop& stop, syntax::Opt<syntax::SequentialStatement>& out);
 
 }  // namespace corvane::parser

@@ -20,7 +20,7 @@ using syntax::Opt;
 using syntax::OptionallyLabelled;
 using syntax::SequentialStatement;
 
-Res parseLabelledSequentialStatement(Parser& p, const StatementStop& stop,
+Outcome parseLabelledSequentialStatement(Parser& p, const StatementStop& stop,
                                      Opt<OptionallyLabelled<SequentialStatement>>& out) {
   out = {};
   const syntax::SourcePos start = sourcePos(p.s);
@@ -36,7 +36,7 @@ Res parseLabelledSequentialStatement(Parser& p, const StatementStop& stop,
   return seq.ok();
 }
 
-Res parseSequentialStatements(Parser& p, StatementListEnd end, syntax::StatementList& out) {
+Outcome parseSequentialStatements(Parser& p, StatementListEnd end, syntax::StatementList& out) {
   NestingGuard guard(p);
   if (guard.tooDeep()) return guard.fail();
   const StatementStop stop{end};
@@ -45,11 +45,11 @@ Res parseSequentialStatements(Parser& p, StatementListEnd end, syntax::Statement
   auto statement = [&](Parser& q) {
     const syntax::SourcePos start = sourcePos(q.s);
     Opt<OptionallyLabelled<SequentialStatement>> value;
-    const Res r = parseLabelledSequentialStatement(q, stop, value);
+    const Outcome r = parseLabelledSequentialStatement(q, stop, value);
     if (isOk(r) && value) statements.push_back({start, sourcePos(q.s), *value});
     return r;
   };
-  const Res r = recoverList(p, terminator, statement, symSemicolonTerm, stop, OnStall::SkipToken);
+  const Outcome r = recoverList(p, terminator, statement, symSemicolonTerm, stop, OnStall::SkipToken);
   if (isOk(r)) out = p.arena->copyList(statements);
   return r;
 }

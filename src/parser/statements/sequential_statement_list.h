@@ -14,14 +14,14 @@ namespace corvane::parser {
 // it. Each kept statement is located from its first token (its label's) to the next token.
 // Fails when a skip runs into the end of the input (the error is also recorded), and with the
 // message "nesting too deep" when lists nest too deep. Needs the parser's arena.
-Res parseSequentialStatements(Parser& p, StatementListEnd end, syntax::StatementList& out);
+Outcome parseSequentialStatements(Parser& p, StatementListEnd end, syntax::StatementList& out);
 
 // One statement of a list with its optional label: identifier ":" (a colon not followed by an
 // operator character, so "x := 1" has no label), tried as a unit, then the statement. The
 // label's span runs to the statement proper; without a label it is empty at the statement's
 // start. `out` is unset when the statement's own form recovered from an error. After a label, a
 // failure of the statement is a consumed failure.
-Res parseLabelledSequentialStatement(Parser& p, const StatementStop& stop,
+Outcome parseLabelledSequentialStatement(Parser& p, const StatementStop& stop,
                                      syntax::Opt<syntax::OptionallyLabelled<syntax::SequentialStatement>>& out);
 
 }  // namespace corvane::parser

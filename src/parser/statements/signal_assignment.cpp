@@ -20,7 +20,7 @@ namespace {
 using Pairs = std::vector<syntax::ConditionalWaveform>;
 
 // "else" waveform "when" condition
-Res parseElseWhenGroup(Parser& p, syntax::ConditionalWaveform& out) {
+Outcome parseElseWhenGroup(Parser& p, syntax::ConditionalWaveform& out) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Else))) return seq.fail();
   if (!seq(parseWaveformElements(p, out.waveform))) return seq.fail();
@@ -33,7 +33,7 @@ Res parseElseWhenGroup(Parser& p, syntax::ConditionalWaveform& out) {
 // first waveform is already read. A group that breaks is given back and ends the chain; only a
 // missing "else" is left as a hint. (A loop rather than the grammar's nesting of groups, so long
 // chains cannot exhaust the stack; the result and the errors are the same.)
-Res parseWhenElseChain(Parser& p, const syntax::WaveForm& first, Pairs& pairs) {
+Outcome parseWhenElseChain(Parser& p, const syntax::WaveForm& first, Pairs& pairs) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::When))) return seq.fail();
   syntax::ConditionalWaveform pair{first, nullptr};
@@ -42,19 +42,19 @@ Res parseWhenElseChain(Parser& p, const syntax::WaveForm& first, Pairs& pairs) {
   for (;;) {
     syntax::ConditionalWaveform next{};
     const State before = p.s;
-    if (attempt(p, [&](Parser& p) { return parseElseWhenGroup(p, next); }) == EErr) {
+    if (attempt(p, [&](Parser& p) { return parseElseWhenGroup(p, next); }) == EmptyError) {
       hintFailure(p, before);
-      seq(EOk);
+      seq(EmptyOk);
       break;
     }
-    seq(COk);
+    seq(ConsumedOk);
     pairs.push_back(next);
   }
   return seq.ok();
 }
 
 // ["else" waveform]; never fails without consuming.
-Res parseFinalElseWaveform(Parser& p, const syntax::WaveForm*& out) {
+Outcome parseFinalElseWaveform(Parser& p, const syntax::WaveForm*& out) {
   out = nullptr;
   return optional(p, [&](Parser& p) {
     Seq seq(p);
@@ -67,7 +67,7 @@ Res parseFinalElseWaveform(Parser& p, const syntax::WaveForm*& out) {
 }
 
 // The conditional chain after the first waveform, or nothing (the plain form, "when" a hint).
-Res parseConditionalWaveforms(Parser& p, const syntax::WaveForm& first, syntax::AssignmentValue& out) {
+Outcome parseConditionalWaveforms(Parser& p, const syntax::WaveForm& first, syntax::AssignmentValue& out) {
   return alt(
       p,
       [&](Parser& p) {
@@ -89,7 +89,7 @@ constexpr Kw kForceModes[] = {Kw::In, Kw::Out};
 
 // The word read as a keyword (it is no reserved word of VHDL-93), then "in" or "out", optional
 // or not; `mode` tells whether one was read.
-Res parseForceHead(Parser& p, bool modeRequired, bool& mode) {
+Outcome parseForceHead(Parser& p, bool modeRequired, bool& mode) {
   Seq seq(p);
   std::string_view word;
   if (!seq(parseIdentifier(p, word))) return seq.fail();
@@ -103,12 +103,12 @@ Res parseForceHead(Parser& p, bool modeRequired, bool& mode) {
 // "force" ["in" | "out"] expression [conditional chain] ";", the value kept as the waveform of
 // one element. Without a mode, an expression that begins with "(", "+" or "-" is left to the
 // plain form: where "force" is a name, "force(1)" and "force - 1" are expressions.
-Res parseForceAssignment(Parser& p, syntax::AssignmentValue& out) {
+Outcome parseForceAssignment(Parser& p, syntax::AssignmentValue& out) {
   Seq seq(p);
   bool mode = false;
   if (!seq(parseForceHead(p, false, mode))) return seq.fail();
   if (!mode && !p.atEnd() && (p.peek() == '(' || p.peek() == '+' || p.peek() == '-'))
-    return CErr;  // the caller gives the input back
+    return ConsumedError;  // the caller gives the input back
   syntax::WaveFormElement element{};
   if (!seq(parseExpression(p, element.elementValue))) return seq.fail();
   const syntax::WaveForm first{{}, p.arena->copyList(std::span<const syntax::WaveFormElement>(&element, 1))};
@@ -118,7 +118,7 @@ Res parseForceAssignment(Parser& p, syntax::AssignmentValue& out) {
 
 // "release" ("in" | "out") ";". Without a mode "release" is left to the plain form, where it
 // reads as a name.
-Res parseReleaseAssignment(Parser& p) {
+Outcome parseReleaseAssignment(Parser& p) {
   Seq seq(p);
   bool mode = false;
   if (!seq(parseForceHead(p, true, mode)) || !seq(symSemicolonTerm(p))) return seq.fail();
@@ -127,21 +127,21 @@ Res parseReleaseAssignment(Parser& p) {
 
 }  // namespace
 
-Res parseSequentialSignalAssignment(Parser& p, syntax::AssignmentValue& out, bool& released) {
+Outcome parseSequentialSignalAssignment(Parser& p, syntax::AssignmentValue& out, bool& released) {
   released = false;
   // Tried whole, so that where they do not read the plain form reads as it always has.
   if (plainWordIs(p, "force")) {
-    if (attempt(p, [&](Parser& q) { return parseForceAssignment(q, out); }) == COk) return COk;
+    if (attempt(p, [&](Parser& q) { return parseForceAssignment(q, out); }) == ConsumedOk) return ConsumedOk;
   } else if (plainWordIs(p, "release")) {
-    if (attempt(p, parseReleaseAssignment) == COk) {
+    if (attempt(p, parseReleaseAssignment) == ConsumedOk) {
       released = true;
-      return COk;
+      return ConsumedOk;
     }
   }
   return parseSignalAssignment(p, out);
 }
 
-Res parseSignalAssignmentBody(Parser& p, syntax::AssignmentValue& out) {
+Outcome parseSignalAssignmentBody(Parser& p, syntax::AssignmentValue& out) {
   Seq seq(p);
   syntax::WaveForm first;
   if (!seq(parseWaveform(p, first))) return seq.fail();
@@ -149,7 +149,7 @@ Res parseSignalAssignmentBody(Parser& p, syntax::AssignmentValue& out) {
   return seq.ok();
 }
 
-Res parseSignalAssignment(Parser& p, syntax::AssignmentValue& out) {
+Outcome parseSignalAssignment(Parser& p, syntax::AssignmentValue& out) {
   Seq seq(p);
   if (!seq(parseSignalAssignmentBody(p, out))) return seq.fail();
   if (!seq(symSemicolonTerm(p))) return seq.fail();

@@ -14,7 +14,7 @@ namespace corvane::parser {
 // A chain ends with a condition or with "else" and a final waveform. A group "else" waveform
 // "when" condition that breaks anywhere is given back silently and its "else" is then read as
 // the final one; once "when" or the final "else" is read, a failure is a consumed one.
-Res parseSignalAssignment(Parser& p, syntax::AssignmentValue& out);
+Outcome parseSignalAssignment(Parser& p, syntax::AssignmentValue& out);
 
 // The same in a process or subprogram, where the VHDL-2008 force and release forms may stand too:
 //   "force" ["in" | "out"] expression [conditional chain] ";"   kept as the plain or
@@ -22,10 +22,10 @@ Res parseSignalAssignment(Parser& p, syntax::AssignmentValue& out);
 //   "release" ("in" | "out") ";"                               read and not kept (`released`)
 // Both words are identifiers in VHDL-93: "release" alone and "force" before "(", "+" or "-"
 // read as names of the plain form, as does any text that neither form reads whole.
-Res parseSequentialSignalAssignment(Parser& p, syntax::AssignmentValue& out, bool& released);
+Outcome parseSequentialSignalAssignment(Parser& p, syntax::AssignmentValue& out, bool& released);
 
 // The same without the closing ";".
-Res parseSignalAssignmentBody(Parser& p, syntax::AssignmentValue& out);
+Outcome parseSignalAssignmentBody(Parser& p, syntax::AssignmentValue& out);
 
 // A whole plain or conditional signal assignment statement: the head (target "<=", tried as a
 // unit, so a failure gives way to the caller's next alternative) and then the rest with
@@ -33,14 +33,14 @@ Res parseSignalAssignmentBody(Parser& p, syntax::AssignmentValue& out);
 // and the value is absent (`out` unset). `sequential` admits the force and release forms; a
 // release leaves `out` unset too.
 template <class Stop>
-Res parseSignalAssignmentStatement(Parser& p, Stop&& stop, syntax::Opt<syntax::ContinuousAssignment>& out,
+Outcome parseSignalAssignmentStatement(Parser& p, Stop&& stop, syntax::Opt<syntax::ContinuousAssignment>& out,
                                    bool sequential = false) {
   out = {};
   syntax::LVar target;
   syntax::AssignmentValue value;
   bool present = false;
   bool released = false;
-  const Res r = recoverCommitted(
+  const Outcome r = recoverCommitted(
       p, [&](Parser& p) { return parseSignalAssignmentHead(p, target); },
       [&](Parser& p) {
         return sequential ? parseSequentialSignalAssignment(p, value, released) : parseSignalAssignment(p, value);

@@ -8,7 +8,7 @@
 namespace corvane::parser {
 namespace {
 
-Res parseLocatedExpression(Parser& p, syntax::Info<const syntax::Expression*>& out) {
+Outcome parseLocatedExpression(Parser& p, syntax::Info<const syntax::Expression*>& out) {
   return withInfo(p, out, [](Parser& p, const syntax::Expression*& e) { return parseExpression(p, e); });
 }
 
@@ -16,7 +16,7 @@ Res parseLocatedExpression(Parser& p, syntax::Info<const syntax::Expression*>& o
 // "else" value "when" condition as often as written, and an optional last "else" value. Read
 // and dropped: the assignment keeps its first value. Absent (with "when" pending) when no
 // "when" follows.
-Res parseConditionalValues(Parser& p) {
+Outcome parseConditionalValues(Parser& p) {
   return optional(p, [](Parser& p) {
     const syntax::Expression* dropped = nullptr;
     Seq seq(p);
@@ -38,19 +38,19 @@ Res parseConditionalValues(Parser& p) {
 
 }  // namespace
 
-Res parseIfCondition(Parser& p, syntax::Info<const syntax::Expression*>& out) {
+Outcome parseIfCondition(Parser& p, syntax::Info<const syntax::Expression*>& out) {
   return parseLocatedExpression(p, out);
 }
 
-Res parseCaseHead(Parser& p, syntax::Info<const syntax::Expression*>& out) { return parseLocatedExpression(p, out); }
+Outcome parseCaseHead(Parser& p, syntax::Info<const syntax::Expression*>& out) { return parseLocatedExpression(p, out); }
 
-Res parseWhileHead(Parser& p, const syntax::Expression*& out) { return parseExpression(p, out); }
+Outcome parseWhileHead(Parser& p, const syntax::Expression*& out) { return parseExpression(p, out); }
 
-Res parseCaseGenerateHead(Parser& p, const syntax::Expression*& out) { return parseExpression(p, out); }
+Outcome parseCaseGenerateHead(Parser& p, const syntax::Expression*& out) { return parseExpression(p, out); }
 
-Res parseIfGenerateHead(Parser& p, const syntax::Expression*& out) { return parseExpression(p, out); }
+Outcome parseIfGenerateHead(Parser& p, const syntax::Expression*& out) { return parseExpression(p, out); }
 
-Res parseReturnStatement(Parser& p, const syntax::Expression*& out) {
+Outcome parseReturnStatement(Parser& p, const syntax::Expression*& out) {
   Seq seq(p);
   bool present = false;
   if (!seq(optional(p, [&](Parser& p) { return parseExpression(p, out); }, &present))) return seq.fail();
@@ -59,7 +59,7 @@ Res parseReturnStatement(Parser& p, const syntax::Expression*& out) {
   return seq.ok();
 }
 
-Res parseVariableAssignment(Parser& p, const syntax::Expression*& out) {
+Outcome parseVariableAssignment(Parser& p, const syntax::Expression*& out) {
   Seq seq(p);
   if (!seq(parseExpression(p, out))) return seq.fail();
   if (!seq(parseConditionalValues(p))) return seq.fail();

@@ -12,21 +12,21 @@ namespace corvane::parser {
 
 // The condition after "if" (of `ProcessIf`) and the selector after "case" (of
 // `ProcessCaseStatement`), located: from its first token to where the next token begins.
-Res parseIfCondition(Parser& p, syntax::Info<const syntax::Expression*>& out);
-Res parseCaseHead(Parser& p, syntax::Info<const syntax::Expression*>& out);
+Outcome parseIfCondition(Parser& p, syntax::Info<const syntax::Expression*>& out);
+Outcome parseCaseHead(Parser& p, syntax::Info<const syntax::Expression*>& out);
 
 // The condition after "while", the selector after "case" of a case-generate statement and the
 // condition after "if" of an if-generate statement; not located.
-Res parseWhileHead(Parser& p, const syntax::Expression*& out);
-Res parseCaseGenerateHead(Parser& p, const syntax::Expression*& out);
-Res parseIfGenerateHead(Parser& p, const syntax::Expression*& out);
+Outcome parseWhileHead(Parser& p, const syntax::Expression*& out);
+Outcome parseCaseGenerateHead(Parser& p, const syntax::Expression*& out);
+Outcome parseIfGenerateHead(Parser& p, const syntax::Expression*& out);
 
 // After "return": an optional expression and ";". `out` is nullptr for a plain "return;".
 // Fails without consuming when neither an expression nor ";" begins here.
-Res parseReturnStatement(Parser& p, const syntax::Expression*& out);
+Outcome parseReturnStatement(Parser& p, const syntax::Expression*& out);
 
 // After the head target ":=": the value, or the first value of a conditional assignment
 // ("when" condition "else" value ...: the rest is read and dropped), and ";".
-Res parseVariableAssignment(Parser& p, const syntax::Expression*& out);
+Outcome parseVariableAssignment(Parser& p, const syntax::Expression*& out);
 
 }  // namespace corvane::parser

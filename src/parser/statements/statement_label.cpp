@@ -8,7 +8,7 @@ namespace corvane::parser {
 namespace {
 
 template <class Name>
-Res labelAndColon(Parser& p, Res (*name)(Parser&, Name&), Name& out) {
+Outcome labelAndColon(Parser& p, Outcome (*name)(Parser&, Name&), Name& out) {
   return attempt(p, [&](Parser& q) {
     Seq seq(q);
     if (!seq(name(q, out))) return seq.fail();
@@ -19,13 +19,13 @@ Res labelAndColon(Parser& p, Res (*name)(Parser&, Name&), Name& out) {
 
 }  // namespace
 
-Res parseStatementLabel(Parser& p, std::string_view& name) { return labelAndColon(p, parseIdentifier, name); }
+Outcome parseStatementLabel(Parser& p, std::string_view& name) { return labelAndColon(p, parseIdentifier, name); }
 
-Res parseLocatedStatementLabel(Parser& p, syntax::Info<std::string_view>& label) {
+Outcome parseLocatedStatementLabel(Parser& p, syntax::Info<std::string_view>& label) {
   return labelAndColon(p, parseLocatedIdentifier, label);
 }
 
-Res parseAlternativeLabel(Parser& p) {
+Outcome parseAlternativeLabel(Parser& p) {
   return unhinted(p, [](Parser& q) {
     std::string_view dropped;
     return parseStatementLabel(q, dropped);

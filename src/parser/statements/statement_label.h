@@ -10,14 +10,14 @@ namespace corvane::parser {
 // The label of a sequential, concurrent or entity statement: identifier ":" as one unit, given
 // back whole when either part fails. The colon must not begin a longer operator, so the target of
 // "x := 1;" is never taken for a label.
-Res parseStatementLabel(Parser& p, std::string_view& name);
+Outcome parseStatementLabel(Parser& p, std::string_view& name);
 
 // The same, the label located from its first character to the ":".
-Res parseLocatedStatementLabel(Parser& p, syntax::Info<std::string_view>& label);
+Outcome parseLocatedStatementLabel(Parser& p, syntax::Info<std::string_view>& label);
 
 // The label of an alternative of an if or case generate statement ("when w8: 8 =>",
 // "elsif c2: w = 16 generate"), read and dropped where it stands; where none stands it leaves no
 // trace (see unhinted).
-Res parseAlternativeLabel(Parser& p);
+Outcome parseAlternativeLabel(Parser& p);
 
 }  // namespace corvane::parser

@@ -6,7 +6,7 @@
 #include "parser/statements/assignment_start.h"
 
 namespace corvane::parser {
-Res statementListEnd(Parser& p, StatementListEnd end) {
+Outcome statementListEnd(Parser& p, StatementListEnd end) {
   switch (end) {
     case StatementListEnd::End: return reservedKw(p, Kw::End);
     case StatementListEnd::EndElsifElse: return keywordEndElsifElse(p);
@@ -15,7 +15,7 @@ Res statementListEnd(Parser& p, StatementListEnd end) {
   return reservedKw(p, Kw::End);
 }
 
-Res StatementStop::operator()(Parser& p) const {
+Outcome StatementStop::operator()(Parser& p) const {
   return alt(
       p, [this](Parser& q) { return statementListEnd(q, end); },
       [](Parser& q) { return keywordStopSet(q, KeywordStopSet::SequentialStatementStart); },

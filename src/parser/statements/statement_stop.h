@@ -15,7 +15,7 @@ enum class StatementListEnd : uint8_t {
 };
 
 // The terminator itself; the lists run it as a look-ahead. Fails only without consuming.
-Res statementListEnd(Parser& p, StatementListEnd end);
+Outcome statementListEnd(Parser& p, StatementListEnd end);
 
 // Where the skip after a broken statement of one list stops: the list's terminator, a keyword
 // that begins a statement ("if", "case", "null", "return", "for", "exit", "report", "assert"), or
@@ -24,7 +24,7 @@ Res statementListEnd(Parser& p, StatementListEnd end);
 // "while", "loop" and procedure calls are no stop points.
 struct StatementStop {
   StatementListEnd end;
-  Res operator()(Parser& p) const;
+  Outcome operator()(Parser& p) const;
   uint64_t resyncKey() const { return static_cast<uint64_t>(end); }
 };
 

@@ -14,7 +14,7 @@ namespace corvane::parser {
 namespace {
 
 // ["on" name {"," name}]
-Res parseSensitivityClause(Parser& p, syntax::Opt<syntax::List<syntax::Name>>& out) {
+Outcome parseSensitivityClause(Parser& p, syntax::Opt<syntax::List<syntax::Name>>& out) {
   out = {};
   return optional(p, [&](Parser& p) {
     Seq seq(p);
@@ -28,7 +28,7 @@ Res parseSensitivityClause(Parser& p, syntax::Opt<syntax::List<syntax::Name>>& o
 
 }  // namespace
 
-Res parseWaitClauses(Parser& p, syntax::Wait& out) {
+Outcome parseWaitClauses(Parser& p, syntax::Wait& out) {
   Seq seq(p);
   if (!seq(parseSensitivityClause(p, out.sensitivity))) return seq.fail();
   if (!seq(parseKeywordClause(p, Kw::Until, out.condition))) return seq.fail();
@@ -36,7 +36,7 @@ Res parseWaitClauses(Parser& p, syntax::Wait& out) {
   return seq.ok();
 }
 
-Res parseWaitStatement(Parser& p, syntax::Wait& out) {
+Outcome parseWaitStatement(Parser& p, syntax::Wait& out) {
   Seq seq(p);
   if (!seq(parseWaitClauses(p, out))) return seq.fail();
   if (!seq(symSemicolonTerm(p))) return seq.fail();

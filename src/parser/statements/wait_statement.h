@@ -7,9 +7,9 @@ namespace corvane::parser {
 
 // What follows "wait", without the ";": ["on" name {"," name}] ["until" condition]
 // ["for" timeout], each clause at most once and in this order. Never fails without consuming.
-Res parseWaitClauses(Parser& p, syntax::Wait& out);
+Outcome parseWaitClauses(Parser& p, syntax::Wait& out);
 
 // The same and ";". Fails without consuming only when no clause and no ";" follow "wait".
-Res parseWaitStatement(Parser& p, syntax::Wait& out);
+Outcome parseWaitStatement(Parser& p, syntax::Wait& out);
 
 }  // namespace corvane::parser

@@ -15,7 +15,7 @@ namespace corvane::parser {
 namespace {
 
 // time [unit name]
-Res parseTimeExpression(Parser& p, const syntax::Expression*& time) {
+Outcome parseTimeExpression(Parser& p, const syntax::Expression*& time) {
   Seq seq(p);
   if (!seq(parseExpression(p, time))) return seq.fail();
   syntax::Opt<std::string_view> unitName;
@@ -24,7 +24,7 @@ Res parseTimeExpression(Parser& p, const syntax::Expression*& time) {
 }
 
 // ["after" time [unit name]]; never fails without consuming.
-Res parseAfterClause(Parser& p, const syntax::Expression*& time) {
+Outcome parseAfterClause(Parser& p, const syntax::Expression*& time) {
   time = nullptr;
   return optional(p, [&](Parser& p) {
     Seq seq(p);
@@ -36,14 +36,14 @@ Res parseAfterClause(Parser& p, const syntax::Expression*& time) {
 
 }  // namespace
 
-Res parseWaveformElement(Parser& p, syntax::WaveFormElement& out) {
+Outcome parseWaveformElement(Parser& p, syntax::WaveFormElement& out) {
   Seq seq(p);
   if (!seq(parseExpression(p, out.elementValue))) return seq.fail();
   if (!seq(parseAfterClause(p, out.afterTime))) return seq.fail();
   return seq.ok();
 }
 
-Res parseWaveform(Parser& p, syntax::WaveForm& out) {
+Outcome parseWaveform(Parser& p, syntax::WaveForm& out) {
   Seq seq(p);
   if (!seq(optional(p, [](Parser& p) { return reservedKw(p, Kw::Guarded); }))) return seq.fail();
   if (!seq(parseDelayMechanism(p, out.delayMechanism))) return seq.fail();
@@ -51,9 +51,9 @@ Res parseWaveform(Parser& p, syntax::WaveForm& out) {
   return seq.ok();
 }
 
-Res parseWaveformElements(Parser& p, syntax::WaveForm& out) {
+Outcome parseWaveformElements(Parser& p, syntax::WaveForm& out) {
   SmallVector<syntax::WaveFormElement> elements;
-  const Res r = nonEmptyCommaList(p, elements, parseWaveformElement);
+  const Outcome r = nonEmptyCommaList(p, elements, parseWaveformElement);
   if (isOk(r)) out.elements = p.arena->copyList(elements);
   return r;
 }

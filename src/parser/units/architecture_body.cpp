@@ -9,7 +9,7 @@
 
 namespace corvane::parser {
 
-Res parseArchitectureHead(Parser& p, syntax::Architecture& out) {
+Outcome parseArchitectureHead(Parser& p, syntax::Architecture& out) {
   Seq seq(p);
   if (!seq(parseArchitectureNames(p, out))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Is))) return seq.fail();
@@ -17,11 +17,11 @@ Res parseArchitectureHead(Parser& p, syntax::Architecture& out) {
   return seq.ok();
 }
 
-Res parseArchitectureStatementPart(Parser& p, syntax::ConcurrentStatementPart& out) {
+Outcome parseArchitectureStatementPart(Parser& p, syntax::ConcurrentStatementPart& out) {
   return parseConcurrentStatementPart(p, ConcurrentListEnd::End, out);
 }
 
-Res parseArchitectureBodyInner(Parser& p, syntax::Architecture& out) {
+Outcome parseArchitectureBodyInner(Parser& p, syntax::Architecture& out) {
   Seq seq(p);
   if (!seq(parseArchitectureHead(p, out))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Begin))) return seq.fail();
@@ -29,7 +29,7 @@ Res parseArchitectureBodyInner(Parser& p, syntax::Architecture& out) {
   return seq.ok();
 }
 
-Res parseArchitectureBody(Parser& p, syntax::Architecture& out) {
+Outcome parseArchitectureBody(Parser& p, syntax::Architecture& out) {
   Seq seq(p);
   if (!seq(parseArchitectureBodyInner(p, out))) return seq.fail();
   if (!seq(parseEndArchitectureStatement(p))) return seq.fail();

@@ -7,18 +7,18 @@ namespace corvane::parser {
 
 // What lies between "architecture" and "begin" (left unread): name "of" entity name "is"
 // declarative part. Sets the first three fields of `out`, each located.
-Res parseArchitectureHead(Parser& p, syntax::Architecture& out);
+Outcome parseArchitectureHead(Parser& p, syntax::Architecture& out);
 
 // The concurrent statements of an architecture up to "end" (left unread), each recovered on its
 // own, located as a whole from after "begin" to that "end".
-Res parseArchitectureStatementPart(Parser& p, syntax::ConcurrentStatementPart& out);
+Outcome parseArchitectureStatementPart(Parser& p, syntax::ConcurrentStatementPart& out);
 
 // The head, "begin" and the statement part.
-Res parseArchitectureBodyInner(Parser& p, syntax::Architecture& out);
+Outcome parseArchitectureBodyInner(Parser& p, syntax::Architecture& out);
 
 // An architecture body from its name ("architecture" is the design-unit parser's) through its
 // closer "end" ["architecture"] [name] ";" (the name is compared with nothing). No recovery of
 // its own beyond its lists: the design-unit parser recovers a broken architecture.
-Res parseArchitectureBody(Parser& p, syntax::Architecture& out);
+Outcome parseArchitectureBody(Parser& p, syntax::Architecture& out);
 
 }  // namespace corvane::parser

@@ -5,7 +5,7 @@
 
 namespace corvane::parser {
 
-Res parseArchitectureNames(Parser& p, syntax::Architecture& out) {
+Outcome parseArchitectureNames(Parser& p, syntax::Architecture& out) {
   Seq seq(p);
   if (!seq(parseLocatedIdentifier(p, out.archName)) || !seq(reservedKw(p, Kw::Of)) ||
       !seq(parseLocatedIdentifier(p, out.archEntityName)))

@@ -7,6 +7,6 @@ namespace corvane::parser {
 
 // name "of" entity name after "architecture": sets the first two fields of `out`, each located
 // from the name to the next token. Fails empty only where the architecture name fails empty.
-Res parseArchitectureNames(Parser& p, syntax::Architecture& out);
+Outcome parseArchitectureNames(Parser& p, syntax::Architecture& out);
 
 }  // namespace corvane::parser

@@ -9,7 +9,7 @@
 
 namespace corvane::parser {
 
-Res parseBlockConfiguration(Parser& p, syntax::BlockConfiguration& out) {
+Outcome parseBlockConfiguration(Parser& p, syntax::BlockConfiguration& out) {
   out = syntax::BlockConfiguration{};
   std::vector<syntax::ComponentConfiguration> items;
   BlockConfigurationBody body;

@@ -9,6 +9,6 @@ namespace corvane::parser {
 // after it is the configuration declaration's). The component configurations among the items
 // are kept in source order; nested block configurations are read and not kept. Fails empty
 // only where "for" does not stand. Needs the parser's arena.
-Res parseBlockConfiguration(Parser& p, syntax::BlockConfiguration& out);
+Outcome parseBlockConfiguration(Parser& p, syntax::BlockConfiguration& out);
 
 }  // namespace corvane::parser

@@ -16,7 +16,7 @@ constexpr Kw kEntityAspectWords[] = {Kw::Entity, Kw::Configuration, Kw::Open};
 
 // Whether "use" and the first word of an entity aspect stand here; consumes nothing. A use
 // clause never begins so: the three words are reserved.
-Res bindingAhead(Parser& p) {
+Outcome bindingAhead(Parser& p) {
   return attempt(p, [](Parser& q) {
     return lookAhead(q, [](Parser& r) {
       Seq seq(r);
@@ -28,7 +28,7 @@ Res bindingAhead(Parser& p) {
 }
 
 // A "use" binding and its ";" among the use clauses of a block configuration's body.
-Res parseBodyBinding(Parser& p, const syntax::ConfigurationTarget*& binding) {
+Outcome parseBodyBinding(Parser& p, const syntax::ConfigurationTarget*& binding) {
   Seq seq(p);
   if (!seq(bindingAhead(p)) || !seq(parseUseBindingIndication(p, binding)) || !seq(symbol(p, Tok::Semicolon)))
     return seq.fail();
@@ -36,7 +36,7 @@ Res parseBodyBinding(Parser& p, const syntax::ConfigurationTarget*& binding) {
 }
 
 // "(" generate specification ")": a discrete range, an expression or an alternative label.
-Res parseGenerateSpecification(Parser& p) {
+Outcome parseGenerateSpecification(Parser& p) {
   Seq seq(p);
   const syntax::Expression* left = nullptr;
   if (!seq(parseOpenParenExpression(p, left))) return seq.fail();
@@ -46,7 +46,7 @@ Res parseGenerateSpecification(Parser& p) {
   return seq.ok();
 }
 
-Res parseEndFor(Parser& p) {
+Outcome parseEndFor(Parser& p) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::End)) || !seq(reservedKw(p, Kw::For))) return seq.fail();
   return seq.ok();
@@ -54,27 +54,27 @@ Res parseEndFor(Parser& p) {
 
 }  // namespace
 
-Res parseUnkeptUseClause(Parser& p) {
+Outcome parseUnkeptUseClause(Parser& p) {
   Seq seq(p);
   syntax::UseClauses unkept;
   if (!seq(parseUseKeywordClause(p, unkept)) || !seq(symbol(p, Tok::Semicolon))) return seq.fail();
   return seq.ok();
 }
 
-Res parseBlockConfigurationBody(Parser& p, bool bindingAllowed, std::vector<syntax::ComponentConfiguration>& kept,
+Outcome parseBlockConfigurationBody(Parser& p, bool bindingAllowed, std::vector<syntax::ComponentConfiguration>& kept,
                                 BlockConfigurationBody& body) {
   body = BlockConfigurationBody{};
   unsigned parts = 0;
   bool bound = false;
   Seq seq(p);
-  const Res uses = many(p, [&](Parser& q) {
+  const Outcome uses = many(p, [&](Parser& q) {
     if (!bindingAllowed) return parseUnkeptUseClause(q);
     const syntax::ConfigurationTarget* binding = nullptr;
     bool isBinding = false;
-    const Res r = alt(
+    const Outcome r = alt(
         q,
         [&](Parser& s) {
-          const Res b = parseBodyBinding(s, binding);
+          const Outcome b = parseBodyBinding(s, binding);
           isBinding = isOk(b);
           return b;
         },
@@ -87,9 +87,9 @@ Res parseBlockConfigurationBody(Parser& p, bool bindingAllowed, std::vector<synt
     return r;
   });
   if (!seq(uses)) return seq.fail();
-  const Res items = many(p, [&](Parser& q) {
+  const Outcome items = many(p, [&](Parser& q) {
     syntax::Opt<syntax::ComponentConfiguration> item;
-    const Res r = parseConfigurationItem(q, item);
+    const Outcome r = parseConfigurationItem(q, item);
     if (isOk(r)) {
       ++parts;
       bound = false;
@@ -103,7 +103,7 @@ Res parseBlockConfigurationBody(Parser& p, bool bindingAllowed, std::vector<synt
   return seq.ok();
 }
 
-Res parseConfigurationItem(Parser& p, syntax::Opt<syntax::ComponentConfiguration>& out) {
+Outcome parseConfigurationItem(Parser& p, syntax::Opt<syntax::ComponentConfiguration>& out) {
   out = {};
   NestingGuard guard(p);
   if (guard.tooDeep()) return guard.fail();

@@ -15,10 +15,10 @@ namespace corvane::parser {
 // is the label form that holds at most a "use" binding (a component configuration without its
 // component name); a nested block configuration is read and not kept (`out` absent). Fails
 // empty only where "for" does not stand. Needs the parser's arena.
-Res parseConfigurationItem(Parser& p, syntax::Opt<syntax::ComponentConfiguration>& out);
+Outcome parseConfigurationItem(Parser& p, syntax::Opt<syntax::ComponentConfiguration>& out);
 
 // A use clause of a configuration and its ";", read and not kept.
-Res parseUnkeptUseClause(Parser& p);
+Outcome parseUnkeptUseClause(Parser& p);
 
 // What a block configuration holds after its block specification: use clauses (and, where
 // `bindingAllowed`, "use" bindings among them), then configuration items, to "end" "for" (the
@@ -29,7 +29,7 @@ struct BlockConfigurationBody {
   bool plain = true;
   const syntax::ConfigurationTarget* binding = nullptr;
 };
-Res parseBlockConfigurationBody(Parser& p, bool bindingAllowed, std::vector<syntax::ComponentConfiguration>& kept,
+Outcome parseBlockConfigurationBody(Parser& p, bool bindingAllowed, std::vector<syntax::ComponentConfiguration>& kept,
                                 BlockConfigurationBody& body);
 
 }  // namespace corvane::parser

@@ -12,7 +12,7 @@ namespace corvane::parser {
 namespace {
 
 // An attribute specification among them, where the word "attribute" stands.
-Res parseConfigurationAttributeSpecification(Parser& p) {
+Outcome parseConfigurationAttributeSpecification(Parser& p) {
   if (!atKeyword(p, Kw::Attribute)) return failWithoutTrace(p);
   std::string_view designator;
   syntax::AttributeSpec dropped{};
@@ -24,7 +24,7 @@ Res parseConfigurationAttributeSpecification(Parser& p) {
 
 // The declarations before the block configuration (use clauses, attribute specifications and
 // groups), each with its ";", not kept.
-Res parseConfigurationUseClauses(Parser& p) {
+Outcome parseConfigurationUseClauses(Parser& p) {
   return many(p, [](Parser& q) {
     return alt(q, parseUnkeptUseClause, parseConfigurationAttributeSpecification, parseGroupDeclaration);
   });
@@ -32,7 +32,7 @@ Res parseConfigurationUseClauses(Parser& p) {
 
 }  // namespace
 
-Res parseConfigurationDeclaration(Parser& p, syntax::Configuration& out) {
+Outcome parseConfigurationDeclaration(Parser& p, syntax::Configuration& out) {
   out = syntax::Configuration{};
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Configuration)) || !seq(parseIdentifier(p, out.configurationName)) ||

@@ -9,6 +9,6 @@ namespace corvane::parser {
 // ["configuration"] [name], without the final ";" (the design-unit parser's). The entity name is
 // one identifier; the use clauses and the closing name are read and dropped. Fails empty only where "configuration" does not stand; no recovery.
 // Needs the parser's arena.
-Res parseConfigurationDeclaration(Parser& p, syntax::Configuration& out);
+Outcome parseConfigurationDeclaration(Parser& p, syntax::Configuration& out);
 
 }  // namespace corvane::parser

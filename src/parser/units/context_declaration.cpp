@@ -7,7 +7,7 @@
 
 namespace corvane::parser {
 
-Res parseContextDeclaration(Parser& p, syntax::ContextDeclaration& declaration) {
+Outcome parseContextDeclaration(Parser& p, syntax::ContextDeclaration& declaration) {
   Seq seq(p);
   if (!seq(parseLocatedIdentifier(p, declaration.contextName))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Is))) return seq.fail();

@@ -7,6 +7,6 @@ namespace corvane::parser {
 
 // A context declaration after its keyword "context": identifier "is", a context clause, then
 // "end" ["context"] [name] ";". No recovery of its own. Needs the parser's arena.
-Res parseContextDeclaration(Parser& p, syntax::ContextDeclaration& declaration);
+Outcome parseContextDeclaration(Parser& p, syntax::ContextDeclaration& declaration);
 
 }  // namespace corvane::parser

@@ -19,7 +19,7 @@ using syntax::Info;
 
 // A clause and the ";" that closes it.
 template <class Clause>
-Res closedClause(Parser& p, Clause&& clause) {
+Outcome closedClause(Parser& p, Clause&& clause) {
   Seq seq(p);
   if (!seq(clause(p))) return seq.fail();
   if (!seq(symSemicolonTerm(p))) return seq.fail();
@@ -27,7 +27,7 @@ Res closedClause(Parser& p, Clause&& clause) {
 }
 
 // "." identifier, one selection of a selected name.
-Res dotIdentifier(Parser& p) {
+Outcome dotIdentifier(Parser& p) {
   std::string_view ignored;
   Seq seq(p);
   if (!seq(symbol(p, Tok::Dot))) return seq.fail();
@@ -37,13 +37,13 @@ Res dotIdentifier(Parser& p) {
 
 // The rest of a context's name after its library: "." identifier {"." identifier}. A name of
 // more than two parts names no context: it is read and `names` is left without it.
-Res contextNameRest(Parser& p, Info<syntax::ContextName>& name, std::vector<Info<syntax::ContextName>>& names) {
+Outcome contextNameRest(Parser& p, Info<syntax::ContextName>& name, std::vector<Info<syntax::ContextName>>& names) {
   bool longer = false;
   Seq seq(p);
   if (!seq(symbol(p, Tok::Dot))) return seq.fail();
   if (!seq(parseLocatedIdentifier(p, name.infoValue.contextUnit))) return seq.fail();
   if (!seq(many(p, [&](Parser& q) {
-        Res r = dotIdentifier(q);
+        Outcome r = dotIdentifier(q);
         if (isOk(r)) longer = true;
         return r;
       })))
@@ -55,7 +55,7 @@ Res contextNameRest(Parser& p, Info<syntax::ContextName>& name, std::vector<Info
 }
 
 // identifier "." identifier {"." identifier}: one name of a context reference.
-Res contextName(Parser& p, std::vector<Info<syntax::ContextName>>& names) {
+Outcome contextName(Parser& p, std::vector<Info<syntax::ContextName>>& names) {
   Info<syntax::ContextName> name{};
   Seq seq(p);
   if (!seq(parseLocatedIdentifier(p, name.infoValue.contextLibrary))) return seq.fail();
@@ -64,23 +64,23 @@ Res contextName(Parser& p, std::vector<Info<syntax::ContextName>>& names) {
 }
 
 // A clause of a context clause.
-Res contextItem(Parser& p, ContextItem& item) {
+Outcome contextItem(Parser& p, ContextItem& item) {
   auto library = [&](Parser& q) {
     syntax::Library clause;
-    Res r = closedClause(q, [&](Parser& s) { return parseLibraryClause(s, clause); });
+    Outcome r = closedClause(q, [&](Parser& s) { return parseLibraryClause(s, clause); });
     if (isOk(r)) item = syntax::LibTop{clause};
     return r;
   };
   auto use = [&](Parser& q) {
     syntax::UseClauses clauses;
-    Res r = closedClause(q, [&](Parser& s) { return parseUseKeywordClause(s, clauses); });
+    Outcome r = closedClause(q, [&](Parser& s) { return parseUseKeywordClause(s, clauses); });
     if (isOk(r)) item = syntax::UseTop{clauses};
     return r;
   };
   // Unnamed where no clause begins, like the other clauses.
   auto context = [&](Parser& q) {
     syntax::List<Info<syntax::ContextName>> names;
-    Res r = hidden(q, [&](Parser& s) {
+    Outcome r = hidden(q, [&](Parser& s) {
       return closedClause(s, [&](Parser& t) { return parseContextReference(t, names); });
     });
     if (isOk(r)) item = syntax::ContextRefTop{names};
@@ -91,7 +91,7 @@ Res contextItem(Parser& p, ContextItem& item) {
 
 }  // namespace
 
-Res parseLibraryClause(Parser& p, syntax::Library& clause) {
+Outcome parseLibraryClause(Parser& p, syntax::Library& clause) {
   std::vector<Info<std::string_view>> names;
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Library))) return seq.fail();
@@ -100,7 +100,7 @@ Res parseLibraryClause(Parser& p, syntax::Library& clause) {
   return seq.ok();
 }
 
-Res parseContextReference(Parser& p, syntax::List<Info<syntax::ContextName>>& names) {
+Outcome parseContextReference(Parser& p, syntax::List<Info<syntax::ContextName>>& names) {
   std::vector<Info<syntax::ContextName>> read;
   Info<syntax::ContextName> first{};
   Seq seq(p);
@@ -125,11 +125,11 @@ Res parseContextReference(Parser& p, syntax::List<Info<syntax::ContextName>>& na
   return seq.ok();
 }
 
-Res parseContextItem(Parser& p, syntax::List<Info<ContextItem>>& items) {
+Outcome parseContextItem(Parser& p, syntax::List<Info<ContextItem>>& items) {
   std::vector<Info<ContextItem>> read;
-  Res r = many(p, [&](Parser& q) {
+  Outcome r = many(p, [&](Parser& q) {
     Info<ContextItem> item{};
-    Res ri = withInfo(q, item, contextItem);
+    Outcome ri = withInfo(q, item, contextItem);
     if (isOk(ri)) read.push_back(item);
     return ri;
   });

@@ -17,12 +17,12 @@ using namespace syntax;
 namespace {
 
 // The file after its leading white space: the design units it holds, in source order.
-Res parseDesignFileBody(Parser& p, std::vector<Info<Top>>& items, std::vector<Info<Top>>& cutShort) {
+Outcome parseDesignFileBody(Parser& p, std::vector<Info<Top>>& items, std::vector<Info<Top>>& cutShort) {
   return parseDesignFileItems(p, items, cutShort);
 }
 
 // The whole file: leading white space and comments, then the design units.
-Res parseDesignFile(Parser& p, std::vector<Info<Top>>& items, std::vector<Info<Top>>& cutShort) {
+Outcome parseDesignFile(Parser& p, std::vector<Info<Top>>& items, std::vector<Info<Top>>& cutShort) {
   Seq seq(p);
   if (!seq(spaceConsumer(p))) return seq.fail();
   if (!seq(parseDesignFileBody(p, items, cutShort))) return seq.fail();

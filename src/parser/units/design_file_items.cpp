@@ -12,17 +12,17 @@ namespace corvane::parser {
 
 using namespace syntax;
 
-Res parseTopItem(Parser& p, const ContextClause& context, Opt<Top>& out) {
+Outcome parseTopItem(Parser& p, const ContextClause& context, Opt<Top>& out) {
   out = {};
   const SourcePos start = sourcePos(p.s);
   Opt<DesignUnit> unit;
-  const Res r = recoverItem(
+  const Outcome r = recoverItem(
       p, [&](Parser& q) { return parseDesignUnit(q, unit); }, failArchTopTermConsume, designUnitStop);
   if (isOk(r) && unit) out = Top{context, Info<DesignUnit>{start, sourcePos(p.s), *unit}};
   return r;
 }
 
-Res parseDesignFileItems(Parser& p, std::vector<Info<Top>>& items, std::vector<Info<Top>>& cutShort) {
+Outcome parseDesignFileItems(Parser& p, std::vector<Info<Top>>& items, std::vector<Info<Top>>& cutShort) {
   Seq seq(p);
   for (bool first = true;; first = false) {
     const State at = p.s;
@@ -31,13 +31,13 @@ Res parseDesignFileItems(Parser& p, std::vector<Info<Top>>& items, std::vector<I
       // where a unit should begin.
       if (first) {
         Opt<DesignUnit> none;
-        if (parseDesignUnit(p, none) == EErr) p.record(p.err);
+        if (parseDesignUnit(p, none) == EmptyError) p.record(p.err);
         p.s = at;
       }
       break;
     }
     hintFailure(p, at);  // end of input stays expected here
-    seq(EOk);
+    seq(EmptyOk);
     // A broken library or use clause is recorded and skipped to the next design unit, so one
     // missing ";" does not cost the units read before and after it.
     ContextClause context;

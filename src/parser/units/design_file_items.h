@@ -17,14 +17,14 @@ using ContextClause = syntax::Info<syntax::List<syntax::Info<syntax::ContextItem
 // end of the input, so that text after the last unit costs one recorded error and never the units
 // before it. `out` is unset for a unit that was recovered, here or by its own recovery; its context
 // clause goes with it.
-Res parseTopItem(Parser& p, const ContextClause& context, syntax::Opt<syntax::Top>& out);
+Outcome parseTopItem(Parser& p, const ContextClause& context, syntax::Opt<syntax::Top>& out);
 
 // Context clauses and design units until the end of the input; each unit that was read is
 // appended to `items`, located from its context clause to the next token, and each unit that
 // failed after its header, with what was read of it, to `cutShort`. A context clause broken
 // after its keyword is not recovered: it fails the loop after consuming. A file of nothing but
 // white space and comments is recorded as an error at its end, where a unit should begin.
-Res parseDesignFileItems(Parser& p, std::vector<syntax::Info<syntax::Top>>& items,
+Outcome parseDesignFileItems(Parser& p, std::vector<syntax::Info<syntax::Top>>& items,
                          std::vector<syntax::Info<syntax::Top>>& cutShort);
 
 }  // namespace corvane::parser

@@ -33,7 +33,7 @@ bool headerRead(const ContextDeclaration&) { return false; }
 // The unit's keywords, then the unit parser as one recovering item that resumes behind the
 // unit's closer or where the next design unit (or the end of the input) begins.
 template <class Top, class Node, class Keywords>
-Res recoveringUnit(Parser& p, Keywords&& keywords, Res (*unit)(Parser&, Node&), Res (*closer)(Parser&),
+Outcome recoveringUnit(Parser& p, Keywords&& keywords, Outcome (*unit)(Parser&, Node&), Outcome (*closer)(Parser&),
                    Opt<DesignUnit>& out) {
   Seq seq(p);
   if (!seq(keywords(p))) return seq.fail();
@@ -52,7 +52,7 @@ Res recoveringUnit(Parser& p, Keywords&& keywords, Res (*unit)(Parser&, Node&), 
 
 // A unit without recovery of its own and the ";" after it.
 template <class Top, class Node>
-Res unitWithSemicolon(Parser& p, Res (*unit)(Parser&, Node&), Opt<DesignUnit>& out) {
+Outcome unitWithSemicolon(Parser& p, Outcome (*unit)(Parser&, Node&), Opt<DesignUnit>& out) {
   Seq seq(p);
   Node node{};
   if (!seq(unit(p, node))) return seq.fail();
@@ -61,13 +61,13 @@ Res unitWithSemicolon(Parser& p, Res (*unit)(Parser&, Node&), Opt<DesignUnit>& o
   return seq.ok();
 }
 
-Res keywordEntity(Parser& p) { return reservedKw(p, Kw::Entity); }
-Res keywordArchitecture(Parser& p) { return reservedKw(p, Kw::Architecture); }
-Res keywordPackage(Parser& p) { return reservedKw(p, Kw::Package); }
-Res keywordContext(Parser& p) { return reservedKw(p, Kw::Context); }
+Outcome keywordEntity(Parser& p) { return reservedKw(p, Kw::Entity); }
+Outcome keywordArchitecture(Parser& p) { return reservedKw(p, Kw::Architecture); }
+Outcome keywordPackage(Parser& p) { return reservedKw(p, Kw::Package); }
+Outcome keywordContext(Parser& p) { return reservedKw(p, Kw::Context); }
 
 // "package" "body", given back as a whole when "body" does not follow.
-Res keywordsPackageBody(Parser& p) {
+Outcome keywordsPackageBody(Parser& p) {
   return attempt(p, [](Parser& q) {
     Seq seq(q);
     if (!seq(keywordPackage(q))) return seq.fail();
@@ -78,7 +78,7 @@ Res keywordsPackageBody(Parser& p) {
 
 }  // namespace
 
-Res parseDesignUnit(Parser& p, Opt<DesignUnit>& out) {
+Outcome parseDesignUnit(Parser& p, Opt<DesignUnit>& out) {
   out = {};
   return alt(
       p,

@@ -13,6 +13,6 @@ namespace corvane::parser {
 // input skipped through its closer or up to the end of the input or the next "entity",
 // "architecture", "library", "use" or "package" (`out` unset). Package instantiations and
 // configurations do not recover. Fails without consuming when no unit begins here.
-Res parseDesignUnit(Parser& p, syntax::Opt<syntax::DesignUnit>& out);
+Outcome parseDesignUnit(Parser& p, syntax::Opt<syntax::DesignUnit>& out);
 
 }  // namespace corvane::parser

@@ -11,7 +11,7 @@
 
 namespace corvane::parser {
 
-Res parseEntityDeclarationInner(Parser& p, syntax::Entity& out) {
+Outcome parseEntityDeclarationInner(Parser& p, syntax::Entity& out) {
   Seq seq(p);
   if (!seq(parseLocatedIdentifier(p, out.entityName))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Is))) return seq.fail();
@@ -22,7 +22,7 @@ Res parseEntityDeclarationInner(Parser& p, syntax::Entity& out) {
   return seq.ok();
 }
 
-Res parseEntityDeclaration(Parser& p, syntax::Entity& out) {
+Outcome parseEntityDeclaration(Parser& p, syntax::Entity& out) {
   Seq seq(p);
   if (!seq(parseEntityDeclarationInner(p, out))) return seq.fail();
   if (!seq(parseEndEntityStatement(p))) return seq.fail();

@@ -16,30 +16,30 @@ namespace corvane::parser {
 
 using namespace syntax;
 
-Res parseEntityStatement(Parser& p, EntityStatement& out) {
+Outcome parseEntityStatement(Parser& p, EntityStatement& out) {
   return alt(
       p,
       [&](Parser& q) {
         Opt<Assert> assertion;
-        const Res r = parseAssertion(q, failThing, assertion);
+        const Outcome r = parseAssertion(q, failThing, assertion);
         if (isOk(r)) out = EntityStatement::EntityStatementAssertion;
         return r;
       },
       [&](Parser& q) {
         ProcedureCall call{};
-        const Res r = parseProcedureCallStatement(q, call);
+        const Outcome r = parseProcedureCallStatement(q, call);
         if (isOk(r)) out = EntityStatement::EntityStatementProcedureCall;
         return r;
       },
       [&](Parser& q) {
         Opt<Process> process;
-        const Res r = parseProcessStatement(q, failThing, process);
+        const Outcome r = parseProcessStatement(q, failThing, process);
         if (isOk(r)) out = EntityStatement::EntityStatementProcess;
         return r;
       });
 }
 
-Res parseLabelledEntityStatement(Parser& p, std::vector<EntityStatement>& statements) {
+Outcome parseLabelledEntityStatement(Parser& p, std::vector<EntityStatement>& statements) {
   return many(p, [&](Parser& q) {
     Seq seq(q);
     EntityStatement statement{};
@@ -55,7 +55,7 @@ Res parseLabelledEntityStatement(Parser& p, std::vector<EntityStatement>& statem
   });
 }
 
-Res parseEntityStatementPart(Parser& p, Opt<List<EntityStatement>>& out) {
+Outcome parseEntityStatementPart(Parser& p, Opt<List<EntityStatement>>& out) {
   out = {};
   return optional(p, [&](Parser& q) {
     Seq seq(q);

@@ -13,15 +13,15 @@ namespace corvane::parser {
 // process. Only its kind is kept. An assertion or process broken after its keyword is recorded and
 // skipped through its own ";" or closer only (nothing else stops the skip) and still counts as
 // read. Fails without consuming when no form begins here.
-Res parseEntityStatement(Parser& p, syntax::EntityStatement& out);
+Outcome parseEntityStatement(Parser& p, syntax::EntityStatement& out);
 
 // Zero or more entity statements, each after an optional label (identifier ":", dropped), appended
 // to `statements`. Ends where neither a label nor a statement begins; a label without a statement
 // after it fails after consuming.
-Res parseLabelledEntityStatement(Parser& p, std::vector<syntax::EntityStatement>& statements);
+Outcome parseLabelledEntityStatement(Parser& p, std::vector<syntax::EntityStatement>& statements);
 
 // ["begin" entity statements]: absent (nothing read, "begin" pending) without "begin", else the
 // statements in source order (possibly none). No recovery of its own. Needs the parser's arena.
-Res parseEntityStatementPart(Parser& p, syntax::Opt<syntax::List<syntax::EntityStatement>>& out);
+Outcome parseEntityStatementPart(Parser& p, syntax::Opt<syntax::List<syntax::EntityStatement>>& out);
 
 }  // namespace corvane::parser

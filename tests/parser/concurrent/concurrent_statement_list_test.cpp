@@ -16,7 +16,7 @@ using syntax::Info;
 using syntax::List;
 
 struct Listed {
-  Res res;
+  Outcome res;
   std::vector<std::string> statements;  // outline and span of each kept statement
   std::string error;
   std::vector<std::string> recorded;
@@ -42,19 +42,19 @@ TEST(ConcurrentStatementList, EndsAtItsEndWords) {
   struct Case {
     std::string text;
     ConcurrentListEnd end;
-    Res res;
+    Outcome res;
     Strings statements;
     std::string rest;
   } cases[] = {
-      {"end", ConcurrentListEnd::End, EOk, {}, "end"},
-      {"END", ConcurrentListEnd::WhenEndElsifElse, EOk, {}, "END"},
-      {"when", ConcurrentListEnd::WhenEndElsifElse, EOk, {}, "when"},
-      {"a <= b;\nc <= d;\nend", ConcurrentListEnd::End, COk, {"assign 1:1-2:1", "assign 2:1-3:1"}, "end"},
-      {"a <= b; Elsif", ConcurrentListEnd::WhenEndElsifElse, COk, {"assign 1:1-1:9"}, "Elsif"},
-      {"a <= b; else", ConcurrentListEnd::WhenEndElsifElse, COk, {"assign 1:1-1:9"}, "else"},
-      {"endpoint <= a; elsewhere <= b; whenever <= c; end", ConcurrentListEnd::WhenEndElsifElse, COk,
+      {"end", ConcurrentListEnd::End, EmptyOk, {}, "end"},
+      {"END", ConcurrentListEnd::WhenEndElsifElse, EmptyOk, {}, "END"},
+      {"when", ConcurrentListEnd::WhenEndElsifElse, EmptyOk, {}, "when"},
+      {"a <= b;\nc <= d;\nend", ConcurrentListEnd::End, ConsumedOk, {"assign 1:1-2:1", "assign 2:1-3:1"}, "end"},
+      {"a <= b; Elsif", ConcurrentListEnd::WhenEndElsifElse, ConsumedOk, {"assign 1:1-1:9"}, "Elsif"},
+      {"a <= b; else", ConcurrentListEnd::WhenEndElsifElse, ConsumedOk, {"assign 1:1-1:9"}, "else"},
+      {"endpoint <= a; elsewhere <= b; whenever <= c; end", ConcurrentListEnd::WhenEndElsifElse, ConsumedOk,
        {"assign 1:1-1:16", "assign 1:16-1:32", "assign 1:32-1:47"}, "end"},
-      {"a <= b; -- c\n/* d */ end", ConcurrentListEnd::End, COk, {"assign 1:1-2:9"}, "end"},
+      {"a <= b; -- c\n/* d */ end", ConcurrentListEnd::End, ConsumedOk, {"assign 1:1-2:9"}, "end"},
   };
   for (const Case& c : cases) {
     const Listed l = list(c.text, c.end);
@@ -68,7 +68,7 @@ TEST(ConcurrentStatementList, EndsAtItsEndWords) {
 TEST(ConcurrentStatementList, BrokenStatementsAreRecordedAndSkipped) {
   // The broken statement costs one recorded error and no entry; its neighbours keep theirs.
   Listed l = list("a <= b;\nx <= ;\nc <= d;\nend", ConcurrentListEnd::End);
-  EXPECT_EQ(l.res, COk);
+  EXPECT_EQ(l.res, ConsumedOk);
   EXPECT_EQ(l.statements, (Strings{"assign 1:1-2:1", "assign 3:1-4:1"}));
   ASSERT_EQ(l.recorded.size(), 1u);
   EXPECT_EQ(l.recorded[0].substr(0, 4), "2:6 ");
@@ -76,14 +76,14 @@ TEST(ConcurrentStatementList, BrokenStatementsAreRecordedAndSkipped) {
   // Without a ";" the skip stops where the next statement (or "end") begins; a label before
   // "process" is not such a place, so the skip passes over it.
   l = list("x <= a b\np : process begin end process;\ny <= c d\nend", ConcurrentListEnd::End);
-  EXPECT_EQ(l.res, COk);
+  EXPECT_EQ(l.res, ConsumedOk);
   EXPECT_EQ(l.statements, (Strings{"process 2:5-3:1"}));
   EXPECT_EQ(l.recorded.size(), 2u);
   EXPECT_EQ(l.rest, "end");
 
   // In lists that end only at "end", the other end words are broken statements.
   l = list("when x; elsif y; a <= b; end", ConcurrentListEnd::End);
-  EXPECT_EQ(l.res, COk);
+  EXPECT_EQ(l.res, ConsumedOk);
   EXPECT_EQ(l.statements, (Strings{"assign 1:18-1:26"}));
   EXPECT_EQ(l.recorded.size(), 2u);
 }
@@ -92,7 +92,7 @@ TEST(ConcurrentStatementList, TheEndOfTheInputFailsTheList) {
   // The end words were looked for where the statement failed: they join the reported error and
   // the recorded one (a misspelt end word is answered with a list that holds it).
   Listed l = list("a <= b;", ConcurrentListEnd::WhenEndElsifElse);
-  EXPECT_EQ(l.res, CErr);
+  EXPECT_EQ(l.res, ConsumedError);
   EXPECT_EQ(l.error,
             "1:8 unexpected end of input expecting \"else\", \"elsif\", \"end\", \"when\", '\\', '_', "
             "Architecture body statement, or letter ");
@@ -102,7 +102,7 @@ TEST(ConcurrentStatementList, TheEndOfTheInputFailsTheList) {
             "Architecture body statement, or letter ");
 
   l = list("", ConcurrentListEnd::End);
-  EXPECT_EQ(l.res, EErr);
+  EXPECT_EQ(l.res, EmptyError);
   EXPECT_EQ(l.error, "1:1 unexpected end of input expecting \"end\", '\\', '_', Architecture body statement, or letter ");
 }
 

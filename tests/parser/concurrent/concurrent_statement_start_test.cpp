@@ -33,7 +33,7 @@ TEST(ConcurrentStatementStart, Matches) {
   };
   for (const auto& c : cases) {
     Input in(c.input);
-    EXPECT_EQ(parseConcurrentStatementStart(in.p), COk) << c.input;
+    EXPECT_EQ(parseConcurrentStatementStart(in.p), ConsumedOk) << c.input;
     EXPECT_EQ(in.rest(), c.rest) << c.input;
   }
 }
@@ -65,7 +65,7 @@ TEST(ConcurrentStatementStart, NoMatch) {
   };
   for (const auto& c : cases) {
     Input in(c.input);
-    EXPECT_EQ(parseConcurrentStatementStart(in.p), EErr) << c.input;
+    EXPECT_EQ(parseConcurrentStatementStart(in.p), EmptyError) << c.input;
     EXPECT_EQ(errorAt(in.p), c.error) << c.input;
     EXPECT_EQ(in.p.s.off, 0u) << c.input;
   }

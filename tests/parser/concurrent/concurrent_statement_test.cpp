@@ -20,7 +20,7 @@ std::string recordedAt(const Parser& p, size_t i) {
 // One statement: the result, the outline of the statement ("-" when recovery dropped it), the
 // error of a failure, the errors recorded on the way (oldest first) and the input left.
 struct Statement {
-  Res res;
+  Outcome res;
   std::string outline;
   std::string error;
   std::vector<std::string> recorded;
@@ -81,7 +81,7 @@ TEST(ConcurrentStatement, EveryForm) {
   };
   for (const Case& c : cases) {
     const Statement s = statement(c.text + " next");
-    EXPECT_EQ(s.res, COk) << c.text << "\n" << s.error;
+    EXPECT_EQ(s.res, ConsumedOk) << c.text << "\n" << s.error;
     EXPECT_EQ(s.outline, c.outline) << c.text;
     EXPECT_TRUE(s.recorded.empty()) << c.text << "\n" << (s.recorded.empty() ? "" : s.recorded[0]);
     EXPECT_EQ(s.rest, "next") << c.text;
@@ -91,20 +91,20 @@ TEST(ConcurrentStatement, EveryForm) {
 TEST(ConcurrentStatement, LabelSpans) {
   Input labelled("u1 : s <= a;");
   syntax::Opt<syntax::ArchConcurrentStatement> s;
-  ASSERT_EQ(parseConcurrentStatement(labelled.p, s), COk);
+  ASSERT_EQ(parseConcurrentStatement(labelled.p, s), ConsumedOk);
   const auto& assign = std::get<syntax::ArchContinuousAssignment>(*s).labelled;
   EXPECT_EQ(span(assign.label), "1:1-1:4");
   EXPECT_EQ(*assign.label.infoValue, "u1");
 
   Input unlabelled("\n  proc(a);");
   unlabelled.p.s = {3, 2, 3};
-  ASSERT_EQ(parseConcurrentStatement(unlabelled.p, s), COk);
+  ASSERT_EQ(parseConcurrentStatement(unlabelled.p, s), ConsumedOk);
   const auto& call = std::get<syntax::ArchProcedureCall>(*s).labelled;
   EXPECT_EQ(span(call.label), "2:3-2:3");
   EXPECT_FALSE(call.label.infoValue);
 
   Input generate("g1 : for i in 0 to 1 generate end generate;");
-  ASSERT_EQ(parseConcurrentStatement(generate.p, s), COk);
+  ASSERT_EQ(parseConcurrentStatement(generate.p, s), ConsumedOk);
   const auto& forGenerate = std::get<syntax::ArchGenerate>(*s).labelled;
   EXPECT_EQ(span(forGenerate.label), "1:1-1:4");
   EXPECT_EQ(forGenerate.label.infoValue, "g1");
@@ -113,38 +113,38 @@ TEST(ConcurrentStatement, LabelSpans) {
 TEST(ConcurrentStatement, BrokenStatements) {
   struct Case {
     std::string text;
-    Res res;
+    Outcome res;
     std::string outlineOrError;
     std::vector<std::string> recorded;
     std::string rest;
   } cases[] = {
       // Nothing begins a statement: no recovery here, the enclosing list records it.
-      {")", EErr, "1:1 unexpected ')' expecting '\\', '_', Architecture body statement, or letter ", {}, ")"},
-      {"lbl : null;", CErr,
+      {")", EmptyError, "1:1 unexpected ')' expecting '\\', '_', Architecture body statement, or letter ", {}, ")"},
+      {"lbl : null;", ConsumedError,
        "1:11 unexpected reserved word \"null\" expecting \"--\", \"/*\", Architecture body statement, or white space ",
        {}, ""},
-      {"lbl : component ;", CErr, "", {}, ""},
-      {"a b;", CErr, "", {}, ""},
+      {"lbl : component ;", ConsumedError, "", {}, ""},
+      {"a b;", ConsumedError, "", {}, ""},
       // A committed form records its error and resumes behind its closer or before the next statement.
-      {"s <= ; next", COk, "-", {"1:6 "}, "next"},
-      {"u1 : s <= a b c; t <= d;", COk, "-", {"1:13 "}, "t <= d;"},
-      {"u1 : s <= a end architecture;", COk, "-", {"1:13 "}, "end architecture;"},
-      {"u1 : counter generic (a); next", COk, "-", {"1:22 "}, "next"},
-      {"u1 : p(x) port map (a); next", COk, "-", {"1:11 "}, "next"},
-      {"u1 : counter port map (a) end", COk, "-", {"1:27 "}, "end"},
-      {"u1 : entity ; next", COk, "-", {"1:13 "}, "next"},
-      {"u1 : assert ; next", COk, "-", {"1:13 "}, "next"},
-      {"p : process (a begin end process; next", COk, "-", {"1:16 "}, "next"},
-      {"g : if generate s <= a; end generate; next", COk, "-", {"1:8 unexpected reserved word \"generate\""}, "s <= a; end generate; next"},
-      {"g : case sel generate end generate; next", COk, "-", {"1:23 unexpected \"end \" expecting \"--\", \"/*\", \"when\""}, "next"},
-      {"g : for in 0 to 3 generate end generate; next", COk, "-", {"1:11 unexpected reserved word \"in\""}, "next"},
-      {"g : for i in 0 to 3 generate end block; x <= y;", COk, "-", {"1:34 unexpected \"block; x\" expecting \"--\", \"/*\", \"generate\", or white space"}, "x <= y;"},
-      {"g : case s generate foo <= bar; end generate; next", COk, "-", {"1:21 "}, "foo <= bar; end generate; next"},
-      {"g : case s when a => end generate; next", COk, "-", {"1:12 "}, "next"},
-      {"g : case s generate when a => x <= y; end case; x <= y;", COk, "-", {"1:43 unexpected \"case; x \" expecting \"--\", \"/*\", \"generate\""}, "x <= y;"},
-      {"b : block begin s <= ; t <= a; end block; next", COk, "b: block {assign}", {"1:22 "}, "next"},
-      {"b : block begin end; x <= y;", COk, "-", {"1:20 unexpected \"; x <\" expecting \"block\""}, "x <= y;"},
-      {"g : if c generate else s <= a; end generate; next", COk, "-", {"1:24 "}, "s <= a; end generate; next"},
+      {"s <= ; next", ConsumedOk, "-", {"1:6 "}, "next"},
+      {"u1 : s <= a b c; t <= d;", ConsumedOk, "-", {"1:13 "}, "t <= d;"},
+      {"u1 : s <= a end architecture;", ConsumedOk, "-", {"1:13 "}, "end architecture;"},
+      {"u1 : counter generic (a); next", ConsumedOk, "-", {"1:22 "}, "next"},
+      {"u1 : p(x) port map (a); next", ConsumedOk, "-", {"1:11 "}, "next"},
+      {"u1 : counter port map (a) end", ConsumedOk, "-", {"1:27 "}, "end"},
+      {"u1 : entity ; next", ConsumedOk, "-", {"1:13 "}, "next"},
+      {"u1 : assert ; next", ConsumedOk, "-", {"1:13 "}, "next"},
+      {"p : process (a begin end process; next", ConsumedOk, "-", {"1:16 "}, "next"},
+      {"g : if generate s <= a; end generate; next", ConsumedOk, "-", {"1:8 unexpected reserved word \"generate\""}, "s <= a; end generate; next"},
+      {"g : case sel generate end generate; next", ConsumedOk, "-", {"1:23 unexpected \"end \" expecting \"--\", \"/*\", \"when\""}, "next"},
+      {"g : for in 0 to 3 generate end generate; next", ConsumedOk, "-", {"1:11 unexpected reserved word \"in\""}, "next"},
+      {"g : for i in 0 to 3 generate end block; x <= y;", ConsumedOk, "-", {"1:34 unexpected \"block; x\" expecting \"--\", \"/*\", \"generate\", or white space"}, "x <= y;"},
+      {"g : case s generate foo <= bar; end generate; next", ConsumedOk, "-", {"1:21 "}, "foo <= bar; end generate; next"},
+      {"g : case s when a => end generate; next", ConsumedOk, "-", {"1:12 "}, "next"},
+      {"g : case s generate when a => x <= y; end case; x <= y;", ConsumedOk, "-", {"1:43 unexpected \"case; x \" expecting \"--\", \"/*\", \"generate\""}, "x <= y;"},
+      {"b : block begin s <= ; t <= a; end block; next", ConsumedOk, "b: block {assign}", {"1:22 "}, "next"},
+      {"b : block begin end; x <= y;", ConsumedOk, "-", {"1:20 unexpected \"; x <\" expecting \"block\""}, "x <= y;"},
+      {"g : if c generate else s <= a; end generate; next", ConsumedOk, "-", {"1:24 "}, "s <= a; end generate; next"},
   };
   for (const Case& c : cases) {
     const Statement s = statement(c.text);

@@ -35,7 +35,7 @@ TEST(EntityInstantiation, PartsAndSpans) {
   for (const auto& c : cases) {
     Input in(c.input);
     syntax::EntityInstantiation inst;
-    EXPECT_EQ(parseEntityInstantiationStatement(in.p, inst), COk) << c.input;
+    EXPECT_EQ(parseEntityInstantiationStatement(in.p, inst), ConsumedOk) << c.input;
     EXPECT_EQ(parts(inst), c.parts) << c.input;
     EXPECT_EQ(in.rest(), "") << c.input;
   }

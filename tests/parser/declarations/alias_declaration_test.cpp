@@ -31,14 +31,14 @@ TEST(AliasDeclaration, WellFormed) {
   for (const auto& c : cases) {
     Input in(c.input);
     syntax::Opt<syntax::AliasDecl> alias;
-    EXPECT_EQ(parseAliasDeclaration(in.p, KeywordStopSet::PackageDeclItemStart, alias), COk) << c.input;
+    EXPECT_EQ(parseAliasDeclaration(in.p, KeywordStopSet::PackageDeclItemStart, alias), ConsumedOk) << c.input;
     ASSERT_TRUE(alias) << c.input;
     EXPECT_EQ(str(*alias), c.alias) << c.input;
     EXPECT_EQ(in.rest(), "") << c.input;
   }
   Input longer("aliases a is b;");
   syntax::Opt<syntax::AliasDecl> alias;
-  EXPECT_EQ(parseAliasDeclaration(longer.p, KeywordStopSet::PackageDeclItemStart, alias), EErr);
+  EXPECT_EQ(parseAliasDeclaration(longer.p, KeywordStopSet::PackageDeclItemStart, alias), EmptyError);
   EXPECT_EQ(errorAt(longer.p), "1:6 unexpected 'e' ");
 }
 
@@ -70,7 +70,7 @@ TEST(AliasDeclaration, BrokenDeclarationsAreRecordedAndSkipped) {
   for (const auto& c : cases) {
     Input in(c.input);
     syntax::Opt<syntax::AliasDecl> alias;
-    EXPECT_EQ(parseAliasDeclaration(in.p, c.stop, alias), COk) << c.input;
+    EXPECT_EQ(parseAliasDeclaration(in.p, c.stop, alias), ConsumedOk) << c.input;
     EXPECT_FALSE(alias) << c.input;
     EXPECT_EQ(recordedErrors(in.p), c.recorded) << c.input;
     EXPECT_EQ(in.rest(), c.rest) << c.input;

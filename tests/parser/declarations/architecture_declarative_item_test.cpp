@@ -38,7 +38,7 @@ TEST(ArchitectureDeclarativeItem, ChoosesTheKindByItsFirstWords) {
   };
   for (const auto& c : cases) {
     const ParseRun r = runItem(c.text);
-    EXPECT_EQ(r.result, COk) << c.text << "\n  " << r.error;
+    EXPECT_EQ(r.result, ConsumedOk) << c.text << "\n  " << r.error;
     EXPECT_EQ(r.value, c.kind) << c.text;
     EXPECT_TRUE(r.errors.empty()) << c.text;
     EXPECT_EQ(r.rest, "") << c.text;
@@ -48,18 +48,18 @@ TEST(ArchitectureDeclarativeItem, ChoosesTheKindByItsFirstWords) {
 TEST(ArchitectureDeclarativeItem, KeepsWhatTheItemsRead) {
   Input in("attribute width : integer;");
   Opt<ArchDecl> item;
-  ASSERT_EQ(parseArchitectureDeclarativeItem(in.p, item), COk);
+  ASSERT_EQ(parseArchitectureDeclarativeItem(in.p, item), ConsumedOk);
   EXPECT_EQ(std::get<AttributeDecl>(*item).attributeDeclName, "width");
 
   Input shared("shared variable a, b : integer := 0;");
-  ASSERT_EQ(parseArchitectureDeclarativeItem(shared.p, item), COk);
+  ASSERT_EQ(parseArchitectureDeclarativeItem(shared.p, item), ConsumedOk);
   const VariableDecl& v = std::get<VariableDecl>(*item);
   ASSERT_EQ(v.variableNames.size(), 2u);
   EXPECT_EQ(v.variableNames[1], "b");
   EXPECT_NE(v.variableDefault, nullptr);
 
   Input spec("for all use entity work.e;");
-  ASSERT_EQ(parseArchitectureDeclarativeItem(spec.p, item), COk);
+  ASSERT_EQ(parseArchitectureDeclarativeItem(spec.p, item), ConsumedOk);
   EXPECT_FALSE(std::get<ConfigurationSpecification>(*item).componentName);
 }
 
@@ -86,7 +86,7 @@ TEST(ArchitectureDeclarativeItem, ADeclarationBrokenAfterItsFirstWordsIsRecorded
   };
   for (const auto& c : cases) {
     const ParseRun r = runItem(c.text);
-    EXPECT_EQ(r.result, COk) << c.text << "\n  " << r.error;
+    EXPECT_EQ(r.result, ConsumedOk) << c.text << "\n  " << r.error;
     EXPECT_EQ(r.value, "-") << c.text;
     EXPECT_EQ(r.errors.size(), 1u) << c.text;
     EXPECT_EQ(r.rest, c.rest) << c.text;
@@ -98,7 +98,7 @@ TEST(ArchitectureDeclarativeItem, ItemsWithoutRecoveryFailAfterConsuming) {
                                 "for all : c use entity work.e begin", "for ;", "use work.p.all begin",
                                 "use work.p.all, ;", "shared signal s : bit;"}) {
     const ParseRun r = runItem(text);
-    EXPECT_EQ(r.result, CErr) << text;
+    EXPECT_EQ(r.result, ConsumedError) << text;
     EXPECT_TRUE(r.errors.empty()) << text;
   }
 }
@@ -106,7 +106,7 @@ TEST(ArchitectureDeclarativeItem, ItemsWithoutRecoveryFailAfterConsuming) {
 TEST(ArchitectureDeclarativeItem, AWordThatBeginsNoItemFailsWithTheFirstWordsOfAll) {
   for (std::string_view text : {"process", "begin", "width : integer;"}) {
     const ParseRun r = runItem(text);
-    EXPECT_EQ(r.result, EErr) << text;
+    EXPECT_EQ(r.result, EmptyError) << text;
     for (const char* word : {"\"signal\"", "\"component\"", "\"shared\"", "\"variable\"", "\"for\"", "\"use\"",
                              "\"attribute\"", "\"impure\"", "\"function\"", "\"procedure\""})
       EXPECT_NE(r.error.find(word), std::string::npos) << word << " in " << r.error;
@@ -114,7 +114,7 @@ TEST(ArchitectureDeclarativeItem, AWordThatBeginsNoItemFailsWithTheFirstWordsOfA
   }
   // Both attribute heads break off at the word after the name.
   const ParseRun neither = runItem("attribute width is 4;");
-  EXPECT_EQ(neither.result, EErr);
+  EXPECT_EQ(neither.result, EmptyError);
   EXPECT_EQ(neither.error.substr(0, 5), "1:17 ");
 }
 

@@ -27,31 +27,31 @@ std::string designator(const syntax::EntityDesignator& d) {
 
 TEST(EntityDesignator, Tags) {
   const Case cases[] = {
-      {"foo :", COk, "foo", ":"},
-      {"FOO :", COk, "FOO", ":"},
-      {"\\odd name\\ :", COk, "odd name", ":"},
-      {"'a' :", COk, "'a'", ":"},
-      {"''' :", COk, "'''", ":"},
-      {"' ' :", COk, "' '", ":"},
-      {"\"+\" :", COk, "\"+\"", ":"},
-      {"\"AND\" :", COk, "\"AND\"", ":"},
-      {"\"foo\" :", COk, "\"foo\"", ":"},
-      {"\"\" :", COk, "\"\"", ":"},
-      {"\"a\"\"b\" :", COk, "\"a\"", "\"b\" :"},
-      {"foo [] :", COk, "foo []", ":"},
-      {"foo [integer, bit return boolean] :", COk, "foo [integer, bit return boolean]", ":"},
-      {"foo [ return boolean ] :", COk, "foo [ return boolean]", ":"},
-      {"signal :", EErr, "1:7 unexpected reserved word \"signal\" ", "signal :"},
-      {"1 :", EErr, "1:1 unexpected '1' expecting '\"', ''', '\\', '_', or letter ", "1 :"},
-      {"'ab' :", CErr, "1:3 unexpected 'b' expecting ''' ", "b' :"},
-      {"'", CErr, "1:2 unexpected end of input expecting character ", ""},
-      {"\"open", CErr, "1:6 unexpected end of input expecting '\"' ", ""},
-      {"foo [integer :", CErr, "1:14 unexpected ':' expecting \"return\", ''', '(', ',', '.', ']', or the rest of Name root ", ":"},
+      {"foo :", ConsumedOk, "foo", ":"},
+      {"FOO :", ConsumedOk, "FOO", ":"},
+      {"\\odd name\\ :", ConsumedOk, "odd name", ":"},
+      {"'a' :", ConsumedOk, "'a'", ":"},
+      {"''' :", ConsumedOk, "'''", ":"},
+      {"' ' :", ConsumedOk, "' '", ":"},
+      {"\"+\" :", ConsumedOk, "\"+\"", ":"},
+      {"\"AND\" :", ConsumedOk, "\"AND\"", ":"},
+      {"\"foo\" :", ConsumedOk, "\"foo\"", ":"},
+      {"\"\" :", ConsumedOk, "\"\"", ":"},
+      {"\"a\"\"b\" :", ConsumedOk, "\"a\"", "\"b\" :"},
+      {"foo [] :", ConsumedOk, "foo []", ":"},
+      {"foo [integer, bit return boolean] :", ConsumedOk, "foo [integer, bit return boolean]", ":"},
+      {"foo [ return boolean ] :", ConsumedOk, "foo [ return boolean]", ":"},
+      {"signal :", EmptyError, "1:7 unexpected reserved word \"signal\" ", "signal :"},
+      {"1 :", EmptyError, "1:1 unexpected '1' expecting '\"', ''', '\\', '_', or letter ", "1 :"},
+      {"'ab' :", ConsumedError, "1:3 unexpected 'b' expecting ''' ", "b' :"},
+      {"'", ConsumedError, "1:2 unexpected end of input expecting character ", ""},
+      {"\"open", ConsumedError, "1:6 unexpected end of input expecting '\"' ", ""},
+      {"foo [integer :", ConsumedError, "1:14 unexpected ':' expecting \"return\", ''', '(', ',', '.', ']', or the rest of Name root ", ":"},
   };
   for (const Case& c : cases) check<syntax::EntityDesignator>(c, parseEntityDesignator, designator);
   Input in("foo :");
   syntax::EntityDesignator d;
-  ASSERT_EQ(parseEntityDesignator(in.p, d), COk);
+  ASSERT_EQ(parseEntityDesignator(in.p, d), ConsumedOk);
   EXPECT_EQ(hintsLine(in.p), "unexpected ':' expecting \"--\", \"/*\", '[', or white space ");
 }
 
@@ -65,25 +65,25 @@ std::string specText(const syntax::AttributeSpec& s) {
 
 TEST(AttributeSpecification, Forms) {
   const RecoveredCase cases[] = {
-      {"attribute foo of bar : signal is 5;", COk, "attribute foo of bar : 12 is 5", "", ""},
-      {"ATTRIBUTE foo OF bar : SIGNAL IS 5;", COk, "attribute foo of bar : 12 is 5", "", ""},
-      {"attribute foo of bar : Units is 5;", COk, "attribute foo of bar : 16 is 5", "", ""},
-      {"attribute a of x, 'c', \"and\" : literal is 1;", COk, "attribute a of x, 'c', \"and\" : 9 is 1", "", ""},
-      {"attribute a of f : function [integer return bit] is 1;", COk,
+      {"attribute foo of bar : signal is 5;", ConsumedOk, "attribute foo of bar : 12 is 5", "", ""},
+      {"ATTRIBUTE foo OF bar : SIGNAL IS 5;", ConsumedOk, "attribute foo of bar : 12 is 5", "", ""},
+      {"attribute foo of bar : Units is 5;", ConsumedOk, "attribute foo of bar : 16 is 5", "", ""},
+      {"attribute a of x, 'c', \"and\" : literal is 1;", ConsumedOk, "attribute a of x, 'c', \"and\" : 9 is 1", "", ""},
+      {"attribute a of f : function [integer return bit] is 1;", ConsumedOk,
        "attribute a of f : 6 [integer return bit] is 1", "", ""},
-      {"attribute a of f [integer return bit] : function is 1;", COk,
+      {"attribute a of f [integer return bit] : function is 1;", ConsumedOk,
        "attribute a of f [integer return bit] : 6 is 1", "", ""},
       // "all" is not a reserved word, so it reads as a name.
-      {"attribute a of all : signal is 1;", COk, "attribute a of all : 12 is 1", "", ""},
-      {"attribute a of others : signal is 1; x", COk, "attribute a of  : 12 is 1", "", "x"},
-      {"attribute a of s : foo is 1; x", COk, "absent", "1:23 unexpected Class ", "x"},
-      {"attribute a of s : signals is 1; x", COk, "absent", "1:27 unexpected Class ", "x"},
-      {"attribute a of s : signal; x", COk, "absent", "1:26 unexpected \"; \" expecting \"is\" or '[' ", "x"},
-      {"attribute a of s, : signal is 1; x", COk, "absent", "1:19 unexpected ':' expecting \"--\", \"/*\", '\"', ''', '\\', '_', letter, or white space ", "x"},
-      {"attribute a of : signal is 1; x", COk, "absent", "1:16 unexpected \": sign\" expecting \"others\", '\"', ''', '\\', '_', or letter ", "x"},
-      {"attribute a of s : signal is 1\nconstant c : t;", COk, "absent", "2:1 unexpected 'c' expecting ';' or the rest of term ", "constant c : t;"},
-      {"attribute signal of s : signal is 1;", EErr, "absent", "1:17 unexpected reserved word \"signal\" expecting \"--\", \"/*\", or white space ", "attribute signal of s : signal is 1;"},
-      {"attribute a : t;", EErr, "absent", "1:13 unexpected \": \" expecting \"--\", \"/*\", \"of\", or white space ", "attribute a : t;"},
+      {"attribute a of all : signal is 1;", ConsumedOk, "attribute a of all : 12 is 1", "", ""},
+      {"attribute a of others : signal is 1; x", ConsumedOk, "attribute a of  : 12 is 1", "", "x"},
+      {"attribute a of s : foo is 1; x", ConsumedOk, "absent", "1:23 unexpected Class ", "x"},
+      {"attribute a of s : signals is 1; x", ConsumedOk, "absent", "1:27 unexpected Class ", "x"},
+      {"attribute a of s : signal; x", ConsumedOk, "absent", "1:26 unexpected \"; \" expecting \"is\" or '[' ", "x"},
+      {"attribute a of s, : signal is 1; x", ConsumedOk, "absent", "1:19 unexpected ':' expecting \"--\", \"/*\", '\"', ''', '\\', '_', letter, or white space ", "x"},
+      {"attribute a of : signal is 1; x", ConsumedOk, "absent", "1:16 unexpected \": sign\" expecting \"others\", '\"', ''', '\\', '_', or letter ", "x"},
+      {"attribute a of s : signal is 1\nconstant c : t;", ConsumedOk, "absent", "2:1 unexpected 'c' expecting ';' or the rest of term ", "constant c : t;"},
+      {"attribute signal of s : signal is 1;", EmptyError, "absent", "1:17 unexpected reserved word \"signal\" expecting \"--\", \"/*\", or white space ", "attribute signal of s : signal is 1;"},
+      {"attribute a : t;", EmptyError, "absent", "1:13 unexpected \": \" expecting \"--\", \"/*\", \"of\", or white space ", "attribute a : t;"},
   };
   for (const RecoveredCase& c : cases)
     checkRecovering<syntax::AttributeSpec>(

@@ -37,7 +37,7 @@ TEST(BlockHeader, PartsInTheirOrder) {
   for (const auto& c : cases) {
     Input in(c.input);
     syntax::BlockHeader header;
-    EXPECT_EQ(parseBlockHeader(in.p, header), c.rest == c.input ? EOk : COk) << c.input;
+    EXPECT_EQ(parseBlockHeader(in.p, header), c.rest == c.input ? EmptyOk : ConsumedOk) << c.input;
     EXPECT_EQ(str(header), c.header) << c.input;
     EXPECT_EQ(in.rest(), c.rest) << c.input;
   }
@@ -78,7 +78,7 @@ TEST(BlockHeader, Errors) {
   for (const auto& c : cases) {
     Input in(c.input);
     syntax::BlockHeader header;
-    EXPECT_EQ(parseBlockHeader(in.p, header), CErr) << c.input;
+    EXPECT_EQ(parseBlockHeader(in.p, header), ConsumedError) << c.input;
     EXPECT_EQ(errorAt(in.p), c.error) << c.input;
   }
 }

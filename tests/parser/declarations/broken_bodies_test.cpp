@@ -17,7 +17,7 @@ using namespace testing;
 using namespace syntax;
 
 // What follows "process": the head, "begin", the statements and the closer.
-Res parseProcessAfterKeyword(Parser& p, Process& out) {
+Outcome parseProcessAfterKeyword(Parser& p, Process& out) {
   Seq seq(p);
   if (!seq(parseProcessStatementHead(p, out))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Begin))) return seq.fail();
@@ -49,7 +49,7 @@ TEST(BrokenBodies, AProcessKeepsEverythingAroundItsBrokenPieces) {
       "end process;";
   Input in(text);
   Process process{};
-  ASSERT_EQ(parseProcessAfterKeyword(in.p, process), COk) << errorAt(in.p);
+  ASSERT_EQ(parseProcessAfterKeyword(in.p, process), ConsumedOk) << errorAt(in.p);
   EXPECT_EQ(kinds(process.processDecls), "constant");
   EXPECT_EQ(shape(process.processStatements), "if(var|case(1:null)) for() sig");
   const std::vector<std::string> errors = recordedErrorLines(in.p);
@@ -79,7 +79,7 @@ TEST(BrokenBodies, APackageBodyKeepsEverythingAroundItsBrokenPieces) {
       "end package body util;";
   Input in(text);
   PackageBody body{};
-  ASSERT_EQ(parsePackageBody(in.p, body), COk) << errorAt(in.p);
+  ASSERT_EQ(parsePackageBody(in.p, body), ConsumedOk) << errorAt(in.p);
   EXPECT_EQ(kinds(body.packageBodyDecls), "function type subtype");
   const auto& function = std::get<FunctionDef>(body.packageBodyDecls[0].infoValue);
   ASSERT_NE(function.body, nullptr);

@@ -33,7 +33,7 @@ TEST(ComponentDeclaration, WellFormed) {
   for (const auto& c : cases) {
     Input in(c.input);
     syntax::Opt<syntax::ComponentDecl> decl;
-    EXPECT_EQ(parseComponentDeclaration(in.p, KeywordStopSet::ArchDeclItemStart, decl), COk) << c.input;
+    EXPECT_EQ(parseComponentDeclaration(in.p, KeywordStopSet::ArchDeclItemStart, decl), ConsumedOk) << c.input;
     ASSERT_TRUE(decl) << c.input;
     EXPECT_EQ(str(*decl), c.component) << c.input;
     EXPECT_EQ(in.rest(), "") << c.input;
@@ -42,7 +42,7 @@ TEST(ComponentDeclaration, WellFormed) {
 
   Input other("signal s : bit;");
   syntax::Opt<syntax::ComponentDecl> decl;
-  EXPECT_EQ(parseComponentDeclaration(other.p, KeywordStopSet::ArchDeclItemStart, decl), EErr);
+  EXPECT_EQ(parseComponentDeclaration(other.p, KeywordStopSet::ArchDeclItemStart, decl), EmptyError);
   EXPECT_EQ(errorAt(other.p), "1:1 unexpected \"signal s \" expecting \"component\" ");
 }
 
@@ -72,7 +72,7 @@ TEST(ComponentDeclaration, RecoversToTheCloserOrAStopWord) {
   for (const auto& c : cases) {
     Input in(c.input);
     syntax::Opt<syntax::ComponentDecl> decl;
-    EXPECT_EQ(parseComponentDeclaration(in.p, c.stop, decl), COk) << c.input;
+    EXPECT_EQ(parseComponentDeclaration(in.p, c.stop, decl), ConsumedOk) << c.input;
     EXPECT_FALSE(decl) << c.input;
     EXPECT_EQ(recordedErrors(in.p), c.recordedErrors) << c.input;
     EXPECT_EQ(in.rest(), c.rest) << c.input;
@@ -82,7 +82,7 @@ TEST(ComponentDeclaration, RecoversToTheCloserOrAStopWord) {
 TEST(ComponentDeclaration, SkipReachingTheEndFailsWithTheRecordedError) {
   Input in("component c port (a : in bit); end package;");
   syntax::Opt<syntax::ComponentDecl> decl;
-  EXPECT_EQ(parseComponentDeclaration(in.p, KeywordStopSet::PackageDeclItemStart, decl), CErr);
+  EXPECT_EQ(parseComponentDeclaration(in.p, KeywordStopSet::PackageDeclItemStart, decl), ConsumedError);
   const std::string error = std::string("1:36 unexpected \"package;\" expecting ") + kAfterSpace + "\"component\", or white space ";
   EXPECT_EQ(errorAt(in.p), error);
   EXPECT_EQ(recordedErrors(in.p), error + "|");

@@ -50,7 +50,7 @@ std::string kinds(const Items& items) {
 
 // One run of a production over a text: outcome, value (as text), recorded errors, input left.
 struct ParseRun {
-  Res result = EErr;
+  Outcome result = EmptyError;
   std::string value;
   std::vector<std::string> errors;
   std::string rest;

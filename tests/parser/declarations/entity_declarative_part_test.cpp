@@ -28,7 +28,7 @@ TEST(EntityDeclarativePart, ReadsEveryKindOfItemInSourceOrder) {
       "attribute at of s : signal is 1;\n"
       "use work.r.all;\n"
       "begin");
-  EXPECT_EQ(r.result, COk) << r.error;
+  EXPECT_EQ(r.result, ConsumedOk) << r.error;
   EXPECT_EQ(r.value,
             "constant signal use type subtype alias file function function procedure attribute attribute-spec use");
   EXPECT_TRUE(r.errors.empty());
@@ -38,7 +38,7 @@ TEST(EntityDeclarativePart, ReadsEveryKindOfItemInSourceOrder) {
 TEST(EntityDeclarativePart, OneUseClauseIsOneItem) {
   Input in("use work.p.all, work.q.all; end");
   List<EntityDecl> items;
-  ASSERT_EQ(parseEntityDeclarativePart(in.p, items), COk);
+  ASSERT_EQ(parseEntityDeclarativePart(in.p, items), ConsumedOk);
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(std::get<syntax::UseClauses>(items[0]).size(), 2u);
 }
@@ -47,7 +47,7 @@ TEST(EntityDeclarativePart, EndsWithoutConsumingWhereNoItemBegins) {
   for (std::string_view text : {"end", "begin", "variable v : bit;", "component c end component;"}) {
     Input in(text);
     List<EntityDecl> items;
-    EXPECT_EQ(parseEntityDeclarativePart(in.p, items), EOk) << text;
+    EXPECT_EQ(parseEntityDeclarativePart(in.p, items), EmptyOk) << text;
     EXPECT_TRUE(items.empty());
     EXPECT_EQ(in.p.s.off, 0u);
     // The first words of the items wait for the caller's error there.
@@ -98,7 +98,7 @@ TEST(EntityDeclarativePart, SubprogramsAndUseClausesDoNotRecover) {
   };
   for (const auto& c : cases) {
     const ParseRun r = runPart(c.text);
-    EXPECT_EQ(r.result, CErr) << c.text;
+    EXPECT_EQ(r.result, ConsumedError) << c.text;
     EXPECT_EQ(r.error.substr(0, c.expected.size()), c.expected) << c.text << "\n  " << r.error;
   }
   // Errors recorded before the failure stay recorded.
@@ -108,13 +108,13 @@ TEST(EntityDeclarativePart, SubprogramsAndUseClausesDoNotRecover) {
 TEST(EntityDeclarativePart, AnAttributeItemIsReadByTheHeadThatFits) {
   Input in("attribute a : integer; attribute a of s : signal is 4; end");
   List<EntityDecl> items;
-  ASSERT_EQ(parseEntityDeclarativePart(in.p, items), COk);
+  ASSERT_EQ(parseEntityDeclarativePart(in.p, items), ConsumedOk);
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(std::get<syntax::AttributeDecl>(items[0]).attributeDeclName, "a");
   EXPECT_EQ(std::get<syntax::AttributeSpec>(items[1]).specAttributeName, "a");
   // Neither head fits: the part ends at "attribute".
   Input neither("attribute a is 4; end");
-  EXPECT_EQ(parseEntityDeclarativePart(neither.p, items), EOk);
+  EXPECT_EQ(parseEntityDeclarativePart(neither.p, items), EmptyOk);
   EXPECT_EQ(neither.p.s.off, 0u);
 }
 

@@ -12,25 +12,25 @@ using syntax::Direction;
 TEST(KeywordChoice, PortModes) {
   struct Case {
     std::string input;
-    Res result;
+    Outcome result;
     syntax::Opt<Direction> mode;
     std::string rest;
     std::string next;  // an error right after, with the pending hints
   } cases[] = {
-      {"in x", COk, Direction::In, "x", ""},
-      {"IN x", COk, Direction::In, "x", ""},
-      {"out x", COk, Direction::Out, "x", ""},
-      {"inout x", COk, Direction::InOut, "x", ""},
-      {"InOut x", COk, Direction::InOut, "x", ""},
-      {"in out", COk, Direction::In, "out", ""},
-      {"buffer(", COk, Direction::Buffer, "(", ""},
-      {"in-- c\n;", COk, Direction::In, ";", ""},
-      {"in", COk, Direction::In, "", ""},
-      {"input", EOk, {}, "input", "unexpected 'i' "},
-      {"in_1", EOk, {}, "in_1", "unexpected 'i' "},
-      {"buffered", EOk, {}, "buffered", "unexpected 'b' "},
-      {"5", EOk, {}, "5", "unexpected '5' expecting \"buffer\", \"in\", \"inout\", or \"out\" "},
-      {"", EOk, {}, "", "unexpected end of input expecting \"buffer\", \"in\", \"inout\", or \"out\" "},
+      {"in x", ConsumedOk, Direction::In, "x", ""},
+      {"IN x", ConsumedOk, Direction::In, "x", ""},
+      {"out x", ConsumedOk, Direction::Out, "x", ""},
+      {"inout x", ConsumedOk, Direction::InOut, "x", ""},
+      {"InOut x", ConsumedOk, Direction::InOut, "x", ""},
+      {"in out", ConsumedOk, Direction::In, "out", ""},
+      {"buffer(", ConsumedOk, Direction::Buffer, "(", ""},
+      {"in-- c\n;", ConsumedOk, Direction::In, ";", ""},
+      {"in", ConsumedOk, Direction::In, "", ""},
+      {"input", EmptyOk, {}, "input", "unexpected 'i' "},
+      {"in_1", EmptyOk, {}, "in_1", "unexpected 'i' "},
+      {"buffered", EmptyOk, {}, "buffered", "unexpected 'b' "},
+      {"5", EmptyOk, {}, "5", "unexpected '5' expecting \"buffer\", \"in\", \"inout\", or \"out\" "},
+      {"", EmptyOk, {}, "", "unexpected end of input expecting \"buffer\", \"in\", \"inout\", or \"out\" "},
   };
   for (const Case& c : cases) {
     Input in(c.input);

@@ -39,7 +39,7 @@ TEST(PackageBodyDeclarativeItem, ChoosesTheKindByItsFirstWords) {
   };
   for (const auto& c : cases) {
     const ParseRun r = runItem(c.text);
-    EXPECT_EQ(r.result, COk) << c.text << "\n  " << r.error;
+    EXPECT_EQ(r.result, ConsumedOk) << c.text << "\n  " << r.error;
     EXPECT_EQ(r.value, c.kind) << c.text;
     EXPECT_EQ(r.rest, "") << c.text;
   }
@@ -47,21 +47,21 @@ TEST(PackageBodyDeclarativeItem, ChoosesTheKindByItsFirstWords) {
 
 TEST(PackageBodyDeclarativeItem, FailuresOfTheChoice) {
   const ParseRun none = runItem("begin v : bit;");
-  EXPECT_EQ(none.result, EErr);
+  EXPECT_EQ(none.result, EmptyError);
   EXPECT_EQ(none.error,
             "1:1 unexpected \"begin v :\" expecting \"alias\", \"attribute\", \"constant\", \"file\", \"function\", "
             "\"impure\", \"package\", \"procedure\", \"pure\", \"shared\", \"signal\", \"subtype\", \"type\", \"use\", or "
             "\"variable\" ");
   // Both attribute heads break off after the name: the error lies there.
   const ParseRun attribute = runItem("attribute a;");
-  EXPECT_EQ(attribute.result, EErr);
+  EXPECT_EQ(attribute.result, EmptyError);
   EXPECT_EQ(attribute.error.substr(0, 5), "1:12 ");
   EXPECT_NE(attribute.error.find("\"of\""), std::string::npos) << attribute.error;
   EXPECT_NE(attribute.error.find("':'"), std::string::npos) << attribute.error;
   // Committed forms without recovery of their own.
   for (std::string_view text : {"impure procedure p;", "procedure p (x : bit) begin", "function f return bit end"})
-    EXPECT_EQ(runItem(text).result, CErr) << text;
-  EXPECT_EQ(runItem("component c end component;").result, EErr);
+    EXPECT_EQ(runItem(text).result, ConsumedError) << text;
+  EXPECT_EQ(runItem("component c end component;").result, EmptyError);
 }
 
 TEST(PackageBody, ReadsNameItemsAndCloser) {
@@ -78,20 +78,20 @@ TEST(PackageBody, ReadsNameItemsAndCloser) {
   };
   for (const auto& c : cases) {
     const ParseRun r = runBody(c.text);
-    EXPECT_EQ(r.result, COk) << c.text << "\n  " << r.error;
+    EXPECT_EQ(r.result, ConsumedOk) << c.text << "\n  " << r.error;
     EXPECT_EQ(r.value, c.value) << c.text;
     EXPECT_EQ(r.rest, "") << c.text;
   }
   const ParseRun packageOnly = runBody("p is end package;");
-  EXPECT_EQ(packageOnly.result, CErr);
+  EXPECT_EQ(packageOnly.result, ConsumedError);
   EXPECT_NE(packageOnly.error.find("\"body\""), std::string::npos) << packageOnly.error;
-  EXPECT_EQ(runBody("is end;").result, EErr);
+  EXPECT_EQ(runBody("is end;").result, EmptyError);
 }
 
 TEST(PackageBody, LocatesItsNameAndItems) {
   Input in("p -- name\n is constant c : bit := '0'; -- c\nend;");
   PackageBody body{};
-  ASSERT_EQ(parsePackageBody(in.p, body), COk);
+  ASSERT_EQ(parsePackageBody(in.p, body), ConsumedOk);
   EXPECT_EQ(span(body.packageBodyName), "1:1-2:2");
   ASSERT_EQ(body.packageBodyDecls.size(), 1u);
   EXPECT_EQ(span(body.packageBodyDecls[0]), "2:5-3:1");
@@ -118,7 +118,7 @@ TEST(PackageBody, BrokenItemsCostOnlyThemselves) {
   };
   for (const auto& c : cases) {
     const ParseRun r = runBody(c.text);
-    EXPECT_EQ(r.result, COk) << c.text << "\n  " << r.error;
+    EXPECT_EQ(r.result, ConsumedOk) << c.text << "\n  " << r.error;
     EXPECT_EQ(r.value, c.value) << c.text;
     EXPECT_EQ(r.errors.size(), c.errors) << c.text;
   }
@@ -128,7 +128,7 @@ TEST(PackageBody, AComponentIsSkippedInsteadOfStoppingTheListForever) {
   // "component" is a stop word that begins no item: its error is recorded once and the word
   // skipped; the rest of the line is a broken item of its own, and the items after it are read.
   const ParseRun r = runBody("p is component c; constant k : bit := '0'; end;");
-  EXPECT_EQ(r.result, COk) << r.error;
+  EXPECT_EQ(r.result, ConsumedOk) << r.error;
   EXPECT_EQ(r.value, "p[constant]");
   ASSERT_EQ(r.errors.size(), 2u);
   EXPECT_EQ(r.errors[0].substr(0, 4), "1:6 ");
@@ -137,7 +137,7 @@ TEST(PackageBody, AComponentIsSkippedInsteadOfStoppingTheListForever) {
 
 TEST(PackageBody, FailsWhenTheInputEndsInsideItsItems) {
   const ParseRun r = runBody("p is constant c : bit := ");
-  EXPECT_EQ(r.result, CErr);
+  EXPECT_EQ(r.result, ConsumedError);
   EXPECT_FALSE(r.errors.empty());
 }
 

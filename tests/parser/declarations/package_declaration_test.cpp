@@ -48,7 +48,7 @@ TEST(PackageDeclaration, HeaderItemsAndEnd) {
   for (const auto& c : cases) {
     Input in(c.input);
     syntax::Package package;
-    EXPECT_EQ(parsePackageDeclaration(in.p, package), COk) << c.input;
+    EXPECT_EQ(parsePackageDeclaration(in.p, package), ConsumedOk) << c.input;
     EXPECT_EQ(items(package), c.items) << c.input;
     EXPECT_EQ(in.rest(), c.rest) << c.input;
     EXPECT_TRUE(in.p.recovered.empty()) << c.input;
@@ -56,13 +56,13 @@ TEST(PackageDeclaration, HeaderItemsAndEnd) {
 
   Input named("P  /* c */ is end;");
   syntax::Package package;
-  ASSERT_EQ(parsePackageDeclaration(named.p, package), COk);
+  ASSERT_EQ(parsePackageDeclaration(named.p, package), ConsumedOk);
   EXPECT_EQ(package.packageName.infoValue, "P");
   EXPECT_EQ(span(package.packageName), "1:1-1:12");
   EXPECT_FALSE(package.packageGenerics);
 
   Input generic("p is generic (n : natural); end;");
-  ASSERT_EQ(parsePackageDeclaration(generic.p, package), COk);
+  ASSERT_EQ(parsePackageDeclaration(generic.p, package), ConsumedOk);
   EXPECT_EQ(str(package.packageGenerics), "(n : natural)");
 }
 
@@ -108,7 +108,7 @@ TEST(PackageDeclaration, RecoversFromBrokenItems) {
   for (const auto& c : cases) {
     Input in(c.input);
     syntax::Package package;
-    EXPECT_EQ(parsePackageDeclaration(in.p, package), COk) << c.input;
+    EXPECT_EQ(parsePackageDeclaration(in.p, package), ConsumedOk) << c.input;
     EXPECT_EQ(items(package), c.items) << c.input;
     EXPECT_EQ(recordedErrors(in.p), c.recorded) << c.input;
     EXPECT_EQ(in.rest(), c.rest) << c.input;
@@ -119,28 +119,28 @@ TEST(PackageDeclaration, Failures) {
   const std::string kNoSemicolon = "1:31 unexpected end of input expecting ';', 'E', '\\', '_', 'e', letter, or the rest of term ";
   struct Case {
     std::string input;
-    Res result;
+    Outcome result;
     std::string error;
     std::string recorded;
   } cases[] = {
-      {"end;", EErr, "1:4 unexpected reserved word \"end\" ", ""},
-      {"p end;", CErr, std::string("1:3 unexpected \"en\" expecting ") + kAfterSpace + "\"is\", or white space ", ""},
-      {"p is generic (n : natural) constant c : natural := 1; end;", CErr,
+      {"end;", EmptyError, "1:4 unexpected reserved word \"end\" ", ""},
+      {"p end;", ConsumedError, std::string("1:3 unexpected \"en\" expecting ") + kAfterSpace + "\"is\", or white space ", ""},
+      {"p is generic (n : natural) constant c : natural := 1; end;", ConsumedError,
        std::string("1:28 unexpected 'c' expecting ") + kAfterSpace + "';', or white space ", ""},
-      {"p is end package p", CErr, "1:19 unexpected end of input expecting ';' ", ""},
+      {"p is end package p", ConsumedError, "1:19 unexpected end of input expecting ';' ", ""},
       // The skip stops at the "end" of the record, which then ends the package.
-      {"p is type r is record a : integer b : bit end record;", CErr,
+      {"p is type r is record a : integer b : bit end record;", ConsumedError,
        std::string("1:47 unexpected 'r' expecting ") + kAfterSpace + "\"package\", ';', or white space ",
        std::string("1:35 unexpected 'b' expecting ") + kAfterSpace +
            "\"range\", ''', '(', '.', ';', or white space |"},
       // Both copies expect "end" too.
-      {"p is constant c : integer := 1;", CErr,
+      {"p is constant c : integer := 1;", ConsumedError,
        "1:32 unexpected end of input expecting \"alias\", \"attribute\", \"component\", \"constant\", \"disconnect\", \"end\", \"file\", "
        "\"function\", \"impure\", \"package\", \"procedure\", \"pure\", \"shared\", \"signal\", \"subtype\", \"type\", \"use\", or "
        "\"variable\" ",
        "1:32 unexpected end of input expecting " + std::string(kFirstWordsOrEnd) + " |"},
       // Recorded by the constant's own recovery and by the item loop; neither finds a place to resume.
-      {"p is constant c : integer := 1", CErr, kNoSemicolon, kNoSemicolon + "|" + kNoSemicolon + "|"},
+      {"p is constant c : integer := 1", ConsumedError, kNoSemicolon, kNoSemicolon + "|" + kNoSemicolon + "|"},
   };
   for (const auto& c : cases) {
     Input in(c.input);

@@ -43,7 +43,7 @@ TEST(PackageItem, EachKindGivesItsConstructor) {
   for (const auto& c : cases) {
     Input in(c.input);
     syntax::Opt<syntax::PackageDecl> item;
-    EXPECT_EQ(parsePackageDeclarativeItem(in.p, item), COk) << c.input;
+    EXPECT_EQ(parsePackageDeclarativeItem(in.p, item), ConsumedOk) << c.input;
     ASSERT_TRUE(item) << c.input;
     EXPECT_EQ(kind(*item), c.kind) << c.input;
     EXPECT_EQ(in.rest(), "") << c.input;
@@ -52,10 +52,10 @@ TEST(PackageItem, EachKindGivesItsConstructor) {
 
   Input attribute("attribute width of data : signal is 8;");
   syntax::Opt<syntax::PackageDecl> item;
-  ASSERT_EQ(parsePackageDeclarativeItem(attribute.p, item), COk);
+  ASSERT_EQ(parsePackageDeclarativeItem(attribute.p, item), ConsumedOk);
   EXPECT_EQ(std::get<syntax::AttributeSpec>(*item).specAttributeName, "width");
   Input declaration("attribute width : natural;");
-  ASSERT_EQ(parsePackageDeclarativeItem(declaration.p, item), COk);
+  ASSERT_EQ(parsePackageDeclarativeItem(declaration.p, item), ConsumedOk);
   EXPECT_EQ(std::get<syntax::AttributeDecl>(*item).attributeDeclName, "width");
 }
 
@@ -78,7 +78,7 @@ TEST(PackageItem, NoKindBeginsHere) {
   for (const auto& c : cases) {
     Input in(c.input);
     syntax::Opt<syntax::PackageDecl> item;
-    EXPECT_EQ(parsePackageDeclarativeItem(in.p, item), EErr) << c.input;
+    EXPECT_EQ(parsePackageDeclarativeItem(in.p, item), EmptyError) << c.input;
     EXPECT_EQ(errorAt(in.p), c.error) << c.input;
     EXPECT_EQ(in.p.s.off, 0u) << c.input;
     EXPECT_TRUE(in.p.recovered.empty()) << c.input;
@@ -102,7 +102,7 @@ TEST(PackageItem, KindsWithoutRecoveryFailAfterTheirFirstWord) {
   for (const auto& c : cases) {
     Input in(c.input);
     syntax::Opt<syntax::PackageDecl> item;
-    EXPECT_EQ(parsePackageDeclarativeItem(in.p, item), CErr) << c.input;
+    EXPECT_EQ(parsePackageDeclarativeItem(in.p, item), ConsumedError) << c.input;
     EXPECT_EQ(errorAt(in.p), c.error) << c.input;
     EXPECT_TRUE(in.p.recovered.empty()) << c.input;
   }
@@ -138,7 +138,7 @@ TEST(PackageItem, RecoveringKindsGiveAnAbsentItem) {
   for (const auto& c : cases) {
     Input in(c.input);
     syntax::Opt<syntax::PackageDecl> item;
-    EXPECT_EQ(parsePackageDeclarativeItem(in.p, item), COk) << c.input;
+    EXPECT_EQ(parsePackageDeclarativeItem(in.p, item), ConsumedOk) << c.input;
     EXPECT_FALSE(item) << c.input;
     EXPECT_EQ(recordedErrors(in.p), c.recorded) << c.input;
     EXPECT_EQ(in.rest(), c.rest) << c.input;
@@ -147,7 +147,7 @@ TEST(PackageItem, RecoveringKindsGiveAnAbsentItem) {
   // Without a place to resume before the end of the input, the error is also the failure.
   Input end("attribute width : natural");
   syntax::Opt<syntax::PackageDecl> item;
-  EXPECT_EQ(parsePackageDeclarativeItem(end.p, item), CErr);
+  EXPECT_EQ(parsePackageDeclarativeItem(end.p, item), ConsumedError);
   EXPECT_EQ(recordedErrors(end.p), errorAt(end.p) + "|");
 }
 

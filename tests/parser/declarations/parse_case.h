@@ -13,7 +13,7 @@ namespace corvane::parser::testing {
 
 struct ParseCase {
   std::string input;
-  Res result;
+  Outcome result;
   std::string valueOrError;  // the value's text after a success, the located error after a failure
   std::string rest;          // the input left after a success
 };
@@ -30,7 +30,7 @@ void expectParse(const ParseCase& c, Parse&& parse, Text&& text) {
     EXPECT_EQ(in.rest(), c.rest) << c.input;
   } else {
     EXPECT_EQ(errorAt(in.p), c.valueOrError) << c.input;
-    if (c.result == EErr) EXPECT_EQ(in.p.s.off, 0u) << c.input;  // nothing consumed
+    if (c.result == EmptyError) EXPECT_EQ(in.p.s.off, 0u) << c.input;  // nothing consumed
   }
 }
 

@@ -40,7 +40,7 @@ TEST(ProcessDeclarativeItem, ChoosesTheKindByItsFirstWords) {
   };
   for (const auto& c : cases) {
     const ParseRun r = runItem(c.text);
-    EXPECT_EQ(r.result, COk) << c.text << "\n  " << r.error;
+    EXPECT_EQ(r.result, ConsumedOk) << c.text << "\n  " << r.error;
     EXPECT_EQ(r.value, c.kind) << c.text;
     EXPECT_TRUE(r.errors.empty()) << c.text << "\n  " << r.errors[0];
     EXPECT_EQ(r.rest, "") << c.text;
@@ -64,7 +64,7 @@ TEST(ProcessDeclarativeItem, ADeclarationBrokenAfterItsKeywordIsRecordedAndAbsen
   };
   for (const auto& c : cases) {
     const ParseRun r = runItem(c.text);
-    EXPECT_EQ(r.result, COk) << c.text;
+    EXPECT_EQ(r.result, ConsumedOk) << c.text;
     EXPECT_EQ(r.value, "-") << c.text;
     EXPECT_EQ(r.errors.size(), 1u) << c.text;
     EXPECT_EQ(r.rest, c.rest) << c.text;
@@ -73,7 +73,7 @@ TEST(ProcessDeclarativeItem, ADeclarationBrokenAfterItsKeywordIsRecordedAndAbsen
 
 TEST(ProcessDeclarativeItem, AWordThatBeginsNoItemFailsWithTheFirstWordsOfAll) {
   const ParseRun r = runItem("signal s : bit;");
-  EXPECT_EQ(r.result, EErr);
+  EXPECT_EQ(r.result, EmptyError);
   EXPECT_EQ(r.error,
             "1:1 unexpected \"signal s \" expecting \"alias\", \"attribute\", \"constant\", \"file\", \"function\", "
             "\"impure\", \"package\", \"procedure\", \"pure\", \"shared\", \"subtype\", \"type\", \"use\", or \"variable\" ");
@@ -82,7 +82,7 @@ TEST(ProcessDeclarativeItem, AWordThatBeginsNoItemFailsWithTheFirstWordsOfAll) {
 
 TEST(ProcessDeclarativeItem, AnAttributeDeclarationIsReadAndNotKept) {
   const ParseRun r = runItem("attribute a : integer;");
-  EXPECT_EQ(r.result, COk);
+  EXPECT_EQ(r.result, ConsumedOk);
   EXPECT_EQ(r.value, "-");
   EXPECT_TRUE(r.errors.empty());
 }
@@ -91,14 +91,14 @@ TEST(ProcessDeclarativeItem, ASubprogramWithoutItsSemicolonFailsAfterConsuming) 
   for (std::string_view text : {"function f return integer is begin return 1; end begin",
                                 "procedure p is begin end procedure p begin", "procedure p (x : bit) begin"}) {
     const ParseRun r = runItem(text);
-    EXPECT_EQ(r.result, CErr) << text;
+    EXPECT_EQ(r.result, ConsumedError) << text;
     EXPECT_TRUE(r.errors.empty()) << text;
   }
 }
 
 TEST(ProcessDeclarativePart, ReadsItemsUpToBegin) {
   const ParseRun empty = runPart("begin");
-  EXPECT_EQ(empty.result, EOk);
+  EXPECT_EQ(empty.result, EmptyOk);
   EXPECT_EQ(empty.value, "");
   EXPECT_EQ(empty.rest, "begin");
 
@@ -149,7 +149,7 @@ TEST(ProcessDeclarativePart, AfterABrokenItemTheBeginOfAFollowingSubprogramEndsT
 TEST(ProcessDeclarativePart, LocatesEachItemUpToTheNext) {
   Input in("variable a : bit; -- a\nconstant b : bit := '0';\nbegin");
   List<Info<ProcessDecl>> items;
-  ASSERT_EQ(parseProcessDeclarativePart(in.p, items), COk);
+  ASSERT_EQ(parseProcessDeclarativePart(in.p, items), ConsumedOk);
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(span(items[0]), "1:1-2:1");
   EXPECT_EQ(span(items[1]), "2:1-3:1");

@@ -39,7 +39,7 @@ TEST(ProcedureDefinition, ReadsTheSpecificationAndTheBody) {
   };
   for (const auto& c : cases) {
     const ParseRun r = runProcedure(c.text);
-    EXPECT_EQ(r.result, COk) << c.text << "\n  " << r.error;
+    EXPECT_EQ(r.result, ConsumedOk) << c.text << "\n  " << r.error;
     EXPECT_EQ(r.value, c.value) << c.text;
     // The ";" after the definition is the caller's.
     EXPECT_EQ(r.rest, ";") << c.text;
@@ -48,18 +48,18 @@ TEST(ProcedureDefinition, ReadsTheSpecificationAndTheBody) {
 
 TEST(ProcedureDefinition, ReadsABodyOnlyAfterIs) {
   const ParseRun r = runProcedure("procedure p (x : bit);");
-  EXPECT_EQ(r.result, COk);
+  EXPECT_EQ(r.result, ConsumedOk);
   EXPECT_EQ(r.value, "p[]()");
   EXPECT_EQ(r.rest, ";");
   const ParseRun broken = runProcedure("procedure p (x : bit) begin end;");
-  EXPECT_EQ(broken.result, COk);
+  EXPECT_EQ(broken.result, ConsumedOk);
   EXPECT_EQ(broken.rest, "begin end;");
-  EXPECT_EQ(runProcedure("function f return bit;").result, EErr);
+  EXPECT_EQ(runProcedure("function f return bit;").result, EmptyError);
 }
 
 TEST(ProcedureDefinition, ErrorsInsideTheBodyAreRecoveredThere) {
   const ParseRun r = runProcedure("procedure p is variable v : ; begin x := ; y := 1; end;");
-  EXPECT_EQ(r.result, COk);
+  EXPECT_EQ(r.result, ConsumedOk);
   EXPECT_EQ(r.value, "p[](var)");
   EXPECT_EQ(r.errors.size(), 2u);
 }
@@ -93,24 +93,24 @@ TEST(FunctionDefinition, ReadsABodyOnlyAfterIs) {
 TEST(FunctionDefinition, LeavesIsPendingWithoutABody) {
   Input in("function f return integer x");
   FunctionDef d{};
-  ASSERT_EQ(parseFunctionDefinition(in.p, d), COk);
+  ASSERT_EQ(parseFunctionDefinition(in.p, d), ConsumedOk);
   EXPECT_NE(hintsLine(in.p).find("\"is\""), std::string::npos) << hintsLine(in.p);
 }
 
 TEST(FunctionBody, ReadsIsAndTheDeclarativeItems) {
   Input in("IS variable a : bit; -- a\n constant b : bit := '0'; begin");
   List<Info<ProcessDecl>> items;
-  ASSERT_EQ(parseFunctionBody(in.p, items), COk);
+  ASSERT_EQ(parseFunctionBody(in.p, items), ConsumedOk);
   EXPECT_EQ(kinds(items), "variable constant");
   EXPECT_EQ(span(items[0]), "1:4-2:2");
   EXPECT_EQ(in.rest(), "begin");
 
   Input none(";");
-  EXPECT_EQ(parseFunctionBody(none.p, items), EErr);
+  EXPECT_EQ(parseFunctionBody(none.p, items), EmptyError);
   EXPECT_EQ(errorLine(none.p), "unexpected ';' expecting \"is\" ");
 
   Input cut("is variable a : bit;");
-  EXPECT_EQ(parseFunctionBody(cut.p, items), CErr);
+  EXPECT_EQ(parseFunctionBody(cut.p, items), ConsumedError);
 }
 
 std::string describeProcess(const Process& process) {
@@ -140,13 +140,13 @@ TEST(ProcessStatementHead, ReadsSensitivityIsAndDeclarations) {
   }
   Input in("begin");
   Process process{};
-  EXPECT_EQ(parseProcessStatementHead(in.p, process), EOk);
-  EXPECT_EQ(runWithErrors<Process>("(a b) begin", parseProcessStatementHead, describeProcess).result, CErr);
+  EXPECT_EQ(parseProcessStatementHead(in.p, process), EmptyOk);
+  EXPECT_EQ(runWithErrors<Process>("(a b) begin", parseProcessStatementHead, describeProcess).result, ConsumedError);
 }
 
 TEST(ProcessStatementHead, AFailureAtItsStartNamesEveryPartThatCouldHaveBegun) {
   const ParseRun r = runWithErrors<Process>("", parseProcessStatementHead, describeProcess);
-  EXPECT_EQ(r.result, EErr);
+  EXPECT_EQ(r.result, EmptyError);
   for (const char* item : {"'('", "\"is\"", "\"begin\"", "\"variable\"", "\"procedure\""})
     EXPECT_NE(r.error.find(item), std::string::npos) << item << " in " << r.error;
 }

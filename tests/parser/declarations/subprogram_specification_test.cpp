@@ -53,65 +53,65 @@ void check(const Case& c, Parse parse) {
 
 TEST(FunctionParameter, NamesWithTheirOwnClasses) {
   const Case cases[] = {
-      {"a, b : integer)", COk, "a, b : integer", ")"},
-      {"constant c : in integer := 0)", COk, "constant c : integer := 0", ")"},
-      {"signal a, b : bit)", COk, "signal a, b : bit", ")"},
-      {"a, file f : text)", COk, "a, file f : text", ")"},
-      {"file f : text := x)", COk, "file f : text := x", ")"},
-      {": integer)", COk, ": integer", ")"},
-      {"SIGNAL s : bit)", COk, "signal s : bit", ")"},
-      {"signals : bit)", COk, "signals : bit", ")"},
-      {"file_name : string)", COk, "file_name : string", ")"},
-      {"x : integer)", COk, "x : integer", ")"},
-      {"signal : bit)", CErr, std::string("1:8 unexpected ':' expecting ") + kAfterSpace + "'\\', '_', letter, or white space ", ""},
+      {"a, b : integer)", ConsumedOk, "a, b : integer", ")"},
+      {"constant c : in integer := 0)", ConsumedOk, "constant c : integer := 0", ")"},
+      {"signal a, b : bit)", ConsumedOk, "signal a, b : bit", ")"},
+      {"a, file f : text)", ConsumedOk, "a, file f : text", ")"},
+      {"file f : text := x)", ConsumedOk, "file f : text := x", ")"},
+      {": integer)", ConsumedOk, ": integer", ")"},
+      {"SIGNAL s : bit)", ConsumedOk, "signal s : bit", ")"},
+      {"signals : bit)", ConsumedOk, "signals : bit", ")"},
+      {"file_name : string)", ConsumedOk, "file_name : string", ")"},
+      {"x : integer)", ConsumedOk, "x : integer", ")"},
+      {"signal : bit)", ConsumedError, std::string("1:8 unexpected ':' expecting ") + kAfterSpace + "'\\', '_', letter, or white space ", ""},
       // The variable class and the modes other than "in" (impure functions of VHDL-2019) are
       // read and leave no trace.
-      {"variable v : integer)", COk, "v : integer", ")"},
-      {"variable p : inout ptr; index : integer)", COk, "p : ptr", "; index : integer)"},
-      {"a, variable v : out bit)", COk, "a, v : bit", ")"},
-      {")", EErr, "1:1 unexpected ')' expecting \"constant\", \"file\", \"signal\", \"variable\", ':', '\\', '_', or letter ", ""},
-      {"x : out bit)", COk, "x : bit", ")"},
-      {"a, : bit)", CErr, std::string("1:4 unexpected ':' expecting ") + kAfterSpace + "\"constant\", \"file\", \"signal\", \"variable\", '\\', '_', letter, or white space ", ""},
-      {"a b : bit)", CErr, std::string("1:3 unexpected 'b' expecting ") + kAfterSpace + "',', ':', or white space ", ""},
-      {"a : := 1)", CErr, std::string("1:5 unexpected ':' expecting ") + kAfterSpace + "\"buffer\", \"in\", \"inout\", \"out\", '\\', '_', letter, or white space ", ""},
-      {"x : integer :=)", CErr, "1:15 unexpected ')' expecting \"??\", '+', '-', '_', letter, or term ", ""},
+      {"variable v : integer)", ConsumedOk, "v : integer", ")"},
+      {"variable p : inout ptr; index : integer)", ConsumedOk, "p : ptr", "; index : integer)"},
+      {"a, variable v : out bit)", ConsumedOk, "a, v : bit", ")"},
+      {")", EmptyError, "1:1 unexpected ')' expecting \"constant\", \"file\", \"signal\", \"variable\", ':', '\\', '_', or letter ", ""},
+      {"x : out bit)", ConsumedOk, "x : bit", ")"},
+      {"a, : bit)", ConsumedError, std::string("1:4 unexpected ':' expecting ") + kAfterSpace + "\"constant\", \"file\", \"signal\", \"variable\", '\\', '_', letter, or white space ", ""},
+      {"a b : bit)", ConsumedError, std::string("1:3 unexpected 'b' expecting ") + kAfterSpace + "',', ':', or white space ", ""},
+      {"a : := 1)", ConsumedError, std::string("1:5 unexpected ':' expecting ") + kAfterSpace + "\"buffer\", \"in\", \"inout\", \"out\", '\\', '_', letter, or white space ", ""},
+      {"x : integer :=)", ConsumedError, "1:15 unexpected ')' expecting \"??\", '+', '-', '_', letter, or term ", ""},
   };
   for (const Case& c : cases) check<syntax::FunctionParam>(c, parseFunctionParameter);
 
   Input in("a : integer)");
   syntax::FunctionParam param;
-  ASSERT_EQ(parseFunctionParameter(in.p, param), COk);
+  ASSERT_EQ(parseFunctionParameter(in.p, param), ConsumedOk);
   EXPECT_EQ(hintsLine(in.p), "unexpected ')' expecting \":=\", \"range\", ''', '(', or '.' ");
 }
 
 TEST(FunctionSpecification, HeadersAndErrors) {
   const Case cases[] = {
-      {"function f return integer;", COk, "f () return integer", ";"},
-      {"function f () return integer;", CErr,
+      {"function f return integer;", ConsumedOk, "f () return integer", ";"},
+      {"function f () return integer;", ConsumedError,
        "1:13 unexpected ')' expecting \"constant\", \"file\", \"signal\", \"variable\", ':', '\\', '_', or letter ", ""},
-      {"impure function f return integer;", COk, "f () return integer", ";"},
-      {"FUNCTION F (a : bit; b, c : integer) RETURN Natural;", COk, "F (a : bit; b, c : integer) return Natural", ";"},
-      {"function \"and\" (l, r : bit) return bit;", COk, "\"and\" (l, r : bit) return bit", ";"},
-      {"function f return integer range 0 to 7;", COk, "f () return integer range 0 to 7", ";"},
-      {"pure function f return integer;", COk, "f () return integer", ";"},
-      {"procedure p;", EErr, "1:1 unexpected \"procedur\" expecting \"function\", \"impure\", or \"pure\" ", ""},
-      {"impure procedure p;", CErr, std::string("1:8 unexpected \"procedur\" expecting ") + kAfterSpace + "\"function\", or white space ", ""},
-      {"function f (a : bit;) return bit;", CErr,
+      {"impure function f return integer;", ConsumedOk, "f () return integer", ";"},
+      {"FUNCTION F (a : bit; b, c : integer) RETURN Natural;", ConsumedOk, "F (a : bit; b, c : integer) return Natural", ";"},
+      {"function \"and\" (l, r : bit) return bit;", ConsumedOk, "\"and\" (l, r : bit) return bit", ";"},
+      {"function f return integer range 0 to 7;", ConsumedOk, "f () return integer range 0 to 7", ";"},
+      {"pure function f return integer;", ConsumedOk, "f () return integer", ";"},
+      {"procedure p;", EmptyError, "1:1 unexpected \"procedur\" expecting \"function\", \"impure\", or \"pure\" ", ""},
+      {"impure procedure p;", ConsumedError, std::string("1:8 unexpected \"procedur\" expecting ") + kAfterSpace + "\"function\", or white space ", ""},
+      {"function f (a : bit;) return bit;", ConsumedError,
        "1:21 unexpected ')' expecting \"constant\", \"file\", \"signal\", \"variable\", ':', '\\', '_', or letter ", ""},
-      {"function f (a : bit) integer;", CErr, std::string("1:22 unexpected \"intege\" expecting ") + kAfterSpace + "\"return\", or white space ", ""},
-      {"function f is", CErr,
+      {"function f (a : bit) integer;", ConsumedError, std::string("1:22 unexpected \"intege\" expecting ") + kAfterSpace + "\"return\", or white space ", ""},
+      {"function f is", ConsumedError,
        std::string("1:12 unexpected \"is\" expecting ") + kAfterSpace +
            "\"generic\", \"parameter\", \"return\", '(', or white space ",
        ""},
       // A header with a generic list and the word "parameter"; the generics leave no trace.
-      {"function f generic (type t) parameter (x : t) return t;", COk, "f (x : t) return t", ";"},
-      {"function f generic (type t; n : natural) generic map (t => bit, n => 1) (x : t) return t;", COk,
+      {"function f generic (type t) parameter (x : t) return t;", ConsumedOk, "f (x : t) return t", ";"},
+      {"function f generic (type t; n : natural) generic map (t => bit, n => 1) (x : t) return t;", ConsumedOk,
        "f (x : t) return t", ";"},
-      {"function f parameter (x : bit) return bit;", COk, "f (x : bit) return bit", ";"},
-      {"function f generic (type t) return t;", COk, "f () return t", ";"},
-      {"function f parameter return bit;", CErr,
+      {"function f parameter (x : bit) return bit;", ConsumedOk, "f (x : bit) return bit", ";"},
+      {"function f generic (type t) return t;", ConsumedOk, "f () return t", ";"},
+      {"function f parameter return bit;", ConsumedError,
        std::string("1:22 unexpected 'r' expecting ") + kAfterSpace + "'(', or white space ", ""},
-      {"function f generic return bit;", CErr,
+      {"function f generic return bit;", ConsumedError,
        std::string("1:20 unexpected 'r' expecting ") + kAfterSpace + "'(', or white space ", ""},
   };
   for (const Case& c : cases) check<syntax::FunctionDecl>(c, parseFunctionSpecification);
@@ -119,46 +119,46 @@ TEST(FunctionSpecification, HeadersAndErrors) {
 
 TEST(ProcedureParameter, OneClassForAllNames) {
   const Case cases[] = {
-      {"x : integer)", COk, "x : integer", ")"},
-      {"signal a, b : in bit := '0')", COk, "signal a, b : in bit := '0'", ")"},
-      {"VARIABLE v : INOUT integer)", COk, "variable v : inout integer", ")"},
-      {"constant c : buffer integer)", CErr, "1:14 unexpected \"buffer\" expecting \"--\", \"/*\", \"in\", or white space ", "buffer integer)"},
-      {"file f : in text := x)", COk, "file f : in text := x", ")"},
-      {"signals : bit)", COk, "signals : bit", ")"},
-      {"file_name : string)", COk, "file_name : string", ")"},
-      {"x : out bit)", COk, "x : out bit", ")"},
-      {"signal : bit)", CErr, std::string("1:8 unexpected ':' expecting ") + kAfterSpace + "'\\', '_', letter, or white space ", ""},
-      {"a, : bit)", CErr, std::string("1:4 unexpected ':' expecting ") + kAfterSpace + "'\\', '_', letter, or white space ", ""},
-      {"a b : bit)", CErr, std::string("1:3 unexpected 'b' expecting ") + kAfterSpace + "',', ':', or white space ", ""},
-      {"a : := 1)", CErr,
+      {"x : integer)", ConsumedOk, "x : integer", ")"},
+      {"signal a, b : in bit := '0')", ConsumedOk, "signal a, b : in bit := '0'", ")"},
+      {"VARIABLE v : INOUT integer)", ConsumedOk, "variable v : inout integer", ")"},
+      {"constant c : buffer integer)", ConsumedError, "1:14 unexpected \"buffer\" expecting \"--\", \"/*\", \"in\", or white space ", "buffer integer)"},
+      {"file f : in text := x)", ConsumedOk, "file f : in text := x", ")"},
+      {"signals : bit)", ConsumedOk, "signals : bit", ")"},
+      {"file_name : string)", ConsumedOk, "file_name : string", ")"},
+      {"x : out bit)", ConsumedOk, "x : out bit", ")"},
+      {"signal : bit)", ConsumedError, std::string("1:8 unexpected ':' expecting ") + kAfterSpace + "'\\', '_', letter, or white space ", ""},
+      {"a, : bit)", ConsumedError, std::string("1:4 unexpected ':' expecting ") + kAfterSpace + "'\\', '_', letter, or white space ", ""},
+      {"a b : bit)", ConsumedError, std::string("1:3 unexpected 'b' expecting ") + kAfterSpace + "',', ':', or white space ", ""},
+      {"a : := 1)", ConsumedError,
        std::string("1:5 unexpected ':' expecting ") + kAfterSpace +
            "\"buffer\", \"in\", \"inout\", \"out\", '\\', '_', letter, or white space ",
        ""},
-      {"a : integer :=)", CErr, "1:15 unexpected ')' expecting \"??\", '+', '-', '_', letter, or term ", ""},
-      {": bit)", EErr, "1:1 unexpected ':' expecting \"constant\", \"file\", \"signal\", \"variable\", '\\', '_', or letter ", ""},
-      {"in : bit)", EErr, "1:3 unexpected reserved word \"in\" expecting \"constant\", \"file\", \"signal\", or \"variable\" ", ""},
+      {"a : integer :=)", ConsumedError, "1:15 unexpected ')' expecting \"??\", '+', '-', '_', letter, or term ", ""},
+      {": bit)", EmptyError, "1:1 unexpected ':' expecting \"constant\", \"file\", \"signal\", \"variable\", '\\', '_', or letter ", ""},
+      {"in : bit)", EmptyError, "1:3 unexpected reserved word \"in\" expecting \"constant\", \"file\", \"signal\", or \"variable\" ", ""},
   };
   for (const Case& c : cases) check<syntax::ProcedurePort>(c, parseProcedureParameter);
 }
 
 TEST(ProcedureSpecification, HeadersAndErrors) {
   const Case cases[] = {
-      {"procedure p;", COk, "p ()", ";"},
-      {"procedure p ();", CErr,
+      {"procedure p;", ConsumedOk, "p ()", ";"},
+      {"procedure p ();", ConsumedError,
        "1:14 unexpected ')' expecting \"constant\", \"file\", \"signal\", \"variable\", '\\', '_', or letter ", ""},
-      {"PROCEDURE P (a : in bit; signal b : out bit);", COk, "P (a : in bit; signal b : out bit)", ";"},
-      {"procedure p (a : bit;);", CErr,
+      {"PROCEDURE P (a : in bit; signal b : out bit);", ConsumedOk, "P (a : in bit; signal b : out bit)", ";"},
+      {"procedure p (a : bit;);", ConsumedError,
        "1:22 unexpected ')' expecting \"constant\", \"file\", \"signal\", \"variable\", '\\', '_', or letter ", ""},
-      {"procedure \"and\" (a : bit);", CErr, std::string("1:11 unexpected '\"' expecting ") + kAfterSpace + "'\\', '_', letter, or white space ", ""},
-      {"impure procedure p;", EErr, "1:1 unexpected \"impure pr\" expecting \"procedure\" ", ""},
-      {"procedure p generic (type t) parameter (a, b : inout t);", COk, "p (a, b : inout t)", ";"},
-      {"procedure p generic (type t);", COk, "p ()", ";"},
+      {"procedure \"and\" (a : bit);", ConsumedError, std::string("1:11 unexpected '\"' expecting ") + kAfterSpace + "'\\', '_', letter, or white space ", ""},
+      {"impure procedure p;", EmptyError, "1:1 unexpected \"impure pr\" expecting \"procedure\" ", ""},
+      {"procedure p generic (type t) parameter (a, b : inout t);", ConsumedOk, "p (a, b : inout t)", ";"},
+      {"procedure p generic (type t);", ConsumedOk, "p ()", ";"},
   };
   for (const Case& c : cases) check<syntax::ProcedureDecl>(c, parseProcedureSpecification);
 
   Input body("procedure p is");
   syntax::ProcedureDef def;
-  ASSERT_EQ(parseProcedureBodySpecification(body.p, def), COk);
+  ASSERT_EQ(parseProcedureBodySpecification(body.p, def), ConsumedOk);
   EXPECT_EQ(str(def.specification), "p ()");
   EXPECT_EQ(hintsLine(body.p),
             std::string("unexpected 'i' expecting ") + kAfterSpace + "\"generic\", \"parameter\", '(', or white space ");

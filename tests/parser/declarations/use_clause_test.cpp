@@ -24,25 +24,25 @@ std::string describe(const syntax::Info<syntax::Use>& item) {
 TEST(UseClauses, ItemsWithTheirParts) {
   struct Case {
     std::string input;
-    Res result;
+    Outcome result;
     std::string itemsOrError;  // items separated by " | "
     std::string rest;
   } cases[] = {
-      {"use ieee.std_logic_1164.all;", COk, "ieee.std_logic_1164.all", ";"},
-      {"use work.all;", COk, "work.all.-", ";"},
-      {"use a.b.\"+\";", COk, "a.b.\"+\"", ";"},
-      {"use a.b.'x';", COk, "a.b.'x'", ";"},
-      {"use a.b, c.d.e;", COk, "a.b.- | c.d.e", ";"},
-      {"USE Ieee . Std_Logic_1164 -- c\n. ALL ;", COk, "Ieee.Std_Logic_1164.ALL", ";"},
-      {"use;", COk, "", ";"},
-      {"use ;", COk, "", ";"},
-      {"use a.b.c.d;", COk, "a.b.c", ".d;"},
-      {"use a;", CErr, "1:6 unexpected ';' expecting '.' ", ""},
-      {"use a.;", CErr, "1:7 unexpected ';' expecting '\\', '_', or letter ", ""},
-      {"use a.b.;", CErr, "1:9 unexpected ';' expecting Name root ", ""},
-      {"use a.b,;", CErr, "1:9 unexpected ';' expecting '\\', '_', or letter ", ""},
-      {"user.pkg", EErr, "1:4 unexpected 'r' ", ""},
-      {"use_x", EErr, "1:4 unexpected '_' ", ""},
+      {"use ieee.std_logic_1164.all;", ConsumedOk, "ieee.std_logic_1164.all", ";"},
+      {"use work.all;", ConsumedOk, "work.all.-", ";"},
+      {"use a.b.\"+\";", ConsumedOk, "a.b.\"+\"", ";"},
+      {"use a.b.'x';", ConsumedOk, "a.b.'x'", ";"},
+      {"use a.b, c.d.e;", ConsumedOk, "a.b.- | c.d.e", ";"},
+      {"USE Ieee . Std_Logic_1164 -- c\n. ALL ;", ConsumedOk, "Ieee.Std_Logic_1164.ALL", ";"},
+      {"use;", ConsumedOk, "", ";"},
+      {"use ;", ConsumedOk, "", ";"},
+      {"use a.b.c.d;", ConsumedOk, "a.b.c", ".d;"},
+      {"use a;", ConsumedError, "1:6 unexpected ';' expecting '.' ", ""},
+      {"use a.;", ConsumedError, "1:7 unexpected ';' expecting '\\', '_', or letter ", ""},
+      {"use a.b.;", ConsumedError, "1:9 unexpected ';' expecting Name root ", ""},
+      {"use a.b,;", ConsumedError, "1:9 unexpected ';' expecting '\\', '_', or letter ", ""},
+      {"user.pkg", EmptyError, "1:4 unexpected 'r' ", ""},
+      {"use_x", EmptyError, "1:4 unexpected '_' ", ""},
   };
   for (const Case& c : cases) {
     Input in(c.input);
@@ -62,7 +62,7 @@ TEST(UseClauses, ItemsWithTheirParts) {
 TEST(UseClauses, EveryPartIsLocated) {
   Input in("use a.b;");
   syntax::UseClauses items;
-  EXPECT_EQ(parseUseKeywordClause(in.p, items), COk);
+  EXPECT_EQ(parseUseKeywordClause(in.p, items), ConsumedOk);
   ASSERT_EQ(items.size(), 1u);
   const syntax::Use& u = items[0].infoValue;
   EXPECT_EQ(span(items[0]), "1:5-1:8");
@@ -71,7 +71,7 @@ TEST(UseClauses, EveryPartIsLocated) {
   EXPECT_EQ(span(u.useItem), "1:8-1:8");
 
   Input three("use ieee . std . all ;");
-  EXPECT_EQ(parseUseKeywordClause(three.p, items), COk);
+  EXPECT_EQ(parseUseKeywordClause(three.p, items), ConsumedOk);
   const syntax::Use& v = items[0].infoValue;
   EXPECT_EQ(span(items[0]), "1:5-1:22");
   EXPECT_EQ(span(v.useLibrary), "1:5-1:10");

@@ -50,7 +50,7 @@ TEST(ElementAssociation, LongChoiceListsUseNoStack) {
   ExpressionOutcome o = runOn<syntax::ElementAssociation>(text, parseElementAssociation, [](const syntax::ElementAssociation& a) {
     return std::to_string(a.choices().size());
   });
-  EXPECT_EQ(o.res, COk);
+  EXPECT_EQ(o.res, ConsumedOk);
   EXPECT_EQ(o.value, "20000");
 }
 
@@ -63,33 +63,33 @@ TEST(Aggregate, ManyElements) {
     ExpressionOutcome o = runOn<const syntax::Expression*>(text, parseExpression, [](const syntax::Expression* e) {
       return std::to_string(std::get<syntax::Aggregate>(*e).associations.size());
     });
-    EXPECT_EQ(o.res, COk);
+    EXPECT_EQ(o.res, ConsumedOk);
     EXPECT_EQ(o.value, "70001");
   }
 }
 
 TEST(ElementAssociation, Errors) {
   const Row cases[] = {
-      {")", EErr, 0, R"~(unexpected ')' expecting "??", "others", '+', '-', '_', letter, or term )~"},
-      {"others )", CErr, 7, R"~(unexpected ')' expecting "--", "/*", "=>", or white space )~"},
+      {")", EmptyError, 0, R"~(unexpected ')' expecting "??", "others", '+', '-', '_', letter, or term )~"},
+      {"others )", ConsumedError, 7, R"~(unexpected ')' expecting "--", "/*", "=>", or white space )~"},
       // Right after the word, the expression's failure lies where "=>" is missing: they merge.
-      {"others)", CErr, 6, R"(unexpected ')' expecting "=>" )"},
-      {"others | 1 => 0", CErr, 7, R"~(unexpected "| " expecting "--", "/*", "=>", or white space )~"},
-      {"others =>)", CErr, 9, R"~(unexpected ')' expecting "??", '+', '-', '_', letter, or term )~"},
-      {"a to b )", CErr, 7,
+      {"others)", ConsumedError, 6, R"(unexpected ')' expecting "=>" )"},
+      {"others | 1 => 0", ConsumedError, 7, R"~(unexpected "| " expecting "--", "/*", "=>", or white space )~"},
+      {"others =>)", ConsumedError, 9, R"~(unexpected ')' expecting "??", '+', '-', '_', letter, or term )~"},
+      {"a to b )", ConsumedError, 7,
        R"~(unexpected ')' expecting "=>", ''', '(', '.', '_', '|', letter, or the rest of term )~"},
-      {"a to )", CErr, 5, R"~(unexpected ')' expecting "--", "/*", "??", '+', '-', '_', letter, term, or white space )~"},
-      {"a |)", CErr, 3, R"~(unexpected ')' expecting "??", "others", '+', '-', '_', letter, or term )~"},
-      {"a =>)", CErr, 4, R"~(unexpected ')' expecting "??", '+', '-', '_', letter, or term )~"},
-      {"a | others | b => x", CErr, 11, R"~(unexpected "| " expecting "--", "/*", "=>", or white space )~"},
-      {"a + => 1", CErr, 4, R"~(unexpected "=> 1" expecting "--", "/*", '_', letter, term, or white space )~"},
+      {"a to )", ConsumedError, 5, R"~(unexpected ')' expecting "--", "/*", "??", '+', '-', '_', letter, term, or white space )~"},
+      {"a |)", ConsumedError, 3, R"~(unexpected ')' expecting "??", "others", '+', '-', '_', letter, or term )~"},
+      {"a =>)", ConsumedError, 4, R"~(unexpected ')' expecting "??", '+', '-', '_', letter, or term )~"},
+      {"a | others | b => x", ConsumedError, 11, R"~(unexpected "| " expecting "--", "/*", "=>", or white space )~"},
+      {"a + => 1", ConsumedError, 4, R"~(unexpected "=> 1" expecting "--", "/*", '_', letter, term, or white space )~"},
   };
   for (const Row& c : cases) expectRow<syntax::ElementAssociation>(c, parseElementAssociation, [](const syntax::ElementAssociation& a) { return dump(a); });
 }
 
 TEST(ElementAssociation, PositionalLeavesChoiceTokensPending) {
   ExpressionOutcome o = association("a ;");
-  ASSERT_EQ(o.res, COk);
+  ASSERT_EQ(o.res, ConsumedOk);
   EXPECT_EQ(o.message,
             R"~(unexpected ';' expecting "=>", "downto", "to", ''', '(', '.', '_', '|', letter, or the rest of term )~");
 }
@@ -106,14 +106,14 @@ TEST(Aggregate, ParenthesisedListsAreAggregates) {
   };
   for (const Case& c : cases) {
     ExpressionOutcome o = expression(c.text);
-    EXPECT_EQ(o.res, COk) << c.text << ": " << o;
+    EXPECT_EQ(o.res, ConsumedOk) << c.text << ": " << o;
     EXPECT_EQ(o.value, c.tree) << c.text;
   }
   ExpressionOutcome unclosed = expression("(a, b ;");
-  EXPECT_EQ(unclosed.res, CErr);
+  EXPECT_EQ(unclosed.res, ConsumedError);
   EXPECT_EQ(unclosed.end, 6u);
   ExpressionOutcome trailing = expression("(a, )");
-  EXPECT_EQ(trailing.res, CErr);
+  EXPECT_EQ(trailing.res, ConsumedError);
   EXPECT_EQ(trailing.end, 4u);
 }
 

@@ -18,23 +18,23 @@ TEST(AssociationList, PositionalThenNamed) {
   struct Case {
     const char* text;
     const char* list;
-    Res res;
+    Outcome res;
     uint32_t end;
   } cases[] = {
-      {"a)", "a", COk, 1},
-      {"open)", "open", COk, 4},
-      {"OPEN)", "open", COk, 4},
-      {"opened)", "opened", COk, 6},
-      {"a + 1)", "(+ a 1)", COk, 5},
-      {"a, b, c)", "a, b, c", COk, 7},
-      {"a => b, c => d)", "a=>b, c=>d", COk, 14},
-      {"a, b => c, d => e)", "a, b=>c, d=>e", COk, 17},
-      {"a => open)", "a=>open", COk, 9},
-      {"x(1) => y)", "x(1)=>y", COk, 9},
-      {"rec.field => y)", "rec.field=>y", COk, 14},
-      {"to_integer(count) => n)", "to_integer(count)=>n", COk, 22},
-      {"a -- c\n => b)", "a=>b", COk, 12},
-      {"a /* c */ => b)", "a=>b", COk, 14},
+      {"a)", "a", ConsumedOk, 1},
+      {"open)", "open", ConsumedOk, 4},
+      {"OPEN)", "open", ConsumedOk, 4},
+      {"opened)", "opened", ConsumedOk, 6},
+      {"a + 1)", "(+ a 1)", ConsumedOk, 5},
+      {"a, b, c)", "a, b, c", ConsumedOk, 7},
+      {"a => b, c => d)", "a=>b, c=>d", ConsumedOk, 14},
+      {"a, b => c, d => e)", "a, b=>c, d=>e", ConsumedOk, 17},
+      {"a => open)", "a=>open", ConsumedOk, 9},
+      {"x(1) => y)", "x(1)=>y", ConsumedOk, 9},
+      {"rec.field => y)", "rec.field=>y", ConsumedOk, 14},
+      {"to_integer(count) => n)", "to_integer(count)=>n", ConsumedOk, 22},
+      {"a -- c\n => b)", "a=>b", ConsumedOk, 12},
+      {"a /* c */ => b)", "a=>b", ConsumedOk, 14},
   };
   for (const Case& c : cases) {
     ExpressionOutcome o = associationList(c.text);
@@ -47,15 +47,15 @@ TEST(AssociationList, PositionalThenNamed) {
 TEST(AssociationList, Errors) {
   const Row cases[] = {
       // The list is never empty: without an element it fails where one should begin.
-      {")", EErr, 0, R"~(unexpected ')' expecting "??", "open", '+', '-', '\', '_', letter, or term )~"},
+      {")", EmptyError, 0, R"~(unexpected ')' expecting "??", "open", '+', '-', '\', '_', letter, or term )~"},
       // A "," commits to a further element.
-      {"a, )", CErr, 3,
+      {"a, )", ConsumedError, 3,
        R"~(unexpected ')' expecting "--", "/*", "??", "open", '+', '-', '\', '_', letter, term, or white space )~"},
       // After a named element only named ones follow.
-      {"a => b, c)", CErr, 9, R"~(unexpected ')' expecting "=>", '(', or '.' )~"},
+      {"a => b, c)", ConsumedError, 9, R"~(unexpected ')' expecting "=>", '(', or '.' )~"},
       // An expression before "=>" is no formal: the positional attempt got farther (to the "=>",
       // with what could have continued the expression) than the formal a.
-      {"a + 1 => b)", CErr, 2, R"~(unexpected '=' expecting '\', '_', letter, or the rest of term )~"},
+      {"a + 1 => b)", ConsumedError, 2, R"~(unexpected '=' expecting '\', '_', letter, or the rest of term )~"},
   };
   for (const Row& c : cases) expectRow<syntax::PortMap>(c, parseAssociationList, [](const syntax::PortMap& m) { return dumpList(m); });
 }
@@ -63,16 +63,16 @@ TEST(AssociationList, Errors) {
 TEST(AssociationList, WhatCouldHaveBegunOrContinuedAnElement) {
   // "(, a)": no element, refused at the ",", which the error names alone.
   ExpressionOutcome o = associationList(", a)");
-  EXPECT_EQ(o.res, EErr);
+  EXPECT_EQ(o.res, EmptyError);
   EXPECT_EQ(o.message, R"~(unexpected ',' expecting "??", "open", '+', '-', '\', '_', letter, or term )~");
   // "(a b)": the list ends after a; the caller's ")" then fails at b, with "," expected too.
   ExpressionOutcome missingComma = associationList("x y");
-  EXPECT_EQ(missingComma.res, COk);
+  EXPECT_EQ(missingComma.res, ConsumedOk);
   EXPECT_EQ(missingComma.end, 2u);
   EXPECT_EQ(missingComma.message, R"~(unexpected 'y' expecting ''', '(', ',', '.', or the rest of term )~");
   // A positional element broken inside that no formal can begin: refused where it broke.
   ExpressionOutcome broken = associationList("(1 + ))");
-  EXPECT_EQ(broken.res, EErr);
+  EXPECT_EQ(broken.res, EmptyError);
   EXPECT_EQ(broken.message, R"~(unexpected "))" expecting "--", "/*", '_', letter, term, or white space )~");
 }
 
@@ -83,7 +83,7 @@ TEST(AssociationList, LongListsUseNoStack) {
   ExpressionOutcome o = runOn<syntax::PortMap>(text, parseAssociationList, [](const syntax::PortMap& m) {
     return std::to_string(m.positionalActuals.size()) + "+" + std::to_string(m.namedAssociations.size());
   });
-  EXPECT_EQ(o.res, COk);
+  EXPECT_EQ(o.res, ConsumedOk);
   EXPECT_EQ(o.value, "20000+1");
 }
 
@@ -119,7 +119,7 @@ TEST(MapAspects, PortAndGenericMaps) {
     EXPECT_EQ(port.value, c.port) << c.text;
     ExpressionOutcome generic = runOn<GenericMap>(c.text, parseGenericMapAspect, showGenericMap);
     if (std::string_view(c.generic) == "(<>= 1)") {
-      EXPECT_EQ(generic.res, CErr) << c.text;  // "<>" followed by "=" is no box, and no actual
+      EXPECT_EQ(generic.res, ConsumedError) << c.text;  // "<>" followed by "=" is no box, and no actual
       continue;
     }
     EXPECT_TRUE(isOk(generic.res)) << c.text << ": " << generic;
@@ -139,21 +139,21 @@ TEST(MapAspects, Errors) {
   };
   for (const Case& c : cases) {
     ExpressionOutcome o = runOn<const syntax::PortMap*>(c.text, parsePortMapAspect, showPortMap);
-    EXPECT_EQ(o.res, CErr) << c.text << ": " << o;
+    EXPECT_EQ(o.res, ConsumedError) << c.text << ": " << o;
     EXPECT_EQ(o.message, c.message) << c.text;
   }
   ExpressionOutcome box = runOn<GenericMap>("generic map (<>, a)", parseGenericMapAspect, showGenericMap);
-  EXPECT_EQ(box.res, CErr);
+  EXPECT_EQ(box.res, ConsumedError);
   EXPECT_EQ(box.message, R"~(unexpected ',' expecting ')' )~");
   ExpressionOutcome noMap = runOn<GenericMap>("generic (a)", parseGenericMapAspect, showGenericMap);
-  EXPECT_EQ(noMap.res, CErr);
+  EXPECT_EQ(noMap.res, ConsumedError);
   EXPECT_EQ(noMap.message, R"~(unexpected "(a)" expecting "--", "/*", "map", or white space )~");
 }
 
 TEST(MapAspects, AnEmptyMapIsRecordedAndReadAsEmpty) {
   Input port("port map ( /* nothing */ );");
   const syntax::PortMap* ports = nullptr;
-  EXPECT_EQ(parsePortMapAspect(port.p, ports), COk);
+  EXPECT_EQ(parsePortMapAspect(port.p, ports), ConsumedOk);
   EXPECT_EQ(showPortMap(ports), "()");
   EXPECT_EQ(port.rest(), ";");
   ASSERT_EQ(port.p.recovered.size(), 1u);
@@ -162,7 +162,7 @@ TEST(MapAspects, AnEmptyMapIsRecordedAndReadAsEmpty) {
   // A list, not the box, though the box is expected too.
   Input generic("generic map ();");
   GenericMap generics;
-  EXPECT_EQ(parseGenericMapAspect(generic.p, generics), COk);
+  EXPECT_EQ(parseGenericMapAspect(generic.p, generics), ConsumedOk);
   EXPECT_EQ(showGenericMap(generics), "()");
   ASSERT_EQ(generic.p.recovered.size(), 1u);
   EXPECT_EQ(parseErrorLine(recoveredErrors(generic.p)[0]),
@@ -171,16 +171,16 @@ TEST(MapAspects, AnEmptyMapIsRecordedAndReadAsEmpty) {
 
 TEST(MapAspects, BlockHeaderFormsOwnTheirSemicolon) {
   ExpressionOutcome port = runOn<const syntax::PortMap*>("port map (a); x", parseBlockPortMapAspect, showPortMap);
-  EXPECT_EQ(port.res, COk);
+  EXPECT_EQ(port.res, ConsumedOk);
   EXPECT_EQ(port.end, 14u);
   ExpressionOutcome missing = runOn<const syntax::PortMap*>("port map (a) port", parseBlockPortMapAspect, showPortMap);
-  EXPECT_EQ(missing.res, CErr);
+  EXPECT_EQ(missing.res, ConsumedError);
   EXPECT_EQ(missing.message, R"~(unexpected 'p' expecting "--", "/*", ';', or white space )~");
   ExpressionOutcome absent = runOn<GenericMap>("port map (a);", parseBlockGenericMapAspect, showGenericMap);
-  EXPECT_EQ(absent.res, EOk);
+  EXPECT_EQ(absent.res, EmptyOk);
   EXPECT_EQ(absent.end, 0u);
   ExpressionOutcome generic = runOn<GenericMap>("generic map (a => 1);", parseBlockGenericMapAspect, showGenericMap);
-  EXPECT_EQ(generic.res, COk);
+  EXPECT_EQ(generic.res, ConsumedOk);
   EXPECT_EQ(generic.value, "(a=>1)");
 }
 
@@ -206,18 +206,18 @@ TEST(ProcedureCall, NameAndArguments) {
     EXPECT_EQ(o.value, c.call) << c.text;
   }
   ExpressionOutcome unclosed = runOn<syntax::ProcedureCall>("p(a;", parseProcedureCall, showCall);
-  EXPECT_EQ(unclosed.res, CErr);
+  EXPECT_EQ(unclosed.res, ConsumedError);
   EXPECT_EQ(unclosed.message, R"~(unexpected ';' expecting ''', ')', ',', '_', letter, or the rest of term )~");
   // An empty list is recorded and read as empty.
   ExpressionOutcome empty = runOn<syntax::ProcedureCall>("p();", parseProcedureCall, showCall);
-  EXPECT_EQ(empty.res, COk);
+  EXPECT_EQ(empty.res, ConsumedOk);
   EXPECT_EQ(empty.value, "p@1-2()");
   ExpressionOutcome trailing = runOn<syntax::ProcedureCall>("p(a,);", parseProcedureCall, showCall);
-  EXPECT_EQ(trailing.res, CErr);
+  EXPECT_EQ(trailing.res, ConsumedError);
   EXPECT_EQ(trailing.end, 4u);
   // Without parentheses "(" stays expected for the caller's ";".
   ExpressionOutcome bare = runOn<syntax::ProcedureCall>("p x", parseProcedureCall, showCall);
-  EXPECT_EQ(bare.res, COk);
+  EXPECT_EQ(bare.res, ConsumedOk);
   EXPECT_NE(bare.message.find("'('"), std::string::npos) << bare.message;
 }
 

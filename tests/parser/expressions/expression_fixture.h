@@ -18,7 +18,7 @@ namespace corvane::parser::testing {
 // error line after a failure or the hints after a success (as an error right there would list
 // them).
 struct ExpressionOutcome {
-  Res res = EErr;
+  Outcome res = EmptyError;
   uint32_t end = 0;
   std::string value;
   std::string message;
@@ -26,12 +26,12 @@ struct ExpressionOutcome {
   bool operator==(const ExpressionOutcome&) const = default;
 };
 
-inline std::string resName(Res r) {
+inline std::string resName(Outcome r) {
   switch (r) {
-    case COk: return "COk";
-    case EOk: return "EOk";
-    case CErr: return "CErr";
-    case EErr: return "EErr";
+    case ConsumedOk: return "ConsumedOk";
+    case EmptyOk: return "EmptyOk";
+    case ConsumedError: return "ConsumedError";
+    case EmptyError: return "EmptyError";
   }
   return "?";
 }
@@ -67,7 +67,7 @@ inline ExpressionOutcome expression(std::string_view text) {
 // was attempted, after a failure), and the tree after a success or the error after a failure.
 struct Row {
   const char* text;
-  Res res;
+  Outcome res;
   uint32_t end;
   const char* value;
 };

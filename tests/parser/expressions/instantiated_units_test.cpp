@@ -17,25 +17,25 @@ std::string describe(const syntax::InstComponent& u) {
 TEST(InstantiatedUnits, NamesWithAndWithoutTheKeyword) {
   struct Case {
     std::string input;
-    Res result;
+    Outcome result;
     std::string valueOrError;
     std::string span;
     std::string rest;
   } cases[] = {
-      {"component fifo_ctrl port map", COk, "fifo_ctrl", "1:11-1:21", "port map"},
-      {"COMPONENT fifo_ctrl;", COk, "fifo_ctrl", "1:11-1:20", ";"},
-      {"fifo_ctrl port map", COk, "fifo_ctrl", "1:1-1:11", "port map"},
-      {"componentx port", COk, "componentx", "1:1-1:12", "port"},
-      {"component_fifo port", COk, "component_fifo", "1:1-1:16", "port"},
-      {"component -- c\n lib . pkg .u ;", COk, "lib.pkg.u", "2:2-2:15", ";"},
-      {"a.b.c.d", COk, "a.b.c", "1:1-1:6", ".d"},
-      {"component work.fifo port", CErr,
+      {"component fifo_ctrl port map", ConsumedOk, "fifo_ctrl", "1:11-1:21", "port map"},
+      {"COMPONENT fifo_ctrl;", ConsumedOk, "fifo_ctrl", "1:11-1:20", ";"},
+      {"fifo_ctrl port map", ConsumedOk, "fifo_ctrl", "1:1-1:11", "port map"},
+      {"componentx port", ConsumedOk, "componentx", "1:1-1:12", "port"},
+      {"component_fifo port", ConsumedOk, "component_fifo", "1:1-1:16", "port"},
+      {"component -- c\n lib . pkg .u ;", ConsumedOk, "lib.pkg.u", "2:2-2:15", ";"},
+      {"a.b.c.d", ConsumedOk, "a.b.c", "1:1-1:6", ".d"},
+      {"component work.fifo port", ConsumedError,
        "1:21 unexpected 'p' expecting \"--\", \"/*\", '.', or white space ", "", ""},
-      {"x.", CErr, "1:3 unexpected end of input expecting '\\', '_', or letter ", "", ""},
-      {"x.end", CErr, "1:6 unexpected reserved word \"end\" ", "", ""},
-      {"process", EErr, "1:8 unexpected reserved word \"process\" expecting \"component\" ", "", ""},
-      {"5", EErr, "1:1 unexpected '5' expecting \"component\", '\\', '_', or letter ", "", ""},
-      {"component ;", CErr, "1:11 unexpected ';' expecting \"--\", \"/*\", '\\', '_', letter, or white space ", "", ""},
+      {"x.", ConsumedError, "1:3 unexpected end of input expecting '\\', '_', or letter ", "", ""},
+      {"x.end", ConsumedError, "1:6 unexpected reserved word \"end\" ", "", ""},
+      {"process", EmptyError, "1:8 unexpected reserved word \"process\" expecting \"component\" ", "", ""},
+      {"5", EmptyError, "1:1 unexpected '5' expecting \"component\", '\\', '_', or letter ", "", ""},
+      {"component ;", ConsumedError, "1:11 unexpected ';' expecting \"--\", \"/*\", '\\', '_', letter, or white space ", "", ""},
   };
   for (const Case& c : cases) {
     Input in(c.input);
@@ -52,7 +52,7 @@ TEST(InstantiatedUnits, NamesWithAndWithoutTheKeyword) {
   // A one-identifier name leaves "." pending for the caller's next token.
   Input one("u1;");
   syntax::InstComponent unit;
-  EXPECT_EQ(parseInstantiatedUnitName(one.p, unit), COk);
+  EXPECT_EQ(parseInstantiatedUnitName(one.p, unit), ConsumedOk);
   EXPECT_EQ(hintsLine(one.p), "unexpected ';' expecting '.' ");
 }
 

@@ -55,7 +55,7 @@ TEST(NameSuffixes, EveryFormAndHowParenthesesResolve) {
   };
   for (const Case& c : cases) {
     ExpressionOutcome o = name(c.text);
-    EXPECT_EQ(o.res, COk) << c.text << ": " << o;
+    EXPECT_EQ(o.res, ConsumedOk) << c.text << ": " << o;
     EXPECT_EQ(o.value, c.tree) << c.text;
     EXPECT_EQ(o.end, c.end) << c.text;
   }
@@ -84,7 +84,7 @@ TEST(NameSuffixes, Errors) {
   };
   for (const Case& c : cases) {
     ExpressionOutcome o = name(c.text);
-    EXPECT_EQ(o.res, CErr) << c.text << ": " << o;
+    EXPECT_EQ(o.res, ConsumedError) << c.text << ": " << o;
     EXPECT_EQ(o.end, c.end) << c.text << ": " << o;
     EXPECT_EQ(o.message, c.message) << c.text;
   }
@@ -94,7 +94,7 @@ TEST(NameSuffixes, PendingItemsWhereTheListEnds) {
   syntax::Arena arena;
   Parser p("a ;", &arena);
   syntax::Name n{};
-  ASSERT_EQ(parseName(p, n), COk);
+  ASSERT_EQ(parseName(p, n), ConsumedOk);
   EXPECT_EQ(hintsLine(p), R"(unexpected ';' expecting ''', '(', '.', or the rest of Name root )");
 }
 

@@ -23,11 +23,11 @@ TEST(ExpressionNesting, DeepNestingEndsInAParseError) {
   for (std::string open : {"(", "f(", "a(1, b(", "t'(", "x'length("}) {
     const std::string text = repeat(open, 400) + "x" + repeat(")", 400);
     ExpressionOutcome o = expressionWithoutTree(text);
-    EXPECT_EQ(o.res, CErr) << open;
+    EXPECT_EQ(o.res, ConsumedError) << open;
     EXPECT_EQ(o.message, "nesting too deep ") << open;
   }
   const std::string fine = repeat("f(", 200) + "x" + repeat(")", 200);
-  EXPECT_EQ(expressionWithoutTree(fine).res, COk);
+  EXPECT_EQ(expressionWithoutTree(fine).res, ConsumedOk);
 }
 
 // The nesting levels a parse of the unclosed text entered: the work it did.
@@ -35,7 +35,7 @@ uint64_t descentsOf(const std::string& text) {
   syntax::Arena arena;
   Parser p(text, &arena);
   const syntax::Expression* value = nullptr;
-  const Res r = parseExpression(p, value);
+  const Outcome r = parseExpression(p, value);
   EXPECT_FALSE(isOk(r) && p.s.off == text.size()) << text;
   return p.descents;
 }
@@ -64,7 +64,7 @@ TEST(ExpressionNesting, EachLevelOfNestedCallsKeepsTwoSmallNodes) {
     for (int copy = 0; copy < 100; ++copy) {
       Parser p(text, &arena);
       const syntax::Expression* e = nullptr;
-      EXPECT_EQ(parseExpression(p, e), COk);
+      EXPECT_EQ(parseExpression(p, e), ConsumedOk);
       EXPECT_EQ(p.s.off, text.size());
     }
     return arena.reservedBytes();
@@ -162,8 +162,8 @@ TEST(ExpressionNesting, MemoRespectsTheNestingLimit) {
   p.s = State{2, 1, 3};
   p.depth = 11;
   const syntax::Expression* e = nullptr;
-  ASSERT_EQ(parseExpression(p, e), COk);  // the inner call, remembered
-  ASSERT_EQ(parseFrom(p, 10).res, COk);   // the outer one replays it
+  ASSERT_EQ(parseExpression(p, e), ConsumedOk);  // the inner call, remembered
+  ASSERT_EQ(parseFrom(p, 10).res, ConsumedOk);   // the outer one replays it
   ExpressionOutcome deep = parseFrom(p, kMaxNesting - 2);
   EXPECT_EQ(deep.message, "nesting too deep ");
 }

@@ -48,7 +48,7 @@ TEST(OperatorExpression, PrecedenceAndGrouping) {
   };
   for (const Case& c : cases) {
     ExpressionOutcome o = expression(c.text);
-    EXPECT_EQ(o.res, COk) << c.text << ": " << o;
+    EXPECT_EQ(o.res, ConsumedOk) << c.text << ": " << o;
     EXPECT_EQ(o.value, c.tree) << c.text;
     EXPECT_EQ(o.end, std::string_view(c.text).size()) << c.text;
   }
@@ -73,7 +73,7 @@ TEST(OperatorExpression, EndsBeforeAnOperatorThatMayNotFollow) {
   };
   for (const Case& c : cases) {
     ExpressionOutcome o = expression(c.text);
-    EXPECT_EQ(o.res, COk) << c.text << ": " << o;
+    EXPECT_EQ(o.res, ConsumedOk) << c.text << ": " << o;
     EXPECT_EQ(o.value, c.tree) << c.text;
     EXPECT_EQ(o.end, c.end) << c.text;
   }
@@ -82,30 +82,30 @@ TEST(OperatorExpression, EndsBeforeAnOperatorThatMayNotFollow) {
 TEST(OperatorExpression, ErrorsAndCommitment) {
   const Row cases[] = {
       // No operand: the caller may try something else.
-      {")", EErr, 0, R"(unexpected ')' expecting "??", '+', '-', '_', letter, or term )"},
-      {"", EErr, 0, R"(unexpected end of input expecting "??", '+', '-', '_', letter, or term )"},
+      {")", EmptyError, 0, R"(unexpected ')' expecting "??", '+', '-', '_', letter, or term )"},
+      {"", EmptyError, 0, R"(unexpected end of input expecting "??", '+', '-', '_', letter, or term )"},
       // A reserved word that begins no operand is refused where it stands.
-      {"then", EErr, 0, R"(unexpected reserved word "then" expecting "??", '+', '-', or term )"},
-      {"others", EErr, 0, R"(unexpected reserved word "others" expecting "??", '+', '-', or term )"},
+      {"then", EmptyError, 0, R"(unexpected reserved word "then" expecting "??", '+', '-', or term )"},
+      {"others", EmptyError, 0, R"(unexpected reserved word "others" expecting "??", '+', '-', or term )"},
       // After a binary operator an operand is required; the white space after the operator is
       // among the expected items. A sign begins only the first term, "??" only the expression.
-      {"a + )", CErr, 4, R"(unexpected ')' expecting "--", "/*", '_', letter, term, or white space )"},
-      {"a+)", CErr, 2, R"(unexpected ')' expecting '_', letter, or term )"},
-      {"a + b *", CErr, 7, R"(unexpected end of input expecting '*', '_', letter, or term )"},
-      {"a * - b", CErr, 4, R"(unexpected '-' expecting "--", "/*", term, or white space )"},
-      {"a / -1", CErr, 4, R"(unexpected '-' expecting "--", "/*", term, or white space )"},
-      {"a mod -b", CErr, 6, R"(unexpected '-' expecting "--", "/*", term, or white space )"},
-      {"a + - b + c", CErr, 4, R"(unexpected '-' expecting "--", "/*", term, or white space )"},
-      {"a - - b", CErr, 4, R"(unexpected '-' expecting "--", "/*", term, or white space )"},
-      {"a ** -b", CErr, 5, R"(unexpected '-' expecting "--", "/*", term, or white space )"},
-      {"a + - xor b", CErr, 4, R"(unexpected '-' expecting "--", "/*", term, or white space )"},
-      {"a and ?? b or c", CErr, 6, R"(unexpected "?? b" expecting "--", "/*", '+', '-', '_', letter, term, or white space )"},
+      {"a + )", ConsumedError, 4, R"(unexpected ')' expecting "--", "/*", '_', letter, term, or white space )"},
+      {"a+)", ConsumedError, 2, R"(unexpected ')' expecting '_', letter, or term )"},
+      {"a + b *", ConsumedError, 7, R"(unexpected end of input expecting '*', '_', letter, or term )"},
+      {"a * - b", ConsumedError, 4, R"(unexpected '-' expecting "--", "/*", term, or white space )"},
+      {"a / -1", ConsumedError, 4, R"(unexpected '-' expecting "--", "/*", term, or white space )"},
+      {"a mod -b", ConsumedError, 6, R"(unexpected '-' expecting "--", "/*", term, or white space )"},
+      {"a + - b + c", ConsumedError, 4, R"(unexpected '-' expecting "--", "/*", term, or white space )"},
+      {"a - - b", ConsumedError, 4, R"(unexpected '-' expecting "--", "/*", term, or white space )"},
+      {"a ** -b", ConsumedError, 5, R"(unexpected '-' expecting "--", "/*", term, or white space )"},
+      {"a + - xor b", ConsumedError, 4, R"(unexpected '-' expecting "--", "/*", term, or white space )"},
+      {"a and ?? b or c", ConsumedError, 6, R"(unexpected "?? b" expecting "--", "/*", '+', '-', '_', letter, term, or white space )"},
       // A prefix operator takes exactly one primary. A sign directly before digits belongs to the
       // decimal literal, so "- -" fails inside the literal.
-      {"- - a", CErr, 3, "unexpected space "},
-      {"not not a", CErr, 4, R"(unexpected reserved word "not" expecting "--", "/*", term, or white space )"},
-      {"abs", CErr, 3, "unexpected end of input expecting term "},
-      {"abs )", CErr, 4, R"(unexpected ')' expecting "--", "/*", term, or white space )"},
+      {"- - a", ConsumedError, 3, "unexpected space "},
+      {"not not a", ConsumedError, 4, R"(unexpected reserved word "not" expecting "--", "/*", term, or white space )"},
+      {"abs", ConsumedError, 3, "unexpected end of input expecting term "},
+      {"abs )", ConsumedError, 4, R"(unexpected ')' expecting "--", "/*", term, or white space )"},
   };
   for (const Row& c : cases) expectRow<const syntax::Expression*>(c, parseExpression, dumpExpression);
 }
@@ -114,7 +114,7 @@ TEST(OperatorExpression, HintsAfterTheLastOperand) {
   // The primary's newest hints become "the rest of term"; the name's suffixes and a binary
   // operator word could still have followed.
   ExpressionOutcome o = expression("a ;");
-  ASSERT_EQ(o.res, COk);
+  ASSERT_EQ(o.res, ConsumedOk);
   EXPECT_EQ(o.end, 2u);
   EXPECT_EQ(o.message, R"(unexpected ';' expecting ''', '(', '.', '_', letter, or the rest of term )");
 }
@@ -123,7 +123,7 @@ TEST(OperatorExpression, LongChainsUseNoStack) {
   std::string text = "a0";
   for (int i = 1; i < 20000; ++i) text += (i % 3 ? " + a" : " * abs a") + std::to_string(i);
   ExpressionOutcome o = runOn<const syntax::Expression*>(text, parseExpression, [](const syntax::Expression*) { return ""; });
-  EXPECT_EQ(o.res, COk);
+  EXPECT_EQ(o.res, ConsumedOk);
   EXPECT_EQ(o.end, text.size());
 }
 

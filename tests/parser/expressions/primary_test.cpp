@@ -80,7 +80,7 @@ TEST(Primary, EveryForm) {
   };
   for (const Case& c : cases) {
     ExpressionOutcome o = primary(c.text);
-    EXPECT_EQ(o.res, COk) << c.text << ": " << o;
+    EXPECT_EQ(o.res, ConsumedOk) << c.text << ": " << o;
     EXPECT_EQ(o.value, c.tree) << c.text;
     EXPECT_EQ(o.end, c.end) << c.text;
   }
@@ -89,32 +89,32 @@ TEST(Primary, EveryForm) {
 TEST(Primary, Errors) {
   struct Case {
     const char* text;
-    Res res;
+    Outcome res;
     const char* message;
   } cases[] = {
       // Nothing begins a primary: the single expected item "term".
-      {")", EErr, "unexpected ')' expecting term "},
-      {";", EErr, "unexpected ';' expecting term "},
-      {"", EErr, "unexpected end of input expecting term "},
+      {")", EmptyError, "unexpected ')' expecting term "},
+      {";", EmptyError, "unexpected ';' expecting term "},
+      {"", EmptyError, "unexpected end of input expecting term "},
       // Once a form has consumed, its error is not relabelled.
-      {"()", CErr, R"(unexpected ')' expecting "??", "others", '+', '-', '_', letter, or term )"},
-      {"(a ;", CErr,
+      {"()", ConsumedError, R"(unexpected ')' expecting "??", "others", '+', '-', '_', letter, or term )"},
+      {"(a ;", ConsumedError,
        R"(unexpected ';' expecting "=>", "downto", "to", ''', '(', ')', ',', '.', '_', '|', letter, )"
        "or the rest of term "},
-      {"16#FF;", CErr, "unexpected ';' expecting '#' "},
-      {"16#F.#", CErr, "unexpected '.' expecting '#' "},
-      {"x\"0F", CErr, "unexpected end of input expecting '\"' "},
-      {"new ;", CErr, R"(unexpected ';' expecting "--", "/*", Name root, or white space )"},
-      {"new", CErr, "unexpected end of input expecting Name root "},
+      {"16#FF;", ConsumedError, "unexpected ';' expecting '#' "},
+      {"16#F.#", ConsumedError, "unexpected '.' expecting '#' "},
+      {"x\"0F", ConsumedError, "unexpected end of input expecting '\"' "},
+      {"new ;", ConsumedError, R"(unexpected ';' expecting "--", "/*", Name root, or white space )"},
+      {"new", ConsumedError, "unexpected end of input expecting Name root "},
       // A separator stands between a number and a name.
-      {"10ns", CErr, "unexpected 'n' expecting '#', 'E', 'e', the rest of float, or the rest of integer "},
-      {"16#FF#ps", CErr, "unexpected 'p' expecting 'E' or 'e' "},
-      {"16#54321#A", CErr, "unexpected 'A' expecting 'E' or 'e' "},
-      {"16#F#E2x", CErr, "unexpected 'x' "},
-      {"T'()", CErr, R"(unexpected ')' expecting "??", "others", '+', '-', '_', letter, or term )"},
-      {"T'(a, )", CErr,
+      {"10ns", ConsumedError, "unexpected 'n' expecting '#', 'E', 'e', the rest of float, or the rest of integer "},
+      {"16#FF#ps", ConsumedError, "unexpected 'p' expecting 'E' or 'e' "},
+      {"16#54321#A", ConsumedError, "unexpected 'A' expecting 'E' or 'e' "},
+      {"16#F#E2x", ConsumedError, "unexpected 'x' "},
+      {"T'()", ConsumedError, R"(unexpected ')' expecting "??", "others", '+', '-', '_', letter, or term )"},
+      {"T'(a, )", ConsumedError,
        R"(unexpected ')' expecting "--", "/*", "??", "others", '+', '-', '_', letter, term, or white space )"},
-      {"new rec_t'5", CErr, "unexpected '5' expecting '(' "},
+      {"new rec_t'5", ConsumedError, "unexpected '5' expecting '(' "},
   };
   for (const Case& c : cases) {
     ExpressionOutcome o = primary(c.text);
@@ -127,7 +127,7 @@ TEST(Primary, HintsAfterANameAndAnAllocator) {
   // "new line_t" before ";" leaves "'" and the constraint's "range" and "(" pending; the
   // primary's label turns the newest set into "the rest of term".
   ExpressionOutcome o = primary("new line_t ;");
-  ASSERT_EQ(o.res, COk);
+  ASSERT_EQ(o.res, ConsumedOk);
   EXPECT_EQ(o.end, 11u);
   EXPECT_EQ(o.message, R"(unexpected ';' expecting "range", ''', '(', '.', or the rest of term )");
 }

@@ -13,32 +13,32 @@ namespace {
 TEST(StorageObject, TargetsWithSuffixes) {
   auto show = [](const syntax::StorageObject& o) { return dump(o); };
   const Row cases[] = {
-      {"count :=", COk, 6, "count"},
-      {"mem(3)", COk, 6, "mem(3)"},
-      {"regs(7 downto 0) <=", COk, 17, "regs[7 downto 0]"},
-      {"A(0 TO n - 1)", COk, 13, "A[0 to (- n 1)]"},
-      {"a(i, j)", COk, 7, "a(i, j)"},
-      {"rec.field(2)", COk, 12, "rec.field(2)"},
-      {"a.b.c", COk, 5, "a.b.c"},
-      {"x(1)(2).f", COk, 9, "x(1)(2).f"},
-      {"a.all", COk, 5, "a.all"},
-      {"a .b", COk, 4, "a.b"},
-      {"a.\\ext id\\", COk, 10, "a.ext id"},
-      {"clk'event", COk, 3, "clk"},
-      {"signal", EErr, 0, R"~(unexpected reserved word "signal" )~"},
-      {"(a)", EErr, 0, R"~(unexpected '(' expecting '\', '_', or letter )~"},
-      {"a(1 ;", CErr, 4, R"~(unexpected ';' expecting "downto", "to", ')', ',', '\', '_', letter, or the rest of term )~"},
-      {"a. b", CErr, 2, R"~(unexpected space expecting '\', '_', or letter )~"},
-      {"a.range", CErr, 2, R"~(unexpected reserved word "range" )~"},
-      {"a.'c'", CErr, 2, R"~(unexpected ''' expecting '\', '_', or letter )~"},
+      {"count :=", ConsumedOk, 6, "count"},
+      {"mem(3)", ConsumedOk, 6, "mem(3)"},
+      {"regs(7 downto 0) <=", ConsumedOk, 17, "regs[7 downto 0]"},
+      {"A(0 TO n - 1)", ConsumedOk, 13, "A[0 to (- n 1)]"},
+      {"a(i, j)", ConsumedOk, 7, "a(i, j)"},
+      {"rec.field(2)", ConsumedOk, 12, "rec.field(2)"},
+      {"a.b.c", ConsumedOk, 5, "a.b.c"},
+      {"x(1)(2).f", ConsumedOk, 9, "x(1)(2).f"},
+      {"a.all", ConsumedOk, 5, "a.all"},
+      {"a .b", ConsumedOk, 4, "a.b"},
+      {"a.\\ext id\\", ConsumedOk, 10, "a.ext id"},
+      {"clk'event", ConsumedOk, 3, "clk"},
+      {"signal", EmptyError, 0, R"~(unexpected reserved word "signal" )~"},
+      {"(a)", EmptyError, 0, R"~(unexpected '(' expecting '\', '_', or letter )~"},
+      {"a(1 ;", ConsumedError, 4, R"~(unexpected ';' expecting "downto", "to", ')', ',', '\', '_', letter, or the rest of term )~"},
+      {"a. b", ConsumedError, 2, R"~(unexpected space expecting '\', '_', or letter )~"},
+      {"a.range", ConsumedError, 2, R"~(unexpected reserved word "range" )~"},
+      {"a.'c'", ConsumedError, 2, R"~(unexpected ''' expecting '\', '_', or letter )~"},
       // An empty index list is recorded, and read as empty so that the target goes on.
-      {"a()", COk, 3, "a()"},
-      {"a(", CErr, 2, R"~(unexpected end of input expecting "??", '+', '-', '_', letter, or term )~"},
+      {"a()", ConsumedOk, 3, "a()"},
+      {"a(", ConsumedError, 2, R"~(unexpected end of input expecting "??", '+', '-', '_', letter, or term )~"},
       // A slice holds one range, and a range is no later element of an index list.
-      {"a(1 to 3, 4)", CErr, 8, R"~(unexpected ',' expecting ')', 'E', '\', '_', 'e', letter, or the rest of term )~"},
-      {"a(1, 2 to 3)", CErr, 7, R"~(unexpected 't' expecting ')', ',', or the rest of term )~"},
-      {"a(1 2)", CErr, 4, R"~(unexpected '2' expecting "downto", "to", ')', ',', '\', '_', letter, or the rest of term )~"},
-      {"a(1 to)", CErr, 6, R"~(unexpected ')' expecting "??", '+', '-', '_', letter, or term )~"},
+      {"a(1 to 3, 4)", ConsumedError, 8, R"~(unexpected ',' expecting ')', 'E', '\', '_', 'e', letter, or the rest of term )~"},
+      {"a(1, 2 to 3)", ConsumedError, 7, R"~(unexpected 't' expecting ')', ',', or the rest of term )~"},
+      {"a(1 2)", ConsumedError, 4, R"~(unexpected '2' expecting "downto", "to", ')', ',', '\', '_', letter, or the rest of term )~"},
+      {"a(1 to)", ConsumedError, 6, R"~(unexpected ')' expecting "??", '+', '-', '_', letter, or term )~"},
   };
   for (const Row& c : cases) expectRow<syntax::StorageObject>(c, parseStorageObject, show);
 }
@@ -55,7 +55,7 @@ TEST(StorageObject, ReadingInsideARememberedChainMatchesAFreshRead) {
     p.s = State();
     advance(p.s, p.text, off);
     syntax::StorageObject o;
-    const Res r = parseStorageObject(p, o);
+    const Outcome r = parseStorageObject(p, o);
     return resName(r) + " " + std::to_string(p.s.off) + " " + (isOk(r) ? dump(o) + " " + hintsLine(p) : errorLine(p));
   };
   for (std::string_view text : texts) {
@@ -77,17 +77,17 @@ TEST(Signature, TypeMarksAndReturn) {
     return out + "]";
   };
   const Row cases[] = {
-      {";", EOk, 0, "absent"},
-      {"[]", COk, 2, "[]"},
-      {"[ return t ]", COk, 12, "[ return t]"},
-      {"[a, b RETURN c]", COk, 15, "[a, b return c]"},
-      {"[work.pkg.t] ;", COk, 13, "[work.pkg.t]"},
-      {"[t(0 to 3)]", COk, 11, "[t[0 to 3]]"},
-      {"[a,]", CErr, 3, R"~(unexpected ']' expecting Name root )~"},
-      {"[a, return b]", CErr, 4, R"~(unexpected reserved word "return" expecting "--", "/*", Name root, or white space )~"},
-      {"[return]", CErr, 7, R"~(unexpected ']' expecting Name root )~"},
-      {"[return a, b]", CErr, 9, R"~(unexpected ',' expecting ''', '(', '.', or ']' )~"},
-      {"[a ;", CErr, 3, R"~(unexpected ';' expecting "return", ''', '(', ',', '.', ']', or the rest of Name root )~"},
+      {";", EmptyOk, 0, "absent"},
+      {"[]", ConsumedOk, 2, "[]"},
+      {"[ return t ]", ConsumedOk, 12, "[ return t]"},
+      {"[a, b RETURN c]", ConsumedOk, 15, "[a, b return c]"},
+      {"[work.pkg.t] ;", ConsumedOk, 13, "[work.pkg.t]"},
+      {"[t(0 to 3)]", ConsumedOk, 11, "[t[0 to 3]]"},
+      {"[a,]", ConsumedError, 3, R"~(unexpected ']' expecting Name root )~"},
+      {"[a, return b]", ConsumedError, 4, R"~(unexpected reserved word "return" expecting "--", "/*", Name root, or white space )~"},
+      {"[return]", ConsumedError, 7, R"~(unexpected ']' expecting Name root )~"},
+      {"[return a, b]", ConsumedError, 9, R"~(unexpected ',' expecting ''', '(', '.', or ']' )~"},
+      {"[a ;", ConsumedError, 3, R"~(unexpected ';' expecting "return", ''', '(', ',', '.', ']', or the rest of Name root )~"},
   };
   for (const Row& c : cases) expectRow<const syntax::Signature*>(c, parseSignature, show);
   ExpressionOutcome absent = runOn<const syntax::Signature*>(";", parseSignature, show);
@@ -101,12 +101,12 @@ TEST(Designator, IdentifierOrOperatorSymbol) {
     return "\"" + std::string(std::get<syntax::InfixFunction>(*d).operatorSymbol) + "\"";
   };
   const Row cases[] = {
-      {"my_func -- c\n is", COk, 14, "my_func"},
-      {"\"+\" return", COk, 4, "\"+\""},
-      {"\"and\"", COk, 5, "\"and\""},
-      {"begin", EOk, 0, "absent"},
-      {";", EOk, 0, "absent"},
-      {"\"hello\"", CErr, 1, ""},
+      {"my_func -- c\n is", ConsumedOk, 14, "my_func"},
+      {"\"+\" return", ConsumedOk, 4, "\"+\""},
+      {"\"and\"", ConsumedOk, 5, "\"and\""},
+      {"begin", EmptyOk, 0, "absent"},
+      {";", EmptyOk, 0, "absent"},
+      {"\"hello\"", ConsumedError, 1, ""},
   };
   for (const Row& c : cases) {
     ExpressionOutcome o = runOn<syntax::Opt<syntax::FunctionName>>(c.text, parseDesignatorOptional, show);

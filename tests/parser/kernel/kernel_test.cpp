@@ -49,18 +49,18 @@ TEST(Kernel, TokenMatcherErrors) {
   };
   for (const Case& c : cases) {
     Parser p(c.input);
-    EXPECT_EQ(matchToken(p, tok(c.token)), EErr);
+    EXPECT_EQ(matchToken(p, tok(c.token)), EmptyError);
     EXPECT_EQ(p.s.off, 0u);
     EXPECT_EQ(line(p), c.rendered) << c.token << " on " << c.input;
   }
   Parser p("((");
-  EXPECT_EQ(matchToken(p, tok("(")), COk);
+  EXPECT_EQ(matchToken(p, tok("(")), ConsumedOk);
   EXPECT_EQ(p.s.col, 2u);
 }
 
 TEST(Kernel, AlternativesMergeAtEqualPositionsAndFartherWins) {
   Parser p("x");
-  EXPECT_EQ(alt(p, T("a"), T("b"), T(";")), EErr);
+  EXPECT_EQ(alt(p, T("a"), T("b"), T(";")), EmptyError);
   EXPECT_EQ(line(p), "unexpected 'x' expecting ';', 'a', or 'b' ");
 
   // A consumed failure farther in the text wins over the empty one.
@@ -71,13 +71,13 @@ TEST(Kernel, AlternativesMergeAtEqualPositionsAndFartherWins) {
     if (!seq(matchToken(p, tok("b")))) return seq.fail();
     return seq.ok();
   };
-  EXPECT_EQ(alt(q, T("c"), ab), CErr);
+  EXPECT_EQ(alt(q, T("c"), ab), ConsumedError);
   EXPECT_EQ(line(q), "unexpected 'x' expecting 'b' ");
   EXPECT_EQ(q.err.at.off, 1u);
 
   // A backtracked error keeps its position and beats a nearer one.
   Parser r("ax");
-  EXPECT_EQ(alt(r, [&](Parser& p) { return attempt(p, ab); }, T("c")), EErr);
+  EXPECT_EQ(alt(r, [&](Parser& p) { return attempt(p, ab); }, T("c")), EmptyError);
   EXPECT_EQ(r.s.off, 0u);
   EXPECT_EQ(line(r), "unexpected 'x' expecting 'b' ");
 }
@@ -88,7 +88,7 @@ TEST(Kernel, EmptySuccessAfterFailedAlternativeCarriesHints) {
   Seq seq(p);
   ASSERT_TRUE(seq(optA(p)));
   EXPECT_FALSE(seq(matchToken(p, tok(";"))));
-  EXPECT_EQ(seq.fail(), EErr);
+  EXPECT_EQ(seq.fail(), EmptyError);
   EXPECT_EQ(line(p), "unexpected 'x' expecting ';' or 'a' ");
 }
 
@@ -98,7 +98,7 @@ TEST(Kernel, ConsumedStepThenEmptyFailureIsConsumedAndTakesHints) {
   ASSERT_TRUE(seq(matchToken(p, tok("a"))));
   ASSERT_TRUE(seq(optional(p, T("b"))));
   EXPECT_FALSE(seq(matchToken(p, tok("c"))));
-  EXPECT_EQ(seq.fail(), CErr);
+  EXPECT_EQ(seq.fail(), ConsumedError);
   EXPECT_EQ(line(p), "unexpected 'x' expecting 'b' or 'c' ");
 }
 
@@ -106,7 +106,7 @@ TEST(Kernel, LabelRules) {
   static const ItemId kTerm = internLabel("term");
   {  // empty failure: expected becomes the label
     Parser p("x");
-    EXPECT_EQ(label(p, kTerm, T("a")), EErr);
+    EXPECT_EQ(label(p, kTerm, T("a")), EmptyError);
     EXPECT_EQ(line(p), "unexpected 'x' expecting term ");
   }
   {  // empty success: newest hint becomes the label
@@ -135,18 +135,18 @@ TEST(Kernel, LabelRules) {
       if (!seq(matchToken(p, tok("a"))) || !seq(matchToken(p, tok("b")))) return seq.fail();
       return seq.ok();
     };
-    EXPECT_EQ(label(p, kTerm, ab), CErr);
+    EXPECT_EQ(label(p, kTerm, ab), ConsumedError);
     EXPECT_EQ(line(p), "unexpected 'x' expecting 'b' ");
   }
 }
 
 TEST(Kernel, LookAheadAndManyAndEndOfInput) {
   Parser p("aab");
-  EXPECT_EQ(lookAhead(p, T("a")), EOk);
+  EXPECT_EQ(lookAhead(p, T("a")), EmptyOk);
   EXPECT_EQ(p.s.off, 0u);
-  EXPECT_EQ(many(p, T("a")), COk);
+  EXPECT_EQ(many(p, T("a")), ConsumedOk);
   EXPECT_EQ(p.s.off, 2u);
-  EXPECT_EQ(endOfInput(p), EErr);
+  EXPECT_EQ(endOfInput(p), EmptyError);
   EXPECT_EQ(line(p), "unexpected 'b' expecting end of input ");
 }
 

@@ -48,7 +48,7 @@ TEST(AbstractLiteral, ScannerPartsAndHints) {
   for (const Case& c : cases) {
     Parser p(c.input);
     AbstractLiteralParts parts;
-    ASSERT_EQ(abstractLiteral(p, parts), COk) << c.input;
+    ASSERT_EQ(abstractLiteral(p, parts), ConsumedOk) << c.input;
     EXPECT_EQ(partsText(parts), c.parts) << c.input;
     EXPECT_EQ(p.s.off, c.consumed) << c.input;
     EXPECT_EQ(p.s.col, c.consumed + 1) << c.input;
@@ -69,7 +69,7 @@ TEST(AbstractLiteral, ScannerHintsBeforeTheLabel) {
   for (const Case& c : cases) {
     Parser p(c.input);
     AbstractLiteralParts parts;
-    ASSERT_EQ(scanAbstractLiteral(p, false, parts), COk) << c.input;
+    ASSERT_EQ(scanAbstractLiteral(p, false, parts), ConsumedOk) << c.input;
     EXPECT_EQ(hintsLine(p), c.next) << c.input;
   }
 }
@@ -77,37 +77,37 @@ TEST(AbstractLiteral, ScannerHintsBeforeTheLabel) {
 TEST(AbstractLiteral, Errors) {
   struct Case {
     std::string input;
-    Res res;
+    Outcome res;
     uint32_t errorCol;
     std::string error;
   } cases[] = {
-      {"", EErr, 1, "unexpected end of input expecting float "},
-      {"x", EErr, 1, "unexpected 'x' expecting float "},
-      {"_1", EErr, 1, "unexpected '_' expecting float "},
-      {"\xF0\x9F\x98\x80", EErr, 1, "unexpected '\xF0\x9F\x98\x80' expecting float "},
-      {"\xD9\xA3", EErr, 1, "unexpected '\xD9\xA3' expecting float "},
-      {"1.", CErr, 3, "unexpected end of input "},
-      {"1.x", CErr, 3, "unexpected 'x' "},
-      {"1._5", CErr, 3, "unexpected '_' "},
-      {"1.e5", CErr, 3, "unexpected 'e' "},
-      {"1. ", CErr, 3, "unexpected space "},
-      {"1e", CErr, 3, "unexpected end of input expecting '+' or '-' "},
-      {"1ex", CErr, 3, "unexpected 'x' expecting '+' or '-' "},
-      {"1e_5", CErr, 3, "unexpected '_' expecting '+' or '-' "},
-      {"1e ", CErr, 3, "unexpected space expecting '+' or '-' "},
-      {"1e+", CErr, 4, "unexpected end of input "},
-      {"1e-x", CErr, 4, "unexpected 'x' "},
-      {"1e+-5", CErr, 4, "unexpected '-' "},
-      {"- 42", CErr, 2, "unexpected space "},
-      {"+-1", CErr, 2, "unexpected '-' "},
-      {"-", CErr, 2, "unexpected end of input "},
+      {"", EmptyError, 1, "unexpected end of input expecting float "},
+      {"x", EmptyError, 1, "unexpected 'x' expecting float "},
+      {"_1", EmptyError, 1, "unexpected '_' expecting float "},
+      {"\xF0\x9F\x98\x80", EmptyError, 1, "unexpected '\xF0\x9F\x98\x80' expecting float "},
+      {"\xD9\xA3", EmptyError, 1, "unexpected '\xD9\xA3' expecting float "},
+      {"1.", ConsumedError, 3, "unexpected end of input "},
+      {"1.x", ConsumedError, 3, "unexpected 'x' "},
+      {"1._5", ConsumedError, 3, "unexpected '_' "},
+      {"1.e5", ConsumedError, 3, "unexpected 'e' "},
+      {"1. ", ConsumedError, 3, "unexpected space "},
+      {"1e", ConsumedError, 3, "unexpected end of input expecting '+' or '-' "},
+      {"1ex", ConsumedError, 3, "unexpected 'x' expecting '+' or '-' "},
+      {"1e_5", ConsumedError, 3, "unexpected '_' expecting '+' or '-' "},
+      {"1e ", ConsumedError, 3, "unexpected space expecting '+' or '-' "},
+      {"1e+", ConsumedError, 4, "unexpected end of input "},
+      {"1e-x", ConsumedError, 4, "unexpected 'x' "},
+      {"1e+-5", ConsumedError, 4, "unexpected '-' "},
+      {"- 42", ConsumedError, 2, "unexpected space "},
+      {"+-1", ConsumedError, 2, "unexpected '-' "},
+      {"-", ConsumedError, 2, "unexpected end of input "},
   };
   for (const Case& c : cases) {
     Parser p(c.input);
     AbstractLiteralParts parts;
     EXPECT_EQ(abstractLiteral(p, parts), c.res) << c.input;
     EXPECT_EQ(p.err.at.col, c.errorCol) << c.input;
-    EXPECT_EQ(p.s.off, c.res == EErr ? 0u : p.err.at.off) << c.input;
+    EXPECT_EQ(p.s.off, c.res == EmptyError ? 0u : p.err.at.off) << c.input;
     EXPECT_EQ(errorLine(p), c.error) << c.input;
   }
 }
@@ -116,7 +116,7 @@ TEST(AbstractLiteral, Errors) {
 std::string numberOf(const std::string& text) {
   Parser p(text);
   AbstractLiteralParts parts;
-  if (abstractLiteral(p, parts) != COk) return "no literal";
+  if (abstractLiteral(p, parts) != ConsumedOk) return "no literal";
   syntax::Arena arena;
   syntax::Number n = mkNumber(parts, arena);
   if (auto* c = std::get_if<syntax::Constant>(&n)) return "Constant " + syntax::integerValueText(c->integerValue);

@@ -31,7 +31,7 @@ TEST(BitStringLiteral, ReadsTheLengthAndTheBaseSpecifier) {
   for (const Case& c : cases) {
     Parser p(c.input);
     syntax::BaseSpecifier base;
-    EXPECT_EQ(parseBitStringLiteral(p, base), COk) << c.input;
+    EXPECT_EQ(parseBitStringLiteral(p, base), ConsumedOk) << c.input;
     EXPECT_EQ(base, c.base) << c.input;
     EXPECT_EQ(p.s.off, c.off) << c.input;
     EXPECT_TRUE(p.h.empty());
@@ -41,22 +41,22 @@ TEST(BitStringLiteral, ReadsTheLengthAndTheBaseSpecifier) {
 TEST(BitStringLiteral, Failures) {
   struct Case {
     std::string input;
-    Res res;
+    Outcome res;
     uint32_t off, errOff;
     std::string error;
   } cases[] = {
       // A run that is no base specifier is refused where it begins.
-      {"ubx\"", EErr, 0, 0, "unexpected 'u' expecting integer "},
-      {"bus", EErr, 0, 0, "unexpected 'b' expecting integer "},
-      {"\u0663x\"", EErr, 0, 0, "unexpected '\u0663' expecting integer "},
-      {"12q\"", CErr, 2, 2, "unexpected 'q' expecting the rest of integer "},
-      {"1x2\"", CErr, 1, 1, "unexpected 'x' expecting the rest of integer "},
-      {"12 ub", CErr, 2, 2, "unexpected space expecting the rest of integer "},
-      {"1_6X", CErr, 1, 1, "unexpected '_' expecting the rest of integer "},
-      {"16#", CErr, 2, 2, "unexpected '#' expecting the rest of integer "},
-      {"\"", EErr, 0, 0, "unexpected '\"' expecting integer "},
-      {"", EErr, 0, 0, "unexpected end of input expecting integer "},
-      {"_x", EErr, 0, 0, "unexpected '_' expecting integer "},
+      {"ubx\"", EmptyError, 0, 0, "unexpected 'u' expecting integer "},
+      {"bus", EmptyError, 0, 0, "unexpected 'b' expecting integer "},
+      {"\u0663x\"", EmptyError, 0, 0, "unexpected '\u0663' expecting integer "},
+      {"12q\"", ConsumedError, 2, 2, "unexpected 'q' expecting the rest of integer "},
+      {"1x2\"", ConsumedError, 1, 1, "unexpected 'x' expecting the rest of integer "},
+      {"12 ub", ConsumedError, 2, 2, "unexpected space expecting the rest of integer "},
+      {"1_6X", ConsumedError, 1, 1, "unexpected '_' expecting the rest of integer "},
+      {"16#", ConsumedError, 2, 2, "unexpected '#' expecting the rest of integer "},
+      {"\"", EmptyError, 0, 0, "unexpected '\"' expecting integer "},
+      {"", EmptyError, 0, 0, "unexpected end of input expecting integer "},
+      {"_x", EmptyError, 0, 0, "unexpected '_' expecting integer "},
   };
   for (const Case& c : cases) {
     Parser p(c.input);

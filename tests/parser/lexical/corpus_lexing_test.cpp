@@ -30,12 +30,12 @@ TEST(CorpusLexing, PositionsAgreeWithThePositionRule) {
     State expected;  // the same position, moved by the plain rule
     std::string_view word;
     for (;;) {
-      ASSERT_NE(spaceConsumer(p), CErr) << entry.path();
+      ASSERT_NE(spaceConsumer(p), ConsumedError) << entry.path();
       advance(expected, text, p.s.off - expected.off);
       ASSERT_EQ(p.s.line, expected.line) << entry.path() << " at " << p.s.off;
       ASSERT_EQ(p.s.col, expected.col) << entry.path() << " at " << p.s.off;
       if (p.atEnd()) break;
-      if (wordText(p, word) == EErr && quotedText(p, word) == EErr)
+      if (wordText(p, word) == EmptyError && quotedText(p, word) == EmptyError)
         advance(p.s, text, text::utf8Length(p.peek()));
       advance(expected, text, p.s.off - expected.off);
       ASSERT_EQ(p.s.col, expected.col) << entry.path() << " at " << p.s.off;

@@ -13,15 +13,15 @@ using testing::errorLine;
 TEST(FoldedToken, ConditionOperator) {
   struct Case {
     std::string input;
-    Res res;
+    Outcome res;
     std::string error;
   } cases[] = {
-      {"?? x", COk, ""},
-      {"???", COk, ""},
-      {"?", EErr, "unexpected '?' expecting \"??\" "},
-      {"?x", EErr, "unexpected \"?x\" expecting \"??\" "},
-      {"x??", EErr, "unexpected \"x?\" expecting \"??\" "},
-      {"", EErr, "unexpected end of input expecting \"??\" "},
+      {"?? x", ConsumedOk, ""},
+      {"???", ConsumedOk, ""},
+      {"?", EmptyError, "unexpected '?' expecting \"??\" "},
+      {"?x", EmptyError, "unexpected \"?x\" expecting \"??\" "},
+      {"x??", EmptyError, "unexpected \"x?\" expecting \"??\" "},
+      {"", EmptyError, "unexpected end of input expecting \"??\" "},
   };
   for (const Case& c : cases) {
     Parser p(c.input);
@@ -60,16 +60,16 @@ TEST(FoldedToken, LettersMatchInAnyCaseByFullFolding) {
   for (const Case& c : cases) {
     Parser p(c.input);
     std::string_view matched;
-    EXPECT_EQ(matchTokenFolded(p, c.tok, &matched), c.match ? COk : EErr) << c.input;
+    EXPECT_EQ(matchTokenFolded(p, c.tok, &matched), c.match ? ConsumedOk : EmptyError) << c.input;
     if (c.match) {
       EXPECT_EQ(matched, c.input);  // the input's own characters
     }
   }
   Parser p("ENTITYx");
-  ASSERT_EQ(matchTokenFolded(p, kEntity), COk);
+  ASSERT_EQ(matchTokenFolded(p, kEntity), ConsumedOk);
   EXPECT_EQ(p.s.off, 6u);
   Parser q("architecture");
-  EXPECT_EQ(matchTokenFolded(q, kEntity), EErr);
+  EXPECT_EQ(matchTokenFolded(q, kEntity), EmptyError);
   EXPECT_EQ(errorLine(q), "unexpected \"archit\" expecting \"entity\" ");
 }
 

@@ -13,32 +13,32 @@ constexpr const char* kIdentifierExpected = "expecting '\\', '_', or letter ";
 TEST(Identifiers, BasicExtendedAndReservedWords) {
   struct Case {
     std::string input;
-    Res result;
+    Outcome result;
     std::string valueOrError;
     std::string rest;
   } cases[] = {
-      {"Count_2 :=", COk, "Count_2", ":="},
-      {"a_b_1 :", COk, "a_b_1", ":"},
+      {"Count_2 :=", ConsumedOk, "Count_2", ":="},
+      {"a_b_1 :", ConsumedOk, "a_b_1", ":"},
       // An underscore may stand only between two letters or digits: the error lies right after
       // the first one out of place (the second of two), as a reserved word's lies after it.
-      {"_tmp;", EErr, "1:2 unexpected '_' ", "_tmp;"},
-      {"_", EErr, "1:2 unexpected '_' ", "_"},
-      {"t__u", EErr, "1:4 unexpected '_' ", "t__u"},
-      {"v_ :", EErr, "1:3 unexpected '_' ", "v_ :"},
-      {"a_b__", EErr, "1:6 unexpected '_' ", "a_b__"},
-      {"\xC3\xA9t\xC3\xA9_", EErr, "1:5 unexpected '_' ", "\xC3\xA9t\xC3\xA9_"},
-      {"gr\xC3\xB6\xC3\x9F" "e", COk, "gr\xC3\xB6\xC3\x9F" "e", ""},
-      {"entity1 x", COk, "entity1", "x"},
-      {"all", COk, "all", ""},
-      {"\\entity\\ is", COk, "entity", "is"},
-      {"\\a\\\\b\\ c", COk, "a\\\\b", "c"},  // a backslash written twice is one of its characters
-      {"signal x", EErr, "1:7 unexpected reserved word \"signal\" ", "signal x"},
-      {"SIGNAL", EErr, "1:7 unexpected reserved word \"SIGNAL\" ", "SIGNAL"},
-      {"Entity", EErr, "1:7 unexpected reserved word \"Entity\" ", "Entity"},
-      {"BLOC\xE2\x84\xAA", EErr, "1:6 unexpected reserved word \"BLOC\\8490\" ", "BLOC\xE2\x84\xAA"},
-      {"2x", EErr, std::string("1:1 unexpected '2' ") + kIdentifierExpected, "2x"},
-      {"", EErr, std::string("1:1 unexpected end of input ") + kIdentifierExpected, ""},
-      {"\\abc", CErr, "1:5 unexpected end of input expecting '\\' or character ", ""},
+      {"_tmp;", EmptyError, "1:2 unexpected '_' ", "_tmp;"},
+      {"_", EmptyError, "1:2 unexpected '_' ", "_"},
+      {"t__u", EmptyError, "1:4 unexpected '_' ", "t__u"},
+      {"v_ :", EmptyError, "1:3 unexpected '_' ", "v_ :"},
+      {"a_b__", EmptyError, "1:6 unexpected '_' ", "a_b__"},
+      {"\xC3\xA9t\xC3\xA9_", EmptyError, "1:5 unexpected '_' ", "\xC3\xA9t\xC3\xA9_"},
+      {"gr\xC3\xB6\xC3\x9F" "e", ConsumedOk, "gr\xC3\xB6\xC3\x9F" "e", ""},
+      {"entity1 x", ConsumedOk, "entity1", "x"},
+      {"all", ConsumedOk, "all", ""},
+      {"\\entity\\ is", ConsumedOk, "entity", "is"},
+      {"\\a\\\\b\\ c", ConsumedOk, "a\\\\b", "c"},  // a backslash written twice is one of its characters
+      {"signal x", EmptyError, "1:7 unexpected reserved word \"signal\" ", "signal x"},
+      {"SIGNAL", EmptyError, "1:7 unexpected reserved word \"SIGNAL\" ", "SIGNAL"},
+      {"Entity", EmptyError, "1:7 unexpected reserved word \"Entity\" ", "Entity"},
+      {"BLOC\xE2\x84\xAA", EmptyError, "1:6 unexpected reserved word \"BLOC\\8490\" ", "BLOC\xE2\x84\xAA"},
+      {"2x", EmptyError, std::string("1:1 unexpected '2' ") + kIdentifierExpected, "2x"},
+      {"", EmptyError, std::string("1:1 unexpected end of input ") + kIdentifierExpected, ""},
+      {"\\abc", ConsumedError, "1:5 unexpected end of input expecting '\\' or character ", ""},
   };
   for (const Case& c : cases) {
     Input in(c.input);
@@ -51,7 +51,7 @@ TEST(Identifiers, BasicExtendedAndReservedWords) {
   Input later("x\n  signal");
   later.p.s = State{4, 2, 3};
   std::string_view name;
-  EXPECT_EQ(parseIdentifier(later.p, name), EErr);
+  EXPECT_EQ(parseIdentifier(later.p, name), EmptyError);
   EXPECT_EQ(errorAt(later.p), "2:9 unexpected reserved word \"signal\" ");
   EXPECT_EQ(later.p.s.off, 4u);
 }
@@ -59,15 +59,15 @@ TEST(Identifiers, BasicExtendedAndReservedWords) {
 TEST(Identifiers, AttributeDesignatorsAcceptRange) {
   struct Case {
     std::string input;
-    Res result;
+    Outcome result;
     std::string valueOrError;
   } cases[] = {
-      {"range", COk, "range"},
-      {"RANGE", COk, "RANGE"},
-      {"length", COk, "length"},
-      {"subtype", COk, "subtype"},
-      {"others", EErr, "1:7 unexpected reserved word \"others\" "},
-      {"\\x\\", EErr, "1:1 unexpected '\\' expecting '_' or letter "},
+      {"range", ConsumedOk, "range"},
+      {"RANGE", ConsumedOk, "RANGE"},
+      {"length", ConsumedOk, "length"},
+      {"subtype", ConsumedOk, "subtype"},
+      {"others", EmptyError, "1:7 unexpected reserved word \"others\" "},
+      {"\\x\\", EmptyError, "1:1 unexpected '\\' expecting '_' or letter "},
   };
   for (const Case& c : cases) {
     Input in(c.input);
@@ -99,12 +99,12 @@ TEST(Identifiers, OptionalNamesLeaveHintsOnlyWhereTheyFailed) {
 TEST(Identifiers, LocatedIdentifiersSpanToTheNextToken) {
   Input in("foo  -- c\n  is");
   syntax::Info<std::string_view> name;
-  EXPECT_EQ(parseLocatedIdentifier(in.p, name), COk);
+  EXPECT_EQ(parseLocatedIdentifier(in.p, name), ConsumedOk);
   EXPECT_EQ(name.infoValue, "foo");
   EXPECT_EQ(span(name), "1:1-2:3");
 
   Input ext("\\A b\\is");
-  EXPECT_EQ(parseLocatedIdentifier(ext.p, name), COk);
+  EXPECT_EQ(parseLocatedIdentifier(ext.p, name), ConsumedOk);
   EXPECT_EQ(name.infoValue, "A b");
   EXPECT_EQ(span(name), "1:1-1:6");
 }
@@ -112,33 +112,33 @@ TEST(Identifiers, LocatedIdentifiersSpanToTheNextToken) {
 TEST(Identifiers, ListsOfNames) {
   Input three("a , b,\n c : bit");
   syntax::List<std::string_view> names;
-  EXPECT_EQ(parseIdentifierList(three.p, names), COk);
+  EXPECT_EQ(parseIdentifierList(three.p, names), ConsumedOk);
   ASSERT_EQ(names.size(), 3u);
   EXPECT_EQ(names[0], "a");
   EXPECT_EQ(names[2], "c");
   EXPECT_EQ(three.rest(), ": bit");
 
   Input trailing("a, : bit");
-  EXPECT_EQ(parseIdentifierList(trailing.p, names), CErr);
+  EXPECT_EQ(parseIdentifierList(trailing.p, names), ConsumedError);
   EXPECT_EQ(errorAt(trailing.p),
             "1:4 unexpected ':' expecting \"--\", \"/*\", '\\', '_', letter, or white space ");
 
   Input reserved("in : bit");
-  EXPECT_EQ(parseIdentifierList(reserved.p, names), EErr);
+  EXPECT_EQ(parseIdentifierList(reserved.p, names), EmptyError);
   EXPECT_EQ(errorAt(reserved.p), "1:3 unexpected reserved word \"in\" ");
 }
 
 TEST(Identifiers, UnitDeclarationNames) {
   struct Case {
     std::string input;
-    Res result;
+    Outcome result;
     std::string restOrError;
   } cases[] = {
-      {"ps = 1000 fs;", COk, "1000 fs;"},
-      {"ps/*c*/= --c\n1 fs;", COk, "1 fs;"},
-      {"ps =-- c\n1 fs;", CErr, "1:5 unexpected '-' expecting \"--\", \"/*\", or white space "},
-      {"ps => 1", CErr, "1:5 unexpected '>' expecting \"--\", \"/*\", or white space "},
-      {"ps 10", CErr, "1:4 unexpected '1' expecting \"--\", \"/*\", '=', or white space "},
+      {"ps = 1000 fs;", ConsumedOk, "1000 fs;"},
+      {"ps/*c*/= --c\n1 fs;", ConsumedOk, "1 fs;"},
+      {"ps =-- c\n1 fs;", ConsumedError, "1:5 unexpected '-' expecting \"--\", \"/*\", or white space "},
+      {"ps => 1", ConsumedError, "1:5 unexpected '>' expecting \"--\", \"/*\", or white space "},
+      {"ps 10", ConsumedError, "1:4 unexpected '1' expecting \"--\", \"/*\", '=', or white space "},
   };
   for (const Case& c : cases) {
     Input in(c.input);
@@ -151,7 +151,7 @@ TEST(Identifiers, UnitDeclarationNames) {
 TEST(Identifiers, EnumerationLiterals) {
   Input in("( '0', idle ,'''  -- c\n, \\Busy\\)");
   syntax::List<syntax::EnumerationLiteral> literals;
-  EXPECT_EQ(parseEnumerationLiterals(in.p, literals), COk);
+  EXPECT_EQ(parseEnumerationLiterals(in.p, literals), ConsumedOk);
   ASSERT_EQ(literals.size(), 4u);
   EXPECT_EQ(std::get<char32_t>(literals[0]), U'0');
   EXPECT_EQ(std::get<std::string_view>(literals[1]), "idle");
@@ -161,13 +161,13 @@ TEST(Identifiers, EnumerationLiterals) {
 
   struct Case {
     std::string input;
-    Res result;
+    Outcome result;
     std::string error;
   } failures[] = {
-      {"a", EErr, "1:1 unexpected 'a' expecting '(' "},
-      {"()", CErr, "1:2 unexpected ')' expecting ''', '\\', '_', or letter "},
-      {"(a,)", CErr, "1:4 unexpected ')' expecting ''', '\\', '_', or letter "},
-      {"('ab')", CErr, "1:4 unexpected 'b' expecting ''' "},
+      {"a", EmptyError, "1:1 unexpected 'a' expecting '(' "},
+      {"()", ConsumedError, "1:2 unexpected ')' expecting ''', '\\', '_', or letter "},
+      {"(a,)", ConsumedError, "1:4 unexpected ')' expecting ''', '\\', '_', or letter "},
+      {"('ab')", ConsumedError, "1:4 unexpected 'b' expecting ''' "},
   };
   for (const Case& c : failures) {
     Input f(c.input);
@@ -176,7 +176,7 @@ TEST(Identifiers, EnumerationLiterals) {
   }
   // Without "," the list ends; the ")" the caller then expects fails beside a pending ",".
   Input two("(a b)");
-  EXPECT_EQ(parseEnumerationLiterals(two.p, literals), COk);
+  EXPECT_EQ(parseEnumerationLiterals(two.p, literals), ConsumedOk);
   EXPECT_EQ(hintsLine(two.p), "unexpected 'b' expecting \"--\", \"/*\", ',', or white space ");
 }
 

@@ -26,16 +26,16 @@ TEST(KeywordChoice, FailuresMergeByPositionThenExpectedItems) {
   for (const Case& c : cases) {
     Input in(c.input);
     syntax::RangeDirection d;
-    EXPECT_EQ(parseDirection(in.p, d), EErr) << c.input;
+    EXPECT_EQ(parseDirection(in.p, d), EmptyError) << c.input;
     EXPECT_EQ(in.p.s.off, 0u) << c.input;
     EXPECT_EQ(errorAt(in.p), c.error) << c.input;
   }
   Input to("TO 1"), downto("DownTo -- c\n 1");
   syntax::RangeDirection d;
-  EXPECT_EQ(parseDirection(to.p, d), COk);
+  EXPECT_EQ(parseDirection(to.p, d), ConsumedOk);
   EXPECT_EQ(d, syntax::RangeDirection::RangeTo);
   EXPECT_EQ(to.rest(), "1");
-  EXPECT_EQ(parseDirection(downto.p, d), COk);
+  EXPECT_EQ(parseDirection(downto.p, d), ConsumedOk);
   EXPECT_EQ(d, syntax::RangeDirection::RangeDownTo);
   EXPECT_EQ(downto.rest(), "1");
 }
@@ -43,28 +43,28 @@ TEST(KeywordChoice, FailuresMergeByPositionThenExpectedItems) {
 TEST(KeywordChoice, StatementListStops) {
   struct Case {
     std::string input;
-    Res endOrWhen, endElsifElse;
+    Outcome endOrWhen, endElsifElse;
     std::string errorEndOrWhen, errorEndElsifElse;
   } cases[] = {
-      {"END x", COk, COk, "", ""},
-      {"When x", COk, EErr, "", "1:1 unexpected \"When \" expecting \"else\", \"elsif\", or \"end\" "},
-      {"ElsIf x", EErr, COk, "1:1 unexpected \"ElsI\" expecting \"end\" or \"when\" ", ""},
-      {"ELSE", EErr, COk, "1:1 unexpected \"ELSE\" expecting \"end\" or \"when\" ", ""},
-      {"abcdefg", EErr, EErr, "1:1 unexpected \"abcd\" expecting \"end\" or \"when\" ",
+      {"END x", ConsumedOk, ConsumedOk, "", ""},
+      {"When x", ConsumedOk, EmptyError, "", "1:1 unexpected \"When \" expecting \"else\", \"elsif\", or \"end\" "},
+      {"ElsIf x", EmptyError, ConsumedOk, "1:1 unexpected \"ElsI\" expecting \"end\" or \"when\" ", ""},
+      {"ELSE", EmptyError, ConsumedOk, "1:1 unexpected \"ELSE\" expecting \"end\" or \"when\" ", ""},
+      {"abcdefg", EmptyError, EmptyError, "1:1 unexpected \"abcd\" expecting \"end\" or \"when\" ",
        "1:1 unexpected \"abcde\" expecting \"else\", \"elsif\", or \"end\" "},
-      {"endif", EErr, EErr, "1:4 unexpected 'i' ", "1:4 unexpected 'i' "},
-      {"else_part", EErr, EErr, "1:1 unexpected \"else\" expecting \"end\" or \"when\" ", "1:5 unexpected '_' "},
-      {"", EErr, EErr, "1:1 unexpected end of input expecting \"end\" or \"when\" ",
+      {"endif", EmptyError, EmptyError, "1:4 unexpected 'i' ", "1:4 unexpected 'i' "},
+      {"else_part", EmptyError, EmptyError, "1:1 unexpected \"else\" expecting \"end\" or \"when\" ", "1:5 unexpected '_' "},
+      {"", EmptyError, EmptyError, "1:1 unexpected end of input expecting \"end\" or \"when\" ",
        "1:1 unexpected end of input expecting \"else\", \"elsif\", or \"end\" "},
   };
   for (const Case& c : cases) {
     Input a(c.input), b(c.input);
     EXPECT_EQ(keywordEndOrWhen(a.p), c.endOrWhen) << c.input;
-    if (c.endOrWhen == EErr) {
+    if (c.endOrWhen == EmptyError) {
       EXPECT_EQ(errorAt(a.p), c.errorEndOrWhen) << c.input;
     }
     EXPECT_EQ(keywordEndElsifElse(b.p), c.endElsifElse) << c.input;
-    if (c.endElsifElse == EErr) {
+    if (c.endElsifElse == EmptyError) {
       EXPECT_EQ(errorAt(b.p), c.errorEndElsifElse) << c.input;
     }
   }
@@ -73,26 +73,26 @@ TEST(KeywordChoice, StatementListStops) {
 TEST(KeywordChoice, DesignUnitStart) {
   struct Case {
     std::string input;
-    Res result;
+    Outcome result;
     std::string error;
   } cases[] = {
-      {"entity e", COk, ""},
-      {"ARCHITECTURE a", COk, ""},
-      {"Library;", COk, ""},
-      {"use", COk, ""},
-      {"package -- c\n", COk, ""},
-      {"entity_1", EErr, "1:7 unexpected '_' "},
-      {"packages", EErr, "1:8 unexpected 's' "},
-      {"user", EErr, "1:4 unexpected 'r' "},
-      {"configuration c", EErr,
+      {"entity e", ConsumedOk, ""},
+      {"ARCHITECTURE a", ConsumedOk, ""},
+      {"Library;", ConsumedOk, ""},
+      {"use", ConsumedOk, ""},
+      {"package -- c\n", ConsumedOk, ""},
+      {"entity_1", EmptyError, "1:7 unexpected '_' "},
+      {"packages", EmptyError, "1:8 unexpected 's' "},
+      {"user", EmptyError, "1:4 unexpected 'r' "},
+      {"configuration c", EmptyError,
        "1:1 unexpected \"configuratio\" expecting \"architecture\", \"entity\", \"library\", \"package\", or \"use\" "},
-      {"end;", EErr,
+      {"end;", EmptyError,
        "1:1 unexpected \"end;\" expecting \"architecture\", \"entity\", \"library\", \"package\", or \"use\" "},
   };
   for (const Case& c : cases) {
     Input in(c.input);
     EXPECT_EQ(parseDesignUnitStart(in.p), c.result) << c.input;
-    if (c.result == EErr) {
+    if (c.result == EmptyError) {
       EXPECT_EQ(errorAt(in.p), c.error) << c.input;
     }
   }
@@ -101,15 +101,15 @@ TEST(KeywordChoice, DesignUnitStart) {
 TEST(KeywordParsers, SingleAndTwoWordKeywords) {
   struct Case {
     std::string input;
-    Res result;
+    Outcome result;
     std::string restOrError;
   } is[] = {
-      {"is x", COk, "x"},
-      {"IS -- c\nx", COk, "x"},
-      {"island", EErr, "1:3 unexpected 'l' "},
-      {"is_open", EErr, "1:3 unexpected '_' "},
-      {"of", EErr, "1:1 unexpected \"of\" expecting \"is\" "},
-      {"", EErr, "1:1 unexpected end of input expecting \"is\" "},
+      {"is x", ConsumedOk, "x"},
+      {"IS -- c\nx", ConsumedOk, "x"},
+      {"island", EmptyError, "1:3 unexpected 'l' "},
+      {"is_open", EmptyError, "1:3 unexpected '_' "},
+      {"of", EmptyError, "1:1 unexpected \"of\" expecting \"is\" "},
+      {"", EmptyError, "1:1 unexpected end of input expecting \"is\" "},
   };
   for (const Case& c : is) {
     Input in(c.input);
@@ -117,14 +117,14 @@ TEST(KeywordParsers, SingleAndTwoWordKeywords) {
     EXPECT_EQ(isOk(c.result) ? in.rest() : errorAt(in.p), c.restOrError) << c.input;
   }
   Case endProcess[] = {
-      {"end process x", COk, "x"},
-      {"END -- c\n Process;", COk, ";"},
-      {"end;", CErr, "1:4 unexpected ';' expecting \"process\" "},
-      {"end processing", CErr, "1:12 unexpected 'i' expecting \"--\", \"/*\", or white space "},
-      {"end\nprocessing", CErr, "2:8 unexpected 'i' expecting \"--\", \"/*\", or white space "},
-      {"end/**/processing", CErr, "1:15 unexpected 'i' "},
-      {"endprocess", EErr, "1:4 unexpected 'p' "},
-      {"begin", EErr, "1:1 unexpected \"beg\" expecting \"end\" "},
+      {"end process x", ConsumedOk, "x"},
+      {"END -- c\n Process;", ConsumedOk, ";"},
+      {"end;", ConsumedError, "1:4 unexpected ';' expecting \"process\" "},
+      {"end processing", ConsumedError, "1:12 unexpected 'i' expecting \"--\", \"/*\", or white space "},
+      {"end\nprocessing", ConsumedError, "2:8 unexpected 'i' expecting \"--\", \"/*\", or white space "},
+      {"end/**/processing", ConsumedError, "1:15 unexpected 'i' "},
+      {"endprocess", EmptyError, "1:4 unexpected 'p' "},
+      {"begin", EmptyError, "1:1 unexpected \"beg\" expecting \"end\" "},
   };
   for (const Case& c : endProcess) {
     Input in(c.input);
@@ -132,12 +132,12 @@ TEST(KeywordParsers, SingleAndTwoWordKeywords) {
     EXPECT_EQ(isOk(c.result) ? in.rest() : errorAt(in.p), c.restOrError) << c.input;
   }
   Case endIf[] = {
-      {"end if;x", COk, "x"},
-      {"END IF ; x", COk, "x"},
-      {"end if -- done\n;", COk, ""},
-      {"end if lbl; x", COk, "x"},
-      {"end if lbl", CErr, "1:11 unexpected end of input expecting ';' "},
-      {"end if", CErr, "1:7 unexpected end of input expecting ';', '\\', '_', or letter "},
+      {"end if;x", ConsumedOk, "x"},
+      {"END IF ; x", ConsumedOk, "x"},
+      {"end if -- done\n;", ConsumedOk, ""},
+      {"end if lbl; x", ConsumedOk, "x"},
+      {"end if lbl", ConsumedError, "1:11 unexpected end of input expecting ';' "},
+      {"end if", ConsumedError, "1:7 unexpected end of input expecting ';', '\\', '_', or letter "},
   };
   for (const Case& c : endIf) {
     Input in(c.input);
@@ -156,17 +156,17 @@ TEST(KeywordParsers, OptionalKeywordsLeaveTheirWordPending) {
 
   bool present = true;
   Input bussy("bussy");
-  EXPECT_EQ(optionalKw(bussy.p, Kw::Bus, &present), EOk);
+  EXPECT_EQ(optionalKw(bussy.p, Kw::Bus, &present), EmptyOk);
   EXPECT_FALSE(present);
   EXPECT_EQ(hintsLine(bussy.p), "unexpected 'b' ");
 
   Input bus("BUS := 1");
-  EXPECT_EQ(optionalKw(bus.p, Kw::Bus, &present), COk);
+  EXPECT_EQ(optionalKw(bus.p, Kw::Bus, &present), ConsumedOk);
   EXPECT_TRUE(present);
   EXPECT_EQ(bus.rest(), ":= 1");
 
   Input end("");
-  EXPECT_EQ(optionalKw(end.p, Kw::Begin, &present), EOk);
+  EXPECT_EQ(optionalKw(end.p, Kw::Begin, &present), EmptyOk);
   EXPECT_EQ(hintsLine(end.p), "unexpected end of input expecting \"begin\" ");
 }
 

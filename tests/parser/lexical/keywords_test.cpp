@@ -32,7 +32,7 @@ TEST(KeywordStopSets, ConsumeTheMatchingKeywordAndTheSpaceAfterIt) {
   };
   for (const Case& c : cases) {
     Parser p(c.input);
-    EXPECT_EQ(keywordStopSet(p, c.set), COk) << c.input;
+    EXPECT_EQ(keywordStopSet(p, c.set), ConsumedOk) << c.input;
     EXPECT_EQ(p.s.off, c.off) << c.input;
   }
 }
@@ -65,7 +65,7 @@ TEST(KeywordStopSets, FailuresMergeEveryMembersError) {
   };
   for (const Case& c : cases) {
     Parser p(c.input);
-    EXPECT_EQ(keywordStopSet(p, c.set), EErr) << c.input;
+    EXPECT_EQ(keywordStopSet(p, c.set), EmptyError) << c.input;
     EXPECT_EQ(p.s.off, 0u) << c.input;
     EXPECT_EQ(p.err.at.col, c.errCol) << c.input;
     EXPECT_EQ(errorLine(p), c.error) << c.input;
@@ -93,8 +93,8 @@ TEST(KeywordStopSets, AgreeWithTryingEveryMember) {
   for (unsigned set = 0; set < members.size(); ++set) {
     for (const std::string& input : inputs) {
       Parser a(input), b(input);
-      const Res ra = keywordStopSet(a, static_cast<KeywordStopSet>(set));
-      const Res rb = choiceReserved(b, members[set].size(),
+      const Outcome ra = keywordStopSet(a, static_cast<KeywordStopSet>(set));
+      const Outcome rb = choiceReserved(b, members[set].size(),
                                     [&](Parser& p, size_t i) { return reservedKw(p, members[set][i]); });
       EXPECT_EQ(ra, rb) << set << " " << input;
       EXPECT_EQ(a.s.off, b.s.off) << set << " " << input;
@@ -108,30 +108,30 @@ TEST(KeywordStopSets, AgreeWithTryingEveryMember) {
 
 TEST(Keywords, EndReadsOnlyTheWholeWord) {
   Parser p("END;");
-  EXPECT_EQ(reservedKw(p, Kw::End), COk);
+  EXPECT_EQ(reservedKw(p, Kw::End), ConsumedOk);
   EXPECT_EQ(p.s.off, 3u);
   Parser q("endif");
-  EXPECT_EQ(reservedKw(q, Kw::End), EErr);
+  EXPECT_EQ(reservedKw(q, Kw::End), EmptyError);
   EXPECT_EQ(q.err.at.col, 4u);
 }
 
 TEST(DesignUnitStop, StopsAtTheEndOrAtADesignUnitKeyword) {
   struct Case {
     std::string input;
-    Res res;
+    Outcome res;
     uint32_t off;
   } cases[] = {
-      {"", EOk, 0},
-      {"entity e is", COk, 7},
-      {"ARCHITECTURE rtl of e is", COk, 13},
-      {"Package p is", COk, 8},
-      {"use ieee.std_logic_1164.all;", COk, 4},
+      {"", EmptyOk, 0},
+      {"entity e is", ConsumedOk, 7},
+      {"ARCHITECTURE rtl of e is", ConsumedOk, 13},
+      {"Package p is", ConsumedOk, 8},
+      {"use ieee.std_logic_1164.all;", ConsumedOk, 4},
   };
   for (const Case& c : cases) {
     Parser p(c.input);
     EXPECT_EQ(designUnitStop(p), c.res) << c.input;
     EXPECT_EQ(p.s.off, c.off) << c.input;
-    EXPECT_TRUE(p.h.empty() || c.res == COk) << c.input;
+    EXPECT_TRUE(p.h.empty() || c.res == ConsumedOk) << c.input;
   }
 }
 
@@ -150,13 +150,13 @@ TEST(DesignUnitStop, FailuresExpectTheKeywordsAndTheEnd) {
   };
   for (const Case& c : cases) {
     Parser p(c.input);
-    EXPECT_EQ(designUnitStop(p), EErr) << c.input;
+    EXPECT_EQ(designUnitStop(p), EmptyError) << c.input;
     EXPECT_EQ(p.s.off, 0u) << c.input;
     EXPECT_EQ(p.err.at.col, c.errCol) << c.input;
     EXPECT_EQ(errorLine(p), c.error) << c.input;
   }
   Parser p("use /* x");
-  EXPECT_EQ(designUnitStop(p), CErr);
+  EXPECT_EQ(designUnitStop(p), ConsumedError);
   EXPECT_EQ(errorLine(p), "unexpected end of input expecting \"*/\" or character ");
 }
 
@@ -175,14 +175,14 @@ TEST(ChoiceReserved, FollowsTheRulesOfAlternatives) {
     Parser p("a");
     auto alts = [&](Parser& p, size_t) { return counted(kA)(p); };
     runs = 0;
-    EXPECT_EQ(choiceReserved(p, 2, alts), COk);
+    EXPECT_EQ(choiceReserved(p, 2, alts), ConsumedOk);
     EXPECT_EQ(runs, 1);
   }
   // An empty success takes the earlier failures as hints.
   {
     Parser p("x");
     auto alts = [&](Parser& p, size_t i) { return i < 2 ? matchToken(p, i == 0 ? kA : kC) : p.okEmpty(); };
-    EXPECT_EQ(choiceReserved(p, 3, alts), EOk);
+    EXPECT_EQ(choiceReserved(p, 3, alts), EmptyOk);
     EXPECT_EQ(firstHint(p), "'a', 'c'");
   }
   // A consumed failure ends the choice; the farther error wins alone.
@@ -200,7 +200,7 @@ TEST(ChoiceReserved, FollowsTheRulesOfAlternatives) {
       if (i == 1) return consumedFailure(p);
       return counted(kA)(p);
     };
-    EXPECT_EQ(choiceReserved(p, 3, alts), CErr);
+    EXPECT_EQ(choiceReserved(p, 3, alts), ConsumedError);
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(p.s.off, 1u);
     EXPECT_EQ(errorLine(p), "unexpected 'x' expecting 'c' ");
@@ -209,7 +209,7 @@ TEST(ChoiceReserved, FollowsTheRulesOfAlternatives) {
   {
     Parser p("xy");
     auto alts = [&](Parser& p, size_t i) { return matchToken(p, i == 0 ? kA : kAb); };
-    EXPECT_EQ(choiceReserved(p, 2, alts), EErr);
+    EXPECT_EQ(choiceReserved(p, 2, alts), EmptyError);
     EXPECT_EQ(errorLine(p), "unexpected \"xy\" expecting \"ab\" or 'a' ");
   }
 }

@@ -13,7 +13,7 @@ namespace {
 using testing::errorLine;
 
 // An item lexeme: one word and the space after it.
-Res word(Parser& p, std::string_view& out) {
+Outcome word(Parser& p, std::string_view& out) {
   Seq seq(p);
   if (!seq(wordText(p, out))) return seq.fail();
   if (!seq(spaceConsumer(p))) return seq.fail();
@@ -21,17 +21,17 @@ Res word(Parser& p, std::string_view& out) {
 }
 
 // The list, then a ")" the caller expects; the error of the ")" shows the hints the list left.
-struct Outcome {
-  Res res;
+struct TextRun {
+  Outcome res;
   std::vector<std::string_view> items;
   std::string error;
 };
 
 template <class List>
-Outcome runList(std::string_view input, List list) {
+TextRun runList(std::string_view input, List list) {
   static const Token kClose = makeToken(")");
   Parser p(input);
-  Outcome o;
+  TextRun o;
   o.res = list(p, o.items, word);
   if (isOk(o.res)) {
     Seq seq(p);
@@ -53,7 +53,7 @@ auto semicolonListOf = [](Parser& p, std::vector<std::string_view>& out, auto it
 
 struct ListCase {
   std::string input;
-  Res res;
+  Outcome res;
   std::vector<std::string_view> items;
   std::string error;
 };
@@ -61,7 +61,7 @@ struct ListCase {
 template <class List>
 void checkListCases(const std::vector<ListCase>& cases, List list) {
   for (const ListCase& c : cases) {
-    Outcome o = runList(c.input, list);
+    TextRun o = runList(c.input, list);
     EXPECT_EQ(o.res, c.res) << c.input;
     EXPECT_EQ(o.items, c.items) << c.input;
     EXPECT_EQ(o.error, c.error) << c.input;
@@ -72,45 +72,45 @@ const std::string kWordOrSpace = "\"--\", \"/*\", '_', letter, or white space ";
 
 TEST(CommaList, ReadsItemsInOrderAndHandsOnTheComma) {
   checkListCases({
-      {"a, b ,c)", COk, {"a", "b", "c"}, ""},
-      {"a,b", COk, {"a", "b"}, "unexpected end of input expecting ')' or ',' "},
-      {"a -- c\n, /* d */ b)", COk, {"a", "b"}, ""},
-      {")", EOk, {}, ""},
-      {";", EOk, {}, "unexpected ';' expecting ')', '_', or letter "},
-      {"a b", COk, {"a"}, "unexpected 'b' expecting \"--\", \"/*\", ')', ',', or white space "},
-      {"a,)", CErr, {"a"}, "unexpected ')' expecting '_' or letter "},
-      {"a, )", CErr, {"a"}, "unexpected ')' expecting " + kWordOrSpace},
-      {"a,,", CErr, {"a"}, "unexpected ',' expecting '_' or letter "},
-      {"a, /* x", CErr, {"a"}, "unexpected end of input expecting \"*/\" or character "},
+      {"a, b ,c)", ConsumedOk, {"a", "b", "c"}, ""},
+      {"a,b", ConsumedOk, {"a", "b"}, "unexpected end of input expecting ')' or ',' "},
+      {"a -- c\n, /* d */ b)", ConsumedOk, {"a", "b"}, ""},
+      {")", EmptyOk, {}, ""},
+      {";", EmptyOk, {}, "unexpected ';' expecting ')', '_', or letter "},
+      {"a b", ConsumedOk, {"a"}, "unexpected 'b' expecting \"--\", \"/*\", ')', ',', or white space "},
+      {"a,)", ConsumedError, {"a"}, "unexpected ')' expecting '_' or letter "},
+      {"a, )", ConsumedError, {"a"}, "unexpected ')' expecting " + kWordOrSpace},
+      {"a,,", ConsumedError, {"a"}, "unexpected ',' expecting '_' or letter "},
+      {"a, /* x", ConsumedError, {"a"}, "unexpected end of input expecting \"*/\" or character "},
   }, commaListOf);
 }
 
 TEST(CommaList, TheOneOrMoreFormNeedsAFirstItem) {
-  Outcome missing = runList(":", nonEmptyCommaListOf);
-  EXPECT_EQ(missing.res, EErr);
+  TextRun missing = runList(":", nonEmptyCommaListOf);
+  EXPECT_EQ(missing.res, EmptyError);
   EXPECT_EQ(missing.error, "unexpected ':' expecting '_' or letter ");
-  Outcome one = runList("a)", nonEmptyCommaListOf);
-  EXPECT_EQ(one.res, COk);
+  TextRun one = runList("a)", nonEmptyCommaListOf);
+  EXPECT_EQ(one.res, ConsumedOk);
   EXPECT_EQ(one.items.size(), 1u);
 }
 
 TEST(SemicolonList, CommitsAfterASemicolon) {
   checkListCases({
-      {"a; b ;c)", COk, {"a", "b", "c"}, ""},
-      {")", EErr, {}, "unexpected ')' expecting '_' or letter "},  // never empty
-      {"a b", COk, {"a"}, "unexpected 'b' expecting \"--\", \"/*\", ')', ';', or white space "},
-      {"a;)", CErr, {"a"}, "unexpected ')' expecting '_' or letter "},
-      {"a; )", CErr, {"a"}, "unexpected ')' expecting " + kWordOrSpace},
-      {"a;;", CErr, {"a"}, "unexpected ';' expecting '_' or letter "},
+      {"a; b ;c)", ConsumedOk, {"a", "b", "c"}, ""},
+      {")", EmptyError, {}, "unexpected ')' expecting '_' or letter "},  // never empty
+      {"a b", ConsumedOk, {"a"}, "unexpected 'b' expecting \"--\", \"/*\", ')', ';', or white space "},
+      {"a;)", ConsumedError, {"a"}, "unexpected ')' expecting '_' or letter "},
+      {"a; )", ConsumedError, {"a"}, "unexpected ')' expecting " + kWordOrSpace},
+      {"a;;", ConsumedError, {"a"}, "unexpected ';' expecting '_' or letter "},
   }, semicolonListOf);
 }
 
 TEST(SemicolonTerm, IsASemicolonLexeme) {
   Parser p("; x");
-  EXPECT_EQ(symSemicolonTerm(p), COk);
+  EXPECT_EQ(symSemicolonTerm(p), ConsumedOk);
   EXPECT_EQ(p.s.off, 2u);
   Parser q("x");
-  EXPECT_EQ(symSemicolonTerm(q), EErr);
+  EXPECT_EQ(symSemicolonTerm(q), EmptyError);
   EXPECT_EQ(errorLine(q), "unexpected 'x' expecting ';' ");
 }
 
@@ -118,20 +118,20 @@ TEST(QuotedPieceList, ReadsFurtherPiecesUntilNoneFollows) {
   static const Token kOpen = makeToken("(");
   struct Case {
     std::string input;
-    Res res;
+    Outcome res;
     std::vector<std::string_view> pieces;
     std::string error;  // of a "(" expected after the list
   } cases[] = {
-      {"(", EOk, {}, ""},
-      {"", EOk, {}, "unexpected end of input expecting '\"' or '(' "},
-      {"\"a\"\"\" -- c\n\"b\"(", COk, {"a", "", "b"}, ""},
-      {"\"a\" x", COk, {"a"}, "unexpected 'x' expecting \"--\", \"/*\", '\"', '(', or white space "},
-      {"\"a", CErr, {}, "unexpected end of input expecting '\"' "},
+      {"(", EmptyOk, {}, ""},
+      {"", EmptyOk, {}, "unexpected end of input expecting '\"' or '(' "},
+      {"\"a\"\"\" -- c\n\"b\"(", ConsumedOk, {"a", "", "b"}, ""},
+      {"\"a\" x", ConsumedOk, {"a"}, "unexpected 'x' expecting \"--\", \"/*\", '\"', '(', or white space "},
+      {"\"a", ConsumedError, {}, "unexpected end of input expecting '\"' "},
   };
   for (const Case& c : cases) {
     Parser p(c.input);
     std::vector<std::string_view> pieces;
-    const Res r = quotedPieceList(p, pieces, quotedText);
+    const Outcome r = quotedPieceList(p, pieces, quotedText);
     EXPECT_EQ(r, c.res) << c.input;
     EXPECT_EQ(pieces, c.pieces) << c.input;
     std::string error;

@@ -16,8 +16,8 @@ using testing::errorLine;
 // Consumes the given number of bytes, then fails or succeeds as told.
 struct Step {
   uint32_t bytes;
-  Res res;
-  Res operator()(Parser& p, int& value) const {
+  Outcome res;
+  Outcome operator()(Parser& p, int& value) const {
     advance(p.s, p.text, bytes);
     value = 7;
     if (!isOk(res)) p.failChunk(1, ExpSet::of(token(Tok::Semicolon).id));
@@ -31,10 +31,10 @@ TEST(Located, WithInfoSpansWhatTheParserConsumed) {
     Step step;
     uint32_t startLine, startCol, endLine, endCol;
   } cases[] = {
-      {"work ;", {4, COk}, 2, 9, 2, 13},
-      {"work  ;", {6, COk}, 2, 9, 2, 15},  // trailing blanks skipped by the parser belong to the span
-      {";", {0, EOk}, 2, 9, 2, 9},
-      {"a\n\tb", {4, COk}, 2, 9, 3, 10},
+      {"work ;", {4, ConsumedOk}, 2, 9, 2, 13},
+      {"work  ;", {6, ConsumedOk}, 2, 9, 2, 15},  // trailing blanks skipped by the parser belong to the span
+      {";", {0, EmptyOk}, 2, 9, 2, 9},
+      {"a\n\tb", {4, ConsumedOk}, 2, 9, 3, 10},
   };
   for (const Case& c : cases) {
     Parser p(c.input);
@@ -48,11 +48,11 @@ TEST(Located, WithInfoSpansWhatTheParserConsumed) {
     EXPECT_EQ(out.infoEnd.col, c.endCol) << c.input;
     EXPECT_EQ(out.infoEnd.offset, c.step.bytes) << c.input;
   }
-  for (Res failure : {EErr, CErr}) {
+  for (Outcome failure : {EmptyError, ConsumedError}) {
     Parser p("ab");
     syntax::Info<int> out{};
-    EXPECT_EQ(withInfo(p, out, Step{failure == CErr ? 1u : 0u, failure}), failure);
-    EXPECT_EQ(errorLine(p), failure == CErr ? "unexpected 'b' expecting ';' " : "unexpected 'a' expecting ';' ");
+    EXPECT_EQ(withInfo(p, out, Step{failure == ConsumedError ? 1u : 0u, failure}), failure);
+    EXPECT_EQ(errorLine(p), failure == ConsumedError ? "unexpected 'b' expecting ';' " : "unexpected 'a' expecting ';' ");
   }
 }
 

@@ -15,7 +15,7 @@ TEST(Guards, OperatorCharacters) {
     std::string input = std::string(1, c) + "=";
     Parser p(input);
     char got = 0;
-    EXPECT_EQ(operatorCharScan(p, got), COk);
+    EXPECT_EQ(operatorCharScan(p, got), ConsumedOk);
     EXPECT_EQ(got, c);
     EXPECT_EQ(p.s.col, 2u);
   }
@@ -28,7 +28,7 @@ TEST(Guards, OperatorCharacters) {
   for (const Case& c : failures) {
     Parser p(c.input);
     char got;
-    EXPECT_EQ(operatorCharScan(p, got), EErr) << c.input;
+    EXPECT_EQ(operatorCharScan(p, got), EmptyError) << c.input;
     EXPECT_EQ(p.s.off, 0u);
     EXPECT_EQ(errorLine(p), c.error) << c.input;
   }
@@ -36,7 +36,7 @@ TEST(Guards, OperatorCharacters) {
 
 TEST(Guards, NotFollowedBy) {
   struct Case {
-    Res (*guard)(Parser&);
+    Outcome (*guard)(Parser&);
     std::string token, rest;
     bool ok;
   } cases[] = {
@@ -75,7 +75,7 @@ TEST(Guards, NotFollowedBy) {
     std::string input = c.token + c.rest;
     Parser p(input);
     advancePlain(p.s, static_cast<uint32_t>(c.token.size()));
-    EXPECT_EQ(c.guard(p), c.ok ? EOk : EErr) << input;
+    EXPECT_EQ(c.guard(p), c.ok ? EmptyOk : EmptyError) << input;
     EXPECT_EQ(p.s.off, c.token.size());
     if (!c.ok) {
       EXPECT_EQ(p.err.at.col, c.token.size() + 1);

@@ -36,7 +36,7 @@ TEST(Reserved, MatchesWholeWordsInAnyCaseAndSkipsWhatFollows) {
   };
   for (const Case& c : cases) {
     Parser p(c.input);
-    EXPECT_EQ(reserved(p, kw(c.keyword)), COk) << c.keyword << " on " << c.input;
+    EXPECT_EQ(reserved(p, kw(c.keyword)), ConsumedOk) << c.keyword << " on " << c.input;
     EXPECT_EQ(p.s.off, c.off) << c.input;
     EXPECT_EQ(p.s.line, c.line) << c.input;
     EXPECT_EQ(p.s.col, c.col) << c.input;
@@ -65,7 +65,7 @@ TEST(Reserved, FailuresGiveTheInputBack) {
   };
   for (const Case& c : cases) {
     Parser p(c.input);
-    EXPECT_EQ(reserved(p, kw(c.keyword)), EErr) << c.keyword << " on " << c.input;
+    EXPECT_EQ(reserved(p, kw(c.keyword)), EmptyError) << c.keyword << " on " << c.input;
     EXPECT_EQ(p.s.off, 0u) << c.input;
     EXPECT_EQ(p.err.at.col, c.errCol) << c.input;
     EXPECT_EQ(errorLine(p), c.error) << c.input;
@@ -74,7 +74,7 @@ TEST(Reserved, FailuresGiveTheInputBack) {
 
 TEST(Reserved, UnclosedCommentAfterTheKeywordIsConsumed) {
   Parser p("end /* x");
-  EXPECT_EQ(reserved(p, kw("end")), CErr);
+  EXPECT_EQ(reserved(p, kw("end")), ConsumedError);
   EXPECT_EQ(p.s.off, 8u);
   EXPECT_EQ(errorLine(p), "unexpected end of input expecting \"*/\" or character ");
 }
@@ -83,10 +83,10 @@ TEST(Reserved, WordBoundaryErrorOutweighsTheOtherKeywords) {
   const char* const modes[] = {"in", "out", "inout", "buffer"};
   auto mode = [&](Parser& p, size_t i) { return reserved(p, kw(modes[i])); };
   Parser p("inout x");
-  EXPECT_EQ(choiceReserved(p, 4, mode), COk);
+  EXPECT_EQ(choiceReserved(p, 4, mode), ConsumedOk);
   EXPECT_EQ(p.s.off, 6u);
   Parser q("inx : bit");
-  EXPECT_EQ(choiceReserved(q, 4, mode), EErr);
+  EXPECT_EQ(choiceReserved(q, 4, mode), EmptyError);
   EXPECT_EQ(q.s.off, 0u);
   EXPECT_EQ(q.err.at.col, 3u);
   EXPECT_EQ(errorLine(q), "unexpected 'x' ");

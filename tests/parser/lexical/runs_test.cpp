@@ -15,7 +15,7 @@ using testing::hintsLine;
 
 TEST(Runs, CharacterClassRuns) {
   struct Case {
-    Res (*run)(Parser&, std::string_view&);
+    Outcome (*run)(Parser&, std::string_view&);
     std::string input, taken;
   } cases[] = {
       {scanBasedDigits, "FF_ff#", "FF_ff"},
@@ -33,14 +33,14 @@ TEST(Runs, CharacterClassRuns) {
   for (const Case& c : cases) {
     Parser p(c.input);
     std::string_view out = "unset";
-    EXPECT_EQ(c.run(p, out), c.taken.empty() ? EOk : COk) << c.input;
+    EXPECT_EQ(c.run(p, out), c.taken.empty() ? EmptyOk : ConsumedOk) << c.input;
     EXPECT_EQ(out, c.taken) << c.input;
     EXPECT_EQ(p.s.off, c.taken.size());
     EXPECT_TRUE(p.h.empty());
   }
   Parser p("1\n\t2\"");
   std::string_view out;
-  EXPECT_EQ(scanBitStringValue(p, out), COk);
+  EXPECT_EQ(scanBitStringValue(p, out), ConsumedOk);
   EXPECT_EQ(p.s.line, 2u);
   EXPECT_EQ(p.s.col, 10u);
 }
@@ -62,13 +62,13 @@ TEST(Runs, NumericCharactersNameThemselvesInTheNextError) {
   for (const Case& c : cases) {
     Parser p(c.input);
     std::string_view out;
-    EXPECT_EQ(numericCharLexeme(p, out), c.taken.empty() ? EOk : COk) << c.input;
+    EXPECT_EQ(numericCharLexeme(p, out), c.taken.empty() ? EmptyOk : ConsumedOk) << c.input;
     EXPECT_EQ(out, c.taken);
     EXPECT_EQ(p.s.col, c.col) << c.input;
   }
   Parser p("12;");
   std::string_view out;
-  ASSERT_EQ(numericCharLexeme(p, out), COk);
+  ASSERT_EQ(numericCharLexeme(p, out), ConsumedOk);
   EXPECT_EQ(hintsLine(p), "unexpected ';' expecting numeric character ");
 }
 
@@ -84,14 +84,14 @@ TEST(Runs, DigitRunsAndTheirValues) {
   for (const Case& c : cases) {
     Parser p(c.input);
     mpz_class value;
-    EXPECT_EQ(integerDigits(p, value), COk) << c.input;
+    EXPECT_EQ(integerDigits(p, value), ConsumedOk) << c.input;
     EXPECT_EQ(value.get_str(), c.value) << c.input;
     EXPECT_EQ(p.s.off, c.run.size()) << c.input;
     EXPECT_TRUE(p.h.empty());
   }
   Parser neg("5");
   mpz_class value;
-  EXPECT_EQ(integerDigits(neg, value, true), COk);
+  EXPECT_EQ(integerDigits(neg, value, true), ConsumedOk);
   EXPECT_EQ(value, -5);
 
   struct Failure {
@@ -101,7 +101,7 @@ TEST(Runs, DigitRunsAndTheirValues) {
   for (const Failure& f : failures) {
     Parser p(f.input);
     std::string_view run;
-    EXPECT_EQ(scanDigitRun(p, run), EErr);
+    EXPECT_EQ(scanDigitRun(p, run), EmptyError);
     EXPECT_EQ(p.s.off, 0u);
     EXPECT_EQ(errorLine(p), f.error);
   }
@@ -110,7 +110,7 @@ TEST(Runs, DigitRunsAndTheirValues) {
   p.s.line = 4;
   p.s.col = 10;
   std::string_view run;
-  ASSERT_EQ(scanDigitRun(p, run), COk);
+  ASSERT_EQ(scanDigitRun(p, run), ConsumedOk);
   EXPECT_EQ(p.s.col, 15u);
 }
 
@@ -128,7 +128,7 @@ TEST(Runs, BasedLiteralPieces) {
   for (const Case& c : cases) {
     Parser p(c.input);
     BasedLiteralPieces out;
-    EXPECT_EQ(basedNumberPart(p, out), COk) << c.input;
+    EXPECT_EQ(basedNumberPart(p, out), ConsumedOk) << c.input;
     EXPECT_EQ(out.base, c.base);
     EXPECT_EQ(out.digits, c.digits);
     EXPECT_EQ(p.s.off, c.consumed);
@@ -136,26 +136,26 @@ TEST(Runs, BasedLiteralPieces) {
   }
   struct Failure {
     std::string input;
-    Res res;
+    Outcome res;
     uint32_t errorCol;
     std::string error;
   } failures[] = {
-      {"16#FG#", CErr, 5, "unexpected 'G' expecting '#' "},
-      {"16#FF", CErr, 6, "unexpected end of input expecting '#' "},
-      {"16#F.#", CErr, 5, "unexpected '.' expecting '#' "},
+      {"16#FG#", ConsumedError, 5, "unexpected 'G' expecting '#' "},
+      {"16#FF", ConsumedError, 6, "unexpected end of input expecting '#' "},
+      {"16#F.#", ConsumedError, 5, "unexpected '.' expecting '#' "},
       // The ":" form is read whole or not at all.
-      {"16:=", EErr, 3, "unexpected ':' expecting '#' "},
-      {"16:F.:", EErr, 3, "unexpected ':' expecting '#' "},
-      {":F:", EErr, 1, "unexpected ':' expecting '#' "},
-      {"1_6#FF#", EErr, 2, "unexpected '_' expecting '#' "},  // the error stays after the base
-      {"16 #FF#", EErr, 3, "unexpected space expecting '#' "},
-      {"abc", EErr, 1, "unexpected 'a' expecting '#' "},
+      {"16:=", EmptyError, 3, "unexpected ':' expecting '#' "},
+      {"16:F.:", EmptyError, 3, "unexpected ':' expecting '#' "},
+      {":F:", EmptyError, 1, "unexpected ':' expecting '#' "},
+      {"1_6#FF#", EmptyError, 2, "unexpected '_' expecting '#' "},  // the error stays after the base
+      {"16 #FF#", EmptyError, 3, "unexpected space expecting '#' "},
+      {"abc", EmptyError, 1, "unexpected 'a' expecting '#' "},
   };
   for (const Failure& f : failures) {
     Parser p(f.input);
     BasedLiteralPieces out;
     EXPECT_EQ(basedNumberPart(p, out), f.res) << f.input;
-    if (f.res == EErr) {
+    if (f.res == EmptyError) {
       EXPECT_EQ(p.s.off, 0u) << f.input;
     }
     EXPECT_EQ(p.err.at.col, f.errorCol) << f.input;

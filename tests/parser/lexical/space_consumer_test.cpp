@@ -16,40 +16,40 @@ constexpr const char* kAfterSpace = "\"--\", \"/*\", white space";
 TEST(SpaceConsumer, SkipsTriviaAndHandsOnHintsByWhatCameLast) {
   struct Case {
     std::string input;
-    Res res;
+    Outcome res;
     uint32_t off, line, col;
     std::string hint;
   } cases[] = {
-      {"", EOk, 0, 1, 1, ""},
-      {"a", EOk, 0, 1, 1, ""},
-      {"  a", COk, 2, 1, 3, kAfterSpace},
-      {"\ta", COk, 1, 1, 9, kAfterSpace},
-      {"\r\na", COk, 2, 2, 1, kAfterSpace},
-      {"\v\f x", COk, 3, 1, 4, kAfterSpace},
-      {"-- note\n  a", COk, 10, 2, 3, kAfterSpace},
-      {"--", COk, 2, 1, 3, kAfterSpace},
-      {"x --", EOk, 0, 1, 1, ""},
-      {"/* c */a", COk, 7, 1, 8, ""},
-      {"/**/x", COk, 4, 1, 5, ""},
-      {"/* a */ /* b */\nx", COk, 16, 2, 1, kAfterSpace},
-      {" -- a\n/* b\n\tc */x", COk, 16, 3, 13, ""},
-      {"/* /* */ */", COk, 9, 1, 10, kAfterSpace},  // comments do not nest
-      {"-- a /* b\nx", COk, 10, 2, 1, kAfterSpace},
-      {"-- a\r\nx", COk, 6, 2, 1, kAfterSpace},
-      {"\ra", COk, 1, 2, 1, kAfterSpace},
-      {"-- a\rx", COk, 5, 2, 1, kAfterSpace},
-      {" \r\r\n\rx", COk, 5, 4, 1, kAfterSpace},
-      {"/* a\rb */x", COk, 9, 2, 5, ""},
-      {"-- \xF0\x9F\x98\x80\tx\ny", COk, 10, 2, 1, kAfterSpace},
+      {"", EmptyOk, 0, 1, 1, ""},
+      {"a", EmptyOk, 0, 1, 1, ""},
+      {"  a", ConsumedOk, 2, 1, 3, kAfterSpace},
+      {"\ta", ConsumedOk, 1, 1, 9, kAfterSpace},
+      {"\r\na", ConsumedOk, 2, 2, 1, kAfterSpace},
+      {"\v\f x", ConsumedOk, 3, 1, 4, kAfterSpace},
+      {"-- note\n  a", ConsumedOk, 10, 2, 3, kAfterSpace},
+      {"--", ConsumedOk, 2, 1, 3, kAfterSpace},
+      {"x --", EmptyOk, 0, 1, 1, ""},
+      {"/* c */a", ConsumedOk, 7, 1, 8, ""},
+      {"/**/x", ConsumedOk, 4, 1, 5, ""},
+      {"/* a */ /* b */\nx", ConsumedOk, 16, 2, 1, kAfterSpace},
+      {" -- a\n/* b\n\tc */x", ConsumedOk, 16, 3, 13, ""},
+      {"/* /* */ */", ConsumedOk, 9, 1, 10, kAfterSpace},  // comments do not nest
+      {"-- a /* b\nx", ConsumedOk, 10, 2, 1, kAfterSpace},
+      {"-- a\r\nx", ConsumedOk, 6, 2, 1, kAfterSpace},
+      {"\ra", ConsumedOk, 1, 2, 1, kAfterSpace},
+      {"-- a\rx", ConsumedOk, 5, 2, 1, kAfterSpace},
+      {" \r\r\n\rx", ConsumedOk, 5, 4, 1, kAfterSpace},
+      {"/* a\rb */x", ConsumedOk, 9, 2, 5, ""},
+      {"-- \xF0\x9F\x98\x80\tx\ny", ConsumedOk, 10, 2, 1, kAfterSpace},
       // Half a comment start is no comment.
-      {"-a", EOk, 0, 1, 1, ""},
-      {"- ", EOk, 0, 1, 1, ""},
-      {"-", EOk, 0, 1, 1, ""},
-      {"/a", EOk, 0, 1, 1, ""},
-      {"/=", EOk, 0, 1, 1, ""},
-      {"/", EOk, 0, 1, 1, ""},
-      {"*/", EOk, 0, 1, 1, ""},
-      {" /", COk, 1, 1, 2, kAfterSpace},
+      {"-a", EmptyOk, 0, 1, 1, ""},
+      {"- ", EmptyOk, 0, 1, 1, ""},
+      {"-", EmptyOk, 0, 1, 1, ""},
+      {"/a", EmptyOk, 0, 1, 1, ""},
+      {"/=", EmptyOk, 0, 1, 1, ""},
+      {"/", EmptyOk, 0, 1, 1, ""},
+      {"*/", EmptyOk, 0, 1, 1, ""},
+      {" /", ConsumedOk, 1, 1, 2, kAfterSpace},
   };
   for (const Case& c : cases) {
     Parser p(c.input);
@@ -67,14 +67,14 @@ TEST(SpaceConsumer, WhiteSpaceIsExactlyTheListedCharacters) {
   for (const char* s : spaces) {
     std::string text = std::string(s) + " " + s + "x";
     Parser p(text);
-    EXPECT_EQ(spaceConsumer(p), COk) << s;
+    EXPECT_EQ(spaceConsumer(p), ConsumedOk) << s;
     EXPECT_EQ(p.s.off, text.size() - 1) << s;
     EXPECT_EQ(p.s.col, 4u) << s;
   }
   const char* const others[] = {"\u200B", "\u0085", "\u2028", "\u2029", "\uFEFF", "\u00A1", "\u2010", "\xF0\x9F\x98\x80"};
   for (const char* s : others) {
     Parser p(s);
-    EXPECT_EQ(spaceConsumer(p), EOk) << s;
+    EXPECT_EQ(spaceConsumer(p), EmptyOk) << s;
     EXPECT_EQ(p.s.off, 0u) << s;
   }
 }
@@ -82,7 +82,7 @@ TEST(SpaceConsumer, WhiteSpaceIsExactlyTheListedCharacters) {
 TEST(SpaceConsumer, UnclosedBlockCommentFailsAtTheEnd) {
   for (std::string input : {"/* x", "/*/", "/*", "  /* x\ny", "-- a\n/*"}) {
     Parser p(input);
-    EXPECT_EQ(spaceConsumer(p), CErr) << input;
+    EXPECT_EQ(spaceConsumer(p), ConsumedError) << input;
     EXPECT_EQ(p.err.at.off, input.size()) << input;
     EXPECT_EQ(p.s.off, input.size()) << input;
     EXPECT_EQ(errorLine(p), "unexpected end of input expecting \"*/\" or character ") << input;
@@ -112,7 +112,7 @@ TEST(SpaceConsumer, RunsOfAnyLengthInOneCall) {
   for (int i = 0; i < 100000; ++i) text += "-- c\n/**/ \t";
   text += "x";
   Parser p(text);
-  EXPECT_EQ(spaceConsumer(p), COk);
+  EXPECT_EQ(spaceConsumer(p), ConsumedOk);
   EXPECT_EQ(p.s.off, text.size() - 1);
   EXPECT_EQ(p.s.line, 100001u);
 }
@@ -133,7 +133,7 @@ TEST(LineComment, SkipsToTheLineEnd) {
   };
   for (const Case& c : cases) {
     Parser p(c.input);
-    EXPECT_EQ(skipLineComment(p), COk) << c.input;
+    EXPECT_EQ(skipLineComment(p), ConsumedOk) << c.input;
     EXPECT_EQ(p.s.off, c.off) << c.input;
     EXPECT_EQ(p.s.line, 1u) << c.input;
     EXPECT_EQ(p.s.col, c.col) << c.input;
@@ -152,7 +152,7 @@ TEST(LineComment, FailsWithoutConsumingWhereNoCommentStarts) {
   };
   for (const Case& c : cases) {
     Parser p(c.input);
-    EXPECT_EQ(skipLineComment(p), EErr) << c.input;
+    EXPECT_EQ(skipLineComment(p), EmptyError) << c.input;
     EXPECT_EQ(p.s.off, 0u);
     EXPECT_EQ(errorLine(p), c.error);
   }
@@ -160,12 +160,12 @@ TEST(LineComment, FailsWithoutConsumingWhereNoCommentStarts) {
 
 TEST(WhiteSpaceRun, TakesTheWholeRunInOneStep) {
   Parser p(" \n\u3000\tx");
-  EXPECT_EQ(skipWhiteSpaceRun(p), COk);
+  EXPECT_EQ(skipWhiteSpaceRun(p), ConsumedOk);
   EXPECT_EQ(p.s.line, 2u);
   EXPECT_EQ(p.s.col, 9u);
   EXPECT_EQ(firstHint(p), "white space");
   Parser q("x");
-  EXPECT_EQ(skipWhiteSpaceRun(q), EErr);
+  EXPECT_EQ(skipWhiteSpaceRun(q), EmptyError);
   EXPECT_EQ(errorLine(q), "unexpected 'x' expecting white space ");
 }
 

@@ -12,37 +12,37 @@ using namespace testing;
 struct Case {
   Tok token;
   std::string input;
-  Res result;
+  Outcome result;
   std::string restOrError;
 };
 
 TEST(SymbolLexemes, StrictTokensRefuseAFollowingOperatorCharacter) {
   Case cases[] = {
-      {Tok::Colon, ":= x", EErr, "1:2 unexpected '=' "},
-      {Tok::Colon, ": = x", COk, "= x"},
-      {Tok::Equal, "=> 1", EErr, "1:2 unexpected '>' "},
-      {Tok::Equal, "== 1", EErr, "1:2 unexpected '=' "},
-      {Tok::Equal, "= > 1", COk, "> 1"},
-      {Tok::Arrow, "=>-1", EErr, "1:3 unexpected '-' "},
-      {Tok::Arrow, "=>-- c\nx", EErr, "1:3 unexpected '-' "},
-      {Tok::Arrow, "=> -- c\nx", COk, "x"},
-      {Tok::Arrow, "=", EErr, "1:1 unexpected '=' expecting \"=>\" "},
-      {Tok::Dot, "./*c*/x", EErr, "1:2 unexpected '/' "},
-      {Tok::Dot, ". /*c*/x", COk, "x"},
-      {Tok::Dot, "..", COk, "."},
-      {Tok::Dot, ".a", COk, "a"},
-      {Tok::Box, "<>)", COk, ")"},
-      {Tok::Box, "<>=", EErr, "1:3 unexpected '=' "},
-      {Tok::Box, "<=", EErr, "1:1 unexpected \"<=\" expecting \"<>\" "},
-      {Tok::Colon, "", EErr, "1:1 unexpected end of input expecting ':' "},
-      {Tok::Colon, ":", COk, ""},
-      {Tok::Colon, ": /* open", CErr, "1:10 unexpected end of input expecting \"*/\" or character "},
+      {Tok::Colon, ":= x", EmptyError, "1:2 unexpected '=' "},
+      {Tok::Colon, ": = x", ConsumedOk, "= x"},
+      {Tok::Equal, "=> 1", EmptyError, "1:2 unexpected '>' "},
+      {Tok::Equal, "== 1", EmptyError, "1:2 unexpected '=' "},
+      {Tok::Equal, "= > 1", ConsumedOk, "> 1"},
+      {Tok::Arrow, "=>-1", EmptyError, "1:3 unexpected '-' "},
+      {Tok::Arrow, "=>-- c\nx", EmptyError, "1:3 unexpected '-' "},
+      {Tok::Arrow, "=> -- c\nx", ConsumedOk, "x"},
+      {Tok::Arrow, "=", EmptyError, "1:1 unexpected '=' expecting \"=>\" "},
+      {Tok::Dot, "./*c*/x", EmptyError, "1:2 unexpected '/' "},
+      {Tok::Dot, ". /*c*/x", ConsumedOk, "x"},
+      {Tok::Dot, "..", ConsumedOk, "."},
+      {Tok::Dot, ".a", ConsumedOk, "a"},
+      {Tok::Box, "<>)", ConsumedOk, ")"},
+      {Tok::Box, "<>=", EmptyError, "1:3 unexpected '=' "},
+      {Tok::Box, "<=", EmptyError, "1:1 unexpected \"<=\" expecting \"<>\" "},
+      {Tok::Colon, "", EmptyError, "1:1 unexpected end of input expecting ':' "},
+      {Tok::Colon, ":", ConsumedOk, ""},
+      {Tok::Colon, ": /* open", ConsumedError, "1:10 unexpected end of input expecting \"*/\" or character "},
   };
   for (const Case& c : cases) {
     Input in(c.input);
     EXPECT_EQ(lexemeToken(in.p, c.token), c.result) << c.input;
     EXPECT_EQ(isOk(c.result) ? in.rest() : errorAt(in.p), c.restOrError) << c.input;
-    if (c.result == EErr) {
+    if (c.result == EmptyError) {
       EXPECT_EQ(in.p.s.off, 0u) << c.input;
     }
   }
@@ -50,14 +50,14 @@ TEST(SymbolLexemes, StrictTokensRefuseAFollowingOperatorCharacter) {
 
 TEST(SymbolLexemes, PlainSymbolsLookAtNothingAfterThem) {
   Case cases[] = {
-      {Tok::Colon, ":= 1", COk, "= 1"},
-      {Tok::Arrow, "=>-1", COk, "-1"},
-      {Tok::Semicolon, ";-- c\n x", COk, "x"},
-      {Tok::Semicolon, " ;", EErr, "1:1 unexpected space expecting ';' "},
-      {Tok::LessEqual, "<", EErr, "1:1 unexpected '<' expecting \"<=\" "},
-      {Tok::Arrow, "=x", EErr, "1:1 unexpected \"=x\" expecting \"=>\" "},
-      {Tok::Tick, "'(", COk, "("},
-      {Tok::Semicolon, ";/* x", CErr, "1:6 unexpected end of input expecting \"*/\" or character "},
+      {Tok::Colon, ":= 1", ConsumedOk, "= 1"},
+      {Tok::Arrow, "=>-1", ConsumedOk, "-1"},
+      {Tok::Semicolon, ";-- c\n x", ConsumedOk, "x"},
+      {Tok::Semicolon, " ;", EmptyError, "1:1 unexpected space expecting ';' "},
+      {Tok::LessEqual, "<", EmptyError, "1:1 unexpected '<' expecting \"<=\" "},
+      {Tok::Arrow, "=x", EmptyError, "1:1 unexpected \"=x\" expecting \"=>\" "},
+      {Tok::Tick, "'(", ConsumedOk, "("},
+      {Tok::Semicolon, ";/* x", ConsumedError, "1:6 unexpected end of input expecting \"*/\" or character "},
   };
   for (const Case& c : cases) {
     Input in(c.input);
@@ -69,13 +69,13 @@ TEST(SymbolLexemes, PlainSymbolsLookAtNothingAfterThem) {
 TEST(SymbolLexemes, ArrowGuard) {
   for (std::string input : {"=> b", "=>x", "=>-- c", "=>"}) {
     Input in(input);
-    EXPECT_EQ(notFollowedByArrow(in.p), EErr) << input;
+    EXPECT_EQ(notFollowedByArrow(in.p), EmptyError) << input;
     EXPECT_EQ(errorAt(in.p), "1:1 unexpected '=' ") << input;
     EXPECT_EQ(in.p.s.off, 0u);
   }
   for (std::string input : {"= >", "==", ">=", "=", ",", ")", ""}) {
     Input in(input);
-    EXPECT_EQ(notFollowedByArrow(in.p), EOk) << input;
+    EXPECT_EQ(notFollowedByArrow(in.p), EmptyOk) << input;
     EXPECT_EQ(hintsLine(in.p).find("expecting"), std::string::npos) << input;
   }
 }
@@ -106,31 +106,31 @@ TEST(SymbolLexemes, BitStringLiterals) {
   using syntax::BaseSpecifier;
   struct BitCase {
     std::string input;
-    Res result;
+    Outcome result;
     BaseSpecifier base;
     std::string value, rest;
   } cases[] = {
-      {"x\"0F\"", COk, BaseSpecifier::X, "0F", "\""},
-      {"X\"0F\"", COk, BaseSpecifier::X, "0F", "\""},
-      {"B\"\"", COk, BaseSpecifier::B, "", "\""},
-      {"8UX\"F\"", COk, BaseSpecifier::UX, "F", "\""},
-      {"12sx\"1F\"", COk, BaseSpecifier::SX, "1F", "\""},
-      {"x\"1_0 1\"", COk, BaseSpecifier::X, "1_0 1", "\""},
-      {"o\"9Z\"", COk, BaseSpecifier::O, "9Z", "\""},
-      {"x\"0\n1\"", COk, BaseSpecifier::X, "0\n1", "\""},
-      {"x\"ab", COk, BaseSpecifier::X, "ab", ""},
-      {"x \"0F\"", EErr, {}, "", ""},
-      {"x", EErr, {}, "", ""},
-      {"xyz\"1\"", EErr, {}, "", ""},
-      {"e\"1\"", EErr, {}, "", ""},
-      {"12 ", EErr, {}, "", ""},
+      {"x\"0F\"", ConsumedOk, BaseSpecifier::X, "0F", "\""},
+      {"X\"0F\"", ConsumedOk, BaseSpecifier::X, "0F", "\""},
+      {"B\"\"", ConsumedOk, BaseSpecifier::B, "", "\""},
+      {"8UX\"F\"", ConsumedOk, BaseSpecifier::UX, "F", "\""},
+      {"12sx\"1F\"", ConsumedOk, BaseSpecifier::SX, "1F", "\""},
+      {"x\"1_0 1\"", ConsumedOk, BaseSpecifier::X, "1_0 1", "\""},
+      {"o\"9Z\"", ConsumedOk, BaseSpecifier::O, "9Z", "\""},
+      {"x\"0\n1\"", ConsumedOk, BaseSpecifier::X, "0\n1", "\""},
+      {"x\"ab", ConsumedOk, BaseSpecifier::X, "ab", ""},
+      {"x \"0F\"", EmptyError, {}, "", ""},
+      {"x", EmptyError, {}, "", ""},
+      {"xyz\"1\"", EmptyError, {}, "", ""},
+      {"e\"1\"", EmptyError, {}, "", ""},
+      {"12 ", EmptyError, {}, "", ""},
   };
   for (const BitCase& c : cases) {
     Input in(c.input);
     BaseSpecifier base{};
     std::string_view value;
     EXPECT_EQ(bitStringLiteralLexeme(in.p, base, value), c.result) << c.input;
-    if (c.result == COk) {
+    if (c.result == ConsumedOk) {
       EXPECT_EQ(base, c.base) << c.input;
       EXPECT_EQ(value, c.value) << c.input;
       EXPECT_EQ(in.rest(), c.rest) << c.input;
@@ -141,10 +141,10 @@ TEST(SymbolLexemes, BitStringLiterals) {
   Input closed("x\"0F\" ;");
   syntax::BaseSpecifier base;
   std::string_view value;
-  EXPECT_EQ(bitStringLiteralClosed(closed.p, base, value), COk);
+  EXPECT_EQ(bitStringLiteralClosed(closed.p, base, value), ConsumedOk);
   EXPECT_EQ(closed.rest(), " ;");
   Input open("x\"ab");
-  EXPECT_EQ(bitStringLiteralClosed(open.p, base, value), CErr);
+  EXPECT_EQ(bitStringLiteralClosed(open.p, base, value), ConsumedError);
   EXPECT_EQ(errorAt(open.p), "1:5 unexpected end of input expecting '\"' ");
 }
 
@@ -168,7 +168,7 @@ TEST(BinaryOperator, WordAndSymbolicOperators) {
   for (const OpCase& c : cases) {
     Input in(c.input);
     syntax::BinaryOperator op{};
-    EXPECT_EQ(parseBinaryOperator(in.p, op), COk) << c.input;
+    EXPECT_EQ(parseBinaryOperator(in.p, op), ConsumedOk) << c.input;
     EXPECT_EQ(op.op, c.op) << c.input;
     EXPECT_EQ(op.precedence, c.precedence) << c.input;
     EXPECT_EQ(in.rest(), c.rest) << c.input;
@@ -193,14 +193,14 @@ TEST(BinaryOperator, WhereNoOperatorStandsTheExpressionEnds) {
   for (const FailCase& c : cases) {
     Input in(c.input);
     syntax::BinaryOperator op{};
-    EXPECT_EQ(parseBinaryOperator(in.p, op), EErr) << c.input;
+    EXPECT_EQ(parseBinaryOperator(in.p, op), EmptyError) << c.input;
     EXPECT_EQ(errorAt(in.p), c.error) << c.input;
     EXPECT_EQ(in.p.s.off, 0u) << c.input;
   }
   // A shorter operator hands on the character that would have lengthened it.
   Input lt("<)");
   syntax::BinaryOperator op{};
-  EXPECT_EQ(parseBinaryOperator(lt.p, op), COk);
+  EXPECT_EQ(parseBinaryOperator(lt.p, op), ConsumedOk);
   EXPECT_EQ(hintsLine(lt.p), "unexpected ')' expecting '=' ");
 }
 

@@ -27,7 +27,7 @@ TEST(SignOperator, ReadsSignsAndTheConditionOperator) {
   for (const Case& c : cases) {
     Parser p(c.input);
     syntax::PrefixOperator op;
-    EXPECT_EQ(parseSignOperator(p, op, true), COk) << c.input;
+    EXPECT_EQ(parseSignOperator(p, op, true), ConsumedOk) << c.input;
     EXPECT_EQ(op.op, c.op) << c.input;
     EXPECT_EQ(op.precedence, c.precedence) << c.input;
     EXPECT_EQ(p.s.off, c.consumed) << c.input;
@@ -47,7 +47,7 @@ TEST(SignOperator, FailsExpectingAllThree) {
   for (const Case& c : cases) {
     Parser p(c.input);
     syntax::PrefixOperator op;
-    EXPECT_EQ(parseSignOperator(p, op, true), EErr) << c.input;
+    EXPECT_EQ(parseSignOperator(p, op, true), EmptyError) << c.input;
     EXPECT_EQ(p.s.off, 0u);
     EXPECT_EQ(errorLine(p), "unexpected " + c.unexpected + " " + expected) << c.input;
   }
@@ -57,13 +57,13 @@ TEST(SignOperator, WithoutTheConditionOperatorReadsSignsOnly) {
   for (const char* input : {"??", "?? a", "x"}) {
     Parser p(input);
     syntax::PrefixOperator op;
-    EXPECT_EQ(parseSignOperator(p, op, false), EErr) << input;
+    EXPECT_EQ(parseSignOperator(p, op, false), EmptyError) << input;
     EXPECT_EQ(p.s.off, 0u);
     EXPECT_EQ(errorLine(p), std::string("unexpected '") + input[0] + "' expecting '+' or '-' ") << input;
   }
   Parser minus("-a");
   syntax::PrefixOperator op;
-  EXPECT_EQ(parseSignOperator(minus, op, false), COk);
+  EXPECT_EQ(parseSignOperator(minus, op, false), ConsumedOk);
   EXPECT_EQ(op.op, UnaryOp::Minus);
 }
 
@@ -92,7 +92,7 @@ TEST(SymbolicBinaryOperator, ReadsEveryOperatorWithItsPrecedence) {
   for (const Case& c : cases) {
     Parser p(c.input);
     std::optional<syntax::BinaryOperator> op = syntax::binaryOperator(BinaryOp::Xor);
-    EXPECT_EQ(parseSymbolicBinaryOperator(p, op), COk) << c.input;
+    EXPECT_EQ(parseSymbolicBinaryOperator(p, op), ConsumedOk) << c.input;
     EXPECT_EQ(op.has_value(), c.op.has_value()) << c.input;
     if (op && c.op) {
       EXPECT_EQ(op->op, *c.op) << c.input;
@@ -121,7 +121,7 @@ TEST(SymbolicBinaryOperator, FailuresConsumeNothing) {
   for (const Case& c : cases) {
     Parser p(c.input);
     std::optional<syntax::BinaryOperator> op;
-    EXPECT_EQ(parseSymbolicBinaryOperator(p, op), EErr) << c.input;
+    EXPECT_EQ(parseSymbolicBinaryOperator(p, op), EmptyError) << c.input;
     EXPECT_EQ(p.s.off, 0u) << c.input;
     EXPECT_EQ(p.err.at.col, c.errCol) << c.input;
     EXPECT_EQ(errorLine(p), c.error) << c.input;
@@ -137,7 +137,7 @@ TEST(OperatorSymbol, AcceptsEachSymbolAsWritten) {
     const std::string text = "\"" + symbol + "\"(";
     Parser p(text);
     std::string_view out;
-    EXPECT_EQ(parseOperatorSymbol(p, out), COk) << symbol;
+    EXPECT_EQ(parseOperatorSymbol(p, out), ConsumedOk) << symbol;
     EXPECT_EQ(out, symbol);
     EXPECT_EQ(p.s.off, text.size() - 1) << symbol;
   }
@@ -146,18 +146,18 @@ TEST(OperatorSymbol, AcceptsEachSymbolAsWritten) {
 TEST(OperatorSymbol, FailuresAfterTheOpeningQuoteAreConsumed) {
   struct Case {
     std::string input;
-    Res res;
+    Outcome res;
     uint32_t errCol;
     std::string unexpected;
     size_t expectedCount;
   } cases[] = {
-      {"\" and\"", CErr, 2, " and", 35},
-      {"\"and \"", CErr, 5, " ", 1},
-      {"\"\"", CErr, 2, "\"", 35},
-      {"\"andx\"", CErr, 5, "x", 1},
-      {"\"name\"", CErr, 2, "name", 35},
-      {"\"n", CErr, 2, "n", 35},
-      {"x", EErr, 1, "x", 1},
+      {"\" and\"", ConsumedError, 2, " and", 35},
+      {"\"and \"", ConsumedError, 5, " ", 1},
+      {"\"\"", ConsumedError, 2, "\"", 35},
+      {"\"andx\"", ConsumedError, 5, "x", 1},
+      {"\"name\"", ConsumedError, 2, "name", 35},
+      {"\"n", ConsumedError, 2, "n", 35},
+      {"x", EmptyError, 1, "x", 1},
   };
   for (const Case& c : cases) {
     Parser p(c.input);
@@ -171,7 +171,7 @@ TEST(OperatorSymbol, FailuresAfterTheOpeningQuoteAreConsumed) {
   }
   Parser p("\"");
   std::string_view out;
-  EXPECT_EQ(parseOperatorSymbol(p, out), CErr);
+  EXPECT_EQ(parseOperatorSymbol(p, out), ConsumedError);
   EXPECT_EQ(materialize(p.err, p.text).unexpected->kind, ItemKind::EndOfInput);
   Parser q("\"and \"");
   parseOperatorSymbol(q, out);

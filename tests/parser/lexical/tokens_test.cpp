@@ -17,28 +17,28 @@ TEST(Tokens, MatchConsumesTheWholeTokenOrNothing) {
   struct Case {
     Tok tok;
     std::string input;
-    Res res;
+    Outcome res;
     uint32_t col;  // after a success
     std::string error;
   } cases[] = {
-      {Tok::Semicolon, ";x", COk, 2, ""},
-      {Tok::Colon, ":=", COk, 2, ""},  // telling ":" from ":=" is the grammar's business
-      {Tok::Arrow, "=>1", COk, 3, ""},
-      {Tok::Box, "<>", COk, 3, ""},
-      {Tok::Semicolon, ";\nx", COk, 2, ""},  // the line feed is left for the space consumer
-      {Tok::Semicolon, "x;", EErr, 0, "unexpected 'x' expecting ';' "},
-      {Tok::Semicolon, " ;", EErr, 0, "unexpected space expecting ';' "},
-      {Tok::Colon, "", EErr, 0, "unexpected end of input expecting ':' "},
-      {Tok::LessEqual, "<", EErr, 0, "unexpected '<' expecting \"<=\" "},
-      {Tok::LessEqual, "< =", EErr, 0, "unexpected \"< \" expecting \"<=\" "},
-      {Tok::ColonEqual, "=0", EErr, 0, "unexpected \"=0\" expecting \":=\" "},
-      {Tok::Arrow, "= >", EErr, 0, "unexpected \"= \" expecting \"=>\" "},
-      {Tok::Box, "< >", EErr, 0, "unexpected \"< \" expecting \"<>\" "},
-      {Tok::RBracket, ")", EErr, 0, "unexpected ')' expecting ']' "},
-      {Tok::RParen, "\xF0\x9F\x98\x80)", EErr, 0, "unexpected '\xF0\x9F\x98\x80' expecting ')' "},
-      {Tok::Hash, "\t#", EErr, 0, "unexpected tab expecting '#' "},
-      {Tok::Quote, "'", EErr, 0, "unexpected ''' expecting '\"' "},
-      {Tok::Tick, "\"", EErr, 0, "unexpected '\"' expecting ''' "},
+      {Tok::Semicolon, ";x", ConsumedOk, 2, ""},
+      {Tok::Colon, ":=", ConsumedOk, 2, ""},  // telling ":" from ":=" is the grammar's business
+      {Tok::Arrow, "=>1", ConsumedOk, 3, ""},
+      {Tok::Box, "<>", ConsumedOk, 3, ""},
+      {Tok::Semicolon, ";\nx", ConsumedOk, 2, ""},  // the line feed is left for the space consumer
+      {Tok::Semicolon, "x;", EmptyError, 0, "unexpected 'x' expecting ';' "},
+      {Tok::Semicolon, " ;", EmptyError, 0, "unexpected space expecting ';' "},
+      {Tok::Colon, "", EmptyError, 0, "unexpected end of input expecting ':' "},
+      {Tok::LessEqual, "<", EmptyError, 0, "unexpected '<' expecting \"<=\" "},
+      {Tok::LessEqual, "< =", EmptyError, 0, "unexpected \"< \" expecting \"<=\" "},
+      {Tok::ColonEqual, "=0", EmptyError, 0, "unexpected \"=0\" expecting \":=\" "},
+      {Tok::Arrow, "= >", EmptyError, 0, "unexpected \"= \" expecting \"=>\" "},
+      {Tok::Box, "< >", EmptyError, 0, "unexpected \"< \" expecting \"<>\" "},
+      {Tok::RBracket, ")", EmptyError, 0, "unexpected ')' expecting ']' "},
+      {Tok::RParen, "\xF0\x9F\x98\x80)", EmptyError, 0, "unexpected '\xF0\x9F\x98\x80' expecting ')' "},
+      {Tok::Hash, "\t#", EmptyError, 0, "unexpected tab expecting '#' "},
+      {Tok::Quote, "'", EmptyError, 0, "unexpected ''' expecting '\"' "},
+      {Tok::Tick, "\"", EmptyError, 0, "unexpected '\"' expecting ''' "},
   };
   for (const Case& c : cases) {
     Parser p(c.input);
@@ -59,7 +59,7 @@ TEST(Tokens, MatchConsumesTheWholeTokenOrNothing) {
 
 TEST(Tokens, ExplicitFailuresCarryOnlyTheirMessage) {
   struct Case {
-    Res (*fail)(Parser&);
+    Outcome (*fail)(Parser&);
     std::string text;
   } cases[] = {
       {failThing, "thing "},
@@ -69,7 +69,7 @@ TEST(Tokens, ExplicitFailuresCarryOnlyTheirMessage) {
   for (const Case& c : cases) {
     for (std::string input : {"", "begin"}) {
       Parser p(input);
-      EXPECT_EQ(c.fail(p), EErr);
+      EXPECT_EQ(c.fail(p), EmptyError);
       EXPECT_EQ(p.s.off, 0u);
       EXPECT_EQ(errorLine(p), c.text);
     }
@@ -80,7 +80,7 @@ TEST(Tokens, StatementLabelReplacesWhatTheAlternativesExpected) {
   Parser p(")");
   auto statement = [](Parser& q) { return alt(q, [](Parser& r) { return matchTok(r, Tok::Semicolon); },
                                               [](Parser& r) { return matchTok(r, Tok::LParen); }); };
-  EXPECT_EQ(label(p, labelItem(Label::ArchitectureBodyStatement), statement), EErr);
+  EXPECT_EQ(label(p, labelItem(Label::ArchitectureBodyStatement), statement), EmptyError);
   EXPECT_EQ(errorLine(p), "unexpected ')' expecting Architecture body statement ");
 }
 

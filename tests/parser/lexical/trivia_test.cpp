@@ -11,25 +11,25 @@ using testing::errorLine;
 TEST(Trivia, ScanTakesOnePieceOrFailsEmptyExpectingTrivia) {
   struct Case {
     std::string input;
-    Res result;
+    Outcome result;
     uint32_t endOff;
     std::string error;
   } cases[] = {
-      {"", EErr, 0, "unexpected end of input expecting \"--\", \"/*\", or white space "},
-      {"-a", EErr, 0, "unexpected \"-a\" expecting \"--\", \"/*\", or white space "},
-      {"/", EErr, 0, "unexpected '/' expecting \"--\", \"/*\", or white space "},
-      {"*/", EErr, 0, "unexpected \"*/\" expecting \"--\", \"/*\", or white space "},
-      {"\xE2\x80\xA8", EErr, 0, ""},  // U+2028
-      {"\xE2\x80\xA9", EErr, 0, ""},  // U+2029
-      {"\xC2\x85", EErr, 0, ""},      // U+0085
-      {"   a", COk, 3, ""},
-      {"\xE3\x80\x80\xC2\xA0 x", COk, 6, ""},  // U+3000, U+00A0
-      {"\t\v\f\r\n x", COk, 6, ""},
-      {"-- c ; end\nx", COk, 10, ""},
-      {"--", COk, 2, ""},
-      {"/**/x", COk, 4, ""},
-      {"/* a\n*/ x", COk, 7, ""},
-      {"/* a", CErr, 4, "unexpected end of input expecting \"*/\" or character "},
+      {"", EmptyError, 0, "unexpected end of input expecting \"--\", \"/*\", or white space "},
+      {"-a", EmptyError, 0, "unexpected \"-a\" expecting \"--\", \"/*\", or white space "},
+      {"/", EmptyError, 0, "unexpected '/' expecting \"--\", \"/*\", or white space "},
+      {"*/", EmptyError, 0, "unexpected \"*/\" expecting \"--\", \"/*\", or white space "},
+      {"\xE2\x80\xA8", EmptyError, 0, ""},  // U+2028
+      {"\xE2\x80\xA9", EmptyError, 0, ""},  // U+2029
+      {"\xC2\x85", EmptyError, 0, ""},      // U+0085
+      {"   a", ConsumedOk, 3, ""},
+      {"\xE3\x80\x80\xC2\xA0 x", ConsumedOk, 6, ""},  // U+3000, U+00A0
+      {"\t\v\f\r\n x", ConsumedOk, 6, ""},
+      {"-- c ; end\nx", ConsumedOk, 10, ""},
+      {"--", ConsumedOk, 2, ""},
+      {"/**/x", ConsumedOk, 4, ""},
+      {"/* a\n*/ x", ConsumedOk, 7, ""},
+      {"/* a", ConsumedError, 4, "unexpected end of input expecting \"*/\" or character "},
   };
   for (const Case& c : cases) {
     Parser p(c.input);
@@ -43,32 +43,32 @@ TEST(Trivia, ScanTakesOnePieceOrFailsEmptyExpectingTrivia) {
 
 TEST(Trivia, SkipTakesEveryPieceAndHandsOnWhatItExpected) {
   Parser p("-- one\n-- two\n  /* three */x");
-  EXPECT_EQ(skipTrivia(p), COk);
+  EXPECT_EQ(skipTrivia(p), ConsumedOk);
   EXPECT_EQ(p.text.substr(p.s.off), "x");
   EXPECT_EQ(p.s.line, 3u);
   EXPECT_EQ(p.s.col, 14u);
 
   // After white space: "white space", then what the final attempt expected.
   Parser q("   a");
-  EXPECT_EQ(skipTrivia(q), COk);
+  EXPECT_EQ(skipTrivia(q), ConsumedOk);
   EXPECT_EQ(q.h.n, 2);
   EXPECT_EQ(parseErrorLine(materialize(Err{q.s, false, {}, q.h.first, 0}, q.text)), "expecting white space ");
   EXPECT_EQ(parseErrorLine(materialize(Err{q.s, false, {}, q.h.rest, 0}, q.text)),
             "expecting \"--\", \"/*\", or white space ");
 
   Parser e("");
-  EXPECT_EQ(skipTrivia(e), EOk);
+  EXPECT_EQ(skipTrivia(e), EmptyOk);
   EXPECT_EQ(e.h.n, 1);
 
   Parser open("  /* never closed");
-  EXPECT_EQ(skipTrivia(open), CErr);
+  EXPECT_EQ(skipTrivia(open), ConsumedError);
   EXPECT_TRUE(open.atEnd());
 }
 
 TEST(Trivia, ATabAtColumnThreeMovesToColumnNine) {
   Parser p("ab\tc");
   p.s = State{2, 1, 3};
-  EXPECT_EQ(scanTrivia(p), COk);
+  EXPECT_EQ(scanTrivia(p), ConsumedOk);
   EXPECT_EQ(p.s.col, 9u);
 }
 

@@ -39,7 +39,7 @@ TEST(WordText, ReadsTheWholeWordAsWritten) {
   for (const Case& c : cases) {
     Parser p(c.input);
     std::string_view word;
-    EXPECT_EQ(wordText(p, word), COk) << c.input;
+    EXPECT_EQ(wordText(p, word), ConsumedOk) << c.input;
     EXPECT_EQ(word, c.word) << c.input;
     EXPECT_EQ(p.s.col, c.col) << c.input;
     EXPECT_EQ(p.s.off, c.word.size()) << c.input;
@@ -61,7 +61,7 @@ TEST(WordText, FailsAtTheFirstCharacter) {
   for (const Case& c : cases) {
     Parser p(c.input);
     std::string_view word;
-    EXPECT_EQ(wordText(p, word), EErr) << c.input;
+    EXPECT_EQ(wordText(p, word), EmptyError) << c.input;
     EXPECT_EQ(p.s.off, 0u);
     EXPECT_EQ(errorLine(p), c.error) << c.input;
   }
@@ -80,7 +80,7 @@ TEST(EntityClass, LooksTheWordUpInAnyCase) {
   for (const Case& c : cases) {
     Parser p(c.input);
     syntax::EntityClass value;
-    EXPECT_EQ(parseEntityClass(p, value), COk) << c.input;
+    EXPECT_EQ(parseEntityClass(p, value), ConsumedOk) << c.input;
     EXPECT_EQ(value, c.value) << c.input;
   }
 }
@@ -89,7 +89,7 @@ TEST(EntityClass, OtherWordsFailAfterTheWord) {
   for (std::string input : {"signals", "type_a", "label2", "is", "port", "f\u0130le", "\u017Fignal"}) {
     Parser p(input);
     syntax::EntityClass value;
-    EXPECT_EQ(parseEntityClass(p, value), CErr) << input;
+    EXPECT_EQ(parseEntityClass(p, value), ConsumedError) << input;
     EXPECT_EQ(p.s.off, input.size()) << input;
     EXPECT_EQ(p.err.at.off, input.size()) << input;
     EXPECT_EQ(errorLine(p), "unexpected Class ") << input;
@@ -99,7 +99,7 @@ TEST(EntityClass, OtherWordsFailAfterTheWord) {
   parseEntityClass(p, value);
   EXPECT_EQ(p.err.at.col, 8u);
   Parser q("(");
-  EXPECT_EQ(parseEntityClass(q, value), EErr);
+  EXPECT_EQ(parseEntityClass(q, value), EmptyError);
   EXPECT_EQ(errorLine(q), "unexpected '(' expecting '_' or letter ");
 }
 
@@ -125,7 +125,7 @@ TEST(WordOperators, ReadBinaryAndPrefixWords) {
     const uint32_t wordEnd = static_cast<uint32_t>(c.input.find_last_not_of(' ') + 1);
     Parser p(c.input);
     syntax::BinaryOperator binary;
-    EXPECT_EQ(parseWordBinaryOperator(p, binary), COk) << c.input;
+    EXPECT_EQ(parseWordBinaryOperator(p, binary), ConsumedOk) << c.input;
     EXPECT_EQ(binary.op, c.binary) << c.input;
     EXPECT_EQ(binary.precedence, c.binaryPrecedence) << c.input;
     EXPECT_EQ(p.s.off, wordEnd) << c.input;
@@ -133,12 +133,12 @@ TEST(WordOperators, ReadBinaryAndPrefixWords) {
     Parser q(c.input);
     syntax::PrefixOperator prefix;
     if (c.prefix == UnaryOp::Abs) {
-      EXPECT_EQ(parseWordPrefixOperator(q, prefix), EErr) << c.input;
+      EXPECT_EQ(parseWordPrefixOperator(q, prefix), EmptyError) << c.input;
       EXPECT_EQ(q.s.off, 0u);
       EXPECT_EQ(q.err.at.off, 0u);
       EXPECT_EQ(errorLine(q), "unexpected \"" + c.input.substr(0, wordEnd) + "\" ") << c.input;
     } else {
-      EXPECT_EQ(parseWordPrefixOperator(q, prefix), COk) << c.input;
+      EXPECT_EQ(parseWordPrefixOperator(q, prefix), ConsumedOk) << c.input;
       EXPECT_EQ(prefix.op, c.prefix) << c.input;
       EXPECT_EQ(prefix.precedence, 8) << c.input;
     }
@@ -146,11 +146,11 @@ TEST(WordOperators, ReadBinaryAndPrefixWords) {
   for (std::string input : {"abs", "NOT"}) {
     Parser p(input);
     syntax::PrefixOperator prefix;
-    EXPECT_EQ(parseWordPrefixOperator(p, prefix), COk);
+    EXPECT_EQ(parseWordPrefixOperator(p, prefix), ConsumedOk);
     EXPECT_EQ(prefix.precedence, 10);
     Parser q(input);
     syntax::BinaryOperator binary;
-    EXPECT_EQ(parseWordBinaryOperator(q, binary), EErr);
+    EXPECT_EQ(parseWordBinaryOperator(q, binary), EmptyError);
     EXPECT_EQ(errorLine(q), "unexpected \"" + input + "\" ");
   }
 }
@@ -160,7 +160,7 @@ TEST(WordOperators, OtherWordsFailAtTheirStartWithoutConsuming) {
     const std::string text = "    " + word + " x";
     Parser p = parserAt(text, 4);
     syntax::BinaryOperator binary;
-    EXPECT_EQ(parseWordBinaryOperator(p, binary), EErr) << word;
+    EXPECT_EQ(parseWordBinaryOperator(p, binary), EmptyError) << word;
     EXPECT_EQ(p.s.off, 4u);
     EXPECT_EQ(p.s.col, 5u);
     EXPECT_EQ(p.err.at.off, 4u) << word;
@@ -169,7 +169,7 @@ TEST(WordOperators, OtherWordsFailAtTheirStartWithoutConsuming) {
   }
   syntax::BinaryOperator binary;
   Parser q("+");
-  EXPECT_EQ(parseWordBinaryOperator(q, binary), EErr);
+  EXPECT_EQ(parseWordBinaryOperator(q, binary), EmptyError);
   EXPECT_EQ(errorLine(q), "unexpected '+' expecting '_' or letter ");
 }
 

@@ -88,7 +88,7 @@ TEST(AssignmentStart, RecoveryPastTheNestingLimitIsLinear) {
         "x <= " + repeat(shape.open, levels) + "1" + repeat(shape.close, levels) + ";\ny <= 2;\nend";
     Input in(text);
     const uint64_t hitsBefore = nestingLimitHitsOnThisThread();
-    Res r;
+    Outcome r;
     if (shape.concurrent) {
       syntax::List<syntax::Info<syntax::ArchConcurrentStatement>> list;
       r = parseConcurrentStatementList(in.p, ConcurrentListEnd::End, list);

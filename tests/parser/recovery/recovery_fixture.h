@@ -27,11 +27,11 @@ inline std::string recordedLine(const Parser& p, size_t i) { return parseErrorLi
 // A symbol followed by trivia.
 inline auto sym(std::string_view t) {
   return [t](Parser& p) {
-    Res r = matchToken(p, tok(t));
-    if (r != COk) return r;
-    if (skipTrivia(p) == CErr) return CErr;
+    Outcome r = matchToken(p, tok(t));
+    if (r != ConsumedOk) return r;
+    if (skipTrivia(p) == ConsumedError) return ConsumedError;
     p.h = Hints();
-    return COk;
+    return ConsumedOk;
   };
 }
 
@@ -55,13 +55,13 @@ inline auto kw(std::string_view k) {
         p.s.col += static_cast<uint32_t>(n);
         p.failChunk(1, ExpSet());
         p.s = at;
-        return EErr;
+        return EmptyError;
       }
     }
     advancePlain(p.s, static_cast<uint32_t>(n));
-    if (skipTrivia(p) == CErr) return CErr;
+    if (skipTrivia(p) == ConsumedError) return ConsumedError;
     p.h = Hints();
-    return COk;
+    return ConsumedOk;
   };
 }
 

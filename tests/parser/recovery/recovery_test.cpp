@@ -14,13 +14,13 @@ namespace {
 using namespace testing;
 
 // Two tokens in sequence: "a" then "b", each a lexeme.
-Res ab(Parser& p) {
+Outcome ab(Parser& p) {
   Seq seq(p);
   if (!seq(sym("a")(p))) return seq.fail();
   if (!seq(sym("b")(p))) return seq.fail();
   return seq.ok();
 }
-Res abBacktracking(Parser& p) { return attempt(p, ab); }
+Outcome abBacktracking(Parser& p) { return attempt(p, ab); }
 
 std::string expectedOf(const Hints& h) {
   ParseError e;
@@ -34,22 +34,22 @@ TEST(RecoverItem, EachRowOfTheOutcomeTable) {
     const char* name;
     std::string input;
     bool backtrack;    // item gives its input back on failure
-    Res result;
+    Outcome result;
     uint32_t endOff;   // where parsing goes on
     std::string hints; // rendered hints after success
   } rows[] = {
-      {"consumed item, skip consumed", "a x ; z", false, COk, 6, "unknown parse error "},
-      {"consumed item, skip empty", "a end", false, EOk, 2, "expecting 'b' "},
-      {"consumed item, skip failed", "a x", false, CErr, 2, ""},
-      {"empty item, skip consumed (E lies where the skip ends)", "a end", true, COk, 2, "expecting 'b' "},
-      {"empty item, skip consumed (E lies elsewhere)", "x ; z", false, COk, 4, "unknown parse error "},
-      {"empty item, skip empty", "end", false, EOk, 0, "expecting 'a' "},
-      {"empty item, skip failed", "x", false, EErr, 0, ""},
+      {"consumed item, skip consumed", "a x ; z", false, ConsumedOk, 6, "unknown parse error "},
+      {"consumed item, skip empty", "a end", false, EmptyOk, 2, "expecting 'b' "},
+      {"consumed item, skip failed", "a x", false, ConsumedError, 2, ""},
+      {"empty item, skip consumed (E lies where the skip ends)", "a end", true, ConsumedOk, 2, "expecting 'b' "},
+      {"empty item, skip consumed (E lies elsewhere)", "x ; z", false, ConsumedOk, 4, "unknown parse error "},
+      {"empty item, skip empty", "end", false, EmptyOk, 0, "expecting 'a' "},
+      {"empty item, skip failed", "x", false, EmptyError, 0, ""},
   };
   for (const Row& row : rows) {
     Parser p(row.input);
     bool present = true;
-    Res r = row.backtrack ? recoverItem(p, abBacktracking, sym(";"), kw("end"), &present)
+    Outcome r = row.backtrack ? recoverItem(p, abBacktracking, sym(";"), kw("end"), &present)
                           : recoverItem(p, ab, sym(";"), kw("end"), &present);
     EXPECT_EQ(r, row.result) << row.name;
     EXPECT_FALSE(present) << row.name;
@@ -67,7 +67,7 @@ TEST(RecoverItem, EachRowOfTheOutcomeTable) {
 TEST(RecoverItem, SuccessPassesThroughAndRecordsNothing) {
   Parser p("a b ;");
   bool present = false;
-  EXPECT_EQ(recoverItem(p, ab, sym(";"), kw("end"), &present), COk);
+  EXPECT_EQ(recoverItem(p, ab, sym(";"), kw("end"), &present), ConsumedOk);
   EXPECT_TRUE(present);
   EXPECT_EQ(p.s.off, 4u);
   EXPECT_TRUE(p.recovered.empty());
@@ -75,7 +75,7 @@ TEST(RecoverItem, SuccessPassesThroughAndRecordsNothing) {
 
 TEST(RecoverItem, RecordsTheItemsErrorUnchangedAtItsOwnPosition) {
   Parser p("a\n  x y ; z");
-  EXPECT_EQ(recoverItem(p, ab, sym(";"), kw("end")), COk);
+  EXPECT_EQ(recoverItem(p, ab, sym(";"), kw("end")), ConsumedOk);
   ASSERT_EQ(p.recovered.size(), 1u);
   EXPECT_EQ(p.recovered[0].at.line, 2u);
   EXPECT_EQ(p.recovered[0].at.col, 3u);
@@ -87,13 +87,13 @@ TEST(RecoverItem, RecordsTheItemsErrorUnchangedAtItsOwnPosition) {
 TEST(RecoverItem, RecordedErrorsSurviveBacktracking) {
   Parser p("a x");
   auto recovering = [](Parser& q) { return recoverItem(q, ab, sym(";"), kw("end")); };
-  EXPECT_EQ(alt(p, [&](Parser& q) { return attempt(q, recovering); }, sym("a")), COk);
+  EXPECT_EQ(alt(p, [&](Parser& q) { return attempt(q, recovering); }, sym("a")), ConsumedOk);
   EXPECT_EQ(p.recovered.size(), 1u);
 }
 
 TEST(RecoverCommitted, HeadFailurePassesThroughWithoutRecording) {
   Parser p("x := 1;");
-  EXPECT_EQ(recoverCommitted(p, sym("a"), ab, sym(";"), kw("end")), EErr);
+  EXPECT_EQ(recoverCommitted(p, sym("a"), ab, sym(";"), kw("end")), EmptyError);
   EXPECT_TRUE(p.recovered.empty());
   EXPECT_EQ(errorLine(p), "unexpected 'x' expecting 'a' ");
 }
@@ -102,9 +102,9 @@ TEST(RecoverCommitted, RecoversTheProductionAfterTheHead) {
   // The production fails at once at ";": recorded, the skip consumes ";", the item is absent.
   Parser p("t := ; next");
   bool present = true;
-  EXPECT_EQ(recoverCommitted(p, sym("t"), [](Parser& q) { return sym(":=")(q) == COk ? sym("1")(q) : EErr; },
+  EXPECT_EQ(recoverCommitted(p, sym("t"), [](Parser& q) { return sym(":=")(q) == ConsumedOk ? sym("1")(q) : EmptyError; },
                              sym(";"), kw("end"), &present),
-            COk);
+            ConsumedOk);
   EXPECT_FALSE(present);
   EXPECT_EQ(p.s.off, 7u);
   ASSERT_EQ(p.recovered.size(), 1u);
@@ -121,7 +121,7 @@ TEST(RecoverCommitted, HeadHintsJoinTheReportedErrorButNotTheRecordedOne) {
     return seq.ok();
   };
   Parser p("t x");
-  EXPECT_EQ(recoverCommitted(p, head, sym(":="), sym(";"), kw("end")), CErr);
+  EXPECT_EQ(recoverCommitted(p, head, sym(":="), sym(";"), kw("end")), ConsumedError);
   EXPECT_EQ(errorLine(p), "unexpected 'x' expecting \":=\" or '?' ");
   ASSERT_EQ(p.recovered.size(), 1u);
   EXPECT_EQ(recordedLine(p, 0), "unexpected 'x' expecting \":=\" ");
@@ -130,8 +130,8 @@ TEST(RecoverCommitted, HeadHintsJoinTheReportedErrorButNotTheRecordedOne) {
 TEST(RecoverCommitted, TwoFailuresInARowAreBothRecordedNewestLast) {
   Parser p("t : ; t :: ;");
   auto item = [](Parser& q) { return recoverCommitted(q, sym("t"), sym(":="), sym(";"), kw("end")); };
-  EXPECT_EQ(item(p), COk);
-  EXPECT_EQ(item(p), COk);
+  EXPECT_EQ(item(p), ConsumedOk);
+  EXPECT_EQ(item(p), ConsumedOk);
   ASSERT_EQ(p.recovered.size(), 2u);
   EXPECT_EQ(p.recovered[0].at.col, 3u);
   EXPECT_EQ(p.recovered[1].at.col, 9u);
@@ -142,7 +142,7 @@ TEST(RecoverCommitted, TwoFailuresInARowAreBothRecordedNewestLast) {
 struct SkipCase {
   const char* name;
   std::string input;
-  Res result;
+  Outcome result;
   uint32_t endOff;
 };
 
@@ -162,18 +162,18 @@ TEST(SkipToResync, StopRules) {
   auto stop = [](Parser& p) { return alt(p, kw("end"), kw("use"), kw("entity")); };
   checkSkips(
       {
-          {"stop at the start: nothing consumed", "end x", EOk, 0},
-          {"symbols one by one, blanks as trivia, closer consumed", ":= ; name", COk, 5},
-          {"closer tried before the stop parser", "; end", COk, 2},
-          {"stop keyword in any case", "x END", COk, 2},
-          {"keywords inside comments are failNoTermConsume seen", "x -- end\n /* use ; */ entity", COk, 22},
-          {"a ';' inside a string literal ends the skip", "x \"a;b\" c", COk, 5},
-          {"'--' inside a string literal starts a comment", "x \"--;\" ;\nend", COk, 10},
-          {"a stop keyword inside a string literal", "x \"use\"", COk, 3},
-          {"end of input", "x y", CErr, 0},
-          {"empty input", "", EErr, 0},
-          {"only trivia", "  -- c\n", CErr, 0},
-          {"unterminated block comment", "x /* end", CErr, 0},
+          {"stop at the start: nothing consumed", "end x", EmptyOk, 0},
+          {"symbols one by one, blanks as trivia, closer consumed", ":= ; name", ConsumedOk, 5},
+          {"closer tried before the stop parser", "; end", ConsumedOk, 2},
+          {"stop keyword in any case", "x END", ConsumedOk, 2},
+          {"keywords inside comments are failNoTermConsume seen", "x -- end\n /* use ; */ entity", ConsumedOk, 22},
+          {"a ';' inside a string literal ends the skip", "x \"a;b\" c", ConsumedOk, 5},
+          {"'--' inside a string literal starts a comment", "x \"--;\" ;\nend", ConsumedOk, 10},
+          {"a stop keyword inside a string literal", "x \"use\"", ConsumedOk, 3},
+          {"end of input", "x y", ConsumedError, 0},
+          {"empty input", "", EmptyError, 0},
+          {"only trivia", "  -- c\n", ConsumedError, 0},
+          {"unterminated block comment", "x /* end", ConsumedError, 0},
       },
       sym(";"), stop);
 }
@@ -182,17 +182,17 @@ TEST(SkipToResync, StopAndCloserKeywordsOnlyAtTheStartOfAWord) {
   auto stop = [](Parser& p) { return alt(p, kw("end"), kw("use"), kw("entity"), kw("type")); };
   checkSkips(
       {
-          {"append", "append(x) ; z", COk, 12},
-          {"reuse", "reuse x; z", COk, 9},
-          {"x_entity", "x_entity end", COk, 9},
-          {"state_type", "state_type := 1 ;", COk, 17},
-          {"legend", "legend;", COk, 7},
-          {"digits are identifier characters", "1end ;", COk, 6},
-          {"after punctuation a keyword counts", "x.use", COk, 2},
+          {"append", "append(x) ; z", ConsumedOk, 12},
+          {"reuse", "reuse x; z", ConsumedOk, 9},
+          {"x_entity", "x_entity end", ConsumedOk, 9},
+          {"state_type", "state_type := 1 ;", ConsumedOk, 17},
+          {"legend", "legend;", ConsumedOk, 7},
+          {"digits are identifier characters", "1end ;", ConsumedOk, 6},
+          {"after punctuation a keyword counts", "x.use", ConsumedOk, 2},
       },
       sym(";"), stop);
   // A keyword closer inside a word is not matched either.
-  checkSkips({{"closer inside a word", "blend end", COk, 9}}, kw("end"), failNoTermConsume);
+  checkSkips({{"closer inside a word", "blend end", ConsumedOk, 9}}, kw("end"), failNoTermConsume);
 }
 
 TEST(SkipToResync, ACloserThatFailsAfterConsumingIsBacktracked) {
@@ -202,7 +202,7 @@ TEST(SkipToResync, ACloserThatFailsAfterConsumingIsBacktracked) {
     if (!seq(kw("case")(p))) return seq.fail();
     return seq.ok();
   };
-  checkSkips({{"end if stops at end", "x end if", COk, 2}, {"end case is consumed", "x end case y", COk, 11}}, endCase,
+  checkSkips({{"end if stops at end", "x end if", ConsumedOk, 2}, {"end case is consumed", "x end case y", ConsumedOk, 11}}, endCase,
              kw("end"));
 }
 
@@ -214,27 +214,27 @@ TEST(SkipToResync, AStopParserThatFailsAfterConsumingFailsTheSkip) {
     return seq.ok();
   };
   Parser p("x entity ;");
-  EXPECT_EQ(skipToResync(p, sym(";"), unitStart), CErr);
+  EXPECT_EQ(skipToResync(p, sym(";"), unitStart), ConsumedError);
   EXPECT_EQ(p.s.off, 9u);
 }
 
 TEST(SkipToResync, AStopParserThatAcceptsTheEndOfInput) {
   Parser p("");
-  EXPECT_EQ(skipToResync(p, failNoTermConsume, endOfInput), EOk);
+  EXPECT_EQ(skipToResync(p, failNoTermConsume, endOfInput), EmptyOk);
   Parser q("x");
-  EXPECT_EQ(skipToResync(q, failNoTermConsume, endOfInput), COk);
+  EXPECT_EQ(skipToResync(q, failNoTermConsume, endOfInput), ConsumedOk);
   EXPECT_EQ(q.s.off, 1u);
 }
 
 TEST(SkipToResync, PositionsMoveOverTabsLinesAndWideCharacters) {
   Parser p("\xF0\x9F\x98\x80\t\n  \xC3\xA9x end");
-  EXPECT_EQ(skipToResync(p, failNoTermConsume, kw("end")), COk);
+  EXPECT_EQ(skipToResync(p, failNoTermConsume, kw("end")), ConsumedOk);
   EXPECT_EQ(p.s.line, 2u);
   EXPECT_EQ(p.s.col, 6u);
 }
 
 // A toy design unit, "entity" NAME "is" ";", recovered as the top level of a file does.
-Res toyUnit(Parser& p) {
+Outcome toyUnit(Parser& p) {
   std::string_view name;
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Entity))) return seq.fail();
@@ -247,16 +247,16 @@ Res toyUnit(Parser& p) {
 TEST(RecoverItem, TheTopLevelResynchronisesAtDesignUnitKeywords) {
   struct Case {
     std::string input;
-    Res result;
+    Outcome result;
     std::string rest;
   } cases[] = {
-      {"foo bar entity e is;", COk, "entity e is;"},
-      {"entity e x y architecture a", COk, "architecture a"},
-      {"entity e architecture a", EOk, "architecture a"},  // failed right at the keyword
-      {"x reuse y; x_entity -- entity\n /* use */ \"use\"", COk, "use\""},
-      {"x ; configuration c; end entity; y", COk, "entity; y"},
-      {"x ;", EErr, "x ;"},
-      {"entity e x;", CErr, "x;"},
+      {"foo bar entity e is;", ConsumedOk, "entity e is;"},
+      {"entity e x y architecture a", ConsumedOk, "architecture a"},
+      {"entity e architecture a", EmptyOk, "architecture a"},  // failed right at the keyword
+      {"x reuse y; x_entity -- entity\n /* use */ \"use\"", ConsumedOk, "use\""},
+      {"x ; configuration c; end entity; y", ConsumedOk, "entity; y"},
+      {"x ;", EmptyError, "x ;"},
+      {"entity e x;", ConsumedError, "x;"},
   };
   for (const Case& c : cases) {
     Parser p(c.input);
@@ -269,7 +269,7 @@ TEST(RecoverItem, TheTopLevelResynchronisesAtDesignUnitKeywords) {
 // ---- recovering lists ---------------------------------------------------------------------
 
 // An item "unit NAME ;" that fails empty anywhere else.
-Res unit(Parser& p) {
+Outcome unit(Parser& p) {
   Seq seq(p);
   if (!seq(kw("unit")(p))) return seq.fail();
   if (!seq(sym("n")(p))) return seq.fail();
@@ -280,14 +280,14 @@ Res unit(Parser& p) {
 TEST(RecoverList, AnItemFailingEmptyAtAStopKeywordEndsTheListWithOneError) {
   auto stop = [](Parser& p) { return alt(p, kw("begin"), kw("unit")); };
   Parser p("unit n; begin x");
-  EXPECT_EQ(recoverList(p, unit, sym(";"), stop, OnStall::EndList), COk);
+  EXPECT_EQ(recoverList(p, unit, sym(";"), stop, OnStall::EndList), ConsumedOk);
   EXPECT_EQ(p.s.off, 8u);
   ASSERT_EQ(p.recovered.size(), 1u);
   EXPECT_EQ(recordedLine(p, 0), "unexpected \"begi\" expecting \"unit\" ");
 
   // With the same stall at the very start the list ends empty, still recording once.
   Parser q("begin");
-  EXPECT_EQ(recoverList(q, unit, failNoTermConsume, stop, OnStall::EndList), EOk);
+  EXPECT_EQ(recoverList(q, unit, failNoTermConsume, stop, OnStall::EndList), EmptyOk);
   EXPECT_EQ(q.recovered.size(), 1u);
 }
 
@@ -296,12 +296,12 @@ TEST(RecoverList, SkippingATokenOnAStallGoesOnWithTheNextItem) {
   auto stop = [](Parser& p) { return alt(p, kw("use"), kw("unit")); };
   int units = 0;
   auto counted = [&](Parser& p) {
-    Res r = unit(p);
+    Outcome r = unit(p);
     units += isOk(r);
     return r;
   };
   Parser p("use unit n; x y unit n ;");
-  EXPECT_EQ(recoverList(p, endOfInput, counted, failNoTermConsume, stop, OnStall::SkipToken), COk);
+  EXPECT_EQ(recoverList(p, endOfInput, counted, failNoTermConsume, stop, OnStall::SkipToken), ConsumedOk);
   EXPECT_TRUE(p.atEnd());
   EXPECT_EQ(units, 2);
   ASSERT_EQ(p.recovered.size(), 2u);
@@ -314,7 +314,7 @@ TEST(RecoverList, EndTestHintsReachAFailureThatLeavesTheList) {
   // end test's expected items, and the recorded copy names them too (a misspelt "end" is
   // answered with a list that holds it).
   Parser p("x");
-  EXPECT_EQ(recoverList(p, kw("end"), unit, sym(";"), failNoTermConsume, OnStall::EndList), EErr);
+  EXPECT_EQ(recoverList(p, kw("end"), unit, sym(";"), failNoTermConsume, OnStall::EndList), EmptyError);
   EXPECT_EQ(errorLine(p), "unexpected 'x' expecting \"end\" or \"unit\" ");
   EXPECT_EQ(recordedLine(p, 0), "unexpected 'x' expecting \"end\" or \"unit\" ");
 }

@@ -13,7 +13,7 @@ std::string assertText(const syntax::Assert& a) {
          (a.severity ? " severity " + str(a.severity) : "");
 }
 
-Res endKeyword(Parser& p) { return reservedKw(p, Kw::End); }
+Outcome endKeyword(Parser& p) { return reservedKw(p, Kw::End); }
 
 // In a statement list whose stop parser matches "end".
 void check(const RecoveredCase& c) {
@@ -23,23 +23,23 @@ void check(const RecoveredCase& c) {
 
 TEST(Assertion, Clauses) {
   const RecoveredCase cases[] = {
-      {"assert a = b;", COk, "assert a=b", "", ""},
-      {"assert ok report \"done\" severity note;", COk, "assert ok report \"done\" severity note", "", ""},
-      {"ASSERT ok Report \"m\" SEVERITY failure;", COk, "assert ok report \"m\" severity failure", "", ""},
-      {"assert ok severity failure;", COk, "assert ok severity failure", "", ""},
-      {"assert -- c\n ok /* c */ report\n m ;", COk, "assert ok report m", "", ""},
+      {"assert a = b;", ConsumedOk, "assert a=b", "", ""},
+      {"assert ok report \"done\" severity note;", ConsumedOk, "assert ok report \"done\" severity note", "", ""},
+      {"ASSERT ok Report \"m\" SEVERITY failure;", ConsumedOk, "assert ok report \"m\" severity failure", "", ""},
+      {"assert ok severity failure;", ConsumedOk, "assert ok severity failure", "", ""},
+      {"assert -- c\n ok /* c */ report\n m ;", ConsumedOk, "assert ok report m", "", ""},
   };
   for (const RecoveredCase& c : cases) check(c);
 }
 
 TEST(Assertion, BrokenAssertionsAreRecordedAndSkipped) {
   const RecoveredCase cases[] = {
-      {"assert ok severity failure report \"m\"; n", COk, "absent", "1:28 unexpected 'r' expecting ''', '(', '.', ';', or the rest of term ", "n"},
-      {"assert ok report \"a\" report \"b\"; n", COk, "absent", "1:22 unexpected 'r' expecting \"severity\", '\"', ''', '(', '.', ';', or the rest of term ", "n"},
-      {"assert; n", COk, "absent", "1:7 unexpected \"; n\" expecting \"??\", '+', '-', '_', letter, or term ", "n"},
-      {"assert ok report; n", COk, "absent", "1:17 unexpected \"; n\" expecting \"??\", '+', '-', '_', letter, or term ", "n"},
-      {"assert ok reporting; n", COk, "absent", "1:11 unexpected 'r' expecting \"severity\", ''', '(', '.', ';', or the rest of term ", "n"},
-      {"assert ok\nend process;", COk, "absent", "2:1 unexpected 'e' expecting \"report\", \"severity\", ''', '(', '.', ';', or the rest of term ", "end process;"},
+      {"assert ok severity failure report \"m\"; n", ConsumedOk, "absent", "1:28 unexpected 'r' expecting ''', '(', '.', ';', or the rest of term ", "n"},
+      {"assert ok report \"a\" report \"b\"; n", ConsumedOk, "absent", "1:22 unexpected 'r' expecting \"severity\", '\"', ''', '(', '.', ';', or the rest of term ", "n"},
+      {"assert; n", ConsumedOk, "absent", "1:7 unexpected \"; n\" expecting \"??\", '+', '-', '_', letter, or term ", "n"},
+      {"assert ok report; n", ConsumedOk, "absent", "1:17 unexpected \"; n\" expecting \"??\", '+', '-', '_', letter, or term ", "n"},
+      {"assert ok reporting; n", ConsumedOk, "absent", "1:11 unexpected 'r' expecting \"severity\", ''', '(', '.', ';', or the rest of term ", "n"},
+      {"assert ok\nend process;", ConsumedOk, "absent", "2:1 unexpected 'e' expecting \"report\", \"severity\", ''', '(', '.', ';', or the rest of term ", "end process;"},
   };
   for (const RecoveredCase& c : cases) check(c);
 }
@@ -47,7 +47,7 @@ TEST(Assertion, BrokenAssertionsAreRecordedAndSkipped) {
 TEST(Assertion, StopAtOnceLeavesTheItemsExpectedAsHints) {
   Input in("assert ok end");
   syntax::Opt<syntax::Assert> out;
-  ASSERT_EQ(parseAssertion(in.p, endKeyword, out), COk);
+  ASSERT_EQ(parseAssertion(in.p, endKeyword, out), ConsumedOk);
   // The recovery stands where the item failed, so the item's expected items are still hints.
   EXPECT_EQ(hintsLine(in.p),
             "unexpected 'e' expecting \"--\", \"/*\", \"report\", \"severity\", ''', '(', '.', ';', the rest of term, "
@@ -55,7 +55,7 @@ TEST(Assertion, StopAtOnceLeavesTheItemsExpectedAsHints) {
 }
 
 TEST(Assertion, EntityStatementsSkipToTheSemicolon) {
-  checkRecovering<syntax::Assert>({"assert ok\nend entity; x", COk, "absent", "2:1 unexpected 'e' expecting \"report\", \"severity\", ''', '(', '.', ';', or the rest of term ", "x"},
+  checkRecovering<syntax::Assert>({"assert ok\nend entity; x", ConsumedOk, "absent", "2:1 unexpected 'e' expecting \"report\", \"severity\", ''', '(', '.', ';', or the rest of term ", "x"},
                                   [](Parser& p, syntax::Opt<syntax::Assert>& out) { return parseAssertion(p, failThing, out); },
                                   assertText);
 }
@@ -64,13 +64,13 @@ TEST(Assertion, NoKeywordOrNoResynchronisation) {
   for (std::string_view text : {"assertion;", "assert_1;", "report x;"}) {
     Input in(text);
     syntax::Opt<syntax::Assert> out;
-    EXPECT_EQ(parseAssertion(in.p, endKeyword, out), EErr) << text;
+    EXPECT_EQ(parseAssertion(in.p, endKeyword, out), EmptyError) << text;
     EXPECT_TRUE(in.p.recovered.empty()) << text;
     EXPECT_EQ(in.rest(), text);
   }
   Input in("assert ok");
   syntax::Opt<syntax::Assert> out;
-  EXPECT_EQ(parseAssertion(in.p, endKeyword, out), CErr);
+  EXPECT_EQ(parseAssertion(in.p, endKeyword, out), ConsumedError);
   EXPECT_EQ(errorAt(in.p),
             "1:10 unexpected end of input expecting \"report\", \"severity\", ''', ';', '_', letter, or the rest of term ");
   EXPECT_EQ(in.p.recovered.size(), 1u);

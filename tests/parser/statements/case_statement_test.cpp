@@ -31,7 +31,7 @@ TEST(CaseStatement, ReadsItsAlternatives) {
 TEST(CaseStatement, LocatesTheSelectorAndEachAlternative) {
   Input in("case? a + b  is\n  when 1 => null; -- one\n  when others =>\nend case;");
   syntax::Opt<syntax::ProcessCaseStatement> statement;
-  ASSERT_EQ(parseCaseForm(in.p, StatementStop{StatementListEnd::End}, statement), COk);
+  ASSERT_EQ(parseCaseForm(in.p, StatementStop{StatementListEnd::End}, statement), ConsumedOk);
   ASSERT_TRUE(statement);
   EXPECT_EQ(span(statement->selector), "1:7-1:14");
   EXPECT_EQ(str(statement->selector.infoValue), "a+b");
@@ -86,7 +86,7 @@ TEST(CaseStatement, AMissingIsIsExpectedAfterTheSelector) {
 
 TEST(CaseStatement, FailsWhenTheInputEndsInsideAnAlternative) {
   const ListRun run = runStatements("case s is when others => x");
-  EXPECT_EQ(run.result, CErr);
+  EXPECT_EQ(run.result, ConsumedError);
   EXPECT_FALSE(run.errors.empty());
 }
 

@@ -28,7 +28,7 @@ TEST(IfStatement, ReadsItsBranches) {
 TEST(IfStatement, LocatesTheFirstBranchFromItsConditionAndElsifBranchesFromTheirKeyword) {
   Input in("if  a then x := 1;\nelsif b then\nelse end if;");
   syntax::Opt<syntax::ProcessITE> ite;
-  ASSERT_EQ(parseIfForm(in.p, StatementStop{StatementListEnd::End}, ite), COk);
+  ASSERT_EQ(parseIfForm(in.p, StatementStop{StatementListEnd::End}, ite), ConsumedOk);
   ASSERT_TRUE(ite);
   EXPECT_EQ(span(ite->ifBranch), "1:5-2:1");
   EXPECT_EQ(span(ite->ifBranch.infoValue.condition), "1:5-1:7");
@@ -76,7 +76,7 @@ TEST(IfStatement, WithoutItsCloserTheLastBranchRunsToTheEnclosingEnd) {
 TEST(IfStatement, ElseBranchIsOptional) {
   Input in("x");
   syntax::Opt<syntax::StatementList> statements;
-  EXPECT_EQ(parseElseBranch(in.p, statements), EOk);
+  EXPECT_EQ(parseElseBranch(in.p, statements), EmptyOk);
   EXPECT_FALSE(statements);
   EXPECT_EQ(hintsLine(in.p), "unexpected 'x' expecting \"else\" ");
 }

@@ -33,7 +33,7 @@ TEST(LoopStatements, ReadTheirBodies) {
 TEST(LoopStatements, KeepTheHeadOfAForLoop) {
   Input in("for i in 0 to 7 loop end loop;");
   syntax::Opt<syntax::ForLoop> loop;
-  ASSERT_EQ(parseForLoopForm(in.p, StatementStop{StatementListEnd::End}, loop), COk);
+  ASSERT_EQ(parseForLoopForm(in.p, StatementStop{StatementListEnd::End}, loop), ConsumedOk);
   ASSERT_TRUE(loop);
   EXPECT_EQ(loop->parameter, "i");
   const auto* range = std::get_if<syntax::RangeRange>(&loop->range);
@@ -93,7 +93,7 @@ TEST(LoopStatements, FailWhenTheInputEndsBeforeTheirCloser) {
   for (std::string_view text : {"while c loop x := 1; end loop", "for i in 1 to n loop x := 1; end loop",
                                 "loop x := 1;"}) {
     const ListRun run = runStatements(text);
-    EXPECT_EQ(run.result, CErr) << text;
+    EXPECT_EQ(run.result, ConsumedError) << text;
     EXPECT_FALSE(run.errors.empty()) << text;
   }
 }

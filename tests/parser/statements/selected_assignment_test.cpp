@@ -13,14 +13,14 @@ namespace {
 
 TEST(ProcessHead, SensitivityLists) {
   const Case cases[] = {
-      {"is", EOk, "()", "is"},
-      {"(ALL) is", COk, "all", "is"},
-      {"(allx) is", COk, "(allx)", "is"},
-      {"(clk, r.f, v(3)) is", COk, "(clk, r.f, v(3))", "is"},
-      {"(1) is", CErr, "1:2 unexpected \"1) \" expecting \"all\", '\\', '_', or letter ", "1) is"},
-      {"(all, a)", CErr, "1:5 unexpected ',' expecting ')' ", ", a)"},
-      {"(a,)", CErr, "1:4 unexpected ')' expecting '\\', '_', or letter ", ")"},
-      {"(, a) is", CErr, "1:2 unexpected ',' expecting \"all\", '\\', '_', or letter ", ", a) is"},
+      {"is", EmptyOk, "()", "is"},
+      {"(ALL) is", ConsumedOk, "all", "is"},
+      {"(allx) is", ConsumedOk, "(allx)", "is"},
+      {"(clk, r.f, v(3)) is", ConsumedOk, "(clk, r.f, v(3))", "is"},
+      {"(1) is", ConsumedError, "1:2 unexpected \"1) \" expecting \"all\", '\\', '_', or letter ", "1) is"},
+      {"(all, a)", ConsumedError, "1:5 unexpected ',' expecting ')' ", ", a)"},
+      {"(a,)", ConsumedError, "1:4 unexpected ')' expecting '\\', '_', or letter ", ")"},
+      {"(, a) is", ConsumedError, "1:2 unexpected ',' expecting \"all\", '\\', '_', or letter ", ", a) is"},
   };
   for (const Case& c : cases) check<syntax::Sensitivity>(c, parseProcessHead);
 }
@@ -28,7 +28,7 @@ TEST(ProcessHead, SensitivityLists) {
 TEST(ProcessHead, AnEmptyListIsRecordedAndReadAsEmpty) {
   Input in("() is");
   syntax::Sensitivity s;
-  EXPECT_EQ(parseProcessHead(in.p, s), COk);
+  EXPECT_EQ(parseProcessHead(in.p, s), ConsumedOk);
   EXPECT_EQ(str(s), "()");
   EXPECT_EQ(in.rest(), "is");
   EXPECT_EQ(lastRecorded(in.p), "1:2 unexpected ')' expecting \"all\", '\\', '_', or letter ");
@@ -37,12 +37,12 @@ TEST(ProcessHead, AnEmptyListIsRecordedAndReadAsEmpty) {
 TEST(ProcessHead, WithoutParenthesesHintsTheOpeningOne) {
   Input in("is");
   syntax::Sensitivity s;
-  ASSERT_EQ(parseProcessHead(in.p, s), EOk);
+  ASSERT_EQ(parseProcessHead(in.p, s), EmptyOk);
   EXPECT_EQ(firstHint(in.p), "'('");
 }
 
 // The concurrent-statement start set in miniature: "end", "with", or a target followed by "<=".
-Res statementStart(Parser& p) {
+Outcome statementStart(Parser& p) {
   return alt(
       p, [](Parser& p) { return reservedKw(p, Kw::End); }, [](Parser& p) { return reservedKw(p, Kw::With); },
       [](Parser& p) {
@@ -63,13 +63,13 @@ void check(const RecoveredCase& c) {
 
 TEST(SelectedSignalAssignment, Forms) {
   const RecoveredCase cases[] = {
-      {"with s select t <= a when \"00\", b when others;", COk, "with s select t <= a when \"00\", b when others", "", ""},
-      {"WITH s SELECT t <= a WHEN OTHERS;", COk, "with s select t <= a when others", "", ""},
-      {"with s select t <= a when others, b when x;", COk, "with s select t <= a when others, b when x", "", ""},
-      {"with s select t <= a when others_sel;", COk, "with s select t <= a when others_sel", "", ""},
-      {"with s select (p, q) <= a when x;", COk, "with s select (p, q) <= a when x", "", ""},
-      {"with s select t <= a after 5 ns, b after 10 ns when x;", COk, "with s select t <= a after 5ns, b after 10ns when x", "", ""},
-      {"with s select t <= transport a when x, b when others;", COk, "with s select t <= transport a when x, b when others", "", ""},
+      {"with s select t <= a when \"00\", b when others;", ConsumedOk, "with s select t <= a when \"00\", b when others", "", ""},
+      {"WITH s SELECT t <= a WHEN OTHERS;", ConsumedOk, "with s select t <= a when others", "", ""},
+      {"with s select t <= a when others, b when x;", ConsumedOk, "with s select t <= a when others, b when x", "", ""},
+      {"with s select t <= a when others_sel;", ConsumedOk, "with s select t <= a when others_sel", "", ""},
+      {"with s select (p, q) <= a when x;", ConsumedOk, "with s select (p, q) <= a when x", "", ""},
+      {"with s select t <= a after 5 ns, b after 10 ns when x;", ConsumedOk, "with s select t <= a after 5ns, b after 10ns when x", "", ""},
+      {"with s select t <= transport a when x, b when others;", ConsumedOk, "with s select t <= transport a when x, b when others", "", ""},
   };
   for (const RecoveredCase& c : cases) check(c);
 }
@@ -77,19 +77,19 @@ TEST(SelectedSignalAssignment, Forms) {
 TEST(SelectedSignalAssignment, ErrorsAreRecordedAndSkipped) {
   const RecoveredCase cases[] = {
       // Choices as in a case alternative: the tree keeps the first, a range by its left bound.
-      {"with s select t <= a when x | y, b when others; n", COk, "with s select t <= a when x, b when others", "", "n"},
-      {"with s select t <= a when 1 to 3; n", COk, "with s select t <= a when 1", "", "n"},
+      {"with s select t <= a when x | y, b when others; n", ConsumedOk, "with s select t <= a when x, b when others", "", "n"},
+      {"with s select t <= a when 1 to 3; n", ConsumedOk, "with s select t <= a when 1", "", "n"},
       // No alternative at all; a delay mechanism only before the first waveform.
-      {"with s select t <= ;", COk, "absent", "1:20 unexpected ';' expecting \"--\", \"/*\", \"??\", \"guarded\", \"inertial\", \"reject\", \"transport\", '+', '-', '_', letter, term, or white space ", ""},
-      {"with s select t <= a when x, transport b when others;", COk, "absent", "1:30 unexpected reserved word \"transport\" expecting \"--\", \"/*\", \"??\", '+', '-', term, or white space ", ""},
-      {"with s select t <= a when x, ; n", COk, "absent", "1:30 unexpected \"; n\" expecting \"--\", \"/*\", \"??\", '+', '-', '_', letter, term, or white space ", "n"},
+      {"with s select t <= ;", ConsumedOk, "absent", "1:20 unexpected ';' expecting \"--\", \"/*\", \"??\", \"guarded\", \"inertial\", \"reject\", \"transport\", '+', '-', '_', letter, term, or white space ", ""},
+      {"with s select t <= a when x, transport b when others;", ConsumedOk, "absent", "1:30 unexpected reserved word \"transport\" expecting \"--\", \"/*\", \"??\", '+', '-', term, or white space ", ""},
+      {"with s select t <= a when x, ; n", ConsumedOk, "absent", "1:30 unexpected \"; n\" expecting \"--\", \"/*\", \"??\", '+', '-', '_', letter, term, or white space ", "n"},
       // The skip stops at once where a target and "<=" begin.
-      {"with s t <= a when x;", COk, "absent", "1:8 unexpected \"t <= a\" expecting \"select\", ''', '(', '.', or the rest of term ", "t <= a when x;"},
-      {"with s select t <= a when x\nend architecture;", COk, "absent", "2:1 unexpected 'e' expecting \"downto\", \"to\", ''', '(', ',', '.', ';', '|', or the rest of term ", "end architecture;"},
-      {"with s select t <= a when x\nwith s select u <= b when y;", COk, "absent", "2:1 unexpected 'w' expecting \"downto\", \"to\", ''', '(', ',', '.', ';', '|', or the rest of term ", "with s select u <= b when y;"},
-      {"with s select ? t <= a;", COk, "absent", "1:15 unexpected '?' expecting \"--\", \"/*\", '(', '\\', '_', letter, or white space ", "t <= a;"},
-      {"without <= a;", EErr, "absent", "1:5 unexpected 'o' ", "without <= a;"},
-      {"with s select t <= a when x", CErr, "absent",
+      {"with s t <= a when x;", ConsumedOk, "absent", "1:8 unexpected \"t <= a\" expecting \"select\", ''', '(', '.', or the rest of term ", "t <= a when x;"},
+      {"with s select t <= a when x\nend architecture;", ConsumedOk, "absent", "2:1 unexpected 'e' expecting \"downto\", \"to\", ''', '(', ',', '.', ';', '|', or the rest of term ", "end architecture;"},
+      {"with s select t <= a when x\nwith s select u <= b when y;", ConsumedOk, "absent", "2:1 unexpected 'w' expecting \"downto\", \"to\", ''', '(', ',', '.', ';', '|', or the rest of term ", "with s select u <= b when y;"},
+      {"with s select ? t <= a;", ConsumedOk, "absent", "1:15 unexpected '?' expecting \"--\", \"/*\", '(', '\\', '_', letter, or white space ", "t <= a;"},
+      {"without <= a;", EmptyError, "absent", "1:5 unexpected 'o' ", "without <= a;"},
+      {"with s select t <= a when x", ConsumedError, "absent",
        "1:28 unexpected end of input expecting \"downto\", \"to\", \'\'\', \',\', \';\', \'_\', \'|\', letter, or the rest of term ", ""},
   };
   for (const RecoveredCase& c : cases) check(c);
@@ -97,7 +97,7 @@ TEST(SelectedSignalAssignment, ErrorsAreRecordedAndSkipped) {
   // A skip that reaches the end of the input leaves the statement's error recorded as well.
   Input in("with s select t <= a when x");
   syntax::Opt<syntax::WithSelect> out;
-  EXPECT_EQ(parseSelectedSignalAssignment(in.p, statementStart, out), CErr);
+  EXPECT_EQ(parseSelectedSignalAssignment(in.p, statementStart, out), ConsumedError);
   EXPECT_EQ(lastRecorded(in.p), errorAt(in.p));
 }
 

@@ -33,7 +33,7 @@ TEST(SequentialStatementList, EachListEndsAtItsOwnTerminator) {
 TEST(SequentialStatementList, AnImmediateTerminatorConsumesNothing) {
   Input in("end if;");
   syntax::StatementList list;
-  EXPECT_EQ(parseSequentialStatements(in.p, StatementListEnd::End, list), EOk);
+  EXPECT_EQ(parseSequentialStatements(in.p, StatementListEnd::End, list), EmptyOk);
   EXPECT_TRUE(list.empty());
   EXPECT_EQ(in.p.s.off, 0u);
 }
@@ -41,7 +41,7 @@ TEST(SequentialStatementList, AnImmediateTerminatorConsumesNothing) {
 TEST(SequentialStatementList, LocatesStatementsAndLabels) {
   Input in("L1: x := 1; -- note\n  y := 2;\nend");
   syntax::StatementList list;
-  ASSERT_EQ(parseSequentialStatements(in.p, StatementListEnd::End, list), COk);
+  ASSERT_EQ(parseSequentialStatements(in.p, StatementListEnd::End, list), ConsumedOk);
   ASSERT_EQ(list.size(), 2u);
   // A statement runs from its label to the next token, comments included.
   EXPECT_EQ(span(list[0]), "1:1-2:3");
@@ -123,7 +123,7 @@ TEST(SequentialStatementList, RecordsTheErrorOfEachBrokenStatement) {
 
 TEST(SequentialStatementList, FailsWhenTheInputEndsInsideIt) {
   const ListRun run = runStatements("x := 1; y := ");
-  EXPECT_EQ(run.result, CErr);
+  EXPECT_EQ(run.result, ConsumedError);
   EXPECT_EQ(run.error.substr(0, 5), "1:14 ");
   // Recorded by the assignment's recovery and again by the list's, whose skips both fail.
   ASSERT_EQ(run.errors.size(), 2u);

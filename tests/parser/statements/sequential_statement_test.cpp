@@ -13,7 +13,7 @@ using namespace syntax;
 // The one statement read from `text` by the statement choice of a list ending at "end".
 struct OneStatement {
   Input in;
-  Res result = EErr;
+  Outcome result = EmptyError;
   Opt<SequentialStatement> statement;
   explicit OneStatement(std::string_view text) : in(text) {
     result = parseSequentialStatement(in.p, StatementStop{StatementListEnd::End}, statement);
@@ -119,7 +119,7 @@ TEST(SequentialStatement, MethodCallsAndConditionalVariableAssignments) {
   };
   for (const Call& c : calls) {
     OneStatement s(c.text);
-    ASSERT_EQ(s.result, COk) << c.text << ": " << errorAt(s.in.p);
+    ASSERT_EQ(s.result, ConsumedOk) << c.text << ": " << errorAt(s.in.p);
     EXPECT_EQ(s.in.rest(), "") << c.text;
     const InstComponent& unit = s.as<SequentialProcedureCall>().call.procedure.infoValue;
     EXPECT_EQ(unit.componentName, c.procedure) << c.text;
@@ -130,7 +130,7 @@ TEST(SequentialStatement, MethodCallsAndConditionalVariableAssignments) {
   for (const char* text : {"v := 1 when b else 0;", "v := 1 when b;", "v := a when b else c when d else e;",
                            "v := a when b else c when d;"}) {
     OneStatement s(text);
-    ASSERT_EQ(s.result, COk) << text << ": " << errorAt(s.in.p);
+    ASSERT_EQ(s.result, ConsumedOk) << text << ": " << errorAt(s.in.p);
     EXPECT_EQ(s.in.rest(), "") << text;
     EXPECT_EQ(str(s.as<SequentialVarAssign>().assignment.value).substr(0, 1), std::string(text).substr(5, 1)) << text;
   }
@@ -172,7 +172,7 @@ TEST(SequentialStatement, ForceReleaseAndExternalNameTargets) {
   };
   for (const Case& c : cases) {
     OneStatement s(c.text);
-    ASSERT_EQ(s.result, COk) << c.text << ": " << errorAt(s.in.p);
+    ASSERT_EQ(s.result, ConsumedOk) << c.text << ": " << errorAt(s.in.p);
     EXPECT_EQ(s.in.rest(), "") << c.text;
     EXPECT_EQ(recoveredErrors(s.in.p).size(), 0u) << c.text;
     std::string got = "-";
@@ -200,14 +200,14 @@ TEST(SequentialStatement, SelectedAssignmentsAreReadAndNotKept) {
                            "with s select t <= '1' after 1 ns when '0' | '1', '0' when others;",
                            "WITH s SELECT t <= transport a when others;"}) {
     OneStatement s(text);
-    ASSERT_EQ(s.result, COk) << text << ": " << errorAt(s.in.p);
+    ASSERT_EQ(s.result, ConsumedOk) << text << ": " << errorAt(s.in.p);
     EXPECT_EQ(s.in.rest(), "") << text;
     EXPECT_EQ(recoveredErrors(s.in.p).size(), 0u) << text;
     EXPECT_FALSE(s.statement.has) << text;
   }
   for (const char* text : {"with s select v := 1 when;", "with s select v = 1 when others;", "with s v := 1;"}) {
     OneStatement s(text);
-    EXPECT_EQ(s.result, COk) << text;
+    EXPECT_EQ(s.result, ConsumedOk) << text;
     EXPECT_EQ(recoveredErrors(s.in.p).size(), 1u) << text;
     EXPECT_FALSE(s.statement.has) << text;
   }
@@ -220,7 +220,7 @@ TEST(SequentialStatement, ACommittedFormThatRecoversYieldsNoStatement) {
                          "for loop end loop;", "while loop end loop;", "loop end;"};
   for (const char* text : texts) {
     OneStatement s(text);
-    EXPECT_EQ(s.result, COk) << text;
+    EXPECT_EQ(s.result, ConsumedOk) << text;
     EXPECT_FALSE(s.statement) << text;
     EXPECT_EQ(s.in.p.recovered.size(), 1u) << text;
   }
@@ -229,7 +229,7 @@ TEST(SequentialStatement, ACommittedFormThatRecoversYieldsNoStatement) {
 TEST(SequentialStatement, FormsWithoutRecoveryFailAfterTheirFirstWord) {
   for (const char* text : {"null x;", "foo bar;", "foo(1;", "a.b c;"}) {
     OneStatement s(text);
-    EXPECT_EQ(s.result, CErr) << text;
+    EXPECT_EQ(s.result, ConsumedError) << text;
     EXPECT_TRUE(s.in.p.recovered.empty()) << text;
   }
 }
@@ -256,7 +256,7 @@ TEST(SequentialStatement, RecordedErrorsListWhatTheOptionalPartsCouldHaveBeen) {
 TEST(SequentialStatement, AKeywordAtTheEndOfTheInputFailsWithItsRecordedError) {
   for (const char* text : {"exit", "return", "wait", "report"}) {
     OneStatement s(text);
-    EXPECT_EQ(s.result, CErr) << text;
+    EXPECT_EQ(s.result, ConsumedError) << text;
     ASSERT_EQ(s.in.p.recovered.size(), 1u) << text;
     EXPECT_EQ(materialize(s.in.p.err, s.in.p.text).col, s.in.p.recovered[0].at.col) << text;
   }

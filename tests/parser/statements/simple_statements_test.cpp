@@ -11,13 +11,13 @@ namespace {
 
 TEST(KeywordClause, OptionalKeywordAndExpression) {
   const Case cases[] = {
-      {"when i = 3;", COk, "i=3", ";"},
-      {"WHEN -- c\n done;", COk, "done", ";"},
-      {";", EOk, "-", ";"},
-      {"whenever;", EOk, "-", "whenever;"},
-      {"when_ready;", EOk, "-", "when_ready;"},
-      {"when ;", CErr, "1:6 unexpected ';' expecting \"--\", \"/*\", \"??\", '+', '-', '_', letter, term, or white space ", ";"},
-      {"when", CErr, "1:5 unexpected end of input expecting \"??\", '+', '-', '_', letter, or term ", ""},
+      {"when i = 3;", ConsumedOk, "i=3", ";"},
+      {"WHEN -- c\n done;", ConsumedOk, "done", ";"},
+      {";", EmptyOk, "-", ";"},
+      {"whenever;", EmptyOk, "-", "whenever;"},
+      {"when_ready;", EmptyOk, "-", "when_ready;"},
+      {"when ;", ConsumedError, "1:6 unexpected ';' expecting \"--\", \"/*\", \"??\", '+', '-', '_', letter, term, or white space ", ";"},
+      {"when", ConsumedError, "1:5 unexpected end of input expecting \"??\", '+', '-', '_', letter, or term ", ""},
   };
   for (const Case& c : cases)
     check<const syntax::Expression*>(
@@ -28,10 +28,10 @@ TEST(KeywordClause, OptionalKeywordAndExpression) {
 TEST(KeywordClause, AbsentKeywordIsAHintOnlyWhereItWasLookedFor) {
   const syntax::Expression* e = nullptr;
   Input missing(";");
-  ASSERT_EQ(parseKeywordClause(missing.p, Kw::Until, e), EOk);
+  ASSERT_EQ(parseKeywordClause(missing.p, Kw::Until, e), EmptyOk);
   EXPECT_EQ(firstHint(missing.p), "\"until\"");
   Input longer("untilx;");
-  ASSERT_EQ(parseKeywordClause(longer.p, Kw::Until, e), EOk);
+  ASSERT_EQ(parseKeywordClause(longer.p, Kw::Until, e), EmptyOk);
   EXPECT_EQ(firstHint(longer.p), "");
 }
 
@@ -45,20 +45,20 @@ std::string waitText(const syntax::Wait& w) {
 
 TEST(WaitStatement, Clauses) {
   const Case cases[] = {
-      {"; x", COk, "wait", "x"},
-      {"on a, b until c for 10 ns;", COk, "wait on a, b until c for 10ns", ""},
-      {"ON r.f, v(3) FOR 1 ns;", COk, "wait on r.f, v(3) for 1ns", ""},
-      {"Until c;", COk, "wait until c", ""},
-      {"for t;", COk, "wait for t", ""},
-      {"on ;", CErr, "1:4 unexpected ';' expecting \"--\", \"/*\", Name root, or white space ", ";"},
-      {"on a, ;", CErr, "1:7 unexpected ';' expecting \"--\", \"/*\", Name root, or white space ", ";"},
-      {"on a b;", CErr, "1:6 unexpected 'b' expecting \"for\", \"until\", ''', '(', ',', '.', ';', or the rest of Name root ", "b;"},
-      {"for 1 ns until c;", CErr, "1:10 unexpected 'u' expecting ';' or the rest of term ", "until c;"},
-      {"until c on a;", CErr, "1:9 unexpected 'o' expecting \"for\", ''', '(', '.', ';', or the rest of term ", "on a;"},
-      {"on a on b;", CErr, "1:6 unexpected 'o' expecting \"for\", \"until\", ''', '(', ',', '.', ';', or the rest of Name root ", "on b;"},
-      {"ontime;", EErr, "1:1 unexpected 'o' expecting \"for\", \"until\", or ';' ", "ontime;"},
-      {"until c\nx := 1;", CErr, "2:1 unexpected 'x' expecting \"for\", ''', '(', '.', ';', or the rest of term ", "x := 1;"},
-      {"loop", EErr, "1:1 unexpected 'l' expecting \"for\", \"on\", \"until\", or ';' ", "loop"},
+      {"; x", ConsumedOk, "wait", "x"},
+      {"on a, b until c for 10 ns;", ConsumedOk, "wait on a, b until c for 10ns", ""},
+      {"ON r.f, v(3) FOR 1 ns;", ConsumedOk, "wait on r.f, v(3) for 1ns", ""},
+      {"Until c;", ConsumedOk, "wait until c", ""},
+      {"for t;", ConsumedOk, "wait for t", ""},
+      {"on ;", ConsumedError, "1:4 unexpected ';' expecting \"--\", \"/*\", Name root, or white space ", ";"},
+      {"on a, ;", ConsumedError, "1:7 unexpected ';' expecting \"--\", \"/*\", Name root, or white space ", ";"},
+      {"on a b;", ConsumedError, "1:6 unexpected 'b' expecting \"for\", \"until\", ''', '(', ',', '.', ';', or the rest of Name root ", "b;"},
+      {"for 1 ns until c;", ConsumedError, "1:10 unexpected 'u' expecting ';' or the rest of term ", "until c;"},
+      {"until c on a;", ConsumedError, "1:9 unexpected 'o' expecting \"for\", ''', '(', '.', ';', or the rest of term ", "on a;"},
+      {"on a on b;", ConsumedError, "1:6 unexpected 'o' expecting \"for\", \"until\", ''', '(', ',', '.', ';', or the rest of Name root ", "on b;"},
+      {"ontime;", EmptyError, "1:1 unexpected 'o' expecting \"for\", \"until\", or ';' ", "ontime;"},
+      {"until c\nx := 1;", ConsumedError, "2:1 unexpected 'x' expecting \"for\", ''', '(', '.', ';', or the rest of term ", "x := 1;"},
+      {"loop", EmptyError, "1:1 unexpected 'l' expecting \"for\", \"on\", \"until\", or ';' ", "loop"},
   };
   for (const Case& c : cases) check<syntax::Wait>(c, parseWaitStatement, waitText);
 }
@@ -69,15 +69,15 @@ std::string reportText(const syntax::Report& r) {
 
 TEST(ReportStatement, MessageAndSeverity) {
   const Case cases[] = {
-      {"\"done\";", COk, "report \"done\"", ""},
-      {"\"m\" SEVERITY warning;", COk, "report \"m\" severity warning", ""},
-      {"\"v=\" & f(x);", COk, "report \"v=\"&f(x)", ""},
-      {"\"m\" -- c\n ;", COk, "report \"m\"", ""},
-      {";", EErr, "1:1 unexpected ';' expecting \"??\", '+', '-', '_', letter, or term ", ";"},
-      {"\"m\" severity ;", CErr, "1:14 unexpected ';' expecting \"--\", \"/*\", \"??\", '+', '-', '_', letter, term, or white space ", ";"},
-      {"\"m\"\nx := 1;", CErr, "2:1 unexpected 'x' expecting \"severity\", '\"', ''', '(', '.', ';', or the rest of term ", "x := 1;"},
-      {"\"m\" severity note severity error;", CErr, "1:19 unexpected 's' expecting ''', '(', '.', ';', or the rest of term ", "severity error;"},
-      {"\"m\" severityx;", CErr, "1:5 unexpected 's' expecting '\"', ''', '(', '.', ';', or the rest of term ", "severityx;"},
+      {"\"done\";", ConsumedOk, "report \"done\"", ""},
+      {"\"m\" SEVERITY warning;", ConsumedOk, "report \"m\" severity warning", ""},
+      {"\"v=\" & f(x);", ConsumedOk, "report \"v=\"&f(x)", ""},
+      {"\"m\" -- c\n ;", ConsumedOk, "report \"m\"", ""},
+      {";", EmptyError, "1:1 unexpected ';' expecting \"??\", '+', '-', '_', letter, or term ", ";"},
+      {"\"m\" severity ;", ConsumedError, "1:14 unexpected ';' expecting \"--\", \"/*\", \"??\", '+', '-', '_', letter, term, or white space ", ";"},
+      {"\"m\"\nx := 1;", ConsumedError, "2:1 unexpected 'x' expecting \"severity\", '\"', ''', '(', '.', ';', or the rest of term ", "x := 1;"},
+      {"\"m\" severity note severity error;", ConsumedError, "1:19 unexpected 's' expecting ''', '(', '.', ';', or the rest of term ", "severity error;"},
+      {"\"m\" severityx;", ConsumedError, "1:5 unexpected 's' expecting '\"', ''', '(', '.', ';', or the rest of term ", "severityx;"},
   };
   for (const Case& c : cases) check<syntax::Report>(c, parseReportStatement, reportText);
 }
@@ -89,15 +89,15 @@ std::string loopControlText(const Node& n) {
 
 TEST(LoopControl, LabelAndCondition) {
   const Case cases[] = {
-      {"; x", COk, "- when -", "x"},
-      {"Outer;", COk, "Outer when -", ""},
-      {"when i = 3;", COk, "- when i=3", ""},
-      {"outer WHEN done;", COk, "outer when done", ""},
-      {"whenever;", COk, "whenever when -", ""},
-      {"loop;", EErr, "1:1 unexpected 'l' expecting \"when\" or ';' ", "loop;"},
-      {"outer exit;", CErr, "1:7 unexpected 'e' expecting \"--\", \"/*\", \"when\", ';', or white space ", "exit;"},
-      {"when ;", CErr, "1:6 unexpected ';' expecting \"--\", \"/*\", \"??\", '+', '-', '_', letter, term, or white space ", ";"},
-      {"lbl when c", CErr, "1:11 unexpected end of input expecting ''', ';', '_', letter, or the rest of term ", ""},
+      {"; x", ConsumedOk, "- when -", "x"},
+      {"Outer;", ConsumedOk, "Outer when -", ""},
+      {"when i = 3;", ConsumedOk, "- when i=3", ""},
+      {"outer WHEN done;", ConsumedOk, "outer when done", ""},
+      {"whenever;", ConsumedOk, "whenever when -", ""},
+      {"loop;", EmptyError, "1:1 unexpected 'l' expecting \"when\" or ';' ", "loop;"},
+      {"outer exit;", ConsumedError, "1:7 unexpected 'e' expecting \"--\", \"/*\", \"when\", ';', or white space ", "exit;"},
+      {"when ;", ConsumedError, "1:6 unexpected ';' expecting \"--\", \"/*\", \"??\", '+', '-', '_', letter, term, or white space ", ";"},
+      {"lbl when c", ConsumedError, "1:11 unexpected end of input expecting ''', ';', '_', letter, or the rest of term ", ""},
   };
   for (const Case& c : cases) {
     check<syntax::Next>(c, parseNextStatement, loopControlText<syntax::Next>);

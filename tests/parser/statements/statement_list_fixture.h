@@ -13,7 +13,7 @@ namespace corvane::parser::testing {
 // One run of a statement list over a text: the outcome, the statements, the errors recorded on
 // the way and the input left.
 struct ListRun {
-  Res result = EErr;
+  Outcome result = EmptyError;
   std::string statements;
   std::vector<std::string> errors;
   std::string rest;

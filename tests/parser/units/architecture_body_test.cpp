@@ -12,7 +12,7 @@ using namespace testing;
 TEST(ArchitectureBody, FieldsAndSpans) {
   Input empty("a of e is begin end;");
   syntax::Architecture a{};
-  ASSERT_EQ(parseArchitectureBody(empty.p, a), COk);
+  ASSERT_EQ(parseArchitectureBody(empty.p, a), ConsumedOk);
   EXPECT_EQ(span(a.archName) + " " + span(a.archEntityName), "1:1-1:3 1:6-1:8");
   EXPECT_EQ(span(a.archDecls) + " " + span(a.archStatements), "1:11-1:11 1:17-1:17");
   EXPECT_TRUE(a.archDecls.infoValue.empty());
@@ -25,7 +25,7 @@ TEST(ArchitectureBody, FieldsAndSpans) {
       "  s <= a;\n"
       "  u : c port map (s);\n"
       "END ARCHITECTURE other;");
-  ASSERT_EQ(parseArchitectureBody(full.p, a), COk);
+  ASSERT_EQ(parseArchitectureBody(full.p, a), ConsumedOk);
   EXPECT_EQ(span(a.archName), "1:1-1:16");
   EXPECT_EQ(span(a.archDecls), "2:3-3:1");
   EXPECT_EQ(span(a.archStatements), "4:3-6:1");
@@ -36,16 +36,16 @@ TEST(ArchitectureBody, FieldsAndSpans) {
 TEST(ArchitectureBody, ClosersAndErrors) {
   struct Case {
     std::string text;
-    Res res;
+    Outcome res;
     std::string error;
   } cases[] = {
-      {"a of e is begin end;", COk, ""},
-      {"a of e is begin end architecture;", COk, ""},
-      {"a of e is begin end a;", COk, ""},
-      {"a of e is begin end architecture a;", COk, ""},
-      {"a of e begin end;", CErr, "1:8 unexpected \"be\" expecting \"--\", \"/*\", \"is\", or white space "},
-      {"a of e is begin end", CErr, "1:20 unexpected end of input expecting \"architecture\", ';', '\\', '_', or letter "},
-      {"a of e is begin s <= a;", CErr, ""},
+      {"a of e is begin end;", ConsumedOk, ""},
+      {"a of e is begin end architecture;", ConsumedOk, ""},
+      {"a of e is begin end a;", ConsumedOk, ""},
+      {"a of e is begin end architecture a;", ConsumedOk, ""},
+      {"a of e begin end;", ConsumedError, "1:8 unexpected \"be\" expecting \"--\", \"/*\", \"is\", or white space "},
+      {"a of e is begin end", ConsumedError, "1:20 unexpected end of input expecting \"architecture\", ';', '\\', '_', or letter "},
+      {"a of e is begin s <= a;", ConsumedError, ""},
   };
   for (const Case& c : cases) {
     Input in(c.text);

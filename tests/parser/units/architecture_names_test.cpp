@@ -15,14 +15,14 @@ TEST(ArchitectureNames, NamesAndSpans) {
   Input in("architecture rtl  of e is");
   in.p.s = State{13, 1, 14};
   syntax::Architecture arch{};
-  ASSERT_EQ(parseArchitectureNames(in.p, arch), COk);
+  ASSERT_EQ(parseArchitectureNames(in.p, arch), ConsumedOk);
   EXPECT_EQ(arch.archName.infoValue, "rtl");
   EXPECT_EQ(span(arch.archName), "1:14-1:19");
   EXPECT_EQ(arch.archEntityName.infoValue, "e");
   EXPECT_EQ(span(arch.archEntityName), "1:22-1:24");
 
   Input comment("Rtl -- c\nOF Cpu.x");
-  ASSERT_EQ(parseArchitectureNames(comment.p, arch), COk);
+  ASSERT_EQ(parseArchitectureNames(comment.p, arch), ConsumedOk);
   EXPECT_EQ(arch.archName.infoValue, "Rtl");
   EXPECT_EQ(span(arch.archName), "1:1-2:1");
   EXPECT_EQ(arch.archEntityName.infoValue, "Cpu");
@@ -32,12 +32,12 @@ TEST(ArchitectureNames, NamesAndSpans) {
 TEST(ArchitectureNames, Errors) {
   struct Case {
     std::string input;
-    Res result;
+    Outcome result;
     std::string error;
   } cases[] = {
-      {"of e is", EErr, "1:3 unexpected reserved word \"of\" "},
-      {"rtl is", CErr, std::string("1:5 unexpected \"is\" expecting ") + kAfterSpace + "\"of\", or white space "},
-      {"rtl of is", CErr, std::string("1:10 unexpected reserved word \"is\" expecting ") + kAfterSpace + "or white space "},
+      {"of e is", EmptyError, "1:3 unexpected reserved word \"of\" "},
+      {"rtl is", ConsumedError, std::string("1:5 unexpected \"is\" expecting ") + kAfterSpace + "\"of\", or white space "},
+      {"rtl of is", ConsumedError, std::string("1:10 unexpected reserved word \"is\" expecting ") + kAfterSpace + "or white space "},
   };
   for (const auto& c : cases) {
     Input in(c.input);

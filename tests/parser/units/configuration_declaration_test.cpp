@@ -26,38 +26,38 @@ std::string str(const syntax::BlockConfiguration& b) {
 TEST(ConfigurationItem, ComponentConfigurationsAndErrors) {
   struct Case {
     std::string input;
-    Res result;
+    Outcome result;
     std::string valueOrError;
   } cases[] = {
-      {"for all : and2 end for;", COk, "for all : and2"},
-      {"for u1 end for;", COk, "for u1"},
-      {"for u1 : and2 use entity work.and2(rtl); end for;", COk, "for u1 : and2 use entity work.and2(rtl)"},
-      {"FOR U1 : And2 END FOR;", COk, "for U1 : And2"},
-      {"for u1, u2 : and2 end for;", COk, "for u1, u2 : and2"},
-      {"for others : and2 end for;", COk, "for all : and2"},
-      {"for u1 : and2 use entity work.e generic map (n => 1) port map (a => b); end for;", COk,
+      {"for all : and2 end for;", ConsumedOk, "for all : and2"},
+      {"for u1 end for;", ConsumedOk, "for u1"},
+      {"for u1 : and2 use entity work.and2(rtl); end for;", ConsumedOk, "for u1 : and2 use entity work.and2(rtl)"},
+      {"FOR U1 : And2 END FOR;", ConsumedOk, "for U1 : And2"},
+      {"for u1, u2 : and2 end for;", ConsumedOk, "for u1, u2 : and2"},
+      {"for others : and2 end for;", ConsumedOk, "for all : and2"},
+      {"for u1 : and2 use entity work.e generic map (n => 1) port map (a => b); end for;", ConsumedOk,
        "for u1 : and2 use entity work.e port map (a=>b)"},
       // Bindings the tree keeps no target of: to a configuration, left open, or only adding
       // map aspects to an earlier binding.
-      {"for u1 : and2 use configuration work.cfg; end for;", COk, "for u1 : and2"},
-      {"for u1 : and2 use open; end for;", COk, "for u1 : and2"},
-      {"for u1 : and2 use open generic map (n => 1); end for;", COk, "for u1 : and2"},
-      {"for u1 : and2 generic map (n => 1) port map (a => b); end for;", COk, "for u1 : and2"},
-      {"for u1 : and2 port map (a => b); end for;", COk, "for u1 : and2"},
-      {"for u1 use configuration lib.cfg; end for;", COk, "for u1"},
+      {"for u1 : and2 use configuration work.cfg; end for;", ConsumedOk, "for u1 : and2"},
+      {"for u1 : and2 use open; end for;", ConsumedOk, "for u1 : and2"},
+      {"for u1 : and2 use open generic map (n => 1); end for;", ConsumedOk, "for u1 : and2"},
+      {"for u1 : and2 generic map (n => 1) port map (a => b); end for;", ConsumedOk, "for u1 : and2"},
+      {"for u1 : and2 port map (a => b); end for;", ConsumedOk, "for u1 : and2"},
+      {"for u1 use configuration lib.cfg; end for;", ConsumedOk, "for u1"},
       // The block configuration of the bound architecture is read and not kept.
-      {"for u1 : and2 use entity work.and2(rtl); for rtl for all : c end for; end for; end for;", COk,
+      {"for u1 : and2 use entity work.and2(rtl); for rtl for all : c end for; end for; end for;", ConsumedOk,
        "for u1 : and2 use entity work.and2(rtl)"},
-      {"for u1 : and2 use entity work.and2(rtl) end for;", CErr,
+      {"for u1 : and2 use entity work.and2(rtl) end for;", ConsumedError,
        std::string("1:41 unexpected 'e' expecting ") + kAfterSpace + "\"generic\", \"port\", ';', or white space "},
-      {"for u1 : and2 end for end", CErr, std::string("1:23 unexpected 'e' expecting ") + kAfterSpace + "';', or white space "},
-      {"for u1 and2 end for;", CErr,
+      {"for u1 : and2 end for end", ConsumedError, std::string("1:23 unexpected 'e' expecting ") + kAfterSpace + "';', or white space "},
+      {"for u1 and2 end for;", ConsumedError,
        std::string("1:8 unexpected \"and\" expecting ") + kAfterSpace + "\"end\", \"for\", \"use\", '(', ',', ':', or white space "},
-      {"for u1 : and2 use work.pkg.all; end for;", CErr,
+      {"for u1 : and2 use work.pkg.all; end for;", ConsumedError,
        std::string("1:19 unexpected \"work.pkg.all;\" expecting ") + kAfterSpace + "\"configuration\", \"entity\", \"open\", or white space "},
-      {"for u1 : and2 generic map (n => 1) end for;", CErr,
+      {"for u1 : and2 generic map (n => 1) end for;", ConsumedError,
        std::string("1:36 unexpected 'e' expecting ") + kAfterSpace + "\"port\", ';', or white space "},
-      {"format", EErr, "1:4 unexpected 'm' "},
+      {"format", EmptyError, "1:4 unexpected 'm' "},
   };
   for (const auto& c : cases) {
     Input in(c.input);
@@ -70,32 +70,32 @@ TEST(ConfigurationItem, ComponentConfigurationsAndErrors) {
 TEST(BlockConfiguration, ItemsInOrder) {
   struct Case {
     std::string input;
-    Res result;
+    Outcome result;
     std::string valueOrError;
   } cases[] = {
-      {"for rtl end for;", COk, "for rtl"},
-      {"FOR Rtl END -- c\n FOR;", COk, "for Rtl"},
-      {"for rtl for u1 : c end for; for all : d use entity work.d; end for; end for;", COk,
+      {"for rtl end for;", ConsumedOk, "for rtl"},
+      {"FOR Rtl END -- c\n FOR;", ConsumedOk, "for Rtl"},
+      {"for rtl for u1 : c end for; for all : d use entity work.d; end for; end for;", ConsumedOk,
        "for rtl [for u1 : c] [for all : d use entity work.d]"},
       // A nested block configuration without items reads as a component configuration.
-      {"for rtl for inner end for; end for;", COk, "for rtl [for inner]"},
+      {"for rtl for inner end for; end for;", ConsumedOk, "for rtl [for inner]"},
       // Nested block configurations, of blocks and of generate statements, are read and not
       // kept; the component configurations beside them are.
-      {"for rtl for inner for u1 : c end for; end for; for u2 : c end for; end for;", COk, "for rtl [for u2 : c]"},
+      {"for rtl for inner for u1 : c end for; end for; for u2 : c end for; end for;", ConsumedOk, "for rtl [for u2 : c]"},
       {"for rtl for g(1) for u : c end for; end for; for g(0 to 3) end for; for g(alt) end for; "
        "for b1 use work.p.all; for u : c end for; end for; for b2 use entity work.e; for x end for; end for; end for;",
-       COk, "for rtl"},
-      {"for rtl use work.all; use work.p.x; for all : c end for; end for;", COk, "for rtl [for all : c]"},
-      {"for gen(1) end for;", CErr, "1:8 unexpected \"(1)\" expecting \"end\", \"for\", or \"use\" "},
+       ConsumedOk, "for rtl"},
+      {"for rtl use work.all; use work.p.x; for all : c end for; end for;", ConsumedOk, "for rtl [for all : c]"},
+      {"for gen(1) end for;", ConsumedError, "1:8 unexpected \"(1)\" expecting \"end\", \"for\", or \"use\" "},
       // A binding needs a component.
-      {"for rtl use entity work.e; end for;", CErr, std::string("1:13 unexpected 'e' expecting ") + kAfterSpace + "';', or white space "},
-      {"for rtl for g(1 to) end for; end for;", CErr, "1:19 unexpected \") en\" expecting \"??\", '+', '-', '_', letter, or term "},
-      {"for a.b end for;", CErr, "1:6 unexpected \".b \" expecting \"end\", \"for\", or \"use\" "},
-      {"for rtl end configuration;", CErr, std::string("1:13 unexpected \"con\" expecting ") + kAfterSpace + "\"for\", or white space "},
-      {"for end for;", CErr, std::string("1:8 unexpected reserved word \"end\" expecting ") + kAfterSpace + "or white space "},
+      {"for rtl use entity work.e; end for;", ConsumedError, std::string("1:13 unexpected 'e' expecting ") + kAfterSpace + "';', or white space "},
+      {"for rtl for g(1 to) end for; end for;", ConsumedError, "1:19 unexpected \") en\" expecting \"??\", '+', '-', '_', letter, or term "},
+      {"for a.b end for;", ConsumedError, "1:6 unexpected \".b \" expecting \"end\", \"for\", or \"use\" "},
+      {"for rtl end configuration;", ConsumedError, std::string("1:13 unexpected \"con\" expecting ") + kAfterSpace + "\"for\", or white space "},
+      {"for end for;", ConsumedError, std::string("1:8 unexpected reserved word \"end\" expecting ") + kAfterSpace + "or white space "},
       // A longer word ends the list without leaving "for" pending.
-      {"for rtl format", CErr, std::string("1:9 unexpected \"for\" expecting ") + kAfterSpace + "\"end\", \"use\", or white space "},
-      {"fork", EErr, "1:4 unexpected 'k' "},
+      {"for rtl format", ConsumedError, std::string("1:9 unexpected \"for\" expecting ") + kAfterSpace + "\"end\", \"use\", or white space "},
+      {"fork", EmptyError, "1:4 unexpected 'k' "},
   };
   for (const auto& c : cases) {
     Input in(c.input);
@@ -124,24 +124,24 @@ TEST(ConfigurationDeclaration, WholeDeclarations) {
   const std::string block = " is for rtl for u1 : c use entity work.e(a); end for; end for; ";
   struct Case {
     std::string input;
-    Res result;
+    Outcome result;
     std::string valueOrError;
   } cases[] = {
-      {"configuration cfg of e is for rtl end for; end;", COk, "cfg of e: for rtl"},
-      {"configuration cfg of e" + block + "end configuration;", COk, "cfg of e: for rtl [for u1 : c use entity work.e(a)]"},
-      {"configuration cfg of e" + block + "end configuration cfg;", COk, "cfg of e: for rtl [for u1 : c use entity work.e(a)]"},
-      {"configuration cfg of e" + block + "end other;", COk, "cfg of e: for rtl [for u1 : c use entity work.e(a)]"},
-      {"CONFIGURATION Cfg OF E IS FOR Rtl END FOR; END CONFIGURATION;", COk, "Cfg of E: for Rtl"},
-      {"configuration cfg of work.e is for rtl end for; end;", CErr,
+      {"configuration cfg of e is for rtl end for; end;", ConsumedOk, "cfg of e: for rtl"},
+      {"configuration cfg of e" + block + "end configuration;", ConsumedOk, "cfg of e: for rtl [for u1 : c use entity work.e(a)]"},
+      {"configuration cfg of e" + block + "end configuration cfg;", ConsumedOk, "cfg of e: for rtl [for u1 : c use entity work.e(a)]"},
+      {"configuration cfg of e" + block + "end other;", ConsumedOk, "cfg of e: for rtl [for u1 : c use entity work.e(a)]"},
+      {"CONFIGURATION Cfg OF E IS FOR Rtl END FOR; END CONFIGURATION;", ConsumedOk, "Cfg of E: for Rtl"},
+      {"configuration cfg of work.e is for rtl end for; end;", ConsumedError,
        "1:26 unexpected \".e\" expecting \"is\" "},
-      {"configuration cfg of e is use work.all; use work.p.k; for rtl end for; end;", COk, "cfg of e: for rtl"},
-      {"configuration cfg of e is for rtl end for end;", CErr,
+      {"configuration cfg of e is use work.all; use work.p.k; for rtl end for; end;", ConsumedOk, "cfg of e: for rtl"},
+      {"configuration cfg of e is for rtl end for end;", ConsumedError,
        std::string("1:43 unexpected 'e' expecting ") + kAfterSpace + "';', or white space "},
-      {"configuration cfg of e is for rtl end for; for", CErr,
+      {"configuration cfg of e is for rtl end for; for", ConsumedError,
        std::string("1:44 unexpected \"for\" expecting ") + kAfterSpace + "\"end\", or white space "},
-      {"configuration cfg of e is end;", CErr,
+      {"configuration cfg of e is end;", ConsumedError,
        std::string("1:27 unexpected \"end\" expecting ") + kAfterSpace + "\"for\", \"use\", or white space "},
-      {"configurations", EErr, "1:14 unexpected 's' "},
+      {"configurations", EmptyError, "1:14 unexpected 's' "},
   };
   for (const auto& c : cases) {
     Input in(c.input);
@@ -158,7 +158,7 @@ TEST(ConfigurationDeclaration, WholeDeclarations) {
   // The absent closing words stay pending for the caller's ";".
   Input in("configuration cfg of e is for rtl end for; end 5");
   syntax::Configuration config;
-  ASSERT_EQ(parseConfigurationDeclaration(in.p, config), COk);
+  ASSERT_EQ(parseConfigurationDeclaration(in.p, config), ConsumedOk);
   EXPECT_EQ(in.rest(), "5");
   EXPECT_EQ(hintsLine(in.p),
             std::string("unexpected '5' expecting ") + kAfterSpace + "\"configuration\", '\\', '_', letter, or white space ");

@@ -13,7 +13,7 @@ constexpr const char* kAfterSpace = "\"--\", \"/*\", ";
 TEST(LibraryClauses, LocatedNames) {
   Input in("library ieee, std;");
   syntax::Library lib;
-  EXPECT_EQ(parseLibraryClause(in.p, lib), COk);
+  EXPECT_EQ(parseLibraryClause(in.p, lib), ConsumedOk);
   ASSERT_EQ(lib.libraryNames.size(), 2u);
   EXPECT_EQ(lib.libraryNames[0].infoValue, "ieee");
   EXPECT_EQ(span(lib.libraryNames[0]), "1:9-1:13");
@@ -23,18 +23,18 @@ TEST(LibraryClauses, LocatedNames) {
 
   struct Case {
     std::string input;
-    Res result;
+    Outcome result;
     size_t names;
     std::string restOrError;
   } cases[] = {
-      {"LIBRARY Work -- c\n, x;", COk, 2, ";"},
-      {"library;", COk, 0, ";"},
-      {"library is;", COk, 0, "is;"},
-      {"library a b;", COk, 1, "b;"},
-      {"library a, ;", CErr, 0, std::string("1:12 unexpected ';' expecting ") + kAfterSpace + "'\\', '_', letter, or white space "},
-      {"library a,,", CErr, 0, "1:11 unexpected ',' expecting '\\', '_', or letter "},
-      {"libraryx", EErr, 0, "1:8 unexpected 'x' "},
-      {"use", EErr, 0, "1:1 unexpected \"use\" expecting \"library\" "},
+      {"LIBRARY Work -- c\n, x;", ConsumedOk, 2, ";"},
+      {"library;", ConsumedOk, 0, ";"},
+      {"library is;", ConsumedOk, 0, "is;"},
+      {"library a b;", ConsumedOk, 1, "b;"},
+      {"library a, ;", ConsumedError, 0, std::string("1:12 unexpected ';' expecting ") + kAfterSpace + "'\\', '_', letter, or white space "},
+      {"library a,,", ConsumedError, 0, "1:11 unexpected ',' expecting '\\', '_', or letter "},
+      {"libraryx", EmptyError, 0, "1:8 unexpected 'x' "},
+      {"use", EmptyError, 0, "1:1 unexpected \"use\" expecting \"library\" "},
   };
   for (const Case& c : cases) {
     Input i(c.input);
@@ -52,7 +52,7 @@ TEST(LibraryClauses, LocatedNames) {
 TEST(ContextItems, ClausesInAnyOrderWithTheirSpans) {
   Input in("library ieee; -- c\nuse ieee.std_logic_1164.all;\nLIBRARY work;\nentity e");
   syntax::List<syntax::Info<syntax::ContextItem>> items;
-  EXPECT_EQ(parseContextItem(in.p, items), COk);
+  EXPECT_EQ(parseContextItem(in.p, items), ConsumedOk);
   ASSERT_EQ(items.size(), 3u);
   EXPECT_TRUE(std::holds_alternative<syntax::LibTop>(items[0].infoValue));
   EXPECT_TRUE(std::holds_alternative<syntax::UseTop>(items[1].infoValue));
@@ -66,12 +66,12 @@ TEST(ContextItems, ClausesInAnyOrderWithTheirSpans) {
   EXPECT_EQ(hintsLine(in.p), "unexpected 'e' expecting \"--\", \"/*\", \"library\", \"use\", or white space ");
 
   Input empty("entity e");
-  EXPECT_EQ(parseContextItem(empty.p, items), EOk);
+  EXPECT_EQ(parseContextItem(empty.p, items), EmptyOk);
   EXPECT_TRUE(items.empty());
   EXPECT_EQ(hintsLine(empty.p), "unexpected 'e' expecting \"library\" or \"use\" ");
 
   Input bare("library; use;");
-  EXPECT_EQ(parseContextItem(bare.p, items), COk);
+  EXPECT_EQ(parseContextItem(bare.p, items), ConsumedOk);
   ASSERT_EQ(items.size(), 2u);
   EXPECT_TRUE(std::get<syntax::LibTop>(items[0].infoValue).library.libraryNames.empty());
   EXPECT_TRUE(std::get<syntax::UseTop>(items[1].infoValue).useClauses.empty());
@@ -80,7 +80,7 @@ TEST(ContextItems, ClausesInAnyOrderWithTheirSpans) {
 TEST(ContextItems, AContextReferenceKeepsTheNamesOfContexts) {
   Input in("context lib.c1, Work.C2, a.b.c;\nentity e");
   syntax::List<syntax::Info<syntax::ContextItem>> items;
-  EXPECT_EQ(parseContextItem(in.p, items), COk);
+  EXPECT_EQ(parseContextItem(in.p, items), ConsumedOk);
   ASSERT_EQ(items.size(), 1u);
   const auto& names = std::get<syntax::ContextRefTop>(items[0].infoValue).contextNames;
   // A name of three parts names no context of a library.
@@ -104,7 +104,7 @@ TEST(ContextItems, ABrokenClauseFailsAfterConsuming) {
   for (const Case& c : cases) {
     Input in(c.input);
     syntax::List<syntax::Info<syntax::ContextItem>> items;
-    EXPECT_EQ(parseContextItem(in.p, items), CErr) << c.input;
+    EXPECT_EQ(parseContextItem(in.p, items), ConsumedError) << c.input;
     EXPECT_EQ(errorAt(in.p), c.error) << c.input;
   }
 }

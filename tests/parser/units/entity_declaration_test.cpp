@@ -14,7 +14,7 @@ using syntax::EntityStatement;
 TEST(EntityDeclaration, FieldsAndTheirAdjoiningSpans) {
   Input shortest("e is end;");
   syntax::Entity e{};
-  ASSERT_EQ(parseEntityDeclaration(shortest.p, e), COk);
+  ASSERT_EQ(parseEntityDeclaration(shortest.p, e), ConsumedOk);
   EXPECT_EQ(e.entityName.infoValue, "e");
   EXPECT_EQ(span(e.entityName), "1:1-1:3");
   EXPECT_FALSE(e.entityGenerics.infoValue);
@@ -32,7 +32,7 @@ TEST(EntityDeclaration, FieldsAndTheirAdjoiningSpans) {
       "  signal s : bit;\n"
       "begin\n"
       "end entity other;");
-  ASSERT_EQ(parseEntityDeclaration(full.p, e), COk);
+  ASSERT_EQ(parseEntityDeclaration(full.p, e), ConsumedOk);
   EXPECT_EQ(span(e.entityName), "1:1-2:1");
   EXPECT_EQ(span(e.entityGenerics), "3:3-4:3");
   EXPECT_EQ(e.entityGenerics.infoValue->size(), 1u);
@@ -51,19 +51,19 @@ TEST(EntityDeclaration, FieldsAndTheirAdjoiningSpans) {
 TEST(EntityDeclaration, ClosersAndOrder) {
   struct Case {
     std::string text;
-    Res res;
+    Outcome res;
     std::string restOrError;
   } cases[] = {
-      {"e is end; x", COk, "x"},
-      {"e is end entity; x", COk, "x"},
-      {"e is end e; x", COk, "x"},
-      {"E IS END ENTITY other; x", COk, "x"},
-      {"e is end", CErr, "1:9 unexpected end of input expecting \"entity\", ';', '\\', '_', or letter "},
-      {"e begin end;", CErr, "1:3 unexpected \"be\" expecting \"--\", \"/*\", \"is\", or white space "},
-      {"e is port (a : bit); generic (n : natural); end;", CErr, ""},
-      {"e is port (a : bit); port (b : bit); end;", CErr, ""},
-      {"e is foo end;", CErr, ""},
-      {"is end;", EErr, "1:3 unexpected reserved word \"is\" "},
+      {"e is end; x", ConsumedOk, "x"},
+      {"e is end entity; x", ConsumedOk, "x"},
+      {"e is end e; x", ConsumedOk, "x"},
+      {"E IS END ENTITY other; x", ConsumedOk, "x"},
+      {"e is end", ConsumedError, "1:9 unexpected end of input expecting \"entity\", ';', '\\', '_', or letter "},
+      {"e begin end;", ConsumedError, "1:3 unexpected \"be\" expecting \"--\", \"/*\", \"is\", or white space "},
+      {"e is port (a : bit); generic (n : natural); end;", ConsumedError, ""},
+      {"e is port (a : bit); port (b : bit); end;", ConsumedError, ""},
+      {"e is foo end;", ConsumedError, ""},
+      {"is end;", EmptyError, "1:3 unexpected reserved word \"is\" "},
   };
   for (const Case& c : cases) {
     Input in(c.text);
@@ -80,7 +80,7 @@ TEST(EntityDeclaration, ClosersAndOrder) {
 TEST(EntityDeclaration, WordsThatBeginNoPieceAreExpectedItems) {
   Input in("e is foo end;");
   syntax::Entity e{};
-  ASSERT_EQ(parseEntityDeclaration(in.p, e), CErr);
+  ASSERT_EQ(parseEntityDeclaration(in.p, e), ConsumedError);
   const std::string error = errorAt(in.p);
   for (const char* word : {"\"generic\"", "\"port\"", "\"signal\"", "\"begin\"", "\"end\""})
     EXPECT_NE(error.find(word), std::string::npos) << word << " in " << error;
@@ -100,25 +100,25 @@ std::string kinds(const syntax::List<EntityStatement>& statements) {
 TEST(EntityStatements, KindsLabelsAndRecovery) {
   struct Case {
     std::string text;
-    Res res;
+    Outcome res;
     std::string kinds;
     size_t recorded;
     std::string rest;
   } cases[] = {
-      {"end", EOk, "absent", 0, "end"},
-      {"BEGIN end", COk, "", 0, "end"},
-      {"begin assert x report \"m\" severity note; proc(a); check; l : process (a) begin end process; end", COk,
+      {"end", EmptyOk, "absent", 0, "end"},
+      {"BEGIN end", ConsumedOk, "", 0, "end"},
+      {"begin assert x report \"m\" severity note; proc(a); check; l : process (a) begin end process; end", ConsumedOk,
        "assert call call process", 0, "end"},
-      {"begin processor_reset; assert_ok; end", COk, "call call", 0, "end"},
+      {"begin processor_reset; assert_ok; end", ConsumedOk, "call call", 0, "end"},
       // A broken assertion or process skips to its own terminator only, even past the entity's "end".
-      {"begin assert ; end", COk, "assert", 1, "end"},
-      {"begin assert x end entity e; end", COk, "assert", 1, "end"},
-      {"begin process (a begin end process; end", COk, "process", 1, "end"},
-      {"begin assert x", CErr, "", 1, ""},
-      {"begin proc(a) end", CErr, "", 0, ""},
-      {"begin l : end", CErr, "", 0, ""},
-      {"begin postponed assert x; l : postponed process begin end postponed process; end", COk, "assert process", 0, "end"},
-      {"begin postponed end", CErr, "", 0, ""},
+      {"begin assert ; end", ConsumedOk, "assert", 1, "end"},
+      {"begin assert x end entity e; end", ConsumedOk, "assert", 1, "end"},
+      {"begin process (a begin end process; end", ConsumedOk, "process", 1, "end"},
+      {"begin assert x", ConsumedError, "", 1, ""},
+      {"begin proc(a) end", ConsumedError, "", 0, ""},
+      {"begin l : end", ConsumedError, "", 0, ""},
+      {"begin postponed assert x; l : postponed process begin end postponed process; end", ConsumedOk, "assert process", 0, "end"},
+      {"begin postponed end", ConsumedError, "", 0, ""},
   };
   for (const Case& c : cases) {
     Input in(c.text);
@@ -136,17 +136,17 @@ TEST(EntityStatements, AColonThatBeginsAnOperatorIsNoLabel) {
   // "x :" would leave "= 1;" to the statement; without a label, "x" is read as a call.
   Input in("begin x := 1; end");
   syntax::Opt<syntax::List<EntityStatement>> statements;
-  ASSERT_EQ(parseEntityStatementPart(in.p, statements), CErr);
+  ASSERT_EQ(parseEntityStatementPart(in.p, statements), ConsumedError);
   EXPECT_EQ(errorAt(in.p), "1:9 unexpected ':' expecting \"--\", \"/*\", '(', '.', ';', or white space ");
 }
 
 TEST(EntityStatements, AReservedWordEndsTheListWithItsOwnError) {
   Input in("end");
   EntityStatement s{};
-  ASSERT_EQ(parseEntityStatement(in.p, s), EErr);
+  ASSERT_EQ(parseEntityStatement(in.p, s), EmptyError);
   EXPECT_EQ(errorAt(in.p), "1:4 unexpected reserved word \"end\" ");
   Input paren("(");
-  ASSERT_EQ(parseEntityStatement(paren.p, s), EErr);
+  ASSERT_EQ(parseEntityStatement(paren.p, s), EmptyError);
   EXPECT_EQ(errorAt(paren.p), "1:1 unexpected '(' expecting \"assert\", \"process\", '\\', '_', or letter ");
 }
 
