@@ -164,7 +164,6 @@ Outcome skipWhiteSpaceRun(Parser& p) {
 
 Outcome skipLineComment(Parser& p) {
   const Byte* const base = reinterpret_cast<const Byte*>(p.text.data());
-  const Byte* const end = base + p.text.size();
   const Byte* q = base + p.s.off;
   if (!startsLineComment(p.text, p.s.off)) return p.failChunk(2, token(Tok::LineCommentStart).id);
   const Byte* lineEnd = base + lineCommentEnd(p.text, p.s.off + 2);
