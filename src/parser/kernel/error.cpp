@@ -88,9 +88,13 @@ ParseError materialize(const Err& e, std::string_view text) {
       out.unexpectedCodePoints = e.unexpected.ncp;
       break;
     case Unexpected::ReservedWord:
-      // The error stands right after the word, which holds no tab or line feed.
+      // The parser places the error right after the word, so that it outweighs the failures at
+      // its start; it is shown at the word, which holds no tab or line feed.
       out.unexpected = ErrorItem{ItemKind::Label, unexpectedText(e.unexpected, text)};
-      out.unexpectedCol = e.at.col > e.unexpected.ncp ? e.at.col - e.unexpected.ncp : 0;
+      if (e.at.off > e.unexpected.off && e.at.col > e.unexpected.ncp) {
+        out.offset = e.unexpected.off;
+        out.col = e.at.col - e.unexpected.ncp;
+      }
       out.unexpectedCodePoints = e.unexpected.ncp;
       break;
     case Unexpected::Label:

@@ -70,7 +70,7 @@ TEST(TypeDeclaration, IncompleteAndNamedDefinitions) {
       {"type t is std_logic_vector(3 downto 0);", ConsumedOk, "type t is std_logic_vector (3 downto 0)", "", ""},
       {"types t;", EmptyError, "absent", "1:5 unexpected 's' ", "types t;"},
       {"type t is ; x", ConsumedOk, "absent", "1:11 unexpected \"; x\" expecting \"--\", \"/*\", \"access\", \"array\", \"file\", \"protected\", \"range\", \"record\", '(', '\\', '_', letter, or white space ", "x"},
-      {"type t is end; x", ConsumedOk, "absent", "1:14 unexpected reserved word \"end\" expecting \"--\", \"/*\", or white space ", "end; x"},
+      {"type t is end; x", ConsumedOk, "absent", "1:11 unexpected reserved word \"end\" expecting \"--\", \"/*\", or white space ", "end; x"},
       {"type t\nconstant c : t;", ConsumedOk, "absent", "2:1 unexpected 'c' expecting \"--\", \"/*\", \"is\", ';', or white space ", "constant c : t;"},
       {"type t is range 0 to 7\nconstant c : t;", ConsumedOk, "absent", "2:1 unexpected 'c' expecting \"units\", ';', or the rest of term ", "constant c : t;"},
       {"type t is range 0 to ; type u is range 0 to 1;", ConsumedOk, "absent", "1:22 unexpected \"; ty\" expecting \"--\", \"/*\", \"??\", '+', '-', '_', letter, term, or white space ", "type u is range 0 to 1;"},
@@ -124,7 +124,7 @@ TEST(TypeDeclaration, EnumerationFileAndAccessTypes) {
       {"type p is access node (1 to ); x", ConsumedOk, "absent", "1:23 unexpected '(' expecting \"--\", \"/*\", '.', ';', or white space ", "x"},
       {"type p is access work.p.t; x", ConsumedOk, "type p is access t", "", "x"},
       {"type p is access work.; x", ConsumedOk, "absent", "1:23 unexpected ';' expecting '\\', '_', or letter ", "x"},
-      {"type p is access range; x", ConsumedOk, "absent", "1:23 unexpected reserved word \"range\" expecting \"--\", \"/*\", or white space ", "x"},
+      {"type p is access range; x", ConsumedOk, "absent", "1:18 unexpected reserved word \"range\" expecting \"--\", \"/*\", or white space ", "x"},
   };
   for (const RecoveredCase& c : cases) check(c);
 }
@@ -158,14 +158,14 @@ TEST(TypeDeclaration, ArrayTypes) {
 
 TEST(TypeDeclaration, RecordTypes) {
   const RecoveredCase cases[] = {
-      {"type r is record end record; x", ConsumedOk, "absent", "1:21 unexpected reserved word \"end\" expecting \"--\", \"/*\", or white space ", "x"},
+      {"type r is record end record; x", ConsumedOk, "absent", "1:18 unexpected reserved word \"end\" expecting \"--\", \"/*\", or white space ", "x"},
       {"type r is record x, y : integer; z : bit; end record r;", ConsumedOk,
        "type r is record x, y : integer; z : bit; end record", "", ""},
       {"TYPE r IS RECORD a : t; END -- c\n RECORD;", ConsumedOk, "type r is record a : t; end record", "", ""},
       {"type r is record a : t end record; x", ConsumedOk, "absent", "1:24 unexpected 'e' expecting \"--\", \"/*\", \"range\", ''', '(', '.', ';', or white space ", "end record; x"},
       {"type r is record a : t; end; x", ConsumedOk, "absent", "1:28 unexpected \"; x\" expecting \"record\" ", "x"},
       {"type r is record a, : t; end record; x", ConsumedOk, "absent", "1:21 unexpected ':' expecting \"--\", \"/*\", '\\', '_', letter, or white space ", "end record; x"},
-      {"type r is record signal s : t; end record; x", ConsumedOk, "absent", "1:24 unexpected reserved word \"signal\" expecting \"--\", \"/*\", or white space ", "end record; x"},
+      {"type r is record signal s : t; end record; x", ConsumedOk, "absent", "1:18 unexpected reserved word \"signal\" expecting \"--\", \"/*\", or white space ", "end record; x"},
       {"type r is record a : t; ; end record; x", ConsumedOk, "absent", "1:25 unexpected \"; e\" expecting \"--\", \"/*\", \"end\", '\\', '_', letter, or white space ", "end record; x"},
       {"type r is record a : t; endrecord; x", ConsumedOk, "absent", "1:34 unexpected ';' expecting ',' or ':' ", "x"},
       {"type r is records;", ConsumedOk, "type r is records", "", ""},

@@ -85,7 +85,7 @@ TEST(IllegalVhdl, EmptyConstructs) {
       {"name expected here, found ')'", inArchitecture("process ( ) begin end process;"), 6, 13},
       {"empty interface list not allowed", inPackage("component c is generic ( ); end component;"), 2, 28},
       {"empty interface list not allowed", inPackage("procedure q ();"), 2, 16},
-      {"empty records are not allowed", inPackage("type r is record end record;"), 2, 23},
+      {"empty records are not allowed", inPackage("type r is record end record;"), 2, 20},
       {"design file is empty", "", 1, 1},
       {"design file is empty", "-- nothing\n", 2, 1},
   });
@@ -147,15 +147,45 @@ TEST(IllegalVhdl, DeclarationsOfTheWrongForm) {
 }
 
 TEST(IllegalVhdl, ReservedWordsOfVhdl93AsNames) {
-  std::vector<Refused> cases = {{"an identifier is expected instead of 'bus'", "entity bus is end;\n", 1, 11}};
+  std::vector<Refused> cases = {{"an identifier is expected instead of 'bus'", "entity bus is end;\n", 1, 8}};
   for (std::string_view word :
        {"bus", "disconnect", "group", "impure", "label", "linkage", "literal", "postponed", "pure", "register"}) {
-    // Refused right after the word.
+    // Refused at the word.
     cases.push_back({"an identifier is expected instead of the word",
-                     inPackage("constant " + std::string(word) + " : integer := 1;"), 2,
-                     static_cast<uint32_t>(12 + word.size())});
+                     inPackage("constant " + std::string(word) + " : integer := 1;"), 2, 12});
   }
   expectRefusedWhereTheyStand(cases);
+}
+
+// "line:col" of every error of the text, in the order of the text.
+std::vector<std::string> errorPlaces(const std::string& text) {
+  const auto result = runDesignFileParser("refused.vhd", text);
+  std::vector<ParseError> errors(result->recovered.begin(), result->recovered.end());
+  if (result->mainError) errors.push_back(*result->mainError);
+  std::sort(errors.begin(), errors.end(), [](const auto& a, const auto& b) {
+    return a.line != b.line ? a.line < b.line : a.col < b.col;
+  });
+  std::vector<std::string> places;
+  for (const ParseError& e : errors) places.push_back(std::to_string(e.line) + ":" + std::to_string(e.col));
+  return places;
+}
+
+// A missing ";" is shown at the end of the token that lacks it, past blank lines and comments;
+// two faults on one line are both shown, each where it stands.
+TEST(IllegalVhdl, ErrorsStandWhereTheFaultIs) {
+  using V = std::vector<std::string>;
+  struct Case {
+    std::string text;
+    V places;
+  } cases[] = {
+      {inProcess("null -- a comment\n\n    /* and\n    more */\n    i := 1;"), V{"9:9"}},
+      {"package p is\n  constant k : integer := 1\n\n  -- next\n  constant l : integer := 2;\nend;\n", V{"2:28"}},
+      {"library ieee\n\nentity e is end;\n", V{"1:13"}},
+      // The next token on the same line: where it stands.
+      {inProcess("null i := 1;"), V{"9:10"}},
+      {inProcess("i := 1 + * 2; j := ;"), V{"9:14", "9:24"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(errorPlaces(c.text), c.places) << c.text;
 }
 
 // What the first error says: no bare label; a misspelt reserved word listed among what was
