@@ -146,6 +146,36 @@ TEST(IllegalVhdl, DeclarationsOfTheWrongForm) {
   });
 }
 
+TEST(IllegalVhdl, ListsAndChoicesWithoutTheirItems) {
+  expectRefusedWhereTheyStand({
+      {"interface declaration expected", inPackage("function f ( : in bit) return bit;"), 2, 16},
+      {"an identifier is expected instead of ';'", "library ;\nentity e is end;\n", 1, 9},
+      {"an identifier is expected instead of ';'", "use ;\nentity e is end;\n", 1, 5},
+      {"unexpected token '=>' in a primary", inProcess("case i is when => null; end case;"), 9, 20},
+      {"missing expression in alternative", inArchitecture("g: case 1 generate when => end generate;"), 6, 27},
+  });
+}
+
+TEST(IllegalVhdl, OperandsAndLiteralsSideBySide) {
+  expectRefusedWhereTheyStand({
+      {"use parenthesis for consecutive relational expressions", inProcess("b := b = c = d;"), 9, 16},
+      {"use parenthesis for consecutive relational expressions", inProcess("b := i < j + 1 = false;"), 9, 20},
+      {"missing \";\" at end of statement", inProcess("report \"a\" \"b\";"), 9, 16},
+  });
+}
+
+TEST(IllegalVhdl, DeclarationsOutOfTheirRegion) {
+  expectRefusedWhereTheyStand({
+      {"package body not allowed in a package", "package p is\n  constant k : integer := 1;\npackage body p is\nend;\n",
+       3, 9},
+      {"mode must be 'in' for a constant", inPackage("function f (x : linkage bit) return bit;"), 2, 19},
+      {"mode must be 'in' for a constant", inPackage("procedure f (x : linkage bit);"), 2, 20},
+      {"non-shared variable declaration not allowed in package declaration", inPackage("variable v : integer;"), 2, 3},
+      {"non-shared variable declaration not allowed in architecture body",
+       "entity e is end;\narchitecture a of e is\n  variable v : integer;\nbegin\nend;\n", 3, 3},
+  });
+}
+
 TEST(IllegalVhdl, ReservedWordsOfVhdl93AsNames) {
   std::vector<Refused> cases = {{"an identifier is expected instead of 'bus'", "entity bus is end;\n", 1, 8}};
   for (std::string_view word :
