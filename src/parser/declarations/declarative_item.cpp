@@ -54,7 +54,7 @@ enum class DeclarationKind : uint8_t {
   Psl,
 };
 
-// The first letters of the words a kind's items begin with.
+// The first letters of the words a kind's items begin with (none: it is tried at every byte).
 constexpr std::string_view firstLetters(DeclarationKind kind) {
   using enum DeclarationKind;
   switch (kind) {

@@ -26,8 +26,8 @@ class FirstByteChoice {
   using Read = Outcome (*)(Parser&, syntax::Opt<Item>&);
 
   // One alternative: how it reads, and the ASCII letters (either case) its items can begin with;
-  // at any other ASCII byte it fails at once. Every byte above U+007F can begin any kind, as a
-  // word may fold to ASCII letters.
+  // at any other ASCII byte it fails at once. None given: it may begin anywhere. Every byte
+  // above U+007F can begin any kind, as a word may fold to ASCII letters.
   struct Alternative {
     Read read;
     std::string_view firstLetters;
@@ -94,7 +94,8 @@ class FirstByteChoice {
   }
 
   static bool mayBegin(std::string_view letters, std::size_t c) {
-    return c == kAnyKind || (c < 26 && letters.find(static_cast<char>('a' + c)) != std::string_view::npos);
+    return c == kAnyKind || letters.empty() ||
+           (c < 26 && letters.find(static_cast<char>('a' + c)) != std::string_view::npos);
   }
 
   // Whether `read` fails on the probe as a kind that cannot begin must: empty, at the start,
