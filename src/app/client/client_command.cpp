@@ -78,14 +78,16 @@ bool lintThroughServer(const std::string& socketPath, const std::vector<LintInpu
 
 bool clientMain(const std::optional<std::string>& socket, const ClientCommand& command,
                 const std::optional<std::string>& configDirectory, std::ostream& out) {
+  const std::string socketPath = clientSocketPath(socket, configDirectory);
   if (std::holds_alternative<ClientKill>(command)) {
     // Whatever comes back, the server was asked to stop; it need not answer.
-    jsonrpc::killServerAt(clientSocketPath(socket, configDirectory));
+    withServerAt(socketPath, true, [&] { return jsonrpc::runRemoteCall(socketPath, jsonrpc::killRequest()); });
     return true;
   }
   const auto& lint = std::get<ClientLint>(command);
   ReadInputs read = readInputs(lint.lintInput);
-  bool allAnswered = lintThroughServer(clientSocketPath(socket, configDirectory), read.inputs, lint.lintOpts.compact, out);
+  bool allAnswered =
+      withServerAt(socketPath, false, [&] { return lintThroughServer(socketPath, read.inputs, lint.lintOpts.compact, out); });
   return allAnswered && read.complete;
 }
 

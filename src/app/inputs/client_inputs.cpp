@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "app/inputs/absolute_path.h"
 #include "services/io/read_bytes.h"
 #include "services/io/utf8_sanitize.h"
@@ -16,6 +18,28 @@ std::string clientSocketPath(const std::optional<std::string>& socket,
   if (!configDirectory) return kSocketFileName;
   if (!configDirectory->empty() && configDirectory->back() == '/') return *configDirectory + kSocketFileName;
   return *configDirectory + "/" + kSocketFileName;
+}
+
+std::string shownSocketPath(const std::string& path) {
+  if (!path.starts_with('/')) return path;
+  std::string here;
+  try {
+    here = workingDirectory();
+  } catch (const services::IoError&) {
+    return path;  // no folder to be below
+  }
+  if (!here.ends_with('/')) here += '/';
+  if (!path.starts_with(here) || path.size() == here.size()) return path;
+  return "./" + path.substr(here.size());
+}
+
+std::optional<std::string> noServerText(const services::IoError& failure, const std::string& socketPath,
+                                        bool stopping) {
+  if (failure.operation() != "connect" || (failure.errorNumber() != ENOENT && failure.errorNumber() != ECONNREFUSED))
+    return std::nullopt;
+  std::string text = "no server is running on " + shownSocketPath(socketPath);
+  if (!stopping) text += ": start one with `corvane server` in the project's folder";
+  return text;
 }
 
 std::string readStandardInputText() {
