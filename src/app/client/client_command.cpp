@@ -9,7 +9,7 @@
 #include "app/jsonrpc/remote_calls.h"
 #include "services/io/read_bytes.h"
 #include "services/io/terminal_codes.h"
-#include "services/io/utf8_sanitize.h"
+#include "text/utf8.h"
 
 namespace corvane::app {
 namespace {
@@ -47,7 +47,7 @@ ReadInputs readInputs(const ClientLintInput& input) {
   ExpandedInputs expanded = expandLintInputs(patterns, files);
   for (const std::vector<std::string>& matches : expanded.paths) {
     for (const std::string& path : matches)
-      read.inputs.push_back({path, services::sanitizeUtf8(services::readFileBytes(path))});
+      read.inputs.push_back({path, text::sanitizeUtf8(services::readFileBytes(path))});
   }
   read.complete = !expanded.missingFile;
   return read;

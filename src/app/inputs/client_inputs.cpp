@@ -6,7 +6,7 @@
 
 #include "app/inputs/absolute_path.h"
 #include "services/io/read_bytes.h"
-#include "services/io/utf8_sanitize.h"
+#include "text/utf8.h"
 
 namespace corvane::app {
 
@@ -43,7 +43,7 @@ std::optional<std::string> noServerText(const services::IoError& failure, const 
 }
 
 std::string readStandardInputText() {
-  return services::sanitizeUtf8(services::readDescriptorBytes(STDIN_FILENO, "<stdin>"));
+  return text::sanitizeUtf8(services::readDescriptorBytes(STDIN_FILENO, "<stdin>"));
 }
 
 }  // namespace corvane::app

@@ -17,11 +17,12 @@ namespace {
 
 // Runs the search from a working directory and restores the old one.
 std::optional<std::string> searchFrom(const std::string& directory) {
-  auto previous = std::filesystem::current_path();
+  struct Restore {
+    std::filesystem::path previous = std::filesystem::current_path();
+    ~Restore() { std::filesystem::current_path(previous); }
+  } restore;
   std::filesystem::current_path(directory);
-  auto found = findConfigUpwards("corvane-config.yaml");
-  std::filesystem::current_path(previous);
-  return found;
+  return findConfigUpwards("corvane-config.yaml");
 }
 
 TEST(ConfigSearch, NearestRegularFileWins) {
