@@ -773,11 +773,13 @@ TEST_F(SocketServerTest, ARefusalReachesAClientStillSendingAndEachCutRequestIsLo
 // before its end, an answer left unread.
 TEST_F(SocketServerTest, TheMemoryOfClosedConnectionsGoesBackOnceNoClientIsLeft) {
   std::atomic<int> released{0};
-  start({.giveBackStep = std::size_t{32} << 20}, [&] { ++released; });
+  // One loop takes the clients in the order they came.
+  start({.giveBackStep = std::size_t{32} << 20, .eventLoops = 1}, [&] { ++released; });
   FileDescriptor staying = send(R"({"jsonrpc":"2.0","method":"size","params":[")");
-  std::this_thread::sleep_for(50ms);  // taken in before the other comes and goes
+  const int answered = calls;
   { FileDescriptor passing = send(request("big", nullptr, 1)); }
-  std::this_thread::sleep_for(50ms);
+  EXPECT_TRUE(eventually([&] { return calls == answered + 1; }));
+  std::this_thread::sleep_for(50ms);  // the passing client's end seen
   EXPECT_EQ(released, 0);  // a client is left: what serves the next requests stays
   staying = FileDescriptor();
   EXPECT_TRUE(eventually([&] { return released == 1; })) << released;
