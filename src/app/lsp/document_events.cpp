@@ -2,6 +2,7 @@
 // latest text and publishes its syntax errors.
 
 #include "app/lsp/content_changes.h"
+#include "app/lsp/document_uri.h"
 #include "app/lsp/handler_table.h"
 #include "services/log/fs_log.h"
 #include "services/log/logger.h"
@@ -45,6 +46,8 @@ void didCloseHandler(LspSession& session, nlohmann::json* params) {
   std::string uri = stringParam(*params, "/textDocument/uri");
   session.state.closeDocument(uri);
   session.lints.clear(uri);
+  // What was parsed of the editor's text is of no more use, and a large text's parses are large.
+  session.state.project->served->query.parses->forgetFile(uriFilePath(uri));
 }
 
 // The saved text is the one the editor holds, which its changes have brought here before the save.
