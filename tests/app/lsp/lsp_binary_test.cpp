@@ -256,6 +256,13 @@ TEST(LspBinary, EachDiagnosticSpansTheTextItIsAbout) {
   EXPECT_EQ(diagnostics[0]["range"], range(3, 9, 12)) << diagnostics[0];
   EXPECT_EQ(diagnostics[1]["range"], range(4, 23, 27)) << diagnostics[1];
   EXPECT_EQ(diagnostics[2]["range"], range(8, 4, 9)) << diagnostics[2];
+  // A reserved word where a term is expected: the error stands at the word, which is underlined.
+  client.notify("textDocument/didOpen", textDocument(project.uri("word.vhd"),
+                                                     "entity e is end;\narchitecture a of e is\nbegin\n"
+                                                     "  x <= y + end;\nend;\n"));
+  json word = client.waitFor("textDocument/publishDiagnostics")["params"]["diagnostics"];
+  ASSERT_EQ(word.size(), 1u) << word;
+  EXPECT_EQ(word[0]["range"], range(3, 11, 14)) << word[0];
 }
 
 TEST(LspBinary, ControlCharactersInAnUnexpectedRunAreNamed) {
