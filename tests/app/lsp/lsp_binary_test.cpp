@@ -240,6 +240,38 @@ TEST(LspBinary, DocumentEventsPublishDiagnostics) {
   EXPECT_EQ(client.request("textDocument/documentSymbol", {{"textDocument", {{"uri", uri}}}})["result"].size(), 6u);
 }
 
+// A client that numbers its texts learns which one the diagnostics are of; once the editor closes a
+// document unsaved, its diagnostics and outline are those of its file again.
+TEST(LspBinary, DiagnosticsNameTheVersionAndAClosedDocumentIsItsFileAgain) {
+  Project project;
+  LspClient client(project.root, {}, project.env());
+  client.initialize(project.root, {{"textDocument", {{"publishDiagnostics", {{"versionSupport", true}}}}}});
+  std::string uri = project.uri("top.vhd");
+  json open = textDocument(uri, kBroken);
+  open["textDocument"]["version"] = 4;
+  client.notify("textDocument/didOpen", open);
+  json published = client.waitFor("textDocument/publishDiagnostics")["params"];
+  EXPECT_EQ(published["version"], 4);
+  EXPECT_EQ(published["diagnostics"].size(), 2u);
+  client.notify("textDocument/didChange", {{"textDocument", {{"uri", uri}, {"version", 5}}},
+                                           {"contentChanges", {{{"text", std::string(kBroken) + "\n"}}}}});
+  EXPECT_EQ(client.waitFor("textDocument/publishDiagnostics")["params"]["version"], 5);
+  client.notify("textDocument/didSave", {{"textDocument", {{"uri", uri}}}});
+  EXPECT_EQ(client.waitFor("textDocument/publishDiagnostics")["params"]["version"], 5);
+  EXPECT_EQ(client.request("textDocument/documentSymbol", {{"textDocument", {{"uri", uri}}}})["result"].size(), 1u);
+
+  client.notify("textDocument/didClose", {{"textDocument", {{"uri", uri}}}});
+  json closed = client.waitFor("textDocument/publishDiagnostics")["params"];
+  EXPECT_EQ(closed, json({{"uri", uri}, {"diagnostics", json::array()}}));  // top.vhd on disk is clean
+  EXPECT_EQ(client.request("textDocument/documentSymbol", {{"textDocument", {{"uri", uri}}}})["result"].size(), 6u);
+
+  // Without the capability no version is named.
+  LspClient plain(project.root, {}, project.env());
+  plain.initialize(project.root);
+  plain.notify("textDocument/didOpen", open);
+  EXPECT_FALSE(plain.waitFor("textDocument/publishDiagnostics")["params"].contains("version"));
+}
+
 TEST(LspBinary, EachDiagnosticSpansTheTextItIsAbout) {
   Project project;
   LspClient client(project.root, {}, project.env());
