@@ -554,6 +554,52 @@ TEST(LspBinary, HoverCompletionAndDefinitionAnswerFromTheOpenText) {
   EXPECT_EQ(ask("textDocument/definition", 40, 0), json::array());
 }
 
+// Comments, string literals and the blank lines after a context clause hold no names.
+TEST(LspBinary, CommentsStringsAndBlankLinesAnswerNothing) {
+  Project project;
+  project.dir.write("proj/pkg.vhd", "package pkg is\n  constant width : integer := 8;\nend package;\n");
+  LspClient client(project.root, {}, project.env());
+  client.initialize(project.root);
+  std::string uri = project.uri("top.vhd");
+  const std::string text =
+      "use work.pkg.all;\n"
+      "\n"
+      "-- the width of top\n"
+      "entity top is /* width\n"
+      "  of */ end entity;\n"
+      "architecture rtl of top is\n"
+      "  constant s : string := \"width -- of\" & x\"0F\"; -- width\n"
+      "begin\n"
+      "end architecture;\n";
+  client.notify("textDocument/didOpen", textDocument(uri, text));
+  auto ask = [&](const char* method, int line, int character) {
+    return client.request(method, positionParams(uri, line, character))["result"];
+  };
+  struct Place {
+    int line, character;
+    const char* what;
+  };
+  for (const Place& place : std::vector<Place>{{1, 0, "a blank line after the context clause"},
+                                               {2, 0, "a comment's dashes"},
+                                               {2, 13, "a keyword in a comment"},
+                                               {2, 9, "a declared name in a comment"},
+                                               {2, 19, "the end of a comment's line"},
+                                               {3, 19, "a block comment"},
+                                               {4, 3, "a block comment's next line"},
+                                               {6, 27, "a name in a string"},
+                                               {6, 32, "a comment's dashes in a string"},
+                                               {6, 41, "a bit-string literal's base"},
+                                               {6, 53, "a name in a comment after code"}}) {
+    EXPECT_EQ(ask("textDocument/hover", place.line, place.character), nullptr) << place.what;
+    EXPECT_EQ(ask("textDocument/definition", place.line, place.character), json::array()) << place.what;
+  }
+  EXPECT_EQ(ask("textDocument/completion", 2, 10), json::array());  // "-- the wid"
+  EXPECT_EQ(ask("textDocument/completion", 6, 56), json::array());  // the line's end, after "-- width"
+  // The code around them still answers: the constant's name, the package after "use work.".
+  EXPECT_NE(ask("textDocument/hover", 6, 11), nullptr);
+  EXPECT_NE(ask("textDocument/definition", 0, 10), json::array());
+}
+
 // The README's recipe for the standard libraries, with GHDL's sources where its package put them.
 TEST(LspBinary, TheStandardLibrariesOfTheRecipeAreKnown) {
   const std::string ghdl = "/usr/lib/ghdl/src";
