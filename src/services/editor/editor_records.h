@@ -24,11 +24,23 @@ struct RequestLocation {
   friend bool operator==(const RequestLocation&, const RequestLocation&) = default;
 };
 
+// Where a name stands, as an editor counts: its line from 1, and where on that line it begins
+// and how long it is, in UTF-16 code units. A line of 0: the place is not known.
+struct NamePlace {
+  uint32_t line = 0;
+  uint32_t character = 0;
+  uint32_t units = 0;
+
+  friend bool operator==(const NamePlace&, const NamePlace&) = default;
+};
+
 // One answer of the definition and reference queries: the file under which the
-// declaration's file was parsed, and its line counting from 1.
+// declaration's file was parsed, and its line counting from 1; a reference also
+// where its name stands (the socket's answers carry the line alone).
 struct Loc {
   std::string locFName;
   int64_t locLine = 0;
+  NamePlace name;
 
   friend bool operator==(const Loc&, const Loc&) = default;
 };

@@ -432,11 +432,15 @@ const char* kUser =
     "  u2: entity work.TOP;\n"
     "end architecture;\n";
 
-std::vector<std::pair<std::string, int>> placesOf(const json& locations) {
-  std::vector<std::pair<std::string, int>> places;
+// Each place as "URI line:start-end", a range on one line.
+using Places = std::vector<std::string>;
+Places placesOf(const json& locations) {
+  Places places;
   for (const json& location : locations) {
-    EXPECT_EQ(location["range"]["end"]["character"], 1);
-    places.emplace_back(location["uri"], location["range"]["start"]["line"]);
+    const json& range = location["range"];
+    EXPECT_EQ(range["start"]["line"], range["end"]["line"]) << location;
+    places.push_back(location["uri"].get<std::string>() + " " + range["start"]["line"].dump() + ":" +
+                     range["start"]["character"].dump() + "-" + range["end"]["character"].dump());
   }
   return places;
 }
@@ -449,25 +453,40 @@ TEST(LspBinary, ReferencesListTheRecordedPlacesOfTheWordAtTheCursor) {
   client.initialize(project.root);
   std::string top = project.uri("top.vhd");
   client.notify("textDocument/didOpen", textDocument(top, std::string("\t\xF0\x9F\x98\x80 Top PKG\n") + kTop));
-  auto references = [&](int line, int character) {
-    return placesOf(client.request("textDocument/references", positionParams(top, line, character))["result"]);
+  auto references = [&](const std::string& uri, int line, int character, bool declaration = false) {
+    json params = positionParams(uri, line, character);
+    params["context"] = {{"includeDeclaration", declaration}};
+    return placesOf(client.request("textDocument/references", params)["result"]);
   };
   std::string user = project.uri("user.vhd");
-  std::vector<std::pair<std::string, int>> instantiations = {{user, 5}, {user, 6}};
-  EXPECT_EQ(references(0, 4), instantiations);  // just before "Top", after a tab and a two-unit character
-  EXPECT_EQ(references(0, 7), instantiations);  // just after it
-  EXPECT_EQ(references(0, 9), (std::vector<std::pair<std::string, int>>{{user, 0}}));
-  EXPECT_TRUE(references(0, 0).empty());
-  EXPECT_TRUE(references(40, 0).empty());  // a line the document does not have
+  // Each at the name, not the statement: "  u1: entity work.top;".
+  Places instantiations = {user + " 5:18-21", user + " 6:18-21"};
+  EXPECT_EQ(references(top, 0, 4), instantiations);  // just before "Top", after a tab and a two-unit character
+  EXPECT_EQ(references(top, 0, 7), instantiations);  // just after it
+  EXPECT_EQ(references(top, 0, 9), Places{user + " 0:9-12"});  // "use work.pkg.all;"
+  EXPECT_TRUE(references(top, 0, 0).empty());
+  EXPECT_TRUE(references(top, 40, 0).empty());  // a line the document does not have
+
+  // The declaration comes first when asked for, at its name; in an open document, its text's places,
+  // counted in UTF-16 units after a tab and a two-unit character.
+  std::string edited = kUser;
+  edited.replace(edited.find("  u1"), 2, "\t/*\xF0\x9F\x98\x80*/ ");
+  client.notify("textDocument/didOpen", textDocument(user, edited));
+  Places inUser = {top + " 1:7-10", user + " 5:24-27", user + " 6:18-21"};
+  EXPECT_EQ(references(user, 6, 19, true), inUser);
+  inUser.erase(inUser.begin());
+  EXPECT_EQ(references(user, 6, 19, false), inUser);
+  EXPECT_EQ(references(user, 0, 10, true), (Places{project.uri("pkg.vhd") + " 0:8-11", user + " 0:9-12"}));
 
   // A file written to disk is picked up by the watcher.
   project.dir.write("proj/more.vhd", "architecture a of x is\nbegin\n  u3: entity work.top;\nend;\n");
-  std::vector<std::pair<std::string, int>> found;
+  Places found;
   for (int attempt = 0; attempt < 200 && found.size() < 3; ++attempt) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    found = references(0, 5);
+    found = references(top, 0, 5);
   }
-  EXPECT_EQ(found.size(), 3u);
+  ASSERT_EQ(found.size(), 3u);
+  EXPECT_NE(std::find(found.begin(), found.end(), project.uri("more.vhd") + " 2:18-21"), found.end()) << found[0];
 }
 
 // A document that is no file is answered from its text and named by its own URI.
