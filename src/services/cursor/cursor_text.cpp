@@ -3,8 +3,6 @@
 #include "parser/kernel/state.h"
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/lexeme_bounds.h"
-#include "services/queries/text_lines.h"
-#include "text/utf8.h"
 
 namespace corvane::services {
 namespace {
@@ -93,13 +91,6 @@ CursorText cursorTextAt(std::string_view t, std::size_t offset) {
     afterName = false;
   }
   return isBlankAt(t, offset) && (offset == 0 || isBlankAt(t, offset - 1)) ? CursorText::Blank : CursorText::Code;
-}
-
-CursorText cursorTextOf(const RequestLocation& request) {
-  std::optional<std::string_view> line = lineOfText(request.contents, request.line);
-  if (!line || request.column < 0) return CursorText::Code;
-  const std::size_t lineStart = static_cast<std::size_t>(line->data() - request.contents.data());
-  return cursorTextAt(request.contents, lineStart + text::offsetAfterCodePoints(*line, 0, request.column));
 }
 
 }  // namespace corvane::services

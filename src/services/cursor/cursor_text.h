@@ -7,8 +7,6 @@
 #include <cstddef>
 #include <string_view>
 
-#include "services/editor/editor_records.h"
-
 namespace corvane::services {
 
 enum class CursorText { Code, Comment, String, Blank };
@@ -20,9 +18,5 @@ enum class CursorText { Code, Comment, String, Blank };
 // are code, but a quote or "--" in them opens nothing. White space is blank where the byte before
 // it is white space too, or begins the text: a cursor just after a word is at the word.
 CursorText cursorTextAt(std::string_view text, std::size_t offset);
-
-// The same at a request's place (its column a count of code points into its line); a place on a
-// line the text does not have is code.
-CursorText cursorTextOf(const RequestLocation& request);
 
 }  // namespace corvane::services

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "services/editor/completion_kind.h"
+#include "services/index/name_place.h"
 
 namespace corvane::services {
 
@@ -22,16 +23,6 @@ struct RequestLocation {
   int64_t column = 0;
 
   friend bool operator==(const RequestLocation&, const RequestLocation&) = default;
-};
-
-// Where a name stands, as an editor counts: its line from 1, and where on that line it begins
-// and how long it is, in UTF-16 code units. A line of 0: the place is not known.
-struct NamePlace {
-  uint32_t line = 0;
-  uint32_t character = 0;
-  uint32_t units = 0;
-
-  friend bool operator==(const NamePlace&, const NamePlace&) = default;
 };
 
 // One answer of the definition and reference queries: the file under which the

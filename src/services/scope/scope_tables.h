@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "services/editor/editor_records.h"
 #include "services/index/keyed_table.h"
+#include "services/index/name_place.h"
 
 namespace corvane::services {
 

@@ -1,7 +1,7 @@
 #include "services/serving/project_requests.h"
 
 #include "services/cursor/cursor_context.h"
-#include "services/cursor/cursor_text.h"
+#include "services/queries/request_text.h"
 #include "services/cursor/location_texts.h"
 #include "services/queries/editor_queries.h"
 
