@@ -6,7 +6,7 @@
 #include "parser/design_file.h"
 #include "services/io/io_error.h"
 #include "services/io/source_file.h"
-#include "services/io/utf8_sanitize.h"
+#include "text/utf8.h"
 
 namespace corvane::services {
 namespace {
@@ -132,6 +132,17 @@ void RequestParses::parseAndCache(std::string_view path) {
     parses->latest = std::make_shared<DeferredParse>(key, std::move(text));
   }
   remeasure(key, parses);
+}
+
+void RequestParses::forgetFile(std::string_view path) {
+  const std::string key = keys().keyOf(path);
+  latest_.eraseIf([&](const std::string& file) { return file == key; });
+  cache_.forgetFile(key);
+}
+
+void RequestParses::shrinkTo(std::size_t bytes) {
+  latest_.shrinkTo(bytes);
+  cache_.shrinkTo(bytes);
 }
 
 }  // namespace corvane::services
