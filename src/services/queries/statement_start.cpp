@@ -94,6 +94,10 @@ bool concurrentStatementCanBeginAt(const syntax::DesignFile& file, std::string_v
     break;
   }
   if (!statements || !at.partHolds(*statements) || !outsideStatements(*statements, at)) return false;
+  // Past a statement's end the comment after it is outside every statement, and no place to begin one.
+  std::size_t from = offset;
+  while (from > 0 && text[from - 1] != '\n' && text[from - 1] != '\r') --from;
+  if (lineCommentStart(text.substr(from, offset - from)) < offset - from) return false;
   const std::size_t end = codeEndBefore(text, offset);
   if (end > 0 && text[end - 1] == ';') return true;
   return endsWithWord(text, end, "begin") || endsWithWord(text, end, "generate");

@@ -43,6 +43,7 @@ TEST(ConcurrentStatementStart, OnlyWhereAStatementOfItsOwnCouldStand) {
       {"architecture a of e is\nbegin\n  x <= y and @cou;\nend;\n", false},
       {"architecture a of e is\nbegin\n  u: entity work.c port map (a => @cou);\nend;\n", false},
       {"architecture a of e is\nbegin\n  u: @cou\nend;\n", false},
+      {"architecture a of e is\nbegin\n  x <= y; -- @\nend;\n", false},
       // Between use clauses and a package, in a package, in an entity.
       {"use work.p.all;\n@cou\npackage q is\nend;\n", false},
       {"package q is\n  constant c : integer := 1;\n  @cou\nend;\n", false},
