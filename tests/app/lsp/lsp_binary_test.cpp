@@ -549,6 +549,9 @@ TEST(LspBinary, HoverCompletionAndDefinitionAnswerFromTheOpenText) {
 
   json items = ask("textDocument/completion", 4, 10);
   ASSERT_FALSE(items.empty());
+  const std::string firstPlace = items[0].at("sortText");
+  EXPECT_EQ(firstPlace, std::string(firstPlace.size(), '0'));
+  items[0].erase("sortText");
   EXPECT_EQ(items[0], json::parse(R"({"label": "a", "kind": 6, "detail": "SIGNAL   bit  ", "insertText": "a"})"));
   EXPECT_EQ(ask("textDocument/completion", 40, 0), json::array());
   // A package's name typed in another case, offered as declared: the package that the entity's use
@@ -619,12 +622,18 @@ TEST(LspBinary, CommentsStringsAndBlankLinesAnswerNothing) {
   EXPECT_NE(ask("textDocument/definition", 0, 10), json::array());
 }
 
-// The README's recipe for the standard libraries, with GHDL's sources where its package put them.
+// The README's recipe for the standard libraries, with GHDL's sources where its package put them:
+// IEEE's packages, the Synopsys packages beside them, VITAL where the installation has it.
 TEST(LspBinary, TheStandardLibrariesOfTheRecipeAreKnown) {
   const std::string ghdl = "/usr/lib/ghdl/src";
   if (!std::filesystem::exists(ghdl + "/std/v08/standard.vhdl")) GTEST_SKIP() << "no GHDL sources in " << ghdl;
   Project project("Libraries:\n  - name: work\n    paths:\n      - \"*.vhd\"\n"
                   "  - name: ieee\n    paths:\n      - \"" + ghdl + "/ieee2008/*.vhdl\"\n"
+                  "      - \"" + ghdl + "/synopsys/std_logic_arith.vhdl\"\n"
+                  "      - \"" + ghdl + "/synopsys/std_logic_signed.vhdl\"\n"
+                  "      - \"" + ghdl + "/synopsys/std_logic_unsigned.vhdl\"\n"
+                  "      - \"" + ghdl + "/synopsys/v08/*.vhdl\"\n"
+                  "      - \"" + ghdl + "/vital2000/*.vhdl\"\n"
                   "  - name: std\n    paths:\n      - \"" + ghdl + "/std/v08/*.vhdl\"\n");
   LspClient client(project.root, {}, project.env());
   client.initialize(project.root);
@@ -644,6 +653,39 @@ TEST(LspBinary, TheStandardLibrariesOfTheRecipeAreKnown) {
   EXPECT_EQ(hover(4, 25), "UNIT ns : time (Package: std.standard)");
   definition = client.request("textDocument/definition", positionParams(uri, 4, 25))["result"];
   EXPECT_EQ(definition["range"]["start"]["line"], 12) << definition;
+
+  // The Synopsys packages: `conv_integer` is declared in std_logic_arith and std_logic_unsigned.
+  const std::string synopsys = project.uri("synopsys.vhd");
+  client.notify("textDocument/didOpen",
+                textDocument(synopsys, "library ieee;\nuse ieee.std_logic_1164.all;\nuse ieee.std_logic_arith.all;\n"
+                                       "use ieee.std_logic_unsigned.all;\nuse ieee.std_logic_misc.all;\n"
+                                       "entity s is\n  port (v : in std_logic_vector(3 downto 0); n : out integer);\n"
+                                       "end entity;\narchitecture rtl of s is\nbegin\n"
+                                       "  n <= conv_integer(v) when and_reduce(v) = '1' else 0;\nend architecture;\n"));
+  json conv = client.request("textDocument/hover", positionParams(synopsys, 10, 8))["result"];
+  ASSERT_FALSE(conv.is_null());
+  const std::string convText = conv["contents"][0]["value"];
+  EXPECT_EQ(convText.rfind("FUNCTION CONV_INTEGER (ARG : ", 0), 0u) << convText;
+  EXPECT_TRUE(convText.ends_with("(Package: ieee.std_logic_arith)") ||
+              convText.ends_with("(Package: ieee.std_logic_unsigned)"))
+      << convText;
+  definition = client.request("textDocument/definition", positionParams(synopsys, 10, 8))["result"];
+  EXPECT_TRUE(definition["uri"] == fileUriOf(ghdl + "/synopsys/std_logic_arith.vhdl") ||
+              definition["uri"] == fileUriOf(ghdl + "/synopsys/std_logic_unsigned.vhdl"))
+      << definition;
+  EXPECT_NE(client.request("textDocument/hover", positionParams(synopsys, 10, 33))["result"].dump().find(
+                "(Package: ieee.std_logic_misc)"),
+            std::string::npos);
+  // VITAL's packages are units of ieee where GHDL ships them.
+  if (std::filesystem::exists(ghdl + "/vital2000")) {
+    client.notify("textDocument/didOpen", textDocument(project.uri("vital.vhd"), "use ieee.\n"));
+    json units = client.request("textDocument/completion", positionParams(project.uri("vital.vhd"), 0, 9))["result"];
+    EXPECT_TRUE(std::any_of(units.begin(), units.end(), [](const json& unit) {
+      std::string label = unit.at("label");
+      std::transform(label.begin(), label.end(), label.begin(), [](unsigned char c) { return std::tolower(c); });
+      return label == "vital_timing";
+    })) << units;
+  }
 }
 
 // What a context's use clauses make visible is visible where the context is referenced.
