@@ -11,7 +11,6 @@
 #include "services/queries/text_lines.h"
 #include "services/rendering/declaration_docs.h"
 #include "syntax/printer/layout.h"
-#include "text/utf8.h"
 
 namespace corvane::services {
 namespace {
@@ -69,6 +68,19 @@ class InstantiationWalk {
         if (const auto* ports = std::get_if<EntityInstPortMapLocation>(part))
           map(InstantiationPart::PortMap, ports->context);
       }
+      found = std::move(at_);
+    } else if (const auto* inst = std::get_if<ArchBodyConfigurationInstantiationLocation>(&location)) {
+      // Only its maps are an instantiation's part: elsewhere the statement answers as plain names do.
+      const ConfigurationInstPartLocation* part = inst->context.inner.get();
+      if (!part) return;
+      const ConfigurationInstantiation& statement = *inst->context.node;
+      at_.named.configuration = true;
+      at_.named.library = statement.configurationInstLibrary.infoValue.valueOr({});
+      at_.named.name = statement.configurationInstName.infoValue;
+      if (const auto* generics = std::get_if<ConfigurationInstGenericMapLocation>(part))
+        map(InstantiationPart::GenericMap, generics->context);
+      if (const auto* ports = std::get_if<ConfigurationInstPortMapLocation>(part))
+        map(InstantiationPart::PortMap, ports->context);
       found = std::move(at_);
     } else if (const auto* block = std::get_if<ArchBodyBlockLocation>(&location)) {
       at_.regions.push_back(&block->context.node->statement.blockDecls.infoValue);
@@ -182,41 +194,17 @@ std::optional<InstantiationAt> instantiationAt(const DesignFile& file, int64_t l
   return std::move(walk.found);
 }
 
-namespace {
-
-bool wordByte(char c) { return parser::isWordOrNonAsciiByte(static_cast<unsigned char>(c)); }
-
-// The formal under the cursor of a configuration instantiation's map: a word that "=>" follows, in
-// a map that `label : configuration name` opens.
-std::optional<InstantiationAt> configurationFormalAt(std::string_view contents, std::string_view line,
-                                                     int64_t column) {
-  std::size_t at = text::offsetAfterCodePoints(line, 0, column);
-  std::size_t start = at;
-  while (start > 0 && wordByte(line[start - 1])) --start;
-  std::size_t end = at;
-  while (end < line.size() && wordByte(line[end])) ++end;
-  std::size_t after = end;
-  while (after < line.size() && (line[after] == ' ' || line[after] == '\t')) ++after;
-  if (start == end || line.substr(after, 2) != "=>") return std::nullopt;
-  const std::size_t offset = static_cast<std::size_t>(line.data() - contents.data()) + start;
-  auto found = openMapBefore(contents, offset);
-  if (!found || !found->named.configuration) return std::nullopt;
-  found->formal = StorageObject{line.substr(start, end - start), {}};
-  return found;
-}
-
-}  // namespace
-
 std::optional<InstantiationAt> instantiationAtRequest(const parser::ParseResult& parse,
                                                       const RequestLocation& request) {
   if (!parse.succeeded()) return std::nullopt;
   auto line = lineOfText(request.contents, request.line);
   if (!line) return std::nullopt;
-  if (auto at = instantiationAt(parse.designFile, request.line + 1, parserColumnOf(*line, request.column))) return at;
-  return configurationFormalAt(request.contents, *line, request.column);
+  return instantiationAt(parse.designFile, request.line + 1, parserColumnOf(*line, request.column));
 }
 
 namespace {
+
+bool wordByte(char c) { return parser::isWordOrNonAsciiByte(static_cast<unsigned char>(c)); }
 
 // Reading a text backwards, token by token, over blanks and line ends.
 class BackwardReader {

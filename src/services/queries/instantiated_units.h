@@ -40,12 +40,12 @@ struct InstantiationAt {
 
 };
 
-// The instantiation whose part holds the parser position (line and column from 1), if any.
+// The instantiation whose part holds the parser position (line and column from 1), if any; of a
+// configuration instantiation, whose other parts answer as plain names do, only its maps.
 std::optional<InstantiationAt> instantiationAt(const syntax::DesignFile& file, int64_t line, int64_t column);
 
-// The instantiation under the request's cursor in its parse; for a configuration instantiation,
-// which the parse does not keep, the formal under the cursor (`name =>` in its open map) read from
-// the text.
+// The instantiation under the request's cursor in its parse. Of a configuration instantiation
+// only its maps count.
 std::optional<InstantiationAt> instantiationAtRequest(const parser::ParseResult& parse, const RequestLocation& request);
 
 // The instantiation whose generic or port map the text before `offset` leaves open, read from the

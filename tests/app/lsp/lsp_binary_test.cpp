@@ -491,7 +491,7 @@ TEST(LspBinary, HoverCompletionAndDefinitionAnswerFromTheOpenText) {
 
   json items = ask("textDocument/completion", 4, 10);
   ASSERT_FALSE(items.empty());
-  EXPECT_EQ(items[0], json::parse(R"({"label": "a", "kind": 6, "detail": "SIGNAL   bit  ", "insertText": "a"})"));
+  EXPECT_EQ(items[0], json::parse(R"({"label": "a", "kind": 6, "detail": "SIGNAL bit", "insertText": "a"})"));
   EXPECT_EQ(ask("textDocument/completion", 40, 0), json::array());
   // A package's name typed in another case, offered as declared: the package that the entity's use
   // clause of the open text names, which the file on disk lacks.

@@ -294,6 +294,30 @@ TEST_F(DeclaredNames, FormalsOfAConfigurationInstantiationNameTheConfiguredEntit
   EXPECT_EQ(completions("(clk => c,", "(cl|", kUser, "a/user.vhd"), V{"P:clk"});
 }
 
+// The maps are read from the tree: comments holding "(" or ";" and formals on lines of their own
+// change nothing.
+TEST_F(DeclaredNames, FormalsOfAConfigurationInstantiationReadPastComments) {
+  std::string commented = kUser;
+  const std::string statement =
+      "  u : configuration work.counter_cfg generic map (PERIOD => 2) port map (clk => c, tick => t);\n";
+  commented.replace(commented.find(statement), statement.size(),
+                    "  u : configuration work.counter_cfg  -- (see the counter\n"
+                    "    generic map (PERIOD => 2)\n"
+                    "    port map (  -- clk; the clock\n"
+                    "      clk => c,  -- (x\n"
+                    "      tick => t);\n");
+  const auto user = [&](int64_t line, const std::string& needle) {
+    return at(line, needle, 0, commented, "a/user.vhd");
+  };
+  EXPECT_EQ(definitions(user(9, "PERIOD")), V{"a/counter.vhd:2"});
+  EXPECT_EQ(hover(user(11, "clk")), "PORT clk : IN bit (Entity: counter)");
+  EXPECT_EQ(definitions(user(12, "tick")), V{"a/counter.vhd:3"});
+  EXPECT_EQ(instantiationHover(user(12, "tick")), "PORT tick : OUT bit (Entity: counter)");
+  // The words of the comments and the configuration's name are no formals.
+  EXPECT_EQ(instantiationHover(user(10, "clk")), std::nullopt);
+  EXPECT_EQ(instantiationHover(user(8, "counter_cfg")), std::nullopt);
+}
+
 TEST_F(DeclaredNames, LoopLabelsAndTheEntitysOwnName) {
   const auto user = [](int64_t line, const std::string& needle) { return at(line, needle, 0, kUser, "a/user.vhd"); };
   for (const RequestLocation& request : {user(11, "outer"), user(12, "outer"), user(13, "outer")}) {
