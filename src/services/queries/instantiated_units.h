@@ -50,8 +50,8 @@ std::optional<InstantiationAt> instantiationAtRequest(const parser::ParseResult&
 
 // The instantiation whose generic or port map the text before `offset` leaves open, read from the
 // text alone (a map being typed does not parse): `label : [entity | component] name` and the map
-// aspects after it, up to the unclosed "(" (`label : configuration name` too). Its declarative parts
-// are left to the caller.
+// aspects after it, up to the unclosed "(" (`label : configuration name` too), passing over what
+// comments, strings and character literals hold. Its declarative parts are left to the caller.
 std::optional<InstantiationAt> openMapBefore(std::string_view text, std::size_t offset);
 
 struct InstantiatedUnit {

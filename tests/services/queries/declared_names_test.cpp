@@ -220,6 +220,11 @@ TEST_F(DeclaredNames, TheUnitOfAnInstantiationHoversAsItsDeclaration) {
 TEST_F(DeclaredNames, FormalsAreCompletedFromTheInstantiatedUnit) {
   // Typed into a map that no longer parses, on a line of its own or after the others.
   EXPECT_EQ(completions("clk => clk, tick => t);", "clk => clk,\n      ti|\n    );"), (V{"P:tick"}));
+  // Comments and strings in the map hold no parenthesis or ";" of its own.
+  EXPECT_EQ(completions("clk => clk, tick => t);", "clk => clk  -- the clock; (rising\n      , ti|\n    );"),
+            (V{"P:tick"}));
+  EXPECT_EQ(completions("clk => clk, tick => t);", "clk => clk, /* ; */ x => \";(\",\n      ti|\n    );"),
+            (V{"P:tick"}));
   EXPECT_EQ(completions("(din => t, dout => d);", "(d|"), (V{"P:din", "P:dout", "S:d", "K:downto", "K:disconnect"}));
   // A map that parses: the unit's generics first, then what is visible.
   EXPECT_EQ(completions("(PERIOD => 2)", "(PER|)"), (V{"C:PERIOD", "P:PERIOD"}));
