@@ -552,7 +552,7 @@ TEST(LspBinary, HoverCompletionAndDefinitionAnswerFromTheOpenText) {
   const std::string firstPlace = items[0].at("sortText");
   EXPECT_EQ(firstPlace, std::string(firstPlace.size(), '0'));
   items[0].erase("sortText");
-  EXPECT_EQ(items[0], json::parse(R"({"label": "a", "kind": 6, "detail": "SIGNAL   bit  ", "insertText": "a"})"));
+  EXPECT_EQ(items[0], json::parse(R"({"label": "a", "kind": 6, "detail": "SIGNAL bit", "insertText": "a"})"));
   EXPECT_EQ(ask("textDocument/completion", 40, 0), json::array());
   // A package's name typed in another case, offered as declared: the package that the entity's use
   // clause of the open text names, which the file on disk lacks.
@@ -620,6 +620,48 @@ TEST(LspBinary, CommentsStringsAndBlankLinesAnswerNothing) {
   // The code around them still answers: the constant's name, the package after "use work.".
   EXPECT_NE(ask("textDocument/hover", 6, 11), nullptr);
   EXPECT_NE(ask("textDocument/definition", 0, 10), json::array());
+}
+
+// Literals hover and complete as they are written, single spaced.
+TEST(LspBinary, LiteralsAreShownAsWritten) {
+  Project project;
+  LspClient client(project.root, {}, project.env());
+  client.initialize(project.root);
+  std::string uri = project.uri("lits.vhd");
+  const std::string text =
+      "package lits is\n"                                          // 0
+      "  constant MASK_C : bit_vector(7 downto 0) := x\"0F\";\n"   // 1
+      "  constant ID_C : bit_vector(31 downto 0) := X\"00000000\";\n"
+      "  constant JOIN_C : bit_vector := x\"00\"&MASK_C;\n"
+      "  constant SIZED_C : bit_vector := 12UX\"F_F\";\n"
+      "  constant BASED_C : integer := 16#FF#;\n"
+      "  constant SCALED_C : integer := 2#1#E4;\n"
+      "  constant DELAY_C : time := 1  ns;\n"
+      "  type node_ptr is access integer;\n"
+      "  constant NONE_C : node_ptr := null;\n"                    // 9
+      "end package;\n";
+  client.notify("textDocument/didOpen", textDocument(uri, text));
+  const std::pair<int, std::string> cases[] = {
+      {1, "CONSTANT MASK_C : bit_vector (7 downto 0) := x\"0F\""},
+      {2, "CONSTANT ID_C : bit_vector (31 downto 0) := X\"00000000\""},
+      {3, "CONSTANT JOIN_C : bit_vector := x\"00\"&MASK_C"},
+      {4, "CONSTANT SIZED_C : bit_vector := 12UX\"F_F\""},
+      {5, "CONSTANT BASED_C : integer := 16#FF#"},
+      {6, "CONSTANT SCALED_C : integer := 2#1#E4"},
+      {7, "CONSTANT DELAY_C : time := 1 ns"},
+      {9, "CONSTANT NONE_C : node_ptr := null"},
+  };
+  for (const auto& [line, shown] : cases) {
+    json hover = client.request("textDocument/hover", positionParams(uri, line, 12))["result"];
+    EXPECT_EQ(hover["contents"][0]["value"], shown + " (This design unit)") << line;
+  }
+  std::string typed = text;
+  typed.insert(typed.find("end package"), "  constant USE_C : time := DEL;\n");
+  client.notify("textDocument/didChange", {{"textDocument", {{"uri", uri}, {"version", 2}}},
+                                           {"contentChanges", json::array({{{"text", typed}}})}});
+  json items = client.request("textDocument/completion", positionParams(uri, 10, 30))["result"];
+  ASSERT_FALSE(items.empty());
+  EXPECT_EQ(items[0].at("detail"), "CONSTANT time := 1 ns") << items;
 }
 
 // The README's recipe for the standard libraries, with GHDL's sources where its package put them:

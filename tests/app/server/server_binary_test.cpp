@@ -136,7 +136,7 @@ TEST_F(ServerBinary, StartsUpServesAndIsKilled) {
   // A package's name typed in another case, offered as declared.
   json typed = {{"file", "rtl/top.vhd"}, {"contents", top + "wid\n"}, {"line", 4}, {"column", 4}};
   EXPECT_EQ(result(call(socket(), "completions", {{"loc", typed}})),
-            json::parse(R"([{"insertionText": "WIDTH", "menuText": "WIDTH", "kind": "C", "extra": "CONSTANT integer  := 8",
+            json::parse(R"([{"insertionText": "WIDTH", "menuText": "WIDTH", "kind": "C", "extra": "CONSTANT integer := 8",
                 "detailed": null, "kindEnum": "ConstantKind"}])"));
   EXPECT_EQ(json::parse(call(socket(), "completions", {{"loc", "x"}})).at("error").at("message"),
             "Wrong type for argument: loc");
