@@ -21,6 +21,7 @@ int toCompletionItemKind(services::CompletionKind kind) {
     case CompletionKind::MemberKind: return 5;  // Field
     case CompletionKind::KeywordKind: return 14;
     case CompletionKind::SnipKind: return 15;
+    case CompletionKind::UnitKind: return 9;  // Module
   }
   return 6;
 }

@@ -121,12 +121,12 @@ constexpr DeclarativeRegion<EntityDecl, 15> kEntity{
 constexpr DeclarativeRegion<ProcessDecl, 12> kProcess{
     KeywordStopSet::ProcessDeclItemStart,
     {{{Unkept}, {Variable}, {Constant}, {Type}, {Subtype}, {Alias}, {File}, {Function}, {Procedure},
-      {AttributeSpecification}, {AttributeDeclaration, kDropped}, {Use, kDropped}}}};
+      {AttributeSpecification}, {AttributeDeclaration, kDropped}, {Use}}}};
 
 constexpr DeclarativeRegion<PackageBodyDecl, 13> kPackageBody{
     KeywordStopSet::PackageDeclItemStart,
     {{{Unkept}, {Function}, {Procedure}, {Type}, {Constant}, {Subtype}, {Alias}, {AttributeDeclaration},
-      {AttributeSpecification}, {Signal}, {File}, {Variable}, {Use, kDropped}}}};
+      {AttributeSpecification}, {Signal}, {File}, {Variable}, {Use}}}};
 
 constexpr DeclarativeRegion<PackageDecl, 16> kPackage{
     KeywordStopSet::PackageDeclItemStart,

@@ -549,7 +549,10 @@ TEST(LspBinary, HoverCompletionAndDefinitionAnswerFromTheOpenText) {
 
   json items = ask("textDocument/completion", 4, 10);
   ASSERT_FALSE(items.empty());
-  EXPECT_EQ(items[0], json::parse(R"({"label": "a", "kind": 6, "detail": "SIGNAL   bit  ", "insertText": "a"})"));
+  const std::string firstPlace = items[0].at("sortText");
+  EXPECT_EQ(firstPlace, std::string(firstPlace.size(), '0'));
+  items[0].erase("sortText");
+  EXPECT_EQ(items[0], json::parse(R"({"label": "a", "kind": 6, "detail": "SIGNAL bit", "insertText": "a"})"));
   EXPECT_EQ(ask("textDocument/completion", 40, 0), json::array());
   // A package's name typed in another case, offered as declared: the package that the entity's use
   // clause of the open text names, which the file on disk lacks.
@@ -619,12 +622,60 @@ TEST(LspBinary, CommentsStringsAndBlankLinesAnswerNothing) {
   EXPECT_NE(ask("textDocument/definition", 0, 10), json::array());
 }
 
-// The README's recipe for the standard libraries, with GHDL's sources where its package put them.
+// Literals hover and complete as they are written, single spaced.
+TEST(LspBinary, LiteralsAreShownAsWritten) {
+  Project project;
+  LspClient client(project.root, {}, project.env());
+  client.initialize(project.root);
+  std::string uri = project.uri("lits.vhd");
+  const std::string text =
+      "package lits is\n"                                          // 0
+      "  constant MASK_C : bit_vector(7 downto 0) := x\"0F\";\n"   // 1
+      "  constant ID_C : bit_vector(31 downto 0) := X\"00000000\";\n"
+      "  constant JOIN_C : bit_vector := x\"00\"&MASK_C;\n"
+      "  constant SIZED_C : bit_vector := 12UX\"F_F\";\n"
+      "  constant BASED_C : integer := 16#FF#;\n"
+      "  constant SCALED_C : integer := 2#1#E4;\n"
+      "  constant DELAY_C : time := 1  ns;\n"
+      "  type node_ptr is access integer;\n"
+      "  constant NONE_C : node_ptr := null;\n"                    // 9
+      "end package;\n";
+  client.notify("textDocument/didOpen", textDocument(uri, text));
+  const std::pair<int, std::string> cases[] = {
+      {1, "CONSTANT MASK_C : bit_vector (7 downto 0) := x\"0F\""},
+      {2, "CONSTANT ID_C : bit_vector (31 downto 0) := X\"00000000\""},
+      {3, "CONSTANT JOIN_C : bit_vector := x\"00\"&MASK_C"},
+      {4, "CONSTANT SIZED_C : bit_vector := 12UX\"F_F\""},
+      {5, "CONSTANT BASED_C : integer := 16#FF#"},
+      {6, "CONSTANT SCALED_C : integer := 2#1#E4"},
+      {7, "CONSTANT DELAY_C : time := 1 ns"},
+      {9, "CONSTANT NONE_C : node_ptr := null"},
+  };
+  for (const auto& [line, shown] : cases) {
+    json hover = client.request("textDocument/hover", positionParams(uri, line, 12))["result"];
+    EXPECT_EQ(hover["contents"][0]["value"], shown + " (This design unit)") << line;
+  }
+  std::string typed = text;
+  typed.insert(typed.find("end package"), "  constant USE_C : time := DEL;\n");
+  client.notify("textDocument/didChange", {{"textDocument", {{"uri", uri}, {"version", 2}}},
+                                           {"contentChanges", json::array({{{"text", typed}}})}});
+  json items = client.request("textDocument/completion", positionParams(uri, 10, 30))["result"];
+  ASSERT_FALSE(items.empty());
+  EXPECT_EQ(items[0].at("detail"), "CONSTANT time := 1 ns") << items;
+}
+
+// The README's recipe for the standard libraries, with GHDL's sources where its package put them:
+// IEEE's packages, the Synopsys packages beside them, VITAL where the installation has it.
 TEST(LspBinary, TheStandardLibrariesOfTheRecipeAreKnown) {
   const std::string ghdl = "/usr/lib/ghdl/src";
   if (!std::filesystem::exists(ghdl + "/std/v08/standard.vhdl")) GTEST_SKIP() << "no GHDL sources in " << ghdl;
   Project project("Libraries:\n  - name: work\n    paths:\n      - \"*.vhd\"\n"
                   "  - name: ieee\n    paths:\n      - \"" + ghdl + "/ieee2008/*.vhdl\"\n"
+                  "      - \"" + ghdl + "/synopsys/std_logic_arith.vhdl\"\n"
+                  "      - \"" + ghdl + "/synopsys/std_logic_signed.vhdl\"\n"
+                  "      - \"" + ghdl + "/synopsys/std_logic_unsigned.vhdl\"\n"
+                  "      - \"" + ghdl + "/synopsys/v08/*.vhdl\"\n"
+                  "      - \"" + ghdl + "/vital2000/*.vhdl\"\n"
                   "  - name: std\n    paths:\n      - \"" + ghdl + "/std/v08/*.vhdl\"\n");
   LspClient client(project.root, {}, project.env());
   client.initialize(project.root);
@@ -644,6 +695,39 @@ TEST(LspBinary, TheStandardLibrariesOfTheRecipeAreKnown) {
   EXPECT_EQ(hover(4, 25), "UNIT ns : time (Package: std.standard)");
   definition = client.request("textDocument/definition", positionParams(uri, 4, 25))["result"];
   EXPECT_EQ(definition["range"]["start"]["line"], 12) << definition;
+
+  // The Synopsys packages: `conv_integer` is declared in std_logic_arith and std_logic_unsigned.
+  const std::string synopsys = project.uri("synopsys.vhd");
+  client.notify("textDocument/didOpen",
+                textDocument(synopsys, "library ieee;\nuse ieee.std_logic_1164.all;\nuse ieee.std_logic_arith.all;\n"
+                                       "use ieee.std_logic_unsigned.all;\nuse ieee.std_logic_misc.all;\n"
+                                       "entity s is\n  port (v : in std_logic_vector(3 downto 0); n : out integer);\n"
+                                       "end entity;\narchitecture rtl of s is\nbegin\n"
+                                       "  n <= conv_integer(v) when and_reduce(v) = '1' else 0;\nend architecture;\n"));
+  json conv = client.request("textDocument/hover", positionParams(synopsys, 10, 8))["result"];
+  ASSERT_FALSE(conv.is_null());
+  const std::string convText = conv["contents"][0]["value"];
+  EXPECT_EQ(convText.rfind("FUNCTION CONV_INTEGER (ARG : ", 0), 0u) << convText;
+  EXPECT_TRUE(convText.ends_with("(Package: ieee.std_logic_arith)") ||
+              convText.ends_with("(Package: ieee.std_logic_unsigned)"))
+      << convText;
+  definition = client.request("textDocument/definition", positionParams(synopsys, 10, 8))["result"];
+  EXPECT_TRUE(definition["uri"] == fileUriOf(ghdl + "/synopsys/std_logic_arith.vhdl") ||
+              definition["uri"] == fileUriOf(ghdl + "/synopsys/std_logic_unsigned.vhdl"))
+      << definition;
+  EXPECT_NE(client.request("textDocument/hover", positionParams(synopsys, 10, 33))["result"].dump().find(
+                "(Package: ieee.std_logic_misc)"),
+            std::string::npos);
+  // VITAL's packages are units of ieee where GHDL ships them.
+  if (std::filesystem::exists(ghdl + "/vital2000")) {
+    client.notify("textDocument/didOpen", textDocument(project.uri("vital.vhd"), "use ieee.\n"));
+    json units = client.request("textDocument/completion", positionParams(project.uri("vital.vhd"), 0, 9))["result"];
+    EXPECT_TRUE(std::any_of(units.begin(), units.end(), [](const json& unit) {
+      std::string label = unit.at("label");
+      std::transform(label.begin(), label.end(), label.begin(), [](unsigned char c) { return std::tolower(c); });
+      return label == "vital_timing";
+    })) << units;
+  }
 }
 
 // What a context's use clauses make visible is visible where the context is referenced.

@@ -252,7 +252,7 @@ TEST_F(EditorQueries, SelfContainingRecordPathsStayBounded) {
 TEST_F(EditorQueries, CompletionEntryFields) {
   auto entries = completionsAt(ide_, *model_.index.load(), at(13, 15, kTop));  // after "variable Cn"
   ASSERT_FALSE(entries.empty());
-  EXPECT_EQ(entries.front(), (Completion{"Cnt", "Cnt", "V", "VARIABLE integer  ", std::nullopt, CompletionKind::VariableKind}));
+  EXPECT_EQ(entries.front(), (Completion{"Cnt", "Cnt", "V", "VARIABLE integer", std::nullopt, CompletionKind::VariableKind}));
   auto keyword = completionsAt(ide_, *model_.index.load(), at(14, 5, kTop));  // after "  beg"
   ASSERT_EQ(keyword.size(), 1u);
   EXPECT_EQ(keyword.front(), (Completion{"begin", "begin", "K", "K", "keyword", CompletionKind::KeywordKind}));
