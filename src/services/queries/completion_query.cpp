@@ -136,7 +136,7 @@ CompletionAnswer completionAnswerAt(const QueryContext& ide, const Database& ind
   CompletionAnswer answer;
   Resolution resolution = resolveRequestLocation(ide, index, request);
   const auto* resolved = std::get_if<ResolvedRequest>(&resolution);
-  auto line = lineOfText(request.contents, request.line);
+  auto line = request.contents.line(request.line);
   if (!resolved || !line) return answer;
   NameParts parts = namePartsBeforeCursor(*line, request.column);
   TypedPrefix typed(std::move(parts.word));

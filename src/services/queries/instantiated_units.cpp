@@ -210,7 +210,7 @@ std::optional<InstantiationAt> configurationFormalAt(std::string_view contents, 
 std::optional<InstantiationAt> instantiationAtRequest(const parser::ParseResult& parse,
                                                       const RequestLocation& request) {
   if (!parse.succeeded()) return std::nullopt;
-  auto line = lineOfText(request.contents, request.line);
+  auto line = request.contents.line(request.line);
   if (!line) return std::nullopt;
   if (auto at = instantiationAt(parse.designFile, request.line + 1, parserColumnOf(*line, request.column))) return at;
   return configurationFormalAt(request.contents, *line, request.column);
