@@ -130,9 +130,12 @@ def main():
                 print(f"  lsp {corvane}: diagnostics median {statistics.median(diagnostics):.3f} s "
                       f"({mb / statistics.median(diagnostics):.1f} MB/s), fastest {min(diagnostics):.3f} s "
                       f"({mb / min(diagnostics):.1f} MB/s); small hover median {statistics.median(answered):.3f} s")
+                firsts = [inside["textDocument/hover"][run * 3] for run in range(args.runs)]
+                print(f"    inside, first request: median {1000 * statistics.median(firsts):.1f} ms")
                 for method, times in inside.items():
-                    print(f"    inside, {method.split('/')[1]}: median {1000 * statistics.median(times):.1f} ms, "
-                          f"slowest {1000 * max(times):.1f} ms")
+                    rest = [t for i, t in enumerate(times) if not (method == "textDocument/hover" and i % 3 == 0)]
+                    print(f"    inside, {method.split('/')[1]}: median {1000 * statistics.median(rest):.1f} ms, "
+                          f"slowest {1000 * max(rest):.1f} ms")
 
 
 if __name__ == "__main__":
