@@ -80,8 +80,7 @@ void RequestReading::read(Connection& connection) {
                                        amountText(connection.counted) + " read): no answer");
         loop_.close(connection);
       } else {
-        reportClosed(connection, "its request was refused (" + connection.scanner.failure() + ", " +
-                                     amountText(connection.counted) + " read): answered with a parse error");
+        reportRefused(connection, connection.scanner.failure(), connection.counted);
         connection.refused = true;
         requestWhole(connection);
       }

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <optional>
 
+#include "app/server/closing_report.h"
 #include "app/server/event_loop.h"
 #include "app/server/request_answer.h"
 #include "app/server/serving_seam.h"
@@ -63,9 +64,13 @@ void WorkHandOff::startWork(Connection& connection) {
 
 bool WorkHandOff::startAnswering(Work& work) {
   passSeam(ServingSeam::JobStarting);
+  // A scan that failed was told by the loop; bytes it passed that the reader refuses are told here.
+  const bool scanned = work.scanner.status() == jsonrpc::JsonValueScanner::Status::Complete;
   jsonrpc::ValueOutcome outcome = jsonrpc::parseScannedValue(work.scanner);
   auto* value = std::get_if<nlohmann::json>(&outcome);
   if (value == nullptr) {
+    if (const auto* failure = std::get_if<jsonrpc::ValueParseError>(&outcome); failure != nullptr && scanned)
+      reportRefused(*work.connection, failure->message, work.requestBytes);
     work.scanner = jsonrpc::JsonValueScanner();
     work.connection->answers.push(parseErrorAnswer());
     return false;
@@ -73,7 +78,7 @@ bool WorkHandOff::startAnswering(Work& work) {
   work.value = std::move(*value);
   // Rare: only such ids need the text read again.
   work.answering.emplace(*loop_.shared_.table, work.value,
-                         hasDoubleId(work.value) ? doubleIdTexts(work.scanner.text()) : SentIds{});
+                         jsonrpc::hasDoubleId(work.value) ? jsonrpc::doubleIdTexts(work.scanner.text()) : jsonrpc::SentIds{});
   work.scanner = jsonrpc::JsonValueScanner();  // its text is no longer needed
   return true;
 }
