@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "app/server/closing_report.h"
-#include "app/server/event_loop.h"
 #include "app/server/thread_guard.h"
 #include "services/io/io_error.h"
 
@@ -21,11 +20,24 @@ constexpr int kChunksPerTurn = 8;
 
 }  // namespace
 
-RequestReading::RequestReading(EventLoop& loop) : loop_(loop), limits_(loop.limits_), budget_(loop.budget_) {}
+RequestReading::RequestReading(const ServingLimits& limits, ServingBudget& budget, LoopWaker& waker, Notices notices,
+                               ConnectionControl& connections, ClientWaits& waits, HandOn& handOn)
+    : limits_(limits),
+      budget_(budget),
+      waker_(waker),
+      notices_(notices),
+      connections_(connections),
+      waits_(waits),
+      handOn_(handOn) {}
+
+void RequestReading::begin(Connection& connection) {
+  connections_.watch(connection, EPOLLIN);
+  read(connection);  // a client sends its request at once: it is often there already
+}
 
 void RequestReading::onEvent(Connection& connection, std::uint32_t events) {
   if (connection.paused && (events & (EPOLLHUP | EPOLLERR)) != 0) {
-    loop_.close(connection);  // gone before its request was whole
+    connections_.close(connection);  // gone before its request was whole
   } else {
     read(connection);
   }
@@ -39,7 +51,7 @@ void RequestReading::read(Connection& connection) {
   thread_local std::unique_ptr<char[]> buffer(new char[jsonrpc::kChunkSize]);
   for (int chunk = 0; chunk < kChunksPerTurn; ++chunk) {
     if (mustWaitForRoom(connection)) {
-      loop_.shared_.readingNotice.reached();
+      notices_.reading.reached();
       pauseForRoom(connection);
       return;
     }
@@ -48,22 +60,22 @@ void RequestReading::read(Connection& connection) {
       if (errno == EINTR) continue;
       if (errno == EAGAIN || errno == EWOULDBLOCK) return;
       reportFailure(services::IoError(kConnectionName, "hGetBufSome", errno).what());
-      loop_.close(connection);
+      connections_.close(connection);
       return;
     }
     if (count == 0 && !connection.started) {
-      loop_.close(connection);  // nothing sent: nothing to answer
+      connections_.close(connection);  // nothing sent: nothing to answer
       return;
     }
     if (!connection.started) {
       connection.started = true;
-      loop_.admission_.removeUnstarted(connection);
-      loop_.eviction_.startPacing(connection);
+      handOn_.requestBegun(connection);
+      waits_.startPacing(connection);
     }
     connection.counted += static_cast<std::size_t>(count);
     connection.pace.moved(static_cast<std::size_t>(count));
     budget_.addReadBytes(static_cast<std::size_t>(count));
-    loop_.eviction_.startWaiting(connection);
+    waits_.startWaiting(connection);
     auto status = connection.scanner.feed(std::string_view(buffer.get(), static_cast<std::size_t>(count)));
     if (status == jsonrpc::JsonValueScanner::Status::Complete) {
       requestWhole(connection);
@@ -78,7 +90,7 @@ void RequestReading::read(Connection& connection) {
         if (connection.scanner.begun())
           reportClosed(connection, "its request ended before its value was whole (" +
                                        amountText(connection.counted) + " read): no answer");
-        loop_.close(connection);
+        connections_.close(connection);
       } else {
         reportRefused(connection, connection.scanner.failure(), connection.counted);
         connection.refused = true;
@@ -88,7 +100,7 @@ void RequestReading::read(Connection& connection) {
     }
     if (!connection.large && connection.counted >= limits_.largeRequestBytes) {
       connection.large = true;
-      connection.largeTicket = budget_.enterLargeQueue(loop_.waker_, &connection);
+      connection.largeTicket = budget_.enterLargeQueue(waker_, &connection);
     }
   }
 }
@@ -96,9 +108,9 @@ void RequestReading::read(Connection& connection) {
 void RequestReading::pauseForRoom(Connection& connection) {
   if (!connection.paused) pausedLarge_.push_back(&connection);
   connection.paused = true;
-  loop_.watch(connection, 0);
-  loop_.eviction_.stopWaiting(connection);
-  loop_.eviction_.stopPacing(connection);
+  connections_.watch(connection, 0);
+  waits_.stopWaiting(connection);
+  waits_.stopPacing(connection);
 }
 
 void RequestReading::leaveLargeQueue(Connection& connection) {
@@ -124,9 +136,9 @@ void RequestReading::resumePaused() {
       requestWhole(*waiting);
       continue;
     }
-    loop_.watch(*waiting, EPOLLIN);
-    loop_.eviction_.startWaiting(*waiting);
-    loop_.eviction_.startPacing(*waiting);
+    connections_.watch(*waiting, EPOLLIN);
+    waits_.startWaiting(*waiting);
+    waits_.startPacing(*waiting);
   }
 }
 
@@ -135,7 +147,7 @@ void RequestReading::requestWhole(Connection& connection) {
   if (!connection.large) {
     budget_.startWork(connection.counted);
   } else if (!budget_.startLargeWork(connection.largeTicket, connection.counted)) {
-    loop_.shared_.workNotice.reached();
+    notices_.work.reached();
     pauseForRoom(connection);
     return;
   }
@@ -145,14 +157,14 @@ void RequestReading::requestWhole(Connection& connection) {
 // The connection's reading is over: it waits for nothing from its client while the answer is made.
 void RequestReading::startWork(Connection& connection) {
   connection.phase = Connection::Phase::Answering;
-  loop_.eviction_.stopWaiting(connection);
-  loop_.eviction_.stopPacing(connection);
-  loop_.watch(connection, 0);
+  waits_.stopWaiting(connection);
+  waits_.stopPacing(connection);
+  connections_.watch(connection, 0);
   connection.largeInWork = connection.large;
   if (connection.paused) std::erase(pausedLarge_, &connection);
   connection.paused = false;
   connection.large = false;  // out of the queue: in work
-  loop_.handOff_.startWork(connection);
+  handOn_.requestWhole(connection);
 }
 
 }  // namespace corvane::app::server

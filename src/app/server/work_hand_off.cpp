@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "app/server/closing_report.h"
-#include "app/server/event_loop.h"
 #include "app/server/request_answer.h"
 #include "app/server/serving_seam.h"
 #include "app/server/thread_guard.h"
@@ -22,14 +21,23 @@ struct WorkHandOff::Work {
   std::optional<RequestAnswering> answering;
 };
 
-WorkHandOff::WorkHandOff(EventLoop& loop) : loop_(loop), limits_(loop.limits_), budget_(loop.budget_) {}
+WorkHandOff::WorkHandOff(const ServingLimits& limits, ServingBudget& budget, LoopWaker& waker,
+                         const std::vector<MethodRegistration>& table, services::BackgroundWorkers& workers,
+                         ConnectionControl& connections, HandOn& handOn)
+    : limits_(limits),
+      budget_(budget),
+      waker_(waker),
+      table_(table),
+      workers_(workers),
+      connections_(connections),
+      handOn_(handOn) {}
 
 void WorkHandOff::notify(ConnectionPtr connection) {
   {
     std::lock_guard lock(answersMutex_);
     answers_.push_back(std::move(connection));
   }
-  loop_.waker_.wake(LoopWaker::kAnswers);
+  waker_.wake(LoopWaker::kAnswers);
 }
 
 void WorkHandOff::submit(const ConnectionPtr& connection, std::function<void()> job, bool first) {
@@ -38,7 +46,7 @@ void WorkHandOff::submit(const ConnectionPtr& connection, std::function<void()> 
   auto taken = std::make_shared<std::atomic<bool>>(false);
   try {
     passSeam(ServingSeam::Posting);
-    loop_.shared_.workers->post(
+    workers_.post(
         [taken, job = std::move(job)] {
           if (!taken->exchange(true)) runReportingFailures(job);
         },
@@ -53,10 +61,10 @@ void WorkHandOff::submit(const ConnectionPtr& connection, std::function<void()> 
 
 void WorkHandOff::startWork(Connection& connection) {
   auto work = std::make_shared<Work>();
-  work->connection = loop_.connections_.at(&connection);
+  work->connection = connections_.share(connection);
   work->scanner = std::move(connection.scanner);
   work->requestBytes = connection.counted;
-  connection.unreadTicket = budget_.holdUnread(loop_.waker_, &connection, connection.answers);
+  connection.unreadTicket = budget_.holdUnread(waker_, &connection, connection.answers);
   connection.answering = true;
   connection.answers.lendSocket(connection.socket.get());
   submit(work->connection, [this, work] { answer(work); }, work->requestBytes < limits_.smallRequestBytes);
@@ -77,7 +85,7 @@ bool WorkHandOff::startAnswering(Work& work) {
   }
   work.value = std::move(*value);
   // Rare: only such ids need the text read again.
-  work.answering.emplace(*loop_.shared_.table, work.value,
+  work.answering.emplace(table_, work.value,
                          jsonrpc::hasDoubleId(work.value) ? jsonrpc::doubleIdTexts(work.scanner.text()) : jsonrpc::SentIds{});
   work.scanner = jsonrpc::JsonValueScanner();  // its text is no longer needed
   return true;
@@ -134,7 +142,7 @@ void WorkHandOff::onAnswers() {
     if (connection->phase == Connection::Phase::Closed) {
       if (connection->answers.finished()) releaseWork(*connection);
     } else {
-      loop_.sending_.flush(*connection);
+      handOn_.answerNews(*connection);
     }
   }
 }
