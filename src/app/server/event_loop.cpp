@@ -88,6 +88,7 @@ void EventLoop::run() {
     admission_.closeIdleUnstarted(now);
     eviction_.closeIdle(now);
     eviction_.closeTooSlow();
+    reading_.seekRoomIfDue();
     sending_.resumeParkedIfAny();
     admission_.retryAcceptIfDue();
     if (!closedThisTurn_.empty()) {
@@ -111,6 +112,7 @@ int EventLoop::nextTimeout() const {
   takeEarliest(next, eviction_.deadline());
   takeEarliest(next, admission_.deadline());
   takeEarliest(next, sending_.deadline());
+  takeEarliest(next, reading_.deadline());
   if (!next) return -1;
   auto wait = std::chrono::ceil<std::chrono::milliseconds>(*next - Clock::now()).count();
   return static_cast<int>(std::clamp<decltype(wait)>(wait, 0, 60'000));

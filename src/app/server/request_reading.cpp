@@ -17,6 +17,8 @@ namespace {
 
 // Chunks read from one connection before the others get their turn.
 constexpr int kChunksPerTurn = 8;
+// How often a loop with requests paused for room looks for a client that keeps the server waiting.
+constexpr std::chrono::milliseconds kSeekEvery{50};
 
 }  // namespace
 
@@ -100,12 +102,24 @@ void RequestReading::read(Connection& connection) {
     }
     if (!connection.large && connection.counted >= limits_.largeRequestBytes) {
       connection.large = true;
-      connection.largeTicket = budget_.enterLargeQueue(waker_, &connection);
+      connection.largeTicket = budget_.enterLargeQueue(waker_, &connection, connection.socket.get());
     }
   }
 }
 
+void RequestReading::seekRoomIfDue() {
+  if (pausedLarge_.empty() || Connection::Clock::now() < nextSeek_) return;
+  nextSeek_ = Connection::Clock::now() + kSeekEvery;
+  budget_.seekReadingRoom();
+}
+
+std::optional<Connection::Clock::time_point> RequestReading::deadline() const {
+  if (pausedLarge_.empty()) return std::nullopt;
+  return nextSeek_;
+}
+
 void RequestReading::pauseForRoom(Connection& connection) {
+  if (pausedLarge_.empty()) nextSeek_ = Connection::Clock::now() + kSeekEvery;
   if (!connection.paused) pausedLarge_.push_back(&connection);
   connection.paused = true;
   connections_.watch(connection, 0);

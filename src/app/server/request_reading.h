@@ -5,6 +5,7 @@
 // being read or in work is full and resumes when there is room; a whole request goes to work.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "app/server/connection.h"
@@ -49,6 +50,11 @@ class RequestReading {
   void resumePaused();
   // A large request closed while it is read: out of the queue of large requests.
   void leaveLargeQueue(Connection& connection);
+  // While requests are paused for room, looks now and then for a client that keeps the server
+  // waiting, to give way to them: one that trickles is found between the bytes it sends.
+  void seekRoomIfDue();
+  // When the next look is due; none while no request is paused.
+  std::optional<Connection::Clock::time_point> deadline() const;
 
  private:
   bool mustWaitForRoom(Connection& connection);
@@ -64,6 +70,7 @@ class RequestReading {
   ClientWaits& waits_;
   HandOn& handOn_;
   std::vector<Connection*> pausedLarge_;  // large requests whose reading waits for room
+  Connection::Clock::time_point nextSeek_;
 };
 
 }  // namespace corvane::app::server
