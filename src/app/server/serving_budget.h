@@ -5,9 +5,10 @@
 // bytes their clients have not read and the enlarged send buffers. Every bound holds for the server
 // as a whole, whichever loop serves a client; a loop whose waiting work may go on is woken. When
 // the room for requests being read or for unread answers is full, the connection holding most of
-// it longest (its bytes times the time it has held them: a request's since it began, an answer's
-// what its client holds sent and unread since it last read) gives way, one at a time: its loop is woken
-// to close it, so that a few clients filling a room never make every other wait.
+// it longest (its bytes times the time it has held them: a request's since its client last sent,
+// of those whose clients keep the server waiting; an answer's what its client holds sent and unread
+// since it last read) gives way, one at a time: its loop is woken to close it, so that a few
+// clients filling a room never make every other wait, and none that keeps up with the others goes.
 
 #include <atomic>
 #include <chrono>
