@@ -92,6 +92,14 @@ struct EntityInstantiation {
   Info<const PortMap*> entityInstPortMap;
 };
 
+// "configuration" [library "."] name, then the map aspects as an entity instantiation has them.
+struct ConfigurationInstantiation {
+  Info<Opt<std::string_view>> configurationInstLibrary;
+  Info<std::string_view> configurationInstName;
+  Info<const PortMap*> configurationInstGenericMap;
+  Info<const PortMap*> configurationInstPortMap;
+};
+
 // One alternative of a selected assignment: a waveform and its choice
 // (nullptr for "others").
 struct SelectedWaveform {
@@ -126,6 +134,9 @@ struct ArchInstantiation {
 struct ArchEntityInstantiation {
   RequiredLabelled<EntityInstantiation> labelled;
 };
+struct ArchConfigurationInstantiation {
+  RequiredLabelled<ConfigurationInstantiation> labelled;
+};
 struct ArchGenerate {
   RequiredLabelled<ForGenerate> labelled;
 };
@@ -142,7 +153,7 @@ struct ArchBlock {
 struct ArchConcurrentStatement
     : std::variant<ArchContinuousAssignment, ArchWithSelect, ArchProcess, ArchProcedureCall, ArchAssert,
                    ArchInstantiation, ArchEntityInstantiation, ArchGenerate, ArchIfGenerate, ArchCaseGenerate,
-                   ArchBlock> {
+                   ArchBlock, ArchConfigurationInstantiation> {
   using variant::variant;
 };
 

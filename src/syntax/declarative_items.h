@@ -39,14 +39,14 @@ static_assert(std::is_trivially_destructible_v<PackageDecl>);
 
 // One declarative item of a package body (the variable is a shared one).
 struct PackageBodyDecl : std::variant<FunctionDef, ProcedureDef, TypeDecl, ConstantDecl, SubTypeDecl, AliasDecl,
-                                      AttributeDecl, AttributeSpec, SignalDecl, FileDecl, VariableDecl> {
+                                      AttributeDecl, AttributeSpec, SignalDecl, FileDecl, VariableDecl, UseClauses> {
   using variant::variant;
 };
 static_assert(std::is_trivially_destructible_v<PackageBodyDecl>);
 
 // One declarative item of a process, a subprogram body or a protected type.
 struct ProcessDecl : std::variant<VariableDecl, ConstantDecl, TypeDecl, SubTypeDecl, AliasDecl, FileDecl,
-                                  FunctionDef, ProcedureDef, AttributeSpec> {
+                                  FunctionDef, ProcedureDef, AttributeSpec, UseClauses> {
   using variant::variant;
 };
 static_assert(std::is_trivially_destructible_v<ProcessDecl>);
@@ -79,6 +79,24 @@ void forEachDeclaration(const Items& items, F&& f) {
           if constexpr ((std::is_same_v<std::decay_t<decltype(declaration)>, Nodes> || ...)) f(declaration, item);
         },
         static_cast<const typename Item::variant&>(item.infoValue));
+  }
+}
+
+// Calls `f(clause)` for each located use clause (one selected name) among `items`, the items of
+// one declarative part of any family, in order: what the part's own use clauses make visible.
+template <class Items, class F>
+void forEachUseClause(const Items& items, F&& f) {
+  for (const auto& item : items) {
+    const auto& declaration = [&]() -> const auto& {
+      if constexpr (requires { item.infoValue; }) {
+        return item.infoValue;
+      } else {
+        return item;  // the entity's items carry no span of their own
+      }
+    }();
+    if (const auto* clauses = std::get_if<UseClauses>(&declaration)) {
+      for (const Info<Use>& clause : *clauses) f(clause);
+    }
   }
 }
 

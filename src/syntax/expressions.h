@@ -25,6 +25,7 @@ struct Constant {
 struct BasedDigits {
   std::string_view base;         // as written before the first "#"
   std::string_view basedDigits;  // as written between the two "#"
+  std::string_view written;      // the whole literal as written, its exponent included
 };
 // Rare, so kept out of line: the literal nodes stay small.
 struct BaseLit {
@@ -39,7 +40,13 @@ struct Number : std::variant<Constant, BaseLit, FloatLit> {
 
 struct BaseString {
   BaseSpecifier baseSpecifier;
-  std::string_view bitDigits;
+  std::string_view written;  // the whole literal as written: length, specifier and quoted digits
+
+  // The characters between the quotes.
+  std::string_view bitDigits() const {
+    const std::size_t open = written.find('"');
+    return open == std::string_view::npos ? std::string_view() : written.substr(open + 1, written.size() - open - 2);
+  }
 };
 struct NumLiteral {
   Number number;

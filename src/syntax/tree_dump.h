@@ -113,6 +113,10 @@ class TreeDumper {
       out += '{';
       each(v.digits->base, v.digits->basedDigits);
       out += '}';
+    } else if constexpr (std::is_same_v<T, BaseString>) {
+      out += '{';
+      each(v.baseSpecifier, v.bitDigits());
+      out += '}';
     } else if constexpr (std::is_same_v<T, NumLiteral>) {
       out += '{';
       each(v.number, v.unitName ? Opt<std::string_view>(*v.unitName) : Opt<std::string_view>());

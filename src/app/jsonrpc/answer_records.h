@@ -14,7 +14,7 @@ namespace corvane::app::jsonrpc {
 Decoded<nlohmann::json> locListFromJSON(const nlohmann::json& value);
 
 // Objects of "insertionText", "menuText", "kind", "extra" (strings), "detailed" (a string, or
-// null when absent) and "kindEnum" (one of the twelve completion kind names).
+// null when absent) and "kindEnum" (one of the completion kind names).
 Decoded<nlohmann::json> completionListFromJSON(const nlohmann::json& value);
 
 }  // namespace corvane::app::jsonrpc

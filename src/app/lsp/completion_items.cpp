@@ -1,5 +1,6 @@
 #include "app/lsp/completion_items.h"
 
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -27,10 +28,29 @@ SnippetItemTexts encodeSnippetItems(const services::EntitySnippets& snippets, co
   return texts;
 }
 
+namespace {
+
+// The item's text with its place in the answer as `sortText`, digits of one width so that the
+// texts sort as the places do: clients that sort by label keep the answer's order with it. The
+// member is spliced in before the closing brace, where the JSON writer, which orders members by
+// name, puts it.
+void appendWithPlace(std::string& text, std::string_view item, std::size_t place, std::size_t width) {
+  if (text.size() > 1) text += ',';
+  text.append(item.substr(0, item.size() - 1));
+  text += R"(,"sortText":")";
+  const std::string digits = std::to_string(place);
+  text.append(width - digits.size(), '0');
+  text += digits;
+  text += "\"}";
+}
+
+}  // namespace
+
 std::string completionItemsText(const services::CompletionAnswer& answer, const SnippetItemTexts& items) {
   std::vector<std::string> entries;
   entries.reserve(answer.entries.size());
-  std::size_t size = 2 + answer.size();
+  const std::size_t width = std::to_string(answer.size() > 0 ? answer.size() - 1 : 0).size();
+  std::size_t size = 2 + answer.size() * (width + 15);
   for (const services::Completion& entry : answer.entries) {
     entries.push_back(messageText(completionToItem(entry)));
     size += entries.back().size();
@@ -40,14 +60,10 @@ std::string completionItemsText(const services::CompletionAnswer& answer, const 
   std::string text;
   text.reserve(size);
   text += '[';
-  for (const std::string& entry : entries) {
-    if (text.size() > 1) text += ',';
-    text += entry;
-  }
-  for (const services::Completion* snippet : answer.snippets) {
-    if (text.size() > 1) text += ',';
-    text += items[static_cast<std::size_t>(snippet - first)];
-  }
+  std::size_t place = 0;
+  for (const std::string& entry : entries) appendWithPlace(text, entry, place++, width);
+  for (const services::Completion* snippet : answer.snippets)
+    appendWithPlace(text, items[static_cast<std::size_t>(snippet - first)], place++, width);
   text += ']';
   return text;
 }

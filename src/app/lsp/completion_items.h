@@ -23,8 +23,8 @@ SnippetItemTexts encodeSnippetItems(const services::EntitySnippets& snippets,
                                     const services::EntitySnippets* previous = nullptr,
                                     const SnippetItemTexts* previousTexts = nullptr);
 
-// The answer's items as one JSON array text, the snippets' texts taken from `items`, which must
-// have been made from the answer's snippet list.
+// The answer's items as one JSON array text, each with its place in the answer as `sortText`, the
+// snippets' texts taken from `items`, which must have been made from the answer's snippet list.
 std::string completionItemsText(const services::CompletionAnswer& answer, const SnippetItemTexts& items);
 
 // Safe to share between threads.

@@ -129,9 +129,11 @@ Outcome parseLabelledConcurrentStatement(Parser& p, const Info<std::string_view>
   return parser::label(p, kStatementLabel, [&](Parser& q) {
     if (atKeyword(q, Kw::Postponed)) return postponedStatement(q, optionalLabel, out);
     if (atKeyword(q, Kw::Configuration)) {
-      Opt<ConfigurationInstantiation> dropped;
-      return recoverAfterKeywordThrough(q, Kw::Configuration, symSemicolonTerm, parseConcurrentStatementStart, dropped,
-                                        parseConfigurationInstantiationStatement);
+      return labelledForm<ArchConfigurationInstantiation, ConfigurationInstantiation>(
+          q, label, out, [](Parser& r, Opt<ConfigurationInstantiation>& node) {
+            return recoverAfterKeywordThrough(r, Kw::Configuration, symSemicolonTerm, parseConcurrentStatementStart,
+                                              node, parseConfigurationInstantiationStatement);
+          });
     }
     return alt(
         q, parsePslDirective,

@@ -50,13 +50,14 @@ Outcome parseEntityInstantiation(Parser& p, syntax::EntityInstantiation& out) {
   return seq.ok();
 }
 
-Outcome parseConfigurationInstantiationStatement(Parser& p, ConfigurationInstantiation&) {
-  std::string_view name;
-  const syntax::PortMap* genericMap = nullptr;
-  syntax::Info<const syntax::PortMap*> portMap{};
+Outcome parseConfigurationInstantiationStatement(Parser& p, syntax::ConfigurationInstantiation& out) {
+  out = syntax::ConfigurationInstantiation{};
+  const auto name = [](Parser& q, std::string_view& last) { return parseSelectedIdentifier(q, last); };
   Seq seq(p);
-  if (!seq(parseSelectedIdentifier(p, name)) || !seq(parseGenericMapPart(p, genericMap)) ||
-      !seq(withInfo(p, portMap, parsePortMapAspect)) || !seq(symbol(p, Tok::Semicolon)))
+  if (!seq(withInfo(p, out.configurationInstLibrary, parseLibraryPrefix)) ||
+      !seq(withInfo(p, out.configurationInstName, name)) ||
+      !seq(withInfo(p, out.configurationInstGenericMap, parseGenericMapPart)) ||
+      !seq(withInfo(p, out.configurationInstPortMap, parsePortMapAspect)) || !seq(symbol(p, Tok::Semicolon)))
     return seq.fail();
   return seq.ok();
 }

@@ -15,10 +15,9 @@ Outcome parseEntityInstantiation(Parser& p, syntax::EntityInstantiation& out);
 // The same and the ";" after it.
 Outcome parseEntityInstantiationStatement(Parser& p, syntax::EntityInstantiation& out);
 
-// What follows "configuration" in an instantiation of a configuration: its (selected) name,
-// [generic map aspect] [port map aspect] and ";". The tree keeps nothing of it: no kind of
-// statement it has names a configuration.
-struct ConfigurationInstantiation {};
-Outcome parseConfigurationInstantiationStatement(Parser& p, ConfigurationInstantiation& out);
+// What follows "configuration" in an instantiation of a configuration: [library "."] name (a name
+// of more parts keeps its first as the library and its last as the name), [generic map aspect]
+// [port map aspect] and ";", each part located as in an entity instantiation.
+Outcome parseConfigurationInstantiationStatement(Parser& p, syntax::ConfigurationInstantiation& out);
 
 }  // namespace corvane::parser

@@ -29,15 +29,15 @@ Outcome parseArchitectureDeclarativeItem(Parser& p, syntax::Opt<syntax::ArchDecl
 Outcome parseEntityDeclarativeItem(Parser& p, syntax::Opt<syntax::EntityDecl>& out);
 
 // A process, a subprogram body or a protected type: ["shared"] "variable", "constant", "type",
-// "subtype", "alias", "file", a function or a procedure, or an attribute specification
-// (recovering after "attribute" designator "of"); also an attribute declaration (its head
-// backtracks after "attribute" and a name) and a use clause, read and not kept. Stop set: "begin
-// variable constant type subtype alias file".
+// "subtype", "alias", "file", a function or a procedure, an attribute specification (recovering
+// after "attribute" designator "of") or a use clause; also an attribute declaration (its head
+// backtracks after "attribute" and a name), read and not kept. Stop set: "begin variable constant
+// type subtype alias file".
 Outcome parseProcessDeclarativeItem(Parser& p, syntax::Opt<syntax::ProcessDecl>& out);
 
 // A package body: a function or a procedure, "type", "constant", "subtype", "alias", an attribute
-// declaration, an attribute specification, "signal", "file" or ["shared"] "variable"; also a use
-// clause, read and not kept. Stop set: "end constant component type subtype".
+// declaration, an attribute specification, "signal", "file", ["shared"] "variable" or a use
+// clause. Stop set: "end constant component type subtype".
 Outcome parsePackageBodyDeclarativeItem(Parser& p, syntax::Opt<syntax::PackageBodyDecl>& out);
 
 // A package declaration: a function or a procedure specification, "component", "constant", "type",
@@ -47,5 +47,11 @@ Outcome parsePackageBodyDeclarativeItem(Parser& p, syntax::Opt<syntax::PackageBo
 // attributes), skip to their ";" (component: its closer) or to a word of the stop set "end
 // constant component type subtype", and yield an absent item. Needs the parser's arena.
 Outcome parsePackageDeclarativeItem(Parser& p, syntax::Opt<syntax::PackageDecl>& out);
+
+// The same item of the family `Item`'s part read by trying every kind in turn, as the parts
+// above do in effect; they try only the kinds the next byte can begin. For the check that the
+// two read alike.
+template <class Item>
+Outcome parseDeclarativeItemTryingEveryKind(Parser& p, syntax::Opt<Item>& out);
 
 }  // namespace corvane::parser

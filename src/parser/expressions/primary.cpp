@@ -39,21 +39,24 @@ const Expression* literal(Parser& p, const syntax::Literal& l) { return p.arena-
   return seq.ok();
 }
 
-// 16#FF#, 16#F#E2 (the exponent read, not kept), with an optional unit name. Like every number,
+// 16#FF#, 16#F#E2 (the exponent kept in the literal's text alone), with an optional unit name. Like every number,
 // it is refused when a letter, a digit or "_" follows it directly: a separator stands between a
 // literal and a name.
 [[gnu::noinline]] Outcome parseBasedLiteralPrimary(Parser& p, const Expression*& out) {
   Seq seq(p);
   BasedLiteralPieces pieces;
   syntax::Opt<std::string_view> unit;
+  const uint32_t start = p.s.off;
   if (!seq(basedNumberPart(p, pieces))) return seq.fail();
   int64_t exponent = 0;
   if (!seq(optional(p, [&](Parser& q) { return scanExponent(q, exponent); }))) return seq.fail();
   if (!seq(notFollowedByIdentChar(p))) return seq.fail();
+  const std::string_view written = p.text.substr(start, p.s.off - start);
   if (!seq(spaceConsumer(p))) return seq.fail();
   if (!seq(parseOptionalName(p, unit))) return seq.fail();
-  out = literal(p, syntax::NumLiteral{syntax::Number{syntax::BaseLit{p.arena->make<syntax::BasedDigits>(pieces.base, pieces.digits)}},
-                                         keepUnitName(*p.arena, unit)});
+  out = literal(p, syntax::NumLiteral{syntax::Number{syntax::BaseLit{
+                                          p.arena->make<syntax::BasedDigits>(pieces.base, pieces.digits, written)}},
+                                      keepUnitName(*p.arena, unit)});
   return seq.ok();
 }
 
@@ -61,7 +64,10 @@ const Expression* literal(Parser& p, const syntax::Literal& l) { return p.arena-
 [[gnu::noinline]] Outcome parseBitStringPrimary(Parser& p, const Expression*& out) {
   Seq seq(p);
   syntax::BaseString bits{};
-  if (!seq(bitStringLiteralClosed(p, bits.baseSpecifier, bits.bitDigits))) return seq.fail();
+  const uint32_t start = p.s.off;
+  std::string_view digits;
+  if (!seq(bitStringLiteralClosed(p, bits.baseSpecifier, digits))) return seq.fail();
+  bits.written = p.text.substr(start, p.s.off - start);
   if (!seq(spaceConsumer(p))) return seq.fail();
   out = literal(p, bits);
   return seq.ok();

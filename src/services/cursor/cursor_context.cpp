@@ -166,6 +166,17 @@ std::shared_ptr<const EntityInstPartLocation> entityInstantiationPartAt(
   }
 }
 
+std::shared_ptr<const ConfigurationInstPartLocation> configurationInstantiationPartAt(
+    const Cursor& c, const ConfigurationInstantiation& inst) {
+  if (c.in(inst.configurationInstGenericMap))
+    return make<ConfigurationInstPartLocation>(
+        ConfigurationInstGenericMapLocation{mapAt(c, inst.configurationInstGenericMap.infoValue)});
+  if (c.in(inst.configurationInstPortMap))
+    return make<ConfigurationInstPartLocation>(
+        ConfigurationInstPortMapLocation{mapAt(c, inst.configurationInstPortMap.infoValue)});
+  return nullptr;
+}
+
 GenerateBodyContext generateBodyAt(const Cursor& c, const GenerateBody& body) {
   GenerateBodyContext context{&body, nullptr};
   const auto part = c.firstOf(std::array{spanOf(body.bodyDecls), spanOf(body.bodyStatements)});
@@ -217,6 +228,11 @@ struct StatementVisitor {
   Result operator()(const ArchEntityInstantiation& s) const {
     return make<ArchBodyPartLocation>(
         ArchBodyEntityInstantiationLocation{{&s.labelled.statement, entityInstantiationPartAt(c, s.labelled)}});
+  }
+  Result operator()(const ArchConfigurationInstantiation& s) const {
+    const ConfigurationInstantiation& inst = s.labelled.statement;
+    return make<ArchBodyPartLocation>(
+        ArchBodyConfigurationInstantiationLocation{{&inst, configurationInstantiationPartAt(c, inst)}});
   }
   Result operator()(const ArchGenerate& s) const {
     return make<ArchBodyPartLocation>(ArchBodyForGenerateLocation{

@@ -32,6 +32,7 @@ struct ArchPartLocation;
 struct ArchBodyPartLocation;
 struct InstPartLocation;
 struct EntityInstPartLocation;
+struct ConfigurationInstPartLocation;
 struct ProcessPartLocation;
 struct BlockPartLocation;
 struct ForGeneratePartLocation;
@@ -148,6 +149,9 @@ struct ArchBodyInstantiationLocation {
 struct ArchBodyEntityInstantiationLocation {
   CursorContext<const syntax::EntityInstantiation*, EntityInstPartLocation> context;
 };
+struct ArchBodyConfigurationInstantiationLocation {
+  CursorContext<const syntax::ConfigurationInstantiation*, ConfigurationInstPartLocation> context;
+};
 struct ArchBodyProcessLocation {
   CursorContext<const syntax::Process*, ProcessPartLocation> context;
 };
@@ -163,7 +167,7 @@ struct ArchBodyForGenerateLocation {
 struct ArchBodyPartLocation
     : std::variant<ArchBodyProcedureCallLocation, ArchBodyInstantiationLocation, ArchBodyEntityInstantiationLocation,
                    ArchBodyProcessLocation, ArchBodyBlockLocation, ArchBodyIfGenerateLocation,
-                   ArchBodyForGenerateLocation> {
+                   ArchBodyForGenerateLocation, ArchBodyConfigurationInstantiationLocation> {
   using variant::variant;
 };
 
@@ -205,6 +209,19 @@ struct EntityInstPortMapLocation {
 struct EntityInstPartLocation
     : std::variant<EntityInstLabelLocation, EntityInstLibLocation, EntityInstEntityLocation, EntityInstArchLocation,
                    EntityInstGenericMapLocation, EntityInstPortMapLocation> {
+  using variant::variant;
+};
+
+// Of a configuration instantiation only the maps are told apart: its other parts have no fixed
+// text, and a map's formals name the configured entity's generics and ports.
+struct ConfigurationInstGenericMapLocation {
+  MapContext context;
+};
+struct ConfigurationInstPortMapLocation {
+  MapContext context;
+};
+struct ConfigurationInstPartLocation
+    : std::variant<ConfigurationInstGenericMapLocation, ConfigurationInstPortMapLocation> {
   using variant::variant;
 };
 

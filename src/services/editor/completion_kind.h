@@ -20,10 +20,11 @@ enum class CompletionKind : uint8_t {
   SubtypeKind,
   MemberKind,
   KeywordKind,
-  SnipKind
+  SnipKind,
+  UnitKind  // a design unit of a library, after the library's name
 };
 
-// The kind's own name ("SignalKind" ... "SnipKind"), its text on the wire.
+// The kind's own name ("SignalKind" ... "UnitKind"), its text on the wire.
 std::string_view completionKindText(CompletionKind kind);
 // The kind whose name equals the text exactly (case and spaces count).
 std::optional<CompletionKind> completionKindFromName(std::string_view name);

@@ -140,6 +140,13 @@ class KeyedTable {
     return rows;
   }
 
+  // f(key, first row) for every key from the first one not below `low` on, in ascending order,
+  // until f returns false.
+  template <class F>
+  void forEachKeyFrom(const K& low, F&& f) const {
+    keyIndex_.forEachFrom(low, [&](const K& key, const IdRows& rows) { return f(key, **rows.first()); });
+  }
+
   // f(key) for every key with rows, in ascending order.
   template <class F>
   void forEachKey(F&& f) const {

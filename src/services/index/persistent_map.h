@@ -57,6 +57,9 @@ class PersistentMap {
     return nullptr;
   }
 
+  // The value of the least key; none in an empty map.
+  const V* first() const { return root_ ? &leftmost(root_.get()).value : nullptr; }
+
   // The map with `key` bound to `value`, replacing an earlier binding.
   PersistentMap set(const K& key, V value) const {
     bool added = false;
@@ -79,6 +82,13 @@ class PersistentMap {
   template <class F>
   void forEach(F&& f) const {
     visit(root_.get(), f);
+  }
+
+  // Calls f(key, value) for the bindings from the first key not below `low` on, in ascending key
+  // order, until f returns false: a range costs its bindings and a logarithm, not the map.
+  template <class F>
+  void forEachFrom(const K& low, F&& f) const {
+    visitFrom(root_.get(), low, f);
   }
 
  private:
@@ -161,6 +171,15 @@ class PersistentMap {
     visit(node->left.get(), f);
     f(node->key, node->value);
     visit(node->right.get(), f);
+  }
+
+  // False once f has asked to stop.
+  template <class F>
+  static bool visitFrom(const Node* node, const K& low, F& f) {
+    if (node == nullptr) return true;
+    Compare less;
+    if (less(node->key, low)) return visitFrom(node->right.get(), low, f);
+    return visitFrom(node->left.get(), low, f) && f(node->key, node->value) && visitFrom(node->right.get(), low, f);
   }
 
   Ptr root_;

@@ -1,37 +1,25 @@
 #include "services/queries/completion_query.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
+#include "parser/design_file.h"
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/name_key.h"
+#include "services/queries/declaration_completions.h"
 #include "services/queries/instantiated_units.h"
 #include "services/queries/keyword_candidates.h"
+#include "services/queries/library_completions.h"
 #include "services/queries/located_at_line.h"
 #include "services/queries/record_members.h"
 #include "services/queries/statement_start.h"
 #include "services/queries/text_lines.h"
-#include "services/rendering/declaration_docs.h"
 #include "services/rendering/cursor_words.h"
-#include "syntax/printer/layout.h"
 #include "text/utf8.h"
 
 namespace corvane::services {
 namespace {
-
-std::string editorText(const syntax::printer::Doc& doc) {
-  return syntax::printer::render(doc, syntax::printer::widePage);
-}
-
-Completion symbolCompletion(const Symbol& symbol) {
-  std::optional<std::string> detailed;
-  if (auto detail = renderDeclDetail(symbol.symbolName, symbol.symbolKind)) detailed = editorText(*detail);
-  return Completion{symbol.symbolName,
-                    symbol.symbolName,
-                    std::string(symbolKindLetter(symbol.symbolKind)),
-                    editorText(renderSymbolDoc(symbol.symbolKind)),
-                    std::move(detailed),
-                    completionKindOf(symbol.symbolKind)};
-}
 
 // The byte offset in `contents` of the cursor `column` code points into `line`, a view into it.
 std::size_t cursorOffset(std::string_view contents, std::string_view line, int64_t column) {
@@ -83,8 +71,40 @@ void appendFormalCompletions(const QueryContext& ide, const Database& index, con
   if (!unit) return;
   for (const auto& [key, symbol] :
        at->part == InstantiationPart::GenericMap ? unit->genericSymbols() : unit->portSymbols()) {
-    if (typed.matches(symbol.symbolName)) out.push_back(symbolCompletion(symbol));
+    if (typed.matches(symbol.symbolName)) out.push_back(declarationCompletion(symbol));
   }
+}
+
+// After a dotted name (`path`, outermost first): the elements of the record type that the path
+// leads to from a visible object; where the first name is no visible object but a library's, the
+// library's units or, after a package's name too, the package's declarations.
+std::vector<Completion> selectedNameCompletions(const QueryContext& ide, const Database& index,
+                                                const RequestLocation& request, const ResolvedRequest* resolved,
+                                                std::string_view line, const std::vector<std::string>& path,
+                                                const TypedPrefix& typed) {
+  auto members = [&](const ResolvedRequest& at) -> std::optional<std::vector<Completion>> {
+    auto found = at.visibleSymbols.find(parser::nameKey(path.front()));
+    if (found.empty()) return std::nullopt;
+    const std::vector<std::string> elements(path.begin() + 1, path.end());
+    return recordMemberCompletions(index, at.visibleSymbols, typed, elements, found);
+  };
+  if (resolved) {
+    if (auto entries = members(*resolved)) return std::move(*entries);
+  }
+  if (path.size() <= 2) {
+    if (auto library = libraryNamed(ide, request.file, path.front())) {
+      return path.size() == 1 ? libraryUnitCompletions(index, *library, typed)
+                              : packageDeclarationCompletions(index, *library, path[1], typed);
+    }
+  }
+  if (resolved || !typed.text().empty()) return {};
+  // Right after the dot the parser reads the next word of the text, often the label of the next
+  // statement, into the name and may lose the unit: a word put at the cursor keeps it out.
+  RequestLocation withWord = request;
+  withWord.contents.insert(cursorOffset(request.contents, line, request.column), "x");
+  Resolution again = resolveParsedRequest(ide, index, withWord, parser::runDesignFileParser(request.file, withWord.contents));
+  const auto* retried = std::get_if<ResolvedRequest>(&again);
+  return retried ? members(*retried).value_or(std::vector<Completion>{}) : std::vector<Completion>{};
 }
 
 }  // namespace
@@ -94,14 +114,23 @@ void appendSymbolCompletions(const TypedPrefix& typed, const VisibleSymbols& vis
   auto table = visible.all(typed.key());
   std::size_t count = 0;
   for (const auto& [key, entries] : table) count += entries.size();
+  // The formals of a map, when `out` holds them, come first: an actual of the same name and
+  // declaration (a port passed on to the port it is named after) is not offered again.
+  const std::size_t formals = out.size();
+  std::unordered_set<std::string> formalNames;
+  for (const Completion& formal : out) formalNames.insert(formal.insertionText);
+  auto isFormal = [&](const Completion& made) {
+    return formalNames.contains(made.insertionText) &&
+           std::find(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(formals), made) !=
+               out.begin() + static_cast<std::ptrdiff_t>(formals);
+  };
   out.reserve(out.size() + count + kKeywordCompletionOrder.size());
   for (const auto& [key, entries] : table) {
     // A declaration seen twice (its package opened by the unit and by its entity) is offered once.
     const std::size_t first = out.size();
     for (const VisibleEntry& entry : entries) {
-      Completion made = symbolCompletion(*entry.symbol);
-      if (std::find(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), made) == out.end())
-        out.push_back(std::move(made));
+      Completion made = declarationCompletion(*entry.symbol);
+      if (!isFormal(made)) appendDistinct(std::move(made), first, out);
     }
   }
 }
@@ -137,25 +166,23 @@ CompletionAnswer completionAnswerAt(const QueryContext& ide, const Database& ind
   Resolution resolution = resolveRequestLocation(ide, index, request);
   const auto* resolved = std::get_if<ResolvedRequest>(&resolution);
   auto line = lineOfText(request.contents, request.line);
-  if (!resolved || !line) return answer;
+  if (!line) return answer;
   NameParts parts = namePartsBeforeCursor(*line, request.column);
   TypedPrefix typed(std::move(parts.word));
-  if (parts.qualifiers.empty()) {
-    appendFormalCompletions(ide, index, request, *resolved, *line, typed, answer.entries);
-    const std::size_t wordAt = typedWordOffset(request.contents, *line, request.column, typed.text());
-    appendSymbolCompletions(typed, resolved->visibleSymbols, answer.entries);
-    appendKeywordCompletions(typed, answer.entries);
-    if (concurrentStatementCanBeginAt(resolved->parse->designFile, request.contents, wordAt)) {
-      appendSnippetCompletions(typed, *snippets, answer.snippets);
-      answer.snippetList = std::move(snippets);
-    }
+  if (!parts.qualifiers.empty()) {
+    std::vector<std::string> path(parts.qualifiers.rbegin(), parts.qualifiers.rend());
+    answer.entries = selectedNameCompletions(ide, index, request, resolved, *line, path, typed);
     return answer;
   }
-  std::vector<std::string> path(parts.qualifiers.rbegin(), parts.qualifiers.rend());
-  auto found = resolved->visibleSymbols.find(parser::nameKey(path.front()));
-  if (found.empty()) return answer;
-  path.erase(path.begin());
-  answer.entries = recordMemberCompletions(index, resolved->visibleSymbols, typed, path, found);
+  if (!resolved) return answer;
+  appendFormalCompletions(ide, index, request, *resolved, *line, typed, answer.entries);
+  const std::size_t wordAt = typedWordOffset(request.contents, *line, request.column, typed.text());
+  appendSymbolCompletions(typed, resolved->visibleSymbols, answer.entries);
+  appendKeywordCompletions(typed, answer.entries);
+  if (concurrentStatementCanBeginAt(resolved->parse->designFile, request.contents, wordAt)) {
+    appendSnippetCompletions(typed, *snippets, answer.snippets);
+    answer.snippetList = std::move(snippets);
+  }
   return answer;
 }
 

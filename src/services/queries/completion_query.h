@@ -6,10 +6,13 @@
 // with it (by name key, then in each name's order; a declaration visible
 // twice, once), then the reserved words, then, where a concurrent statement
 // can begin, one instantiation snippet per entity of the index (in the order
-// the index numbered them; one per text to insert). For a selected name
-// ("rx.hdr.le"): the elements of the record type its path reaches. Prefixes
-// compare without regard to letter case; every name is offered as declared.
-// Nothing that cannot be resolved is an error: it gives no entries.
+// the index numbered them; one per text to insert). A formal and a visible
+// declaration that give the same entry come once, as the formal. For a
+// selected name ("rx.hdr.le"): the elements of the record type its path
+// reaches; where the first name is a library's and no visible object's, the
+// library's units ("ieee.") or the package's declarations ("ieee.numeric_std.").
+// Prefixes compare without regard to letter case; every name is offered as
+// declared. Nothing that cannot be resolved is an error: it gives no entries.
 
 #include <cstddef>
 #include <memory>

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "parser/lexical/char_classes.h"
+#include "parser/lexical/lexeme_bounds.h"
 #include "parser/lexical/name_key.h"
 #include "services/cursor/cursor_context.h"
 #include "services/editor/interface_symbols.h"
@@ -11,7 +12,6 @@
 #include "services/queries/text_lines.h"
 #include "services/rendering/declaration_docs.h"
 #include "syntax/printer/layout.h"
-#include "text/utf8.h"
 
 namespace corvane::services {
 namespace {
@@ -69,6 +69,19 @@ class InstantiationWalk {
         if (const auto* ports = std::get_if<EntityInstPortMapLocation>(part))
           map(InstantiationPart::PortMap, ports->context);
       }
+      found = std::move(at_);
+    } else if (const auto* inst = std::get_if<ArchBodyConfigurationInstantiationLocation>(&location)) {
+      // Only its maps are an instantiation's part: elsewhere the statement answers as plain names do.
+      const ConfigurationInstPartLocation* part = inst->context.inner.get();
+      if (!part) return;
+      const ConfigurationInstantiation& statement = *inst->context.node;
+      at_.named.configuration = true;
+      at_.named.library = statement.configurationInstLibrary.infoValue.valueOr({});
+      at_.named.name = statement.configurationInstName.infoValue;
+      if (const auto* generics = std::get_if<ConfigurationInstGenericMapLocation>(part))
+        map(InstantiationPart::GenericMap, generics->context);
+      if (const auto* ports = std::get_if<ConfigurationInstPortMapLocation>(part))
+        map(InstantiationPart::PortMap, ports->context);
       found = std::move(at_);
     } else if (const auto* block = std::get_if<ArchBodyBlockLocation>(&location)) {
       at_.regions.push_back(&block->context.node->statement.blockDecls.infoValue);
@@ -182,67 +195,83 @@ std::optional<InstantiationAt> instantiationAt(const DesignFile& file, int64_t l
   return std::move(walk.found);
 }
 
-namespace {
-
-bool wordByte(char c) { return parser::isWordOrNonAsciiByte(static_cast<unsigned char>(c)); }
-
-// The formal under the cursor of a configuration instantiation's map: a word that "=>" follows, in
-// a map that `label : configuration name` opens.
-std::optional<InstantiationAt> configurationFormalAt(std::string_view contents, std::string_view line,
-                                                     int64_t column) {
-  std::size_t at = text::offsetAfterCodePoints(line, 0, column);
-  std::size_t start = at;
-  while (start > 0 && wordByte(line[start - 1])) --start;
-  std::size_t end = at;
-  while (end < line.size() && wordByte(line[end])) ++end;
-  std::size_t after = end;
-  while (after < line.size() && (line[after] == ' ' || line[after] == '\t')) ++after;
-  if (start == end || line.substr(after, 2) != "=>") return std::nullopt;
-  const std::size_t offset = static_cast<std::size_t>(line.data() - contents.data()) + start;
-  auto found = openMapBefore(contents, offset);
-  if (!found || !found->named.configuration) return std::nullopt;
-  found->formal = StorageObject{line.substr(start, end - start), {}};
-  return found;
-}
-
-}  // namespace
-
 std::optional<InstantiationAt> instantiationAtRequest(const parser::ParseResult& parse,
                                                       const RequestLocation& request) {
   if (!parse.succeeded()) return std::nullopt;
   auto line = lineOfText(request.contents, request.line);
   if (!line) return std::nullopt;
-  if (auto at = instantiationAt(parse.designFile, request.line + 1, parserColumnOf(*line, request.column))) return at;
-  return configurationFormalAt(request.contents, *line, request.column);
+  return instantiationAt(parse.designFile, request.line + 1, parserColumnOf(*line, request.column));
 }
 
 namespace {
 
-// Reading a text backwards, token by token, over blanks and line ends.
+bool wordByte(char c) { return parser::isWordOrNonAsciiByte(static_cast<unsigned char>(c)); }
+
+// A map longer than this is not looked into.
+constexpr std::size_t kReach = 64 * 1024;
+
+// The text from `from` to `to` with the insides of comments, strings and character literals made
+// blanks (line ends kept), each byte at its offset: a scan of it sees only the code's own
+// parentheses, semicolons and words. `from` starts a line, so that no comment begins before it.
+std::string codeOnly(std::string_view text, std::size_t from, std::size_t to) {
+  const std::string_view view = text.substr(0, to);
+  std::string code(view.substr(from));
+  const auto blank = [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i)
+      if (!parser::endsLineComment(static_cast<unsigned char>(code[i - from]))) code[i - from] = ' ';
+  };
+  std::size_t i = from;
+  while (i < to) {
+    std::size_t end = i + 1;
+    if (parser::startsLineComment(view, i)) {
+      end = parser::lineCommentEnd(view, i);
+    } else if (parser::startsBlockComment(view, i)) {
+      end = i + 2;
+      while (end < to && !parser::endsBlockComment(view, end)) ++end;
+      end = std::min(end + 2, to);
+    } else if (view[i] == parser::kStringQuote) {
+      const std::size_t close = view.find(parser::kStringQuote, i + 1);
+      end = close == std::string_view::npos ? to : close + 1;
+    } else if (parser::isOneByteCharacterLiteralAt(view, i)) {
+      end = i + 3;
+    } else {
+      ++i;
+      continue;
+    }
+    blank(i, end);
+    i = end;
+  }
+  return code;
+}
+
+// Reading a text backwards, token by token, over blanks and line ends: `code` is the text's code
+// from the offset `base` on (see codeOnly); the words read are views of the text itself.
 class BackwardReader {
  public:
-  BackwardReader(std::string_view text, std::size_t at) : text_(text), at_(at) {}
+  BackwardReader(std::string_view text, std::string_view code, std::size_t base, std::size_t at)
+      : text_(text), code_(code), base_(base), at_(at) {}
 
   void skipBlanks() {
-    while (at_ > 0 && std::isspace(static_cast<unsigned char>(text_[at_ - 1]))) --at_;
+    while (at_ > base_ && std::isspace(static_cast<unsigned char>(before()))) --at_;
   }
   std::string_view word() {
     skipBlanks();
     std::size_t end = at_;
-    while (at_ > 0 && wordByte(text_[at_ - 1])) --at_;
+    while (at_ > base_ && wordByte(before())) --at_;
     return text_.substr(at_, end - at_);
   }
   bool symbol(char c) {
     skipBlanks();
-    if (at_ == 0 || text_[at_ - 1] != c) return false;
+    if (at_ == base_ || before() != c) return false;
     --at_;
     return true;
   }
   // Back to the "(" that no ")" after it closes; false when there is none within reach.
   bool openParenthesis() {
     int depth = 0;
-    for (std::size_t steps = 0; at_ > 0 && steps < kReach; ++steps) {
-      const char c = text_[--at_];
+    while (at_ > base_) {
+      const char c = before();
+      --at_;
       if (c == ';') return false;
       if (c == ')') ++depth;
       if (c == '(' && depth-- == 0) return true;
@@ -262,15 +291,26 @@ class BackwardReader {
   }
 
  private:
-  static constexpr std::size_t kReach = 64 * 1024;  // a map longer than this is not looked into
+  char before() const { return code_[at_ - 1 - base_]; }
+
   std::string_view text_;
+  std::string_view code_;
+  std::size_t base_;
   std::size_t at_;
 };
 
 }  // namespace
 
 std::optional<InstantiationAt> openMapBefore(std::string_view text, std::size_t offset) {
-  BackwardReader back(text, std::min(offset, text.size()));
+  offset = std::min(offset, text.size());
+  // From the start of the line within reach: the reader goes no further back.
+  std::size_t base = 0;
+  if (offset > kReach) {
+    const std::size_t lineEnd = text.rfind('\n', offset - kReach);
+    base = lineEnd == std::string_view::npos ? offset - kReach : lineEnd + 1;
+  }
+  const std::string code = codeOnly(text, base, offset);
+  BackwardReader back(text, code, base, offset);
   if (!back.openParenthesis() || !back.keyword("map")) return std::nullopt;
   InstantiationAt at;
   if (back.keyword("port")) {

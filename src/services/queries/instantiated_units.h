@@ -40,18 +40,18 @@ struct InstantiationAt {
 
 };
 
-// The instantiation whose part holds the parser position (line and column from 1), if any.
+// The instantiation whose part holds the parser position (line and column from 1), if any; of a
+// configuration instantiation, whose other parts answer as plain names do, only its maps.
 std::optional<InstantiationAt> instantiationAt(const syntax::DesignFile& file, int64_t line, int64_t column);
 
-// The instantiation under the request's cursor in its parse; for a configuration instantiation,
-// which the parse does not keep, the formal under the cursor (`name =>` in its open map) read from
-// the text.
+// The instantiation under the request's cursor in its parse. Of a configuration instantiation
+// only its maps count.
 std::optional<InstantiationAt> instantiationAtRequest(const parser::ParseResult& parse, const RequestLocation& request);
 
 // The instantiation whose generic or port map the text before `offset` leaves open, read from the
 // text alone (a map being typed does not parse): `label : [entity | component] name` and the map
-// aspects after it, up to the unclosed "(" (`label : configuration name` too). Its declarative parts
-// are left to the caller.
+// aspects after it, up to the unclosed "(" (`label : configuration name` too), passing over what
+// comments, strings and character literals hold. Its declarative parts are left to the caller.
 std::optional<InstantiationAt> openMapBefore(std::string_view text, std::size_t offset);
 
 struct InstantiatedUnit {

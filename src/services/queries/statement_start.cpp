@@ -9,49 +9,68 @@ namespace {
 
 using Statements = syntax::ConcurrentStatementPart;
 
-template <class T>
-bool holds(const syntax::Info<T>& located, std::size_t offset) {
-  return located.infoStart.offset <= offset && offset < located.infoEnd.offset;
-}
+// A part's and a statement's span run on over the white space and comments after them. A part
+// holds what lies between the code before it (the `begin` or `generate` that opens it) and its
+// end; a statement holds what lies from its start to its last token, so that the blank lines after
+// its `;` stand outside it.
+class Spans {
+ public:
+  Spans(std::string_view text, std::size_t offset) : text_(text), offset_(offset) {}
+
+  std::size_t offset() const { return offset_; }
+
+  template <class T>
+  bool partHolds(const syntax::Info<T>& part) const {
+    return offset_ < part.infoEnd.offset && codeEndBefore(text_, part.infoStart.offset) <= offset_;
+  }
+  template <class T>
+  bool statementHolds(const syntax::Info<T>& statement) const {
+    return statement.infoStart.offset <= offset_ && offset_ < statement.infoEnd.offset &&
+           offset_ < codeEndBefore(text_, statement.infoEnd.offset);
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t offset_;
+};
 
 // The statement part, among a generate's bodies, that holds the offset.
-const Statements* bodyPartAt(const syntax::Info<syntax::GenerateBody>& body, std::size_t offset) {
-  return holds(body, offset) && holds(body.infoValue.bodyStatements, offset) ? &body.infoValue.bodyStatements
-                                                                              : nullptr;
+const Statements* bodyPartAt(const syntax::Info<syntax::GenerateBody>& body, const Spans& at) {
+  return at.partHolds(body) && at.partHolds(body.infoValue.bodyStatements) ? &body.infoValue.bodyStatements : nullptr;
 }
 
-const Statements* ifGeneratePartAt(const syntax::IfGenerate& generate, std::size_t offset) {
-  if (const auto* part = bodyPartAt(generate.ifBody, offset)) return part;
+const Statements* ifGeneratePartAt(const syntax::IfGenerate& generate, const Spans& at) {
+  if (const auto* part = bodyPartAt(generate.ifBody, at)) return part;
   for (const auto& body : generate.elsifBodies)
-    if (const auto* part = bodyPartAt(body, offset)) return part;
-  return generate.elseBody ? bodyPartAt(*generate.elseBody, offset) : nullptr;
+    if (const auto* part = bodyPartAt(body, at)) return part;
+  return generate.elseBody ? bodyPartAt(*generate.elseBody, at) : nullptr;
 }
 
 // The statement part nested in `statement` that holds the offset, if any.
-const Statements* innerPartAt(const syntax::ArchConcurrentStatement& statement, std::size_t offset) {
+const Statements* innerPartAt(const syntax::ArchConcurrentStatement& statement, const Spans& at) {
   if (const auto* block = std::get_if<syntax::ArchBlock>(&statement)) {
     const auto& part = block->labelled.statement.blockStatements;
-    return holds(part, offset) ? &part : nullptr;
+    return at.partHolds(part) ? &part : nullptr;
   }
   if (const auto* generate = std::get_if<syntax::ArchGenerate>(&statement))
-    return bodyPartAt(generate->labelled.statement.generateBody, offset);
+    return bodyPartAt(generate->labelled.statement.generateBody, at);
   if (const auto* generate = std::get_if<syntax::ArchIfGenerate>(&statement))
-    return ifGeneratePartAt(generate->labelled.statement, offset);
+    return ifGeneratePartAt(generate->labelled.statement, at);
   if (const auto* generate = std::get_if<syntax::ArchCaseGenerate>(&statement)) {
     for (const auto& alternative : generate->labelled.statement.caseAlternatives)
-      if (const auto* part = bodyPartAt(alternative.whenBody, offset)) return part;
+      if (const auto* part = bodyPartAt(alternative.whenBody, at)) return part;
   }
   return nullptr;
 }
 
 // Whether the offset lies in the part outside its statements, at the start of one, or so in a
 // part nested in one of them.
-bool outsideStatements(const Statements& part, std::size_t offset) {
+bool outsideStatements(const Statements& part, const Spans& at) {
   for (const auto& statement : part.infoValue) {
-    if (!holds(statement, offset)) continue;
-    if (statement.infoStart.offset == offset) return true;
-    const Statements* inner = innerPartAt(statement.infoValue, offset);
-    return inner && outsideStatements(*inner, offset);
+    if (!at.statementHolds(statement)) continue;
+    if (statement.infoStart.offset == at.offset()) return true;
+    const Statements* inner = innerPartAt(statement.infoValue, at);
+    return inner && outsideStatements(*inner, at);
   }
   return true;
 }
@@ -66,14 +85,19 @@ bool endsWithWord(std::string_view text, std::size_t end, std::string_view word)
 }  // namespace
 
 bool concurrentStatementCanBeginAt(const syntax::DesignFile& file, std::string_view text, std::size_t offset) {
+  const Spans at(text, offset);
   const Statements* statements = nullptr;
   for (const auto& item : file) {
     const auto& unit = item.infoValue.designUnit;
-    if (!holds(unit, offset)) continue;
+    if (unit.infoStart.offset > offset || offset >= unit.infoEnd.offset) continue;
     if (const auto* top = std::get_if<syntax::ArchTop>(&unit.infoValue)) statements = &top->architecture.archStatements;
     break;
   }
-  if (!statements || !holds(*statements, offset) || !outsideStatements(*statements, offset)) return false;
+  if (!statements || !at.partHolds(*statements) || !outsideStatements(*statements, at)) return false;
+  // Past a statement's end the comment after it is outside every statement, and no place to begin one.
+  std::size_t from = offset;
+  while (from > 0 && text[from - 1] != '\n' && text[from - 1] != '\r') --from;
+  if (lineCommentStart(text.substr(from, offset - from)) < offset - from) return false;
   const std::size_t end = codeEndBefore(text, offset);
   if (end > 0 && text[end - 1] == ';') return true;
   return endsWithWord(text, end, "begin") || endsWithWord(text, end, "generate");

@@ -11,9 +11,10 @@
 namespace corvane::services {
 
 // True at `offset` of `text` (the text `file` was parsed from) when it lies in
-// the statement part of an architecture, a block or a generate body, outside
-// every statement of the part or where one begins, and the code before it
-// ends with the `begin` or `generate` that opens the part or with a `;`.
+// the statement part of an architecture, a block or a generate body (from the
+// `begin` or `generate` that opens it on), outside every statement of the part
+// (a statement ends at its last token, its `;`) or where one begins, and the
+// code before it ends with that `begin` or `generate` or with a `;`.
 bool concurrentStatementCanBeginAt(const syntax::DesignFile& file, std::string_view text, std::size_t offset);
 
 }  // namespace corvane::services

@@ -15,13 +15,6 @@ using syntax::printer::Doc;
 using syntax::printer::DocBuilder;
 using syntax::printer::PartSpacing;
 
-// The type mark, a space, then the constraint or nothing.
-void appendSubtype(DocBuilder& out, const syntax::Type& subtype) {
-  out.append(syntax::printer::printName(subtype.typeMark));
-  out.text(" ");
-  if (subtype.constraint != nullptr) out.append(syntax::printer::printTypeConstraint(*subtype.constraint));
-}
-
 // The type mark, then a space and the constraint when there is one.
 void appendSubtypeTight(DocBuilder& out, const syntax::Type& subtype) {
   out.append(syntax::printer::printName(subtype.typeMark));
@@ -30,12 +23,7 @@ void appendSubtypeTight(DocBuilder& out, const syntax::Type& subtype) {
   out.append(syntax::printer::printTypeConstraint(*subtype.constraint));
 }
 
-void appendSubtype(DocBuilder& out, const syntax::Type& subtype, PartSpacing spacing) {
-  if (spacing == PartSpacing::Single)
-    appendSubtypeTight(out, subtype);
-  else
-    appendSubtype(out, subtype);
-}
+void appendSubtype(DocBuilder& out, const syntax::Type& subtype, PartSpacing) { appendSubtypeTight(out, subtype); }
 
 // A resolution function and a space before the subtype, when one is named.
 void appendSubtype(DocBuilder& out, const syntax::ResolvedType& subtype, PartSpacing spacing) {
@@ -155,39 +143,35 @@ void appendWordAndName(DocBuilder& out, const Doc& word, const std::string_view*
 }
 
 // The layouts of both documents: `name` is null for the symbol summary, which
-// never shows the name, pads the signal and literal words and puts a port's
-// mode before "PORT". Single spaced, the parts absent leave no space.
+// never shows the name and puts a port's mode before "PORT". Single spaced: the
+// parts absent leave no space.
 struct DeclarationLayout {
   DocBuilder& out;
   const std::string_view* name;
-  PartSpacing spacing = PartSpacing::KeepEach;
-
-  bool keep() const { return spacing == PartSpacing::KeepEach; }
+  PartSpacing spacing = PartSpacing::Single;
 
   template <class Subtype>
   void object(const Doc& word, const Subtype& subtype, const syntax::Expression* value) const {
     appendWordAndName(out, word, name, " : ");
     appendSubtype(out, subtype, spacing);
-    if (keep() || value != nullptr) out.text(" ");
+    if (value != nullptr) out.text(" ");
     appendDefault(out, value);
   }
 
-  void operator()(const Signal& s) const {
-    object(name ? kind_words::signalWord() : kind_words::signalWordPadded(), s.subtype, s.defaultValue);
-  }
+  void operator()(const Signal& s) const { object(kind_words::signalWord(), s.subtype, s.defaultValue); }
   void operator()(const Constant& c) const { object(kind_words::constantWord(), c.subtype, c.defaultValue); }
   void operator()(const Variable& v) const { object(kind_words::variableWord(), v.subtype, v.defaultValue); }
   void operator()(const EnumConstant& e) const {
-    appendWordAndName(out, name ? kind_words::enumWord() : kind_words::enumWordPadded(), name, " : ");
+    appendWordAndName(out, kind_words::enumWord(), name, " : ");
     out.text(e.typeName);
   }
   void operator()(const PhysicalUnit& u) const {
-    appendWordAndName(out, name ? kind_words::unitWord() : kind_words::unitWordPadded(), name, " : ");
+    appendWordAndName(out, kind_words::unitWord(), name, " : ");
     out.text(u.typeName);
   }
   void operator()(const Function& f) const {
     appendWordAndName(out, kind_words::functionWord(), name, " ");
-    appendParameters(out, f.parameters, keep() ? "," : ", ", [&](const syntax::FunctionParam& p) {
+    appendParameters(out, f.parameters, ", ", [&](const syntax::FunctionParam& p) {
       return syntax::printer::printDeclaration(p, spacing);
     });
     out.text(" ");
@@ -197,14 +181,16 @@ struct DeclarationLayout {
   }
   void operator()(const Procedure& p) const {
     appendWordAndName(out, kind_words::procedureWord(), name, " ");
-    appendParameters(out, p.parameters, keep() ? ";" : "; ", [&](const syntax::ProcedurePort& port) {
+    appendParameters(out, p.parameters, "; ", [&](const syntax::ProcedurePort& port) {
       return syntax::printer::printProcedurePort(port, spacing);
     });
   }
   void operator()(const PortS& p) const {
     if (name != nullptr) appendWordAndName(out, kind_words::portWord(), name, " : ");
-    if (p.mode) out.append(syntax::printer::printPortMode(*p.mode));
-    if (keep() || p.mode) out.text(" ");
+    if (p.mode) {
+      out.append(syntax::printer::printPortMode(*p.mode));
+      out.text(" ");
+    }
     if (name == nullptr) {
       out.append(kind_words::portWord());
       out.text(" ");
@@ -233,9 +219,9 @@ struct DeclarationLayout {
   }
 };
 
-Doc layOut(const std::string_view* name, const SymbolKind& kind, PartSpacing spacing = PartSpacing::KeepEach) {
+Doc layOut(const std::string_view* name, const SymbolKind& kind) {
   DocBuilder out;
-  std::visit(DeclarationLayout{out, name, spacing}, static_cast<const SymbolKind::variant&>(kind));
+  std::visit(DeclarationLayout{out, name}, static_cast<const SymbolKind::variant&>(kind));
   return out.finish();
 }
 
@@ -243,7 +229,7 @@ Doc layOut(const std::string_view* name, const SymbolKind& kind, PartSpacing spa
 
 Doc renderSymbolDoc(const SymbolKind& kind) { return layOut(nullptr, kind); }
 
-Doc renderHoverDecl(std::string_view name, const SymbolKind& kind) { return layOut(&name, kind, PartSpacing::Single); }
+Doc renderHoverDecl(std::string_view name, const SymbolKind& kind) { return layOut(&name, kind); }
 
 Doc renderElementHover(std::string_view name, const syntax::Type& subtype, std::string_view record) {
   DocBuilder out;

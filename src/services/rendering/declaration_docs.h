@@ -1,11 +1,9 @@
 #pragma once
 
-// The texts with which hover and completion describe a declaration. In the
-// completion texts pieces are joined by single spaces that stay even where an
-// optional part (constraint, default, mode) is absent, so such texts may hold
-// double or trailing spaces; the hover text has one space between its words.
-// Parameter lists are one group: flat when the line fits the page, else one
-// parameter per line.
+// The texts with which hover and completion describe a declaration: one space
+// between their words, whichever optional parts (constraint, default, mode) are
+// absent. Parameter lists are one group: flat when the line fits the page, else
+// one parameter per line.
 
 #include <optional>
 #include <string_view>
@@ -16,9 +14,8 @@
 
 namespace corvane::services {
 
-// The completion entry's summary of a symbol's kind: the kind word (padded to
-// eight columns for signals, enumeration literals and physical units) and the type information,
-// never the symbol's own name.
+// The completion entry's summary of a symbol's kind: the kind word and the type
+// information, never the symbol's own name.
 syntax::printer::Doc renderSymbolDoc(const SymbolKind& kind);
 
 // The hover document of a declaration: kind word, name and, for objects,

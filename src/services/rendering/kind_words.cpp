@@ -17,21 +17,6 @@ const Doc& procedureWord() {
   return doc;
 }
 
-const Doc& signalWordPadded() {
-  static const Doc doc = syntax::printer::text("SIGNAL  ");
-  return doc;
-}
-
-const Doc& enumWordPadded() {
-  static const Doc doc = syntax::printer::text("ENUM    ");
-  return doc;
-}
-
-const Doc& unitWordPadded() {
-  static const Doc doc = syntax::printer::text("UNIT    ");
-  return doc;
-}
-
 const Doc& unitWord() {
   static const Doc doc = syntax::printer::text("UNIT");
   return doc;

@@ -46,9 +46,14 @@ void PrintMachine::expand(const ExpressionAt& item) {
   } else if (const auto* literal = std::get_if<Literal>(&expression)) {
     if (const auto* number = std::get_if<NumLiteral>(literal)) {
       out_.text(numberText(number->number));
-      if (number->unitName) out_.text(*number->unitName);
+      if (number->unitName) {
+        out_.text(" ");
+        out_.text(*number->unitName);
+      }
+    } else if (const auto* bits = std::get_if<BaseString>(literal)) {
+      out_.text(bits->written);
     } else {
-      out_.text(words::somethingElse);
+      out_.text(words::null);
     }
   } else if (const auto* aggregate = std::get_if<Aggregate>(&expression)) {
     associationsInParentheses(aggregate->associations);
@@ -59,7 +64,25 @@ void PrintMachine::expand(const ExpressionAt& item) {
   } else if (const auto* name = std::get_if<NameExpr>(&expression)) {
     emit(&name->name);
   } else {
-    out_.text(words::somethingElse);  // allocators are not rendered
+    allocator(std::get<Allocator>(expression));
+  }
+}
+
+// "new" and the subtype indication (its constraint after a space) or the qualified expression.
+void PrintMachine::allocator(const Allocator& allocator) {
+  word(words::newWord);
+  word(" ");
+  if (const auto* type = std::get_if<AllocatorType>(&allocator)) {
+    emit(&type->subtype->typeMark);
+    if (type->subtype->constraint != nullptr) {
+      word(" ");
+      emit(type->subtype->constraint);
+    }
+  } else {
+    const QExp& qualified = *std::get<AllocatorQualifiedExpression>(allocator).qualified;
+    emit(&qualified.typeMark);
+    word("'");
+    associationsInParentheses(qualified.associations);
   }
 }
 

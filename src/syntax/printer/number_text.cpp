@@ -38,8 +38,11 @@ std::string floatText(double value) {
 
 std::string numberText(const Number& number) {
   if (const auto* constant = std::get_if<Constant>(&number)) return integerValueText(constant->integerValue);
-  if (const auto* based = std::get_if<BaseLit>(&number))
-    return std::string(based->digits->base) + "#" + std::string(based->digits->basedDigits) + "#";
+  if (const auto* based = std::get_if<BaseLit>(&number)) {
+    const BasedDigits& digits = *based->digits;
+    if (!digits.written.empty()) return std::string(digits.written);
+    return std::string(digits.base) + "#" + std::string(digits.basedDigits) + "#";
+  }
   return floatText(std::get<FloatLit>(number).realValue);
 }
 

@@ -6,8 +6,8 @@
 
 namespace corvane::syntax::printer {
 
-// The text of an abstract literal's value: decimal digits, base#digits#, or a
-// real in the shortest digits that read back as the same double.
+// The text of an abstract literal's value: decimal digits, a based literal as written (else
+// base#digits#), or a real in the shortest digits that read back as the same double.
 std::string numberText(const Number& number);
 
 // Plain notation (at least one digit on each side of the point) for

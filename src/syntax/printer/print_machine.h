@@ -70,6 +70,7 @@ class PrintMachine {
     emit(Break{});
   }
   void associationsInParentheses(List<ElementAssociation> associations);
+  void allocator(const Allocator& allocator);
 
   // One group: the elements with `separator` after each but the last and a
   // soft break between neighbours.

@@ -20,7 +20,8 @@ inline constexpr std::string_view others = "others";
 inline constexpr std::string_view arrow = "=>";
 inline constexpr std::string_view open = "open";
 inline constexpr std::string_view hash = "#";
-inline constexpr std::string_view somethingElse = "something else";
+inline constexpr std::string_view null = "null";
+inline constexpr std::string_view newWord = "new";
 inline constexpr std::string_view bar = "|";
 }  // namespace words
 

@@ -16,7 +16,8 @@ using corvane::services::Completion;
 using corvane::services::CompletionKind;
 
 // The result written straight must be the text of the item list built as a value, byte for byte,
-// texts with characters to escape and bytes that are not UTF-8 included.
+// texts with characters to escape and bytes that are not UTF-8 included, each item with its place
+// in the answer as `sortText` in digits of one width.
 TEST(CompletionItems, ResultTextIsTheTextOfTheItemList) {
   corvane::services::CompletionAnswer answer;
   answer.entries = {
@@ -32,14 +33,20 @@ TEST(CompletionItems, ResultTextIsTheTextOfTheItemList) {
   const auto& snippets = answer.snippetList->entries();
   answer.snippets = {&snippets[1], &snippets[0], &snippets[1]};
   SnippetItemTexts items = encodeSnippetItems(*answer.snippetList);
-  auto asValue = [&] {
+  auto asValue = [&](std::size_t width) {
     nlohmann::json list = nlohmann::json::array();
-    answer.forEach([&](const Completion& entry) { list.push_back(completionToItem(entry)); });
+    answer.forEach([&](const Completion& entry) {
+      std::string place = std::to_string(list.size());
+      list.push_back(completionToItem(entry));
+      list.back()["sortText"] = std::string(width - place.size(), '0') + place;
+    });
     return messageText(list);
   };
-  EXPECT_EQ(completionItemsText(answer, items), asValue());
+  EXPECT_EQ(completionItemsText(answer, items), asValue(1));
+  answer.entries.resize(8, answer.entries.front());  // 11 items: places "00" to "10"
+  EXPECT_EQ(completionItemsText(answer, items), asValue(2));
   answer.entries.clear();
-  EXPECT_EQ(completionItemsText(answer, items), asValue());
+  EXPECT_EQ(completionItemsText(answer, items), asValue(1));
   answer.snippets.clear();
   EXPECT_EQ(completionItemsText(answer, items), "[]");
 

@@ -18,7 +18,7 @@ namespace {
 // about the good one, first through the client's requests, then with the keys a user presses: `K`
 // on a name, `<C-x><C-o>` after a typed prefix, and once more where the only item is an entity's
 // instantiation, which spans several lines, whose entity it then looks up in the other buffer
-// edited and not written. Writes what it got as JSON.
+// edited and not written, and once more for a formal in a port map. Writes what it got as JSON.
 const char* kScript = R"lua(
 local root, out = vim.env.CORVANE_ROOT, vim.env.CORVANE_OUT
 local result = {}
@@ -85,7 +85,6 @@ end
 local function itemInserted() if vim.api.nvim_get_current_line():find("blinker_inst") then return true end end
 local function normalMode() if vim.fn.mode() == "n" then return true end end
 local function finish()
-  result.lines = vim.api.nvim_buf_get_lines(top, 0, -1, false)
   result.unsavedDefinition = ask("textDocument/definition", 12, result.lines[13]:find("work.blinker", 1, true) + 6)
   local file = io.open(out, "w")
   file:write(vim.fn.json_encode(result))
@@ -107,7 +106,16 @@ whenSeen(floatLines, function(lines)
       press("<Esc>A;<Esc>o  blin<C-x><C-o>")
       whenSeen(itemInserted, function()
         press("<Esc>")
-        whenSeen(normalMode, finish)
+        whenSeen(normalMode, function()
+          result.lines = vim.api.nvim_buf_get_lines(top, 0, -1, false)
+          -- In a map the formal comes first, as the server ordered it, ahead of words whose labels sort before it.
+          press("o  u2: entity work.blinker port map (l<C-x><C-o>")
+          whenSeen(menuWords, function(words)
+            result.mapMenu = words or vim.NIL
+            press("<C-e><Esc>")
+            whenSeen(normalMode, finish)
+          end)
+        end)
       end)
     end)
   end)
@@ -175,6 +183,8 @@ TEST(NeovimEndToEnd, DiagnosticsHoverCompletionAndDefinitionThroughRequestsAndKe
   EXPECT_EQ(first.substr(first.find_first_not_of(' ')), "blinker_inst: entity work.blinker(_arch)");
   EXPECT_EQ(nlohmann::json(std::vector<nlohmann::json>(lines.begin() + 13, lines.begin() + 17)),
             nlohmann::json::parse(R"(["port map (", "\tclk => _val,", "\tled => _val", ");"])"));
+  ASSERT_TRUE(result["mapMenu"].is_array()) << result["mapMenu"];
+  EXPECT_EQ(result["mapMenu"][0], "led") << "the formal first, not \"label\": " << result["mapMenu"];
   EXPECT_EQ(result["unsavedDefinition"]["uri"], "file://" + root + "/blinker.vhd") << result["unsavedDefinition"];
   EXPECT_EQ(result["unsavedDefinition"]["range"]["start"]["line"], 2) << "the line of the unsaved text";
 }

@@ -136,10 +136,18 @@ TEST_F(ServerBinary, StartsUpServesAndIsKilled) {
   // A package's name typed in another case, offered as declared.
   json typed = {{"file", "rtl/top.vhd"}, {"contents", top + "wid\n"}, {"line", 4}, {"column", 4}};
   EXPECT_EQ(result(call(socket(), "completions", {{"loc", typed}})),
-            json::parse(R"([{"insertionText": "WIDTH", "menuText": "WIDTH", "kind": "C", "extra": "CONSTANT integer  := 8",
+            json::parse(R"([{"insertionText": "WIDTH", "menuText": "WIDTH", "kind": "C", "extra": "CONSTANT integer := 8",
                 "detailed": null, "kindEnum": "ConstantKind"}])"));
   EXPECT_EQ(json::parse(call(socket(), "completions", {{"loc", "x"}})).at("error").at("message"),
             "Wrong type for argument: loc");
+  // The words of a comment and of a string are no names.
+  const std::string commented = top + "-- util_pkg wid\nconstant s : string := \"util_pkg\";\n";
+  auto inText = [&](int line, int column) {
+    return json{{"file", "rtl/top.vhd"}, {"contents", commented}, {"line", line}, {"column", column}};
+  };
+  EXPECT_EQ(result(call(socket(), "definitions", {{"loc", inText(4, 6)}})), json::array());
+  EXPECT_EQ(result(call(socket(), "definitions", {{"loc", inText(5, 26)}})), json::array());
+  EXPECT_EQ(result(call(socket(), "completions", {{"loc", inText(4, 16)}})), json::array());
 
   // Only regular files are read.
   ::mkfifo((dir / "fifo").c_str(), 0600);
@@ -294,6 +302,34 @@ TEST_F(ServerBinary, AFileChangedOnDiskIsAnsweredAfresh) {
   EXPECT_EQ(info.at("indexedEntities"), 4) << info;
   EXPECT_EQ(info.at("indexedPackages"), 2) << info;
   EXPECT_EQ(definitions, found);
+}
+
+// The socket's completions are the language server's: instantiations on an empty line, each
+// formal once, and after a dotted name what its prefix holds, also in a use clause being typed.
+TEST_F(ServerBinary, CompletionsOfferWhatThePlaceOfTheCursorHolds) {
+  dir.write("rtl/unit.vhd", "entity unit is\n  port (clk : in bit);\nend entity unit;\n");
+  ServerProcess server(dir.path());
+  ASSERT_TRUE(server.waitForOutput(kLoaded)) << server.out() << server.err();
+  const std::string architecture = "use work.util_pkg.all;\nentity top is\n  port (clk : in bit);\nend entity top;\n"
+                                   "architecture rtl of top is\nbegin\n";
+  auto labels = [&](const std::string& contents, int line, int column) {
+    json loc = {{"file", "rtl/top.vhd"}, {"contents", contents}, {"line", line}, {"column", column}};
+    std::vector<std::string> out;
+    for (const json& entry : result(call(socket(), "completions", {{"loc", loc}})))
+      out.push_back(entry.at("kindEnum") == "SnipKind" ? "snippet " + entry.at("menuText").get<std::string>()
+                                                       : entry.at("insertionText").get<std::string>());
+    return out;
+  };
+  auto count = [](const std::vector<std::string>& all, const std::string& label) {
+    return std::count(all.begin(), all.end(), label);
+  };
+  EXPECT_EQ(count(labels(architecture + "\nend architecture rtl;\n", 7, 1), "snippet counter"), 1);
+  const auto inMap = labels(architecture + "  u : entity work.unit port map (\nend architecture rtl;\n", 7, 34);
+  ASSERT_FALSE(inMap.empty());
+  EXPECT_EQ(inMap.front(), "clk");
+  EXPECT_EQ(count(inMap, "clk"), 1);
+  EXPECT_EQ(labels(architecture + "  x <= other.\nend architecture rtl;\n", 7, 14), (std::vector<std::string>{"broken", "counter"}));
+  EXPECT_EQ(labels("use work.util_pkg.\n", 1, 19), std::vector<std::string>{"WIDTH"});
 }
 
 TEST_F(ServerBinary, ASecondServerReplacesTheFirst) {

@@ -57,6 +57,8 @@ TEST(ConcurrentStatement, EveryForm) {
       {"u1 : (a, b) <= c;", "u1: assign"},
       {"lbl : cases <= x;", "lbl: assign"},
       {"u1 : entity work.counter(rtl) port map (clk => clk);", "u1: entity counter"},
+      {"u1 : configuration work.counter_cfg generic map (n => 4) port map (a);", "u1: configuration counter_cfg generic port"},
+      {"u1 : CONFIGURATION counter_cfg;", "u1: configuration counter_cfg"},
       {"u1 : counter port map (a, b);", "u1: inst counter port"},
       {"u1 : component counter generic map (n => 4) port map (a);", "u1: inst counter generic port"},
       {"u1 : counter;", "u1: inst counter"},

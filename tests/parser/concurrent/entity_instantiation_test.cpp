@@ -41,6 +41,31 @@ TEST(EntityInstantiation, PartsAndSpans) {
   }
 }
 
+// What follows "configuration": the parts of an entity instantiation but the architecture.
+TEST(ConfigurationInstantiation, PartsAndSpans) {
+  const auto parts = [](const syntax::ConfigurationInstantiation& c) {
+    return optText(c.configurationInstLibrary.infoValue) + "@" + span(c.configurationInstLibrary) + " " +
+           std::string(c.configurationInstName.infoValue) + "@" + span(c.configurationInstName) + " " +
+           str(c.configurationInstGenericMap.infoValue) + "@" + span(c.configurationInstGenericMap) + " " +
+           str(c.configurationInstPortMap.infoValue) + "@" + span(c.configurationInstPortMap);
+  };
+  struct Case {
+    std::string input;
+    std::string parts;
+  } cases[] = {
+      {"work.cfg generic map (w => 8) port map (a);", "work@1:1-1:6 cfg@1:6-1:10 (w=>8)@1:10-1:31 (a)@1:31-1:43"},
+      {"cfg;", "-@1:1-1:1 cfg@1:1-1:4 -@1:4-1:4 -@1:4-1:4"},
+      {"a.b.cfg port map (x => open);", "a@1:1-1:3 cfg@1:3-1:9 -@1:9-1:9 (x=>open)@1:9-1:29"},
+  };
+  for (const auto& c : cases) {
+    Input in(c.input);
+    syntax::ConfigurationInstantiation inst;
+    EXPECT_EQ(parseConfigurationInstantiationStatement(in.p, inst), ConsumedOk) << c.input;
+    EXPECT_EQ(parts(inst), c.parts) << c.input;
+    EXPECT_EQ(in.rest(), "") << c.input;
+  }
+}
+
 TEST(EntityInstantiation, Errors) {
   struct Case {
     std::string input;

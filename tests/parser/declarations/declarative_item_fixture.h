@@ -15,7 +15,7 @@ namespace corvane::parser::testing {
 
 inline std::string kindName(const syntax::ProcessDecl& d) {
   static const char* const kNames[] = {"variable", "constant", "type",      "subtype", "alias",
-                                       "file",     "function", "procedure", "attribute-spec"};
+                                       "file",     "function", "procedure", "attribute-spec", "use"};
   return kNames[d.index()];
 }
 inline std::string kindName(const syntax::EntityDecl& d) {
@@ -25,7 +25,7 @@ inline std::string kindName(const syntax::EntityDecl& d) {
 }
 inline std::string kindName(const syntax::PackageBodyDecl& d) {
   static const char* const kNames[] = {"function", "procedure", "type",   "constant", "subtype",
-                                       "alias",    "attribute", "attribute-spec", "signal", "file", "variable"};
+                                       "alias",    "attribute", "attribute-spec", "signal", "file", "variable", "use"};
   return kNames[d.index()];
 }
 inline std::string kindName(const syntax::ArchDecl& d) {

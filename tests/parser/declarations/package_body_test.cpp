@@ -36,6 +36,7 @@ TEST(PackageBodyDeclarativeItem, ChoosesTheKindByItsFirstWords) {
       {"attribute a of c : constant is 1;", "attribute-spec"},
       {"signal s : bit;", "signal"},
       {"file f : text;", "file"},
+      {"use work.p.all;", "use"},
   };
   for (const auto& c : cases) {
     const ParseRun r = runItem(c.text);

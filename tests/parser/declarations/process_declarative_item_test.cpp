@@ -37,6 +37,7 @@ TEST(ProcessDeclarativeItem, ChoosesTheKindByItsFirstWords) {
       {"impure function f (a : bit) return integer is begin return 1; end function f;", "function"},
       {"procedure p is begin end procedure p;", "procedure"},
       {"attribute a of s : signal is 1;", "attribute-spec"},
+      {"use work.p.all, ieee.numeric_std.to_unsigned;", "use"},
   };
   for (const auto& c : cases) {
     const ParseRun r = runItem(c.text);

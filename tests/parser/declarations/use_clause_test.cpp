@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "parser/declarations/use_clause.h"
+#include "parser/design_file.h"
 #include "parser/parse_fixture.h"
+#include "syntax/tree.h"
 
 namespace corvane::parser {
 namespace {
@@ -77,6 +79,52 @@ TEST(UseClauses, EveryPartIsLocated) {
   EXPECT_EQ(span(v.useLibrary), "1:5-1:10");
   EXPECT_EQ(span(v.usePackage), "1:12-1:16");
   EXPECT_EQ(span(v.useItem), "1:16-1:22");
+}
+
+
+// Every declarative part keeps its use clauses where they stand, nested regions included.
+TEST(UseClauses, EveryDeclarativePartKeepsItsOwn) {
+  const char* text =
+      "package body pb is\n"
+      "  use work.in_body.all;\n"
+      "  type counter_t is protected\n"
+      "    use work.in_protected.all;\n"
+      "  end protected;\n"
+      "  procedure bump is\n"
+      "    use work.in_procedure.all;\n"
+      "  begin end;\n"
+      "end package body;\n"
+      "architecture a of e is\n"
+      "  use work.in_architecture.all;\n"
+      "  function f return integer is\n"
+      "    use work.in_function.all;\n"
+      "  begin return 0; end;\n"
+      "begin\n"
+      "  process\n"
+      "    use work.in_process.x, work.in_process.y;\n"
+      "  begin wait; end process;\n"
+      "end architecture;\n";
+  const auto parsed = runDesignFileParser("uses.vhd", text);
+  ASSERT_TRUE(parsed->succeeded());
+  ASSERT_TRUE(parsed->recovered.empty());
+  std::vector<std::string> found;
+  const auto collect = [&](const auto& items) {
+    syntax::forEachUseClause(items, [&](const syntax::Info<syntax::Use>& clause) {
+      found.push_back(std::to_string(clause.infoStart.line) + " " + describe(clause));
+    });
+  };
+  const auto& body = std::get<syntax::PackageBodyTop>(parsed->designFile[0].infoValue.designUnit.infoValue).packageBody;
+  collect(body.packageBodyDecls);
+  collect(std::get<syntax::TypeDecl>(body.packageBodyDecls[1].infoValue).protectedDecls);
+  collect(std::get<syntax::ProcedureDef>(body.packageBodyDecls[2].infoValue).declarations);
+  const auto& arch = std::get<syntax::ArchTop>(parsed->designFile[1].infoValue.designUnit.infoValue).architecture;
+  collect(arch.archDecls.infoValue);
+  collect(std::get<syntax::FunctionDef>(arch.archDecls.infoValue[1].infoValue).body->declarations);
+  collect(std::get<syntax::ArchProcess>(arch.archStatements.infoValue[0].infoValue).labelled.statement.processDecls);
+  EXPECT_EQ(found, (std::vector<std::string>{"2 work.in_body.all", "4 work.in_protected.all",
+                                             "7 work.in_procedure.all", "11 work.in_architecture.all",
+                                             "13 work.in_function.all", "17 work.in_process.x",
+                                             "17 work.in_process.y"}));
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ inline std::string dump(const syntax::Literal& l) {
   }
   if (auto* b = std::get_if<syntax::BaseString>(&l)) {
     static const char* kBases[] = {"B", "O", "X", "UB", "UO", "UX", "SB", "SO", "SX", "D"};
-    return std::string(kBases[static_cast<int>(b->baseSpecifier)]) + "\"" + std::string(b->bitDigits) + "\"";
+    return std::string(kBases[static_cast<int>(b->baseSpecifier)]) + "\"" + std::string(b->bitDigits()) + "\"";
   }
   return "null";
 }

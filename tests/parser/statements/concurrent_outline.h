@@ -55,6 +55,10 @@ inline std::string outline(const syntax::ArchConcurrentStatement& s) {
                  (node.instGenericMap.infoValue ? " generic" : "") + (node.instPortMap.infoValue ? " port" : "");
         else if constexpr (std::is_same_v<T, ArchEntityInstantiation>)
           return label + "entity " + std::string(node.entityInstEntity.infoValue);
+        else if constexpr (std::is_same_v<T, ArchConfigurationInstantiation>)
+          return label + "configuration " + std::string(node.configurationInstName.infoValue) +
+                 (node.configurationInstGenericMap.infoValue ? " generic" : "") +
+                 (node.configurationInstPortMap.infoValue ? " port" : "");
         else if constexpr (std::is_same_v<T, ArchGenerate>)
           return label + "for " + std::string(node.generateParameter) + " " + outline(node.generateBody.infoValue);
         else if constexpr (std::is_same_v<T, ArchIfGenerate>) {

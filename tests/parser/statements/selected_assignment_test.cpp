@@ -68,7 +68,7 @@ TEST(SelectedSignalAssignment, Forms) {
       {"with s select t <= a when others, b when x;", ConsumedOk, "with s select t <= a when others, b when x", "", ""},
       {"with s select t <= a when others_sel;", ConsumedOk, "with s select t <= a when others_sel", "", ""},
       {"with s select (p, q) <= a when x;", ConsumedOk, "with s select (p, q) <= a when x", "", ""},
-      {"with s select t <= a after 5 ns, b after 10 ns when x;", ConsumedOk, "with s select t <= a after 5ns, b after 10ns when x", "", ""},
+      {"with s select t <= a after 5 ns, b after 10 ns when x;", ConsumedOk, "with s select t <= a after 5 ns, b after 10 ns when x", "", ""},
       {"with s select t <= transport a when x, b when others;", ConsumedOk, "with s select t <= transport a when x, b when others", "", ""},
   };
   for (const RecoveredCase& c : cases) check(c);

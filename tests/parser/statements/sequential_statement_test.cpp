@@ -164,10 +164,10 @@ TEST(SequentialStatement, ForceReleaseAndExternalNameTargets) {
       {"s <= force(1);", "s <= force(1)"},
       {"s <= force (a or b);", "s <= force(a or b)"},
       {"n <= force - 1;", "n <= force-1"},
-      {"s <= force after 1 ns;", "s <= force after 1ns"},
+      {"s <= force after 1 ns;", "s <= force after 1 ns"},
       {"s <= force when c else release;", "s <= force when c else release"},
       {"<<signal .tb.dut.x : bit>> <= force '1';", "<<signal .tb.dut.x : bit>> <= '1'"},
-      {"<< signal ^.dut.v : bit_vector >>(0) <= '1' after 1 ns;", "<< signal ^.dut.v : bit_vector >>(0) <= '1' after 1ns"},
+      {"<< signal ^.dut.v : bit_vector >>(0) <= '1' after 1 ns;", "<< signal ^.dut.v : bit_vector >>(0) <= '1' after 1 ns"},
       {"<<variable .tb.count : integer>> := 3;", "<<variable .tb.count : integer>> := 3"},
   };
   for (const Case& c : cases) {

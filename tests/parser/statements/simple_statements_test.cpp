@@ -46,8 +46,8 @@ std::string waitText(const syntax::Wait& w) {
 TEST(WaitStatement, Clauses) {
   const Case cases[] = {
       {"; x", ConsumedOk, "wait", "x"},
-      {"on a, b until c for 10 ns;", ConsumedOk, "wait on a, b until c for 10ns", ""},
-      {"ON r.f, v(3) FOR 1 ns;", ConsumedOk, "wait on r.f, v(3) for 1ns", ""},
+      {"on a, b until c for 10 ns;", ConsumedOk, "wait on a, b until c for 10 ns", ""},
+      {"ON r.f, v(3) FOR 1 ns;", ConsumedOk, "wait on r.f, v(3) for 1 ns", ""},
       {"Until c;", ConsumedOk, "wait until c", ""},
       {"for t;", ConsumedOk, "wait for t", ""},
       {"on ;", ConsumedError, "1:4 unexpected ';' expecting \"--\", \"/*\", Name root, or white space ", ";"},

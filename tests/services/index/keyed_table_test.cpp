@@ -91,6 +91,29 @@ TEST(KeyedTable, ManyFilesStayConsistentThroughUpdates) {
   EXPECT_EQ(count, 200u * 5 - 67 * 5 + 34);
 }
 
+// A walk from a key visits the keys not below it in order, each with its oldest row, and stops
+// where it is told to, however many keys follow.
+TEST(KeyedTable, AWalkFromAKeyStopsWhereItIsTold) {
+  std::vector<TRow> rows;
+  for (int key = 0; key < 500; ++key) rows.push_back({"f", "k" + std::to_string(1000 + key), key});
+  Table table = Table().withRows(rows).withRows({{"g", "k1010", -1}});
+  std::vector<std::string> visited;
+  table.forEachKeyFrom("k1009x", [&](const std::string& key, const TRow& first) {
+    visited.push_back(key + ":" + std::to_string(first.rowValue));
+    return key < "k1011";
+  });
+  EXPECT_EQ(visited, (std::vector<std::string>{"k1010:10", "k1011:11"}));
+  visited.clear();
+  table.forEachKeyFrom("z", [&](const std::string& key, const TRow&) {
+    visited.push_back(key);
+    return true;
+  });
+  EXPECT_TRUE(visited.empty());
+  std::size_t all = 0;
+  table.forEachKeyFrom("", [&](const std::string&, const TRow&) { return ++all > 0; });
+  EXPECT_EQ(all, 500u);
+}
+
 // The start-up build sorts and indexes a large insert on several threads, comparing keys first by
 // their leading bytes: the table is the one a single thread builds, rows by key in byte order
 // (keys alike for 16 bytes and more, keys that are prefixes of others, NUL and high bytes).

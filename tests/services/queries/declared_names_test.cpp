@@ -220,6 +220,11 @@ TEST_F(DeclaredNames, TheUnitOfAnInstantiationHoversAsItsDeclaration) {
 TEST_F(DeclaredNames, FormalsAreCompletedFromTheInstantiatedUnit) {
   // Typed into a map that no longer parses, on a line of its own or after the others.
   EXPECT_EQ(completions("clk => clk, tick => t);", "clk => clk,\n      ti|\n    );"), (V{"P:tick"}));
+  // Comments and strings in the map hold no parenthesis or ";" of its own.
+  EXPECT_EQ(completions("clk => clk, tick => t);", "clk => clk  -- the clock; (rising\n      , ti|\n    );"),
+            (V{"P:tick"}));
+  EXPECT_EQ(completions("clk => clk, tick => t);", "clk => clk, /* ; */ x => \";(\",\n      ti|\n    );"),
+            (V{"P:tick"}));
   EXPECT_EQ(completions("(din => t, dout => d);", "(d|"), (V{"P:din", "P:dout", "S:d", "K:downto", "K:disconnect"}));
   // A map that parses: the unit's generics first, then what is visible.
   EXPECT_EQ(completions("(PERIOD => 2)", "(PER|)"), (V{"C:PERIOD", "P:PERIOD"}));
@@ -292,6 +297,30 @@ TEST_F(DeclaredNames, FormalsOfAConfigurationInstantiationNameTheConfiguredEntit
   // The actual keeps its own answer.
   EXPECT_EQ(definitions(user("c,")), V{"a/user.vhd:7"});
   EXPECT_EQ(completions("(clk => c,", "(cl|", kUser, "a/user.vhd"), V{"P:clk"});
+}
+
+// The maps are read from the tree: comments holding "(" or ";" and formals on lines of their own
+// change nothing.
+TEST_F(DeclaredNames, FormalsOfAConfigurationInstantiationReadPastComments) {
+  std::string commented = kUser;
+  const std::string statement =
+      "  u : configuration work.counter_cfg generic map (PERIOD => 2) port map (clk => c, tick => t);\n";
+  commented.replace(commented.find(statement), statement.size(),
+                    "  u : configuration work.counter_cfg  -- (see the counter\n"
+                    "    generic map (PERIOD => 2)\n"
+                    "    port map (  -- clk; the clock\n"
+                    "      clk => c,  -- (x\n"
+                    "      tick => t);\n");
+  const auto user = [&](int64_t line, const std::string& needle) {
+    return at(line, needle, 0, commented, "a/user.vhd");
+  };
+  EXPECT_EQ(definitions(user(9, "PERIOD")), V{"a/counter.vhd:2"});
+  EXPECT_EQ(hover(user(11, "clk")), "PORT clk : IN bit (Entity: counter)");
+  EXPECT_EQ(definitions(user(12, "tick")), V{"a/counter.vhd:3"});
+  EXPECT_EQ(instantiationHover(user(12, "tick")), "PORT tick : OUT bit (Entity: counter)");
+  // The words of the comments and the configuration's name are no formals.
+  EXPECT_EQ(instantiationHover(user(10, "clk")), std::nullopt);
+  EXPECT_EQ(instantiationHover(user(8, "counter_cfg")), std::nullopt);
 }
 
 TEST_F(DeclaredNames, LoopLabelsAndTheEntitysOwnName) {

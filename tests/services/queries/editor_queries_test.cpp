@@ -252,7 +252,7 @@ TEST_F(EditorQueries, SelfContainingRecordPathsStayBounded) {
 TEST_F(EditorQueries, CompletionEntryFields) {
   auto entries = completionsAt(ide_, *model_.index.load(), at(13, 15, kTop));  // after "variable Cn"
   ASSERT_FALSE(entries.empty());
-  EXPECT_EQ(entries.front(), (Completion{"Cnt", "Cnt", "V", "VARIABLE integer  ", std::nullopt, CompletionKind::VariableKind}));
+  EXPECT_EQ(entries.front(), (Completion{"Cnt", "Cnt", "V", "VARIABLE integer", std::nullopt, CompletionKind::VariableKind}));
   auto keyword = completionsAt(ide_, *model_.index.load(), at(14, 5, kTop));  // after "  beg"
   ASSERT_EQ(keyword.size(), 1u);
   EXPECT_EQ(keyword.front(), (Completion{"begin", "begin", "K", "K", "keyword", CompletionKind::KeywordKind}));
@@ -274,7 +274,9 @@ TEST_F(EditorQueries, DefinitionsPreciseThenImprecise) {
   // An entity's name is declared where the entity is, with an architecture or without one.
   EXPECT_EQ(definitions(at(7, 22)), (V{"a/counter.vhd:2"}));
   EXPECT_EQ(definitions(at(2, 8)), (V{"a/top.vhd:3"}));
-  EXPECT_EQ(definitionAt(ide_, *model_.scopes.load(), *model_.index.load(), at(7, 22)), (Loc{"a/counter.vhd", 2}));
+  // Found in the scope tables, it knows where its name stands: "entity counter".
+  EXPECT_EQ(definitionAt(ide_, *model_.scopes.load(), *model_.index.load(), at(7, 22)),
+            (Loc{"a/counter.vhd", 2, NamePlace{2, 7, 7}}));
   EXPECT_EQ(definitions(at(16, 16)), (V{"a/top.vhd:14"}));
   // Unresolvable text: only the scope tables answer.
   EXPECT_EQ(definitions(at(0, 2, "/* depth\n", "a/g.vhd")), V{});

@@ -21,6 +21,16 @@ TEST(ConcurrentStatementStart, OnlyWhereAStatementOfItsOwnCouldStand) {
       {"architecture a of e is\nbegin\n  @cou\nend;\n", true},
       {"architecture a of e is\nbegin\n  x <= y; -- note\n\n  -- more\n  @cou\n  z <= y;\nend;\n", true},
       {"architecture a of e is\nbegin\n  p: process begin wait; end process;\n  @cou\nend;\n", true},
+      // With nothing typed: on an empty line after begin, right after a statement's ";", between
+      // statements, in an empty generate body or block.
+      {"architecture a of e is\nbegin\n  @\nend;\n", true},
+      {"architecture a of e is\nbegin\n@\nend;\n", true},
+      {"architecture a of e is\nbegin\n  x <= y;@\nend;\n", true},
+      {"architecture a of e is\nbegin\n  x <= y;\n  @\n  z <= y;\nend;\n", true},
+      {"architecture a of e is\nbegin\n  g: for i in 0 to 1 generate\n    @\n  end generate;\nend;\n", true},
+      {"architecture a of e is\nbegin\n  g: if c generate\n  @\n  end generate;\nend;\n", true},
+      {"architecture a of e is\nbegin\n  b: block\n  begin\n  @\n  end block;\nend;\n", true},
+      {"architecture a of e is\nbegin\n  x <= y; @ z <= y;\nend;\n", true},
       // Where the word typed already begins a statement of its own.
       {"architecture a of e is\nbegin\n  x <= y;\n  @cou;\nend;\n", true},
       // In the bodies of generate statements and blocks.
@@ -33,6 +43,7 @@ TEST(ConcurrentStatementStart, OnlyWhereAStatementOfItsOwnCouldStand) {
       {"architecture a of e is\nbegin\n  x <= y and @cou;\nend;\n", false},
       {"architecture a of e is\nbegin\n  u: entity work.c port map (a => @cou);\nend;\n", false},
       {"architecture a of e is\nbegin\n  u: @cou\nend;\n", false},
+      {"architecture a of e is\nbegin\n  x <= y; -- @\nend;\n", false},
       // Between use clauses and a package, in a package, in an entity.
       {"use work.p.all;\n@cou\npackage q is\nend;\n", false},
       {"package q is\n  constant c : integer := 1;\n  @cou\nend;\n", false},

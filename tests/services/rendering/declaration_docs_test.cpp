@@ -106,28 +106,29 @@ TEST_F(Declarations, HoverDocumentsPerKind) {
   for (const auto& [key, text] : golden) EXPECT_EQ(render(renderHoverDecl(key, kind(key)), widePage), text) << key;
 }
 
+// Completion texts are single spaced too: no padding, no space where a part is absent.
 TEST_F(Declarations, SymbolDocumentsPerKind) {
   const std::map<std::string, std::string> golden = {
-      {"clk_s", "SIGNAL   std_logic  "},
-      {"r", "SIGNAL   resolved std_ulogic  := '0'"},
-      {"width_c", "CONSTANT integer  := 8"},
-      {"idle", "ENUM     state_t"},
+      {"clk_s", "SIGNAL std_logic"},
+      {"r", "SIGNAL resolved std_ulogic := '0'"},
+      {"width_c", "CONSTANT integer := 8"},
+      {"idle", "ENUM state_t"},
       {"state_t", "TYPE"},
       {"nibble", "SUBTYPE"},
-      {"f", "FUNCTION () RETURN integer "},
-      {"add", "FUNCTION (a,b : integer  ,c : natural  := 1) RETURN integer "},
-      {"p", "PROCEDURE (SIGNAL  x : IN  bit  ; y : OUT  integer  )"},
-      {"clk", "IN PORT std_logic "},
-      {"d", " PORT std_logic "},
-      {"v", "VARIABLE natural range 0 to 7 "},
+      {"f", "FUNCTION () RETURN integer"},
+      {"add", "FUNCTION (a,b : integer, c : natural := 1) RETURN integer"},
+      {"p", "PROCEDURE (SIGNAL x : IN bit; y : OUT integer)"},
+      {"clk", "IN PORT std_logic"},
+      {"d", "PORT std_logic"},
+      {"v", "VARIABLE natural range 0 to 7"},
   };
   for (const auto& [key, text] : golden) EXPECT_EQ(render(renderSymbolDoc(kind(key)), widePage), text) << key;
 }
 
 TEST_F(Declarations, CompletionDetailKindAndLetter) {
   EXPECT_EQ(render(*renderDeclDetail("Add", kind("add")), widePage),
-            "FUNCTION Add (a,b : integer  ,c : natural  := 1) RETURN integer ");
-  EXPECT_EQ(render(*renderDeclDetail("p", kind("p")), widePage), "PROCEDURE p (SIGNAL  x : IN  bit  ; y : OUT  integer  )");
+            "FUNCTION Add (a,b : integer, c : natural := 1) RETURN integer");
+  EXPECT_EQ(render(*renderDeclDetail("p", kind("p")), widePage), "PROCEDURE p (SIGNAL x : IN bit; y : OUT integer)");
   for (const char* key : {"clk_s", "width", "idle", "v", "clk", "state_t", "nibble"})
     EXPECT_FALSE(renderDeclDetail(key, kind(key)).has_value()) << key;
   const std::vector<std::tuple<std::string, CompletionKind, std::string>> kinds = {

@@ -93,14 +93,16 @@ TEST(ExpressionPrinter, NeverWritesACommentMarker) {
 
 TEST(ExpressionPrinter, Literals) {
   TreeFixture t;
-  EXPECT_EQ(wide(printExpressionTop(*t.num(10, "ns"))), "10ns");
+  EXPECT_EQ(wide(printExpressionTop(*t.num(10, "ns"))), "10 ns");
   EXPECT_EQ(wide(printExpressionTop(*t.num(10))), "10");
-  const BasedDigits ff{"16", "FF"};
+  const BasedDigits ff{"16", "FF", ""};
   EXPECT_EQ(wide(printExpressionTop(*t.expr(Literal{NumLiteral{Number{BaseLit{&ff}}, {}}}))),
             "16#FF#");
-  EXPECT_EQ(wide(printExpressionTop(*t.expr(Literal{NullLit{}}))), "something else");
-  EXPECT_EQ(wide(printExpressionTop(*t.expr(Literal{BaseString{BaseSpecifier::X, "FF"}}))), "something else");
-  EXPECT_EQ(wide(printExpressionTop(*t.expr(Allocator{AllocatorType{t.arena.make<Type>(t.type("node"))}}))), "something else");
+  const BasedDigits written{"16", "ff", "16:ff:E2"};
+  EXPECT_EQ(wide(printExpressionTop(*t.expr(Literal{NumLiteral{Number{BaseLit{&written}}, {}}}))), "16:ff:E2");
+  EXPECT_EQ(wide(printExpressionTop(*t.expr(Literal{NullLit{}}))), "null");
+  EXPECT_EQ(wide(printExpressionTop(*t.expr(Literal{BaseString{BaseSpecifier::X, "8X\"F_F\""}}))), "8X\"F_F\"");
+  EXPECT_EQ(wide(printExpressionTop(*t.expr(Allocator{AllocatorType{t.arena.make<Type>(t.type("node"))}}))), "new node");
   IntegerValue big = makeIntegerValue(mpz_class("123456789012345678901234567890"), t.arena);
   EXPECT_EQ(wide(printExpressionTop(*t.expr(Literal{NumLiteral{Number{Constant{big}}, {}}}))),
             "123456789012345678901234567890");

@@ -28,7 +28,7 @@ const T& valueOf(const Decoded<T>& decoded) {
 
 TEST(EditorJson, RecordsRoundTripThroughWrittenText) {
   const std::vector<Completion> completions = {
-      {"clk", "clk", "S", "SIGNAL   std_logic  ", std::nullopt, CompletionKind::SignalKind},
+      {"clk", "clk", "S", "SIGNAL std_logic", std::nullopt, CompletionKind::SignalKind},
       {"f", "f", "F", "FUNCTION () RETURN integer ", "FUNCTION f () RETURN integer ", CompletionKind::FunctionKind},
       {"", "", "", "", "", CompletionKind::SnipKind}};
   auto completionsBack = parseCompletionList(parse(serializeCompletionList(completions)));
