@@ -95,11 +95,11 @@ struct Formal {
   std::string unit;
 };
 
-void addFormals(std::vector<Formal>& out, std::string_view text, std::string_view unit, const syntax::PortMap* map) {
+void addFormals(std::vector<Formal>& out, const corvane::text::LineIndex& lines, std::string_view unit, const syntax::PortMap* map) {
   if (!map) return;
   for (const syntax::NamedAssociation& association : map->namedAssociations) {
     const syntax::SourcePos start = association.formal.infoStart;
-    auto line = lineOfText(text, start.line - 1);
+    auto line = lines.line(start.line - 1);
     if (!line) continue;
     out.push_back({start.line - 1, codePointsBefore(*line, start.col), std::string(unit)});
   }
@@ -110,14 +110,14 @@ std::vector<Formal> formalsOf(const parser::ParseResult& parse) {
   for (const auto& instantiation : collectInstantiations(parse.designFile)) {
     const syntax::Instantiation& statement = instantiation.infoValue->statement;
     const std::string_view unit = statement.instComponent.infoValue.componentName;
-    addFormals(formals, *parse.text, unit, statement.instGenericMap.infoValue);
-    addFormals(formals, *parse.text, unit, statement.instPortMap.infoValue);
+    addFormals(formals, parse.lines(), unit, statement.instGenericMap.infoValue);
+    addFormals(formals, parse.lines(), unit, statement.instPortMap.infoValue);
   }
   for (const auto& instantiation : collectEntityInstantiations(parse.designFile)) {
     const syntax::EntityInstantiation& statement = instantiation.infoValue->statement;
     const std::string_view unit = statement.entityInstEntity.infoValue;
-    addFormals(formals, *parse.text, unit, statement.entityInstGenericMap.infoValue);
-    addFormals(formals, *parse.text, unit, statement.entityInstPortMap.infoValue);
+    addFormals(formals, parse.lines(), unit, statement.entityInstGenericMap.infoValue);
+    addFormals(formals, parse.lines(), unit, statement.entityInstPortMap.infoValue);
   }
   return formals;
 }
@@ -157,7 +157,7 @@ int main() {
     const parser::ParseResult& result = *parse;
     const std::string path = keys.fileSystemPath(key);
     RequestLocation request{path, *result.text, 0, 0};
-    const std::string& text = request.contents;
+    const corvane::text::LineIndex& lines = request.contents.lines();
     for (const Formal& formal : formalsOf(result)) {
       ++counts.formals;
       request.line = formal.line;
@@ -167,7 +167,7 @@ int main() {
         ++counts.nothing;
         continue;
       }
-      auto line = lineOfText(text, formal.line);
+      auto line = lines.line(formal.line);
       // The formal's name: the identifier at its column.
       std::size_t at = 0;
       for (int64_t i = 0; i < formal.column && at < line->size(); ++i) {
@@ -187,7 +187,7 @@ int main() {
       }
     }
     for (int64_t lineIndex = 0;; ++lineIndex) {
-      auto line = lineOfText(text, lineIndex);
+      auto line = lines.line(lineIndex);
       if (!line) break;
       int64_t codePoint = 0;
       for (std::size_t at = 0; at < line->size(); ++at) {

@@ -25,8 +25,29 @@ def frame(message):
     return b"Content-Length: %d\r\n\r\n" % len(body) + body
 
 
-def served(corvane, root, big_open, small_open, hover):
-    """Seconds from the start of the large didOpen to its diagnostics, and to the small hover's answer."""
+def round_trip(proc, message):
+    """Seconds until the answer to `message` (whose id is 3) arrives."""
+    start = time.perf_counter()
+    proc.stdin.write(frame(message))
+    while receive(proc).get("id") != 3:
+        pass
+    return time.perf_counter() - start
+
+
+def inside_requests(big_uri, constants):
+    """A hover and a definition on the name of the first, middle and last constant."""
+    requests = []
+    for index in (0, constants // 2, constants - 1):
+        position = {"line": index + 1, "character": 12}  # on `cN` of `  constant cN : ...`
+        for method in ("textDocument/hover", "textDocument/definition"):
+            requests.append((method, {"jsonrpc": "2.0", "id": 3, "method": method, "params": {
+                "textDocument": {"uri": big_uri}, "position": position}}))
+    return requests
+
+
+def served(corvane, root, big_open, small_open, hover, constants):
+    """Seconds from the start of the large didOpen to its diagnostics, to the small hover's answer,
+    and the round trip of each request inside the large document, by method."""
     proc = subprocess.Popen([corvane, "lsp"], cwd=root, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                             stderr=subprocess.DEVNULL, bufsize=0)
     proc.stdin.write(frame({"jsonrpc": "2.0", "id": 0, "method": "initialize",
@@ -45,12 +66,15 @@ def served(corvane, root, big_open, small_open, hover):
             answered = time.perf_counter() - start
         elif message.get("method") == "textDocument/publishDiagnostics" and message["params"]["uri"] == big_uri:
             diagnostics = time.perf_counter() - start
+    inside = {}
+    for method, message in inside_requests(big_uri, constants):
+        inside.setdefault(method, []).append(round_trip(proc, message))
     proc.stdin.write(frame({"jsonrpc": "2.0", "id": 2, "method": "shutdown"}))
     while receive(proc).get("id") != 2:
         pass
     proc.stdin.write(frame({"jsonrpc": "2.0", "method": "exit"}))
     proc.wait()
-    return diagnostics, answered
+    return diagnostics, answered, inside
 
 
 def linted(corvane, path):
@@ -88,22 +112,30 @@ def main():
                 "uri": "file://" + os.path.join(root, "big.vhd"), "languageId": "vhdl", "version": 1, "text": text}}})
             mb = len(text) / 1e6
             lint_times = []
-            lsp_times = {c: ([], []) for c in corvanes}
+            lsp_times = {c: ([], [], {}) for c in corvanes}
             for run in range(args.runs):
                 order = corvanes if run % 2 == 0 else corvanes[::-1]
                 lint_times.append(linted(corvanes[0], lint_path))
                 for corvane in order:
-                    diagnostics, answered = served(corvane, root, big_open, small_open, hover)
+                    diagnostics, answered, inside = served(corvane, root, big_open, small_open, hover, constants)
                     lsp_times[corvane][0].append(diagnostics)
                     lsp_times[corvane][1].append(answered)
+                    for method, times in inside.items():
+                        lsp_times[corvane][2].setdefault(method, []).extend(times)
             print(f"{mb:.1f} MB, {args.runs} runs, load {open('/proc/loadavg').read().split()[0]}")
             print(f"  lint ({corvanes[0]}): median {statistics.median(lint_times):.3f} s "
                   f"({mb / statistics.median(lint_times):.1f} MB/s), fastest {min(lint_times):.3f} s "
                   f"({mb / min(lint_times):.1f} MB/s)")
-            for corvane, (diagnostics, answered) in lsp_times.items():
+            for corvane, (diagnostics, answered, inside) in lsp_times.items():
                 print(f"  lsp {corvane}: diagnostics median {statistics.median(diagnostics):.3f} s "
                       f"({mb / statistics.median(diagnostics):.1f} MB/s), fastest {min(diagnostics):.3f} s "
                       f"({mb / min(diagnostics):.1f} MB/s); small hover median {statistics.median(answered):.3f} s")
+                firsts = [inside["textDocument/hover"][run * 3] for run in range(args.runs)]
+                print(f"    inside, first request: median {1000 * statistics.median(firsts):.1f} ms")
+                for method, times in inside.items():
+                    rest = [t for i, t in enumerate(times) if not (method == "textDocument/hover" and i % 3 == 0)]
+                    print(f"    inside, {method.split('/')[1]}: median {1000 * statistics.median(rest):.1f} ms, "
+                          f"slowest {1000 * max(rest):.1f} ms")
 
 
 if __name__ == "__main__":

@@ -24,7 +24,8 @@
 #include "services/project/project_parse.h"
 #include "services/project/source_discovery.h"
 #include "services/queries/editor_queries.h"
-#include "services/queries/text_lines.h"
+#include "text/line_index.h"
+#include "text/line_index.h"
 
 namespace {
 
@@ -43,10 +44,10 @@ struct Position {
 };
 
 // Columns just after "name." on any line of the text.
-std::vector<Position> dottedPositions(const std::string& text) {
+std::vector<Position> dottedPositions(const corvane::text::LineIndex& lines) {
   std::vector<Position> positions;
   for (int64_t line = 0;; ++line) {
-    auto content = lineOfText(text, line);
+    auto content = lines.line(line);
     if (!content) break;
     for (std::size_t i = 1; i < content->size(); ++i) {
       char before = (*content)[i - 1];
@@ -122,12 +123,13 @@ int main(int argc, char** argv) {
   auto scopes = model.scopes.load();
 
   int64_t lines = lineCount(text);
+  const corvane::text::LineIndex textLines(text);
   auto randomPosition = [&]() {
     int64_t line = std::uniform_int_distribution<int64_t>(0, lines - 1)(random);
-    int64_t width = static_cast<int64_t>(lineOfText(text, line).value_or("").size());
+    int64_t width = static_cast<int64_t>(textLines.line(line).value_or("").size());
     return Position{line, std::uniform_int_distribution<int64_t>(0, width)(random)};
   };
-  auto dotted = dottedPositions(text);
+  auto dotted = dottedPositions(textLines);
   std::printf("%zu selected-name positions in the file\n", dotted.size());
 
   // Completions take the snippets of the snapshot from a cache, as the servers do.

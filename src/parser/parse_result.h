@@ -1,14 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "parser/kernel/error.h"
 #include "parser/kernel/recorded_errors.h"
 #include "syntax/arena.h"
 #include "syntax/design_units.h"
+#include "text/line_index.h"
 
 namespace corvane::parser {
 
@@ -30,6 +34,21 @@ struct ParseResult {
   UnreportedErrors unreported;
 
   bool succeeded() const { return !mainError.has_value(); }
+
+  // The line index of `text`, made when first asked for (the editor queries ask; a lint never
+  // does, and pays nothing for it) and then shared by every reader of this parse.
+  const text::LineIndex& lines() const;
+
+  // A table that a reader derives from this parse (the symbols of a declarative part, say), told
+  // apart by `key` (the address of what it is made from): made by `make` when first asked for,
+  // then kept with the parse and freed with it, so that no reader makes it again.
+  std::shared_ptr<const void> derived(const void* key, const std::function<std::shared_ptr<const void>()>& make) const;
+
+ private:
+  mutable std::once_flag linesMade_;
+  mutable std::unique_ptr<const text::LineIndex> lines_;
+  mutable std::mutex derivedMutex_;
+  mutable std::vector<std::pair<const void*, std::shared_ptr<const void>>> derived_;
 };
 
 }  // namespace corvane::parser

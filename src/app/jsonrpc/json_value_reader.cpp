@@ -5,6 +5,7 @@
 #include "app/jsonrpc/out_of_range_numbers.h"
 #include "app/jsonrpc/plain_json.h"
 #include "services/json/lone_surrogates.h"
+#include "text/utf8.h"
 
 namespace corvane::app::jsonrpc {
 
@@ -296,7 +297,7 @@ ValueOutcome parseScannedValue(JsonValueScanner& scanner) {
   // The text stays with the scanner, for a caller that reads it again.
   try {
     return nlohmann::json::parse(scanner.text());
-  } catch (const nlohmann::json::exception& failure) {
+  } catch (const nlohmann::json::exception&) {
     // A lone surrogate escape reads as U+FFFD, and a number beyond a double's range as the largest
     // one; invalid UTF-8 in a string stays a failure.
     std::string text = scanner.text();
@@ -305,7 +306,10 @@ ValueOutcome parseScannedValue(JsonValueScanner& scanner) {
       nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
       if (!value.is_discarded()) return value;
     }
-    return ValueParseError{{"JSON value"}, failure.what()};
+    // The scan has checked all but the bytes inside strings: said in the reader's own words, as
+    // the scan's failures are, not the library's.
+    return ValueParseError{{"JSON value"}, text::isValidUtf8(scanner.text()) ? "a value the reader cannot take"
+                                                                            : "invalid UTF-8 in a string"};
   }
 }
 

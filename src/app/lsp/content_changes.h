@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <string>
 
 namespace corvane::app::lsp {
@@ -12,6 +13,11 @@ namespace corvane::app::lsp {
 // positions in UTF-16 units, counted in the text as the changes before it left it), one without
 // replaces the whole text. The changes' texts are taken out of them. Throws InvalidParams when a
 // change lacks its text or has a malformed range.
+// The changes cost time linear in the text and in their number when they come in the text's order
+// or its reverse (see EditedText).
 std::string changedText(const std::string& text, nlohmann::json& changes);
+
+// The bytes that changedText has moved and read on this thread so far: a measure of its work.
+std::uint64_t changeWorkOnThisThread();
 
 }  // namespace corvane::app::lsp

@@ -4,7 +4,7 @@
 #include "app/lsp/document_uri.h"
 #include "app/lsp/lsp_seam.h"
 #include "services/cache/parse_cache.h"
-#include "services/lint/lint_requests.h"
+#include "services/lint/parse_error_lint.h"
 
 namespace corvane::app::lsp {
 
@@ -67,16 +67,14 @@ void DocumentLints::run(const std::string& uri, Job job) {
     current = documents_.at(uri).latest == job.generation;
   }
   std::vector<services::Lint> findings;
+  services::ParseResultPtr parse;  // the one the rows of a large text join from
   try {
     // Lint under the document's file path; published under its URI as the editor sent it.
     if (current) {
       passLspSeam(LspSeam::LintStarting, uri);
-      if (job.publishes)
-        findings = services::lintFileContents(job.project->served->fancySyntaxErrors,
-                                              job.project->served->query.parses->parseCache(), *job.text,
-                                              uriFilePath(uri));
-      else  // the parse its rows join from
-        services::parseCached(job.project->served->query.parses->parseCache(), uriFilePath(uri), *job.text);
+      const std::string path = uriFilePath(uri);
+      parse = services::parseCached(job.project->served->query.parses->parseCache(), path, *job.text);
+      if (job.publishes) findings = services::reportedFindings(job.project->served->fancySyntaxErrors, *parse, path);
     }
   } catch (...) {
     current = false;  // nothing is published of a lint that failed; the next text is linted anew
@@ -104,7 +102,7 @@ void DocumentLints::run(const std::string& uri, Job job) {
   // A large text's rows join the tables here, once its findings are out (or its parse is done), and
   // not for a request.
   if (joins) {
-    job.project->documentTables->join(*job.project->served, uri, job.text);
+    job.project->documentTables->join(*job.project->served, uri, job.text, parse);
     passLspSeam(LspSeam::DocumentJoined, uri);
   }
 }

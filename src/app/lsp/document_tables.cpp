@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "app/lsp/document_uri.h"
+#include "services/queries/request_resolution.h"
+#include "services/queries/scope_locations.h"
 
 namespace corvane::app::lsp {
 
@@ -14,7 +16,8 @@ DocumentTables::Place DocumentTables::placeOf(const services::ServedProject& pro
 }
 
 DocumentTables::Document DocumentTables::looked(const services::ServedProject& project, const std::string& uri,
-                                                std::shared_ptr<const std::string> text, const Place* known) const {
+                                                std::shared_ptr<const std::string> text, const Place* known,
+                                                services::ParseResultPtr made) const {
   Document document;
   document.place = known ? *known : placeOf(project, uri);
   document.text = std::move(text);
@@ -23,6 +26,12 @@ DocumentTables::Document DocumentTables::looked(const services::ServedProject& p
     return document;
   }
   services::RequestParses& parses = *project.query.parses;
+  if (made && made->succeeded()) {
+    parses.noteParse(document.place.key, made);
+    document.parse = std::move(made);
+    document.settled = true;
+    return document;
+  }
   bool settled = false;
   document.parse = parses.parsedFileForRequest(document.place.key, *document.text, &settled);
   // Until then the parse may be an earlier text's, given while this one is still being parsed. A
@@ -43,10 +52,18 @@ DocumentTables::Document DocumentTables::lookedUnparsed(const services::ServedPr
   return document;
 }
 
+services::RequestText DocumentTables::indexedText(const Document& document) {
+  const services::ParseResultPtr& parse = document.parse;
+  if (document.settled && parse && parse->succeeded() && parse->text && *parse->text == *document.text)
+    return services::RequestText(parse->text, std::shared_ptr<const text::LineIndex>(parse, &parse->lines()));
+  return services::RequestText(document.text, std::make_shared<const text::LineIndex>(*document.text));
+}
+
 std::shared_ptr<const services::QueryTables> DocumentTables::of(const services::ServedProject& project,
                                                                 const DocumentTexts& documents,
                                                                 const std::set<std::string>& closed,
-                                                                const std::string& requested) {
+                                                                const std::string& requested,
+                                                                std::optional<services::RequestText>* requestedText) {
   std::map<std::string, Document> current;
   std::vector<std::pair<const std::string*, std::optional<Document>>> stale;  // the URI and what was known of it
   {
@@ -69,6 +86,13 @@ std::shared_ptr<const services::QueryTables> DocumentTables::of(const services::
       current.emplace(*uri, looked(project, *uri, text, before ? &before->place : nullptr));
     else
       current.emplace(*uri, lookedUnparsed(project, *uri, text, before ? &*before : nullptr));
+  }
+  if (requestedText) {
+    auto document = current.find(requested);
+    if (document != current.end()) {
+      if (!document->second.indexed) document->second.indexed = indexedText(document->second);
+      *requestedText = document->second.indexed;
+    }
   }
   std::unique_lock making(making_, std::try_to_lock);
   if (!making.owns_lock()) {
@@ -95,7 +119,19 @@ std::shared_ptr<const services::QueryTables> DocumentTables::made(std::map<std::
 }
 
 void DocumentTables::join(const services::ServedProject& project, const std::string& uri,
-                          const std::shared_ptr<const std::string>& text) {
+                          const std::shared_ptr<const std::string>& text, services::ParseResultPtr parse) {
+  services::ParseResultPtr kept = joinedParse(project, uri, text, std::move(parse));
+  // What the requests about a large text read of its parse is made here as well, not by the first
+  // of them; the requests meanwhile are answered from the tables just made.
+  if (kept) {
+    services::keepUnitPartSymbols(*kept);
+    services::keepOpenTextRows(*kept);
+  }
+}
+
+services::ParseResultPtr DocumentTables::joinedParse(const services::ServedProject& project, const std::string& uri,
+                                                     const std::shared_ptr<const std::string>& text,
+                                                     services::ParseResultPtr parse) {
   joining_.store(true);
   std::lock_guard making(making_);
   struct Joined {
@@ -108,11 +144,13 @@ void DocumentTables::join(const services::ServedProject& project, const std::str
     current = documents_;
   }
   auto known = current.find(uri);
-  if (known != current.end() && known->second.text == text && known->second.settled) return;
-  // The parse is the lint's, from the cache. Should a newer text come meanwhile, the tables keep
-  // this one's rows until that one's lint joins it in turn.
-  current[uri] = looked(project, uri, text, known != current.end() ? &known->second.place : nullptr);
+  if (known != current.end() && known->second.text == text && known->second.settled) return nullptr;
+  // The parse is the lint's. Should a newer text come meanwhile, the tables keep this one's rows
+  // until that one's lint joins it in turn.
+  current[uri] = looked(project, uri, text, known != current.end() ? &known->second.place : nullptr, std::move(parse));
+  services::ParseResultPtr kept = current[uri].parse;
   made(std::move(current));
+  return kept;
 }
 
 }  // namespace corvane::app::lsp

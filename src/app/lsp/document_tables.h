@@ -16,6 +16,7 @@
 #include <set>
 #include <string>
 
+#include "services/editor/request_text.h"
 #include "services/queries/open_text_tables.h"
 #include "services/queries/request_parses.h"
 #include "services/serving/served_project.h"
@@ -35,15 +36,19 @@ class DocumentTables {
   explicit DocumentTables(std::shared_ptr<const services::ProjectModel> model) : tables_(std::move(model)) {}
 
   // The tables with the rows of every document but the `closed` ones, for a request about the
-  // document `requested` (empty for none).
+  // document `requested` (empty for none). With `requestedText`, also that document's text with
+  // its line index, made once for each of its texts: the string its parse holds when that parse is
+  // of this very text, so that the queries find the parse by it at once (RequestParses).
   std::shared_ptr<const services::QueryTables> of(const services::ServedProject& project,
                                                   const DocumentTexts& documents, const std::set<std::string>& closed,
-                                                  const std::string& requested);
+                                                  const std::string& requested,
+                                                  std::optional<services::RequestText>* requestedText = nullptr);
 
-  // Joins the tables with the rows of the document's text, once its lint has parsed it; nothing
-  // when the tables know a newer text of it.
+  // Joins the tables with the rows of the document's text, once its lint has parsed it (into
+  // `parse`, which is taken when it succeeded: a large parse is more than the cache keeps);
+  // nothing when the tables know a newer text of it.
   void join(const services::ServedProject& project, const std::string& uri,
-            const std::shared_ptr<const std::string>& text);
+            const std::shared_ptr<const std::string>& text, services::ParseResultPtr parse = nullptr);
 
   // Whether the tables hold rows of the document: its file is in a library.
   static bool holdsRowsOf(const services::ServedProject& project, const std::string& uri) {
@@ -63,11 +68,22 @@ class DocumentTables {
     // Whether this text has been parsed: the parse then stays the one to use for it (a text that
     // does not parse keeps the document's latest parse that did).
     bool settled = false;
+    // The text with its line index, once a request about the document has asked for it.
+    std::optional<services::RequestText> indexed;
   };
 
+  // The document's text with its line index, over its parse's own text when that is the same.
+  static services::RequestText indexedText(const Document& document);
+
+  // The join itself: the parse the tables took for the document, if any.
+  services::ParseResultPtr joinedParse(const services::ServedProject& project, const std::string& uri,
+                                       const std::shared_ptr<const std::string>& text, services::ParseResultPtr parse);
+
   static Place placeOf(const services::ServedProject& project, const std::string& uri);
+  // `made`: the text's successful parse, when one is at hand.
   Document looked(const services::ServedProject& project, const std::string& uri,
-                  std::shared_ptr<const std::string> text, const Place* known) const;
+                  std::shared_ptr<const std::string> text, const Place* known,
+                  services::ParseResultPtr made = nullptr) const;
   // The same without parsing: the rows stay those of the document's parse from before, if any.
   static Document lookedUnparsed(const services::ServedProject& project, const std::string& uri,
                                  std::shared_ptr<const std::string> text, const Document* before);

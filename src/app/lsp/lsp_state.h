@@ -72,9 +72,10 @@ struct EditorState {
     if (documents->count(uri) && !closed->count(uri)) replaceClosed([&](std::set<std::string>& uris) { uris.insert(uri); });
   }
   // The tables to answer a request about the document `requested` from: the project's with the
-  // rows of the open documents' texts.
-  std::shared_ptr<const services::QueryTables> tables(const std::string& requested) const {
-    return project->documentTables->of(*project->served, *documents, *closed, requested);
+  // rows of the open documents' texts; with `requestedText`, also that document's indexed text.
+  std::shared_ptr<const services::QueryTables> tables(
+      const std::string& requested, std::optional<services::RequestText>* requestedText = nullptr) const {
+    return project->documentTables->of(*project->served, *documents, *closed, requested, requestedText);
   }
 
  private:

@@ -11,6 +11,7 @@
 
 #include "app/jsonrpc/json_value_reader.h"
 #include "app/jsonrpc/plain_json.h"
+#include "app/jsonrpc/sent_ids.h"
 #include "app/lsp/client_capabilities.h"
 #include "app/lsp/document_uri.h"
 #include "app/lsp/handler_table.h"
@@ -49,6 +50,16 @@ bool logReceived(const std::string& body) {
   return true;
 }
 
+// The id of the message `body` as it was written. Only a number the reader holds as a double
+// needs the text read again: every other id reads back as it was sent.
+RequestId sentId(const nlohmann::json& id, const std::string& body) {
+  if (id.is_number_float()) {
+    const jsonrpc::SentIds sent = jsonrpc::doubleIdTexts(body);
+    if (const std::string* text = sent.of(0)) return {*text};
+  }
+  return {messageText(id)};
+}
+
 class Dispatcher {
  public:
   Dispatcher(LspSession& session, const StartupAction& startup) : session_(session), startup_(startup) {}
@@ -60,12 +71,12 @@ class Dispatcher {
     // Read as the socket server reads a request: nesting and size bounded, the same fast path.
     jsonrpc::ValueOutcome outcome = readMessage(body);
     if (auto* failure = std::get_if<jsonrpc::ValueParseError>(&outcome)) {
-      session_.out.respondError(nullptr, {kParseError, "Parse error: " + failure->message});
+      session_.out.respondError({}, {kParseError, "Parse error: " + failure->message});
       return Next::Continue;
     }
     nlohmann::json message = std::move(std::get<nlohmann::json>(outcome));
     if (!message.is_object()) {
-      session_.out.respondError(nullptr, {kInvalidRequest, "Invalid request: not an object"});
+      session_.out.respondError({}, {kInvalidRequest, "Invalid request: not an object"});
       return Next::Continue;
     }
     auto method = message.find("method");
@@ -75,15 +86,19 @@ class Dispatcher {
       return Next::Continue;
     }
     auto id = message.find("id");
-    if (!method->is_string() || (id != message.end() && !id->is_string() && !id->is_number_integer())) {
-      session_.out.respondError(id != message.end() ? *id : nlohmann::json(), {kInvalidRequest, "Invalid request"});
+    // An id is a string or a number; one of another kind cannot be echoed, and is answered as an
+    // invalid request without an id, as JSON-RPC asks.
+    const bool validId = id == message.end() || id->is_string() || id->is_number();
+    if (!method->is_string() || !validId) {
+      session_.out.respondError(validId && id != message.end() ? sentId(*id, body) : RequestId{},
+                                {kInvalidRequest, "Invalid request"});
       return Next::Continue;
     }
     auto params = message.find("params");
     nlohmann::json* paramsOrNull = params == message.end() || params->is_null() ? nullptr : &*params;
     const std::string& name = method->get_ref<const std::string&>();
     if (id == message.end()) return notification(name, paramsOrNull);
-    request(*id, name, paramsOrNull);
+    request(sentId(*id, body), name, paramsOrNull);
     return Next::Continue;
   }
 
@@ -109,7 +124,7 @@ class Dispatcher {
     return Next::Continue;
   }
 
-  void request(const nlohmann::json& id, const std::string& method, const nlohmann::json* params) {
+  void request(const RequestId& id, const std::string& method, const nlohmann::json* params) {
     if (phase_ == Phase::ShutDown) {
       session_.out.respondError(id, {kInvalidRequest, "Invalid request: the server is shut down"});
       return;
@@ -153,7 +168,7 @@ class Dispatcher {
     });
   }
 
-  static void answer(LspSession& session, const HandlerEntry& entry, const nlohmann::json& id, const std::string& method,
+  static void answer(LspSession& session, const HandlerEntry& entry, const RequestId& id, const std::string& method,
                      const nlohmann::json* params) {
     passLspSeam(LspSeam::RequestStarting);
     nlohmann::json result;
@@ -180,7 +195,7 @@ class Dispatcher {
       session.out.respond(id, std::move(result));
   }
 
-  void initialize(const nlohmann::json& id, const nlohmann::json* params) {
+  void initialize(const RequestId& id, const nlohmann::json* params) {
     phase_ = Phase::Initialized;
     session_.state.hierarchicalDocumentSymbols = supportsHierarchicalSymbols(params);
     session_.state.diagnosticVersions = supportsDiagnosticVersions(params);

@@ -24,20 +24,17 @@ void Outgoing::sendPieces(std::initializer_list<std::string_view> body) {
   writer_.write(body);
 }
 
-void Outgoing::respond(const nlohmann::json& id, nlohmann::json result) {
-  send({{"jsonrpc", "2.0"}, {"id", id}, {"result", std::move(result)}});
+void Outgoing::respond(const RequestId& id, const nlohmann::json& result) { respondWithText(id, messageText(result)); }
+
+// The members of an answer in the order of an object's sorted keys, as the other messages have them.
+void Outgoing::respondWithText(const RequestId& id, std::string_view result) {
+  sendPieces({R"({"id":)", id.text, R"(,"jsonrpc":"2.0","result":)", result, "}"});
 }
 
-void Outgoing::respondWithText(const nlohmann::json& id, std::string_view result) {
-  // The members in the order respond() writes them: its object's keys are sorted.
-  std::string head = R"({"id":)" + messageText(id) + R"(,"jsonrpc":"2.0","result":)";
-  sendPieces({head, result, "}"});
-}
-
-void Outgoing::respondError(const nlohmann::json& id, const ResponseError& error) {
+void Outgoing::respondError(const RequestId& id, const ResponseError& error) {
   nlohmann::json body = {{"code", error.code}, {"message", error.message}};
   if (!error.data.is_null()) body["data"] = error.data;
-  send({{"jsonrpc", "2.0"}, {"id", id}, {"error", std::move(body)}});
+  sendPieces({R"({"error":)", messageText(body), R"(,"id":)", id.text, R"(,"jsonrpc":"2.0"})"});
 }
 
 void Outgoing::notify(const std::string& method, nlohmann::json params) {

@@ -29,16 +29,22 @@ struct ResponseError {
 // The compact JSON text of a message or of a part of one.
 std::string messageText(const nlohmann::json& value);
 
+// A request's id as the editor wrote it, kept as its JSON text and echoed unchanged: a number that
+// reads only as a double (past 64 bits, with a fraction or an exponent) comes back as it was sent.
+struct RequestId {
+  std::string text = "null";
+};
+
 // Encodes messages, logs them on "lsp" at debug level, and frames them.
 class Outgoing {
  public:
   explicit Outgoing(FrameWriter& writer) : writer_(writer) {}
 
   void send(const nlohmann::json& message);
-  void respond(const nlohmann::json& id, nlohmann::json result);
+  void respond(const RequestId& id, const nlohmann::json& result);
   // The answer whose result is the JSON text `result`, as messageText would write it.
-  void respondWithText(const nlohmann::json& id, std::string_view result);
-  void respondError(const nlohmann::json& id, const ResponseError& error);
+  void respondWithText(const RequestId& id, std::string_view result);
+  void respondError(const RequestId& id, const ResponseError& error);
   void notify(const std::string& method, nlohmann::json params);
   // A window/logMessage notification of type Error.
   void logError(const std::string& text);

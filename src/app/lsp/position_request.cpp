@@ -14,7 +14,10 @@ PositionRequest preparePositionRequest(const LspSession& session, const nlohmann
   request.text = session.state.document(request.uri);
   if (request.text == nullptr) return request;
   request.file = request.project->served->keys.keyOf(uriFilePath(request.uri));
-  request.tables = session.state.tables(request.uri);
+  std::optional<services::RequestText> indexed;
+  request.tables = session.state.tables(request.uri, &indexed);
+  // A document the editor has closed is in no tables: its text is indexed for this request alone.
+  request.contents = indexed ? std::move(*indexed) : services::RequestText(*request.text);
   return request;
 }
 

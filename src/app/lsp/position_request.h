@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/lsp/session.h"
+#include "services/editor/request_text.h"
 
 namespace corvane::app::lsp {
 
@@ -18,6 +19,8 @@ struct PositionRequest {
   const std::string* text = nullptr;             // null when the document is not open
   // The project's tables with every open document's rows; null when the request is not ready.
   std::shared_ptr<const services::QueryTables> tables;
+  // The document's text with its line index, shared with the document's tables.
+  services::RequestText contents;
   std::string uri;
   std::string file;         // the document's path, relative to the project root
   std::int64_t line = 0;    // from 0

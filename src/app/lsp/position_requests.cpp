@@ -15,14 +15,14 @@ namespace {
 
 // The request as the queries take it: lines from 0 and columns in code points from 0.
 services::RequestLocation requestLocation(const PositionRequest& request, std::string_view line) {
-  return services::RequestLocation{request.file, *request.text, request.line,
+  return services::RequestLocation{request.file, request.contents, request.line,
                                    codePointsBeforeUnit(line, request.character)};
 }
 
 // The line under the cursor, when the request names an open document and a line within it.
 std::optional<std::string_view> cursorLine(const PositionRequest& request) {
   if (!request.ready()) return std::nullopt;
-  return TextLines(*request.text).line(request.line);
+  return request.contents.line(request.line);
 }
 
 // Whether the references asked for include the declaration (`context.includeDeclaration`).

@@ -53,18 +53,11 @@ bool isWordByte(char byte) { return parser::isWordOrNonAsciiByte(static_cast<uns
 
 }  // namespace
 
-TextLines::TextLines(std::string_view text) : text_(text) {
-  starts_.push_back(0);
-  for (std::size_t at = parser::lineEndFrom(text, 0); at != text.size(); at = parser::lineEndFrom(text, at + 1))
-    starts_.push_back(at + 1);
-  if (starts_.back() == text.size()) starts_.pop_back();
-}
+TextLines::TextLines(std::string_view text) : lines_(std::make_shared<const text::LineIndex>(text)) {}
 
-std::optional<std::string_view> TextLines::line(std::int64_t index) const {
-  if (index < 0 || static_cast<std::size_t>(index) >= starts_.size()) return std::nullopt;
-  std::size_t start = starts_[index];
-  return text_.substr(start, parser::lineEndFrom(text_, start) - start);
-}
+TextLines::TextLines(std::shared_ptr<const text::LineIndex> lines) : lines_(std::move(lines)) {}
+
+std::optional<std::string_view> TextLines::line(std::int64_t index) const { return lines_->line(index); }
 
 std::int64_t codePointsBeforeUnit(std::string_view line, std::int64_t units) {
   std::int64_t seen = 0;
@@ -104,7 +97,7 @@ TextLines::Position TextLines::protocolPosition(std::int64_t line, std::int64_t 
 std::size_t TextLines::offsetOf(Position position) const {
   if (position.line < 0) return 0;
   auto lineText = line(position.line);
-  if (!lineText) return text_.size();
+  if (!lineText) return lines_->text().size();
   std::string_view text = lineText->substr(0, lineText->size() - (lineText->ends_with('\r') ? 1 : 0));
   std::size_t at = 0;
   for (std::int64_t seen = 0; at < text.size() && seen < position.character;) {
@@ -112,7 +105,7 @@ std::size_t TextLines::offsetOf(Position position) const {
     seen += utf16Units(length);
     at += length;
   }
-  return starts_[position.line] + at;
+  return lines_->lineStart(static_cast<std::size_t>(position.line)) + at;
 }
 
 TextLines::Position TextLines::textEnd(std::int64_t line, std::int64_t column, std::int64_t codePoints) const {
@@ -134,8 +127,8 @@ TextLines::Position TextLines::textEnd(std::int64_t line, std::int64_t column, s
     position.character += utf16Units(length);
     next += length;
   }
-  std::size_t lineEnd = starts_[line - 1] + lineText->size();
-  if (position.character == start.character && at == text.size() && lineEnd < text_.size())
+  std::size_t lineEnd = lines_->lineStart(static_cast<std::size_t>(line - 1)) + lineText->size();
+  if (position.character == start.character && at == text.size() && lineEnd < lines_->text().size())
     return Position{start.line + 1, 0};
   return position;
 }

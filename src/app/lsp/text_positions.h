@@ -5,18 +5,22 @@
 // 1, a tab advancing to the next stop of 8, every other character one column).
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
-#include <vector>
+
+#include "text/line_index.h"
 
 namespace corvane::app::lsp {
 
-// The lines of a text, split at line ends (a line feed, or a carriage return
-// that no line feed follows), indexed once so that many
-// positions in one text convert in time proportional to their lines.
+// The positions of a text over its line index (text/line_index.h), so that a position converts
+// in time proportional to its line's length, wherever the line is.
 class TextLines {
  public:
+  // Indexes the text, which must outlive this.
   explicit TextLines(std::string_view text);
+  // Over an index already made, which this shares.
+  explicit TextLines(std::shared_ptr<const text::LineIndex> lines);
 
   // The line with this zero-based index, without its line end (a carriage
   // return before a line feed stays); absent when the text has no such line.
@@ -43,8 +47,7 @@ class TextLines {
   Position textEnd(std::int64_t line, std::int64_t column, std::int64_t codePoints) const;
 
  private:
-  std::string_view text_;
-  std::vector<std::size_t> starts_;
+  std::shared_ptr<const text::LineIndex> lines_;
 };
 
 // The code points before a UTF-16 offset; an offset inside a surrogate pair

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <functional>
 
-#include "app/server/event_loop.h"
 #include "app/server/thread_guard.h"
 #include "services/io/io_error.h"
 
@@ -23,51 +22,57 @@ constexpr std::uint32_t kClientReads = EPOLLOUT | EPOLLET;
 
 }  // namespace
 
-AnswerSending::AnswerSending(EventLoop& loop) : loop_(loop), limits_(loop.limits_), budget_(loop.budget_) {}
+AnswerSending::AnswerSending(const ServingLimits& limits, ServingBudget& budget, LoopWaker& waker,
+                             LimitNotice& unreadNotice, ConnectionControl& connections, ClientWaits& waits,
+                             HandOn& handOn)
+    : limits_(limits),
+      budget_(budget),
+      waker_(waker),
+      unreadNotice_(unreadNotice),
+      connections_(connections),
+      waits_(waits),
+      handOn_(handOn) {}
 
 void AnswerSending::onEvent(Connection& connection, std::uint32_t events) {
   if (connection.draining && (events & EPOLLERR) != 0) {
-    loop_.close(connection);  // the client went without reading the rest: its receiving queue is gone with it
+    connections_.close(connection);  // the client went without reading the rest: its receiving queue is gone with it
   } else if ((events & EPOLLOUT) != 0 || connection.watched != 0 || connection.answers.unsent() > 0) {
     flush(connection);
   } else if ((events & (EPOLLHUP | EPOLLERR)) != 0 && connection.registered) {
     // Nothing to send yet: stop hearing of the hang-up until there is; the send will fail then.
-    ::epoll_ctl(loop_.epoll_.get(), EPOLL_CTL_DEL, connection.socket.get(), nullptr);
-    connection.registered = false;
-    connection.watched = 0;
+    connections_.forget(connection);
   }
 }
 
 void AnswerSending::flush(Connection& connection) {
   if (connection.phase != Connection::Phase::Answering) return;
-  ConnectionEviction& eviction = loop_.eviction_;
   if (connection.answers.failed()) connection.answers.discard();
   while (true) {
     ssize_t sent = connection.answers.send(connection.socket.get());
     if (sent > 0) {
       connection.pace.moved(static_cast<std::size_t>(sent));
-      if (connection.waiting) eviction.startWaiting(connection);
+      if (connection.waiting) waits_.startWaiting(connection);
       continue;
     }
     if (sent == 0) break;
     if (errno == EAGAIN || errno == EWOULDBLOCK) {
       if (enlargeSendBuffer(connection)) continue;
-      loop_.watch(connection, kClientReads);
-      if (!connection.waiting) eviction.startWaiting(connection);
-      eviction.startPacing(connection);
+      connections_.watch(connection, kClientReads);
+      if (!connection.waiting) waits_.startWaiting(connection);
+      waits_.startPacing(connection);
       resumeParked(&connection);
       return;
     }
     reportFailure(services::IoError(kConnectionName, "send", errno).what());
-    loop_.close(connection);
+    connections_.close(connection);
     return;
   }
   // Nothing is left unsent, or a worker is sending it and tells the loop of what it leaves.
   const AnswerQueue::Progress progress = connection.answers.progress();
   if (progress.done) {
-    loop_.handOff_.releaseWork(connection);
+    handOn_.workDone(connection);
     if (progress.queued == 0 || connection.refused) {
-      loop_.close(connection);
+      connections_.close(connection);
       return;
     }
     // All of it is sent but not all read: it stays counted until the client has read it, or until
@@ -81,21 +86,16 @@ void AnswerSending::flush(Connection& connection) {
     const bool read = progress.queued < connection.drainQueued;
     if (read) connection.pace.moved(connection.drainQueued - progress.queued);
     connection.drainQueued = progress.queued;
-    loop_.watch(connection, kClientReads);
-    if (read || !connection.waiting) eviction.startWaiting(connection);
-    eviction.startPacing(connection);
+    connections_.watch(connection, kClientReads);
+    if (read || !connection.waiting) waits_.startWaiting(connection);
+    waits_.startPacing(connection);
     if (progress.done) return;
   } else {
-    eviction.stopPacing(connection);
-    eviction.stopWaiting(connection);
-    if (connection.registered) loop_.watch(connection, 0);
+    waits_.stopPacing(connection);
+    waits_.stopWaiting(connection);
+    if (connection.registered) connections_.watch(connection, 0);
   }
   resumeParked(&connection);
-}
-
-bool AnswerSending::flushStaysFirst(Connection& connection, const std::list<Connection*>& queue) {
-  flush(connection);
-  return connection.phase != Connection::Phase::Closed && !queue.empty() && queue.front() == &connection;
 }
 
 // What a client has not read stays in the system for as long as its socket is open, even once the
@@ -140,28 +140,27 @@ bool AnswerSending::enlargeSendBuffer(Connection& connection) {
 }
 
 void AnswerSending::resumeParked(Connection* connection) {
-  LoopWaker& waker = loop_.waker_;
   if (budget_.unreadFull()) {
-    loop_.shared_.unreadNotice.reached();
+    unreadNotice_.reached();
     budget_.wantUnreadRoom(connection);
     if (connection != nullptr && std::find(parkedForUnread_.begin(), parkedForUnread_.end(), connection) ==
                                      parkedForUnread_.end())
       parkedForUnread_.push_back(connection);
-    waker.parkedForUnread.store(!parkedForUnread_.empty(), std::memory_order_relaxed);
+    waker_.parkedForUnread.store(!parkedForUnread_.empty(), std::memory_order_relaxed);
     return;
   }
   if (connection != nullptr)
     if (std::function<void()> parked = connection->answers.takeParked(limits_.unreadPerConnection))
-      loop_.handOff_.submit(loop_.connections_.at(connection), std::move(parked));
+      handOn_.workResumes(*connection, std::move(parked));
   // Work parked while all answers together were too many may go on now, here and in other loops.
   std::vector<Connection*> others;
   others.swap(parkedForUnread_);
-  waker.parkedForUnread.store(false, std::memory_order_relaxed);
+  waker_.parkedForUnread.store(false, std::memory_order_relaxed);
   for (Connection* other : others)
     if (other != connection && other->phase == Connection::Phase::Answering)
       if (std::function<void()> parked = other->answers.takeParked(limits_.unreadPerConnection))
-        loop_.handOff_.submit(loop_.connections_.at(other), std::move(parked));
-  budget_.unreadDrained(waker);
+        handOn_.workResumes(*other, std::move(parked));
+  budget_.unreadDrained(waker_);
 }
 
 void AnswerSending::resumeParkedIfAny() {

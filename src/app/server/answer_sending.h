@@ -7,30 +7,42 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <list>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "app/server/connection.h"
+#include "app/server/connection_control.h"
+#include "app/server/limit_notice.h"
+#include "app/server/loop_waker.h"
 #include "app/server/serving_budget.h"
 
 namespace corvane::app::server {
-
-class EventLoop;
 
 class AnswerSending {
  public:
   using Clock = Connection::Clock;
 
-  explicit AnswerSending(EventLoop& loop);
+  // What the sending asks of the rest of the loop.
+  class HandOn {
+   public:
+    // The answer is all made: its request no longer counts as in work.
+    virtual void workDone(Connection& connection) = 0;
+    // Work parked until the client read goes on with `job`.
+    virtual void workResumes(Connection& connection, std::function<void()> job) = 0;
+
+   protected:
+    ~HandOn() = default;
+  };
+
+  // `waker` shows the other loops that this one holds work parked until unread answers drain.
+  AnswerSending(const ServingLimits& limits, ServingBudget& budget, LoopWaker& waker, LimitNotice& unreadNotice,
+                ConnectionControl& connections, ClientWaits& waits, HandOn& handOn);
 
   // An event of a connection being answered.
   void onEvent(Connection& connection, std::uint32_t events);
   // Sends what the client has room for, and lets the connection go once its answer is all read.
   void flush(Connection& connection);
-  // Flushes a connection that stands first in `queue` before it is judged; whether it still stands
-  // there (it is not closed, and no new wait or window has started for it).
-  bool flushStaysFirst(Connection& connection, const std::list<Connection*>& queue);
   // The send buffer a new connection starts with, set on its socket.
   std::size_t startSendBuffer(int fd) const;
   // Work parked by `connection` (none: only what waits for unread answers to drain) goes on if its
@@ -47,9 +59,13 @@ class AnswerSending {
  private:
   bool enlargeSendBuffer(Connection& connection);
 
-  EventLoop& loop_;
   const ServingLimits& limits_;
   ServingBudget& budget_;
+  LoopWaker& waker_;
+  LimitNotice& unreadNotice_;
+  ConnectionControl& connections_;
+  ClientWaits& waits_;
+  HandOn& handOn_;
   std::vector<Connection*> parkedForUnread_;  // parked work waiting for unread answers to drain
 };
 

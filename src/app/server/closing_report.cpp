@@ -17,4 +17,8 @@ void reportClosed(const Connection& connection, const std::string& why) {
                 why);
 }
 
+void reportRefused(const Connection& connection, const std::string& why, std::size_t bytes) {
+  reportClosed(connection, "its request was refused (" + why + ", " + amountText(bytes) + " read): answered with a parse error");
+}
+
 }  // namespace corvane::app::server

@@ -19,5 +19,7 @@ std::string amountText(std::size_t bytes);
 // One line on standard error for each connection the server ends for the sake of the others,
 // naming its client.
 void reportClosed(const Connection& connection, const std::string& why);
+// The line for a request that is no JSON value (`why`), `bytes` of it read: refused with a parse error.
+void reportRefused(const Connection& connection, const std::string& why, std::size_t bytes);
 
 }  // namespace corvane::app::server

@@ -1,13 +1,11 @@
 #include "app/server/connection_admission.h"
 
-#include <sys/epoll.h>
 #include <sys/socket.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <memory>
 
-#include "app/server/event_loop.h"
 #include "services/io/io_error.h"
 
 namespace corvane::app::server {
@@ -36,26 +34,19 @@ AcceptFailure classifyAcceptFailure(int error) {
 
 }  // namespace
 
-ConnectionAdmission::ConnectionAdmission(EventLoop& loop)
-    : loop_(loop), limits_(loop.limits_), budget_(loop.budget_), acceptBackOff_(kFirstBackOff) {}
+ConnectionAdmission::ConnectionAdmission(const ServingLimits& limits, ServingBudget& budget, LoopWaker& waker,
+                                         Listening listening, ConnectionControl& connections,
+                                         const ClientWaits& waits, HandOn& handOn)
+    : limits_(limits),
+      budget_(budget),
+      waker_(waker),
+      listening_(listening),
+      connections_(connections),
+      waits_(waits),
+      handOn_(handOn),
+      acceptBackOff_(kFirstBackOff) {}
 
-void ConnectionAdmission::watchListener(bool on) {
-  const int epoll = loop_.epoll_.get();
-  const int listener = loop_.shared_.listener.get();
-  // Every loop watches the listener, and a new connection wakes only one that waits: an exclusive
-  // watch can only be added and removed, not changed.
-  if (on) {
-    epoll_event listening{EPOLLIN | EPOLLEXCLUSIVE, {.ptr = EventLoop::kListenerTag}};
-    listenerWatched_ = ::epoll_ctl(epoll, EPOLL_CTL_ADD, listener, &listening) == 0;
-    if (!listenerWatched_ && errno == EINVAL) {  // a system without exclusive wake-ups wakes every loop
-      listening.events = EPOLLIN;
-      listenerWatched_ = ::epoll_ctl(epoll, EPOLL_CTL_ADD, listener, &listening) == 0;
-    }
-  } else {
-    ::epoll_ctl(epoll, EPOLL_CTL_DEL, listener, nullptr);
-    listenerWatched_ = false;
-  }
-}
+void ConnectionAdmission::watchListener(bool on) { listenerWatched_ = handOn_.watchListener(on); }
 
 void ConnectionAdmission::retryAcceptIfDue() {
   if (!listenerWatched_ && Clock::now() >= acceptAgainAt_) watchListener(true);
@@ -63,20 +54,20 @@ void ConnectionAdmission::retryAcceptIfDue() {
 
 void ConnectionAdmission::acceptAll() {
   while (true) {
-    int fd = ::accept4(loop_.shared_.listener.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    int fd = ::accept4(listening_.listener.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (fd < 0) {
       int error = errno;
       if (error == EAGAIN || error == EWOULDBLOCK) return;
       switch (classifyAcceptFailure(error)) {
         case AcceptFailure::Retry: continue;
         case AcceptFailure::RetryLater: {
-          loop_.shared_.acceptNotice.reached();
+          listening_.acceptNotice.reached();
           watchListener(false);
           acceptAgainAt_ = Clock::now() + acceptBackOff_;
           acceptBackOff_ = std::min(acceptBackOff_ * 2, kLongestBackOff);
           return;
         }
-        case AcceptFailure::Fatal: throw services::IoError(loop_.shared_.path, "accept", error);
+        case AcceptFailure::Fatal: throw services::IoError(listening_.path, "accept", error);
       }
     }
     FileDescriptor accepted(fd);
@@ -86,31 +77,28 @@ void ConnectionAdmission::acceptAll() {
     auto connection = std::make_shared<Connection>(std::move(accepted), budget_.unread());
     Connection& added = *connection;
     added.process = *process;
-    added.sendBuffer = loop_.sending_.startSendBuffer(added.socket.get());
-    loop_.connections_.emplace(&added, std::move(connection));
-    loop_.watch(added, EPOLLIN);
     added.since = Clock::now();
     added.unstartedEntry = unstarted_.insert(unstarted_.end(), &added);
-    added.idleTicket = budget_.addIdle(loop_.waker_, added.since);
-    loop_.reading_.read(added);  // a client sends its request at once: it is often there already
+    added.idleTicket = budget_.addIdle(waker_, added.since);
+    handOn_.admitted(std::move(connection));
   }
 }
 
 bool ConnectionAdmission::makeRoomForOneMore() {
   if (budget_.openConnection()) return true;
-  loop_.shared_.connectionNotice.reached();
+  listening_.connectionNotice.reached();
   // The newcomer is counted before the one claimed closes, so that no newcomer of another loop
   // takes the room meanwhile and the claim is spent for nothing.
   const ServingBudget::Claim claim = budget_.claimLongestWaiting();
   if (claim.loop != nullptr && claim.idle) {
     budget_.openInPlaceOfClaimed();
-    if (claim.loop == &loop_.waker_)
+    if (claim.loop == &waker_)
       closeClaimedIdle();
     else
       claim.loop->wake(LoopWaker::kCloseOldestIdle);  // that loop closes it soon
   } else if (claim.loop != nullptr) {
     budget_.openInPlaceOfClaimed();
-    if (claim.loop == &loop_.waker_)
+    if (claim.loop == &waker_)
       closeClaimedWaiting(Clock::now());
     else
       budget_.askToClose(*claim.loop);
@@ -123,22 +111,21 @@ bool ConnectionAdmission::makeRoomForOneMore() {
 // Closes the connections that have sent nothing that were claimed for new ones: the oldest of
 // this loop, since the oldest of all are claimed first.
 void ConnectionAdmission::closeClaimedIdle() {
-  while (!unstarted_.empty() && budget_.claimed(unstarted_.front()->idleTicket)) loop_.close(*unstarted_.front());
+  while (!unstarted_.empty() && budget_.claimed(unstarted_.front()->idleTicket)) connections_.close(*unstarted_.front());
 }
 
 // Closes the connection waiting longest for a claim made at `askedAt`, if it is older, and gives
 // back what the claim took from the loop's spare count.
 void ConnectionAdmission::closeClaimedWaiting(Clock::time_point askedAt) {
-  Connection* oldest = loop_.eviction_.longestWaiting();
-  if (oldest != nullptr && oldest->since <= askedAt) loop_.close(*oldest);
-  ++loop_.waker_.spareWaiting;
+  Connection* oldest = waits_.longestWaiting();
+  if (oldest != nullptr && oldest->since <= askedAt) connections_.close(*oldest);
+  ++waker_.spareWaiting;
 }
 
 void ConnectionAdmission::closeAsked() {
   closeClaimedIdle();
-  LoopWaker& waker = loop_.waker_;
-  const std::size_t asked = waker.closesAsked.exchange(0);
-  const Clock::time_point askedAt{Clock::duration(waker.closeAskedAt.load(std::memory_order_relaxed))};
+  const std::size_t asked = waker_.closesAsked.exchange(0);
+  const Clock::time_point askedAt{Clock::duration(waker_.closeAskedAt.load(std::memory_order_relaxed))};
   for (std::size_t i = 0; i < asked; ++i) closeClaimedWaiting(askedAt);
 }
 
@@ -148,7 +135,7 @@ void ConnectionAdmission::removeUnstarted(Connection& connection) {
 }
 
 void ConnectionAdmission::closeIdleUnstarted(Clock::time_point now) {
-  while (!unstarted_.empty() && now - unstarted_.front()->since >= limits_.idleLimit) loop_.close(*unstarted_.front());
+  while (!unstarted_.empty() && now - unstarted_.front()->since >= limits_.idleLimit) connections_.close(*unstarted_.front());
 }
 
 std::optional<Connection::Clock::time_point> ConnectionAdmission::deadline() const {

@@ -8,19 +8,44 @@
 #include <chrono>
 #include <list>
 #include <optional>
+#include <string>
 
 #include "app/server/connection.h"
+#include "app/server/connection_control.h"
+#include "app/server/limit_notice.h"
+#include "app/server/loop_waker.h"
 #include "app/server/serving_budget.h"
+#include "app/server/unix_socket.h"
 
 namespace corvane::app::server {
-
-class EventLoop;
 
 class ConnectionAdmission {
  public:
   using Clock = Connection::Clock;
 
-  explicit ConnectionAdmission(EventLoop& loop);
+  // What the admission asks of the rest of the loop.
+  class HandOn {
+   public:
+    // Starts or stops hearing of connections waiting on the shared listener; whether it hears of them.
+    virtual bool watchListener(bool on) = 0;
+    // A connection accepted: the loop keeps it and starts reading its request.
+    virtual void admitted(ConnectionPtr connection) = 0;
+
+   protected:
+    ~HandOn() = default;
+  };
+
+  // Where connections come from and what it tells when they cannot be taken.
+  struct Listening {
+    const FileDescriptor& listener;
+    const std::string& path;  // named by a failure to accept
+    LimitNotice& acceptNotice;
+    LimitNotice& connectionNotice;
+  };
+
+  // `waker` stands for this loop among the loops, as the owner of its connections' claims.
+  ConnectionAdmission(const ServingLimits& limits, ServingBudget& budget, LoopWaker& waker, Listening listening,
+                      ConnectionControl& connections, const ClientWaits& waits, HandOn& handOn);
 
   // Starts or stops watching the shared listener.
   void watchListener(bool on);
@@ -44,9 +69,13 @@ class ConnectionAdmission {
   void closeClaimedIdle();
   void closeClaimedWaiting(Clock::time_point askedAt);
 
-  EventLoop& loop_;
   const ServingLimits& limits_;
   ServingBudget& budget_;
+  LoopWaker& waker_;
+  Listening listening_;
+  ConnectionControl& connections_;
+  const ClientWaits& waits_;
+  HandOn& handOn_;
   std::list<Connection*> unstarted_;  // the ones that have sent nothing yet, oldest first
   bool listenerWatched_ = false;
   std::chrono::milliseconds acceptBackOff_;

@@ -4,20 +4,21 @@
 #include <string>
 
 #include "app/server/closing_report.h"
-#include "app/server/event_loop.h"
 #include "app/server/thread_guard.h"
 #include "services/io/io_error.h"
 
 namespace corvane::app::server {
 
-ConnectionEviction::ConnectionEviction(EventLoop& loop) : loop_(loop), limits_(loop.limits_), budget_(loop.budget_) {}
+ConnectionEviction::ConnectionEviction(const ServingLimits& limits, ServingBudget& budget, LoopWaker& waker,
+                                       ConnectionControl& connections, HandOn& handOn)
+    : limits_(limits), budget_(budget), waker_(waker), connections_(connections), handOn_(handOn) {}
 
 void ConnectionEviction::startWaiting(Connection& connection) {
   stopWaiting(connection);
   connection.since = Clock::now();
   connection.waitEntry = waitingOnClient_.insert(waitingOnClient_.end(), &connection);
   connection.waiting = true;
-  ++loop_.waker_.spareWaiting;
+  ++waker_.spareWaiting;
   showOldestIdle();
 }
 
@@ -25,12 +26,12 @@ void ConnectionEviction::stopWaiting(Connection& connection) {
   if (!connection.waiting) return;
   waitingOnClient_.erase(connection.waitEntry);
   connection.waiting = false;
-  --loop_.waker_.spareWaiting;
+  --waker_.spareWaiting;
   showOldestIdle();
 }
 
 void ConnectionEviction::showOldestIdle() {
-  loop_.waker_.oldestIdleSince.store(
+  waker_.oldestIdleSince.store(
       waitingOnClient_.empty() ? LoopWaker::kNoneIdle : waitingOnClient_.front()->since.time_since_epoch().count(),
       std::memory_order_relaxed);
 }
@@ -39,17 +40,20 @@ Connection* ConnectionEviction::longestWaiting() const {
   return waitingOnClient_.empty() ? nullptr : waitingOnClient_.front();
 }
 
-void ConnectionEviction::closeIdle() {
-  const Clock::time_point now = Clock::now();
-  loop_.admission_.closeIdleUnstarted(now);
+bool ConnectionEviction::staysFirstAfterALook(Connection& connection, const std::list<Connection*>& queue) {
+  handOn_.lookAgain(connection);
+  return connection.phase != Connection::Phase::Closed && !queue.empty() && queue.front() == &connection;
+}
+
+void ConnectionEviction::closeIdle(Clock::time_point now) {
   while (!waitingOnClient_.empty() && now - waitingOnClient_.front()->since >= limits_.idleLimit) {
     Connection& idle = *waitingOnClient_.front();
-    if (idle.draining && !loop_.sending_.flushStaysFirst(idle, waitingOnClient_)) continue;  // as in closeTooSlow()
+    if (idle.draining && !staysFirstAfterALook(idle, waitingOnClient_)) continue;  // as in closeTooSlow()
     // A client that does not take its answer is a failed send, as a blocking one would time out;
     // one that has all of it to read has its answer whole.
     if (idle.phase == Connection::Phase::Answering && !idle.draining)
       reportFailure(services::IoError(kConnectionName, "send", EAGAIN).what());
-    loop_.close(idle);
+    connections_.close(idle);
   }
 }
 
@@ -71,7 +75,7 @@ void ConnectionEviction::closeTooSlow() {
     Connection& measured = *pacing_.front();
     // The system tells of a client's reading only once it has read most of what it holds, and a
     // client may have read all of it with no event to say so: look before judging.
-    if (measured.phase == Connection::Phase::Answering && !loop_.sending_.flushStaysFirst(measured, pacing_)) continue;
+    if (measured.phase == Connection::Phase::Answering && !staysFirstAfterALook(measured, pacing_)) continue;
     if (measured.pace.check(now, limits_) == TransferPace::Verdict::Moving) {
       pacing_.splice(pacing_.end(), pacing_, measured.paceEntry);  // its next window starts now
       continue;
@@ -81,23 +85,23 @@ void ConnectionEviction::closeTooSlow() {
       reportClosed(measured, "sending its request" + floor + amountText(measured.counted) + " read)");
     else
       reportClosed(measured, "taking its answer" + floor + amountText(measured.answers.sent()) + " of it sent)");
-    loop_.close(measured);
+    connections_.close(measured);
   }
 }
 
 // Of all connections, those holding most of a full room longest.
 void ConnectionEviction::closeGivingWay() {
-  for (void* holder : budget_.takeGivingWay(loop_.waker_)) {
-    auto found = loop_.connections_.find(static_cast<Connection*>(holder));
-    if (found == loop_.connections_.end()) continue;
-    Connection& going = *found->second;
+  for (void* holder : budget_.takeGivingWay(waker_)) {
+    Connection* found = connections_.find(holder);
+    if (found == nullptr) continue;
+    Connection& going = *found;
     if (going.phase == Connection::Phase::Reading)
       reportClosed(going, "its request held the most of the " + mibText(limits_.readingBytes) +
                               " for requests being read the longest (" + amountText(going.counted) + " read)");
     else
       reportClosed(going, "its answer held the most of the " + mibText(limits_.unreadTotal) +
                               " for unread answers the longest (" + amountText(going.answers.unread()) + " unread)");
-    loop_.close(going);
+    connections_.close(going);
   }
 }
 

@@ -8,28 +8,37 @@
 #include <optional>
 
 #include "app/server/connection.h"
+#include "app/server/connection_control.h"
+#include "app/server/loop_waker.h"
 #include "app/server/serving_budget.h"
 
 namespace corvane::app::server {
 
-class EventLoop;
-
-class ConnectionEviction {
+class ConnectionEviction final : public ClientWaits {
  public:
   using Clock = Connection::Clock;
 
-  explicit ConnectionEviction(EventLoop& loop);
+  // What the eviction asks of the rest of the loop.
+  class HandOn {
+   public:
+    // Sends what the connection's client has room for now: what it holds is judged afresh.
+    virtual void lookAgain(Connection& connection) = 0;
 
-  // The server waits for the client from now on: the connection goes last among those waiting.
-  void startWaiting(Connection& connection);
-  void stopWaiting(Connection& connection);
-  // The connection waiting longest on its client; none when none waits.
-  Connection* longestWaiting() const;
-  // Measures the pace of the transfer under way, from now on.
-  void startPacing(Connection& connection);
-  void stopPacing(Connection& connection);
-  // Closes the connections idle for the idle limit.
-  void closeIdle();
+   protected:
+    ~HandOn() = default;
+  };
+
+  // `waker` shows the other loops this loop's waits.
+  ConnectionEviction(const ServingLimits& limits, ServingBudget& budget, LoopWaker& waker,
+                     ConnectionControl& connections, HandOn& handOn);
+
+  void startWaiting(Connection& connection) override;
+  void stopWaiting(Connection& connection) override;
+  Connection* longestWaiting() const override;
+  void startPacing(Connection& connection) override;
+  void stopPacing(Connection& connection) override;
+  // Closes the connections idle for the idle limit at `now`.
+  void closeIdle(Clock::time_point now);
   // Closes the transfers that moved too little in their window.
   void closeTooSlow();
   // Closes the connections asked to give way to others.
@@ -40,10 +49,15 @@ class ConnectionEviction {
 
  private:
   void showOldestIdle();
+  // Looks at the answer of a connection first in `queue` before it is judged; whether it still
+  // stands there (it is not closed, and no new wait or window has started for it).
+  bool staysFirstAfterALook(Connection& connection, const std::list<Connection*>& queue);
 
-  EventLoop& loop_;
   const ServingLimits& limits_;
   ServingBudget& budget_;
+  LoopWaker& waker_;
+  ConnectionControl& connections_;
+  HandOn& handOn_;
   std::list<Connection*> waitingOnClient_;  // oldest wait first, of those that have sent something
   std::list<Connection*> pacing_;           // transfers measured for their pace, oldest window first
 };

@@ -45,11 +45,12 @@ EventLoop::EventLoop(ServingShared& shared)
       budget_(shared.budget),
       epoll_(::epoll_create1(EPOLL_CLOEXEC)),
       waker_(shared.path),
-      eviction_(*this),
-      admission_(*this),
-      reading_(*this),
-      sending_(*this),
-      handOff_(*this) {
+      eviction_(limits_, budget_, waker_, *this, *this),
+      admission_(limits_, budget_, waker_, {shared.listener, shared.path, shared.acceptNotice, shared.connectionNotice},
+                 *this, eviction_, *this),
+      reading_(limits_, budget_, waker_, {shared.readingNotice, shared.workNotice}, *this, eviction_, *this),
+      sending_(limits_, budget_, waker_, shared.unreadNotice, *this, eviction_, *this),
+      handOff_(limits_, budget_, waker_, *shared.table, *shared.workers, *this, *this) {
   if (!epoll_.valid()) throw services::IoError(shared_.path, "epoll_create", errno);
   epoll_event waking{EPOLLIN, {.ptr = &waker_}};
   if (::epoll_ctl(epoll_.get(), EPOLL_CTL_ADD, waker_.fd(), &waking) != 0)
@@ -83,8 +84,11 @@ void EventLoop::run() {
         if (connection->phase != Connection::Phase::Closed) onConnectionEvent(*connection, events[i].events);
       }
     }
-    eviction_.closeIdle();
+    const Clock::time_point now = Clock::now();
+    admission_.closeIdleUnstarted(now);
+    eviction_.closeIdle(now);
     eviction_.closeTooSlow();
+    reading_.seekRoomIfDue();
     sending_.resumeParkedIfAny();
     admission_.retryAcceptIfDue();
     if (!closedThisTurn_.empty()) {
@@ -108,6 +112,7 @@ int EventLoop::nextTimeout() const {
   takeEarliest(next, eviction_.deadline());
   takeEarliest(next, admission_.deadline());
   takeEarliest(next, sending_.deadline());
+  takeEarliest(next, reading_.deadline());
   if (!next) return -1;
   auto wait = std::chrono::ceil<std::chrono::milliseconds>(*next - Clock::now()).count();
   return static_cast<int>(std::clamp<decltype(wait)>(wait, 0, 60'000));
@@ -118,6 +123,56 @@ void EventLoop::onConnectionEvent(Connection& connection, std::uint32_t events) 
     reading_.onEvent(connection, events);
   else
     sending_.onEvent(connection, events);
+}
+
+bool EventLoop::watchListener(bool on) {
+  const int listener = shared_.listener.get();
+  // Every loop watches the listener, and a new connection wakes only one that waits: an exclusive
+  // watch can only be added and removed, not changed.
+  if (!on) {
+    ::epoll_ctl(epoll_.get(), EPOLL_CTL_DEL, listener, nullptr);
+    return false;
+  }
+  epoll_event listening{EPOLLIN | EPOLLEXCLUSIVE, {.ptr = kListenerTag}};
+  if (::epoll_ctl(epoll_.get(), EPOLL_CTL_ADD, listener, &listening) == 0) return true;
+  if (errno != EINVAL) return false;
+  listening.events = EPOLLIN;  // a system without exclusive wake-ups wakes every loop
+  return ::epoll_ctl(epoll_.get(), EPOLL_CTL_ADD, listener, &listening) == 0;
+}
+
+void EventLoop::admitted(ConnectionPtr connection) {
+  Connection& added = *connection;
+  added.sendBuffer = sending_.startSendBuffer(added.socket.get());
+  connections_.emplace(&added, std::move(connection));
+  reading_.begin(added);
+}
+
+void EventLoop::requestBegun(Connection& connection) { admission_.removeUnstarted(connection); }
+
+void EventLoop::requestWhole(Connection& connection) { handOff_.startWork(connection); }
+
+void EventLoop::answerNews(Connection& connection) { sending_.flush(connection); }
+
+void EventLoop::workDone(Connection& connection) { handOff_.releaseWork(connection); }
+
+void EventLoop::workResumes(Connection& connection, std::function<void()> job) {
+  handOff_.submit(share(connection), std::move(job));
+}
+
+void EventLoop::lookAgain(Connection& connection) { sending_.flush(connection); }
+
+ConnectionPtr EventLoop::share(Connection& connection) { return connections_.at(&connection); }
+
+Connection* EventLoop::find(const void* holder) {
+  auto found = connections_.find(holder);
+  return found == connections_.end() ? nullptr : found->second.get();
+}
+
+void EventLoop::forget(Connection& connection) {
+  if (!connection.registered) return;
+  ::epoll_ctl(epoll_.get(), EPOLL_CTL_DEL, connection.socket.get(), nullptr);
+  connection.registered = false;
+  connection.watched = 0;
 }
 
 void EventLoop::watch(Connection& connection, std::uint32_t events) {

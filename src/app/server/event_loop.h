@@ -8,6 +8,7 @@
 #include <sys/epoll.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -16,6 +17,7 @@
 #include "app/server/answer_sending.h"
 #include "app/server/connection.h"
 #include "app/server/connection_admission.h"
+#include "app/server/connection_control.h"
 #include "app/server/connection_eviction.h"
 #include "app/server/limit_notice.h"
 #include "app/server/loop_waker.h"
@@ -49,7 +51,15 @@ struct ServingShared {
   services::BackgroundWorkers* workers = nullptr;
 };
 
-class EventLoop {
+// The loop keeps its connections and their watch, and serves them by five policies, each with
+// its own queue: each reads and changes only what it is passed (what it may watch, close or hand
+// on), and the loop hands on from one to the next.
+class EventLoop final : private ConnectionControl,
+                        private ConnectionAdmission::HandOn,
+                        private RequestReading::HandOn,
+                        private WorkHandOff::HandOn,
+                        private AnswerSending::HandOn,
+                        private ConnectionEviction::HandOn {
  public:
   // Watches the shared listener; throws services::IoError when it cannot.
   explicit EventLoop(ServingShared& shared);
@@ -69,13 +79,6 @@ class EventLoop {
   void dropParkedWork();
 
  private:
-  // The policies by which the loop serves its connections, each with its own queue; they work on
-  // the connections together and reach the loop's parts directly.
-  friend class ConnectionAdmission;
-  friend class RequestReading;
-  friend class WorkHandOff;
-  friend class AnswerSending;
-  friend class ConnectionEviction;
   using Clock = Connection::Clock;
   // What epoll tells of the shared listener with.
   static constexpr void* kListenerTag = nullptr;
@@ -83,9 +86,22 @@ class EventLoop {
   void onNews(unsigned news);
   void onConnectionEvent(Connection& connection, std::uint32_t events);
   int nextTimeout() const;
-  void watch(Connection& connection, std::uint32_t events);
-  // Lets go of everything the connection holds, in the budget and in the policies' queues.
-  void close(Connection& connection);
+
+  // What the policies may do with connections.
+  void watch(Connection& connection, std::uint32_t events) override;
+  void forget(Connection& connection) override;
+  void close(Connection& connection) override;
+  ConnectionPtr share(Connection& connection) override;
+  Connection* find(const void* holder) override;
+  // What the policies hand on, each to the next.
+  bool watchListener(bool on) override;
+  void admitted(ConnectionPtr connection) override;
+  void requestBegun(Connection& connection) override;
+  void requestWhole(Connection& connection) override;
+  void answerNews(Connection& connection) override;
+  void workDone(Connection& connection) override;
+  void workResumes(Connection& connection, std::function<void()> job) override;
+  void lookAgain(Connection& connection) override;
 
   ServingShared& shared_;
   const ServingLimits& limits_;
@@ -94,7 +110,7 @@ class EventLoop {
   LoopWaker waker_;
   bool stopping_ = false;
 
-  std::unordered_map<Connection*, ConnectionPtr> connections_;
+  std::unordered_map<const void*, ConnectionPtr> connections_;
   std::vector<ConnectionPtr> closedThisTurn_;  // kept until the turn's events are handled
 
   ConnectionEviction eviction_;

@@ -74,11 +74,12 @@ struct Request {
 // The request, or why the object is none.
 std::variant<std::string, Request> readRequest(const nlohmann::json& object, const std::string* sentId) {
   Request request;
-  if (auto version = object.find("jsonrpc"); version != object.end()) {
-    if (!version->is_string()) return services::jsonTypeMismatch("Text", *version);
-    if (version->get_ref<const std::string&>() != "2.0")
-      return "Wrong JSON-RPC version: " + version->get_ref<const std::string&>();
-  }
+  // JSON-RPC 2.0 names its version in every request; an object without it is of another protocol.
+  auto version = object.find("jsonrpc");
+  if (version == object.end()) return std::string("key \"jsonrpc\" not present");
+  if (!version->is_string()) return services::jsonTypeMismatch("Text", *version);
+  if (version->get_ref<const std::string&>() != "2.0")
+    return "Wrong JSON-RPC version: " + version->get_ref<const std::string&>();
   auto method = object.find("method");
   if (method == object.end()) return std::string("key \"method\" not present");
   if (!method->is_string()) return services::jsonTypeMismatch("Text", *method);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/server/rpc_method.h"
-#include "app/server/sent_ids.h"
+#include "app/jsonrpc/sent_ids.h"
 
 namespace corvane::app::server {
 
@@ -32,7 +32,7 @@ AnswerText parseErrorAnswer();
 class RequestAnswering {
  public:
   // `sent`: the texts of the ids the reader holds as doubles, echoed as they were written.
-  RequestAnswering(const std::vector<MethodRegistration>& table, const nlohmann::json& value, SentIds sent = {})
+  RequestAnswering(const std::vector<MethodRegistration>& table, const nlohmann::json& value, jsonrpc::SentIds sent = {})
       : table_(table), value_(value), sent_(std::move(sent)) {}
 
   bool done() const { return done_ && !rest_; }
@@ -45,7 +45,7 @@ class RequestAnswering {
 
   const std::vector<MethodRegistration>& table_;
   const nlohmann::json& value_;
-  SentIds sent_;
+  jsonrpc::SentIds sent_;
   std::size_t nextElement_ = 0;
   bool answered_ = false;  // a piece of a batch's array has been given
   bool done_ = false;

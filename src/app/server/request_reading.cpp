@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "app/server/closing_report.h"
-#include "app/server/event_loop.h"
 #include "app/server/thread_guard.h"
 #include "services/io/io_error.h"
 
@@ -18,14 +17,29 @@ namespace {
 
 // Chunks read from one connection before the others get their turn.
 constexpr int kChunksPerTurn = 8;
+// How often a loop with requests paused for room looks for a client that keeps the server waiting.
+constexpr std::chrono::milliseconds kSeekEvery{50};
 
 }  // namespace
 
-RequestReading::RequestReading(EventLoop& loop) : loop_(loop), limits_(loop.limits_), budget_(loop.budget_) {}
+RequestReading::RequestReading(const ServingLimits& limits, ServingBudget& budget, LoopWaker& waker, Notices notices,
+                               ConnectionControl& connections, ClientWaits& waits, HandOn& handOn)
+    : limits_(limits),
+      budget_(budget),
+      waker_(waker),
+      notices_(notices),
+      connections_(connections),
+      waits_(waits),
+      handOn_(handOn) {}
+
+void RequestReading::begin(Connection& connection) {
+  connections_.watch(connection, EPOLLIN);
+  read(connection);  // a client sends its request at once: it is often there already
+}
 
 void RequestReading::onEvent(Connection& connection, std::uint32_t events) {
   if (connection.paused && (events & (EPOLLHUP | EPOLLERR)) != 0) {
-    loop_.close(connection);  // gone before its request was whole
+    connections_.close(connection);  // gone before its request was whole
   } else {
     read(connection);
   }
@@ -39,7 +53,7 @@ void RequestReading::read(Connection& connection) {
   thread_local std::unique_ptr<char[]> buffer(new char[jsonrpc::kChunkSize]);
   for (int chunk = 0; chunk < kChunksPerTurn; ++chunk) {
     if (mustWaitForRoom(connection)) {
-      loop_.shared_.readingNotice.reached();
+      notices_.reading.reached();
       pauseForRoom(connection);
       return;
     }
@@ -48,22 +62,22 @@ void RequestReading::read(Connection& connection) {
       if (errno == EINTR) continue;
       if (errno == EAGAIN || errno == EWOULDBLOCK) return;
       reportFailure(services::IoError(kConnectionName, "hGetBufSome", errno).what());
-      loop_.close(connection);
+      connections_.close(connection);
       return;
     }
     if (count == 0 && !connection.started) {
-      loop_.close(connection);  // nothing sent: nothing to answer
+      connections_.close(connection);  // nothing sent: nothing to answer
       return;
     }
     if (!connection.started) {
       connection.started = true;
-      loop_.admission_.removeUnstarted(connection);
-      loop_.eviction_.startPacing(connection);
+      handOn_.requestBegun(connection);
+      waits_.startPacing(connection);
     }
     connection.counted += static_cast<std::size_t>(count);
     connection.pace.moved(static_cast<std::size_t>(count));
     budget_.addReadBytes(static_cast<std::size_t>(count));
-    loop_.eviction_.startWaiting(connection);
+    waits_.startWaiting(connection);
     auto status = connection.scanner.feed(std::string_view(buffer.get(), static_cast<std::size_t>(count)));
     if (status == jsonrpc::JsonValueScanner::Status::Complete) {
       requestWhole(connection);
@@ -78,10 +92,9 @@ void RequestReading::read(Connection& connection) {
         if (connection.scanner.begun())
           reportClosed(connection, "its request ended before its value was whole (" +
                                        amountText(connection.counted) + " read): no answer");
-        loop_.close(connection);
+        connections_.close(connection);
       } else {
-        reportClosed(connection, "its request was refused (" + connection.scanner.failure() + ", " +
-                                     amountText(connection.counted) + " read): answered with a parse error");
+        reportRefused(connection, connection.scanner.failure(), connection.counted);
         connection.refused = true;
         requestWhole(connection);
       }
@@ -89,17 +102,29 @@ void RequestReading::read(Connection& connection) {
     }
     if (!connection.large && connection.counted >= limits_.largeRequestBytes) {
       connection.large = true;
-      connection.largeTicket = budget_.enterLargeQueue(loop_.waker_, &connection);
+      connection.largeTicket = budget_.enterLargeQueue(waker_, &connection, connection.socket.get());
     }
   }
 }
 
+void RequestReading::seekRoomIfDue() {
+  if (pausedLarge_.empty() || Connection::Clock::now() < nextSeek_) return;
+  nextSeek_ = Connection::Clock::now() + kSeekEvery;
+  budget_.seekReadingRoom();
+}
+
+std::optional<Connection::Clock::time_point> RequestReading::deadline() const {
+  if (pausedLarge_.empty()) return std::nullopt;
+  return nextSeek_;
+}
+
 void RequestReading::pauseForRoom(Connection& connection) {
+  if (pausedLarge_.empty()) nextSeek_ = Connection::Clock::now() + kSeekEvery;
   if (!connection.paused) pausedLarge_.push_back(&connection);
   connection.paused = true;
-  loop_.watch(connection, 0);
-  loop_.eviction_.stopWaiting(connection);
-  loop_.eviction_.stopPacing(connection);
+  connections_.watch(connection, 0);
+  waits_.stopWaiting(connection);
+  waits_.stopPacing(connection);
 }
 
 void RequestReading::leaveLargeQueue(Connection& connection) {
@@ -125,9 +150,9 @@ void RequestReading::resumePaused() {
       requestWhole(*waiting);
       continue;
     }
-    loop_.watch(*waiting, EPOLLIN);
-    loop_.eviction_.startWaiting(*waiting);
-    loop_.eviction_.startPacing(*waiting);
+    connections_.watch(*waiting, EPOLLIN);
+    waits_.startWaiting(*waiting);
+    waits_.startPacing(*waiting);
   }
 }
 
@@ -136,7 +161,7 @@ void RequestReading::requestWhole(Connection& connection) {
   if (!connection.large) {
     budget_.startWork(connection.counted);
   } else if (!budget_.startLargeWork(connection.largeTicket, connection.counted)) {
-    loop_.shared_.workNotice.reached();
+    notices_.work.reached();
     pauseForRoom(connection);
     return;
   }
@@ -146,14 +171,14 @@ void RequestReading::requestWhole(Connection& connection) {
 // The connection's reading is over: it waits for nothing from its client while the answer is made.
 void RequestReading::startWork(Connection& connection) {
   connection.phase = Connection::Phase::Answering;
-  loop_.eviction_.stopWaiting(connection);
-  loop_.eviction_.stopPacing(connection);
-  loop_.watch(connection, 0);
+  waits_.stopWaiting(connection);
+  waits_.stopPacing(connection);
+  connections_.watch(connection, 0);
   connection.largeInWork = connection.large;
   if (connection.paused) std::erase(pausedLarge_, &connection);
   connection.paused = false;
   connection.large = false;  // out of the queue: in work
-  loop_.handOff_.startWork(connection);
+  handOn_.requestWhole(connection);
 }
 
 }  // namespace corvane::app::server

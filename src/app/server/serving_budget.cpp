@@ -1,5 +1,7 @@
 #include "app/server/serving_budget.h"
 
+#include <sys/ioctl.h>
+
 #include <algorithm>
 
 #include "app/server/answer_queue.h"
@@ -127,9 +129,13 @@ void ServingBudget::releaseWork(std::size_t bytes, bool largeInWork) {
   wakeResumableLocked();
 }
 
-ServingBudget::LargeTicket ServingBudget::enterLargeQueue(LoopWaker& owner, void* holder) {
+ServingBudget::LargeTicket ServingBudget::enterLargeQueue(LoopWaker& owner, void* holder, int socket) {
   std::lock_guard lock(mutex_);
-  return large_.insert(large_.end(), LargeRequest{{&owner, holder, servingNow()}});
+  const Clock::time_point now = servingNow();
+  LargeRequest request{{&owner, holder, now}};
+  request.socket = socket;
+  request.movedAt = now;
+  return large_.insert(large_.end(), request);
 }
 
 void ServingBudget::giveWay(Holder& holder) {
@@ -149,26 +155,55 @@ bool ServingBudget::mustWaitLocked(std::list<LargeRequest>::const_iterator reque
 
 bool ServingBudget::pauseIfNoRoom(LargeTicket request, std::size_t bytes) {
   std::lock_guard lock(mutex_);
+  if (bytes > request->bytes) request->movedAt = servingNow();
   request->bytes = bytes;
   request->paused = mustWaitLocked(request);
-  if (request->paused && !readingGivingWay_) {
-    // A request read whole waits for room in work, not for its client: it is not the one to go.
-    auto most = mostHeldLongest(
-        large_, [](const LargeRequest& other) { return !other.whole; },
-        [](const LargeRequest& other) { return Held{other.bytes, other.since}; });
-    if (most != large_.end() && most != request) {
-      readingGivingWay_ = true;
-      giveWay(*most);
-    }
-  }
+  if (request->paused) seekReadingRoomLocked();
   return request->paused;
 }
 
 bool ServingBudget::resumeIfRoom(LargeTicket request) {
   std::lock_guard lock(mutex_);
   if (request->paused && mustWaitLocked(request)) return false;
+  if (request->paused) request->movedAt = servingNow();  // the time it waited was the server's
   request->paused = false;
   return true;
+}
+
+void ServingBudget::seekReadingRoom() {
+  std::lock_guard lock(mutex_);
+  seekReadingRoomLocked();
+}
+
+namespace {
+
+// Bytes that have come on `socket` and are not read yet.
+std::size_t waitingToBeRead(int socket) {
+  int bytes = 0;
+  return socket >= 0 && ::ioctl(socket, FIONREAD, &bytes) == 0 && bytes > 0 ? static_cast<std::size_t>(bytes) : 0;
+}
+
+}  // namespace
+
+void ServingBudget::seekReadingRoomLocked() {
+  if (readingGivingWay_) return;
+  const bool anyPaused = std::any_of(large_.begin(), large_.end(),
+                                     [](const LargeRequest& request) { return request.paused && !request.whole; });
+  if (!anyPaused) return;
+  // A request read whole waits for room in work, and one paused waits for room to read: the server
+  // holds them up, not their clients. Of the others, only a client that keeps the server waiting is
+  // slower than the rest; it is held to what it holds since it last sent.
+  const auto now = servingNow();
+  auto most = mostHeldLongest(
+      large_,
+      [&](const LargeRequest& request) {
+        return !request.whole && !request.paused && now - request.movedAt >= limits_.stallLimit &&
+               waitingToBeRead(request.socket) == 0;
+      },
+      [](const LargeRequest& request) { return Held{request.bytes, request.movedAt}; });
+  if (most == large_.end()) return;
+  readingGivingWay_ = true;
+  giveWay(*most);
 }
 
 bool ServingBudget::startLargeWork(LargeTicket request, std::size_t bytes) {

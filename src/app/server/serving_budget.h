@@ -5,9 +5,10 @@
 // bytes their clients have not read and the enlarged send buffers. Every bound holds for the server
 // as a whole, whichever loop serves a client; a loop whose waiting work may go on is woken. When
 // the room for requests being read or for unread answers is full, the connection holding most of
-// it longest (its bytes times the time it has held them: a request's since it began, an answer's
-// what its client holds sent and unread since it last read) gives way, one at a time: its loop is woken
-// to close it, so that a few clients filling a room never make every other wait.
+// it longest (its bytes times the time it has held them: a request's since its client last sent,
+// of those whose clients keep the server waiting; an answer's what its client holds sent and unread
+// since it last read) gives way, one at a time: its loop is woken to close it, so that a few
+// clients filling a room never make every other wait, and none that keeps up with the others goes.
 
 #include <atomic>
 #include <chrono>
@@ -34,7 +35,9 @@ class ServingBudget {
     bool givingWay = false;  // asked to give way, not yet gone
   };
   struct LargeRequest : Holder {
+    int socket = -1;        // what its client sends comes on
     std::size_t bytes = 0;  // read so far
+    Clock::time_point movedAt;  // when it last grew, or was let read on
     bool paused = false;
     bool whole = false;  // read to its end, waiting for room in work
   };
@@ -89,15 +92,21 @@ class ServingBudget {
   // wakes the loops of large requests that may go on.
   void releaseWork(std::size_t bytes, bool largeInWork);
 
-  // A request that has grown large joins the queue of large requests, in arrival order.
-  LargeTicket enterLargeQueue(LoopWaker& owner, void* holder);
+  // A request that has grown large, read from `socket`, joins the queue of large requests, in
+  // arrival order.
+  LargeTicket enterLargeQueue(LoopWaker& owner, void* holder, int socket = -1);
   // Whether a large request, `bytes` read of it, must stop reading for now; if so it is paused
-  // until its loop is woken with LoopWaker::kRoomForLarge and resumeIfRoom() lets it go on, and the
-  // request still being read that holds most of the room longest gives way, unless it is this one.
+  // until its loop is woken with LoopWaker::kRoomForLarge and resumeIfRoom() lets it go on.
   // The first large request reads past the room for requests being read, so that one of them
   // always goes on.
   bool pauseIfNoRoom(LargeTicket request, std::size_t bytes);
   bool resumeIfRoom(LargeTicket request);
+  // While a large request is paused for room: of the requests still being read, the one whose
+  // client holds most of the room longest while it keeps the server waiting gives way. A client
+  // keeps the server waiting when it has sent nothing for the stall limit and nothing it sent waits
+  // to be read; one that sends at the pace the server reads the others never gives way, nor one
+  // the server itself has paused.
+  void seekReadingRoom();
   // Moves a whole large request of `bytes` into work and out of the queue, if there is room in
   // work, or no other large request is answered; else it is paused, as above, until there is.
   bool startLargeWork(LargeTicket request, std::size_t bytes);
@@ -129,6 +138,7 @@ class ServingBudget {
   static bool addWithin(std::atomic<std::size_t>& counter, std::size_t amount, std::size_t most);
   LoopWaker* claimWaiting();
   bool mustWaitLocked(std::list<LargeRequest>::const_iterator request) const;
+  void seekReadingRoomLocked();
   void wakeResumableLocked() const;
   void eraseLargeLocked(LargeTicket request);
   static void giveWay(Holder& holder);

@@ -37,13 +37,14 @@ SocketServer::SocketServer(const FileDescriptor& listener, std::string path,
     throw services::IoError(shared_.path, "fcntl", errno);
   const int cores = services::processorCount();
   const int loops = loopCount(limits, cores);
+  // The workers first: each loop hands its requests to them.
+  int workers = limits.workers > 0 ? limits.workers : cores - loops;
+  workers_ = std::make_unique<services::BackgroundWorkers>(static_cast<std::size_t>(std::max(workers, 1)));
+  shared_.workers = workers_.get();
   for (int i = loops; i > 0; --i) {
     loops_.push_back(std::make_unique<EventLoop>(shared_));
     shared_.budget.addLoop(loops_.back()->waker());
   }
-  int workers = limits.workers > 0 ? limits.workers : cores - loops;
-  workers_ = std::make_unique<services::BackgroundWorkers>(static_cast<std::size_t>(std::max(workers, 1)));
-  shared_.workers = workers_.get();
 }
 
 SocketServer::~SocketServer() {

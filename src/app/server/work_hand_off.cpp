@@ -5,7 +5,7 @@
 #include <atomic>
 #include <optional>
 
-#include "app/server/event_loop.h"
+#include "app/server/closing_report.h"
 #include "app/server/request_answer.h"
 #include "app/server/serving_seam.h"
 #include "app/server/thread_guard.h"
@@ -21,14 +21,23 @@ struct WorkHandOff::Work {
   std::optional<RequestAnswering> answering;
 };
 
-WorkHandOff::WorkHandOff(EventLoop& loop) : loop_(loop), limits_(loop.limits_), budget_(loop.budget_) {}
+WorkHandOff::WorkHandOff(const ServingLimits& limits, ServingBudget& budget, LoopWaker& waker,
+                         const std::vector<MethodRegistration>& table, services::BackgroundWorkers& workers,
+                         ConnectionControl& connections, HandOn& handOn)
+    : limits_(limits),
+      budget_(budget),
+      waker_(waker),
+      table_(table),
+      workers_(workers),
+      connections_(connections),
+      handOn_(handOn) {}
 
 void WorkHandOff::notify(ConnectionPtr connection) {
   {
     std::lock_guard lock(answersMutex_);
     answers_.push_back(std::move(connection));
   }
-  loop_.waker_.wake(LoopWaker::kAnswers);
+  waker_.wake(LoopWaker::kAnswers);
 }
 
 void WorkHandOff::submit(const ConnectionPtr& connection, std::function<void()> job, bool first) {
@@ -37,7 +46,7 @@ void WorkHandOff::submit(const ConnectionPtr& connection, std::function<void()> 
   auto taken = std::make_shared<std::atomic<bool>>(false);
   try {
     passSeam(ServingSeam::Posting);
-    loop_.shared_.workers->post(
+    workers_.post(
         [taken, job = std::move(job)] {
           if (!taken->exchange(true)) runReportingFailures(job);
         },
@@ -52,10 +61,10 @@ void WorkHandOff::submit(const ConnectionPtr& connection, std::function<void()> 
 
 void WorkHandOff::startWork(Connection& connection) {
   auto work = std::make_shared<Work>();
-  work->connection = loop_.connections_.at(&connection);
+  work->connection = connections_.share(connection);
   work->scanner = std::move(connection.scanner);
   work->requestBytes = connection.counted;
-  connection.unreadTicket = budget_.holdUnread(loop_.waker_, &connection, connection.answers);
+  connection.unreadTicket = budget_.holdUnread(waker_, &connection, connection.answers);
   connection.answering = true;
   connection.answers.lendSocket(connection.socket.get());
   submit(work->connection, [this, work] { answer(work); }, work->requestBytes < limits_.smallRequestBytes);
@@ -63,17 +72,21 @@ void WorkHandOff::startWork(Connection& connection) {
 
 bool WorkHandOff::startAnswering(Work& work) {
   passSeam(ServingSeam::JobStarting);
+  // A scan that failed was told by the loop; bytes it passed that the reader refuses are told here.
+  const bool scanned = work.scanner.status() == jsonrpc::JsonValueScanner::Status::Complete;
   jsonrpc::ValueOutcome outcome = jsonrpc::parseScannedValue(work.scanner);
   auto* value = std::get_if<nlohmann::json>(&outcome);
   if (value == nullptr) {
+    if (const auto* failure = std::get_if<jsonrpc::ValueParseError>(&outcome); failure != nullptr && scanned)
+      reportRefused(*work.connection, failure->message, work.requestBytes);
     work.scanner = jsonrpc::JsonValueScanner();
     work.connection->answers.push(parseErrorAnswer());
     return false;
   }
   work.value = std::move(*value);
   // Rare: only such ids need the text read again.
-  work.answering.emplace(*loop_.shared_.table, work.value,
-                         hasDoubleId(work.value) ? doubleIdTexts(work.scanner.text()) : SentIds{});
+  work.answering.emplace(table_, work.value,
+                         jsonrpc::hasDoubleId(work.value) ? jsonrpc::doubleIdTexts(work.scanner.text()) : jsonrpc::SentIds{});
   work.scanner = jsonrpc::JsonValueScanner();  // its text is no longer needed
   return true;
 }
@@ -129,7 +142,7 @@ void WorkHandOff::onAnswers() {
     if (connection->phase == Connection::Phase::Closed) {
       if (connection->answers.finished()) releaseWork(*connection);
     } else {
-      loop_.sending_.flush(*connection);
+      handOn_.answerNews(*connection);
     }
   }
 }

@@ -9,15 +9,30 @@
 #include <vector>
 
 #include "app/server/connection.h"
+#include "app/server/connection_control.h"
+#include "app/server/loop_waker.h"
+#include "app/server/rpc_method.h"
 #include "app/server/serving_budget.h"
+#include "services/threads/background_workers.h"
 
 namespace corvane::app::server {
 
-class EventLoop;
-
 class WorkHandOff {
  public:
-  explicit WorkHandOff(EventLoop& loop);
+  // What the hand-off asks of the rest of the loop.
+  class HandOn {
+   public:
+    // The connection's answer has news: what is made of it goes out, or the connection goes.
+    virtual void answerNews(Connection& connection) = 0;
+
+   protected:
+    ~HandOn() = default;
+  };
+
+  // `waker` wakes this loop with the news of answers, and stands for it among the answers unread.
+  WorkHandOff(const ServingLimits& limits, ServingBudget& budget, LoopWaker& waker,
+              const std::vector<MethodRegistration>& table, services::BackgroundWorkers& workers,
+              ConnectionControl& connections, HandOn& handOn);
 
   // Hands the connection's whole request to the workers, small requests ahead of those waiting.
   void startWork(Connection& connection);
@@ -38,9 +53,13 @@ class WorkHandOff {
   bool startAnswering(Work& work);
   void answer(const std::shared_ptr<Work>& work);
 
-  EventLoop& loop_;
   const ServingLimits& limits_;
   ServingBudget& budget_;
+  LoopWaker& waker_;
+  const std::vector<MethodRegistration>& table_;
+  services::BackgroundWorkers& workers_;
+  ConnectionControl& connections_;
+  HandOn& handOn_;
   std::mutex answersMutex_;
   std::vector<ConnectionPtr> answers_;  // connections whose answers have news for the loop
 };

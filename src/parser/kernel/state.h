@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "text/line_index.h"
 #include "text/utf8.h"
 
 namespace corvane::parser {
@@ -23,22 +24,9 @@ struct State {
   uint32_t col = 1;
 };
 
-// Whether the byte at `at` ends a line: a line feed, or a carriage return that no line feed
-// follows (a carriage return before a line feed stays on its line, as one more column).
-inline bool endsLine(std::string_view text, size_t at) {
-  const char c = text[at];
-  return c == '\n' || (c == '\r' && (at + 1 == text.size() || text[at + 1] != '\n'));
-}
-
-// The offset of the first line end at or after `from` (see endsLine), or the text's size when
-// none follows. The line's text is what lies before it; the next line begins one byte after it.
-inline size_t lineEndFrom(std::string_view text, size_t from) {
-  for (size_t at = text.find_first_of("\r\n", from); at != std::string_view::npos;
-       at = text.find_first_of("\r\n", at + 1)) {
-    if (endsLine(text, at)) return at;
-  }
-  return text.size();
-}
+// Line ends as every reader counts them (text/line_index.h).
+using text::endsLine;
+using text::lineEndFrom;
 
 // Moves the position over `n` bytes of valid UTF-8 starting at `text[s.off]`: a line end (see
 // endsLine) starts a new line, a tab moves to the next tab stop, every other code point adds one

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "services/editor/completion_kind.h"
+#include "services/editor/request_text.h"
 #include "services/index/name_place.h"
 
 namespace corvane::services {
@@ -18,7 +19,7 @@ namespace corvane::services {
 // line and column count from 0; the socket wire counts from 1.
 struct RequestLocation {
   std::string file;
-  std::string contents;
+  RequestText contents;
   int64_t line = 0;
   int64_t column = 0;
 

@@ -101,7 +101,9 @@ std::vector<Completion> selectedNameCompletions(const QueryContext& ide, const D
   // Right after the dot the parser reads the next word of the text, often the label of the next
   // statement, into the name and may lose the unit: a word put at the cursor keeps it out.
   RequestLocation withWord = request;
-  withWord.contents.insert(cursorOffset(request.contents, line, request.column), "x");
+  std::string withX = request.contents;
+  withX.insert(cursorOffset(request.contents, line, request.column), "x");
+  withWord.contents = std::move(withX);
   Resolution again = resolveParsedRequest(ide, index, withWord, parser::runDesignFileParser(request.file, withWord.contents));
   const auto* retried = std::get_if<ResolvedRequest>(&again);
   return retried ? members(*retried).value_or(std::vector<Completion>{}) : std::vector<Completion>{};
@@ -165,7 +167,7 @@ CompletionAnswer completionAnswerAt(const QueryContext& ide, const Database& ind
   CompletionAnswer answer;
   Resolution resolution = resolveRequestLocation(ide, index, request);
   const auto* resolved = std::get_if<ResolvedRequest>(&resolution);
-  auto line = lineOfText(request.contents, request.line);
+  auto line = request.contents.line(request.line);
   if (!line) return answer;
   NameParts parts = namePartsBeforeCursor(*line, request.column);
   TypedPrefix typed(std::move(parts.word));

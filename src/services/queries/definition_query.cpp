@@ -22,8 +22,8 @@ Loc symbolLoc(const Symbol& symbol) {
 Loc entryLoc(const Database& index, const parser::ParseResult& parse, const VisibleEntry& entry) {
   Loc loc = symbolLoc(*entry.symbol);
   if (const auto* unit = std::get_if<PhysicalUnit>(&entry.symbol->symbolKind)) {
-    auto text = declarationSourceText(index, parse, entry.package, entry.symbol->symbolPosition.file);
-    if (auto line = text ? lineOfView(*text, unit->declared) : std::nullopt) loc.locLine = *line;
+    const auto* source = declarationSourceParse(index, parse, entry.package, entry.symbol->symbolPosition.file);
+    if (auto line = source ? lineOfView(*source, unit->declared) : std::nullopt) loc.locLine = *line;
   }
   return loc;
 }
@@ -69,8 +69,8 @@ bool textualDefinitions(const QueryContext& ide, const Database& index, const Re
   NameParts parts = namePartsBeforeCursor(line, request.column);
   if (!parts.qualifiers.empty()) {
     if (auto element = selectedElementAt(index, resolved.visibleSymbols, parts.qualifiers, word)) {
-      auto text = recordSourceText(index, *resolved.parse, *element);
-      if (auto elementLine = text ? lineOfView(*text, element->name) : std::nullopt) {
+      const auto* source = recordSourceParse(index, *resolved.parse, *element);
+      if (auto elementLine = source ? lineOfView(*source, element->name) : std::nullopt) {
         found.precise.push_back(Loc{std::string(element->record->symbolPosition.file), *elementLine});
         return true;
       }
@@ -84,7 +84,7 @@ Definitions findDefinitions(const QueryContext& ide, const ScopeTables& scopes, 
   Definitions found;
   ParseResultPtr parse = ide.parses->parsedFileForRequest(request.file, request.contents);
   Resolution resolution = resolveParsedRequest(ide, index, request, parse);
-  auto line = lineOfText(request.contents, request.line);
+  auto line = request.contents.line(request.line);
   if (!line) return found;
   const std::string word = identifierAt(*line, request.column);
   const std::string key = parser::nameKey(word);

@@ -76,7 +76,7 @@ std::optional<std::string> ownEntityHover(const parser::ParseResult& parse, cons
 std::optional<std::string> instantiationHoverAt(const QueryContext& ide, const Database& index,
                                                 const RequestLocation& request, const ParseResultPtr& parse) {
   if (!parse || !parse->succeeded()) return std::nullopt;
-  auto line = lineOfText(request.contents, request.line);
+  auto line = request.contents.line(request.line);
   if (!line) return std::nullopt;
   const std::string word = identifierAt(*line, request.column);
   if (!instantiationAtRequest(*parse, request)) return ownEntityHover(*parse, request, *line, word);
@@ -109,7 +109,7 @@ std::optional<std::string> hoverAt(const QueryContext& ide, const Database& inde
 std::optional<HoverAnswer> hoverAnswerAt(const QueryContext& ide, const Database& index,
                                          const RequestLocation& request) {
   Resolution resolution = resolveRequestLocation(ide, index, request);
-  auto line = lineOfText(request.contents, request.line);
+  auto line = request.contents.line(request.line);
   if (!line) return std::nullopt;
   NameParts parts = namePartsBeforeCursor(*line, request.column);
   std::string word = identifierAt(*line, request.column);

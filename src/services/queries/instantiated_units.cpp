@@ -198,7 +198,7 @@ std::optional<InstantiationAt> instantiationAt(const DesignFile& file, int64_t l
 std::optional<InstantiationAt> instantiationAtRequest(const parser::ParseResult& parse,
                                                       const RequestLocation& request) {
   if (!parse.succeeded()) return std::nullopt;
-  auto line = lineOfText(request.contents, request.line);
+  auto line = request.contents.line(request.line);
   if (!line) return std::nullopt;
   return instantiationAt(parse.designFile, request.line + 1, parserColumnOf(*line, request.column));
 }

@@ -236,20 +236,20 @@ void forEachElement(const std::vector<VisibleEntry>& entries, Visit&& visit) {
 std::optional<LocalName> elementDeclaredOn(const ResolvedRequest& resolved, std::string_view cursorLine,
                                            const std::string& key, const std::string& word) {
   std::optional<LocalName> found;
-  for (const auto& [name, symbol] : resolved.visibleSymbols.local) {
-    if (!std::holds_alternative<TypeS>(symbol.symbolKind)) continue;
+  resolved.visibleSymbols.forEachLocal([&](const std::string&, const Symbol& symbol) {
+    if (!std::holds_alternative<TypeS>(symbol.symbolKind)) return false;
     std::vector<VisibleEntry> entries{VisibleEntry{ThisUnit{}, &symbol, {}}};
     forEachElement(entries, [&](const RecordElement& element) {
       const char* at = element.name.data();
       if (at < cursorLine.data() || at >= cursorLine.data() + cursorLine.size()) return false;
       if (parser::nameKey(element.name) != key) return false;
-      auto line = lineOfView(*resolved.parse->text, element.name);
+      auto line = lineOfView(*resolved.parse, element.name);
       if (line) found = elementName(element, resolved.parse->fileName, *line, word);
       return line.has_value();
     });
-    if (found) return found;
-  }
-  return std::nullopt;
+    return found.has_value();
+  });
+  return found;
 }
 
 // The first element named `key` of the records visible at the cursor, the unit's own first.
@@ -259,17 +259,17 @@ std::optional<LocalName> visibleElementNamed(const Database& index, const Resolv
   auto tryEntries = [&](const std::vector<VisibleEntry>& entries) {
     forEachElement(entries, [&](const RecordElement& element) {
       if (parser::nameKey(element.name) != key) return false;
-      auto text = recordSourceText(index, *resolved.parse, element);
-      auto line = text ? lineOfView(*text, element.name) : std::nullopt;
+      const auto* source = recordSourceParse(index, *resolved.parse, element);
+      auto line = source ? lineOfView(*source, element.name) : std::nullopt;
       if (line) found = elementName(element, element.record->symbolPosition.file, *line, word);
       return line.has_value();
     });
     return found.has_value();
   };
-  for (const auto& [name, symbol] : resolved.visibleSymbols.local) {
-    if (std::holds_alternative<TypeS>(symbol.symbolKind) && tryEntries({VisibleEntry{ThisUnit{}, &symbol, {}}}))
-      return found;
-  }
+  resolved.visibleSymbols.forEachLocal([&](const std::string&, const Symbol& symbol) {
+    return std::holds_alternative<TypeS>(symbol.symbolKind) && tryEntries({VisibleEntry{ThisUnit{}, &symbol, {}}});
+  });
+  if (found) return found;
   for (const PackageScope& scope : resolved.visibleSymbols.packages) {
     bool done = false;
     scope.forEach({}, [&](const std::string&, const std::vector<Symbol>& symbols) {
@@ -300,7 +300,7 @@ std::optional<LocalName> localNameAt(const Database& index, const ResolvedReques
   const std::string key = parser::nameKey(word);
   if (key.empty()) return std::nullopt;
   if (auto parameter = loopParameter(resolved, request.line, key)) return parameter;
-  if (auto text = lineOfText(*resolved.parse->text, request.line)) {
+  if (auto text = resolved.parse->lines().line(request.line)) {
     if (auto element = elementDeclaredOn(resolved, *text, key, word)) return element;
   }
   // The architecture named in an instantiation is the instantiated entity's, not this file's.

@@ -131,20 +131,20 @@ std::optional<RecordElement> selectedElementAt(const Database& index, const Visi
   return recordElementAt(index, visible, path, objects);
 }
 
-std::optional<std::string_view> recordSourceText(const Database& index, const parser::ParseResult& editorParse,
-                                                 const RecordElement& element) {
-  return declarationSourceText(index, editorParse, element.package, element.record->symbolPosition.file);
+const parser::ParseResult* recordSourceParse(const Database& index, const parser::ParseResult& editorParse,
+                                             const RecordElement& element) {
+  return declarationSourceParse(index, editorParse, element.package, element.record->symbolPosition.file);
 }
 
-std::optional<std::string_view> declarationSourceText(const Database& index, const parser::ParseResult& editorParse,
-                                                      const UnitKey& package, std::string_view file) {
-  if (package.unit.empty()) return std::string_view(*editorParse.text);
+const parser::ParseResult* declarationSourceParse(const Database& index, const parser::ParseResult& editorParse,
+                                                  const UnitKey& package, std::string_view file) {
+  if (package.unit.empty()) return &editorParse;
   if (auto rows = index.packageTable.rowsWithKey(package); !rows.empty() && rows.front()->rowValue.parsed->fileName == file)
-    return std::string_view(*rows.front()->rowValue.parsed->text);
+    return rows.front()->rowValue.parsed.get();
   if (auto rows = index.packageBodyTable.rowsWithKey(package);
       !rows.empty() && rows.front()->rowValue.parsed->fileName == file)
-    return std::string_view(*rows.front()->rowValue.parsed->text);
-  return std::nullopt;
+    return rows.front()->rowValue.parsed.get();
+  return nullptr;
 }
 
 std::vector<Completion> recordMemberCompletions(const Database& index, const NameLookup& table, const TypedPrefix& typed,

@@ -46,15 +46,15 @@ std::optional<RecordElement> recordElementAt(const Database& index, const NameLo
 std::optional<RecordElement> selectedElementAt(const Database& index, const VisibleSymbols& visible,
                                                const std::vector<std::string>& qualifiers, const std::string& word);
 
-// The text of the file that declares the element's record: the editor's text for the unit's own
-// records, else the text of the package (or package body) that declares it.
-std::optional<std::string_view> recordSourceText(const Database& index, const parser::ParseResult& editorParse,
-                                                 const RecordElement& element);
+// The parse of the file that declares the element's record: the editor's text's for the unit's own
+// records, else that of the package (or package body) that declares it; null when none is at hand.
+const parser::ParseResult* recordSourceParse(const Database& index, const parser::ParseResult& editorParse,
+                                             const RecordElement& element);
 
-// The text of the file `file` that declares what the names of `package` hold (the package's or its
-// body's), or the editor's text for an empty key (the unit's own declarations).
-std::optional<std::string_view> declarationSourceText(const Database& index, const parser::ParseResult& editorParse,
-                                                      const UnitKey& package, std::string_view file);
+// The parse of the file `file` that declares what the names of `package` hold (the package's or
+// its body's), or the editor's text's for an empty key (the unit's own declarations).
+const parser::ParseResult* declarationSourceParse(const Database& index, const parser::ParseResult& editorParse,
+                                                  const UnitKey& package, std::string_view file);
 
 // How many record elements the lookups on this thread have visited: a measure of their work.
 uint64_t recordElementVisitsOnThisThread();

@@ -9,7 +9,7 @@
 namespace corvane::services {
 
 std::vector<Loc> referencesAt(const QueryContext& ide, const ScopeTables& scopes, const RequestLocation& request) {
-  auto line = lineOfText(request.contents, request.line);
+  auto line = request.contents.line(request.line);
   if (!line) return {};
   std::string key = parser::nameKey(identifierAt(*line, request.column));
   if (key.empty()) return {};

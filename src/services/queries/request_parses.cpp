@@ -67,10 +67,44 @@ void RequestParses::remeasure(const std::string& key, const std::shared_ptr<File
 
 ParseResultPtr RequestParses::parsedFileForRequest(std::string_view path, const std::string& text, bool* settled) {
   std::string key = keys().keyOf(path);
+  if (ParseResultPtr held = heldParseOf(key, text)) {
+    if (settled) *settled = true;
+    return held;
+  }
   auto file = fileParses(key);
   ParseResultPtr result = parseForRequest(key, file, text, settled);
   remeasure(key, file);
+  if (result && result->text && *result->text == text) noteGiven(key, result);
   return result;
+}
+
+void RequestParses::noteParse(std::string_view path, const ParseResultPtr& parse) {
+  if (!parse || !parse->succeeded()) return;
+  std::string key = keys().keyOf(path);
+  auto file = fileParses(key);
+  makeLatest(*file, parse);
+  remeasure(key, file);
+  noteGiven(key, parse);
+}
+
+ParseResultPtr RequestParses::heldParseOf(const std::string& key, const std::string& text) {
+  std::lock_guard lock(givenMutex_);
+  auto given = given_.find(key);
+  if (given == given_.end()) return nullptr;
+  ParseResultPtr held = given->second.lock();
+  if (!held) return nullptr;
+  // A live parse's text is still at its address, so the address tells the text; a copy of it is
+  // compared, which costs no more than the hash that the caches would take of it.
+  return held->text.get() == &text || *held->text == text ? held : nullptr;
+}
+
+void RequestParses::noteGiven(const std::string& key, const ParseResultPtr& result) {
+  if (!result || !result->succeeded() || !result->text) return;
+  constexpr std::size_t kPruneAbove = 256;
+  std::lock_guard lock(givenMutex_);
+  given_[key] = result;
+  if (given_.size() <= kPruneAbove) return;
+  std::erase_if(given_, [](const auto& entry) { return entry.second.expired(); });
 }
 
 ParseResultPtr RequestParses::parseForRequest(const std::string& key, const std::shared_ptr<FileParses>& file,
@@ -82,6 +116,8 @@ ParseResultPtr RequestParses::parseForRequest(const std::string& key, const std:
     latest = file->latest;
   }
   ParseResultPtr good = latest ? latest->get(cachedParse_) : nullptr;
+  // The latest parse of this very text is the answer, whatever the cache kept of it.
+  if (good && good->succeeded() && good->text && *good->text == text) return good;
   if (!good || !good->succeeded()) {
     ParseResultPtr result = parseThroughCache(key, text);
     makeLatest(*file, result);

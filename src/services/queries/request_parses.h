@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -41,7 +42,17 @@ class RequestParses {
   // `settled`, also whether `text` is parsed for good: the result is its
   // parse, or its parse failed and is cached (the latest successful parse
   // then stands for it); not while it is still being parsed.
+  // When `text` is the text of the successful parse of the file given last,
+  // and someone still holds that parse (an open document's tables do), that
+  // parse is the answer, however large the cache budgets found it: at once
+  // when `text` is the very string the parse holds (neither hashed nor
+  // compared), else after one comparison.
   ParseResultPtr parsedFileForRequest(std::string_view path, const std::string& text, bool* settled = nullptr);
+
+  // Makes `parse`, a successful parse of the file's text made elsewhere (by its lint), the file's
+  // latest parse and the one found at once by a request whose text is the parse's own (see
+  // parsedFileForRequest); nothing for a failed one.
+  void noteParse(std::string_view path, const ParseResultPtr& parse);
 
   // Reads the file at `path` and makes its parse, to be made when first
   // needed, the file's latest parse. Only a regular file of at most 64 MiB is
@@ -67,6 +78,9 @@ class RequestParses {
 
   ParseResultPtr parseForRequest(const std::string& key, const std::shared_ptr<FileParses>& file,
                                  const std::string& text, bool* settled);
+  // The successful parse given last for the file, when its text is `text` and it is held.
+  ParseResultPtr heldParseOf(const std::string& key, const std::string& text);
+  void noteGiven(const std::string& key, const ParseResultPtr& result);
   // Records what the file's parses hold now in the cache of latest parses.
   void remeasure(const std::string& key, const std::shared_ptr<FileParses>& file);
   ParseResultPtr parseThroughCache(const std::string& key, const std::string& text);
@@ -80,6 +94,10 @@ class RequestParses {
   std::chrono::milliseconds wait_;
   ParseCache cache_;
   LruCache<std::string, std::shared_ptr<FileParses>> latest_;
+  // The last successful parse given for each file whose text was the requested one, not kept
+  // alive by this: found again by its text, whatever the cache budgets let stay.
+  std::mutex givenMutex_;
+  std::map<std::string, std::weak_ptr<const parser::ParseResult>> given_;
   BackgroundWorkers workers_;  // last: joined before the rest goes
 };
 

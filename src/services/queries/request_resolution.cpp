@@ -41,9 +41,13 @@ class LocalSource {
   void add(SymbolList pairs) {
     for (auto& [key, symbol] : pairs) table_.insert_or_assign(std::move(key), std::move(symbol));
   }
-  // Into the unit's table, where earlier sources win.
-  void mergeInto(std::map<std::string, Symbol>& local) {
-    for (auto& [key, symbol] : table_) local.emplace(key, std::move(symbol));
+  // The source's table itself, for a part that is the only source.
+  std::map<std::string, Symbol> taken() { return std::move(table_); }
+
+  // Into the unit's table, where earlier sources, and the declarative part, win.
+  void mergeInto(std::map<std::string, Symbol>& local, const std::map<std::string, Symbol>* part = nullptr) {
+    for (auto& [key, symbol] : table_)
+      if (!part || !part->count(key)) local.emplace(key, std::move(symbol));
     table_.clear();
   }
 
@@ -96,29 +100,44 @@ void addEntityInterface(std::string_view file, const syntax::Entity& entity, std
   source.mergeInto(local);
 }
 
+// The symbols of a declarative part of the parse, kept with the parse: a part may declare
+// hundreds of thousands of names, too many to gather again for each request.
+template <class Items>
+std::shared_ptr<const std::map<std::string, Symbol>> partSymbols(const parser::ParseResult& parse, const Items& items) {
+  using Table = std::map<std::string, Symbol>;
+  return std::static_pointer_cast<const Table>(parse.derived(&items, [&] {
+    LocalSource source;
+    source.add(regionSymbols(parse.fileName, items));
+    return std::shared_ptr<const void>(std::make_shared<const Table>(source.taken()));
+  }));
+}
+
 // `archEntity`: an architecture's entity, if any.
-void addLocalSymbols(std::string_view file, int64_t cursorLine, const syntax::DesignUnit& unit,
+void addLocalSymbols(const parser::ParseResult& parse, int64_t cursorLine, const syntax::DesignUnit& unit,
                      const std::optional<EntityOfArchitecture>& archEntity, VisibleSymbols& visible) {
+  const std::string_view file = parse.fileName;
   auto& local = visible.local;
   LocalSource source;
   if (const auto* entity = std::get_if<syntax::EntityTop>(&unit)) {
     addEntityInterface(file, entity->entity, local);
   } else if (const auto* architecture = std::get_if<syntax::ArchTop>(&unit)) {
     const syntax::Architecture& body = architecture->architecture;
-    source.add(regionSymbols(file, body.archDecls.infoValue));
-    source.mergeInto(local);
-    if (archEntity) addEntityInterface(archEntity->file, *archEntity->entity, local);
+    visible.part = partSymbols(parse, body.archDecls.infoValue);
+    if (archEntity) {
+      source.add(portSymbols(archEntity->file, archEntity->entity->entityPorts.infoValue));
+      source.mergeInto(local, visible.part.get());
+      source.add(genericSymbols(archEntity->file, archEntity->entity->entityGenerics.infoValue));
+      source.mergeInto(local, visible.part.get());
+    }
     auto processes = collectProcesses(body.archStatements.infoValue);
     if (const auto* process = locatedAtLine(cursorLine, processes)) {
       source.add(regionSymbols(file, process->infoValue->statement.processDecls));
-      source.mergeInto(local);
+      source.mergeInto(local, visible.part.get());
     }
   } else if (const auto* package = std::get_if<syntax::PackageTop>(&unit)) {
-    source.add(regionSymbols(file, package->package.packageDecls));
-    source.mergeInto(local);
+    visible.part = partSymbols(parse, package->package.packageDecls);
   } else if (const auto* packageBody = std::get_if<syntax::PackageBodyTop>(&unit)) {
-    source.add(regionSymbols(file, packageBody->packageBody.packageBodyDecls));
-    source.mergeInto(local);
+    visible.part = partSymbols(parse, packageBody->packageBody.packageBodyDecls);
   }
 }
 
@@ -129,8 +148,29 @@ std::vector<VisibleEntry> VisibleSymbols::find(const std::string& key) const {
   for (const PackageScope& scope : packages) {
     if (const auto* symbols = scope.find(key)) scope.appendEntries(*symbols, entries);
   }
-  if (auto it = local.find(key); it != local.end()) entries.push_back(VisibleEntry{ThisUnit{}, &it->second, {}});
+  if (const Symbol* symbol = findLocal(key)) entries.push_back(VisibleEntry{ThisUnit{}, symbol, {}});
   return entries;
+}
+
+const Symbol* VisibleSymbols::findLocal(const std::string& key) const {
+  if (part) {
+    if (auto it = part->find(key); it != part->end()) return &it->second;
+  }
+  auto it = local.find(key);
+  return it == local.end() ? nullptr : &it->second;
+}
+
+void VisibleSymbols::forEachLocal(const std::function<bool(const std::string&, const Symbol&)>& visit) const {
+  // The two tables hold no key in common: merged in key order.
+  static const std::map<std::string, Symbol> kNone;
+  const auto& first = part ? *part : kNone;
+  auto a = first.begin();
+  auto b = local.begin();
+  while (a != first.end() || b != local.end()) {
+    const bool fromPart = b == local.end() || (a != first.end() && a->first < b->first);
+    const auto& [key, symbol] = fromPart ? *a++ : *b++;
+    if (visit(key, symbol)) return;
+  }
 }
 
 std::map<std::string, std::vector<VisibleEntry>> VisibleSymbols::all(std::string_view keyPrefix) const {
@@ -140,10 +180,14 @@ std::map<std::string, std::vector<VisibleEntry>> VisibleSymbols::all(std::string
       scope.appendEntries(symbols, table[key]);
     });
   }
-  for (auto it = local.lower_bound(std::string(keyPrefix));
-       it != local.end() && it->first.compare(0, keyPrefix.size(), keyPrefix) == 0; ++it) {
-    table[it->first].push_back(VisibleEntry{ThisUnit{}, &it->second, {}});
-  }
+  auto addFrom = [&](const std::map<std::string, Symbol>& symbols) {
+    for (auto it = symbols.lower_bound(std::string(keyPrefix));
+         it != symbols.end() && it->first.compare(0, keyPrefix.size(), keyPrefix) == 0; ++it) {
+      table[it->first].push_back(VisibleEntry{ThisUnit{}, &it->second, {}});
+    }
+  };
+  if (part) addFrom(*part);
+  addFrom(local);
   return table;
 }
 
@@ -151,6 +195,19 @@ std::optional<std::string> fileLibraryKey(const QueryContext& ide, const std::st
   std::string path = ide.pathMapping ? ide.pathMapping(file) : file;
   if (auto library = libraryOfFile(path, ide.libraryPatterns)) return parser::nameKey(*library);
   return std::nullopt;
+}
+
+void keepUnitPartSymbols(const parser::ParseResult& parse) {
+  if (!parse.succeeded()) return;
+  for (const auto& item : parse.designFile) {
+    const syntax::DesignUnit& unit = item.infoValue.designUnit.infoValue;
+    if (const auto* architecture = std::get_if<syntax::ArchTop>(&unit))
+      partSymbols(parse, architecture->architecture.archDecls.infoValue);
+    else if (const auto* package = std::get_if<syntax::PackageTop>(&unit))
+      partSymbols(parse, package->package.packageDecls);
+    else if (const auto* packageBody = std::get_if<syntax::PackageBodyTop>(&unit))
+      partSymbols(parse, packageBody->packageBody.packageBodyDecls);
+  }
 }
 
 Resolution resolveRequestLocation(const QueryContext& ide, const Database& index, const RequestLocation& request) {
@@ -190,7 +247,7 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
                          visible.packages);
     }
   }
-  addLocalSymbols(resolved.parse->fileName, request.line, *unit->unit, archEntity, visible);
+  addLocalSymbols(*resolved.parse, request.line, *unit->unit, archEntity, visible);
   return resolved;
 }
 

@@ -8,7 +8,9 @@
 // An architecture's entity is the one the editor's text declares, when it
 // does, else the design index's.
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -30,7 +32,17 @@ class VisibleSymbols : public NameLookup {
  public:
   // std.standard where the project has it, the unit's use clauses in order, then its entity's.
   std::vector<PackageScope> packages;
-  std::map<std::string, Symbol> local;  // the unit's own declarations
+  // The unit's own declarations: those of its declarative part (a package's, a package body's or
+  // an architecture's), made once for the parse and shared by the requests on it, and `local`,
+  // the others (an entity's interface, an architecture's entity's, the process's at the cursor)
+  // under the names that part does not declare.
+  std::shared_ptr<const std::map<std::string, Symbol>> part;
+  std::map<std::string, Symbol> local;
+
+  // The unit's own declaration of the name, if any.
+  const Symbol* findLocal(const std::string& key) const;
+  // Each of the unit's own declarations, in ascending key order, until `visit` returns true.
+  void forEachLocal(const std::function<bool(const std::string&, const Symbol&)>& visit) const;
 
   std::vector<VisibleEntry> find(const std::string& key) const override;
   // Every visible name whose key starts with `keyPrefix`, with its
@@ -48,6 +60,10 @@ using Resolution = std::variant<std::string, ResolvedRequest>;
 
 // The key of the library that the requested file belongs to, when one does.
 std::optional<std::string> fileLibraryKey(const QueryContext& ide, const std::string& file);
+
+// Makes the symbols of each unit's declarative part that the resolution reads, and keeps them with
+// the parse: what a request on a large text would otherwise make first.
+void keepUnitPartSymbols(const parser::ParseResult& parse);
 
 Resolution resolveRequestLocation(const QueryContext& ide, const Database& index, const RequestLocation& request);
 // The same with the parse of the request's text already made.

@@ -1,5 +1,7 @@
 #include "services/queries/scope_locations.h"
 
+#include <algorithm>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -16,6 +18,24 @@ std::vector<Loc> scopeLocations(const ScopeTable& table, const std::string& key)
 
 namespace {
 
+struct RowKeyOrder {
+  bool operator()(const ScopeTableRow& a, const ScopeTableRow& b) const { return a.rowKey < b.rowKey; }
+  bool operator()(const ScopeTableRow& a, const std::string& key) const { return a.rowKey < key; }
+  bool operator()(const std::string& key, const ScopeTableRow& b) const { return key < b.rowKey; }
+};
+
+// The scope rows of the open text, each part in the order of its keys (a key's rows in the order
+// of the text), made once for the parse and kept with it: a large text holds many.
+std::shared_ptr<const ScopeFileRows> openTextRows(const parser::ParseResult& parse) {
+  static const char kRowsOfText = 0;  // tells this table apart among those kept with a parse
+  return std::static_pointer_cast<const ScopeFileRows>(parse.derived(&kRowsOfText, [&] {
+    ScopeFileRows rows = scopeFileRows(defaultScopeConfig, parse.fileName, parse);
+    std::stable_sort(rows.declarations.begin(), rows.declarations.end(), RowKeyOrder{});
+    std::stable_sort(rows.references.begin(), rows.references.end(), RowKeyOrder{});
+    return std::shared_ptr<const void>(std::make_shared<const ScopeFileRows>(std::move(rows)));
+  }));
+}
+
 std::vector<Loc> scopeLocationsOverText(const ScopeTable& table, const std::string& key, std::string_view openFile,
                                         const std::vector<ScopeTableRow>& openRows, ScopeRowFilter keep,
                                         bool* dropped) {
@@ -28,9 +48,9 @@ std::vector<Loc> scopeLocationsOverText(const ScopeTable& table, const std::stri
   };
   auto addOpenRows = [&] {
     opened = true;
-    for (const ScopeTableRow& row : openRows)
-      if (row.rowKey == key && kept(row.rowValue))
-        locations.push_back(Loc{row.rowFile, row.rowValue.startLine, row.rowValue.name});
+    auto [from, to] = std::equal_range(openRows.begin(), openRows.end(), key, RowKeyOrder{});
+    for (auto row = from; row != to; ++row)
+      if (kept(row->rowValue)) locations.push_back(Loc{row->rowFile, row->rowValue.startLine, row->rowValue.name});
   };
   for (const ScopeTable::TableRow* row : table.rowsWithKey(key)) {
     if (!kept(row->rowValue)) continue;
@@ -47,14 +67,18 @@ std::vector<Loc> scopeLocationsOverText(const ScopeTable& table, const std::stri
 
 }  // namespace
 
+void keepOpenTextRows(const parser::ParseResult& parse) {
+  if (parse.succeeded()) openTextRows(parse);
+}
+
 std::vector<Loc> openTextLocations(const ScopeTable& table, const std::string& key, const ParseResultPtr& parse,
                                    std::vector<ScopeTableRow> ScopeFileRows::*part, ScopeRowFilter keep,
                                    bool* dropped) {
-  ScopeFileRows rows;
   // A failed parse has no rows: the table's rows of the file stand.
-  if (parse && parse->succeeded()) rows = scopeFileRows(defaultScopeConfig, parse->fileName, *parse);
-  const std::string_view openFile = parse && parse->succeeded() ? std::string_view(parse->fileName) : std::string_view();
-  return scopeLocationsOverText(table, key, openFile, rows.*part, keep, dropped);
+  static const ScopeFileRows kNone;
+  std::shared_ptr<const ScopeFileRows> rows = parse && parse->succeeded() ? openTextRows(*parse) : nullptr;
+  const std::string_view openFile = rows ? std::string_view(parse->fileName) : std::string_view();
+  return scopeLocationsOverText(table, key, openFile, (rows ? *rows : kNone).*part, keep, dropped);
 }
 
 void dropRepeatedLocations(std::vector<Loc>& locations) {

@@ -21,6 +21,9 @@ std::vector<Loc> scopeLocations(const ScopeTable& table, const std::string& key)
 // rows. A failed parse leaves the table's rows. With `keep`, only the rows it keeps, and
 // `dropped` (when given) tells whether it dropped any.
 using ScopeRowFilter = bool (*)(const ScopeRow&);
+// Makes the rows of the parse's text that openTextLocations reads, and keeps them with the parse.
+void keepOpenTextRows(const parser::ParseResult& parse);
+
 std::vector<Loc> openTextLocations(const ScopeTable& table, const std::string& key, const ParseResultPtr& parse,
                                    std::vector<ScopeTableRow> ScopeFileRows::*part, ScopeRowFilter keep = nullptr,
                                    bool* dropped = nullptr);

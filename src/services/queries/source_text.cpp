@@ -7,21 +7,15 @@
 
 namespace corvane::services {
 
-SourceText::SourceText(std::string_view text) : text_(text) {
-  starts_.push_back(0);
-  for (std::size_t at = parser::lineEndFrom(text, 0); at < text.size(); at = parser::lineEndFrom(text, at + 1))
-    starts_.push_back(at + 1);
-}
-
-std::size_t SourceText::lineIndexOf(std::size_t offset) const {
-  return static_cast<std::size_t>(std::upper_bound(starts_.begin(), starts_.end(), offset) - starts_.begin()) - 1;
-}
+SourceText::SourceText(std::string_view text) : lines_(text) {}
 
 syntax::SourcePos SourceText::positionOf(std::size_t offset) const {
-  offset = std::min(offset, text_.size());
-  const std::size_t index = lineIndexOf(offset);
-  parser::State state{static_cast<uint32_t>(starts_[index]), static_cast<uint32_t>(index + 1), 1};
-  parser::advance(state, text_, static_cast<uint32_t>(offset - starts_[index]));
+  const std::string_view text = lines_.text();
+  offset = std::min(offset, text.size());
+  const std::size_t index = lines_.lineIndexOf(offset);
+  const std::size_t start = lines_.lineStart(index);
+  parser::State state{static_cast<uint32_t>(start), static_cast<uint32_t>(index + 1), 1};
+  parser::advance(state, text, static_cast<uint32_t>(offset - start));
   syntax::SourcePos position;
   position.offset = static_cast<uint32_t>(offset);
   position.line = state.line;

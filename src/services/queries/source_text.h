@@ -1,16 +1,15 @@
 #pragma once
 
-// A parsed text indexed by its lines, to turn byte offsets into the parser's
-// positions (lines and columns from 1, a tab stepping to the next stop of 8, a
-// line ended by a line feed, a carriage return before one, or a lone carriage
-// return); and where the code before a place ends.
+// A parsed text over its line index, to turn byte offsets into the parser's
+// positions (lines and columns from 1, a tab stepping to the next stop of 8, the
+// lines as text/line_index.h counts them); and where the code before a place ends.
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "syntax/tree.h"
+#include "text/line_index.h"
 
 namespace corvane::services {
 
@@ -18,15 +17,12 @@ class SourceText {
  public:
   explicit SourceText(std::string_view text);
 
-  std::string_view text() const { return text_; }
+  std::string_view text() const { return lines_.text(); }
   // The parser's position of an offset.
   syntax::SourcePos positionOf(std::size_t offset) const;
 
  private:
-  std::size_t lineIndexOf(std::size_t offset) const;
-
-  std::string_view text_;
-  std::vector<std::size_t> starts_;  // the offset where each line begins
+  text::LineIndex lines_;
 };
 
 // The offset just after the last character of code before `offset` in `text`: white space and

@@ -5,18 +5,6 @@
 
 namespace corvane::services {
 
-std::optional<std::string_view> lineOfText(std::string_view contents, int64_t index) {
-  if (index < 0) return std::nullopt;
-  std::size_t start = 0;
-  for (int64_t line = 0; line < index; ++line) {
-    std::size_t end = parser::lineEndFrom(contents, start);
-    if (end == contents.size()) return std::nullopt;
-    start = end + 1;
-  }
-  if (start >= contents.size()) return std::nullopt;
-  return contents.substr(start, parser::lineEndFrom(contents, start) - start);
-}
-
 int64_t parserColumnOf(std::string_view line, int64_t codePoints) {
   int64_t column = 1;
   uint32_t at = 0;
@@ -34,17 +22,11 @@ int64_t parserColumnOf(std::string_view line, int64_t codePoints) {
   return column;
 }
 
-std::optional<uint32_t> lineOfView(std::string_view text, std::string_view view) {
-  const char* begin = text.data();
-  if (view.data() < begin || view.data() >= begin + text.size()) return std::nullopt;
-  const std::size_t offset = static_cast<std::size_t>(view.data() - begin);
-  uint32_t line = 1;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = parser::lineEndFrom(text, start);
-    if (offset <= end) return line;
-    ++line;
-    start = end + 1;
-  }
+std::optional<uint32_t> lineOfView(const parser::ParseResult& parse, std::string_view view) {
+  const text::LineIndex& lines = parse.lines();
+  const char* begin = lines.text().data();
+  if (view.data() < begin || view.data() >= begin + lines.text().size()) return std::nullopt;
+  return static_cast<uint32_t>(lines.lineIndexOf(static_cast<std::size_t>(view.data() - begin)) + 1);
 }
 
 }  // namespace corvane::services

@@ -80,9 +80,13 @@ TEST(JsonValueReader, EmptyChunksAndNoValue) {
 TEST(JsonValueReader, MalformedOrCutOffInputFails) {
   for (std::string text : {" ", "\f{}", "{\"a\" 1}", "[1,]", "{\"a\":1", "\"abc", "tru", "-", "1.", "1e+",
                                   "[1 2]", "{1:2}", "\"a\nb\"", "\"\\x\"", "\"\\u12g4\"", "]", "nul1",
-                                  "\"\xff\""}) {
-    EXPECT_TRUE(isParseError(readJsonValue({text}))) << text;
+                                  "\"\xff\"", "{\"a\":\"\xc3(\"}"}) {
+    ValueOutcome outcome = readJsonValue({text});
+    ASSERT_TRUE(isParseError(outcome)) << text;
+    // Said in the reader's words, whichever part of it found the fault, never the library's.
+    EXPECT_EQ(std::get<ValueParseError>(outcome).message.find("json"), std::string::npos) << text;
   }
+  EXPECT_EQ(std::get<ValueParseError>(readJsonValue({"[\"\xff\"]"})).message, "invalid UTF-8 in a string");
   // A lone surrogate escape is no failure: it reads as U+FFFD.
   EXPECT_EQ(readJsonValue({"[\"a\\ud800\"]"}), ValueOutcome(json::array({"a\xEF\xBF\xBD"})));
   // A bad first byte fails at once, without asking for more.

@@ -71,7 +71,7 @@ TEST(CompletionItems, SnippetLabelIsOneLine) {
 // An answer written from its result's text is the message respond() writes.
 TEST(CompletionItems, AnswerWithAResultTextIsTheAnswerWithTheValue) {
   nlohmann::json result = nlohmann::json::array({{{"label", "a\xff"}, {"kind", 15}}});
-  for (const nlohmann::json& id : {nlohmann::json(7), nlohmann::json("id \"x\""), nlohmann::json(nullptr)}) {
+  for (const RequestId& id : {RequestId{"7"}, RequestId{messageText("id \"x\"")}, RequestId{}}) {
     int pipes[2][2];
     ASSERT_EQ(::pipe(pipes[0]), 0);
     ASSERT_EQ(::pipe(pipes[1]), 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/lsp/session.h"
+#include "app/lsp/text_positions.h"
 
 namespace corvane::app::lsp {
 namespace {
@@ -38,6 +39,55 @@ TEST(ContentChanges, EachChangeAppliesInTurnToTheTextTheOnesBeforeLeft) {
   for (const Case& c : cases) {
     json changes = c.changes;
     EXPECT_EQ(changedText(kText, changes), c.expected) << c.what;
+  }
+}
+
+// The changes applied one by one to the whole text, each placed by the text's positions: what a
+// run of changes must come to, in whatever order they come.
+std::string appliedOneByOne(std::string text, const json& changes) {
+  for (const json& change : changes) {
+    const json& range = change["range"];
+    TextLines lines(text);
+    const std::size_t start = lines.offsetOf({range["start"]["line"], range["start"]["character"]});
+    const std::size_t end = std::max(start, lines.offsetOf({range["end"]["line"], range["end"]["character"]}));
+    text.replace(start, end - start, change["text"].get<std::string>());
+  }
+  return text;
+}
+
+TEST(ContentChanges, ARunOfChangesComesToWhatTheyComeToOneByOne) {
+  // Carriage returns that a change parts from their line feed or joins to one, changes at the
+  // ends of the text and of lines, and runs in the text's order, its reverse and neither.
+  const std::string kText = "one\r\ntwo\rthree\n\nfour\r\n\xC3\xA9\xF0\x9F\x98\x80x\n";
+  const json runs[] = {
+      json::array({change(0, 3, 0, 4, "|"), change(1, 0, 1, 0, "\n"), change(3, 0, 3, 0, "\r")}),
+      json::array({change(5, 3, 5, 3, "!"), change(4, 2, 4, 2, "\r"), change(2, 0, 2, 0, "\n"), change(0, 0, 0, 1, "")}),
+      json::array({change(1, 3, 2, 0, ""), change(0, 0, 0, 0, "\n"), change(9, 0, 9, 0, "end")}),
+      json::array({change(0, 5, 0, 5, "\r"), change(1, 0, 1, 0, "\n\r"), change(0, 0, 6, 0, "x\r"), change(1, 0, 1, 0, "\n")}),
+      json::array({change(2, 1, 2, 3, "-"), change(5, 1, 5, 2, "+"), change(0, 1, 0, 1, "*"), change(4, 9, 4, 9, "?")}),
+  };
+  for (const json& run : runs) {
+    json changes = run;
+    EXPECT_EQ(changedText(kText, changes), appliedOneByOne(kText, run)) << run;
+  }
+}
+
+TEST(ContentChanges, ManyChangesCostTheTextAndTheChangesOnce) {
+  constexpr int kLines = 20000;
+  std::string text;
+  for (int line = 0; line < kLines; ++line) text += "  signal s" + std::to_string(line) + " : bit;\n";
+  // One change on every line, from the first down and from the last up, as editors send them.
+  for (bool downwards : {true, false}) {
+    json changes = json::array();
+    for (int i = 0; i < kLines; ++i) {
+      const int line = downwards ? i : kLines - 1 - i;
+      changes.push_back(change(line, 2, line, 8, "constant"));
+    }
+    const std::uint64_t before = changeWorkOnThisThread();
+    const std::string changed = changedText(text, changes);
+    const std::uint64_t work = changeWorkOnThisThread() - before;
+    EXPECT_EQ(changed.find("signal"), std::string::npos);
+    EXPECT_LE(work, 4 * (text.size() + changed.size())) << (downwards ? "downwards" : "upwards");
   }
 }
 

@@ -397,6 +397,26 @@ TEST(LspBinary, EveryRequestIsAnsweredAndOddMessagesAreReported) {
   EXPECT_EQ(lone[0]["message"].get<std::string>().rfind("unexpected '\xEF\xBF\xBD'", 0), 0u) << lone;
   client.sendRaw("Content-Length: 2\r\n\r\n[]");
   EXPECT_EQ(client.next()->at("error")["code"], -32600);
+  // Every id comes back as it was written, however the reader holds it; one that is neither a
+  // number nor a string is an invalid request, answered without an id.
+  const std::string unknown = R"(-32601,"message":"Method not found: x/y"},"id":)";
+  const std::pair<std::string, std::string> ids[] = {
+      {"1e400", unknown + "1e400,"},
+      {"-1E+400", unknown + "-1E+400,"},
+      {"123456789012345678901234567890", unknown + "123456789012345678901234567890,"},
+      {"2.50", unknown + "2.50,"},
+      {"18446744073709551615", unknown + "18446744073709551615,"},
+      {R"("A")", unknown + R"("A",)"},
+      {"true", R"(-32600,"message":"Invalid request"},"id":null,)"},
+      {"{}", R"(-32600,"message":"Invalid request"},"id":null,)"},
+  };
+  for (const auto& [id, answered] : ids) {
+    const std::string message = R"({"jsonrpc":"2.0","id":)" + id + R"(,"method":"x/y"})";
+    client.sendRaw("Content-Length: " + std::to_string(message.size()) + "\r\n\r\n" + message);
+    const std::optional<std::string> answer = client.nextBody();
+    ASSERT_TRUE(answer) << id;
+    EXPECT_NE(answer->find(answered), std::string::npos) << *answer;
+  }
   EXPECT_TRUE(client.request("shutdown", nullptr)["result"].is_null());
   EXPECT_TRUE(client.received.empty()) << client.received.front();
   client.notify("exit", nullptr);

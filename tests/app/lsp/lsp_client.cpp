@@ -80,6 +80,12 @@ nlohmann::json LspClient::initialize(const std::string& rootPath, nlohmann::json
 }
 
 std::optional<nlohmann::json> LspClient::next(std::chrono::milliseconds timeout) {
+  std::optional<std::string> body = nextBody(timeout);
+  if (!body) return std::nullopt;
+  return nlohmann::json::parse(*body);
+}
+
+std::optional<std::string> LspClient::nextBody(std::chrono::milliseconds timeout) {
   auto deadline = std::chrono::steady_clock::now() + timeout;
   for (;;) {
     std::size_t headerEnd = buffer_.find("\r\n\r\n");
@@ -88,7 +94,7 @@ std::optional<nlohmann::json> LspClient::next(std::chrono::milliseconds timeout)
       if (buffer_.size() >= headerEnd + 4 + length) {
         std::string body = buffer_.substr(headerEnd + 4, length);
         buffer_.erase(0, headerEnd + 4 + length);
-        return nlohmann::json::parse(body);
+        return body;
       }
     }
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());

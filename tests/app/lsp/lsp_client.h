@@ -35,6 +35,8 @@ class LspClient {
 
   // The next message, or nothing after the timeout or at the end of output.
   std::optional<nlohmann::json> next(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+  // The same message's body as the server wrote it.
+  std::optional<std::string> nextBody(std::chrono::milliseconds timeout = std::chrono::seconds(20));
   // Reads until a message with this method arrives.
   nlohmann::json waitFor(const std::string& method);
 

@@ -98,6 +98,10 @@ TEST(RequestAnswer, ValuesThatAreNoRequest) {
       {R"({"jsonrpc":"1.0","method":"info","id":3})", invalid("Wrong JSON-RPC version: 1.0")},
       {R"({"jsonrpc":2,"method":"info","id":3})", invalid("expected Text, encountered Number")},
       {R"({"jsonrpc":"2.0","id":3})", invalid("key \"method\" not present")},
+      // JSON-RPC 2.0 asks for the version in every request, notifications and batch elements too.
+      {R"({"method":"info","id":3})", invalid("key \"jsonrpc\" not present")},
+      {R"({"method":"info"})", invalid("key \"jsonrpc\" not present")},
+      {R"([{"method":"info"}])", json::array({invalid("key \"jsonrpc\" not present")})},
       {R"({"jsonrpc":"2.0","method":null,"id":3})", invalid("expected Text, encountered Null")},
       {R"({"jsonrpc":"2.0","method":"info","id":true})", invalid("empty")},
       {R"({"jsonrpc":"2.0","method":"info","params":"x","id":1})", invalid("empty")},
@@ -133,7 +137,7 @@ TEST(RequestAnswer, ParameterBinding) {
         << c.params;
   EXPECT_EQ(table.answer(R"({"jsonrpc":"2.0","method":"info","id":1})"), result(1, {{"pid", 1}}));
   for (const char* params : {"[]", "{}", R"({"x":1})", "null"})
-    EXPECT_EQ(table.answer(std::string(R"({"method":"info","id":"a","params":)") + params + "}"),
+    EXPECT_EQ(table.answer(std::string(R"({"jsonrpc":"2.0","method":"info","id":"a","params":)") + params + "}"),
               result("a", {{"pid", 1}}))
         << params;
   EXPECT_EQ(table.answer(R"({"jsonrpc":"2.0","method":"info","id":1,"params":[0]})"),
@@ -162,11 +166,11 @@ TEST(RequestAnswer, NotificationsBatchesAndIds) {
   EXPECT_EQ(table.calls, 3);  // a notification runs its method
   EXPECT_EQ(table.answer(R"({"jsonrpc":"2.0","method":"foo"})"), std::nullopt);
   EXPECT_EQ(table.answer(R"({"jsonrpc":"2.0","method":"lint","params":[1]})"), std::nullopt);
-  EXPECT_EQ(table.answer(R"([{"method":"info","id":1},{"method":"info"},{"method":"info","id":2}])"),
+  EXPECT_EQ(table.answer(R"([{"jsonrpc":"2.0","method":"info","id":1},{"jsonrpc":"2.0","method":"info"},{"jsonrpc":"2.0","method":"info","id":2}])"),
             json::array({result(1, {{"pid", 1}}), result(2, {{"pid", 1}})}));
-  EXPECT_EQ(table.answer(R"([{"method":"info"},{"method":"info"}])"), std::nullopt);
+  EXPECT_EQ(table.answer(R"([{"jsonrpc":"2.0","method":"info"},{"jsonrpc":"2.0","method":"info"}])"), std::nullopt);
   EXPECT_EQ(table.answer("[5]"), json::array({invalid("empty")}));
-  EXPECT_EQ(table.answer(R"({"method":"parse","params":["a"],"id":4})"), error(4, -32000, "no such file"));
+  EXPECT_EQ(table.answer(R"({"jsonrpc":"2.0","method":"parse","params":["a"],"id":4})"), error(4, -32000, "no such file"));
 }
 
 // Ids the reader holds as doubles (integers past 64 bits, numbers with an exponent) come back as
@@ -179,7 +183,7 @@ TEST(RequestAnswer, IdsComeBackAsWritten) {
     corvane::services::replaceLoneSurrogateEscapes(readable);
     json value = json::parse(readable);
     RequestAnswering answering(table.registrations, value,
-                               hasDoubleId(value) ? doubleIdTexts(request) : SentIds{});
+                               corvane::app::jsonrpc::hasDoubleId(value) ? corvane::app::jsonrpc::doubleIdTexts(request) : corvane::app::jsonrpc::SentIds{});
     AnswerText text;
     while (!answering.done()) text.append(answering.next());
     return text.joined();
@@ -190,14 +194,14 @@ TEST(RequestAnswer, IdsComeBackAsWritten) {
   };
   const Case cases[] = {
       {R"({"jsonrpc":"2.0","method":"info","id":18446744073709551617})", {"18446744073709551617"}},
-      {R"({"id":123456789012345678901234567890,"method":"foo"})", {"123456789012345678901234567890"}},
-      {R"({"method":"info","params":{"id":1.5},"id":1E2})", {"1E2"}},
-      {R"([{"method":"info","id":1},{"method":"info"},{"method":"info","params":[],"id":-99999999999999999999}])",
+      {R"({"id":123456789012345678901234567890,"jsonrpc":"2.0","method":"foo"})", {"123456789012345678901234567890"}},
+      {R"({"jsonrpc":"2.0","method":"info","params":{"id":1.5},"id":1E2})", {"1E2"}},
+      {R"([{"jsonrpc":"2.0","method":"info","id":1},{"jsonrpc":"2.0","method":"info"},{"jsonrpc":"2.0","method":"info","params":[],"id":-99999999999999999999}])",
        {"1", "-99999999999999999999"}},
-      {R"({"method":"info","id":18446744073709551615})", {"18446744073709551615"}},
-      {R"({"method":"info","id":"x"})", {"\"x\""}},
+      {R"({"jsonrpc":"2.0","method":"info","id":18446744073709551615})", {"18446744073709551615"}},
+      {R"({"jsonrpc":"2.0","method":"info","id":"x"})", {"\"x\""}},
       // After a string with a lone surrogate escape, which stops a plain reading of the text.
-      {R"([{"method":"info","params":["\ud800"],"id":1E2},{"method":"info","id":2e1}])", {"1E2", "2e1"}},
+      {R"([{"jsonrpc":"2.0","method":"info","params":["\ud800"],"id":1E2},{"jsonrpc":"2.0","method":"info","id":2e1}])", {"1E2", "2e1"}},
   };
   for (const Case& c : cases) {
     std::string answer = answered(c.request);
@@ -217,17 +221,17 @@ TEST(RequestAnswer, AnswersAreWrittenInCompactMemberOrder) {
   Table table;
   for (const char* request : {
            R"({"jsonrpc":"2.0","method":"info","id":1})",
-           R"({"method":"info","id":"x\u0001"})",
-           R"({"method":"parse","params":["a"],"id":4.5})",
-           R"({"method":"completions","id":null})",
-           R"([{"method":"info","id":1},{"method":"info"},5,{"method":"lint","id":{}}])",
+           R"({"jsonrpc":"2.0","method":"info","id":"x\u0001"})",
+           R"({"jsonrpc":"2.0","method":"parse","params":["a"],"id":4.5})",
+           R"({"jsonrpc":"2.0","method":"completions","id":null})",
+           R"([{"jsonrpc":"2.0","method":"info","id":1},{"jsonrpc":"2.0","method":"info"},5,{"jsonrpc":"2.0","method":"lint","id":{}}])",
            "[]",
        }) {
     std::optional<std::string> text = table.text(request);
     ASSERT_TRUE(text) << request;
     EXPECT_EQ(*text, corvane::app::jsonrpc::compactJson(json::parse(*text))) << request;
   }
-  EXPECT_EQ(table.answer(R"({"method":"completions","id":3})"), result(3, json::parse(R"([{"kind":"S"},"a\"b"])")));
+  EXPECT_EQ(table.answer(R"({"jsonrpc":"2.0","method":"completions","id":3})"), result(3, json::parse(R"([{"kind":"S"},"a\"b"])")));
 }
 
 // A result written as it is sent comes a piece at a time, inside its response and its batch.
@@ -240,10 +244,10 @@ TEST(RequestAnswer, AResultWrittenAsItIsSentComesAPieceAtATime) {
     std::optional<json> answer;
     int pieces;  // the head, the result's three pieces, the tail, and one piece for each other element
   } cases[] = {
-      {R"({"method":"stream","id":1})", streamed, 5},
-      {R"([{"method":"stream","id":1},{"method":"info","id":2}])", json::array({streamed, info}), 6},
-      {R"([{"method":"info","id":2},{"method":"stream","id":1}])", json::array({info, streamed}), 6},
-      {R"({"method":"stream"})", std::nullopt, 1},
+      {R"({"jsonrpc":"2.0","method":"stream","id":1})", streamed, 5},
+      {R"([{"jsonrpc":"2.0","method":"stream","id":1},{"jsonrpc":"2.0","method":"info","id":2}])", json::array({streamed, info}), 6},
+      {R"([{"jsonrpc":"2.0","method":"info","id":2},{"jsonrpc":"2.0","method":"stream","id":1}])", json::array({info, streamed}), 6},
+      {R"({"jsonrpc":"2.0","method":"stream"})", std::nullopt, 1},
   };
   for (const Case& c : cases) {
     const json value = json::parse(c.request);

@@ -237,6 +237,9 @@ TEST_F(ServerBinary, WireFramingAndTheErrorTable) {
       {R"({"jsonrpc":"2.0","method":"foo","id":7})", false,
        R"({"error":{"code":-32601,"message":"Method not found: foo"},"jsonrpc":"2.0","id":7})"},
       {R"({"jsonrpc":"2.0","method":"info"})", false, ""},
+      {R"({"method":"info","id":1})", false,
+       R"({"error":{"data":"key \"jsonrpc\" not present","code":-32600,)"
+       R"("message":"Invalid JSON-RPC 2.0 request"},"jsonrpc":"2.0","id":null})"},
       {std::string(513, '[') + std::string(513, ']'), false, parseError},  // nested too deeply
   };
   for (const Case& c : cases) EXPECT_EQ(askServer(socket(), c.request, c.shutDown), c.answer) << c.request;
@@ -261,7 +264,7 @@ TEST_F(ServerBinary, WireFramingAndTheErrorTable) {
   EXPECT_EQ(outOfRange.at("id"), 3);
   // One value per connection: the second request is never read; white space before the value is skipped.
   EXPECT_EQ(json::parse(askServer(socket(), "  \n" + info + info)).at("id"), 1);
-  json batch = json::parse(askServer(socket(), "[" + info + R"(,{"method":"info"},5])"));
+  json batch = json::parse(askServer(socket(), "[" + info + R"(,{"jsonrpc":"2.0","method":"info"},5])"));
   ASSERT_EQ(batch.size(), 2u);
   EXPECT_EQ(batch[0].at("id"), 1);
   EXPECT_EQ(batch[1].at("error").at("data"), "empty");

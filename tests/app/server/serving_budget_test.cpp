@@ -90,7 +90,7 @@ TEST(ServingBudget, LargeRequestsOfAllLoopsShareTheReadingRoomInArrivalOrder) {
 // that must wait; likewise, when answers unread are over their bound, the answer holding most of
 // them longest.
 TEST(ServingBudget, TheOneHoldingMostOfAFullRoomLongestGivesWay) {
-  TwoLoops loops(ServingLimits{.readingBytes = 100});
+  TwoLoops loops(ServingLimits{.readingBytes = 100, .stallLimit = std::chrono::seconds(1)});
   auto& [budget, first, second] = loops;
   int large = 0, small = 0, newcomer = 0;
   auto largeTicket = budget.enterLargeQueue(first, &large);
@@ -98,6 +98,7 @@ TEST(ServingBudget, TheOneHoldingMostOfAFullRoomLongestGivesWay) {
   budget.addReadBytes(110);
   EXPECT_FALSE(budget.pauseIfNoRoom(largeTicket, 80));  // the first reads past the room
   EXPECT_FALSE(woken(first, LoopWaker::kGiveWay));
+  HeldStillClock::moveOn(std::chrono::seconds(1));  // and its client sends no more
   EXPECT_TRUE(budget.pauseIfNoRoom(smallTicket, 30));
   EXPECT_TRUE(woken(first, LoopWaker::kGiveWay));
   EXPECT_EQ(budget.takeGivingWay(first), std::vector<void*>{&large});
@@ -147,6 +148,59 @@ TEST(ServingBudget, TheOneHoldingMostOfAFullRoomLongestGivesWay) {
   EXPECT_TRUE(budget.takeGivingWay(second).empty());
   budget.releaseUnread(oldTicket);
   budget.releaseUnread(freshTicket);
+}
+
+// With the room for requests being read full, a request whose client sends at the pace the server
+// reads never gives way, however much it holds: only one that has sent nothing for the stall limit,
+// with nothing it sent waiting to be read, and that the server has not paused itself.
+TEST(ServingBudget, ARequestSentAtThePaceTheServerReadsNeverGivesWay) {
+  using std::chrono::seconds;
+  struct Case {
+    const char* name;
+    seconds sinceSent;
+    bool bytesWaiting;    // its client has sent more than the server has read
+    bool pausedByServer;  // the server stopped reading it for room
+    bool givesWay;
+  };
+  const Case cases[] = {
+      {"its client sent just now", seconds(0), false, false, false},
+      {"what its client sent waits to be read", seconds(2), true, false, false},
+      {"the server paused it", seconds(2), false, true, false},
+      {"its client has kept the server waiting", seconds(2), false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TwoLoops loops(ServingLimits{.readingBytes = 100, .stallLimit = seconds(1)});
+    auto& [budget, first, second] = loops;
+    // Each request's socket, with what its client has sent and the server not read yet.
+    auto socketHolding = [](FileDescriptor& client, bool waiting) {
+      int fds[2];
+      EXPECT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, fds), 0);
+      client = FileDescriptor(fds[1]);
+      if (waiting) EXPECT_EQ(::send(fds[1], "more", 4, 0), 4);
+      return FileDescriptor(fds[0]);
+    };
+    FileDescriptor oldestClient, heldClient;
+    FileDescriptor oldestSocket = socketHolding(oldestClient, true);  // first in the queue, keeping up
+    FileDescriptor heldSocket = socketHolding(heldClient, c.bytesWaiting);
+    int oldest = 0, held = 0, asking = 0;
+    auto oldestTicket = budget.enterLargeQueue(first, &oldest, oldestSocket.get());
+    budget.addReadBytes(30);
+    EXPECT_FALSE(budget.pauseIfNoRoom(oldestTicket, 30));
+    auto heldTicket = budget.enterLargeQueue(first, &held, heldSocket.get());
+    budget.addReadBytes(60);
+    EXPECT_FALSE(budget.pauseIfNoRoom(heldTicket, 60));
+    HeldStillClock::moveOn(c.sinceSent);
+    auto askingTicket = budget.enterLargeQueue(second, &asking);
+    budget.addReadBytes(20);
+    if (c.pausedByServer) EXPECT_TRUE(budget.pauseIfNoRoom(heldTicket, 60));
+    EXPECT_TRUE(budget.pauseIfNoRoom(askingTicket, 20));
+    budget.seekReadingRoom();  // the loop's look while a request is paused
+    EXPECT_EQ(budget.takeGivingWay(first), c.givesWay ? std::vector<void*>{&held} : std::vector<void*>{});
+    EXPECT_TRUE(budget.takeGivingWay(second).empty());
+    for (auto ticket : {oldestTicket, heldTicket, askingTicket}) budget.leaveLargeQueue(ticket);
+    budget.releaseReading(110);
+  }
 }
 
 // A client that reads is not the one to give way for an answer the server has not sent it yet,

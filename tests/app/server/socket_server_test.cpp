@@ -249,7 +249,7 @@ TEST_F(SocketServerTest, IdleSlowAndUnreadClientsDelayNoOther) {
             expected = R"({"result":204800,"jsonrpc":"2.0","id":)" + std::to_string(i) + "}";
             break;
           case 2:
-            asked = "[" + request("info", nullptr, 1) + R"(,{"method":"info"},5])";
+            asked = "[" + request("info", nullptr, 1) + R"(,{"jsonrpc":"2.0","method":"info"},5])";
             expected = R"([{"result":{"pid":1},"jsonrpc":"2.0","id":1},)"
                        R"({"error":{"data":"empty","code":-32600,"message":"Invalid JSON-RPC 2.0 request"},"jsonrpc":"2.0","id":null}])";
             break;
@@ -754,6 +754,8 @@ TEST_F(SocketServerTest, ARefusalReachesAClientStillSendingAndEachCutRequestIsLo
     ::shutdown(client.get(), SHUT_WR);
     EXPECT_EQ(receiveAll(client), "") << text;
   }
+  // Bytes the scan passes but the reader refuses (no UTF-8 in a string) are told as the others.
+  EXPECT_EQ(receiveAll(send("[\"\xff\"]")), parseError);
   FileDescriptor spaces = send("  \n");  // no value begun: nothing to tell
   ::shutdown(spaces.get(), SHUT_WR);
   EXPECT_EQ(receiveAll(spaces), "");
@@ -766,7 +768,9 @@ TEST_F(SocketServerTest, ARefusalReachesAClientStillSendingAndEachCutRequestIsLo
   };
   EXPECT_EQ(count("its request ended before its value was whole"), std::size(cut)) << lines;
   EXPECT_EQ(count("its request was refused (nested deeper than 512 levels, "), 1u) << lines;
-  EXPECT_EQ(count("\n"), std::size(cut) + 1) << lines;
+  EXPECT_EQ(count("its request was refused (invalid UTF-8 in a string, 5 bytes read): answered with a parse error\n"), 1u)
+      << lines;
+  EXPECT_EQ(count("\n"), std::size(cut) + 2) << lines;
 }
 
 // What closed connections held goes back to the system once no client is left: a request dropped

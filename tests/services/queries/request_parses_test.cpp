@@ -162,6 +162,23 @@ TEST(RequestParses, ManyVersionsOfALargeFileStayWithinTheByteBudget) {
   EXPECT_LT(parses.parseCache().size(), 10u);
 }
 
+TEST(RequestParses, AParseOverTheBudgetIsFoundAgainByItsTextNotMadeAgain) {
+  testing::TempDir dir;
+  GatedParser gate;
+  RequestParses parses(SourceKeys(dir.path()), gate.parser(), 200ms, /*byteBudget=*/1);
+  ParseResultPtr first = parses.parsedFileForRequest(dir / "a.vhd", kGood);
+  ASSERT_EQ(parses.parseCache().size(), 0u);  // too large to keep
+  bool settled = false;
+  EXPECT_EQ(parses.parsedFileForRequest(dir / "a.vhd", *first->text, &settled), first);  // the parse's own text
+  EXPECT_TRUE(settled);
+  EXPECT_EQ(parses.parsedFileForRequest(dir / "a.vhd", std::string(kGood)), first);  // a copy of it
+  // Made elsewhere (by a lint), a parse is found by its own text as well.
+  ParseResultPtr other = parser::runDesignFileParser(dir / "a.vhd", kGood2);
+  parses.noteParse(dir / "a.vhd", other);
+  EXPECT_EQ(parses.parsedFileForRequest(dir / "a.vhd", *other->text), other);
+  EXPECT_EQ(gate.calls, 1);
+}
+
 TEST(RequestParses, ParseAndCacheMakesTheFilesParseTheLatestOne) {
   testing::TempDir dir;
   RequestParses parses(SourceKeys(dir.path()), {}, 2000ms);

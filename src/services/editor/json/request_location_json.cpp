@@ -13,7 +13,7 @@ constexpr std::string_view kColumn = "column";
 Json requestLocationToJSON(const RequestLocation& location) {
   Json object = Json::object();
   object[kFile] = jsonText(location.file);
-  object[kContents] = jsonText(location.contents);
+  object[kContents] = jsonText(location.contents.str());
   object[kLine] = location.line;
   object[kColumn] = location.column;
   return object;
@@ -21,11 +21,13 @@ Json requestLocationToJSON(const RequestLocation& location) {
 
 Decoded<RequestLocation> parseRequestLocation(const Json& value, const JsonPath& path) {
   RequestLocation location;
+  std::string contents;
   MemberReader reader(value, path);
   reader.required(kFile, location.file, parseStringField);
-  reader.required(kContents, location.contents, parseTextField);
+  reader.required(kContents, contents, parseTextField);
   reader.required(kLine, location.line, parseIntField);
   reader.required(kColumn, location.column, parseIntField);
+  location.contents = std::move(contents);
   return reader.result(std::move(location));
 }
 

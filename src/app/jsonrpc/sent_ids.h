@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace corvane::app::server {
+namespace corvane::app::jsonrpc {
 
 // The text of each id the reader holds as a double, by request: 0 for a request object, the
 // element's index for a batch.
@@ -29,4 +29,4 @@ bool hasDoubleId(const nlohmann::json& value);
 // The ids written as numbers that the reader holds as doubles, read from the value's text.
 SentIds doubleIdTexts(std::string_view text);
 
-}  // namespace corvane::app::server
+}  // namespace corvane::app::jsonrpc

@@ -1,9 +1,9 @@
-#include "app/server/sent_ids.h"
+#include "app/jsonrpc/sent_ids.h"
 
 #include "app/jsonrpc/out_of_range_numbers.h"
 #include "services/json/lone_surrogates.h"
 
-namespace corvane::app::server {
+namespace corvane::app::jsonrpc {
 
 namespace {
 
@@ -28,7 +28,7 @@ class IdTextCollector : public nlohmann::json::json_sax_t {
   bool number_unsigned(number_unsigned_t) override { return value(); }
   bool number_float(number_float_t, const string_t& text) override {
     const std::string* sent = &text;
-    if (clamped_ != nullptr && jsonrpc::isClampedNumberText(text) && nextClamped_ < clamped_->size())
+    if (clamped_ != nullptr && isClampedNumberText(text) && nextClamped_ < clamped_->size())
       sent = &(*clamped_)[nextClamped_++];
     if (atIdOfRequest()) ids_.texts.emplace_back(request_, *sent);
     return value();
@@ -103,7 +103,7 @@ SentIds doubleIdTexts(std::string_view text) {
   // it was, and such numbers clamped, whose texts as sent come back in their order.
   std::string repaired(text);
   const bool surrogates = services::replaceLoneSurrogateEscapes(repaired);
-  const jsonrpc::ClampedNumbers clamped = jsonrpc::clampOutOfRangeNumbers(repaired);
+  const ClampedNumbers clamped = clampOutOfRangeNumbers(repaired);
   if (!surrogates && !clamped.changed) return ids;
   SentIds again;
   IdTextCollector collectorAgain(again, &clamped.sent);
@@ -111,4 +111,4 @@ SentIds doubleIdTexts(std::string_view text) {
   return again;
 }
 
-}  // namespace corvane::app::server
+}  // namespace corvane::app::jsonrpc

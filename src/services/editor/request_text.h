@@ -1,0 +1,41 @@
+#pragma once
+
+// The editor's text of a request, shared rather than copied (an open document may be tens of
+// megabytes), with its line index: every line a query looks up comes from that one index, made
+// once for the text.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "text/line_index.h"
+
+namespace corvane::services {
+
+class RequestText {
+ public:
+  RequestText() : RequestText(std::string()) {}
+  // A text of its own, indexed here: a socket request's, a test's. Not explicit: a request's text
+  // is written as a text.
+  RequestText(std::string text);
+  RequestText(const char* text) : RequestText(std::string(text)) {}
+  // A text held elsewhere, with its index over that very string.
+  RequestText(std::shared_ptr<const std::string> text, std::shared_ptr<const text::LineIndex> lines);
+
+  const std::string& str() const { return *text_; }
+  // The queries read the text as the string it is.
+  operator const std::string&() const { return *text_; }
+  operator std::string_view() const { return *text_; }
+
+  const text::LineIndex& lines() const { return *lines_; }
+  // Line `index` (from 0) of the text, or nothing when it has no such line.
+  std::optional<std::string_view> line(std::int64_t index) const { return lines_->line(index); }
+
+  friend bool operator==(const RequestText& a, const RequestText& b) { return a.str() == b.str(); }
+
+ private:
+  std::shared_ptr<const std::string> text_;
+  std::shared_ptr<const text::LineIndex> lines_;  // over *text_
+};
+
+}  // namespace corvane::services

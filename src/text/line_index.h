@@ -1,0 +1,55 @@
+#pragma once
+
+// The lines of a text, as every reader of this system counts them: a line ends at a line feed, or
+// at a carriage return that no line feed follows (one before a line feed stays on its line, as one
+// more character). A final line end opens no further line, and an empty text has no lines.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace corvane::text {
+
+// Whether the byte at `at` ends a line.
+inline bool endsLine(std::string_view text, std::size_t at) {
+  const char c = text[at];
+  return c == '\n' || (c == '\r' && (at + 1 == text.size() || text[at + 1] != '\n'));
+}
+
+// The offset of the first line end at or after `from`, or the text's size when none follows. The
+// line's text is what lies before it; the next line begins one byte after it.
+inline std::size_t lineEndFrom(std::string_view text, std::size_t from) {
+  for (std::size_t at = text.find_first_of("\r\n", from); at != std::string_view::npos;
+       at = text.find_first_of("\r\n", at + 1)) {
+    if (endsLine(text, at)) return at;
+  }
+  return text.size();
+}
+
+// Where each line of a text begins, found in one pass, so that every look-up of a line by its
+// number or of the line that holds an offset takes time independent of where in the text it is.
+// Holds a view of the text, which must outlive it.
+class LineIndex {
+ public:
+  explicit LineIndex(std::string_view text);
+
+  std::string_view text() const { return text_; }
+  std::size_t lineCount() const { return count_; }
+
+  // The line with this index (from 0), without its line end; none when the text has no such line.
+  std::optional<std::string_view> line(std::int64_t index) const;
+  // Where the line with this index begins: one below lineCount(), or one that lineIndexOf gives.
+  std::size_t lineStart(std::size_t index) const { return starts_[index]; }
+  // The index (from 0) of the line that holds the byte at `offset`; an offset past the last line
+  // end is on the line after it (the one that a final line end does not open).
+  std::size_t lineIndexOf(std::size_t offset) const;
+
+ private:
+  std::string_view text_;
+  std::vector<std::size_t> starts_;  // the first line's 0, then one past each line end
+  std::size_t count_ = 0;
+};
+
+}  // namespace corvane::text
