@@ -28,8 +28,8 @@ struct ParseResult {
   // Units that failed after their header, with what was read of them: only tags are made of them,
   // every other reader knows a file by `designFile` alone.
   syntax::DesignFile unitsCutShort;
-  // Errors the parser recovered from, newest first, at most one per line and at most
-  // kMaxReportedErrors; those beyond are only counted.
+  // Errors the parser recovered from, newest first, at most kMaxReportedErrors, thinned as
+  // RecordedErrors says; those beyond are only counted.
   std::vector<ParseError> recovered;
   UnreportedErrors unreported;
 

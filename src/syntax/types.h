@@ -111,7 +111,9 @@ struct UnitsDecl {
   List<UnitDecl> secondaryUnits;
 };
 
-// "range" directed range, with the units block of a physical type.
+// "range" directed range, with the units block of a physical type. A range attribute
+// ("range k'range") is kept as a range whose left bound is the attribute's name and whose right
+// bound is null.
 struct RangeDefinition {
   Range range;
   const UnitsDecl* units;  // nullptr when absent

@@ -75,7 +75,7 @@ Outcome postponedStatement(Parser& p, const Info<Opt<std::string_view>>& label, 
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Postponed))) return seq.fail();
   if (!seq(alt(
-          p, [&](Parser& q) { return signalAssignmentForm(q, label, out); },
+          p, parsePslDirective, [&](Parser& q) { return signalAssignmentForm(q, label, out); },
           [&](Parser& q) { return selectedAssignmentForm(q, label, out); },
           [&](Parser& q) { return processForm(q, label, out); }, [&](Parser& q) { return procedureCallForm(q, label, out); },
           [&](Parser& q) { return assertionForm(q, label, out); })))

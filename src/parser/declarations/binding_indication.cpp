@@ -9,10 +9,12 @@
 #include "parser/expressions/names.h"
 #include "parser/lexical/symbol_lexemes.h"
 
+#include <utility>
+
 namespace corvane::parser {
 namespace {
 
-// The entity aspect's "entity" and the library name that must prefix the entity name.
+// The entity aspect's "entity" and the first name: the library, or the entity itself.
 Outcome parseEntityAspect(Parser& p, std::string_view& library) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Entity)) || !seq(parseIdentifier(p, library))) return seq.fail();
@@ -40,7 +42,11 @@ Outcome parseBindingIndication(Parser& p, syntax::ConfigurationTarget& out) {
   out = syntax::ConfigurationTarget{};
   Seq seq(p);
   if (!seq(parseEntityAspect(p, out.targetLibrary))) return seq.fail();
-  if (!seq(symbol(p, Tok::Dot)) || !seq(parseIdentifier(p, out.targetEntity))) return seq.fail();
+  // The entity by its name alone where it is visible: the library stays empty.
+  bool selected = false;
+  if (!seq(optional(p, [](Parser& q) { return symbol(q, Tok::Dot); }, &selected))) return seq.fail();
+  if (!selected) std::swap(out.targetLibrary, out.targetEntity);
+  else if (!seq(parseIdentifier(p, out.targetEntity))) return seq.fail();
   if (!seq(parseOptionalArchitectureSuffix(p, out.targetArchitecture))) return seq.fail();
   if (!seq(parseBindingMapAspects(p, out.targetPortMap))) return seq.fail();
   return seq.ok();

@@ -34,6 +34,7 @@ namespace {
 // The kinds of declaration a declarative part may read.
 enum class DeclarationKind : uint8_t {
   Unkept,  // instantiations, nested packages, groups: see parseUnkeptDeclaration
+  UnkeptInPackage,  // the same without package bodies
   Signal,
   Constant,
   Component,
@@ -48,6 +49,7 @@ enum class DeclarationKind : uint8_t {
   AttributeDeclaration,
   AttributeSpecification,
   Variable,
+  SharedVariable,  // a variable declaration that must begin with "shared"
   ConfigurationSpecification,
   Use,
   Disconnection,
@@ -58,7 +60,8 @@ enum class DeclarationKind : uint8_t {
 constexpr std::string_view firstLetters(DeclarationKind kind) {
   using enum DeclarationKind;
   switch (kind) {
-    case Unkept: return "pfg";                // package, function, procedure, group
+    case Unkept:
+    case UnkeptInPackage: return "pfg";       // package, function, procedure, group
     case Signal: return "s";
     case Constant: return "c";
     case Component: return "c";
@@ -73,6 +76,7 @@ constexpr std::string_view firstLetters(DeclarationKind kind) {
     case AttributeDeclaration:
     case AttributeSpecification: return "a";
     case Variable: return "sv";               // shared, variable
+    case SharedVariable: return "s";
     case ConfigurationSpecification: return "f";  // for
     case Use: return "u";
     case Disconnection: return "d";
@@ -105,14 +109,14 @@ constexpr bool kDropped = false;
 constexpr DeclarativeRegion<ArchDecl, 17> kArchitecture{
     KeywordStopSet::ArchDeclItemStart,
     {{{Unkept}, {Signal}, {Constant}, {Component}, {Function}, {Procedure}, {Type}, {Subtype}, {Alias}, {File},
-      {AttributeDeclaration}, {AttributeSpecification}, {Variable}, {ConfigurationSpecification}, {Use},
+      {AttributeDeclaration}, {AttributeSpecification}, {SharedVariable}, {ConfigurationSpecification}, {Use},
       {Disconnection, kDropped}, {Psl, kDropped}}}};
 
-constexpr DeclarativeRegion<EntityDecl, 14> kEntity{
+constexpr DeclarativeRegion<EntityDecl, 15> kEntity{
     KeywordStopSet::EntityDeclItemStart,
     {{{Unkept}, {Signal}, {Constant}, {Function}, {Procedure}, {Type}, {Subtype}, {Alias}, {File},
       {AttributeDeclaration}, {AttributeSpecification}, {Use}, {Disconnection, kDropped, Kw::Disconnect},
-      {Variable, kDropped, Kw::Shared}}}};
+      {Variable, kDropped, Kw::Shared}, {Psl, kDropped}}}};
 
 constexpr DeclarativeRegion<ProcessDecl, 12> kProcess{
     KeywordStopSet::ProcessDeclItemStart,
@@ -124,11 +128,11 @@ constexpr DeclarativeRegion<PackageBodyDecl, 13> kPackageBody{
     {{{Unkept}, {Function}, {Procedure}, {Type}, {Constant}, {Subtype}, {Alias}, {AttributeDeclaration},
       {AttributeSpecification}, {Signal}, {File}, {Variable}, {Use}}}};
 
-constexpr DeclarativeRegion<PackageDecl, 15> kPackage{
+constexpr DeclarativeRegion<PackageDecl, 16> kPackage{
     KeywordStopSet::PackageDeclItemStart,
-    {{{Unkept}, {FunctionSpecification}, {ProcedureSpecification}, {Component}, {Constant}, {Type}, {Subtype},
-      {Alias}, {AttributeDeclaration}, {AttributeSpecification}, {Signal}, {File}, {Variable}, {Use},
-      {Disconnection, kDropped}}}};
+    {{{UnkeptInPackage}, {FunctionSpecification}, {ProcedureSpecification}, {Component}, {Constant}, {Type},
+      {Subtype}, {Alias}, {AttributeDeclaration}, {AttributeSpecification}, {Signal}, {File}, {SharedVariable},
+      {Use}, {Disconnection, kDropped}, {Psl, kDropped}}}};
 
 // A declaration that reads its own ";" and recovers by itself with the region's stop set; a
 // declaration it recovered from gives no item.
@@ -175,6 +179,8 @@ Outcome readKind(Parser& p, Opt<Item>& out) {
   }
   if constexpr (allowed.kind == Unkept) {
     return parseUnkeptDeclaration(p);
+  } else if constexpr (allowed.kind == UnkeptInPackage) {
+    return parseUnkeptDeclaration(p, NestedPackages::WithoutBodies);
   } else if constexpr (allowed.kind == Signal) {
     return recovering<kept>(p, parseSignalDeclaration, stop, out);
   } else if constexpr (allowed.kind == Constant) {
@@ -203,6 +209,8 @@ Outcome readKind(Parser& p, Opt<Item>& out) {
     return recovering<kept>(p, parseAttributeSpecificationItem, stop, out);
   } else if constexpr (allowed.kind == Variable) {
     return recovering<kept>(p, parseVariableDeclaration, stop, out);
+  } else if constexpr (allowed.kind == SharedVariable) {
+    return recovering<kept>(p, parseSharedVariableDeclaration, stop, out);
   } else if constexpr (allowed.kind == ConfigurationSpecification) {
     return withSemicolon<kept>(p, parseConfigurationSpecification, out);
   } else if constexpr (allowed.kind == Use) {

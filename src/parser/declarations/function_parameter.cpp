@@ -41,13 +41,13 @@ Outcome parseFunctionParameter(Parser& p, syntax::FunctionParam& out) {
   out = syntax::FunctionParam{};
   std::vector<syntax::ParameterName> names;
   Seq seq(p);
-  if (!seq(commaList(p, names, parseFunctionParameterName))) return seq.fail();
+  if (!seq(nonEmptyCommaList(p, names, parseFunctionParameterName))) return seq.fail();
   out.names = p.arena->copyList(names);
   syntax::Opt<syntax::Direction> unkeptMode;
   const bool constant = std::any_of(names.begin(), names.end(), [](const syntax::ParameterName& name) {
     return name.objectClass && *name.objectClass == syntax::FormalObject::ConstObj;
   });
-  if (!seq(symbol(p, Tok::Colon)) || !seq(constant ? parseConstantMode(p, unkeptMode) : parseMode(p, unkeptMode)) ||
+  if (!seq(symbol(p, Tok::Colon)) || !seq(constant ? parseConstantMode(p, unkeptMode) : parseParameterMode(p, unkeptMode)) ||
       !seq(parseSubtypeIndication(p, out.subtype)) || !seq(parseDefaultValue(p, out.defaultValue)))
     return seq.fail();
   return seq.ok();

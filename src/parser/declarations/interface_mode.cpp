@@ -16,6 +16,14 @@ constexpr Direction kModeValues[] = {Direction::In, Direction::Out, Direction::I
 
 }  // namespace
 
+Outcome parseParameterMode(Parser& p, syntax::Opt<Direction>& mode) {
+  size_t i = 0;
+  bool present = false;
+  Outcome r = optional(p, [&](Parser& q) { return keywordChoice(q, kModes, i); }, &present);
+  mode = present ? syntax::Opt<Direction>(kModeValues[i]) : syntax::Opt<Direction>();
+  return r;
+}
+
 Outcome parseMode(Parser& p, syntax::Opt<Direction>& mode) {
   // A linkage port keeps no mode in the tree: none of the four is near it.
   bool linkage = false;
@@ -24,11 +32,7 @@ Outcome parseMode(Parser& p, syntax::Opt<Direction>& mode) {
     mode = {};
     return r0;
   }
-  size_t i = 0;
-  bool present = false;
-  Outcome r = optional(p, [&](Parser& q) { return keywordChoice(q, kModes, i); }, &present);
-  mode = present ? syntax::Opt<Direction>(kModeValues[i]) : syntax::Opt<Direction>();
-  return r;
+  return parseParameterMode(p, mode);
 }
 
 Outcome parseConstantMode(Parser& p, syntax::Opt<Direction>& mode) {

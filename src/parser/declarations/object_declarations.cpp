@@ -62,17 +62,34 @@ Outcome parseSignalDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<synta
   });
 }
 
-Outcome parseVariableDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::VariableDecl>& out) {
+namespace {
+
+// "shared", optional or required, then the variable declaration. After "shared" a missing
+// "variable" is a consumed failure that nothing records.
+template <class Shared>
+Outcome variableDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::VariableDecl>& out, Shared&& shared) {
   out = {};
   Seq seq(p);
-  if (!seq(optional(p, [](Parser& p) { return reservedKw(p, Kw::Shared); }))) return seq.fail();
-  // After "shared" a missing "variable" is a consumed failure that nothing records.
+  if (!seq(shared(p))) return seq.fail();
   if (!seq(recoverDeclaration(p, Kw::Variable, stop, out, [](Parser& p, syntax::VariableDecl& node) {
         return parseObjectBody(p, node.variableNames, node.variableType, node.variableDefault);
       })))
     return seq.fail();
   return seq.ok();
 }
+
+Outcome sharedWord(Parser& p) { return reservedKw(p, Kw::Shared); }
+
+}  // namespace
+
+Outcome parseVariableDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::VariableDecl>& out) {
+  return variableDeclaration(p, stop, out, [](Parser& p) { return optional(p, sharedWord); });
+}
+
+Outcome parseSharedVariableDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::VariableDecl>& out) {
+  return variableDeclaration(p, stop, out, sharedWord);
+}
+
 
 Outcome parseConstantDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::ConstantDecl>& out) {
   return recoverDeclaration(p, Kw::Constant, stop, out, [](Parser& p, syntax::ConstantDecl& node) {

@@ -22,6 +22,9 @@ Outcome parseSignalDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<synta
 // ["shared"] "variable" identifier {"," identifier} ":" subtype_indication [":=" expression] ";"
 // ("shared" is not kept; "shared" without "variable" is a consumed failure, not recovered).
 Outcome parseVariableDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::VariableDecl>& out);
+// The same where only a shared variable may stand (a package, an architecture, a block): "shared"
+// is no option there.
+Outcome parseSharedVariableDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::VariableDecl>& out);
 
 // "constant" identifier {"," identifier} ":" subtype_indication [":=" expression] ";"
 // (without ":=" a deferred constant).

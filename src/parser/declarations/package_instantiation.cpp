@@ -33,6 +33,10 @@ Outcome parsePackageInstantiation(Parser& p, syntax::PackageInstantiation& out) 
   if (selected) {
     out.instantiatedLibrary = out.instantiatedPackage;
     if (!seq(parseIdentifier(p, out.instantiatedPackage))) return seq.fail();
+    // A generic package declared in a package ("work.o.g"): kept by its own name.
+    bool nested = false;
+    if (!seq(optional(p, [](Parser& q) { return lexemeToken(q, Tok::Dot); }, &nested))) return seq.fail();
+    if (nested && !seq(parseIdentifier(p, out.instantiatedPackage))) return seq.fail();
   }
   syntax::Opt<const syntax::PortMap*> genericMap;
   if (!seq(parseGenericMapAspect(p, genericMap))) return seq.fail();

@@ -24,7 +24,7 @@ Outcome parseProcedureParameter(Parser& p, syntax::ProcedurePort& out) {
       !seq(parseIdentifierList(p, out.names)) || !seq(symbol(p, Tok::Colon)))
     return seq.fail();
   const bool constant = out.objectClass && *out.objectClass == syntax::ProcPortClass::ProcPortConstant;
-  if (!seq(constant ? parseConstantMode(p, out.mode) : parseMode(p, out.mode)) ||
+  if (!seq(constant ? parseConstantMode(p, out.mode) : parseParameterMode(p, out.mode)) ||
       !seq(parseSubtypeIndication(p, out.subtype)) ||
       !seq(parseDefaultValue(p, out.defaultValue)))
     return seq.fail();

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "parser/expressions/ranges.h"
+#include "parser/lexical/abstract_literal.h"
+#include "parser/lexical/based_literal.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
@@ -17,12 +19,22 @@
 namespace corvane::parser {
 namespace {
 
-// secondary "=" [number] unit; the number is dropped, so "ps = fs" is accepted too.
+// secondary "=" [number] unit; the number is dropped, so "ps = fs" is accepted too. The number
+// is an integer, decimal or based ("10#1#E1").
 Outcome parseSecondaryUnitDeclaration(Parser& p, syntax::UnitDecl& out) {
   Seq seq(p);
   if (!seq(parseUnitDeclName(p, out.secondaryUnit))) return seq.fail();
+  const State atNumber = p.s;
   std::string_view number;
-  if (!seq(numericCharLexemeWs(p, number))) return seq.fail();
+  if (!seq(numericCharLexeme(p, number))) return seq.fail();
+  if (!number.empty() && !p.atEnd() && (p.peek() == '#' || p.peek() == ':')) {
+    p.s = atNumber;
+    BasedLiteralPieces based;
+    int64_t exponent = 0;
+    if (!seq(basedNumberPart(p, based))) return seq.fail();
+    if (!seq(optional(p, [&](Parser& q) { return scanExponent(q, exponent); }))) return seq.fail();
+  }
+  if (!seq(spaceConsumer(p))) return seq.fail();
   if (!seq(parseIdentifier(p, out.baseUnit))) return seq.fail();
   return seq.ok();
 }
@@ -65,7 +77,7 @@ Outcome parseRangeTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Range))) return seq.fail();
   syntax::RangeDefinition definition{};
-  if (!seq(parseDirectedRange(p, definition.range))) return seq.fail();
+  if (!seq(parseTypeRange(p, definition.range))) return seq.fail();
   if (!seq(parsePhysicalUnits(p, definition.units))) return seq.fail();
   out = syntax::RangePrimType{definition};
   return seq.ok();

@@ -16,6 +16,21 @@ Outcome instantiationWithSemicolon(Parser& p) {
   return seq.ok();
 }
 
+Outcome nestedPackageDeclaration(Parser& p) {
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::Package))) return seq.fail();
+  syntax::Package dropped{};
+  if (!seq(parsePackageDeclaration(p, dropped))) return seq.fail();
+  return seq.ok();
+}
+
+// A package inside another declarative region; it nests one level.
+Outcome nestedPackageOnly(Parser& p) {
+  NestingGuard guard(p);
+  if (guard.tooDeep()) return guard.fail();
+  return nestedPackageDeclaration(p);
+}
+
 // A package or a package body inside another declarative region; each nests one level.
 Outcome nestedPackage(Parser& p) {
   NestingGuard guard(p);
@@ -34,19 +49,14 @@ Outcome nestedPackage(Parser& p) {
         if (!seq(parsePackageBody(q, dropped))) return seq.fail();
         return seq.ok();
       },
-      [](Parser& q) {
-        Seq seq(q);
-        if (!seq(reservedKw(q, Kw::Package))) return seq.fail();
-        syntax::Package dropped{};
-        if (!seq(parsePackageDeclaration(q, dropped))) return seq.fail();
-        return seq.ok();
-      });
+      nestedPackageDeclaration);
 }
 
 }  // namespace
 
-Outcome parseUnkeptDeclaration(Parser& p) {
-  if (atKeyword(p, Kw::Package)) return alt(p, instantiationWithSemicolon, nestedPackage);
+Outcome parseUnkeptDeclaration(Parser& p, NestedPackages packages) {
+  if (atKeyword(p, Kw::Package))
+    return alt(p, instantiationWithSemicolon, packages == NestedPackages::AndBodies ? nestedPackage : nestedPackageOnly);
   if (atKeyword(p, Kw::Group)) return alt(p, instantiationWithSemicolon, parseGroupDeclaration);
   return instantiationWithSemicolon(p);
 }

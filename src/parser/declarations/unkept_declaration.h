@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "parser/kernel/parser.h"
 
 namespace corvane::parser {
@@ -8,7 +10,9 @@ namespace corvane::parser {
 // ";": package and subprogram instantiations (see parseInstantiationDeclaration), packages and
 // package bodies declared inside a unit, a block, a process or a subprogram, group templates and
 // groups. The nested packages and the groups are tried only where their first word stands, so
-// an item that is none of these fails as an instantiation alone would. Needs the parser's arena.
-Outcome parseUnkeptDeclaration(Parser& p);
+// an item that is none of these fails as an instantiation alone would. A package declaration
+// holds no package body (`packages` says whether the region may). Needs the parser's arena.
+enum class NestedPackages : uint8_t { AndBodies, WithoutBodies };
+Outcome parseUnkeptDeclaration(Parser& p, NestedPackages packages = NestedPackages::AndBodies);
 
 }  // namespace corvane::parser

@@ -41,7 +41,7 @@ Outcome parseUseKeywordClause(Parser& p, syntax::UseClauses& items) {
   std::vector<Info<syntax::Use>> read;
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Use))) return seq.fail();
-  if (!seq(commaList(p, read, parseUseItem))) return seq.fail();
+  if (!seq(nonEmptyCommaList(p, read, parseUseItem))) return seq.fail();
   items = p.arena->copyList(read);
   return seq.ok();
 }

@@ -107,7 +107,7 @@ Outcome continueElementAssociation(Parser& p, const Expression* leading, Element
 
     // "|" and a further association, else "=>" and the value.
     const State afterChoice = p.s;
-    const Outcome bar = symbol(p, Tok::Bar);
+    const Outcome bar = choiceBar(p);
     if (isOk(bar)) {
       seq(bar);
       const State atNext = p.s;

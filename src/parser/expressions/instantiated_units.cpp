@@ -25,7 +25,13 @@ Outcome parseInstantiatedUnitTail(Parser& p, std::string_view first, syntax::Ins
   }
   std::string_view second, last;
   if (!seq(parseIdentifier(p, second))) return seq.fail();
-  if (!seq(symbol(p, Tok::Dot))) return seq.fail();
+  bool third = false;
+  if (!seq(optional(p, [](Parser& q) { return symbol(q, Tok::Dot); }, &third))) return seq.fail();
+  if (!third) {
+    // A component declared in a package ("p.c"): kept as the component's own name.
+    unit = syntax::InstComponent{{}, second};
+    return seq.ok();
+  }
   if (!seq(parseIdentifier(p, last))) return seq.fail();
   unit = syntax::InstComponent{syntax::ComponentPrefix{first, second}, last};
   return seq.ok();

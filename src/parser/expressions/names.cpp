@@ -27,15 +27,15 @@ Outcome identifierRoot(Parser& p, NameRoot& root) {
   return r;
 }
 
-// Segments follow each other without a separator, so the text is joined in the arena only
+// Segments follow each other without a separator (two literals apart are two tokens), so the text is joined in the arena only
 // when there is more than one.
 Outcome stringRoot(Parser& p, NameRoot& root) {
   std::string_view first;
   SmallVector<std::string_view> more;
   Seq seq(p);
   if (!seq(quotedText(p, first))) return seq.fail();
-  if (!seq(spaceConsumer(p))) return seq.fail();
   if (!seq(quotedPieceList(p, more, quotedText))) return seq.fail();
+  if (!seq(spaceConsumer(p))) return seq.fail();
   std::string_view text = first;
   if (!more.empty()) {
     std::string joined(first);

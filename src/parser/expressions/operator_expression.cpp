@@ -190,6 +190,10 @@ bool logicalChainAllows(const std::optional<syntax::BinaryOp>& logical, syntax::
   return op == *logical && op != syntax::BinaryOp::Nand && op != syntax::BinaryOp::Nor;
 }
 
+bool isRelational(syntax::BinaryOp op) {
+  return syntax::binaryPrecedence(op) == syntax::binaryPrecedence(syntax::BinaryOp::Eq);
+}
+
 // Precedence climbing with an explicit stack of waiting levels, so neither long operator chains
 // nor prefix operators nested through tighter operators deepen the C++ stack. The tokens are read
 // in one plain sequence (operand, optional binary operator, operand, ...), which carries the
@@ -200,6 +204,7 @@ Outcome parseOperatorExpression(Parser& p, const Expression*& out) {
   Level cur{-1, Wrapper{}};
   OperandStart start = OperandStart::Expression;
   std::optional<syntax::BinaryOp> logical;
+  bool relationRead = false;  // a relational operator since the last logical one
   uint32_t operatorLine = 0;  // of the binary operator before the operand, once one was read
   for (;;) {
     Operand o;
@@ -218,12 +223,13 @@ Outcome parseOperatorExpression(Parser& p, const Expression*& out) {
     }
     BinaryOperator op{};
     bool more = false;
-    // "??" takes a primary and nothing after it. An operator that breaks the logical chain is
-    // left to what follows the expression, which refuses it there.
+    // "??" takes a primary and nothing after it. An operator that breaks the logical chain, or a
+    // second relational operator in one relation, is left to what follows the expression, which
+    // refuses it there.
     const State beforeOperator = p.s;
     if (!o.prefixed || o.prefix.op != syntax::UnaryOp::Condition) {
       const Outcome r = optional(p, [&](Parser& p) { return parseBinaryOperator(p, op); }, &more);
-      if (more && !logicalChainAllows(logical, op.op)) {
+      if (more && (!logicalChainAllows(logical, op.op) || (relationRead && isRelational(op.op)))) {
         p.s = beforeOperator;
         p.h = Hints();
         more = false;
@@ -234,6 +240,7 @@ Outcome parseOperatorExpression(Parser& p, const Expression*& out) {
     }
     if (more) {
       if (isLogical(op.op)) logical = op.op;
+      relationRead = isRelational(op.op) || (relationRead && !isLogical(op.op));
       start = operandStartAfter(op);
       operatorLine = beforeOperator.line;
     }

@@ -1,4 +1,8 @@
 #include "parser/expressions/ranges.h"
+
+#include <type_traits>
+#include <variant>
+
 #include "parser/expressions/expression.h"
 #include "parser/kernel/expression_memo.h"
 #include "parser/expressions/name_suffixes.h"
@@ -8,6 +12,7 @@
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/plain_word.h"
 #include "parser/lexical/reserved_words.h"
 #include "parser/lexical/tokens.h"
 #include "syntax/arena.h"
@@ -27,6 +32,41 @@ Outcome parseRange(Parser& p, const Expression* left, Range& out) {
   return seq.ok();
 }
 
+namespace {
+
+// Whether `e` is a name whose last suffix is a range attribute ("k'range", "t'reverse_range(2)").
+bool isRangeAttributeName(const Expression& e) {
+  const auto* name = std::get_if<syntax::NameExpr>(&e);
+  if (name == nullptr || name->name.suffixes.empty()) return false;
+  const syntax::NameModifier& last = name->name.suffixes[name->name.suffixes.size() - 1];
+  if (last.kind() != syntax::NameModifier::Kind::Attribute) return false;
+  return last.visit([](const auto& suffix) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(suffix)>, syntax::NameModifierAttribute>)
+      return isFoldedWord(suffix.attributeName, "range") || isFoldedWord(suffix.attributeName, "reverse_range");
+    else
+      return false;
+  });
+}
+
+}  // namespace
+
+Outcome parseTypeRange(Parser& p, Range& out) {
+  Seq seq(p);
+  const Expression* left = nullptr;
+  if (!seq(parseExpression(p, left))) return seq.fail();
+  const State afterLeft = p.s;
+  const Outcome r = parseRange(p, left, out);
+  if (r == EmptyError && isRangeAttributeName(*left)) {
+    p.s = afterLeft;
+    hintFailure(p, afterLeft);
+    seq(EmptyOk);
+    out = Range{syntax::RangeDirection::RangeTo, left, nullptr};
+    return seq.ok();
+  }
+  if (!seq(r)) return seq.fail();
+  return seq.ok();
+}
+
 Outcome parseDirectedRange(Parser& p, Range& out) {
   Seq seq(p);
   const Expression* left = nullptr;
@@ -41,6 +81,32 @@ Outcome parseRangeAttributeSuffix(Parser& p, syntax::AttributeDesignator& out) {
   if (!seq(checkNotReserved(p, ReservedSet::AttributeDesignators, out.designator))) return seq.fail();
   if (!seq(parseAttributeArgument(p, out.argument))) return seq.fail();
   return seq.ok();
+}
+
+Outcome parseAttributeChain(Parser& p, syntax::AttributeDesignator& out) {
+  Seq seq(p);
+  if (!seq(parseRangeAttributeSuffix(p, out))) return seq.fail();
+  // The attributes before the last one, and the elements selected after them, are not kept.
+  for (;;) {
+    bool more = false;
+    if (!seq(optional(
+            p,
+            [&](Parser& q) {
+              Seq step(q);
+              std::string_view element;
+              if (!step(many(q, [&](Parser& r) {
+                    Seq select(r);
+                    if (!select(lexemeToken(r, Tok::Dot)) || !select(parseIdentifier(r, element))) return select.fail();
+                    return select.ok();
+                  })))
+                return step.fail();
+              if (!step(parseRangeAttributeSuffix(q, out))) return step.fail();
+              return step.ok();
+            },
+            &more)))
+      return seq.fail();
+    if (!more) return seq.ok();
+  }
 }
 
 Outcome parseDiscreteRange(Parser& p, syntax::RangeConstraint& out) {
@@ -60,7 +126,7 @@ Outcome parseDiscreteRange(Parser& p, syntax::RangeConstraint& out) {
           Seq seq(p);
           syntax::RangeAttribute attribute{};
           if (!seq(parseStorageObject(p, attribute.prefix))) return seq.fail();
-          if (!seq(parseRangeAttributeSuffix(p, attribute.attribute))) return seq.fail();
+          if (!seq(parseAttributeChain(p, attribute.attribute))) return seq.fail();
           out = attribute;
           return seq.ok();
         });
@@ -93,7 +159,7 @@ Outcome parseRangeBox(Parser& p, const Range*& out) {
       },
       [&](Parser& p) {
         Range range{};
-        const Outcome r = parseDirectedRange(p, range);
+        const Outcome r = parseTypeRange(p, range);
         if (isOk(r)) out = p.arena->make<Range>(range);
         return r;
       });

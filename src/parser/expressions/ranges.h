@@ -16,6 +16,10 @@ Outcome parseRange(Parser& p, const syntax::Expression* left, syntax::Range& out
 // begins here.
 Outcome parseDirectedRange(Parser& p, syntax::Range& out);
 
+// A directed range, or a range attribute ("k'range", "t'reverse_range(2)"): then the range's left
+// bound is the attribute's name and its right bound is null. Fails as a directed range does.
+Outcome parseTypeRange(Parser& p, syntax::Range& out);
+
 // A directed range, else a storage object with a range attribute ("'" designator, optionally
 // "(" expression ")"). Backtracks fully: every failure gives the input back.
 Outcome parseDiscreteRange(Parser& p, syntax::RangeConstraint& out);
@@ -24,10 +28,15 @@ Outcome parseDiscreteRange(Parser& p, syntax::RangeConstraint& out);
 // "range"), then optionally "(" expression ")". Fails empty only without the "'".
 Outcome parseRangeAttributeSuffix(Parser& p, syntax::AttributeDesignator& out);
 
+// A range attribute suffix, then any further ones, each optionally after selected elements
+// (`'element'range`, `'element.a'range`): the last is kept.
+Outcome parseAttributeChain(Parser& p, syntax::AttributeDesignator& out);
+
 // Optional "range" and a discrete range; `out` stays null without the keyword.
 Outcome parseRangeConstraint(Parser& p, const syntax::RangeConstraint*& out);
 
-// "<>" (out stays null) or a directed range; the index subtype of an array type.
+// "<>" (out stays null), a directed range or a range attribute (see parseTypeRange); the index
+// subtype of an array type.
 Outcome parseRangeBox(Parser& p, const syntax::Range*& out);
 
 // One choice of a case alternative after its expression: a range when "to" or "downto" follows,

@@ -104,6 +104,13 @@ ParseError materialize(const Err& e, std::string_view text) {
     case Unexpected::ReservedWord:
       out.unexpected = ErrorItem{ItemKind::Label, unexpectedText(e.unexpected, text)};
       out.unexpectedCol = columnOfWord(e, text);
+      // The parser places the error right after the word, so that it outweighs the failures at
+      // its start; it is shown at the word.
+      if (e.at.off > e.unexpected.off && out.unexpectedCol != 0) {
+        out.offset = e.unexpected.off;
+        out.col = out.unexpectedCol;
+        out.unexpectedCol = 0;
+      }
       out.unexpectedCodePoints = e.unexpected.ncp;
       break;
     case Unexpected::Label:

@@ -1,7 +1,7 @@
 #include "parser/kernel/recorded_errors.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace corvane::parser {
 
@@ -9,7 +9,10 @@ void RecordedErrors::add(const Err& e) {
   farthest_ = recordedAny_ ? std::max(farthest_, e.at.off) : e.at.off;
   recordedAny_ = true;
   if (full_) {
-    if (markLine(e.at.line)) ++unreported_.count;
+    if (e.at.off > lastCounted_) {
+      lastCounted_ = e.at.off;
+      ++unreported_.count;
+    }
     return;
   }
   kept_.push_back(e);
@@ -19,11 +22,15 @@ void RecordedErrors::add(const Err& e) {
 }
 
 void RecordedErrors::thin() {
-  // Newest first, an error stays when no newer one lies on its line.
-  std::unordered_set<uint32_t> lines;
-  lines.reserve(kept_.size());
+  // Newest first, an error stays when no newer one of its line lies at or before it.
+  std::unordered_map<uint32_t, uint32_t> firstKeptOfLine;
+  firstKeptOfLine.reserve(kept_.size());
   std::vector<bool> stays(kept_.size());
-  for (std::size_t i = kept_.size(); i-- > 0;) stays[i] = lines.insert(kept_[i].at.line).second;
+  for (std::size_t i = kept_.size(); i-- > 0;) {
+    const auto [first, fresh] = firstKeptOfLine.try_emplace(kept_[i].at.line, kept_[i].at.off);
+    stays[i] = fresh || kept_[i].at.off < first->second;
+    if (stays[i]) first->second = kept_[i].at.off;
+  }
   std::size_t out = 0;
   for (std::size_t i = 0; i < kept_.size(); ++i)
     if (stays[i]) kept_[out++] = kept_[i];
@@ -34,18 +41,9 @@ void RecordedErrors::keepFirstReported() {
   full_ = true;
   const Err& first = kept_[kMaxReportedErrors];
   unreported_ = UnreportedErrors{kept_.size() - kMaxReportedErrors, first.at.line, first.at.col};
-  for (const Err& e : kept_) markLine(e.at.line);
+  for (const Err& e : kept_) lastCounted_ = std::max(lastCounted_, e.at.off);
   kept_.resize(kMaxReportedErrors);
   kept_.shrink_to_fit();
-}
-
-bool RecordedErrors::markLine(uint32_t line) {
-  const std::size_t word = line / 64;
-  if (word >= linesWithErrors_.size()) linesWithErrors_.resize(std::max(word + 1, 2 * linesWithErrors_.size()));
-  const uint64_t bit = uint64_t{1} << (line % 64);
-  const bool fresh = (linesWithErrors_[word] & bit) == 0;
-  linesWithErrors_[word] |= bit;
-  return fresh;
 }
 
 std::vector<ParseError> RecordedErrors::report(std::string_view text, UnreportedErrors& unreported) {

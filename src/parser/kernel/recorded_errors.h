@@ -24,9 +24,12 @@ struct UnreportedErrors {
 // made only when it is reported, and no more are kept than can be reported: a text that is an
 // error on every line costs a bounded list, not memory for each error.
 //
-// Only the newest error of a line is reported, in the order the parser met those. A long list is
-// thinned that way as it grows, which changes nothing the report shows; once it holds more lines
-// than are reported, the first ones are kept and later lines are only counted.
+// Every error of a line is reported, in the order the parser met them, except one that a newer
+// error of its line lies at or before: the parser went back over that place, and what it met
+// there again is the same fault (an enclosing construct failing across it). A long list is
+// thinned that way as it grows, which changes nothing the report shows; once it holds more errors
+// than are reported, the first ones are kept and the errors past the farthest kept place are only
+// counted.
 class RecordedErrors {
  public:
   void add(const Err& e);
@@ -41,7 +44,7 @@ class RecordedErrors {
   // Whether any error recorded, kept or not, lies at `off` or beyond.
   bool anyAtOrBeyond(uint32_t off) const { return recordedAny_ && farthest_ >= off; }
 
-  // The errors to report, newest first, one per line, at most kMaxReportedErrors; those beyond go
+  // The errors to report, newest first, thinned as above, at most kMaxReportedErrors; those beyond go
   // to `unreported`. `text` is the text the errors were recorded in: an unexpected item is read
   // from it as far as it goes.
   std::vector<ParseError> report(std::string_view text, UnreportedErrors& unreported);
@@ -52,16 +55,15 @@ class RecordedErrors {
 
   void thin();
   void keepFirstReported();
-  // Marks the line as having an error; whether it had none before.
-  bool markLine(uint32_t line);
 
   std::vector<Err> kept_;
   bool recordedAny_ = false;
   uint32_t farthest_ = 0;
-  // Set once more lines have errors than are reported: only new lines are counted from then on.
+  // Set once more errors are kept than are reported: from then on only errors past the
+  // farthest place counted are counted.
   bool full_ = false;
   UnreportedErrors unreported_;
-  std::vector<uint64_t> linesWithErrors_;  // one bit per line, once full
+  uint32_t lastCounted_ = 0;
 };
 
 }  // namespace corvane::parser

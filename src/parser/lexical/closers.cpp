@@ -8,9 +8,6 @@
 namespace corvane::parser {
 namespace {
 
-// "case?" first: "case" would take the first four characters of "case?".
-constexpr Kw kCaseKeywords[] = {Kw::CaseQuestion, Kw::Case};
-
 Outcome packageBody(Parser& p) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Package))) return seq.fail();
@@ -20,10 +17,7 @@ Outcome packageBody(Parser& p) {
 
 Outcome keywordPart(Parser& p, Construct c) {
   switch (c) {
-    case Construct::Case: {
-      size_t chosen = 0;
-      return keywordChoice(p, kCaseKeywords, chosen);
-    }
+    case Construct::Case: return caseKeyword(p);
     case Construct::Process: {
       Seq seq(p);
       bool postponed = false;

@@ -3,6 +3,7 @@
 #include "parser/lexical/choice.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
+#include "parser/lexical/space_consumer.h"
 
 namespace corvane::parser {
 namespace {
@@ -16,10 +17,23 @@ constexpr RangeDirection kDirectionValues[] = {RangeDirection::RangeTo, RangeDir
 constexpr Kw kFileModes[] = {Kw::ReadMode, Kw::WriteMode, Kw::AppendMode};
 constexpr FileMode kFileModeValues[] = {FileMode::FileModeRead, FileMode::FileModeWrite, FileMode::FileModeAppend};
 
+// "case?" first: "case" would take the first four characters of "case?".
+constexpr Kw kCaseKeywords[] = {Kw::CaseQuestion, Kw::Case};
+
 constexpr Kw kEndOrWhen[] = {Kw::End, Kw::When};
 constexpr Kw kEndElsifElse[] = {Kw::End, Kw::Elsif, Kw::Else};
 
 }  // namespace
+
+Outcome caseKeyword(Parser& p) {
+  size_t chosen = 0;
+  const Outcome r = keywordChoice(p, kCaseKeywords, chosen);
+  const bool questionApart = isOk(r) && chosen == 1 && !p.atEnd() && p.peek() == '?' &&
+                             (p.s.off + 1 >= p.text.size() || (p.text[p.s.off + 1] != '?' && p.text[p.s.off + 1] != '='));
+  if (!questionApart) return r;
+  advancePlain(p.s, 1);
+  return spaceConsumer(p) == ConsumedError ? ConsumedError : ConsumedOk;
+}
 
 Outcome keywordChoice(Parser& p, std::span<const Kw> keywords, size_t& chosen) {
   return choiceReserved(p, keywords.size(), [&](Parser& q, size_t i) {

@@ -16,6 +16,10 @@ namespace corvane::parser {
 // otherwise every keyword expected with the longest chunk of input unexpected.
 Outcome keywordChoice(Parser& p, std::span<const Kw> keywords, size_t& chosen);
 
+// "case?" or "case", the "?" also apart from the word ("case ? x is", "end case ?;"), and the
+// white space after it.
+Outcome caseKeyword(Parser& p);
+
 // "to" or "downto".
 Outcome parseDirection(Parser& p, syntax::RangeDirection& direction);
 

@@ -20,7 +20,8 @@ namespace detail {
 // item's own followed by {separator}. A separator commits the list: an item that then fails,
 // even without consuming, is a consumed error carrying the separator's hints.
 template <class List, class Item>
-Outcome separatedList(Parser& p, const Token& separator, bool atLeastOne, List& out, Item&& item) {
+Outcome separatedList(Parser& p, const Token& separator, bool atLeastOne, List& out, Item&& item,
+                      char replacement = 0) {
   using T = typename List::value_type;
   const State start = p.s;
   T first{};
@@ -36,7 +37,9 @@ Outcome separatedList(Parser& p, const Token& separator, bool atLeastOne, List& 
   bool consumed = r == ConsumedOk;
   Hints hints = p.h;
   for (;;) {
-    if (matchToken(p, separator) == EmptyError) {
+    if (replacement != 0 && !p.atEnd() && p.text[p.s.off] == replacement) {
+      advancePlain(p.s, 1);  // read as the separator, and named as it wherever one is expected
+    } else if (matchToken(p, separator) == EmptyError) {
       if (p.quiet) p.h = Hints();
       else p.h = concatHints(hints, Hints::one(ExpSet::of(separator.id)));
       return okOutcome(consumed);
@@ -69,10 +72,10 @@ Outcome nonEmptyCommaList(Parser& p, List& out, Item&& item) {
   return detail::separatedList(p, token(Tok::Comma), true, out, std::forward<Item>(item));
 }
 
-// Zero or more items separated by "|" (the choices of a case alternative).
+// One or more items separated by "|" or its replacement "!" (the choices of a case alternative).
 template <class List, class Item>
 Outcome barList(Parser& p, List& out, Item&& item) {
-  return detail::separatedList(p, token(Tok::Bar), false, out, std::forward<Item>(item));
+  return detail::separatedList(p, token(Tok::Bar), true, out, std::forward<Item>(item), kBarReplacement);
 }
 
 // One or more items separated by ";" (interface lists, which are never empty).
@@ -81,17 +84,15 @@ Outcome semicolonList(Parser& p, List& out, Item&& item) {
   return detail::separatedList(p, token(Tok::Semicolon), true, out, std::forward<Item>(item));
 }
 
-// Further double-quoted pieces, each followed by the space consumer, until none follows.
-// `piece` reads one raw quoted piece (`Outcome piece(Parser&, T&)`).
+// Further double-quoted pieces, each right after the one before (a doubled quote inside a
+// string), until none follows. `piece` reads one raw quoted piece (`Outcome piece(Parser&, T&)`).
 template <class List, class Piece>
 Outcome quotedPieceList(Parser& p, List& out, Piece&& piece) {
   return many(p, [&](Parser& p) {
-    Seq seq(p);
     typename List::value_type text{};
-    if (!seq(piece(p, text))) return seq.fail();
-    if (!seq(spaceConsumer(p))) return seq.fail();
-    out.push_back(std::move(text));
-    return seq.ok();
+    const Outcome r = piece(p, text);
+    if (isOk(r)) out.push_back(std::move(text));
+    return r;
   });
 }
 

@@ -106,8 +106,16 @@ Outcome parsePslDirective(Parser& p) {
   static constexpr std::array<std::string_view, 3> kTemporal = {"always", "never", "eventually"};
   const State start = p.s;
   if (!skipWordIf(p, wordOf(kDirectives))) return notHere(p, start);
+  // The property may stand in parentheses: "assert (always a -> b);". Any other "(" begins a
+  // VHDL assertion's condition.
+  const State afterDirective = p.s;
+  if (!p.atEnd() && p.peek() == '(') {
+    advancePlain(p.s, 1);
+    if (spaceConsumer(p) == ConsumedError) return notHere(p, start);
+  }
   const bool sequence = !p.atEnd() && p.peek() == '{';
   if (!sequence && !skipWordIf(p, wordOf(kTemporal))) return notHere(p, start);
+  p.s = afterDirective;
   return skipToSemicolon(p);
 }
 

@@ -15,7 +15,8 @@ Outcome parsePslDeclaration(Parser& p);
 Outcome parsePslDefaultClock(Parser& p);
 
 // A PSL directive among concurrent statements: "assert", "assume", "restrict" or "cover" followed
-// by "always", "never", "eventually!" or "{", up to and with its ";". Fails empty, leaving every
+// by "always", "never", "eventually!" or "{" (or one of these after a "("), up to and with its
+// ";"; also after "postponed". Fails empty, leaving every
 // error as it was, when none begins here (a VHDL assertion, say).
 Outcome parsePslDirective(Parser& p);
 

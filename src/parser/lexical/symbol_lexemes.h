@@ -5,6 +5,7 @@
 #include "parser/kernel/parser.h"
 #include "parser/kernel/token.h"
 #include "parser/lexical/lexeme.h"
+#include "parser/lexical/space_consumer.h"
 #include "parser/lexical/tokens.h"
 #include "syntax/expressions.h"
 
@@ -16,6 +17,13 @@ inline Outcome symbol(Parser& p, Tok t) {
   // Most attempts meet another character; a quiet pass needs no detail to fail there.
   if (p.quiet && (p.atEnd() || p.peek() != static_cast<unsigned char>(tokenText(t)[0]))) return p.failQuietly();
   return tokenLexeme(p, token(t));
+}
+
+// "|" or its replacement character "!", and the white space after it; a failure expects "|".
+inline Outcome choiceBar(Parser& p) {
+  if (p.atEnd() || p.peek() != static_cast<unsigned char>(kBarReplacement)) return symbol(p, Tok::Bar);
+  advancePlain(p.s, 1);
+  return spaceConsumer(p) == ConsumedError ? ConsumedError : ConsumedOk;
 }
 
 // A delimiter that must not be the start of a longer operator (the label colon, the "=" of a

@@ -47,6 +47,9 @@ inline constexpr std::array<std::string_view, static_cast<size_t>(Tok::Count)> k
 
 constexpr std::string_view tokenText(Tok t) { return kTokenTexts[static_cast<size_t>(t)]; }
 
+// The replacement character that VHDL allows for "|" (a choice separator), read as it.
+inline constexpr char kBarReplacement = '!';
+
 // The table behind `token`, built once.
 const Token* tokenTable();
 

@@ -23,13 +23,6 @@ namespace corvane::parser {
 using syntax::Info;
 using syntax::ProcessCase;
 
-namespace {
-
-// "case?" first: "case" alone would match its first four characters.
-constexpr Kw kCaseKeywords[] = {Kw::CaseQuestion, Kw::Case};
-
-}  // namespace
-
 Outcome parseCaseStatementAlternative(Parser& p, ProcessCase& out) {
   Seq seq(p);
   if (!seq(parseCaseAlternative(p, out.choices))) return seq.fail();
@@ -72,8 +65,7 @@ Outcome parseCaseStatementBody(Parser& p, syntax::ProcessCaseStatement& out) {
 Outcome parseCaseForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::ProcessCaseStatement>& out) {
   out = {};
   Seq seq(p);
-  size_t opened = 0;
-  if (!seq(keywordChoice(p, kCaseKeywords, opened))) return seq.fail();
+  if (!seq(caseKeyword(p))) return seq.fail();
   if (!seq(recoverCompoundStatement(p, stop, out, parseCaseStatementBody, parseEndCaseSemicolon))) return seq.fail();
   return seq.ok();
 }

@@ -34,7 +34,7 @@ Outcome parseSelectedChoices(Parser& p, const syntax::Expression*& out) {
   if (!seq(many(p, [](Parser& q) {
         Seq more(q);
         syntax::CaseMatch dropped;
-        if (!more(symbol(q, Tok::Bar)) || !more(parseCaseMatch(q, dropped))) return more.fail();
+        if (!more(choiceBar(q)) || !more(parseCaseMatch(q, dropped))) return more.fail();
         return more.ok();
       })))
     return seq.fail();

@@ -95,7 +95,7 @@ Outcome parseLibraryClause(Parser& p, syntax::Library& clause) {
   std::vector<Info<std::string_view>> names;
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Library))) return seq.fail();
-  if (!seq(commaList(p, names, parseLocatedIdentifier))) return seq.fail();
+  if (!seq(nonEmptyCommaList(p, names, parseLocatedIdentifier))) return seq.fail();
   clause = syntax::Library{p.arena->copyList(names)};
   return seq.ok();
 }

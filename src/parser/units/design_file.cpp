@@ -7,6 +7,7 @@
 #include "parser/kernel/token.h"
 #include "parser/lexical/delimited.h"
 #include "parser/lexical/space_consumer.h"
+#include "parser/recovery/missing_semicolon.h"
 #include "parser/units/design_file_items.h"
 #include "text/utf8.h"
 
@@ -110,6 +111,8 @@ std::shared_ptr<ParseResult> runDesignFileParserWith(ParsePasses passes, std::st
     if (unclosedCommentAt) keepUnitsBeforeUnclosedComment(*result, *unclosedCommentAt, recovered, recoveredIn);
   }
   result->recovered = recovered.report(recoveredIn, result->unreported);
+  for (ParseError& e : result->recovered) placeMissingSemicolon(e, recoveredIn);
+  if (result->mainError) placeMissingSemicolon(*result->mainError, *result->text);
   return result;
 }
 

@@ -126,6 +126,7 @@ void PrintMachine::expand(const Choice& choice) {
 
 void PrintMachine::expand(const Range& range) {
   emit(ExpressionAt{range.left, 0});
+  if (range.right == nullptr) return;  // a range attribute: the name alone
   word(" ");
   word(rangeDirectionWord(range.direction));
   word(" ");

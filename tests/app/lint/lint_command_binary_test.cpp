@@ -23,7 +23,7 @@ using corvane::testing::TempDir;
 const std::string kBlinky = std::string(CORVANE_SOURCE_DIR) + "/examples/blinky";
 
 // The one syntax error of the example project: a missing `;`.
-const std::string kBlinkyError = "./rtl/uart_tx.vhd:29:7";
+const std::string kBlinkyError = "./rtl/uart_tx.vhd:28:24";
 const std::string kBlinkyMessage = "unexpected 'e' expecting \"after\", \"when\", ',', ';', or the rest of term ";
 
 // The line of a word where a design unit should begin.

@@ -281,13 +281,15 @@ TEST(LspBinary, EachDiagnosticSpansTheTextItIsAbout) {
                                                      "  signal end : bit;\n"           // a reserved word, before its error
                                                      "  signal x : bit := 1 +* 2;\n"   // a run of characters
                                                      "begin\n  process begin\n    if a then x <= 1\n"
-                                                     "    elsif b then\n"              // the word of its first letter
+                                                     "    elsif b then\n"              // a ";" missing before it
                                                      "    end if;\n  end process;\nend;\n"));
   json diagnostics = client.waitFor("textDocument/publishDiagnostics")["params"]["diagnostics"];
   ASSERT_EQ(diagnostics.size(), 3u) << diagnostics;
   EXPECT_EQ(diagnostics[0]["range"], range(3, 9, 12)) << diagnostics[0];
   EXPECT_EQ(diagnostics[1]["range"], range(4, 23, 27)) << diagnostics[1];
-  EXPECT_EQ(diagnostics[2]["range"], range(8, 4, 9)) << diagnostics[2];
+  // A ";" missing at the end of a line: the place after its last token, up to the next line.
+  EXPECT_EQ(diagnostics[2]["range"], json::parse(R"({"start":{"line":7,"character":20},"end":{"line":8,"character":0}})"))
+      << diagnostics[2];
   // A reserved word where a term is expected: the error stands at the word, which is underlined.
   client.notify("textDocument/didOpen", textDocument(project.uri("word.vhd"),
                                                      "entity e is end;\narchitecture a of e is\nbegin\n"

@@ -90,11 +90,12 @@ TEST(MessageLoop, ALongLintHoldsNoRequestAndOnlyTheLatestTextIsPublished) {
     loop.request(3, "textDocument/documentSymbol", {{"textDocument", {{"uri", top}}}});
     EXPECT_EQ(loop.nextWhere([](const json& m) { return m.value("id", 0) == 3; })["id"], 3);
     releaseHeldLint();
-    // The first publication for big is the second text's: the error on its line 3, not the end of line 3 of the first.
+    // The first publication for big is the second text's: its ";" missing at the end of its line 2, not the end of
+    // line 3 of the first.
     json latest = loop.nextWhere([&](const json& m) { return m.value("method", "") == "textDocument/publishDiagnostics"; });
     EXPECT_EQ(latest["params"]["uri"], big);
     ASSERT_EQ(latest["params"]["diagnostics"].size(), 1u) << latest;
-    EXPECT_EQ(latest["params"]["diagnostics"][0]["range"]["start"], json({{"line", 2}, {"character", 0}})) << latest;
+    EXPECT_EQ(latest["params"]["diagnostics"][0]["range"]["start"], json({{"line", 1}, {"character", 18}})) << latest;
     // Closed, the document is cleared after every lint of it.
     loop.notify("textDocument/didClose", {{"textDocument", {{"uri", big}}}});
     EXPECT_EQ(loop.next()["params"], json({{"uri", big}, {"diagnostics", json::array()}}));

@@ -109,8 +109,8 @@ TEST(VimAleEndToEnd, DiagnosticsSaveHoverDefinitionReferencesCompletionAndNoConf
   ASSERT_FALSE(text.empty()) << "Vim wrote no result:\n" << run.messages;
   nlohmann::json result = nlohmann::json::parse(text);
 
-  // Line 3, columns 1 to 3: the word "end" that the port clause did not expect.
-  EXPECT_EQ(result["diagnostics"], nlohmann::json::parse("[[3, 1, 3, 3]]")) << result;
+  // The ";" missing at the end of line 2, after the port clause.
+  EXPECT_EQ(result["diagnostics"], nlohmann::json::parse("[[2, 19, 3, 0]]")) << result;
   EXPECT_EQ(result["afterSave"], 0) << "the save brings the fixed text's diagnostics";
   EXPECT_EQ(result["hover"], nlohmann::json::parse(R"x(["SIGNAL Counter_Value : integer (This design unit)"])x"));
   EXPECT_EQ(result["definition"], nlohmann::json::parse(R"(["top.vhd", 5])"));

@@ -139,7 +139,7 @@ TEST(ConcurrentStatement, BrokenStatements) {
       {"p : process (a begin end process; next", ConsumedOk, "-", {"1:16 "}, "next"},
       {"g : if generate s <= a; end generate; next", ConsumedOk, "-", {"1:8 unexpected reserved word \"generate\""}, "s <= a; end generate; next"},
       {"g : case sel generate end generate; next", ConsumedOk, "-", {"1:23 unexpected \"end \" expecting \"--\", \"/*\", \"when\""}, "next"},
-      {"g : for in 0 to 3 generate end generate; next", ConsumedOk, "-", {"1:11 unexpected reserved word \"in\""}, "next"},
+      {"g : for in 0 to 3 generate end generate; next", ConsumedOk, "-", {"1:9 unexpected reserved word \"in\""}, "next"},
       {"g : for i in 0 to 3 generate end block; x <= y;", ConsumedOk, "-", {"1:34 unexpected \"block; x\" expecting \"--\", \"/*\", \"generate\", or white space"}, "x <= y;"},
       {"g : case s generate foo <= bar; end generate; next", ConsumedOk, "-", {"1:21 "}, "foo <= bar; end generate; next"},
       {"g : case s when a => end generate; next", ConsumedOk, "-", {"1:12 "}, "next"},

@@ -58,7 +58,7 @@ TEST(AliasDeclaration, BrokenDeclarationsAreRecordedAndSkipped) {
       {"alias a b is c; x", KeywordStopSet::PackageDeclItemStart,
        std::string("1:9 unexpected \"b \" expecting ") + kAfterSpace + "\"is\", ':', or white space |", "x"},
       {"alias a : is b; x", KeywordStopSet::PackageDeclItemStart,
-       std::string("1:13 unexpected reserved word \"is\" expecting ") + kAfterSpace + "or white space |", "x"},
+       std::string("1:11 unexpected reserved word \"is\" expecting ") + kAfterSpace + "or white space |", "x"},
       {"alias a is b end package;", KeywordStopSet::PackageDeclItemStart, "1:14 unexpected 'e' expecting " + kAfterName,
        "end package;"},
       // "signal" is no package stop word: the signal declaration is skipped with the alias.

@@ -30,11 +30,9 @@ TEST(ArchitectureDeclarativeItem, ChoosesTheKindByItsFirstWords) {
       {"attribute width : integer;", "attribute"},
       {"attribute width of clk : signal is 4;", "attribute-spec"},
       {"shared variable v : integer := 0;", "variable"},
-      {"variable v, w : integer;", "variable"},
       {"for all : c use entity work.e;", "configuration"},
       {"for u1 : c use entity work.e(rtl);", "configuration"},
       {"use work.p.all, work.q.all;", "use"},
-      {"use;", "use"},
   };
   for (const auto& c : cases) {
     const ParseRun r = runItem(c.text);
@@ -70,7 +68,7 @@ TEST(ArchitectureDeclarativeItem, ADeclarationBrokenAfterItsFirstWordsIsRecorded
   } cases[] = {
       {"type t is ; x", "x"},
       {"alias a is ; x", "x"},
-      {"variable v : ; x", "x"},
+      {"shared variable v : ; x", "x"},
       {"attribute width : ; x", "x"},
       {"attribute width : integer := 3; x", "x"},
       {"attribute width : integer signal s : bit;", "signal s : bit;"},
@@ -107,9 +105,11 @@ TEST(ArchitectureDeclarativeItem, AWordThatBeginsNoItemFailsWithTheFirstWordsOfA
   for (std::string_view text : {"process", "begin", "width : integer;"}) {
     const ParseRun r = runItem(text);
     EXPECT_EQ(r.result, EmptyError) << text;
-    for (const char* word : {"\"signal\"", "\"component\"", "\"shared\"", "\"variable\"", "\"for\"", "\"use\"",
+    for (const char* word : {"\"signal\"", "\"component\"", "\"shared\"", "\"for\"", "\"use\"",
                              "\"attribute\"", "\"impure\"", "\"function\"", "\"procedure\""})
       EXPECT_NE(r.error.find(word), std::string::npos) << word << " in " << r.error;
+    // Only a shared variable stands here.
+    EXPECT_EQ(r.error.find("\"variable\""), std::string::npos) << r.error;
     EXPECT_TRUE(r.errors.empty());
   }
   // Both attribute heads break off at the word after the name.

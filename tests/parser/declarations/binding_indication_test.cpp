@@ -30,8 +30,9 @@ TEST(BindingIndication, EntityAspectArchitectureAndPortMap) {
       {"entity work.alu generic map (w => 8);", ConsumedOk, "entity work.alu", ";"},
       {"entity work.alu port map (a => x) generic map (w => 8)", ConsumedOk, "entity work.alu port map (a=>x)",
        "generic map (w => 8)"},
-      {"entity alu port map (a => x)", ConsumedError,
-       std::string("1:12 unexpected 'p' expecting ") + kAfterSpace + "'.', or white space ", ""},
+      // The entity by its name alone: no library.
+      {"entity alu port map (a => x);", ConsumedOk, "entity alu port map (a=>x)", ";"},
+      {"entity alu(rtl);", ConsumedOk, "entity alu(rtl)", ";"},
       {"entity work.alu port (a => x)", ConsumedError,
        std::string("1:22 unexpected \"(a \" expecting ") + kAfterSpace + "\"map\", or white space ", ""},
       {"entity work.cpu()", ConsumedError, "1:17 unexpected ')' expecting '\\', '_', or letter ", ""},

@@ -53,7 +53,7 @@ TEST(ComponentDeclaration, RecoversToTheCloserOrAStopWord) {
     std::string recordedErrors;
     std::string rest;
   } cases[] = {
-      {"component end component;", KeywordStopSet::ArchDeclItemStart, "1:14 unexpected reserved word \"end\" |", ""},
+      {"component end component;", KeywordStopSet::ArchDeclItemStart, "1:11 unexpected reserved word \"end\" |", ""},
       {"component c port (a : in bit); generic (n : integer); end component; x", KeywordStopSet::ArchDeclItemStart,
        std::string("1:32 unexpected \"gen\" expecting ") + kAfterSpace + "\"end\", or white space |", "x"},
       {"component c is generic (n : integer) port (a : in bit); end component;", KeywordStopSet::ArchDeclItemStart,

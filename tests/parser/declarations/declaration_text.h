@@ -63,7 +63,7 @@ std::string str(const syntax::Opt<syntax::List<syntax::Info<T>>>& clause) {
   return "(" + out + ")";
 }
 inline std::string str(const syntax::ConfigurationTarget& t) {
-  return "entity " + std::string(t.targetLibrary) + "." + std::string(t.targetEntity) +
+  return "entity " + (t.targetLibrary.empty() ? std::string() : std::string(t.targetLibrary) + ".") + std::string(t.targetEntity) +
          (t.targetArchitecture ? "(" + std::string(*t.targetArchitecture) + ")" : "") +
          (t.targetPortMap ? " port map " + str(t.targetPortMap) : "");
 }

@@ -124,7 +124,7 @@ TEST(FirstByteChoice, ByteThatBeginsNoItemExpectsEveryKind) {
   EXPECT_EQ(errorAt(in.p),
             "1:1 unexpected \"1;<newline>\" expecting \"alias\", \"attribute\", \"component\", \"constant\", "
             "\"disconnect\", \"file\", \"function\", \"impure\", \"package\", \"procedure\", \"pure\", \"shared\", "
-            "\"signal\", \"subtype\", \"type\", \"use\", or \"variable\" ");
+            "\"signal\", \"subtype\", \"type\", or \"use\" ");
 }
 
 }  // namespace

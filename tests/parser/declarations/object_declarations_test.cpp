@@ -47,7 +47,7 @@ TEST(SubtypeDeclaration, FormsAndRecovery) {
       {"subtypes x;", EmptyError, "absent", "1:8 unexpected 's' ", "subtypes x;"},
       {"subtype byte std_logic; x", ConsumedOk, "absent", "1:14 unexpected \"st\" expecting \"--\", \"/*\", \"is\", or white space ", "x"},
       {"subtype byte is ; x", ConsumedOk, "absent", "1:17 unexpected ';' expecting \"--\", \"/*\", '(', '\\', '_', letter, or white space ", "x"},
-      {"subtype in is bit; x", ConsumedOk, "absent", "1:11 unexpected reserved word \"in\" ", "x"},
+      {"subtype in is bit; x", ConsumedOk, "absent", "1:9 unexpected reserved word \"in\" ", "x"},
   };
   for (const RecoveredCase& c : cases) check<syntax::SubTypeDecl>(c, kArch, parseSubtypeDeclaration);
 }
@@ -61,7 +61,7 @@ TEST(SignalDeclaration, FormsAndRecovery) {
       {"signal a, : bit; x", ConsumedOk, "absent", "1:11 unexpected ':' expecting \"--\", \"/*\", '\\', '_', letter, or white space ", "x"},
       {"signal a : bit\nsignal b : bit;", ConsumedOk, "absent", "2:1 unexpected 's' expecting \"--\", \"/*\", \":=\", \"bus\", \"range\", \"register\", ''', '(', '.', ';', or white space ", "signal b : bit;"},
       {"signal a : bit\nbegin", ConsumedOk, "absent", "2:1 unexpected 'b' expecting \"--\", \"/*\", \":=\", \"bus\", \"range\", \"register\", ''', '(', '.', ';', or white space ", "begin"},
-      {"signal begin", ConsumedOk, "absent", "1:13 unexpected reserved word \"begin\" ", "begin"},
+      {"signal begin", ConsumedOk, "absent", "1:8 unexpected reserved word \"begin\" ", "begin"},
       {"signal a : bit", ConsumedError, "absent", "1:15 unexpected end of input expecting \":=\", \"bus\", \"range\", \"register\", ''', '(', '.', ';', '\\', '_', or letter ", ""},
       {"signals a : bit;", EmptyError, "absent", "1:7 unexpected 's' ", "signals a : bit;"},
   };

@@ -13,11 +13,11 @@ constexpr const char* kAfterSpace = "\"--\", \"/*\", ";
 // What the item choice expects where no kind of item begins.
 constexpr const char* kFirstWords =
     "\"alias\", \"attribute\", \"component\", \"constant\", \"disconnect\", \"file\", \"function\", \"impure\", \"package\", \"procedure\", \"pure\", \"shared\", "
-    "\"signal\", \"subtype\", \"type\", \"use\", or \"variable\"";
+    "\"signal\", \"subtype\", \"type\", or \"use\"";
 // The same with the "end" that closes the items, where one could stand.
 constexpr const char* kFirstWordsOrEnd =
     "\"alias\", \"attribute\", \"component\", \"constant\", \"disconnect\", \"end\", \"file\", \"function\", \"impure\", \"package\", \"procedure\", \"pure\", "
-    "\"shared\", \"signal\", \"subtype\", \"type\", \"use\", or \"variable\"";
+    "\"shared\", \"signal\", \"subtype\", \"type\", or \"use\"";
 
 // The kinds of the items with their spans.
 std::string items(const syntax::Package& package) {
@@ -136,8 +136,7 @@ TEST(PackageDeclaration, Failures) {
       // Both copies expect "end" too.
       {"p is constant c : integer := 1;", ConsumedError,
        "1:32 unexpected end of input expecting \"alias\", \"attribute\", \"component\", \"constant\", \"disconnect\", \"end\", \"file\", "
-       "\"function\", \"impure\", \"package\", \"procedure\", \"pure\", \"shared\", \"signal\", \"subtype\", \"type\", \"use\", or "
-       "\"variable\" ",
+       "\"function\", \"impure\", \"package\", \"procedure\", \"pure\", \"shared\", \"signal\", \"subtype\", \"type\", or \"use\" ",
        "1:32 unexpected end of input expecting " + std::string(kFirstWordsOrEnd) + " |"},
       // Recorded by the constant's own recovery and by the item loop; neither finds a place to resume.
       {"p is constant c : integer := 1", ConsumedError, kNoSemicolon, kNoSemicolon + "|" + kNoSemicolon + "|"},

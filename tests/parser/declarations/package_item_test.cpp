@@ -62,7 +62,7 @@ TEST(PackageItem, EachKindGivesItsConstructor) {
 TEST(PackageItem, NoKindBeginsHere) {
   const std::string firstWords =
       "\"alias\", \"attribute\", \"component\", \"constant\", \"disconnect\", \"file\", \"function\", \"impure\", \"package\", \"procedure\", \"pure\", "
-      "\"shared\", \"signal\", \"subtype\", \"type\", \"use\", or \"variable\" ";
+      "\"shared\", \"signal\", \"subtype\", \"type\", or \"use\" ";
   struct Case {
     std::string input;
     std::string error;

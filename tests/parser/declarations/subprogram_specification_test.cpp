@@ -58,7 +58,6 @@ TEST(FunctionParameter, NamesWithTheirOwnClasses) {
       {"signal a, b : bit)", ConsumedOk, "signal a, b : bit", ")"},
       {"a, file f : text)", ConsumedOk, "a, file f : text", ")"},
       {"file f : text := x)", ConsumedOk, "file f : text := x", ")"},
-      {": integer)", ConsumedOk, ": integer", ")"},
       {"SIGNAL s : bit)", ConsumedOk, "signal s : bit", ")"},
       {"signals : bit)", ConsumedOk, "signals : bit", ")"},
       {"file_name : string)", ConsumedOk, "file_name : string", ")"},
@@ -69,7 +68,9 @@ TEST(FunctionParameter, NamesWithTheirOwnClasses) {
       {"variable v : integer)", ConsumedOk, "v : integer", ")"},
       {"variable p : inout ptr; index : integer)", ConsumedOk, "p : ptr", "; index : integer)"},
       {"a, variable v : out bit)", ConsumedOk, "a, v : bit", ")"},
-      {")", EmptyError, "1:1 unexpected ')' expecting \"constant\", \"file\", \"signal\", \"variable\", ':', '\\', '_', or letter ", ""},
+      {")", EmptyError, "1:1 unexpected ')' expecting \"constant\", \"file\", \"signal\", \"variable\", '\\', '_', or letter ", ""},
+      // A parameter has a name, as in a procedure.
+      {": integer)", EmptyError, "1:1 unexpected ':' expecting \"constant\", \"file\", \"signal\", \"variable\", '\\', '_', or letter ", ""},
       {"x : out bit)", ConsumedOk, "x : bit", ")"},
       {"a, : bit)", ConsumedError, std::string("1:4 unexpected ':' expecting ") + kAfterSpace + "\"constant\", \"file\", \"signal\", \"variable\", '\\', '_', letter, or white space ", ""},
       {"a b : bit)", ConsumedError, std::string("1:3 unexpected 'b' expecting ") + kAfterSpace + "',', ':', or white space ", ""},
@@ -88,7 +89,7 @@ TEST(FunctionSpecification, HeadersAndErrors) {
   const Case cases[] = {
       {"function f return integer;", ConsumedOk, "f () return integer", ";"},
       {"function f () return integer;", ConsumedError,
-       "1:13 unexpected ')' expecting \"constant\", \"file\", \"signal\", \"variable\", ':', '\\', '_', or letter ", ""},
+       "1:13 unexpected ')' expecting \"constant\", \"file\", \"signal\", \"variable\", '\\', '_', or letter ", ""},
       {"impure function f return integer;", ConsumedOk, "f () return integer", ";"},
       {"FUNCTION F (a : bit; b, c : integer) RETURN Natural;", ConsumedOk, "F (a : bit; b, c : integer) return Natural", ";"},
       {"function \"and\" (l, r : bit) return bit;", ConsumedOk, "\"and\" (l, r : bit) return bit", ";"},
@@ -97,7 +98,7 @@ TEST(FunctionSpecification, HeadersAndErrors) {
       {"procedure p;", EmptyError, "1:1 unexpected \"procedur\" expecting \"function\", \"impure\", or \"pure\" ", ""},
       {"impure procedure p;", ConsumedError, std::string("1:8 unexpected \"procedur\" expecting ") + kAfterSpace + "\"function\", or white space ", ""},
       {"function f (a : bit;) return bit;", ConsumedError,
-       "1:21 unexpected ')' expecting \"constant\", \"file\", \"signal\", \"variable\", ':', '\\', '_', or letter ", ""},
+       "1:21 unexpected ')' expecting \"constant\", \"file\", \"signal\", \"variable\", '\\', '_', or letter ", ""},
       {"function f (a : bit) integer;", ConsumedError, std::string("1:22 unexpected \"intege\" expecting ") + kAfterSpace + "\"return\", or white space ", ""},
       {"function f is", ConsumedError,
        std::string("1:12 unexpected \"is\" expecting ") + kAfterSpace +

@@ -70,7 +70,7 @@ TEST(TypeDeclaration, IncompleteAndNamedDefinitions) {
       {"type t is std_logic_vector(3 downto 0);", ConsumedOk, "type t is std_logic_vector (3 downto 0)", "", ""},
       {"types t;", EmptyError, "absent", "1:5 unexpected 's' ", "types t;"},
       {"type t is ; x", ConsumedOk, "absent", "1:11 unexpected \"; x\" expecting \"--\", \"/*\", \"access\", \"array\", \"file\", \"protected\", \"range\", \"record\", '(', '\\', '_', letter, or white space ", "x"},
-      {"type t is end; x", ConsumedOk, "absent", "1:14 unexpected reserved word \"end\" expecting \"--\", \"/*\", or white space ", "end; x"},
+      {"type t is end; x", ConsumedOk, "absent", "1:11 unexpected reserved word \"end\" expecting \"--\", \"/*\", or white space ", "end; x"},
       {"type t\nconstant c : t;", ConsumedOk, "absent", "2:1 unexpected 'c' expecting \"--\", \"/*\", \"is\", ';', or white space ", "constant c : t;"},
       {"type t is range 0 to 7\nconstant c : t;", ConsumedOk, "absent", "2:1 unexpected 'c' expecting \"units\", ';', or the rest of term ", "constant c : t;"},
       {"type t is range 0 to ; type u is range 0 to 1;", ConsumedOk, "absent", "1:22 unexpected \"; ty\" expecting \"--\", \"/*\", \"??\", '+', '-', '_', letter, term, or white space ", "type u is range 0 to 1;"},
@@ -92,7 +92,7 @@ TEST(TypeDeclaration, RangeAndPhysicalTypes) {
       {"type t is range 0 to 9 units fs; ps = fs; ns = 1000ps; os = 1 xyz; end units;", ConsumedOk,
        "type t is range 0 to 9 units fs; ps = fs; ns = ps; os = xyz; end units", "", ""},
       {"type t is range 0 to 9 units fs; ps = 1.5 fs; end units; x", ConsumedOk, "absent", "1:40 unexpected '.' expecting '\\', '_', letter, or numeric character ", "end units; x"},
-      {"type t is range 0 to 9 units fs; ps = 16#FF# fs; end units; x", ConsumedOk, "absent", "1:41 unexpected '#' expecting '\\', '_', letter, or numeric character ", "end units; x"},
+      {"type t is range 0 to 9 units fs; ps = 16#FF# fs; end units; x", ConsumedOk, "type t is range 0 to 9 units fs; ps = fs; end units", "", "x"},
       {"type t is range 0 to 9 units fs; end units t; x", ConsumedOk, "type t is range 0 to 9 units fs; end units", "", "x"},
       {"type t is range 0 to 9 units fs; end units t u; x", ConsumedOk, "absent", "1:46 unexpected 'u' expecting \"--\", \"/*\", ';', or white space ", "x"},
       {"type t is range 0 to 9 units fs; end; x", ConsumedOk, "absent", "1:37 unexpected \"; x\" expecting \"units\" ", "x"},
@@ -124,7 +124,7 @@ TEST(TypeDeclaration, EnumerationFileAndAccessTypes) {
       {"type p is access node (1 to ); x", ConsumedOk, "absent", "1:23 unexpected '(' expecting \"--\", \"/*\", '.', ';', or white space ", "x"},
       {"type p is access work.p.t; x", ConsumedOk, "type p is access t", "", "x"},
       {"type p is access work.; x", ConsumedOk, "absent", "1:23 unexpected ';' expecting '\\', '_', or letter ", "x"},
-      {"type p is access range; x", ConsumedOk, "absent", "1:23 unexpected reserved word \"range\" expecting \"--\", \"/*\", or white space ", "x"},
+      {"type p is access range; x", ConsumedOk, "absent", "1:18 unexpected reserved word \"range\" expecting \"--\", \"/*\", or white space ", "x"},
   };
   for (const RecoveredCase& c : cases) check(c);
 }
@@ -144,7 +144,9 @@ TEST(TypeDeclaration, ArrayTypes) {
       {"type a is array (0 to 3) of std_logic_vector(7 downto 0);", ConsumedOk,
        "type a is array (0 to 3) of std_logic_vector (7 downto 0)", "", ""},
       {"type a is array (natural range < >) of bit; x", ConsumedOk, "absent", "1:32 unexpected \"< >)\" expecting \"--\", \"/*\", \"<>\", \"??\", '+', '-', '_', letter, term, or white space ", "x"},
-      {"type a is array (natural range t'range) of bit; x", ConsumedOk, "absent", "1:39 unexpected \") of b\" expecting \"downto\", \"to\", ''', '(', '.', '_', letter, or the rest of term ", "x"},
+      // A range attribute as the index subtype's range.
+      {"type a is array (natural range t'range) of bit; x", ConsumedOk, "type a is array (natural range t'range) of bit", "", "x"},
+      {"type a is array (natural range t'high) of bit; x", ConsumedOk, "absent", "1:38 unexpected \") of b\" expecting \"downto\", \"to\", ''', '(', '.', '_', letter, or the rest of term ", "x"},
       {"type a is array (natural range ) of bit; x", ConsumedOk, "absent", "1:32 unexpected \") of\" expecting \"--\", \"/*\", \"<>\", \"??\", '+', '-', '_', letter, term, or white space ", "x"},
       {"type a is array () of bit; x", ConsumedOk, "absent", "1:18 unexpected \") of\" expecting \"??\", \"open\", '+', '-', '\\', '_', letter, or term ", "x"},
       {"type a is array (natural range <>,) of bit; x", ConsumedOk, "absent", "1:35 unexpected \") of\" expecting \"??\", \"open\", '+', '-', '\\', '_', letter, or term ", "x"},
@@ -158,14 +160,14 @@ TEST(TypeDeclaration, ArrayTypes) {
 
 TEST(TypeDeclaration, RecordTypes) {
   const RecoveredCase cases[] = {
-      {"type r is record end record; x", ConsumedOk, "absent", "1:21 unexpected reserved word \"end\" expecting \"--\", \"/*\", or white space ", "x"},
+      {"type r is record end record; x", ConsumedOk, "absent", "1:18 unexpected reserved word \"end\" expecting \"--\", \"/*\", or white space ", "x"},
       {"type r is record x, y : integer; z : bit; end record r;", ConsumedOk,
        "type r is record x, y : integer; z : bit; end record", "", ""},
       {"TYPE r IS RECORD a : t; END -- c\n RECORD;", ConsumedOk, "type r is record a : t; end record", "", ""},
       {"type r is record a : t end record; x", ConsumedOk, "absent", "1:24 unexpected 'e' expecting \"--\", \"/*\", \"range\", ''', '(', '.', ';', or white space ", "end record; x"},
       {"type r is record a : t; end; x", ConsumedOk, "absent", "1:28 unexpected \"; x\" expecting \"record\" ", "x"},
       {"type r is record a, : t; end record; x", ConsumedOk, "absent", "1:21 unexpected ':' expecting \"--\", \"/*\", '\\', '_', letter, or white space ", "end record; x"},
-      {"type r is record signal s : t; end record; x", ConsumedOk, "absent", "1:24 unexpected reserved word \"signal\" expecting \"--\", \"/*\", or white space ", "end record; x"},
+      {"type r is record signal s : t; end record; x", ConsumedOk, "absent", "1:18 unexpected reserved word \"signal\" expecting \"--\", \"/*\", or white space ", "end record; x"},
       {"type r is record a : t; ; end record; x", ConsumedOk, "absent", "1:25 unexpected \"; e\" expecting \"--\", \"/*\", \"end\", '\\', '_', letter, or white space ", "end record; x"},
       {"type r is record a : t; endrecord; x", ConsumedOk, "absent", "1:34 unexpected ';' expecting ',' or ':' ", "x"},
       {"type r is records;", ConsumedOk, "type r is records", "", ""},

@@ -29,8 +29,8 @@ TEST(InstantiatedUnits, NamesWithAndWithoutTheKeyword) {
       {"component_fifo port", ConsumedOk, "component_fifo", "1:1-1:16", "port"},
       {"component -- c\n lib . pkg .u ;", ConsumedOk, "lib.pkg.u", "2:2-2:15", ";"},
       {"a.b.c.d", ConsumedOk, "a.b.c", "1:1-1:6", ".d"},
-      {"component work.fifo port", ConsumedError,
-       "1:21 unexpected 'p' expecting \"--\", \"/*\", '.', or white space ", "", ""},
+      // A package's component: kept by its own name.
+      {"component work.fifo port", ConsumedOk, "fifo", "1:11-1:21", "port"},
       {"x.", ConsumedError, "1:3 unexpected end of input expecting '\\', '_', or letter ", "", ""},
       {"x.end", ConsumedError, "1:6 unexpected reserved word \"end\" ", "", ""},
       {"process", EmptyError, "1:8 unexpected reserved word \"process\" expecting \"component\" ", "", ""},

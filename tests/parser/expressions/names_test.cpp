@@ -29,7 +29,9 @@ TEST(NameRoots, FourFormsAndTheLabel) {
       {"\"AND\"", ConsumedOk, "string AND", ""},
       {"\"\"", ConsumedOk, "string ", ""},
       {"\"a\"\"b\"", ConsumedOk, "string ab", ""},
-      {"\"ab\" -- c\n \"cd\" x", ConsumedOk, "string abcd", "x"},
+      {"\"ab\"\"cd\" x", ConsumedOk, "string abcd", "x"},
+      // Two literals apart are two tokens.
+      {"\"ab\" -- c\n \"cd\" x", ConsumedOk, "string ab", "\"cd\" x"},
       {"\"a\nb\"", ConsumedOk, "string a\nb", ""},
       {"'x' ;", ConsumedOk, "char 120", ";"},
       {"'''", ConsumedOk, "char 39", ""},

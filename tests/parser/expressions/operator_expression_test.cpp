@@ -16,7 +16,7 @@ TEST(OperatorExpression, PrecedenceAndGrouping) {
       {"a - b - c", "(- (- a b) c)"},
       {"a ** b ** c", "(** (** a b) c)"},
       {"a & b + c", "(+ (& a b) c)"},
-      {"a = b = c", "(= (= a b) c)"},
+      {"(a = b) = c", "(= agg[(= a b)] c)"},
       {"x = y and z", "(and (= x y) z)"},
       {"a = b and c /= d", "(and (= a b) (/= c d))"},
       {"a < b and c", "(and (< a b) c)"},

@@ -24,16 +24,20 @@ std::vector<std::string> reported(RecordedErrors& errors, UnreportedErrors& unre
   return out;
 }
 
-TEST(RecordedErrors, TheNewestErrorOfEachLineIsReported) {
+TEST(RecordedErrors, EveryErrorOfALineIsReportedButOneTheParserWentBackOver) {
   using V = std::vector<std::string>;
   struct Case {
     std::vector<Err> oldestFirst;
     V newestFirst;
   } cases[] = {
-      // The later of two errors on line 7 survives, whatever its column.
-      {{errorAt(7, 3, "earlier"), errorAt(7, 20, "later")}, V{"7:20 later"}},
-      // Recorded on lines 5, 9 and 5: the second error on line 5, then the one on line 9.
-      {{errorAt(5, 1, "first"), errorAt(9, 1, "nine"), errorAt(5, 8, "second")}, V{"5:8 second", "9:1 nine"}},
+      // Two errors on line 7, the newer farther on: both.
+      {{errorAt(7, 3, "earlier"), errorAt(7, 20, "later")}, V{"7:20 later", "7:3 earlier"}},
+      // The newer at or before the older: the older is the same fault met again.
+      {{errorAt(7, 20, "inner"), errorAt(7, 3, "outer")}, V{"7:3 outer"}},
+      {{errorAt(7, 3, "inner"), errorAt(7, 3, "outer")}, V{"7:3 outer"}},
+      // Recorded on lines 5, 9 and 5: each of them.
+      {{errorAt(5, 1, "first"), errorAt(9, 1, "nine"), errorAt(5, 8, "second")}, V{"5:8 second", "9:1 nine", "5:1 first"}},
+      {{errorAt(5, 8, "first"), errorAt(9, 1, "nine"), errorAt(5, 1, "second")}, V{"5:1 second", "9:1 nine"}},
       {{}, V{}},
   };
   for (const Case& c : cases) {
@@ -45,8 +49,20 @@ TEST(RecordedErrors, TheNewestErrorOfEachLineIsReported) {
   }
 }
 
+// Errors that move on along one line are each reported up to the bound; past it those beyond the
+// farthest kept place are counted.
+TEST(RecordedErrors, ErrorsAlongOneLineAreReportedUpToTheBound) {
+  RecordedErrors errors;
+  for (uint32_t col = 1; col <= 3 * kMaxReportedErrors; ++col) errors.add(errorAt(1, col, "e"));
+  UnreportedErrors unreported;
+  EXPECT_EQ(errors.report("", unreported).size(), kMaxReportedErrors);
+  EXPECT_EQ(unreported.count, 2 * kMaxReportedErrors);
+  EXPECT_EQ(unreported.col, kMaxReportedErrors + 1);
+}
+
 // A flood keeps a bounded list and reports as many errors as are reported at most, the first
-// lines met; the others are counted by line, and the first of them is named.
+// met; the others past the farthest kept place are counted, and the first of them is named. The
+// errors of a line come here from its end back to its start, so that one of each line stays.
 TEST(RecordedErrors, AFloodKeepsTheFirstLinesAndCountsTheRest) {
   struct Case {
     const char* name;
@@ -66,7 +82,7 @@ TEST(RecordedErrors, AFloodKeepsTheFirstLinesAndCountsTheRest) {
     RecordedErrors errors;
     std::size_t mostKept = 0;
     for (uint32_t i = 0; i < c.errors; ++i) {
-      errors.add(errorAt(1 + i / c.lineEvery, 1 + i % c.lineEvery, "e"));
+      errors.add(errorAt(1 + i / c.lineEvery, c.lineEvery - i % c.lineEvery, "e"));
       mostKept = std::max(mostKept, errors.size());
     }
     EXPECT_LE(mostKept, 4 * kMaxReportedErrors) << c.name;
@@ -78,7 +94,7 @@ TEST(RecordedErrors, AFloodKeepsTheFirstLinesAndCountsTheRest) {
     EXPECT_EQ(unreported.count, c.unreported) << c.name;
     if (c.unreported > 0) {
       EXPECT_EQ(unreported.line, kMaxReportedErrors + 1) << c.name;
-      EXPECT_EQ(unreported.col, c.lineEvery) << c.name;  // the newest error of its line
+      EXPECT_EQ(unreported.col, 1u) << c.name;  // the newest error of its line
     }
   }
 }

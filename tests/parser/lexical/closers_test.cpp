@@ -30,7 +30,7 @@ TEST(Closers, KeywordParts) {
             {"end case x", ConsumedOk, "x"},
             {"END Case? x", ConsumedOk, "x"},
             {"end -- c\ncase;", ConsumedOk, ";"},
-            {"end case ?", ConsumedOk, "?"},
+            {"end case ?", ConsumedOk, ""},
             {"end;", ConsumedError, "1:4 unexpected ';' expecting \"case\" or \"case?\" "},
             {"end", ConsumedError, "1:4 unexpected end of input expecting \"case\" or \"case?\" "},
             {"end cases", ConsumedError, "1:9 unexpected 's' expecting \"--\", \"/*\", or white space "},

@@ -124,8 +124,9 @@ TEST(QuotedPieceList, ReadsFurtherPiecesUntilNoneFollows) {
   } cases[] = {
       {"(", EmptyOk, {}, ""},
       {"", EmptyOk, {}, "unexpected end of input expecting '\"' or '(' "},
-      {"\"a\"\"\" -- c\n\"b\"(", ConsumedOk, {"a", "", "b"}, ""},
-      {"\"a\" x", ConsumedOk, {"a"}, "unexpected 'x' expecting \"--\", \"/*\", '\"', '(', or white space "},
+      {"\"a\"\"\"\"b\"(", ConsumedOk, {"a", "", "b"}, ""},
+      // Only a piece right after the one before: white space ends the list.
+      {"\"a\" \"b\"(", ConsumedOk, {"a"}, "unexpected space expecting '\"' or '(' "},
       {"\"a", ConsumedError, {}, "unexpected end of input expecting '\"' "},
   };
   for (const Case& c : cases) {

@@ -35,7 +35,7 @@ TEST(Assertion, Clauses) {
 TEST(Assertion, BrokenAssertionsAreRecordedAndSkipped) {
   const RecoveredCase cases[] = {
       {"assert ok severity failure report \"m\"; n", ConsumedOk, "absent", "1:28 unexpected 'r' expecting ''', '(', '.', ';', or the rest of term ", "n"},
-      {"assert ok report \"a\" report \"b\"; n", ConsumedOk, "absent", "1:22 unexpected 'r' expecting \"severity\", '\"', ''', '(', '.', ';', or the rest of term ", "n"},
+      {"assert ok report \"a\" report \"b\"; n", ConsumedOk, "absent", "1:22 unexpected 'r' expecting \"severity\", ''', '(', '.', ';', or the rest of term ", "n"},
       {"assert; n", ConsumedOk, "absent", "1:7 unexpected \"; n\" expecting \"??\", '+', '-', '_', letter, or term ", "n"},
       {"assert ok report; n", ConsumedOk, "absent", "1:17 unexpected \"; n\" expecting \"??\", '+', '-', '_', letter, or term ", "n"},
       {"assert ok reporting; n", ConsumedOk, "absent", "1:11 unexpected 'r' expecting \"severity\", ''', '(', '.', ';', or the rest of term ", "n"},

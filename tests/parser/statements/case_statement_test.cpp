@@ -16,8 +16,8 @@ TEST(CaseStatement, ReadsItsAlternatives) {
       {"case? s is when others => end case; end", "case(1:)", 0, "end"},
       {"case s is when others => null; end case? lbl; end", "case(1:null)", 0, "end"},
       {"CASE s IS WHEN others => NULL; END Case; end", "case(1:null)", 0, "end"},
-      // "when" directly followed by "=>", and "=>" directly followed by the next "when".
-      {"case s is when => when 2 => null; end case; end", "case(0:|1:null)", 0, "end"},
+      // "=>" directly followed by the next "when".
+      {"case s is when 1 => when 2 => null; end case; end", "case(1:|1:null)", 0, "end"},
       // Choices are not compared.
       {"case s is when others => null; when 1 | 1 => null; end case; end", "case(1:null|2:null)", 0, "end"},
       {"case s is when 1 => case t is when 2 => null; end case; x := 1; end case; end", "case(1:case(1:null) var)",

@@ -20,7 +20,7 @@ TEST(Choices, Lists) {
       {"x =>", ConsumedOk, "[x]", "=>"},
       {"t'range =>", ConsumedOk, "[t'range]", "=>"},
       {"others to 3", ConsumedOk, "[others]", "to 3"},
-      {"=>", EmptyOk, "[]", "=>"},
+      {"=>", EmptyError, "1:1 unexpected \"=>\" expecting \"??\", \"others\", '+', '-', '_', letter, or term ", "=>"},
       {"a | =>", ConsumedError, "1:5 unexpected \"=>\" expecting \"--\", \"/*\", \"??\", \"others\", '+', '-', '_', letter, term, or white space ", "=>"},
       {"a | | b", ConsumedError, "1:5 unexpected \"| b\" expecting \"--\", \"/*\", \"??\", \"others\", '+', '-', '_', letter, term, or white space ", "| b"},
       {"1 to =>", ConsumedError, "1:6 unexpected \"=>\" expecting \"--\", \"/*\", \"??\", '+', '-', '_', letter, term, or white space ", "=>"},
@@ -35,15 +35,14 @@ TEST(Choices, HintsAfterTheList) {
   EXPECT_EQ(hintsLine(in.p),
             "unexpected ';' expecting \"downto\", \"to\", ''', '(', '.', '_', '|', letter, or the rest of term ");
   Input empty("=>");
-  ASSERT_EQ(parseChoiceList(empty.p, choices), EmptyOk);
-  EXPECT_EQ(hintsLine(empty.p), "unexpected '=' expecting \"??\", \"others\", '+', '-', '_', letter, or term ");
+  EXPECT_EQ(parseChoiceList(empty.p, choices), EmptyError);  // no choice is no list
 }
 
 TEST(CaseAlternative, WhenAndChoices) {
   const Case cases[] = {
       {"when 1 =>", ConsumedOk, "[1]", "=>"},
       {"WHEN a | 2 to 4 | others =>", ConsumedOk, "[a | 2 to 4 | others]", "=>"},
-      {"when =>", ConsumedOk, "[]", "=>"},
+      {"when =>", ConsumedError, "1:6 unexpected \"=>\" expecting \"--\", \"/*\", \"??\", \"others\", '+', '-', '_', letter, term, or white space ", "=>"},
       {"when -- c\n x =>", ConsumedOk, "[x]", "=>"},
       {"when lbl: x =>", ConsumedOk, "[lbl]", ": x =>"},
       {"when a | =>", ConsumedError, "1:10 unexpected \"=>\" expecting \"--\", \"/*\", \"??\", \"others\", '+', '-', '_', letter, term, or white space ", "=>"},

@@ -75,9 +75,9 @@ TEST(ReportStatement, MessageAndSeverity) {
       {"\"m\" -- c\n ;", ConsumedOk, "report \"m\"", ""},
       {";", EmptyError, "1:1 unexpected ';' expecting \"??\", '+', '-', '_', letter, or term ", ";"},
       {"\"m\" severity ;", ConsumedError, "1:14 unexpected ';' expecting \"--\", \"/*\", \"??\", '+', '-', '_', letter, term, or white space ", ";"},
-      {"\"m\"\nx := 1;", ConsumedError, "2:1 unexpected 'x' expecting \"severity\", '\"', ''', '(', '.', ';', or the rest of term ", "x := 1;"},
+      {"\"m\"\nx := 1;", ConsumedError, "2:1 unexpected 'x' expecting \"severity\", ''', '(', '.', ';', or the rest of term ", "x := 1;"},
       {"\"m\" severity note severity error;", ConsumedError, "1:19 unexpected 's' expecting ''', '(', '.', ';', or the rest of term ", "severity error;"},
-      {"\"m\" severityx;", ConsumedError, "1:5 unexpected 's' expecting '\"', ''', '(', '.', ';', or the rest of term ", "severityx;"},
+      {"\"m\" severityx;", ConsumedError, "1:5 unexpected 's' expecting ''', '(', '.', ';', or the rest of term ", "severityx;"},
   };
   for (const Case& c : cases) check<syntax::Report>(c, parseReportStatement, reportText);
 }

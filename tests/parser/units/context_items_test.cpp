@@ -28,8 +28,8 @@ TEST(LibraryClauses, LocatedNames) {
     std::string restOrError;
   } cases[] = {
       {"LIBRARY Work -- c\n, x;", ConsumedOk, 2, ";"},
-      {"library;", ConsumedOk, 0, ";"},
-      {"library is;", ConsumedOk, 0, "is;"},
+      {"library;", ConsumedError, 0, "1:8 unexpected ';' expecting '\\', '_', or letter "},
+      {"library is;", ConsumedError, 0, std::string("1:11 unexpected reserved word \"is\" expecting ") + kAfterSpace + "or white space "},
       {"library a b;", ConsumedOk, 1, "b;"},
       {"library a, ;", ConsumedError, 0, std::string("1:12 unexpected ';' expecting ") + kAfterSpace + "'\\', '_', letter, or white space "},
       {"library a,,", ConsumedError, 0, "1:11 unexpected ',' expecting '\\', '_', or letter "},
@@ -70,11 +70,12 @@ TEST(ContextItems, ClausesInAnyOrderWithTheirSpans) {
   EXPECT_TRUE(items.empty());
   EXPECT_EQ(hintsLine(empty.p), "unexpected 'e' expecting \"library\" or \"use\" ");
 
-  Input bare("library; use;");
-  EXPECT_EQ(parseContextItem(bare.p, items), ConsumedOk);
-  ASSERT_EQ(items.size(), 2u);
-  EXPECT_TRUE(std::get<syntax::LibTop>(items[0].infoValue).library.libraryNames.empty());
-  EXPECT_TRUE(std::get<syntax::UseTop>(items[1].infoValue).useClauses.empty());
+  // Neither clause is empty.
+  for (const char* bare : {"library;", "use;"}) {
+    Input in(bare);
+    syntax::List<syntax::Info<syntax::ContextItem>> none;
+    EXPECT_EQ(parseContextItem(in.p, none), ConsumedError) << bare;
+  }
 }
 
 TEST(ContextItems, AContextReferenceKeepsTheNamesOfContexts) {

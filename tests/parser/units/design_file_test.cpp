@@ -192,7 +192,7 @@ TEST(DesignFile, BrokenUnitsAreRecordedAndTheOthersKept) {
       {"package body: no \"is\"", "package body p\nend package body;\nentity e is end;", {"entity e"}, {2}},
       {"package: no \"is\"", "package p\nend package;\nentity e is end;", {"entity e"}, {2}},
       {"package instantiation: no \";\"", "package q is new work.p\narchitecture a of e is begin end;",
-       {"architecture a of e {}"}, {2}},
+       {"architecture a of e {}"}, {1}},
       {"configuration: no \"of\"", "configuration c e is for a end for; end;\nentity e is end;", {"entity e"}, {1}},
       {"stray words before a unit", "entiti e is end;\nfoo bar\nentity e is end;", {"entity e"}, {1}},
       {"two errors in two units", "entity e is\n port (a bit);\nend;\n\n\n\n\n\narchitecture a of e\nis begin x <= ; end;",
@@ -232,7 +232,10 @@ TEST(DesignFile, UnitsBeforeACommentThatNeverClosesAreKept) {
       {"entity u is end entity;\n/* never closed", {"entity u"}, {open}},
       {"entity u is end;\narchitecture a of u is begin s <= \"/*\"; end;/* never closed",
        {"entity u", "architecture a of u {assign}"}, {"2:60 unexpected end of input expecting \"*/\" or character "}},
-      {"entity u is end;\nfoo /* never closed", {"entity u"}, {"2:20 unexpected end of input expecting \"*/\" or character "}},
+      {"entity u is end;\nfoo /* never closed",
+       {"entity u"},
+       {"2:20 unexpected end of input expecting \"*/\" or character ",
+        "2:1 unexpected \"foo \" expecting \"architecture\", \"configuration\", \"context\", \"entity\", or \"package\" "}},
       {"entity u is end;\nentity v is /* never closed", {"entity u"}, {"2:28 unexpected end of input expecting \"*/\" or character "}},
   };
   for (const Case& c : cases) {
@@ -248,7 +251,7 @@ TEST(DesignFile, ABrokenContextClauseIsSkippedToTheNextUnit) {
   EXPECT_EQ(f.mainError, "");
   EXPECT_EQ(f.units, (Strings{"entity e", "entity f", "entity g"}));
   EXPECT_EQ(f.recovered, (Strings{"4:10 unexpected ';' expecting '\\', '_', or letter ",
-                                  "3:1 unexpected 'e' expecting \"--\", \"/*\", ',', ';', or white space "}));
+                                  "2:13 unexpected 'e' expecting \"--\", \"/*\", ',', ';', or white space "}));
 
   f = parse("entity e is end;\nlibrary");
   EXPECT_EQ(f.mainError, "");
@@ -256,10 +259,11 @@ TEST(DesignFile, ABrokenContextClauseIsSkippedToTheNextUnit) {
   EXPECT_EQ(lines(f), (std::vector<uint32_t>{2}));
 }
 
-TEST(DesignFile, OneRecoveredErrorPerLineTheNewestFirst) {
+TEST(DesignFile, EveryErrorOfALineIsReportedTheNewestFirst) {
   const File f = parse("architecture a of e is begin x <= ; y <= ; end;\nentity e is end;");
-  EXPECT_EQ(f.recovered.size(), 1u);
+  ASSERT_EQ(f.recovered.size(), 2u);
   EXPECT_EQ(f.recovered[0].substr(0, 5), "1:42 ");
+  EXPECT_EQ(f.recovered[1].substr(0, 5), "1:35 ");
 }
 
 // A text that is an error on every line is parsed to its end, units after the flood included; the

@@ -85,7 +85,7 @@ TEST(IllegalVhdl, EmptyConstructs) {
       {"name expected here, found ')'", inArchitecture("process ( ) begin end process;"), 6, 13},
       {"empty interface list not allowed", inPackage("component c is generic ( ); end component;"), 2, 28},
       {"empty interface list not allowed", inPackage("procedure q ();"), 2, 16},
-      {"empty records are not allowed", inPackage("type r is record end record;"), 2, 23},
+      {"empty records are not allowed", inPackage("type r is record end record;"), 2, 20},
       {"design file is empty", "", 1, 1},
       {"design file is empty", "-- nothing\n", 2, 1},
   });
@@ -146,16 +146,76 @@ TEST(IllegalVhdl, DeclarationsOfTheWrongForm) {
   });
 }
 
+TEST(IllegalVhdl, ListsAndChoicesWithoutTheirItems) {
+  expectRefusedWhereTheyStand({
+      {"interface declaration expected", inPackage("function f ( : in bit) return bit;"), 2, 16},
+      {"an identifier is expected instead of ';'", "library ;\nentity e is end;\n", 1, 9},
+      {"an identifier is expected instead of ';'", "use ;\nentity e is end;\n", 1, 5},
+      {"unexpected token '=>' in a primary", inProcess("case i is when => null; end case;"), 9, 20},
+      {"missing expression in alternative", inArchitecture("g: case 1 generate when => end generate;"), 6, 27},
+  });
+}
+
+TEST(IllegalVhdl, OperandsAndLiteralsSideBySide) {
+  expectRefusedWhereTheyStand({
+      {"use parenthesis for consecutive relational expressions", inProcess("b := b = c = d;"), 9, 16},
+      {"use parenthesis for consecutive relational expressions", inProcess("b := i < j + 1 = false;"), 9, 20},
+      {"missing \";\" at end of statement", inProcess("report \"a\" \"b\";"), 9, 16},
+  });
+}
+
+TEST(IllegalVhdl, DeclarationsOutOfTheirRegion) {
+  expectRefusedWhereTheyStand({
+      {"package body not allowed in a package", "package p is\n  constant k : integer := 1;\npackage body p is\nend;\n",
+       3, 9},
+      {"mode must be 'in' for a constant", inPackage("function f (x : linkage bit) return bit;"), 2, 19},
+      {"mode must be 'in' for a constant", inPackage("procedure f (x : linkage bit);"), 2, 20},
+      {"non-shared variable declaration not allowed in package declaration", inPackage("variable v : integer;"), 2, 3},
+      {"non-shared variable declaration not allowed in architecture body",
+       "entity e is end;\narchitecture a of e is\n  variable v : integer;\nbegin\nend;\n", 3, 3},
+  });
+}
+
 TEST(IllegalVhdl, ReservedWordsOfVhdl93AsNames) {
-  std::vector<Refused> cases = {{"an identifier is expected instead of 'bus'", "entity bus is end;\n", 1, 11}};
+  std::vector<Refused> cases = {{"an identifier is expected instead of 'bus'", "entity bus is end;\n", 1, 8}};
   for (std::string_view word :
        {"bus", "disconnect", "group", "impure", "label", "linkage", "literal", "postponed", "pure", "register"}) {
-    // Refused right after the word.
+    // Refused at the word.
     cases.push_back({"an identifier is expected instead of the word",
-                     inPackage("constant " + std::string(word) + " : integer := 1;"), 2,
-                     static_cast<uint32_t>(12 + word.size())});
+                     inPackage("constant " + std::string(word) + " : integer := 1;"), 2, 12});
   }
   expectRefusedWhereTheyStand(cases);
+}
+
+// "line:col" of every error of the text, in the order of the text.
+std::vector<std::string> errorPlaces(const std::string& text) {
+  const auto result = runDesignFileParser("refused.vhd", text);
+  std::vector<ParseError> errors(result->recovered.begin(), result->recovered.end());
+  if (result->mainError) errors.push_back(*result->mainError);
+  std::sort(errors.begin(), errors.end(), [](const auto& a, const auto& b) {
+    return a.line != b.line ? a.line < b.line : a.col < b.col;
+  });
+  std::vector<std::string> places;
+  for (const ParseError& e : errors) places.push_back(std::to_string(e.line) + ":" + std::to_string(e.col));
+  return places;
+}
+
+// A missing ";" is shown at the end of the token that lacks it, past blank lines and comments;
+// two faults on one line are both shown, each where it stands.
+TEST(IllegalVhdl, ErrorsStandWhereTheFaultIs) {
+  using V = std::vector<std::string>;
+  struct Case {
+    std::string text;
+    V places;
+  } cases[] = {
+      {inProcess("null -- a comment\n\n    /* and\n    more */\n    i := 1;"), V{"9:9"}},
+      {"package p is\n  constant k : integer := 1\n\n  -- next\n  constant l : integer := 2;\nend;\n", V{"2:28"}},
+      {"library ieee\n\nentity e is end;\n", V{"1:13"}},
+      // The next token on the same line: where it stands.
+      {inProcess("null i := 1;"), V{"9:10"}},
+      {inProcess("i := 1 + * 2; j := ;"), V{"9:14", "9:24"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(errorPlaces(c.text), c.places) << c.text;
 }
 
 // What the first error says: no bare label; a misspelt reserved word listed among what was

@@ -55,6 +55,21 @@ TEST_P(LegalVhdl, ReadsWithoutErrorAndKeepsEveryUnit) {
   EXPECT_EQ(result->designFile.size(), unitsWritten(text));
 }
 
+// Forms of the grammar that GHDL refuses for reasons beyond it (it reads no PSL declaration in a
+// package or an entity, and no postponed PSL directive): read without error all the same.
+TEST(LegalGrammar, PslDeclarationsInPackagesAndEntitiesAndPostponedDirectives) {
+  for (const char* text : {
+           "package p is\n  sequence s is {a; b};\n  property q is always (a -> next b);\nend package;\n",
+           "entity e is\n  port (a, b : bit);\n  property q is always (a -> next b);\nend entity;\n",
+           "entity e is end;\narchitecture a of e is\n  signal a, b : bit;\nbegin\n"
+           "  postponed assert always {a; b};\nend;\n",
+       }) {
+    const auto result = runDesignFileParser("psl.vhd", text);
+    EXPECT_FALSE(result->mainError) << text;
+    EXPECT_TRUE(result->recovered.empty()) << text << parseErrorLine(result->recovered[0]);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Fixtures, LegalVhdl, ::testing::ValuesIn(fixtureNames()),
                          [](const auto& info) { return info.param; });
 

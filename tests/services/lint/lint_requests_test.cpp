@@ -44,7 +44,7 @@ TEST(LintRequests, AFloodOfErrorsEndsWithTheCountOfThoseNotShown) {
   } cases[] = {
       {999, 1000, Lint{"a.vhd", 1001, 1, "unexpected end of input expecting \"alias\", \"attribute\", \"component\", "
                        "\"constant\", \"disconnect\", \"end\", \"file\", \"function\", \"impure\", \"package\", \"procedure\", \"pure\", \"shared\", "
-                       "\"signal\", \"subtype\", \"type\", \"use\", or \"variable\" ", SeverityLevel::SeverityError}},
+                       "\"signal\", \"subtype\", \"type\", or \"use\" ", SeverityLevel::SeverityError}},
       {1000, 1001, Lint{"a.vhd", 1002, 1, "1 more error not shown", SeverityLevel::SeverityError}},
       {1500, 1001, Lint{"a.vhd", 1002, 1, "501 more errors not shown", SeverityLevel::SeverityError}},
   };

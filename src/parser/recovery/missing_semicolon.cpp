@@ -1,0 +1,87 @@
+#include "parser/recovery/missing_semicolon.h"
+
+#include <algorithm>
+
+#include "parser/kernel/state.h"
+#include "parser/lexical/lexeme_bounds.h"
+
+namespace corvane::parser {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+bool endsLineBefore(std::string_view text, size_t at) { return at > 0 && endsLine(text, at - 1); }
+
+size_t lineStartOf(std::string_view text, size_t at) {
+  while (at > 0 && !endsLineBefore(text, at)) --at;
+  return at;
+}
+
+// Where a comment that holds the text before `end` begins on the line from `lineStart`, read as
+// the lexer reads it (strings, extended identifiers and character literals hide "--" and "/*"),
+// or npos when none does.
+size_t commentBefore(std::string_view t, size_t lineStart, size_t end) {
+  for (size_t i = lineStart; i < end; ++i) {
+    const char c = t[i];
+    if (c == kStringQuote || c == kExtendedIdentifierMark) {
+      const size_t close = t.find(c, i + 1);
+      if (close == std::string_view::npos || close >= end) return std::string_view::npos;
+      i = close;
+    } else if (isOneByteCharacterLiteralAt(t, i)) {
+      i += 2;
+    } else if (startsLineComment(t, i)) {
+      return i;
+    } else if (startsBlockComment(t, i)) {
+      const size_t close = t.find(tokenText(Tok::BlockCommentEnd), i + 2);
+      if (close == std::string_view::npos || close + 2 >= end) return i;
+      i = close + 1;
+    }
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
+size_t lastTokenEnd(std::string_view text, size_t at) {
+  size_t q = std::min(at, text.size());
+  for (;;) {
+    while (q > 0 && isBlank(text[q - 1])) --q;
+    if (q == 0) return 0;
+    if (const size_t comment = commentBefore(text, lineStartOf(text, q - 1), q); comment != std::string_view::npos) {
+      q = comment;
+      continue;
+    }
+    // A block comment that began on an earlier line.
+    if (q >= 2 && endsBlockComment(text, q - 2)) {
+      const size_t open = q >= 4 ? text.rfind(tokenText(Tok::BlockCommentStart), q - 4) : std::string_view::npos;
+      if (open == std::string_view::npos) return q;
+      q = open;
+      continue;
+    }
+    return q;
+  }
+}
+
+void placeMissingSemicolon(ParseError& e, std::string_view text) {
+  if (e.isMessage || !e.unexpected || e.unexpected->kind == ItemKind::EndOfInput) return;
+  const bool expectsSemicolon = std::any_of(e.expected.begin(), e.expected.end(), [](const ErrorItem& item) {
+    return item.kind == ItemKind::Token && item.text == ";";
+  });
+  if (!expectsSemicolon || e.unexpectedCol != 0 || e.offset > text.size()) return;
+  const size_t end = lastTokenEnd(text, e.offset);
+  if (end == 0) return;
+  uint32_t lineEnds = 0;
+  for (size_t i = end; i < e.offset; ++i)
+    if (endsLine(text, i)) ++lineEnds;
+  if (lineEnds == 0 || lineEnds >= e.line) return;
+  const size_t lineStart = lineStartOf(text, end);
+  State at{static_cast<uint32_t>(lineStart), e.line - lineEnds, 1};
+  advance(at, text, static_cast<uint32_t>(end - lineStart));
+  e.offset = at.off;
+  e.line = at.line;
+  e.col = at.col;
+  e.unexpectedCol = 0;
+  e.unexpectedCodePoints = 0;
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "parser/kernel/error.h"
+
+namespace corvane::parser {
+
+// Where the last token before `at` in `text` ends: the white space and comments before `at` read
+// backwards. 0 when nothing but those stands before it.
+size_t lastTokenEnd(std::string_view text, size_t at);
+
+// A failure that expected ";" where the next token stands on a later line than the last one read
+// is a missing ";" at the end of that last token: blank lines and comments can lie between, and
+// the line that lacks it is the one to show. Moves such an error there (its message unchanged, no
+// longer about a text); leaves any other as it is.
+void placeMissingSemicolon(ParseError& e, std::string_view text);
+
+}  // namespace corvane::parser
