@@ -15,6 +15,7 @@
 #include "app/server/server_main.h"
 #include "app/version/version.h"
 #include "services/config/config_search.h"
+#include "services/io/io_error.h"
 
 namespace corvane::app {
 
@@ -68,7 +69,12 @@ struct CommandRunner {
 // The language server reads the configuration itself when the editor initializes it, so that a broken
 // file is reported to the editor; here it only starts in the file's directory.
 [[noreturn]] void runLanguageServer(const std::optional<std::string>& configFile, const LSPOptions& options) {
-  std::optional<std::string> path = configFile ? configFile : services::findConfigUpwards(services::kConfigFileName);
+  std::optional<std::string> path = configFile;
+  try {
+    if (!path) path = services::findConfigUpwards(services::kConfigFileName);
+  } catch (const services::NotARegularFile& failure) {
+    path = failure.path();  // the editor is told what stands there when it initializes the server
+  }
   if (path) enterConfigurationDirectory(ProjectConfiguration{{}, services::configDirectory(*path), {}, *path});
   lsp::lspMain(options.fsLog, options.lspLog);
 }
