@@ -47,8 +47,7 @@ struct CommandRunner {
   // Serves until "kill" ends the process; start-up failures are thrown.
   CommandResult operator()(const ServerOptions& options) const {
     if (configuration) enterConfigurationDirectory(*configuration);
-    server::serverMain(options, configuration ? configuration->loaded.config.Libraries : std::nullopt,
-                       configuration.has_value());
+    server::serverMain(options, configuration ? &configuration->loaded.config : nullptr);
   }
   // The socket clients stay in the working directory; the socket is found beside the configuration.
   CommandResult operator()(const ClientOptions& options) const {
