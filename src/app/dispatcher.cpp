@@ -15,6 +15,7 @@
 #include "app/server/server_main.h"
 #include "app/version/version.h"
 #include "services/config/config_search.h"
+#include "services/io/io_error.h"
 
 namespace corvane::app {
 
@@ -46,8 +47,7 @@ struct CommandRunner {
   // Serves until "kill" ends the process; start-up failures are thrown.
   CommandResult operator()(const ServerOptions& options) const {
     if (configuration) enterConfigurationDirectory(*configuration);
-    server::serverMain(options, configuration ? configuration->loaded.config.Libraries : std::nullopt,
-                       configuration.has_value());
+    server::serverMain(options, configuration ? &configuration->loaded.config : nullptr);
   }
   // The socket clients stay in the working directory; the socket is found beside the configuration.
   CommandResult operator()(const ClientOptions& options) const {
@@ -68,7 +68,12 @@ struct CommandRunner {
 // The language server reads the configuration itself when the editor initializes it, so that a broken
 // file is reported to the editor; here it only starts in the file's directory.
 [[noreturn]] void runLanguageServer(const std::optional<std::string>& configFile, const LSPOptions& options) {
-  std::optional<std::string> path = configFile ? configFile : services::findConfigUpwards(services::kConfigFileName);
+  std::optional<std::string> path = configFile;
+  try {
+    if (!path) path = services::findConfigUpwards(services::kConfigFileName);
+  } catch (const services::NotARegularFile& failure) {
+    path = failure.path();  // the editor is told what stands there when it initializes the server
+  }
   if (path) enterConfigurationDirectory(ProjectConfiguration{{}, services::configDirectory(*path), {}, *path});
   lsp::lspMain(options.fsLog, options.lspLog);
 }

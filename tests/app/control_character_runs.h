@@ -15,7 +15,7 @@ struct ControlCharacterRun {
 
 inline std::vector<ControlCharacterRun> controlCharacterRuns() {
   const std::string unit = "entity e is end entity;\n";
-  const std::string expecting = " expecting \"architecture\", \"configuration\", \"context\", \"entity\", or \"package\" ";
+  const std::string expecting = " expecting \"architecture\", \"configuration\", \"context\", \"entity\", or \"package\"";
   std::vector<ControlCharacterRun> runs;
   const std::pair<std::string, std::string> characters[] = {
       {"\t", "tab"},    {"\r", "carriage return"}, {std::string(1, '\0'), "null"}, {"\x7f", "delete"},

@@ -10,6 +10,7 @@
 
 #include "app/inputs/absolute_path.h"
 #include "services/config/config.h"
+#include "services/config/config_search.h"
 #include "services/io/io_error.h"
 #include "services/log/fs_log.h"
 #include "services/project/project_parse.h"
@@ -19,10 +20,19 @@ namespace corvane::app::lsp {
 
 namespace {
 
-// A directory of that name, a dangling link or a failing test all count as no file.
-bool configFileExists(const std::string& path) {
+// Nothing of that name: no file. Something of that name that cannot be read as one (a directory,
+// a FIFO, a dangling link) is said as what it is.
+std::optional<std::string> configFileProblem(const std::string& root, const std::string& path) {
   struct stat status {};
-  return ::stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+  if (::lstat(path.c_str(), &status) != 0) return noConfigNotice(root);
+  try {
+    services::requireRegularConfigFile(path);
+  } catch (const services::NotARegularFile& failure) {
+    return path + ": not a regular file (" + failure.kind() + ")";
+  } catch (const services::IoError& failure) {
+    return std::string(failure.what());
+  }
+  return std::nullopt;
 }
 
 void setUpLogs(bool fsLog, bool lspLog) {
@@ -44,7 +54,7 @@ StartupAction projectStartup(bool fsLog, bool lspLog) {
   return [fsLog, lspLog, running](LspSession& session) -> std::optional<std::string> {
     std::string root = workingDirectory();
     std::string configPath = root + "/" + services::kConfigFileName;
-    if (!configFileExists(configPath)) return noConfigNotice(root);
+    if (std::optional<std::string> problem = configFileProblem(root, configPath)) return problem;
     auto loaded = services::loadConfigFileForEditor(configPath);
     if (const auto* failure = std::get_if<std::string>(&loaded)) return *failure;
     const services::Config& config = std::get<services::Config>(loaded);

@@ -70,8 +70,7 @@ std::size_t fileCount(const std::vector<services::LibraryParse>& libraries) {
 
 }  // namespace
 
-void serverMain(const ServerOptions& options, const std::optional<std::vector<services::LibMapping>>& libraries,
-                bool inProjectDirectory) {
+void serverMain(const ServerOptions& options, const services::Config* config) {
   services::tuneMallocForServing(services::processorCount(), kKeptHeapTop);
   raiseOpenFileLimit();
   if (options.log) setUpFsLog();
@@ -94,7 +93,7 @@ void serverMain(const ServerOptions& options, const std::optional<std::vector<se
   };
   // Without a watcher the server still answers, from the tables of the start-up.
   opening.watcherFailed = [](const std::exception& failure) { reportFailure(failure.what()); };
-  opening.pathsBelowRoot = inProjectDirectory;
+  opening.pathsBelowRoot = config != nullptr;
   auto state = std::make_shared<SocketServerState>();
   std::shared_ptr<const ServerPlace> place;
   // Clients are served from here on, with empty tables until the project is loaded.
@@ -108,9 +107,8 @@ void serverMain(const ServerOptions& options, const std::optional<std::vector<se
     };
     startServerThread(std::move(listener), socketPath, state);
   };
-  services::Config config;
-  config.Libraries = libraries;
-  const services::OpenedProject opened = services::openProject(kProjectRoot, config, opening);
+  const services::OpenedProject opened =
+      services::openProject(kProjectRoot, config != nullptr ? *config : services::Config{}, opening);
   // Encoded before the server says it is ready rather than by the first completion requests,
   // which would all wait for them.
   state->completionTexts->prepare(opened.project->snippets->snippetsOf(opened.project->model->index.load()));

@@ -34,9 +34,9 @@ bool exists(const std::string& path) {
   return ::lstat(path.c_str(), &status) == 0;
 }
 
-// A configuration file that is there but cannot be one is said, never passed over: a command
-// that went on without it would quietly answer from no configuration.
-void requireRegularFile(const std::string& path) {
+}  // namespace
+
+void requireRegularConfigFile(const std::string& path) {
   struct stat status {};
   if (::stat(path.c_str(), &status) == 0) {
     if (S_ISREG(status.st_mode)) return;
@@ -49,14 +49,12 @@ void requireRegularFile(const std::string& path) {
   throw NotARegularFile(path, "openBinaryFile", error, *kind);
 }
 
-}  // namespace
-
 std::optional<std::string> findConfigUpwards(const std::string& fileName) {
   std::string directory = currentDirectory();
   for (;;) {
     std::string candidate = joinPath(directory, fileName);
     if (exists(candidate)) {
-      requireRegularFile(candidate);
+      requireRegularConfigFile(candidate);
       return candidate;
     }
     if (directory == "/") return std::nullopt;

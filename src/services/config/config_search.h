@@ -15,6 +15,12 @@ namespace corvane::services {
 // cannot be read.
 std::optional<std::string> findConfigUpwards(const std::string& fileName);
 
+// Throws NotARegularFile where the path names something other than a regular file (a directory, a
+// FIFO, a dangling link, a link loop), IoError where its status cannot be read. A configuration
+// file that is there but cannot be one is said, never passed over: what went on without it would
+// quietly answer from no configuration.
+void requireRegularConfigFile(const std::string& path);
+
 // The directory part of a configuration file's path: "/" for a file in the
 // root, "." for a bare file name.
 std::string configDirectory(const std::string& configPath);

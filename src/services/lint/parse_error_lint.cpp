@@ -42,8 +42,20 @@ Lint unreportedErrorsLint(const std::string& fileName, const parser::UnreportedE
               SeverityLevel::SeverityError};
 }
 
+namespace {
+
+// The message as the finding's text: no line of any output ends with a blank, and the message's
+// last line feed would be one.
+std::string findingMessage(const parser::ParseError& error) {
+  std::string message = parser::parseErrorLine(error);
+  while (!message.empty() && message.back() == ' ') message.pop_back();
+  return message;
+}
+
+}  // namespace
+
 Lint lintOfParseError(const std::string& fileName, const parser::ParseError& error) {
-  return Lint{fileName,       error.line, error.col, parser::parseErrorLine(error), SeverityLevel::SeverityError,
+  return Lint{fileName,       error.line, error.col, findingMessage(error), SeverityLevel::SeverityError,
               error.unexpectedCol, error.unexpectedCodePoints};
 }
 

@@ -98,7 +98,7 @@ TEST(TagsCommandBinary, FailuresKeepTheOldTagsFile) {
   const std::vector<Case> cases = {
       // A failed parse stays out of the tag stream, also of "-o -".
       {"Libraries: []\n", "sub/c.vhd", "/* never closed", "", false, {"ctags", "-R", "-o", "-"},
-       "./sub/c.vhd:1:16: unexpected end of input expecting \"*/\" or character \n"},
+       "./sub/c.vhd:1:16: unexpected end of input expecting \"*/\" or character\n"},
       {"Libraries: []\n", "", "", "", false, {"ctags", "-R", "-k", "eXaxq"},
        "-k: unknown tag kind letters \"Xxq\" (the letters are eapvisPfrCctTb)\n"},
       {"Tags: zPe\n", "", "",

@@ -36,21 +36,21 @@ TEST(LintLines, RecoveredErrorsInTheOrderMetThenTheFatalOne) {
   result.recovered = {unexpectedChar(7, 2, "x", {";"}), message(4, 1, "first\nsecond")};  // newest first
   result.mainError = unexpectedChar(9, 14, "x", {";", ")", "end"});
   EXPECT_EQ(lintLines(result, false), (std::vector<std::string>{
-                                          "./top.vhd:4:1: first second ",
-                                          "./top.vhd:7:2: unexpected 'x' expecting ';' ",
-                                          "./top.vhd:9:14: unexpected 'x' expecting \"end\", ')', or ';' ",
+                                          "./top.vhd:4:1: first second",
+                                          "./top.vhd:7:2: unexpected 'x' expecting ';'",
+                                          "./top.vhd:9:14: unexpected 'x' expecting \"end\", ')', or ';'",
                                       }));
   EXPECT_EQ(lintLines(result, true), (std::vector<std::string>{
-                                         "./top.vhd:4:1:e:first second ",
-                                         "./top.vhd:7:2:e:unexpected 'x' expecting ';' ",
-                                         "./top.vhd:9:14:e:unexpected 'x' expecting \"end\", ')', or ';' ",
+                                         "./top.vhd:4:1:e:first second",
+                                         "./top.vhd:7:2:e:unexpected 'x' expecting ';'",
+                                         "./top.vhd:9:14:e:unexpected 'x' expecting \"end\", ')', or ';'",
                                      }));
   // The file's part is held once, however many lines there are.
   for (bool compact : {false, true}) {
     const LintLineTails tails = lintLineTails(result, compact);
     EXPECT_EQ(tails.file, compact ? "./top.vhd" : "./top.vhd:");
     ASSERT_EQ(tails.tails.size(), 3u);
-    EXPECT_EQ(tails.tails[0], compact ? ":4:1:e:first second " : "4:1: first second ");
+    EXPECT_EQ(tails.tails[0], compact ? ":4:1:e:first second" : "4:1: first second");
   }
 }
 
@@ -76,7 +76,7 @@ TEST(LintLines, AFileWithoutErrorsPrintsNothing) {
 }
 
 TEST(LintLines, AnEmptyFileNameLeavesOnlyThePosition) {
-  EXPECT_EQ(plainParseErrorLine("", message(1, 2, "m")), "1:2: m ");
+  EXPECT_EQ(plainParseErrorLine("", message(1, 2, "m")), "1:2: m");
 }
 
 }  // namespace

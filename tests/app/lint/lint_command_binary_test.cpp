@@ -24,12 +24,12 @@ const std::string kBlinky = std::string(CORVANE_SOURCE_DIR) + "/examples/blinky"
 
 // The one syntax error of the example project: a missing `;`.
 const std::string kBlinkyError = "./rtl/uart_tx.vhd:28:24";
-const std::string kBlinkyMessage = "unexpected 'e' expecting \"after\", \"when\", ',', ';', or the rest of term ";
+const std::string kBlinkyMessage = "unexpected 'e' expecting \"after\", \"when\", ',', ';', or the rest of term";
 
 // The line of a word where a design unit should begin.
 std::string strayWordLine(const std::string& position, const std::string& word) {
   return position + ": unexpected \"" + word +
-         "<newline>\" expecting \"architecture\", \"configuration\", \"context\", \"entity\", or \"package\" \n";
+         "<newline>\" expecting \"architecture\", \"configuration\", \"context\", \"entity\", or \"package\"\n";
 }
 
 // The example's configuration file makes its directory the working directory, wherever below it

@@ -60,4 +60,23 @@ TEST(ReadmeRecipe, FailsOnErrorsAndOnPatternsThatMatchNothing) {
   }
 }
 
+// The set-up's first command prints what the README shows, byte for byte: run from the
+// repository's root, as the README says.
+TEST(ReadmeRecipe, TheExampleProjectLintsAsTheSetUpShows) {
+  std::istringstream readme(readFileText(std::string(CORVANE_SOURCE_DIR) + "/README.md"));
+  std::string shown;
+  bool after = false;
+  for (std::string line; std::getline(readme, line);) {
+    if (line.find("It prints the one syntax error") != std::string::npos) after = true;
+    if (after && line.starts_with("    ")) {
+      shown = line.substr(4) + "\n";
+      break;
+    }
+  }
+  ASSERT_FALSE(shown.empty());
+  RunResult run = runProgram(CORVANE_BINARY, {"lint", "examples/blinky/**/*.vhd"}, CORVANE_SOURCE_DIR);
+  EXPECT_EQ(run.out, shown);
+  EXPECT_EQ(run.status, 0);
+}
+
 }  // namespace

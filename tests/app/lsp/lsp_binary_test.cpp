@@ -80,12 +80,23 @@ TEST(LspBinary, InitializeAnnouncesTheCapabilitiesAndExitEndsTheRun) {
 
 // Told once, after the answer, in the one form every client shows; the server then serves no project.
 TEST(LspBinary, WithoutAConfigurationANoticeFollowsTheAnswerToInitialize) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"", "There is no configuration file (corvane-config.yaml) in "},
-      {"Libraries: [unclosed\n", "Error parsing config file: "},
+  struct Case {
+    std::string config;
+    bool folder;  // a folder stands where the file would
+    std::string text;
   };
-  for (const auto& [config, text] : cases) {
+  const Case cases[] = {
+      {"", false, "There is no configuration file (corvane-config.yaml) in "},
+      {"Libraries: [unclosed\n", false, "Error parsing config file: "},
+      {"", true, ""},
+  };
+  for (const auto& [config, folder, caseText] : cases) {
     Project project(config);
+    std::string text = caseText;
+    if (folder) {
+      std::filesystem::create_directory(project.root + "/corvane-config.yaml");
+      text = project.root + "/corvane-config.yaml: not a regular file (a directory)";
+    }
     LspClient client(project.root, {"--fs-log", "--lsp-log"}, project.env());
     json reply = client.initialize(project.root);
     EXPECT_TRUE(reply.contains("result")) << reply;
@@ -98,7 +109,7 @@ TEST(LspBinary, WithoutAConfigurationANoticeFollowsTheAnswerToInitialize) {
     std::string message = notice["params"]["message"];
     EXPECT_EQ(message.substr(0, text.size()), text);
     // The folder searched is named.
-    if (config.empty()) EXPECT_EQ(message, text + std::filesystem::canonical(project.root).string());
+    if (config.empty() && !folder) EXPECT_EQ(message, text + std::filesystem::canonical(project.root).string());
     // Without a project every request is still answered, and documents raise no diagnostics.
     client.notify("textDocument/didOpen", textDocument(project.uri("top.vhd"), kBroken));
     EXPECT_EQ(client.request("textDocument/hover", positionParams(project.uri("top.vhd"), 0, 0))["result"], nullptr);

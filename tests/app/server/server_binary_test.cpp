@@ -108,7 +108,7 @@ TEST_F(ServerBinary, StartsUpServesAndIsKilled) {
                                {"message", "unexpected end of input expecting \"--\", \"/*\", \"alias\", \"attribute\", "
                                            "\"begin\", \"constant\", \"end\", \"file\", \"function\", "
                                            "\"generic\", \"impure\", \"package\", \"port\", \"procedure\", \"pure\", \"signal\", "
-                                           "\"subtype\", \"type\", \"use\", or white space "}}))
+                                           "\"subtype\", \"type\", \"use\", or white space"}}))
       << findings;
 
   const json pkg = json::array({{{"locFName", "rtl/util_pkg.vhd"}, {"locLine", 1}}});

@@ -28,7 +28,7 @@ TEST(LintRequests, RecoveredErrorsInTheOrderMetThenTheFatalOne) {
     EXPECT_EQ(finding.severity, SeverityLevel::SeverityError);
     EXPECT_EQ(finding.message.find('\n'), std::string::npos);
   }
-  EXPECT_EQ(findings.back().message, "unexpected end of input expecting '\\', '_', or letter ");
+  EXPECT_EQ(findings.back().message, "unexpected end of input expecting '\\', '_', or letter");
   std::vector<Lint> fancy = lintFileContents(true, cache, kRecoveredAndFatal, "a.vhd");
   EXPECT_EQ(fancy[0].message.rfind("a.vhd:5:8:\n  |\n5 |   s <= ;\n  |        ^\n", 0), 0u) << fancy[0].message;
 }
@@ -44,7 +44,7 @@ TEST(LintRequests, AFloodOfErrorsEndsWithTheCountOfThoseNotShown) {
   } cases[] = {
       {999, 1000, Lint{"a.vhd", 1001, 1, "unexpected end of input expecting \"alias\", \"attribute\", \"component\", "
                        "\"constant\", \"disconnect\", \"end\", \"file\", \"function\", \"impure\", \"package\", \"procedure\", \"pure\", \"shared\", "
-                       "\"signal\", \"subtype\", \"type\", or \"use\" ", SeverityLevel::SeverityError}},
+                       "\"signal\", \"subtype\", \"type\", or \"use\"", SeverityLevel::SeverityError}},
       {1000, 1001, Lint{"a.vhd", 1002, 1, "1 more error not shown", SeverityLevel::SeverityError}},
       {1500, 1001, Lint{"a.vhd", 1002, 1, "501 more errors not shown", SeverityLevel::SeverityError}},
   };

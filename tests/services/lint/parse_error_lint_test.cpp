@@ -21,7 +21,7 @@ ParseError endOfInputError(uint32_t line, uint32_t col) {
 
 TEST(ParseErrorLint, OneLineFormKeepsThePositionAndEndsInASpace) {
   Lint lint = parseErrorToLint(false, "entity e is\n", "src/a.vhd", endOfInputError(2, 1));
-  EXPECT_EQ(lint, (Lint{"src/a.vhd", 2, 1, "unexpected end of input expecting ';' or identifier ",
+  EXPECT_EQ(lint, (Lint{"src/a.vhd", 2, 1, "unexpected end of input expecting ';' or identifier",
                         SeverityLevel::SeverityError}));
 }
 
@@ -67,7 +67,7 @@ TEST(ParseErrorLint, MessageErrorsOnOneLine) {
   ParseError error;
   error.isMessage = true;
   error.messages = {"second", "first"};
-  EXPECT_EQ(parseErrorToLint(false, "", "f", error).message, "first second ");
+  EXPECT_EQ(parseErrorToLint(false, "", "f", error).message, "first second");
 }
 
 }  // namespace
