@@ -36,6 +36,13 @@ std::optional<std::string> elementHoverText(const Database& index, const Resolut
                                  syntax::printer::widePage);
 }
 
+std::string entryHoverText(const VisibleEntry& entry) {
+  Doc doc = syntax::printer::concat(renderHoverDecl(entry.symbol->symbolName, entry.symbol->symbolKind),
+                                    syntax::printer::character(' '), syntax::printer::character('('),
+                                    declLocationDoc(entry.location), syntax::printer::character(')'));
+  return syntax::printer::render(doc, syntax::printer::widePage);
+}
+
 struct InstantiationHover {
   bool applies = false;  // the cursor is on the unit or a formal of an instantiation
   std::optional<std::string> text;
@@ -93,11 +100,7 @@ HoverAnswer identifierHoverText(const std::string& word, const Resolution& resol
   const auto& visible = std::get<ResolvedRequest>(resolution).visibleSymbols;
   auto entries = visible.find(parser::nameKey(word));
   if (entries.empty()) return {"Could not find identifier: " + word, false};
-  const VisibleEntry& entry = shownEntry(entries);
-  Doc doc = syntax::printer::concat(renderHoverDecl(entry.symbol->symbolName, entry.symbol->symbolKind),
-                                    syntax::printer::character(' '), syntax::printer::character('('),
-                                    declLocationDoc(entry.location), syntax::printer::character(')'));
-  return {syntax::printer::render(doc, syntax::printer::widePage)};
+  return {entryHoverText(shownEntry(entries))};
 }
 
 std::optional<std::string> hoverAt(const QueryContext& ide, const Database& index, const RequestLocation& request) {
@@ -127,6 +130,10 @@ std::optional<HoverAnswer> hoverAnswerAt(const QueryContext& ide, const Database
   // (a package's declaration named with its package, say) is described as the plain name.
   if (!parts.qualifiers.empty()) {
     if (auto element = elementHoverText(index, resolution, parts.qualifiers, word)) return HoverAnswer{*element};
+    if (resolved) {
+      auto selected = resolved->selectedDeclarations(index, parts.qualifiers, parser::nameKey(word));
+      if (!selected.empty()) return HoverAnswer{entryHoverText(selected.front())};
+    }
   }
   if (resolved && resolved->visibleSymbols.find(parser::nameKey(word)).empty()) {
     if (auto local = localNameAt(index, *resolved, request, *line, word)) return HoverAnswer{local->hoverText};

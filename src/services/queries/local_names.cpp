@@ -236,9 +236,9 @@ void forEachElement(const std::vector<VisibleEntry>& entries, Visit&& visit) {
 std::optional<LocalName> elementDeclaredOn(const ResolvedRequest& resolved, std::string_view cursorLine,
                                            const std::string& key, const std::string& word) {
   std::optional<LocalName> found;
-  for (const auto& [name, symbol] : resolved.visibleSymbols.local) {
-    if (!std::holds_alternative<TypeS>(symbol.symbolKind)) continue;
-    std::vector<VisibleEntry> entries{VisibleEntry{ThisUnit{}, &symbol, {}}};
+  for (const auto& [name, symbols] : resolved.visibleSymbols.local) {
+    std::vector<VisibleEntry> entries;
+    for (const Symbol& symbol : symbols) entries.push_back(VisibleEntry{ThisUnit{}, &symbol, {}});
     forEachElement(entries, [&](const RecordElement& element) {
       const char* at = element.name.data();
       if (at < cursorLine.data() || at >= cursorLine.data() + cursorLine.size()) return false;
@@ -266,9 +266,10 @@ std::optional<LocalName> visibleElementNamed(const Database& index, const Resolv
     });
     return found.has_value();
   };
-  for (const auto& [name, symbol] : resolved.visibleSymbols.local) {
-    if (std::holds_alternative<TypeS>(symbol.symbolKind) && tryEntries({VisibleEntry{ThisUnit{}, &symbol, {}}}))
-      return found;
+  for (const auto& [name, symbols] : resolved.visibleSymbols.local) {
+    for (const Symbol& symbol : symbols)
+      if (std::holds_alternative<TypeS>(symbol.symbolKind) && tryEntries({VisibleEntry{ThisUnit{}, &symbol, {}}}))
+        return found;
   }
   for (const PackageScope& scope : resolved.visibleSymbols.packages) {
     bool done = false;

@@ -7,6 +7,7 @@
 #include "services/editor/interface_symbols.h"
 #include "services/index/source_spans.h"
 #include "services/queries/context_uses.h"
+#include "services/queries/declarative_regions.h"
 #include "services/queries/located_at_line.h"
 #include "services/queries/package_names.h"
 #include "services/queries/request_parses.h"
@@ -33,22 +34,6 @@ class FileLibrary {
   const std::string& file_;
   bool looked_ = false;
   std::optional<std::string> key_;
-};
-
-// One source of the unit's own declarations: within it the last pair of a name wins.
-class LocalSource {
- public:
-  void add(SymbolList pairs) {
-    for (auto& [key, symbol] : pairs) table_.insert_or_assign(std::move(key), std::move(symbol));
-  }
-  // Into the unit's table, where earlier sources win.
-  void mergeInto(std::map<std::string, Symbol>& local) {
-    for (auto& [key, symbol] : table_) local.emplace(key, std::move(symbol));
-    table_.clear();
-  }
-
- private:
-  std::map<std::string, Symbol> table_;
 };
 
 // An architecture's entity: its declaration, the file that holds it and its context clause.
@@ -88,63 +73,148 @@ void addInheritedScopes(const ContextSources& sources, const ContextClauseItems&
   for (const UnitKey& key : packages) scopes.push_back(packageScope(index, PackageLoc{key.library, key.unit}, key));
 }
 
-void addEntityInterface(std::string_view file, const syntax::Entity& entity, std::map<std::string, Symbol>& local) {
-  LocalSource source;
-  source.add(portSymbols(file, entity.entityPorts.infoValue));
-  source.mergeInto(local);
-  source.add(genericSymbols(file, entity.entityGenerics.infoValue));
-  source.mergeInto(local);
+void addSymbols(SymbolList pairs, PackageSymbols& table) {
+  for (auto& [key, symbol] : pairs) table[key].push_back(std::move(symbol));
+}
+
+void addEntityInterface(std::string_view file, const syntax::Entity& entity, PackageSymbols& local) {
+  addSymbols(portSymbols(file, entity.entityPorts.infoValue), local);
+  addSymbols(genericSymbols(file, entity.entityGenerics.infoValue), local);
 }
 
 // `archEntity`: an architecture's entity, if any.
-void addLocalSymbols(std::string_view file, int64_t cursorLine, const syntax::DesignUnit& unit,
-                     const std::optional<EntityOfArchitecture>& archEntity, VisibleSymbols& visible) {
-  auto& local = visible.local;
-  LocalSource source;
+void addLocalSymbols(std::string_view file, const syntax::DesignUnit& unit,
+                     const std::optional<EntityOfArchitecture>& archEntity, PackageSymbols& local) {
   if (const auto* entity = std::get_if<syntax::EntityTop>(&unit)) {
     addEntityInterface(file, entity->entity, local);
   } else if (const auto* architecture = std::get_if<syntax::ArchTop>(&unit)) {
-    const syntax::Architecture& body = architecture->architecture;
-    source.add(regionSymbols(file, body.archDecls.infoValue));
-    source.mergeInto(local);
+    addSymbols(regionSymbols(file, architecture->architecture.archDecls.infoValue), local);
     if (archEntity) addEntityInterface(archEntity->file, *archEntity->entity, local);
-    auto processes = collectProcesses(body.archStatements.infoValue);
-    if (const auto* process = locatedAtLine(cursorLine, processes)) {
-      source.add(regionSymbols(file, process->infoValue->statement.processDecls));
-      source.mergeInto(local);
-    }
   } else if (const auto* package = std::get_if<syntax::PackageTop>(&unit)) {
-    source.add(regionSymbols(file, package->package.packageDecls));
-    source.mergeInto(local);
+    addSymbols(regionSymbols(file, package->package.packageDecls), local);
   } else if (const auto* packageBody = std::get_if<syntax::PackageBodyTop>(&unit)) {
-    source.add(regionSymbols(file, packageBody->packageBody.packageBodyDecls));
-    source.mergeInto(local);
+    addSymbols(regionSymbols(file, packageBody->packageBody.packageBodyDecls), local);
   }
 }
+
+// The context clause of a package body's package: the editor's text's when it declares the
+// package, else the index's in the file's library; none when neither has it.
+std::optional<ContextClauseItems> contextOfPackage(const Database& index, const std::string* libraryKey,
+                                                   const parser::ParseResult& parse, const std::string& key) {
+  for (const auto& item : parse.designFile) {
+    const auto* top = std::get_if<syntax::PackageTop>(&item.infoValue.designUnit.infoValue);
+    if (top && parser::nameKey(top->package.packageName.infoValue) == key) return item.infoValue.contextClause.infoValue;
+  }
+  if (!libraryKey) return std::nullopt;
+  auto rows = index.packageTable.rowsWithKey(UnitKey{*libraryKey, key});
+  if (rows.empty()) return std::nullopt;
+  return rows.front()->rowValue.contextClause;
+}
+
+// Subprograms and enumeration literals may be overloaded: a namesake of them further out stays
+// visible beside them; any other declaration hides every namesake further out.
+bool overloadable(const Symbol& symbol) {
+  const SymbolKind& kind = symbol.symbolKind;
+  if (const auto* alias = std::get_if<AliasS>(&kind)) return alias->alias->aliasSignature != nullptr;
+  return std::holds_alternative<Function>(kind) || std::holds_alternative<Procedure>(kind) ||
+         std::holds_alternative<EnumConstant>(kind);
+}
+
+// The declarations of a name, tier by tier from the innermost: a tier's declarations hide the
+// next tiers' unless they all may be overloaded, in which case only the overloadable ones of the
+// next tiers join them.
+class TieredEntries {
+ public:
+  std::vector<VisibleEntry> entries;
+
+  bool closed() const { return closed_; }
+
+  void add(VisibleEntry entry) {
+    if (closed_ || (overloadsOnly_ && !overloadable(*entry.symbol))) return;
+    entries.push_back(std::move(entry));
+    tierHides_ = tierHides_ || !overloadable(*entries.back().symbol);
+  }
+  void endTier() {
+    if (tierHides_) closed_ = true;
+    if (!entries.empty()) overloadsOnly_ = true;
+  }
+
+ private:
+  bool closed_ = false;
+  bool overloadsOnly_ = false;
+  bool tierHides_ = false;
+};
 
 }  // namespace
 
 std::vector<VisibleEntry> VisibleSymbols::find(const std::string& key) const {
-  std::vector<VisibleEntry> entries;
-  for (const PackageScope& scope : packages) {
-    if (const auto* symbols = scope.find(key)) scope.appendEntries(*symbols, entries);
+  TieredEntries found;
+  auto ownTier = [&](const PackageSymbols& table) {
+    if (auto it = table.find(key); it != table.end())
+      for (const Symbol& symbol : it->second) found.add(VisibleEntry{ThisUnit{}, &symbol, {}});
+    found.endTier();
+  };
+  for (auto region = regions.rbegin(); region != regions.rend() && !found.closed(); ++region) ownTier(*region);
+  if (!found.closed()) ownTier(local);
+  // The use clauses' packages together, then std.standard, which every unit uses first and which
+  // is thus hidden by any of them.
+  for (std::size_t tier = 0; tier < 2 && !found.closed(); ++tier) {
+    for (const PackageScope& scope : packages) {
+      if ((standard && &scope == &packages.back()) != (tier == 1)) continue;
+      std::vector<VisibleEntry> entries;
+      if (const auto* symbols = scope.find(key)) scope.appendEntries(*symbols, entries);
+      for (VisibleEntry& entry : entries) found.add(std::move(entry));
+    }
+    found.endTier();
   }
-  if (auto it = local.find(key); it != local.end()) entries.push_back(VisibleEntry{ThisUnit{}, &it->second, {}});
-  return entries;
+  return std::move(found.entries);
 }
 
 std::map<std::string, std::vector<VisibleEntry>> VisibleSymbols::all(std::string_view keyPrefix) const {
+  std::set<std::string> keys;
+  auto ownKeys = [&](const PackageSymbols& table) {
+    for (auto it = table.lower_bound(std::string(keyPrefix));
+         it != table.end() && it->first.compare(0, keyPrefix.size(), keyPrefix) == 0; ++it)
+      keys.insert(it->first);
+  };
+  for (const PackageSymbols& region : regions) ownKeys(region);
+  ownKeys(local);
+  for (const PackageScope& scope : packages)
+    scope.forEach(keyPrefix, [&](const std::string& key, const std::vector<Symbol>&) { keys.insert(key); });
   std::map<std::string, std::vector<VisibleEntry>> table;
-  for (const PackageScope& scope : packages) {
-    scope.forEach(keyPrefix, [&](const std::string& key, const std::vector<Symbol>& symbols) {
-      scope.appendEntries(symbols, table[key]);
-    });
-  }
-  for (auto it = local.lower_bound(std::string(keyPrefix));
-       it != local.end() && it->first.compare(0, keyPrefix.size(), keyPrefix) == 0; ++it) {
-    table[it->first].push_back(VisibleEntry{ThisUnit{}, &it->second, {}});
-  }
+  for (const std::string& key : keys) table.emplace_hint(table.end(), key, find(key));
   return table;
+}
+
+std::vector<VisibleEntry> ResolvedRequest::selectedDeclarations(const Database& index,
+                                                                const std::vector<std::string>& qualifiers,
+                                                                const std::string& key) const {
+  std::vector<VisibleEntry> entries;
+  if (qualifiers.empty()) return entries;
+  const std::string package = parser::nameKey(qualifiers.front());
+  std::optional<std::string> library;
+  if (qualifiers.size() > 1) {
+    library = parser::nameKey(qualifiers[1]);
+    if (*library == "work" && libraryKey) library = libraryKey;
+  }
+  std::optional<PackageScope> scope;
+  for (const PackageScope& used : visibleSymbols.packages) {
+    if (used.package.unit == package && (!library || used.package.library == *library)) {
+      scope = used;
+      break;
+    }
+  }
+  if (!scope) {
+    const std::optional<std::string>& in = library ? library : libraryKey;
+    if (!in) return entries;
+    UnitKey unit{*in, package};
+    if (index.packageTable.rowsWithKey(unit).empty() && index.packageInstanceTable.rowsWithKey(unit).empty())
+      return entries;
+    scope = packageScope(index, PackageLoc{*in, qualifiers.front()}, std::move(unit));
+  }
+  // The entries copy where their declarations live: the scope need not outlive them.
+  if (const auto* symbols = scope->find(key)) scope->appendEntries(*symbols, entries);
+  return entries;
 }
 
 std::optional<std::string> fileLibraryKey(const QueryContext& ide, const std::string& file) {
@@ -166,15 +236,11 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
   if (!unit) return std::string(kCouldNotFindScope);
 
   FileLibrary library(ide, request.file);
+  if (library.key()) resolved.libraryKey = *library.key();
   VisibleSymbols& visible = resolved.visibleSymbols;
   // The file's library is looked up only where a name needs it.
   const ContextSources sources{index, &resolved.parse->designFile,
                                refersToContexts(unit->contextClause) ? library.key() : nullptr};
-  // The implicit `use std.standard.all` comes before the clauses the unit writes.
-  if (auto standard = standardPackageScope(index)) {
-    const std::string* own = namesStandardPackage(*unit->unit) ? library.key() : nullptr;
-    if (!own || *own != "std") visible.packages.push_back(std::move(*standard));
-  }
   for (const auto* use : contextUses(sources, unit->contextClause)) {
     const syntax::Use& clause = use->infoValue;
     const std::string* own = parser::nameKey(clause.useLibrary.infoValue) == "work" ? library.key() : nullptr;
@@ -182,15 +248,30 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
         index, PackageLoc{std::string(clause.useLibrary.infoValue), std::string(clause.usePackage.infoValue)},
         usedPackageKey(clause, own)));
   }
+  const ContextSources ownSources{index, &resolved.parse->designFile, library.key()};
   std::optional<EntityOfArchitecture> archEntity;
   if (const auto* architecture = std::get_if<syntax::ArchTop>(unit->unit)) {
     archEntity = entityOfArchitecture(index, library.key(), *resolved.parse, architecture->architecture);
-    if (archEntity) {
-      addInheritedScopes(ContextSources{index, &resolved.parse->designFile, library.key()}, archEntity->contextClause,
-                         visible.packages);
+    if (archEntity) addInheritedScopes(ownSources, archEntity->contextClause, visible.packages);
+  } else if (const auto* body = std::get_if<syntax::PackageBodyTop>(unit->unit); body && library.key()) {
+    // A package body sees its package's declarations and what the package's context clause opens.
+    const std::string key = parser::nameKey(body->packageBody.packageBodyName.infoValue);
+    const UnitKey own{*library.key(), key};
+    visible.packages.push_back(
+        packageScope(index, PackageLoc{*library.key(), std::string(body->packageBody.packageBodyName.infoValue)}, own));
+    if (auto context = contextOfPackage(index, library.key(), *resolved.parse, key))
+      addInheritedScopes(ownSources, *context, visible.packages);
+  }
+  // The implicit `use std.standard.all`: before the clauses the unit writes, hence hidden by them.
+  if (auto standard = standardPackageScope(index)) {
+    const std::string* own = namesStandardPackage(*unit->unit) ? library.key() : nullptr;
+    if (!own || *own != "std") {
+      visible.packages.push_back(std::move(*standard));
+      visible.standard = true;
     }
   }
-  addLocalSymbols(resolved.parse->fileName, request.line, *unit->unit, archEntity, visible);
+  addLocalSymbols(resolved.parse->fileName, *unit->unit, archEntity, visible.local);
+  visible.regions = enclosingRegions(resolved.parse->fileName, *resolved.parse->text, request.line, *unit->unit);
   return resolved;
 }
 

@@ -25,6 +25,8 @@ const Doc& enumWord();          // "ENUM"
 const Doc& unitWordPadded();    // "UNIT    ": as wide as "CONSTANT"
 const Doc& unitWord();          // "UNIT"
 const Doc& elementWord();       // "ELEMENT"
+const Doc& aliasWord();         // "ALIAS"
+const Doc& fileWord();          // "FILE"
 const Doc& assignSymbol();      // ":="
 const Doc& thisDesignUnitText();  // "This design unit"
 const Doc& packageNoteLabel();    // "Package: ", its blank included
