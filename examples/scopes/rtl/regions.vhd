@@ -41,7 +41,7 @@ begin
       return x + spare;
     end function;
   begin
-    spare := pick(width_s);
+    spare := pick(width_s) mod integer'high;
   end process;
 
   q : process

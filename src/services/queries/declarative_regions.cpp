@@ -2,7 +2,6 @@
 
 #include "parser/lexical/name_key.h"
 #include "services/editor/interface_symbols.h"
-#include "services/queries/located_at_line.h"
 #include "services/queries/text_lines.h"
 #include "services/symbols/item_symbols.h"
 
@@ -37,22 +36,31 @@ SymbolKind parameterKind(const FunctionParam& parameter, const ParameterName& na
   return Constant{parameter.subtype, parameter.defaultValue};
 }
 
+// Whether the item's text holds the cursor: from its first character up to where the next item
+// begins.
+template <class T>
+bool holds(const Info<T>& item, std::size_t cursor) {
+  return item.infoStart.offset <= cursor && cursor < item.infoEnd.offset;
+}
+
 class RegionWalk {
  public:
-  RegionWalk(std::string_view file, std::string_view text, int64_t cursorLine)
-      : file_(file), text_(text), cursorLine_(cursorLine) {}
+  RegionWalk(std::string_view file, std::string_view text, std::size_t cursor)
+      : file_(file), text_(text), cursor_(cursor) {}
 
   std::vector<PackageSymbols> regions;
 
   template <class Items>
   void declarations(const Items& items) {
-    forEachDeclaration<FunctionDef, ProcedureDef, TypeDecl>(items, [&](const auto& declaration, const auto& item) {
-      if (holdsLine(item, cursorLine_)) enter(declaration, item.infoStart);
+    forEachDeclaration<FunctionDef, ProcedureDef, FunctionDecl, ProcedureDecl, TypeDecl>(items, [&](const auto& declaration, const auto& item) {
+      if (holds(item, cursor_)) enter(declaration, item.infoStart);
     });
   }
 
   void concurrent(const List<Info<ArchConcurrentStatement>>& statements) {
-    const Info<ArchConcurrentStatement>* item = locatedAtLine(cursorLine_, statements);
+    const Info<ArchConcurrentStatement>* item = nullptr;
+    for (const auto& statement : statements)
+      if (holds(statement, cursor_)) item = &statement;
     if (!item) return;
     const ArchConcurrentStatement& statement = item->infoValue;
     if (const auto* process = std::get_if<ArchProcess>(&statement)) {
@@ -70,13 +78,13 @@ class RegionWalk {
       generateBody(generate->labelled.statement.generateBody);
     } else if (const auto* ifGenerate = std::get_if<ArchIfGenerate>(&statement)) {
       const IfGenerate& branches = ifGenerate->labelled.statement;
-      if (holdsLine(branches.ifBody, cursorLine_)) return generateBody(branches.ifBody);
+      if (holds(branches.ifBody, cursor_)) return generateBody(branches.ifBody);
       for (const auto& elsif : branches.elsifBodies)
-        if (holdsLine(elsif, cursorLine_)) return generateBody(elsif);
-      if (branches.elseBody && holdsLine(*branches.elseBody, cursorLine_)) generateBody(*branches.elseBody);
+        if (holds(elsif, cursor_)) return generateBody(elsif);
+      if (branches.elseBody && holds(*branches.elseBody, cursor_)) generateBody(*branches.elseBody);
     } else if (const auto* caseGenerate = std::get_if<ArchCaseGenerate>(&statement)) {
       for (const WhenGenerate& alternative : caseGenerate->labelled.statement.caseAlternatives)
-        if (holdsLine(alternative.whenBody, cursorLine_)) return generateBody(alternative.whenBody);
+        if (holds(alternative.whenBody, cursor_)) return generateBody(alternative.whenBody);
     }
   }
 
@@ -101,7 +109,7 @@ class RegionWalk {
 
   std::string_view file_;
   std::string_view text_;
-  int64_t cursorLine_;
+  std::size_t cursor_;
 
   Region open() { return Region(*this, regions.emplace_back()); }
 
@@ -131,6 +139,16 @@ class RegionWalk {
         region.add(std::move(pair));
       }
     }
+  }
+
+  // A subprogram's declaration alone: its parameters, where they are declared.
+  void enter(const FunctionDecl& function, const SourcePos& at) {
+    Region region = open();
+    parameters(region, function.parameters, at);
+  }
+  void enter(const ProcedureDecl& procedure, const SourcePos& at) {
+    Region region = open();
+    parameters(region, procedure.parameters, at);
   }
 
   void enter(const FunctionDef& function, const SourcePos& at) {
@@ -168,9 +186,9 @@ class RegionWalk {
 
 }  // namespace
 
-std::vector<PackageSymbols> enclosingRegions(std::string_view file, std::string_view text, int64_t cursorLine,
+std::vector<PackageSymbols> enclosingRegions(std::string_view file, std::string_view text, std::size_t cursor,
                                              const DesignUnit& unit) {
-  RegionWalk walk(file, text, cursorLine);
+  RegionWalk walk(file, text, cursor);
   if (const auto* architecture = std::get_if<ArchTop>(&unit)) {
     walk.declarations(architecture->architecture.archDecls.infoValue);
     walk.concurrent(architecture->architecture.archStatements.infoValue);

@@ -2,6 +2,7 @@
 
 #include "parser/lexical/name_key.h"
 #include "parser/lexical/reserved_words.h"
+#include "services/queries/attribute_names.h"
 #include "services/queries/instantiated_units.h"
 #include "services/queries/local_names.h"
 #include "services/queries/record_members.h"
@@ -94,7 +95,7 @@ Definitions findDefinitions(const QueryContext& ide, const ScopeTables& scopes, 
   if (!line) return found;
   const std::string word = identifierAt(*line, request.column);
   const std::string key = parser::nameKey(word);
-  if (key.empty()) return found;
+  if (key.empty() || attributeNameAt(*line, request.column)) return found;
   const auto* resolved = std::get_if<ResolvedRequest>(&resolution);
   if (resolved && textualDefinitions(ide, index, request, *resolved, *line, word, found)) return found;
   if (resolved) {

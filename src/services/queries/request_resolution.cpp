@@ -1,5 +1,6 @@
 #include "services/queries/request_resolution.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -12,7 +13,9 @@
 #include "services/queries/package_names.h"
 #include "services/queries/request_parses.h"
 #include "services/queries/standard_package.h"
+#include "services/queries/text_lines.h"
 #include "services/symbols/item_symbols.h"
+#include "text/utf8.h"
 
 namespace corvane::services {
 namespace {
@@ -271,7 +274,12 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
     }
   }
   addLocalSymbols(resolved.parse->fileName, *unit->unit, archEntity, visible.local);
-  visible.regions = enclosingRegions(resolved.parse->fileName, *resolved.parse->text, request.line, *unit->unit);
+  const std::string_view text = *resolved.parse->text;
+  if (auto line = lineOfText(text, request.line)) {
+    const std::size_t cursor = static_cast<std::size_t>(line->data() - text.data()) +
+                               text::offsetAfterCodePoints(*line, 0, std::max<int64_t>(request.column, 0));
+    visible.regions = enclosingRegions(resolved.parse->fileName, text, cursor, *unit->unit);
+  }
   return resolved;
 }
 

@@ -1,25 +1,14 @@
 #include "services/serving/project_requests.h"
 
-#include "services/cursor/cursor_context.h"
-#include "services/cursor/location_texts.h"
 #include "services/queries/editor_queries.h"
 
 namespace corvane::services {
 
 std::optional<std::string> hoverFor(const ServedProject& project, const Database& index,
                                     const RequestLocation& request, std::int64_t cursorColumn) {
-  const QueryContext& ide = project.query;
-  ParseResultPtr parse = ide.parses->parsedFileForRequest(request.file, request.contents);
-  std::optional<std::string> text = instantiationHoverAt(ide, index, request, parse);
-  if (!text && parse->succeeded()) {
-    FileContext context = contextAt(request.line + 1, cursorColumn + 1, parse->designFile);
-    text = hoverTextAt(context.inner.get());
-  }
-  if (!text) {
-    auto answer = hoverAnswerAt(ide, index, request);
-    if (answer && answer->found) text = std::move(answer->text);
-  }
-  return text;
+  auto answer = editorHoverAt(project.query, index, request, cursorColumn);
+  if (!answer || !answer->found) return std::nullopt;
+  return std::move(answer->text);
 }
 
 CompletionAnswer completionFor(const ServedProject& project, const Database& index,

@@ -132,8 +132,14 @@ TEST_F(ScopeAnswers, BlocksGeneratesAndProcessesHideWhatIsAroundThem) {
   });
 }
 
-TEST_F(ScopeAnswers, SelectedNamesAnswerFromThePackageTheirPrefixNames) {
-  check({{"regions.vhd", "spare;", 1, "CONSTANT spare : integer := 3 (Package: work.unused_pkg)", "counters_pkg.vhd:46"}});
+TEST_F(ScopeAnswers, SelectedNamesAndAttributesAnswerForWhatTheyName) {
+  check({
+      // A predefined attribute is described as one, and no declaration is its definition.
+      {"regions.vhd", "high;", 0, "Predefined attribute: 'high", nullptr},
+      // A subprogram's declaration in a package knows its parameters.
+      {"counters_pkg.vhd", "seed : integer) return integer;", 0, "CONSTANT seed : integer (This design unit)",
+       "counters_pkg.vhd:4"},{"regions.vhd", "spare;", 1, "CONSTANT spare : integer := 3 (Package: work.unused_pkg)", "counters_pkg.vhd:46"},
+  });
 }
 
 }  // namespace
