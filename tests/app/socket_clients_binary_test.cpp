@@ -255,9 +255,17 @@ TEST(SocketClientsBinary, NoServerListening) {
     RunResult run = runCorvane(arguments, dir.path());
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, arguments.back() == "kill" ? "corvane: no server is running on corvane.sock\n"
-                                                  : "corvane: corvane.sock: cannot connect: No such file or directory\n");
+    EXPECT_EQ(run.err, arguments.back() == "kill"
+                           ? "corvane: no server is running on corvane.sock\n"
+                           : "corvane: no server is running on corvane.sock: start one with `corvane server` in the "
+                             "project's folder\n");
   }
+  // The socket beside the configuration file is named as the README names it, from the folder
+  // the command runs in; from below that folder, by its whole path.
+  dir.write("corvane-config.yaml", "Libraries: []\n");
+  EXPECT_EQ(runCorvane({"client", "kill"}, dir.path()).err, "corvane: no server is running on ./corvane.sock\n");
+  EXPECT_EQ(runCorvane({"rpc", "kill"}, dir.mkdir("rtl")).err,
+            "corvane: no server is running on " + (dir / "corvane.sock") + "\n");
   std::string longPath = dir / std::string(120, 's');
   RunResult run = runCorvane({"rpc", "-s", longPath, "info"}, dir.path());
   EXPECT_EQ(run.status, 1);

@@ -23,11 +23,11 @@ const std::array<std::string_view, 21> kKnownLintKeys = [] {
 
 namespace {
 
-// The project publishes no documentation web site: its user documentation is the README shipped
-// with the sources, which documents the configuration file in its "Configuration" section.
-constexpr std::string_view kDocumentationHost = "README.md";
-
 void plainLine(std::ostream& out, std::string_view text) { out << text << '\n'; }
+
+std::string libraryLine(const LibraryFiles& library) {
+  return "Library " + quotedText(library.name) + " contains " + std::to_string(library.files.size()) + " File(s)";
+}
 
 std::string verdict(std::size_t warnings) {
   if (warnings == 0) return "Config OK";
@@ -42,44 +42,56 @@ std::string warningLine(const std::string& file, const services::TextPlace& plac
   return line + ": warning: " + text;
 }
 
-// One red line per key; the number of lines.
-std::size_t unknownKeyLines(std::ostream& out, const std::string& file, const std::vector<UnknownKey>& keys,
-                            const std::string& what, const std::string& where) {
-  for (const UnknownKey& key : keys)
-    printColouredLine(out, Colour::Red, warningLine(file, key.place, what + " " + quotedText(key.key) + where));
-  return keys.size();
+struct Warning {
+  services::TextPlace place;
+  std::string text;
+};
+
+void addKeyWarnings(std::vector<Warning>& warnings, const std::vector<UnknownKey>& keys, const std::string& what,
+                    const std::string& where) {
+  for (const UnknownKey& key : keys) warnings.push_back({key.place, what + " " + quotedText(key.key) + where});
+}
+
+// The warnings about the configuration file itself, in the order of the file.
+std::vector<Warning> configurationWarnings(const ConfigSummary& summary) {
+  std::vector<Warning> warnings;
+  if (summary.libraryFiles)
+    for (const LibraryFiles& library : *summary.libraryFiles)
+      if (library.files.empty()) warnings.push_back({library.place, libraryLine(library)});
+  addKeyWarnings(warnings, summary.unknownRootKeys, "unknown key", " at the root level");
+  addKeyWarnings(warnings, summary.unknownLintKeys, "unknown lint item", "");
+  for (const NestedUnknownKeys& nested : summary.unknownNestedKeys)
+    addKeyWarnings(warnings, nested.keys, "unknown key", " in " + nested.where);
+  std::stable_sort(warnings.begin(), warnings.end(), [](const Warning& a, const Warning& b) {
+    return std::pair(a.place.line, a.place.column) < std::pair(b.place.line, b.place.column);
+  });
+  return warnings;
 }
 
 bool foundConfigReport(std::ostream& out, const ConfigSummary& summary) {
   plainLine(out, checkConfigHeading(summary.configFile));
 
-  std::size_t warnings = 0;
   if (!summary.libraryFiles) {
     printColouredLine(out, Colour::Red,
-                      "Error: no \"Libraries\" section. This section is compulsory. See " +
-                          std::string(kDocumentationHost) + "#configuration\n");
+                      "Error: no \"Libraries\" section. This section is compulsory: it names each library "
+                      "and the patterns of its source files (see Configuration in corvane's README).\n");
   } else {
-    for (const LibraryFiles& library : *summary.libraryFiles) {
-      std::string line = "Library \"" + library.name + "\" contains " + std::to_string(library.files.size()) +
-                         " File(s)";
-      if (library.files.empty()) {
-        ++warnings;
-        printColouredLine(out, Colour::Red, warningLine(summary.configFile, library.place, line));
-      } else {
-        plainLine(out, line);
-      }
-    }
+    for (const LibraryFiles& library : *summary.libraryFiles)
+      if (!library.files.empty()) plainLine(out, libraryLine(library));
     plainLine(out, "");
   }
-  std::size_t keyWarnings = unknownKeyLines(out, summary.configFile, summary.unknownRootKeys, "unknown key",
-                                            " at the root level");
-  keyWarnings += unknownKeyLines(out, summary.configFile, summary.unknownLintKeys, "unknown lint item", "");
-  for (const NestedUnknownKeys& nested : summary.unknownNestedKeys)
-    keyWarnings += unknownKeyLines(out, summary.configFile, nested.keys, "unknown key", " in " + nested.where);
-  if (keyWarnings > 0) plainLine(out, "");
-  warnings += keyWarnings;
+  std::vector<Warning> warnings = configurationWarnings(summary);
+  for (const Warning& warning : warnings)
+    printColouredLine(out, Colour::Red, warningLine(summary.configFile, warning.place, warning.text));
+  for (const UnconfiguredLibrary& library : summary.unconfiguredLibraries)
+    printColouredLine(out, Colour::Red,
+                      warningLine(library.file, library.place,
+                                  "library " + quotedText(library.name) +
+                                      " is not in the configuration's Libraries: its units answer nothing"));
+  const std::size_t count = warnings.size() + summary.unconfiguredLibraries.size();
+  if (count > 0) plainLine(out, "");
 
-  if (summary.libraryFiles) printColouredLine(out, Colour::Blue, verdict(warnings));
+  if (summary.libraryFiles) printColouredLine(out, Colour::Blue, verdict(count));
   return !summary.libraryFiles;
 }
 
@@ -101,7 +113,8 @@ std::vector<UnknownKey> unknownKeys(std::span<const std::string_view> known, con
 bool checkConfigReport(std::ostream& out, const ConfigStatus& status) {
   if (std::holds_alternative<NoConfig>(status)) {
     printColouredLine(out, Colour::Red,
-                      "Error: could not find configuration file. Make sure is is called \"corvane-config.yaml\".");
+                      "Error: could not find configuration file. Make sure it is called \"corvane-config.yaml\" and "
+                      "stands in the working directory or one of its parents, or name it with -c FILE.");
     return true;
   }
   return foundConfigReport(out, std::get<ConfigSummary>(status));

@@ -34,6 +34,14 @@ struct NestedUnknownKeys {
   bool operator==(const NestedUnknownKeys&) const = default;
 };
 
+// A library that a source file names in a library clause and the configuration does not list.
+struct UnconfiguredLibrary {
+  std::string name;            // lower-cased
+  std::string file;            // the first file that names it
+  services::TextPlace place;   // where that file names it
+  bool operator==(const UnconfiguredLibrary&) const = default;
+};
+
 // What the check of a found configuration file reports.
 struct ConfigSummary {
   std::string configFile;                                 // as it was named or found
@@ -41,6 +49,7 @@ struct ConfigSummary {
   std::vector<UnknownKey> unknownRootKeys;
   std::vector<UnknownKey> unknownLintKeys;
   std::vector<NestedUnknownKeys> unknownNestedKeys;  // in document order
+  std::vector<UnconfiguredLibrary> unconfiguredLibraries;  // by name
   bool operator==(const ConfigSummary&) const = default;
 };
 
@@ -65,8 +74,10 @@ std::string checkConfigHeading(const std::string& configFile);
 // Prints the report of the `check-config` command; problems in red, "Config OK" in blue. True when
 // it reported an error: no configuration file, or none with a `Libraries` section. Unknown keys
 // and libraries without files are warnings, each on a line of its own that begins with the file
-// and the place ("corvane-config.yaml:6:1: warning: unknown key \"Tag\" at the root level"): the
-// servers work with them all the same, and the verdict counts them ("Config OK, with 2 warnings").
+// and the place ("corvane-config.yaml:6:1: warning: unknown key \"Tag\" at the root level"), in
+// the order of the file; then the libraries the sources name and the configuration lacks, at the
+// first place that names each. The servers work with them all the same, and the verdict counts
+// them ("Config OK, with 2 warnings").
 bool checkConfigReport(std::ostream& out, const ConfigStatus& status);
 
 }  // namespace corvane::app

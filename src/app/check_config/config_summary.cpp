@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/check_config/unconfigured_libraries.h"
 #include "services/config/tag_kinds.h"
 #include "services/project/source_discovery.h"
 
@@ -69,8 +70,10 @@ ConfigStatus summariseConfig(const std::optional<ProjectConfiguration>& configur
   const services::ConfigValue& document = *configuration->loaded.value;
   ConfigSummary summary;
   summary.configFile = configuration->path;
-  if (const auto& libraries = configuration->loaded.config.Libraries)
+  if (const auto& libraries = configuration->loaded.config.Libraries) {
     summary.libraryFiles = libraryFiles(*libraries, configuration->directory, document.find("Libraries"));
+    summary.unconfiguredLibraries = unconfiguredLibraries(*summary.libraryFiles);
+  }
   summary.unknownRootKeys = unknownKeys(kKnownRootKeys, &document);
   summary.unknownLintKeys = unknownKeys(kKnownLintKeys, document.find("Lint"));
   summary.unknownNestedKeys = unknownNestedKeys(document);

@@ -10,7 +10,8 @@ namespace corvane::app {
 
 // Gathers what the check of the configuration reports: the configuration file, the source
 // files of every configured library (patterns resolved against that directory and HOME), and the
-// keys of the file that the program does not read. Without a configuration file: NoConfig.
+// keys of the file that the program does not read, and the libraries the sources name that the
+// configuration lacks (which parses every file). Without a configuration file: NoConfig.
 // HOME is read only when the file has a `Libraries` section; unset, it throws services::IoError.
 ConfigStatus summariseConfig(const std::optional<ProjectConfiguration>& configuration);
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 
-#include "services/io/utf8_sanitize.h"
 #include "text/utf8.h"
 
 namespace corvane::app {
@@ -37,7 +36,7 @@ std::string quotedText(std::string_view utf8) {
   std::string out = "\"";
   bool afterNumericEscape = false;
   bool afterShiftOut = false;
-  const std::string text = services::sanitizeUtf8(std::string(utf8));
+  const std::string text = text::sanitizeUtf8(std::string(utf8));
   for (std::uint32_t i = 0, length = 0; i < text.size(); i += length) {
     const char32_t point = text::decodeAt(text, i, length);
     bool isDigit = point >= '0' && point <= '9';

@@ -280,10 +280,11 @@ ParseOutcome parseArguments(const Level& top, const std::vector<std::string>& wo
   std::optional<ParseStop> misplaced;
   LevelParser parser(top, pending, parsed, misplaced);
   if (std::optional<ParseStop> stop = parser.run()) return *stop;
+  // An option goes before the command word of its level, whether or not the command could have
+  // ended before it: one rule for every command.
+  if (misplaced) return *misplaced;
   if (!pending.empty()) {
     const Word& word = pending.front();
-    // An option taken after its level's command word closed that command early.
-    if (misplaced) return *misplaced;
     return failure(unusableWordMessage(word.text, looksLikeOption(word.text)),
                    word.rejectedBy ? *word.rejectedBy : top);
   }

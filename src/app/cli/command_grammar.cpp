@@ -128,7 +128,8 @@ const cli::Level& topLevel() {
                                                              "Use this configuration file instead of the nearest "
                                                              "corvane-config.yaml in the working directory or one of "
                                                              "its parents"),
-                                                 cli::commandChoice("COMMAND", commandWords())})})})};
+                                                 cli::commandChoice("COMMAND", commandWords())})})}),
+      ""};
   return level;
 }
 

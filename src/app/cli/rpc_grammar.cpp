@@ -54,13 +54,15 @@ const std::vector<cli::CommandEntry>& queryCommands() {
                          {cli::requiredOption('f', "file", "FILE", "The file the text on standard input is linted as")})},
       {"Where a name is used",
        cli::commandLevel("rpc references",
-                         "Print where the design unit or package-level declaration IDENT is used (instantiated, or "
-                         "its package used) in the project, as JSON.",
+                         "Print where the design unit IDENT is used in the project, as JSON: the "
+                         "instantiations of an entity or a component of that name and the use clauses that name a "
+                         "package of that name.",
                          {identifierOption()})},
       {"Where a name is declared, by name alone",
        cli::commandLevel("rpc imprecise-defs",
-                         "Print every place in the project where a design unit or package-level declaration named "
-                         "IDENT is declared, as JSON, without regard to what is visible where.",
+                         "Print every place in the project where IDENT is declared as a design unit, or in a package "
+                         "or package body as a type, subtype, constant or subprogram body, as JSON, without regard "
+                         "to what is visible where.",
                          {identifierOption()})},
       {"Completions at a cursor, text on standard input",
        cli::commandLevel("rpc completions", std::string("Find the completions") + kPositionText, positionOptions())},

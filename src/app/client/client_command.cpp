@@ -9,7 +9,7 @@
 #include "app/jsonrpc/remote_calls.h"
 #include "services/io/read_bytes.h"
 #include "services/io/terminal_codes.h"
-#include "services/io/utf8_sanitize.h"
+#include "text/utf8.h"
 
 namespace corvane::app {
 namespace {
@@ -47,7 +47,7 @@ ReadInputs readInputs(const ClientLintInput& input) {
   ExpandedInputs expanded = expandLintInputs(patterns, files);
   for (const std::vector<std::string>& matches : expanded.paths) {
     for (const std::string& path : matches)
-      read.inputs.push_back({path, services::sanitizeUtf8(services::readFileBytes(path))});
+      read.inputs.push_back({path, text::sanitizeUtf8(services::readFileBytes(path))});
   }
   read.complete = !expanded.missingFile;
   return read;
@@ -78,14 +78,16 @@ bool lintThroughServer(const std::string& socketPath, const std::vector<LintInpu
 
 bool clientMain(const std::optional<std::string>& socket, const ClientCommand& command,
                 const std::optional<std::string>& configDirectory, std::ostream& out) {
+  const std::string socketPath = clientSocketPath(socket, configDirectory);
   if (std::holds_alternative<ClientKill>(command)) {
     // Whatever comes back, the server was asked to stop; it need not answer.
-    jsonrpc::killServerAt(clientSocketPath(socket, configDirectory));
+    withServerAt(socketPath, true, [&] { return jsonrpc::runRemoteCall(socketPath, jsonrpc::killRequest()); });
     return true;
   }
   const auto& lint = std::get<ClientLint>(command);
   ReadInputs read = readInputs(lint.lintInput);
-  bool allAnswered = lintThroughServer(clientSocketPath(socket, configDirectory), read.inputs, lint.lintOpts.compact, out);
+  bool allAnswered =
+      withServerAt(socketPath, false, [&] { return lintThroughServer(socketPath, read.inputs, lint.lintOpts.compact, out); });
   return allAnswered && read.complete;
 }
 

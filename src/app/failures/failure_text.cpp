@@ -40,6 +40,8 @@ constexpr OperationText kOperationTexts[] = {
 std::string ioFailureText(const services::IoError& failure) {
   // The one variable the commands need from the environment.
   if (failure.operation() == "getEnv") return failure.path() + ": not set";
+  if (const auto* other = dynamic_cast<const services::NotARegularFile*>(&failure))
+    return failure.path() + ": not a regular file (" + other->kind() + ")";
   std::string text = failure.operation() + " failed";
   for (const OperationText& known : kOperationTexts)
     if (known.operation == failure.operation()) text = known.text;

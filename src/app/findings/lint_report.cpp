@@ -1,18 +1,18 @@
 #include "app/findings/lint_report.h"
 
 #include "app/terminal/terminal_output.h"
-#include "parser/kernel/render.h"
-#include "services/io/utf8_sanitize.h"
+#include "text/control_characters.h"
+#include "text/utf8.h"
 
 namespace corvane::app {
 
 namespace {
 
-std::string validText(std::string_view bytes) { return services::sanitizeUtf8(std::string(bytes)); }
+std::string validText(std::string_view bytes) { return text::sanitizeUtf8(std::string(bytes)); }
 
 }  // namespace
 
-std::string shownFileName(std::string_view file) { return parser::withControlCharactersNamed(validText(file)); }
+std::string shownFileName(std::string_view file) { return text::withControlCharactersNamed(validText(file)); }
 
 std::string joinCompactLine(std::string_view file, std::string_view line, std::string_view column,
                             std::string_view letter, std::string_view message) {

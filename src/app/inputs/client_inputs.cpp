@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "app/inputs/absolute_path.h"
 #include "services/io/read_bytes.h"
-#include "services/io/utf8_sanitize.h"
+#include "text/utf8.h"
 
 namespace corvane::app {
 
@@ -18,8 +20,30 @@ std::string clientSocketPath(const std::optional<std::string>& socket,
   return *configDirectory + "/" + kSocketFileName;
 }
 
+std::string shownSocketPath(const std::string& path) {
+  if (!path.starts_with('/')) return path;
+  std::string here;
+  try {
+    here = workingDirectory();
+  } catch (const services::IoError&) {
+    return path;  // no folder to be below
+  }
+  if (!here.ends_with('/')) here += '/';
+  if (!path.starts_with(here) || path.size() == here.size()) return path;
+  return "./" + path.substr(here.size());
+}
+
+std::optional<std::string> noServerText(const services::IoError& failure, const std::string& socketPath,
+                                        bool stopping) {
+  if (failure.operation() != "connect" || (failure.errorNumber() != ENOENT && failure.errorNumber() != ECONNREFUSED))
+    return std::nullopt;
+  std::string text = "no server is running on " + shownSocketPath(socketPath);
+  if (!stopping) text += ": start one with `corvane server` in the project's folder";
+  return text;
+}
+
 std::string readStandardInputText() {
-  return services::sanitizeUtf8(services::readDescriptorBytes(STDIN_FILENO, "<stdin>"));
+  return text::sanitizeUtf8(services::readDescriptorBytes(STDIN_FILENO, "<stdin>"));
 }
 
 }  // namespace corvane::app

@@ -2,18 +2,14 @@
 
 #include "app/jsonrpc/answer_records.h"
 #include "app/jsonrpc/rpc_names.h"
-#include <cerrno>
-#include <stdexcept>
-
-#include "services/io/io_error.h"
 #include "services/json/json_kind.h"
 
 namespace corvane::app::jsonrpc {
 namespace {
 
 Decoded<NoResult> emptyArrayResult(const nlohmann::json& value) {
-  if (!value.is_array()) return DecodeFailure{services::jsonTypeMismatch("()", value)};
-  if (!value.empty()) return DecodeFailure{"Expected an empty array"};
+  if (!value.is_array()) return DecodeFailure{services::jsonTypeMismatch("()", value), {}};
+  if (!value.empty()) return DecodeFailure{"Expected an empty array", {}};
   return NoResult{};
 }
 
@@ -33,17 +29,6 @@ const RemoteCall<ServerInfo>& infoRequest() {
 const RemoteCall<NoResult>& killRequest() {
   static const RemoteCall<NoResult> call{std::string(methodKill), nlohmann::json::object(), true, nullptr};
   return call;
-}
-
-RequestOutcome<NoResult> killServerAt(const std::string& socketPath) {
-  try {
-    return runRemoteCall(socketPath, killRequest());
-  } catch (const services::IoError& failure) {
-    if (failure.operation() != "connect" ||
-        (failure.errorNumber() != ECONNREFUSED && failure.errorNumber() != ENOENT))
-      throw;
-    throw std::runtime_error("no server is running on " + socketPath);
-  }
 }
 
 RemoteCall<std::vector<services::Lint>> lintRequest(const std::string& contents, const std::string& filePath) {

@@ -15,9 +15,6 @@ namespace corvane::app::jsonrpc {
 const RemoteCall<ServerInfo>& infoRequest();
 // Sent as a notification; its answer, if any, is not read as a result.
 const RemoteCall<NoResult>& killRequest();
-// Sends "kill" to the server at the socket path. Where nothing listens (no socket file, or one
-// left by a server that ended), throws std::runtime_error "no server is running on <path>".
-RequestOutcome<NoResult> killServerAt(const std::string& socketPath);
 RemoteCall<std::vector<services::Lint>> lintRequest(const std::string& contents, const std::string& filePath);
 // The lists of locations and completions are kept as checked JSON arrays (answer_records.h).
 RemoteCall<nlohmann::json> referencesRequest(const std::string& identifier);

@@ -34,7 +34,7 @@ struct RunQuery {
 
   QueryText operator()(const RpcInfo&) const { return runAndPrint(socketPath, infoRequest(), printInfoResult); }
   QueryText operator()(const RpcKill&) const {
-    RequestOutcome<NoResult> outcome = killServerAt(socketPath);
+    RequestOutcome<NoResult> outcome = runRemoteCall(socketPath, killRequest());
     // The server ends the connection as it stops: that is what was asked for.
     if (std::holds_alternative<ReplyFailure>(outcome)) outcome = NoResult{};
     return {printEmptyResult(outcome), !std::holds_alternative<RemoteError>(outcome)};
@@ -65,7 +65,9 @@ struct RunQuery {
 
 bool runRpcCommand(const RPCOptions& options, const std::optional<std::string>& configDirectory, std::ostream& out) {
   std::string socketPath = clientSocketPath(options.rpcSocket, configDirectory);
-  QueryText shown = std::visit(RunQuery{socketPath}, options.rpcAction);
+  const bool stopping = std::holds_alternative<RpcKill>(options.rpcAction);
+  QueryText shown =
+      withServerAt(socketPath, stopping, [&] { return std::visit(RunQuery{socketPath}, options.rpcAction); });
   out << shown.text << '\n';
   return shown.succeeded;
 }

@@ -1,8 +1,8 @@
 #include "app/rpc/rpc_printers.h"
 
 #include "app/jsonrpc/json_text.h"
-#include "parser/kernel/render.h"
-#include "services/io/utf8_sanitize.h"
+#include "text/control_characters.h"
+#include "text/utf8.h"
 
 namespace corvane::app::jsonrpc {
 
@@ -13,11 +13,11 @@ std::string renderRemoteError(const RemoteError& error) {
   } else if (error.data && !error.data->is_null()) {
     text += " (" + error.data->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + ")";
   }
-  return parser::withControlCharactersNamed(services::sanitizeUtf8(text));
+  return text::withControlCharactersNamed(text::sanitizeUtf8(text));
 }
 
 std::string printFailure(const ReplyFailure& failure) {
-  return std::string(parsingErrorPrefix) + services::sanitizeUtf8(failure.message);
+  return std::string(parsingErrorPrefix) + text::sanitizeUtf8(failure.message);
 }
 
 std::string printInfoResult(const RequestOutcome<ServerInfo>& outcome) {

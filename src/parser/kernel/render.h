@@ -7,10 +7,6 @@
 
 namespace corvane::parser {
 
-// The text with each character that would garble a message line (a control character, delete,
-// "next line" or the non-breaking space) written as its name in angle brackets: "<escape>".
-std::string withControlCharactersNamed(std::string_view text);
-
 // The text of one item as shown in error messages.
 std::string errorItemText(const ErrorItem& item);
 

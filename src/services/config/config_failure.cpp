@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "parser/kernel/render.h"
+#include "text/control_characters.h"
 #include "text/utf8.h"
 
 namespace corvane::services {
@@ -30,7 +30,7 @@ DecodeFailure expectedChoiceAt(std::string_view what, const ConfigValue& found, 
   std::string_view text = found.text();
   std::size_t cut = std::min(text.size(), kShown);
   while (cut < text.size() && cut > 0 && text::isContinuationByte(static_cast<unsigned char>(text[cut]))) --cut;
-  std::string shown = parser::withControlCharactersNamed(text.substr(0, cut));
+  std::string shown = text::withControlCharactersNamed(text.substr(0, cut));
   if (cut < text.size()) shown += "...";
   return DecodeFailure{"expected " + std::string(what) + ", found \"" + shown + "\"", location};
 }

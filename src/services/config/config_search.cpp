@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "services/io/io_error.h"
+#include "services/io/source_file.h"
 
 namespace corvane::services {
 namespace {
@@ -27,9 +28,25 @@ std::string joinPath(const std::string& directory, const std::string& name) {
   return directory + "/" + name;
 }
 
-bool isRegularFile(const std::string& path) {
+// Whether something of that name stands there (a link, whether or not it leads anywhere).
+bool exists(const std::string& path) {
   struct stat status {};
-  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+  return ::lstat(path.c_str(), &status) == 0;
+}
+
+// A configuration file that is there but cannot be one is said, never passed over: a command
+// that went on without it would quietly answer from no configuration.
+void requireRegularFile(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) == 0) {
+    if (S_ISREG(status.st_mode)) return;
+    throw NotARegularFile(path, "openBinaryFile", S_ISDIR(status.st_mode) ? EISDIR : ENODEV,
+                          kindOfMode(status.st_mode));
+  }
+  int error = errno;
+  std::optional<std::string_view> kind = kindOfBrokenPath(path, error);
+  if (!kind) throw IoError(path, "openBinaryFile", error);
+  throw NotARegularFile(path, "openBinaryFile", error, *kind);
 }
 
 }  // namespace
@@ -38,7 +55,10 @@ std::optional<std::string> findConfigUpwards(const std::string& fileName) {
   std::string directory = currentDirectory();
   for (;;) {
     std::string candidate = joinPath(directory, fileName);
-    if (isRegularFile(candidate)) return candidate;
+    if (exists(candidate)) {
+      requireRegularFile(candidate);
+      return candidate;
+    }
     if (directory == "/") return std::nullopt;
     std::size_t slash = directory.rfind('/');
     directory = slash == 0 || slash == std::string::npos ? "/" : directory.substr(0, slash);

@@ -8,9 +8,11 @@
 namespace corvane::services {
 
 // Looks for `fileName` in the working directory, then in each parent up to
-// and including "/", and returns the nearest one that is a regular file (a
-// symbolic link to one counts); candidates whose status cannot be read are
-// passed over. A working directory that cannot be read throws IoError.
+// and including "/", and returns the nearest one (a symbolic link to a
+// regular file counts). The nearest entry of that name that is no regular
+// file (a directory, a FIFO, a dangling link, ...) throws NotARegularFile;
+// one whose status cannot be read, IoError; so does a working directory that
+// cannot be read.
 std::optional<std::string> findConfigUpwards(const std::string& fileName);
 
 // The directory part of a configuration file's path: "/" for a file in the

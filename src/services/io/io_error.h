@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace corvane::services {
 
@@ -20,6 +21,19 @@ class IoError : public std::runtime_error {
   int errorNumber_;
   std::string path_;
   std::string operation_;
+};
+
+// A path that names something other than a regular file where a file was to be read: a
+// directory, a FIFO, a device, a dangling link, a link loop.
+class NotARegularFile : public IoError {
+ public:
+  NotARegularFile(const std::string& path, const std::string& operation, int errorNumber, std::string_view kind)
+      : IoError(path, operation, errorNumber), kind_(kind) {}
+  // In the words of the skip line: "a directory", "a FIFO", ...
+  const std::string& kind() const { return kind_; }
+
+ private:
+  std::string kind_;
 };
 
 // "does not exist", "permission denied", "inappropriate type", ... for an errno value.

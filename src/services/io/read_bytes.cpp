@@ -32,7 +32,8 @@ std::string readFileBytes(const std::string& path) { return readFileBytes(path, 
 
 std::string readFileBytes(const std::string& path, const std::string& shownAs) {
   auto read = readSourceFile(path, shownAs);
-  if (const auto* other = std::get_if<NotASource>(&read)) throw IoError(shownAs, "openBinaryFile", other->errorNumber);
+  if (const auto* other = std::get_if<NotASource>(&read))
+    throw NotARegularFile(shownAs, "openBinaryFile", other->errorNumber, other->kind);
   return std::get<std::string>(std::move(read));
 }
 

@@ -26,8 +26,8 @@ NotASource refusedOpen(const std::string& path, const std::string& shownAs, int 
   struct stat status {};
   if (::stat(path.c_str(), &status) == 0) {
     if (!S_ISREG(status.st_mode)) return notASource(status.st_mode, error);
-  } else if (::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
-    return {"a dangling link", error};
+  } else if (std::optional<std::string_view> kind = kindOfBrokenPath(path, errno)) {
+    return {*kind, error};
   }
   throw IoError(shownAs, kOperation, error);
 }
@@ -40,6 +40,13 @@ std::string_view kindOfMode(unsigned mode) {
   if (S_ISSOCK(mode)) return "a socket";
   if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
   return "a special file";
+}
+
+std::optional<std::string_view> kindOfBrokenPath(const std::string& path, int statError) {
+  if (statError == ELOOP) return "a link loop";
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) return "a dangling link";
+  return std::nullopt;
 }
 
 std::string skippedEntryText(std::string_view path, std::string_view kind) {

@@ -8,6 +8,7 @@
 // became something else since a search found it, is no source file.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -16,7 +17,7 @@ namespace corvane::services {
 
 // What a path names instead of a regular file, in the words of the skip line
 // ("a FIFO", "a directory", "a socket", "a device", "a dangling link", "a
-// special file"), and the errno a read of it fails with where it must fail.
+// link loop", "a special file"), and the errno a read of it fails with where it must fail.
 struct NotASource {
   std::string_view kind;
   int errorNumber = 0;
@@ -56,6 +57,10 @@ std::variant<std::int64_t, NotASource> sourceFileSizeAt(const std::string& path,
 
 // The kind word of a file mode that is no regular file.
 std::string_view kindOfMode(unsigned mode);
+
+// What a path whose status cannot be read names, from the errno of that failed stat: "a link
+// loop", "a dangling link", or nothing where the path names nothing.
+std::optional<std::string_view> kindOfBrokenPath(const std::string& path, int statError);
 
 // "<path>: skipped, not a regular file (<kind>)": the line, without its line
 // feed, of a path that is passed over as no source file.

@@ -12,10 +12,7 @@ namespace {
 
 std::string_view kindOf(const std::string& path) {
   struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) {
-    if (::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) return "a dangling link";
-    return "missing";
-  }
+  if (::stat(path.c_str(), &status) != 0) return kindOfBrokenPath(path, errno).value_or("missing");
   return kindOfMode(status.st_mode);
 }
 

@@ -6,7 +6,7 @@
 #include "parser/design_file.h"
 #include "services/io/io_error.h"
 #include "services/io/source_file.h"
-#include "services/io/utf8_sanitize.h"
+#include "text/utf8.h"
 
 namespace corvane::services {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "services/io/utf8_sanitize.h"
+#include "text/utf8.h"
 
 namespace corvane::services {
 

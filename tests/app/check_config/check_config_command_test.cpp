@@ -21,7 +21,7 @@ TEST(CheckConfigCommand, WithoutAnyConfigurationFileItSaysSoAndFails) {
     if (parent == parent.parent_path()) break;
   }
   RunResult run = runCorvane({"check-config"}, dir.path());
-  EXPECT_EQ(run.out, red("Error: could not find configuration file. Make sure is is called \"corvane-config.yaml\"."));
+  EXPECT_EQ(run.out, red("Error: could not find configuration file. Make sure it is called \"corvane-config.yaml\" and stands in the working directory or one of its parents, or name it with -c FILE."));
   EXPECT_EQ(run.status, 1);
 }
 
@@ -40,12 +40,13 @@ TEST(CheckConfigCommand, ReportsEveryProblemOfAConfigurationAndFailsOnErrors) {
       {"sound", "Libraries:\n  - name: work\n    paths: [\"rtl/**/*.vhd\"]\nLint:\n  LatchCheck: true\n",
        "Library \"work\" contains 2 File(s)\n\nConfig OK\n"},
       {"no Libraries section", "libraries: []\n",
-       red("Error: no \"Libraries\" section. This section is compulsory. See README.md#configuration\n") +
+       red("Error: no \"Libraries\" section. This section is compulsory: it names each library and the patterns of "
+               "its source files (see Configuration in corvane's README).\n") +
            red("FILE:1:1: warning: unknown key \"libraries\" at the root level") + "\n",
        1},
       {"a library without files",
        "Libraries:\n  - name: work\n    paths: [\"rtl/*.vhd\"]\n  - name: core\n    paths: [\"core/*.vhd\"]\n",
-       "Library \"work\" contains 1 File(s)\n" + red("FILE:4:5: warning: Library \"core\" contains 0 File(s)") +
+       "Library \"work\" contains 1 File(s)\n\n" + red("FILE:4:5: warning: Library \"core\" contains 0 File(s)") +
            "\nConfig OK, with 1 warning\n"},
       {"unknown lint keys", "Libraries: []\nLint:\n  Threshold: Warning\n  VariableNotWritten: true\n",
        "\n" + red("FILE:4:3: warning: unknown lint item \"VariableNotWritten\"") + "\nConfig OK, with 1 warning\n"},
@@ -85,6 +86,24 @@ TEST(CheckConfigCommand, ANamedConfigurationIsNamedAsGiven) {
   EXPECT_EQ(broken.out.rfind("Found configuration file at: conf/broken.yaml\n\nconf/broken.yaml:1:12: ", 0), 0u)
       << broken.out;
   EXPECT_EQ(broken.status, 1);
+}
+
+// A library that a library clause names and the configuration lacks is a warning at the first
+// place that names it; the file's own library, `work` and the standard libraries are not.
+TEST(CheckConfigCommand, WarnsOfALibraryTheSourcesNameAndTheConfigurationLacks) {
+  TempDir dir;
+  dir.write("corvane-config.yaml", "Libraries:\n  - name: Core\n    paths: [\"rtl/*.vhd\"]\n");
+  dir.write("rtl/a.vhd", "library ieee, core, work;\nuse ieee.std_logic_1164.all;\nentity a is end;\n");
+  dir.write("rtl/b.vhd", "library std;\n  library periph;\nentity b is end;\ncontext c is library PERIPH, soc; end;\n");
+  RunResult run = runCorvane({"check-config"}, dir.path());
+  std::string file = std::filesystem::canonical(dir.path()).string() + "/corvane-config.yaml";
+  EXPECT_EQ(run.out, "Found configuration file at: " + file + "\n\nLibrary \"Core\" contains 2 File(s)\n\n" +
+                         red("rtl/b.vhd:2:11: warning: library \"periph\" is not in the configuration's Libraries: "
+                             "its units answer nothing") +
+                         red("rtl/b.vhd:4:30: warning: library \"soc\" is not in the configuration's Libraries: its "
+                             "units answer nothing") +
+                         "\nConfig OK, with 2 warnings\n");
+  EXPECT_EQ(run.status, 0);
 }
 
 // Only regular files count, the others are named on standard error; ".." steps to the parent.

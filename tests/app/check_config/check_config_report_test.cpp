@@ -24,7 +24,7 @@ std::string report(const ConfigStatus& status) {
 
 TEST(CheckConfigReport, NoConfigurationFileIsOneRedLine) {
   EXPECT_EQ(report(NoConfig{}),
-            kRed + "Error: could not find configuration file. Make sure is is called \"corvane-config.yaml\".\n" +
+            kRed + "Error: could not find configuration file. Make sure it is called \"corvane-config.yaml\" and stands in the working directory or one of its parents, or name it with -c FILE.\n" +
                 kReset);
 }
 
@@ -36,16 +36,16 @@ TEST(CheckConfigReport, WarningsAreRedLinesWithTheirPlacesAndCountedInTheVerdict
                         {{"Tag", {8, 1}}},
                         {},
                         {{"Libraries[0]", {{"nam", {3, 7}}, {"path", {4, 7}}}}}};
+  // Every warning of the file in the order of its lines, wherever the check found it.
+  std::string warnings;
+  for (const char* line : {"3:7: warning: unknown key \"nam\" in Libraries[0]",
+                           "4:7: warning: unknown key \"path\" in Libraries[0]",
+                           "5:5: warning: Library \"core\" contains 0 File(s)",
+                           "8:1: warning: unknown key \"Tag\" at the root level"})
+    warnings += kRed + "/proj/corvane-config.yaml:" + line + "\n" + kReset;
   EXPECT_EQ(report(summary), "Found configuration file at: /proj/corvane-config.yaml\n\n"
-                             "Library \"work\" contains 3 File(s)\n" +
-                                 kRed + "/proj/corvane-config.yaml:5:5: warning: Library \"core\" contains 0 File(s)\n" +
-                                 kReset + "\n" + kRed +
-                                 "/proj/corvane-config.yaml:8:1: warning: unknown key \"Tag\" at the root level\n" +
-                                 kReset + kRed +
-                                 "/proj/corvane-config.yaml:3:7: warning: unknown key \"nam\" in Libraries[0]\n" +
-                                 kReset + kRed +
-                                 "/proj/corvane-config.yaml:4:7: warning: unknown key \"path\" in Libraries[0]\n" +
-                                 kReset + "\n" + kBlue + "Config OK, with 4 warnings\n" + kReset);
+                             "Library \"work\" contains 3 File(s)\n\n" +
+                                 warnings + "\n" + kBlue + "Config OK, with 4 warnings\n" + kReset);
   // A place the file did not give is left out.
   ConfigSummary one{"c.yaml", std::vector<LibraryFiles>{{"work", {"a.vhd"}, {}}}, {}, {}, {{"Tags", {{"Signals", {}}}}}};
   EXPECT_EQ(report(one), "Found configuration file at: c.yaml\n\nLibrary \"work\" contains 1 File(s)\n\n" + kRed +
@@ -65,8 +65,8 @@ TEST(CheckConfigReport, MissingLibrariesStillReportsUnknownKeys) {
   ConfigSummary summary{"/p/c.yaml", std::nullopt, {{"libraries", {1, 1}}}, {{"VariableNotWritten", {3, 3}}}};
   std::string text = report(summary);
   EXPECT_EQ(text, "Found configuration file at: /p/c.yaml\n\n" + kRed +
-                      "Error: no \"Libraries\" section. This section is compulsory. See "
-                      "README.md#configuration\n\n" +
+                      "Error: no \"Libraries\" section. This section is compulsory: it names each library and the "
+                      "patterns of its source files (see Configuration in corvane's README).\n\n" +
                       kReset + kRed + "/p/c.yaml:1:1: warning: unknown key \"libraries\" at the root level\n" +
                       kReset + kRed + "/p/c.yaml:3:3: warning: unknown lint item \"VariableNotWritten\"\n" + kReset +
                       "\n");

@@ -34,14 +34,12 @@ TEST(CommandLine, FillsTheRecordsOfEveryCommand) {
   };
   const std::vector<Case> cases = {
       {"-c cfg.yaml check-config", {"cfg.yaml", CheckConfig{}}},
-      {"check-config --config=cfg.yaml", {"cfg.yaml", CheckConfig{}}},
       {"ctags -R", {std::nullopt, CTagsOptions{}}},
       {"ctags top.vhd -k ec -o out", {std::nullopt, CTagsOptions{"top.vhd", "out", "ec"}}},
       {"ctags -Rkec -oout", {std::nullopt, CTagsOptions{std::nullopt, "out", "ec"}}},
       {"lint", {std::nullopt, LintOptions{}}},
       {"lint a.vhd -c b.vhd", {std::nullopt, LintOptions{{"a.vhd", "b.vhd"}, true}}},
-      {"lint -c -c x.yaml", {"x.yaml", LintOptions{{}, true}}},
-      {"lint a.vhd --config x.yaml", {"x.yaml", LintOptions{{"a.vhd"}, false}}},
+      {"-c x.yaml lint -c", {"x.yaml", LintOptions{{}, true}}},
       {"lint -- -c --help", {std::nullopt, LintOptions{{"-c", "--help"}, false}}},
       {"server", {std::nullopt, ServerOptions{}}},
       {"server my.sock --log", {std::nullopt, ServerOptions{"my.sock", false, true}}},
@@ -139,6 +137,14 @@ TEST(CommandLine, RejectedLinesNameTheFault) {
        "Misplaced option `--config': it goes before the command word `ctags' (--config alt.yaml ctags ...)"},
       {"client lint -s my.sock a.vhd",
        "Misplaced option `-s': it goes before the command word `lint' (client -s my.sock lint ...)"},
+      // Also where the command could have ended before the option.
+      {"check-config --config alt.yaml",
+       "Misplaced option `--config': it goes before the command word `check-config' (--config alt.yaml "
+       "check-config ...)"},
+      {"lint a.vhd --config x.yaml",
+       "Misplaced option `--config': it goes before the command word `lint' (--config x.yaml lint ...)"},
+      {"lint -c -c x.yaml", "Misplaced option `-c': it goes before the command word `lint' (-c x.yaml lint ...)"},
+      {"rpc info -s my.sock", "Misplaced option `-s': it goes before the command word `info' (rpc -s my.sock info ...)"},
       // After `lint`, -c is the compact form: a configuration file there is refused with the same hint.
       {"lint -c alt.yaml rtl/*.vhd",
        "Invalid argument `alt.yaml': lint reads VHDL files, not a configuration file (-c after the command word "

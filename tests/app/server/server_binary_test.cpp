@@ -175,7 +175,7 @@ TEST_F(ServerBinary, StartsUpServesAndIsKilled) {
   for (const std::vector<std::string>& kill : {std::vector<std::string>{"client", "kill"}, {"rpc", "kill"}}) {
     auto run = runCorvane(kill, dir.path());
     EXPECT_EQ(run.status, 1) << kill.front();
-    EXPECT_EQ(run.err, "corvane: no server is running on " + socket() + "\n") << kill.front();
+    EXPECT_EQ(run.err, "corvane: no server is running on ./corvane.sock\n") << kill.front();
   }
   ServerProcess next(dir.path());
   ASSERT_TRUE(next.waitForOutput(kLoaded)) << next.out() << next.err();

@@ -40,6 +40,7 @@ TEST(SourceFile, OnlyARegularFileIsReadAndAnythingElseIsToldAtOnce) {
   dir.write("a.vhd", "entity a is end;");
   dir.mkdir("folder.vhd");
   std::filesystem::create_symlink(dir / "nowhere.vhd", dir / "dangling.vhd");
+  std::filesystem::create_symlink(dir / "loop.vhd", dir / "loop.vhd");
   testing::HeldFifo fifo(dir / "fifo.vhd");
   ASSERT_TRUE(fifo.held());
   // A socket path must be short: the directory's name is long enough already.
@@ -56,6 +57,8 @@ TEST(SourceFile, OnlyARegularFileIsReadAndAnythingElseIsToldAtOnce) {
       {dir / "folder.vhd", "a directory", dir / "folder.vhd: openBinaryFile: inappropriate type (Is a directory)"},
       {dir / "dangling.vhd", "a dangling link",
        dir / "dangling.vhd: openBinaryFile: does not exist (No such file or directory)"},
+      {dir / "loop.vhd", "a link loop",
+       dir / "loop.vhd: openBinaryFile: inappropriate type (Too many levels of symbolic links)"},
       {dir / "s.vhd", "a socket", dir / "s.vhd: openBinaryFile: does not exist (No such device or address)"},
       {"/dev/null", "a device", "/dev/null: openBinaryFile: inappropriate type (No such device)"},
   };
