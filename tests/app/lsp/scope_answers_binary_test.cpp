@@ -136,6 +136,9 @@ TEST_F(ScopeAnswers, SelectedNamesAndAttributesAnswerForWhatTheyName) {
   check({
       // A predefined attribute is described as one, and no declaration is its definition.
       {"regions.vhd", "high;", 0, "Predefined attribute: 'high", nullptr},
+      // A record element selected through an access type.
+      {"nodes_pkg.vhd", "next_node;", 0, "ELEMENT next_node : node_ptr (Record: node_t)", "nodes_pkg.vhd:5"},
+      {"nodes_pkg.vhd", "value :=", 0, "ELEMENT value : integer (Record: node_t)", "nodes_pkg.vhd:6"},
       // A subprogram's declaration in a package knows its parameters.
       {"counters_pkg.vhd", "seed : integer) return integer;", 0, "CONSTANT seed : integer (This design unit)",
        "counters_pkg.vhd:4"},{"regions.vhd", "spare;", 1, "CONSTANT spare : integer := 3 (Package: work.unused_pkg)", "counters_pkg.vhd:46"},
