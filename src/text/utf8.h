@@ -29,6 +29,14 @@ inline size_t offsetAfterCodePoints(std::string_view s, size_t at, int64_t n) {
   return at;
 }
 
+// The UTF-16 code units of `s`, as editors count the characters of a line: one per code point,
+// two for one beyond U+FFFF (a four-byte sequence).
+inline uint32_t utf16Length(std::string_view s) {
+  uint32_t n = 0;
+  for (unsigned char c : s) n += !isContinuationByte(c) + (c >= 0xF0);
+  return n;
+}
+
 // Byte length of the UTF-8 sequence that starts with `lead` (valid input assumed).
 inline uint32_t utf8Length(unsigned char lead) {
   if (lead < 0x80) return 1;

@@ -25,14 +25,17 @@ nlohmann::json lintToDiagnostic(const services::Lint& finding, const TextLines& 
           {"message", finding.message}};
 }
 
-void sendDiagnostics(Outgoing& out, const std::string& uri, std::string_view text, const std::vector<services::Lint>& findings) {
+void sendDiagnostics(Outgoing& out, const std::string& uri, std::string_view text,
+                     const std::vector<services::Lint>& findings, std::optional<std::int64_t> version) {
   nlohmann::json diagnostics = nlohmann::json::array();
   // The lines are found only for findings to place: most texts have none, and some are megabytes.
   if (!findings.empty()) {
     TextLines lines(text);
     for (const services::Lint& finding : findings) diagnostics.push_back(lintToDiagnostic(finding, lines));
   }
-  out.notify("textDocument/publishDiagnostics", {{"uri", uri}, {"diagnostics", std::move(diagnostics)}});
+  nlohmann::json params = {{"uri", uri}, {"diagnostics", std::move(diagnostics)}};
+  if (version) params["version"] = *version;
+  out.notify("textDocument/publishDiagnostics", std::move(params));
 }
 
 }  // namespace corvane::app::lsp

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +25,8 @@ int toDiagnosticSeverity(services::SeverityLevel severity);
 
 // One textDocument/publishDiagnostics notification with every finding, in
 // order, for the URI as the editor sent it; no findings clear the document's.
-void sendDiagnostics(Outgoing& out, const std::string& uri, std::string_view text, const std::vector<services::Lint>& findings);
+// A version, where given, names the document's version the text is of.
+void sendDiagnostics(Outgoing& out, const std::string& uri, std::string_view text,
+                     const std::vector<services::Lint>& findings, std::optional<std::int64_t> version = std::nullopt);
 
 }  // namespace corvane::app::lsp

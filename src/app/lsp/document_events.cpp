@@ -2,6 +2,8 @@
 // latest text and publishes its syntax errors.
 
 #include "app/lsp/content_changes.h"
+#include "app/lsp/document_uri.h"
+#include "app/lsp/file_text.h"
 #include "app/lsp/handler_table.h"
 #include "services/log/fs_log.h"
 #include "services/log/logger.h"
@@ -12,8 +14,9 @@ void didOpenHandler(LspSession& session, nlohmann::json* params) {
   if (params == nullptr) return;
   std::string uri = stringParam(*params, "/textDocument/uri");
   auto text = std::make_shared<const std::string>(takeStringParam(*params, "/textDocument/text"));
-  session.state.setDocument(uri, text);
-  if (session.state.project) session.lints.lint(session.state.project, uri, std::move(text));
+  session.state.setDocument(uri, text, optionalIntegerParam(*params, "/textDocument/version"));
+  if (session.state.project)
+    session.lints.lint(session.state.project, uri, std::move(text), session.state.diagnosticVersion(uri));
 }
 
 void didChangeHandler(LspSession& session, nlohmann::json* params) {
@@ -27,13 +30,13 @@ void didChangeHandler(LspSession& session, nlohmann::json* params) {
   // Each change in turn: a whole text, or a range of the text the changes before it left.
   const std::string* before = session.state.document(uri);
   auto text = std::make_shared<const std::string>(changedText(before ? *before : std::string(), changes));
-  session.state.setDocument(uri, text);
+  session.state.setDocument(uri, text, optionalIntegerParam(*params, "/textDocument/version"));
   auto project = session.state.project;
   if (!project) return;
   // Unlinted, the new text still overtakes the findings of the old one; a large one is parsed all
   // the same, as no request about another document parses it for the tables.
   if (project->served->checkOnChange)
-    session.lints.lint(project, uri, std::move(text));
+    session.lints.lint(project, uri, std::move(text), session.state.diagnosticVersion(uri));
   else if (text->size() > kLargeDocumentBytes && DocumentTables::holdsRowsOf(*project->served, uri))
     session.lints.parse(project, uri, std::move(text));
   else
@@ -44,7 +47,13 @@ void didCloseHandler(LspSession& session, nlohmann::json* params) {
   if (!session.state.project || params == nullptr) return;
   std::string uri = stringParam(*params, "/textDocument/uri");
   session.state.closeDocument(uri);
-  session.lints.clear(uri);
+  // What was parsed of the editor's text is of no more use, and a large text's parses are large.
+  session.state.project->served->query.parses->forgetFile(uriFilePath(uri));
+  // What the editor shows of it now is the file's: an unsaved edit's findings go.
+  if (auto onDisk = fileTextOf(uri))
+    session.lints.lintFile(session.state.project, uri, std::move(onDisk));
+  else
+    session.lints.clear(uri);
 }
 
 // The saved text is the one the editor holds, which its changes have brought here before the save.
@@ -54,7 +63,7 @@ void didSaveHandler(LspSession& session, nlohmann::json* params) {
   std::string uri = stringParam(*params, "/textDocument/uri");
   auto document = session.state.documents->find(uri);
   if (document == session.state.documents->end()) return;
-  session.lints.lint(project, uri, document->second);
+  session.lints.lint(project, uri, document->second, session.state.diagnosticVersion(uri));
 }
 
 }  // namespace corvane::app::lsp

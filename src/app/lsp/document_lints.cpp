@@ -21,26 +21,32 @@ void DocumentLints::overtakeLocked(const std::string& uri) {
 }
 
 void DocumentLints::lint(std::shared_ptr<const EditorProject> project, const std::string& uri,
-                         std::shared_ptr<const std::string> text) {
-  start(std::move(project), uri, std::move(text), true);
+                         std::shared_ptr<const std::string> text, std::optional<std::int64_t> version) {
+  start(std::move(project), uri, std::move(text), true, version);
 }
 
 void DocumentLints::parse(std::shared_ptr<const EditorProject> project, const std::string& uri,
                           std::shared_ptr<const std::string> text) {
-  start(std::move(project), uri, std::move(text), false);
+  start(std::move(project), uri, std::move(text), false, std::nullopt);
 }
 
 void DocumentLints::start(std::shared_ptr<const EditorProject> project, const std::string& uri,
-                          std::shared_ptr<const std::string> text, bool publishes) {
+                          std::shared_ptr<const std::string> text, bool publishes,
+                          std::optional<std::int64_t> version, bool joins) {
   std::lock_guard lock(mutex_);
   auto [found, idle] = documents_.try_emplace(uri);
   Document& document = found->second;
-  Job job{std::move(project), std::move(text), ++document.latest, publishes};
+  Job job{std::move(project), std::move(text), ++document.latest, publishes, version, joins};
   if (!idle) {  // a lint of it runs
     document.waiting = std::move(job);
     return;
   }
   workers_.post([this, uri, job = std::move(job)] { run(uri, job); });
+}
+
+void DocumentLints::lintFile(std::shared_ptr<const EditorProject> project, const std::string& uri,
+                             std::shared_ptr<const std::string> text) {
+  start(std::move(project), uri, std::move(text), true, std::nullopt, false);
 }
 
 void DocumentLints::clear(const std::string& uri) {
@@ -82,11 +88,11 @@ void DocumentLints::run(const std::string& uri, Job job) {
     Document& document = found->second;
     bool newest = current && document.latest == job.generation;
     try {
-      if (newest && job.publishes) sendDiagnostics(out_, uri, *job.text, findings);
+      if (newest && job.publishes) sendDiagnostics(out_, uri, *job.text, findings, job.version);
     } catch (...) {
       // The editor is gone: the loop learns it from the end of its input.
     }
-    joins = newest && job.text->size() > kLargeDocumentBytes;
+    joins = newest && job.joins && job.text->size() > kLargeDocumentBytes;
     if (!document.waiting) {
       documents_.erase(found);
     } else {

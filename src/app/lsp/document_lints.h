@@ -23,15 +23,20 @@ class DocumentLints {
   // A newer text of the document: what is linted of the older ones is published no more.
   void overtake(const std::string& uri);
   // Overtakes the document's older texts and lints this one. At most one lint of a document runs
-  // at a time; of the texts that wait for it only the newest is linted.
+  // at a time; of the texts that wait for it only the newest is linted. Its findings name the
+  // version, where given.
   void lint(std::shared_ptr<const EditorProject> project, const std::string& uri,
-            std::shared_ptr<const std::string> text);
+            std::shared_ptr<const std::string> text, std::optional<std::int64_t> version = std::nullopt);
   // The same without findings to publish: the text is only parsed, for a large one's rows to join
   // the tables.
   void parse(std::shared_ptr<const EditorProject> project, const std::string& uri,
              std::shared_ptr<const std::string> text);
   // Overtakes the document's texts and publishes that it has no findings.
   void clear(const std::string& uri);
+  // Overtakes the document's texts and lints the text of its file on disk, which the editor has
+  // gone back to: its rows are the project's already.
+  void lintFile(std::shared_ptr<const EditorProject> project, const std::string& uri,
+                std::shared_ptr<const std::string> text);
   // The documents with a lint running or waiting: the only ones the table keeps.
   std::size_t documentsLinting();
 
@@ -41,6 +46,8 @@ class DocumentLints {
     std::shared_ptr<const std::string> text;
     std::uint64_t generation = 0;
     bool publishes = true;  // its findings are published; else the text is only parsed
+    std::optional<std::int64_t> version;
+    bool joins = true;  // a large text's rows join the tables once it is parsed
   };
   // Kept while a lint of the document runs, and dropped when it ends with no text waiting: a
   // document the editor has closed, or one that waits for no lint, needs nothing here, and its next
@@ -51,7 +58,8 @@ class DocumentLints {
   };
 
   void start(std::shared_ptr<const EditorProject> project, const std::string& uri,
-             std::shared_ptr<const std::string> text, bool publishes);
+             std::shared_ptr<const std::string> text, bool publishes, std::optional<std::int64_t> version,
+             bool joins = true);
   void run(const std::string& uri, Job job);
   // With the mutex held: the newest text is none of those given so far.
   void overtakeLocked(const std::string& uri);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/lsp/document_uri.h"
+#include "app/lsp/file_text.h"
 #include "app/lsp/handler_table.h"
 #include "app/lsp/protocol_json.h"
 #include "services/serving/project_requests.h"
@@ -27,19 +28,6 @@ void appendFlat(const std::string& uri, const TextLines& lines, const std::vecto
 }
 
 }  // namespace
-
-bool supportsHierarchicalSymbols(const nlohmann::json* initializeParams) {
-  if (initializeParams == nullptr || !initializeParams->is_object()) return false;
-  const nlohmann::json* at = initializeParams;
-  // Walked member by member: a member of another type on the way is no support, not an error.
-  for (const char* member : {"capabilities", "textDocument", "documentSymbol"}) {
-    auto found = at->find(member);
-    if (found == at->end() || !found->is_object()) return false;
-    at = &*found;
-  }
-  auto support = at->find("hierarchicalDocumentSymbolSupport");
-  return support != at->end() && support->is_boolean() && support->get<bool>();
-}
 
 int protocolSymbolKind(services::OutlineKind kind) {
   // The protocol's words for them: Interface 11, Class 5, Package 4, Method 6, Field 8, Constant 14,
@@ -94,6 +82,9 @@ nlohmann::json documentSymbolHandler(LspSession& session, const nlohmann::json* 
   std::string uri = stringParam(*params, "/textDocument/uri");
   const std::string* text = session.state.document(uri);
   if (text == nullptr) return nlohmann::json::array();
+  // A closed document's outline is its file's, where it has one.
+  std::shared_ptr<const std::string> onDisk = session.state.closed->count(uri) ? fileTextOf(uri) : nullptr;
+  if (onDisk) text = onDisk.get();
   // Parsed under the same path as the document's diagnostics, so the two share one parse.
   services::TextOutline outline = services::outlineFor(*project->served, uriFilePath(uri), *text);
   TextLines lines(*text);

@@ -14,9 +14,6 @@
 
 namespace corvane::app::lsp {
 
-// Whether the client's `initialize` parameters announce `hierarchicalDocumentSymbolSupport`.
-bool supportsHierarchicalSymbols(const nlohmann::json* initializeParams);
-
 // The protocol's symbol kind of an outline kind.
 int protocolSymbolKind(services::OutlineKind kind);
 

@@ -3,6 +3,7 @@
 // The language server's state: the editor's open documents and, once the
 // project is loaded, the project's data.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,19 +35,38 @@ struct EditorState {
   // for requests about them, but the files are the disk's again for every other request.
   std::shared_ptr<const std::set<std::string>> closed = std::make_shared<const std::set<std::string>>();
   std::shared_ptr<const EditorProject> project;  // null until the project is loaded
+  // The version the editor gave each document's latest text, kept only for a client whose
+  // `initialize` announced that its diagnostics may name it.
+  std::shared_ptr<const std::map<std::string, std::int64_t>> versions =
+      std::make_shared<const std::map<std::string, std::int64_t>>();
   // The client takes the outline as a tree of DocumentSymbol, as its `initialize` announced.
   bool hierarchicalDocumentSymbols = false;
+  bool diagnosticVersions = false;
 
   // The document's text; null when the editor has not opened it.
   const std::string* document(const std::string& uri) const {
     auto found = documents->find(uri);
     return found == documents->end() ? nullptr : found->second.get();
   }
-  void setDocument(const std::string& uri, std::shared_ptr<const std::string> text) {
+  void setDocument(const std::string& uri, std::shared_ptr<const std::string> text,
+                   std::optional<std::int64_t> version = std::nullopt) {
     auto changed = std::make_shared<DocumentTexts>(*documents);
     (*changed)[uri] = std::move(text);
     documents = std::move(changed);
     if (closed->count(uri)) replaceClosed([&](std::set<std::string>& uris) { uris.erase(uri); });
+    if (!diagnosticVersions) return;
+    auto numbered = std::make_shared<std::map<std::string, std::int64_t>>(*versions);
+    if (version)
+      (*numbered)[uri] = *version;
+    else
+      numbered->erase(uri);
+    versions = std::move(numbered);
+  }
+  // The version the document's diagnostics name: that of its latest text, where the client wants it.
+  std::optional<std::int64_t> diagnosticVersion(const std::string& uri) const {
+    auto found = versions->find(uri);
+    if (found == versions->end()) return std::nullopt;
+    return found->second;
   }
   void closeDocument(const std::string& uri) {
     if (documents->count(uri) && !closed->count(uri)) replaceClosed([&](std::set<std::string>& uris) { uris.insert(uri); });

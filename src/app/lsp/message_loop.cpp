@@ -11,7 +11,7 @@
 
 #include "app/jsonrpc/json_value_reader.h"
 #include "app/jsonrpc/plain_json.h"
-#include "app/lsp/document_symbols.h"
+#include "app/lsp/client_capabilities.h"
 #include "app/lsp/document_uri.h"
 #include "app/lsp/handler_table.h"
 #include "app/lsp/lsp_seam.h"
@@ -183,6 +183,7 @@ class Dispatcher {
   void initialize(const nlohmann::json& id, const nlohmann::json* params) {
     phase_ = Phase::Initialized;
     session_.state.hierarchicalDocumentSymbols = supportsHierarchicalSymbols(params);
+    session_.state.diagnosticVersions = supportsDiagnosticVersions(params);
     std::optional<std::string> notice;
     try {
       enterRootDirectory(params);

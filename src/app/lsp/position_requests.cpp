@@ -25,6 +25,15 @@ std::optional<std::string_view> cursorLine(const PositionRequest& request) {
   return TextLines(*request.text).line(request.line);
 }
 
+// Whether the references asked for include the declaration (`context.includeDeclaration`).
+bool includesDeclaration(const nlohmann::json* params) {
+  if (params == nullptr || !params->is_object()) return false;
+  auto context = params->find("context");
+  if (context == params->end() || !context->is_object()) return false;
+  auto include = context->find("includeDeclaration");
+  return include != context->end() && include->is_boolean() && include->get<bool>();
+}
+
 }  // namespace
 
 nlohmann::json hoverHandler(LspSession& session, const nlohmann::json* params) {
@@ -58,17 +67,23 @@ nlohmann::json definitionHandler(LspSession& session, const nlohmann::json* para
   std::optional<services::Loc> place = services::definitionFor(*request.project->served, *tables.scopes,
                                                                *tables.index, requestLocation(request, *line));
   if (!place) return nlohmann::json::array();
-  return locToLocation(*place, {request.file, request.uri});
+  return locToLocation(*place, {request.file, request.uri}, LocationSpan::Line);
 }
 
-// Every place where the word at the cursor is instantiated or named in a use clause, by the word alone.
+// Every place where the word at the cursor is instantiated or named in a use clause, by the word
+// alone, each at its name; first the declaration that go to definition lands on, when asked for.
 nlohmann::json referencesHandler(LspSession& session, const nlohmann::json* params) {
   auto request = preparePositionRequest(session, params);
   auto line = cursorLine(request);
   if (!line) return nlohmann::json::array();
-  return locsToLocations(
-      services::referencesFor(*request.project->served, *request.tables->scopes, requestLocation(request, *line)),
-      {request.file, request.uri});
+  const services::QueryTables& tables = *request.tables;
+  const services::RequestLocation location = requestLocation(request, *line);
+  std::vector<services::Loc> places = services::referencesFor(*request.project->served, *tables.scopes, location);
+  if (includesDeclaration(params)) {
+    if (auto declaration = services::definitionFor(*request.project->served, *tables.scopes, *tables.index, location))
+      places.insert(places.begin(), std::move(*declaration));
+  }
+  return locsToLocations(places, {request.file, request.uri}, LocationSpan::Name);
 }
 
 }  // namespace corvane::app::lsp

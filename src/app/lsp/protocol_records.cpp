@@ -1,6 +1,7 @@
 #include "app/lsp/protocol_records.h"
 
 #include "app/lsp/document_uri.h"
+#include "app/lsp/protocol_json.h"
 #include "services/queries/entity_snippet.h"
 
 namespace corvane::app::lsp {
@@ -37,15 +38,19 @@ nlohmann::json completionToItem(const services::Completion& entry) {
   return item;
 }
 
-nlohmann::json locToLocation(const services::Loc& loc, const RequestedDocument& requested) {
-  nlohmann::json line = loc.locLine - 1;
-  return {{"uri", loc.locFName == requested.file ? requested.uri : fileUri(loc.locFName)},
-          {"range", {{"start", {{"line", line}, {"character", 0}}}, {"end", {{"line", line}, {"character", 1}}}}}};
+nlohmann::json locToLocation(const services::Loc& loc, const RequestedDocument& requested, LocationSpan span) {
+  const bool atName = span == LocationSpan::Name && loc.name.line > 0;
+  const std::int64_t line = atName ? loc.name.line - 1 : loc.locLine - 1;
+  const std::int64_t start = atName ? loc.name.character : 0;
+  const std::int64_t end = atName ? start + loc.name.units : 1;
+  return locationJson(loc.locFName == requested.file ? requested.uri : fileUri(loc.locFName),
+                      rangeJson({line, start}, {line, end}));
 }
 
-nlohmann::json locsToLocations(const std::vector<services::Loc>& locs, const RequestedDocument& requested) {
+nlohmann::json locsToLocations(const std::vector<services::Loc>& locs, const RequestedDocument& requested,
+                               LocationSpan span) {
   nlohmann::json locations = nlohmann::json::array();
-  for (const services::Loc& loc : locs) locations.push_back(locToLocation(loc, requested));
+  for (const services::Loc& loc : locs) locations.push_back(locToLocation(loc, requested, span));
   return locations;
 }
 

@@ -7,8 +7,9 @@ namespace corvane::app::lsp {
 
 namespace {
 
-const nlohmann::json& member(const nlohmann::json& params, const char* pointer, bool (nlohmann::json::*is)() const,
-                             const char* type) {
+// The member at the pointer when it has the type; null otherwise.
+const nlohmann::json* memberOfType(const nlohmann::json& params, const char* pointer,
+                                   bool (nlohmann::json::*is)() const) {
   const nlohmann::json* at = &params;
   std::string_view rest = pointer;
   while (at != nullptr && !rest.empty()) {
@@ -19,7 +20,13 @@ const nlohmann::json& member(const nlohmann::json& params, const char* pointer, 
     auto found = at->is_object() ? at->find(key) : at->end();
     at = at->is_object() && found != at->end() ? &*found : nullptr;
   }
-  if (at == nullptr || !(at->*is)()) throw InvalidParams(std::string("expected ") + type + " at " + pointer);
+  return at != nullptr && (at->*is)() ? at : nullptr;
+}
+
+const nlohmann::json& member(const nlohmann::json& params, const char* pointer, bool (nlohmann::json::*is)() const,
+                             const char* type) {
+  const nlohmann::json* at = memberOfType(params, pointer, is);
+  if (at == nullptr) throw InvalidParams(std::string("expected ") + type + " at " + pointer);
   return *at;
 }
 
@@ -37,6 +44,12 @@ std::string takeStringParam(nlohmann::json& params, const char* pointer) {
 
 std::int64_t integerParam(const nlohmann::json& params, const char* pointer) {
   return member(params, pointer, &nlohmann::json::is_number_integer, "an integer").get<std::int64_t>();
+}
+
+std::optional<std::int64_t> optionalIntegerParam(const nlohmann::json& params, const char* pointer) {
+  const nlohmann::json* at = memberOfType(params, pointer, &nlohmann::json::is_number_integer);
+  if (at == nullptr) return std::nullopt;
+  return at->get<std::int64_t>();
 }
 
 const nlohmann::json& arrayParam(const nlohmann::json& params, const char* pointer) {

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -34,6 +36,8 @@ std::string stringParam(const nlohmann::json& params, const char* pointer);
 // The same string moved out of `params`, for a text the handler keeps: a document may be megabytes.
 std::string takeStringParam(nlohmann::json& params, const char* pointer);
 std::int64_t integerParam(const nlohmann::json& params, const char* pointer);
+// An integer that may be missing, or be of another type, without the message failing: nothing then.
+std::optional<std::int64_t> optionalIntegerParam(const nlohmann::json& params, const char* pointer);
 const nlohmann::json& arrayParam(const nlohmann::json& params, const char* pointer);
 // The same array, for a handler that takes texts out of it.
 nlohmann::json& arrayParam(nlohmann::json& params, const char* pointer);

@@ -9,6 +9,7 @@ bool MemoryGiveBack::giveBackIfDue(bool idle) {
   if (freed == 0 || (freed < step_ && !idle)) return false;
   // One loop gives back for all: the others find nothing due.
   if (!freed_.compare_exchange_strong(freed, 0, std::memory_order_relaxed)) return false;
+  if (idle && atRest_) atRest_();
   ::malloc_trim(0);
   givenBack_.fetch_add(1, std::memory_order_relaxed);
   return true;

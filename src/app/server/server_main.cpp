@@ -28,6 +28,10 @@ constexpr const char* kProjectRoot = ".";
 // The top of each thread's heap the allocator keeps when memory is freed: what the server gives
 // back once its clients have gone cannot reach it.
 constexpr int kKeptHeapTop = 4 << 20;
+// The parses a server with no client left keeps for the next requests, in each of its caches: its
+// clients come and go with each command, and the texts they lint or ask about are mostly small
+// files. Larger parses go, and their memory with them.
+constexpr std::size_t kParsesKeptAtRest = std::size_t{64} << 20;
 // How often the server looks whether its socket and its folder are still where it started.
 constexpr std::chrono::seconds kPlaceCheck{1};
 
@@ -44,9 +48,12 @@ void startServerThread(FileDescriptor listener, const std::string& path,
                        const std::shared_ptr<const SocketServerState>& state) {
   auto table = std::make_shared<const std::vector<MethodRegistration>>(rpcMethodTable(state));
   auto socket = std::make_shared<FileDescriptor>(std::move(listener));
-  std::thread([socket, path, table] {
+  auto atRest = [state] {
+    if (state->project) state->project->query.parses->shrinkTo(kParsesKeptAtRest);
+  };
+  std::thread([socket, path, table, atRest] {
     try {
-      acceptConnections(*socket, path, table);
+      acceptConnections(*socket, path, table, atRest);
     } catch (const std::exception& failure) {
       *socket = FileDescriptor();
       ::unlink(path.c_str());

@@ -28,8 +28,10 @@ int loopCount(const ServingLimits& limits, int cores) {
 }  // namespace
 
 SocketServer::SocketServer(const FileDescriptor& listener, std::string path,
-                           std::shared_ptr<const std::vector<MethodRegistration>> table, ServingLimits limits)
+                           std::shared_ptr<const std::vector<MethodRegistration>> table, ServingLimits limits,
+                           std::function<void()> atRest)
     : shared_(listener, std::move(path), std::move(table), limits) {
+  shared_.giveBack.atRest(std::move(atRest));
   int flags = ::fcntl(listener.get(), F_GETFL);
   if (flags < 0 || ::fcntl(listener.get(), F_SETFL, flags | O_NONBLOCK) != 0)
     throw services::IoError(shared_.path, "fcntl", errno);
@@ -84,8 +86,8 @@ void SocketServer::run() {
 }
 
 void acceptConnections(const FileDescriptor& listener, const std::string& path,
-                       std::shared_ptr<const std::vector<MethodRegistration>> table) {
-  SocketServer server(listener, path, std::move(table));
+                       std::shared_ptr<const std::vector<MethodRegistration>> table, std::function<void()> atRest) {
+  SocketServer server(listener, path, std::move(table), {}, std::move(atRest));
   server.run();
   throw std::logic_error("the socket server stopped");
 }

@@ -5,6 +5,7 @@
 // core) answers each request once it is complete. A client that is idle, slow to send or slow to
 // read holds no worker, and the bounds of the server hold for all the loops together.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,9 +20,11 @@ namespace corvane::app::server {
 
 class SocketServer {
  public:
-  // Serves `listener`, which must outlive this server.
+  // Serves `listener`, which must outlive this server. `atRest` lets go of what the server keeps
+  // only while it has clients, once none is left (see MemoryGiveBack).
   SocketServer(const FileDescriptor& listener, std::string path,
-               std::shared_ptr<const std::vector<MethodRegistration>> table, ServingLimits limits = {});
+               std::shared_ptr<const std::vector<MethodRegistration>> table, ServingLimits limits = {},
+               std::function<void()> atRest = {});
   ~SocketServer();
   SocketServer(const SocketServer&) = delete;
   SocketServer& operator=(const SocketServer&) = delete;
@@ -44,6 +47,7 @@ class SocketServer {
 
 // Serves `listener` with a SocketServer for ever.
 [[noreturn]] void acceptConnections(const FileDescriptor& listener, const std::string& path,
-                                    std::shared_ptr<const std::vector<MethodRegistration>> table);
+                                    std::shared_ptr<const std::vector<MethodRegistration>> table,
+                                    std::function<void()> atRest = {});
 
 }  // namespace corvane::app::server

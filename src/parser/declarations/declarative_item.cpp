@@ -11,6 +11,7 @@
 #include "parser/declarations/component_declaration.h"
 #include "parser/declarations/configuration_specification.h"
 #include "parser/declarations/disconnection_specification.h"
+#include "parser/declarations/first_byte_choice.h"
 #include "parser/declarations/function_specification.h"
 #include "parser/declarations/object_declarations.h"
 #include "parser/declarations/procedure_specification.h"
@@ -52,6 +53,33 @@ enum class DeclarationKind : uint8_t {
   Disconnection,
   Psl,
 };
+
+// The first letters of the words a kind's items begin with (none: it is tried at every byte).
+constexpr std::string_view firstLetters(DeclarationKind kind) {
+  using enum DeclarationKind;
+  switch (kind) {
+    case Unkept: return "pfg";                // package, function, procedure, group
+    case Signal: return "s";
+    case Constant: return "c";
+    case Component: return "c";
+    case Function:                            // pure, impure, function
+    case FunctionSpecification: return "pif";
+    case Procedure:
+    case ProcedureSpecification: return "p";
+    case Type: return "t";
+    case Subtype: return "s";
+    case Alias: return "a";
+    case File: return "f";
+    case AttributeDeclaration:
+    case AttributeSpecification: return "a";
+    case Variable: return "sv";               // shared, variable
+    case ConfigurationSpecification: return "f";  // for
+    case Use: return "u";
+    case Disconnection: return "d";
+    case Psl: return "dps";                   // default, property, sequence
+  }
+  return "";
+}
 
 // One kind a declarative part reads.
 struct AllowedKind {
@@ -195,9 +223,26 @@ Outcome chooseItem(Parser& p, Opt<typename std::remove_cvref_t<decltype(region)>
   return alt(p, [&](Parser& q) { return readKind<region, I>(q, out); }...);
 }
 
-// The ordered choice over the kinds of `region`.
+// The ordered choice over the kinds of `region`, trying only those the next byte can begin.
+template <const auto& region, std::size_t... I>
+const auto& firstByteChoice(std::index_sequence<I...>) {
+  using Item = typename std::remove_cvref_t<decltype(region)>::ItemType;
+  using Choice = FirstByteChoice<Item>;
+  static const Choice kChoice(std::array<typename Choice::Alternative, sizeof...(I)>{
+      {{readKind<region, I, Item>,
+        region.kinds[I].onlyAt ? keywordText(*region.kinds[I].onlyAt).substr(0, 1) : firstLetters(region.kinds[I].kind)}...}});
+  return kChoice;
+}
+
 template <const auto& region, class Item>
 Outcome parseDeclarativeItem(Parser& p, Opt<Item>& out) {
+  static const auto& choice = firstByteChoice<region>(std::make_index_sequence<region.kinds.size()>{});
+  out = {};
+  return choice(p, out);
+}
+
+template <const auto& region, class Item>
+Outcome tryEveryKind(Parser& p, Opt<Item>& out) {
   return chooseItem<region>(p, out, std::make_index_sequence<region.kinds.size()>{});
 }
 
@@ -214,5 +259,18 @@ Outcome parsePackageBodyDeclarativeItem(Parser& p, Opt<PackageBodyDecl>& out) {
 }
 
 Outcome parsePackageDeclarativeItem(Parser& p, Opt<PackageDecl>& out) { return parseDeclarativeItem<kPackage>(p, out); }
+
+template <>
+Outcome parseDeclarativeItemTryingEveryKind(Parser& p, Opt<ArchDecl>& out) { return tryEveryKind<kArchitecture>(p, out); }
+template <>
+Outcome parseDeclarativeItemTryingEveryKind(Parser& p, Opt<EntityDecl>& out) { return tryEveryKind<kEntity>(p, out); }
+template <>
+Outcome parseDeclarativeItemTryingEveryKind(Parser& p, Opt<ProcessDecl>& out) { return tryEveryKind<kProcess>(p, out); }
+template <>
+Outcome parseDeclarativeItemTryingEveryKind(Parser& p, Opt<PackageBodyDecl>& out) {
+  return tryEveryKind<kPackageBody>(p, out);
+}
+template <>
+Outcome parseDeclarativeItemTryingEveryKind(Parser& p, Opt<PackageDecl>& out) { return tryEveryKind<kPackage>(p, out); }
 
 }  // namespace corvane::parser

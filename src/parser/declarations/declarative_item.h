@@ -48,4 +48,10 @@ Outcome parsePackageBodyDeclarativeItem(Parser& p, syntax::Opt<syntax::PackageBo
 // constant component type subtype", and yield an absent item. Needs the parser's arena.
 Outcome parsePackageDeclarativeItem(Parser& p, syntax::Opt<syntax::PackageDecl>& out);
 
+// The same item of the family `Item`'s part read by trying every kind in turn, as the parts
+// above do in effect; they try only the kinds the next byte can begin. For the check that the
+// two read alike.
+template <class Item>
+Outcome parseDeclarativeItemTryingEveryKind(Parser& p, syntax::Opt<Item>& out);
+
 }  // namespace corvane::parser

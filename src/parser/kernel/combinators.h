@@ -64,36 +64,47 @@ class Seq {
 // without consuming; errors of failed alternatives merge, the longer failure state wins
 // (the later one on a tie), and an empty success takes the earlier failure as hints.
 namespace detail {
+// Whether an alternative's outcome `r` (its state in `p`) ends a choice whose earlier
+// alternatives failed empty with `e1` and the longer failure state `s1`. When it does not, `p`
+// holds the merged failure.
+inline bool altEnds(Parser& p, const Err& e1, const State& s1, Outcome r) {
+  switch (r) {
+    case ConsumedOk: return true;
+    case EmptyOk: p.h = concatHints(toHints(e1, p.s), p.h); return true;
+    default: break;
+  }
+  mergeErrorInto(p.err, e1, p.text);
+  if (s1.off > p.s.off) p.s = s1;
+  return r == ConsumedError;
+}
+
+// The same for a quiet pass: only the farther error place and the longer state are kept.
+inline bool quietAltEnds(Parser& p, const State& e1At, const State& s1, Outcome r) {
+  if (isOk(r)) return true;
+  if (e1At.off > p.err.at.off) p.err.at = e1At;
+  if (s1.off > p.s.off) p.s = s1;
+  return r == ConsumedError;
+}
+
 inline Outcome altTail(Parser&, const State&, const Err&, const State&) { return EmptyError; }
 
 template <class F, class... Rest>
 Outcome altTail(Parser& p, const State& s0, const Err& e1, const State& s1, F&& f, Rest&&... rest) {
   p.s = s0;
   Outcome r = f(p);
-  switch (r) {
-    case ConsumedOk: return r;
-    case EmptyOk: p.h = concatHints(toHints(e1, p.s), p.h); return r;
-    default: break;
-  }
-  mergeErrorInto(p.err, e1, p.text);
-  if (s1.off > p.s.off) p.s = s1;
-  if (r == ConsumedError || sizeof...(rest) == 0) return r;
+  if (altEnds(p, e1, s1, r) || sizeof...(rest) == 0) return r;
   Err merged = p.err;
   State longest = p.s;
   return altTail(p, s0, merged, longest, rest...);
 }
 
-// The same for a quiet pass: only the farther error place and the longer state are kept.
 inline Outcome quietAltTail(Parser&, const State&, const State&, const State&) { return EmptyError; }
 
 template <class F, class... Rest>
 Outcome quietAltTail(Parser& p, const State& s0, const State& e1At, const State& s1, F&& f, Rest&&... rest) {
   p.s = s0;
   Outcome r = f(p);
-  if (isOk(r)) return r;
-  if (e1At.off > p.err.at.off) p.err.at = e1At;
-  if (s1.off > p.s.off) p.s = s1;
-  if (r == ConsumedError || sizeof...(rest) == 0) return r;
+  if (quietAltEnds(p, e1At, s1, r) || sizeof...(rest) == 0) return r;
   const State errAt = p.err.at;
   const State longest = p.s;
   return quietAltTail(p, s0, errAt, longest, rest...);

@@ -29,6 +29,20 @@ std::string unexpectedText(const Unexpected& u, std::string_view text) {
   }
 }
 
+// The column where a reserved word begins on the error's line. The error may stand right after the
+// word, at it, or before the white space ahead of it; a stretch with a tab or a line break between
+// the two leaves the error's own column (0).
+uint32_t columnOfWord(const Err& e, std::string_view text) {
+  const uint32_t from = std::min(e.unexpected.off, e.at.off);
+  const uint32_t to = std::max(e.unexpected.off, e.at.off);
+  if (to > text.size()) return 0;
+  std::string_view between = text.substr(from, to - from);
+  if (between.find_first_of("\t\n\r") != std::string_view::npos) return 0;
+  const uint32_t apart = text::codePointCount(between);
+  if (e.unexpected.off >= e.at.off) return e.at.col + apart;
+  return e.at.col > apart ? e.at.col - apart : 0;
+}
+
 }  // namespace
 
 bool greaterUnexpected(const Unexpected& a, const Unexpected& b, std::string_view text) {
@@ -88,9 +102,8 @@ ParseError materialize(const Err& e, std::string_view text) {
       out.unexpectedCodePoints = e.unexpected.ncp;
       break;
     case Unexpected::ReservedWord:
-      // The error stands right after the word, which holds no tab or line feed.
       out.unexpected = ErrorItem{ItemKind::Label, unexpectedText(e.unexpected, text)};
-      out.unexpectedCol = e.at.col > e.unexpected.ncp ? e.at.col - e.unexpected.ncp : 0;
+      out.unexpectedCol = columnOfWord(e, text);
       out.unexpectedCodePoints = e.unexpected.ncp;
       break;
     case Unexpected::Label:

@@ -1,5 +1,6 @@
 #include "parser/recovery/recovery.h"
 
+#include "parser/lexical/space_consumer.h"
 #include "parser/lexical/trivia.h"
 #include "parser/lexical/unicode.h"
 #include "text/utf8.h"
@@ -34,9 +35,12 @@ Outcome skipStep(Parser& p) {
     p.err.unexpected.kind = Unexpected::EndOfInput;
     return EmptyError;
   }
-  Outcome r = scanTrivia(p);
-  if (r == ConsumedOk) return skipTrivia(p) == ConsumedError ? ConsumedError : ConsumedOk;
-  if (r == ConsumedError) return ConsumedError;
+  // A skip mostly steps over bytes that begin no trivia, where trying it would only fail.
+  if (kTriviaByteClass[p.peek()] != TriviaByte::Other) {
+    Outcome r = scanTrivia(p);
+    if (r == ConsumedOk) return skipTrivia(p) == ConsumedError ? ConsumedError : ConsumedOk;
+    if (r == ConsumedError) return ConsumedError;
+  }
   skipWordOrCharacter(p);
   return ConsumedOk;
 }

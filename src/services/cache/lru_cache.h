@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <list>
 #include <map>
@@ -73,6 +74,25 @@ class LruCache {
     it->second->bytes = bytes;
     if (bytes > byteBudget_) dropped.push_back(erase(it));
     dropLeastRecentlyUsed(dropped);
+  }
+
+  // Drops the entries whose keys `drop` holds for.
+  template <class Drop>
+  void eraseIf(Drop&& drop) {
+    std::vector<Value> dropped;
+    std::lock_guard lock(mutex_);
+    for (auto it = index_.begin(); it != index_.end();) {
+      auto next = std::next(it);
+      if (drop(it->first)) dropped.push_back(erase(it));
+      it = next;
+    }
+  }
+
+  // Drops least recently used entries until the values hold at most `bytes` bytes together.
+  void shrinkTo(std::size_t bytes) {
+    std::vector<Value> dropped;
+    std::lock_guard lock(mutex_);
+    while (!uses_.empty() && bytesHeld_ > bytes) dropped.push_back(erase(index_.find(uses_.back().key)));
   }
 
   std::size_t size() const {

@@ -70,6 +70,14 @@ class TextParseCache {
     return lookup(CacheKey{key, Hash(text)}, text);
   }
 
+  // Drops every result of the file with this key.
+  void forgetFile(const std::string& fileKey) {
+    entries_.eraseIf([&](const CacheKey& key) { return key.first == fileKey; });
+  }
+
+  // Drops least recently used results until the rest hold at most `bytes` bytes.
+  void shrinkTo(std::size_t bytes) { entries_.shrinkTo(bytes); }
+
   const SourceKeys& keys() const { return keys_; }
 
   std::size_t size() const { return entries_.size(); }

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "services/editor/completion_kind.h"
+#include "services/index/name_place.h"
 
 namespace corvane::services {
 
@@ -25,10 +26,12 @@ struct RequestLocation {
 };
 
 // One answer of the definition and reference queries: the file under which the
-// declaration's file was parsed, and its line counting from 1.
+// declaration's file was parsed, and its line counting from 1; a reference also
+// where its name stands (the socket's answers carry the line alone).
 struct Loc {
   std::string locFName;
   int64_t locLine = 0;
+  NamePlace name;
 
   friend bool operator==(const Loc&, const Loc&) = default;
 };

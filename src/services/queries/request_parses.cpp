@@ -134,4 +134,15 @@ void RequestParses::parseAndCache(std::string_view path) {
   remeasure(key, parses);
 }
 
+void RequestParses::forgetFile(std::string_view path) {
+  const std::string key = keys().keyOf(path);
+  latest_.eraseIf([&](const std::string& file) { return file == key; });
+  cache_.forgetFile(key);
+}
+
+void RequestParses::shrinkTo(std::size_t bytes) {
+  latest_.shrinkTo(bytes);
+  cache_.shrinkTo(bytes);
+}
+
 }  // namespace corvane::services

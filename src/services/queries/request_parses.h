@@ -48,6 +48,12 @@ class RequestParses {
   // read; anything else, or a failed read, throws IoError and changes nothing.
   void parseAndCache(std::string_view path);
 
+  // Drops every parse of the file at `path`: its editor's text is gone.
+  void forgetFile(std::string_view path);
+
+  // Drops least recently used parses until each of the two caches holds at most `bytes` bytes.
+  void shrinkTo(std::size_t bytes);
+
   // The cache of (file, text) parses, shared with other users of these parses.
   ParseCache& parseCache() { return cache_; }
   const SourceKeys& keys() const { return cache_.keys(); }

@@ -9,7 +9,7 @@ std::vector<Loc> scopeLocations(const ScopeTable& table, const std::string& key)
   std::vector<Loc> locations;
   // Bytes of the file name that are no UTF-8 become U+FFFD when the location is written as JSON.
   for (const ScopeTable::TableRow* row : table.rowsWithKey(key))
-    locations.push_back(Loc{row->rowFile, row->rowValue.startLine});
+    locations.push_back(Loc{row->rowFile, row->rowValue.startLine, row->rowValue.name});
   dropRepeatedLocations(locations);
   return locations;
 }
@@ -29,12 +29,13 @@ std::vector<Loc> scopeLocationsOverText(const ScopeTable& table, const std::stri
   auto addOpenRows = [&] {
     opened = true;
     for (const ScopeTableRow& row : openRows)
-      if (row.rowKey == key && kept(row.rowValue)) locations.push_back(Loc{row.rowFile, row.rowValue.startLine});
+      if (row.rowKey == key && kept(row.rowValue))
+        locations.push_back(Loc{row.rowFile, row.rowValue.startLine, row.rowValue.name});
   };
   for (const ScopeTable::TableRow* row : table.rowsWithKey(key)) {
     if (!kept(row->rowValue)) continue;
     if (row->rowFile != openFile) {
-      locations.push_back(Loc{row->rowFile, row->rowValue.startLine});
+      locations.push_back(Loc{row->rowFile, row->rowValue.startLine, row->rowValue.name});
     } else if (!opened) {
       addOpenRows();
     }

@@ -3,6 +3,7 @@
 #include "parser/lexical/name_key.h"
 #include "services/index/startup_rows.h"
 #include "services/scope/scope_collectors.h"
+#include "services/symbols/function_designator.h"
 
 namespace corvane::services {
 namespace {
@@ -15,8 +16,8 @@ void appendRows(std::vector<ScopeTableRow>& rows, const std::vector<Located<T>>&
 }
 
 void appendDeclarationRows(std::vector<ScopeTableRow>& rows, const ScopeConfig& config, std::string_view file,
-                           const DesignFile& items) {
-  auto at = [&](const auto& item, std::string_view name) { return scopeRowAt(file, item.infoStart.line, name); };
+                           std::string_view text, const DesignFile& items) {
+  auto at = [&](const auto& item, std::string_view name) { return scopeRowAt(file, text, item.infoStart, name); };
   auto unitAt = [&](const auto& item, std::string_view name) {
     ScopeTableRow row = at(item, name);
     row.rowValue.designUnit = true;
@@ -49,8 +50,7 @@ void appendDeclarationRows(std::vector<ScopeTableRow>& rows, const ScopeConfig& 
   if (config.functionBodies) {
     appendRows(rows, collectPackageDeclarations<FunctionDef>(items),
                [&](const Located<FunctionDef>& f) {
-                 return ScopeTableRow{std::string(file), functionNameKey(f.infoValue->specification.name),
-                                      ScopeRow{f.infoStart.line}};
+                 return at(f, functionDesignator(f.infoValue->specification.name));
                });
   }
   if (config.procedureBodies) {
@@ -58,7 +58,7 @@ void appendDeclarationRows(std::vector<ScopeTableRow>& rows, const ScopeConfig& 
                [&](const Located<ProcedureDef>& p) { return at(p, p.infoValue->specification.name); });
   }
   if (config.constants) {
-    appendConstantRows(rows, file, collectPackageDeclarations<ConstantDecl>(items));
+    appendConstantRows(rows, file, text, collectPackageDeclarations<ConstantDecl>(items));
   }
   if (config.contexts) {
     appendRows(rows, collectContexts(items),
@@ -67,17 +67,17 @@ void appendDeclarationRows(std::vector<ScopeTableRow>& rows, const ScopeConfig& 
 }
 
 void appendReferenceRows(std::vector<ScopeTableRow>& rows, const ScopeConfig& config, std::string_view file,
-                         const DesignFile& items) {
+                         std::string_view text, const DesignFile& items) {
   if (config.componentInstantiations) {
     appendRows(rows, collectInstantiations(items),
-               [&](const Located<LabelledInstantiation>& i) { return componentInstantiationRow(file, i); });
+               [&](const Located<LabelledInstantiation>& i) { return componentInstantiationRow(file, text, i); });
   }
   if (config.entityInstantiations) {
     appendRows(rows, collectEntityInstantiations(items),
-               [&](const Located<LabelledEntityInstantiation>& i) { return entityInstantiationRow(file, i); });
+               [&](const Located<LabelledEntityInstantiation>& i) { return entityInstantiationRow(file, text, i); });
   }
   if (config.useClauses) {
-    appendRows(rows, collectUseClauses(items), [&](const Located<Use>& use) { return scopeRowOf(file, use); });
+    appendRows(rows, collectUseClauses(items), [&](const Located<Use>& use) { return scopeRowOf(file, text, use); });
   }
 }
 
@@ -85,8 +85,9 @@ void appendReferenceRows(std::vector<ScopeTableRow>& rows, const ScopeConfig& co
 
 ScopeFileRows scopeFileRows(const ScopeConfig& config, const std::string& path, const parser::ParseResult& parsed) {
   ScopeFileRows rows;
-  appendDeclarationRows(rows.declarations, config, path, parsed.designFile);
-  appendReferenceRows(rows.references, config, path, parsed.designFile);
+  const std::string_view text = parsed.text ? std::string_view(*parsed.text) : std::string_view();
+  appendDeclarationRows(rows.declarations, config, path, text, parsed.designFile);
+  appendReferenceRows(rows.references, config, path, text, parsed.designFile);
   return rows;
 }
 

@@ -1,37 +1,54 @@
 #include "services/scope/scope_rows.h"
 
+#include "parser/kernel/state.h"
 #include "parser/lexical/name_key.h"
-#include "services/symbols/function_designator.h"
+#include "text/utf8.h"
 
 namespace corvane::services {
 
-ScopeTableRow scopeRowAt(std::string_view file, int64_t line, std::string_view name) {
-  return {std::string(file), parser::nameKey(name), ScopeRow{line}};
+NamePlace namePlaceOf(std::string_view text, const syntax::SourcePos& from, std::string_view name) {
+  const char* begin = text.data();
+  if (name.empty() || name.data() < begin + from.offset || name.data() + name.size() > begin + text.size()) return {};
+  const auto offset = static_cast<uint32_t>(name.data() - begin);
+  // The line is the parser's count from the construct's start; the name's line begins after the
+  // last line end before it.
+  parser::State at{from.offset, from.line, from.col};
+  parser::advance(at, text, offset - from.offset);
+  const std::size_t lineBreak = text.substr(0, offset).find_last_of("\r\n");
+  const std::size_t lineStart = lineBreak == std::string_view::npos ? 0 : lineBreak + 1;
+  return {at.line, text::utf16Length(text.substr(lineStart, offset - lineStart)), text::utf16Length(name)};
 }
 
-ScopeTableRow scopeRowOf(std::string_view file, const Located<syntax::Use>& use) {
-  return scopeRowAt(file, use.infoStart.line, use.infoValue->usePackage.infoValue);
+ScopeTableRow scopeRowAt(std::string_view file, std::string_view text, const syntax::SourcePos& start,
+                         std::string_view name) {
+  return {std::string(file), parser::nameKey(name), ScopeRow{start.line, namePlaceOf(text, start, name)}};
 }
 
-void appendConstantRows(std::vector<ScopeTableRow>& rows, std::string_view file,
+ScopeTableRow scopeRowOf(std::string_view file, std::string_view text, const Located<syntax::Use>& use) {
+  const auto& package = use.infoValue->usePackage;
+  ScopeTableRow row = scopeRowAt(file, text, package.infoStart, package.infoValue);
+  row.rowValue.startLine = use.infoStart.line;
+  return row;
+}
+
+void appendConstantRows(std::vector<ScopeTableRow>& rows, std::string_view file, std::string_view text,
                         const std::vector<Located<syntax::ConstantDecl>>& constants) {
   for (const auto& constant : constants) {
-    for (std::string_view name : constant.infoValue->constantNames) rows.push_back(scopeRowAt(file, constant.infoStart.line, name));
+    for (std::string_view name : constant.infoValue->constantNames)
+      rows.push_back(scopeRowAt(file, text, constant.infoStart, name));
   }
 }
 
-std::string functionNameKey(const syntax::FunctionName& name) {
-  return parser::nameKey(functionDesignator(name));
-}
-
-ScopeTableRow componentInstantiationRow(std::string_view file, const Located<LabelledInstantiation>& instantiation) {
+ScopeTableRow componentInstantiationRow(std::string_view file, std::string_view text,
+                                        const Located<LabelledInstantiation>& instantiation) {
   const syntax::Instantiation& statement = instantiation.infoValue->statement;
-  return scopeRowAt(file, instantiation.infoStart.line, statement.instComponent.infoValue.componentName);
+  return scopeRowAt(file, text, instantiation.infoStart, statement.instComponent.infoValue.componentName);
 }
 
-ScopeTableRow entityInstantiationRow(std::string_view file, const Located<LabelledEntityInstantiation>& instantiation) {
+ScopeTableRow entityInstantiationRow(std::string_view file, std::string_view text,
+                                     const Located<LabelledEntityInstantiation>& instantiation) {
   const syntax::EntityInstantiation& statement = instantiation.infoValue->statement;
-  return scopeRowAt(file, instantiation.infoStart.line, statement.entityInstEntity.infoValue);
+  return scopeRowAt(file, text, instantiation.infoStart, statement.entityInstEntity.infoValue);
 }
 
 }  // namespace corvane::services

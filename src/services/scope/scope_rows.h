@@ -1,7 +1,7 @@
 #pragma once
 
-// Scope rows: a name key with the file it stands in and the line where its
-// declaration, statement or clause starts. Column and end are not kept.
+// Scope rows: a name key with the file it stands in, the line where its
+// declaration, statement or clause starts, and where its name stands.
 
 #include <string>
 #include <string_view>
@@ -14,21 +14,26 @@ namespace corvane::services {
 
 using ScopeTableRow = ScopeTable::TableRow;
 
-ScopeTableRow scopeRowAt(std::string_view file, int64_t line, std::string_view name);
+// Where `name`, a view into `text`, stands; `from` is a place of the text at or before it, within
+// the construct that holds it. A name that is no view into the text has no place.
+NamePlace namePlaceOf(std::string_view text, const syntax::SourcePos& from, std::string_view name);
+
+// The row of `name`, a view into the parsed `text`, in the construct that starts at `start`.
+ScopeTableRow scopeRowAt(std::string_view file, std::string_view text, const syntax::SourcePos& start,
+                         std::string_view name);
 
 // The row of a use-clause item, keyed by its package name (library.PACKAGE.item).
-ScopeTableRow scopeRowOf(std::string_view file, const Located<syntax::Use>& use);
+ScopeTableRow scopeRowOf(std::string_view file, std::string_view text, const Located<syntax::Use>& use);
 
 // One row per declared name, all at the declaration's start line.
-void appendConstantRows(std::vector<ScopeTableRow>& rows, std::string_view file,
+void appendConstantRows(std::vector<ScopeTableRow>& rows, std::string_view file, std::string_view text,
                         const std::vector<Located<syntax::ConstantDecl>>& constants);
-
-// The key of a function body: its identifier or its operator symbol, lower-cased alike.
-std::string functionNameKey(const syntax::FunctionName& name);
 
 // Keyed by the instantiated component's name, resp. the entity's name (the
 // library and architecture play no part).
-ScopeTableRow componentInstantiationRow(std::string_view file, const Located<LabelledInstantiation>& instantiation);
-ScopeTableRow entityInstantiationRow(std::string_view file, const Located<LabelledEntityInstantiation>& instantiation);
+ScopeTableRow componentInstantiationRow(std::string_view file, std::string_view text,
+                                        const Located<LabelledInstantiation>& instantiation);
+ScopeTableRow entityInstantiationRow(std::string_view file, std::string_view text,
+                                     const Located<LabelledEntityInstantiation>& instantiation);
 
 }  // namespace corvane::services

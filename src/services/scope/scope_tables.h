@@ -3,17 +3,19 @@
 // The scope tables: for a name key, where design units and package-level
 // declarations of that name are declared (declaration table) and where a
 // component or entity of that name is instantiated or a package is named in a
-// use clause (reference table); each row holds the file and the start line.
+// use clause (reference table); each row holds the file, the start line and where the name stands.
 
 #include <cstdint>
 #include <string>
 
 #include "services/index/keyed_table.h"
+#include "services/index/name_place.h"
 
 namespace corvane::services {
 
 struct ScopeRow {
   int64_t startLine;  // from 1
+  NamePlace name;     // where the row's name stands, for an editor to mark it
   // A package body's row: a package name stands for its declaration, so the body is answered
   // only where its own name is asked about.
   bool packageBody = false;

@@ -1,11 +1,13 @@
 #include "services/serving/project_requests.h"
 
+#include "services/queries/request_text.h"
 #include "services/queries/editor_queries.h"
 
 namespace corvane::services {
 
 std::optional<std::string> hoverFor(const ServedProject& project, const Database& index,
                                     const RequestLocation& request, std::int64_t cursorColumn) {
+  if (cursorTextOf(request) != CursorText::Code) return std::nullopt;
   auto answer = editorHoverAt(project.query, index, request, cursorColumn);
   if (!answer || !answer->found) return std::nullopt;
   return std::move(answer->text);
@@ -13,20 +15,26 @@ std::optional<std::string> hoverFor(const ServedProject& project, const Database
 
 CompletionAnswer completionFor(const ServedProject& project, const Database& index,
                                const std::shared_ptr<const Database>& snippetIndex, const RequestLocation& request) {
+  // A blank line is where a statement or a declaration may begin, and in a string a name may be
+  // typed (a file name, a report's text); in a comment nothing is code.
+  if (cursorTextOf(request) == CursorText::Comment) return {};
   return completionAnswerAt(project.query, index, project.snippets->snippetsOf(snippetIndex), request);
 }
 
 std::vector<Loc> definitionsFor(const ServedProject& project, const ScopeTables& scopes, const Database& index,
                                 const RequestLocation& request) {
+  if (cursorTextOf(request) != CursorText::Code) return {};
   return definitionsAt(project.query, scopes, index, request);
 }
 
 std::optional<Loc> definitionFor(const ServedProject& project, const ScopeTables& scopes, const Database& index,
                                  const RequestLocation& request) {
+  if (cursorTextOf(request) != CursorText::Code) return std::nullopt;
   return definitionAt(project.query, scopes, index, request);
 }
 
 std::vector<Loc> referencesFor(const ServedProject& project, const ScopeTables& scopes, const RequestLocation& request) {
+  if (cursorTextOf(request) != CursorText::Code) return {};
   return referencesAt(project.query, scopes, request);
 }
 

@@ -20,23 +20,25 @@ namespace corvane::services {
 // The hover text at the request's place: the unit and the formals of an instantiation are
 // described by the unit's declaration; any other construct under the cursor describes itself;
 // elsewhere the word there is looked up, and a name that is found nowhere gets no hover, as white
-// space does (editors then show nothing). `cursorColumn` is the parser's column of the cursor,
-// from 0.
+// space does (editors then show nothing), and a comment or a string literal has none either.
+// `cursorColumn` is the parser's column of the cursor, from 0.
 std::optional<std::string> hoverFor(const ServedProject& project, const Database& index,
                                     const RequestLocation& request, std::int64_t cursorColumn);
 
 // The completions at the request's place, the instantiation snippets those of the entities of
-// `snippetIndex` (`index` itself, or one whose entities give the same snippets).
+// `snippetIndex` (`index` itself, or one whose entities give the same snippets); none in a comment.
 CompletionAnswer completionFor(const ServedProject& project, const Database& index,
                                const std::shared_ptr<const Database>& snippetIndex, const RequestLocation& request);
 
-// Every declaration the name at the request's place may stand for, and the one to jump to.
+// Every declaration the name at the request's place may stand for, and the one to jump to; none
+// in a comment or a string literal.
 std::vector<Loc> definitionsFor(const ServedProject& project, const ScopeTables& scopes, const Database& index,
                                 const RequestLocation& request);
 std::optional<Loc> definitionFor(const ServedProject& project, const ScopeTables& scopes, const Database& index,
                                  const RequestLocation& request);
 
-// Every place where the word at the request's place is instantiated or named in a use clause.
+// Every place where the word at the request's place is instantiated or named in a use clause;
+// none in a comment or a string literal.
 std::vector<Loc> referencesFor(const ServedProject& project, const ScopeTables& scopes, const RequestLocation& request);
 
 // The outline of an open document's text, parsed under `path` (that of its diagnostics, so

@@ -8,15 +8,9 @@
 
 namespace corvane::services {
 
-namespace {
-
-constexpr int kMmapThreshold = 32 << 20;
-
-}  // namespace
-
 void tuneMallocForServing(int processors, int keptHeapTop) {
   ::mallopt(M_ARENA_MAX, std::max(processors, 1));
-  ::mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+  ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
   ::mallopt(M_TRIM_THRESHOLD, keptHeapTop);
 }
 

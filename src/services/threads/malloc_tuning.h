@@ -8,11 +8,14 @@ namespace corvane::services {
 
 // At most one malloc arena per processor core: glibc otherwise gives up to
 // eight per core, one to each of the many threads that serve connections, and
-// each arena keeps the peak its thread reached. The thresholds for mapping a
-// block on its own and for giving the top of a heap back are fixed at the
-// values glibc's own adjustment ends at (32 MiB and 64 MiB), so that the
-// blocks of one request are reused by the next instead of being unmapped and
-// faulted in again while the adjustment climbs. The socket server keeps a smaller top
+// each arena keeps the peak its thread reached. A block of 1 MiB or more (a
+// large text, its copies, a large answer) is mapped on its own and goes back to
+// the system as soon as it is freed: the copies of a large request that are
+// done with add nothing to the peak of the parse that follows, and nothing of
+// them stays once it is answered. The threshold is fixed, so glibc's own
+// adjustment does not raise it after the first such block; the cost, a few page
+// faults per large request, is small beside the parse of its text. The top of a
+// heap is given back past 64 MiB. The socket server keeps a smaller top
 // (`keptHeapTop`): the top of a thread's heap is all that giving memory back cannot reach, and
 // its clients' large blocks are given back once they are done anyway.
 inline constexpr int kServingHeapTop = 64 << 20;

@@ -132,7 +132,8 @@ TEST(EmacsEndToEnd, DiagnosticsSaveHoverDefinitionReferencesCompletionAndNoConfi
   EXPECT_EQ(result["afterSave"], 0);
   EXPECT_NE(result["hover"].get<std::string>().find("Counter_Value : integer"), std::string::npos) << result;
   EXPECT_EQ(result["definitions"], nlohmann::json::parse(R"([["top.vhd", 5]])"));
-  EXPECT_EQ(result["references"], nlohmann::json::parse(R"([["top.vhd", 9]])"));
+  // Eglot asks for the declaration too: the entity's, then its instantiation.
+  EXPECT_EQ(result["references"], nlohmann::json::parse(R"([["blinker.vhd", 1], ["top.vhd", 9]])"));
   EXPECT_EQ(result["completionKey"], "completion-at-point");
   EXPECT_EQ(result["completed"], "  counted <= Counter_Value");
   EXPECT_EQ(result["lonelyServer"], nullptr) << result;

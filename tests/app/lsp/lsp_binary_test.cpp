@@ -240,6 +240,38 @@ TEST(LspBinary, DocumentEventsPublishDiagnostics) {
   EXPECT_EQ(client.request("textDocument/documentSymbol", {{"textDocument", {{"uri", uri}}}})["result"].size(), 6u);
 }
 
+// A client that numbers its texts learns which one the diagnostics are of; once the editor closes a
+// document unsaved, its diagnostics and outline are those of its file again.
+TEST(LspBinary, DiagnosticsNameTheVersionAndAClosedDocumentIsItsFileAgain) {
+  Project project;
+  LspClient client(project.root, {}, project.env());
+  client.initialize(project.root, {{"textDocument", {{"publishDiagnostics", {{"versionSupport", true}}}}}});
+  std::string uri = project.uri("top.vhd");
+  json open = textDocument(uri, kBroken);
+  open["textDocument"]["version"] = 4;
+  client.notify("textDocument/didOpen", open);
+  json published = client.waitFor("textDocument/publishDiagnostics")["params"];
+  EXPECT_EQ(published["version"], 4);
+  EXPECT_EQ(published["diagnostics"].size(), 2u);
+  client.notify("textDocument/didChange", {{"textDocument", {{"uri", uri}, {"version", 5}}},
+                                           {"contentChanges", {{{"text", std::string(kBroken) + "\n"}}}}});
+  EXPECT_EQ(client.waitFor("textDocument/publishDiagnostics")["params"]["version"], 5);
+  client.notify("textDocument/didSave", {{"textDocument", {{"uri", uri}}}});
+  EXPECT_EQ(client.waitFor("textDocument/publishDiagnostics")["params"]["version"], 5);
+  EXPECT_EQ(client.request("textDocument/documentSymbol", {{"textDocument", {{"uri", uri}}}})["result"].size(), 1u);
+
+  client.notify("textDocument/didClose", {{"textDocument", {{"uri", uri}}}});
+  json closed = client.waitFor("textDocument/publishDiagnostics")["params"];
+  EXPECT_EQ(closed, json({{"uri", uri}, {"diagnostics", json::array()}}));  // top.vhd on disk is clean
+  EXPECT_EQ(client.request("textDocument/documentSymbol", {{"textDocument", {{"uri", uri}}}})["result"].size(), 6u);
+
+  // Without the capability no version is named.
+  LspClient plain(project.root, {}, project.env());
+  plain.initialize(project.root);
+  plain.notify("textDocument/didOpen", open);
+  EXPECT_FALSE(plain.waitFor("textDocument/publishDiagnostics")["params"].contains("version"));
+}
+
 TEST(LspBinary, EachDiagnosticSpansTheTextItIsAbout) {
   Project project;
   LspClient client(project.root, {}, project.env());
@@ -256,6 +288,13 @@ TEST(LspBinary, EachDiagnosticSpansTheTextItIsAbout) {
   EXPECT_EQ(diagnostics[0]["range"], range(3, 9, 12)) << diagnostics[0];
   EXPECT_EQ(diagnostics[1]["range"], range(4, 23, 27)) << diagnostics[1];
   EXPECT_EQ(diagnostics[2]["range"], range(8, 4, 9)) << diagnostics[2];
+  // A reserved word where a term is expected: the error stands at the word, which is underlined.
+  client.notify("textDocument/didOpen", textDocument(project.uri("word.vhd"),
+                                                     "entity e is end;\narchitecture a of e is\nbegin\n"
+                                                     "  x <= y + end;\nend;\n"));
+  json word = client.waitFor("textDocument/publishDiagnostics")["params"]["diagnostics"];
+  ASSERT_EQ(word.size(), 1u) << word;
+  EXPECT_EQ(word[0]["range"], range(3, 11, 14)) << word[0];
 }
 
 TEST(LspBinary, ControlCharactersInAnUnexpectedRunAreNamed) {
@@ -393,11 +432,15 @@ const char* kUser =
     "  u2: entity work.TOP;\n"
     "end architecture;\n";
 
-std::vector<std::pair<std::string, int>> placesOf(const json& locations) {
-  std::vector<std::pair<std::string, int>> places;
+// Each place as "URI line:start-end", a range on one line.
+using Places = std::vector<std::string>;
+Places placesOf(const json& locations) {
+  Places places;
   for (const json& location : locations) {
-    EXPECT_EQ(location["range"]["end"]["character"], 1);
-    places.emplace_back(location["uri"], location["range"]["start"]["line"]);
+    const json& range = location["range"];
+    EXPECT_EQ(range["start"]["line"], range["end"]["line"]) << location;
+    places.push_back(location["uri"].get<std::string>() + " " + range["start"]["line"].dump() + ":" +
+                     range["start"]["character"].dump() + "-" + range["end"]["character"].dump());
   }
   return places;
 }
@@ -410,25 +453,40 @@ TEST(LspBinary, ReferencesListTheRecordedPlacesOfTheWordAtTheCursor) {
   client.initialize(project.root);
   std::string top = project.uri("top.vhd");
   client.notify("textDocument/didOpen", textDocument(top, std::string("\t\xF0\x9F\x98\x80 Top PKG\n") + kTop));
-  auto references = [&](int line, int character) {
-    return placesOf(client.request("textDocument/references", positionParams(top, line, character))["result"]);
+  auto references = [&](const std::string& uri, int line, int character, bool declaration = false) {
+    json params = positionParams(uri, line, character);
+    params["context"] = {{"includeDeclaration", declaration}};
+    return placesOf(client.request("textDocument/references", params)["result"]);
   };
   std::string user = project.uri("user.vhd");
-  std::vector<std::pair<std::string, int>> instantiations = {{user, 5}, {user, 6}};
-  EXPECT_EQ(references(0, 4), instantiations);  // just before "Top", after a tab and a two-unit character
-  EXPECT_EQ(references(0, 7), instantiations);  // just after it
-  EXPECT_EQ(references(0, 9), (std::vector<std::pair<std::string, int>>{{user, 0}}));
-  EXPECT_TRUE(references(0, 0).empty());
-  EXPECT_TRUE(references(40, 0).empty());  // a line the document does not have
+  // Each at the name, not the statement: "  u1: entity work.top;".
+  Places instantiations = {user + " 5:18-21", user + " 6:18-21"};
+  EXPECT_EQ(references(top, 0, 4), instantiations);  // just before "Top", after a tab and a two-unit character
+  EXPECT_EQ(references(top, 0, 7), instantiations);  // just after it
+  EXPECT_EQ(references(top, 0, 9), Places{user + " 0:9-12"});  // "use work.pkg.all;"
+  EXPECT_TRUE(references(top, 0, 0).empty());
+  EXPECT_TRUE(references(top, 40, 0).empty());  // a line the document does not have
+
+  // The declaration comes first when asked for, at its name; in an open document, its text's places,
+  // counted in UTF-16 units after a tab and a two-unit character.
+  std::string edited = kUser;
+  edited.replace(edited.find("  u1"), 2, "\t/*\xF0\x9F\x98\x80*/ ");
+  client.notify("textDocument/didOpen", textDocument(user, edited));
+  Places inUser = {top + " 1:7-10", user + " 5:24-27", user + " 6:18-21"};
+  EXPECT_EQ(references(user, 6, 19, true), inUser);
+  inUser.erase(inUser.begin());
+  EXPECT_EQ(references(user, 6, 19, false), inUser);
+  EXPECT_EQ(references(user, 0, 10, true), (Places{project.uri("pkg.vhd") + " 0:8-11", user + " 0:9-12"}));
 
   // A file written to disk is picked up by the watcher.
   project.dir.write("proj/more.vhd", "architecture a of x is\nbegin\n  u3: entity work.top;\nend;\n");
-  std::vector<std::pair<std::string, int>> found;
+  Places found;
   for (int attempt = 0; attempt < 200 && found.size() < 3; ++attempt) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    found = references(0, 5);
+    found = references(top, 0, 5);
   }
-  EXPECT_EQ(found.size(), 3u);
+  ASSERT_EQ(found.size(), 3u);
+  EXPECT_NE(std::find(found.begin(), found.end(), project.uri("more.vhd") + " 2:18-21"), found.end()) << found[0];
 }
 
 // A document that is no file is answered from its text and named by its own URI.
@@ -513,6 +571,52 @@ TEST(LspBinary, HoverCompletionAndDefinitionAnswerFromTheOpenText) {
   EXPECT_EQ(inPackage["uri"], project.uri("pkg.vhd"));
   EXPECT_EQ(ask("textDocument/definition", 4, 1), json::array());
   EXPECT_EQ(ask("textDocument/definition", 40, 0), json::array());
+}
+
+// Comments, string literals and the blank lines after a context clause hold no names.
+TEST(LspBinary, CommentsStringsAndBlankLinesAnswerNothing) {
+  Project project;
+  project.dir.write("proj/pkg.vhd", "package pkg is\n  constant width : integer := 8;\nend package;\n");
+  LspClient client(project.root, {}, project.env());
+  client.initialize(project.root);
+  std::string uri = project.uri("top.vhd");
+  const std::string text =
+      "use work.pkg.all;\n"
+      "\n"
+      "-- the width of top\n"
+      "entity top is /* width\n"
+      "  of */ end entity;\n"
+      "architecture rtl of top is\n"
+      "  constant s : string := \"width -- of\" & x\"0F\"; -- width\n"
+      "begin\n"
+      "end architecture;\n";
+  client.notify("textDocument/didOpen", textDocument(uri, text));
+  auto ask = [&](const char* method, int line, int character) {
+    return client.request(method, positionParams(uri, line, character))["result"];
+  };
+  struct Place {
+    int line, character;
+    const char* what;
+  };
+  for (const Place& place : std::vector<Place>{{1, 0, "a blank line after the context clause"},
+                                               {2, 0, "a comment's dashes"},
+                                               {2, 13, "a keyword in a comment"},
+                                               {2, 9, "a declared name in a comment"},
+                                               {2, 19, "the end of a comment's line"},
+                                               {3, 19, "a block comment"},
+                                               {4, 3, "a block comment's next line"},
+                                               {6, 27, "a name in a string"},
+                                               {6, 32, "a comment's dashes in a string"},
+                                               {6, 41, "a bit-string literal's base"},
+                                               {6, 53, "a name in a comment after code"}}) {
+    EXPECT_EQ(ask("textDocument/hover", place.line, place.character), nullptr) << place.what;
+    EXPECT_EQ(ask("textDocument/definition", place.line, place.character), json::array()) << place.what;
+  }
+  EXPECT_EQ(ask("textDocument/completion", 2, 10), json::array());  // "-- the wid"
+  EXPECT_EQ(ask("textDocument/completion", 6, 56), json::array());  // the line's end, after "-- width"
+  // The code around them still answers: the constant's name, the package after "use work.".
+  EXPECT_NE(ask("textDocument/hover", 6, 11), nullptr);
+  EXPECT_NE(ask("textDocument/definition", 0, 10), json::array());
 }
 
 // The README's recipe for the standard libraries, with GHDL's sources where its package put them.

@@ -73,8 +73,8 @@ nlohmann::json LspClient::request(const std::string& method, nlohmann::json para
   return nullptr;
 }
 
-nlohmann::json LspClient::initialize(const std::string& rootPath) {
-  nlohmann::json params = {{"processId", nullptr}, {"capabilities", nlohmann::json::object()}};
+nlohmann::json LspClient::initialize(const std::string& rootPath, nlohmann::json capabilities) {
+  nlohmann::json params = {{"processId", nullptr}, {"capabilities", std::move(capabilities)}};
   params["rootPath"] = rootPath.empty() ? nlohmann::json() : nlohmann::json(rootPath);
   return request("initialize", params);
 }

@@ -30,7 +30,8 @@ class LspClient {
   // Sends a request and returns its response; the messages that came before
   // it are kept in `received`. Fails the test on a timeout.
   nlohmann::json request(const std::string& method, nlohmann::json params);
-  nlohmann::json initialize(const std::string& rootPath = "");
+  nlohmann::json initialize(const std::string& rootPath = "",
+                            nlohmann::json capabilities = nlohmann::json::object());
 
   // The next message, or nothing after the timeout or at the end of output.
   std::optional<nlohmann::json> next(std::chrono::milliseconds timeout = std::chrono::seconds(20));

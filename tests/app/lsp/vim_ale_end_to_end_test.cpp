@@ -58,7 +58,7 @@ call cursor(1, 1)
 call search('work.blink\zs')
 ALEFindReferences -quickfix
 call s:Settle('!empty(getqflist())')
-let s:result.references = map(getqflist(), '[fnamemodify(bufname(v:val.bufnr), ":t"), v:val.lnum]')
+let s:result.references = map(getqflist(), '[fnamemodify(bufname(v:val.bufnr), ":t"), v:val.lnum, v:val.col]')
 
 " The omnifunc as Vim calls it after <C-x><C-o> at the end of the typed prefix; ALE offers its
 " menu in Insert mode only, where a user typing would be.
@@ -114,7 +114,8 @@ TEST(VimAleEndToEnd, DiagnosticsSaveHoverDefinitionReferencesCompletionAndNoConf
   EXPECT_EQ(result["afterSave"], 0) << "the save brings the fixed text's diagnostics";
   EXPECT_EQ(result["hover"], nlohmann::json::parse(R"x(["SIGNAL Counter_Value : integer (This design unit)"])x"));
   EXPECT_EQ(result["definition"], nlohmann::json::parse(R"(["top.vhd", 5])"));
-  EXPECT_EQ(result["references"], nlohmann::json::parse(R"([["top.vhd", 9]])"));
+  // At the instantiated name: "  b1: entity work.blinker".
+  EXPECT_EQ(result["references"], nlohmann::json::parse(R"([["top.vhd", 9, 19]])"));
   EXPECT_EQ(result["completionStart"], 13);
   EXPECT_EQ(result["completion"], nlohmann::json::parse(R"(["Counter_Value"])")) << "typed in lower case";
   EXPECT_EQ(result["instantiation"], nlohmann::json::parse(R"x(["  blinker_inst: entity work.blinker(_arch)",

@@ -140,6 +140,14 @@ TEST_F(ServerBinary, StartsUpServesAndIsKilled) {
                 "detailed": null, "kindEnum": "ConstantKind"}])"));
   EXPECT_EQ(json::parse(call(socket(), "completions", {{"loc", "x"}})).at("error").at("message"),
             "Wrong type for argument: loc");
+  // The words of a comment and of a string are no names.
+  const std::string commented = top + "-- util_pkg wid\nconstant s : string := \"util_pkg\";\n";
+  auto inText = [&](int line, int column) {
+    return json{{"file", "rtl/top.vhd"}, {"contents", commented}, {"line", line}, {"column", column}};
+  };
+  EXPECT_EQ(result(call(socket(), "definitions", {{"loc", inText(4, 6)}})), json::array());
+  EXPECT_EQ(result(call(socket(), "definitions", {{"loc", inText(5, 26)}})), json::array());
+  EXPECT_EQ(result(call(socket(), "completions", {{"loc", inText(4, 16)}})), json::array());
 
   // Only regular files are read.
   ::mkfifo((dir / "fifo").c_str(), 0600);

@@ -95,10 +95,10 @@ std::vector<MethodRegistration> testTable() {
 
 class SocketServerTest : public ::testing::Test {
  protected:
-  void start(ServingLimits limits) {
+  void start(ServingLimits limits, std::function<void()> atRest = {}) {
     listener = listenOnUnixSocket(path());
     server = std::make_unique<SocketServer>(listener, path(), std::make_shared<const std::vector<MethodRegistration>>(table),
-                                            limits);
+                                            limits, std::move(atRest));
     serving = std::thread([this] { server->run(); });
   }
   void TearDown() override { stopServer(); }
@@ -772,6 +772,18 @@ TEST_F(SocketServerTest, ARefusalReachesAClientStillSendingAndEachCutRequestIsLo
 // What closed connections held goes back to the system once no client is left: a request dropped
 // before its end, an answer left unread.
 TEST_F(SocketServerTest, TheMemoryOfClosedConnectionsGoesBackOnceNoClientIsLeft) {
+  std::atomic<int> released{0};
+  // One loop takes the clients in the order they came.
+  start({.giveBackStep = std::size_t{32} << 20, .eventLoops = 1}, [&] { ++released; });
+  FileDescriptor staying = send(R"({"jsonrpc":"2.0","method":"size","params":[")");
+  const int answered = calls;
+  { FileDescriptor passing = send(request("big", nullptr, 1)); }
+  EXPECT_TRUE(eventually([&] { return calls == answered + 1; }));
+  std::this_thread::sleep_for(50ms);  // the passing client's end seen
+  EXPECT_EQ(released, 0);  // a client is left: what serves the next requests stays
+  staying = FileDescriptor();
+  EXPECT_TRUE(eventually([&] { return released == 1; })) << released;
+  stopServer();
   start({.giveBackStep = std::size_t{1} << 40});  // never by the step alone
   EXPECT_EQ(server->memoryGivenBack(), 0u);
   {

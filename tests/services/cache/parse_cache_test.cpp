@@ -103,6 +103,21 @@ TEST(LruCache, ReweighKeepsTheOrderOfUseAndDropsTheLeastRecentlyUsed) {
   EXPECT_EQ(cache.bytesHeld(), 0u);
 }
 
+TEST(LruCache, EraseIfDropsTheKeysNamedAndShrinkToTheLeastRecentlyUsed) {
+  LruCache<char, int> cache(100, 100);
+  for (char key : {'a', 'b', 'c', 'd'}) cache.insert(key, key, 10);
+  cache.find('a');  // b is now the least recently used
+  cache.eraseIf([](char key) { return key == 'c'; });
+  EXPECT_FALSE(cache.find('c').has_value());
+  EXPECT_EQ(cache.bytesHeld(), 30u);
+  cache.shrinkTo(25);
+  EXPECT_FALSE(cache.find('b').has_value());
+  EXPECT_EQ(cache.size(), 2u);
+  cache.shrinkTo(0);
+  EXPECT_EQ(cache.size(), 0u);
+  EXPECT_EQ(cache.bytesHeld(), 0u);
+}
+
 TEST(TextParseCache, SameTextOnceDifferentPathsAndTextsApart) {
   testing::TempDir dir;
   std::atomic<int> calls = 0;

@@ -274,7 +274,9 @@ TEST_F(EditorQueries, DefinitionsPreciseThenImprecise) {
   // An entity's name is declared where the entity is, with an architecture or without one.
   EXPECT_EQ(definitions(at(7, 22)), (V{"a/counter.vhd:2"}));
   EXPECT_EQ(definitions(at(2, 8)), (V{"a/top.vhd:3"}));
-  EXPECT_EQ(definitionAt(ide_, *model_.scopes.load(), *model_.index.load(), at(7, 22)), (Loc{"a/counter.vhd", 2}));
+  // Found in the scope tables, it knows where its name stands: "entity counter".
+  EXPECT_EQ(definitionAt(ide_, *model_.scopes.load(), *model_.index.load(), at(7, 22)),
+            (Loc{"a/counter.vhd", 2, NamePlace{2, 7, 7}}));
   EXPECT_EQ(definitions(at(16, 16)), (V{"a/top.vhd:14"}));
   // Unresolvable text: only the scope tables answer.
   EXPECT_EQ(definitions(at(0, 2, "/* depth\n", "a/g.vhd")), V{});

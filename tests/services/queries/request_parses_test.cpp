@@ -77,6 +77,26 @@ TEST(RequestParses, FirstRequestParsesAndSameTextIsServedFromTheCache) {
   EXPECT_EQ(parses.parsedFileForRequest(dir.path() + "/./a.vhd", kGood), first);
 }
 
+// Forgetting a file drops its parses alone; shrinking the caches to nothing drops them all.
+TEST(RequestParses, ForgetFileAndShrinkToDropParsesThatAreParsedAgainWhenAsked) {
+  testing::TempDir dir;
+  GatedParser gate;
+  RequestParses parses(SourceKeys(dir.path()), gate.parser());
+  parses.parsedFileForRequest(dir / "a.vhd", kGood);
+  parses.parsedFileForRequest(dir / "b.vhd", kGood2);
+  parses.forgetFile(dir.path() + "/./a.vhd");
+  EXPECT_EQ(parses.parseCache().size(), 1u);
+  EXPECT_EQ(unitName(parses.parsedFileForRequest(dir / "b.vhd", kGood2)), "b");
+  EXPECT_EQ(gate.calls, 2);
+  EXPECT_EQ(unitName(parses.parsedFileForRequest(dir / "a.vhd", kGood)), "a");
+  EXPECT_EQ(gate.calls, 3);
+  parses.shrinkTo(0);
+  EXPECT_EQ(parses.parseCache().size(), 0u);
+  EXPECT_EQ(parses.parseCache().bytesHeld(), 0u);
+  EXPECT_EQ(unitName(parses.parsedFileForRequest(dir / "b.vhd", kGood2)), "b");
+  EXPECT_EQ(gate.calls, 4);
+}
+
 TEST(RequestParses, FailedLatestParseWaitsForTheNewText) {
   testing::TempDir dir;
   RequestParses parses(SourceKeys(dir.path()));

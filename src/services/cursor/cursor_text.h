@@ -1,0 +1,22 @@
+#pragma once
+
+// Whether a cursor stands in code, in a comment, in a string literal or in white space: the text
+// alone tells, whether or not it parses, so that the words of a comment or of a string are never
+// taken for names or keywords, and a blank line is not the construct whose span it ends.
+
+#include <cstddef>
+#include <string_view>
+
+namespace corvane::services {
+
+enum class CursorText { Code, Comment, String, Blank };
+
+// What the byte at `offset` of `text` belongs to. A comment holds its "--" or "/*" and runs to its
+// line's end (the end itself included, where a cursor stands after the last word), resp. to its
+// "*/"; a string or bit-string literal holds its quotes and its base ("x" of x"0F"), and one
+// without its closing quote runs to its line's end. Character literals and extended identifiers
+// are code, but a quote or "--" in them opens nothing. White space is blank where the byte before
+// it is white space too, or begins the text: a cursor just after a word is at the word.
+CursorText cursorTextAt(std::string_view text, std::size_t offset);
+
+}  // namespace corvane::services

@@ -1,0 +1,14 @@
+#pragma once
+
+// What the text at a request's place is: code, a comment, a string literal or white space.
+
+#include "services/cursor/cursor_text.h"
+#include "services/editor/editor_records.h"
+
+namespace corvane::services {
+
+// The request's column counts code points into its line; a place on a line the text does not have
+// is code.
+CursorText cursorTextOf(const RequestLocation& request);
+
+}  // namespace corvane::services
