@@ -45,3 +45,8 @@ end package body;
 package unused_pkg is
   constant spare : integer := 3;
 end package;
+
+package user_pkg is
+  use work.unused_pkg.all;
+  constant again : integer := spare;
+end package;

@@ -50,4 +50,12 @@ begin
     spare_out := work.unused_pkg.spare;
     wait;
   end process;
+
+  r : process
+    use work.unused_pkg.all;
+    variable got : integer;
+  begin
+    got := spare + 1;
+    wait;
+  end process;
 end architecture;

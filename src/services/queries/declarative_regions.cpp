@@ -4,6 +4,7 @@
 #include "services/editor/interface_symbols.h"
 #include "services/queries/text_lines.h"
 #include "services/symbols/item_symbols.h"
+#include "syntax/declarative_items.h"
 
 namespace corvane::services {
 namespace {
@@ -49,6 +50,7 @@ class RegionWalk {
       : file_(parse.fileName), parse_(parse), cursor_(cursor) {}
 
   std::vector<PackageSymbols> regions;
+  std::vector<const Use*> uses;  // the regions' use clauses, outermost region first
 
   template <class Items>
   void declarations(const Items& items) {
@@ -99,6 +101,7 @@ class RegionWalk {
     template <class Items>
     Region& add(const Items& items) {
       add(regionSymbols(walk_.file_, items));
+      forEachUseClause(items, [&](const Info<Use>& clause) { walk_.uses.push_back(&clause.infoValue); });
       return *this;
     }
 
@@ -187,7 +190,7 @@ class RegionWalk {
 }  // namespace
 
 std::vector<PackageSymbols> enclosingRegions(const parser::ParseResult& parse, std::size_t cursor,
-                                             const DesignUnit& unit) {
+                                             const DesignUnit& unit, std::vector<const Use*>* uses) {
   RegionWalk walk(parse, cursor);
   if (const auto* architecture = std::get_if<ArchTop>(&unit)) {
     walk.declarations(architecture->architecture.archDecls.infoValue);
@@ -197,6 +200,7 @@ std::vector<PackageSymbols> enclosingRegions(const parser::ParseResult& parse, s
   } else if (const auto* package = std::get_if<PackageTop>(&unit)) {
     walk.declarations(package->package.packageDecls);
   }
+  if (uses) *uses = std::move(walk.uses);
   return std::move(walk.regions);
 }
 

@@ -15,8 +15,10 @@
 namespace corvane::services {
 
 // The regions of the parse's `unit` that hold the byte offset `cursor` of its text, outermost
-// first; the parameters' places are counted on the text's lines.
+// first; the parameters' places are counted on the text's lines. `uses`, when given, receives the
+// use clauses those regions write, in the same order.
 std::vector<PackageSymbols> enclosingRegions(const parser::ParseResult& parse, std::size_t cursor,
-                                             const syntax::DesignUnit& unit);
+                                             const syntax::DesignUnit& unit,
+                                             std::vector<const syntax::Use*>* uses = nullptr);
 
 }  // namespace corvane::services

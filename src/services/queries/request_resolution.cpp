@@ -15,6 +15,7 @@
 #include "services/queries/standard_package.h"
 #include "services/queries/text_lines.h"
 #include "services/symbols/item_symbols.h"
+#include "syntax/declarative_items.h"
 #include "text/line_index.h"
 #include "text/utf8.h"
 
@@ -110,6 +111,17 @@ void addLocalSymbols(const parser::ParseResult& parse, const syntax::DesignUnit&
   } else if (const auto* packageBody = std::get_if<syntax::PackageBodyTop>(&unit)) {
     visible.part = partSymbols(parse, packageBody->packageBody.packageBodyDecls);
   }
+}
+
+// Calls `f` for each use clause of the unit's declarative part.
+template <class F>
+void forEachPartUse(const syntax::DesignUnit& unit, F&& f) {
+  if (const auto* architecture = std::get_if<syntax::ArchTop>(&unit))
+    syntax::forEachUseClause(architecture->architecture.archDecls.infoValue, f);
+  else if (const auto* package = std::get_if<syntax::PackageTop>(&unit))
+    syntax::forEachUseClause(package->package.packageDecls, f);
+  else if (const auto* packageBody = std::get_if<syntax::PackageBodyTop>(&unit))
+    syntax::forEachUseClause(packageBody->packageBody.packageBodyDecls, f);
 }
 
 // The context clause of a package body's package: the editor's text's when it declares the
@@ -291,13 +303,13 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
   // The file's library is looked up only where a name needs it.
   const ContextSources sources{index, &resolved.parse->designFile,
                                refersToContexts(unit->contextClause) ? library.key() : nullptr};
-  for (const auto* use : contextUses(sources, unit->contextClause)) {
-    const syntax::Use& clause = use->infoValue;
+  auto openPackage = [&](const syntax::Use& clause) {
     const std::string* own = parser::nameKey(clause.useLibrary.infoValue) == "work" ? library.key() : nullptr;
     visible.packages.push_back(packageScope(
         index, PackageLoc{std::string(clause.useLibrary.infoValue), std::string(clause.usePackage.infoValue)},
         usedPackageKey(clause, own)));
-  }
+  };
+  for (const auto* use : contextUses(sources, unit->contextClause)) openPackage(use->infoValue);
   const ContextSources ownSources{index, &resolved.parse->designFile, library.key()};
   std::optional<EntityOfArchitecture> archEntity;
   if (const auto* architecture = std::get_if<syntax::ArchTop>(unit->unit)) {
@@ -312,6 +324,18 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
     if (auto context = contextOfPackage(index, library.key(), *resolved.parse, key))
       addInheritedScopes(ownSources, *context, visible.packages);
   }
+  // The use clauses of the unit's declarative part and of the regions around the cursor open their
+  // packages beside the context clause's (a package opened twice is offered once, as elsewhere).
+  forEachPartUse(*unit->unit, [&](const syntax::Info<syntax::Use>& clause) { openPackage(clause.infoValue); });
+  // The cursor's offset in the parse's own text, which the regions' spans point into.
+  const text::LineIndex& lines = resolved.parse->lines();
+  if (auto line = lines.line(request.line)) {
+    const std::size_t cursor = static_cast<std::size_t>(line->data() - lines.text().data()) +
+                               text::offsetAfterCodePoints(*line, 0, std::max<int64_t>(request.column, 0));
+    std::vector<const syntax::Use*> uses;
+    visible.regions = enclosingRegions(*resolved.parse, cursor, *unit->unit, &uses);
+    for (const syntax::Use* clause : uses) openPackage(*clause);
+  }
   // The implicit `use std.standard.all`: before the clauses the unit writes, hence hidden by them.
   if (auto standard = standardPackageScope(index)) {
     const std::string* own = namesStandardPackage(*unit->unit) ? library.key() : nullptr;
@@ -321,13 +345,6 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
     }
   }
   addLocalSymbols(*resolved.parse, *unit->unit, archEntity, visible);
-  // The cursor's offset in the parse's own text, which the regions' spans point into.
-  const text::LineIndex& lines = resolved.parse->lines();
-  if (auto line = lines.line(request.line)) {
-    const std::size_t cursor = static_cast<std::size_t>(line->data() - lines.text().data()) +
-                               text::offsetAfterCodePoints(*line, 0, std::max<int64_t>(request.column, 0));
-    visible.regions = enclosingRegions(*resolved.parse, cursor, *unit->unit);
-  }
   return resolved;
 }
 

@@ -129,6 +129,10 @@ TEST_F(ScopeAnswers, BlocksGeneratesAndProcessesHideWhatIsAroundThem) {
       {regions, "x + ", 0, "CONSTANT x : integer (This design unit)", "regions.vhd:39"},
       {regions, "pick(w", 0, "FUNCTION pick (x : integer) RETURN integer (This design unit)", "regions.vhd:39"},
       {regions, "spare_out :=", 0, "VARIABLE spare_out : integer (This design unit)", "regions.vhd:48"},
+      // A process's use clause opens its package inside the process, a package's in the package.
+      {regions, "spare + 1", 0, "CONSTANT spare : integer := 3 (Package: work.unused_pkg)", "counters_pkg.vhd:46"},
+      {"counters_pkg.vhd", "spare;", 0, "CONSTANT spare : integer := 3 (Package: work.unused_pkg)",
+       "counters_pkg.vhd:46"},
   });
 }
 
