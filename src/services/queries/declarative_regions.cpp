@@ -1,5 +1,7 @@
 #include "services/queries/declarative_regions.h"
 
+#include <algorithm>
+
 #include "parser/lexical/name_key.h"
 #include "services/editor/interface_symbols.h"
 #include "services/queries/text_lines.h"
@@ -54,7 +56,13 @@ class RegionWalk {
 
   template <class Items>
   void declarations(const Items& items) {
-    forEachDeclaration<FunctionDef, ProcedureDef, FunctionDecl, ProcedureDecl, TypeDecl>(items, [&](const auto& declaration, const auto& item) {
+    // The items stand in the order of the text: only the last that begins at or before the cursor
+    // may hold it, found without visiting a part of hundreds of thousands of items.
+    auto after = std::upper_bound(items.begin(), items.end(), cursor_,
+                                  [](std::size_t at, const auto& item) { return at < item.infoStart.offset; });
+    if (after == items.begin()) return;
+    const Items candidate{after - 1, 1};
+    forEachDeclaration<FunctionDef, ProcedureDef, FunctionDecl, ProcedureDecl, TypeDecl>(candidate, [&](const auto& declaration, const auto& item) {
       if (holds(item, cursor_)) enter(declaration, item.infoStart);
     });
   }

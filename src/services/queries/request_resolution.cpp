@@ -87,41 +87,32 @@ void addEntityInterface(std::string_view file, const syntax::Entity& entity, Pac
   addSymbols(genericSymbols(file, entity.entityGenerics.infoValue), local);
 }
 
-// The symbols of a declarative part of the parse, kept with the parse: a part may declare
-// hundreds of thousands of names, too many to gather again for each request.
+// A unit's declarative part: its symbols and its use clauses, in order.
+struct UnitPart {
+  PackageSymbols symbols;
+  std::vector<const syntax::Use*> uses;
+};
+
+// The declarative part of the parse, kept with the parse: a part may declare hundreds of
+// thousands of names, too many to gather again for each request.
 template <class Items>
-std::shared_ptr<const PackageSymbols> partSymbols(const parser::ParseResult& parse, const Items& items) {
-  return std::static_pointer_cast<const PackageSymbols>(parse.derived(&items, [&] {
-    auto table = std::make_shared<PackageSymbols>();
-    addSymbols(regionSymbols(parse.fileName, items), *table);
-    return std::shared_ptr<const void>(std::shared_ptr<const PackageSymbols>(std::move(table)));
+std::shared_ptr<const UnitPart> keptPart(const parser::ParseResult& parse, const Items& items) {
+  return std::static_pointer_cast<const UnitPart>(parse.derived(&items, [&] {
+    auto part = std::make_shared<UnitPart>();
+    addSymbols(regionSymbols(parse.fileName, items), part->symbols);
+    syntax::forEachUseClause(items, [&](const syntax::Info<syntax::Use>& clause) { part->uses.push_back(&clause.infoValue); });
+    return std::shared_ptr<const void>(std::shared_ptr<const UnitPart>(std::move(part)));
   }));
 }
 
-// `archEntity`: an architecture's entity, if any.
-void addLocalSymbols(const parser::ParseResult& parse, const syntax::DesignUnit& unit,
-                     const std::optional<EntityOfArchitecture>& archEntity, VisibleSymbols& visible) {
-  if (const auto* entity = std::get_if<syntax::EntityTop>(&unit)) {
-    addEntityInterface(parse.fileName, entity->entity, visible.local);
-  } else if (const auto* architecture = std::get_if<syntax::ArchTop>(&unit)) {
-    visible.part = partSymbols(parse, architecture->architecture.archDecls.infoValue);
-    if (archEntity) addEntityInterface(archEntity->file, *archEntity->entity, visible.local);
-  } else if (const auto* package = std::get_if<syntax::PackageTop>(&unit)) {
-    visible.part = partSymbols(parse, package->package.packageDecls);
-  } else if (const auto* packageBody = std::get_if<syntax::PackageBodyTop>(&unit)) {
-    visible.part = partSymbols(parse, packageBody->packageBody.packageBodyDecls);
-  }
-}
-
-// Calls `f` for each use clause of the unit's declarative part.
-template <class F>
-void forEachPartUse(const syntax::DesignUnit& unit, F&& f) {
+// The declarative part of a package, a package body or an architecture; none for other units.
+std::shared_ptr<const UnitPart> unitPart(const parser::ParseResult& parse, const syntax::DesignUnit& unit) {
   if (const auto* architecture = std::get_if<syntax::ArchTop>(&unit))
-    syntax::forEachUseClause(architecture->architecture.archDecls.infoValue, f);
-  else if (const auto* package = std::get_if<syntax::PackageTop>(&unit))
-    syntax::forEachUseClause(package->package.packageDecls, f);
-  else if (const auto* packageBody = std::get_if<syntax::PackageBodyTop>(&unit))
-    syntax::forEachUseClause(packageBody->packageBody.packageBodyDecls, f);
+    return keptPart(parse, architecture->architecture.archDecls.infoValue);
+  if (const auto* package = std::get_if<syntax::PackageTop>(&unit)) return keptPart(parse, package->package.packageDecls);
+  if (const auto* packageBody = std::get_if<syntax::PackageBodyTop>(&unit))
+    return keptPart(parse, packageBody->packageBody.packageBodyDecls);
+  return nullptr;
 }
 
 // The context clause of a package body's package: the editor's text's when it declares the
@@ -274,15 +265,7 @@ std::optional<std::string> fileLibraryKey(const QueryContext& ide, const std::st
 
 void keepUnitPartSymbols(const parser::ParseResult& parse) {
   if (!parse.succeeded()) return;
-  for (const auto& item : parse.designFile) {
-    const syntax::DesignUnit& unit = item.infoValue.designUnit.infoValue;
-    if (const auto* architecture = std::get_if<syntax::ArchTop>(&unit))
-      partSymbols(parse, architecture->architecture.archDecls.infoValue);
-    else if (const auto* package = std::get_if<syntax::PackageTop>(&unit))
-      partSymbols(parse, package->package.packageDecls);
-    else if (const auto* packageBody = std::get_if<syntax::PackageBodyTop>(&unit))
-      partSymbols(parse, packageBody->packageBody.packageBodyDecls);
-  }
+  for (const auto& item : parse.designFile) unitPart(parse, item.infoValue.designUnit.infoValue);
 }
 
 Resolution resolveRequestLocation(const QueryContext& ide, const Database& index, const RequestLocation& request) {
@@ -326,7 +309,11 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
   }
   // The use clauses of the unit's declarative part and of the regions around the cursor open their
   // packages beside the context clause's (a package opened twice is offered once, as elsewhere).
-  forEachPartUse(*unit->unit, [&](const syntax::Info<syntax::Use>& clause) { openPackage(clause.infoValue); });
+  const std::shared_ptr<const UnitPart> part = unitPart(*resolved.parse, *unit->unit);
+  if (part) {
+    for (const syntax::Use* clause : part->uses) openPackage(*clause);
+    visible.part = std::shared_ptr<const PackageSymbols>(part, &part->symbols);
+  }
   // The cursor's offset in the parse's own text, which the regions' spans point into.
   const text::LineIndex& lines = resolved.parse->lines();
   if (auto line = lines.line(request.line)) {
@@ -344,7 +331,12 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
       visible.standard = true;
     }
   }
-  addLocalSymbols(*resolved.parse, *unit->unit, archEntity, visible);
+  // The unit's own declarations beyond its declarative part: an entity's interface, an
+  // architecture's entity's.
+  if (const auto* entity = std::get_if<syntax::EntityTop>(unit->unit))
+    addEntityInterface(resolved.parse->fileName, entity->entity, visible.local);
+  else if (archEntity)
+    addEntityInterface(archEntity->file, *archEntity->entity, visible.local);
   return resolved;
 }
 
