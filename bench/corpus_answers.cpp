@@ -19,8 +19,6 @@
 #include "bench_project.h"
 #include "parser/lexical/name_key.h"
 #include "services/config/config.h"
-#include "services/cursor/cursor_context.h"
-#include "services/cursor/location_texts.h"
 #include "services/model/project_model.h"
 #include "services/project/library_patterns.h"
 #include "services/project/project_parse.h"
@@ -28,9 +26,6 @@
 #include "services/queries/editor_queries.h"
 #include "services/queries/text_lines.h"
 #include "services/scope/scope_collectors.h"
-#if __has_include("services/queries/instantiated_units.h")
-#define CORVANE_HAS_INSTANTIATION_HOVER 1
-#endif
 
 namespace {
 
@@ -195,17 +190,9 @@ int main() {
         if (identifierStart(*line, at)) {
           request.line = lineIndex;
           request.column = codePoint;
-          std::optional<std::string> answer;
-#ifdef CORVANE_HAS_INSTANTIATION_HOVER
-          answer = instantiationHoverAt(ide, *index, request, parse);
-#endif
-          if (!answer) {
-            FileContext context = contextAt(lineIndex + 1, parserColumnOf(*line, codePoint), result.designFile);
-            answer = hoverTextAt(context.inner.get());
-          }
-          if (!answer) answer = hoverAt(ide, *index, request);
+          auto answer = editorHoverAt(ide, *index, request, parserColumnOf(*line, codePoint) - 1);
           ++counts.hovers;
-          if (answer && answer->starts_with("Could not find identifier")) ++counts.notFound;
+          if (answer && answer->text.starts_with("Could not find identifier")) ++counts.notFound;
         }
         ++codePoint;
       }

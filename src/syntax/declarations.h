@@ -131,6 +131,7 @@ struct TypeDecl {
   std::string_view typeName;
   const TypeDefinition* typeDefinition;  // nullptr for an incomplete type declaration ("type" name ";")
   List<Info<ProcessDecl>> protectedDecls;  // the items of a protected type's declaration; else empty
+  List<Info<ProcessDecl>> protectedBodyDecls;  // the items of a protected type's body; else empty
 };
 
 struct SubTypeDecl {

@@ -23,9 +23,8 @@ Outcome parseTypeIdentifier(Parser& p, syntax::TypeDefinition& out) {
 }
 
 // "protected" ["body"] declarative items "end" "protected" ["body"] [name]: a protected type or
-// its body. A declaration keeps its items, which declare the type's methods; a body's are read and
-// not kept.
-Outcome parseProtectedDefinition(Parser& p, syntax::List<syntax::Info<syntax::ProcessDecl>>& declarations) {
+// its body, each keeping its items in its own list of the node.
+Outcome parseProtectedDefinition(Parser& p, syntax::TypeDecl& node) {
   syntax::List<syntax::Info<syntax::ProcessDecl>> items;
   bool body = false;
   Seq seq(p);
@@ -37,7 +36,7 @@ Outcome parseProtectedDefinition(Parser& p, syntax::List<syntax::Info<syntax::Pr
   if (!seq(reservedKw(p, Kw::Protected))) return seq.fail();
   if (!seq(optionalKw(p, Kw::Body))) return seq.fail();
   if (!seq(parseClosingName(p))) return seq.fail();
-  if (!body) declarations = items;
+  (body ? node.protectedBodyDecls : node.protectedDecls) = items;
   return seq.ok();
 }
 
@@ -49,7 +48,7 @@ Outcome parseOptionalDefinition(Parser& p, syntax::TypeDecl& node) {
     if (!seq(reservedKw(p, Kw::Is))) return seq.fail();
     syntax::TypeDefinition definition;
     bool defined = false;
-    auto protectedRead = [&](Parser& q) { return parseProtectedDefinition(q, node.protectedDecls); };
+    auto protectedRead = [&](Parser& q) { return parseProtectedDefinition(q, node); };
     auto definitionRead = [&](Parser& q) {
       const Outcome r = parseTypeDefinition(q, definition);
       defined = isOk(r);

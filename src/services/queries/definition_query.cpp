@@ -2,6 +2,7 @@
 
 #include "parser/lexical/name_key.h"
 #include "parser/lexical/reserved_words.h"
+#include "services/queries/attribute_names.h"
 #include "services/queries/instantiated_units.h"
 #include "services/queries/local_names.h"
 #include "services/queries/record_members.h"
@@ -35,6 +36,9 @@ struct Definitions {
 };
 
 bool notPackageBody(const ScopeRow& row) { return !row.packageBody; }
+// Where the request resolves, only a design unit is visible without a use clause.
+bool unitNotPackageBody(const ScopeRow& row) { return row.designUnit && !row.packageBody; }
+bool designUnit(const ScopeRow& row) { return row.designUnit; }
 
 // Whether the cursor stands on the name of a package body's own header.
 bool onPackageBodyName(const parser::ParseResult& parse, const RequestLocation& request, std::string_view line) {
@@ -75,6 +79,9 @@ bool textualDefinitions(const QueryContext& ide, const Database& index, const Re
         return true;
       }
     }
+    for (const VisibleEntry& entry : resolved.selectedDeclarations(index, parts.qualifiers, parser::nameKey(word)))
+      found.precise.push_back(entryLoc(index, *resolved.parse, entry));
+    if (!found.precise.empty()) return true;
   }
   return false;
 }
@@ -88,23 +95,25 @@ Definitions findDefinitions(const QueryContext& ide, const ScopeTables& scopes, 
   if (!line) return found;
   const std::string word = identifierAt(*line, request.column);
   const std::string key = parser::nameKey(word);
-  if (key.empty()) return found;
+  if (key.empty() || attributeNameAt(*line, request.column)) return found;
   const auto* resolved = std::get_if<ResolvedRequest>(&resolution);
   if (resolved && textualDefinitions(ide, index, request, *resolved, *line, word, found)) return found;
   if (resolved) {
     for (const VisibleEntry& entry : resolved->visibleSymbols.find(key)) {
       found.precise.push_back(entryLoc(index, *resolved->parse, entry));
-      if (std::holds_alternative<ThisUnit>(entry.location)) found.own = found.precise.back();
+      if (std::holds_alternative<ThisUnit>(entry.location) && !found.own) found.own = found.precise.back();
     }
   }
   // A package name stands for the package's declaration; its body answers only on its own name.
   const bool onBody = parse && parse->succeeded() && onPackageBodyName(*parse, request, *line);
   bool bodies = false;
-  found.imprecise = openTextLocations(scopes.declarationTable, key, parse, &ScopeFileRows::declarations,
-                                      onBody ? nullptr : &notPackageBody, &bodies);
+  ScopeRowFilter keep = resolved ? (onBody ? &designUnit : &unitNotPackageBody) : (onBody ? nullptr : &notPackageBody);
+  found.imprecise = openTextLocations(scopes.declarationTable, key, parse, &ScopeFileRows::declarations, keep, &bodies);
   // A body whose package the project does not hold is better than nothing.
-  if (found.imprecise.empty() && bodies)
-    found.imprecise = openTextLocations(scopes.declarationTable, key, parse, &ScopeFileRows::declarations);
+  if (found.imprecise.empty() && bodies) {
+    found.imprecise = openTextLocations(scopes.declarationTable, key, parse, &ScopeFileRows::declarations,
+                                        resolved ? &designUnit : nullptr);
+  }
   if (resolved && found.precise.empty() && !parser::isReservedWord(key)) {
     // A unit's name that the scope tables hold is answered from them.
     auto local = localNameAt(index, *resolved, request, *line, word);

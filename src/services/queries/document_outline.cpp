@@ -178,9 +178,19 @@ class OutlineWalk {
   }
 
   template <class Statement>
-  void statementLabel(std::vector<OutlineSymbol>& out, const syntax::RequiredLabelled<Statement>& s, OutlineKind kind,
-                      const syntax::Info<syntax::ArchConcurrentStatement>& item) {
-    labelled(out, s.label, kind, item);
+  OutlineSymbol& statementLabel(std::vector<OutlineSymbol>& out, const syntax::RequiredLabelled<Statement>& s,
+                                OutlineKind kind, const syntax::Info<syntax::ArchConcurrentStatement>& item) {
+    return labelled(out, s.label, kind, item);
+  }
+
+  // A block's or generate body's signals and constants, as an architecture's, then its statements.
+  void body(const syntax::List<syntax::Info<syntax::ArchDecl>>& items,
+            const syntax::List<syntax::Info<syntax::ArchConcurrentStatement>>& inner, std::vector<OutlineSymbol>& out) {
+    declarations<syntax::SignalDecl, syntax::ConstantDecl>(items, out);
+    statements(inner, out);
+  }
+  void body(const syntax::Info<syntax::GenerateBody>& generate, std::vector<OutlineSymbol>& out) {
+    body(generate.infoValue.bodyDecls.infoValue, generate.infoValue.bodyStatements.infoValue, out);
   }
 
   void statements(const syntax::List<syntax::Info<syntax::ArchConcurrentStatement>>& items,
@@ -201,9 +211,27 @@ class OutlineWalk {
                      [&](const syntax::ArchEntityInstantiation& s) {
                        statementLabel(out, s.labelled, OutlineKind::Instance, item);
                      },
-                     [&](const syntax::ArchGenerate& s) { statementLabel(out, s.labelled, OutlineKind::Generate, item); },
-                     [&](const syntax::ArchIfGenerate& s) { statementLabel(out, s.labelled, OutlineKind::Generate, item); },
-                     [&](const syntax::ArchBlock& s) { statementLabel(out, s.labelled, OutlineKind::Block, item); },
+                     [&](const syntax::ArchGenerate& s) {
+                       OutlineSymbol& generate = statementLabel(out, s.labelled, OutlineKind::Generate, item);
+                       body(s.labelled.statement.generateBody, generate.children);
+                     },
+                     [&](const syntax::ArchIfGenerate& s) {
+                       OutlineSymbol& generate = statementLabel(out, s.labelled, OutlineKind::Generate, item);
+                       const syntax::IfGenerate& branches = s.labelled.statement;
+                       body(branches.ifBody, generate.children);
+                       for (const auto& elsif : branches.elsifBodies) body(elsif, generate.children);
+                       if (branches.elseBody) body(*branches.elseBody, generate.children);
+                     },
+                     [&](const syntax::ArchCaseGenerate& s) {
+                       OutlineSymbol& generate = statementLabel(out, s.labelled, OutlineKind::Generate, item);
+                       for (const syntax::WhenGenerate& alternative : s.labelled.statement.caseAlternatives)
+                         body(alternative.whenBody, generate.children);
+                     },
+                     [&](const syntax::ArchBlock& s) {
+                       OutlineSymbol& block = statementLabel(out, s.labelled, OutlineKind::Block, item);
+                       body(s.labelled.statement.blockDecls.infoValue, s.labelled.statement.blockStatements.infoValue,
+                            block.children);
+                     },
                      [](const auto&) {},
                  },
                  static_cast<const syntax::ArchConcurrentStatement::variant&>(item.infoValue));

@@ -3,7 +3,9 @@
 #include "parser/lexical/name_key.h"
 #include "parser/lexical/reserved_words.h"
 #include "services/cursor/cursor_context.h"
+#include "services/cursor/location_texts.h"
 #include "services/editor/identifier_word.h"
+#include "services/queries/attribute_names.h"
 #include "services/queries/instantiated_units.h"
 #include "services/queries/local_names.h"
 #include "services/queries/record_members.h"
@@ -34,6 +36,13 @@ std::optional<std::string> elementHoverText(const Database& index, const Resolut
   if (!element) return std::nullopt;
   return syntax::printer::render(renderElementHover(element->name, *element->subtype, element->record->symbolName),
                                  syntax::printer::widePage);
+}
+
+std::string entryHoverText(const VisibleEntry& entry) {
+  Doc doc = syntax::printer::concat(renderHoverDecl(entry.symbol->symbolName, entry.symbol->symbolKind),
+                                    syntax::printer::character(' '), syntax::printer::character('('),
+                                    declLocationDoc(entry.location), syntax::printer::character(')'));
+  return syntax::printer::render(doc, syntax::printer::widePage);
 }
 
 struct InstantiationHover {
@@ -71,19 +80,75 @@ std::optional<std::string> ownEntityHover(const parser::ParseResult& parse, cons
   return unitDeclarationText(fromEntity(declared, parse.fileName, declared.entityName.infoStart.line));
 }
 
-}  // namespace
 
-std::optional<std::string> instantiationHoverAt(const QueryContext& ide, const Database& index,
-                                                const RequestLocation& request, const ParseResultPtr& parse) {
+// On an instantiation's unit or formal, or on an entity's own name: the unit's declaration or the
+// formal's; none elsewhere.
+std::optional<std::string> instantiationHoverOf(const QueryContext& ide, const Database& index,
+                                                const RequestLocation& request, const ParseResultPtr& parse,
+                                                const Resolution& resolution) {
   if (!parse || !parse->succeeded()) return std::nullopt;
   auto line = request.contents.line(request.line);
   if (!line) return std::nullopt;
   const std::string word = identifierAt(*line, request.column);
   if (!instantiationAtRequest(*parse, request)) return ownEntityHover(*parse, request, *line, word);
-  Resolution resolution = resolveParsedRequest(ide, index, request, parse);
   const auto* resolved = std::get_if<ResolvedRequest>(&resolution);
   if (!resolved) return std::nullopt;
   return instantiationHover(ide, index, request, *resolved, word).text;
+}
+
+// The answer for the word at the cursor, given the request's resolution.
+std::optional<HoverAnswer> nameHover(const QueryContext& ide, const Database& index, const RequestLocation& request,
+                                     const Resolution& resolution) {
+  auto line = request.contents.line(request.line);
+  if (!line) return std::nullopt;
+  NameParts parts = namePartsBeforeCursor(*line, request.column);
+  std::string word = identifierAt(*line, request.column);
+  if (parser::isReservedWord(parser::nameKey(word))) return HoverAnswer{keywordHoverText(word)};
+  if (!isIdentifierWord(word)) return std::nullopt;
+  if (attributeNameAt(*line, request.column)) {
+    if (auto text = predefinedAttributeText(word)) return HoverAnswer{std::move(*text)};
+    return HoverAnswer{"Could not find identifier: " + word, false};
+  }
+  const auto* resolved = std::get_if<ResolvedRequest>(&resolution);
+  if (resolved) {
+    InstantiationHover instantiation = instantiationHover(ide, index, request, *resolved, word);
+    if (instantiation.applies) {
+      if (!instantiation.text) return std::nullopt;
+      return HoverAnswer{std::move(*instantiation.text)};
+    }
+  }
+  // After a dot: the element of the record that the prefix reaches, or the declaration of the
+  // package the prefix names; any other name is described as the plain name.
+  if (!parts.qualifiers.empty()) {
+    if (auto element = elementHoverText(index, resolution, parts.qualifiers, word)) return HoverAnswer{*element};
+    if (resolved) {
+      auto selected = resolved->selectedDeclarations(index, parts.qualifiers, parser::nameKey(word));
+      if (!selected.empty()) return HoverAnswer{entryHoverText(selected.front())};
+    }
+  }
+  if (resolved && resolved->visibleSymbols.find(parser::nameKey(word)).empty()) {
+    if (auto local = localNameAt(index, *resolved, request, *line, word)) return HoverAnswer{local->hoverText};
+  }
+  return identifierHoverText(word, resolution);
+}
+
+}  // namespace
+
+std::optional<std::string> instantiationHoverAt(const QueryContext& ide, const Database& index,
+                                                const RequestLocation& request, const ParseResultPtr& parse) {
+  return instantiationHoverOf(ide, index, request, parse, resolveParsedRequest(ide, index, request, parse));
+}
+
+std::optional<HoverAnswer> editorHoverAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
+                                         std::int64_t cursorColumn) {
+  ParseResultPtr parse = ide.parses->parsedFileForRequest(request.file, request.contents);
+  const Resolution resolution = resolveParsedRequest(ide, index, request, parse);
+  if (auto text = instantiationHoverOf(ide, index, request, parse, resolution)) return HoverAnswer{std::move(*text)};
+  if (parse && parse->succeeded()) {
+    FileContext context = contextAt(request.line + 1, cursorColumn + 1, parse->designFile);
+    if (auto text = hoverTextAt(context.inner.get())) return HoverAnswer{std::move(*text)};
+  }
+  return nameHover(ide, index, request, resolution);
 }
 
 std::string keywordHoverText(const std::string& word) { return "Keyword: " + word; }
@@ -93,11 +158,7 @@ HoverAnswer identifierHoverText(const std::string& word, const Resolution& resol
   const auto& visible = std::get<ResolvedRequest>(resolution).visibleSymbols;
   auto entries = visible.find(parser::nameKey(word));
   if (entries.empty()) return {"Could not find identifier: " + word, false};
-  const VisibleEntry& entry = shownEntry(entries);
-  Doc doc = syntax::printer::concat(renderHoverDecl(entry.symbol->symbolName, entry.symbol->symbolKind),
-                                    syntax::printer::character(' '), syntax::printer::character('('),
-                                    declLocationDoc(entry.location), syntax::printer::character(')'));
-  return {syntax::printer::render(doc, syntax::printer::widePage)};
+  return {entryHoverText(shownEntry(entries))};
 }
 
 std::optional<std::string> hoverAt(const QueryContext& ide, const Database& index, const RequestLocation& request) {
@@ -108,30 +169,7 @@ std::optional<std::string> hoverAt(const QueryContext& ide, const Database& inde
 
 std::optional<HoverAnswer> hoverAnswerAt(const QueryContext& ide, const Database& index,
                                          const RequestLocation& request) {
-  Resolution resolution = resolveRequestLocation(ide, index, request);
-  auto line = request.contents.line(request.line);
-  if (!line) return std::nullopt;
-  NameParts parts = namePartsBeforeCursor(*line, request.column);
-  std::string word = identifierAt(*line, request.column);
-  if (parser::isReservedWord(parser::nameKey(word))) return HoverAnswer{keywordHoverText(word)};
-  if (!isIdentifierWord(word)) return std::nullopt;
-  const auto* resolved = std::get_if<ResolvedRequest>(&resolution);
-  if (resolved) {
-    InstantiationHover instantiation = instantiationHover(ide, index, request, *resolved, word);
-    if (instantiation.applies) {
-      if (!instantiation.text) return std::nullopt;
-      return HoverAnswer{std::move(*instantiation.text)};
-    }
-  }
-  // After a dot: the element of the record that the prefix reaches; a name that is no such element
-  // (a package's declaration named with its package, say) is described as the plain name.
-  if (!parts.qualifiers.empty()) {
-    if (auto element = elementHoverText(index, resolution, parts.qualifiers, word)) return HoverAnswer{*element};
-  }
-  if (resolved && resolved->visibleSymbols.find(parser::nameKey(word)).empty()) {
-    if (auto local = localNameAt(index, *resolved, request, *line, word)) return HoverAnswer{local->hoverText};
-  }
-  return identifierHoverText(word, resolution);
+  return nameHover(ide, index, request, resolveRequestLocation(ide, index, request));
 }
 
 }  // namespace corvane::services

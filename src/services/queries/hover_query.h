@@ -11,6 +11,7 @@
 // declares (a loop parameter, a label, a record element), its declaration; no
 // answer for anything else (white space, a number, a line outside the text).
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -41,6 +42,13 @@ std::optional<HoverAnswer> hoverAnswerAt(const QueryContext& ide, const Database
 HoverAnswer identifierHoverText(const std::string& word, const Resolution& resolution);
 
 std::string keywordHoverText(const std::string& word);
+
+// The editor's hover at the request's place, the request resolved once: on the unit or a formal of
+// an instantiation, or on an entity's own name, the unit's declaration or the formal's; on a
+// construct that describes itself (`services/cursor`), its text; elsewhere the answer of
+// hoverAnswerAt. `cursorColumn` is the parser's column of the cursor, from 0.
+std::optional<HoverAnswer> editorHoverAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
+                                         std::int64_t cursorColumn);
 
 // On the unit or on a formal of an instantiation: the unit's declaration with its generics and
 // ports, or the generic or port of the unit that the formal names; on an entity's own name, the

@@ -46,6 +46,8 @@ std::string memberTypeText(const syntax::Type& subtype) {
 // duplicate element names would double the work at every step.
 constexpr int kElementVisits = 100000;
 constexpr std::size_t kPathSteps = 256;
+// Access types followed to the type they designate, at most, in one step of a path.
+constexpr std::size_t kAccessHops = 8;
 
 thread_local uint64_t elementVisits = 0;
 
@@ -56,6 +58,13 @@ std::optional<std::vector<RecordElement>> lookupWithin(const Database& index, co
   const NameLookup* chosen = &table;
   if (std::holds_alternative<PackageLoc>(location.location)) chosen = &packageNames.emplace(index, location.package);
   auto found = chosen->find(typeKey);
+  // An access type's objects select the elements of the type it designates.
+  for (std::size_t hop = 0; hop < kAccessHops && !found.empty(); ++hop) {
+    const auto* type = std::get_if<TypeS>(&found.front().symbol->symbolKind);
+    const auto* access = type ? std::get_if<syntax::Access>(type->definition) : nullptr;
+    if (!access) break;
+    found = chosen->find(parser::nameKey(access->designatedType));
+  }
   if (found.empty()) return std::nullopt;
 
   std::vector<RecordElement> result;

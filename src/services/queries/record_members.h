@@ -1,7 +1,7 @@
 #pragma once
 
 // Completion after a selected name such as "rx.hdr.le": the elements of the
-// record type that the path reaches from the object named first. Type marks are
+// record type that the path reaches from the object named first (through access types). Type marks are
 // followed only when they are plain identifiers; subtypes are not followed.
 
 #include <cstdint>

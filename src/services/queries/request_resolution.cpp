@@ -1,5 +1,6 @@
 #include "services/queries/request_resolution.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -7,11 +8,16 @@
 #include "services/editor/interface_symbols.h"
 #include "services/index/source_spans.h"
 #include "services/queries/context_uses.h"
+#include "services/queries/declarative_regions.h"
 #include "services/queries/located_at_line.h"
 #include "services/queries/package_names.h"
 #include "services/queries/request_parses.h"
 #include "services/queries/standard_package.h"
+#include "services/queries/text_lines.h"
 #include "services/symbols/item_symbols.h"
+#include "syntax/declarative_items.h"
+#include "text/line_index.h"
+#include "text/utf8.h"
 
 namespace corvane::services {
 namespace {
@@ -33,26 +39,6 @@ class FileLibrary {
   const std::string& file_;
   bool looked_ = false;
   std::optional<std::string> key_;
-};
-
-// One source of the unit's own declarations: within it the last pair of a name wins.
-class LocalSource {
- public:
-  void add(SymbolList pairs) {
-    for (auto& [key, symbol] : pairs) table_.insert_or_assign(std::move(key), std::move(symbol));
-  }
-  // The source's table itself, for a part that is the only source.
-  std::map<std::string, Symbol> taken() { return std::move(table_); }
-
-  // Into the unit's table, where earlier sources, and the declarative part, win.
-  void mergeInto(std::map<std::string, Symbol>& local, const std::map<std::string, Symbol>* part = nullptr) {
-    for (auto& [key, symbol] : table_)
-      if (!part || !part->count(key)) local.emplace(key, std::move(symbol));
-    table_.clear();
-  }
-
- private:
-  std::map<std::string, Symbol> table_;
 };
 
 // An architecture's entity: its declaration, the file that holds it and its context clause.
@@ -92,103 +78,183 @@ void addInheritedScopes(const ContextSources& sources, const ContextClauseItems&
   for (const UnitKey& key : packages) scopes.push_back(packageScope(index, PackageLoc{key.library, key.unit}, key));
 }
 
-void addEntityInterface(std::string_view file, const syntax::Entity& entity, std::map<std::string, Symbol>& local) {
-  LocalSource source;
-  source.add(portSymbols(file, entity.entityPorts.infoValue));
-  source.mergeInto(local);
-  source.add(genericSymbols(file, entity.entityGenerics.infoValue));
-  source.mergeInto(local);
+void addSymbols(SymbolList pairs, PackageSymbols& table) {
+  for (auto& [key, symbol] : pairs) table[key].push_back(std::move(symbol));
 }
 
-// The symbols of a declarative part of the parse, kept with the parse: a part may declare
-// hundreds of thousands of names, too many to gather again for each request.
+void addEntityInterface(std::string_view file, const syntax::Entity& entity, PackageSymbols& local) {
+  addSymbols(portSymbols(file, entity.entityPorts.infoValue), local);
+  addSymbols(genericSymbols(file, entity.entityGenerics.infoValue), local);
+}
+
+// A unit's declarative part: its symbols and its use clauses, in order.
+struct UnitPart {
+  PackageSymbols symbols;
+  std::vector<const syntax::Use*> uses;
+};
+
+// The declarative part of the parse, kept with the parse: a part may declare hundreds of
+// thousands of names, too many to gather again for each request.
 template <class Items>
-std::shared_ptr<const std::map<std::string, Symbol>> partSymbols(const parser::ParseResult& parse, const Items& items) {
-  using Table = std::map<std::string, Symbol>;
-  return std::static_pointer_cast<const Table>(parse.derived(&items, [&] {
-    LocalSource source;
-    source.add(regionSymbols(parse.fileName, items));
-    return std::shared_ptr<const void>(std::make_shared<const Table>(source.taken()));
+std::shared_ptr<const UnitPart> keptPart(const parser::ParseResult& parse, const Items& items) {
+  return std::static_pointer_cast<const UnitPart>(parse.derived(&items, [&] {
+    auto part = std::make_shared<UnitPart>();
+    addSymbols(regionSymbols(parse.fileName, items), part->symbols);
+    syntax::forEachUseClause(items, [&](const syntax::Info<syntax::Use>& clause) { part->uses.push_back(&clause.infoValue); });
+    return std::shared_ptr<const void>(std::shared_ptr<const UnitPart>(std::move(part)));
   }));
 }
 
-// `archEntity`: an architecture's entity, if any.
-void addLocalSymbols(const parser::ParseResult& parse, int64_t cursorLine, const syntax::DesignUnit& unit,
-                     const std::optional<EntityOfArchitecture>& archEntity, VisibleSymbols& visible) {
-  const std::string_view file = parse.fileName;
-  auto& local = visible.local;
-  LocalSource source;
-  if (const auto* entity = std::get_if<syntax::EntityTop>(&unit)) {
-    addEntityInterface(file, entity->entity, local);
-  } else if (const auto* architecture = std::get_if<syntax::ArchTop>(&unit)) {
-    const syntax::Architecture& body = architecture->architecture;
-    visible.part = partSymbols(parse, body.archDecls.infoValue);
-    if (archEntity) {
-      source.add(portSymbols(archEntity->file, archEntity->entity->entityPorts.infoValue));
-      source.mergeInto(local, visible.part.get());
-      source.add(genericSymbols(archEntity->file, archEntity->entity->entityGenerics.infoValue));
-      source.mergeInto(local, visible.part.get());
-    }
-    auto processes = collectProcesses(body.archStatements.infoValue);
-    if (const auto* process = locatedAtLine(cursorLine, processes)) {
-      source.add(regionSymbols(file, process->infoValue->statement.processDecls));
-      source.mergeInto(local, visible.part.get());
-    }
-  } else if (const auto* package = std::get_if<syntax::PackageTop>(&unit)) {
-    visible.part = partSymbols(parse, package->package.packageDecls);
-  } else if (const auto* packageBody = std::get_if<syntax::PackageBodyTop>(&unit)) {
-    visible.part = partSymbols(parse, packageBody->packageBody.packageBodyDecls);
-  }
+// The declarative part of a package, a package body or an architecture; none for other units.
+std::shared_ptr<const UnitPart> unitPart(const parser::ParseResult& parse, const syntax::DesignUnit& unit) {
+  if (const auto* architecture = std::get_if<syntax::ArchTop>(&unit))
+    return keptPart(parse, architecture->architecture.archDecls.infoValue);
+  if (const auto* package = std::get_if<syntax::PackageTop>(&unit)) return keptPart(parse, package->package.packageDecls);
+  if (const auto* packageBody = std::get_if<syntax::PackageBodyTop>(&unit))
+    return keptPart(parse, packageBody->packageBody.packageBodyDecls);
+  return nullptr;
 }
+
+// The context clause of a package body's package: the editor's text's when it declares the
+// package, else the index's in the file's library; none when neither has it.
+std::optional<ContextClauseItems> contextOfPackage(const Database& index, const std::string* libraryKey,
+                                                   const parser::ParseResult& parse, const std::string& key) {
+  for (const auto& item : parse.designFile) {
+    const auto* top = std::get_if<syntax::PackageTop>(&item.infoValue.designUnit.infoValue);
+    if (top && parser::nameKey(top->package.packageName.infoValue) == key) return item.infoValue.contextClause.infoValue;
+  }
+  if (!libraryKey) return std::nullopt;
+  auto rows = index.packageTable.rowsWithKey(UnitKey{*libraryKey, key});
+  if (rows.empty()) return std::nullopt;
+  return rows.front()->rowValue.contextClause;
+}
+
+// Subprograms and enumeration literals may be overloaded: a namesake of them further out stays
+// visible beside them; any other declaration hides every namesake further out.
+bool overloadable(const Symbol& symbol) {
+  const SymbolKind& kind = symbol.symbolKind;
+  if (const auto* alias = std::get_if<AliasS>(&kind)) return alias->alias->aliasSignature != nullptr;
+  return std::holds_alternative<Function>(kind) || std::holds_alternative<Procedure>(kind) ||
+         std::holds_alternative<EnumConstant>(kind);
+}
+
+// The declarations of a name, tier by tier from the innermost: a tier's declarations hide the
+// next tiers' unless they all may be overloaded, in which case only the overloadable ones of the
+// next tiers join them.
+class TieredEntries {
+ public:
+  std::vector<VisibleEntry> entries;
+
+  bool closed() const { return closed_; }
+
+  void add(VisibleEntry entry) {
+    if (closed_ || (overloadsOnly_ && !overloadable(*entry.symbol))) return;
+    entries.push_back(std::move(entry));
+    tierHides_ = tierHides_ || !overloadable(*entries.back().symbol);
+  }
+  void endTier() {
+    if (tierHides_) closed_ = true;
+    if (!entries.empty()) overloadsOnly_ = true;
+  }
+
+ private:
+  bool closed_ = false;
+  bool overloadsOnly_ = false;
+  bool tierHides_ = false;
+};
 
 }  // namespace
 
 std::vector<VisibleEntry> VisibleSymbols::find(const std::string& key) const {
-  std::vector<VisibleEntry> entries;
-  for (const PackageScope& scope : packages) {
-    if (const auto* symbols = scope.find(key)) scope.appendEntries(*symbols, entries);
+  TieredEntries found;
+  auto addOwn = [&](const PackageSymbols& table) {
+    if (auto it = table.find(key); it != table.end())
+      for (const Symbol& symbol : it->second) found.add(VisibleEntry{ThisUnit{}, &symbol, {}});
+  };
+  for (auto region = regions.rbegin(); region != regions.rend() && !found.closed(); ++region) {
+    addOwn(*region);
+    found.endTier();
   }
-  if (const Symbol* symbol = findLocal(key)) entries.push_back(VisibleEntry{ThisUnit{}, symbol, {}});
-  return entries;
-}
-
-const Symbol* VisibleSymbols::findLocal(const std::string& key) const {
-  if (part) {
-    if (auto it = part->find(key); it != part->end()) return &it->second;
+  // The unit's declarative part and the rest of its own declarations are one tier.
+  if (!found.closed()) {
+    if (part) addOwn(*part);
+    addOwn(local);
+    found.endTier();
   }
-  auto it = local.find(key);
-  return it == local.end() ? nullptr : &it->second;
+  // The use clauses' packages together, then std.standard, which every unit uses first and which
+  // is thus hidden by any of them.
+  for (std::size_t tier = 0; tier < 2 && !found.closed(); ++tier) {
+    for (const PackageScope& scope : packages) {
+      if ((standard && &scope == &packages.back()) != (tier == 1)) continue;
+      std::vector<VisibleEntry> entries;
+      if (const auto* symbols = scope.find(key)) scope.appendEntries(*symbols, entries);
+      for (VisibleEntry& entry : entries) found.add(std::move(entry));
+    }
+    found.endTier();
+  }
+  return std::move(found.entries);
 }
 
 void VisibleSymbols::forEachLocal(const std::function<bool(const std::string&, const Symbol&)>& visit) const {
-  // The two tables hold no key in common: merged in key order.
-  static const std::map<std::string, Symbol> kNone;
-  const auto& first = part ? *part : kNone;
+  static const PackageSymbols kNone;
+  const PackageSymbols& first = part ? *part : kNone;
   auto a = first.begin();
   auto b = local.begin();
+  // Merged in key order, under one key the part's first.
   while (a != first.end() || b != local.end()) {
-    const bool fromPart = b == local.end() || (a != first.end() && a->first < b->first);
-    const auto& [key, symbol] = fromPart ? *a++ : *b++;
-    if (visit(key, symbol)) return;
+    const bool fromPart = b == local.end() || (a != first.end() && a->first <= b->first);
+    const auto& [key, symbols] = fromPart ? *a++ : *b++;
+    for (const Symbol& symbol : symbols)
+      if (visit(key, symbol)) return;
   }
 }
 
 std::map<std::string, std::vector<VisibleEntry>> VisibleSymbols::all(std::string_view keyPrefix) const {
-  std::map<std::string, std::vector<VisibleEntry>> table;
-  for (const PackageScope& scope : packages) {
-    scope.forEach(keyPrefix, [&](const std::string& key, const std::vector<Symbol>& symbols) {
-      scope.appendEntries(symbols, table[key]);
-    });
-  }
-  auto addFrom = [&](const std::map<std::string, Symbol>& symbols) {
-    for (auto it = symbols.lower_bound(std::string(keyPrefix));
-         it != symbols.end() && it->first.compare(0, keyPrefix.size(), keyPrefix) == 0; ++it) {
-      table[it->first].push_back(VisibleEntry{ThisUnit{}, &it->second, {}});
-    }
+  std::set<std::string> keys;
+  auto ownKeys = [&](const PackageSymbols& table) {
+    for (auto it = table.lower_bound(std::string(keyPrefix));
+         it != table.end() && it->first.compare(0, keyPrefix.size(), keyPrefix) == 0; ++it)
+      keys.insert(it->first);
   };
-  if (part) addFrom(*part);
-  addFrom(local);
+  for (const PackageSymbols& region : regions) ownKeys(region);
+  if (part) ownKeys(*part);
+  ownKeys(local);
+  for (const PackageScope& scope : packages)
+    scope.forEach(keyPrefix, [&](const std::string& key, const std::vector<Symbol>&) { keys.insert(key); });
+  std::map<std::string, std::vector<VisibleEntry>> table;
+  for (const std::string& key : keys) table.emplace_hint(table.end(), key, find(key));
   return table;
+}
+
+std::vector<VisibleEntry> ResolvedRequest::selectedDeclarations(const Database& index,
+                                                                const std::vector<std::string>& qualifiers,
+                                                                const std::string& key) const {
+  std::vector<VisibleEntry> entries;
+  if (qualifiers.empty()) return entries;
+  const std::string package = parser::nameKey(qualifiers.front());
+  std::optional<std::string> library;
+  if (qualifiers.size() > 1) {
+    library = parser::nameKey(qualifiers[1]);
+    if (*library == "work" && libraryKey) library = libraryKey;
+  }
+  std::optional<PackageScope> scope;
+  for (const PackageScope& used : visibleSymbols.packages) {
+    if (used.package.unit == package && (!library || used.package.library == *library)) {
+      scope = used;
+      break;
+    }
+  }
+  if (!scope) {
+    const std::optional<std::string>& in = library ? library : libraryKey;
+    if (!in) return entries;
+    UnitKey unit{*in, package};
+    if (index.packageTable.rowsWithKey(unit).empty() && index.packageInstanceTable.rowsWithKey(unit).empty())
+      return entries;
+    scope = packageScope(index, PackageLoc{*in, qualifiers.front()}, std::move(unit));
+  }
+  // The entries copy where their declarations live: the scope need not outlive them.
+  if (const auto* symbols = scope->find(key)) scope->appendEntries(*symbols, entries);
+  return entries;
 }
 
 std::optional<std::string> fileLibraryKey(const QueryContext& ide, const std::string& file) {
@@ -199,15 +265,7 @@ std::optional<std::string> fileLibraryKey(const QueryContext& ide, const std::st
 
 void keepUnitPartSymbols(const parser::ParseResult& parse) {
   if (!parse.succeeded()) return;
-  for (const auto& item : parse.designFile) {
-    const syntax::DesignUnit& unit = item.infoValue.designUnit.infoValue;
-    if (const auto* architecture = std::get_if<syntax::ArchTop>(&unit))
-      partSymbols(parse, architecture->architecture.archDecls.infoValue);
-    else if (const auto* package = std::get_if<syntax::PackageTop>(&unit))
-      partSymbols(parse, package->package.packageDecls);
-    else if (const auto* packageBody = std::get_if<syntax::PackageBodyTop>(&unit))
-      partSymbols(parse, packageBody->packageBody.packageBodyDecls);
-  }
+  for (const auto& item : parse.designFile) unitPart(parse, item.infoValue.designUnit.infoValue);
 }
 
 Resolution resolveRequestLocation(const QueryContext& ide, const Database& index, const RequestLocation& request) {
@@ -223,31 +281,62 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
   if (!unit) return std::string(kCouldNotFindScope);
 
   FileLibrary library(ide, request.file);
+  if (library.key()) resolved.libraryKey = *library.key();
   VisibleSymbols& visible = resolved.visibleSymbols;
   // The file's library is looked up only where a name needs it.
   const ContextSources sources{index, &resolved.parse->designFile,
                                refersToContexts(unit->contextClause) ? library.key() : nullptr};
-  // The implicit `use std.standard.all` comes before the clauses the unit writes.
-  if (auto standard = standardPackageScope(index)) {
-    const std::string* own = namesStandardPackage(*unit->unit) ? library.key() : nullptr;
-    if (!own || *own != "std") visible.packages.push_back(std::move(*standard));
-  }
-  for (const auto* use : contextUses(sources, unit->contextClause)) {
-    const syntax::Use& clause = use->infoValue;
+  auto openPackage = [&](const syntax::Use& clause) {
     const std::string* own = parser::nameKey(clause.useLibrary.infoValue) == "work" ? library.key() : nullptr;
     visible.packages.push_back(packageScope(
         index, PackageLoc{std::string(clause.useLibrary.infoValue), std::string(clause.usePackage.infoValue)},
         usedPackageKey(clause, own)));
-  }
+  };
+  for (const auto* use : contextUses(sources, unit->contextClause)) openPackage(use->infoValue);
+  const ContextSources ownSources{index, &resolved.parse->designFile, library.key()};
   std::optional<EntityOfArchitecture> archEntity;
   if (const auto* architecture = std::get_if<syntax::ArchTop>(unit->unit)) {
     archEntity = entityOfArchitecture(index, library.key(), *resolved.parse, architecture->architecture);
-    if (archEntity) {
-      addInheritedScopes(ContextSources{index, &resolved.parse->designFile, library.key()}, archEntity->contextClause,
-                         visible.packages);
+    if (archEntity) addInheritedScopes(ownSources, archEntity->contextClause, visible.packages);
+  } else if (const auto* body = std::get_if<syntax::PackageBodyTop>(unit->unit); body && library.key()) {
+    // A package body sees its package's declarations and what the package's context clause opens.
+    const std::string key = parser::nameKey(body->packageBody.packageBodyName.infoValue);
+    const UnitKey own{*library.key(), key};
+    visible.packages.push_back(
+        packageScope(index, PackageLoc{*library.key(), std::string(body->packageBody.packageBodyName.infoValue)}, own));
+    if (auto context = contextOfPackage(index, library.key(), *resolved.parse, key))
+      addInheritedScopes(ownSources, *context, visible.packages);
+  }
+  // The use clauses of the unit's declarative part and of the regions around the cursor open their
+  // packages beside the context clause's (a package opened twice is offered once, as elsewhere).
+  const std::shared_ptr<const UnitPart> part = unitPart(*resolved.parse, *unit->unit);
+  if (part) {
+    for (const syntax::Use* clause : part->uses) openPackage(*clause);
+    visible.part = std::shared_ptr<const PackageSymbols>(part, &part->symbols);
+  }
+  // The cursor's offset in the parse's own text, which the regions' spans point into.
+  const text::LineIndex& lines = resolved.parse->lines();
+  if (auto line = lines.line(request.line)) {
+    const std::size_t cursor = static_cast<std::size_t>(line->data() - lines.text().data()) +
+                               text::offsetAfterCodePoints(*line, 0, std::max<int64_t>(request.column, 0));
+    std::vector<const syntax::Use*> uses;
+    visible.regions = enclosingRegions(*resolved.parse, cursor, *unit->unit, &uses);
+    for (const syntax::Use* clause : uses) openPackage(*clause);
+  }
+  // The implicit `use std.standard.all`: before the clauses the unit writes, hence hidden by them.
+  if (auto standard = standardPackageScope(index)) {
+    const std::string* own = namesStandardPackage(*unit->unit) ? library.key() : nullptr;
+    if (!own || *own != "std") {
+      visible.packages.push_back(std::move(*standard));
+      visible.standard = true;
     }
   }
-  addLocalSymbols(*resolved.parse, request.line, *unit->unit, archEntity, visible);
+  // The unit's own declarations beyond its declarative part: an entity's interface, an
+  // architecture's entity's.
+  if (const auto* entity = std::get_if<syntax::EntityTop>(unit->unit))
+    addEntityInterface(resolved.parse->fileName, entity->entity, visible.local);
+  else if (archEntity)
+    addEntityInterface(archEntity->file, *archEntity->entity, visible.local);
   return resolved;
 }
 

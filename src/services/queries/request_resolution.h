@@ -1,10 +1,12 @@
 #pragma once
 
 // Resolving an editor request: the parse of the editor's text, the design
-// unit whose lines hold the cursor, and the names visible there. The unit's
-// own declarations (an architecture's also its entity's ports and generics
-// and the declarations of the process at the cursor) come with those of the
-// packages its use clauses open (an architecture's also those of its entity).
+// unit whose lines hold the cursor, and the names visible there: those of the
+// regions around the cursor (processes, blocks, generates, subprograms,
+// protected bodies), the unit's own declarations (an architecture's also its
+// entity's ports and generics), then those of the packages its use clauses
+// open (an architecture's also its entity's, a package body's also its
+// package's and the package's), then std.standard's.
 // An architecture's entity is the one the editor's text declares, when it
 // does, else the design index's.
 
@@ -25,34 +27,45 @@ namespace corvane::services {
 inline constexpr const char* kCouldNotParseFile = "Could not parse file";
 inline constexpr const char* kCouldNotFindScope = "Could not find scope";
 
-// The names visible at a request's cursor. Under one name the packages'
-// declarations come first, std.standard's and then in the order of the use
-// clauses, and the unit's own declaration, if any, last.
+// The names visible at a request's cursor, by the language's visibility: the innermost region
+// that declares a name hides the ones around it, the unit's own declarations hide what its use
+// clauses open, and those hide std.standard; only subprograms and enumeration literals, which
+// may be overloaded, are seen beside their namesakes further out. Under one name the innermost
+// declarations come first.
 class VisibleSymbols : public NameLookup {
  public:
-  // std.standard where the project has it, the unit's use clauses in order, then its entity's.
+  // The unit's use clauses in order (a package body's first its package, an architecture's then
+  // its entity's), std.standard last where the project has it.
   std::vector<PackageScope> packages;
+  bool standard = false;  // the last of `packages` is std.standard
   // The unit's own declarations: those of its declarative part (a package's, a package body's or
   // an architecture's), made once for the parse and shared by the requests on it, and `local`,
-  // the others (an entity's interface, an architecture's entity's, the process's at the cursor)
-  // under the names that part does not declare.
-  std::shared_ptr<const std::map<std::string, Symbol>> part;
-  std::map<std::string, Symbol> local;
+  // the others (an entity's interface, an architecture's entity's); under one name the part's
+  // come first.
+  std::shared_ptr<const PackageSymbols> part;
+  PackageSymbols local;
+  // The regions inside the unit that enclose the cursor, outermost first.
+  std::vector<PackageSymbols> regions;
 
-  // The unit's own declaration of the name, if any.
-  const Symbol* findLocal(const std::string& key) const;
-  // Each of the unit's own declarations, in ascending key order, until `visit` returns true.
+  // Each of the unit's own declarations, in ascending key order (under one key the part's first),
+  // until `visit` returns true.
   void forEachLocal(const std::function<bool(const std::string&, const Symbol&)>& visit) const;
 
   std::vector<VisibleEntry> find(const std::string& key) const override;
   // Every visible name whose key starts with `keyPrefix`, with its
-  // declarations, in ascending key order.
+  // declarations as `find` gives them, in ascending key order.
   std::map<std::string, std::vector<VisibleEntry>> all(std::string_view keyPrefix = {}) const;
 };
 
 struct ResolvedRequest {
   ParseResultPtr parse;  // keeps the tree the symbols point into
   VisibleSymbols visibleSymbols;
+  std::optional<std::string> libraryKey;  // the requested file's library, when it has one
+  // The package a selected name's prefix names (`pkg.x`, `lib.pkg.x`; `qualifiers` nearest
+  // first), and the declarations of `key` it holds: a package that a use clause names (with
+  // its library, when written), else one of the file's library or of the library written.
+  std::vector<VisibleEntry> selectedDeclarations(const Database& index, const std::vector<std::string>& qualifiers,
+                                                 const std::string& key) const;
 };
 
 // The resolution, or "Could not parse file" / "Could not find scope".

@@ -197,6 +197,27 @@ struct DeclarationLayout {
     }
     appendSubtype(out, p.subtype, spacing);
   }
+  void operator()(const AliasS& a) const {
+    if (name == nullptr) {
+      out.append(kind_words::aliasWord());
+      return;
+    }
+    appendWordAndName(out, kind_words::aliasWord(), name, a.alias->aliasType ? " : " : " is ");
+    if (a.alias->aliasType != nullptr) {
+      appendSubtypeTight(out, *a.alias->aliasType);
+      out.text(" is ");
+    }
+    out.append(syntax::printer::printExpressionTop(*a.alias->aliasedName));
+  }
+  void operator()(const FileS& f) const {
+    if (name == nullptr) {
+      out.append(kind_words::fileWord());
+      out.text(" ");
+    } else {
+      appendWordAndName(out, kind_words::fileWord(), name, " : ");
+    }
+    appendSubtype(out, f.subtype, spacing);
+  }
   void operator()(const TypeS& t) const {
     if (name == nullptr) {
       out.append(kind_words::typeWord());
@@ -251,11 +272,14 @@ std::optional<Doc> renderDeclDetail(std::string_view name, const SymbolKind& kin
 CompletionKind completionKindOf(const SymbolKind& kind) {
   // A unit is offered as a literal of its type is.
   if (std::holds_alternative<PhysicalUnit>(kind)) return CompletionKind::EnumKind;
+  // An alias or a file is offered as an object is.
+  if (std::holds_alternative<AliasS>(kind) || std::holds_alternative<FileS>(kind)) return CompletionKind::VariableKind;
   return static_cast<CompletionKind>(kind.index());
 }
 
 std::string_view symbolKindLetter(const SymbolKind& kind) {
-  static constexpr std::array<std::string_view, 10> kLetters = {"S", "C", "E", "V", "F", "P", "P", "T", "T", "E"};
+  static constexpr std::array<std::string_view, 12> kLetters = {"S", "C", "E", "V", "F", "P",
+                                                                      "P", "T", "T", "E", "V", "V"};
   return kLetters[kind.index()];
 }
 

@@ -22,6 +22,16 @@ const Doc& unitWord() {
   return doc;
 }
 
+const Doc& aliasWord() {
+  static const Doc doc = syntax::printer::text("ALIAS");
+  return doc;
+}
+
+const Doc& fileWord() {
+  static const Doc doc = syntax::printer::text("FILE");
+  return doc;
+}
+
 const Doc& constantWord() {
   static const Doc doc = syntax::printer::text("CONSTANT");
   return doc;

@@ -22,6 +22,8 @@ const Doc& signalWord();        // "SIGNAL"
 const Doc& enumWord();          // "ENUM"
 const Doc& unitWord();          // "UNIT"
 const Doc& elementWord();       // "ELEMENT"
+const Doc& aliasWord();         // "ALIAS"
+const Doc& fileWord();          // "FILE"
 const Doc& assignSymbol();      // ":="
 const Doc& thisDesignUnitText();  // "This design unit"
 const Doc& packageNoteLabel();    // "Package: ", its blank included

@@ -18,21 +18,26 @@ void appendRows(std::vector<ScopeTableRow>& rows, const std::vector<Located<T>>&
 void appendDeclarationRows(std::vector<ScopeTableRow>& rows, const ScopeConfig& config, std::string_view file,
                            std::string_view text, const DesignFile& items) {
   auto at = [&](const auto& item, std::string_view name) { return scopeRowAt(file, text, item.infoStart, name); };
+  auto unitAt = [&](const auto& item, std::string_view name) {
+    ScopeTableRow row = at(item, name);
+    row.rowValue.designUnit = true;
+    return row;
+  };
   if (config.entities) {
-    appendRows(rows, collectEntities(items), [&](const Located<Entity>& e) { return at(e, e.infoValue->entityName.infoValue); });
+    appendRows(rows, collectEntities(items), [&](const Located<Entity>& e) { return unitAt(e, e.infoValue->entityName.infoValue); });
   }
   if (config.packageBodies) {
     appendRows(rows, collectPackageBodies(items), [&](const Located<PackageBody>& b) {
-      ScopeTableRow row = at(b, b.infoValue->packageBodyName.infoValue);
+      ScopeTableRow row = unitAt(b, b.infoValue->packageBodyName.infoValue);
       row.rowValue.packageBody = true;
       return row;
     });
   }
   if (config.packages) {
     appendRows(rows, collectPackages(items),
-               [&](const Located<Package>& p) { return at(p, p.infoValue->packageName.infoValue); });
+               [&](const Located<Package>& p) { return unitAt(p, p.infoValue->packageName.infoValue); });
     appendRows(rows, collectPackageInstantiations(items),
-               [&](const Located<PackageInstantiation>& p) { return at(p, p.infoValue->instanceName); });
+               [&](const Located<PackageInstantiation>& p) { return unitAt(p, p.infoValue->instanceName); });
   }
   if (config.types) {
     appendRows(rows, collectPackageDeclarations<TypeDecl>(items),
@@ -57,7 +62,7 @@ void appendDeclarationRows(std::vector<ScopeTableRow>& rows, const ScopeConfig& 
   }
   if (config.contexts) {
     appendRows(rows, collectContexts(items),
-               [&](const Located<ContextDeclaration>& c) { return at(c, c.infoValue->contextName.infoValue); });
+               [&](const Located<ContextDeclaration>& c) { return unitAt(c, c.infoValue->contextName.infoValue); });
   }
 }
 

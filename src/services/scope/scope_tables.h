@@ -19,6 +19,9 @@ struct ScopeRow {
   // A package body's row: a package name stands for its declaration, so the body is answered
   // only where its own name is asked about.
   bool packageBody = false;
+  // A design unit's row: a library clause makes it visible, where a package-level declaration is
+  // visible only through a use clause.
+  bool designUnit = false;
 
   friend bool operator==(const ScopeRow&, const ScopeRow&) = default;
 };

@@ -1,8 +1,6 @@
 #include "services/serving/project_requests.h"
 
-#include "services/cursor/cursor_context.h"
 #include "services/queries/request_text.h"
-#include "services/cursor/location_texts.h"
 #include "services/queries/editor_queries.h"
 
 namespace corvane::services {
@@ -10,18 +8,9 @@ namespace corvane::services {
 std::optional<std::string> hoverFor(const ServedProject& project, const Database& index,
                                     const RequestLocation& request, std::int64_t cursorColumn) {
   if (cursorTextOf(request) != CursorText::Code) return std::nullopt;
-  const QueryContext& ide = project.query;
-  ParseResultPtr parse = ide.parses->parsedFileForRequest(request.file, request.contents);
-  std::optional<std::string> text = instantiationHoverAt(ide, index, request, parse);
-  if (!text && parse->succeeded()) {
-    FileContext context = contextAt(request.line + 1, cursorColumn + 1, parse->designFile);
-    text = hoverTextAt(context.inner.get());
-  }
-  if (!text) {
-    auto answer = hoverAnswerAt(ide, index, request);
-    if (answer && answer->found) text = std::move(answer->text);
-  }
-  return text;
+  auto answer = editorHoverAt(project.query, index, request, cursorColumn);
+  if (!answer || !answer->found) return std::nullopt;
+  return std::move(answer->text);
 }
 
 CompletionAnswer completionFor(const ServedProject& project, const Database& index,

@@ -66,7 +66,13 @@ SymbolList declarationSymbols(const FilePosition& position, const SignalDecl& si
 SymbolList declarationSymbols(const FilePosition& position, const TypeDecl& type) {
   return typeSymbols(position, type);
 }
-// Components, aliases, files, attributes, configuration specifications and use clauses.
+SymbolList declarationSymbols(const FilePosition& position, const AliasDecl& alias) {
+  return single(alias.aliasName, position, AliasS{&alias});
+}
+SymbolList declarationSymbols(const FilePosition& position, const FileDecl& file) {
+  return single(file.fileName, position, FileS{file.fileSubtype});
+}
+// Components, attributes, configuration specifications and use clauses.
 template <class Declaration>
 SymbolList declarationSymbols(const FilePosition&, const Declaration&) {
   return {};

@@ -68,8 +68,15 @@ struct PhysicalUnit {
   std::string_view typeName;  // as written in the type declaration
   std::string_view declared;  // the unit's name in the declaration, a view into its file's text
 };
-struct SymbolKind
-    : std::variant<Signal, Constant, EnumConstant, Variable, Function, Procedure, PortS, TypeS, SubTypeS, PhysicalUnit> {
+// An alias: hover shows the name it denotes.
+struct AliasS {
+  const syntax::AliasDecl* alias;  // never nullptr
+};
+struct FileS {
+  syntax::Type subtype;
+};
+struct SymbolKind : std::variant<Signal, Constant, EnumConstant, Variable, Function, Procedure, PortS, TypeS, SubTypeS,
+                                 PhysicalUnit, AliasS, FileS> {
   using variant::variant;
 };
 

@@ -854,9 +854,10 @@ TEST(LspBinary, DocumentSymbolsOutlineTheUnits) {
       }
     };
     visit(symbols, visit);
-    EXPECT_EQ(names, (std::vector<std::string>{"p", "c1", "c2", "+", "p", "q", "a", "process", "g"})) << tree;
-    // Package, constants, function, package body, procedure, architecture, process, generate.
-    EXPECT_EQ(kinds, (std::vector<int>{4, 14, 14, 12, 4, 12, 5, 6, 3})) << tree;
+    EXPECT_EQ(names, (std::vector<std::string>{"p", "c1", "c2", "+", "p", "q", "a", "process", "g", "p2"})) << tree;
+    // Package, constants, function, package body, procedure, architecture, process, generate and
+    // its process.
+    EXPECT_EQ(kinds, (std::vector<int>{4, 14, 14, 12, 4, 12, 5, 6, 3, 6})) << tree;
     const json& package = symbols[0];
     const json& constant = tree ? package["children"][0] : symbols[1];
     // A declaration spans its text up to its semicolon; a unit up to its own.

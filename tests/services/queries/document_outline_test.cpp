@@ -65,9 +65,46 @@ TEST(DocumentOutline, UnitsHoldWhatTheyDeclareWithTheirKinds) {
             "e " + k(K::Entity) + " [N " + k(K::Generic) + ", clk " + k(K::Port) + ", rst " + k(K::Port) + ", q " +
                 k(K::Port) + "], rtl " + k(K::Architecture) + " [a " + k(K::Signal) + ", b " + k(K::Signal) + ", K " +
                 k(K::Constant) + ", p1 " + k(K::Process) + " [v " + k(K::Variable) + "], u1 " + k(K::Instance) +
-                ", g " + k(K::Generate) + "], p " + k(K::Package) + " [t " + k(K::Type) + ", s " + k(K::Subtype) +
+                ", g " + k(K::Generate) + " [p2 " + k(K::Process) + "]], p " + k(K::Package) + " [t " + k(K::Type) + ", s " + k(K::Subtype) +
                 ", + " + k(K::Function) + ", c " + k(K::Component) + "], q " + k(K::Package) + ", p " +
                 k(K::PackageBody) + " [run " + k(K::Procedure) + "]");
+}
+
+// Blocks and generates hold what they declare and their statements, every branch's of an if- or
+// case-generate, at any depth.
+TEST(DocumentOutline, BlocksAndGeneratesHoldTheirSignalsAndStatements) {
+  const char* text =
+      "architecture rtl of e is\n"
+      "begin\n"
+      "  b: block\n"
+      "    signal bs : bit;\n"
+      "  begin\n"
+      "    u: entity work.c;\n"
+      "    g: if true generate\n"
+      "      signal yes : bit;\n"
+      "    else generate\n"
+      "      constant no : bit := '0';\n"
+      "      inner: for i in 0 to 1 generate\n"
+      "        p: process begin wait; end process;\n"
+      "      end generate;\n"
+      "    end generate;\n"
+      "  end block;\n"
+      "  c: case 1 generate\n"
+      "    when 1 => signal one : bit;\n"
+      "    begin end;\n"
+      "    when others => signal other : bit;\n"
+      "    begin end;\n"
+      "  end generate;\n"
+      "end architecture;\n";
+  auto parse = parser::runDesignFileParser("t.vhd", text);
+  ASSERT_TRUE(parse->succeeded());
+  using K = OutlineKind;
+  auto k = [](K kind) { return std::to_string(static_cast<int>(kind)); };
+  EXPECT_EQ(shape(documentOutline(parse->designFile, text)),
+            "rtl " + k(K::Architecture) + " [b " + k(K::Block) + " [bs " + k(K::Signal) + ", u " + k(K::Instance) +
+                ", g " + k(K::Generate) + " [yes " + k(K::Signal) + ", no " + k(K::Constant) + ", inner " +
+                k(K::Generate) + " [p " + k(K::Process) + "]]], c " + k(K::Generate) + " [one " + k(K::Signal) +
+                ", other " + k(K::Signal) + "]]");
 }
 
 TEST(DocumentOutline, EachSymbolSpansItsDeclarationAndNamesItsName) {

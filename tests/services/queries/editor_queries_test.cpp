@@ -189,8 +189,8 @@ TEST_F(EditorQueries, HoverErrorTexts) {
 
 TEST_F(EditorQueries, CompletionLists) {
   using V = std::vector<std::string>;
-  // "width" of types and of util (opened by the architecture and by its entity, offered once), then
-  // the signal; then keywords.
+  // The architecture's signal "width", which hides the constants of the used packages; then the
+  // entity's generic and the keywords.
   std::string text = kTop;
   auto typed = [&](int64_t line, const std::string& prefix) {
     std::string contents = kTop;
@@ -199,7 +199,7 @@ TEST_F(EditorQueries, CompletionLists) {
     contents.insert(start, prefix + "\n");
     return completions(at(line, static_cast<int64_t>(prefix.size()), contents));
   };
-  const V w = {"C:width", "C:width", "S:width", "C:WIDTH_G", "K:with", "K:wait", "K:when", "K:while"};
+  const V w = {"S:width", "C:WIDTH_G", "K:with", "K:wait", "K:when", "K:while"};
   EXPECT_EQ(typed(15, "w"), w);
   // The typed text's case is not the names' case; each name comes as declared, from a package or not.
   EXPECT_EQ(typed(15, "W"), w);
@@ -267,10 +267,10 @@ TEST_F(EditorQueries, CompletionOutsideTheTextOrScopeIsEmpty) {
 
 TEST_F(EditorQueries, DefinitionsPreciseThenImprecise) {
   using V = std::vector<std::string>;
-  // Visible at the cursor first, then every declaration of the name in the scope tables, each place once.
+  // Visible at the cursor first, then the design units of the name in the scope tables, each place once.
   EXPECT_EQ(definitions(at(15, 14)), (V{"b/types.vhd:6"}));
-  // The packages in the order of the use clauses (the entity's last), the unit's own signal, then the tables.
-  EXPECT_EQ(definitions(at(10, 10)), (V{"b/types.vhd:7", "a/util.vhd:9", "a/top.vhd:11"}));
+  // The unit's own signal hides the packages' constants of its name, and the tables add no namesake.
+  EXPECT_EQ(definitions(at(10, 10)), (V{"a/top.vhd:11"}));
   // An entity's name is declared where the entity is, with an architecture or without one.
   EXPECT_EQ(definitions(at(7, 22)), (V{"a/counter.vhd:2"}));
   EXPECT_EQ(definitions(at(2, 8)), (V{"a/top.vhd:3"}));

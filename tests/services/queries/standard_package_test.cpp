@@ -114,9 +114,8 @@ TEST_F(StandardPackage, ThePackageItselfIsNotOpenedAgain) {
   load(true);
   const std::string edited = std::string("-- edited\n") + kStandard;
   EXPECT_EQ(definitions(at(3, 8, edited, "std/standard.vhdl")), (std::vector<std::string>{"std/standard.vhdl:4"}));
-  // A package of that name in another library is no such package.
-  EXPECT_EQ(definitions(at(3, 8, edited, "a/standard.vhd")),
-            (std::vector<std::string>{"std/standard.vhdl:3", "a/standard.vhd:4"}));
+  // A package of that name in another library is no such package: its own declaration hides std's.
+  EXPECT_EQ(definitions(at(3, 8, edited, "a/standard.vhd")), (std::vector<std::string>{"a/standard.vhd:4"}));
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ using namespace syntax;
 
 std::string kindText(const SymbolKind& kind) {
   static const char* const names[] = {"Signal",    "Constant",  "EnumConstant", "Variable", "Function",
-                                      "Procedure", "PortS",     "TypeS",        "SubTypeS", "PhysicalUnit"};
+                                      "Procedure", "PortS",     "TypeS",        "SubTypeS", "PhysicalUnit",
+                                      "AliasS",    "FileS"};
   std::string text = names[kind.index()];
   if (const auto* literal = std::get_if<EnumConstant>(&kind)) text += "(" + std::string(literal->typeName) + ")";
   if (const auto* constant = std::get_if<Constant>(&kind)) text += constant->defaultValue ? "=" : "";
@@ -72,7 +73,7 @@ TEST(Symbols, PackageItemsInOrderWithTheirKinds) {
             "state_t:State_T@7 TypeS, idle:Idle@7 EnumConstant(State_T), run:RUN@7 EnumConstant(State_T), "
             "word:Word@8 TypeS, byte_i\xCC\x87:Byte_\xC4\xB0@10 SubTypeS, s1:S1@11 Signal, s2:s2@11 Signal, "
             "deferred:Deferred@12 Constant, max:Max@13 Function, max:MAX@14 Function, +:+@15 Function, "
-            "phys:Phys@17 TypeS, fs:fs@17 PhysicalUnit, ps:ps@17 PhysicalUnit, shared_count:Shared_Count@18 Variable");
+            "a2:A2@16 AliasS, phys:Phys@17 TypeS, fs:fs@17 PhysicalUnit, ps:ps@17 PhysicalUnit, shared_count:Shared_Count@18 Variable");
 }
 
 TEST(Symbols, BodiesAreNotEnteredAndOtherPartsGiveTheirOwnKinds) {
@@ -104,7 +105,7 @@ TEST(Symbols, BodiesAreNotEnteredAndOtherPartsGiveTheirOwnKinds) {
       "end;\n");
   const PackageBody& body = std::get<PackageBodyTop>(unit(*result, 0)).packageBody;
   EXPECT_EQ(symbolsText(regionSymbols("f.vhd", body.packageBodyDecls)),
-            "f:F@2 Function, clear:Clear@5 Procedure, c:C@7 Constant=, body_count:Body_Count@8 Variable");
+            "f:F@2 Function, clear:Clear@5 Procedure, a:A@6 AliasS, c:C@7 Constant=, body_count:Body_Count@8 Variable");
   const Architecture& architecture = std::get<ArchTop>(unit(*result, 1)).architecture;
   EXPECT_EQ(symbolsText(regionSymbols("f.vhd", architecture.archDecls.infoValue)),
             "clk:Clk@11 Signal, rst_n:Rst_N@11 Signal, width:Width@13 Constant=, counter:Counter@14 Variable, "
@@ -112,7 +113,7 @@ TEST(Symbols, BodiesAreNotEnteredAndOtherPartsGiveTheirOwnKinds) {
   const auto& statement = architecture.archStatements.infoValue[0].infoValue;
   const Process& process = std::get<ArchProcess>(statement).labelled.statement;
   EXPECT_EQ(symbolsText(regionSymbols("f.vhd", process.processDecls)),
-            "count:Count@20 Variable=, idx:idx@20 Variable=, limit:Limit@21 Constant=");
+            "count:Count@20 Variable=, idx:idx@20 Variable=, limit:Limit@21 Constant=, l2:L2@22 AliasS, fh:fh@23 FileS");
 }
 
 TEST(Symbols, NamesOfOneDeclarationShareTheItemsPosition) {

@@ -1,0 +1,20 @@
+#pragma once
+
+// The name after an apostrophe (`x'high`) is an attribute, never a declaration of that name: the
+// predefined ones are described as such, any other finds nothing here.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvane::services {
+
+// Whether the word touching the cursor (`column` code points into `line`) follows an apostrophe
+// that does not open a character literal.
+bool attributeNameAt(std::string_view line, int64_t column);
+
+// "Predefined attribute: 'high" for a predefined attribute's name (any case), else none.
+std::optional<std::string> predefinedAttributeText(const std::string& word);
+
+}  // namespace corvane::services

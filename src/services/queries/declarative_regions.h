@@ -1,0 +1,24 @@
+#pragma once
+
+// The declarative regions inside a design unit that enclose a cursor, each with the names it
+// declares: processes, blocks (with their ports and generics), the bodies of generates (the branch
+// that holds the line), subprogram bodies (with their parameters) and protected type bodies, at any
+// depth. The unit's own declarative part is not among them: the resolution adds it.
+
+#include <cstddef>
+#include <vector>
+
+#include "parser/parse_result.h"
+#include "services/queries/visible_names.h"
+#include "syntax/design_units.h"
+
+namespace corvane::services {
+
+// The regions of the parse's `unit` that hold the byte offset `cursor` of its text, outermost
+// first; the parameters' places are counted on the text's lines. `uses`, when given, receives the
+// use clauses those regions write, in the same order.
+std::vector<PackageSymbols> enclosingRegions(const parser::ParseResult& parse, std::size_t cursor,
+                                             const syntax::DesignUnit& unit,
+                                             std::vector<const syntax::Use*>* uses = nullptr);
+
+}  // namespace corvane::services

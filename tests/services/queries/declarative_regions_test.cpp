@@ -1,0 +1,90 @@
+#include "services/queries/declarative_regions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "parser/design_file.h"
+#include "services/queries/request_resolution.h"
+
+namespace corvane::services {
+namespace {
+
+const char* kText =
+    "architecture rtl of e is\n"                          // 0
+    "  signal s : bit;\n"                                 // 1
+    "  function f(a : integer) return integer is\n"       // 2
+    "    variable v : integer;\n"                         // 3
+    "  begin return a; end;\n"                            // 4
+    "begin\n"                                             // 5
+    "  g: for i in 0 to 1 generate\n"                     // 6
+    "    signal s : bit;\n"                               // 7
+    "    function f(b : bit) return integer;\n"           // 8
+    "  begin\n"                                           // 9
+    "    b: block\n"                                      // 10
+    "      port (q : bit);\n"                             // 11
+    "      port map (q => s);\n"                          // 12
+    "      signal t : bit;\n"                             // 13
+    "    begin\n"                                         // 14
+    "      t <= q;\n"                                     // 15
+    "    end block;\n"                                    // 16
+    "  end generate;\n"                                   // 17
+    "end architecture;\n";                                // 18
+
+// The keys of each region, outermost first: "a b | c".
+std::string keys(const std::vector<PackageSymbols>& regions) {
+  std::string out;
+  for (const PackageSymbols& region : regions) {
+    if (!out.empty()) out += " | ";
+    std::string names;
+    for (const auto& [key, symbols] : region) names += (names.empty() ? "" : " ") + key;
+    out += names;
+  }
+  return out;
+}
+
+TEST(DeclarativeRegions, TheRegionsAroundALineOutermostFirst) {
+  auto parse = parser::runDesignFileParser("t.vhd", kText);
+  ASSERT_TRUE(parse->succeeded());
+  const syntax::DesignUnit& unit = parse->designFile[0].infoValue.designUnit.infoValue;
+  const std::string text = kText;
+  struct Case {
+    const char* at;  // the cursor stands at its start
+    const char* regions;
+  } cases[] = {
+      {"signal s", ""},
+      {"variable v", "a v"},
+      {"b : bit", "f s | b"},
+      {"t <= q", "f s | q t"},
+      // The statement after a generate is outside it.
+      {"end architecture", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(keys(enclosingRegions(*parse, text.find(c.at), unit)), c.regions) << c.at;
+}
+
+// An inner declaration hides every outer one of its name, but overloadable ones join those further
+// out that may be overloaded too.
+TEST(DeclarativeRegions, InnerRegionsHideOuterOnesButOverloadsJoin) {
+  auto parse = parser::runDesignFileParser("t.vhd", kText);
+  ASSERT_TRUE(parse->succeeded());
+  const syntax::DesignUnit& unit = parse->designFile[0].infoValue.designUnit.infoValue;
+  VisibleSymbols visible;
+  visible.local["s"].push_back(Symbol{"s", {"t.vhd", 2, 3}, Signal{}});
+  visible.local["f"].push_back(Symbol{"f", {"t.vhd", 3, 3}, Function{}});
+  visible.regions = enclosingRegions(*parse, std::string(kText).find("t <= q"), unit);
+  auto lines = [&](const std::string& key) {
+    std::vector<uint32_t> out;
+    for (const VisibleEntry& entry : visible.find(key)) out.push_back(entry.symbol->symbolPosition.line);
+    return out;
+  };
+  EXPECT_EQ(lines("s"), (std::vector<uint32_t>{8}));
+  EXPECT_EQ(lines("f"), (std::vector<uint32_t>{9, 3}));
+  EXPECT_EQ(lines("q"), (std::vector<uint32_t>{12}));
+  EXPECT_EQ(lines("v"), std::vector<uint32_t>{});
+  EXPECT_EQ(visible.all("").size(), 4u);  // f, q, s, t
+}
+
+}  // namespace
+}  // namespace corvane::services
