@@ -135,6 +135,15 @@ class TreeDumper {
       out += '{';
       each(*v.qualified);
       out += '}';
+    } else if constexpr (std::is_same_v<T, TypeDecl>) {
+      // A protected body's items, which the tree keeps since, are shown only where there are any.
+      out += '{';
+      each(v.typeName, v.typeDefinition, v.protectedDecls);
+      if (!v.protectedBodyDecls.empty()) {
+        out += "body ";
+        each(v.protectedBodyDecls);
+      }
+      out += '}';
     } else if constexpr (kIsDeclarativeItem<T>) {
       // Each alternative was a struct around its one declaration.
       const auto& alternatives = *asVariant(&v);
