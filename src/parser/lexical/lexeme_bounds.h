@@ -12,7 +12,8 @@ namespace corvane::parser {
 // Where the lexical elements that can hide a parenthesis, a ";" or a quote begin and end in raw
 // text: comments, string and bit-string literals, extended identifiers and character literals.
 // The lexer reads them by these rules, and so do the scans of raw text that run without the lexer
-// (recovery's parenthesis count and assignment check, the end of PSL text).
+// (recovery's parenthesis count and assignment check, the end of PSL text, the place of a missing
+// ";", where a cursor stands, the map an instantiation's formals are read from).
 
 // Whether the shared token `tok` stands at `i`.
 constexpr bool tokenAt(std::string_view t, size_t i, Tok tok) {
@@ -35,12 +36,24 @@ inline size_t lineCommentEnd(std::string_view t, size_t from) {
 // A block comment: "/*", then everything up to the first "*/" after it (comments do not nest).
 constexpr bool startsBlockComment(std::string_view t, size_t i) { return tokenAt(t, i, Tok::BlockCommentStart); }
 constexpr bool endsBlockComment(std::string_view t, size_t i) { return tokenAt(t, i, Tok::BlockCommentEnd); }
+// Just past the "*/" that closes the block comment opening at `i`, or npos where none closes it.
+inline size_t blockCommentEnd(std::string_view t, size_t i) {
+  const size_t close = t.find(tokenText(Tok::BlockCommentEnd), i + 2);
+  return close == std::string_view::npos ? close : close + 2;
+}
 
 // String and bit-string literals stand between two quotes, extended identifiers between two
 // backslashes; a quote or a backslash written twice reads as the end of one and the start of the
 // next, which hides nothing more.
 inline constexpr char kStringQuote = tokenText(Tok::Quote)[0];
 inline constexpr char kExtendedIdentifierMark = tokenText(Tok::Backslash)[0];
+
+// Just past the next `mark` after the one at `open` (a mark written twice closes one text and opens
+// the next), or npos where none follows.
+inline size_t markedTextEnd(std::string_view t, size_t open, char mark) {
+  const size_t close = t.find(mark, open + 1);
+  return close == std::string_view::npos ? close : close + 1;
+}
 
 // A character literal of one byte: a tick, the character, a tick.
 constexpr bool isOneByteCharacterLiteralAt(std::string_view t, size_t i) {

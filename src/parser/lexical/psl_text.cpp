@@ -60,17 +60,17 @@ uint32_t pslEnd(std::string_view t, uint32_t from) {
     } else if (c == ';' && depth == 0) {
       return i;
     } else if (c == kStringQuote) {
-      const size_t close = t.find(kStringQuote, i + 1);
-      if (close == std::string_view::npos) return static_cast<uint32_t>(t.size());
-      i = static_cast<uint32_t>(close);
+      const size_t end = markedTextEnd(t, i, kStringQuote);
+      if (end == std::string_view::npos) return static_cast<uint32_t>(t.size());
+      i = static_cast<uint32_t>(end - 1);
     } else if (isOneByteCharacterLiteralAt(t, i)) {
       i += 2;
     } else if (startsLineComment(t, i)) {
       i = static_cast<uint32_t>(lineCommentEnd(t, i));
     } else if (startsBlockComment(t, i)) {
-      const size_t close = t.find(tokenText(Tok::BlockCommentEnd), i + 2);
-      if (close == std::string_view::npos) return static_cast<uint32_t>(t.size());
-      i = static_cast<uint32_t>(close + 1);
+      const size_t end = blockCommentEnd(t, i);
+      if (end == std::string_view::npos) return static_cast<uint32_t>(t.size());
+      i = static_cast<uint32_t>(end - 1);
     }
   }
   return static_cast<uint32_t>(t.size());

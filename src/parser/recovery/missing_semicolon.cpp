@@ -24,17 +24,17 @@ size_t commentBefore(std::string_view t, size_t lineStart, size_t end) {
   for (size_t i = lineStart; i < end; ++i) {
     const char c = t[i];
     if (c == kStringQuote || c == kExtendedIdentifierMark) {
-      const size_t close = t.find(c, i + 1);
-      if (close == std::string_view::npos || close >= end) return std::string_view::npos;
-      i = close;
+      const size_t textEnd = markedTextEnd(t, i, c);
+      if (textEnd == std::string_view::npos || textEnd > end) return std::string_view::npos;
+      i = textEnd - 1;
     } else if (isOneByteCharacterLiteralAt(t, i)) {
       i += 2;
     } else if (startsLineComment(t, i)) {
       return i;
     } else if (startsBlockComment(t, i)) {
-      const size_t close = t.find(tokenText(Tok::BlockCommentEnd), i + 2);
-      if (close == std::string_view::npos || close + 2 >= end) return i;
-      i = close + 1;
+      const size_t commentEnd = blockCommentEnd(t, i);
+      if (commentEnd == std::string_view::npos || commentEnd >= end) return i;
+      i = commentEnd - 1;
     }
   }
   return std::string_view::npos;

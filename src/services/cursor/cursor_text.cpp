@@ -1,5 +1,7 @@
 #include "services/cursor/cursor_text.h"
 
+#include <algorithm>
+
 #include "parser/kernel/state.h"
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/lexeme_bounds.h"
@@ -54,8 +56,8 @@ CursorText cursorTextAt(std::string_view t, std::size_t offset) {
       if (holds(at, end, true, offset)) return CursorText::Comment;
       at = end;
     } else if (parser::startsBlockComment(t, at)) {
-      const std::size_t close = t.find("*/", at + 2);
-      const std::size_t end = close == std::string_view::npos ? t.size() : close + 2;
+      const std::size_t close = parser::blockCommentEnd(t, at);
+      const std::size_t end = std::min(close, t.size());
       if (holds(at, end, close == std::string_view::npos, offset)) return CursorText::Comment;
       at = end;
     } else if (parser::isWordOrNonAsciiByte(c)) {

@@ -226,12 +226,9 @@ std::string codeOnly(std::string_view text, std::size_t from, std::size_t to) {
     if (parser::startsLineComment(view, i)) {
       end = parser::lineCommentEnd(view, i);
     } else if (parser::startsBlockComment(view, i)) {
-      end = i + 2;
-      while (end < to && !parser::endsBlockComment(view, end)) ++end;
-      end = std::min(end + 2, to);
+      end = std::min(parser::blockCommentEnd(view, i), to);
     } else if (view[i] == parser::kStringQuote) {
-      const std::size_t close = view.find(parser::kStringQuote, i + 1);
-      end = close == std::string_view::npos ? to : close + 1;
+      end = std::min(parser::markedTextEnd(view, i, parser::kStringQuote), to);
     } else if (parser::isOneByteCharacterLiteralAt(view, i)) {
       end = i + 3;
     } else {
