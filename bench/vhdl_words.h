@@ -34,6 +34,24 @@ inline bool isBitStringBase(std::string_view word) {
   return false;
 }
 
+inline bool isReservedWord(std::string_view key) {
+  static const std::string_view reserved[] = {
+      "abs", "access", "after", "alias", "all", "and", "architecture", "array", "assert", "assume",
+      "assume_guarantee", "attribute", "begin", "block", "body", "buffer", "bus", "case", "component",
+      "configuration", "constant", "context", "cover", "default", "disconnect", "downto", "else", "elsif", "end",
+      "entity", "exit", "fairness", "file", "for", "force", "function", "generate", "generic", "group", "guarded",
+      "if", "impure", "in", "inertial", "inout", "is", "label", "library", "linkage", "literal", "loop", "map",
+      "mod", "nand", "new", "next", "nor", "not", "null", "of", "on", "open", "or", "others", "out", "package",
+      "parameter", "port", "postponed", "procedure", "process", "property", "protected", "private", "pure",
+      "range", "record", "register", "reject", "release", "rem", "report", "restrict", "restrict_guarantee",
+      "return", "rol", "ror", "select", "sequence", "severity", "shared", "signal", "sla", "sll", "sra", "srl",
+      "strong", "subtype", "then", "to", "transport", "type", "unaffected", "units", "until", "use", "variable",
+      "view", "vmode", "vprop", "vunit", "wait", "when", "while", "with", "xnor", "xor"};
+  for (std::string_view word : reserved)
+    if (word == key) return true;
+  return false;
+}
+
 inline std::vector<Word> vhdlWords(std::string_view text) {
   std::vector<Word> words;
   std::int64_t line = 0;
@@ -77,8 +95,8 @@ inline std::vector<Word> vhdlWords(std::string_view text) {
       skipQuoted(at, '\\');
     } else if (c == '\'') {
       // A character literal, unless the tick follows a name or a closing bracket (an attribute).
-      const bool afterName = !words.empty() && (words.back().identifier || words.back().key == ")" ||
-                                                words.back().key == "]");
+      const bool afterName = !words.empty() && ((words.back().identifier && !isReservedWord(words.back().key)) ||
+                                                words.back().key == ")" || words.back().key == "]");
       if (!afterName && at + 2 < text.size() && text[at + 2] == '\'') {
         at += 3;
       } else {
@@ -128,24 +146,6 @@ inline std::vector<Word> vhdlWords(std::string_view text) {
     }
   }
   return words;
-}
-
-inline bool isReservedWord(std::string_view key) {
-  static const std::string_view reserved[] = {
-      "abs", "access", "after", "alias", "all", "and", "architecture", "array", "assert", "assume",
-      "assume_guarantee", "attribute", "begin", "block", "body", "buffer", "bus", "case", "component",
-      "configuration", "constant", "context", "cover", "default", "disconnect", "downto", "else", "elsif", "end",
-      "entity", "exit", "fairness", "file", "for", "force", "function", "generate", "generic", "group", "guarded",
-      "if", "impure", "in", "inertial", "inout", "is", "label", "library", "linkage", "literal", "loop", "map",
-      "mod", "nand", "new", "next", "nor", "not", "null", "of", "on", "open", "or", "others", "out", "package",
-      "parameter", "port", "postponed", "procedure", "process", "property", "protected", "private", "pure",
-      "range", "record", "register", "reject", "release", "rem", "report", "restrict", "restrict_guarantee",
-      "return", "rol", "ror", "select", "sequence", "severity", "shared", "signal", "sla", "sll", "sra", "srl",
-      "strong", "subtype", "then", "to", "transport", "type", "unaffected", "units", "until", "use", "variable",
-      "view", "vmode", "vprop", "vunit", "wait", "when", "while", "with", "xnor", "xor"};
-  for (std::string_view word : reserved)
-    if (word == key) return true;
-  return false;
 }
 
 }  // namespace corvane::bench

@@ -177,11 +177,13 @@ class RegionWalk {
     declarations(procedure.declarations);
   }
 
-  // A protected type's body: its items are seen by every method.
+  // A protected type's declaration, whose methods' parameters stand there, and its body, whose items
+  // are seen by every method.
   void enter(const TypeDecl& type, const SourcePos&) {
-    if (type.protectedBodyDecls.empty()) return;
-    open().add(type.protectedBodyDecls);
-    declarations(type.protectedBodyDecls);
+    const auto& items = type.protectedPart == ProtectedPart::Body ? type.protectedBodyDecls : type.protectedDecls;
+    if (items.empty()) return;
+    open().add(items);
+    declarations(items);
   }
 
   void generateOrBlockBody(const List<Info<ArchDecl>>& items, const List<Info<ArchConcurrentStatement>>& statements) {

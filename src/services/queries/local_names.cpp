@@ -45,10 +45,13 @@ class ParameterSearch {
 
   template <class Declarations>
   void declarations(const Declarations& items) {
-    syntax::forEachDeclaration<FunctionDef, ProcedureDef>(items, [&](const auto& subprogram, const auto& item) {
-      if (holdsLine(item, cursorLine_)) body(subprogram);
+    syntax::forEachDeclaration<FunctionDef, ProcedureDef, TypeDecl>(items, [&](const auto& declaration, const auto& item) {
+      if (holdsLine(item, cursorLine_)) body(declaration);
     });
   }
+
+  // The methods of a protected type's body.
+  void body(const TypeDecl& type) { declarations(type.protectedBodyDecls); }
 
   void body(const FunctionDef& function) {
     if (!function.body) return;

@@ -149,5 +149,22 @@ TEST_F(ScopeAnswers, SelectedNamesAndAttributesAnswerForWhatTheyName) {
   });
 }
 
+TEST_F(ScopeAnswers, ProtectedTypesTheirMethodsParametersAndLoopsAnswer) {
+  const char* pkg = "tallies_pkg.vhd";
+  check({
+      // The type is a name of its package, also where its body and its objects name it.
+      {pkg, "tally_t is protected\n", 0, "TYPE tally_t is protected (This design unit)", "tallies_pkg.vhd:2"},
+      {pkg, "tally_t is protected body", 0, "TYPE tally_t is protected (Package: work.tallies_pkg)",
+       "tallies_pkg.vhd:2"},
+      {pkg, "tally_t;", 0, "TYPE tally_t is protected (This design unit)", "tallies_pkg.vhd:2"},
+      {pkg, "tally_t;\nbegin", 0, "TYPE tally_t is protected (Package: work.tallies_pkg)", "tallies_pkg.vhd:2"},
+      // A method's declaration in the type knows its parameters.
+      {pkg, "weight : in integer);", 0, "CONSTANT weight : integer (This design unit)", "tallies_pkg.vhd:3"},
+      // A loop of a method in the type's body knows its parameter.
+      {pkg, "step;", 0, "FOR step IN 1 to weight (This design unit)", "tallies_pkg.vhd:13"},
+      {pkg, "weight loop", 0, "CONSTANT weight : integer (This design unit)", "tallies_pkg.vhd:11"},
+  });
+}
+
 }  // namespace
 }  // namespace corvane::testing
