@@ -128,6 +128,10 @@ std::optional<HoverAnswer> nameHover(const QueryContext& ide, const Database& in
   }
   if (resolved && resolved->visibleSymbols.find(parser::nameKey(word)).empty()) {
     if (auto local = localNameAt(index, *resolved, request, *line, word)) return HoverAnswer{local->hoverText};
+    // A library's name, where a library clause makes it visible (`context ieee.ieee_std_context`,
+    // `ieee.numeric_bit.unsigned`).
+    if (parts.qualifiers.empty() && resolved->visibleSymbols.libraries.contains(parser::nameKey(word)))
+      return HoverAnswer{std::string(labels::library) + word};
   }
   return identifierHoverText(word, resolution);
 }

@@ -235,12 +235,25 @@ void forEachElement(const std::vector<VisibleEntry>& entries, Visit&& visit) {
   }
 }
 
-// A record element named `key` of the unit's own records whose declaration stands on the cursor line.
+// Each type that the regions around the cursor declare, innermost first, then the unit's own, until
+// `visit` returns true.
+template <class Visit>
+void forEachOwnType(const VisibleSymbols& visible, Visit&& visit) {
+  for (auto region = visible.regions.rbegin(); region != visible.regions.rend(); ++region)
+    for (const auto& [key, symbols] : *region)
+      for (const Symbol& symbol : symbols)
+        if (std::holds_alternative<TypeS>(symbol.symbolKind) && visit(symbol)) return;
+  visible.forEachLocal([&](const std::string&, const Symbol& symbol) {
+    return std::holds_alternative<TypeS>(symbol.symbolKind) && visit(symbol);
+  });
+}
+
+// A record element named `key` of the records of the unit or of the regions around the cursor whose
+// declaration stands on the cursor line.
 std::optional<LocalName> elementDeclaredOn(const ResolvedRequest& resolved, std::string_view cursorLine,
                                            const std::string& key, const std::string& word) {
   std::optional<LocalName> found;
-  resolved.visibleSymbols.forEachLocal([&](const std::string&, const Symbol& symbol) {
-    if (!std::holds_alternative<TypeS>(symbol.symbolKind)) return false;
+  forEachOwnType(resolved.visibleSymbols, [&](const Symbol& symbol) {
     std::vector<VisibleEntry> entries{VisibleEntry{ThisUnit{}, &symbol, {}}};
     forEachElement(entries, [&](const RecordElement& element) {
       const char* at = element.name.data();
@@ -255,7 +268,8 @@ std::optional<LocalName> elementDeclaredOn(const ResolvedRequest& resolved, std:
   return found;
 }
 
-// The first element named `key` of the records visible at the cursor, the unit's own first.
+// The first element named `key` of the records visible at the cursor, those of the regions around it
+// and the unit's own first.
 std::optional<LocalName> visibleElementNamed(const Database& index, const ResolvedRequest& resolved,
                                              const std::string& key, const std::string& word) {
   std::optional<LocalName> found;
@@ -269,9 +283,8 @@ std::optional<LocalName> visibleElementNamed(const Database& index, const Resolv
     });
     return found.has_value();
   };
-  resolved.visibleSymbols.forEachLocal([&](const std::string&, const Symbol& symbol) {
-    return std::holds_alternative<TypeS>(symbol.symbolKind) && tryEntries({VisibleEntry{ThisUnit{}, &symbol, {}}});
-  });
+  forEachOwnType(resolved.visibleSymbols,
+                 [&](const Symbol& symbol) { return tryEntries({VisibleEntry{ThisUnit{}, &symbol, {}}}); });
   if (found) return found;
   for (const PackageScope& scope : resolved.visibleSymbols.packages) {
     bool done = false;

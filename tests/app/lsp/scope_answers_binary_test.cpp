@@ -166,5 +166,18 @@ TEST_F(ScopeAnswers, ProtectedTypesTheirMethodsParametersAndLoopsAnswer) {
   });
 }
 
+TEST_F(ScopeAnswers, LibrariesAndTheRecordsOfInnerRegionsAnswer) {
+  const char* shapes = "shapes.vhd";
+  check({
+      // A library clause makes the library's name visible, in a context reference and in a name.
+      {shapes, "ieee.ieee_std_context", 0, "Library: ieee", nullptr},
+      {shapes, "ieee.numeric_std.unsigned", 0, "Library: ieee", nullptr},
+      // The elements of a block's record, where they are declared and as an aggregate's choices.
+      {shapes, "first : integer", 0, "ELEMENT first : integer (Record: pair_t)", "shapes.vhd:12"},
+      {shapes, "second => 1", 0, "ELEMENT second : integer (Record: pair_t)", "shapes.vhd:13"},
+      {shapes, "first <=", 0, "ELEMENT first : integer (Record: pair_t)", "shapes.vhd:12"},
+  });
+}
+
 }  // namespace
 }  // namespace corvane::testing
