@@ -6,6 +6,10 @@ end entity;
 
 architecture rtl of shapes is
   signal total : ieee.numeric_std.unsigned(3 downto 0);
+  component tally_unit is
+    generic (depth : natural := 4);
+    port (tick : in bit; level : out natural);
+  end component;
 begin
   inner : block
     type pair_t is record

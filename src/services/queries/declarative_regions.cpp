@@ -62,9 +62,10 @@ class RegionWalk {
                                   [](std::size_t at, const auto& item) { return at < item.infoStart.offset; });
     if (after == items.begin()) return;
     const Items candidate{after - 1, 1};
-    forEachDeclaration<FunctionDef, ProcedureDef, FunctionDecl, ProcedureDecl, TypeDecl>(candidate, [&](const auto& declaration, const auto& item) {
-      if (holds(item, cursor_)) enter(declaration, item.infoStart);
-    });
+    forEachDeclaration<FunctionDef, ProcedureDef, FunctionDecl, ProcedureDecl, TypeDecl, ComponentDecl>(
+        candidate, [&](const auto& declaration, const auto& item) {
+          if (holds(item, cursor_)) enter(declaration, item.infoStart);
+        });
   }
 
   void concurrent(const List<Info<ArchConcurrentStatement>>& statements) {
@@ -175,6 +176,13 @@ class RegionWalk {
     parameters(region, procedure.specification.parameters, at);
     region.add(procedure.declarations);
     declarations(procedure.declarations);
+  }
+
+  // A component's declaration: its generics and ports, where they are declared.
+  void enter(const ComponentDecl& component, const SourcePos&) {
+    Region region = open();
+    region.add(genericSymbols(file_, component.componentGenerics));
+    region.add(portSymbols(file_, component.componentPorts));
   }
 
   // A protected type's declaration, whose methods' parameters stand there, and its body, whose items

@@ -173,9 +173,12 @@ TEST_F(ScopeAnswers, LibrariesAndTheRecordsOfInnerRegionsAnswer) {
       {shapes, "ieee.ieee_std_context", 0, "Library: ieee", nullptr},
       {shapes, "ieee.numeric_std.unsigned", 0, "Library: ieee", nullptr},
       // The elements of a block's record, where they are declared and as an aggregate's choices.
-      {shapes, "first : integer", 0, "ELEMENT first : integer (Record: pair_t)", "shapes.vhd:12"},
-      {shapes, "second => 1", 0, "ELEMENT second : integer (Record: pair_t)", "shapes.vhd:13"},
-      {shapes, "first <=", 0, "ELEMENT first : integer (Record: pair_t)", "shapes.vhd:12"},
+      {shapes, "first : integer", 0, "ELEMENT first : integer (Record: pair_t)", "shapes.vhd:16"},
+      {shapes, "second => 1", 0, "ELEMENT second : integer (Record: pair_t)", "shapes.vhd:17"},
+      {shapes, "first <=", 0, "ELEMENT first : integer (Record: pair_t)", "shapes.vhd:16"},
+      // A component's generics and ports, where it declares them.
+      {shapes, "depth :", 0, "CONSTANT depth : natural := 4 (This design unit)", "shapes.vhd:10"},
+      {shapes, "level :", 0, "PORT level : OUT natural (This design unit)", "shapes.vhd:11"},
   });
 }
 
