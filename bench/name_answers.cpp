@@ -18,7 +18,9 @@
 // Usage: CORVANE_BENCH_PROJECT=DIR CORVANE_BENCH_COUNT=FOLDER name_answers [MISSES_FILE [ANSWERS_FILE]]
 // MISSES_FILE, when given, gets one line per occurrence where both answer nothing and one per
 // definition off the name, for reading what the misses are; ANSWERS_FILE the definition of every
-// occurrence asked ("PATH:LINE:COLUMN FILE:LINE", or "-" for none), for comparing with others.
+// occurrence asked ("PATH:LINE:COLUMN FILE:LINE:NAME_LINE", LINE the line the answer gives and
+// NAME_LINE that of the declared name where the answer knows it, else LINE; or "-" for none), for
+// comparing with others.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -236,7 +238,13 @@ int main(int argc, char** argv) {
       const bool hovered = hoverFor(served, *index, request, parserColumnOf(*line, codePoints) - 1).has_value();
       const std::optional<Loc> place = definitionFor(served, *scopes, *index, request);
       const std::string where = path + ":" + std::to_string(w[i].line + 1) + ":" + std::to_string(w[i].column + 1);
-      answered += where + " " + (place ? keys.fileSystemPath(place->locFName) + ":" + std::to_string(place->locLine) : "-") + "\n";
+      if (place) {
+        const uint32_t nameLine = place->name.line > 0 ? place->name.line : static_cast<uint32_t>(place->locLine);
+        answered += where + " " + keys.fileSystemPath(place->locFName) + ":" + std::to_string(place->locLine) + ":" +
+                    std::to_string(nameLine) + "\n";
+      } else {
+        answered += where + " -\n";
+      }
       if (!hovered && !place) {
         if (opensUnheld) {
           ++counts.unheldContextMisses;
