@@ -3,6 +3,7 @@ package tallies_pkg is
     procedure mark(weight : in integer);
     impure function sum return integer;
   end protected tally_t;
+  shared variable spare_tally : tally_t;
 end package;
 
 package body tallies_pkg is
@@ -29,4 +30,12 @@ end entity;
 architecture rtl of tallies is
   shared variable main_tally : tally_t;
 begin
+  process
+    variable total : integer;
+  begin
+    main_tally.mark(2);
+    spare_tally.mark(1);
+    total := main_tally.sum;
+    wait;
+  end process;
 end architecture;

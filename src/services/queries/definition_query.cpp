@@ -5,6 +5,7 @@
 #include "services/queries/attribute_names.h"
 #include "services/queries/instantiation_at_cursor.h"
 #include "services/queries/local_names.h"
+#include "services/queries/protected_methods.h"
 #include "services/queries/record_members.h"
 #include "services/queries/request_resolution.h"
 #include "services/queries/scope_locations.h"
@@ -57,8 +58,8 @@ bool onPackageBodyName(const parser::ParseResult& parse, const RequestLocation& 
 }
 
 // The places that only the editor's text can tell, in the order they are tried: a formal of a map
-// (the instantiated unit's port or generic, or nothing), a record element after a dot, a name
-// declared in the file where no table holds it. True when the answer is complete.
+// (the instantiated unit's port or generic, or nothing), a record element, a package's declaration
+// or a protected object's method after a dot. True when the answer is complete.
 bool textualDefinitions(const QueryContext& ide, const Database& index, const RequestLocation& request,
                         const ResolvedRequest& resolved, std::string_view line, const std::string& word,
                         Definitions& found) {
@@ -82,6 +83,10 @@ bool textualDefinitions(const QueryContext& ide, const Database& index, const Re
     for (const VisibleEntry& entry : resolved.selectedDeclarations(index, parts.qualifiers, parser::nameKey(word)))
       found.precise.push_back(entryLoc(index, *resolved.parse, entry));
     if (!found.precise.empty()) return true;
+    if (auto methods = protectedMethodsAt(index, resolved, parts.qualifiers, word)) {
+      for (const auto& [key, method] : methods->methods) found.precise.push_back(symbolLoc(method));
+      return true;
+    }
   }
   return false;
 }

@@ -161,8 +161,12 @@ TEST_F(ScopeAnswers, ProtectedTypesTheirMethodsParametersAndLoopsAnswer) {
       // A method's declaration in the type knows its parameters.
       {pkg, "weight : in integer);", 0, "CONSTANT weight : integer (This design unit)", "tallies_pkg.vhd:3"},
       // A loop of a method in the type's body knows its parameter.
-      {pkg, "step;", 0, "FOR step IN 1 to weight (This design unit)", "tallies_pkg.vhd:13"},
-      {pkg, "weight loop", 0, "CONSTANT weight : integer (This design unit)", "tallies_pkg.vhd:11"},
+      {pkg, "step;", 0, "FOR step IN 1 to weight (This design unit)", "tallies_pkg.vhd:14"},
+      {pkg, "weight loop", 0, "CONSTANT weight : integer (This design unit)", "tallies_pkg.vhd:12"},
+      // A method is reached through an object of its type, the unit's own or a package's.
+      {pkg, "mark(2)", 0, "PROCEDURE mark (weight : IN integer) (Package: work.tallies_pkg)", "tallies_pkg.vhd:3"},
+      {pkg, "mark(1)", 0, "PROCEDURE mark (weight : IN integer) (Package: work.tallies_pkg)", "tallies_pkg.vhd:3"},
+      {pkg, "sum;", 0, "FUNCTION sum () RETURN integer (Package: work.tallies_pkg)", "tallies_pkg.vhd:4"},
   });
 }
 
