@@ -36,6 +36,9 @@ begin
     main_tally.mark(2);
     spare_tally.mark(1);
     total := main_tally.sum;
+    for total in 1 to 2 loop
+      spare_tally.mark(total);
+    end loop;
     wait;
   end process;
 end architecture;

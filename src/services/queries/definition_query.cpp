@@ -103,6 +103,13 @@ Definitions findDefinitions(const QueryContext& ide, const ScopeTables& scopes, 
   if (key.empty() || attributeNameAt(*line, request.column)) return found;
   const auto* resolved = std::get_if<ResolvedRequest>(&resolution);
   if (resolved && textualDefinitions(ide, index, request, *resolved, *line, word, found)) return found;
+  if (resolved && namePartsBeforeCursor(*line, request.column).qualifiers.empty()) {
+    if (auto parameter = loopParameterAt(*resolved, request.line, key)) {
+      found.own = parameter->place;
+      found.precise.push_back(parameter->place);
+      return found;
+    }
+  }
   if (resolved) {
     for (const VisibleEntry& entry : resolved->visibleSymbols.find(key)) {
       found.precise.push_back(entryLoc(index, *resolved->parse, entry));

@@ -130,6 +130,10 @@ std::optional<HoverAnswer> nameHover(const QueryContext& ide, const Database& in
         return HoverAnswer{entryHoverText(VisibleEntry{methods->location, &methods->methods.front().second, {}})};
     }
   }
+  if (resolved && parts.qualifiers.empty()) {
+    if (auto parameter = loopParameterAt(*resolved, request.line, parser::nameKey(word)))
+      return HoverAnswer{parameter->hoverText};
+  }
   if (resolved && resolved->visibleSymbols.find(parser::nameKey(word)).empty()) {
     if (auto local = localNameAt(index, *resolved, request, *line, word)) return HoverAnswer{local->hoverText};
     // A library's name, where a library clause makes it visible (`context ieee.ieee_std_context`,

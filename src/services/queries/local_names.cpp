@@ -1,5 +1,7 @@
 #include "services/queries/local_names.h"
 
+#include <algorithm>
+
 #include "parser/lexical/name_key.h"
 #include "services/cursor/location_texts.h"
 #include "services/queries/instantiation_at_cursor.h"
@@ -45,8 +47,17 @@ class ParameterSearch {
 
   template <class Declarations>
   void declarations(const Declarations& items) {
-    syntax::forEachDeclaration<FunctionDef, ProcedureDef, TypeDecl>(items, [&](const auto& declaration, const auto& item) {
-      if (holdsLine(item, cursorLine_)) body(declaration);
+    // The items stand in text order, each span reaching where the next begins: those that hold the
+    // cursor line are the few before the first that begins below it, found without visiting a part
+    // of hundreds of thousands of items.
+    auto end = std::upper_bound(items.begin(), items.end(), cursorLine_, [](int64_t line, const auto& item) {
+      return line < static_cast<int64_t>(item.start.line) - 1;
+    });
+    auto begin = end;
+    while (begin != items.begin() && holdsLine(*(begin - 1), cursorLine_)) --begin;
+    const Declarations holding{begin, static_cast<uint32_t>(end - begin)};
+    syntax::forEachDeclaration<FunctionDef, ProcedureDef, TypeDecl>(holding, [&](const auto& declaration, const auto&) {
+      body(declaration);
     });
   }
 
@@ -129,7 +140,9 @@ class ParameterSearch {
   }
 };
 
-std::optional<LocalName> loopParameter(const ResolvedRequest& resolved, int64_t cursorLine, const std::string& key) {
+}  // namespace
+
+std::optional<LocalName> loopParameterAt(const ResolvedRequest& resolved, int64_t cursorLine, const std::string& key) {
   auto unit = designUnitAtLine(cursorLine, resolved.parse->designFile);
   if (!unit) return std::nullopt;
   ParameterSearch search(key, cursorLine);
@@ -142,6 +155,8 @@ std::optional<LocalName> loopParameter(const ResolvedRequest& resolved, int64_t 
   }
   return std::move(search.found);
 }
+
+namespace {
 
 // The labels of concurrent statements at any depth, with the texts their own places show.
 std::optional<LocalName> statementLabel(std::string_view file, const List<Spanned<ArchConcurrentStatement>>& statements,
@@ -315,7 +330,7 @@ std::optional<LocalName> localNameAt(const Database& index, const ResolvedReques
                                      const RequestLocation& request, std::string_view line, const std::string& word) {
   const std::string key = parser::nameKey(word);
   if (key.empty()) return std::nullopt;
-  if (auto parameter = loopParameter(resolved, request.line, key)) return parameter;
+  if (auto parameter = loopParameterAt(resolved, request.line, key)) return parameter;
   if (auto text = resolved.parse->lines().line(request.line)) {
     if (auto element = elementDeclaredOn(resolved, *text, key, word)) return element;
   }

@@ -167,6 +167,8 @@ TEST_F(ScopeAnswers, ProtectedTypesTheirMethodsParametersAndLoopsAnswer) {
       {pkg, "mark(2)", 0, "PROCEDURE mark (weight : IN integer) (Package: work.tallies_pkg)", "tallies_pkg.vhd:3"},
       {pkg, "mark(1)", 0, "PROCEDURE mark (weight : IN integer) (Package: work.tallies_pkg)", "tallies_pkg.vhd:3"},
       {pkg, "sum;", 0, "FUNCTION sum () RETURN integer (Package: work.tallies_pkg)", "tallies_pkg.vhd:4"},
+      // A loop's parameter hides the process's variable of its name.
+      {pkg, "total);", 0, "FOR total IN 1 to 2 (This design unit)", "tallies_pkg.vhd:39"},
   });
 }
 
