@@ -41,20 +41,36 @@ bool notPackageBody(const ScopeRow& row) { return !row.packageBody; }
 bool unitNotPackageBody(const ScopeRow& row) { return row.designUnit && !row.packageBody; }
 bool designUnit(const ScopeRow& row) { return row.designUnit; }
 
-// Whether the cursor stands on the name of a package body's own header.
-bool onPackageBodyName(const parser::ParseResult& parse, const RequestLocation& request, std::string_view line) {
+// Whether the cursor stands on the name that `nameOf` gives of a unit of kind `Unit` (null for the
+// other units).
+template <class Unit, class NameOf>
+bool onUnitHeaderName(const parser::ParseResult& parse, const RequestLocation& request, std::string_view line,
+                      NameOf nameOf) {
   const int64_t column = parserColumnOf(line, request.column);
+  const syntax::SourcePos cursor{0, static_cast<uint32_t>(request.line + 1), static_cast<uint32_t>(column)};
+  auto before = [](const syntax::SourcePos& a, const syntax::SourcePos& b) {
+    return a.line < b.line || (a.line == b.line && a.col < b.col);
+  };
   for (const syntax::Spanned<syntax::Top>& item : parse.designFile) {
-    const auto* body = std::get_if<syntax::PackageBodyTop>(&item.value.designUnit.value);
-    if (!body) continue;
-    const auto& name = body->packageBody.packageBodyName;
-    const syntax::SourcePos cursor{0, static_cast<uint32_t>(request.line + 1), static_cast<uint32_t>(column)};
-    auto before = [](const syntax::SourcePos& a, const syntax::SourcePos& b) {
-      return a.line < b.line || (a.line == b.line && a.col < b.col);
-    };
+    const auto* unit = std::get_if<Unit>(&item.value.designUnit.value);
+    if (!unit) continue;
+    const syntax::Spanned<std::string_view>& name = nameOf(*unit);
     if (!before(cursor, name.start) && before(cursor, name.end)) return true;
   }
   return false;
+}
+
+// Whether the cursor stands on the name of a package body's own header.
+bool onPackageBodyName(const parser::ParseResult& parse, const RequestLocation& request, std::string_view line) {
+  return onUnitHeaderName<syntax::PackageBodyTop>(
+      parse, request, line, [](const syntax::PackageBodyTop& body) -> const auto& { return body.packageBody.packageBodyName; });
+}
+
+// Whether the cursor stands on the entity's name of an architecture's header, which names the
+// entity of the library whatever else a use clause makes visible under that name.
+bool onArchitectureEntityName(const parser::ParseResult& parse, const RequestLocation& request, std::string_view line) {
+  return onUnitHeaderName<syntax::ArchTop>(
+      parse, request, line, [](const syntax::ArchTop& top) -> const auto& { return top.architecture.archEntityName; });
 }
 
 // The places that only the editor's text can tell, in the order they are tried: a formal of a map
@@ -110,7 +126,8 @@ Definitions findDefinitions(const QueryContext& ide, const ScopeTables& scopes, 
       return found;
     }
   }
-  if (resolved) {
+  const bool onEntityName = parse && parse->succeeded() && onArchitectureEntityName(*parse, request, *line);
+  if (resolved && !onEntityName) {
     for (const VisibleEntry& entry : resolved->visibleSymbols.find(key)) {
       found.precise.push_back(entryLoc(index, *resolved->parse, entry));
       if (std::holds_alternative<ThisUnit>(entry.location) && !found.own) found.own = found.precise.back();

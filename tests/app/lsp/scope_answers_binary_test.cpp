@@ -185,6 +185,8 @@ TEST_F(ScopeAnswers, LibrariesAndTheRecordsOfInnerRegionsAnswer) {
       // A component's generics and ports, where it declares them.
       {shapes, "depth :", 0, "CONSTANT depth : natural := 4 (This design unit)", "shapes.vhd:10"},
       {shapes, "level :", 0, "PORT level : OUT natural (This design unit)", "shapes.vhd:11"},
+      // An architecture's header names its entity, not a namesake that a use clause opens.
+      {"modes.vhd", "busy is\nbegin", 0, "Architecture entity: busy", "modes.vhd:7"},
   });
 }
 
