@@ -37,7 +37,7 @@ void didChangeHandler(LspSession& session, nlohmann::json* params) {
   // the same, as no request about another document parses it for the tables.
   if (project->served->checkOnChange)
     session.lints.lint(project, uri, std::move(text), session.state.diagnosticVersion(uri));
-  else if (text->size() > kLargeDocumentBytes && DocumentTables::holdsRowsOf(*project->served, uri))
+  else if (text->size() > services::kLargeDocumentBytes && project->documentTables->holdsRowsOf(*project->served, uri))
     session.lints.parse(project, uri, std::move(text));
   else
     session.lints.overtake(uri);
