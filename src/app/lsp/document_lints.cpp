@@ -70,8 +70,9 @@ void DocumentLints::run(const std::string& uri, Job job) {
   services::ParseResultPtr parse;  // the one the rows of a large text join from
   const services::ServedProject& served = *job.project->served;
   services::DocumentTables& tables = *job.project->documentTables;
-  // A large text's rows join the tables once it is parsed, and not for a request.
-  const bool large = job.joins && job.text->size() > services::kLargeDocumentBytes && tables.holdsRowsOf(served, uri);
+  // A large text is parsed once its earlier parses are let go, and its rows join the tables once
+  // it is parsed, not for a request.
+  const bool large = job.joins && job.text->size() > services::kLargeDocumentBytes;
   try {
     // Lint under the document's file path; published under its URI as the editor sent it.
     if (current) {

@@ -167,13 +167,15 @@ ParseResultPtr RequestParses::parseAsLatest(std::string_view path, const std::st
   cache_.forgetFile(key);
   auto file = fileParses(key);
   std::shared_ptr<DeferredParse> parse;
+  bool begunHere = false;  // else one begun in the background for this text, which is waited for
   {
     std::lock_guard lock(file->mutex);
     if (file->pending && file->pending->text() == text) {
       parse = std::move(file->pending);
     } else {
       if (file->pending) file->pending->drop();
-      parse = std::make_shared<DeferredParse>(key, text);
+      parse = DeferredParse::begunHere(key);
+      begunHere = true;
     }
     file->pending.reset();
     file->latest = parse;
@@ -181,7 +183,7 @@ ParseResultPtr RequestParses::parseAsLatest(std::string_view path, const std::st
   remeasure(key, file);
   ParseResultPtr result;
   try {
-    result = parse->get(cachedParse_);
+    result = begunHere ? parse->makeHere(cachedParse_, text) : parse->get(cachedParse_);
   } catch (...) {
     // No request is to rethrow it: the file has no latest parse until the next one.
     std::lock_guard lock(file->mutex);

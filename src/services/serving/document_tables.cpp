@@ -4,6 +4,7 @@
 
 #include "services/queries/request_resolution.h"
 #include "services/queries/scope_locations.h"
+#include "services/threads/pooled_stack_thread.h"
 
 namespace corvane::services {
 
@@ -68,15 +69,17 @@ RequestText DocumentTables::indexedText(const Document& document) {
   return RequestText(document.text, std::make_shared<const text::LineIndex>(*document.text));
 }
 
-std::shared_ptr<const QueryTables> DocumentTables::of(const ServedProject& project,
-                                                                const DocumentTexts& documents,
-                                                                const std::set<std::string>& closed,
-                                                                const std::string& requested,
-                                                                std::optional<RequestText>* requestedText) {
+std::map<std::string, DocumentTables::Document> DocumentTables::lookedAt(const ServedProject& project,
+                                                                        const DocumentTexts& documents,
+                                                                        const std::set<std::string>& closed,
+                                                                        const std::string& requested,
+                                                                        std::optional<RequestText>* requestedText,
+                                                                        std::uint64_t& seen) {
   std::map<std::string, Document> current;
   std::vector<std::pair<const std::string*, std::optional<Document>>> stale;  // the URI and what was known of it
   {
     std::lock_guard lock(mutex_);
+    seen = changes_;
     for (const auto& [uri, text] : documents) {
       if (closed.count(uri)) continue;
       auto known = documents_.find(uri);
@@ -99,28 +102,46 @@ std::shared_ptr<const QueryTables> DocumentTables::of(const ServedProject& proje
   }
   if (requestedText) {
     auto document = current.find(requested);
-    if (document != current.end() && document->second.settled) {
-      if (!document->second.indexed) document->second.indexed = indexedText(document->second);
-      *requestedText = document->second.indexed;
-    } else if (document != current.end()) {
-      // A large text not yet joined: its lint's parse, once made, or the one it makes (waited for).
-      if (auto parsed = parsedLargeText(requested, document->second.text))
-        *requestedText = std::move(*parsed);
-      else
-        *requestedText = indexedText(looked(project, requested, document->second.text, &document->second.place));
+    if (document != current.end()) {
+      Document& known = document->second;
+      if (known.indexed) {
+        *requestedText = known.indexed;
+      } else {
+        // A large text's lint's parse, once made; else the parse of the text, which for a large one
+        // not yet joined is the one its lint makes (waited for).
+        std::optional<RequestText> indexed = parsedLargeText(requested, known.text);
+        if (!indexed) indexed = indexedText(known.settled ? known : looked(project, requested, known.text, &known.place));
+        if (known.settled) known.indexed = indexed;  // for the requests after this one
+        *requestedText = std::move(indexed);
+      }
     }
   }
-  std::unique_lock making(making_, std::try_to_lock);
-  if (!making.owns_lock()) {
-    // While a large document's rows join the tables, answered from the tables before; another
-    // request's tables are soon made.
-    if (joining_.load()) {
+  return current;
+}
+
+std::shared_ptr<const QueryTables> DocumentTables::of(const ServedProject& project, const DocumentTexts& documents,
+                                                      const std::set<std::string>& closed, const std::string& requested,
+                                                      std::optional<RequestText>* requestedText) {
+  while (true) {
+    std::uint64_t seen = 0;
+    std::map<std::string, Document> current = lookedAt(project, documents, closed, requested, requestedText, seen);
+    std::unique_lock making(making_, std::try_to_lock);
+    if (!making.owns_lock()) {
+      // While a large document's rows join the tables, answered from the tables before; another
+      // request's tables are soon made.
+      if (joining_.load()) {
+        std::lock_guard lock(mutex_);
+        if (latest_) return latest_;
+      }
+      making.lock();
+    }
+    {
       std::lock_guard lock(mutex_);
-      if (latest_) return latest_;
+      // A large document's rows left or joined the tables meanwhile: what was looked at is older.
+      if (changes_ != seen) continue;
     }
-    making.lock();
+    return made(std::move(current));
   }
-  return made(std::move(current));
 }
 
 std::shared_ptr<const QueryTables> DocumentTables::made(std::map<std::string, Document> current) {
@@ -151,15 +172,23 @@ void DocumentTables::changeLong(Change change) {
     std::lock_guard lock(mutex_);
     current = documents_;
   }
-  if (change(current)) made(std::move(current));
+  if (!change(current)) return;
+  made(std::move(current));
+  std::lock_guard lock(mutex_);
+  ++changes_;
 }
 
-void DocumentTables::release(const std::string& uri) {
+void DocumentTables::release(const std::string& uri, const std::shared_ptr<const std::string>& text) {
   {
     std::lock_guard lock(mutex_);
     parsedLarge_.erase(uri);
     auto known = documents_.find(uri);
-    if (known == documents_.end() || !known->second.parse) return;
+    if (known == documents_.end()) return;
+    // The text before goes too, and what is indexed over the parse, even of a document without rows.
+    if (known->second.text != text) known->second = Document{known->second.place, text, known->second.parse};
+    known->second.indexed.reset();
+    ++changes_;
+    if (!known->second.parse) return;
   }
   changeLong([&](std::map<std::string, Document>& current) {
     auto known = current.find(uri);
@@ -171,13 +200,44 @@ void DocumentTables::release(const std::string& uri) {
   });
 }
 
+void DocumentTables::forget(const std::string& uri, const std::shared_ptr<const std::string>& text) {
+  {
+    std::lock_guard lock(mutex_);
+    auto parsed = parsedLarge_.find(uri);
+    if (parsed != parsedLarge_.end() && parsed->second.first == text) parsedLarge_.erase(parsed);
+    auto known = documents_.find(uri);
+    if (known == documents_.end() || known->second.text != text) return;
+    if (!known->second.parse) {
+      documents_.erase(known);
+      ++changes_;
+      return;
+    }
+  }
+  changeLong([&](std::map<std::string, Document>& current) {
+    auto known = current.find(uri);
+    if (known == current.end() || known->second.text != text) return false;
+    current.erase(known);
+    return true;
+  });
+}
+
 ParseResultPtr DocumentTables::parseLarge(const ServedProject& project, const std::string& uri,
                                           const std::shared_ptr<const std::string>& text) {
-  release(uri);
+  release(uri, text);
   ParseResultPtr parse = project.query.parses->parseAsLatest(filePath_(uri).value_or(uri), *text);
   if (parse->succeeded()) {
-    keepUnitPartSymbols(*parse);
-    keepOpenTextRows(*parse);
+    {
+      // Side by side, as each of the two takes about as long for a large text.
+      PooledStackThread rows([&] {
+        try {
+          keepOpenTextRows(*parse);
+          parse->lines();
+        } catch (...) {
+          // Then made by the first request that reads them.
+        }
+      });
+      keepUnitPartSymbols(*parse);
+    }
     RequestText indexed(parse->text, std::shared_ptr<const text::LineIndex>(parse, &parse->lines()));
     std::lock_guard lock(mutex_);
     parsedLarge_.insert_or_assign(uri, std::make_pair(text, std::move(indexed)));

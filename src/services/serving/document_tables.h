@@ -9,6 +9,7 @@
 // and one about the large document itself waits only for its lint's parse.
 
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -62,6 +63,10 @@ class DocumentTables {
   void join(const ServedProject& project, const std::string& uri,
             const std::shared_ptr<const std::string>& text, ParseResultPtr parse = nullptr);
 
+  // The editor has closed the document whose latest text is `text`: what the tables hold of it
+  // goes, its parse with it (nothing when they know another text of it by now).
+  void forget(const std::string& uri, const std::shared_ptr<const std::string>& text);
+
   // Whether the tables hold rows of the document: its file is in a library.
   bool holdsRowsOf(const ServedProject& project, const std::string& uri) const {
     return placeOf(project, uri).library.has_value();
@@ -89,8 +94,8 @@ class DocumentTables {
   // The document's text with its line index, over its parse's own text when that is the same.
   static RequestText indexedText(const Document& document);
 
-  // Takes the document's parse out of the tables.
-  void release(const std::string& uri);
+  // Takes the document's parse out of the tables, and its text before `text`.
+  void release(const std::string& uri, const std::shared_ptr<const std::string>& text);
   // Runs `change` of the tables as a large document's rows leave or join them, which takes long;
   // requests are meanwhile answered from the tables as they stood.
   template <class Change>
@@ -105,6 +110,11 @@ class DocumentTables {
   Document lookedUnparsed(const ServedProject& project, const std::string& uri,
                           std::shared_ptr<const std::string> text, const Document* before) const;
 
+  // What `of` makes the tables from: every open document as the tables are to know it, looked at
+  // while `seen` was the count of the tables' long changes.
+  std::map<std::string, Document> lookedAt(const ServedProject& project, const DocumentTexts& documents,
+                                           const std::set<std::string>& closed, const std::string& requested,
+                                           std::optional<RequestText>* requestedText, std::uint64_t& seen);
   // The tables made from `current`, which become the documents the tables know.
   std::shared_ptr<const QueryTables> made(std::map<std::string, Document> current);
 
@@ -116,6 +126,7 @@ class DocumentTables {
   // until the parse joins the tables; found by the text's address, which no text need be compared for.
   std::map<std::string, std::pair<std::shared_ptr<const std::string>, RequestText>> parsedLarge_;
   std::mutex making_;  // held while tables are made
+  std::uint64_t changes_ = 0;  // under mutex_: how often a large document's rows (or parse) left or joined
   std::atomic<bool> joining_ = false;  // a large document's rows are leaving or joining them
   OpenTextTables tables_;
 };

@@ -80,6 +80,13 @@ TEST_F(LargeDocument, EachTextIsParsedOnceAndNotBesideTheOneBefore) {
   tables.join(project, "big.vhd", documents["big.vhd"], second);
   ASSERT_EQ(earlierHeld.size(), 3u);
   EXPECT_FALSE(earlierHeld[2]) << "the first text's parse was held while the second was parsed";
+
+  // Closed, the document's parse goes at once, with no request to make the tables again.
+  std::weak_ptr<const parser::ParseResult> kept = second;
+  second.reset();
+  tables.forget("big.vhd", documents["big.vhd"]);
+  project.query.parses->forgetFile(*pathOfName("big.vhd"));
+  EXPECT_TRUE(kept.expired());
 }
 
 }  // namespace
