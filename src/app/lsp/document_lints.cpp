@@ -78,7 +78,7 @@ void DocumentLints::run(const std::string& uri, Job job) {
     if (current) {
       passLspSeam(LspSeam::LintStarting, uri);
       const std::string path = uriFilePath(uri);
-      parse = large ? tables.parseLarge(served, uri, job.text)
+      parse = large ? tables.parseLarge(served, uri, path, job.text)
                     : services::parseCached(served.query.parses->parseCache(), path, *job.text);
       if (job.publishes) findings = services::reportedFindings(served.fancySyntaxErrors, *parse, path);
     }

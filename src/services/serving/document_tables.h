@@ -54,7 +54,8 @@ class DocumentTables {
   // of a large document are never held at once. What the requests about the document read of the
   // parse (its units' declarations, its scope rows, its line index) is made here as well, so that
   // the first of them waits for nothing once the lint is done.
-  ParseResultPtr parseLarge(const ServedProject& project, const std::string& uri,
+  // `path` is the one its lint names the text's file by.
+  ParseResultPtr parseLarge(const ServedProject& project, const std::string& uri, const std::string& path,
                             const std::shared_ptr<const std::string>& text);
 
   // Joins the tables with the rows of the document's text, once its lint has parsed it (into

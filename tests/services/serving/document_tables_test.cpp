@@ -28,6 +28,11 @@ std::shared_ptr<const std::string> largePackage(const std::string& last) {
 // the path of its file.
 std::optional<std::string> pathOfName(const std::string& name) { return std::filesystem::current_path() / name; }
 
+std::string workingDirectory() {
+  std::string path(4096, '\0');
+  return ::getcwd(path.data(), path.size()) ? std::string(path.c_str()) : std::string();
+}
+
 std::string enteredRoot(const testing::TempDir& dir) {
   if (::chdir(dir.path().c_str()) != 0) throw std::runtime_error("cannot enter " + dir.path());
   return std::filesystem::current_path();
@@ -46,6 +51,11 @@ struct LargeDocument : ::testing::Test {
       return parse;
     });
   }
+  // The tests after this one run where it began.
+  ~LargeDocument() override {
+    if (!previous.empty() && ::chdir(previous.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << previous;
+  }
+  std::string previous = workingDirectory();
   testing::TempDir dir;
   ServedProject project;
   DocumentTables tables{project.model, pathOfName};
@@ -61,7 +71,7 @@ TEST_F(LargeDocument, EachTextIsParsedOnceAndNotBesideTheOneBefore) {
   tables.of(project, documents, {}, "top.vhd", &text);
   EXPECT_EQ(earlierHeld.size(), 1u) << "a request about another document parsed the large one";
 
-  ParseResultPtr parse = tables.parseLarge(project, "big.vhd", documents["big.vhd"]);
+  ParseResultPtr parse = tables.parseLarge(project, "big.vhd", *pathOfName("big.vhd"), documents["big.vhd"]);
   ASSERT_TRUE(parse->succeeded());
   // Asked before its rows have joined the tables, and after.
   for (bool joined : {false, true}) {
@@ -76,7 +86,7 @@ TEST_F(LargeDocument, EachTextIsParsedOnceAndNotBesideTheOneBefore) {
   parse.reset();
   text.reset();
   documents["big.vhd"] = largePackage("second");
-  ParseResultPtr second = tables.parseLarge(project, "big.vhd", documents["big.vhd"]);
+  ParseResultPtr second = tables.parseLarge(project, "big.vhd", *pathOfName("big.vhd"), documents["big.vhd"]);
   tables.join(project, "big.vhd", documents["big.vhd"], second);
   ASSERT_EQ(earlierHeld.size(), 3u);
   EXPECT_FALSE(earlierHeld[2]) << "the first text's parse was held while the second was parsed";
