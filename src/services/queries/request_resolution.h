@@ -8,7 +8,8 @@
 // open (an architecture's also its entity's, a package body's also its
 // package's and the package's), then std.standard's.
 // An architecture's entity is the one the editor's text declares, when it
-// does, else the design index's.
+// does, else the design index's. A generic package and its body see the
+// package's generics among the unit's own declarations.
 
 #include <functional>
 #include <map>

@@ -75,8 +75,12 @@ struct AliasS {
 struct FileS {
   syntax::Type subtype;
 };
+// A user-defined attribute: named after an apostrophe and in its specifications.
+struct AttributeS {
+  syntax::Type subtype;
+};
 struct SymbolKind : std::variant<Signal, Constant, EnumConstant, Variable, Function, Procedure, PortS, TypeS, SubTypeS,
-                                 PhysicalUnit, AliasS, FileS> {
+                                 PhysicalUnit, AliasS, FileS, AttributeS> {
   using variant::variant;
 };
 

@@ -1,0 +1,309 @@
+#include "services/queries/call_overloads.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "parser/expressions/name_at.h"
+#include "parser/lexical/char_classes.h"
+#include "parser/lexical/name_key.h"
+#include "services/queries/package_names.h"
+#include "services/queries/text_lines.h"
+#include "services/queries/type_marks.h"
+#include "text/utf8.h"
+
+namespace corvane::services {
+namespace {
+
+using syntax::Expression;
+using syntax::TypeDefinition;
+
+bool wordByte(char c) { return parser::isWordOrNonAsciiByte(static_cast<unsigned char>(c)); }
+
+bool subprogram(const Symbol& symbol) {
+  return std::holds_alternative<Function>(symbol.symbolKind) || std::holds_alternative<Procedure>(symbol.symbolKind);
+}
+
+// The byte offset in `line` where the word touching the cursor begins.
+std::size_t wordStart(std::string_view line, int64_t column) {
+  std::size_t at = std::min(text::offsetAfterCodePoints(line, 0, std::max<int64_t>(column, 0)), line.size());
+  while (at > 0 && wordByte(line[at - 1])) --at;
+  return at;
+}
+
+// Whether the word before `at` on the line is the one that stands before a subprogram's own name:
+// `function`, `procedure` (its declaration, its body, its end) or `end`.
+bool followsOwnNameKeyword(std::string_view line, std::size_t at) {
+  while (at > 0 && (line[at - 1] == ' ' || line[at - 1] == '\t')) --at;
+  const std::size_t end = at;
+  while (at > 0 && wordByte(line[at - 1])) --at;
+  const std::string key = parser::nameKey(line.substr(at, end - at));
+  return key == "function" || key == "procedure" || key == "end";
+}
+
+// The subprogram whose declaration, body or end holds the cursor: of the unit's own subprograms
+// under the name declared in the file, the last that begins before it.
+const VisibleEntry* ownSubprogram(const std::vector<VisibleEntry>& entries, std::string_view fileName, uint32_t line,
+                                  int64_t column) {
+  const VisibleEntry* found = nullptr;
+  for (const VisibleEntry& entry : entries) {
+    const FilePosition& at = entry.symbol->symbolPosition;
+    if (!std::holds_alternative<ThisUnit>(entry.location) || at.file != fileName) continue;
+    if (at.line > line || (at.line == line && at.column > column)) continue;
+    if (!found || at.line > found->symbol->symbolPosition.line ||
+        (at.line == found->symbol->symbolPosition.line && at.column > found->symbol->symbolPosition.column))
+      found = &entry;
+  }
+  return found;
+}
+
+// The kinds of value that literals tell apart.
+enum class ValueClass { Integer, Real, Physical, Enumeration, Array, Other, Unknown };
+
+struct BaseType {
+  std::string key;
+  const TypeDefinition* definition = nullptr;  // null where the declaration is not found
+};
+
+// Subtypes followed to their type, at most, so that a subtype that names itself ends.
+constexpr int kSubtypeHops = 8;
+
+// The key of a type mark's last simple name (`ieee.numeric_std.unsigned` is `unsigned`); none for
+// an attribute (`x'subtype`) or any other suffix.
+std::optional<std::string> typeMarkKey(const syntax::Name& mark) {
+  auto names = typeMarkNames(mark);
+  if (!names) return std::nullopt;
+  return parser::nameKey(names->back());
+}
+
+// The types of the names of a call: each looked up where it is declared (a package's names for a
+// package's declaration), then where the request stands.
+class TypeOracle {
+ public:
+  TypeOracle(const Database& index, const NameLookup& visible) : index_(index), visible_(visible) {}
+
+  // The type that the type mark `key`, written in the declaration `where`, stands for.
+  BaseType base(std::string key, const VisibleEntry& where) {
+    const NameLookup* table = tableOf(where);
+    for (int hop = 0; hop < kSubtypeHops; ++hop) {
+      const VisibleEntry* found = typeNamed(key, *table);
+      if (!found) return {std::move(key), nullptr};
+      if (const auto* type = std::get_if<TypeS>(&found->symbol->symbolKind)) return {std::move(key), type->definition};
+      auto next = typeMarkKey(std::get<SubTypeS>(found->symbol->symbolKind).subtype.subtype.typeMark);
+      if (!next) return {std::move(key), nullptr};
+      key = std::move(*next);
+      table = tableOf(*found);
+    }
+    return {std::move(key), nullptr};
+  }
+
+  // The type of an argument that names a declaration: an object's or an enumeration literal's.
+  std::optional<BaseType> ofName(const std::string& key) {
+    auto entries = visible_.find(key);
+    if (entries.empty()) return std::nullopt;
+    const VisibleEntry& entry = entries.front();
+    if (const syntax::Type* type = objectSubtype(entry.symbol->symbolKind)) {
+      if (auto mark = typeMarkKey(type->typeMark)) return base(*mark, entry);
+      return std::nullopt;
+    }
+    if (const auto* literal = std::get_if<EnumConstant>(&entry.symbol->symbolKind))
+      return base(parser::nameKey(literal->typeName), entry);
+    return std::nullopt;
+  }
+
+ private:
+  const NameLookup* tableOf(const VisibleEntry& where) {
+    if (!std::holds_alternative<PackageLoc>(where.location) || where.package.unit.empty()) return &visible_;
+    auto& names = packages_[where.package];
+    if (!names) names = std::make_unique<PackageNames>(index_, where.package);
+    return names.get();
+  }
+
+  const VisibleEntry* typeNamed(const std::string& key, const NameLookup& table) {
+    // A package sees std.standard without naming it: what it does not declare is looked up where
+    // the request stands.
+    for (const NameLookup* in : {&table, &visible_}) {
+      found_ = in->find(key);
+      for (const VisibleEntry& entry : found_)
+        if (std::holds_alternative<TypeS>(entry.symbol->symbolKind) ||
+            std::holds_alternative<SubTypeS>(entry.symbol->symbolKind))
+          return &entry;
+      if (in == &visible_) break;
+    }
+    return nullptr;
+  }
+
+  const Database& index_;
+  const NameLookup& visible_;
+  std::map<UnitKey, std::unique_ptr<PackageNames>> packages_;
+  std::vector<VisibleEntry> found_;
+};
+
+// The leftmost bound of a range, under its signs.
+const Expression* unsigned_(const Expression* expression) {
+  for (int depth = 0; expression && depth < 4; ++depth) {
+    const auto* op = std::get_if<syntax::UnOp>(expression);
+    if (!op) return expression;
+    expression = op->operand;
+  }
+  return expression;
+}
+
+ValueClass numberClass(const syntax::NumLiteral& number) {
+  if (number.unitName) return ValueClass::Physical;
+  return std::holds_alternative<syntax::FloatLit>(number.number) ? ValueClass::Real : ValueClass::Integer;
+}
+
+ValueClass classOf(const TypeDefinition* definition) {
+  if (!definition) return ValueClass::Unknown;
+  if (const auto* range = std::get_if<syntax::RangePrimType>(definition)) {
+    if (range->rangeDefinition.units) return ValueClass::Physical;
+    const auto* literal = std::get_if<syntax::Literal>(unsigned_(range->rangeDefinition.range.left));
+    const auto* number = literal ? std::get_if<syntax::NumLiteral>(literal) : nullptr;
+    return number ? numberClass(*number) : ValueClass::Unknown;
+  }
+  if (std::holds_alternative<syntax::Enum>(*definition)) return ValueClass::Enumeration;
+  if (std::holds_alternative<syntax::Array>(*definition)) return ValueClass::Array;
+  if (std::holds_alternative<syntax::TypeIdentifier>(*definition)) return ValueClass::Unknown;
+  return ValueClass::Other;
+}
+
+enum class Fit { Fits, Unknown, Conflicts };
+
+Fit classFit(ValueClass argument, const BaseType& parameter) {
+  const ValueClass expected = classOf(parameter.definition);
+  if (argument == ValueClass::Unknown || expected == ValueClass::Unknown) return Fit::Unknown;
+  return argument == expected ? Fit::Fits : Fit::Conflicts;
+}
+
+// How an actual fits a parameter of the type `parameter`.
+Fit argumentFit(TypeOracle& types, const Expression* actual, const BaseType& parameter) {
+  actual = unsigned_(actual);
+  if (!actual) return Fit::Unknown;
+  if (const auto* literal = std::get_if<syntax::Literal>(actual)) {
+    if (const auto* number = std::get_if<syntax::NumLiteral>(literal)) return classFit(numberClass(*number), parameter);
+    if (std::holds_alternative<syntax::BaseString>(*literal)) return classFit(ValueClass::Array, parameter);
+    return Fit::Unknown;
+  }
+  const auto* named = std::get_if<syntax::NameExpr>(actual);
+  if (!named || !named->name.suffixes.empty()) return Fit::Unknown;
+  const syntax::NameRoot& root = named->name.root;
+  if (root.isString()) return classFit(ValueClass::Array, parameter);
+  if (root.isCharacter()) return classFit(ValueClass::Enumeration, parameter);
+  auto argument = types.ofName(parser::nameKey(root.text()));
+  if (!argument || !argument->definition || !parameter.definition) return Fit::Unknown;
+  return argument->key == parameter.key ? Fit::Fits : Fit::Conflicts;
+}
+
+struct Parameter {
+  std::string key;
+  const syntax::Type* type;
+  bool defaulted;
+};
+
+std::vector<Parameter> parametersOf(const SymbolKind& kind) {
+  std::vector<Parameter> parameters;
+  if (const auto* function = std::get_if<Function>(&kind)) {
+    for (const syntax::FunctionParam& group : function->parameters)
+      for (const syntax::ParameterName& name : group.names)
+        parameters.push_back({parser::nameKey(name.name), &group.subtype, group.defaultValue != nullptr});
+  } else if (const auto* procedure = std::get_if<Procedure>(&kind)) {
+    for (const syntax::ProcedurePort& group : procedure->parameters)
+      for (std::string_view name : group.names)
+        parameters.push_back({parser::nameKey(name), &group.subtype, group.defaultValue != nullptr});
+  }
+  return parameters;
+}
+
+// How well a call fits a candidate, the best first: 0 when its arguments match the parameters in
+// number and names and no argument's type conflicts, 1 when only a type conflicts, 2 otherwise;
+// then the more arguments whose type fits, the better.
+struct Score {
+  int group = 2;
+  int fitting = 0;
+  auto operator<=>(const Score& other) const {
+    if (group != other.group) return group <=> other.group;
+    return other.fitting <=> fitting;
+  }
+};
+
+Score scoreOf(TypeOracle& types, const syntax::PortMap& call, const VisibleEntry& candidate) {
+  const std::vector<Parameter> parameters = parametersOf(candidate.symbol->symbolKind);
+  std::vector<const Expression*> actuals(parameters.size(), nullptr);
+  std::vector<bool> given(parameters.size(), false);
+  Score score;
+  if (call.positionalActuals.size() > parameters.size()) return score;
+  for (std::size_t i = 0; i < call.positionalActuals.size(); ++i) {
+    given[i] = true;
+    actuals[i] = call.positionalActuals[i];
+  }
+  for (const syntax::NamedAssociation& association : call.namedAssociations) {
+    const std::string formal = parser::nameKey(association.formal.infoValue.objectName);
+    auto it = std::find_if(parameters.begin(), parameters.end(), [&](const Parameter& p) { return p.key == formal; });
+    if (it == parameters.end()) return score;
+    const auto at = static_cast<std::size_t>(it - parameters.begin());
+    if (given[at]) return score;
+    given[at] = true;
+    actuals[at] = association.actual;
+  }
+  for (std::size_t i = 0; i < parameters.size(); ++i)
+    if (!given[i] && !parameters[i].defaulted) return score;
+  score.group = 0;
+  for (std::size_t i = 0; i < parameters.size(); ++i) {
+    if (!actuals[i]) continue;
+    auto mark = typeMarkKey(parameters[i].type->typeMark);
+    if (!mark) continue;
+    const Fit fit = argumentFit(types, actuals[i], types.base(*mark, candidate));
+    if (fit == Fit::Conflicts) score.group = 1;
+    if (fit == Fit::Fits) ++score.fitting;
+  }
+  return score;
+}
+
+}  // namespace
+
+bool overloadSet(const std::vector<VisibleEntry>& entries) {
+  return entries.size() > 1 &&
+         std::all_of(entries.begin(), entries.end(), [](const VisibleEntry& entry) { return subprogram(*entry.symbol); });
+}
+
+bool resolveOverloads(const Database& index, const NameLookup& visible, const RequestLocation& request,
+                      std::string_view fileName, std::vector<VisibleEntry>& entries) {
+  if (!overloadSet(entries)) return false;
+  auto line = request.contents.line(request.line);
+  if (!line) return false;
+  const std::size_t start = wordStart(*line, request.column);
+  if (followsOwnNameKeyword(*line, start)) {
+    const int64_t column = parserColumnOf(*line, request.column);
+    if (const VisibleEntry* own = ownSubprogram(entries, fileName, static_cast<uint32_t>(request.line + 1), column)) {
+      VisibleEntry kept = *own;
+      entries.assign(1, std::move(kept));
+      return true;
+    }
+  }
+  // The call as the parser reads it from the word on; a name without arguments calls with none.
+  const std::string_view text = request.contents;
+  const auto offset = static_cast<std::size_t>(line->data() - text.data()) + start;
+  if (offset > UINT32_MAX) return true;
+  syntax::Arena arena;
+  auto name = parser::readNameAt(text, static_cast<uint32_t>(offset), arena);
+  if (!name) return true;
+  syntax::PortMap call;
+  if (!name->suffixes.empty()) {
+    if (name->suffixes[0].kind() != syntax::NameModifier::Kind::Index) return true;
+    name->suffixes[0].visit([&](const auto& suffix) {
+      if constexpr (std::is_same_v<std::decay_t<decltype(suffix)>, syntax::NameModifierIndex>) call = suffix.arguments;
+    });
+  }
+  TypeOracle types(index, visible);
+  std::vector<std::pair<Score, VisibleEntry>> scored;
+  scored.reserve(entries.size());
+  for (VisibleEntry& entry : entries) scored.emplace_back(scoreOf(types, call, entry), std::move(entry));
+  std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < scored.size(); ++i) entries[i] = std::move(scored[i].second);
+  return true;
+}
+
+}  // namespace corvane::services

@@ -1,0 +1,28 @@
+#pragma once
+
+// Which of the subprograms visible under one name the word at a cursor stands for. On a
+// subprogram's own name (its declaration's or body's, or the name after `end`) it is that very
+// subprogram. At a call, every candidate stays, and those the call fits come first: the number of
+// its arguments and the formals it names, then the types of the arguments whose type is told by
+// their declaration (an object, a constant, an enumeration literal) or by their form (a numeric,
+// character, string or bit-string literal).
+
+#include <string_view>
+#include <vector>
+
+#include "services/editor/editor_records.h"
+#include "services/index/design_index.h"
+#include "services/queries/visible_names.h"
+
+namespace corvane::services {
+
+// Whether the declarations are several, all of them subprograms.
+bool overloadSet(const std::vector<VisibleEntry>& entries);
+
+// Narrows or orders `entries`, the declarations visible under the word at the request's cursor
+// (`fileName` the parse's name of the request's file), when they are an overload set; `visible`
+// resolves the names the call's arguments use. True when they are.
+bool resolveOverloads(const Database& index, const NameLookup& visible, const RequestLocation& request,
+                      std::string_view fileName, std::vector<VisibleEntry>& entries);
+
+}  // namespace corvane::services
