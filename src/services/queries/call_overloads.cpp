@@ -240,7 +240,7 @@ Score scoreOf(TypeOracle& types, const syntax::PortMap& call, const VisibleEntry
     actuals[i] = call.positionalActuals[i];
   }
   for (const syntax::NamedAssociation& association : call.namedAssociations) {
-    const std::string formal = parser::nameKey(association.formal.infoValue.objectName);
+    const std::string formal = parser::nameKey(association.formal.value.objectName);
     auto it = std::find_if(parameters.begin(), parameters.end(), [&](const Parameter& p) { return p.key == formal; });
     if (it == parameters.end()) return score;
     const auto at = static_cast<std::size_t>(it - parameters.begin());

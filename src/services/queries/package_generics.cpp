@@ -13,8 +13,8 @@ bool before(const syntax::SourcePos& a, uint32_t line, int64_t column) {
 
 // Whether the cursor (line from 1, the parser's column) stands in the span of `item`.
 template <class T>
-bool spans(const syntax::Info<T>& item, uint32_t line, int64_t column) {
-  return before(item.infoStart, line, column) && !before(item.infoEnd, line, column);
+bool spans(const syntax::Spanned<T>& item, uint32_t line, int64_t column) {
+  return before(item.start, line, column) && !before(item.end, line, column);
 }
 
 }  // namespace
@@ -22,15 +22,15 @@ bool spans(const syntax::Info<T>& item, uint32_t line, int64_t column) {
 std::optional<PackageDeclaration> packageDeclaration(const Database& index, const std::string* libraryKey,
                                                      const parser::ParseResult& parse, const std::string& key) {
   for (const auto& item : parse.designFile) {
-    const auto* top = std::get_if<syntax::PackageTop>(&item.infoValue.designUnit.infoValue);
-    if (top && parser::nameKey(top->package.packageName.infoValue) == key)
-      return PackageDeclaration{parse.fileName, &top->package, item.infoValue.contextClause.infoValue};
+    const auto* top = std::get_if<syntax::PackageTop>(&item.value.designUnit.value);
+    if (top && parser::nameKey(top->package.packageName.value) == key)
+      return PackageDeclaration{parse.fileName, &top->package, item.value.contextClause.value};
   }
   if (!libraryKey) return std::nullopt;
   auto rows = index.packageTable.rowsWithKey(UnitKey{*libraryKey, key});
   if (rows.empty()) return std::nullopt;
   const PackageEntry& entry = rows.front()->rowValue;
-  return PackageDeclaration{entry.parsed->fileName, entry.importer.packageUnit.infoValue, entry.contextClause};
+  return PackageDeclaration{entry.parsed->fileName, entry.importer.packageUnit.value, entry.contextClause};
 }
 
 std::optional<PackageGeneric> instantiatedPackageGenericAt(const Database& index, const ResolvedRequest& resolved,
@@ -41,12 +41,12 @@ std::optional<PackageGeneric> instantiatedPackageGenericAt(const Database& index
   const int64_t column = parserColumnOf(*text, request.column);
   const std::string key = parser::nameKey(word);
   for (const auto& item : resolved.parse->designFile) {
-    const auto& unit = item.infoValue.designUnit;
-    const auto* top = std::get_if<syntax::PackageInstantiationTop>(&unit.infoValue);
+    const auto& unit = item.value.designUnit;
+    const auto* top = std::get_if<syntax::PackageInstantiationTop>(&unit.value);
     if (!top || !spans(unit, line, column) || !top->packageInstantiation.genericMap) continue;
     const syntax::PackageInstantiation& instance = top->packageInstantiation;
     for (const syntax::NamedAssociation& association : instance.genericMap->namedAssociations) {
-      if (!spans(association.formal, line, column) || parser::nameKey(association.formal.infoValue.objectName) != key)
+      if (!spans(association.formal, line, column) || parser::nameKey(association.formal.value.objectName) != key)
         continue;
       // The package of the library written, `work` and none standing for the file's own.
       std::string library = parser::nameKey(instance.instantiatedLibrary);
@@ -57,7 +57,7 @@ std::optional<PackageGeneric> instantiatedPackageGenericAt(const Database& index
         if (generic == key)
           return PackageGeneric{std::move(symbol),
                                 PackageLoc{instance.instantiatedLibrary.empty() ? library : std::string(instance.instantiatedLibrary),
-                                           std::string(declared->package->packageName.infoValue)}};
+                                           std::string(declared->package->packageName.value)}};
       return std::nullopt;
     }
   }
