@@ -1,6 +1,7 @@
 #include "services/queries/call_overloads.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -12,6 +13,8 @@
 #include "services/queries/package_names.h"
 #include "services/queries/text_lines.h"
 #include "services/queries/type_marks.h"
+#include "services/rendering/declaration_docs.h"
+#include "syntax/printer/layout.h"
 #include "text/utf8.h"
 
 namespace corvane::services {
@@ -57,6 +60,13 @@ const VisibleEntry* ownSubprogram(const std::vector<VisibleEntry>& entries, std:
       found = &entry;
   }
   return found;
+}
+
+// A subprogram's signature as its declarations all write it, in any case.
+std::string signatureKey(const Symbol& symbol) {
+  std::string text = syntax::printer::render(renderHoverDecl(symbol.symbolName, symbol.symbolKind), syntax::printer::widePage);
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
 }
 
 // The kinds of value that literals tell apart.
@@ -265,34 +275,43 @@ Score scoreOf(TypeOracle& types, const syntax::PortMap& call, const VisibleEntry
 }  // namespace
 
 bool overloadSet(const std::vector<VisibleEntry>& entries) {
-  return entries.size() > 1 &&
-         std::all_of(entries.begin(), entries.end(), [](const VisibleEntry& entry) { return subprogram(*entry.symbol); });
+  if (entries.size() < 2 ||
+      !std::all_of(entries.begin(), entries.end(), [](const VisibleEntry& entry) { return subprogram(*entry.symbol); }))
+    return false;
+  // A subprogram declared in a package and again in its body is one subprogram.
+  const std::string first = signatureKey(*entries.front().symbol);
+  return std::any_of(entries.begin() + 1, entries.end(),
+                     [&](const VisibleEntry& entry) { return signatureKey(*entry.symbol) != first; });
 }
 
-bool resolveOverloads(const Database& index, const NameLookup& visible, const RequestLocation& request,
-                      std::string_view fileName, std::vector<VisibleEntry>& entries) {
-  if (!overloadSet(entries)) return false;
+OverloadUse resolveOverloads(const Database& index, const NameLookup& visible, const RequestLocation& request,
+                             std::string_view fileName, std::vector<VisibleEntry>& entries) {
+  if (!overloadSet(entries)) return OverloadUse::None;
   auto line = request.contents.line(request.line);
-  if (!line) return false;
+  if (!line) return OverloadUse::None;
   const std::size_t start = wordStart(*line, request.column);
   if (followsOwnNameKeyword(*line, start)) {
     const int64_t column = parserColumnOf(*line, request.column);
     if (const VisibleEntry* own = ownSubprogram(entries, fileName, static_cast<uint32_t>(request.line + 1), column)) {
-      VisibleEntry kept = *own;
-      entries.assign(1, std::move(kept));
-      return true;
+      // It first, then its other declarations (a body's in its package), but no sibling overload.
+      const std::string signature = signatureKey(*own->symbol);
+      std::vector<VisibleEntry> kept{*own};
+      for (const VisibleEntry& entry : entries)
+        if (&entry != own && signatureKey(*entry.symbol) == signature) kept.push_back(entry);
+      entries = std::move(kept);
+      return OverloadUse::Own;
     }
   }
   // The call as the parser reads it from the word on; a name without arguments calls with none.
   const std::string_view text = request.contents;
   const auto offset = static_cast<std::size_t>(line->data() - text.data()) + start;
-  if (offset > UINT32_MAX) return true;
+  if (offset > UINT32_MAX) return OverloadUse::Call;
   syntax::Arena arena;
   auto name = parser::readNameAt(text, static_cast<uint32_t>(offset), arena);
-  if (!name) return true;
+  if (!name) return OverloadUse::Call;
   syntax::PortMap call;
   if (!name->suffixes.empty()) {
-    if (name->suffixes[0].kind() != syntax::NameModifier::Kind::Index) return true;
+    if (name->suffixes[0].kind() != syntax::NameModifier::Kind::Index) return OverloadUse::Call;
     name->suffixes[0].visit([&](const auto& suffix) {
       if constexpr (std::is_same_v<std::decay_t<decltype(suffix)>, syntax::NameModifierIndex>) call = suffix.arguments;
     });
@@ -303,7 +322,7 @@ bool resolveOverloads(const Database& index, const NameLookup& visible, const Re
   for (VisibleEntry& entry : entries) scored.emplace_back(scoreOf(types, call, entry), std::move(entry));
   std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t i = 0; i < scored.size(); ++i) entries[i] = std::move(scored[i].second);
-  return true;
+  return OverloadUse::Call;
 }
 
 }  // namespace corvane::services

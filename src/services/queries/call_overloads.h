@@ -2,7 +2,7 @@
 
 // Which of the subprograms visible under one name the word at a cursor stands for. On a
 // subprogram's own name (its declaration's or body's, or the name after `end`) it is that very
-// subprogram. At a call, every candidate stays, and those the call fits come first: the number of
+// subprogram, with its other declarations (a body's in its package). At a call, every candidate stays, and those the call fits come first: the number of
 // its arguments and the formals it names, then the types of the arguments whose type is told by
 // their declaration (an object, a constant, an enumeration literal) or by their form (a numeric,
 // character, string or bit-string literal).
@@ -16,13 +16,19 @@
 
 namespace corvane::services {
 
-// Whether the declarations are several, all of them subprograms.
+// Whether the declarations are all subprograms, of at least two signatures.
 bool overloadSet(const std::vector<VisibleEntry>& entries);
+
+enum class OverloadUse {
+  None,  // the declarations are no overload set
+  Own,   // the cursor is on a subprogram's own name: it comes first, then its other declarations
+  Call,  // every candidate, the fitting first
+};
 
 // Narrows or orders `entries`, the declarations visible under the word at the request's cursor
 // (`fileName` the parse's name of the request's file), when they are an overload set; `visible`
-// resolves the names the call's arguments use. True when they are.
-bool resolveOverloads(const Database& index, const NameLookup& visible, const RequestLocation& request,
-                      std::string_view fileName, std::vector<VisibleEntry>& entries);
+// resolves the names the call's arguments use.
+OverloadUse resolveOverloads(const Database& index, const NameLookup& visible, const RequestLocation& request,
+                             std::string_view fileName, std::vector<VisibleEntry>& entries);
 
 }  // namespace corvane::services

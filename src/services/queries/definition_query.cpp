@@ -116,10 +116,13 @@ Definitions findDefinitions(const QueryContext& ide, const ScopeTables& scopes, 
   if (resolved && textualDefinitions(ide, index, request, *resolved, *line, word, found)) return found;
   if (resolved) {
     std::vector<VisibleEntry> entries = resolved->visibleSymbols.find(key);
-    found.overloads = resolveOverloads(index, resolved->visibleSymbols, request, resolved->parse->fileName, entries);
+    const OverloadUse use =
+        resolveOverloads(index, resolved->visibleSymbols, request, resolved->parse->fileName, entries);
+    found.overloads = use == OverloadUse::Call;
     for (const VisibleEntry& entry : entries) {
       found.precise.push_back(entryLoc(index, *resolved->parse, entry));
-      if (!found.overloads && std::holds_alternative<ThisUnit>(entry.location) && !found.own)
+      if (use == OverloadUse::Own && !found.own) found.own = found.precise.back();
+      if (use == OverloadUse::None && std::holds_alternative<ThisUnit>(entry.location) && !found.own)
         found.own = found.precise.back();
     }
   }
