@@ -11,7 +11,6 @@
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/name_key.h"
 #include "services/queries/package_names.h"
-#include "services/queries/text_lines.h"
 #include "services/queries/type_marks.h"
 #include "services/rendering/declaration_docs.h"
 #include "syntax/printer/layout.h"
@@ -44,22 +43,6 @@ bool followsOwnNameKeyword(std::string_view line, std::size_t at) {
   while (at > 0 && wordByte(line[at - 1])) --at;
   const std::string key = parser::nameKey(line.substr(at, end - at));
   return key == "function" || key == "procedure" || key == "end";
-}
-
-// The subprogram whose declaration, body or end holds the cursor: of the unit's own subprograms
-// under the name declared in the file, the last that begins before it.
-const VisibleEntry* ownSubprogram(const std::vector<VisibleEntry>& entries, std::string_view fileName, uint32_t line,
-                                  int64_t column) {
-  const VisibleEntry* found = nullptr;
-  for (const VisibleEntry& entry : entries) {
-    const FilePosition& at = entry.symbol->symbolPosition;
-    if (!std::holds_alternative<ThisUnit>(entry.location) || at.file != fileName) continue;
-    if (at.line > line || (at.line == line && at.column > column)) continue;
-    if (!found || at.line > found->symbol->symbolPosition.line ||
-        (at.line == found->symbol->symbolPosition.line && at.column > found->symbol->symbolPosition.column))
-      found = &entry;
-  }
-  return found;
 }
 
 // A subprogram's signature as its declarations all write it, in any case.
@@ -284,23 +267,31 @@ bool overloadSet(const std::vector<VisibleEntry>& entries) {
                      [&](const VisibleEntry& entry) { return signatureKey(*entry.symbol) != first; });
 }
 
-OverloadUse resolveOverloads(const Database& index, const NameLookup& visible, const RequestLocation& request,
-                             std::string_view fileName, std::vector<VisibleEntry>& entries) {
+OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resolved, const RequestLocation& request,
+                             std::vector<VisibleEntry>& entries) {
   if (!overloadSet(entries)) return OverloadUse::None;
   auto line = request.contents.line(request.line);
   if (!line) return OverloadUse::None;
   const std::size_t start = wordStart(*line, request.column);
+  // The subprogram whose declaration or body holds the cursor, named after its keyword or `end`.
+  // A name there that is none of the candidates' own (a protected type's method) is no call: the
+  // candidates keep their order.
   if (followsOwnNameKeyword(*line, start)) {
-    const int64_t column = parserColumnOf(*line, request.column);
-    if (const VisibleEntry* own = ownSubprogram(entries, fileName, static_cast<uint32_t>(request.line + 1), column)) {
+    if (!resolved.enclosingSubprogram) return OverloadUse::Call;
+    auto own = std::find_if(entries.begin(), entries.end(), [&](const VisibleEntry& entry) {
+      return std::holds_alternative<ThisUnit>(entry.location) &&
+             entry.symbol->symbolPosition == *resolved.enclosingSubprogram;
+    });
+    if (own != entries.end()) {
       // It first, then its other declarations (a body's in its package), but no sibling overload.
       const std::string signature = signatureKey(*own->symbol);
       std::vector<VisibleEntry> kept{*own};
-      for (const VisibleEntry& entry : entries)
-        if (&entry != own && signatureKey(*entry.symbol) == signature) kept.push_back(entry);
+      for (auto entry = entries.begin(); entry != entries.end(); ++entry)
+        if (entry != own && signatureKey(*entry->symbol) == signature) kept.push_back(*entry);
       entries = std::move(kept);
       return OverloadUse::Own;
     }
+    return OverloadUse::Call;
   }
   // The call as the parser reads it from the word on; a name without arguments calls with none.
   const std::string_view text = request.contents;
@@ -316,7 +307,7 @@ OverloadUse resolveOverloads(const Database& index, const NameLookup& visible, c
       if constexpr (std::is_same_v<std::decay_t<decltype(suffix)>, syntax::NameModifierIndex>) call = suffix.arguments;
     });
   }
-  TypeOracle types(index, visible);
+  TypeOracle types(index, resolved.visibleSymbols);
   std::vector<std::pair<Score, VisibleEntry>> scored;
   scored.reserve(entries.size());
   for (VisibleEntry& entry : entries) scored.emplace_back(scoreOf(types, call, entry), std::move(entry));

@@ -12,6 +12,7 @@
 
 #include "services/editor/editor_records.h"
 #include "services/index/design_index.h"
+#include "services/queries/request_resolution.h"
 #include "services/queries/visible_names.h"
 
 namespace corvane::services {
@@ -25,10 +26,9 @@ enum class OverloadUse {
   Call,  // every candidate, the fitting first
 };
 
-// Narrows or orders `entries`, the declarations visible under the word at the request's cursor
-// (`fileName` the parse's name of the request's file), when they are an overload set; `visible`
-// resolves the names the call's arguments use.
-OverloadUse resolveOverloads(const Database& index, const NameLookup& visible, const RequestLocation& request,
-                             std::string_view fileName, std::vector<VisibleEntry>& entries);
+// Narrows or orders `entries`, the declarations visible under the word at the request's cursor,
+// when they are an overload set; the names the call's arguments use are resolved as the request's.
+OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resolved, const RequestLocation& request,
+                             std::vector<VisibleEntry>& entries);
 
 }  // namespace corvane::services

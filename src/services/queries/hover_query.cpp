@@ -155,7 +155,7 @@ std::optional<HoverAnswer> nameHover(const QueryContext& ide, const Database& in
     std::vector<VisibleEntry> entries = resolved->visibleSymbols.find(parser::nameKey(word));
     if (entries.empty()) {
       if (auto local = localNameAt(index, *resolved, request, *line, word)) return HoverAnswer{local->hoverText};
-    } else if (resolveOverloads(index, resolved->visibleSymbols, request, resolved->parse->fileName, entries) !=
+    } else if (resolveOverloads(index, *resolved, request, entries) !=
                OverloadUse::None) {
       return HoverAnswer{overloadsHoverText(entries)};
     }

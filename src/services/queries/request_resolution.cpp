@@ -310,7 +310,7 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
     const std::size_t cursor = static_cast<std::size_t>(line->data() - lines.text().data()) +
                                text::offsetAfterCodePoints(*line, 0, std::max<int64_t>(request.column, 0));
     std::vector<const syntax::Use*> uses;
-    visible.regions = enclosingRegions(*resolved.parse, cursor, *unit->unit, &uses);
+    visible.regions = enclosingRegions(*resolved.parse, cursor, *unit->unit, &uses, &resolved.enclosingSubprogram);
     for (const syntax::Use* clause : uses) openPackage(*clause);
   }
   // The implicit `use std.standard.all`: before the clauses the unit writes, hence hidden by them.

@@ -62,6 +62,8 @@ struct ResolvedRequest {
   ParseResultPtr parse;  // keeps the tree the symbols point into
   VisibleSymbols visibleSymbols;
   std::optional<std::string> libraryKey;  // the requested file's library, when it has one
+  // Where the innermost subprogram declaration or body around the cursor begins, when one is.
+  std::optional<FilePosition> enclosingSubprogram;
   // The package a selected name's prefix names (`pkg.x`, `lib.pkg.x`; `qualifiers` nearest
   // first), and the declarations of `key` it holds: a package that a use clause names (with
   // its library, when written), else one of the file's library or of the library written.
