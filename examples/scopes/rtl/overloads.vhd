@@ -56,6 +56,7 @@ architecture rtl of overloads is
   signal q : overloads_pkg.pair_t;
   alias low is r.lo;
   alias bump is inc [integer return integer];
+  alias bump_wide is inc [unsigned return unsigned];
   constant total : natural := work.sized_pkg.SIZE;
 begin
   p : process (u, n, s, r, q)

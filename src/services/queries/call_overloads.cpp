@@ -255,6 +255,26 @@ Score scoreOf(TypeOracle& types, const syntax::PortMap& call, const VisibleEntry
   return score;
 }
 
+// Whether a candidate has the signature an alias writes for it: its parameters' types in order,
+// and a function's return type.
+bool signatureFits(TypeOracle& types, const syntax::Signature& signature, const VisibleEntry& candidate) {
+  const std::vector<Parameter> parameters = parametersOf(candidate.symbol->symbolKind);
+  if (parameters.size() != signature.parameterTypes.size()) return false;
+  const VisibleEntry here{ThisUnit{}, candidate.symbol, {}};
+  auto same = [&](const syntax::Name& written, const syntax::Type& declared) {
+    auto writtenKey = typeMarkKey(written);
+    auto declaredKey = typeMarkKey(declared.typeMark);
+    if (!writtenKey || !declaredKey) return true;
+    return types.base(*writtenKey, here).key == types.base(*declaredKey, candidate).key;
+  };
+  for (std::size_t i = 0; i < parameters.size(); ++i)
+    if (!same(signature.parameterTypes[static_cast<uint32_t>(i)], *parameters[i].type)) return false;
+  const auto* function = std::get_if<Function>(&candidate.symbol->symbolKind);
+  if (signature.returnType && !function) return false;
+  if (function && signature.returnType && !same(*signature.returnType, function->returnType)) return false;
+  return !function || signature.returnType;
+}
+
 }  // namespace
 
 bool overloadSet(const std::vector<VisibleEntry>& entries) {
@@ -298,8 +318,15 @@ OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resol
   const auto offset = static_cast<std::size_t>(line->data() - text.data()) + start;
   if (offset > UINT32_MAX) return OverloadUse::Call;
   syntax::Arena arena;
-  auto name = parser::readNameAt(text, static_cast<uint32_t>(offset), arena);
+  const syntax::Signature* signature = nullptr;
+  auto name = parser::readNameAt(text, static_cast<uint32_t>(offset), arena, &signature);
   if (!name) return OverloadUse::Call;
+  TypeOracle types(index, resolved.visibleSymbols);
+  if (signature && name->suffixes.empty()) {
+    std::stable_partition(entries.begin(), entries.end(),
+                          [&](const VisibleEntry& entry) { return signatureFits(types, *signature, entry); });
+    return OverloadUse::Call;
+  }
   syntax::PortMap call;
   if (!name->suffixes.empty()) {
     if (name->suffixes[0].kind() != syntax::NameModifier::Kind::Index) return OverloadUse::Call;
@@ -307,7 +334,6 @@ OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resol
       if constexpr (std::is_same_v<std::decay_t<decltype(suffix)>, syntax::NameModifierIndex>) call = suffix.arguments;
     });
   }
-  TypeOracle types(index, resolved.visibleSymbols);
   std::vector<std::pair<Score, VisibleEntry>> scored;
   scored.reserve(entries.size());
   for (VisibleEntry& entry : entries) scored.emplace_back(scoreOf(types, call, entry), std::move(entry));

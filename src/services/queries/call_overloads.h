@@ -5,7 +5,8 @@
 // subprogram, with its other declarations (a body's in its package). At a call, every candidate stays, and those the call fits come first: the number of
 // its arguments and the formals it names, then the types of the arguments whose type is told by
 // their declaration (an object, a constant, an enumeration literal) or by their form (a numeric,
-// character, string or bit-string literal).
+// character, string or bit-string literal). Where an alias names one with a signature
+// (`alias a is f [integer return bit];`), those of that signature come first.
 
 #include <string_view>
 #include <vector>

@@ -177,6 +177,9 @@ TEST_F(ScopeAnswers, OverloadsAnswerEveryCandidateTheFittingFirst) {
       // A named formal, and the count of the arguments with a literal's type.
       {file, "put(n, flag", 0, byFlag, "overloads.vhd:8 overloads.vhd:7", true},
       {file, "put(n, 3)", 0, byCount, "overloads.vhd:7 overloads.vhd:8", true},
+      // An alias's signature tells the subprogram it names.
+      {file, "inc [integer", 0, byInteger, "overloads.vhd:5 overloads.vhd:6", true},
+      {file, "inc [unsigned", 0, byUnsigned, "overloads.vhd:6 overloads.vhd:5", true},
       // A subprogram's own name, in its declaration, its body and after its `end`, is that subprogram.
       {file, "inc(x : unsigned) return unsigned;", 0,
        "FUNCTION inc (x : unsigned) RETURN unsigned (This design unit)", "overloads.vhd:6", true},
