@@ -211,8 +211,9 @@ std::vector<Parameter> parametersOf(const SymbolKind& kind) {
 }
 
 // How well a call fits a candidate, the best first: 0 when its arguments match the parameters in
-// number and names and no argument's type conflicts, 1 when only a type conflicts, 2 otherwise;
-// then the more arguments whose type fits, the better.
+// number and names and no argument's type conflicts, 1 when only a type conflicts, 2 when they do
+// not match, 3 for a function where a statement begins or a procedure in an expression; then the
+// more arguments whose type fits, the better.
 struct Score {
   int group = 2;
   int fitting = 0;
@@ -222,7 +223,44 @@ struct Score {
   }
 };
 
-Score scoreOf(TypeOracle& types, const syntax::PortMap& call, const VisibleEntry& candidate) {
+// Whether the call stands where a statement begins (a procedure's) or inside an expression (a
+// function's), as the code before it tells; unknown after `=>` and `else`, which both may precede.
+enum class CallPlace { Statement, Expression, Unknown };
+
+// Lines looked back over for the code before a call.
+constexpr int64_t kLinesBack = 16;
+
+CallPlace callPlace(const RequestText& text, int64_t lineNumber, std::size_t wordStart) {
+  for (int64_t back = 0; back <= kLinesBack && lineNumber - back >= 0; ++back) {
+    auto line = text.line(lineNumber - back);
+    if (!line) return CallPlace::Unknown;
+    std::string_view code = back == 0 ? line->substr(0, wordStart) : *line;
+    // A comment on an earlier line ends its code (a "--" in a string there is rare enough).
+    if (back > 0) code = code.substr(0, std::min(code.find("--"), code.size()));
+    while (!code.empty() && std::isspace(static_cast<unsigned char>(code.back()))) code.remove_suffix(1);
+    if (code.empty()) continue;
+    // A selected name's prefix (`work.pkg.f`) is looked past.
+    std::size_t end = code.size();
+    while (end > 0 && (wordByte(code[end - 1]) || code[end - 1] == '.')) --end;
+    if (end < code.size()) {
+      const std::string word = parser::nameKey(code.substr(end));
+      for (const char* statement : {"begin", "then", "loop", "generate"})
+        if (word == statement) return CallPlace::Statement;
+      if (word == "else") return CallPlace::Unknown;
+      return CallPlace::Expression;  // an operator word, `return`, `if`, `when`, `until` ...
+    }
+    const char last = code.back();
+    if (last == ';') return CallPlace::Statement;
+    if (last == '>' && code.size() > 1 && code[code.size() - 2] == '=') return CallPlace::Unknown;
+    if (last == ':') return CallPlace::Statement;  // after a label
+    return CallPlace::Expression;
+  }
+  return CallPlace::Unknown;
+}
+
+Score scoreOf(TypeOracle& types, const syntax::PortMap& call, CallPlace place, const VisibleEntry& candidate) {
+  const bool function = std::holds_alternative<Function>(candidate.symbol->symbolKind);
+  if ((place == CallPlace::Statement && function) || (place == CallPlace::Expression && !function)) return Score{3, 0};
   const std::vector<Parameter> parameters = parametersOf(candidate.symbol->symbolKind);
   std::vector<const Expression*> actuals(parameters.size(), nullptr);
   std::vector<bool> given(parameters.size(), false);
@@ -336,7 +374,8 @@ OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resol
   }
   std::vector<std::pair<Score, VisibleEntry>> scored;
   scored.reserve(entries.size());
-  for (VisibleEntry& entry : entries) scored.emplace_back(scoreOf(types, call, entry), std::move(entry));
+  const CallPlace place = callPlace(request.contents, request.line, start);
+  for (VisibleEntry& entry : entries) scored.emplace_back(scoreOf(types, call, place, entry), std::move(entry));
   std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t i = 0; i < scored.size(); ++i) entries[i] = std::move(scored[i].second);
   return OverloadUse::Call;

@@ -255,7 +255,11 @@ TEST_F(DeclaredNames, AnOverloadedNameListsItsCandidatesTheCallFitsFirst) {
       "  function f(m : mode_t; k : integer := 0) return integer is begin return k; end function;\n"  // 5
       "  signal s : integer;\nbegin\n"                               // 6-7
       "  s <= f(busy, k => 1);\n  s <= f(7);\n  s <= f(idle);\n"  // 8-10
-      "  s <= f(1, 2, 3);\n  s <= f(q => 1);\n  s <= f;\nend architecture;\n";  // 11-13
+      "  s <= f(1, 2, 3);\n  s <= f(q => 1);\n  s <= f;\n"        // 11-13
+      "  f(1);\n"                                                    // 14
+      "end architecture;\n";
+  // A procedure of the name, which only a call statement may call.
+  const std::string withProcedure = std::string(text).insert(text.find("  signal s"), "  procedure f(n : integer) is begin end procedure;\n");
   const V declaredOrder{"a/ov.vhd:5", "a/ov.vhd:6"};
   const V secondFirst{"a/ov.vhd:6", "a/ov.vhd:5"};
   const struct {
@@ -271,6 +275,8 @@ TEST_F(DeclaredNames, AnOverloadedNameListsItsCandidatesTheCallFitsFirst) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(definitions(at(c.line, "f", 0, text, "a/ov.vhd")), c.expected) << "line " << c.line;
+  EXPECT_EQ(definitions(at(10, "f", 0, withProcedure, "a/ov.vhd")), (V{"a/ov.vhd:5", "a/ov.vhd:6", "a/ov.vhd:7"}));
+  EXPECT_EQ(definitions(at(15, "f", 0, withProcedure, "a/ov.vhd")), (V{"a/ov.vhd:7", "a/ov.vhd:5", "a/ov.vhd:6"}));
   // On its own name, in its declaration and after its `end`, a subprogram is itself.
   EXPECT_EQ(definitions(at(5, "f(m", 0, text, "a/ov.vhd")), (V{"a/ov.vhd:6"}));
   EXPECT_EQ(definitions(at(4, "f;", 0, text, "a/ov.vhd")), (V{"a/ov.vhd:5"}));
