@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <optional>
 
 #include "parser/expressions/name_at.h"
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/name_key.h"
-#include "services/queries/package_names.h"
-#include "services/queries/type_marks.h"
+#include "services/queries/argument_types.h"
 #include "services/rendering/declaration_docs.h"
 #include "syntax/printer/layout.h"
 #include "text/utf8.h"
@@ -20,7 +17,6 @@ namespace corvane::services {
 namespace {
 
 using syntax::Expression;
-using syntax::TypeDefinition;
 
 bool wordByte(char c) { return parser::isWordOrNonAsciiByte(static_cast<unsigned char>(c)); }
 
@@ -50,144 +46,6 @@ std::string signatureKey(const Symbol& symbol) {
   std::string text = syntax::printer::render(renderHoverDecl(symbol.symbolName, symbol.symbolKind), syntax::printer::widePage);
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
-}
-
-// The kinds of value that literals tell apart.
-enum class ValueClass { Integer, Real, Physical, Enumeration, Array, Other, Unknown };
-
-struct BaseType {
-  std::string key;
-  const TypeDefinition* definition = nullptr;  // null where the declaration is not found
-};
-
-// Subtypes followed to their type, at most, so that a subtype that names itself ends.
-constexpr int kSubtypeHops = 8;
-
-// The key of a type mark's last simple name (`ieee.numeric_std.unsigned` is `unsigned`); none for
-// an attribute (`x'subtype`) or any other suffix.
-std::optional<std::string> typeMarkKey(const syntax::Name& mark) {
-  auto names = typeMarkNames(mark);
-  if (!names) return std::nullopt;
-  return parser::nameKey(names->back());
-}
-
-// The types of the names of a call: each looked up where it is declared (a package's names for a
-// package's declaration), then where the request stands.
-class TypeOracle {
- public:
-  TypeOracle(const Database& index, const NameLookup& visible) : index_(index), visible_(visible) {}
-
-  // The type that the type mark `key`, written in the declaration `where`, stands for.
-  BaseType base(std::string key, const VisibleEntry& where) {
-    const NameLookup* table = tableOf(where);
-    for (int hop = 0; hop < kSubtypeHops; ++hop) {
-      const VisibleEntry* found = typeNamed(key, *table);
-      if (!found) return {std::move(key), nullptr};
-      if (const auto* type = std::get_if<TypeS>(&found->symbol->symbolKind)) return {std::move(key), type->definition};
-      auto next = typeMarkKey(std::get<SubTypeS>(found->symbol->symbolKind).subtype.subtype.typeMark);
-      if (!next) return {std::move(key), nullptr};
-      key = std::move(*next);
-      table = tableOf(*found);
-    }
-    return {std::move(key), nullptr};
-  }
-
-  // The type of an argument that names a declaration: an object's or an enumeration literal's.
-  std::optional<BaseType> ofName(const std::string& key) {
-    auto entries = visible_.find(key);
-    if (entries.empty()) return std::nullopt;
-    const VisibleEntry& entry = entries.front();
-    if (const syntax::Type* type = objectSubtype(entry.symbol->symbolKind)) {
-      if (auto mark = typeMarkKey(type->typeMark)) return base(*mark, entry);
-      return std::nullopt;
-    }
-    if (const auto* literal = std::get_if<EnumConstant>(&entry.symbol->symbolKind))
-      return base(parser::nameKey(literal->typeName), entry);
-    return std::nullopt;
-  }
-
- private:
-  const NameLookup* tableOf(const VisibleEntry& where) {
-    if (!std::holds_alternative<PackageLoc>(where.location) || where.package.unit.empty()) return &visible_;
-    auto& names = packages_[where.package];
-    if (!names) names = std::make_unique<PackageNames>(index_, where.package);
-    return names.get();
-  }
-
-  const VisibleEntry* typeNamed(const std::string& key, const NameLookup& table) {
-    // A package sees std.standard without naming it: what it does not declare is looked up where
-    // the request stands.
-    for (const NameLookup* in : {&table, &visible_}) {
-      found_ = in->find(key);
-      for (const VisibleEntry& entry : found_)
-        if (std::holds_alternative<TypeS>(entry.symbol->symbolKind) ||
-            std::holds_alternative<SubTypeS>(entry.symbol->symbolKind))
-          return &entry;
-      if (in == &visible_) break;
-    }
-    return nullptr;
-  }
-
-  const Database& index_;
-  const NameLookup& visible_;
-  std::map<UnitKey, std::unique_ptr<PackageNames>> packages_;
-  std::vector<VisibleEntry> found_;
-};
-
-// The leftmost bound of a range, under its signs.
-const Expression* unsigned_(const Expression* expression) {
-  for (int depth = 0; expression && depth < 4; ++depth) {
-    const auto* op = std::get_if<syntax::UnOp>(expression);
-    if (!op) return expression;
-    expression = op->operand;
-  }
-  return expression;
-}
-
-ValueClass numberClass(const syntax::NumLiteral& number) {
-  if (number.unitName) return ValueClass::Physical;
-  return std::holds_alternative<syntax::FloatLit>(number.number) ? ValueClass::Real : ValueClass::Integer;
-}
-
-ValueClass classOf(const TypeDefinition* definition) {
-  if (!definition) return ValueClass::Unknown;
-  if (const auto* range = std::get_if<syntax::RangePrimType>(definition)) {
-    if (range->rangeDefinition.units) return ValueClass::Physical;
-    const auto* literal = std::get_if<syntax::Literal>(unsigned_(range->rangeDefinition.range.left));
-    const auto* number = literal ? std::get_if<syntax::NumLiteral>(literal) : nullptr;
-    return number ? numberClass(*number) : ValueClass::Unknown;
-  }
-  if (std::holds_alternative<syntax::Enum>(*definition)) return ValueClass::Enumeration;
-  if (std::holds_alternative<syntax::Array>(*definition)) return ValueClass::Array;
-  if (std::holds_alternative<syntax::TypeIdentifier>(*definition)) return ValueClass::Unknown;
-  return ValueClass::Other;
-}
-
-enum class Fit { Fits, Unknown, Conflicts };
-
-Fit classFit(ValueClass argument, const BaseType& parameter) {
-  const ValueClass expected = classOf(parameter.definition);
-  if (argument == ValueClass::Unknown || expected == ValueClass::Unknown) return Fit::Unknown;
-  return argument == expected ? Fit::Fits : Fit::Conflicts;
-}
-
-// How an actual fits a parameter of the type `parameter`.
-Fit argumentFit(TypeOracle& types, const Expression* actual, const BaseType& parameter) {
-  actual = unsigned_(actual);
-  if (!actual) return Fit::Unknown;
-  if (const auto* literal = std::get_if<syntax::Literal>(actual)) {
-    if (const auto* number = std::get_if<syntax::NumLiteral>(literal)) return classFit(numberClass(*number), parameter);
-    if (std::holds_alternative<syntax::BaseString>(*literal)) return classFit(ValueClass::Array, parameter);
-    return Fit::Unknown;
-  }
-  const auto* named = std::get_if<syntax::NameExpr>(actual);
-  if (!named || !named->name.suffixes.empty()) return Fit::Unknown;
-  const syntax::NameRoot& root = named->name.root;
-  if (root.isString()) return classFit(ValueClass::Array, parameter);
-  if (root.isCharacter()) return classFit(ValueClass::Enumeration, parameter);
-  auto argument = types.ofName(parser::nameKey(root.text()));
-  if (!argument || !argument->definition || !parameter.definition) return Fit::Unknown;
-  return argument->key == parameter.key ? Fit::Fits : Fit::Conflicts;
 }
 
 struct Parameter {
