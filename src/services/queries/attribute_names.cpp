@@ -42,7 +42,8 @@ std::optional<std::string> predefinedAttributeText(const std::string& word) {
 
 std::vector<VisibleEntry> attributeDeclarations(const NameLookup& visible, const std::string& key) {
   std::vector<VisibleEntry> entries = visible.find(key);
-  std::erase_if(entries, [](const VisibleEntry& entry) { return !std::holds_alternative<AttributeS>(entry.symbol->symbolKind); });
+  std::erase_if(entries,
+                [](const VisibleEntry& entry) { return !std::holds_alternative<AttributeS>(entry.symbol->symbolKind); });
   return entries;
 }
 

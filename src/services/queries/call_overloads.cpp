@@ -41,12 +41,6 @@ bool followsOwnNameKeyword(std::string_view line, std::size_t at) {
   return key == "function" || key == "procedure" || key == "end";
 }
 
-// A subprogram's signature as its declarations all write it, in any case.
-std::string signatureKey(const Symbol& symbol) {
-  std::string text = syntax::printer::render(renderHoverDecl(symbol.symbolName, symbol.symbolKind), syntax::printer::widePage);
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 struct Parameter {
   std::string key;
@@ -172,6 +166,13 @@ bool signatureFits(TypeOracle& types, const syntax::Signature& signature, const 
 }
 
 }  // namespace
+
+std::string signatureKey(const Symbol& symbol) {
+  std::string text =
+      syntax::printer::render(renderHoverDecl(symbol.symbolName, symbol.symbolKind), syntax::printer::widePage);
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
 
 bool overloadSet(const std::vector<VisibleEntry>& entries) {
   if (entries.size() < 2 ||

@@ -10,6 +10,7 @@
 // names one with a signature (`alias a is f [integer return bit];`), those of that signature come
 // first.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,10 @@
 #include "services/queries/visible_names.h"
 
 namespace corvane::services {
+
+// A subprogram's signature as all its declarations write it (a package's and its body's), in any
+// case.
+std::string signatureKey(const Symbol& symbol);
 
 // Whether the declarations are all subprograms, of at least two signatures.
 bool overloadSet(const std::vector<VisibleEntry>& entries);

@@ -116,8 +116,7 @@ Definitions findDefinitions(const QueryContext& ide, const ScopeTables& scopes, 
   if (resolved && textualDefinitions(ide, index, request, *resolved, *line, word, found)) return found;
   if (resolved) {
     std::vector<VisibleEntry> entries = resolved->visibleSymbols.find(key);
-    const OverloadUse use =
-        resolveOverloads(index, *resolved, request, entries);
+    const OverloadUse use = resolveOverloads(index, *resolved, request, entries);
     found.overloads = use == OverloadUse::Call;
     for (const VisibleEntry& entry : entries) {
       found.precise.push_back(entryLoc(index, *resolved->parse, entry));

@@ -55,8 +55,7 @@ std::string overloadsHoverText(const std::vector<VisibleEntry>& entries) {
   std::vector<std::string> signatures;
   std::string text;
   for (const VisibleEntry& entry : entries) {
-    std::string signature = syntax::printer::render(renderHoverDecl(entry.symbol->symbolName, entry.symbol->symbolKind),
-                                                    syntax::printer::widePage);
+    std::string signature = signatureKey(*entry.symbol);
     if (std::find(signatures.begin(), signatures.end(), signature) != signatures.end()) continue;
     signatures.push_back(std::move(signature));
     if (!text.empty()) text += '\n';
@@ -155,8 +154,7 @@ std::optional<HoverAnswer> nameHover(const QueryContext& ide, const Database& in
     std::vector<VisibleEntry> entries = resolved->visibleSymbols.find(parser::nameKey(word));
     if (entries.empty()) {
       if (auto local = localNameAt(index, *resolved, request, *line, word)) return HoverAnswer{local->hoverText};
-    } else if (resolveOverloads(index, *resolved, request, entries) !=
-               OverloadUse::None) {
+    } else if (resolveOverloads(index, *resolved, request, entries) != OverloadUse::None) {
       return HoverAnswer{overloadsHoverText(entries)};
     }
   }

@@ -51,13 +51,14 @@ std::optional<PackageGeneric> instantiatedPackageGenericAt(const Database& index
       // The package of the library written, `work` and none standing for the file's own.
       std::string library = parser::nameKey(instance.instantiatedLibrary);
       if ((library.empty() || library == "work") && resolved.libraryKey) library = *resolved.libraryKey;
-      auto declared = packageDeclaration(index, &library, *resolved.parse, parser::nameKey(instance.instantiatedPackage));
+      auto declared =
+          packageDeclaration(index, &library, *resolved.parse, parser::nameKey(instance.instantiatedPackage));
       if (!declared) return std::nullopt;
+      // Shown with the library as written, as a use clause's package is.
+      const std::string shown = instance.instantiatedLibrary.empty() ? library : std::string(instance.instantiatedLibrary);
       for (auto& [generic, symbol] : genericSymbols(declared->file, declared->package->packageGenerics))
         if (generic == key)
-          return PackageGeneric{std::move(symbol),
-                                PackageLoc{instance.instantiatedLibrary.empty() ? library : std::string(instance.instantiatedLibrary),
-                                           std::string(declared->package->packageName.value)}};
+          return PackageGeneric{std::move(symbol), PackageLoc{shown, std::string(declared->package->packageName.value)}};
       return std::nullopt;
     }
   }

@@ -78,7 +78,8 @@ class ScopeAnswers : public ::testing::Test {
     for (const json& location : definition) {
       const std::string target = location["uri"].get<std::string>();
       if (!place.empty()) place += ' ';
-      place += target.substr(target.rfind('/') + 1) + ":" + std::to_string(location["range"]["start"]["line"].get<int>() + 1);
+      place += target.substr(target.rfind('/') + 1) + ":" +
+               std::to_string(location["range"]["start"]["line"].get<int>() + 1);
     }
     if (place.empty()) place = "null";
     return {hover.is_null() ? std::string("null") : hover["contents"][0]["value"].get<std::string>(), place};

@@ -259,7 +259,8 @@ TEST_F(DeclaredNames, AnOverloadedNameListsItsCandidatesTheCallFitsFirst) {
       "  f(1);\n"                                                    // 14
       "end architecture;\n";
   // A procedure of the name, which only a call statement may call.
-  const std::string withProcedure = std::string(text).insert(text.find("  signal s"), "  procedure f(n : integer) is begin end procedure;\n");
+  const std::string withProcedure =
+      std::string(text).insert(text.find("  signal s"), "  procedure f(n : integer) is begin end procedure;\n");
   const V declaredOrder{"a/ov.vhd:5", "a/ov.vhd:6"};
   const V secondFirst{"a/ov.vhd:6", "a/ov.vhd:5"};
   const struct {
