@@ -36,7 +36,15 @@ end package body;
 package sized_generic_pkg is
   generic (N : natural);
   constant SIZE : natural := N * 2;
+  function width return natural;
 end package;
+
+package body sized_generic_pkg is
+  function width return natural is
+  begin
+    return N;
+  end function;
+end package body;
 
 package sized_pkg is new work.sized_generic_pkg generic map (N => 4);
 

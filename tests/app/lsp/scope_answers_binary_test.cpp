@@ -209,10 +209,11 @@ TEST_F(ScopeAnswers, AttributesSelectedTypesAliasesAndPackageGenericsAnswerTheir
       {file, "lo +", 0, "ELEMENT lo : integer (Record: pair_t)", "overloads.vhd:11", true},
       {file, "hi +", 0, "ELEMENT hi : integer (Record: pair_t)", "overloads.vhd:12", true},
       // An alias, and what it denotes.
-      {file, "low;", 0, "ALIAS low is r.lo (This design unit)", "overloads.vhd:57", true},
-      {file, "bump(i)", 0, "ALIAS bump is inc [integer RETURN integer] (This design unit)", "overloads.vhd:58", true},
-      // A generic package's generic, inside it and as a formal of its instantiation.
+      {file, "low;", 0, "ALIAS low is r.lo (This design unit)", "overloads.vhd:65", true},
+      {file, "bump(i)", 0, "ALIAS bump is inc [integer RETURN integer] (This design unit)", "overloads.vhd:66", true},
+      // A generic package's generic, inside it, in its body and as a formal of its instantiation.
       {file, "N * 2", 0, "CONSTANT N : natural (This design unit)", "overloads.vhd:37", true},
+      {file, "N;", 0, "CONSTANT N : natural (This design unit)", "overloads.vhd:37", true},
       {file, "N => 4", 0, "CONSTANT N : natural (Package: work.sized_generic_pkg)", "overloads.vhd:37", true},
   });
 }
