@@ -1,6 +1,7 @@
 #include "app/server/socket_server.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -58,6 +59,12 @@ bool eventually(const std::function<bool()>& holds) {
 }
 
 
+// Bytes the process holds allocated, as the allocator counts them.
+std::size_t allocatedBytes() {
+  const struct mallinfo2 info = ::mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
 std::vector<MethodRegistration> testTable() {
   std::vector<MethodRegistration> table;
   table.push_back({"info", {}, [](const BoundParams&) -> MethodOutcome { return json{{"pid", 1}}; }});
@@ -90,6 +97,8 @@ std::vector<MethodRegistration> testTable() {
   table.push_back({"big", {}, shared(big)});
   table.push_back({"slice", {}, shared(slice)});
   table.push_back({"mebibyte", {}, shared(mebibyte)});
+  // The bytes allocated while it runs, given a text.
+  table.push_back({"held", {text}, [](const BoundParams&) -> MethodOutcome { return json(allocatedBytes()); }});
   return table;
 }
 
@@ -613,6 +622,17 @@ TEST_F(SocketServerTest, ASmallRequestGoesAheadOfLargeWorkWaiting) {
   EXPECT_EQ(receiveAll(send(request("info", nullptr, 1))), R"({"result":{"pid":1},"jsonrpc":"2.0","id":1})");
   EXPECT_LE(sized, 40);  // the batch under way, and one that may have started before the small one came
   for (FileDescriptor& client : batches) EXPECT_EQ(json::parse(receiveAll(client)).size(), 20u);
+}
+
+// While a request is answered its text is held once, in its value: the bytes it was read into
+// are given back before the handler runs.
+TEST_F(SocketServerTest, ARequestsTextIsHeldOnceWhileItIsAnswered) {
+  start({.eventLoops = 1, .workers = 1});
+  const std::string asked = request("held", json::array({std::string(8 << 20, 'x')}), 1);
+  const std::size_t before = allocatedBytes();
+  const json answer = json::parse(receiveAll(send(asked)));
+  const auto held = answer.at("result").get<std::size_t>();
+  EXPECT_LT(held, before + asked.size() * 3 / 2) << (held - before) / 1024 << " KiB held for the request";
 }
 
 // Sixteen requests of 4 MiB at once with room for 8 MiB in work: they are answered a few at a time.
