@@ -33,9 +33,10 @@ std::optional<Loc> definitionFor(const ServedProject& project, const ScopeTables
   return definitionAt(project.query, scopes, index, request);
 }
 
-std::vector<Loc> referencesFor(const ServedProject& project, const ScopeTables& scopes, const RequestLocation& request) {
+std::vector<Loc> referencesFor(const ServedProject& project, const ScopeTables& scopes, const Database& index,
+                               const RequestLocation& request) {
   if (cursorTextOf(request) != CursorText::Code) return {};
-  return referencesAt(project.query, scopes, request);
+  return referencesAt(project.query, scopes, index, request);
 }
 
 TextOutline outlineFor(const ServedProject& project, const std::string& path, const std::string& text) {

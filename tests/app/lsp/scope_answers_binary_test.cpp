@@ -79,6 +79,38 @@ class ScopeAnswers : public ::testing::Test {
     return {hover.is_null() ? std::string("null") : hover["contents"][0]["value"].get<std::string>(), place};
   }
 
+  // The references at the `occurrence`-th place of `needle` in `file` (with the declaration when
+  // asked), each as "line:start-end" of that file, lines from 1.
+  std::vector<std::string> references(const char* file, const char* needle, int occurrence, bool declaration) {
+    const std::string path = kScopes + "/" + file;
+    const std::string text = readFile(path);
+    const std::string uri = fileUriOf(path);
+    if (opened_.insert(path).second) {
+      client_->notify("textDocument/didOpen",
+                      {{"textDocument", {{"uri", uri}, {"languageId", "vhdl"}, {"version", 1}, {"text", text}}}});
+    }
+    std::size_t at = std::string::npos;
+    for (int i = 0; i <= occurrence; ++i) at = text.find(needle, at + 1);
+    if (at == std::string::npos) {
+      ADD_FAILURE() << "no " << needle;
+      return {};
+    }
+    const int line = static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+    const int column = static_cast<int>(at - (text.rfind('\n', at) + 1));
+    json params = {{"textDocument", {{"uri", uri}}},
+                   {"position", {{"line", line}, {"character", column}}},
+                   {"context", {{"includeDeclaration", declaration}}}};
+    std::vector<std::string> places;
+    json reply = client_->request("textDocument/references", params);
+    for (const json& place : reply["result"]) {
+      const json& range = place["range"];
+      EXPECT_EQ(place["uri"], uri) << place;
+      places.push_back(std::to_string(range["start"]["line"].get<int>() + 1) + ":" +
+                       range["start"]["character"].dump() + "-" + range["end"]["character"].dump());
+    }
+    return places;
+  }
+
   void check(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
       if (c.needsStd && !haveStd_) continue;
@@ -147,6 +179,29 @@ TEST_F(ScopeAnswers, SelectedNamesAndAttributesAnswerForWhatTheyName) {
       {"counters_pkg.vhd", "seed : integer) return integer;", 0, "CONSTANT seed : integer (This design unit)",
        "counters_pkg.vhd:4"},{"regions.vhd", "spare;", 1, "CONSTANT spare : integer := 3 (Package: work.unused_pkg)", "counters_pkg.vhd:46"},
   });
+}
+
+// References follow the declaration a name resolves to: a process's variable or loop parameter has
+// no uses in the other process, the signal they hide none in either, and words in a comment are none.
+TEST_F(ScopeAnswers, ReferencesAreTheUsesOfTheDeclarationTheNameResolvesTo) {
+  using Places = std::vector<std::string>;
+  struct {
+    const char* needle;
+    int occurrence;
+    bool declaration;
+    Places places;
+  } cases[] = {
+      {"n := n + i", 0, false, {"13:6-7", "13:11-12"}},
+      {"n := n + i", 0, true, {"10:0-1", "13:6-7", "13:11-12"}},
+      {"n - i", 0, false, {"21:6-7", "21:11-12"}},
+      {"i in 0", 0, false, {"13:15-16"}},
+      {"i in 0", 1, false, {"21:15-16"}},
+      {"n;\nend architecture", 0, false, {"26:11-12"}},
+      {"n : integer;", 0, false, {"26:11-12"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(references("twins.vhd", c.needle, c.occurrence, c.declaration), c.places)
+        << c.needle << " #" << c.occurrence << (c.declaration ? " with its declaration" : "");
 }
 
 }  // namespace

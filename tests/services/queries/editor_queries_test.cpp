@@ -317,7 +317,7 @@ TEST_F(EditorQueries, DefinitionsAndReferencesInTheEditedFileFollowItsText) {
   const std::string top = std::string("-- moved\n-- down\n") + kTop;
   auto references = [&](const RequestLocation& request) {
     V out;
-    for (const Loc& loc : referencesAt(ide_, *model_.scopes.load(), request))
+    for (const Loc& loc : referencesAt(ide_, *model_.scopes.load(), *model_.index.load(), request))
       out.push_back(loc.locFName + ":" + std::to_string(loc.locLine));
     return out;
   };
