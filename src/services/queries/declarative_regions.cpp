@@ -77,6 +77,7 @@ class RegionWalk {
       const Process& body = process->labelled.statement;
       open().add(body.processDecls);
       declarations(body.processDecls);
+      sequential(body.processStatements);
     } else if (const auto* block = std::get_if<ArchBlock>(&statement)) {
       const Block& body = block->labelled.statement;
       Region region = open();
@@ -85,7 +86,10 @@ class RegionWalk {
       region.add(body.blockDecls.infoValue);
       generateOrBlockBody(body.blockDecls.infoValue, body.blockStatements.infoValue);
     } else if (const auto* generate = std::get_if<ArchGenerate>(&statement)) {
-      generateBody(generate->labelled.statement.generateBody);
+      const ForGenerate& loop = generate->labelled.statement;
+      Region region = open();
+      loopParameter(region, loop.generateParameter, loop.generateRange, item->infoStart);
+      generateBody(loop.generateBody);
     } else if (const auto* ifGenerate = std::get_if<ArchIfGenerate>(&statement)) {
       const IfGenerate& branches = ifGenerate->labelled.statement;
       if (holds(branches.ifBody, cursor_)) return generateBody(branches.ifBody);
@@ -131,6 +135,38 @@ class RegionWalk {
     return position;
   }
 
+  void loopParameter(Region& region, std::string_view name, const RangeConstraint& range, const SourcePos& at) {
+    SymbolList pair;
+    pair.emplace_back(parser::nameKey(name), Symbol{std::string(name), placeOf(name, at), LoopParameter{&range}});
+    region.add(std::move(pair));
+  }
+
+  // The statements around the cursor: a for loop's parameter is seen inside the loop.
+  void sequential(const StatementList& statements) {
+    auto after = std::upper_bound(statements.begin(), statements.end(), cursor_,
+                                  [](std::size_t at, const auto& item) { return at < item.infoStart.offset; });
+    if (after == statements.begin() || !holds(*(after - 1), cursor_)) return;
+    const auto& item = *(after - 1);
+    const SequentialStatement& statement = item.infoValue.statement;
+    if (const auto* forLoop = std::get_if<SequentialForLoop>(&statement)) {
+      Region region = open();
+      loopParameter(region, forLoop->loop.parameter, forLoop->loop.range, item.infoStart);
+      sequential(forLoop->loop.statements);
+    } else if (const auto* whileLoop = std::get_if<SequentialWhileLoop>(&statement)) {
+      sequential(whileLoop->loop.statements);
+    } else if (const auto* plainLoop = std::get_if<SequentialLoop>(&statement)) {
+      sequential(plainLoop->loop.statements);
+    } else if (const auto* ifStatement = std::get_if<SequentialIf>(&statement)) {
+      const ProcessITE& branches = ifStatement->ifStatement;
+      sequential(branches.ifBranch.infoValue.statements);
+      for (const auto& elsif : branches.elsifBranches) sequential(elsif.infoValue.statements);
+      if (branches.elseStatements) sequential(*branches.elseStatements);
+    } else if (const auto* caseStatement = std::get_if<SequentialCase>(&statement)) {
+      for (const auto& alternative : caseStatement->caseStatement.alternatives)
+        sequential(alternative.infoValue.statements);
+    }
+  }
+
   void parameters(Region& region, const List<ProcedurePort>& ports, const SourcePos& at) {
     for (const ProcedurePort& port : ports) {
       for (std::string_view name : port.names) {
@@ -168,6 +204,7 @@ class RegionWalk {
     if (!function.body) return;
     region.add(function.body->declarations);
     declarations(function.body->declarations);
+    sequential(function.body->statements);
   }
 
   void enter(const ProcedureDef& procedure, const SourcePos& at) {
@@ -175,6 +212,7 @@ class RegionWalk {
     parameters(region, procedure.specification.parameters, at);
     region.add(procedure.declarations);
     declarations(procedure.declarations);
+    sequential(procedure.statements);
   }
 
   // A protected type's body: its items are seen by every method.

@@ -19,10 +19,10 @@ using namespace syntax;
 
 std::string labelled(std::string_view label, std::string_view name) { return std::string(label) + std::string(name); }
 
-// The innermost loop or for-generate parameter of that key whose statement holds the cursor line.
-class ParameterSearch {
+// The label of that key of the innermost loop whose statement holds the cursor line.
+class LoopLabelSearch {
  public:
-  ParameterSearch(const std::string& key, int64_t cursorLine) : key_(key), cursorLine_(cursorLine) {}
+  LoopLabelSearch(const std::string& key, int64_t cursorLine) : key_(key), cursorLine_(cursorLine) {}
 
   std::optional<LocalName> found;
   std::string_view file;
@@ -35,9 +35,7 @@ class ParameterSearch {
         declarations(process->labelled.statement.processDecls);
         sequential(process->labelled.statement.processStatements);
       } else if (const auto* generate = std::get_if<ArchGenerate>(&statement)) {
-        const ForGenerate& loop = generate->labelled.statement;
-        if (parser::nameKey(loop.generateParameter) == key_) note(item.infoStart.line, loop.generateParameter, loop.generateRange);
-        declarations(loop.generateBody.infoValue.bodyDecls.infoValue);
+        declarations(generate->labelled.statement.generateBody.infoValue.bodyDecls.infoValue);
       }
       nested(statement);
     }
@@ -64,13 +62,6 @@ class ParameterSearch {
  private:
   const std::string& key_;
   int64_t cursorLine_;
-
-  void note(uint32_t line, std::string_view name, const RangeConstraint& range) {
-    std::string text = "FOR " + std::string(name) + " IN " +
-                       printer::render(printer::printRangeConstraint(range), printer::widePage) + " (" +
-                       printer::render(declLocationDoc(ThisUnit{}), printer::widePage) + ")";
-    found = LocalName{Loc{std::string(file), line}, std::move(text)};
-  }
 
   // A loop's label, answered at the loop's first line wherever the loop names it (`exit`, `next`, `end loop`).
   void loopLabel(const Info<OptionallyLabelled<SequentialStatement>>& item) {
@@ -105,7 +96,6 @@ class ParameterSearch {
       const SequentialStatement& statement = item.infoValue.statement;
       if (const auto* loop = std::get_if<SequentialForLoop>(&statement)) {
         loopLabel(item);
-        if (parser::nameKey(loop->loop.parameter) == key_) note(item.infoStart.line, loop->loop.parameter, loop->loop.range);
         sequential(loop->loop.statements);
       } else if (const auto* whileLoop = std::get_if<SequentialWhileLoop>(&statement)) {
         loopLabel(item);
@@ -126,10 +116,10 @@ class ParameterSearch {
   }
 };
 
-std::optional<LocalName> loopParameter(const ResolvedRequest& resolved, int64_t cursorLine, const std::string& key) {
+std::optional<LocalName> loopLabel(const ResolvedRequest& resolved, int64_t cursorLine, const std::string& key) {
   auto unit = designUnitAtLine(cursorLine, resolved.parse->designFile);
   if (!unit) return std::nullopt;
-  ParameterSearch search(key, cursorLine);
+  LoopLabelSearch search(key, cursorLine);
   search.file = resolved.parse->fileName;
   if (const auto* architecture = std::get_if<ArchTop>(unit->unit)) {
     search.declarations(architecture->architecture.archDecls.infoValue);
@@ -299,7 +289,7 @@ std::optional<LocalName> localNameAt(const Database& index, const ResolvedReques
                                      const RequestLocation& request, std::string_view line, const std::string& word) {
   const std::string key = parser::nameKey(word);
   if (key.empty()) return std::nullopt;
-  if (auto parameter = loopParameter(resolved, request.line, key)) return parameter;
+  if (auto label = loopLabel(resolved, request.line, key)) return label;
   if (auto text = resolved.parse->lines().line(request.line)) {
     if (auto element = elementDeclaredOn(resolved, *text, key, word)) return element;
   }

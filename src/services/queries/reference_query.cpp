@@ -38,10 +38,11 @@ bool seenInFileAlone(const parser::ParseResult& parse, const Loc& declaration) {
 }
 
 // The places of the request's text where a word spelled with `key` resolves to `declaration`,
-// each at its name, in text order; the declaration's own line is not among them.
+// each at its name, in text order, named as the text's parse names its file; the declaration's
+// own line is not among them.
 std::vector<Loc> usesInText(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
-                            const RequestLocation& request, const std::string& key, const Loc& declaration,
-                            ReferenceWork& work) {
+                            const RequestLocation& request, const std::string& file, const std::string& key,
+                            const Loc& declaration, ReferenceWork& work) {
   std::vector<Loc> uses;
   const std::string_view text = request.contents;
   const text::LineIndex& lines = request.contents.lines();
@@ -51,14 +52,14 @@ std::vector<Loc> usesInText(const QueryContext& ide, const ScopeTables& scopes, 
     const std::size_t line = lines.lineIndexOf(begin);
     const std::string_view before = text.substr(lines.lineStart(line), begin - lines.lineStart(line));
     const auto lineNumber = static_cast<int64_t>(line) + 1;
-    if (request.file == declaration.locFName && lineNumber == declaration.locLine) return true;
+    if (file == declaration.locFName && lineNumber == declaration.locLine) return true;
     RequestLocation at{request.file, request.contents, static_cast<int64_t>(line), text::codePointCount(before)};
     ++work.resolved;
     auto found = definitionAt(ide, scopes, index, at);
     if (found && samePlace(*found, declaration)) {
       const NamePlace name{static_cast<uint32_t>(lineNumber), text::utf16Length(before),
                            text::utf16Length(text.substr(begin, end - begin))};
-      uses.push_back(Loc{request.file, lineNumber, name});
+      uses.push_back(Loc{file, lineNumber, name});
     }
     return true;
   });
@@ -78,7 +79,7 @@ std::vector<Loc> referencesAt(const QueryContext& ide, const ScopeTables& scopes
   auto declaration = definitionAt(ide, scopes, index, request);
   if (!declaration || !parse || !parse->succeeded()) return recorded;
   ReferenceWork counted;
-  std::vector<Loc> inText = usesInText(ide, scopes, index, request, key, *declaration, counted);
+  std::vector<Loc> inText = usesInText(ide, scopes, index, request, parse->fileName, key, *declaration, counted);
   if (work) *work = counted;
   if (seenInFileAlone(*parse, *declaration)) return inText;
   // Another file's recorded places stand where they were; the text's own uses where its first
@@ -86,7 +87,7 @@ std::vector<Loc> referencesAt(const QueryContext& ide, const ScopeTables& scopes
   std::vector<Loc> places;
   bool placed = false;
   for (Loc& place : recorded) {
-    if (place.locFName != request.file) {
+    if (place.locFName != parse->fileName) {
       places.push_back(std::move(place));
     } else if (!placed) {
       placed = true;

@@ -218,6 +218,14 @@ struct DeclarationLayout {
     }
     appendSubtype(out, f.subtype, spacing);
   }
+  void operator()(const LoopParameter& p) const {
+    appendWordAndName(out, kind_words::forWord(), name, " ");
+    if (name != nullptr) {
+      out.append(kind_words::inWord());
+      out.text(" ");
+    }
+    out.append(syntax::printer::printRangeConstraint(*p.range));
+  }
   void operator()(const TypeS& t) const {
     if (name == nullptr) {
       out.append(kind_words::typeWord());
@@ -274,12 +282,14 @@ CompletionKind completionKindOf(const SymbolKind& kind) {
   if (std::holds_alternative<PhysicalUnit>(kind)) return CompletionKind::EnumKind;
   // An alias or a file is offered as an object is.
   if (std::holds_alternative<AliasS>(kind) || std::holds_alternative<FileS>(kind)) return CompletionKind::VariableKind;
+  // A loop parameter is a constant.
+  if (std::holds_alternative<LoopParameter>(kind)) return CompletionKind::ConstantKind;
   return static_cast<CompletionKind>(kind.index());
 }
 
 std::string_view symbolKindLetter(const SymbolKind& kind) {
-  static constexpr std::array<std::string_view, 12> kLetters = {"S", "C", "E", "V", "F", "P",
-                                                                      "P", "T", "T", "E", "V", "V"};
+  static constexpr std::array<std::string_view, 13> kLetters = {"S", "C", "E", "V", "F", "P", "P",
+                                                                "T", "T", "E", "V", "V", "C"};
   return kLetters[kind.index()];
 }
 

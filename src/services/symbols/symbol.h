@@ -75,8 +75,12 @@ struct AliasS {
 struct FileS {
   syntax::Type subtype;
 };
+// The parameter of a for loop or a for-generate: a constant over the loop's range.
+struct LoopParameter {
+  const syntax::RangeConstraint* range;  // never nullptr
+};
 struct SymbolKind : std::variant<Signal, Constant, EnumConstant, Variable, Function, Procedure, PortS, TypeS, SubTypeS,
-                                 PhysicalUnit, AliasS, FileS> {
+                                 PhysicalUnit, AliasS, FileS, LoopParameter> {
   using variant::variant;
 };
 

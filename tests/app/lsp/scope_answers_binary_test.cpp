@@ -181,8 +181,17 @@ TEST_F(ScopeAnswers, SelectedNamesAndAttributesAnswerForWhatTheyName) {
   });
 }
 
+// A loop parameter hides what is around the loop, in a process as in a protected body's method.
+TEST_F(ScopeAnswers, LoopParametersHideTheNamesAroundTheLoop) {
+  check({
+      {"twins.vhd", "i;\n    end loop", 0, "FOR i IN 0 to 3 (This design unit)", "twins.vhd:12"},
+      {"twins.vhd", "i;\nend architecture", 0, "SIGNAL i : integer (This design unit)", "twins.vhd:7"},
+      {"twins.vhd", "k;", 0, "FOR k IN 1 to 4 (This design unit)", "twins.vhd:40"},
+  });
+}
+
 // References follow the declaration a name resolves to: a process's variable or loop parameter has
-// no uses in the other process, the signal they hide none in either, and words in a comment are none.
+// no uses in the other process, the signals they hide none in either, and words in a comment are none.
 TEST_F(ScopeAnswers, ReferencesAreTheUsesOfTheDeclarationTheNameResolvesTo) {
   using Places = std::vector<std::string>;
   struct {
@@ -196,8 +205,9 @@ TEST_F(ScopeAnswers, ReferencesAreTheUsesOfTheDeclarationTheNameResolvesTo) {
       {"n - i", 0, false, {"21:6-7", "21:11-12"}},
       {"i in 0", 0, false, {"13:15-16"}},
       {"i in 0", 1, false, {"21:15-16"}},
-      {"n;\nend architecture", 0, false, {"26:11-12"}},
-      {"n : integer;", 0, false, {"26:11-12"}},
+      {"n, i", 0, false, {"26:11-12"}},
+      {"i;\nend architecture", 0, false, {"26:15-16"}},
+      {"k;", 0, false, {"41:17-18"}},
   };
   for (const auto& c : cases)
     EXPECT_EQ(references("twins.vhd", c.needle, c.occurrence, c.declaration), c.places)

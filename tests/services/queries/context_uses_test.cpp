@@ -196,7 +196,7 @@ TEST_F(ContextUses, ReferencesCountTheUseClausesOfContexts) {
   for (const Loc& loc : referencesAt(ide_, *model_.scopes.load(), *model_.index.load(), at(text, 0, 10)))
     places.push_back(loc.locFName + ":" + std::to_string(loc.locLine));
   // The contexts' use clauses, and the text's own.
-  EXPECT_EQ(places, (std::vector<std::string>{"a/contexts.vhd:3", "a/contexts.vhd:14", dir_ / "a/top.vhd:1"}));
+  EXPECT_EQ(places, (std::vector<std::string>{"a/contexts.vhd:3", "a/contexts.vhd:14", "a/top.vhd:1"}));
 }
 
 }  // namespace

@@ -55,8 +55,9 @@ TEST(DeclarativeRegions, TheRegionsAroundALineOutermostFirst) {
   } cases[] = {
       {"signal s", ""},
       {"variable v", "a v"},
-      {"b : bit", "f s | b"},
-      {"t <= q", "f s | q t"},
+      // A for-generate's parameter is seen in its body, outside the body's own declarations.
+      {"b : bit", "i | f s | b"},
+      {"t <= q", "i | f s | q t"},
       // The statement after a generate is outside it.
       {"end architecture", ""},
   };
@@ -83,7 +84,7 @@ TEST(DeclarativeRegions, InnerRegionsHideOuterOnesButOverloadsJoin) {
   EXPECT_EQ(lines("f"), (std::vector<uint32_t>{9, 3}));
   EXPECT_EQ(lines("q"), (std::vector<uint32_t>{12}));
   EXPECT_EQ(lines("v"), std::vector<uint32_t>{});
-  EXPECT_EQ(visible.all("").size(), 4u);  // f, q, s, t
+  EXPECT_EQ(visible.all("").size(), 5u);  // f, i, q, s, t
 }
 
 }  // namespace
