@@ -210,19 +210,57 @@ void VisibleSymbols::forEachLocal(const std::function<bool(const std::string&, c
 }
 
 std::map<std::string, std::vector<VisibleEntry>> VisibleSymbols::all(std::string_view keyPrefix) const {
-  std::set<std::string> keys;
-  auto ownKeys = [&](const PackageSymbols& table) {
+  // One pass over the tiers in the order `find` reads them, each table read once from the prefix
+  // on, rather than a `find` for every name: with nothing typed, that is every name of every table.
+  struct Name {
+    TieredEntries entries;
+    std::size_t tier = 0;  // the last tier that added to it, from 1
+  };
+  std::map<std::string, Name, std::less<>> names;
+  std::vector<Name*> touched;  // by the tier being read
+  std::size_t tier = 0;
+  auto endTier = [&] {
+    for (Name* name : touched) name->entries.endTier();
+    touched.clear();
+    ++tier;
+  };
+  auto add = [&](const std::string& key, VisibleEntry entry) {
+    auto it = names.lower_bound(key);
+    if (it == names.end() || it->first != key) it = names.emplace_hint(it, key, Name{});
+    Name& name = it->second;
+    if (name.entries.closed()) return;
+    if (name.tier != tier + 1) {
+      name.tier = tier + 1;
+      touched.push_back(&name);
+    }
+    name.entries.add(std::move(entry));
+  };
+  auto addOwn = [&](const PackageSymbols& table) {
     for (auto it = table.lower_bound(std::string(keyPrefix));
          it != table.end() && it->first.compare(0, keyPrefix.size(), keyPrefix) == 0; ++it)
-      keys.insert(it->first);
+      for (const Symbol& symbol : it->second) add(it->first, VisibleEntry{ThisUnit{}, &symbol, {}});
   };
-  for (const PackageSymbols& region : regions) ownKeys(region);
-  if (part) ownKeys(*part);
-  ownKeys(local);
-  for (const PackageScope& scope : packages)
-    scope.forEach(keyPrefix, [&](const std::string& key, const std::vector<Symbol>&) { keys.insert(key); });
+  for (auto region = regions.rbegin(); region != regions.rend(); ++region) {
+    addOwn(*region);
+    endTier();
+  }
+  if (part) addOwn(*part);
+  addOwn(local);
+  endTier();
+  std::vector<VisibleEntry> entries;
+  for (std::size_t packageTier = 0; packageTier < 2; ++packageTier) {
+    for (const PackageScope& scope : packages) {
+      if ((standard && &scope == &packages.back()) != (packageTier == 1)) continue;
+      scope.forEach(keyPrefix, [&](const std::string& key, const std::vector<Symbol>& symbols) {
+        entries.clear();
+        scope.appendEntries(symbols, entries);
+        for (VisibleEntry& entry : entries) add(key, std::move(entry));
+      });
+    }
+    endTier();
+  }
   std::map<std::string, std::vector<VisibleEntry>> table;
-  for (const std::string& key : keys) table.emplace_hint(table.end(), key, find(key));
+  for (auto& [key, name] : names) table.emplace_hint(table.end(), key, std::move(name.entries.entries));
   return table;
 }
 
