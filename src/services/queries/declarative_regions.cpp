@@ -148,13 +148,26 @@ class RegionWalk {
     if (after == statements.begin() || !holds(*(after - 1), cursor_)) return;
     const auto& item = *(after - 1);
     const SequentialStatement& statement = item.value.statement;
-    if (const auto* forLoop = std::get_if<SequentialForLoop>(&statement)) {
+    // A loop's label, seen inside the loop, at the loop's first line.
+    auto loop = [&]() {
       Region region = open();
+      if (const Opt<std::string_view>& label = item.value.label.value) {
+        SymbolList pair;
+        pair.emplace_back(parser::nameKey(*label),
+                          Symbol{std::string(*label), filePosition(file_, item.start), LoopLabel{}});
+        region.add(std::move(pair));
+      }
+      return region;
+    };
+    if (const auto* forLoop = std::get_if<SequentialForLoop>(&statement)) {
+      Region region = loop();
       loopParameter(region, forLoop->loop.parameter, forLoop->loop.range, item.start);
       sequential(forLoop->loop.statements);
     } else if (const auto* whileLoop = std::get_if<SequentialWhileLoop>(&statement)) {
+      loop();
       sequential(whileLoop->loop.statements);
     } else if (const auto* plainLoop = std::get_if<SequentialLoop>(&statement)) {
+      loop();
       sequential(plainLoop->loop.statements);
     } else if (const auto* ifStatement = std::get_if<SequentialIf>(&statement)) {
       const ProcessITE& branches = ifStatement->ifStatement;

@@ -39,6 +39,10 @@ std::optional<std::string> elementHoverText(const Database& index, const Resolut
 }
 
 std::string entryHoverText(const VisibleEntry& entry) {
+  // A label is no declaration of a design unit or package: it has no note on where it lives.
+  if (std::holds_alternative<LoopLabel>(entry.symbol->symbolKind))
+    return syntax::printer::render(renderHoverDecl(entry.symbol->symbolName, entry.symbol->symbolKind),
+                                   syntax::printer::widePage);
   Doc doc = syntax::printer::concat(renderHoverDecl(entry.symbol->symbolName, entry.symbol->symbolKind),
                                     syntax::printer::character(' '), syntax::printer::character('('),
                                     declLocationDoc(entry.location), syntax::printer::character(')'));

@@ -1,9 +1,9 @@
 #pragma once
 
-// Names that the editor's text declares where no table of visible names holds them: the label
-// of a loop around the cursor, the name of the design unit at the cursor and the labels of its
-// concurrent statements, and record elements (at their declaration, or as the choice `name =>` of
-// an aggregate, looked up among the records visible at the cursor).
+// Names that the editor's text declares where no table of visible names holds them: the name of
+// the design unit at the cursor and the labels of its concurrent statements, and record elements
+// (at their declaration, or as the choice `name =>` of an aggregate, looked up among the records
+// visible at the cursor).
 
 #include <optional>
 #include <string>

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "services/cursor/location_texts.h"
 #include "services/rendering/kind_words.h"
 #include "syntax/printer/declaration_printer.h"
 #include "syntax/printer/expression_printer.h"
@@ -226,6 +227,10 @@ struct DeclarationLayout {
     }
     out.append(syntax::printer::printRangeConstraint(*p.range));
   }
+  void operator()(const LoopLabel&) const {
+    out.text(name == nullptr ? labels::loopLabel.substr(0, labels::loopLabel.find(':')) : labels::loopLabel);
+    if (name != nullptr) out.text(*name);
+  }
   void operator()(const TypeS& t) const {
     if (name == nullptr) {
       out.append(kind_words::typeWord());
@@ -282,14 +287,15 @@ CompletionKind completionKindOf(const SymbolKind& kind) {
   if (std::holds_alternative<PhysicalUnit>(kind)) return CompletionKind::EnumKind;
   // An alias or a file is offered as an object is.
   if (std::holds_alternative<AliasS>(kind) || std::holds_alternative<FileS>(kind)) return CompletionKind::VariableKind;
-  // A loop parameter is a constant.
+  // A loop parameter is a constant; a loop's label is written where a keyword would be.
   if (std::holds_alternative<LoopParameter>(kind)) return CompletionKind::ConstantKind;
+  if (std::holds_alternative<LoopLabel>(kind)) return CompletionKind::KeywordKind;
   return static_cast<CompletionKind>(kind.index());
 }
 
 std::string_view symbolKindLetter(const SymbolKind& kind) {
-  static constexpr std::array<std::string_view, 13> kLetters = {"S", "C", "E", "V", "F", "P", "P",
-                                                                "T", "T", "E", "V", "V", "C"};
+  static constexpr std::array<std::string_view, 14> kLetters = {"S", "C", "E", "V", "F", "P", "P",
+                                                                "T", "T", "E", "V", "V", "C", "K"};
   return kLetters[kind.index()];
 }
 

@@ -79,8 +79,10 @@ struct FileS {
 struct LoopParameter {
   const syntax::RangeConstraint* range;  // never nullptr
 };
+// The label of a loop, which `exit`, `next` and `end loop` name.
+struct LoopLabel {};
 struct SymbolKind : std::variant<Signal, Constant, EnumConstant, Variable, Function, Procedure, PortS, TypeS, SubTypeS,
-                                 PhysicalUnit, AliasS, FileS, LoopParameter> {
+                                 PhysicalUnit, AliasS, FileS, LoopParameter, LoopLabel> {
   using variant::variant;
 };
 

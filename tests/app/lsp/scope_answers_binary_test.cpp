@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -49,9 +50,10 @@ class ScopeAnswers : public ::testing::Test {
     client_->initialize(dir_.path() + "/proj");
   }
 
-  // The hover text and the definition's place at the case's cursor.
-  std::pair<std::string, std::string> answer(const Case& c) {
-    const std::string path = kScopes + "/" + c.file;
+  // The request's parameters at the `occurrence`-th place of `needle` in `file`, opened first;
+  // none where the file has no such place.
+  std::optional<json> positionAt(const std::string& file, const char* needle, int occurrence) {
+    const std::string path = kScopes + "/" + file;
     const std::string text = readFile(path);
     const std::string uri = fileUriOf(path);
     if (opened_.insert(path).second) {
@@ -59,16 +61,22 @@ class ScopeAnswers : public ::testing::Test {
                       {{"textDocument", {{"uri", uri}, {"languageId", "vhdl"}, {"version", 1}, {"text", text}}}});
     }
     std::size_t at = std::string::npos;
-    for (int i = 0; i <= c.occurrence; ++i) at = text.find(c.needle, at + 1);
+    for (int i = 0; i <= occurrence; ++i) at = text.find(needle, at + 1);
     if (at == std::string::npos) {
-      ADD_FAILURE() << "no " << c.needle;
-      return {};
+      ADD_FAILURE() << "no " << needle;
+      return std::nullopt;
     }
     const int line = static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
     const int column = static_cast<int>(at - (text.rfind('\n', at) + 1));
-    json params = {{"textDocument", {{"uri", uri}}}, {"position", {{"line", line}, {"character", column}}}};
-    json hover = client_->request("textDocument/hover", params)["result"];
-    json definition = client_->request("textDocument/definition", params)["result"];
+    return json{{"textDocument", {{"uri", uri}}}, {"position", {{"line", line}, {"character", column}}}};
+  }
+
+  // The hover text and the definition's place at the case's cursor.
+  std::pair<std::string, std::string> answer(const Case& c) {
+    std::optional<json> params = positionAt(c.file, c.needle, c.occurrence);
+    if (!params) return {};
+    json hover = client_->request("textDocument/hover", *params)["result"];
+    json definition = client_->request("textDocument/definition", *params)["result"];
     if (definition.is_array()) definition = definition.empty() ? json() : definition[0];
     std::string place = "null";
     if (!definition.is_null()) {
@@ -82,26 +90,12 @@ class ScopeAnswers : public ::testing::Test {
   // The references at the `occurrence`-th place of `needle` in `file` (with the declaration when
   // asked), each as "line:start-end" of that file, lines from 1.
   std::vector<std::string> references(const char* file, const char* needle, int occurrence, bool declaration) {
-    const std::string path = kScopes + "/" + file;
-    const std::string text = readFile(path);
-    const std::string uri = fileUriOf(path);
-    if (opened_.insert(path).second) {
-      client_->notify("textDocument/didOpen",
-                      {{"textDocument", {{"uri", uri}, {"languageId", "vhdl"}, {"version", 1}, {"text", text}}}});
-    }
-    std::size_t at = std::string::npos;
-    for (int i = 0; i <= occurrence; ++i) at = text.find(needle, at + 1);
-    if (at == std::string::npos) {
-      ADD_FAILURE() << "no " << needle;
-      return {};
-    }
-    const int line = static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
-    const int column = static_cast<int>(at - (text.rfind('\n', at) + 1));
-    json params = {{"textDocument", {{"uri", uri}}},
-                   {"position", {{"line", line}, {"character", column}}},
-                   {"context", {{"includeDeclaration", declaration}}}};
+    std::optional<json> params = positionAt(file, needle, occurrence);
+    if (!params) return {};
+    (*params)["context"] = {{"includeDeclaration", declaration}};
+    const json uri = (*params)["textDocument"]["uri"];
     std::vector<std::string> places;
-    json reply = client_->request("textDocument/references", params);
+    json reply = client_->request("textDocument/references", *params);
     for (const json& place : reply["result"]) {
       const json& range = place["range"];
       EXPECT_EQ(place["uri"], uri) << place;
@@ -212,6 +206,8 @@ TEST_F(ScopeAnswers, ReferencesAreTheUsesOfTheDeclarationTheNameResolvesTo) {
   for (const auto& c : cases)
     EXPECT_EQ(references("twins.vhd", c.needle, c.occurrence, c.declaration), c.places)
         << c.needle << " #" << c.occurrence << (c.declaration ? " with its declaration" : "");
+  // A loop's label is used where `exit` and `end loop` name it.
+  EXPECT_EQ(references("counters_pkg.vhd", "outer when", 0, false), (Places{"22:11-16", "23:13-18"}));
 }
 
 }  // namespace
