@@ -352,6 +352,15 @@ std::optional<InstantiationAt> openMapBefore(std::string_view text, std::size_t 
 
 bool atAssociationStart(std::string_view text, std::size_t offset) {
   offset = std::min(offset, text.size());
+  // Most often the code before the word stands on the cursor's line, with no comment or literal
+  // before it there: then the raw text tells, without the blanked copy.
+  std::size_t at = offset;
+  while (at > 0 && wordByte(text[at - 1])) --at;
+  while (at > 0 && (text[at - 1] == ' ' || text[at - 1] == '\t')) --at;
+  const std::size_t lineStart = text.find_last_of("\r\n", at == 0 ? 0 : at - 1);
+  const std::size_t from = at == 0 || lineStart == std::string_view::npos ? 0 : lineStart + 1;
+  if (at > from && text.substr(from, at - from).find_first_of("-/\"'\\") == std::string_view::npos)
+    return text[at - 1] == '(' || text[at - 1] == ',';
   const std::size_t base = lineStartWithin(text, offset, kAssociationReach);
   const std::string code = codeOnly(text, base, offset);
   BackwardReader back(text, code, base, offset);
