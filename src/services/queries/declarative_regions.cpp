@@ -4,6 +4,7 @@
 
 #include "parser/lexical/name_key.h"
 #include "services/editor/interface_symbols.h"
+#include "services/queries/kept_declarations.h"
 #include "services/queries/text_lines.h"
 #include "services/symbols/item_symbols.h"
 #include "syntax/declarative_items.h"
@@ -51,7 +52,7 @@ class RegionWalk {
   RegionWalk(const parser::ParseResult& parse, std::size_t cursor)
       : file_(parse.fileName), parse_(parse), cursor_(cursor) {}
 
-  std::vector<PackageSymbols> regions;
+  std::vector<RegionNames> regions;
   std::vector<const Use*> uses;  // the regions' use clauses, outermost region first
 
   template <class Items>
@@ -103,30 +104,35 @@ class RegionWalk {
   }
 
  private:
-  // The region last opened, filled in place: earlier declarations of a name come first.
+  // The region last opened, filled in place: earlier declarations of a name come first. Of its
+  // declarative part, the names kept with the parse.
   class Region {
    public:
-    Region(RegionWalk& walk, PackageSymbols& symbols) : walk_(walk), symbols_(symbols) {}
+    Region(RegionWalk& walk, std::size_t index) : walk_(walk), index_(index) {}
     void add(SymbolList pairs) {
-      for (auto& [key, symbol] : pairs) symbols_[key].push_back(std::move(symbol));
+      for (auto& [key, symbol] : pairs) walk_.regions[index_].own[key].push_back(std::move(symbol));
     }
     template <class Items>
     Region& add(const Items& items) {
-      add(regionSymbols(walk_.file_, items));
-      forEachUseClause(items, [&](const Spanned<Use>& clause) { walk_.uses.push_back(&clause.value); });
+      std::shared_ptr<const KeptDeclarations> kept = keptDeclarations(walk_.parse_, items);
+      walk_.uses.insert(walk_.uses.end(), kept->uses.begin(), kept->uses.end());
+      walk_.regions[index_].declared = std::shared_ptr<const PackageSymbols>(kept, &kept->symbols);
       return *this;
     }
 
    private:
     RegionWalk& walk_;
-    PackageSymbols& symbols_;
+    std::size_t index_;
   };
 
   std::string_view file_;
   const parser::ParseResult& parse_;
   std::size_t cursor_;
 
-  Region open() { return Region(*this, regions.emplace_back()); }
+  Region open() {
+    regions.emplace_back();
+    return Region(*this, regions.size() - 1);
+  }
 
   // A parameter's place: the line its name stands on, else the subprogram's.
   FilePosition placeOf(std::string_view name, const SourcePos& subprogram) const {
@@ -248,7 +254,7 @@ class RegionWalk {
 
 }  // namespace
 
-std::vector<PackageSymbols> enclosingRegions(const parser::ParseResult& parse, std::size_t cursor,
+std::vector<RegionNames> enclosingRegions(const parser::ParseResult& parse, std::size_t cursor,
                                              const DesignUnit& unit, std::vector<const Use*>* uses) {
   RegionWalk walk(parse, cursor);
   if (const auto* architecture = std::get_if<ArchTop>(&unit)) {

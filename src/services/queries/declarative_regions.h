@@ -6,6 +6,7 @@
 // protected type bodies and the parameters of for loops, at any depth. The unit's own declarative part is not among them: the resolution adds it.
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "parser/parse_result.h"
@@ -14,10 +15,17 @@
 
 namespace corvane::services {
 
+// The names one region declares: those of its declarative part, kept with the parse, and its own
+// others (a subprogram's parameters, a block's ports and generics, a loop's parameter and label).
+struct RegionNames {
+  std::shared_ptr<const PackageSymbols> declared;  // null where the region has no declarative part
+  PackageSymbols own;
+};
+
 // The regions of the parse's `unit` that hold the byte offset `cursor` of its text, outermost
 // first; the parameters' places are counted on the text's lines. `uses`, when given, receives the
 // use clauses those regions write, in the same order.
-std::vector<PackageSymbols> enclosingRegions(const parser::ParseResult& parse, std::size_t cursor,
+std::vector<RegionNames> enclosingRegions(const parser::ParseResult& parse, std::size_t cursor,
                                              const syntax::DesignUnit& unit,
                                              std::vector<const syntax::Use*>* uses = nullptr);
 

@@ -9,6 +9,7 @@
 #include "services/index/source_spans.h"
 #include "services/queries/context_uses.h"
 #include "services/queries/declarative_regions.h"
+#include "services/queries/kept_declarations.h"
 #include "services/queries/located_at_line.h"
 #include "services/queries/package_names.h"
 #include "services/queries/request_parses.h"
@@ -87,31 +88,14 @@ void addEntityInterface(std::string_view file, const syntax::Entity& entity, Pac
   addSymbols(genericSymbols(file, entity.entityGenerics.value), local);
 }
 
-// A unit's declarative part: its symbols and its use clauses, in order.
-struct UnitPart {
-  PackageSymbols symbols;
-  std::vector<const syntax::Use*> uses;
-};
-
-// The declarative part of the parse, kept with the parse: a part may declare hundreds of
-// thousands of names, too many to gather again for each request.
-template <class Items>
-std::shared_ptr<const UnitPart> keptPart(const parser::ParseResult& parse, const Items& items) {
-  return std::static_pointer_cast<const UnitPart>(parse.derived(&items, [&] {
-    auto part = std::make_shared<UnitPart>();
-    addSymbols(regionSymbols(parse.fileName, items), part->symbols);
-    syntax::forEachUseClause(items, [&](const syntax::Spanned<syntax::Use>& clause) { part->uses.push_back(&clause.value); });
-    return std::shared_ptr<const void>(std::shared_ptr<const UnitPart>(std::move(part)));
-  }));
-}
-
 // The declarative part of a package, a package body or an architecture; none for other units.
-std::shared_ptr<const UnitPart> unitPart(const parser::ParseResult& parse, const syntax::DesignUnit& unit) {
+std::shared_ptr<const KeptDeclarations> unitPart(const parser::ParseResult& parse, const syntax::DesignUnit& unit) {
   if (const auto* architecture = std::get_if<syntax::ArchTop>(&unit))
-    return keptPart(parse, architecture->architecture.archDecls.value);
-  if (const auto* package = std::get_if<syntax::PackageTop>(&unit)) return keptPart(parse, package->package.packageDecls);
+    return keptDeclarations(parse, architecture->architecture.archDecls.value);
+  if (const auto* package = std::get_if<syntax::PackageTop>(&unit))
+    return keptDeclarations(parse, package->package.packageDecls);
   if (const auto* packageBody = std::get_if<syntax::PackageBodyTop>(&unit))
-    return keptPart(parse, packageBody->packageBody.packageBodyDecls);
+    return keptDeclarations(parse, packageBody->packageBody.packageBodyDecls);
   return nullptr;
 }
 
@@ -172,7 +156,8 @@ std::vector<VisibleEntry> VisibleSymbols::find(const std::string& key) const {
       for (const Symbol& symbol : it->second) found.add(VisibleEntry{ThisUnit{}, &symbol, {}});
   };
   for (auto region = regions.rbegin(); region != regions.rend() && !found.closed(); ++region) {
-    addOwn(*region);
+    addOwn(region->own);
+    if (region->declared) addOwn(*region->declared);
     found.endTier();
   }
   // The unit's declarative part and the rest of its own declarations are one tier.
@@ -241,7 +226,8 @@ std::map<std::string, std::vector<VisibleEntry>> VisibleSymbols::all(std::string
       for (const Symbol& symbol : it->second) add(it->first, VisibleEntry{ThisUnit{}, &symbol, {}});
   };
   for (auto region = regions.rbegin(); region != regions.rend(); ++region) {
-    addOwn(*region);
+    addOwn(region->own);
+    if (region->declared) addOwn(*region->declared);
     endTier();
   }
   if (part) addOwn(*part);
@@ -347,7 +333,7 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
   }
   // The use clauses of the unit's declarative part and of the regions around the cursor open their
   // packages beside the context clause's (a package opened twice is offered once, as elsewhere).
-  const std::shared_ptr<const UnitPart> part = unitPart(*resolved.parse, *unit->unit);
+  const std::shared_ptr<const KeptDeclarations> part = unitPart(*resolved.parse, *unit->unit);
   if (part) {
     for (const syntax::Use* clause : part->uses) openPackage(*clause);
     visible.part = std::shared_ptr<const PackageSymbols>(part, &part->symbols);

@@ -20,6 +20,7 @@
 
 #include "services/editor/editor_records.h"
 #include "services/queries/query_context.h"
+#include "services/queries/declarative_regions.h"
 #include "services/queries/visible_names.h"
 
 namespace corvane::services {
@@ -45,7 +46,7 @@ class VisibleSymbols : public NameLookup {
   std::shared_ptr<const PackageSymbols> part;
   PackageSymbols local;
   // The regions inside the unit that enclose the cursor, outermost first.
-  std::vector<PackageSymbols> regions;
+  std::vector<RegionNames> regions;
 
   // Each of the unit's own declarations, in ascending key order (under one key the part's first),
   // until `visit` returns true.

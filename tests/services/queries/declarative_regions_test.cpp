@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,13 +34,17 @@ const char* kText =
     "end architecture;\n";                                // 18
 
 // The keys of each region, outermost first: "a b | c".
-std::string keys(const std::vector<PackageSymbols>& regions) {
+std::string keys(const std::vector<RegionNames>& regions) {
   std::string out;
-  for (const PackageSymbols& region : regions) {
+  for (const RegionNames& region : regions) {
     if (!out.empty()) out += " | ";
-    std::string names;
-    for (const auto& [key, symbols] : region) names += (names.empty() ? "" : " ") + key;
-    out += names;
+    std::set<std::string> names;
+    for (const auto& [key, symbols] : region.own) names.insert(key);
+    if (region.declared)
+      for (const auto& [key, symbols] : *region.declared) names.insert(key);
+    std::string line;
+    for (const std::string& name : names) line += (line.empty() ? "" : " ") + name;
+    out += line;
   }
   return out;
 }
