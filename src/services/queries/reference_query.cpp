@@ -3,7 +3,6 @@
 #include "parser/lexical/name_key.h"
 #include "services/cursor/text_pieces.h"
 #include "services/queries/definition_query.h"
-#include "services/queries/located_at_line.h"
 #include "services/queries/request_parses.h"
 #include "services/queries/scope_locations.h"
 #include "services/rendering/cursor_words.h"
@@ -28,13 +27,13 @@ bool spells(std::string_view word, const std::string& key) {
   return true;
 }
 
-// Whether a declaration of the requested file is seen there alone: one of an architecture or a
-// package body, or of the regions inside them.
-bool seenInFileAlone(const parser::ParseResult& parse, const Loc& declaration) {
-  if (declaration.locFName != parse.fileName) return false;
-  auto unit = designUnitAtLine(declaration.locLine - 1, parse.designFile);
-  return unit && (std::holds_alternative<syntax::ArchTop>(*unit->unit) ||
-                  std::holds_alternative<syntax::PackageBodyTop>(*unit->unit));
+// Whether other files name the declaration where the scope tables record its uses: it is a design
+// unit or a package's declaration, which the tables record too (the editor's text's rows from it).
+bool seenByName(const ScopeTables& scopes, const std::string& key, const ParseResultPtr& parse,
+                const Loc& declaration) {
+  for (const Loc& row : openTextLocations(scopes.declarationTable, key, parse, &ScopeFileRows::declarations))
+    if (samePlace(row, declaration)) return true;
+  return false;
 }
 
 // The places of the request's text where a word spelled with `key` resolves to `declaration`,
@@ -81,7 +80,7 @@ std::vector<Loc> referencesAt(const QueryContext& ide, const ScopeTables& scopes
   ReferenceWork counted;
   std::vector<Loc> inText = usesInText(ide, scopes, index, request, parse->fileName, key, *declaration, counted);
   if (work) *work = counted;
-  if (seenInFileAlone(*parse, *declaration)) return inText;
+  if (!seenByName(scopes, key, parse, *declaration)) return inText;
   // Another file's recorded places stand where they were; the text's own uses where its first
   // recorded place stood, else after the others.
   std::vector<Loc> places;

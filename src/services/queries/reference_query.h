@@ -3,8 +3,8 @@
 // Where the name under an editor's cursor is used: the name is resolved to its declaration, and
 // every place of the editor's text where a name of that spelling resolves to the same declaration
 // is a use (not every same-spelled word: a process's `i` is no use of another process's `i`). A
-// declaration that other files may see (a design unit, a package's) is also used where the scope
-// tables record an instantiation or a use-clause item of its name in another file. Where the name
+// declaration that the scope tables record (a design unit, a package's) is also used where they
+// record an instantiation or a use-clause item of its name in another file. Where the name
 // resolves to nothing, those recorded places of the word alone are the answer. The declaration
 // itself is no use of it.
 

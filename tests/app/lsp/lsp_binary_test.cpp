@@ -512,6 +512,12 @@ TEST(LspBinary, ReferencesListTheRecordedPlacesOfTheWordAtTheCursor) {
   EXPECT_EQ(references(user, 6, 19, false), inUser);
   EXPECT_EQ(references(user, 0, 10, true), (Places{project.uri("pkg.vhd") + " 0:8-11", user + " 0:9-12"}));
 
+  // A signal named like the entity is used where it resolves, not where the entity is instantiated.
+  std::string other = project.uri("other.vhd");
+  client.notify("textDocument/didOpen",
+                textDocument(other, "architecture a of x is\n  signal top : bit;\nbegin\n  top <= '1';\nend;\n"));
+  EXPECT_EQ(references(other, 1, 10), Places{other + " 3:2-5"});
+
   // A file written to disk is picked up by the watcher.
   project.dir.write("proj/more.vhd", "architecture a of x is\nbegin\n  u3: entity work.top;\nend;\n");
   Places found;
