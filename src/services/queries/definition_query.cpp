@@ -87,9 +87,8 @@ bool textualDefinitions(const QueryContext& ide, const Database& index, const Re
 }
 
 Definitions findDefinitions(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
-                            const RequestLocation& request) {
+                            const RequestLocation& request, const ParseResultPtr& parse) {
   Definitions found;
-  ParseResultPtr parse = ide.parses->parsedFileForRequest(request.file, request.contents);
   Resolution resolution = resolveParsedRequest(ide, index, request, parse);
   auto line = request.contents.line(request.line);
   if (!line) return found;
@@ -126,7 +125,8 @@ Definitions findDefinitions(const QueryContext& ide, const ScopeTables& scopes, 
 
 std::vector<Loc> definitionsAt(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
                                const RequestLocation& request) {
-  Definitions found = findDefinitions(ide, scopes, index, request);
+  Definitions found =
+      findDefinitions(ide, scopes, index, request, ide.parses->parsedFileForRequest(request.file, request.contents));
   found.precise.insert(found.precise.end(), found.imprecise.begin(), found.imprecise.end());
   dropRepeatedLocations(found.precise);
   return std::move(found.precise);
@@ -134,7 +134,13 @@ std::vector<Loc> definitionsAt(const QueryContext& ide, const ScopeTables& scope
 
 std::optional<Loc> definitionAt(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
                                 const RequestLocation& request) {
-  Definitions found = findDefinitions(ide, scopes, index, request);
+  return definitionInParse(ide, scopes, index, request,
+                           ide.parses->parsedFileForRequest(request.file, request.contents));
+}
+
+std::optional<Loc> definitionInParse(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
+                                     const RequestLocation& request, const ParseResultPtr& parse) {
+  Definitions found = findDefinitions(ide, scopes, index, request, parse);
   if (found.own) return found.own;
   if (!found.precise.empty()) return found.precise.front();
   if (!found.imprecise.empty()) return found.imprecise.front();

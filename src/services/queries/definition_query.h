@@ -22,5 +22,8 @@ std::vector<Loc> definitionsAt(const QueryContext& ide, const ScopeTables& scope
 // when it has one (it hides the packages'), else the first of definitionsAt.
 std::optional<Loc> definitionAt(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
                                 const RequestLocation& request);
+// The same with the parse of the request's text given.
+std::optional<Loc> definitionInParse(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
+                                     const RequestLocation& request, const ParseResultPtr& parse);
 
 }  // namespace corvane::services

@@ -1,7 +1,12 @@
 #include "services/queries/reference_query.h"
 
+#include <set>
+
 #include "parser/lexical/name_key.h"
+#include "services/cache/parse_cache.h"
 #include "services/cursor/text_pieces.h"
+#include "services/io/io_error.h"
+#include "services/io/source_file.h"
 #include "services/queries/definition_query.h"
 #include "services/queries/request_parses.h"
 #include "services/queries/scope_locations.h"
@@ -27,41 +32,94 @@ bool spells(std::string_view word, const std::string& key) {
   return true;
 }
 
-// Whether other files name the declaration where the scope tables record its uses: it is a design
-// unit or a package's declaration, which the tables record too (the editor's text's rows from it).
-bool seenByName(const ScopeTables& scopes, const std::string& key, const ParseResultPtr& parse,
-                const Loc& declaration) {
-  for (const Loc& row : openTextLocations(scopes.declarationTable, key, parse, &ScopeFileRows::declarations))
+// The rows of `table` under `key` at the declaration's place, if any.
+bool recordedAt(const ScopeTable& table, const std::string& key, const ParseResultPtr& parse, const Loc& declaration,
+                ScopeRowFilter keep = nullptr) {
+  for (const Loc& row : openTextLocations(table, key, parse, &ScopeFileRows::declarations, keep))
     if (samePlace(row, declaration)) return true;
   return false;
 }
 
-// The places of the request's text where a word spelled with `key` resolves to `declaration`,
-// each at its name, in text order, named as the text's parse names its file; the declaration's
-// own line is not among them.
+bool designUnit(const ScopeRow& row) { return row.designUnit; }
+
+// The places of `text` (of the file whose parse is `parse`, asked about as `file`) where a word
+// spelled with `key` resolves to `declaration`, each at its name, in text order, named as the
+// parse names its file; the declaration's own line is not among them.
 std::vector<Loc> usesInText(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
-                            const RequestLocation& request, const std::string& file, const std::string& key,
-                            const Loc& declaration, ReferenceWork& work) {
+                            const std::string& file, const RequestText& text, const ParseResultPtr& parse,
+                            const std::string& key, const Loc& declaration, ReferenceWork& work) {
   std::vector<Loc> uses;
-  const std::string_view text = request.contents;
-  const text::LineIndex& lines = request.contents.lines();
-  forEachTextPiece(text, 0, [&](TextPiece piece, std::size_t begin, std::size_t end, bool) {
-    if (piece != TextPiece::Word || !spells(text.substr(begin, end - begin), key)) return true;
+  const std::string_view code = text;
+  const text::LineIndex& lines = text.lines();
+  forEachTextPiece(code, 0, [&](TextPiece piece, std::size_t begin, std::size_t end, bool) {
+    if (piece != TextPiece::Word || !spells(code.substr(begin, end - begin), key)) return true;
     ++work.spelled;
     const std::size_t line = lines.lineIndexOf(begin);
-    const std::string_view before = text.substr(lines.lineStart(line), begin - lines.lineStart(line));
+    const std::string_view before = code.substr(lines.lineStart(line), begin - lines.lineStart(line));
     const auto lineNumber = static_cast<int64_t>(line) + 1;
-    if (file == declaration.locFName && lineNumber == declaration.locLine) return true;
-    RequestLocation at{request.file, request.contents, static_cast<int64_t>(line), text::codePointCount(before)};
+    if (parse->fileName == declaration.locFName && lineNumber == declaration.locLine) return true;
+    RequestLocation at{file, text, static_cast<int64_t>(line), text::codePointCount(before)};
     ++work.resolved;
-    auto found = definitionAt(ide, scopes, index, at);
+    auto found = definitionInParse(ide, scopes, index, at, parse);
     if (found && samePlace(*found, declaration)) {
       const NamePlace name{static_cast<uint32_t>(lineNumber), text::utf16Length(before),
-                           text::utf16Length(text.substr(begin, end - begin))};
-      uses.push_back(Loc{file, lineNumber, name});
+                           text::utf16Length(code.substr(begin, end - begin))};
+      uses.push_back(Loc{parse->fileName, lineNumber, name});
     }
     return true;
   });
+  return uses;
+}
+
+// The key of the package whose declaration holds the declaration, by the design index.
+std::optional<std::string> packageHolding(const Database& index, const Loc& declaration) {
+  for (const auto* row : index.packageTable.rowsOfFile(declaration.locFName)) {
+    const auto& unit = row->rowValue.importer.packageUnit;
+    if (unit.start.line <= declaration.locLine && declaration.locLine <= unit.end.line) return row->rowKey.unit;
+  }
+  return std::nullopt;
+}
+
+// Whether the text holds a word spelled with `key`: most files that use a package never name a
+// given one of its declarations, and are not parsed for it.
+bool mentions(std::string_view text, const std::string& key) {
+  bool found = false;
+  forEachTextPiece(text, 0, [&](TextPiece piece, std::size_t begin, std::size_t end, bool) {
+    found = piece == TextPiece::Word && spells(text.substr(begin, end - begin), key);
+    return !found;
+  });
+  return found;
+}
+
+// The uses of a package's declaration in the other files that may see it: those that the scope
+// tables record using the package, and the package's and its body's, each read from its file as
+// the project reads it (a file that cannot be read, or does not parse, has none).
+std::vector<Loc> usesInOtherFiles(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
+                                  const std::string& requestedFile, const std::string& package,
+                                  const std::string& key, const Loc& declaration, ReferenceWork& work) {
+  std::set<std::string> files;
+  for (const Loc& row : scopeLocations(scopes.referenceTable, package)) files.insert(row.locFName);
+  for (const Loc& row : scopeLocations(scopes.declarationTable, package)) files.insert(row.locFName);
+  files.erase(requestedFile);
+  std::vector<Loc> uses;
+  for (const std::string& file : files) {
+    const std::string path = ide.parses->keys().fileSystemPath(file);
+    std::string text;
+    try {
+      auto opened = openSourceFile(path, file);
+      auto* source = std::get_if<SourceFile>(&opened);
+      if (!source || source->size() > static_cast<std::int64_t>(kRequestedFileLimit)) continue;
+      text = source->readAll();
+    } catch (const IoError&) {
+      continue;
+    }
+    if (!mentions(text, key)) continue;
+    ParseResultPtr parse = parseCached(ide.parses->parseCache(), path, text);
+    if (!parse || !parse->succeeded()) continue;
+    std::vector<Loc> found =
+        usesInText(ide, scopes, index, path, RequestText(std::move(text)), parse, key, declaration, work);
+    uses.insert(uses.end(), found.begin(), found.end());
+  }
   return uses;
 }
 
@@ -75,25 +133,36 @@ std::vector<Loc> referencesAt(const QueryContext& ide, const ScopeTables& scopes
   if (key.empty()) return {};
   ParseResultPtr parse = ide.parses->parsedFileForRequest(request.file, request.contents);
   std::vector<Loc> recorded = openTextLocations(scopes.referenceTable, key, parse, &ScopeFileRows::references);
-  auto declaration = definitionAt(ide, scopes, index, request);
+  auto declaration = definitionInParse(ide, scopes, index, request, parse);
   if (!declaration || !parse || !parse->succeeded()) return recorded;
   ReferenceWork counted;
-  std::vector<Loc> inText = usesInText(ide, scopes, index, request, parse->fileName, key, *declaration, counted);
-  if (work) *work = counted;
-  if (!seenByName(scopes, key, parse, *declaration)) return inText;
-  // Another file's recorded places stand where they were; the text's own uses where its first
-  // recorded place stood, else after the others.
-  std::vector<Loc> places;
-  bool placed = false;
-  for (Loc& place : recorded) {
-    if (place.locFName != parse->fileName) {
-      places.push_back(std::move(place));
-    } else if (!placed) {
-      placed = true;
-      places.insert(places.end(), inText.begin(), inText.end());
+  std::vector<Loc> places =
+      usesInText(ide, scopes, index, request.file, request.contents, parse, key, *declaration, counted);
+  // Other files name a design unit or a package's declaration: a unit where the scope tables record
+  // its instantiations and use clauses, a package's declaration wherever the package is used.
+  if (recordedAt(scopes.declarationTable, key, parse, *declaration, &designUnit)) {
+    // Another file's recorded places stand where they were; the text's own uses where its first
+    // recorded place stood, else after the others.
+    std::vector<Loc> inText = std::move(places);
+    places.clear();
+    bool placed = false;
+    for (Loc& place : recorded) {
+      if (place.locFName != parse->fileName) {
+        places.push_back(std::move(place));
+      } else if (!placed) {
+        placed = true;
+        places.insert(places.end(), inText.begin(), inText.end());
+      }
+    }
+    if (!placed) places.insert(places.end(), inText.begin(), inText.end());
+  } else if (recordedAt(scopes.declarationTable, key, parse, *declaration)) {
+    if (auto package = packageHolding(index, *declaration)) {
+      std::vector<Loc> others =
+          usesInOtherFiles(ide, scopes, index, parse->fileName, *package, key, *declaration, counted);
+      places.insert(places.end(), others.begin(), others.end());
     }
   }
-  if (!placed) places.insert(places.end(), inText.begin(), inText.end());
+  if (work) *work = counted;
   return places;
 }
 

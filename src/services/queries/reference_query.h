@@ -3,10 +3,12 @@
 // Where the name under an editor's cursor is used: the name is resolved to its declaration, and
 // every place of the editor's text where a name of that spelling resolves to the same declaration
 // is a use (not every same-spelled word: a process's `i` is no use of another process's `i`). A
-// declaration that the scope tables record (a design unit, a package's) is also used where they
-// record an instantiation or a use-clause item of its name in another file. Where the name
-// resolves to nothing, those recorded places of the word alone are the answer. The declaration
-// itself is no use of it.
+// design unit is also used where the scope tables record an instantiation or a use-clause item of
+// its name in another file; a package's declaration also where it resolves so in the other files
+// that the tables record using the package and in the package's and its body's files, read from
+// disk (only those that hold a word of its spelling are parsed). Where the name resolves to
+// nothing, the recorded places of the word alone are the answer. The declaration itself is no use
+// of it.
 
 #include <cstddef>
 #include <vector>

@@ -88,7 +88,7 @@ class ScopeAnswers : public ::testing::Test {
   }
 
   // The references at the `occurrence`-th place of `needle` in `file` (with the declaration when
-  // asked), each as "line:start-end" of that file, lines from 1.
+  // asked), each as "line:start-end", lines from 1, of that file or else after its file's name.
   std::vector<std::string> references(const char* file, const char* needle, int occurrence, bool declaration) {
     std::optional<json> params = positionAt(file, needle, occurrence);
     if (!params) return {};
@@ -98,8 +98,9 @@ class ScopeAnswers : public ::testing::Test {
     json reply = client_->request("textDocument/references", *params);
     for (const json& place : reply["result"]) {
       const json& range = place["range"];
-      EXPECT_EQ(place["uri"], uri) << place;
-      places.push_back(std::to_string(range["start"]["line"].get<int>() + 1) + ":" +
+      const std::string target = place["uri"].get<std::string>();
+      places.push_back((place["uri"] == uri ? "" : target.substr(target.rfind('/') + 1) + ":") +
+                       std::to_string(range["start"]["line"].get<int>() + 1) + ":" +
                        range["start"]["character"].dump() + "-" + range["end"]["character"].dump());
     }
     return places;
@@ -206,6 +207,9 @@ TEST_F(ScopeAnswers, ReferencesAreTheUsesOfTheDeclarationTheNameResolvesTo) {
   for (const auto& c : cases)
     EXPECT_EQ(references("twins.vhd", c.needle, c.occurrence, c.declaration), c.places)
         << c.needle << " #" << c.occurrence << (c.declaration ? " with its declaration" : "");
+  // A package's constant is used in the files that use the package and in the package's body.
+  EXPECT_EQ(references("regions.vhd", "WIDTH;", 0, false),
+            (Places{"8:30-35", "27:11-16", "counters_pkg.vhd:20:26-31"}));
   // A loop's label is used where `exit` and `end loop` name it.
   EXPECT_EQ(references("counters_pkg.vhd", "outer when", 0, false), (Places{"22:11-16", "23:13-18"}));
 }
