@@ -170,10 +170,10 @@ class RegionWalk {
       loopParameter(region, forLoop->loop.parameter, forLoop->loop.range, item.start);
       sequential(forLoop->loop.statements);
     } else if (const auto* whileLoop = std::get_if<SequentialWhileLoop>(&statement)) {
-      loop();
+      if (item.value.label.value) loop();
       sequential(whileLoop->loop.statements);
     } else if (const auto* plainLoop = std::get_if<SequentialLoop>(&statement)) {
-      loop();
+      if (item.value.label.value) loop();
       sequential(plainLoop->loop.statements);
     } else if (const auto* ifStatement = std::get_if<SequentialIf>(&statement)) {
       const ProcessITE& branches = ifStatement->ifStatement;
