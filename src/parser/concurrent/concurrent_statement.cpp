@@ -53,7 +53,9 @@ Outcome selectedAssignmentForm(Parser& p, const Info<Opt<std::string_view>>& lab
 
 Outcome processForm(Parser& p, const Info<Opt<std::string_view>>& label, Statement& out) {
   return labelledForm<ArchProcess, Process>(
-      p, label, out, [](Parser& q, Opt<Process>& node) { return parseProcessStatement(q, parseConcurrentStatementStart, node); });
+      p, label, out, [&](Parser& q, Opt<Process>& node) {
+        return parseProcessStatement(q, parseConcurrentStatementStart, label.infoValue, node);
+      });
 }
 
 Outcome assertionForm(Parser& p, const Info<Opt<std::string_view>>& label, Statement& out) {
@@ -126,6 +128,10 @@ Outcome parseLabelledConcurrentStatement(Parser& p, const Info<std::string_view>
   out = {};
   const Info<Opt<std::string_view>> optionalLabel{label.infoStart, label.infoEnd, Opt<std::string_view>(label.infoValue)};
   static const ItemId kStatementLabel = labelItem(Label::ArchitectureBodyStatement);
+  // A labelled construct whose "end" may repeat the label.
+  const auto withLabel = [&](auto form) {
+    return [&label, form](Parser& r, auto& node) { return form(r, OwnName(label.infoValue), node); };
+  };
   return parser::label(p, kStatementLabel, [&](Parser& q) {
     if (atKeyword(q, Kw::Postponed)) return postponedStatement(q, optionalLabel, out);
     if (atKeyword(q, Kw::Configuration)) {
@@ -137,10 +143,10 @@ Outcome parseLabelledConcurrentStatement(Parser& p, const Info<std::string_view>
     }
     return alt(
         q, parsePslDirective,
-        [&](Parser& r) { return labelledForm<ArchGenerate, ForGenerate>(r, label, out, parseForGenerateStatement); },
-        [&](Parser& r) { return labelledForm<ArchIfGenerate, IfGenerate>(r, label, out, parseIfGenerateStatement); },
-        [&](Parser& r) { return labelledForm<ArchCaseGenerate, CaseGenerate>(r, label, out, parseCaseGenerateStatement); },
-        [&](Parser& r) { return labelledForm<ArchBlock, Block>(r, label, out, parseBlockStatement); },
+        [&](Parser& r) { return labelledForm<ArchGenerate, ForGenerate>(r, label, out, withLabel(parseForGenerateStatement)); },
+        [&](Parser& r) { return labelledForm<ArchIfGenerate, IfGenerate>(r, label, out, withLabel(parseIfGenerateStatement)); },
+        [&](Parser& r) { return labelledForm<ArchCaseGenerate, CaseGenerate>(r, label, out, withLabel(parseCaseGenerateStatement)); },
+        [&](Parser& r) { return labelledForm<ArchBlock, Block>(r, label, out, withLabel(parseBlockStatement)); },
         [&](Parser& r) { return signalAssignmentForm(r, optionalLabel, out); },
         [&](Parser& r) { return parseComponentInstantiationStatement(r, label, out); },
         [&](Parser& r) {
