@@ -231,6 +231,21 @@ TEST(IllegalVhdl, EndNamesUnlikeTheirConstructs) {
   for (const Case& c : cases) EXPECT_EQ(firstError(c.text), c.error + " ") << c.ghdl << "\n" << c.text;
 }
 
+// The forms that read resolved ports, attributes indexed or sliced, named aggregate targets, an
+// operator symbol before a selection, calls selected after an index and forced aggregates, each
+// broken after it began: refused where the fault stands.
+TEST(IllegalVhdl, FormsBrokenAfterTheyBegin) {
+  expectRefusedWhereTheyStand({
+      {"';' or ')' expected after interface", "entity e is\n  port (s : in bit bus bus);\nend;\n", 2, 24},
+      {"primary expression expected", inProcess("i := s'high(1 to);"), 9, 21},
+      {"primary expression expected", inProcess("(b => c, d =>) := (b => '0', d => '1');"), 9, 18},
+      {"unexpected token '=>' in a primary", inProcess("(b => c, => d) := (b => '0', d => '1');"), 9, 14},
+      {"identifier or \"all\" is expected after '.'", inProcess("\"-\".:= b;"), 9, 9},
+      {"identifier or \"all\" is expected after '.'", inProcess("f(1).;"), 9, 10},
+      {"primary expression expected", inProcess("s <= force (s'range =>);"), 9, 27},
+  });
+}
+
 TEST(IllegalVhdl, ReservedWordsOfVhdl93AsNames) {
   std::vector<Refused> cases = {{"an identifier is expected instead of 'bus'", "entity bus is end;\n", 1, 8}};
   for (std::string_view word :
