@@ -10,7 +10,7 @@ namespace corvane::parser {
 
 using namespace syntax;
 
-Outcome parsePackageBodyDeclarativePart(Parser& p, List<Info<PackageBodyDecl>>& out) {
+Outcome parsePackageBodyDeclarativePart(Parser& p, List<Spanned<PackageBodyDecl>>& out) {
   return parseDeclarativePart(p, Kw::End, KeywordStopSet::PackageDeclItemStart, parsePackageBodyDeclarativeItem, out);
 }
 
@@ -19,7 +19,7 @@ Outcome parsePackageBody(Parser& p, PackageBody& out) {
   if (!seq(parseLocatedIdentifier(p, out.packageBodyName))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Is))) return seq.fail();
   if (!seq(parsePackageBodyDeclarativePart(p, out.packageBodyDecls))) return seq.fail();
-  if (!seq(parseEndStatementOf(p, Construct::PackageBody, out.packageBodyName.infoValue))) return seq.fail();
+  if (!seq(parseEndStatementOf(p, Construct::PackageBody, out.packageBodyName.value))) return seq.fail();
   return seq.ok();
 }
 

@@ -4,8 +4,8 @@
 #include "parser/kernel/expression_memo.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/symbol_lexemes.h"
-#include "parser/lexical/located.h"
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/with_span.h"
+#include "parser/lexical/punctuation.h"
 
 namespace corvane::parser {
 namespace {
@@ -49,16 +49,16 @@ Outcome parseProcedureName(Parser& p, syntax::InstComponent& unit) {
 Outcome parseProcedureCall(Parser& p, syntax::ProcedureCall& out) {
   MemoScope scope(p);
   Seq seq(p);
-  if (!seq(withInfo(p, out.procedure, parseProcedureName))) return seq.fail();
+  if (!seq(withSpan(p, out.procedure, parseProcedureName))) return seq.fail();
   uint32_t beforeArguments = p.s.off;
   if (!seq(parseOptionalProcedureArguments(p, out.arguments))) return seq.fail();
   // A selection after an index (`y(1).z`, `y(1).z(a)`): the tree keeps the last name and its
   // arguments. Looked for only at a "." after arguments, so that it leaves nothing expected
   // elsewhere.
   while (p.s.off != beforeArguments && !p.atEnd() && p.peek() == '.') {
-    syntax::Info<syntax::InstComponent> selected;
+    syntax::Spanned<syntax::InstComponent> selected;
     syntax::PortMap arguments;
-    if (!seq(symbol(p, Tok::Dot)) || !seq(withInfo(p, selected, parseProcedureName))) return seq.fail();
+    if (!seq(symbol(p, Tok::Dot)) || !seq(withSpan(p, selected, parseProcedureName))) return seq.fail();
     beforeArguments = p.s.off;
     if (!seq(parseOptionalProcedureArguments(p, arguments))) return seq.fail();
     out.procedure = selected;

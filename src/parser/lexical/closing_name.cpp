@@ -3,7 +3,7 @@
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/lexeme_bounds.h"
 #include "parser/lexical/name_key.h"
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/punctuation.h"
 #include "text/utf8.h"
 
 namespace corvane::parser {

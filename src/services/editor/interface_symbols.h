@@ -17,9 +17,9 @@ namespace corvane::services {
 // in source order; each symbol keeps the name as written and the start of its
 // generic item. Package and type generics declare nothing here, as an incomplete
 // type declaration declares nothing.
-SymbolList genericSymbols(std::string_view file, const syntax::Opt<syntax::List<syntax::Info<syntax::Generic>>>& generics);
+SymbolList genericSymbols(std::string_view file, const syntax::Opt<syntax::List<syntax::Spanned<syntax::Generic>>>& generics);
 // The same for ports.
-SymbolList portSymbols(std::string_view file, const syntax::Opt<syntax::List<syntax::Info<syntax::Port>>>& ports);
+SymbolList portSymbols(std::string_view file, const syntax::Opt<syntax::List<syntax::Spanned<syntax::Port>>>& ports);
 
 // A table of the pairs; of two pairs with one key the later wins.
 UnitTable symbolTableFromList(const SymbolList& pairs);

@@ -23,7 +23,7 @@ template <class Items>
 SymbolList regionSymbols(std::string_view file, const Items& items) {
   SymbolList symbols;
   for (const auto& item : items) {
-    SymbolList more = itemSymbols(filePosition(file, item.infoStart), item.infoValue);
+    SymbolList more = itemSymbols(filePosition(file, item.start), item.value);
     std::move(more.begin(), more.end(), std::back_inserter(symbols));
   }
   return symbols;

@@ -21,7 +21,7 @@ TEST(AssignmentTarget, NamesAndAggregates) {
       {"(a => ) <= c", ConsumedError, "1:7 unexpected ')' expecting \"--\", \"/*\", '\\', '_', letter, or white space ", ") <= c"},
       {"3 <= c", EmptyError, "1:1 unexpected '3' expecting '(', '\\', '_', or letter ", "3 <= c"},
   };
-  for (const Case& c : cases) check<syntax::LVar>(c, parseAssignmentTarget);
+  for (const Case& c : cases) check<syntax::AssignmentTarget>(c, parseAssignmentTarget);
 }
 
 TEST(AssignmentTarget, HeadsAreTriedAsAUnit) {
@@ -35,12 +35,12 @@ TEST(AssignmentTarget, HeadsAreTriedAsAUnit) {
       {"(a => b) <= c", ConsumedOk, "(b)", "c"},
       {"(a => b) := c", EmptyError, "1:10 unexpected \":=\" expecting \"--\", \"/*\", \"<=\", or white space ", "(a => b) := c"},
   };
-  for (const Case& c : signal) check<syntax::LVar>(c, parseSignalAssignmentHead);
+  for (const Case& c : signal) check<syntax::AssignmentTarget>(c, parseSignalAssignmentHead);
   const Case variable[] = {
       {"r.f(3) := 0", ConsumedOk, "r.f(3)", "0"},
       {"q <= d", EmptyError, "1:3 unexpected \"<=\" expecting \"--\", \"/*\", \":=\", '(', '.', or white space ", "q <= d"},
   };
-  for (const Case& c : variable) check<syntax::LVar>(c, parseVariableAssignmentHead);
+  for (const Case& c : variable) check<syntax::AssignmentTarget>(c, parseVariableAssignmentHead);
 }
 
 std::string delayText(const syntax::Opt<syntax::DelayMechanism>& d) {
