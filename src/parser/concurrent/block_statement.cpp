@@ -50,8 +50,8 @@ Outcome parseBlockRest(Parser& p, const OwnName& label, Block& out) {
 }
 
 Outcome parseBlockStatement(Parser& p, const OwnName& label, Opt<Block>& out) {
-  return recoverAfterKeywordThrough(p, Kw::Block, parseEndStatementFor<Construct::Block>, parseConcurrentStatementStart, out,
-                                    [&](Parser& q, Block& node) { return parseBlockRest(q, label, node); });
+  return recoverAfterKeywordThrough(p, Kw::Block, parseEndStatementFor<Construct::Block>, parseConcurrentStatementStart,
+                                    out, [&](Parser& q, Block& node) { return parseBlockRest(q, label, node); });
 }
 
 }  // namespace corvane::parser

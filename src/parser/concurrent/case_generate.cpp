@@ -25,7 +25,8 @@ Outcome parseCaseGenerateAlternative(Parser& p, WhenGenerate& out) {
   if (!seq(parseAlternativeLabel(p, alternative))) return seq.fail();
   if (!seq(parseChoiceList(p, out.whenChoices))) return seq.fail();
   if (!seq(lexemeToken(p, Tok::Arrow))) return seq.fail();
-  if (!seq(withSpan(p, out.whenBody, [&](Parser& q, GenerateBody& body) { return parseGenerateBranchBody(q, alternative, body); })))
+  if (!seq(withSpan(p, out.whenBody,
+                    [&](Parser& q, GenerateBody& body) { return parseGenerateBranchBody(q, alternative, body); })))
     return seq.fail();
   return seq.ok();
 }
@@ -55,8 +56,9 @@ Outcome parseCaseGenerateRest(Parser& p, const OwnName& label, CaseGenerate& out
 }
 
 Outcome parseCaseGenerateStatement(Parser& p, const OwnName& label, Opt<CaseGenerate>& out) {
-  return recoverAfterKeywordThrough(p, Kw::Case, parseEndStatementFor<Construct::Generate>, parseConcurrentStatementStart, out,
-                                    [&](Parser& q, CaseGenerate& node) { return parseCaseGenerateRest(q, label, node); });
+  return recoverAfterKeywordThrough(
+      p, Kw::Case, parseEndStatementFor<Construct::Generate>, parseConcurrentStatementStart, out,
+      [&](Parser& q, CaseGenerate& node) { return parseCaseGenerateRest(q, label, node); });
 }
 
 }  // namespace corvane::parser

@@ -52,10 +52,9 @@ Outcome selectedAssignmentForm(Parser& p, const Spanned<Opt<std::string_view>>& 
 }
 
 Outcome processForm(Parser& p, const Spanned<Opt<std::string_view>>& label, Statement& out) {
-  return labelledForm<ArchProcess, Process>(
-      p, label, out, [&](Parser& q, Opt<Process>& node) {
-        return parseProcessStatement(q, parseConcurrentStatementStart, label.value, node);
-      });
+  return labelledForm<ArchProcess, Process>(p, label, out, [&](Parser& q, Opt<Process>& node) {
+    return parseProcessStatement(q, parseConcurrentStatementStart, label.value, node);
+  });
 }
 
 Outcome assertionForm(Parser& p, const Spanned<Opt<std::string_view>>& label, Statement& out) {
@@ -143,9 +142,15 @@ Outcome parseLabelledConcurrentStatement(Parser& p, const Spanned<std::string_vi
     }
     return alt(
         q, parsePslDirective,
-        [&](Parser& r) { return labelledForm<ArchGenerate, ForGenerate>(r, label, out, withLabel(parseForGenerateStatement)); },
-        [&](Parser& r) { return labelledForm<ArchIfGenerate, IfGenerate>(r, label, out, withLabel(parseIfGenerateStatement)); },
-        [&](Parser& r) { return labelledForm<ArchCaseGenerate, CaseGenerate>(r, label, out, withLabel(parseCaseGenerateStatement)); },
+        [&](Parser& r) {
+          return labelledForm<ArchGenerate, ForGenerate>(r, label, out, withLabel(parseForGenerateStatement));
+        },
+        [&](Parser& r) {
+          return labelledForm<ArchIfGenerate, IfGenerate>(r, label, out, withLabel(parseIfGenerateStatement));
+        },
+        [&](Parser& r) {
+          return labelledForm<ArchCaseGenerate, CaseGenerate>(r, label, out, withLabel(parseCaseGenerateStatement));
+        },
         [&](Parser& r) { return labelledForm<ArchBlock, Block>(r, label, out, withLabel(parseBlockStatement)); },
         [&](Parser& r) { return signalAssignmentForm(r, optionalLabel, out); },
         [&](Parser& r) { return parseComponentInstantiationStatement(r, label, out); },

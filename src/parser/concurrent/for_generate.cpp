@@ -17,8 +17,9 @@ Outcome parseForGenerate(Parser& p, const OwnName& label, ForGenerate& out) {
   ParameterSpecification parameter;
   if (!seq(parseParameterSpecification(p, parameter))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Generate))) return seq.fail();
-  if (!seq(withSpan(p, out.generateBody,
-                    [](Parser& q, GenerateBody& body) { return parseGenerateStatementBody(q, ConcurrentListEnd::End, {}, body); })))
+  if (!seq(withSpan(p, out.generateBody, [](Parser& q, GenerateBody& body) {
+        return parseGenerateStatementBody(q, ConcurrentListEnd::End, {}, body);
+      })))
     return seq.fail();
   if (!seq(parseEndStatementOf(p, Construct::Generate, label))) return seq.fail();
   out.generateParameter = parameter.name;
@@ -27,7 +28,8 @@ Outcome parseForGenerate(Parser& p, const OwnName& label, ForGenerate& out) {
 }
 
 Outcome parseForGenerateStatement(Parser& p, const OwnName& label, Opt<ForGenerate>& out) {
-  return recoverAfterKeywordThrough(p, Kw::For, parseEndStatementFor<Construct::Generate>, parseConcurrentStatementStart, out,
+  return recoverAfterKeywordThrough(p, Kw::For, parseEndStatementFor<Construct::Generate>,
+                                    parseConcurrentStatementStart, out,
                                     [&](Parser& q, ForGenerate& node) { return parseForGenerate(q, label, node); });
 }
 

@@ -36,7 +36,8 @@ Outcome parseGenerateStatementBody(Parser& p, ConcurrentListEnd end, const OwnNa
   if (!seq(parseConcurrentStatementPart(p, end, out.bodyStatements))) return seq.fail();
   if (!seq(unhinted(p, [&](Parser& q) {
         Seq closer(q);
-        if (!closer(reservedKw(q, Kw::End)) || !closer(parseClosingNameOf(q, alternative)) || !closer(symSemicolonTerm(q)))
+        if (!closer(reservedKw(q, Kw::End)) || !closer(parseClosingNameOf(q, alternative)) ||
+            !closer(symSemicolonTerm(q)))
           return closer.fail();
         return closer.ok();
       })))

@@ -23,7 +23,8 @@ namespace {
 Outcome parseGenerateBranch(Parser& p, const OwnName& alternative, Spanned<GenerateBody>& body) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Generate))) return seq.fail();
-  if (!seq(withSpan(p, body, [&](Parser& q, GenerateBody& read) { return parseGenerateBranchBody(q, alternative, read); })))
+  if (!seq(withSpan(p, body,
+                    [&](Parser& q, GenerateBody& read) { return parseGenerateBranchBody(q, alternative, read); })))
     return seq.fail();
   return seq.ok();
 }
@@ -77,7 +78,8 @@ Outcome parseIfGenerate(Parser& p, IfGenerate& out) {
 }
 
 Outcome parseIfGenerateStatement(Parser& p, const OwnName& label, Opt<IfGenerate>& out) {
-  return recoverAfterKeywordThrough(p, Kw::If, parseEndStatementFor<Construct::Generate>, parseConcurrentStatementStart, out,
+  return recoverAfterKeywordThrough(p, Kw::If, parseEndStatementFor<Construct::Generate>, parseConcurrentStatementStart,
+                                    out,
                                     [&](Parser& q, IfGenerate& node) { return parseIfGenerateRest(q, label, node); });
 }
 

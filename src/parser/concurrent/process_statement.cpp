@@ -22,8 +22,9 @@ Outcome parseProcessStatementRest(Parser& p, const OwnName& label, syntax::Proce
 }
 
 Outcome parseProcessStatement(Parser& p, Recognizer stop, const OwnName& label, syntax::Opt<syntax::Process>& out) {
-  return recoverAfterKeywordThrough(p, Kw::Process, parseEndStatementFor<Construct::Process>, stop, out,
-                                    [&](Parser& q, syntax::Process& node) { return parseProcessStatementRest(q, label, node); });
+  return recoverAfterKeywordThrough(
+      p, Kw::Process, parseEndStatementFor<Construct::Process>, stop, out,
+      [&](Parser& q, syntax::Process& node) { return parseProcessStatementRest(q, label, node); });
 }
 
 }  // namespace corvane::parser

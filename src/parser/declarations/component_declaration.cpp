@@ -30,7 +30,8 @@ Outcome parseComponentDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<sy
   bool present = false;
   Outcome r = recoverCommitted(
       p, [](Parser& q) { return reservedKw(q, Kw::Component); },
-      [&](Parser& q) { return parseComponentBodyAndEnd(q, decl); }, parseEndStatementFor<Construct::Component>, keywordStop(stop), &present);
+      [&](Parser& q) { return parseComponentBodyAndEnd(q, decl); }, parseEndStatementFor<Construct::Component>,
+      keywordStop(stop), &present);
   if (present) out = decl;
   return r;
 }

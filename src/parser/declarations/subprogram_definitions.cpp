@@ -71,7 +71,8 @@ Outcome parseFunctionDefinition(Parser& p, FunctionDef& out) {
   if (!seq(parseFunctionSpecification(p, out.specification))) return seq.fail();
   FunctionBody body{};
   bool present = false;
-  if (!seq(optional(p, [&](Parser& q) { return parseFunctionBodyTail(q, out.specification.name, body); }, &present)))
+  if (!seq(optional(
+          p, [&](Parser& q) { return parseFunctionBodyTail(q, out.specification.name, body); }, &present)))
     return seq.fail();
   if (present) out.body = p.arena->make<FunctionBody>(body);
   return seq.ok();

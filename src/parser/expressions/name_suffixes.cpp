@@ -101,7 +101,8 @@ Outcome parseSubtypeRange(Parser& p, syntax::Range& out) {
   // A range is no value to index.
   const std::string_view name = attribute.attributeName;
   const bool range = isFoldedWord(name, "range") || isFoldedWord(name, "reverse_range");
-  if (!seq(parseAttributeArgument(p, attribute.attributeArgument, range ? AfterValue::NotIndexable : AfterValue::Indexable)))
+  if (!seq(parseAttributeArgument(p, attribute.attributeArgument,
+                                  range ? AfterValue::NotIndexable : AfterValue::Indexable)))
     return seq.fail();
   out.push_back(attribute);
   return seq.ok();

@@ -53,8 +53,10 @@ void checkClosingName(Parser& p, const State& at, std::string_view closing, cons
   e.unexpected.kind = Unexpected::Chunk;
   e.unexpected.off = written.off;
   e.unexpected.ncp = text::codePointCount(runText(p.text, written));
-  if (own) e.expectedName = expected;
-  else e.expected = ExpSet::of(token(Tok::Semicolon).id);
+  if (own)
+    e.expectedName = expected;
+  else
+    e.expected = ExpSet::of(token(Tok::Semicolon).id);
   p.record(e);
 }
 

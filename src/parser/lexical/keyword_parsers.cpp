@@ -32,6 +32,4 @@ Outcome wordKw(Parser& p, Kw k, bool& present) {
   return reservedKw(p, k);
 }
 
-
-
 }  // namespace corvane::parser

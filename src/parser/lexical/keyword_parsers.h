@@ -48,7 +48,6 @@ inline bool atKeyword(const Parser& p, Kw k) {
 // error here reads as it did before the keyword was known. `present` tells which.
 Outcome wordKw(Parser& p, Kw k, bool& present);
 
-
 // The element association head "others"; the aggregate applies `othersAssociation` to the
 // expression it reads after "=>".
 inline Outcome parseOthersAssociation(Parser& p) { return reservedKw(p, Kw::Others); }

@@ -30,7 +30,8 @@ Outcome parseLoopBody(Parser& p, const OwnName& label, syntax::StatementList& ou
   return seq.ok();
 }
 
-Outcome parseForLoopForm(Parser& p, const StatementStop& stop, const OwnName& label, syntax::Opt<syntax::ForLoop>& out) {
+Outcome parseForLoopForm(Parser& p, const StatementStop& stop, const OwnName& label,
+                         syntax::Opt<syntax::ForLoop>& out) {
   return recoverAfterKeyword(p, Kw::For, stop, out, [&](Parser& p, syntax::ForLoop& loop) {
     Seq seq(p);
     ParameterSpecification parameter{};

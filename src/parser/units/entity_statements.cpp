@@ -45,7 +45,9 @@ Outcome parseLabelledEntityStatement(Parser& p, std::vector<EntityStatement>& st
     EntityStatement statement{};
     std::string_view name;
     bool labelled = false;
-    if (!seq(optional(q, [&](Parser& r) { return parseStatementLabel(r, name); }, &labelled))) return seq.fail();
+    if (!seq(optional(
+            q, [&](Parser& r) { return parseStatementLabel(r, name); }, &labelled)))
+      return seq.fail();
     bool postponed = false;
     if (!seq(wordKw(q, Kw::Postponed, postponed))) return seq.fail();
     if (!seq(parseEntityStatement(q, labelled ? OwnName(name) : OwnName(), statement))) return seq.fail();
