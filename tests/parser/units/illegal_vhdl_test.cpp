@@ -231,6 +231,19 @@ TEST(IllegalVhdl, EndNamesUnlikeTheirConstructs) {
   for (const Case& c : cases) EXPECT_EQ(firstError(c.text), c.error + " ") << c.ghdl << "\n" << c.text;
 }
 
+// A misspelt end name is refused at the name and costs nothing else: the process it closes and
+// the statements after it keep their trees.
+TEST(IllegalVhdl, AMisspeltEndNameCostsNothingAroundIt) {
+  const auto result = runDesignFileParser(
+      "end.vhd", inArchitecture("first: process begin wait; end process other;\n  second: process begin wait; end process;"));
+  ASSERT_EQ(result->designFile.size(), 2u);
+  const auto* arch = std::get_if<syntax::ArchTop>(&result->designFile[1].value.designUnit.value);
+  ASSERT_NE(arch, nullptr);
+  EXPECT_EQ(arch->architecture.archStatements.value.size(), 2u);
+  ASSERT_EQ(result->recovered.size(), 1u);
+  EXPECT_EQ(result->recovered[0].line, 6u);
+}
+
 // The forms that read resolved ports, attributes indexed or sliced, named aggregate targets, an
 // operator symbol before a selection, calls selected after an index and forced aggregates, each
 // broken after it began: refused where the fault stands.
