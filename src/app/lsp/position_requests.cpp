@@ -58,7 +58,8 @@ std::string completionHandler(LspSession& session, const nlohmann::json* params)
   return items.resultText(answer);
 }
 
-// The one place to jump to: the unit's own declaration of the name when it has one.
+// The one place to jump to, at the declaration's name: the unit's own declaration of the name when
+// it has one.
 nlohmann::json definitionHandler(LspSession& session, const nlohmann::json* params) {
   auto request = preparePositionRequest(session, params);
   auto line = cursorLine(request);
@@ -67,7 +68,7 @@ nlohmann::json definitionHandler(LspSession& session, const nlohmann::json* para
   std::optional<services::Loc> place = services::definitionFor(*request.project->served, *tables.scopes,
                                                                *tables.index, requestLocation(request, *line));
   if (!place) return nlohmann::json::array();
-  return locToLocation(*place, {request.file, request.uri}, LocationSpan::Line);
+  return locToLocation(*place, {request.file, request.uri});
 }
 
 // Every place where the word at the cursor is instantiated or named in a use clause, by the word
@@ -83,7 +84,7 @@ nlohmann::json referencesHandler(LspSession& session, const nlohmann::json* para
     if (auto declaration = services::definitionFor(*request.project->served, *tables.scopes, *tables.index, location))
       places.insert(places.begin(), std::move(*declaration));
   }
-  return locsToLocations(places, {request.file, request.uri}, LocationSpan::Name);
+  return locsToLocations(places, {request.file, request.uri});
 }
 
 }  // namespace corvane::app::lsp

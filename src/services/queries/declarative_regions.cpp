@@ -4,7 +4,7 @@
 
 #include "parser/lexical/name_key.h"
 #include "services/editor/interface_symbols.h"
-#include "services/queries/text_lines.h"
+#include "services/symbols/declaration_symbols.h"
 #include "services/symbols/item_symbols.h"
 #include "syntax/declarative_items.h"
 
@@ -80,8 +80,8 @@ class RegionWalk {
     } else if (const auto* block = std::get_if<ArchBlock>(&statement)) {
       const Block& body = block->labelled.statement;
       Region region = open();
-      region.add(genericSymbols(file_, body.blockHeader.headerGenerics));
-      region.add(portSymbols(file_, body.blockHeader.headerPorts));
+      region.add(genericSymbols(file_, *parse_.text, body.blockHeader.headerGenerics));
+      region.add(portSymbols(file_, *parse_.text, body.blockHeader.headerPorts));
       region.add(body.blockDecls.infoValue);
       generateOrBlockBody(body.blockDecls.infoValue, body.blockStatements.infoValue);
     } else if (const auto* generate = std::get_if<ArchGenerate>(&statement)) {
@@ -108,7 +108,7 @@ class RegionWalk {
     }
     template <class Items>
     Region& add(const Items& items) {
-      add(regionSymbols(walk_.file_, items));
+      add(regionSymbols(walk_.file_, *walk_.parse_.text, items));
       forEachUseClause(items, [&](const Info<Use>& clause) { walk_.uses.push_back(&clause.infoValue); });
       return *this;
     }
@@ -124,18 +124,18 @@ class RegionWalk {
 
   Region open() { return Region(*this, regions.emplace_back()); }
 
-  // A parameter's place: the line its name stands on, else the subprogram's.
-  FilePosition placeOf(std::string_view name, const SourcePos& subprogram) const {
-    FilePosition position = filePosition(file_, subprogram);
-    if (auto line = lineOfView(parse_, name)) position.line = *line;
-    return position;
+  // A parameter's symbol, at the line its name stands on, else the subprogram's.
+  Symbol parameterSymbol(std::string_view name, const SourcePos& subprogram, SymbolKind kind) const {
+    Symbol symbol = declaredSymbol(DeclarationSite{file_, *parse_.text, subprogram}, name, std::move(kind));
+    if (symbol.namePlace.line > 0) symbol.symbolPosition.line = symbol.namePlace.line;
+    return symbol;
   }
 
   void parameters(Region& region, const List<ProcedurePort>& ports, const SourcePos& at) {
     for (const ProcedurePort& port : ports) {
       for (std::string_view name : port.names) {
         SymbolList pair;
-        pair.emplace_back(parser::nameKey(name), Symbol{std::string(name), placeOf(name, at), parameterKind(port)});
+        pair.emplace_back(parser::nameKey(name), parameterSymbol(name, at, parameterKind(port)));
         region.add(std::move(pair));
       }
     }
@@ -145,8 +145,7 @@ class RegionWalk {
     for (const FunctionParam& parameter : list) {
       for (const ParameterName& name : parameter.names) {
         SymbolList pair;
-        pair.emplace_back(parser::nameKey(name.name),
-                          Symbol{std::string(name.name), placeOf(name.name, at), parameterKind(parameter, name)});
+        pair.emplace_back(parser::nameKey(name.name), parameterSymbol(name.name, at, parameterKind(parameter, name)));
         region.add(std::move(pair));
       }
     }

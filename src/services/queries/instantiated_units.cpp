@@ -108,18 +108,18 @@ class InstantiationWalk {
 
 struct ComponentFound {
   const ComponentDecl* component;
-  std::string_view file;
-  int64_t line;
+  const parser::ParseResult* parse;  // that declares it
+  SourcePos start;                   // of its item
 };
 
-// The component of that key declared among the located items of a declarative part, and the line
-// of its item.
+// The component of that key declared among the located items of a declarative part, and where its
+// item starts.
 template <class Items>
-const ComponentDecl* componentIn(const Items& declarations, const std::string& key, int64_t& line) {
+const ComponentDecl* componentIn(const Items& declarations, const std::string& key, SourcePos& start) {
   for (const auto& item : declarations) {
     const auto* declaration = std::get_if<ComponentDecl>(&item.infoValue);
     if (declaration && parser::nameKey(declaration->componentDeclName) == key) {
-      line = item.infoStart.line;
+      start = item.infoStart;
       return declaration;
     }
   }
@@ -130,14 +130,16 @@ std::optional<ComponentFound> componentOfPackage(const Database& index, const Un
   auto rows = index.packageTable.rowsWithKey(package);
   if (rows.empty()) return std::nullopt;
   const PackageEntry& entry = rows.front()->rowValue;
-  int64_t line = 0;
-  const ComponentDecl* component = componentIn(entry.importer.packageUnit.infoValue->packageDecls, key, line);
+  SourcePos start;
+  const ComponentDecl* component = componentIn(entry.importer.packageUnit.infoValue->packageDecls, key, start);
   if (component == nullptr) return std::nullopt;
-  return ComponentFound{component, entry.parsed->fileName, line};
+  return ComponentFound{component, entry.parsed.get(), start};
 }
 
 InstantiatedUnit fromComponent(const ComponentFound& found) {
-  return InstantiatedUnit{true, found.component->componentDeclName, found.file, found.line,
+  const std::string_view name = found.component->componentDeclName;
+  return InstantiatedUnit{true, name, found.parse->fileName, *found.parse->text, found.start.line,
+                          namePlaceOf(*found.parse->text, found.start, name),
                           found.component->componentGenerics, found.component->componentPorts};
 }
 
@@ -149,13 +151,13 @@ std::optional<InstantiatedUnit> entityNamed(const Database& index, const Resolve
       const Info<DesignUnit>& unit = item.infoValue.designUnit;
       const auto* top = std::get_if<EntityTop>(&unit.infoValue);
       if (top && parser::nameKey(top->entity.entityName.infoValue) == key.unit)
-        return fromEntity(top->entity, resolved.parse->fileName, unit.infoStart.line);
+        return fromEntity(top->entity, *resolved.parse, unit.infoStart.line);
     }
   }
   auto rows = index.entityTable.rowsWithKey(key);
   if (rows.empty()) return std::nullopt;
   const EntityEntry& entry = rows.front()->rowValue;
-  return fromEntity(*entry.importer.infoValue, entry.parsed->fileName, entry.importer.infoStart.line);
+  return fromEntity(*entry.importer.infoValue, *entry.parsed, entry.importer.infoStart.line);
 }
 
 // The entity that the configuration under `key` configures, of the configuration's library: the
@@ -343,8 +345,10 @@ std::optional<InstantiationAt> openMapBefore(std::string_view text, std::size_t 
   return at;
 }
 
-InstantiatedUnit fromEntity(const Entity& entity, std::string_view file, int64_t line) {
-  return InstantiatedUnit{false, entity.entityName.infoValue, file, line, entity.entityGenerics.infoValue,
+InstantiatedUnit fromEntity(const Entity& entity, const parser::ParseResult& parse, int64_t line) {
+  const syntax::Info<std::string_view>& name = entity.entityName;
+  return InstantiatedUnit{false, name.infoValue, parse.fileName, *parse.text, line,
+                          namePlaceOf(*parse.text, name.infoStart, name.infoValue), entity.entityGenerics.infoValue,
                           entity.entityPorts.infoValue};
 }
 
@@ -361,8 +365,8 @@ std::string declarationText(std::string_view name, const SymbolKind& kind) {
   return syntax::printer::render(renderHoverDecl(name, kind), syntax::printer::widePage);
 }
 
-SymbolList InstantiatedUnit::genericSymbols() const { return services::genericSymbols(file, generics); }
-SymbolList InstantiatedUnit::portSymbols() const { return services::portSymbols(file, ports); }
+SymbolList InstantiatedUnit::genericSymbols() const { return services::genericSymbols(file, text, generics); }
+SymbolList InstantiatedUnit::portSymbols() const { return services::portSymbols(file, text, ports); }
 
 std::optional<InstantiatedUnit> instantiatedUnit(const QueryContext& ide, const Database& index,
                                                  const RequestLocation& request, const ResolvedRequest& resolved,
@@ -390,9 +394,9 @@ std::optional<InstantiatedUnit> instantiatedUnit(const QueryContext& ide, const 
     return std::nullopt;
   }
   for (auto region = at.regions.rbegin(); region != at.regions.rend(); ++region) {
-    int64_t line = 0;
-    if (const ComponentDecl* component = componentIn(**region, key, line))
-      return fromComponent(ComponentFound{component, resolved.parse->fileName, line});
+    SourcePos start;
+    if (const ComponentDecl* component = componentIn(**region, key, start))
+      return fromComponent(ComponentFound{component, resolved.parse.get(), start});
   }
   for (const PackageScope& scope : resolved.visibleSymbols.packages) {
     if (auto found = componentOfPackage(index, scope.package, key)) return fromComponent(*found);

@@ -19,13 +19,18 @@ using namespace syntax;
 
 std::string labelled(std::string_view label, std::string_view name) { return std::string(label) + std::string(name); }
 
+// The place of a name of the parse, declared by what begins on `line`.
+Loc declaredAt(const parser::ParseResult& parse, uint32_t line, std::string_view name) {
+  return Loc{parse.fileName, line, namePlaceOfView(parse, name)};
+}
+
 // The innermost loop or for-generate parameter of that key whose statement holds the cursor line.
 class ParameterSearch {
  public:
-  ParameterSearch(const std::string& key, int64_t cursorLine) : key_(key), cursorLine_(cursorLine) {}
+  ParameterSearch(const parser::ParseResult& parse, const std::string& key, int64_t cursorLine)
+      : parse_(parse), key_(key), cursorLine_(cursorLine) {}
 
   std::optional<LocalName> found;
-  std::string_view file;
 
   void concurrent(const List<Info<ArchConcurrentStatement>>& statements) {
     for (const Info<ArchConcurrentStatement>& item : statements) {
@@ -62,6 +67,7 @@ class ParameterSearch {
   }
 
  private:
+  const parser::ParseResult& parse_;
   const std::string& key_;
   int64_t cursorLine_;
 
@@ -69,14 +75,14 @@ class ParameterSearch {
     std::string text = "FOR " + std::string(name) + " IN " +
                        printer::render(printer::printRangeConstraint(range), printer::widePage) + " (" +
                        printer::render(declLocationDoc(ThisUnit{}), printer::widePage) + ")";
-    found = LocalName{Loc{std::string(file), line}, std::move(text)};
+    found = LocalName{declaredAt(parse_, line, name), std::move(text)};
   }
 
   // A loop's label, answered at the loop's first line wherever the loop names it (`exit`, `next`, `end loop`).
   void loopLabel(const Info<OptionallyLabelled<SequentialStatement>>& item) {
     const Opt<std::string_view>& label = item.infoValue.label.infoValue;
     if (label && parser::nameKey(*label) == key_)
-      found = LocalName{Loc{std::string(file), item.infoStart.line}, labelled(labels::loopLabel, *label)};
+      found = LocalName{declaredAt(parse_, item.infoStart.line, *label), labelled(labels::loopLabel, *label)};
   }
 
   void nested(const ArchConcurrentStatement& statement) {
@@ -129,8 +135,7 @@ class ParameterSearch {
 std::optional<LocalName> loopParameter(const ResolvedRequest& resolved, int64_t cursorLine, const std::string& key) {
   auto unit = designUnitAtLine(cursorLine, resolved.parse->designFile);
   if (!unit) return std::nullopt;
-  ParameterSearch search(key, cursorLine);
-  search.file = resolved.parse->fileName;
+  ParameterSearch search(*resolved.parse, key, cursorLine);
   if (const auto* architecture = std::get_if<ArchTop>(unit->unit)) {
     search.declarations(architecture->architecture.archDecls.infoValue);
     search.concurrent(architecture->architecture.archStatements.infoValue);
@@ -141,16 +146,19 @@ std::optional<LocalName> loopParameter(const ResolvedRequest& resolved, int64_t 
 }
 
 // The labels of concurrent statements at any depth, with the texts their own places show.
-std::optional<LocalName> statementLabel(std::string_view file, const List<Info<ArchConcurrentStatement>>& statements,
-                                        const std::string& key) {
+std::optional<LocalName> statementLabel(const parser::ParseResult& parse,
+                                        const List<Info<ArchConcurrentStatement>>& statements, const std::string& key) {
   for (const Info<ArchConcurrentStatement>& item : statements) {
     const ArchConcurrentStatement& statement = item.infoValue;
     std::optional<std::string> text;
+    std::string_view declared;
     auto named = [&](std::string_view label, std::string_view name) {
-      if (parser::nameKey(name) == key) text = labelled(label, name);
+      if (parser::nameKey(name) != key) return;
+      text = labelled(label, name);
+      declared = name;
     };
     auto inner = [&](const Info<GenerateBody>& body) -> std::optional<LocalName> {
-      return statementLabel(file, body.infoValue.bodyStatements.infoValue, key);
+      return statementLabel(parse, body.infoValue.bodyStatements.infoValue, key);
     };
     std::optional<LocalName> deeper;
     if (const auto* process = std::get_if<ArchProcess>(&statement)) {
@@ -161,7 +169,7 @@ std::optional<LocalName> statementLabel(std::string_view file, const List<Info<A
       named(labels::instantiationLabel, inst->labelled.label.infoValue);
     } else if (const auto* block = std::get_if<ArchBlock>(&statement)) {
       named(labels::blockLabel, block->labelled.label.infoValue);
-      deeper = statementLabel(file, block->labelled.statement.blockStatements.infoValue, key);
+      deeper = statementLabel(parse, block->labelled.statement.blockStatements.infoValue, key);
     } else if (const auto* generate = std::get_if<ArchGenerate>(&statement)) {
       named(labels::forGenerateLabel, generate->labelled.label.infoValue);
       deeper = inner(generate->labelled.statement.generateBody);
@@ -175,7 +183,7 @@ std::optional<LocalName> statementLabel(std::string_view file, const List<Info<A
       for (const WhenGenerate& alternative : caseGenerate->labelled.statement.caseAlternatives)
         if (!deeper) deeper = inner(alternative.whenBody);
     }
-    if (text) return LocalName{Loc{std::string(file), item.infoStart.line}, std::move(*text)};
+    if (text) return LocalName{declaredAt(parse, item.infoStart.line, declared), std::move(*text)};
     if (deeper) return deeper;
   }
   return std::nullopt;
@@ -183,22 +191,26 @@ std::optional<LocalName> statementLabel(std::string_view file, const List<Info<A
 
 // The name of a design unit that holds the cursor line, or a label of its statements (an architecture's).
 std::optional<LocalName> unitOrLabel(const parser::ParseResult& parse, int64_t cursorLine, const std::string& key) {
-  const std::string_view file = parse.fileName;
   for (const Info<Top>& item : parse.designFile) {
     const Info<DesignUnit>& unit = item.infoValue.designUnit;
     if (!holdsLine(item, cursorLine) || std::holds_alternative<ContextTop>(unit.infoValue)) continue;
     std::optional<std::string> text;
+    std::string_view declared;
     auto named = [&](std::string_view label, std::string_view name) {
-      if (parser::nameKey(name) == key) text = labelled(label, name);
+      if (parser::nameKey(name) != key) return;
+      text = labelled(label, name);
+      declared = name;
     };
     if (const auto* entity = std::get_if<EntityTop>(&unit.infoValue)) {
       // An entity is described with its interface, as where it is instantiated.
-      if (parser::nameKey(entity->entity.entityName.infoValue) == key)
-        text = unitDeclarationText(fromEntity(entity->entity, file, unit.infoStart.line));
+      if (parser::nameKey(entity->entity.entityName.infoValue) == key) {
+        text = unitDeclarationText(fromEntity(entity->entity, parse, unit.infoStart.line));
+        declared = entity->entity.entityName.infoValue;
+      }
     } else if (const auto* architecture = std::get_if<ArchTop>(&unit.infoValue)) {
       named(labels::architectureName, architecture->architecture.archName.infoValue);
       if (!text) {
-        if (auto label = statementLabel(file, architecture->architecture.archStatements.infoValue, key)) return label;
+        if (auto label = statementLabel(parse, architecture->architecture.archStatements.infoValue, key)) return label;
       }
     } else if (const auto* package = std::get_if<PackageTop>(&unit.infoValue)) {
       named(labels::packageName, package->package.packageName.infoValue);
@@ -207,13 +219,18 @@ std::optional<LocalName> unitOrLabel(const parser::ParseResult& parse, int64_t c
     } else if (const auto* instance = std::get_if<PackageInstantiationTop>(&unit.infoValue)) {
       named(labels::packageName, instance->packageInstantiation.instanceName);
     }
-    if (text) return LocalName{Loc{std::string(file), unit.infoStart.line}, std::move(*text), true};
+    if (text) return LocalName{declaredAt(parse, unit.infoStart.line, declared), std::move(*text), true};
   }
   return std::nullopt;
 }
 
-LocalName elementName(const RecordElement& element, std::string_view file, uint32_t line, const std::string& word) {
-  return LocalName{Loc{std::string(file), line},
+// The element's hover and place in `source`, the parse of its record's file; none when the element
+// does not stand in it.
+std::optional<LocalName> elementName(const RecordElement& element, const parser::ParseResult& source,
+                                     const std::string& word) {
+  const NamePlace place = namePlaceOfView(source, element.name);
+  if (place.line == 0) return std::nullopt;
+  return LocalName{Loc{std::string(element.record->symbolPosition.file), place.line, place},
                    printer::render(renderElementHover(word, *element.subtype, element.record->symbolName),
                                    printer::widePage)};
 }
@@ -243,9 +260,8 @@ std::optional<LocalName> elementDeclaredOn(const ResolvedRequest& resolved, std:
       const char* at = element.name.data();
       if (at < cursorLine.data() || at >= cursorLine.data() + cursorLine.size()) return false;
       if (parser::nameKey(element.name) != key) return false;
-      auto line = lineOfView(*resolved.parse, element.name);
-      if (line) found = elementName(element, resolved.parse->fileName, *line, word);
-      return line.has_value();
+      found = elementName(element, *resolved.parse, word);
+      return found.has_value();
     });
     return found.has_value();
   });
@@ -260,9 +276,8 @@ std::optional<LocalName> visibleElementNamed(const Database& index, const Resolv
     forEachElement(entries, [&](const RecordElement& element) {
       if (parser::nameKey(element.name) != key) return false;
       const auto* source = recordSourceParse(index, *resolved.parse, element);
-      auto line = source ? lineOfView(*source, element.name) : std::nullopt;
-      if (line) found = elementName(element, element.record->symbolPosition.file, *line, word);
-      return line.has_value();
+      if (source) found = elementName(element, *source, word);
+      return found.has_value();
     });
     return found.has_value();
   };

@@ -44,6 +44,7 @@ class FileLibrary {
 // An architecture's entity: its declaration, the file that holds it and its context clause.
 struct EntityOfArchitecture {
   std::string_view file;
+  std::string_view text;  // the file's
   const syntax::Entity* entity;
   ContextClauseItems contextClause;
 };
@@ -57,14 +58,14 @@ std::optional<EntityOfArchitecture> entityOfArchitecture(const Database& index, 
   for (const auto& item : parse.designFile) {
     const auto* top = std::get_if<syntax::EntityTop>(&item.infoValue.designUnit.infoValue);
     if (top && parser::nameKey(top->entity.entityName.infoValue) == key)
-      return EntityOfArchitecture{parse.fileName, &top->entity, item.infoValue.contextClause.infoValue};
+      return EntityOfArchitecture{parse.fileName, *parse.text, &top->entity, item.infoValue.contextClause.infoValue};
   }
   if (!libraryKey) return std::nullopt;
   auto rows = index.entityTable.rowsWithKey(UnitKey{*libraryKey, key});
   if (rows.empty()) return std::nullopt;
   // The entity's symbols name the file the index holds it from.
   const EntityEntry& entry = rows.front()->rowValue;
-  return EntityOfArchitecture{entry.parsed->fileName, entry.importer.infoValue, entry.contextClause};
+  return EntityOfArchitecture{entry.parsed->fileName, *entry.parsed->text, entry.importer.infoValue, entry.contextClause};
 }
 
 // The packages that an architecture sees through its entity's use clauses: each
@@ -82,9 +83,10 @@ void addSymbols(SymbolList pairs, PackageSymbols& table) {
   for (auto& [key, symbol] : pairs) table[key].push_back(std::move(symbol));
 }
 
-void addEntityInterface(std::string_view file, const syntax::Entity& entity, PackageSymbols& local) {
-  addSymbols(portSymbols(file, entity.entityPorts.infoValue), local);
-  addSymbols(genericSymbols(file, entity.entityGenerics.infoValue), local);
+void addEntityInterface(std::string_view file, std::string_view text, const syntax::Entity& entity,
+                        PackageSymbols& local) {
+  addSymbols(portSymbols(file, text, entity.entityPorts.infoValue), local);
+  addSymbols(genericSymbols(file, text, entity.entityGenerics.infoValue), local);
 }
 
 // A unit's declarative part: its symbols and its use clauses, in order.
@@ -99,7 +101,7 @@ template <class Items>
 std::shared_ptr<const UnitPart> keptPart(const parser::ParseResult& parse, const Items& items) {
   return std::static_pointer_cast<const UnitPart>(parse.derived(&items, [&] {
     auto part = std::make_shared<UnitPart>();
-    addSymbols(regionSymbols(parse.fileName, items), part->symbols);
+    addSymbols(regionSymbols(parse.fileName, *parse.text, items), part->symbols);
     syntax::forEachUseClause(items, [&](const syntax::Info<syntax::Use>& clause) { part->uses.push_back(&clause.infoValue); });
     return std::shared_ptr<const void>(std::shared_ptr<const UnitPart>(std::move(part)));
   }));
@@ -334,9 +336,9 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
   // The unit's own declarations beyond its declarative part: an entity's interface, an
   // architecture's entity's.
   if (const auto* entity = std::get_if<syntax::EntityTop>(unit->unit))
-    addEntityInterface(resolved.parse->fileName, entity->entity, visible.local);
+    addEntityInterface(resolved.parse->fileName, *resolved.parse->text, entity->entity, visible.local);
   else if (archEntity)
-    addEntityInterface(archEntity->file, *archEntity->entity, visible.local);
+    addEntityInterface(archEntity->file, archEntity->text, *archEntity->entity, visible.local);
   return resolved;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "parser/parse_result.h"
+#include "services/symbols/name_place.h"
 
 namespace corvane::services {
 
@@ -16,5 +17,8 @@ int64_t parserColumnOf(std::string_view line, int64_t codePoints);
 
 // The line (from 1) on which a view into the parse's text begins; none for a view that lies elsewhere.
 std::optional<uint32_t> lineOfView(const parser::ParseResult& parse, std::string_view view);
+
+// Where a name, a view into the parse's text, stands; no place for a view that lies elsewhere.
+NamePlace namePlaceOfView(const parser::ParseResult& parse, std::string_view name);
 
 }  // namespace corvane::services

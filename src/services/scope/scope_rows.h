@@ -14,10 +14,6 @@ namespace corvane::services {
 
 using ScopeTableRow = ScopeTable::TableRow;
 
-// Where `name`, a view into `text`, stands; `from` is a place of the text at or before it, within
-// the construct that holds it. A name that is no view into the text has no place.
-NamePlace namePlaceOf(std::string_view text, const syntax::SourcePos& from, std::string_view name);
-
 // The row of `name`, a view into the parsed `text`, in the construct that starts at `start`.
 ScopeTableRow scopeRowAt(std::string_view file, std::string_view text, const syntax::SourcePos& start,
                          std::string_view name);

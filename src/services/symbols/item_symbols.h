@@ -13,17 +13,18 @@
 
 namespace corvane::services {
 
-SymbolList itemSymbols(const FilePosition& position, const syntax::PackageDecl& item);
-SymbolList itemSymbols(const FilePosition& position, const syntax::PackageBodyDecl& item);
-SymbolList itemSymbols(const FilePosition& position, const syntax::ArchDecl& item);
-SymbolList itemSymbols(const FilePosition& position, const syntax::ProcessDecl& item);
+SymbolList itemSymbols(const DeclarationSite& site, const syntax::PackageDecl& item);
+SymbolList itemSymbols(const DeclarationSite& site, const syntax::PackageBodyDecl& item);
+SymbolList itemSymbols(const DeclarationSite& site, const syntax::ArchDecl& item);
+SymbolList itemSymbols(const DeclarationSite& site, const syntax::ProcessDecl& item);
 
-// The symbols of a whole region: `itemSymbols` over its items, in order.
+// The symbols of a whole region of the file `file`, whose text is `text`: `itemSymbols` over its
+// items, in order.
 template <class Items>
-SymbolList regionSymbols(std::string_view file, const Items& items) {
+SymbolList regionSymbols(std::string_view file, std::string_view text, const Items& items) {
   SymbolList symbols;
   for (const auto& item : items) {
-    SymbolList more = itemSymbols(filePosition(file, item.infoStart), item.infoValue);
+    SymbolList more = itemSymbols(DeclarationSite{file, text, item.infoStart}, item.infoValue);
     std::move(more.begin(), more.end(), std::back_inserter(symbols));
   }
   return symbols;

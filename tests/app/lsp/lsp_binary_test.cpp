@@ -601,8 +601,8 @@ TEST(LspBinary, HoverCompletionAndDefinitionAnswerFromTheOpenText) {
                                            {"contentChanges", json::array({{{"text", text}}})}});
 
   json definition = ask("textDocument/definition", 4, 10);
-  EXPECT_EQ(definition, json::parse(R"({"uri": ")" + uri + R"(", "range": {"start": {"line": 4, "character": 0},
-      "end": {"line": 4, "character": 1}}})"));
+  EXPECT_EQ(definition, json::parse(R"({"uri": ")" + uri + R"(", "range": {"start": {"line": 4, "character": 9},
+      "end": {"line": 4, "character": 10}}})"));
   json inPackage = ask("textDocument/definition", 0, 10);
   EXPECT_EQ(inPackage["uri"], project.uri("pkg.vhd"));
   EXPECT_EQ(ask("textDocument/definition", 4, 1), json::array());

@@ -1,4 +1,4 @@
-#include "services/scope/scope_rows.h"
+#include "services/symbols/name_place.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace corvane::services {
 namespace {
 
 // The place of the name "x" in each text, asked from the text's start (line 1, column 1).
-TEST(ScopeRows, ANameIsPlacedOnItsOwnLineInUtf16Units) {
+TEST(NamePlace, ANameIsPlacedOnItsOwnLineInUtf16Units) {
   struct Case {
     std::string text;
     NamePlace expected;
