@@ -672,6 +672,12 @@ TEST(LspBinary, LiteralsAreShownAsWritten) {
       "  constant DELAY_C : time := 1  ns;\n"
       "  type node_ptr is access integer;\n"
       "  constant NONE_C : node_ptr := null;\n"                    // 9
+      "  constant PLAIN_C : integer := 42;\n"
+      "  constant GROUPED_C : integer := 1_000;\n"
+      "  constant POWER_C : integer := 1E3;\n"
+      "  constant REAL_C : real := 1.0e3;\n"
+      "  constant TRAIL_C : real := 2.50;\n"
+      "  constant WAIT_C : time := 1_000 ps;\n"                   // 15
       "end package;\n";
   client.notify("textDocument/didOpen", textDocument(uri, text));
   const std::pair<int, std::string> cases[] = {
@@ -683,6 +689,12 @@ TEST(LspBinary, LiteralsAreShownAsWritten) {
       {6, "CONSTANT SCALED_C : integer := 2#1#E4"},
       {7, "CONSTANT DELAY_C : time := 1 ns"},
       {9, "CONSTANT NONE_C : node_ptr := null"},
+      {10, "CONSTANT PLAIN_C : integer := 42"},
+      {11, "CONSTANT GROUPED_C : integer := 1_000"},
+      {12, "CONSTANT POWER_C : integer := 1E3"},
+      {13, "CONSTANT REAL_C : real := 1.0e3"},
+      {14, "CONSTANT TRAIL_C : real := 2.50"},
+      {15, "CONSTANT WAIT_C : time := 1_000 ps"},
   };
   for (const auto& [line, shown] : cases) {
     json hover = client.request("textDocument/hover", positionParams(uri, line, 12))["result"];
@@ -692,7 +704,7 @@ TEST(LspBinary, LiteralsAreShownAsWritten) {
   typed.insert(typed.find("end package"), "  constant USE_C : time := DEL;\n");
   client.notify("textDocument/didChange", {{"textDocument", {{"uri", uri}, {"version", 2}}},
                                            {"contentChanges", json::array({{{"text", typed}}})}});
-  json items = client.request("textDocument/completion", positionParams(uri, 10, 30))["result"];
+  json items = client.request("textDocument/completion", positionParams(uri, 16, 30))["result"];
   ASSERT_FALSE(items.empty());
   EXPECT_EQ(items[0].at("detail"), "CONSTANT time := 1 ns") << items;
 }
