@@ -36,7 +36,10 @@ const char* kPackage =
     "    return n * 2;\n"
     "  end function;\n"
     "end package body;\n";
-const char* kLeaf = "entity leaf_e is\n  port (d : in bit);\nend entity;\n";
+const char* kLeaf =
+    "entity leaf_e is\n  port (d : in bit);\nend entity;\n"
+    "\n"
+    "entity twin is\nend entity;\n";
 const char* kTop =
     "use work.defs_pkg.all;\n"
     "\n"
@@ -52,9 +55,12 @@ const char* kTop =
     "  component leaf is\n"
     "    port (d : in bit);\n"
     "  end component;\n"
+    "  component twin is\n"
+    "  end component;\n"
     "begin\n"
     "  u1: leaf port map (d => clk);\n"
     "  u2: entity work.leaf_e port map (d => clk);\n"
+    "  u3: twin;\n"
     "  main: process (clk)\n"
     "  begin\n"
     "    count <= twice(WIDTH) + LIMIT + lim + r.field;\n"
@@ -81,9 +87,11 @@ const std::vector<Case> kCases = {
     {"parameter", "pkg.vhd", "n * 2", 0, "pkg.vhd 12:18-19", "pkg.vhd:13"},
     {"entity", "top.vhd", "leaf_e", 0, "leaf.vhd 0:7-13", "leaf.vhd:1"},
     {"component", "top.vhd", "leaf port", 0, "top.vhd 11:12-16", "top.vhd:12"},
+    // The component, then the entity that the scope tables hold under its name.
+    {"component and entity", "top.vhd", "twin;", 0, "top.vhd 14:12-16", "top.vhd:15 leaf.vhd:5"},
     {"formal of a component", "top.vhd", "d =>", 0, "top.vhd 12:10-11", "top.vhd:13"},
     {"formal of an entity", "top.vhd", "d =>", 1, "leaf.vhd 1:8-9", "leaf.vhd:2"},
-    {"label", "top.vhd", "main;", 0, "top.vhd 17:2-6", "top.vhd:18"},
+    {"label", "top.vhd", "main;", 0, "top.vhd 20:2-6", "top.vhd:21"},
     {"alias", "top.vhd", "lim +", 0, "pkg.vhd 8:8-11", "pkg.vhd:9"},
     // The socket names the line where the type's declaration begins.
     {"enumeration literal", "top.vhd", "busy", 0, "pkg.vhd 2:19-23", "pkg.vhd:2"},

@@ -53,8 +53,8 @@ bool onPackageBodyName(const parser::ParseResult& parse, const RequestLocation& 
 
 // The places that only the editor's text can tell, in the order they are tried: a formal of a map
 // (the instantiated unit's port or generic, or nothing), the component that an instantiation names
-// (an entity's name is answered from the scope tables), a record element after a dot, a name
-// declared in the file where no table holds it. True when the answer is complete.
+// (ahead of the entities of its name that the scope tables hold, as for an entity's name), a record
+// element after a dot. True when the answer is complete.
 bool textualDefinitions(const QueryContext& ide, const Database& index, const RequestLocation& request,
                         const ResolvedRequest& resolved, std::string_view line, const std::string& word,
                         Definitions& found) {
@@ -68,10 +68,9 @@ bool textualDefinitions(const QueryContext& ide, const Database& index, const Re
     }
     if (at->part == InstantiationPart::UnitName && parser::nameKey(at->named.name) == key) {
       auto unit = instantiatedUnit(ide, index, request, resolved, *at);
-      if (unit && unit->isComponent) {
+      if (unit && unit->isComponent)
         found.precise.push_back(Loc{std::string(unit->file), unit->line, unit->namePlace});
-        return true;
-      }
+      return false;
     }
   }
   NameParts parts = namePartsBeforeCursor(line, request.column);
