@@ -45,20 +45,20 @@ void noteInterface(Declared& declared, std::string_view file, std::string_view u
   };
   if (generics) {
     for (const auto& item : *generics)
-      if (const auto* object = std::get_if<syntax::GenericGenericObject>(&item.infoValue))
-        note(object->object.names, item.infoStart.line);
+      if (const auto* object = std::get_if<syntax::GenericGenericObject>(&item.value))
+        note(object->object.names, item.start.line);
   }
   if (ports) {
-    for (const auto& item : *ports) note(item.infoValue.names, item.infoStart.line);
+    for (const auto& item : *ports) note(item.value.names, item.start.line);
   }
 }
 
 void noteUnits(Declared& declared, const parser::ParseResult& parse) {
   for (const auto& item : parse.designFile) {
-    const auto& unit = item.infoValue.designUnit.infoValue;
+    const auto& unit = item.value.designUnit.value;
     if (const auto* entity = std::get_if<syntax::EntityTop>(&unit)) {
-      noteInterface(declared, parse.fileName, entity->entity.entityName.infoValue,
-                    entity->entity.entityGenerics.infoValue, entity->entity.entityPorts.infoValue);
+      noteInterface(declared, parse.fileName, entity->entity.entityName.value,
+                    entity->entity.entityGenerics.value, entity->entity.entityPorts.value);
     }
     auto components = [&](const auto& declarations) {
       for (const auto& declaration : declarations) {
@@ -68,12 +68,12 @@ void noteUnits(Declared& declared, const parser::ParseResult& parse) {
                 noteInterface(declared, parse.fileName, value.componentDecl.componentDeclName,
                               value.componentDecl.componentGenerics, value.componentDecl.componentPorts);
             },
-            static_cast<const typename std::decay_t<decltype(declaration.infoValue)>::variant&>(declaration.infoValue));
+            static_cast<const typename std::decay_t<decltype(declaration.value)>::variant&>(declaration.value));
       }
     };
     if (const auto* package = std::get_if<syntax::PackageTop>(&unit)) components(package->package.packageDecls);
     if (const auto* architecture = std::get_if<syntax::ArchTop>(&unit))
-      components(architecture->architecture.archDecls.infoValue);
+      components(architecture->architecture.archDecls.value);
   }
 }
 
@@ -93,7 +93,7 @@ struct Formal {
 void addFormals(std::vector<Formal>& out, const corvane::text::LineIndex& lines, std::string_view unit, const syntax::PortMap* map) {
   if (!map) return;
   for (const syntax::NamedAssociation& association : map->namedAssociations) {
-    const syntax::SourcePos start = association.formal.infoStart;
+    const syntax::SourcePos start = association.formal.start;
     auto line = lines.line(start.line - 1);
     if (!line) continue;
     out.push_back({start.line - 1, codePointsBefore(*line, start.col), std::string(unit)});
@@ -103,16 +103,16 @@ void addFormals(std::vector<Formal>& out, const corvane::text::LineIndex& lines,
 std::vector<Formal> formalsOf(const parser::ParseResult& parse) {
   std::vector<Formal> formals;
   for (const auto& instantiation : collectInstantiations(parse.designFile)) {
-    const syntax::Instantiation& statement = instantiation.infoValue->statement;
-    const std::string_view unit = statement.instComponent.infoValue.componentName;
-    addFormals(formals, parse.lines(), unit, statement.instGenericMap.infoValue);
-    addFormals(formals, parse.lines(), unit, statement.instPortMap.infoValue);
+    const syntax::Instantiation& statement = instantiation.value->statement;
+    const std::string_view unit = statement.instComponent.value.componentName;
+    addFormals(formals, parse.lines(), unit, statement.instGenericMap.value);
+    addFormals(formals, parse.lines(), unit, statement.instPortMap.value);
   }
   for (const auto& instantiation : collectEntityInstantiations(parse.designFile)) {
-    const syntax::EntityInstantiation& statement = instantiation.infoValue->statement;
-    const std::string_view unit = statement.entityInstEntity.infoValue;
-    addFormals(formals, parse.lines(), unit, statement.entityInstGenericMap.infoValue);
-    addFormals(formals, parse.lines(), unit, statement.entityInstPortMap.infoValue);
+    const syntax::EntityInstantiation& statement = instantiation.value->statement;
+    const std::string_view unit = statement.entityInstEntity.value;
+    addFormals(formals, parse.lines(), unit, statement.entityInstGenericMap.value);
+    addFormals(formals, parse.lines(), unit, statement.entityInstPortMap.value);
   }
   return formals;
 }

@@ -6,7 +6,7 @@
 
 #include "syntax/declarative_items.h"
 #include "syntax/expressions.h"
-#include "syntax/info.h"
+#include "syntax/spanned.h"
 #include "syntax/interfaces.h"
 #include "syntax/list.h"
 #include "syntax/names.h"
@@ -18,8 +18,8 @@ namespace corvane::syntax {
 
 // A located declarative part of architecture items, and a located list of
 // concurrent statements (the outer span covers the whole part).
-using ArchDeclarativePart = Info<List<Info<ArchDecl>>>;
-using ConcurrentStatementPart = Info<List<Info<ArchConcurrentStatement>>>;
+using ArchDeclarativePart = Spanned<List<Spanned<ArchDecl>>>;
+using ConcurrentStatementPart = Spanned<List<Spanned<ArchConcurrentStatement>>>;
 
 struct SensitivityAll {};
 struct SensitivityList {
@@ -31,14 +31,14 @@ struct Sensitivity : std::variant<SensitivityAll, SensitivityList> {
 
 struct Process {
   Sensitivity sensitivity;
-  List<Info<ProcessDecl>> processDecls;
+  List<Spanned<ProcessDecl>> processDecls;
   StatementList processStatements;
 };
 
 struct BlockHeader {
-  Opt<List<Info<Generic>>> headerGenerics;
+  Opt<List<Spanned<Generic>>> headerGenerics;
   const PortMap* headerGenericMap;  // nullptr when absent
-  Opt<List<Info<Port>>> headerPorts;
+  Opt<List<Spanned<Port>>> headerPorts;
   const PortMap* headerPortMap;  // nullptr when absent
 };
 
@@ -56,20 +56,20 @@ struct GenerateBody {
 struct ForGenerate {
   std::string_view generateParameter;
   RangeConstraint generateRange;
-  Info<GenerateBody> generateBody;
+  Spanned<GenerateBody> generateBody;
 };
 
 // The conditions of "elsif" branches are not kept.
 struct IfGenerate {
   const Expression* ifCondition;
-  Info<GenerateBody> ifBody;
-  List<Info<GenerateBody>> elsifBodies;
-  const Info<GenerateBody>* elseBody;  // nullptr when absent
+  Spanned<GenerateBody> ifBody;
+  List<Spanned<GenerateBody>> elsifBodies;
+  const Spanned<GenerateBody>* elseBody;  // nullptr when absent
 };
 
 struct WhenGenerate {
   List<CaseMatch> whenChoices;
-  Info<GenerateBody> whenBody;
+  Spanned<GenerateBody> whenBody;
 };
 
 struct CaseGenerate {
@@ -77,27 +77,27 @@ struct CaseGenerate {
   List<WhenGenerate> caseAlternatives;
 };
 
-// A map aspect that is not written is an Info holding nullptr.
+// A map aspect that is not written is a Spanned holding nullptr.
 struct Instantiation {
-  Info<InstComponent> instComponent;
-  Info<const PortMap*> instGenericMap;
-  Info<const PortMap*> instPortMap;
+  Spanned<InstComponent> instComponent;
+  Spanned<const PortMap*> instGenericMap;
+  Spanned<const PortMap*> instPortMap;
 };
 
 struct EntityInstantiation {
-  Info<Opt<std::string_view>> entityInstLibrary;
-  Info<std::string_view> entityInstEntity;
-  Info<Opt<std::string_view>> entityInstArchitecture;
-  Info<const PortMap*> entityInstGenericMap;
-  Info<const PortMap*> entityInstPortMap;
+  Spanned<Opt<std::string_view>> entityInstLibrary;
+  Spanned<std::string_view> entityInstEntity;
+  Spanned<Opt<std::string_view>> entityInstArchitecture;
+  Spanned<const PortMap*> entityInstGenericMap;
+  Spanned<const PortMap*> entityInstPortMap;
 };
 
 // "configuration" [library "."] name, then the map aspects as an entity instantiation has them.
 struct ConfigurationInstantiation {
-  Info<Opt<std::string_view>> configurationInstLibrary;
-  Info<std::string_view> configurationInstName;
-  Info<const PortMap*> configurationInstGenericMap;
-  Info<const PortMap*> configurationInstPortMap;
+  Spanned<Opt<std::string_view>> configurationInstLibrary;
+  Spanned<std::string_view> configurationInstName;
+  Spanned<const PortMap*> configurationInstGenericMap;
+  Spanned<const PortMap*> configurationInstPortMap;
 };
 
 // One alternative of a selected assignment: a waveform and its choice
@@ -109,7 +109,7 @@ struct SelectedWaveform {
 
 struct WithSelect {
   const Expression* selector;
-  LVar selectTarget;
+  AssignmentTarget selectTarget;
   List<SelectedWaveform> selectedWaveforms;
 };
 

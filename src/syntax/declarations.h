@@ -7,7 +7,7 @@
 
 #include "syntax/expressions.h"
 #include "syntax/forward.h"
-#include "syntax/info.h"
+#include "syntax/spanned.h"
 #include "syntax/list.h"
 #include "syntax/names.h"
 #include "syntax/opt.h"
@@ -108,8 +108,8 @@ struct AttributeSpec {
 
 struct ComponentDecl {
   std::string_view componentDeclName;
-  Opt<List<Info<Generic>>> componentGenerics;
-  Opt<List<Info<Port>>> componentPorts;
+  Opt<List<Spanned<Generic>>> componentGenerics;
+  Opt<List<Spanned<Port>>> componentPorts;
 };
 
 // "use" "entity" library "." entity ["(" architecture ")"] [port map]; a generic map is not kept,
@@ -130,8 +130,8 @@ struct ConfigurationSpecification {
 struct TypeDecl {
   std::string_view typeName;
   const TypeDefinition* typeDefinition;  // nullptr for an incomplete type declaration ("type" name ";")
-  List<Info<ProcessDecl>> protectedDecls;  // the items of a protected type's declaration; else empty
-  List<Info<ProcessDecl>> protectedBodyDecls;  // the items of a protected type's body; else empty
+  List<Spanned<ProcessDecl>> protectedDecls;  // the items of a protected type's declaration; else empty
+  List<Spanned<ProcessDecl>> protectedBodyDecls;  // the items of a protected type's body; else empty
 };
 
 struct SubTypeDecl {
@@ -141,13 +141,13 @@ struct SubTypeDecl {
 
 // One selected name of a use clause, in three located parts.
 struct Use {
-  Info<std::string_view> useLibrary;
-  Info<std::string_view> usePackage;
-  Info<const NameRoot*> useItem;  // nullptr (empty span) without a third part
+  Spanned<std::string_view> useLibrary;
+  Spanned<std::string_view> usePackage;
+  Spanned<const NameRoot*> useItem;  // nullptr (empty span) without a third part
 };
 
 // All use clauses of one "use" ... ";", never empty.
-using UseClauses = List<Info<Use>>;
+using UseClauses = List<Spanned<Use>>;
 
 struct PackageInstantiation {
   std::string_view instanceName;

@@ -73,12 +73,12 @@ inline constexpr bool kKeeps = declarative_items_detail::holds<Node>(static_cast
 template <class... Nodes, class Items, class F>
 void forEachDeclaration(const Items& items, F&& f) {
   for (const auto& item : items) {
-    using Item = std::decay_t<decltype(item.infoValue)>;
+    using Item = std::decay_t<decltype(item.value)>;
     std::visit(
         [&](const auto& declaration) {
           if constexpr ((std::is_same_v<std::decay_t<decltype(declaration)>, Nodes> || ...)) f(declaration, item);
         },
-        static_cast<const typename Item::variant&>(item.infoValue));
+        static_cast<const typename Item::variant&>(item.value));
   }
 }
 
@@ -88,14 +88,14 @@ template <class Items, class F>
 void forEachUseClause(const Items& items, F&& f) {
   for (const auto& item : items) {
     const auto& declaration = [&]() -> const auto& {
-      if constexpr (requires { item.infoValue; }) {
-        return item.infoValue;
+      if constexpr (requires { item.value; }) {
+        return item.value;
       } else {
         return item;  // the entity's items carry no span of their own
       }
     }();
     if (const auto* clauses = std::get_if<UseClauses>(&declaration)) {
-      for (const Info<Use>& clause : *clauses) f(clause);
+      for (const Spanned<Use>& clause : *clauses) f(clause);
     }
   }
 }

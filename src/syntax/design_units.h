@@ -8,7 +8,7 @@
 #include "syntax/concurrent.h"
 #include "syntax/declarations.h"
 #include "syntax/declarative_items.h"
-#include "syntax/info.h"
+#include "syntax/spanned.h"
 #include "syntax/interfaces.h"
 #include "syntax/list.h"
 #include "syntax/opt.h"
@@ -16,7 +16,7 @@
 namespace corvane::syntax {
 
 struct Library {
-  List<Info<std::string_view>> libraryNames;
+  List<Spanned<std::string_view>> libraryNames;
 };
 
 struct LibTop {
@@ -27,11 +27,11 @@ struct UseTop {
 };
 // One name of a context reference: the library and the context declaration it names.
 struct ContextName {
-  Info<std::string_view> contextLibrary;
-  Info<std::string_view> contextUnit;
+  Spanned<std::string_view> contextLibrary;
+  Spanned<std::string_view> contextUnit;
 };
 struct ContextRefTop {
-  List<Info<ContextName>> contextNames;  // names of more than two parts name no context and are left out
+  List<Spanned<ContextName>> contextNames;  // names of more than two parts name no context and are left out
 };
 struct ContextItem : std::variant<LibTop, UseTop, ContextRefTop> {
   using variant::variant;
@@ -45,29 +45,29 @@ enum class EntityStatement : uint8_t {
 };
 
 struct Entity {
-  Info<std::string_view> entityName;
-  Info<Opt<List<Info<Generic>>>> entityGenerics;
-  Info<Opt<List<Info<Port>>>> entityPorts;
-  Info<List<EntityDecl>> entityDecls;           // items carry no span of their own
+  Spanned<std::string_view> entityName;
+  Spanned<Opt<List<Spanned<Generic>>>> entityGenerics;
+  Spanned<Opt<List<Spanned<Port>>>> entityPorts;
+  Spanned<List<EntityDecl>> entityDecls;           // items carry no span of their own
   Opt<List<EntityStatement>> entityStatements;  // absent without "begin"
 };
 
 struct Architecture {
-  Info<std::string_view> archName;
-  Info<std::string_view> archEntityName;
+  Spanned<std::string_view> archName;
+  Spanned<std::string_view> archEntityName;
   ArchDeclarativePart archDecls;
   ConcurrentStatementPart archStatements;
 };
 
 struct Package {
-  Info<std::string_view> packageName;
-  Opt<List<Info<Generic>>> packageGenerics;
-  List<Info<PackageDecl>> packageDecls;
+  Spanned<std::string_view> packageName;
+  Opt<List<Spanned<Generic>>> packageGenerics;
+  List<Spanned<PackageDecl>> packageDecls;
 };
 
 struct PackageBody {
-  Info<std::string_view> packageBodyName;
-  List<Info<PackageBodyDecl>> packageBodyDecls;
+  Spanned<std::string_view> packageBodyName;
+  List<Spanned<PackageBodyDecl>> packageBodyDecls;
 };
 
 struct ComponentConfiguration {
@@ -90,8 +90,8 @@ struct Configuration {
 };
 
 struct ContextDeclaration {
-  Info<std::string_view> contextName;
-  List<Info<ContextItem>> contextItems;
+  Spanned<std::string_view> contextName;
+  List<Spanned<ContextItem>> contextItems;
 };
 
 struct EntityTop {
@@ -122,14 +122,14 @@ struct DesignUnit : std::variant<EntityTop, ArchTop, PackageBodyTop, PackageTop,
 
 // One item of a design file: the context clause and the unit that follows it.
 struct Top {
-  Info<List<Info<ContextItem>>> contextClause;
-  Info<DesignUnit> designUnit;
+  Spanned<List<Spanned<ContextItem>>> contextClause;
+  Spanned<DesignUnit> designUnit;
 };
 
 // A parsed design file: its items in source order.
-using DesignFile = List<Info<Top>>;
+using DesignFile = List<Spanned<Top>>;
 
 static_assert(std::is_trivially_destructible_v<DesignUnit>);
-static_assert(std::is_trivially_destructible_v<Info<Top>>);
+static_assert(std::is_trivially_destructible_v<Spanned<Top>>);
 
 }  // namespace corvane::syntax

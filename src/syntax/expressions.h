@@ -89,8 +89,8 @@ struct ElementAssociation {
   List<Choice> choices() const { return choiceList ? *choiceList : List<Choice>{}; }
 };
 
-// The qualified expression of an allocator.
-struct QExp {
+// The type mark and the parenthesised value of a qualified expression (also an allocator's operand).
+struct Qualification {
   Name typeMark;
   List<ElementAssociation> associations;
 };
@@ -101,7 +101,7 @@ struct AllocatorType {
   const Type* subtype;
 };
 struct AllocatorQualifiedExpression {
-  const QExp* qualified;
+  const Qualification* qualified;
 };
 struct Allocator : std::variant<AllocatorType, AllocatorQualifiedExpression> {
   using variant::variant;
@@ -121,7 +121,7 @@ struct Aggregate {
   List<ElementAssociation> associations;
 };
 struct QualifiedExpression {
-  const QExp* qualified;  // rare, so kept out of line
+  const Qualification* qualified;  // rare, so kept out of line
 };
 struct NameExpr {
   Name name;

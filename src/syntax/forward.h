@@ -30,7 +30,7 @@ struct Name;
 struct NameRoot;
 struct NameModifier;
 struct StorageObject;
-struct AssignmentTarget;
+struct StorageSuffix;
 struct PortMap;
 struct InstComponent;
 

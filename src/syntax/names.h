@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "syntax/forward.h"
-#include "syntax/info.h"
+#include "syntax/spanned.h"
 #include "syntax/list.h"
 #include "syntax/opt.h"
 #include "syntax/range.h"
@@ -67,16 +67,16 @@ struct NameRoot {
 };
 
 // One suffix of a storage object.
-struct AssignmentTargetIndex {
+struct StorageSuffixIndex {
   List<const Expression*> indices;
 };
-struct AssignmentTargetSlice {
+struct StorageSuffixSlice {
   Range sliceRange;
 };
-struct AssignmentTargetMember {
+struct StorageSuffixMember {
   std::string_view memberName;
 };
-struct AssignmentTarget : std::variant<AssignmentTargetIndex, AssignmentTargetSlice, AssignmentTargetMember> {
+struct StorageSuffix : std::variant<StorageSuffixIndex, StorageSuffixSlice, StorageSuffixMember> {
   using variant::variant;
 };
 
@@ -84,13 +84,13 @@ struct AssignmentTarget : std::variant<AssignmentTargetIndex, AssignmentTargetSl
 // assignment targets, sensitivity lists.
 struct StorageObject {
   std::string_view objectName;
-  List<AssignmentTarget> targetSuffixes;
+  List<StorageSuffix> targetSuffixes;
 };
 
 // formal "=>" actual; the actual is nullptr for "open". The formal keeps its
 // span so that a cursor on it can be told from one on the actual.
 struct NamedAssociation {
-  Info<StorageObject> formal;
+  Spanned<StorageObject> formal;
   const Expression* actual;
 };
 

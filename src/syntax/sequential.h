@@ -6,7 +6,7 @@
 
 #include "syntax/expressions.h"
 #include "syntax/forward.h"
-#include "syntax/info.h"
+#include "syntax/spanned.h"
 #include "syntax/list.h"
 #include "syntax/names.h"
 #include "syntax/opt.h"
@@ -18,11 +18,11 @@ namespace corvane::syntax {
 // its own: its span is that of the list item holding the Labelled value.
 template <class Label, class Statement>
 struct Labelled {
-  Info<Label> label;
+  Spanned<Label> label;
   Statement statement;
 };
 
-// Optional-label form: when no label is written the Info holds no text.
+// Optional-label form: when no label is written the Spanned holds no text.
 template <class Statement>
 using OptionallyLabelled = Labelled<Opt<std::string_view>, Statement>;
 
@@ -31,7 +31,7 @@ template <class Statement>
 using RequiredLabelled = Labelled<std::string_view, Statement>;
 
 // Every list of sequential statements, in source order.
-using StatementList = List<Info<OptionallyLabelled<SequentialStatement>>>;
+using StatementList = List<Spanned<OptionallyLabelled<SequentialStatement>>>;
 
 enum class DelayMechanism : uint8_t { Transport, Inertial };
 
@@ -57,13 +57,13 @@ struct WhenElse {
 };
 
 // The target of a signal or variable assignment.
-struct LVarStandard {
+struct NamedTarget {
   StorageObject targetObject;
 };
-struct LVarAggregate {
+struct AggregateTarget {
   List<StorageObject> targetObjects;
 };
-struct LVar : std::variant<LVarStandard, LVarAggregate> {
+struct AssignmentTarget : std::variant<NamedTarget, AggregateTarget> {
   using variant::variant;
 };
 
@@ -72,17 +72,17 @@ struct LVar : std::variant<LVarStandard, LVarAggregate> {
 using AssignmentValue = std::variant<WhenElse, WaveForm>;
 
 struct ContinuousAssignment {
-  LVar target;
+  AssignmentTarget target;
   AssignmentValue value;
 };
 
 struct VariableAssignment {
-  LVar target;
+  AssignmentTarget target;
   const Expression* value;
 };
 
 struct ProcedureCall {
-  Info<InstComponent> procedure;
+  Spanned<InstComponent> procedure;
   PortMap arguments;  // empty when no association list is written
 };
 
@@ -98,13 +98,13 @@ struct CaseMatch : std::variant<CaseExpr, CaseRange, CaseOthers> {
 };
 
 struct ProcessIf {
-  Info<const Expression*> condition;
+  Spanned<const Expression*> condition;
   StatementList statements;
 };
 
 struct ProcessITE {
-  Info<ProcessIf> ifBranch;
-  List<Info<ProcessIf>> elsifBranches;
+  Spanned<ProcessIf> ifBranch;
+  List<Spanned<ProcessIf>> elsifBranches;
   Opt<StatementList> elseStatements;  // present and possibly empty after "else"
 };
 
@@ -114,8 +114,8 @@ struct ProcessCase {
 };
 
 struct ProcessCaseStatement {
-  Info<const Expression*> selector;
-  List<Info<ProcessCase>> alternatives;
+  Spanned<const Expression*> selector;
+  List<Spanned<ProcessCase>> alternatives;
 };
 
 struct Loop {
@@ -213,6 +213,6 @@ struct SequentialStatement
 };
 
 static_assert(std::is_trivially_destructible_v<SequentialStatement>);
-static_assert(std::is_trivially_destructible_v<Info<OptionallyLabelled<SequentialStatement>>>);
+static_assert(std::is_trivially_destructible_v<Spanned<OptionallyLabelled<SequentialStatement>>>);
 
 }  // namespace corvane::syntax

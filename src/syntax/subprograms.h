@@ -7,7 +7,7 @@
 
 #include "syntax/expressions.h"
 #include "syntax/forward.h"
-#include "syntax/info.h"
+#include "syntax/spanned.h"
 #include "syntax/list.h"
 #include "syntax/opt.h"
 #include "syntax/sequential.h"
@@ -53,7 +53,7 @@ struct FunctionDecl {
 };
 
 struct FunctionBody {
-  List<Info<ProcessDecl>> declarations;
+  List<Spanned<ProcessDecl>> declarations;
   StatementList statements;
 };
 
@@ -77,7 +77,7 @@ struct ProcedureDecl {
 
 struct ProcedureDef {
   ProcedureDecl specification;
-  List<Info<ProcessDecl>> declarations;
+  List<Spanned<ProcessDecl>> declarations;
   StatementList statements;
 };
 

@@ -7,7 +7,7 @@
 #include "syntax/declarative_items.h"
 #include "syntax/design_units.h"
 #include "syntax/expressions.h"
-#include "syntax/info.h"
+#include "syntax/spanned.h"
 #include "syntax/interfaces.h"
 #include "syntax/names.h"
 #include "syntax/sequential.h"

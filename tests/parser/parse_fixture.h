@@ -9,7 +9,7 @@
 #include "parser/kernel/render.h"
 #include "parser/lexical/lexical_test_support.h"
 #include "syntax/arena.h"
-#include "syntax/info.h"
+#include "syntax/spanned.h"
 
 namespace corvane::parser::testing {
 
@@ -22,9 +22,9 @@ struct Input {
 
 // "line:col-line:col" of a span.
 template <class T>
-std::string span(const syntax::Info<T>& i) {
-  return std::to_string(i.infoStart.line) + ":" + std::to_string(i.infoStart.col) + "-" +
-         std::to_string(i.infoEnd.line) + ":" + std::to_string(i.infoEnd.col);
+std::string span(const syntax::Spanned<T>& i) {
+  return std::to_string(i.start.line) + ":" + std::to_string(i.start.col) + "-" +
+         std::to_string(i.end.line) + ":" + std::to_string(i.end.col);
 }
 
 inline std::string errorAt(const Parser& p) {

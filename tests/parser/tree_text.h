@@ -30,7 +30,7 @@ std::string str(const syntax::RangeConstraint& c);
 std::string str(const syntax::Type& t);
 std::string str(const syntax::ResolvedType& t);
 std::string str(const syntax::Signature& s);
-std::string str(const syntax::LVar& v);
+std::string str(const syntax::AssignmentTarget& v);
 std::string str(const syntax::Sensitivity& s);
 std::string str(const syntax::WaveFormElement& e);
 std::string str(const syntax::WaveForm& w);
@@ -63,9 +63,9 @@ inline std::string str(const syntax::Signature& s) {
   return "[" + join(s.parameterTypes, ", ") + (s.returnType ? " return " + str(*s.returnType) : "") + "]";
 }
 
-inline std::string str(const syntax::LVar& v) {
-  if (const auto* a = std::get_if<syntax::LVarAggregate>(&v)) return "(" + join(a->targetObjects, ", ") + ")";
-  return str(std::get<syntax::LVarStandard>(v).targetObject);
+inline std::string str(const syntax::AssignmentTarget& v) {
+  if (const auto* a = std::get_if<syntax::AggregateTarget>(&v)) return "(" + join(a->targetObjects, ", ") + ")";
+  return str(std::get<syntax::NamedTarget>(v).targetObject);
 }
 inline std::string str(const syntax::Sensitivity& s) {
   if (std::holds_alternative<syntax::SensitivityAll>(s)) return "all";

@@ -36,9 +36,9 @@ template <class Entry>
 std::string importsText(const Entry& entry) {
   std::string text;
   for (const auto& item : entry.contextClause) {
-    const auto* clauses = std::get_if<syntax::UseTop>(&item.infoValue);
+    const auto* clauses = std::get_if<syntax::UseTop>(&item.value);
     for (const auto& use : clauses ? clauses->useClauses : syntax::UseClauses{})
-      text += " use:" + std::string(use.infoValue.usePackage.infoValue);
+      text += " use:" + std::string(use.value.usePackage.value);
   }
   return text;
 }
@@ -49,7 +49,7 @@ std::vector<std::string> packageRows(const Table& table) {
   return rowsById(table, [](const auto& row) {
     const auto& entry = row.rowValue;
     std::string text = row.rowFile + " " + unitKeyText(row.rowKey) + "@" +
-                       std::to_string(entry.importer.packageUnit.infoStart.line) + importsText(entry);
+                       std::to_string(entry.importer.packageUnit.start.line) + importsText(entry);
     for (const auto& [key, symbols] : entry.importer.packageSymbols) {
       text += " " + key + "=";
       for (const auto& symbol : symbols) text += (&symbol == &symbols.front() ? "" : ",") + symbol.symbolName;
@@ -60,7 +60,7 @@ std::vector<std::string> packageRows(const Table& table) {
 
 inline std::vector<std::string> entityRows(const services::EntityTable& table) {
   return rowsById(table, [](const services::EntityTable::TableRow& row) {
-    return row.rowFile + " " + unitKeyText(row.rowKey) + "@" + std::to_string(row.rowValue.importer.infoStart.line) +
+    return row.rowFile + " " + unitKeyText(row.rowKey) + "@" + std::to_string(row.rowValue.importer.start.line) +
            importsText(row.rowValue);
   });
 }

@@ -18,7 +18,7 @@ inline std::string unitsAndErrors(const parser::ParseResult& result) {
   std::string out;
   auto add = [&](const std::string& part) { out += (out.empty() ? "" : ", ") + part; };
   for (const auto& item : result.designFile) {
-    add(parser::testing::outline(item.infoValue.designUnit.infoValue) + at(item.infoStart.line, item.infoStart.col));
+    add(parser::testing::outline(item.value.designUnit.value) + at(item.start.line, item.start.col));
   }
   for (const auto& error : result.recovered) add("recovered" + at(error.line, error.col));
   if (result.unreported.count > 0)

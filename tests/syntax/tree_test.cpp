@@ -30,11 +30,11 @@ TEST(SyntaxTree, BuildsAndReadsNestedNodes) {
   SignalDecl decl{arena.copyList(names),
                   ResolvedType{nullptr, Type{Name{NameRootIdent{"std_logic_vector"}, {}}, constraint}},
                   aggregate};
-  std::vector<Info<ArchDecl>> items{{SourcePos{0, 1, 1}, SourcePos{60, 2, 1}, ArchDecl{decl}}};
-  List<Info<ArchDecl>> part = arena.copyList(items);
+  std::vector<Spanned<ArchDecl>> items{{SourcePos{0, 1, 1}, SourcePos{60, 2, 1}, ArchDecl{decl}}};
+  List<Spanned<ArchDecl>> part = arena.copyList(items);
 
   ASSERT_EQ(part.size(), 1u);
-  const auto& signal = std::get<SignalDecl>(part[0].infoValue);
+  const auto& signal = std::get<SignalDecl>(part[0].value);
   EXPECT_EQ(signal.signalNames[0], "DataBus");
   const auto& vector = std::get<TypeConstaintVector>(*signal.signalType.subtype.constraint);
   const auto& range = std::get<RangeRange>(vector.indexConstraints[0]).range;
@@ -43,19 +43,19 @@ TEST(SyntaxTree, BuildsAndReadsNestedNodes) {
       std::get<Constant>(std::get<NumLiteral>(std::get<Literal>(*range.left)).number).integerValue.small(), 7);
   const auto& value = std::get<Aggregate>(*signal.signalDefault).associations[0];
   EXPECT_TRUE(std::holds_alternative<Others>(value.choices()[0]));
-  EXPECT_EQ(infoEnd(part[0]), (SourcePos{60, 2, 1}));
+  EXPECT_EQ(part[0].end, (SourcePos{60, 2, 1}));
 }
 
 TEST(SyntaxTree, MkInfoKeepsPresentValuesWithTheirSpan) {
-  Info<Opt<int>> present{SourcePos{3, 1, 4}, SourcePos{9, 1, 10}, Opt<int>(5)};
-  Opt<Info<int>> kept = mkInfo(present);
+  Spanned<Opt<int>> present{SourcePos{3, 1, 4}, SourcePos{9, 1, 10}, Opt<int>(5)};
+  Opt<Spanned<int>> kept = spannedIfPresent(present);
   ASSERT_TRUE(kept);
-  EXPECT_EQ(kept->infoStart.offset, 3u);
-  EXPECT_EQ(kept->infoEnd.offset, 9u);
-  EXPECT_EQ(kept->infoValue, 5);
+  EXPECT_EQ(kept->start.offset, 3u);
+  EXPECT_EQ(kept->end.offset, 9u);
+  EXPECT_EQ(kept->value, 5);
 
-  EXPECT_FALSE(mkInfo(Info<Opt<int>>{SourcePos{3, 1, 4}, SourcePos{3, 1, 4}, {}}));
-  EXPECT_FALSE(mkInfo(Info<const PortMap*>{SourcePos{}, SourcePos{}, nullptr}));
+  EXPECT_FALSE(spannedIfPresent(Spanned<Opt<int>>{SourcePos{3, 1, 4}, SourcePos{3, 1, 4}, {}}));
+  EXPECT_FALSE(spannedIfPresent(Spanned<const PortMap*>{SourcePos{}, SourcePos{}, nullptr}));
 }
 
 TEST(SyntaxTree, LongLeftNestedChainBuildsAndFreesWithoutRecursion) {

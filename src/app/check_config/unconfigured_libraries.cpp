@@ -19,13 +19,13 @@ struct Named {
   syntax::SourcePos place;
 };
 
-void noteLibraryClauses(const syntax::List<syntax::Info<syntax::ContextItem>>& items, const std::string& file,
+void noteLibraryClauses(const syntax::List<syntax::Spanned<syntax::ContextItem>>& items, const std::string& file,
                         std::map<std::string, Named>& first) {
-  for (const syntax::Info<syntax::ContextItem>& item : items) {
-    const auto* library = std::get_if<syntax::LibTop>(&item.infoValue);
+  for (const syntax::Spanned<syntax::ContextItem>& item : items) {
+    const auto* library = std::get_if<syntax::LibTop>(&item.value);
     if (library == nullptr) continue;
-    for (const syntax::Info<std::string_view>& name : library->library.libraryNames)
-      first.emplace(parser::nameKey(name.infoValue), Named{file, name.infoStart});
+    for (const syntax::Spanned<std::string_view>& name : library->library.libraryNames)
+      first.emplace(parser::nameKey(name.value), Named{file, name.start});
   }
 }
 
@@ -51,9 +51,9 @@ std::vector<UnconfiguredLibrary> unconfiguredLibraries(const std::vector<Library
     for (const auto& [file, result] : found->files) byFile.emplace(file, &result);
     for (const auto& [file, result] : byFile) {
       if (*result == nullptr) continue;
-      for (const syntax::Info<syntax::Top>& top : (*result)->designFile) {
-        noteLibraryClauses(top.infoValue.contextClause.infoValue, file, first);
-        if (const auto* context = std::get_if<syntax::ContextTop>(&top.infoValue.designUnit.infoValue))
+      for (const syntax::Spanned<syntax::Top>& top : (*result)->designFile) {
+        noteLibraryClauses(top.value.contextClause.value, file, first);
+        if (const auto* context = std::get_if<syntax::ContextTop>(&top.value.designUnit.value))
           noteLibraryClauses(context->context.contextItems, file, first);
       }
     }

@@ -6,7 +6,7 @@
 #include "app/findings/lint_report.h"
 #include "app/inputs/client_inputs.h"
 #include "app/inputs/lint_inputs.h"
-#include "app/jsonrpc/remote_calls.h"
+#include "app/jsonrpc/remote_methods.h"
 #include "services/io/read_bytes.h"
 #include "services/io/terminal_codes.h"
 #include "text/utf8.h"

@@ -12,7 +12,7 @@
 
 #include "services/index/design_index.h"
 #include "services/queries/completion_query.h"
-#include "services/queries/entity_snippet_list.h"
+#include "services/queries/entity_snippets.h"
 
 namespace corvane::app::lsp {
 

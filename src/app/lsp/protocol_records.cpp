@@ -2,7 +2,7 @@
 
 #include "app/lsp/document_uri.h"
 #include "app/lsp/protocol_json.h"
-#include "services/queries/entity_snippet.h"
+#include "services/queries/instantiation_snippet_text.h"
 
 namespace corvane::app::lsp {
 

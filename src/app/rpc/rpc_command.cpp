@@ -2,7 +2,7 @@
 
 #include "app/inputs/client_inputs.h"
 #include "app/jsonrpc/answer_records.h"
-#include "app/jsonrpc/remote_calls.h"
+#include "app/jsonrpc/remote_methods.h"
 #include "app/rpc/rpc_printers.h"
 #include "services/editor/json/request_location_json.h"
 

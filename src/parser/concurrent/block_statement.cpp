@@ -3,10 +3,10 @@
 #include "parser/declarations/block_header.h"
 #include "parser/expressions/expression.h"
 #include "parser/lexical/symbol_lexemes.h"
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/punctuation.h"
 #include "parser/lexical/closers.h"
 #include "parser/lexical/keyword_parsers.h"
-#include "parser/lexical/located.h"
+#include "parser/lexical/with_span.h"
 #include "parser/declarations/architecture_declarative_part.h"
 #include "parser/recovery/committed_construct.h"
 #include "parser/concurrent/concurrent_statement_list.h"
@@ -36,7 +36,7 @@ Outcome parseBlockHead(Parser& p, Block& out) {
   if (!seq(parseOptionalGuard(p))) return seq.fail();
   if (!seq(optionalKw(p, Kw::Is))) return seq.fail();
   if (!seq(parseBlockHeader(p, out.blockHeader))) return seq.fail();
-  if (!seq(withInfo(p, out.blockDecls, parseArchitectureDeclarativePart))) return seq.fail();
+  if (!seq(withSpan(p, out.blockDecls, parseArchitectureDeclarativePart))) return seq.fail();
   return seq.ok();
 }
 

@@ -4,7 +4,7 @@
 
 #include "parser/lexical/closers.h"
 #include "parser/lexical/keyword_parsers.h"
-#include "parser/lexical/located.h"
+#include "parser/lexical/with_span.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/statements/choices.h"
 #include "parser/recovery/committed_construct.h"
@@ -24,7 +24,7 @@ Outcome parseCaseGenerateAlternative(Parser& p, WhenGenerate& out) {
   if (!seq(parseAlternativeLabel(p))) return seq.fail();
   if (!seq(parseChoiceList(p, out.whenChoices))) return seq.fail();
   if (!seq(lexemeToken(p, Tok::Arrow))) return seq.fail();
-  if (!seq(withInfo(p, out.whenBody, parseGenerateBranchBody))) return seq.fail();
+  if (!seq(withSpan(p, out.whenBody, parseGenerateBranchBody))) return seq.fail();
   return seq.ok();
 }
 

@@ -1,10 +1,10 @@
 #include "parser/concurrent/component_instantiation.h"
 
 #include "parser/expressions/associations.h"
-#include "parser/expressions/instantiated_units.h"
+#include "parser/expressions/instantiated_unit_name.h"
 #include "parser/expressions/map_aspects.h"
 #include "parser/lexical/lexeme.h"
-#include "parser/lexical/located.h"
+#include "parser/lexical/with_span.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/concurrent/concurrent_statement_start.h"
 #include "parser/recovery/recovery.h"
@@ -20,8 +20,8 @@ namespace {
 struct InstantiationTail {
   bool isCall = false;
   PortMap arguments{};                // procedure call
-  Info<const PortMap*> genericMap{};  // instantiation
-  Info<const PortMap*> portMap{};
+  Spanned<const PortMap*> genericMap{};  // instantiation
+  Spanned<const PortMap*> portMap{};
 };
 
 // "(" association list ")".
@@ -40,7 +40,7 @@ Outcome parseInstantiationMaps(Parser& p, InstantiationTail& out) {
   const PortMap* genericMap = nullptr;
   if (!seq(optional(p, [&](Parser& q) { return parseRequiredGenericMapAspect(q, genericMap); }))) return seq.fail();
   out.genericMap = {genericStart, sourcePos(p.s), genericMap};
-  if (!seq(withInfo(p, out.portMap, parsePortMapAspect))) return seq.fail();
+  if (!seq(withSpan(p, out.portMap, parsePortMapAspect))) return seq.fail();
   return seq.ok();
 }
 
@@ -56,10 +56,10 @@ Outcome parseInstantiationTail(Parser& p, InstantiationTail& out) {
 
 }  // namespace
 
-Outcome parseComponentInstantiationStatement(Parser& p, const Info<std::string_view>& label,
+Outcome parseComponentInstantiationStatement(Parser& p, const Spanned<std::string_view>& label,
                                          Opt<ArchConcurrentStatement>& out) {
   out = {};
-  Info<InstComponent> unit{};
+  Spanned<InstComponent> unit{};
   InstantiationTail tail;
   bool present = false;
   const Outcome r = recoverCommitted(
@@ -68,7 +68,7 @@ Outcome parseComponentInstantiationStatement(Parser& p, const Info<std::string_v
       &present);
   if (!isOk(r) || !present) return r;
   if (tail.isCall) {
-    const Info<Opt<std::string_view>> optionalLabel{label.infoStart, label.infoEnd, Opt<std::string_view>(label.infoValue)};
+    const Spanned<Opt<std::string_view>> optionalLabel{label.start, label.end, Opt<std::string_view>(label.value)};
     out = ArchConcurrentStatement{ArchProcedureCall{{optionalLabel, ProcedureCall{unit, tail.arguments}}}};
   } else {
     out = ArchConcurrentStatement{ArchInstantiation{{label, Instantiation{unit, tail.genericMap, tail.portMap}}}};

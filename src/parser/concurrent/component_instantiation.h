@@ -4,7 +4,7 @@
 
 #include "parser/kernel/parser.h"
 #include "syntax/concurrent.h"
-#include "syntax/info.h"
+#include "syntax/spanned.h"
 #include "syntax/opt.h"
 
 namespace corvane::parser {
@@ -15,7 +15,7 @@ namespace corvane::parser {
 // rest after the name is recorded and skipped through the next ";" or up to where a concurrent
 // statement can begin (`out` unset). Fails without consuming when no unit name stands here;
 // "component" without a name fails after consuming.
-Outcome parseComponentInstantiationStatement(Parser& p, const syntax::Info<std::string_view>& label,
+Outcome parseComponentInstantiationStatement(Parser& p, const syntax::Spanned<std::string_view>& label,
                                          syntax::Opt<syntax::ArchConcurrentStatement>& out);
 
 }  // namespace corvane::parser

@@ -4,7 +4,7 @@
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/labels.h"
 #include "parser/lexical/lexeme.h"
-#include "parser/lexical/located.h"
+#include "parser/lexical/with_span.h"
 #include "parser/lexical/psl_text.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/statements/assertion.h"
@@ -31,37 +31,37 @@ using Statement = Opt<ArchConcurrentStatement>;
 
 // Runs `form(p, node)` and wraps a present node with its label into the statement `Wrapper`.
 template <class Wrapper, class Node, class LabelText, class Form>
-Outcome labelledForm(Parser& p, const Info<LabelText>& label, Statement& out, Form&& form) {
+Outcome labelledForm(Parser& p, const Spanned<LabelText>& label, Statement& out, Form&& form) {
   Opt<Node> node;
   const Outcome r = form(p, node);
   if (isOk(r) && node) out = ArchConcurrentStatement{Wrapper{{label, *node}}};
   return r;
 }
 
-Outcome signalAssignmentForm(Parser& p, const Info<Opt<std::string_view>>& label, Statement& out) {
+Outcome signalAssignmentForm(Parser& p, const Spanned<Opt<std::string_view>>& label, Statement& out) {
   return labelledForm<ArchContinuousAssignment, ContinuousAssignment>(
       p, label, out, [](Parser& q, Opt<ContinuousAssignment>& node) {
         return parseSignalAssignmentStatement(q, parseConcurrentStatementStart, node);
       });
 }
 
-Outcome selectedAssignmentForm(Parser& p, const Info<Opt<std::string_view>>& label, Statement& out) {
+Outcome selectedAssignmentForm(Parser& p, const Spanned<Opt<std::string_view>>& label, Statement& out) {
   return labelledForm<ArchWithSelect, WithSelect>(p, label, out, [](Parser& q, Opt<WithSelect>& node) {
     return parseSelectedSignalAssignment(q, parseConcurrentStatementStart, node);
   });
 }
 
-Outcome processForm(Parser& p, const Info<Opt<std::string_view>>& label, Statement& out) {
+Outcome processForm(Parser& p, const Spanned<Opt<std::string_view>>& label, Statement& out) {
   return labelledForm<ArchProcess, Process>(
       p, label, out, [](Parser& q, Opt<Process>& node) { return parseProcessStatement(q, parseConcurrentStatementStart, node); });
 }
 
-Outcome assertionForm(Parser& p, const Info<Opt<std::string_view>>& label, Statement& out) {
+Outcome assertionForm(Parser& p, const Spanned<Opt<std::string_view>>& label, Statement& out) {
   return labelledForm<ArchAssert, Assert>(
       p, label, out, [](Parser& q, Opt<Assert>& node) { return parseAssertion(q, parseConcurrentStatementStart, node); });
 }
 
-Outcome procedureCallForm(Parser& p, const Info<Opt<std::string_view>>& label, Statement& out) {
+Outcome procedureCallForm(Parser& p, const Spanned<Opt<std::string_view>>& label, Statement& out) {
   return labelledForm<ArchProcedureCall, ProcedureCall>(p, label, out, [](Parser& q, Opt<ProcedureCall>& node) {
     ProcedureCall call{};
     const Outcome res = parseProcedureCallStatement(q, call);
@@ -71,7 +71,7 @@ Outcome procedureCallForm(Parser& p, const Info<Opt<std::string_view>>& label, S
 }
 
 // "postponed" and the statement it postpones; the tree keeps the statement as if it stood alone.
-Outcome postponedStatement(Parser& p, const Info<Opt<std::string_view>>& label, Statement& out) {
+Outcome postponedStatement(Parser& p, const Spanned<Opt<std::string_view>>& label, Statement& out) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Postponed))) return seq.fail();
   if (!seq(alt(
@@ -86,7 +86,7 @@ Outcome postponedStatement(Parser& p, const Info<Opt<std::string_view>>& label, 
 // The statements without a label: their label span is empty at the statement's start.
 Outcome parseUnlabelledConcurrentStatement(Parser& p, Statement& out) {
   const SourcePos at = sourcePos(p.s);
-  const Info<Opt<std::string_view>> noLabel{at, at, {}};
+  const Spanned<Opt<std::string_view>> noLabel{at, at, {}};
   if (atKeyword(p, Kw::Postponed)) return postponedStatement(p, noLabel, out);
   return alt(
       p, parsePslDirective, parsePslDefaultClock, [&](Parser& q) { return signalAssignmentForm(q, noLabel, out); },
@@ -113,7 +113,7 @@ Outcome parseConcurrentStatement(Parser& p, Statement& out) {
   return alt(
       p,
       [&](Parser& q) {
-        Info<std::string_view> label;
+        Spanned<std::string_view> label;
         Seq seq(q);
         if (!seq(parseLocatedStatementLabel(q, label))) return seq.fail();
         if (!seq(parseLabelledConcurrentStatement(q, label, out))) return seq.fail();
@@ -122,9 +122,9 @@ Outcome parseConcurrentStatement(Parser& p, Statement& out) {
       [&](Parser& q) { return parser::label(q, kStatementLabel, [&](Parser& r) { return parseUnlabelledConcurrentStatement(r, out); }); });
 }
 
-Outcome parseLabelledConcurrentStatement(Parser& p, const Info<std::string_view>& label, Statement& out) {
+Outcome parseLabelledConcurrentStatement(Parser& p, const Spanned<std::string_view>& label, Statement& out) {
   out = {};
-  const Info<Opt<std::string_view>> optionalLabel{label.infoStart, label.infoEnd, Opt<std::string_view>(label.infoValue)};
+  const Spanned<Opt<std::string_view>> optionalLabel{label.start, label.end, Opt<std::string_view>(label.value)};
   static const ItemId kStatementLabel = labelItem(Label::ArchitectureBodyStatement);
   return parser::label(p, kStatementLabel, [&](Parser& q) {
     if (atKeyword(q, Kw::Postponed)) return postponedStatement(q, optionalLabel, out);

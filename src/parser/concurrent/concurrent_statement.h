@@ -4,7 +4,7 @@
 
 #include "parser/kernel/parser.h"
 #include "syntax/concurrent.h"
-#include "syntax/info.h"
+#include "syntax/spanned.h"
 #include "syntax/opt.h"
 
 namespace corvane::parser {
@@ -29,7 +29,7 @@ Outcome parseConcurrentStatement(Parser& p, syntax::Opt<syntax::ArchConcurrentSt
 // recorded and skipped (`out` unset). The choice carries the label "Architecture body statement".
 // Generate statements, blocks and instantiations keep the label itself; the other forms keep it
 // as an optional label.
-Outcome parseLabelledConcurrentStatement(Parser& p, const syntax::Info<std::string_view>& label,
+Outcome parseLabelledConcurrentStatement(Parser& p, const syntax::Spanned<std::string_view>& label,
                                      syntax::Opt<syntax::ArchConcurrentStatement>& out);
 
 }  // namespace corvane::parser

@@ -5,7 +5,7 @@
 #include "parser/lexical/keyword_choices.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/lexeme.h"
-#include "parser/lexical/located.h"
+#include "parser/lexical/with_span.h"
 #include "parser/recovery/recovery.h"
 #include "parser/concurrent/concurrent_statement.h"
 #include "parser/concurrent/concurrent_statement_start.h"
@@ -24,8 +24,8 @@ Outcome listEnd(Parser& p, ConcurrentListEnd end) {
 }  // namespace
 
 Outcome parseConcurrentStatementList(Parser& p, ConcurrentListEnd end,
-                                 syntax::List<syntax::Info<syntax::ArchConcurrentStatement>>& out) {
-  std::vector<syntax::Info<syntax::ArchConcurrentStatement>> statements;
+                                 syntax::List<syntax::Spanned<syntax::ArchConcurrentStatement>>& out) {
+  std::vector<syntax::Spanned<syntax::ArchConcurrentStatement>> statements;
   auto endTest = [end](Parser& q) { return listEnd(q, end); };
   auto located = [&](Parser& q) {
     const syntax::SourcePos start = sourcePos(q.s);
@@ -40,7 +40,7 @@ Outcome parseConcurrentStatementList(Parser& p, ConcurrentListEnd end,
 }
 
 Outcome parseConcurrentStatementPart(Parser& p, ConcurrentListEnd end, syntax::ConcurrentStatementPart& out) {
-  return withInfo(p, out, [end](Parser& q, syntax::List<syntax::Info<syntax::ArchConcurrentStatement>>& list) {
+  return withSpan(p, out, [end](Parser& q, syntax::List<syntax::Spanned<syntax::ArchConcurrentStatement>>& list) {
     return parseConcurrentStatementList(q, end, list);
   });
 }

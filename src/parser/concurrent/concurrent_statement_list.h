@@ -21,7 +21,7 @@ enum class ConcurrentListEnd : uint8_t {
 // end of the input; the statement's error is then also recorded, and the end words are among the
 // reported expected items when the statement had read nothing. Needs the parser's arena.
 Outcome parseConcurrentStatementList(Parser& p, ConcurrentListEnd end,
-                                 syntax::List<syntax::Info<syntax::ArchConcurrentStatement>>& out);
+                                 syntax::List<syntax::Spanned<syntax::ArchConcurrentStatement>>& out);
 
 // The same list located as a whole: from where the first statement is looked for to the end word.
 Outcome parseConcurrentStatementPart(Parser& p, ConcurrentListEnd end, syntax::ConcurrentStatementPart& out);

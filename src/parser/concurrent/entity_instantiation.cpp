@@ -5,7 +5,7 @@
 #include "parser/declarations/architecture_suffix.h"
 #include "parser/expressions/map_aspects.h"
 #include "parser/lexical/identifiers.h"
-#include "parser/lexical/located.h"
+#include "parser/lexical/with_span.h"
 #include "parser/lexical/symbol_lexemes.h"
 
 namespace corvane::parser {
@@ -41,11 +41,11 @@ Outcome parseGenericMapPart(Parser& p, const syntax::PortMap*& out) {
 Outcome parseEntityInstantiation(Parser& p, syntax::EntityInstantiation& out) {
   out = syntax::EntityInstantiation{};
   Seq seq(p);
-  if (!seq(withInfo(p, out.entityInstLibrary, parseLibraryPrefix)) ||
-      !seq(withInfo(p, out.entityInstEntity, parseIdentifier)) ||
-      !seq(withInfo(p, out.entityInstArchitecture, parseOptionalArchitectureSuffix)) ||
-      !seq(withInfo(p, out.entityInstGenericMap, parseGenericMapPart)) ||
-      !seq(withInfo(p, out.entityInstPortMap, parsePortMapAspect)))
+  if (!seq(withSpan(p, out.entityInstLibrary, parseLibraryPrefix)) ||
+      !seq(withSpan(p, out.entityInstEntity, parseIdentifier)) ||
+      !seq(withSpan(p, out.entityInstArchitecture, parseOptionalArchitectureSuffix)) ||
+      !seq(withSpan(p, out.entityInstGenericMap, parseGenericMapPart)) ||
+      !seq(withSpan(p, out.entityInstPortMap, parsePortMapAspect)))
     return seq.fail();
   return seq.ok();
 }
@@ -54,10 +54,10 @@ Outcome parseConfigurationInstantiationStatement(Parser& p, syntax::Configuratio
   out = syntax::ConfigurationInstantiation{};
   const auto name = [](Parser& q, std::string_view& last) { return parseSelectedIdentifier(q, last); };
   Seq seq(p);
-  if (!seq(withInfo(p, out.configurationInstLibrary, parseLibraryPrefix)) ||
-      !seq(withInfo(p, out.configurationInstName, name)) ||
-      !seq(withInfo(p, out.configurationInstGenericMap, parseGenericMapPart)) ||
-      !seq(withInfo(p, out.configurationInstPortMap, parsePortMapAspect)) || !seq(symbol(p, Tok::Semicolon)))
+  if (!seq(withSpan(p, out.configurationInstLibrary, parseLibraryPrefix)) ||
+      !seq(withSpan(p, out.configurationInstName, name)) ||
+      !seq(withSpan(p, out.configurationInstGenericMap, parseGenericMapPart)) ||
+      !seq(withSpan(p, out.configurationInstPortMap, parsePortMapAspect)) || !seq(symbol(p, Tok::Semicolon)))
     return seq.fail();
   return seq.ok();
 }

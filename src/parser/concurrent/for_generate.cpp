@@ -2,7 +2,7 @@
 
 #include "parser/lexical/closers.h"
 #include "parser/lexical/keyword_parsers.h"
-#include "parser/lexical/located.h"
+#include "parser/lexical/with_span.h"
 #include "parser/recovery/committed_construct.h"
 #include "parser/concurrent/concurrent_statement_start.h"
 #include "parser/concurrent/generate_body.h"
@@ -17,7 +17,7 @@ Outcome parseForGenerate(Parser& p, ForGenerate& out) {
   ParameterSpecification parameter;
   if (!seq(parseParameterSpecification(p, parameter))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Generate))) return seq.fail();
-  if (!seq(withInfo(p, out.generateBody,
+  if (!seq(withSpan(p, out.generateBody,
                     [](Parser& q, GenerateBody& body) { return parseGenerateStatementBody(q, ConcurrentListEnd::End, body); })))
     return seq.fail();
   if (!seq(parseEndGenerate(p))) return seq.fail();

@@ -7,7 +7,7 @@
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/keyword_parsers.h"
-#include "parser/lexical/located.h"
+#include "parser/lexical/with_span.h"
 #include "syntax/arena.h"
 
 namespace corvane::parser {
@@ -16,7 +16,7 @@ using namespace syntax;
 
 Outcome parseGenerateDeclarativePart(Parser& p, ArchDeclarativePart& out) {
   const SourcePos start = sourcePos(p.s);
-  std::vector<Info<ArchDecl>> declarations;
+  std::vector<Spanned<ArchDecl>> declarations;
   const Outcome r = many(p, [&](Parser& q) {
     const SourcePos itemStart = sourcePos(q.s);
     Opt<ArchDecl> declaration;

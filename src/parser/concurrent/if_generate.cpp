@@ -4,7 +4,7 @@
 
 #include "parser/lexical/closers.h"
 #include "parser/lexical/keyword_parsers.h"
-#include "parser/lexical/located.h"
+#include "parser/lexical/with_span.h"
 #include "parser/recovery/committed_construct.h"
 #include "parser/concurrent/concurrent_statement_start.h"
 #include "parser/statements/elsif_heads.h"
@@ -20,10 +20,10 @@ using namespace syntax;
 namespace {
 
 // "generate" and a located branch body.
-Outcome parseGenerateBranch(Parser& p, Info<GenerateBody>& body) {
+Outcome parseGenerateBranch(Parser& p, Spanned<GenerateBody>& body) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Generate))) return seq.fail();
-  if (!seq(withInfo(p, body, parseGenerateBranchBody))) return seq.fail();
+  if (!seq(withSpan(p, body, parseGenerateBranchBody))) return seq.fail();
   return seq.ok();
 }
 
@@ -36,10 +36,10 @@ Outcome parseIfGenerateRest(Parser& p, IfGenerate& out) {
 
 }  // namespace
 
-Outcome parseIfGenerateBranch(Parser& p, std::vector<Info<GenerateBody>>& bodies) {
+Outcome parseIfGenerateBranch(Parser& p, std::vector<Spanned<GenerateBody>>& bodies) {
   return many(p, [&](Parser& q) {
     Seq seq(q);
-    Info<GenerateBody> body{};
+    Spanned<GenerateBody> body{};
     if (!seq(parseElsifGenerateHead(q))) return seq.fail();
     if (!seq(parseGenerateBranch(q, body))) return seq.fail();
     bodies.push_back(body);
@@ -47,22 +47,22 @@ Outcome parseIfGenerateBranch(Parser& p, std::vector<Info<GenerateBody>>& bodies
   });
 }
 
-Outcome parseElseGenerateBranch(Parser& p, const Info<GenerateBody>*& out) {
+Outcome parseElseGenerateBranch(Parser& p, const Spanned<GenerateBody>*& out) {
   out = nullptr;
   return optional(p, [&](Parser& q) {
     Seq seq(q);
-    Info<GenerateBody> body{};
+    Spanned<GenerateBody> body{};
     if (!seq(reservedKw(q, Kw::Else))) return seq.fail();
     if (!seq(parseAlternativeLabel(q))) return seq.fail();
     if (!seq(parseGenerateBranch(q, body))) return seq.fail();
-    out = q.arena->make<Info<GenerateBody>>(body);
+    out = q.arena->make<Spanned<GenerateBody>>(body);
     return seq.ok();
   });
 }
 
 Outcome parseIfGenerate(Parser& p, IfGenerate& out) {
   Seq seq(p);
-  std::vector<Info<GenerateBody>> elsifBodies;
+  std::vector<Spanned<GenerateBody>> elsifBodies;
   if (!seq(parseAlternativeLabel(p))) return seq.fail();
   if (!seq(parseIfGenerateHead(p, out.ifCondition))) return seq.fail();
   if (!seq(parseGenerateBranch(p, out.ifBody))) return seq.fail();

@@ -11,10 +11,10 @@ namespace corvane::parser {
 // Zero or more "elsif" condition "generate" branch bodies, appended to `bodies` in source order;
 // the conditions must parse but are not kept. Ends without consuming where "elsif" does not stand;
 // once "elsif" is read the branch must be complete.
-Outcome parseIfGenerateBranch(Parser& p, std::vector<syntax::Info<syntax::GenerateBody>>& bodies);
+Outcome parseIfGenerateBranch(Parser& p, std::vector<syntax::Spanned<syntax::GenerateBody>>& bodies);
 
 // An optional "else" "generate" branch body; `out` stays null without "else".
-Outcome parseElseGenerateBranch(Parser& p, const syntax::Info<syntax::GenerateBody>*& out);
+Outcome parseElseGenerateBranch(Parser& p, const syntax::Spanned<syntax::GenerateBody>*& out);
 
 // What follows "if" up to the closing "end" (left unread): condition "generate" first branch,
 // the elsif branches and the optional else branch. Each branch body is located from after its

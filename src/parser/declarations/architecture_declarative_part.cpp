@@ -5,7 +5,7 @@
 
 namespace corvane::parser {
 
-Outcome parseArchitectureDeclarativePart(Parser& p, syntax::List<syntax::Info<syntax::ArchDecl>>& out) {
+Outcome parseArchitectureDeclarativePart(Parser& p, syntax::List<syntax::Spanned<syntax::ArchDecl>>& out) {
   return parseDeclarativePart(p, Kw::Begin, KeywordStopSet::ArchDeclItemStart, parseArchitectureDeclarativeItem, out);
 }
 

@@ -9,6 +9,6 @@ namespace corvane::parser {
 // is read with recovery: a broken one is recorded, the input is skipped to its ";" or to a word
 // that begins the next item ("begin", "signal", "constant", "component", "type", "subtype",
 // "alias", "file"), and it is left out. Kept items are located. Needs the parser's arena.
-Outcome parseArchitectureDeclarativePart(Parser& p, syntax::List<syntax::Info<syntax::ArchDecl>>& out);
+Outcome parseArchitectureDeclarativePart(Parser& p, syntax::List<syntax::Spanned<syntax::ArchDecl>>& out);
 
 }  // namespace corvane::parser

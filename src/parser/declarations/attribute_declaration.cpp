@@ -4,7 +4,7 @@
 #include "parser/declarations/subtype_indication.h"
 #include "parser/lexical/lexeme.h"
 #include "parser/lexical/symbol_lexemes.h"
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/punctuation.h"
 
 namespace corvane::parser {
 

@@ -6,11 +6,11 @@
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/lexeme.h"
-#include "parser/lexical/located.h"
+#include "parser/lexical/with_span.h"
 #include "parser/recovery/keyword_item.h"
 #include "parser/recovery/recovery.h"
 #include "syntax/arena.h"
-#include "syntax/info.h"
+#include "syntax/spanned.h"
 #include "syntax/list.h"
 #include "syntax/opt.h"
 
@@ -26,10 +26,10 @@ namespace corvane::parser {
 // and with the message "nesting too deep" when subprograms nest too deep. Needs the arena.
 template <class Item>
 Outcome parseDeclarativePart(Parser& p, Kw end, KeywordStopSet stop, Outcome (*item)(Parser&, syntax::Opt<Item>&),
-                         syntax::List<syntax::Info<Item>>& out) {
+                         syntax::List<syntax::Spanned<Item>>& out) {
   NestingGuard guard(p);
   if (guard.tooDeep()) return guard.fail();
-  std::vector<syntax::Info<Item>> items;
+  std::vector<syntax::Spanned<Item>> items;
   auto endTest = [end](Parser& q) { return reservedKw(q, end); };
   auto located = [&](Parser& q) {
     const syntax::SourcePos start = sourcePos(q.s);

@@ -3,7 +3,7 @@
 #include "parser/declarations/subtype_indication.h"
 #include "parser/expressions/expression.h"
 #include "parser/lexical/lexeme.h"
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/punctuation.h"
 #include "syntax/arena.h"
 
 namespace corvane::parser {

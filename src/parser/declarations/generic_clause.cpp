@@ -2,13 +2,13 @@
 
 #include "parser/declarations/interface_generic.h"
 #include "parser/declarations/parenthesized_list.h"
-#include "parser/lexical/located.h"
+#include "parser/lexical/with_span.h"
 
 namespace corvane::parser {
 
-Outcome parseGenericClause(Parser& p, syntax::Opt<syntax::List<syntax::Info<syntax::Generic>>>& out) {
-  return parseInterfaceClause(p, Kw::Generic, out, [](Parser& q, syntax::Info<syntax::Generic>& generic) {
-    return withInfo(q, generic, parseInterfaceGeneric);
+Outcome parseGenericClause(Parser& p, syntax::Opt<syntax::List<syntax::Spanned<syntax::Generic>>>& out) {
+  return parseInterfaceClause(p, Kw::Generic, out, [](Parser& q, syntax::Spanned<syntax::Generic>& generic) {
+    return withSpan(q, generic, parseInterfaceGeneric);
   });
 }
 

@@ -10,7 +10,7 @@
 #include "parser/declarations/interface_mode.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/symbol_lexemes.h"
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/punctuation.h"
 
 namespace corvane::parser {
 namespace {

@@ -10,7 +10,7 @@ namespace corvane::parser {
 
 using namespace syntax;
 
-Outcome parsePackageBodyDeclarativePart(Parser& p, List<Info<PackageBodyDecl>>& out) {
+Outcome parsePackageBodyDeclarativePart(Parser& p, List<Spanned<PackageBodyDecl>>& out) {
   return parseDeclarativePart(p, Kw::End, KeywordStopSet::PackageDeclItemStart, parsePackageBodyDeclarativeItem, out);
 }
 

@@ -10,7 +10,7 @@
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/lexeme.h"
 #include "parser/expressions/map_aspects.h"
-#include "parser/lexical/located.h"
+#include "parser/lexical/with_span.h"
 #include "parser/recovery/recovery.h"
 #include "syntax/arena.h"
 
@@ -18,12 +18,12 @@ namespace corvane::parser {
 namespace {
 
 // The items up to, not including, "end"; each located from its first word to the next item.
-Outcome parsePackageDeclarativePart(Parser& p, std::vector<syntax::Info<syntax::PackageDecl>>& items) {
+Outcome parsePackageDeclarativePart(Parser& p, std::vector<syntax::Spanned<syntax::PackageDecl>>& items) {
   auto item = [&](Parser& q) {
     const syntax::SourcePos start = sourcePos(q.s);
     syntax::Opt<syntax::PackageDecl> decl;
     Outcome r = parsePackageDeclarativeItem(q, decl);
-    if (isOk(r) && decl) items.push_back(syntax::Info<syntax::PackageDecl>{start, sourcePos(q.s), *decl});
+    if (isOk(r) && decl) items.push_back(syntax::Spanned<syntax::PackageDecl>{start, sourcePos(q.s), *decl});
     return r;
   };
   return recoverList(
@@ -45,7 +45,7 @@ Outcome parseGenericMapOfHeader(Parser& p) {
 
 Outcome parsePackageDeclaration(Parser& p, syntax::Package& out) {
   out = syntax::Package{};
-  std::vector<syntax::Info<syntax::PackageDecl>> items;
+  std::vector<syntax::Spanned<syntax::PackageDecl>> items;
   Seq seq(p);
   if (!seq(parseLocatedIdentifier(p, out.packageName)) || !seq(reservedKw(p, Kw::Is)) ||
       !seq(parseGenericClause(p, out.packageGenerics)) || !seq(parseGenericMapOfHeader(p)) ||

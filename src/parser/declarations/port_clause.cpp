@@ -6,7 +6,7 @@
 #include "parser/lexical/identifiers.h"
 #include "parser/declarations/interface_mode.h"
 #include "parser/lexical/keyword_parsers.h"
-#include "parser/lexical/located.h"
+#include "parser/lexical/with_span.h"
 #include "parser/lexical/symbol_lexemes.h"
 
 namespace corvane::parser {
@@ -21,9 +21,9 @@ Outcome parseInterfaceSignal(Parser& p, syntax::Port& out) {
   return seq.ok();
 }
 
-Outcome parsePortClause(Parser& p, syntax::Opt<syntax::List<syntax::Info<syntax::Port>>>& out) {
-  return parseInterfaceClause(p, Kw::Port, out, [](Parser& q, syntax::Info<syntax::Port>& port) {
-    return withInfo(q, port, parseInterfaceSignal);
+Outcome parsePortClause(Parser& p, syntax::Opt<syntax::List<syntax::Spanned<syntax::Port>>>& out) {
+  return parseInterfaceClause(p, Kw::Port, out, [](Parser& q, syntax::Spanned<syntax::Port>& port) {
+    return withSpan(q, port, parseInterfaceSignal);
   });
 }
 

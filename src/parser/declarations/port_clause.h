@@ -1,7 +1,7 @@
 #pragma once
 
 #include "parser/kernel/parser.h"
-#include "syntax/info.h"
+#include "syntax/spanned.h"
 #include "syntax/interfaces.h"
 #include "syntax/list.h"
 #include "syntax/opt.h"
@@ -15,6 +15,6 @@ Outcome parseInterfaceSignal(Parser& p, syntax::Port& out);
 
 // "port" "(" interface signal declarations separated by ";" ")" ";", each located from its
 // first token to the next one; absent (nothing read, "port" pending) without "port".
-Outcome parsePortClause(Parser& p, syntax::Opt<syntax::List<syntax::Info<syntax::Port>>>& out);
+Outcome parsePortClause(Parser& p, syntax::Opt<syntax::List<syntax::Spanned<syntax::Port>>>& out);
 
 }  // namespace corvane::parser

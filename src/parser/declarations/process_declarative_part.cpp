@@ -7,7 +7,7 @@ namespace corvane::parser {
 
 using namespace syntax;
 
-Outcome parseProcessDeclarativePart(Parser& p, List<Info<ProcessDecl>>& out) {
+Outcome parseProcessDeclarativePart(Parser& p, List<Spanned<ProcessDecl>>& out) {
   return parseDeclarativePart(p, Kw::Begin, KeywordStopSet::ProcessDeclItemStart, parseProcessDeclarativeItem, out);
 }
 

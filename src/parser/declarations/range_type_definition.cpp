@@ -13,7 +13,7 @@
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/runs.h"
 #include "parser/lexical/space_consumer.h"
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/punctuation.h"
 #include "syntax/arena.h"
 
 namespace corvane::parser {

@@ -11,7 +11,7 @@
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/lists.h"
 #include "parser/lexical/plain_word.h"
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/punctuation.h"
 #include "syntax/arena.h"
 
 namespace corvane::parser {

@@ -10,7 +10,7 @@
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/lexeme.h"
 #include "parser/lexical/symbol_lexemes.h"
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/punctuation.h"
 #include "syntax/arena.h"
 
 namespace corvane::parser {

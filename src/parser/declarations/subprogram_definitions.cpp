@@ -48,7 +48,7 @@ Outcome parseProcedureBodyTail(Parser& p, ProcedureDef& out) {
 
 }  // namespace
 
-Outcome parseFunctionBody(Parser& p, List<Info<ProcessDecl>>& declarations) {
+Outcome parseFunctionBody(Parser& p, List<Spanned<ProcessDecl>>& declarations) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Is))) return seq.fail();
   if (!seq(parseProcessDeclarativePart(p, declarations))) return seq.fail();

@@ -2,7 +2,7 @@
 
 #include "parser/kernel/parser.h"
 #include "syntax/declarative_items.h"
-#include "syntax/info.h"
+#include "syntax/spanned.h"
 #include "syntax/list.h"
 #include "syntax/subprograms.h"
 
@@ -10,7 +10,7 @@ namespace corvane::parser {
 
 // "is" and the declarative items of a function body up to "begin" (left unread). Fails without
 // consuming only when "is" is not there.
-Outcome parseFunctionBody(Parser& p, syntax::List<syntax::Info<syntax::ProcessDecl>>& declarations);
+Outcome parseFunctionBody(Parser& p, syntax::List<syntax::Spanned<syntax::ProcessDecl>>& declarations);
 
 // A function specification and, when "is" follows, its body:
 //   "is" declarative items "begin" statements "end" ["function"] [designator]

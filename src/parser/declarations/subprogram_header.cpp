@@ -4,13 +4,13 @@
 
 #include "parser/declarations/interface_generic.h"
 #include "parser/expressions/map_aspects.h"
-#include "parser/lexical/located.h"
+#include "parser/lexical/with_span.h"
 
 namespace corvane::parser {
 
 Outcome parseSubprogramGenerics(Parser& p) {
   return optional(p, [](Parser& q) {
-    std::vector<syntax::Info<syntax::Generic>> generics;
+    std::vector<syntax::Spanned<syntax::Generic>> generics;
     syntax::Opt<const syntax::PortMap*> genericMap;
     Seq seq(q);
     if (!seq(reservedKw(q, Kw::Generic))) return seq.fail();
@@ -18,8 +18,8 @@ Outcome parseSubprogramGenerics(Parser& p) {
     NestingGuard nesting(q);
     if (nesting.tooDeep() && !seq(nesting.fail())) return seq.fail();
     if (!seq(parseParenthesizedList(q, generics,
-                                    [](Parser& r, syntax::Info<syntax::Generic>& generic) {
-                                      return withInfo(r, generic, parseInterfaceGeneric);
+                                    [](Parser& r, syntax::Spanned<syntax::Generic>& generic) {
+                                      return withSpan(r, generic, parseInterfaceGeneric);
                                     })) ||
         !seq(parseGenericMapAspect(q, genericMap)))
       return seq.fail();

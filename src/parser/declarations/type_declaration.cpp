@@ -25,7 +25,7 @@ Outcome parseTypeIdentifier(Parser& p, syntax::TypeDefinition& out) {
 // "protected" ["body"] declarative items "end" "protected" ["body"] [name]: a protected type or
 // its body, each keeping its items in its own list of the node.
 Outcome parseProtectedDefinition(Parser& p, syntax::TypeDecl& node) {
-  syntax::List<syntax::Info<syntax::ProcessDecl>> items;
+  syntax::List<syntax::Spanned<syntax::ProcessDecl>> items;
   bool body = false;
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Protected))) return seq.fail();

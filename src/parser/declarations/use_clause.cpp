@@ -6,13 +6,13 @@
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/lists.h"
-#include "parser/lexical/located.h"
+#include "parser/lexical/with_span.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "syntax/arena.h"
 
 namespace corvane::parser {
 
-using syntax::Info;
+using syntax::Spanned;
 
 Outcome parseOptionalDotNameRoot(Parser& p, const syntax::NameRoot*& root) {
   root = nullptr;
@@ -26,19 +26,19 @@ Outcome parseOptionalDotNameRoot(Parser& p, const syntax::NameRoot*& root) {
   return seq.ok();
 }
 
-Outcome parseUseItem(Parser& p, Info<syntax::Use>& item) {
-  return withInfo(p, item, [](Parser& q, syntax::Use& use) {
+Outcome parseUseItem(Parser& p, Spanned<syntax::Use>& item) {
+  return withSpan(p, item, [](Parser& q, syntax::Use& use) {
     Seq seq(q);
     if (!seq(parseLocatedIdentifier(q, use.useLibrary))) return seq.fail();
     if (!seq(symbol(q, Tok::Dot))) return seq.fail();
     if (!seq(parseLocatedIdentifier(q, use.usePackage))) return seq.fail();
-    if (!seq(withInfo(q, use.useItem, parseOptionalDotNameRoot))) return seq.fail();
+    if (!seq(withSpan(q, use.useItem, parseOptionalDotNameRoot))) return seq.fail();
     return seq.ok();
   });
 }
 
 Outcome parseUseKeywordClause(Parser& p, syntax::UseClauses& items) {
-  std::vector<Info<syntax::Use>> read;
+  std::vector<Spanned<syntax::Use>> read;
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Use))) return seq.fail();
   if (!seq(nonEmptyCommaList(p, read, parseUseItem))) return seq.fail();

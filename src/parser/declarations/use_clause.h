@@ -11,7 +11,7 @@ namespace corvane::parser {
 Outcome parseOptionalDotNameRoot(Parser& p, const syntax::NameRoot*& root);
 
 // One use item: identifier "." identifier [ "." name root ], each part located.
-Outcome parseUseItem(Parser& p, syntax::Info<syntax::Use>& item);
+Outcome parseUseItem(Parser& p, syntax::Spanned<syntax::Use>& item);
 
 // "use" and zero or more use items separated by ","; the ";" is the caller's.
 Outcome parseUseKeywordClause(Parser& p, syntax::UseClauses& items);

@@ -8,7 +8,7 @@
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/lists.h"
 #include "parser/lexical/keyword_parsers.h"
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/punctuation.h"
 #include "syntax/arena.h"
 
 namespace corvane::parser {

@@ -6,7 +6,7 @@
 #include "parser/expressions/aggregates.h"
 #include "parser/expressions/constraints.h"
 #include "parser/lexical/symbol_lexemes.h"
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/punctuation.h"
 #include "syntax/arena.h"
 
 namespace corvane::parser {
@@ -21,7 +21,7 @@ Outcome parseAllocator(Parser& p, const syntax::Name& typeMark, syntax::Allocato
         if (!seq(symbol(p, Tok::LParen))) return seq.fail();
         if (!seq(parseElementAssociations(p, associations))) return seq.fail();
         if (!seq(symbol(p, Tok::RParen))) return seq.fail();
-        out = syntax::AllocatorQualifiedExpression{p.arena->make<syntax::QExp>(typeMark, keepList(*p.arena, associations))};
+        out = syntax::AllocatorQualifiedExpression{p.arena->make<syntax::Qualification>(typeMark, keepList(*p.arena, associations))};
         return seq.ok();
       },
       [&](Parser& p) {

@@ -10,9 +10,9 @@
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/lists.h"
-#include "parser/lexical/located.h"
+#include "parser/lexical/with_span.h"
 #include "parser/lexical/keyword_parsers.h"
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/punctuation.h"
 #include "syntax/arena.h"
 
 namespace corvane::parser {
@@ -106,7 +106,7 @@ Outcome parseActualPart(Parser& p, const Expression*& out) {
 
 Outcome parseNamedActual(Parser& p, NamedAssociation& out) {
   Seq seq(p);
-  if (!seq(withInfo(p, out.formal, parseStorageObject))) return seq.fail();
+  if (!seq(withSpan(p, out.formal, parseStorageObject))) return seq.fail();
   if (!seq(symbol(p, Tok::Arrow))) return seq.fail();
   if (!seq(parseActualPart(p, out.actual))) return seq.fail();
   return seq.ok();

@@ -11,13 +11,13 @@
 #include "parser/expressions/signature.h"
 #include "parser/kernel/unhinted.h"
 #include "parser/recovery/empty_list.h"
-#include "parser/lexical/choice.h"
+#include "parser/lexical/runtime_choice.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/expressions/names.h"
 #include "parser/lexical/reserved_words.h"
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/punctuation.h"
 #include "syntax/arena.h"
 
 namespace corvane::parser {

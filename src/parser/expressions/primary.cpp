@@ -8,7 +8,7 @@
 #include "parser/expressions/name_suffixes.h"
 #include "parser/lexical/abstract_literal.h"
 #include "parser/lexical/based_literal.h"
-#include "parser/lexical/choice.h"
+#include "parser/lexical/runtime_choice.h"
 #include "parser/lexical/not_followed_by.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keywords.h"
@@ -19,7 +19,7 @@
 #include "parser/lexical/plain_word.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/space_consumer.h"
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/punctuation.h"
 #include "syntax/arena.h"
 
 namespace corvane::parser {
@@ -125,7 +125,7 @@ const Expression* literal(Parser& p, const syntax::Literal& l) { return p.arena-
   SmallVector<syntax::ElementAssociation> associations;
   if (!seq(parseElementAssociations(p, associations))) return seq.fail();
   if (!seq(symbol(p, Tok::RParen))) return seq.fail();
-  out = p.arena->make<Expression>(syntax::QualifiedExpression{p.arena->make<syntax::QExp>(name, keepList(*p.arena, associations))});
+  out = p.arena->make<Expression>(syntax::QualifiedExpression{p.arena->make<syntax::Qualification>(name, keepList(*p.arena, associations))});
   return seq.ok();
 }
 

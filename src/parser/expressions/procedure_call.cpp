@@ -4,8 +4,8 @@
 #include "parser/kernel/expression_memo.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/symbol_lexemes.h"
-#include "parser/lexical/located.h"
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/with_span.h"
+#include "parser/lexical/punctuation.h"
 
 namespace corvane::parser {
 namespace {
@@ -49,7 +49,7 @@ Outcome parseProcedureName(Parser& p, syntax::InstComponent& unit) {
 Outcome parseProcedureCall(Parser& p, syntax::ProcedureCall& out) {
   MemoScope scope(p);
   Seq seq(p);
-  if (!seq(withInfo(p, out.procedure, parseProcedureName))) return seq.fail();
+  if (!seq(withSpan(p, out.procedure, parseProcedureName))) return seq.fail();
   if (!seq(parseOptionalProcedureArguments(p, out.arguments))) return seq.fail();
   return seq.ok();
 }

@@ -14,7 +14,7 @@
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/plain_word.h"
 #include "parser/lexical/reserved_words.h"
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/punctuation.h"
 #include "syntax/arena.h"
 
 namespace corvane::parser {

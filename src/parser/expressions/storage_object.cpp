@@ -8,17 +8,17 @@
 #include "parser/recovery/empty_list.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/symbol_lexemes.h"
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/punctuation.h"
 #include "syntax/arena.h"
 
 namespace corvane::parser {
 namespace {
 
-using syntax::AssignmentTarget;
+using syntax::StorageSuffix;
 using syntax::Expression;
 
 // An expression, then what tells an index list from a slice.
-Outcome parseIndexOrSlice(Parser& p, AssignmentTarget& out) {
+Outcome parseIndexOrSlice(Parser& p, StorageSuffix& out) {
   Seq seq(p);
   const Expression* first = nullptr;
   if (!seq(parseExpression(p, first))) return seq.fail();
@@ -27,12 +27,12 @@ Outcome parseIndexOrSlice(Parser& p, AssignmentTarget& out) {
 }
 
 // "(" index or slice ")", else "." directly followed by an identifier.
-Outcome parseStorageSuffix(Parser& p, SmallVector<AssignmentTarget>& suffixes) {
+Outcome parseStorageSuffix(Parser& p, SmallVector<StorageSuffix>& suffixes) {
   return alt(
       p,
       [&](Parser& p) {
         Seq seq(p);
-        AssignmentTarget target{syntax::AssignmentTargetIndex{}};
+        StorageSuffix target{syntax::StorageSuffixIndex{}};
         if (!seq(parseOpenParenIndexOrSlice(p, target))) return seq.fail();
         if (!seq(symbol(p, Tok::RParen))) return seq.fail();
         suffixes.push_back(target);
@@ -43,7 +43,7 @@ Outcome parseStorageSuffix(Parser& p, SmallVector<AssignmentTarget>& suffixes) {
         std::string_view member;
         if (!seq(matchTok(p, Tok::Dot))) return seq.fail();
         if (!seq(parseIdentifier(p, member))) return seq.fail();
-        suffixes.push_back(syntax::AssignmentTargetMember{member});
+        suffixes.push_back(syntax::StorageSuffixMember{member});
         return seq.ok();
       });
 }
@@ -53,7 +53,7 @@ constexpr size_t kShortChain = 4;
 
 // The suffixes of a target starting at boundary `k` of the remembered chain.
 Outcome replayChain(Parser& p, ExpressionMemo* memo, const ChainMemo& chain, size_t k,
-                syntax::List<AssignmentTarget>& out) {
+                syntax::List<StorageSuffix>& out) {
   if (memo && p.depth + chain.reach > memo->deepest) memo->deepest = p.depth + chain.reach;
   standForNesting(p, chain.reach);
   if (p.depth + chain.reach > kMaxNesting) p.nestingLimitHit = true;  // as the chain it stands for
@@ -69,7 +69,7 @@ Outcome replayChain(Parser& p, ExpressionMemo* memo, const ChainMemo& chain, siz
     out = {};
     return EmptyOk;
   }
-  out = {static_cast<const AssignmentTarget*>(chain.items) + k, static_cast<uint32_t>(n - k)};
+  out = {static_cast<const StorageSuffix*>(chain.items) + k, static_cast<uint32_t>(n - k)};
   return ConsumedOk;
 }
 
@@ -77,13 +77,13 @@ Outcome replayChain(Parser& p, ExpressionMemo* memo, const ChainMemo& chain, siz
 // both storage-object readers, as it was into the one before: it is on the path of every target
 // and formal.
 [[gnu::always_inline]] inline Outcome parseStorageSuffixes(Parser& p, ExpressionMemo* memo,
-                                                       syntax::List<AssignmentTarget>& out) {
+                                                       syntax::List<StorageSuffix>& out) {
   ChainMemo& chain = p.targetChain;
   if (const long k = chain.boundary(p.s.off, p.depth); k >= 0) return replayChain(p, memo, chain, k, out);
   const uint32_t depth = p.depth;
   const uint32_t outerDeepest = memo ? memo->deepest : 0;
   if (memo) memo->deepest = depth;
-  SmallVector<AssignmentTarget> suffixes;
+  SmallVector<StorageSuffix> suffixes;
   SmallVector<uint32_t> starts;
   Hints lastHints;
   bool emptySuccess = false;
@@ -137,27 +137,27 @@ Outcome parseExternalStorageObject(Parser& p, syntax::StorageObject& out) {
   return parseStorageObjectFrom(p, [](Parser& q, std::string_view& name) { return parseExternalName(q, name); }, out);
 }
 
-Outcome parseOpenParenIndexOrSlice(Parser& p, AssignmentTarget& out) {
+Outcome parseOpenParenIndexOrSlice(Parser& p, StorageSuffix& out) {
   Seq seq(p);
-  out = syntax::AssignmentTargetIndex{};
+  out = syntax::StorageSuffixIndex{};
   if (!seq(symbol(p, Tok::LParen))) return seq.fail();
   if (!seq(listOrRecordedEmpty(p, [&](Parser& q) { return parseIndexOrSlice(q, out); }))) return seq.fail();
   return seq.ok();
 }
 
-Outcome parseTargetSuffix(Parser& p, const Expression* first, AssignmentTarget& out) {
+Outcome parseTargetSuffix(Parser& p, const Expression* first, StorageSuffix& out) {
   return alt(
       p,
       [&](Parser& p) {
         syntax::Range range{};
         const Outcome r = parseRange(p, first, range);
-        if (isOk(r)) out = syntax::AssignmentTargetSlice{range};
+        if (isOk(r)) out = syntax::StorageSuffixSlice{range};
         return r;
       },
       [&](Parser& p) {
         SmallVector<const Expression*> indices{first};
         const Outcome r = parseExpressionList(p, indices);
-        if (isOk(r)) out = syntax::AssignmentTargetIndex{p.arena->copyList(indices)};
+        if (isOk(r)) out = syntax::StorageSuffixIndex{p.arena->copyList(indices)};
         return r;
       });
 }

@@ -21,12 +21,12 @@ Outcome parseExternalStorageObject(Parser& p, syntax::StorageObject& out);
 // "(" and the white space after it, then an expression and what decides between an index list
 // and a slice; the ")" is left to the caller. Fails empty only when no "(" stands here. Before
 // ")" with no expression, the index list is empty and the error recorded.
-Outcome parseOpenParenIndexOrSlice(Parser& p, syntax::AssignmentTarget& out);
+Outcome parseOpenParenIndexOrSlice(Parser& p, syntax::StorageSuffix& out);
 
 // After the first expression inside the parentheses: "to"/"downto" and a right bound make a
 // slice; otherwise the first expression and any further ", expression" make an index list.
 // Never fails without consuming.
-Outcome parseTargetSuffix(Parser& p, const syntax::Expression* first, syntax::AssignmentTarget& out);
+Outcome parseTargetSuffix(Parser& p, const syntax::Expression* first, syntax::StorageSuffix& out);
 
 // Zero or more ", expression", appended to `list`. Never fails without consuming.
 Outcome parseExpressionList(Parser& p, SmallVector<const syntax::Expression*>& list);

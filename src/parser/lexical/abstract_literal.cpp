@@ -4,7 +4,7 @@
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/digits.h"
 #include "parser/lexical/labels.h"
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/punctuation.h"
 
 namespace corvane::parser {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/runs.h"
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/punctuation.h"
 
 namespace corvane::parser {
 namespace {

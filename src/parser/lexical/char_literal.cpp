@@ -1,7 +1,7 @@
 #include "parser/lexical/char_literal.h"
 
 #include "parser/lexical/labels.h"
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/punctuation.h"
 #include "text/utf8.h"
 
 namespace corvane::parser {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "parser/kernel/parser.h"
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/punctuation.h"
 
 namespace corvane::parser {
 

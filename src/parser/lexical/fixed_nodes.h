@@ -10,7 +10,7 @@ namespace corvane::parser {
 
 // A process written without a parenthesised sensitivity list: an empty `SensitivityList`
 // (not `SensitivityAll`).
-inline syntax::Process mkProcess(syntax::List<syntax::Info<syntax::ProcessDecl>> decls,
+inline syntax::Process mkProcess(syntax::List<syntax::Spanned<syntax::ProcessDecl>> decls,
                                  syntax::StatementList statements) {
   return syntax::Process{syntax::Sensitivity{syntax::SensitivityList{}}, decls, statements};
 }

@@ -1,7 +1,7 @@
 #include "parser/lexical/folded_token.h"
 
 #include "parser/lexical/folded_match.h"
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/punctuation.h"
 
 namespace corvane::parser {
 

@@ -6,7 +6,7 @@
 #include "parser/lexical/char_literal.h"
 #include "parser/lexical/delimited.h"
 #include "parser/lexical/lists.h"
-#include "parser/lexical/located.h"
+#include "parser/lexical/with_span.h"
 #include "parser/lexical/plain_word.h"
 #include "parser/lexical/space_consumer.h"
 #include "parser/lexical/symbol_lexemes.h"
@@ -86,8 +86,8 @@ Outcome parseOptionalName(Parser& p, syntax::Opt<std::string_view>& name) {
   return r;
 }
 
-Outcome parseLocatedIdentifier(Parser& p, syntax::Info<std::string_view>& name) {
-  return withInfo(p, name, parseIdentifier);
+Outcome parseLocatedIdentifier(Parser& p, syntax::Spanned<std::string_view>& name) {
+  return withSpan(p, name, parseIdentifier);
 }
 
 Outcome parseIdentifierList(Parser& p, syntax::List<std::string_view>& names) {

@@ -4,7 +4,7 @@
 
 #include "parser/kernel/parser.h"
 #include "parser/lexical/reserved_words.h"
-#include "syntax/info.h"
+#include "syntax/spanned.h"
 #include "syntax/list.h"
 #include "syntax/opt.h"
 #include "syntax/types.h"
@@ -37,7 +37,7 @@ inline Outcome parseClosingName(Parser& p) {
 
 // An identifier with its span: from its first character to the next token. The names of
 // design units and library clauses and the labels of concurrent statements.
-Outcome parseLocatedIdentifier(Parser& p, syntax::Info<std::string_view>& name);
+Outcome parseLocatedIdentifier(Parser& p, syntax::Spanned<std::string_view>& name);
 
 // One or more identifiers separated by ",": the names of signal, variable and constant
 // declarations and of record elements. Needs the parser's arena.

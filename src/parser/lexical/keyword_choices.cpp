@@ -1,6 +1,6 @@
 #include "parser/lexical/keyword_choices.h"
 
-#include "parser/lexical/choice.h"
+#include "parser/lexical/runtime_choice.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/space_consumer.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <span>
 
-#include "parser/lexical/choice.h"
+#include "parser/lexical/runtime_choice.h"
 #include "parser/lexical/folded_match.h"
 #include "parser/lexical/keyword_parsers.h"
 

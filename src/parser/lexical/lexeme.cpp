@@ -1,7 +1,7 @@
 #include "parser/lexical/lexeme.h"
 
 #include "parser/lexical/space_consumer.h"
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/punctuation.h"
 
 namespace corvane::parser {
 

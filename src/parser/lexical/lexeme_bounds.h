@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "parser/lexical/char_classes.h"
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/punctuation.h"
 
 namespace corvane::parser {
 

@@ -4,7 +4,7 @@
 
 #include "parser/kernel/token.h"
 #include "parser/lexical/folded_match.h"
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/punctuation.h"
 
 namespace corvane::parser {
 namespace {

@@ -8,7 +8,7 @@
 #include "parser/lexical/delimited.h"
 #include "parser/lexical/labels.h"
 #include "parser/lexical/lexeme_bounds.h"
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/punctuation.h"
 #include "text/utf8.h"
 
 namespace corvane::parser {

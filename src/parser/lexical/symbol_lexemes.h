@@ -6,7 +6,7 @@
 #include "parser/kernel/token.h"
 #include "parser/lexical/lexeme.h"
 #include "parser/lexical/space_consumer.h"
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/punctuation.h"
 #include "syntax/expressions.h"
 
 namespace corvane::parser {

@@ -1,7 +1,7 @@
 #include "parser/lexical/symbolic_operators.h"
 
 #include "parser/lexical/not_followed_by.h"
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/punctuation.h"
 
 namespace corvane::parser {
 namespace {

@@ -14,7 +14,7 @@ Outcome assignmentStartAhead(Parser& p, AssignmentSymbols symbols) {
   }
   return attempt(p, [symbols](Parser& q) {
     Seq seq(q);
-    syntax::LVar target;
+    syntax::AssignmentTarget target;
     if (!seq(parseAssignmentTarget(q, target))) return seq.fail();
     auto lessEqual = [](Parser& r) { return symbol(r, Tok::LessEqual); };
     if (symbols == AssignmentSymbols::SignalOnly) {

@@ -6,32 +6,32 @@
 #include "parser/lexical/lexeme.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/lists.h"
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/punctuation.h"
 #include "syntax/arena.h"
 
 namespace corvane::parser {
 namespace {
 
-Outcome parseAggregateTarget(Parser& p, syntax::LVar& out) {
+Outcome parseAggregateTarget(Parser& p, syntax::AssignmentTarget& out) {
   Seq seq(p);
   if (!seq(symbol(p, Tok::LParen))) return seq.fail();
   std::vector<syntax::StorageObject> objects;
   if (!seq(commaList(p, objects, parseStorageObject))) return seq.fail();
   if (!seq(symbol(p, Tok::RParen))) return seq.fail();
-  out = syntax::LVarAggregate{p.arena->copyList(objects)};
+  out = syntax::AggregateTarget{p.arena->copyList(objects)};
   return seq.ok();
 }
 
 // A storage object read by `object`: a name, or an external name.
-Outcome parseNamedTarget(Parser& p, Outcome (*object)(Parser&, syntax::StorageObject&), syntax::LVar& out) {
+Outcome parseNamedTarget(Parser& p, Outcome (*object)(Parser&, syntax::StorageObject&), syntax::AssignmentTarget& out) {
   syntax::StorageObject target;
   const Outcome r = object(p, target);
-  if (isOk(r)) out = syntax::LVarStandard{target};
+  if (isOk(r)) out = syntax::NamedTarget{target};
   return r;
 }
 
 // The target and then the symbol that tells what kind of assignment follows, as one unit.
-Outcome parseHead(Parser& p, Tok assignmentSymbol, syntax::LVar& out) {
+Outcome parseHead(Parser& p, Tok assignmentSymbol, syntax::AssignmentTarget& out) {
   return attempt(p, [&](Parser& p) {
     Seq seq(p);
     if (!seq(parseAssignmentTarget(p, out))) return seq.fail();
@@ -52,12 +52,12 @@ struct LastTarget {
   State end;
   Err err;
   Hints hints;
-  syntax::LVar value;
+  syntax::AssignmentTarget value;
 };
 
 thread_local LastTarget lastTarget;
 
-Outcome readAssignmentTarget(Parser& p, syntax::LVar& out) {
+Outcome readAssignmentTarget(Parser& p, syntax::AssignmentTarget& out) {
   // Only an external name begins with "<<"; elsewhere it is not tried, so that it adds nothing
   // to what the errors of other statements expect.
   if (p.text.substr(p.s.off, 2) == "<<") return parseNamedTarget(p, parseExternalStorageObject, out);
@@ -68,7 +68,7 @@ Outcome readAssignmentTarget(Parser& p, syntax::LVar& out) {
 
 }  // namespace
 
-Outcome parseAssignmentTarget(Parser& p, syntax::LVar& out) {
+Outcome parseAssignmentTarget(Parser& p, syntax::AssignmentTarget& out) {
   LastTarget& last = lastTarget;
   if (last.parser == p.id && last.off == p.s.off && last.depth == p.depth) {
     p.s = last.end;
@@ -88,8 +88,8 @@ Outcome parseAssignmentTarget(Parser& p, syntax::LVar& out) {
   return r;
 }
 
-Outcome parseSignalAssignmentHead(Parser& p, syntax::LVar& out) { return parseHead(p, Tok::LessEqual, out); }
+Outcome parseSignalAssignmentHead(Parser& p, syntax::AssignmentTarget& out) { return parseHead(p, Tok::LessEqual, out); }
 
-Outcome parseVariableAssignmentHead(Parser& p, syntax::LVar& out) { return parseHead(p, Tok::ColonEqual, out); }
+Outcome parseVariableAssignmentHead(Parser& p, syntax::AssignmentTarget& out) { return parseHead(p, Tok::ColonEqual, out); }
 
 }  // namespace corvane::parser

@@ -9,7 +9,7 @@
 #include "parser/lexical/keyword_choices.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/labels.h"
-#include "parser/lexical/located.h"
+#include "parser/lexical/with_span.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/recovery/recovery.h"
 #include "parser/statements/choices.h"
@@ -20,7 +20,7 @@
 
 namespace corvane::parser {
 
-using syntax::Info;
+using syntax::Spanned;
 using syntax::ProcessCase;
 
 Outcome parseCaseStatementAlternative(Parser& p, ProcessCase& out) {
@@ -31,8 +31,8 @@ Outcome parseCaseStatementAlternative(Parser& p, ProcessCase& out) {
   return seq.ok();
 }
 
-Outcome parseCaseAlternatives(Parser& p, syntax::List<Info<ProcessCase>>& out) {
-  std::vector<Info<ProcessCase>> alternatives;
+Outcome parseCaseAlternatives(Parser& p, syntax::List<Spanned<ProcessCase>>& out) {
+  std::vector<Spanned<ProcessCase>> alternatives;
   auto end = [](Parser& q) { return reservedKw(q, Kw::End); };
   auto alternative = [&](Parser& q) {
     const syntax::SourcePos start = sourcePos(q.s);

@@ -16,7 +16,7 @@ Outcome parseCaseStatementAlternative(Parser& p, syntax::ProcessCase& out);
 // one, the error expects "when" where "end" stands): a broken one is recorded,
 // the input is skipped to the next "when" or "end", and it is left out. Each kept alternative is
 // located from its "when" to the next "when" or "end". Needs the parser's arena.
-Outcome parseCaseAlternatives(Parser& p, syntax::List<syntax::Info<syntax::ProcessCase>>& out);
+Outcome parseCaseAlternatives(Parser& p, syntax::List<syntax::Spanned<syntax::ProcessCase>>& out);
 
 // What follows "case" or "case?": selector "is" alternatives, up to the "end" of the closer.
 Outcome parseCaseStatementBody(Parser& p, syntax::ProcessCaseStatement& out);

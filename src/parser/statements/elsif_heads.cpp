@@ -8,7 +8,7 @@
 
 namespace corvane::parser {
 
-Outcome parseElsifBranch(Parser& p, syntax::Info<const syntax::Expression*>& out) {
+Outcome parseElsifBranch(Parser& p, syntax::Spanned<const syntax::Expression*>& out) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Elsif))) return seq.fail();
   if (!seq(parseIfCondition(p, out))) return seq.fail();

@@ -5,7 +5,7 @@
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/lexeme.h"
-#include "parser/lexical/located.h"
+#include "parser/lexical/with_span.h"
 #include "parser/statements/compound_statement.h"
 #include "parser/statements/elsif_heads.h"
 #include "parser/statements/sequential_statement_list.h"
@@ -14,7 +14,7 @@
 
 namespace corvane::parser {
 
-using syntax::Info;
+using syntax::Spanned;
 using syntax::ProcessIf;
 
 namespace {
@@ -28,8 +28,8 @@ Outcome parseThenStatements(Parser& p, syntax::StatementList& out) {
 }
 
 // Zero or more elsif branches; ends, consuming nothing more, where "elsif" is not next.
-Outcome parseElsifBranches(Parser& p, syntax::List<Info<ProcessIf>>& out) {
-  std::vector<Info<ProcessIf>> branches;
+Outcome parseElsifBranches(Parser& p, syntax::List<Spanned<ProcessIf>>& out) {
+  std::vector<Spanned<ProcessIf>> branches;
   const Outcome r = many(p, [&](Parser& q) {
     const syntax::SourcePos start = sourcePos(q.s);
     Seq seq(q);

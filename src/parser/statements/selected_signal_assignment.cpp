@@ -7,7 +7,7 @@
 #include "parser/expressions/expression.h"
 #include "parser/lexical/lists.h"
 #include "parser/lexical/symbol_lexemes.h"
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/punctuation.h"
 #include "parser/statements/assignment_target.h"
 #include "parser/statements/choices.h"
 #include "parser/statements/waveform.h"

@@ -11,7 +11,7 @@ namespace corvane::parser {
 // unit: once the selector has consumed input, a missing "select" or target is a consumed failure.
 struct SelectedAssignmentHead {
   const syntax::Expression* selector = nullptr;
-  syntax::LVar target;
+  syntax::AssignmentTarget target;
 };
 Outcome parseSelectedAssignmentHead(Parser& p, SelectedAssignmentHead& out);
 

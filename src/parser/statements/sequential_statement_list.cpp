@@ -6,7 +6,7 @@
 
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/lexeme.h"
-#include "parser/lexical/located.h"
+#include "parser/lexical/with_span.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/recovery/recovery.h"
 #include "parser/statements/sequential_statement.h"
@@ -15,7 +15,7 @@
 
 namespace corvane::parser {
 
-using syntax::Info;
+using syntax::Spanned;
 using syntax::Opt;
 using syntax::OptionallyLabelled;
 using syntax::SequentialStatement;
@@ -24,7 +24,7 @@ Outcome parseLabelledSequentialStatement(Parser& p, const StatementStop& stop,
                                      Opt<OptionallyLabelled<SequentialStatement>>& out) {
   out = {};
   const syntax::SourcePos start = sourcePos(p.s);
-  Info<Opt<std::string_view>> label{start, start, {}};
+  Spanned<Opt<std::string_view>> label{start, start, {}};
   std::string_view name;
   bool labelled = false;
   Seq seq(p);
@@ -40,7 +40,7 @@ Outcome parseSequentialStatements(Parser& p, StatementListEnd end, syntax::State
   NestingGuard guard(p);
   if (guard.tooDeep()) return guard.fail();
   const StatementStop stop{end};
-  SmallVector<Info<OptionallyLabelled<SequentialStatement>>, 4> statements;
+  SmallVector<Spanned<OptionallyLabelled<SequentialStatement>>, 4> statements;
   auto terminator = [end](Parser& q) { return statementListEnd(q, end); };
   auto statement = [&](Parser& q) {
     const syntax::SourcePos start = sourcePos(q.s);

@@ -36,7 +36,7 @@ template <class Stop>
 Outcome parseSignalAssignmentStatement(Parser& p, Stop&& stop, syntax::Opt<syntax::ContinuousAssignment>& out,
                                    bool sequential = false) {
   out = {};
-  syntax::LVar target;
+  syntax::AssignmentTarget target;
   syntax::AssignmentValue value;
   bool present = false;
   bool released = false;

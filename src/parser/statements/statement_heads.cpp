@@ -3,13 +3,13 @@
 #include "parser/expressions/expression.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/lexeme.h"
-#include "parser/lexical/located.h"
+#include "parser/lexical/with_span.h"
 
 namespace corvane::parser {
 namespace {
 
-Outcome parseLocatedExpression(Parser& p, syntax::Info<const syntax::Expression*>& out) {
-  return withInfo(p, out, [](Parser& p, const syntax::Expression*& e) { return parseExpression(p, e); });
+Outcome parseLocatedExpression(Parser& p, syntax::Spanned<const syntax::Expression*>& out) {
+  return withSpan(p, out, [](Parser& p, const syntax::Expression*& e) { return parseExpression(p, e); });
 }
 
 // The rest of a conditional variable assignment after its first value: "when" condition, then
@@ -38,11 +38,11 @@ Outcome parseConditionalValues(Parser& p) {
 
 }  // namespace
 
-Outcome parseIfCondition(Parser& p, syntax::Info<const syntax::Expression*>& out) {
+Outcome parseIfCondition(Parser& p, syntax::Spanned<const syntax::Expression*>& out) {
   return parseLocatedExpression(p, out);
 }
 
-Outcome parseCaseHead(Parser& p, syntax::Info<const syntax::Expression*>& out) { return parseLocatedExpression(p, out); }
+Outcome parseCaseHead(Parser& p, syntax::Spanned<const syntax::Expression*>& out) { return parseLocatedExpression(p, out); }
 
 Outcome parseWhileHead(Parser& p, const syntax::Expression*& out) { return parseExpression(p, out); }
 

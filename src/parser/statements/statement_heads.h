@@ -1,7 +1,7 @@
 #pragma once
 
 #include "parser/kernel/parser.h"
-#include "syntax/info.h"
+#include "syntax/spanned.h"
 #include "syntax/sequential.h"
 
 namespace corvane::parser {
@@ -12,8 +12,8 @@ namespace corvane::parser {
 
 // The condition after "if" (of `ProcessIf`) and the selector after "case" (of
 // `ProcessCaseStatement`), located: from its first token to where the next token begins.
-Outcome parseIfCondition(Parser& p, syntax::Info<const syntax::Expression*>& out);
-Outcome parseCaseHead(Parser& p, syntax::Info<const syntax::Expression*>& out);
+Outcome parseIfCondition(Parser& p, syntax::Spanned<const syntax::Expression*>& out);
+Outcome parseCaseHead(Parser& p, syntax::Spanned<const syntax::Expression*>& out);
 
 // The condition after "while", the selector after "case" of a case-generate statement and the
 // condition after "if" of an if-generate statement; not located.

@@ -21,7 +21,7 @@ Outcome labelAndColon(Parser& p, Outcome (*name)(Parser&, Name&), Name& out) {
 
 Outcome parseStatementLabel(Parser& p, std::string_view& name) { return labelAndColon(p, parseIdentifier, name); }
 
-Outcome parseLocatedStatementLabel(Parser& p, syntax::Info<std::string_view>& label) {
+Outcome parseLocatedStatementLabel(Parser& p, syntax::Spanned<std::string_view>& label) {
   return labelAndColon(p, parseLocatedIdentifier, label);
 }
 

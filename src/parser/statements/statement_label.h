@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "parser/kernel/parser.h"
-#include "syntax/info.h"
+#include "syntax/spanned.h"
 
 namespace corvane::parser {
 
@@ -13,7 +13,7 @@ namespace corvane::parser {
 Outcome parseStatementLabel(Parser& p, std::string_view& name);
 
 // The same, the label located from its first character to the ":".
-Outcome parseLocatedStatementLabel(Parser& p, syntax::Info<std::string_view>& label);
+Outcome parseLocatedStatementLabel(Parser& p, syntax::Spanned<std::string_view>& label);
 
 // The label of an alternative of an if or case generate statement ("when w8: 8 =>",
 // "elsif c2: w = 16 generate"), read and dropped where it stands; where none stands it leaves no

@@ -2,7 +2,7 @@
 
 #include "parser/lexical/closers.h"
 #include "parser/lexical/keyword_parsers.h"
-#include "parser/lexical/located.h"
+#include "parser/lexical/with_span.h"
 #include "parser/declarations/architecture_declarative_part.h"
 #include "parser/concurrent/concurrent_statement_list.h"
 #include "parser/units/architecture_names.h"
@@ -13,7 +13,7 @@ Outcome parseArchitectureHead(Parser& p, syntax::Architecture& out) {
   Seq seq(p);
   if (!seq(parseArchitectureNames(p, out))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Is))) return seq.fail();
-  if (!seq(withInfo(p, out.archDecls, parseArchitectureDeclarativePart))) return seq.fail();
+  if (!seq(withSpan(p, out.archDecls, parseArchitectureDeclarativePart))) return seq.fail();
   return seq.ok();
 }
 

@@ -7,7 +7,7 @@
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/lexeme.h"
 #include "parser/lexical/lists.h"
-#include "parser/lexical/located.h"
+#include "parser/lexical/with_span.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "syntax/arena.h"
 
@@ -15,7 +15,7 @@ namespace corvane::parser {
 namespace {
 
 using syntax::ContextItem;
-using syntax::Info;
+using syntax::Spanned;
 
 // A clause and the ";" that closes it.
 template <class Clause>
@@ -37,28 +37,28 @@ Outcome dotIdentifier(Parser& p) {
 
 // The rest of a context's name after its library: "." identifier {"." identifier}. A name of
 // more than two parts names no context: it is read and `names` is left without it.
-Outcome contextNameRest(Parser& p, Info<syntax::ContextName>& name, std::vector<Info<syntax::ContextName>>& names) {
+Outcome contextNameRest(Parser& p, Spanned<syntax::ContextName>& name, std::vector<Spanned<syntax::ContextName>>& names) {
   bool longer = false;
   Seq seq(p);
   if (!seq(symbol(p, Tok::Dot))) return seq.fail();
-  if (!seq(parseLocatedIdentifier(p, name.infoValue.contextUnit))) return seq.fail();
+  if (!seq(parseLocatedIdentifier(p, name.value.contextUnit))) return seq.fail();
   if (!seq(many(p, [&](Parser& q) {
         Outcome r = dotIdentifier(q);
         if (isOk(r)) longer = true;
         return r;
       })))
     return seq.fail();
-  name.infoStart = name.infoValue.contextLibrary.infoStart;
-  name.infoEnd = sourcePos(p.s);
+  name.start = name.value.contextLibrary.start;
+  name.end = sourcePos(p.s);
   if (!longer) names.push_back(name);
   return seq.ok();
 }
 
 // identifier "." identifier {"." identifier}: one name of a context reference.
-Outcome contextName(Parser& p, std::vector<Info<syntax::ContextName>>& names) {
-  Info<syntax::ContextName> name{};
+Outcome contextName(Parser& p, std::vector<Spanned<syntax::ContextName>>& names) {
+  Spanned<syntax::ContextName> name{};
   Seq seq(p);
-  if (!seq(parseLocatedIdentifier(p, name.infoValue.contextLibrary))) return seq.fail();
+  if (!seq(parseLocatedIdentifier(p, name.value.contextLibrary))) return seq.fail();
   if (!seq(contextNameRest(p, name, names))) return seq.fail();
   return seq.ok();
 }
@@ -79,7 +79,7 @@ Outcome contextItem(Parser& p, ContextItem& item) {
   };
   // Unnamed where no clause begins, like the other clauses.
   auto context = [&](Parser& q) {
-    syntax::List<Info<syntax::ContextName>> names;
+    syntax::List<Spanned<syntax::ContextName>> names;
     Outcome r = hidden(q, [&](Parser& s) {
       return closedClause(s, [&](Parser& t) { return parseContextReference(t, names); });
     });
@@ -92,7 +92,7 @@ Outcome contextItem(Parser& p, ContextItem& item) {
 }  // namespace
 
 Outcome parseLibraryClause(Parser& p, syntax::Library& clause) {
-  std::vector<Info<std::string_view>> names;
+  std::vector<Spanned<std::string_view>> names;
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Library))) return seq.fail();
   if (!seq(nonEmptyCommaList(p, names, parseLocatedIdentifier))) return seq.fail();
@@ -100,15 +100,15 @@ Outcome parseLibraryClause(Parser& p, syntax::Library& clause) {
   return seq.ok();
 }
 
-Outcome parseContextReference(Parser& p, syntax::List<Info<syntax::ContextName>>& names) {
-  std::vector<Info<syntax::ContextName>> read;
-  Info<syntax::ContextName> first{};
+Outcome parseContextReference(Parser& p, syntax::List<Spanned<syntax::ContextName>>& names) {
+  std::vector<Spanned<syntax::ContextName>> read;
+  Spanned<syntax::ContextName> first{};
   Seq seq(p);
   // Up to the first "." the words may still begin a context declaration ("context" name "is").
   if (!seq(attempt(p, [&](Parser& q) {
         Seq head(q);
         if (!head(reservedKw(q, Kw::Context))) return head.fail();
-        if (!head(parseLocatedIdentifier(q, first.infoValue.contextLibrary))) return head.fail();
+        if (!head(parseLocatedIdentifier(q, first.value.contextLibrary))) return head.fail();
         if (!head(lookAhead(q, [](Parser& r) { return symbol(r, Tok::Dot); }))) return head.fail();
         return head.ok();
       })))
@@ -125,11 +125,11 @@ Outcome parseContextReference(Parser& p, syntax::List<Info<syntax::ContextName>>
   return seq.ok();
 }
 
-Outcome parseContextItem(Parser& p, syntax::List<Info<ContextItem>>& items) {
-  std::vector<Info<ContextItem>> read;
+Outcome parseContextItem(Parser& p, syntax::List<Spanned<ContextItem>>& items) {
+  std::vector<Spanned<ContextItem>> read;
   Outcome r = many(p, [&](Parser& q) {
-    Info<ContextItem> item{};
-    Outcome ri = withInfo(q, item, contextItem);
+    Spanned<ContextItem> item{};
+    Outcome ri = withSpan(q, item, contextItem);
     if (isOk(ri)) read.push_back(item);
     return ri;
   });

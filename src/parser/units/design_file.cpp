@@ -18,12 +18,12 @@ using namespace syntax;
 namespace {
 
 // The file after its leading white space: the design units it holds, in source order.
-Outcome parseDesignFileBody(Parser& p, std::vector<Info<Top>>& items, std::vector<Info<Top>>& cutShort) {
+Outcome parseDesignFileBody(Parser& p, std::vector<Spanned<Top>>& items, std::vector<Spanned<Top>>& cutShort) {
   return parseDesignFileItems(p, items, cutShort);
 }
 
 // The whole file: leading white space and comments, then the design units.
-Outcome parseDesignFile(Parser& p, std::vector<Info<Top>>& items, std::vector<Info<Top>>& cutShort) {
+Outcome parseDesignFile(Parser& p, std::vector<Spanned<Top>>& items, std::vector<Spanned<Top>>& cutShort) {
   Seq seq(p);
   if (!seq(spaceConsumer(p))) return seq.fail();
   if (!seq(parseDesignFileBody(p, items, cutShort))) return seq.fail();
@@ -36,8 +36,8 @@ bool parseInto(ParseResult& result, std::string_view text, bool quiet, std::opti
                RecordedErrors& recovered) {
   Parser p(text, result.arena.get());
   p.quiet = quiet;
-  std::vector<Info<Top>> items;
-  std::vector<Info<Top>> cutShort;
+  std::vector<Spanned<Top>> items;
+  std::vector<Spanned<Top>> cutShort;
   Seq seq(p);
   try {
     if (seq(parseDesignFile(p, items, cutShort)) && seq(endOfInput(p))) {

@@ -3,7 +3,7 @@
 #include "parser/kernel/token.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/labels.h"
-#include "parser/lexical/located.h"
+#include "parser/lexical/with_span.h"
 #include "parser/recovery/recovery.h"
 #include "parser/units/context_items.h"
 #include "parser/units/design_unit.h"
@@ -18,11 +18,11 @@ Outcome parseTopItem(Parser& p, const ContextClause& context, Opt<Top>& out) {
   Opt<DesignUnit> unit;
   const Outcome r = recoverItem(
       p, [&](Parser& q) { return parseDesignUnit(q, unit); }, failArchTopTermConsume, designUnitStop);
-  if (isOk(r) && unit) out = Top{context, Info<DesignUnit>{start, sourcePos(p.s), *unit}};
+  if (isOk(r) && unit) out = Top{context, Spanned<DesignUnit>{start, sourcePos(p.s), *unit}};
   return r;
 }
 
-Outcome parseDesignFileItems(Parser& p, std::vector<Info<Top>>& items, std::vector<Info<Top>>& cutShort) {
+Outcome parseDesignFileItems(Parser& p, std::vector<Spanned<Top>>& items, std::vector<Spanned<Top>>& cutShort) {
   Seq seq(p);
   for (bool first = true;; first = false) {
     const State at = p.s;
@@ -43,7 +43,7 @@ Outcome parseDesignFileItems(Parser& p, std::vector<Info<Top>>& items, std::vect
     ContextClause context;
     bool contextRead = false;
     if (!seq(recoverItem(
-            p, [&](Parser& q) { return withInfo(q, context, parseContextItem); }, failArchTopTermConsume,
+            p, [&](Parser& q) { return withSpan(q, context, parseContextItem); }, failArchTopTermConsume,
             designUnitStop, &contextRead)))
       return seq.fail();
     if (!contextRead) continue;

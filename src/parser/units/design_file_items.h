@@ -9,7 +9,7 @@
 namespace corvane::parser {
 
 // The located context clause of a design unit.
-using ContextClause = syntax::Info<syntax::List<syntax::Info<syntax::ContextItem>>>;
+using ContextClause = syntax::Spanned<syntax::List<syntax::Spanned<syntax::ContextItem>>>;
 
 // The design unit after a context clause, joined with it into a `Top` whose unit is located from
 // its first keyword to the next token. When the unit cannot be read its error is recorded and the
@@ -24,7 +24,7 @@ Outcome parseTopItem(Parser& p, const ContextClause& context, syntax::Opt<syntax
 // failed after its header, with what was read of it, to `cutShort`. A context clause broken
 // after its keyword is not recovered: it fails the loop after consuming. A file of nothing but
 // white space and comments is recorded as an error at its end, where a unit should begin.
-Outcome parseDesignFileItems(Parser& p, std::vector<syntax::Info<syntax::Top>>& items,
-                         std::vector<syntax::Info<syntax::Top>>& cutShort);
+Outcome parseDesignFileItems(Parser& p, std::vector<syntax::Spanned<syntax::Top>>& items,
+                         std::vector<syntax::Spanned<syntax::Top>>& cutShort);
 
 }  // namespace corvane::parser

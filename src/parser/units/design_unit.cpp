@@ -21,12 +21,12 @@ namespace {
 
 // Whether a unit that failed read its header: such a unit is kept aside with what was read of it,
 // so that the tags of the names it declares before the error are still made.
-bool headerRead(const Entity& node) { return !node.entityName.infoValue.empty(); }
+bool headerRead(const Entity& node) { return !node.entityName.value.empty(); }
 bool headerRead(const Architecture& node) {
-  return !node.archName.infoValue.empty() && !node.archEntityName.infoValue.empty();
+  return !node.archName.value.empty() && !node.archEntityName.value.empty();
 }
-bool headerRead(const Package& node) { return !node.packageName.infoValue.empty(); }
-bool headerRead(const PackageBody& node) { return !node.packageBodyName.infoValue.empty(); }
+bool headerRead(const Package& node) { return !node.packageName.value.empty(); }
+bool headerRead(const PackageBody& node) { return !node.packageBodyName.value.empty(); }
 // No tag is made of a context declaration, so nothing of a broken one is worth keeping.
 bool headerRead(const ContextDeclaration&) { return false; }
 

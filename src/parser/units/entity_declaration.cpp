@@ -6,7 +6,7 @@
 #include "parser/lexical/closers.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
-#include "parser/lexical/located.h"
+#include "parser/lexical/with_span.h"
 #include "parser/units/entity_statements.h"
 
 namespace corvane::parser {
@@ -15,9 +15,9 @@ Outcome parseEntityDeclarationInner(Parser& p, syntax::Entity& out) {
   Seq seq(p);
   if (!seq(parseLocatedIdentifier(p, out.entityName))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Is))) return seq.fail();
-  if (!seq(withInfo(p, out.entityGenerics, parseGenericClause))) return seq.fail();
-  if (!seq(withInfo(p, out.entityPorts, parsePortClause))) return seq.fail();
-  if (!seq(withInfo(p, out.entityDecls, parseEntityDeclarativePart))) return seq.fail();
+  if (!seq(withSpan(p, out.entityGenerics, parseGenericClause))) return seq.fail();
+  if (!seq(withSpan(p, out.entityPorts, parsePortClause))) return seq.fail();
+  if (!seq(withSpan(p, out.entityDecls, parseEntityDeclarativePart))) return seq.fail();
   if (!seq(parseEntityStatementPart(p, out.entityStatements))) return seq.fail();
   return seq.ok();
 }

@@ -22,7 +22,7 @@ struct Cursor {
   }
 
   template <class T>
-  bool in(const Info<T>& info) const {
+  bool in(const Spanned<T>& info) const {
     return in(spanOf(info));
   }
 
@@ -36,8 +36,8 @@ struct Cursor {
 
   // The first element of a located list that holds the cursor.
   template <class T>
-  const Info<T>* firstOf(List<Info<T>> items) const {
-    for (const Info<T>& item : items)
+  const Spanned<T>* firstOf(List<Spanned<T>> items) const {
+    for (const Spanned<T>& item : items)
       if (in(item)) return &item;
     return nullptr;
   }
@@ -55,7 +55,7 @@ MapContext mapAt(const Cursor& c, const PortMap* map) {
   MapContext context{map, nullptr};
   for (const NamedAssociation& association : map->namedAssociations) {
     if (c.in(association.formal)) {
-      context.inner = std::make_shared<const StorageObject>(association.formal.infoValue);
+      context.inner = std::make_shared<const StorageObject>(association.formal.value);
       break;
     }
   }
@@ -65,13 +65,13 @@ MapContext mapAt(const Cursor& c, const PortMap* map) {
 CursorContext<std::vector<Use>, UseClauseLocation> useClausePartsAt(const Cursor& c, const UseClauses& clauses) {
   CursorContext<std::vector<Use>, UseClauseLocation> context;
   context.node.reserve(clauses.size());
-  for (const Info<Use>& clause : clauses) context.node.push_back(clause.infoValue);
-  if (const Info<Use>* clause = c.firstOf(clauses)) {
-    const Use& use = clause->infoValue;
+  for (const Spanned<Use>& clause : clauses) context.node.push_back(clause.value);
+  if (const Spanned<Use>* clause = c.firstOf(clauses)) {
+    const Use& use = clause->value;
     switch (c.firstOf(std::array{spanOf(use.useLibrary), spanOf(use.usePackage), spanOf(use.useItem)}).value_or(3)) {
-      case 0: context.inner = make<UseClauseLocation>(UseLibLocation{use.useLibrary.infoValue}); break;
-      case 1: context.inner = make<UseClauseLocation>(Use2Location{use.usePackage.infoValue}); break;
-      case 2: context.inner = make<UseClauseLocation>(Use3Location{use.useItem.infoValue}); break;
+      case 0: context.inner = make<UseClauseLocation>(UseLibLocation{use.useLibrary.value}); break;
+      case 1: context.inner = make<UseClauseLocation>(Use2Location{use.usePackage.value}); break;
+      case 2: context.inner = make<UseClauseLocation>(Use3Location{use.useItem.value}); break;
       default: break;
     }
   }
@@ -82,7 +82,7 @@ std::shared_ptr<const ContextItemLocation> contextItemAt(const Cursor& c, const 
   if (const auto* library = std::get_if<LibTop>(&item)) {
     LibLocation location{{&library->library, nullptr}};
     if (const auto* name = c.firstOf(library->library.libraryNames))
-      location.context.inner = std::make_shared<const std::string_view>(name->infoValue);
+      location.context.inner = std::make_shared<const std::string_view>(name->value);
     return make<ContextItemLocation>(std::move(location));
   }
   if (const auto* use = std::get_if<UseTop>(&item))
@@ -95,10 +95,10 @@ std::shared_ptr<const EntityPartLocation> entityPartAt(const Cursor& c, const En
                                          spanOf(entity.entityPorts), spanOf(entity.entityDecls)});
   if (!part) return nullptr;
   switch (*part) {
-    case 0: return make<EntityPartLocation>(EntityNameLocation{entity.entityName.infoValue});
-    case 1: return make<EntityPartLocation>(EntityGenericLocation{entity.entityGenerics.infoValue});
-    case 2: return make<EntityPartLocation>(EntityPortLocation{entity.entityPorts.infoValue});
-    default: return make<EntityPartLocation>(EntityDeclLocation{entity.entityDecls.infoValue});
+    case 0: return make<EntityPartLocation>(EntityNameLocation{entity.entityName.value});
+    case 1: return make<EntityPartLocation>(EntityGenericLocation{entity.entityGenerics.value});
+    case 2: return make<EntityPartLocation>(EntityPortLocation{entity.entityPorts.value});
+    default: return make<EntityPartLocation>(EntityDeclLocation{entity.entityDecls.value});
   }
 }
 
@@ -107,16 +107,16 @@ std::shared_ptr<const ArchPartLocation> architecturePartAt(const Cursor& c, cons
                                          spanOf(arch.archDecls), spanOf(arch.archStatements)});
   if (!part) return nullptr;
   switch (*part) {
-    case 0: return make<ArchPartLocation>(ArchNameLocation{arch.archName.infoValue});
-    case 1: return make<ArchPartLocation>(ArchEntityLocation{arch.archEntityName.infoValue});
-    case 2: return make<ArchPartLocation>(ArchHeadLocation{arch.archDecls.infoValue});
-    default: return make<ArchPartLocation>(ArchBodyLocation{statementsAt(c, arch.archStatements.infoValue)});
+    case 0: return make<ArchPartLocation>(ArchNameLocation{arch.archName.value});
+    case 1: return make<ArchPartLocation>(ArchEntityLocation{arch.archEntityName.value});
+    case 2: return make<ArchPartLocation>(ArchHeadLocation{arch.archDecls.value});
+    default: return make<ArchPartLocation>(ArchBodyLocation{statementsAt(c, arch.archStatements.value)});
   }
 }
 
 // The name of a package or package body, when the cursor is on it.
-std::shared_ptr<const std::string_view> nameAt(const Cursor& c, const Info<std::string_view>& name) {
-  return c.in(name) ? std::make_shared<const std::string_view>(name.infoValue) : nullptr;
+std::shared_ptr<const std::string_view> nameAt(const Cursor& c, const Spanned<std::string_view>& name) {
+  return c.in(name) ? std::make_shared<const std::string_view>(name.value) : nullptr;
 }
 
 std::shared_ptr<const DesignUnitKindLocation> designUnitKindAt(const Cursor& c, const DesignUnit& unit) {
@@ -140,10 +140,10 @@ std::shared_ptr<const InstPartLocation> instantiationPartAt(const Cursor& c,
                                          spanOf(inst.instGenericMap), spanOf(inst.instPortMap)});
   if (!part) return nullptr;
   switch (*part) {
-    case 0: return make<InstPartLocation>(InstLabelLocation{labelled.label.infoValue});
-    case 1: return make<InstPartLocation>(InstComponentLocation{inst.instComponent.infoValue});
-    case 2: return make<InstPartLocation>(InstGenericMapLocation{mapAt(c, inst.instGenericMap.infoValue)});
-    default: return make<InstPartLocation>(InstPortMapLocation{mapAt(c, inst.instPortMap.infoValue)});
+    case 0: return make<InstPartLocation>(InstLabelLocation{labelled.label.value});
+    case 1: return make<InstPartLocation>(InstComponentLocation{inst.instComponent.value});
+    case 2: return make<InstPartLocation>(InstGenericMapLocation{mapAt(c, inst.instGenericMap.value)});
+    default: return make<InstPartLocation>(InstPortMapLocation{mapAt(c, inst.instPortMap.value)});
   }
 }
 
@@ -155,14 +155,14 @@ std::shared_ptr<const EntityInstPartLocation> entityInstantiationPartAt(
                                          spanOf(inst.entityInstGenericMap), spanOf(inst.entityInstPortMap)});
   if (!part) return nullptr;
   switch (*part) {
-    case 0: return make<EntityInstPartLocation>(EntityInstLabelLocation{labelled.label.infoValue});
-    case 1: return make<EntityInstPartLocation>(EntityInstLibLocation{inst.entityInstLibrary.infoValue});
-    case 2: return make<EntityInstPartLocation>(EntityInstEntityLocation{inst.entityInstEntity.infoValue});
-    case 3: return make<EntityInstPartLocation>(EntityInstArchLocation{inst.entityInstArchitecture.infoValue});
+    case 0: return make<EntityInstPartLocation>(EntityInstLabelLocation{labelled.label.value});
+    case 1: return make<EntityInstPartLocation>(EntityInstLibLocation{inst.entityInstLibrary.value});
+    case 2: return make<EntityInstPartLocation>(EntityInstEntityLocation{inst.entityInstEntity.value});
+    case 3: return make<EntityInstPartLocation>(EntityInstArchLocation{inst.entityInstArchitecture.value});
     case 4:
-      return make<EntityInstPartLocation>(EntityInstGenericMapLocation{mapAt(c, inst.entityInstGenericMap.infoValue)});
+      return make<EntityInstPartLocation>(EntityInstGenericMapLocation{mapAt(c, inst.entityInstGenericMap.value)});
     default:
-      return make<EntityInstPartLocation>(EntityInstPortMapLocation{mapAt(c, inst.entityInstPortMap.infoValue)});
+      return make<EntityInstPartLocation>(EntityInstPortMapLocation{mapAt(c, inst.entityInstPortMap.value)});
   }
 }
 
@@ -170,19 +170,19 @@ std::shared_ptr<const ConfigurationInstPartLocation> configurationInstantiationP
     const Cursor& c, const ConfigurationInstantiation& inst) {
   if (c.in(inst.configurationInstGenericMap))
     return make<ConfigurationInstPartLocation>(
-        ConfigurationInstGenericMapLocation{mapAt(c, inst.configurationInstGenericMap.infoValue)});
+        ConfigurationInstGenericMapLocation{mapAt(c, inst.configurationInstGenericMap.value)});
   if (c.in(inst.configurationInstPortMap))
     return make<ConfigurationInstPartLocation>(
-        ConfigurationInstPortMapLocation{mapAt(c, inst.configurationInstPortMap.infoValue)});
+        ConfigurationInstPortMapLocation{mapAt(c, inst.configurationInstPortMap.value)});
   return nullptr;
 }
 
 GenerateBodyContext generateBodyAt(const Cursor& c, const GenerateBody& body) {
   GenerateBodyContext context{&body, nullptr};
   const auto part = c.firstOf(std::array{spanOf(body.bodyDecls), spanOf(body.bodyStatements)});
-  if (part == 0u) context.inner = make<GeneratePartLocation>(GenerateDeclsLocation{body.bodyDecls.infoValue});
+  if (part == 0u) context.inner = make<GeneratePartLocation>(GenerateDeclsLocation{body.bodyDecls.value});
   if (part == 1u)
-    context.inner = make<GeneratePartLocation>(GenerateBodyLocation{statementsAt(c, body.bodyStatements.infoValue)});
+    context.inner = make<GeneratePartLocation>(GenerateBodyLocation{statementsAt(c, body.bodyStatements.value)});
   return context;
 }
 
@@ -192,19 +192,19 @@ std::shared_ptr<const BlockPartLocation> blockPartAt(const Cursor& c, const Requ
       c.firstOf(std::array{spanOf(labelled.label), spanOf(block.blockDecls), spanOf(block.blockStatements)});
   if (!part) return nullptr;
   switch (*part) {
-    case 0: return make<BlockPartLocation>(BlockLabelLocation{labelled.label.infoValue});
-    case 1: return make<BlockPartLocation>(BlockHeadLocation{block.blockDecls.infoValue});
-    default: return make<BlockPartLocation>(BlockBodyLocation{statementsAt(c, block.blockStatements.infoValue)});
+    case 0: return make<BlockPartLocation>(BlockLabelLocation{labelled.label.value});
+    case 1: return make<BlockPartLocation>(BlockHeadLocation{block.blockDecls.value});
+    default: return make<BlockPartLocation>(BlockBodyLocation{statementsAt(c, block.blockStatements.value)});
   }
 }
 
 template <class Part, class LabelLocation, class BodyLocation, class Statement>
 std::shared_ptr<const Part> generatePartAt(const Cursor& c, const RequiredLabelled<Statement>& labelled,
-                                            const Info<GenerateBody>& body) {
+                                            const Spanned<GenerateBody>& body) {
   const auto part = c.firstOf(std::array{spanOf(labelled.label), spanOf(body)});
   if (!part) return nullptr;
-  if (*part == 0) return make<Part>(LabelLocation{labelled.label.infoValue});
-  return make<Part>(BodyLocation{generateBodyAt(c, body.infoValue)});
+  if (*part == 0) return make<Part>(LabelLocation{labelled.label.value});
+  return make<Part>(BodyLocation{generateBodyAt(c, body.value)});
 }
 
 // The location of the statement under the cursor, by the statement's kind alone.
@@ -215,7 +215,7 @@ struct StatementVisitor {
     const auto& labelled = s.labelled;
     ArchBodyProcessLocation location{{&labelled.statement, nullptr}};
     if (c.in(labelled.label))
-      location.context.inner = make<ProcessPartLocation>(ProcessLabelLocation{labelled.label.infoValue});
+      location.context.inner = make<ProcessPartLocation>(ProcessLabelLocation{labelled.label.value});
     return make<ArchBodyPartLocation>(std::move(location));
   }
   Result operator()(const ArchProcedureCall& s) const {
@@ -258,24 +258,24 @@ std::shared_ptr<const ArchBodyPartLocation> statementAt(const Cursor& c, const A
 
 StatementsContext statementsAt(const Cursor& c, StatementNodes statements) {
   StatementsContext context{statements, nullptr};
-  if (const auto* statement = c.firstOf(statements)) context.inner = statementAt(c, statement->infoValue);
+  if (const auto* statement = c.firstOf(statements)) context.inner = statementAt(c, statement->value);
   return context;
 }
 
 std::shared_ptr<const UnitPartLocation> unitPartAt(const Cursor& c, const Top& top) {
   if (c.in(top.contextClause)) {
-    const auto& items = top.contextClause.infoValue;
+    const auto& items = top.contextClause.value;
     ContextLocation location{{items, nullptr}};
-    if (const auto* item = c.firstOf(items)) location.context.inner = contextItemAt(c, item->infoValue);
+    if (const auto* item = c.firstOf(items)) location.context.inner = contextItemAt(c, item->value);
     return make<UnitPartLocation>(std::move(location));
   }
   if (c.in(top.designUnit)) {
-    const DesignUnit& unit = top.designUnit.infoValue;
+    const DesignUnit& unit = top.designUnit.value;
     // The clauses of a context declaration are told apart as those of a context clause are.
     if (const auto* context = std::get_if<ContextTop>(&unit)) {
       const auto& items = context->context.contextItems;
       if (const auto* item = c.firstOf(items))
-        return make<UnitPartLocation>(ContextLocation{{items, contextItemAt(c, item->infoValue)}});
+        return make<UnitPartLocation>(ContextLocation{{items, contextItemAt(c, item->value)}});
     }
     return make<UnitPartLocation>(DesignUnitLocation{{&unit, designUnitKindAt(c, unit)}});
   }
@@ -287,7 +287,7 @@ std::shared_ptr<const UnitPartLocation> unitPartAt(const Cursor& c, const Top& t
 FileContext contextAt(int64_t line, int64_t column, const DesignFile& file) {
   const Cursor c{line, column};
   FileContext context{file, nullptr};
-  if (const auto* item = c.firstOf(file)) context.inner = unitPartAt(c, item->infoValue);
+  if (const auto* item = c.firstOf(file)) context.inner = unitPartAt(c, item->value);
   return context;
 }
 

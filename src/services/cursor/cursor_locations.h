@@ -39,8 +39,8 @@ struct ForGeneratePartLocation;
 struct IfGeneratePartLocation;
 struct GeneratePartLocation;
 
-using StatementNodes = syntax::List<syntax::Info<syntax::ArchConcurrentStatement>>;
-using DeclarationNodes = syntax::List<syntax::Info<syntax::ArchDecl>>;
+using StatementNodes = syntax::List<syntax::Spanned<syntax::ArchConcurrentStatement>>;
+using DeclarationNodes = syntax::List<syntax::Spanned<syntax::ArchDecl>>;
 
 // The formal part under the cursor in a generic or port map; `node` is null
 // when the statement has no such map.
@@ -50,7 +50,7 @@ using FileContext = CursorContext<syntax::DesignFile, UnitPartLocation>;
 
 // One item of the design file: its context clause (or the clauses of a context declaration), or its unit.
 struct ContextLocation {
-  CursorContext<syntax::List<syntax::Info<syntax::ContextItem>>, ContextItemLocation> context;
+  CursorContext<syntax::List<syntax::Spanned<syntax::ContextItem>>, ContextItemLocation> context;
 };
 struct DesignUnitLocation {
   CursorContext<const syntax::DesignUnit*, DesignUnitKindLocation> context;
@@ -108,10 +108,10 @@ struct EntityNameLocation {
   std::string_view name;
 };
 struct EntityGenericLocation {
-  syntax::Opt<syntax::List<syntax::Info<syntax::Generic>>> generics;
+  syntax::Opt<syntax::List<syntax::Spanned<syntax::Generic>>> generics;
 };
 struct EntityPortLocation {
-  syntax::Opt<syntax::List<syntax::Info<syntax::Port>>> ports;
+  syntax::Opt<syntax::List<syntax::Spanned<syntax::Port>>> ports;
 };
 struct EntityDeclLocation {
   syntax::List<syntax::EntityDecl> declarations;

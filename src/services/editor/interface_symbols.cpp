@@ -21,17 +21,17 @@ void appendAll(SymbolList& pairs, SymbolList more) {
 }  // namespace
 
 SymbolList genericSymbols(std::string_view file, std::string_view text,
-                          const syntax::Opt<syntax::List<syntax::Info<syntax::Generic>>>& generics) {
+                          const syntax::Opt<syntax::List<syntax::Spanned<syntax::Generic>>>& generics) {
   SymbolList pairs;
   if (!generics) return pairs;
   for (const auto& item : *generics) {
-    const DeclarationSite site{file, text, item.infoStart};
-    if (const auto* generic = std::get_if<syntax::GenericGenericObject>(&item.infoValue)) {
+    const DeclarationSite site{file, text, item.start};
+    if (const auto* generic = std::get_if<syntax::GenericGenericObject>(&item.value)) {
       const syntax::GenericObject& object = generic->object;
       appendNameSymbols(pairs, site, object.names, Constant{object.subtype, object.defaultValue});
-    } else if (const auto* function = std::get_if<syntax::GenericFunction>(&item.infoValue)) {
+    } else if (const auto* function = std::get_if<syntax::GenericFunction>(&item.value)) {
       appendAll(pairs, functionDeclSymbols(site, function->function));
-    } else if (const auto* procedure = std::get_if<syntax::GenericProcedure>(&item.infoValue)) {
+    } else if (const auto* procedure = std::get_if<syntax::GenericProcedure>(&item.value)) {
       appendAll(pairs, procedureDeclSymbols(site, procedure->procedure));
     }
   }
@@ -39,12 +39,12 @@ SymbolList genericSymbols(std::string_view file, std::string_view text,
 }
 
 SymbolList portSymbols(std::string_view file, std::string_view text,
-                       const syntax::Opt<syntax::List<syntax::Info<syntax::Port>>>& ports) {
+                       const syntax::Opt<syntax::List<syntax::Spanned<syntax::Port>>>& ports) {
   SymbolList pairs;
   if (!ports) return pairs;
   for (const auto& item : *ports) {
-    const syntax::Port& port = item.infoValue;
-    appendNameSymbols(pairs, DeclarationSite{file, text, item.infoStart}, port.names,
+    const syntax::Port& port = item.value;
+    appendNameSymbols(pairs, DeclarationSite{file, text, item.start}, port.names,
                       PortS{port.mode, port.subtype, port.defaultValue});
   }
   return pairs;

@@ -18,10 +18,10 @@ namespace corvane::services {
 // generic item, and where the name stands in `text`, the file's text. Package and type generics
 // declare nothing here, as an incomplete type declaration declares nothing.
 SymbolList genericSymbols(std::string_view file, std::string_view text,
-                          const syntax::Opt<syntax::List<syntax::Info<syntax::Generic>>>& generics);
+                          const syntax::Opt<syntax::List<syntax::Spanned<syntax::Generic>>>& generics);
 // The same for ports.
 SymbolList portSymbols(std::string_view file, std::string_view text,
-                       const syntax::Opt<syntax::List<syntax::Info<syntax::Port>>>& ports);
+                       const syntax::Opt<syntax::List<syntax::Spanned<syntax::Port>>>& ports);
 
 // A table of the pairs; of two pairs with one key the later wins.
 UnitTable symbolTableFromList(const SymbolList& pairs);

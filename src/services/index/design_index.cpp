@@ -18,36 +18,36 @@ DesignIndexRows designIndexRows(const std::string& path, const std::string& libr
   DesignIndexRows rows;
   const std::string libraryKey = parser::nameKey(library);
   const std::string_view file = parsed->fileName;
-  for (const Info<Top>& item : parsed->designFile) {
-    const Info<DesignUnit>& unit = item.infoValue.designUnit;
-    auto located = [&](const auto& value) { return Located<std::decay_t<decltype(value)>>{unit.infoStart, unit.infoEnd, &value}; };
-    if (const auto* top = std::get_if<PackageTop>(&unit.infoValue)) {
+  for (const Spanned<Top>& item : parsed->designFile) {
+    const Spanned<DesignUnit>& unit = item.value.designUnit;
+    auto located = [&](const auto& value) { return Located<std::decay_t<decltype(value)>>{unit.start, unit.end, &value}; };
+    if (const auto* top = std::get_if<PackageTop>(&unit.value)) {
       const Package& package = top->package;
       IndexedPackage<Package> entry{groupSymbols(regionSymbols(file, *parsed->text, package.packageDecls)),
                                     located(package)};
-      rows.packages.push_back({path, {libraryKey, parser::nameKey(package.packageName.infoValue)},
-                               {item.infoValue.contextClause.infoValue, std::move(entry), parsed}});
-    } else if (const auto* bodyTop = std::get_if<PackageBodyTop>(&unit.infoValue)) {
+      rows.packages.push_back({path, {libraryKey, parser::nameKey(package.packageName.value)},
+                               {item.value.contextClause.value, std::move(entry), parsed}});
+    } else if (const auto* bodyTop = std::get_if<PackageBodyTop>(&unit.value)) {
       const PackageBody& body = bodyTop->packageBody;
       IndexedPackage<PackageBody> entry{
           groupSymbols(regionSymbols(file, *parsed->text, body.packageBodyDecls)), located(body)};
-      rows.packageBodies.push_back({path, {libraryKey, parser::nameKey(body.packageBodyName.infoValue)},
-                                    {item.infoValue.contextClause.infoValue, std::move(entry), parsed}});
-    } else if (const auto* entityTop = std::get_if<EntityTop>(&unit.infoValue)) {
+      rows.packageBodies.push_back({path, {libraryKey, parser::nameKey(body.packageBodyName.value)},
+                                    {item.value.contextClause.value, std::move(entry), parsed}});
+    } else if (const auto* entityTop = std::get_if<EntityTop>(&unit.value)) {
       const Entity& entity = entityTop->entity;
-      rows.entities.push_back({path, {libraryKey, parser::nameKey(entity.entityName.infoValue)},
-                               {item.infoValue.contextClause.infoValue, located(entity), parsed}});
-    } else if (const auto* instanceTop = std::get_if<PackageInstantiationTop>(&unit.infoValue)) {
+      rows.entities.push_back({path, {libraryKey, parser::nameKey(entity.entityName.value)},
+                               {item.value.contextClause.value, located(entity), parsed}});
+    } else if (const auto* instanceTop = std::get_if<PackageInstantiationTop>(&unit.value)) {
       const PackageInstantiation& instance = instanceTop->packageInstantiation;
       rows.packageInstances.push_back({path, {libraryKey, parser::nameKey(instance.instanceName)},
-                                       {item.infoValue.contextClause.infoValue, located(instance), parsed}});
-    } else if (const auto* configurationTop = std::get_if<ConfigurationTop>(&unit.infoValue)) {
+                                       {item.value.contextClause.value, located(instance), parsed}});
+    } else if (const auto* configurationTop = std::get_if<ConfigurationTop>(&unit.value)) {
       const Configuration& configuration = configurationTop->configuration;
       rows.configurations.push_back({path, {libraryKey, parser::nameKey(configuration.configurationName)},
-                                     {item.infoValue.contextClause.infoValue, located(configuration), parsed}});
-    } else if (const auto* contextTop = std::get_if<ContextTop>(&unit.infoValue)) {
+                                     {item.value.contextClause.value, located(configuration), parsed}});
+    } else if (const auto* contextTop = std::get_if<ContextTop>(&unit.value)) {
       const ContextDeclaration& context = contextTop->context;
-      rows.contexts.push_back({path, {libraryKey, parser::nameKey(context.contextName.infoValue)},
+      rows.contexts.push_back({path, {libraryKey, parser::nameKey(context.contextName.value)},
                                {context.contextItems, located(context), parsed}});
     }
   }
@@ -108,7 +108,7 @@ Database indexDesignUnits(const std::vector<LibraryParse>& libraries, const Data
 UnitKey instantiatedPackageKey(const Database& index, const UnitKey& key) {
   auto rows = index.packageInstanceTable.rowsWithKey(key);
   if (rows.empty()) return key;
-  const PackageInstantiation& instance = *rows.front()->rowValue.importer.infoValue;
+  const PackageInstantiation& instance = *rows.front()->rowValue.importer.value;
   // A generic package named without its library, or in "work", is of the instantiation's library.
   std::string library = parser::nameKey(instance.instantiatedLibrary);
   if (library.empty() || library == "work") library = key.library;

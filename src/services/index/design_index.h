@@ -31,7 +31,7 @@ struct UnitKey {
 };
 
 // A unit's own context clause, as written: a view into the tree its entry keeps alive.
-using ContextClauseItems = syntax::List<syntax::Info<syntax::ContextItem>>;
+using ContextClauseItems = syntax::List<syntax::Spanned<syntax::ContextItem>>;
 
 template <class Unit>
 struct IndexedPackage {

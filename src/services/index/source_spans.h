@@ -20,7 +20,7 @@ struct SourceSpan {
 
 // A tree value with the span it was collected with; the value stays in the tree.
 template <class T>
-using Located = syntax::Info<const T*>;
+using Located = syntax::Spanned<const T*>;
 
 // What a traversal needs of its result builder: being told the span of each
 // located node around what it visits next, and the items it reaches.
@@ -54,14 +54,14 @@ class SpanCollector {
 };
 
 template <class T>
-SourceSpan spanOf(const syntax::Info<T>& node) {
-  return {node.infoStart, node.infoEnd};
+SourceSpan spanOf(const syntax::Spanned<T>& node) {
+  return {node.start, node.end};
 }
 
 // Enters a located value: the visitor runs on it with the node's span current.
 template <class T, class Context, class Visitor>
-void locatedValue(Context& context, const syntax::Info<T>& node, Visitor&& visitor) {
-  context.withSourceSpan(spanOf(node), [&] { visitor(node.infoValue); });
+void locatedValue(Context& context, const syntax::Spanned<T>& node, Visitor&& visitor) {
+  context.withSourceSpan(spanOf(node), [&] { visitor(node.value); });
 }
 
 // Calls the visitor on every concurrent statement directly nested in a block
@@ -72,11 +72,11 @@ template <class Context, class Visitor>
 void concurrentChildren(Context& context, const syntax::ArchConcurrentStatement& statement, Visitor&& visitor) {
   using namespace syntax;
   auto statements = [&](const ConcurrentStatementPart& part) {
-    locatedValue(context, part, [&](const List<Info<ArchConcurrentStatement>>& list) {
+    locatedValue(context, part, [&](const List<Spanned<ArchConcurrentStatement>>& list) {
       for (const auto& element : list) locatedValue(context, element, visitor);
     });
   };
-  auto body = [&](const Info<GenerateBody>& generateBody) {
+  auto body = [&](const Spanned<GenerateBody>& generateBody) {
     locatedValue(context, generateBody, [&](const GenerateBody& value) { statements(value.bodyStatements); });
   };
   if (const auto* generate = std::get_if<ArchGenerate>(&statement)) {
@@ -115,7 +115,7 @@ using LabelledEntityInstantiation = syntax::RequiredLabelled<syntax::EntityInsta
 // Runs a focused traversal with the span collector over each statement of a
 // list, starting from that element's span, and appends the items to `out`.
 template <class Focus>
-void collectLocated(const syntax::List<syntax::Info<syntax::ArchConcurrentStatement>>& statements,
+void collectLocated(const syntax::List<syntax::Spanned<syntax::ArchConcurrentStatement>>& statements,
                     std::vector<Located<std::remove_cvref_t<decltype(std::declval<Focus>().labelled)>>>& out) {
   using Item = std::remove_cvref_t<decltype(std::declval<Focus>().labelled)>;
   static_assert(SourceContext<SpanCollector<Item>, Item>);
@@ -129,10 +129,10 @@ void collectLocated(const syntax::List<syntax::Info<syntax::ArchConcurrentStatem
 
 // The three focused collections over an architecture's (or block's) statements.
 std::vector<Located<LabelledProcess>> collectProcesses(
-    const syntax::List<syntax::Info<syntax::ArchConcurrentStatement>>& statements);
+    const syntax::List<syntax::Spanned<syntax::ArchConcurrentStatement>>& statements);
 std::vector<Located<LabelledInstantiation>> collectInstantiationStatements(
-    const syntax::List<syntax::Info<syntax::ArchConcurrentStatement>>& statements);
+    const syntax::List<syntax::Spanned<syntax::ArchConcurrentStatement>>& statements);
 std::vector<Located<LabelledEntityInstantiation>> collectEntityInstantiationStatements(
-    const syntax::List<syntax::Info<syntax::ArchConcurrentStatement>>& statements);
+    const syntax::List<syntax::Spanned<syntax::ArchConcurrentStatement>>& statements);
 
 }  // namespace corvane::services

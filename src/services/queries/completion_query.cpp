@@ -8,7 +8,7 @@
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/name_key.h"
 #include "services/queries/declaration_completions.h"
-#include "services/queries/instantiated_units.h"
+#include "services/queries/instantiation_at_cursor.h"
 #include "services/queries/keyword_candidates.h"
 #include "services/queries/library_completions.h"
 #include "services/queries/located_at_line.h"
@@ -54,7 +54,7 @@ std::optional<InstantiationAt> mapAt(const ResolvedRequest& resolved, const Requ
   if (!at) return std::nullopt;
   if (auto unit = designUnitAtLine(request.line, resolved.parse->designFile)) {
     if (const auto* architecture = std::get_if<syntax::ArchTop>(unit->unit))
-      at->regions.push_back(&architecture->architecture.archDecls.infoValue);
+      at->regions.push_back(&architecture->architecture.archDecls.value);
   }
   return at;
 }

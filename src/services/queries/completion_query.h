@@ -21,7 +21,7 @@
 #include "services/editor/editor_records.h"
 #include "services/queries/query_context.h"
 #include "services/index/design_index.h"
-#include "services/queries/entity_snippet_list.h"
+#include "services/queries/entity_snippets.h"
 #include "services/queries/request_resolution.h"
 #include "services/queries/typed_prefix.h"
 

@@ -12,21 +12,21 @@ namespace {
 
 using syntax::ContextDeclaration;
 using syntax::ContextItem;
-using syntax::Info;
+using syntax::Spanned;
 
 class UsesCollector {
  public:
   explicit UsesCollector(const ContextSources& sources) : sources_(sources) {}
 
   void add(const ContextClauseItems& items, int depth) {
-    for (const Info<ContextItem>& item : items) {
-      if (const auto* use = std::get_if<syntax::UseTop>(&item.infoValue)) {
-        for (const Info<syntax::Use>& clause : use->useClauses) uses.push_back(&clause);
-      } else if (const auto* reference = std::get_if<syntax::ContextRefTop>(&item.infoValue)) {
+    for (const Spanned<ContextItem>& item : items) {
+      if (const auto* use = std::get_if<syntax::UseTop>(&item.value)) {
+        for (const Spanned<syntax::Use>& clause : use->useClauses) uses.push_back(&clause);
+      } else if (const auto* reference = std::get_if<syntax::ContextRefTop>(&item.value)) {
         if (depth >= kContextReferenceDepth) continue;
-        for (const Info<syntax::ContextName>& name : reference->contextNames) {
-          const syntax::ContextName& named = name.infoValue;
-          UnitKey key = namedUnitKey(named.contextLibrary.infoValue, named.contextUnit.infoValue, sources_.ownLibraryKey);
+        for (const Spanned<syntax::ContextName>& name : reference->contextNames) {
+          const syntax::ContextName& named = name.value;
+          UnitKey key = namedUnitKey(named.contextLibrary.value, named.contextUnit.value, sources_.ownLibraryKey);
           if (seen_.contains(key)) continue;
           const ContextDeclaration* context = find(key);
           seen_.insert(std::move(key));
@@ -36,7 +36,7 @@ class UsesCollector {
     }
   }
 
-  std::vector<const Info<syntax::Use>*> uses;
+  std::vector<const Spanned<syntax::Use>*> uses;
 
  private:
   // The editor's text first: its lines are those the editor shows.
@@ -45,15 +45,15 @@ class UsesCollector {
     if (sources_.openFile && key.library == openLibrary) {
       if (!openContexts_) {
         openContexts_.emplace();
-        for (const Info<syntax::Top>& top : *sources_.openFile) {
-          if (const auto* unit = std::get_if<syntax::ContextTop>(&top.infoValue.designUnit.infoValue))
-            openContexts_->emplace(parser::nameKey(unit->context.contextName.infoValue), &unit->context);
+        for (const Spanned<syntax::Top>& top : *sources_.openFile) {
+          if (const auto* unit = std::get_if<syntax::ContextTop>(&top.value.designUnit.value))
+            openContexts_->emplace(parser::nameKey(unit->context.contextName.value), &unit->context);
         }
       }
       if (auto it = openContexts_->find(key.unit); it != openContexts_->end()) return it->second;
     }
     auto rows = sources_.index.contextTable.rowsWithKey(key);
-    return rows.empty() ? nullptr : rows.front()->rowValue.importer.infoValue;
+    return rows.empty() ? nullptr : rows.front()->rowValue.importer.value;
   }
 
   const ContextSources& sources_;
@@ -71,12 +71,12 @@ UnitKey namedUnitKey(std::string_view library, std::string_view unit, const std:
 }
 
 bool refersToContexts(const ContextClauseItems& items) {
-  return std::any_of(items.begin(), items.end(), [](const Info<ContextItem>& item) {
-    return std::holds_alternative<syntax::ContextRefTop>(item.infoValue);
+  return std::any_of(items.begin(), items.end(), [](const Spanned<ContextItem>& item) {
+    return std::holds_alternative<syntax::ContextRefTop>(item.value);
   });
 }
 
-std::vector<const Info<syntax::Use>*> contextUses(const ContextSources& sources, const ContextClauseItems& items) {
+std::vector<const Spanned<syntax::Use>*> contextUses(const ContextSources& sources, const ContextClauseItems& items) {
   UsesCollector collector(sources);
   collector.add(items, 0);
   return std::move(collector.uses);

@@ -33,6 +33,6 @@ bool refersToContexts(const ContextClauseItems& items);
 
 // The use-clause items in force, in order. A context named again, in a cycle or twice, adds nothing
 // the second time; a context that is found nowhere adds nothing.
-std::vector<const syntax::Info<syntax::Use>*> contextUses(const ContextSources& sources, const ContextClauseItems& items);
+std::vector<const syntax::Spanned<syntax::Use>*> contextUses(const ContextSources& sources, const ContextClauseItems& items);
 
 }  // namespace corvane::services

@@ -42,8 +42,8 @@ SymbolKind parameterKind(const FunctionParam& parameter, const ParameterName& na
 // Whether the item's text holds the cursor: from its first character up to where the next item
 // begins.
 template <class T>
-bool holds(const Info<T>& item, std::size_t cursor) {
-  return item.infoStart.offset <= cursor && cursor < item.infoEnd.offset;
+bool holds(const Spanned<T>& item, std::size_t cursor) {
+  return item.start.offset <= cursor && cursor < item.end.offset;
 }
 
 class RegionWalk {
@@ -59,20 +59,20 @@ class RegionWalk {
     // The items stand in the order of the text: only the last that begins at or before the cursor
     // may hold it, found without visiting a part of hundreds of thousands of items.
     auto after = std::upper_bound(items.begin(), items.end(), cursor_,
-                                  [](std::size_t at, const auto& item) { return at < item.infoStart.offset; });
+                                  [](std::size_t at, const auto& item) { return at < item.start.offset; });
     if (after == items.begin()) return;
     const Items candidate{after - 1, 1};
     forEachDeclaration<FunctionDef, ProcedureDef, FunctionDecl, ProcedureDecl, TypeDecl>(candidate, [&](const auto& declaration, const auto& item) {
-      if (holds(item, cursor_)) enter(declaration, item.infoStart);
+      if (holds(item, cursor_)) enter(declaration, item.start);
     });
   }
 
-  void concurrent(const List<Info<ArchConcurrentStatement>>& statements) {
-    const Info<ArchConcurrentStatement>* item = nullptr;
+  void concurrent(const List<Spanned<ArchConcurrentStatement>>& statements) {
+    const Spanned<ArchConcurrentStatement>* item = nullptr;
     for (const auto& statement : statements)
       if (holds(statement, cursor_)) item = &statement;
     if (!item) return;
-    const ArchConcurrentStatement& statement = item->infoValue;
+    const ArchConcurrentStatement& statement = item->value;
     if (const auto* process = std::get_if<ArchProcess>(&statement)) {
       const Process& body = process->labelled.statement;
       open().add(body.processDecls);
@@ -82,8 +82,8 @@ class RegionWalk {
       Region region = open();
       region.add(genericSymbols(file_, *parse_.text, body.blockHeader.headerGenerics));
       region.add(portSymbols(file_, *parse_.text, body.blockHeader.headerPorts));
-      region.add(body.blockDecls.infoValue);
-      generateOrBlockBody(body.blockDecls.infoValue, body.blockStatements.infoValue);
+      region.add(body.blockDecls.value);
+      generateOrBlockBody(body.blockDecls.value, body.blockStatements.value);
     } else if (const auto* generate = std::get_if<ArchGenerate>(&statement)) {
       generateBody(generate->labelled.statement.generateBody);
     } else if (const auto* ifGenerate = std::get_if<ArchIfGenerate>(&statement)) {
@@ -109,7 +109,7 @@ class RegionWalk {
     template <class Items>
     Region& add(const Items& items) {
       add(regionSymbols(walk_.file_, *walk_.parse_.text, items));
-      forEachUseClause(items, [&](const Info<Use>& clause) { walk_.uses.push_back(&clause.infoValue); });
+      forEachUseClause(items, [&](const Spanned<Use>& clause) { walk_.uses.push_back(&clause.value); });
       return *this;
     }
 
@@ -183,14 +183,14 @@ class RegionWalk {
     declarations(type.protectedBodyDecls);
   }
 
-  void generateOrBlockBody(const List<Info<ArchDecl>>& items, const List<Info<ArchConcurrentStatement>>& statements) {
+  void generateOrBlockBody(const List<Spanned<ArchDecl>>& items, const List<Spanned<ArchConcurrentStatement>>& statements) {
     declarations(items);
     concurrent(statements);
   }
 
-  void generateBody(const Info<GenerateBody>& body) {
-    open().add(body.infoValue.bodyDecls.infoValue);
-    generateOrBlockBody(body.infoValue.bodyDecls.infoValue, body.infoValue.bodyStatements.infoValue);
+  void generateBody(const Spanned<GenerateBody>& body) {
+    open().add(body.value.bodyDecls.value);
+    generateOrBlockBody(body.value.bodyDecls.value, body.value.bodyStatements.value);
   }
 };
 
@@ -200,8 +200,8 @@ std::vector<PackageSymbols> enclosingRegions(const parser::ParseResult& parse, s
                                              const DesignUnit& unit, std::vector<const Use*>* uses) {
   RegionWalk walk(parse, cursor);
   if (const auto* architecture = std::get_if<ArchTop>(&unit)) {
-    walk.declarations(architecture->architecture.archDecls.infoValue);
-    walk.concurrent(architecture->architecture.archStatements.infoValue);
+    walk.declarations(architecture->architecture.archDecls.value);
+    walk.concurrent(architecture->architecture.archStatements.value);
   } else if (const auto* body = std::get_if<PackageBodyTop>(&unit)) {
     walk.declarations(body->packageBody.packageBodyDecls);
   } else if (const auto* package = std::get_if<PackageTop>(&unit)) {

@@ -3,7 +3,7 @@
 #include "parser/lexical/name_key.h"
 #include "parser/lexical/reserved_words.h"
 #include "services/queries/attribute_names.h"
-#include "services/queries/instantiated_units.h"
+#include "services/queries/instantiation_at_cursor.h"
 #include "services/queries/local_names.h"
 #include "services/queries/record_members.h"
 #include "services/queries/request_resolution.h"
@@ -38,15 +38,15 @@ bool designUnit(const ScopeRow& row) { return row.designUnit; }
 // Whether the cursor stands on the name of a package body's own header.
 bool onPackageBodyName(const parser::ParseResult& parse, const RequestLocation& request, std::string_view line) {
   const int64_t column = parserColumnOf(line, request.column);
-  for (const syntax::Info<syntax::Top>& item : parse.designFile) {
-    const auto* body = std::get_if<syntax::PackageBodyTop>(&item.infoValue.designUnit.infoValue);
+  for (const syntax::Spanned<syntax::Top>& item : parse.designFile) {
+    const auto* body = std::get_if<syntax::PackageBodyTop>(&item.value.designUnit.value);
     if (!body) continue;
     const auto& name = body->packageBody.packageBodyName;
     const syntax::SourcePos cursor{0, static_cast<uint32_t>(request.line + 1), static_cast<uint32_t>(column)};
     auto before = [](const syntax::SourcePos& a, const syntax::SourcePos& b) {
       return a.line < b.line || (a.line == b.line && a.col < b.col);
     };
-    if (!before(cursor, name.infoStart) && before(cursor, name.infoEnd)) return true;
+    if (!before(cursor, name.start) && before(cursor, name.end)) return true;
   }
   return false;
 }

@@ -28,18 +28,18 @@ class OutlineWalk {
  public:
   explicit OutlineWalk(std::string_view text) : text_(text), lines_(text) {}
 
-  void designUnit(const syntax::Info<syntax::DesignUnit>& unit, std::vector<OutlineSymbol>& out) {
+  void designUnit(const syntax::Spanned<syntax::DesignUnit>& unit, std::vector<OutlineSymbol>& out) {
     std::visit(Overloaded{
                    [&](const syntax::EntityTop& top) {
                      OutlineSymbol& entity = labelled(out, top.entity.entityName, OutlineKind::Entity, unit);
-                     generics(top.entity.entityGenerics.infoValue, entity.children);
-                     ports(top.entity.entityPorts.infoValue, entity.children);
+                     generics(top.entity.entityGenerics.value, entity.children);
+                     ports(top.entity.entityPorts.value, entity.children);
                    },
                    [&](const syntax::ArchTop& top) {
                      OutlineSymbol& body = labelled(out, top.architecture.archName, OutlineKind::Architecture, unit);
-                     declarations<syntax::SignalDecl, syntax::ConstantDecl>(top.architecture.archDecls.infoValue,
+                     declarations<syntax::SignalDecl, syntax::ConstantDecl>(top.architecture.archDecls.value,
                                                                             body.children);
-                     statements(top.architecture.archStatements.infoValue, body.children);
+                     statements(top.architecture.archStatements.value, body.children);
                    },
                    [&](const syntax::PackageTop& top) {
                      OutlineSymbol& package = labelled(out, top.package.packageName, OutlineKind::Package, unit);
@@ -58,14 +58,14 @@ class OutlineWalk {
                    },
                    [](const auto&) {},
                },
-               static_cast<const syntax::DesignUnit::variant&>(unit.infoValue));
+               static_cast<const syntax::DesignUnit::variant&>(unit.value));
   }
 
  private:
   template <class T>
-  OutlineSpan spanOf(const syntax::Info<T>& located) const {
-    const std::size_t last = codeEndBefore(text_, located.infoEnd.offset);
-    return {located.infoStart, last > located.infoStart.offset ? lines_.positionOf(last) : located.infoStart};
+  OutlineSpan spanOf(const syntax::Spanned<T>& located) const {
+    const std::size_t last = codeEndBefore(text_, located.end.offset);
+    return {located.start, last > located.start.offset ? lines_.positionOf(last) : located.start};
   }
 
   OutlineSpan nameAt(std::size_t offset, std::string_view name) const {
@@ -87,7 +87,7 @@ class OutlineWalk {
 
   template <class T>
   OutlineSymbol& add(std::vector<OutlineSymbol>& out, std::string_view name, OutlineKind kind,
-                     const syntax::Info<T>& located) {
+                     const syntax::Spanned<T>& located) {
     OutlineSpan span = spanOf(located);
     out.push_back(OutlineSymbol{name, kind, span, nameIn(span, name), {}});
     return out.back();
@@ -95,19 +95,19 @@ class OutlineWalk {
 
   // A symbol whose name is located in the tree.
   template <class T>
-  OutlineSymbol& labelled(std::vector<OutlineSymbol>& out, const syntax::Info<std::string_view>& name,
-                          OutlineKind kind, const syntax::Info<T>& located) {
-    out.push_back(OutlineSymbol{name.infoValue, kind, spanOf(located), nameAt(name.infoStart.offset, name.infoValue), {}});
+  OutlineSymbol& labelled(std::vector<OutlineSymbol>& out, const syntax::Spanned<std::string_view>& name,
+                          OutlineKind kind, const syntax::Spanned<T>& located) {
+    out.push_back(OutlineSymbol{name.value, kind, spanOf(located), nameAt(name.start.offset, name.value), {}});
     return out.back();
   }
 
   template <class T>
   void addNames(std::vector<OutlineSymbol>& out, const syntax::List<std::string_view>& names, OutlineKind kind,
-                const syntax::Info<T>& located) {
+                const syntax::Spanned<T>& located) {
     for (std::string_view name : names) add(out, name, kind, located);
   }
 
-  void generics(const syntax::Opt<syntax::List<syntax::Info<syntax::Generic>>>& items, std::vector<OutlineSymbol>& out) {
+  void generics(const syntax::Opt<syntax::List<syntax::Spanned<syntax::Generic>>>& items, std::vector<OutlineSymbol>& out) {
     if (!items) return;
     for (const auto& item : *items) {
       std::visit(Overloaded{
@@ -121,13 +121,13 @@ class OutlineWalk {
                      },
                      [&](const syntax::GenericProcedure& g) { add(out, g.procedure.name, OutlineKind::Generic, item); },
                  },
-                 static_cast<const syntax::Generic::variant&>(item.infoValue));
+                 static_cast<const syntax::Generic::variant&>(item.value));
     }
   }
 
-  void ports(const syntax::Opt<syntax::List<syntax::Info<syntax::Port>>>& items, std::vector<OutlineSymbol>& out) {
+  void ports(const syntax::Opt<syntax::List<syntax::Spanned<syntax::Port>>>& items, std::vector<OutlineSymbol>& out) {
     if (!items) return;
-    for (const auto& item : *items) addNames(out, item.infoValue.names, OutlineKind::Port, item);
+    for (const auto& item : *items) addNames(out, item.value.names, OutlineKind::Port, item);
   }
 
   // The symbols of the declarations of the kinds `Shown` among the items of a declarative part.
@@ -179,30 +179,30 @@ class OutlineWalk {
 
   template <class Statement>
   OutlineSymbol& statementLabel(std::vector<OutlineSymbol>& out, const syntax::RequiredLabelled<Statement>& s,
-                                OutlineKind kind, const syntax::Info<syntax::ArchConcurrentStatement>& item) {
+                                OutlineKind kind, const syntax::Spanned<syntax::ArchConcurrentStatement>& item) {
     return labelled(out, s.label, kind, item);
   }
 
   // A block's or generate body's signals and constants, as an architecture's, then its statements.
-  void body(const syntax::List<syntax::Info<syntax::ArchDecl>>& items,
-            const syntax::List<syntax::Info<syntax::ArchConcurrentStatement>>& inner, std::vector<OutlineSymbol>& out) {
+  void body(const syntax::List<syntax::Spanned<syntax::ArchDecl>>& items,
+            const syntax::List<syntax::Spanned<syntax::ArchConcurrentStatement>>& inner, std::vector<OutlineSymbol>& out) {
     declarations<syntax::SignalDecl, syntax::ConstantDecl>(items, out);
     statements(inner, out);
   }
-  void body(const syntax::Info<syntax::GenerateBody>& generate, std::vector<OutlineSymbol>& out) {
-    body(generate.infoValue.bodyDecls.infoValue, generate.infoValue.bodyStatements.infoValue, out);
+  void body(const syntax::Spanned<syntax::GenerateBody>& generate, std::vector<OutlineSymbol>& out) {
+    body(generate.value.bodyDecls.value, generate.value.bodyStatements.value, out);
   }
 
-  void statements(const syntax::List<syntax::Info<syntax::ArchConcurrentStatement>>& items,
+  void statements(const syntax::List<syntax::Spanned<syntax::ArchConcurrentStatement>>& items,
                   std::vector<OutlineSymbol>& out) {
     for (const auto& item : items) {
       std::visit(Overloaded{
                      [&](const syntax::ArchProcess& process) {
                        const auto& label = process.labelled.label;
                        OutlineSymbol& symbol =
-                           label.infoValue.has
-                               ? labelled(out, syntax::Info<std::string_view>{label.infoStart, label.infoEnd,
-                                                                              label.infoValue.value},
+                           label.value.has
+                               ? labelled(out, syntax::Spanned<std::string_view>{label.start, label.end,
+                                                                              label.value.value},
                                           OutlineKind::Process, item)
                                : add(out, "process", OutlineKind::Process, item);
                        declarations<syntax::VariableDecl>(process.labelled.statement.processDecls, symbol.children);
@@ -229,12 +229,12 @@ class OutlineWalk {
                      },
                      [&](const syntax::ArchBlock& s) {
                        OutlineSymbol& block = statementLabel(out, s.labelled, OutlineKind::Block, item);
-                       body(s.labelled.statement.blockDecls.infoValue, s.labelled.statement.blockStatements.infoValue,
+                       body(s.labelled.statement.blockDecls.value, s.labelled.statement.blockStatements.value,
                             block.children);
                      },
                      [](const auto&) {},
                  },
-                 static_cast<const syntax::ArchConcurrentStatement::variant&>(item.infoValue));
+                 static_cast<const syntax::ArchConcurrentStatement::variant&>(item.value));
     }
   }
 
@@ -247,7 +247,7 @@ class OutlineWalk {
 std::vector<OutlineSymbol> documentOutline(const syntax::DesignFile& file, std::string_view text) {
   std::vector<OutlineSymbol> symbols;
   OutlineWalk walk(text);
-  for (const auto& item : file) walk.designUnit(item.infoValue.designUnit, symbols);
+  for (const auto& item : file) walk.designUnit(item.value.designUnit, symbols);
   return symbols;
 }
 

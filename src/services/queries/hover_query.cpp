@@ -6,7 +6,7 @@
 #include "services/cursor/location_texts.h"
 #include "services/editor/identifier_word.h"
 #include "services/queries/attribute_names.h"
-#include "services/queries/instantiated_units.h"
+#include "services/queries/instantiation_at_cursor.h"
 #include "services/queries/local_names.h"
 #include "services/queries/record_members.h"
 #include "services/queries/text_lines.h"
@@ -76,8 +76,8 @@ std::optional<std::string> ownEntityHover(const parser::ParseResult& parse, cons
   const auto* entity = unit && unit->context.inner ? std::get_if<EntityLocation>(unit->context.inner.get()) : nullptr;
   if (!entity) return std::nullopt;
   const syntax::Entity& declared = *entity->context.node;
-  if (parser::nameKey(declared.entityName.infoValue) != parser::nameKey(word)) return std::nullopt;
-  return unitDeclarationText(fromEntity(declared, parse, declared.entityName.infoStart.line));
+  if (parser::nameKey(declared.entityName.value) != parser::nameKey(word)) return std::nullopt;
+  return unitDeclarationText(fromEntity(declared, parse, declared.entityName.start.line));
 }
 
 

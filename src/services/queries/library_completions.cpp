@@ -11,11 +11,11 @@
 namespace corvane::services {
 namespace {
 
-std::string_view unitName(const PackageEntry& entry) { return entry.importer.packageUnit.infoValue->packageName.infoValue; }
-std::string_view unitName(const PackageInstanceEntry& entry) { return entry.importer.infoValue->instanceName; }
-std::string_view unitName(const EntityEntry& entry) { return entry.importer.infoValue->entityName.infoValue; }
-std::string_view unitName(const ConfigurationEntry& entry) { return entry.importer.infoValue->configurationName; }
-std::string_view unitName(const ContextEntry& entry) { return entry.importer.infoValue->contextName.infoValue; }
+std::string_view unitName(const PackageEntry& entry) { return entry.importer.packageUnit.value->packageName.value; }
+std::string_view unitName(const PackageInstanceEntry& entry) { return entry.importer.value->instanceName; }
+std::string_view unitName(const EntityEntry& entry) { return entry.importer.value->entityName.value; }
+std::string_view unitName(const ConfigurationEntry& entry) { return entry.importer.value->configurationName; }
+std::string_view unitName(const ContextEntry& entry) { return entry.importer.value->contextName.value; }
 
 struct FoundUnit {
   const std::string* key;

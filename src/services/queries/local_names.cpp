@@ -2,7 +2,7 @@
 
 #include "parser/lexical/name_key.h"
 #include "services/cursor/location_texts.h"
-#include "services/queries/instantiated_units.h"
+#include "services/queries/instantiation_at_cursor.h"
 #include "services/queries/located_at_line.h"
 #include "services/queries/record_members.h"
 #include "services/queries/text_lines.h"
@@ -32,17 +32,17 @@ class ParameterSearch {
 
   std::optional<LocalName> found;
 
-  void concurrent(const List<Info<ArchConcurrentStatement>>& statements) {
-    for (const Info<ArchConcurrentStatement>& item : statements) {
+  void concurrent(const List<Spanned<ArchConcurrentStatement>>& statements) {
+    for (const Spanned<ArchConcurrentStatement>& item : statements) {
       if (!holdsLine(item, cursorLine_)) continue;
-      const ArchConcurrentStatement& statement = item.infoValue;
+      const ArchConcurrentStatement& statement = item.value;
       if (const auto* process = std::get_if<ArchProcess>(&statement)) {
         declarations(process->labelled.statement.processDecls);
         sequential(process->labelled.statement.processStatements);
       } else if (const auto* generate = std::get_if<ArchGenerate>(&statement)) {
         const ForGenerate& loop = generate->labelled.statement;
-        if (parser::nameKey(loop.generateParameter) == key_) note(item.infoStart.line, loop.generateParameter, loop.generateRange);
-        declarations(loop.generateBody.infoValue.bodyDecls.infoValue);
+        if (parser::nameKey(loop.generateParameter) == key_) note(item.start.line, loop.generateParameter, loop.generateRange);
+        declarations(loop.generateBody.value.bodyDecls.value);
       }
       nested(statement);
     }
@@ -79,20 +79,20 @@ class ParameterSearch {
   }
 
   // A loop's label, answered at the loop's first line wherever the loop names it (`exit`, `next`, `end loop`).
-  void loopLabel(const Info<OptionallyLabelled<SequentialStatement>>& item) {
-    const Opt<std::string_view>& label = item.infoValue.label.infoValue;
+  void loopLabel(const Spanned<OptionallyLabelled<SequentialStatement>>& item) {
+    const Opt<std::string_view>& label = item.value.label.value;
     if (label && parser::nameKey(*label) == key_)
-      found = LocalName{declaredAt(parse_, item.infoStart.line, *label), labelled(labels::loopLabel, *label)};
+      found = LocalName{declaredAt(parse_, item.start.line, *label), labelled(labels::loopLabel, *label)};
   }
 
   void nested(const ArchConcurrentStatement& statement) {
-    auto body = [&](const Info<GenerateBody>& generateBody) {
+    auto body = [&](const Spanned<GenerateBody>& generateBody) {
       if (!holdsLine(generateBody, cursorLine_)) return;
-      declarations(generateBody.infoValue.bodyDecls.infoValue);
-      concurrent(generateBody.infoValue.bodyStatements.infoValue);
+      declarations(generateBody.value.bodyDecls.value);
+      concurrent(generateBody.value.bodyStatements.value);
     };
     if (const auto* generate = std::get_if<ArchGenerate>(&statement)) {
-      concurrent(generate->labelled.statement.generateBody.infoValue.bodyStatements.infoValue);
+      concurrent(generate->labelled.statement.generateBody.value.bodyStatements.value);
     } else if (const auto* ifGenerate = std::get_if<ArchIfGenerate>(&statement)) {
       body(ifGenerate->labelled.statement.ifBody);
       for (const auto& elsif : ifGenerate->labelled.statement.elsifBodies) body(elsif);
@@ -100,18 +100,18 @@ class ParameterSearch {
     } else if (const auto* caseGenerate = std::get_if<ArchCaseGenerate>(&statement)) {
       for (const WhenGenerate& alternative : caseGenerate->labelled.statement.caseAlternatives) body(alternative.whenBody);
     } else if (const auto* block = std::get_if<ArchBlock>(&statement)) {
-      declarations(block->labelled.statement.blockDecls.infoValue);
-      concurrent(block->labelled.statement.blockStatements.infoValue);
+      declarations(block->labelled.statement.blockDecls.value);
+      concurrent(block->labelled.statement.blockStatements.value);
     }
   }
 
   void sequential(const StatementList& statements) {
     for (const auto& item : statements) {
       if (!holdsLine(item, cursorLine_)) continue;
-      const SequentialStatement& statement = item.infoValue.statement;
+      const SequentialStatement& statement = item.value.statement;
       if (const auto* loop = std::get_if<SequentialForLoop>(&statement)) {
         loopLabel(item);
-        if (parser::nameKey(loop->loop.parameter) == key_) note(item.infoStart.line, loop->loop.parameter, loop->loop.range);
+        if (parser::nameKey(loop->loop.parameter) == key_) note(item.start.line, loop->loop.parameter, loop->loop.range);
         sequential(loop->loop.statements);
       } else if (const auto* whileLoop = std::get_if<SequentialWhileLoop>(&statement)) {
         loopLabel(item);
@@ -121,12 +121,12 @@ class ParameterSearch {
         sequential(plainLoop->loop.statements);
       } else if (const auto* ifStatement = std::get_if<SequentialIf>(&statement)) {
         const ProcessITE& branches = ifStatement->ifStatement;
-        sequential(branches.ifBranch.infoValue.statements);
-        for (const auto& elsif : branches.elsifBranches) sequential(elsif.infoValue.statements);
+        sequential(branches.ifBranch.value.statements);
+        for (const auto& elsif : branches.elsifBranches) sequential(elsif.value.statements);
         if (branches.elseStatements) sequential(*branches.elseStatements);
       } else if (const auto* caseStatement = std::get_if<SequentialCase>(&statement)) {
         for (const auto& alternative : caseStatement->caseStatement.alternatives)
-          sequential(alternative.infoValue.statements);
+          sequential(alternative.value.statements);
       }
     }
   }
@@ -137,8 +137,8 @@ std::optional<LocalName> loopParameter(const ResolvedRequest& resolved, int64_t 
   if (!unit) return std::nullopt;
   ParameterSearch search(*resolved.parse, key, cursorLine);
   if (const auto* architecture = std::get_if<ArchTop>(unit->unit)) {
-    search.declarations(architecture->architecture.archDecls.infoValue);
-    search.concurrent(architecture->architecture.archStatements.infoValue);
+    search.declarations(architecture->architecture.archDecls.value);
+    search.concurrent(architecture->architecture.archStatements.value);
   } else if (const auto* body = std::get_if<PackageBodyTop>(unit->unit)) {
     search.declarations(body->packageBody.packageBodyDecls);
   }
@@ -147,9 +147,9 @@ std::optional<LocalName> loopParameter(const ResolvedRequest& resolved, int64_t 
 
 // The labels of concurrent statements at any depth, with the texts their own places show.
 std::optional<LocalName> statementLabel(const parser::ParseResult& parse,
-                                        const List<Info<ArchConcurrentStatement>>& statements, const std::string& key) {
-  for (const Info<ArchConcurrentStatement>& item : statements) {
-    const ArchConcurrentStatement& statement = item.infoValue;
+                                        const List<Spanned<ArchConcurrentStatement>>& statements, const std::string& key) {
+  for (const Spanned<ArchConcurrentStatement>& item : statements) {
+    const ArchConcurrentStatement& statement = item.value;
     std::optional<std::string> text;
     std::string_view declared;
     auto named = [&](std::string_view label, std::string_view name) {
@@ -157,24 +157,24 @@ std::optional<LocalName> statementLabel(const parser::ParseResult& parse,
       text = labelled(label, name);
       declared = name;
     };
-    auto inner = [&](const Info<GenerateBody>& body) -> std::optional<LocalName> {
-      return statementLabel(parse, body.infoValue.bodyStatements.infoValue, key);
+    auto inner = [&](const Spanned<GenerateBody>& body) -> std::optional<LocalName> {
+      return statementLabel(parse, body.value.bodyStatements.value, key);
     };
     std::optional<LocalName> deeper;
     if (const auto* process = std::get_if<ArchProcess>(&statement)) {
-      if (process->labelled.label.infoValue) named(labels::processLabel, *process->labelled.label.infoValue);
+      if (process->labelled.label.value) named(labels::processLabel, *process->labelled.label.value);
     } else if (const auto* inst = std::get_if<ArchInstantiation>(&statement)) {
-      named(labels::instantiationLabel, inst->labelled.label.infoValue);
+      named(labels::instantiationLabel, inst->labelled.label.value);
     } else if (const auto* inst = std::get_if<ArchEntityInstantiation>(&statement)) {
-      named(labels::instantiationLabel, inst->labelled.label.infoValue);
+      named(labels::instantiationLabel, inst->labelled.label.value);
     } else if (const auto* block = std::get_if<ArchBlock>(&statement)) {
-      named(labels::blockLabel, block->labelled.label.infoValue);
-      deeper = statementLabel(parse, block->labelled.statement.blockStatements.infoValue, key);
+      named(labels::blockLabel, block->labelled.label.value);
+      deeper = statementLabel(parse, block->labelled.statement.blockStatements.value, key);
     } else if (const auto* generate = std::get_if<ArchGenerate>(&statement)) {
-      named(labels::forGenerateLabel, generate->labelled.label.infoValue);
+      named(labels::forGenerateLabel, generate->labelled.label.value);
       deeper = inner(generate->labelled.statement.generateBody);
     } else if (const auto* ifGenerate = std::get_if<ArchIfGenerate>(&statement)) {
-      named(labels::ifGenerateLabel, ifGenerate->labelled.label.infoValue);
+      named(labels::ifGenerateLabel, ifGenerate->labelled.label.value);
       deeper = inner(ifGenerate->labelled.statement.ifBody);
       for (const auto& elsif : ifGenerate->labelled.statement.elsifBodies)
         if (!deeper) deeper = inner(elsif);
@@ -183,7 +183,7 @@ std::optional<LocalName> statementLabel(const parser::ParseResult& parse,
       for (const WhenGenerate& alternative : caseGenerate->labelled.statement.caseAlternatives)
         if (!deeper) deeper = inner(alternative.whenBody);
     }
-    if (text) return LocalName{declaredAt(parse, item.infoStart.line, declared), std::move(*text)};
+    if (text) return LocalName{declaredAt(parse, item.start.line, declared), std::move(*text)};
     if (deeper) return deeper;
   }
   return std::nullopt;
@@ -191,9 +191,9 @@ std::optional<LocalName> statementLabel(const parser::ParseResult& parse,
 
 // The name of a design unit that holds the cursor line, or a label of its statements (an architecture's).
 std::optional<LocalName> unitOrLabel(const parser::ParseResult& parse, int64_t cursorLine, const std::string& key) {
-  for (const Info<Top>& item : parse.designFile) {
-    const Info<DesignUnit>& unit = item.infoValue.designUnit;
-    if (!holdsLine(item, cursorLine) || std::holds_alternative<ContextTop>(unit.infoValue)) continue;
+  for (const Spanned<Top>& item : parse.designFile) {
+    const Spanned<DesignUnit>& unit = item.value.designUnit;
+    if (!holdsLine(item, cursorLine) || std::holds_alternative<ContextTop>(unit.value)) continue;
     std::optional<std::string> text;
     std::string_view declared;
     auto named = [&](std::string_view label, std::string_view name) {
@@ -201,25 +201,25 @@ std::optional<LocalName> unitOrLabel(const parser::ParseResult& parse, int64_t c
       text = labelled(label, name);
       declared = name;
     };
-    if (const auto* entity = std::get_if<EntityTop>(&unit.infoValue)) {
+    if (const auto* entity = std::get_if<EntityTop>(&unit.value)) {
       // An entity is described with its interface, as where it is instantiated.
-      if (parser::nameKey(entity->entity.entityName.infoValue) == key) {
-        text = unitDeclarationText(fromEntity(entity->entity, parse, unit.infoStart.line));
-        declared = entity->entity.entityName.infoValue;
+      if (parser::nameKey(entity->entity.entityName.value) == key) {
+        text = unitDeclarationText(fromEntity(entity->entity, parse, unit.start.line));
+        declared = entity->entity.entityName.value;
       }
-    } else if (const auto* architecture = std::get_if<ArchTop>(&unit.infoValue)) {
-      named(labels::architectureName, architecture->architecture.archName.infoValue);
+    } else if (const auto* architecture = std::get_if<ArchTop>(&unit.value)) {
+      named(labels::architectureName, architecture->architecture.archName.value);
       if (!text) {
-        if (auto label = statementLabel(parse, architecture->architecture.archStatements.infoValue, key)) return label;
+        if (auto label = statementLabel(parse, architecture->architecture.archStatements.value, key)) return label;
       }
-    } else if (const auto* package = std::get_if<PackageTop>(&unit.infoValue)) {
-      named(labels::packageName, package->package.packageName.infoValue);
-    } else if (const auto* body = std::get_if<PackageBodyTop>(&unit.infoValue)) {
-      named(labels::packageBodyName, body->packageBody.packageBodyName.infoValue);
-    } else if (const auto* instance = std::get_if<PackageInstantiationTop>(&unit.infoValue)) {
+    } else if (const auto* package = std::get_if<PackageTop>(&unit.value)) {
+      named(labels::packageName, package->package.packageName.value);
+    } else if (const auto* body = std::get_if<PackageBodyTop>(&unit.value)) {
+      named(labels::packageBodyName, body->packageBody.packageBodyName.value);
+    } else if (const auto* instance = std::get_if<PackageInstantiationTop>(&unit.value)) {
       named(labels::packageName, instance->packageInstantiation.instanceName);
     }
-    if (text) return LocalName{declaredAt(parse, unit.infoStart.line, declared), std::move(*text), true};
+    if (text) return LocalName{declaredAt(parse, unit.start.line, declared), std::move(*text), true};
   }
   return std::nullopt;
 }

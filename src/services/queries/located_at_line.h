@@ -13,10 +13,10 @@
 namespace corvane::services {
 
 template <class T>
-bool holdsLine(const syntax::Info<T>& located, std::int64_t cursorLine) {
+bool holdsLine(const syntax::Spanned<T>& located, std::int64_t cursorLine) {
   // start <= cursorLine + 1 <= end, without overflow at the extremes.
-  return cursorLine >= static_cast<std::int64_t>(located.infoStart.line) - 1 &&
-         cursorLine < static_cast<std::int64_t>(located.infoEnd.line);
+  return cursorLine >= static_cast<std::int64_t>(located.start.line) - 1 &&
+         cursorLine < static_cast<std::int64_t>(located.end.line);
 }
 
 // The first located value of the list whose span holds the cursor line; earlier items win.
@@ -30,7 +30,7 @@ auto locatedAtLine(std::int64_t cursorLine, const Range& located) {
 }
 
 struct UnitAtLine {
-  syntax::List<syntax::Info<syntax::ContextItem>> contextClause;
+  syntax::List<syntax::Spanned<syntax::ContextItem>> contextClause;
   const syntax::DesignUnit* unit;
 };
 

@@ -1,6 +1,6 @@
 #include "services/queries/open_text_tables.h"
 
-#include "services/queries/entity_snippet_list.h"
+#include "services/queries/entity_snippets.h"
 
 namespace corvane::services {
 

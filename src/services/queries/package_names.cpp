@@ -7,14 +7,14 @@
 namespace corvane::services {
 
 UnitKey usedPackageKey(const syntax::Use& use, const std::string* ownLibraryKey) {
-  return namedUnitKey(use.useLibrary.infoValue, use.usePackage.infoValue, ownLibraryKey);
+  return namedUnitKey(use.useLibrary.value, use.usePackage.value, ownLibraryKey);
 }
 
 PackageNames::PackageNames(const Database& index, const UnitKey& package)
     : own_(packageScope(index, PackageLoc{}, package)) {
   const UnitKey& declared = own_.package;  // the generic package of an instantiation
   const ContextSources sources{index, nullptr, &declared.library};
-  std::vector<const syntax::Info<syntax::Use>*> uses;
+  std::vector<const syntax::Spanned<syntax::Use>*> uses;
   if (auto rows = index.packageTable.rowsWithKey(declared); !rows.empty()) {
     uses = contextUses(sources, rows.front()->rowValue.contextClause);
   }
@@ -23,8 +23,8 @@ PackageNames::PackageNames(const Database& index, const UnitKey& package)
     uses.insert(uses.end(), bodyUses.begin(), bodyUses.end());
   }
   for (const auto* located : uses) {
-    const syntax::Use* use = &located->infoValue;
-    PackageLoc location{std::string(use->useLibrary.infoValue), std::string(use->usePackage.infoValue)};
+    const syntax::Use* use = &located->value;
+    PackageLoc location{std::string(use->useLibrary.value), std::string(use->usePackage.value)};
     bool seen = std::any_of(imports_.begin(), imports_.end(), [&](const PackageScope& scope) {
       return scope.location == location;
     });

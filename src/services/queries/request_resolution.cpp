@@ -54,18 +54,18 @@ struct EntityOfArchitecture {
 std::optional<EntityOfArchitecture> entityOfArchitecture(const Database& index, const std::string* libraryKey,
                                                          const parser::ParseResult& parse,
                                                          const syntax::Architecture& architecture) {
-  const std::string key = parser::nameKey(architecture.archEntityName.infoValue);
+  const std::string key = parser::nameKey(architecture.archEntityName.value);
   for (const auto& item : parse.designFile) {
-    const auto* top = std::get_if<syntax::EntityTop>(&item.infoValue.designUnit.infoValue);
-    if (top && parser::nameKey(top->entity.entityName.infoValue) == key)
-      return EntityOfArchitecture{parse.fileName, *parse.text, &top->entity, item.infoValue.contextClause.infoValue};
+    const auto* top = std::get_if<syntax::EntityTop>(&item.value.designUnit.value);
+    if (top && parser::nameKey(top->entity.entityName.value) == key)
+      return EntityOfArchitecture{parse.fileName, *parse.text, &top->entity, item.value.contextClause.value};
   }
   if (!libraryKey) return std::nullopt;
   auto rows = index.entityTable.rowsWithKey(UnitKey{*libraryKey, key});
   if (rows.empty()) return std::nullopt;
   // The entity's symbols name the file the index holds it from.
   const EntityEntry& entry = rows.front()->rowValue;
-  return EntityOfArchitecture{entry.parsed->fileName, *entry.parsed->text, entry.importer.infoValue, entry.contextClause};
+  return EntityOfArchitecture{entry.parsed->fileName, *entry.parsed->text, entry.importer.value, entry.contextClause};
 }
 
 // The packages that an architecture sees through its entity's use clauses: each
@@ -75,7 +75,7 @@ void addInheritedScopes(const ContextSources& sources, const ContextClauseItems&
   const Database& index = sources.index;
   std::set<UnitKey> packages;
   for (const auto* use : contextUses(sources, contextClause))
-    packages.insert(usedPackageKey(use->infoValue, sources.ownLibraryKey));
+    packages.insert(usedPackageKey(use->value, sources.ownLibraryKey));
   for (const UnitKey& key : packages) scopes.push_back(packageScope(index, PackageLoc{key.library, key.unit}, key));
 }
 
@@ -85,8 +85,8 @@ void addSymbols(SymbolList pairs, PackageSymbols& table) {
 
 void addEntityInterface(std::string_view file, std::string_view text, const syntax::Entity& entity,
                         PackageSymbols& local) {
-  addSymbols(portSymbols(file, text, entity.entityPorts.infoValue), local);
-  addSymbols(genericSymbols(file, text, entity.entityGenerics.infoValue), local);
+  addSymbols(portSymbols(file, text, entity.entityPorts.value), local);
+  addSymbols(genericSymbols(file, text, entity.entityGenerics.value), local);
 }
 
 // A unit's declarative part: its symbols and its use clauses, in order.
@@ -102,7 +102,7 @@ std::shared_ptr<const UnitPart> keptPart(const parser::ParseResult& parse, const
   return std::static_pointer_cast<const UnitPart>(parse.derived(&items, [&] {
     auto part = std::make_shared<UnitPart>();
     addSymbols(regionSymbols(parse.fileName, *parse.text, items), part->symbols);
-    syntax::forEachUseClause(items, [&](const syntax::Info<syntax::Use>& clause) { part->uses.push_back(&clause.infoValue); });
+    syntax::forEachUseClause(items, [&](const syntax::Spanned<syntax::Use>& clause) { part->uses.push_back(&clause.value); });
     return std::shared_ptr<const void>(std::shared_ptr<const UnitPart>(std::move(part)));
   }));
 }
@@ -110,7 +110,7 @@ std::shared_ptr<const UnitPart> keptPart(const parser::ParseResult& parse, const
 // The declarative part of a package, a package body or an architecture; none for other units.
 std::shared_ptr<const UnitPart> unitPart(const parser::ParseResult& parse, const syntax::DesignUnit& unit) {
   if (const auto* architecture = std::get_if<syntax::ArchTop>(&unit))
-    return keptPart(parse, architecture->architecture.archDecls.infoValue);
+    return keptPart(parse, architecture->architecture.archDecls.value);
   if (const auto* package = std::get_if<syntax::PackageTop>(&unit)) return keptPart(parse, package->package.packageDecls);
   if (const auto* packageBody = std::get_if<syntax::PackageBodyTop>(&unit))
     return keptPart(parse, packageBody->packageBody.packageBodyDecls);
@@ -122,8 +122,8 @@ std::shared_ptr<const UnitPart> unitPart(const parser::ParseResult& parse, const
 std::optional<ContextClauseItems> contextOfPackage(const Database& index, const std::string* libraryKey,
                                                    const parser::ParseResult& parse, const std::string& key) {
   for (const auto& item : parse.designFile) {
-    const auto* top = std::get_if<syntax::PackageTop>(&item.infoValue.designUnit.infoValue);
-    if (top && parser::nameKey(top->package.packageName.infoValue) == key) return item.infoValue.contextClause.infoValue;
+    const auto* top = std::get_if<syntax::PackageTop>(&item.value.designUnit.value);
+    if (top && parser::nameKey(top->package.packageName.value) == key) return item.value.contextClause.value;
   }
   if (!libraryKey) return std::nullopt;
   auto rows = index.packageTable.rowsWithKey(UnitKey{*libraryKey, key});
@@ -267,7 +267,7 @@ std::optional<std::string> fileLibraryKey(const QueryContext& ide, const std::st
 
 void keepUnitPartSymbols(const parser::ParseResult& parse) {
   if (!parse.succeeded()) return;
-  for (const auto& item : parse.designFile) unitPart(parse, item.infoValue.designUnit.infoValue);
+  for (const auto& item : parse.designFile) unitPart(parse, item.value.designUnit.value);
 }
 
 Resolution resolveRequestLocation(const QueryContext& ide, const Database& index, const RequestLocation& request) {
@@ -289,12 +289,12 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
   const ContextSources sources{index, &resolved.parse->designFile,
                                refersToContexts(unit->contextClause) ? library.key() : nullptr};
   auto openPackage = [&](const syntax::Use& clause) {
-    const std::string* own = parser::nameKey(clause.useLibrary.infoValue) == "work" ? library.key() : nullptr;
+    const std::string* own = parser::nameKey(clause.useLibrary.value) == "work" ? library.key() : nullptr;
     visible.packages.push_back(packageScope(
-        index, PackageLoc{std::string(clause.useLibrary.infoValue), std::string(clause.usePackage.infoValue)},
+        index, PackageLoc{std::string(clause.useLibrary.value), std::string(clause.usePackage.value)},
         usedPackageKey(clause, own)));
   };
-  for (const auto* use : contextUses(sources, unit->contextClause)) openPackage(use->infoValue);
+  for (const auto* use : contextUses(sources, unit->contextClause)) openPackage(use->value);
   const ContextSources ownSources{index, &resolved.parse->designFile, library.key()};
   std::optional<EntityOfArchitecture> archEntity;
   if (const auto* architecture = std::get_if<syntax::ArchTop>(unit->unit)) {
@@ -302,10 +302,10 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
     if (archEntity) addInheritedScopes(ownSources, archEntity->contextClause, visible.packages);
   } else if (const auto* body = std::get_if<syntax::PackageBodyTop>(unit->unit); body && library.key()) {
     // A package body sees its package's declarations and what the package's context clause opens.
-    const std::string key = parser::nameKey(body->packageBody.packageBodyName.infoValue);
+    const std::string key = parser::nameKey(body->packageBody.packageBodyName.value);
     const UnitKey own{*library.key(), key};
     visible.packages.push_back(
-        packageScope(index, PackageLoc{*library.key(), std::string(body->packageBody.packageBodyName.infoValue)}, own));
+        packageScope(index, PackageLoc{*library.key(), std::string(body->packageBody.packageBodyName.value)}, own));
     if (auto context = contextOfPackage(index, library.key(), *resolved.parse, key))
       addInheritedScopes(ownSources, *context, visible.packages);
   }

@@ -12,7 +12,7 @@ std::optional<PackageScope> standardPackageScope(const Database& index) {
 
 bool namesStandardPackage(const syntax::DesignUnit& unit) {
   const auto* package = std::get_if<syntax::PackageTop>(&unit);
-  return package && parser::nameKey(package->package.packageName.infoValue) == "standard";
+  return package && parser::nameKey(package->package.packageName.value) == "standard";
 }
 
 }  // namespace corvane::services

@@ -20,13 +20,13 @@ class Spans {
   std::size_t offset() const { return offset_; }
 
   template <class T>
-  bool partHolds(const syntax::Info<T>& part) const {
-    return offset_ < part.infoEnd.offset && codeEndBefore(text_, part.infoStart.offset) <= offset_;
+  bool partHolds(const syntax::Spanned<T>& part) const {
+    return offset_ < part.end.offset && codeEndBefore(text_, part.start.offset) <= offset_;
   }
   template <class T>
-  bool statementHolds(const syntax::Info<T>& statement) const {
-    return statement.infoStart.offset <= offset_ && offset_ < statement.infoEnd.offset &&
-           offset_ < codeEndBefore(text_, statement.infoEnd.offset);
+  bool statementHolds(const syntax::Spanned<T>& statement) const {
+    return statement.start.offset <= offset_ && offset_ < statement.end.offset &&
+           offset_ < codeEndBefore(text_, statement.end.offset);
   }
 
  private:
@@ -35,8 +35,8 @@ class Spans {
 };
 
 // The statement part, among a generate's bodies, that holds the offset.
-const Statements* bodyPartAt(const syntax::Info<syntax::GenerateBody>& body, const Spans& at) {
-  return at.partHolds(body) && at.partHolds(body.infoValue.bodyStatements) ? &body.infoValue.bodyStatements : nullptr;
+const Statements* bodyPartAt(const syntax::Spanned<syntax::GenerateBody>& body, const Spans& at) {
+  return at.partHolds(body) && at.partHolds(body.value.bodyStatements) ? &body.value.bodyStatements : nullptr;
 }
 
 const Statements* ifGeneratePartAt(const syntax::IfGenerate& generate, const Spans& at) {
@@ -66,10 +66,10 @@ const Statements* innerPartAt(const syntax::ArchConcurrentStatement& statement, 
 // Whether the offset lies in the part outside its statements, at the start of one, or so in a
 // part nested in one of them.
 bool outsideStatements(const Statements& part, const Spans& at) {
-  for (const auto& statement : part.infoValue) {
+  for (const auto& statement : part.value) {
     if (!at.statementHolds(statement)) continue;
-    if (statement.infoStart.offset == at.offset()) return true;
-    const Statements* inner = innerPartAt(statement.infoValue, at);
+    if (statement.start.offset == at.offset()) return true;
+    const Statements* inner = innerPartAt(statement.value, at);
     return inner && outsideStatements(*inner, at);
   }
   return true;
@@ -88,9 +88,9 @@ bool concurrentStatementCanBeginAt(const syntax::DesignFile& file, std::string_v
   const Spans at(text, offset);
   const Statements* statements = nullptr;
   for (const auto& item : file) {
-    const auto& unit = item.infoValue.designUnit;
-    if (unit.infoStart.offset > offset || offset >= unit.infoEnd.offset) continue;
-    if (const auto* top = std::get_if<syntax::ArchTop>(&unit.infoValue)) statements = &top->architecture.archStatements;
+    const auto& unit = item.value.designUnit;
+    if (unit.start.offset > offset || offset >= unit.end.offset) continue;
+    if (const auto* top = std::get_if<syntax::ArchTop>(&unit.value)) statements = &top->architecture.archStatements;
     break;
   }
   if (!statements || !at.partHolds(*statements) || !outsideStatements(*statements, at)) return false;

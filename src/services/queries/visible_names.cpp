@@ -49,7 +49,7 @@ PackageScope packageScope(const Database& index, PackageLoc location, UnitKey ke
     scope.declaration = &package.packageSymbols;
     // Shown as the package declares its name, whatever the use clause's spelling; an instance
     // keeps its own name, not its generic package's.
-    if (!instantiated) scope.location.package = std::string(package.packageUnit.infoValue->packageName.infoValue);
+    if (!instantiated) scope.location.package = std::string(package.packageUnit.value->packageName.value);
   }
   if (auto rows = index.packageBodyTable.rowsWithKey(scope.package); !rows.empty()) {
     scope.body = &rows.front()->rowValue.importer.packageSymbols;

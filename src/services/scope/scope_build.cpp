@@ -17,52 +17,52 @@ void appendRows(std::vector<ScopeTableRow>& rows, const std::vector<Located<T>>&
 
 void appendDeclarationRows(std::vector<ScopeTableRow>& rows, const ScopeConfig& config, std::string_view file,
                            std::string_view text, const DesignFile& items) {
-  auto at = [&](const auto& item, std::string_view name) { return scopeRowAt(file, text, item.infoStart, name); };
+  auto at = [&](const auto& item, std::string_view name) { return scopeRowAt(file, text, item.start, name); };
   auto unitAt = [&](const auto& item, std::string_view name) {
     ScopeTableRow row = at(item, name);
     row.rowValue.designUnit = true;
     return row;
   };
   if (config.entities) {
-    appendRows(rows, collectEntities(items), [&](const Located<Entity>& e) { return unitAt(e, e.infoValue->entityName.infoValue); });
+    appendRows(rows, collectEntities(items), [&](const Located<Entity>& e) { return unitAt(e, e.value->entityName.value); });
   }
   if (config.packageBodies) {
     appendRows(rows, collectPackageBodies(items), [&](const Located<PackageBody>& b) {
-      ScopeTableRow row = unitAt(b, b.infoValue->packageBodyName.infoValue);
+      ScopeTableRow row = unitAt(b, b.value->packageBodyName.value);
       row.rowValue.packageBody = true;
       return row;
     });
   }
   if (config.packages) {
     appendRows(rows, collectPackages(items),
-               [&](const Located<Package>& p) { return unitAt(p, p.infoValue->packageName.infoValue); });
+               [&](const Located<Package>& p) { return unitAt(p, p.value->packageName.value); });
     appendRows(rows, collectPackageInstantiations(items),
-               [&](const Located<PackageInstantiation>& p) { return unitAt(p, p.infoValue->instanceName); });
+               [&](const Located<PackageInstantiation>& p) { return unitAt(p, p.value->instanceName); });
   }
   if (config.types) {
     appendRows(rows, collectPackageDeclarations<TypeDecl>(items),
-               [&](const Located<TypeDecl>& t) { return at(t, t.infoValue->typeName); });
+               [&](const Located<TypeDecl>& t) { return at(t, t.value->typeName); });
   }
   if (config.subtypes) {
     appendRows(rows, collectPackageDeclarations<SubTypeDecl>(items),
-               [&](const Located<SubTypeDecl>& s) { return at(s, s.infoValue->subtypeName); });
+               [&](const Located<SubTypeDecl>& s) { return at(s, s.value->subtypeName); });
   }
   if (config.functionBodies) {
     appendRows(rows, collectPackageDeclarations<FunctionDef>(items),
                [&](const Located<FunctionDef>& f) {
-                 return at(f, functionDesignator(f.infoValue->specification.name));
+                 return at(f, functionDesignator(f.value->specification.name));
                });
   }
   if (config.procedureBodies) {
     appendRows(rows, collectPackageDeclarations<ProcedureDef>(items),
-               [&](const Located<ProcedureDef>& p) { return at(p, p.infoValue->specification.name); });
+               [&](const Located<ProcedureDef>& p) { return at(p, p.value->specification.name); });
   }
   if (config.constants) {
     appendConstantRows(rows, file, text, collectPackageDeclarations<ConstantDecl>(items));
   }
   if (config.contexts) {
     appendRows(rows, collectContexts(items),
-               [&](const Located<ContextDeclaration>& c) { return unitAt(c, c.infoValue->contextName.infoValue); });
+               [&](const Located<ContextDeclaration>& c) { return unitAt(c, c.value->contextName.value); });
   }
 }
 

@@ -9,8 +9,8 @@ template <class UnitTop, class Payload, class Get>
 std::vector<Located<Payload>> collectUnits(const DesignFile& items, Get get) {
   std::vector<Located<Payload>> out;
   for (const auto& item : items) {
-    const Info<DesignUnit>& unit = item.infoValue.designUnit;
-    if (const auto* top = std::get_if<UnitTop>(&unit.infoValue)) out.push_back({unit.infoStart, unit.infoEnd, &get(*top)});
+    const Spanned<DesignUnit>& unit = item.value.designUnit;
+    if (const auto* top = std::get_if<UnitTop>(&unit.value)) out.push_back({unit.start, unit.end, &get(*top)});
   }
   return out;
 }
@@ -19,7 +19,7 @@ template <class Focus, class Item>
 std::vector<Located<Item>> collectInArchitectures(const DesignFile& items) {
   std::vector<Located<Item>> out;
   for (const auto& architecture : collectArchitectures(items)) {
-    collectLocated<Focus>(architecture.infoValue->archStatements.infoValue, out);
+    collectLocated<Focus>(architecture.value->archStatements.value, out);
   }
   return out;
 }
@@ -63,17 +63,17 @@ std::vector<Located<PackageInstantiation>> collectPackageInstantiations(const De
 
 std::vector<Located<Use>> collectUseClauses(const DesignFile& items) {
   std::vector<Located<Use>> out;
-  auto collect = [&](const List<Info<ContextItem>>& contextItems) {
+  auto collect = [&](const List<Spanned<ContextItem>>& contextItems) {
     for (const auto& contextItem : contextItems) {
-      if (const auto* use = std::get_if<UseTop>(&contextItem.infoValue)) {
-        for (const Info<Use>& clause : use->useClauses) out.push_back({clause.infoStart, clause.infoEnd, &clause.infoValue});
+      if (const auto* use = std::get_if<UseTop>(&contextItem.value)) {
+        for (const Spanned<Use>& clause : use->useClauses) out.push_back({clause.start, clause.end, &clause.value});
       }
     }
   };
   for (const auto& item : items) {
-    collect(item.infoValue.contextClause.infoValue);
+    collect(item.value.contextClause.value);
     // The use clauses a context declaration holds stand where it is written.
-    if (const auto* context = std::get_if<ContextTop>(&item.infoValue.designUnit.infoValue))
+    if (const auto* context = std::get_if<ContextTop>(&item.value.designUnit.value))
       collect(context->context.contextItems);
   }
   return out;

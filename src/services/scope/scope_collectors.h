@@ -24,10 +24,10 @@ std::vector<Located<syntax::Package>> collectPackages(const syntax::DesignFile& 
 std::vector<Located<syntax::ContextDeclaration>> collectContexts(const syntax::DesignFile& items);
 std::vector<Located<syntax::PackageInstantiation>> collectPackageInstantiations(const syntax::DesignFile& items);
 
-inline const syntax::List<syntax::Info<syntax::PackageBodyDecl>>& declarationsOf(const syntax::PackageBody& body) {
+inline const syntax::List<syntax::Spanned<syntax::PackageBodyDecl>>& declarationsOf(const syntax::PackageBody& body) {
   return body.packageBodyDecls;
 }
-inline const syntax::List<syntax::Info<syntax::PackageDecl>>& declarationsOf(const syntax::Package& package) {
+inline const syntax::List<syntax::Spanned<syntax::PackageDecl>>& declarationsOf(const syntax::Package& package) {
   return package.packageDecls;
 }
 
@@ -36,8 +36,8 @@ inline const syntax::List<syntax::Info<syntax::PackageDecl>>& declarationsOf(con
 template <class Node, class Unit>
 void collectDeclarations(const std::vector<Located<Unit>>& units, std::vector<Located<Node>>& out) {
   for (const auto& unit : units) {
-    syntax::forEachDeclaration<Node>(declarationsOf(*unit.infoValue), [&](const Node& declaration, const auto& item) {
-      out.push_back({item.infoStart, item.infoEnd, &declaration});
+    syntax::forEachDeclaration<Node>(declarationsOf(*unit.value), [&](const Node& declaration, const auto& item) {
+      out.push_back({item.start, item.end, &declaration});
     });
   }
 }

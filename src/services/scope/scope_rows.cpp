@@ -10,30 +10,30 @@ ScopeTableRow scopeRowAt(std::string_view file, std::string_view text, const syn
 }
 
 ScopeTableRow scopeRowOf(std::string_view file, std::string_view text, const Located<syntax::Use>& use) {
-  const auto& package = use.infoValue->usePackage;
-  ScopeTableRow row = scopeRowAt(file, text, package.infoStart, package.infoValue);
-  row.rowValue.startLine = use.infoStart.line;
+  const auto& package = use.value->usePackage;
+  ScopeTableRow row = scopeRowAt(file, text, package.start, package.value);
+  row.rowValue.startLine = use.start.line;
   return row;
 }
 
 void appendConstantRows(std::vector<ScopeTableRow>& rows, std::string_view file, std::string_view text,
                         const std::vector<Located<syntax::ConstantDecl>>& constants) {
   for (const auto& constant : constants) {
-    for (std::string_view name : constant.infoValue->constantNames)
-      rows.push_back(scopeRowAt(file, text, constant.infoStart, name));
+    for (std::string_view name : constant.value->constantNames)
+      rows.push_back(scopeRowAt(file, text, constant.start, name));
   }
 }
 
 ScopeTableRow componentInstantiationRow(std::string_view file, std::string_view text,
                                         const Located<LabelledInstantiation>& instantiation) {
-  const syntax::Instantiation& statement = instantiation.infoValue->statement;
-  return scopeRowAt(file, text, instantiation.infoStart, statement.instComponent.infoValue.componentName);
+  const syntax::Instantiation& statement = instantiation.value->statement;
+  return scopeRowAt(file, text, instantiation.start, statement.instComponent.value.componentName);
 }
 
 ScopeTableRow entityInstantiationRow(std::string_view file, std::string_view text,
                                      const Located<LabelledEntityInstantiation>& instantiation) {
-  const syntax::EntityInstantiation& statement = instantiation.infoValue->statement;
-  return scopeRowAt(file, text, instantiation.infoStart, statement.entityInstEntity.infoValue);
+  const syntax::EntityInstantiation& statement = instantiation.value->statement;
+  return scopeRowAt(file, text, instantiation.start, statement.entityInstEntity.value);
 }
 
 }  // namespace corvane::services

@@ -1,6 +1,6 @@
 #include "services/serving/project_requests.h"
 
-#include "services/queries/request_text.h"
+#include "services/queries/request_cursor_text.h"
 #include "services/queries/editor_queries.h"
 
 namespace corvane::services {

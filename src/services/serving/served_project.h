@@ -17,7 +17,7 @@
 #include "services/project/project_parse_result.h"
 #include "services/project/source_discovery.h"
 #include "services/project/source_key.h"
-#include "services/queries/entity_snippet_list.h"
+#include "services/queries/entity_snippets.h"
 #include "services/queries/query_context.h"
 
 namespace corvane::services {

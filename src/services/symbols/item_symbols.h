@@ -24,7 +24,7 @@ template <class Items>
 SymbolList regionSymbols(std::string_view file, std::string_view text, const Items& items) {
   SymbolList symbols;
   for (const auto& item : items) {
-    SymbolList more = itemSymbols(DeclarationSite{file, text, item.infoStart}, item.infoValue);
+    SymbolList more = itemSymbols(DeclarationSite{file, text, item.start}, item.value);
     std::move(more.begin(), more.end(), std::back_inserter(symbols));
   }
   return symbols;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "syntax/info.h"
+#include "syntax/spanned.h"
 
 namespace corvane::services {
 

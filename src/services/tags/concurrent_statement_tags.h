@@ -24,9 +24,9 @@ std::string entitySignature(syntax::Opt<std::string_view> library, std::string_v
 // The tags of one statement and everything nested in it; `architectureScope` is the scope text
 // of the enclosing architecture.
 void concurrentStatementTags(TagFile& file, std::string_view architectureScope,
-                             const syntax::Info<syntax::ArchConcurrentStatement>& statement);
+                             const syntax::Spanned<syntax::ArchConcurrentStatement>& statement);
 
 void statementListTags(TagFile& file, std::string_view architectureScope,
-                       syntax::List<syntax::Info<syntax::ArchConcurrentStatement>> statements);
+                       syntax::List<syntax::Spanned<syntax::ArchConcurrentStatement>> statements);
 
 }  // namespace corvane::services

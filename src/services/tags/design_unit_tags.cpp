@@ -14,13 +14,13 @@ namespace {
 using namespace syntax;
 
 void architectureTags(TagFile& file, const SourcePos& position, const Architecture& architecture) {
-  std::string_view name = architecture.archName.infoValue;
+  std::string_view name = architecture.archName.value;
   std::string signature(kOfEntity);
-  signature += architecture.archEntityName.infoValue;
+  signature += architecture.archEntityName.value;
   file.add(name, position, kindLetter(&TagKindConfig::Architecture), {}, signature);
   std::string architectureScope = scopeText(kArchitectureScope, name);
-  statementListTags(file, architectureScope, architecture.archStatements.infoValue);
-  architectureSignalTags(file, architectureScope, architecture.archDecls.infoValue);
+  statementListTags(file, architectureScope, architecture.archStatements.value);
+  architectureSignalTags(file, architectureScope, architecture.archDecls.value);
 }
 
 // The switch and the tag name of a declaration; no switch for the declarations that are never
@@ -58,9 +58,9 @@ void declarationTags(TagFile& file, const Items& items, std::string_view scopeKi
     if (scope.empty()) scope = scopeText(scopeKind, scopeName);
     const char letter = kindLetter(tag.kind);
     if constexpr (std::is_same_v<Declaration, ConstantDecl>) {
-      file.addEach(declaration.constantNames, item.infoStart, letter, scope);
+      file.addEach(declaration.constantNames, item.start, letter, scope);
     } else {
-      file.add(tag.name, item.infoStart, letter, scope);
+      file.add(tag.name, item.start, letter, scope);
     }
     if constexpr (std::is_same_v<Declaration, TypeDecl>) protectedMethodTags(file, declaration);
   });
@@ -73,14 +73,14 @@ void protectedMethodTags(TagFile& file, const TypeDecl& type) {
 }
 
 void packageTags(TagFile& file, const SourcePos& position, const Package& package) {
-  std::string_view name = package.packageName.infoValue;
+  std::string_view name = package.packageName.value;
   file.add(name, position, kindLetter(&TagKindConfig::Package), {});
   declarationTags<FunctionDecl, ProcedureDecl, ComponentDecl, ConstantDecl, TypeDecl, SubTypeDecl>(
       file, package.packageDecls, kPackageScope, name);
 }
 
 void packageBodyTags(TagFile& file, const SourcePos& position, const PackageBody& body) {
-  std::string_view name = body.packageBodyName.infoValue;
+  std::string_view name = body.packageBodyName.value;
   file.add(name, position, kindLetter(&TagKindConfig::PackageBody), {});
   declarationTags<FunctionDef, ProcedureDef>(file, body.packageBodyDecls, kPackageBodyScope, name);
 }
@@ -89,18 +89,18 @@ void packageBodyTags(TagFile& file, const SourcePos& position, const PackageBody
 
 void designUnitTags(TagFile& file, const DesignFile& units) {
   const TagKindConfig& kinds = file.kinds;
-  for (const Info<Top>& item : units) {
-    const Info<DesignUnit>& unit = item.infoValue.designUnit;
-    const SourcePos& position = unit.infoStart;
-    if (const auto* entity = std::get_if<EntityTop>(&unit.infoValue)) {
-      if (kinds.Entity) file.add(entity->entity.entityName.infoValue, position, kindLetter(&TagKindConfig::Entity), {});
-    } else if (const auto* architecture = std::get_if<ArchTop>(&unit.infoValue)) {
+  for (const Spanned<Top>& item : units) {
+    const Spanned<DesignUnit>& unit = item.value.designUnit;
+    const SourcePos& position = unit.start;
+    if (const auto* entity = std::get_if<EntityTop>(&unit.value)) {
+      if (kinds.Entity) file.add(entity->entity.entityName.value, position, kindLetter(&TagKindConfig::Entity), {});
+    } else if (const auto* architecture = std::get_if<ArchTop>(&unit.value)) {
       if (kinds.Architecture) architectureTags(file, position, architecture->architecture);
-    } else if (const auto* body = std::get_if<PackageBodyTop>(&unit.infoValue)) {
+    } else if (const auto* body = std::get_if<PackageBodyTop>(&unit.value)) {
       if (kinds.PackageBody) packageBodyTags(file, position, body->packageBody);
-    } else if (const auto* package = std::get_if<PackageTop>(&unit.infoValue)) {
+    } else if (const auto* package = std::get_if<PackageTop>(&unit.value)) {
       if (kinds.Package) packageTags(file, position, package->package);
-    } else if (const auto* instance = std::get_if<PackageInstantiationTop>(&unit.infoValue)) {
+    } else if (const auto* instance = std::get_if<PackageInstantiationTop>(&unit.value)) {
       // A package made from a generic one is a package to whoever looks it up.
       if (kinds.Package)
         file.add(instance->packageInstantiation.instanceName, position, kindLetter(&TagKindConfig::Package), {});

@@ -22,10 +22,10 @@ std::string signalSignature(const syntax::ResolvedType& subtype) {
 }
 
 void architectureSignalTags(TagFile& file, std::string_view architectureScope,
-                            syntax::List<syntax::Info<syntax::ArchDecl>> items) {
+                            syntax::List<syntax::Spanned<syntax::ArchDecl>> items) {
   if (!file.kinds.Signal) return;
   syntax::forEachDeclaration<syntax::SignalDecl>(items, [&](const syntax::SignalDecl& signal, const auto& item) {
-    file.addEach(signal.signalNames, item.infoStart, kindLetter(&TagKindConfig::Signal), architectureScope,
+    file.addEach(signal.signalNames, item.start, kindLetter(&TagKindConfig::Signal), architectureScope,
                  signalSignature(signal.signalType));
   });
 }

@@ -17,6 +17,6 @@ namespace corvane::services {
 std::string signalSignature(const syntax::ResolvedType& subtype);
 
 void architectureSignalTags(TagFile& file, std::string_view architectureScope,
-                            syntax::List<syntax::Info<syntax::ArchDecl>> items);
+                            syntax::List<syntax::Spanned<syntax::ArchDecl>> items);
 
 }  // namespace corvane::services

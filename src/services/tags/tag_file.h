@@ -10,7 +10,7 @@
 
 #include "services/config/tag_kinds.h"
 #include "services/tags/tag_line.h"
-#include "syntax/info.h"
+#include "syntax/spanned.h"
 #include "syntax/list.h"
 
 namespace corvane::services {

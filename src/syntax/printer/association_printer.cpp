@@ -12,7 +12,7 @@ Doc printElementAssociation(const ElementAssociation& association) {
   return PrintMachine::print(&association);
 }
 
-Doc printAssignmentTarget(const AssignmentTarget& target) { return PrintMachine::print(&target); }
+Doc printAssignmentTarget(const StorageSuffix& target) { return PrintMachine::print(&target); }
 
 Doc printStorageObject(const StorageObject& object) { return PrintMachine::print(&object); }
 

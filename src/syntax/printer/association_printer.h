@@ -8,7 +8,7 @@ namespace corvane::syntax::printer {
 
 Doc printChoice(const Choice& choice);
 Doc printElementAssociation(const ElementAssociation& association);
-Doc printAssignmentTarget(const AssignmentTarget& target);
+Doc printAssignmentTarget(const StorageSuffix& target);
 Doc printStorageObject(const StorageObject& object);
 Doc printNamedAssociation(const NamedAssociation& association);
 // The whole association list in parentheses, positional actuals first.

@@ -80,7 +80,7 @@ void PrintMachine::allocator(const Allocator& allocator) {
       emit(type->subtype->constraint);
     }
   } else {
-    const QExp& qualified = *std::get<AllocatorQualifiedExpression>(allocator).qualified;
+    const Qualification& qualified = *std::get<AllocatorQualifiedExpression>(allocator).qualified;
     emit(&qualified.typeMark);
     word("'");
     associationsInParentheses(qualified.associations);
@@ -102,7 +102,7 @@ void PrintMachine::expand(const Actual& item) {
 }
 
 void PrintMachine::expand(const NamedAssociation& association) {
-  emit(&association.formal.infoValue);
+  emit(&association.formal.value);
   word(words::arrow);
   emit(Actual{association.actual});
 }
@@ -136,21 +136,21 @@ void PrintMachine::expand(const Range& range) {
 
 void PrintMachine::expand(const StorageObject& object) {
   word(object.objectName);
-  groupedList("", object.targetSuffixes, [](const AssignmentTarget& t) { return Item(&t); });
+  groupedList("", object.targetSuffixes, [](const StorageSuffix& t) { return Item(&t); });
 }
 
-void PrintMachine::expand(const AssignmentTarget& target) {
-  if (const auto* index = std::get_if<AssignmentTargetIndex>(&target)) {
+void PrintMachine::expand(const StorageSuffix& target) {
+  if (const auto* index = std::get_if<StorageSuffixIndex>(&target)) {
     word("(");
     groupedList(",", index->indices, [](const Expression* e) { return Item(ExpressionAt{e, 0}); });
     word(")");
-  } else if (const auto* slice = std::get_if<AssignmentTargetSlice>(&target)) {
+  } else if (const auto* slice = std::get_if<StorageSuffixSlice>(&target)) {
     word("(");
     emit(&slice->sliceRange);
     word(")");
   } else {
     word(".");
-    word(std::get<AssignmentTargetMember>(target).memberName);
+    word(std::get<StorageSuffixMember>(target).memberName);
   }
 }
 

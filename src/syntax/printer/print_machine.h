@@ -30,7 +30,7 @@ struct Actual {
 
 using Item = std::variant<Word, Break, OpenGroup, CloseGroup, ExpressionAt, Actual, const NamedAssociation*,
                           const ElementAssociation*, const Choice*, const Range*, const StorageObject*,
-                          const AssignmentTarget*, const NameModifier*, const Name*, const PortMap*,
+                          const StorageSuffix*, const NameModifier*, const Name*, const PortMap*,
                           const RangeConstraint*, const TypeConstraint*, const ElementConstraint*>;
 
 // Prints by expanding items on an explicit stack instead of recursing, so the
@@ -55,7 +55,7 @@ class PrintMachine {
   void expand(const Choice& choice);
   void expand(const Range& range);
   void expand(const StorageObject& object);
-  void expand(const AssignmentTarget& target);
+  void expand(const StorageSuffix& target);
   void expand(const NameModifier& modifier);
   void expand(const Name& name);
   void expand(const PortMap& portMap);

@@ -12,7 +12,7 @@ namespace {
 
 using namespace testing;
 using syntax::ArchConcurrentStatement;
-using syntax::Info;
+using syntax::Spanned;
 using syntax::List;
 
 struct Listed {
@@ -25,10 +25,10 @@ struct Listed {
 
 Listed list(std::string_view text, ConcurrentListEnd end) {
   Input in(text);
-  List<Info<ArchConcurrentStatement>> statements;
+  List<Spanned<ArchConcurrentStatement>> statements;
   Listed out;
   out.res = parseConcurrentStatementList(in.p, end, statements);
-  for (const auto& s : statements) out.statements.push_back(outline(s.infoValue) + " " + span(s));
+  for (const auto& s : statements) out.statements.push_back(outline(s.value) + " " + span(s));
   if (!isOk(out.res)) out.error = errorAt(in.p);
   for (const ParseError& e : recoveredErrors(in.p))
     out.recorded.push_back(std::to_string(e.line) + ":" + std::to_string(e.col) + " " + parseErrorLine(e));

@@ -96,20 +96,20 @@ TEST(ConcurrentStatement, LabelSpans) {
   ASSERT_EQ(parseConcurrentStatement(labelled.p, s), ConsumedOk);
   const auto& assign = std::get<syntax::ArchContinuousAssignment>(*s).labelled;
   EXPECT_EQ(span(assign.label), "1:1-1:4");
-  EXPECT_EQ(*assign.label.infoValue, "u1");
+  EXPECT_EQ(*assign.label.value, "u1");
 
   Input unlabelled("\n  proc(a);");
   unlabelled.p.s = {3, 2, 3};
   ASSERT_EQ(parseConcurrentStatement(unlabelled.p, s), ConsumedOk);
   const auto& call = std::get<syntax::ArchProcedureCall>(*s).labelled;
   EXPECT_EQ(span(call.label), "2:3-2:3");
-  EXPECT_FALSE(call.label.infoValue);
+  EXPECT_FALSE(call.label.value);
 
   Input generate("g1 : for i in 0 to 1 generate end generate;");
   ASSERT_EQ(parseConcurrentStatement(generate.p, s), ConsumedOk);
   const auto& forGenerate = std::get<syntax::ArchGenerate>(*s).labelled;
   EXPECT_EQ(span(forGenerate.label), "1:1-1:4");
-  EXPECT_EQ(forGenerate.label.infoValue, "g1");
+  EXPECT_EQ(forGenerate.label.value, "g1");
 }
 
 TEST(ConcurrentStatement, BrokenStatements) {

@@ -13,11 +13,11 @@ constexpr const char* kAfterSpace = "\"--\", \"/*\", ";
 
 // Each part with its span.
 std::string parts(const syntax::EntityInstantiation& e) {
-  return optText(e.entityInstLibrary.infoValue) + "@" + span(e.entityInstLibrary) + " " +
-         std::string(e.entityInstEntity.infoValue) + "@" + span(e.entityInstEntity) + " " +
-         optText(e.entityInstArchitecture.infoValue) + "@" + span(e.entityInstArchitecture) + " " +
-         str(e.entityInstGenericMap.infoValue) + "@" + span(e.entityInstGenericMap) + " " +
-         str(e.entityInstPortMap.infoValue) + "@" + span(e.entityInstPortMap);
+  return optText(e.entityInstLibrary.value) + "@" + span(e.entityInstLibrary) + " " +
+         std::string(e.entityInstEntity.value) + "@" + span(e.entityInstEntity) + " " +
+         optText(e.entityInstArchitecture.value) + "@" + span(e.entityInstArchitecture) + " " +
+         str(e.entityInstGenericMap.value) + "@" + span(e.entityInstGenericMap) + " " +
+         str(e.entityInstPortMap.value) + "@" + span(e.entityInstPortMap);
 }
 
 TEST(EntityInstantiation, PartsAndSpans) {
@@ -44,10 +44,10 @@ TEST(EntityInstantiation, PartsAndSpans) {
 // What follows "configuration": the parts of an entity instantiation but the architecture.
 TEST(ConfigurationInstantiation, PartsAndSpans) {
   const auto parts = [](const syntax::ConfigurationInstantiation& c) {
-    return optText(c.configurationInstLibrary.infoValue) + "@" + span(c.configurationInstLibrary) + " " +
-           std::string(c.configurationInstName.infoValue) + "@" + span(c.configurationInstName) + " " +
-           str(c.configurationInstGenericMap.infoValue) + "@" + span(c.configurationInstGenericMap) + " " +
-           str(c.configurationInstPortMap.infoValue) + "@" + span(c.configurationInstPortMap);
+    return optText(c.configurationInstLibrary.value) + "@" + span(c.configurationInstLibrary) + " " +
+           std::string(c.configurationInstName.value) + "@" + span(c.configurationInstName) + " " +
+           str(c.configurationInstGenericMap.value) + "@" + span(c.configurationInstGenericMap) + " " +
+           str(c.configurationInstPortMap.value) + "@" + span(c.configurationInstPortMap);
   };
   struct Case {
     std::string input;

@@ -12,8 +12,8 @@ namespace {
 using namespace testing;
 
 // The spans of a body: the body itself, its declarations and its statements.
-std::string spans(const syntax::Info<syntax::GenerateBody>& body) {
-  return span(body) + " decls " + span(body.infoValue.bodyDecls) + " statements " + span(body.infoValue.bodyStatements);
+std::string spans(const syntax::Spanned<syntax::GenerateBody>& body) {
+  return span(body) + " decls " + span(body.value.bodyDecls) + " statements " + span(body.value.bodyStatements);
 }
 
 TEST(GenerateStatements, ForGenerateSpans) {
@@ -27,8 +27,8 @@ TEST(GenerateStatements, ForGenerateSpans) {
   ASSERT_EQ(parseForGenerate(in.p, g), ConsumedOk);
   EXPECT_EQ(g.generateParameter, "i");
   EXPECT_EQ(spans(g.generateBody), "2:3-5:1 decls 2:3-3:1 statements 4:3-5:1");
-  ASSERT_EQ(g.generateBody.infoValue.bodyDecls.infoValue.size(), 1u);
-  EXPECT_EQ(span(g.generateBody.infoValue.bodyDecls.infoValue[0]), "2:3-3:1");
+  ASSERT_EQ(g.generateBody.value.bodyDecls.value.size(), 1u);
+  EXPECT_EQ(span(g.generateBody.value.bodyDecls.value[0]), "2:3-3:1");
   EXPECT_EQ(in.rest(), "");
 
   Input empty("i in 0 to 1 generate end generate;");

@@ -81,7 +81,7 @@ TEST(BrokenBodies, APackageBodyKeepsEverythingAroundItsBrokenPieces) {
   PackageBody body{};
   ASSERT_EQ(parsePackageBody(in.p, body), ConsumedOk) << errorAt(in.p);
   EXPECT_EQ(kinds(body.packageBodyDecls), "function type subtype");
-  const auto& function = std::get<FunctionDef>(body.packageBodyDecls[0].infoValue);
+  const auto& function = std::get<FunctionDef>(body.packageBodyDecls[0].value);
   ASSERT_NE(function.body, nullptr);
   EXPECT_EQ(shape(function.body->statements), "return e");
   const std::vector<std::string> errors = recordedErrorLines(in.p);

@@ -56,10 +56,10 @@ inline std::string str(const syntax::Generic& generic) {
   return names(object.names) + " : " + str(object.subtype) + withDefault(object.defaultValue);
 }
 template <class T>
-std::string str(const syntax::Opt<syntax::List<syntax::Info<T>>>& clause) {
+std::string str(const syntax::Opt<syntax::List<syntax::Spanned<T>>>& clause) {
   if (!clause) return "-";
   std::string out;
-  for (const syntax::Info<T>& item : *clause) out += (out.empty() ? "" : "; ") + str(item.infoValue);
+  for (const syntax::Spanned<T>& item : *clause) out += (out.empty() ? "" : "; ") + str(item.value);
   return "(" + out + ")";
 }
 inline std::string str(const syntax::ConfigurationTarget& t) {

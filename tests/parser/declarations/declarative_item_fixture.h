@@ -36,8 +36,8 @@ inline std::string kindName(const syntax::ArchDecl& d) {
 }
 
 template <class Item>
-std::string kindName(const syntax::Info<Item>& item) {
-  return kindName(item.infoValue);
+std::string kindName(const syntax::Spanned<Item>& item) {
+  return kindName(item.value);
 }
 
 // The kinds of the items, separated by blanks.

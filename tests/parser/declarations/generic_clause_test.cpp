@@ -122,11 +122,11 @@ TEST(GenericClause, ListsSpansAndErrors) {
        ""},
   };
   for (const Case& c : cases)
-    expectParse<syntax::Opt<syntax::List<syntax::Info<syntax::Generic>>>>(c, parseGenericClause,
+    expectParse<syntax::Opt<syntax::List<syntax::Spanned<syntax::Generic>>>>(c, parseGenericClause,
                                                                           [](const auto& g) { return str(g); });
 
   Input spans("generic ( N : integer := 8 ; M : natural );");
-  syntax::Opt<syntax::List<syntax::Info<syntax::Generic>>> generics;
+  syntax::Opt<syntax::List<syntax::Spanned<syntax::Generic>>> generics;
   ASSERT_EQ(parseGenericClause(spans.p, generics), ConsumedOk);
   ASSERT_EQ(generics->size(), 2u);
   EXPECT_EQ(span((*generics)[0]), "1:11-1:28");

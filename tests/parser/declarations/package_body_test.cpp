@@ -15,7 +15,7 @@ ParseRun runItem(std::string_view text) {
 }
 
 std::string describeBody(const PackageBody& body) {
-  return std::string(body.packageBodyName.infoValue) + "[" + kinds(body.packageBodyDecls) + "]";
+  return std::string(body.packageBodyName.value) + "[" + kinds(body.packageBodyDecls) + "]";
 }
 
 ParseRun runBody(std::string_view text) { return runWithErrors<PackageBody>(text, parsePackageBody, describeBody); }

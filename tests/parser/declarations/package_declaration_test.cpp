@@ -26,7 +26,7 @@ std::string items(const syntax::Package& package) {
                                        "variable"};
   std::string out;
   for (const auto& item : package.packageDecls)
-    out += (out.empty() ? "" : " ") + std::string(kKinds[item.infoValue.index()]) + "@" + span(item);
+    out += (out.empty() ? "" : " ") + std::string(kKinds[item.value.index()]) + "@" + span(item);
   return out;
 }
 
@@ -57,7 +57,7 @@ TEST(PackageDeclaration, HeaderItemsAndEnd) {
   Input named("P  /* c */ is end;");
   syntax::Package package;
   ASSERT_EQ(parsePackageDeclaration(named.p, package), ConsumedOk);
-  EXPECT_EQ(package.packageName.infoValue, "P");
+  EXPECT_EQ(package.packageName.value, "P");
   EXPECT_EQ(span(package.packageName), "1:1-1:12");
   EXPECT_FALSE(package.packageGenerics);
 

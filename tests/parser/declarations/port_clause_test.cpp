@@ -29,7 +29,7 @@ TEST(PortClause, Declarations) {
   };
   for (const auto& c : cases) {
     Input in(c.input);
-    syntax::Opt<syntax::List<syntax::Info<syntax::Port>>> ports;
+    syntax::Opt<syntax::List<syntax::Spanned<syntax::Port>>> ports;
     EXPECT_EQ(parsePortClause(in.p, ports), ConsumedOk) << c.input;
     EXPECT_EQ(str(ports), c.ports) << c.input;
     EXPECT_EQ(in.rest(), "") << c.input;
@@ -38,7 +38,7 @@ TEST(PortClause, Declarations) {
 
 TEST(PortClause, SpansRunFromTheFirstTokenToTheNext) {
   Input in("port (a : in bit; b : out bit);");
-  syntax::Opt<syntax::List<syntax::Info<syntax::Port>>> ports;
+  syntax::Opt<syntax::List<syntax::Spanned<syntax::Port>>> ports;
   ASSERT_EQ(parsePortClause(in.p, ports), ConsumedOk);
   ASSERT_EQ(ports->size(), 2u);
   EXPECT_EQ(span((*ports)[0]), "1:7-1:17");
@@ -48,13 +48,13 @@ TEST(PortClause, SpansRunFromTheFirstTokenToTheNext) {
 TEST(PortClause, AbsentWithoutPortKeyword) {
   for (const char* input : {"begin", "end", "ports (a : bit);"}) {
     Input in(input);
-    syntax::Opt<syntax::List<syntax::Info<syntax::Port>>> ports;
+    syntax::Opt<syntax::List<syntax::Spanned<syntax::Port>>> ports;
     EXPECT_EQ(parsePortClause(in.p, ports), EmptyOk) << input;
     EXPECT_FALSE(ports) << input;
     EXPECT_EQ(in.p.s.off, 0u) << input;
   }
   Input in("end");
-  syntax::Opt<syntax::List<syntax::Info<syntax::Port>>> ports;
+  syntax::Opt<syntax::List<syntax::Spanned<syntax::Port>>> ports;
   ASSERT_EQ(parsePortClause(in.p, ports), EmptyOk);
   EXPECT_EQ(hintsLine(in.p), "unexpected 'e' expecting \"port\" ");
 }
@@ -81,7 +81,7 @@ TEST(PortClause, Errors) {
   };
   for (const auto& c : cases) {
     Input in(c.input);
-    syntax::Opt<syntax::List<syntax::Info<syntax::Port>>> ports;
+    syntax::Opt<syntax::List<syntax::Spanned<syntax::Port>>> ports;
     EXPECT_EQ(parsePortClause(in.p, ports), ConsumedError) << c.input;
     EXPECT_EQ(errorAt(in.p), c.error) << c.input;
   }

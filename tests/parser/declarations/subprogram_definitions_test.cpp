@@ -99,7 +99,7 @@ TEST(FunctionDefinition, LeavesIsPendingWithoutABody) {
 
 TEST(FunctionBody, ReadsIsAndTheDeclarativeItems) {
   Input in("IS variable a : bit; -- a\n constant b : bit := '0'; begin");
-  List<Info<ProcessDecl>> items;
+  List<Spanned<ProcessDecl>> items;
   ASSERT_EQ(parseFunctionBody(in.p, items), ConsumedOk);
   EXPECT_EQ(kinds(items), "variable constant");
   EXPECT_EQ(span(items[0]), "1:4-2:2");

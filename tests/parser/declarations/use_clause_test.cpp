@@ -17,10 +17,10 @@ std::string describe(const syntax::NameRoot* root) {
   return "'" + std::string(1, static_cast<char>(root->character())) + "'";
 }
 
-std::string describe(const syntax::Info<syntax::Use>& item) {
-  const syntax::Use& u = item.infoValue;
-  return std::string(u.useLibrary.infoValue) + "." + std::string(u.usePackage.infoValue) + "." +
-         describe(u.useItem.infoValue);
+std::string describe(const syntax::Spanned<syntax::Use>& item) {
+  const syntax::Use& u = item.value;
+  return std::string(u.useLibrary.value) + "." + std::string(u.usePackage.value) + "." +
+         describe(u.useItem.value);
 }
 
 TEST(UseClauses, ItemsWithTheirParts) {
@@ -66,7 +66,7 @@ TEST(UseClauses, EveryPartIsLocated) {
   syntax::UseClauses items;
   EXPECT_EQ(parseUseKeywordClause(in.p, items), ConsumedOk);
   ASSERT_EQ(items.size(), 1u);
-  const syntax::Use& u = items[0].infoValue;
+  const syntax::Use& u = items[0].value;
   EXPECT_EQ(span(items[0]), "1:5-1:8");
   EXPECT_EQ(span(u.useLibrary), "1:5-1:6");
   EXPECT_EQ(span(u.usePackage), "1:7-1:8");
@@ -74,7 +74,7 @@ TEST(UseClauses, EveryPartIsLocated) {
 
   Input three("use ieee . std . all ;");
   EXPECT_EQ(parseUseKeywordClause(three.p, items), ConsumedOk);
-  const syntax::Use& v = items[0].infoValue;
+  const syntax::Use& v = items[0].value;
   EXPECT_EQ(span(items[0]), "1:5-1:22");
   EXPECT_EQ(span(v.useLibrary), "1:5-1:10");
   EXPECT_EQ(span(v.usePackage), "1:12-1:16");
@@ -109,18 +109,18 @@ TEST(UseClauses, EveryDeclarativePartKeepsItsOwn) {
   ASSERT_TRUE(parsed->recovered.empty());
   std::vector<std::string> found;
   const auto collect = [&](const auto& items) {
-    syntax::forEachUseClause(items, [&](const syntax::Info<syntax::Use>& clause) {
-      found.push_back(std::to_string(clause.infoStart.line) + " " + describe(clause));
+    syntax::forEachUseClause(items, [&](const syntax::Spanned<syntax::Use>& clause) {
+      found.push_back(std::to_string(clause.start.line) + " " + describe(clause));
     });
   };
-  const auto& body = std::get<syntax::PackageBodyTop>(parsed->designFile[0].infoValue.designUnit.infoValue).packageBody;
+  const auto& body = std::get<syntax::PackageBodyTop>(parsed->designFile[0].value.designUnit.value).packageBody;
   collect(body.packageBodyDecls);
-  collect(std::get<syntax::TypeDecl>(body.packageBodyDecls[1].infoValue).protectedDecls);
-  collect(std::get<syntax::ProcedureDef>(body.packageBodyDecls[2].infoValue).declarations);
-  const auto& arch = std::get<syntax::ArchTop>(parsed->designFile[1].infoValue.designUnit.infoValue).architecture;
-  collect(arch.archDecls.infoValue);
-  collect(std::get<syntax::FunctionDef>(arch.archDecls.infoValue[1].infoValue).body->declarations);
-  collect(std::get<syntax::ArchProcess>(arch.archStatements.infoValue[0].infoValue).labelled.statement.processDecls);
+  collect(std::get<syntax::TypeDecl>(body.packageBodyDecls[1].value).protectedDecls);
+  collect(std::get<syntax::ProcedureDef>(body.packageBodyDecls[2].value).declarations);
+  const auto& arch = std::get<syntax::ArchTop>(parsed->designFile[1].value.designUnit.value).architecture;
+  collect(arch.archDecls.value);
+  collect(std::get<syntax::FunctionDef>(arch.archDecls.value[1].value).body->declarations);
+  collect(std::get<syntax::ArchProcess>(arch.archStatements.value[0].value).labelled.statement.processDecls);
   EXPECT_EQ(found, (std::vector<std::string>{"2 work.in_body.all", "4 work.in_protected.all",
                                              "7 work.in_procedure.all", "11 work.in_architecture.all",
                                              "13 work.in_function.all", "17 work.in_process.x",

@@ -185,8 +185,8 @@ TEST(MapAspects, BlockHeaderFormsOwnTheirSemicolon) {
 }
 
 std::string showCall(const syntax::ProcedureCall& c) {
-  std::string name(c.procedure.infoValue.componentName);
-  return name + "@" + std::to_string(c.procedure.infoStart.col) + "-" + std::to_string(c.procedure.infoEnd.col) + "(" +
+  std::string name(c.procedure.value.componentName);
+  return name + "@" + std::to_string(c.procedure.start.col) + "-" + std::to_string(c.procedure.end.col) + "(" +
          dumpList(c.arguments) + ")";
 }
 

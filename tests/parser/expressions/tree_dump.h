@@ -36,14 +36,14 @@ inline std::string dump(const syntax::Range& r) {
 
 inline std::string dumpActual(const syntax::Expression* e) { return e ? dump(*e) : "open"; }
 
-inline std::string dump(const syntax::AssignmentTarget& t) {
-  if (auto* i = std::get_if<syntax::AssignmentTargetIndex>(&t)) {
+inline std::string dump(const syntax::StorageSuffix& t) {
+  if (auto* i = std::get_if<syntax::StorageSuffixIndex>(&t)) {
     std::string out = "(";
     for (uint32_t k = 0; k < i->indices.size(); ++k) out += (k ? ", " : "") + dump(*i->indices[k]);
     return out + ")";
   }
-  if (auto* s = std::get_if<syntax::AssignmentTargetSlice>(&t)) return "[" + dump(s->sliceRange) + "]";
-  return "." + std::string(std::get<syntax::AssignmentTargetMember>(t).memberName);
+  if (auto* s = std::get_if<syntax::StorageSuffixSlice>(&t)) return "[" + dump(s->sliceRange) + "]";
+  return "." + std::string(std::get<syntax::StorageSuffixMember>(t).memberName);
 }
 
 inline std::string dump(const syntax::StorageObject& o) {
@@ -56,7 +56,7 @@ inline std::string dumpList(const syntax::PortMap& m) {
   std::string out;
   for (const auto* a : m.positionalActuals) out += (out.empty() ? "" : ", ") + dumpActual(a);
   for (const auto& n : m.namedAssociations)
-    out += (out.empty() ? "" : ", ") + dump(n.formal.infoValue) + "=>" + dumpActual(n.actual);
+    out += (out.empty() ? "" : ", ") + dump(n.formal.value) + "=>" + dumpActual(n.actual);
   return out;
 }
 

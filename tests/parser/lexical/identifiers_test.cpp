@@ -98,14 +98,14 @@ TEST(Identifiers, OptionalNamesLeaveHintsOnlyWhereTheyFailed) {
 
 TEST(Identifiers, LocatedIdentifiersSpanToTheNextToken) {
   Input in("foo  -- c\n  is");
-  syntax::Info<std::string_view> name;
+  syntax::Spanned<std::string_view> name;
   EXPECT_EQ(parseLocatedIdentifier(in.p, name), ConsumedOk);
-  EXPECT_EQ(name.infoValue, "foo");
+  EXPECT_EQ(name.value, "foo");
   EXPECT_EQ(span(name), "1:1-2:3");
 
   Input ext("\\A b\\is");
   EXPECT_EQ(parseLocatedIdentifier(ext.p, name), ConsumedOk);
-  EXPECT_EQ(name.infoValue, "A b");
+  EXPECT_EQ(name.value, "A b");
   EXPECT_EQ(span(name), "1:1-1:6");
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "parser/lexical/choice.h"
+#include "parser/lexical/runtime_choice.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/lexical_test_support.h"
 

@@ -32,7 +32,7 @@ bool ruledOut(std::string_view text) {
 // Whether a target followed by "<=" or ":=" is read here, the way the statement-start tests do.
 bool targetAndSymbolRead(std::string_view text) {
   Input in(text);
-  syntax::LVar target;
+  syntax::AssignmentTarget target;
   Seq seq(in.p);
   if (!seq(parseAssignmentTarget(in.p, target))) return false;
   auto lessEqual = [](Parser& q) { return symbol(q, Tok::LessEqual); };
@@ -90,7 +90,7 @@ TEST(AssignmentStart, RecoveryPastTheNestingLimitIsLinear) {
     const uint64_t hitsBefore = nestingLimitHitsOnThisThread();
     Outcome r;
     if (shape.concurrent) {
-      syntax::List<syntax::Info<syntax::ArchConcurrentStatement>> list;
+      syntax::List<syntax::Spanned<syntax::ArchConcurrentStatement>> list;
       r = parseConcurrentStatementList(in.p, ConcurrentListEnd::End, list);
     } else {
       syntax::StatementList list;
@@ -167,7 +167,7 @@ TEST(AssignmentStart, RecoveryPastAQuoteIsLinear) {
                              repeat(repeat("f(", kLevels) + c.after, stretches) + "\n";
     Input in(text);
     if (c.concurrent) {
-      syntax::List<syntax::Info<syntax::ArchConcurrentStatement>> list;
+      syntax::List<syntax::Spanned<syntax::ArchConcurrentStatement>> list;
       (void)parseConcurrentStatementList(in.p, ConcurrentListEnd::End, list);
     } else {
       syntax::StatementList list;

@@ -34,7 +34,7 @@ TEST(CaseStatement, LocatesTheSelectorAndEachAlternative) {
   ASSERT_EQ(parseCaseForm(in.p, StatementStop{StatementListEnd::End}, statement), ConsumedOk);
   ASSERT_TRUE(statement);
   EXPECT_EQ(span(statement->selector), "1:7-1:14");
-  EXPECT_EQ(str(statement->selector.infoValue), "a+b");
+  EXPECT_EQ(str(statement->selector.value), "a+b");
   ASSERT_EQ(statement->alternatives.size(), 2u);
   EXPECT_EQ(span(statement->alternatives[0]), "2:3-3:3");
   EXPECT_EQ(span(statement->alternatives[1]), "3:3-4:1");

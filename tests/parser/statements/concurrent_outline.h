@@ -11,23 +11,23 @@
 
 namespace corvane::parser::testing {
 
-inline std::string labelPrefix(const syntax::Info<syntax::Opt<std::string_view>>& label) {
-  return label.infoValue ? std::string(*label.infoValue) + ": " : "";
+inline std::string labelPrefix(const syntax::Spanned<syntax::Opt<std::string_view>>& label) {
+  return label.value ? std::string(*label.value) + ": " : "";
 }
-inline std::string labelPrefix(const syntax::Info<std::string_view>& label) {
-  return std::string(label.infoValue) + ": ";
+inline std::string labelPrefix(const syntax::Spanned<std::string_view>& label) {
+  return std::string(label.value) + ": ";
 }
 
 std::string outline(const syntax::ArchConcurrentStatement& s);
 
 inline std::string outline(const syntax::ConcurrentStatementPart& part) {
   std::string out;
-  for (const auto& s : part.infoValue) out += (out.empty() ? "" : ", ") + outline(s.infoValue);
+  for (const auto& s : part.value) out += (out.empty() ? "" : ", ") + outline(s.value);
   return "{" + out + "}";
 }
 
 inline std::string outline(const syntax::GenerateBody& body) {
-  std::string decls = body.bodyDecls.infoValue.empty() ? "" : std::to_string(body.bodyDecls.infoValue.size()) + " decls ";
+  std::string decls = body.bodyDecls.value.empty() ? "" : std::to_string(body.bodyDecls.value.size()) + " decls ";
   return decls + outline(body.bodyStatements);
 }
 
@@ -48,31 +48,31 @@ inline std::string outline(const syntax::ArchConcurrentStatement& s) {
         if constexpr (std::is_same_v<T, ArchContinuousAssignment>) return label + "assign";
         else if constexpr (std::is_same_v<T, ArchWithSelect>) return label + "select";
         else if constexpr (std::is_same_v<T, ArchProcess>) return label + "process";
-        else if constexpr (std::is_same_v<T, ArchProcedureCall>) return label + "call " + unitName(node.procedure.infoValue);
+        else if constexpr (std::is_same_v<T, ArchProcedureCall>) return label + "call " + unitName(node.procedure.value);
         else if constexpr (std::is_same_v<T, ArchAssert>) return label + "assert";
         else if constexpr (std::is_same_v<T, ArchInstantiation>)
-          return label + "inst " + unitName(node.instComponent.infoValue) +
-                 (node.instGenericMap.infoValue ? " generic" : "") + (node.instPortMap.infoValue ? " port" : "");
+          return label + "inst " + unitName(node.instComponent.value) +
+                 (node.instGenericMap.value ? " generic" : "") + (node.instPortMap.value ? " port" : "");
         else if constexpr (std::is_same_v<T, ArchEntityInstantiation>)
-          return label + "entity " + std::string(node.entityInstEntity.infoValue);
+          return label + "entity " + std::string(node.entityInstEntity.value);
         else if constexpr (std::is_same_v<T, ArchConfigurationInstantiation>)
-          return label + "configuration " + std::string(node.configurationInstName.infoValue) +
-                 (node.configurationInstGenericMap.infoValue ? " generic" : "") +
-                 (node.configurationInstPortMap.infoValue ? " port" : "");
+          return label + "configuration " + std::string(node.configurationInstName.value) +
+                 (node.configurationInstGenericMap.value ? " generic" : "") +
+                 (node.configurationInstPortMap.value ? " port" : "");
         else if constexpr (std::is_same_v<T, ArchGenerate>)
-          return label + "for " + std::string(node.generateParameter) + " " + outline(node.generateBody.infoValue);
+          return label + "for " + std::string(node.generateParameter) + " " + outline(node.generateBody.value);
         else if constexpr (std::is_same_v<T, ArchIfGenerate>) {
-          std::string out = label + "if " + outline(node.ifBody.infoValue);
-          for (const auto& b : node.elsifBodies) out += " elsif " + outline(b.infoValue);
-          if (node.elseBody) out += " else " + outline(node.elseBody->infoValue);
+          std::string out = label + "if " + outline(node.ifBody.value);
+          for (const auto& b : node.elsifBodies) out += " elsif " + outline(b.value);
+          if (node.elseBody) out += " else " + outline(node.elseBody->value);
           return out;
         } else if constexpr (std::is_same_v<T, ArchCaseGenerate>) {
           std::string out = label + "case";
-          for (const auto& w : node.caseAlternatives) out += " when " + outline(w.whenBody.infoValue);
+          for (const auto& w : node.caseAlternatives) out += " when " + outline(w.whenBody.value);
           return out;
         } else {
           static_assert(std::is_same_v<T, ArchBlock>);
-          std::string decls = node.blockDecls.infoValue.empty() ? "" : std::to_string(node.blockDecls.infoValue.size()) + " decls ";
+          std::string decls = node.blockDecls.value.empty() ? "" : std::to_string(node.blockDecls.value.size()) + " decls ";
           return label + "block " + decls + outline(node.blockStatements);
         }
       },
@@ -84,18 +84,18 @@ inline std::string outline(const syntax::DesignUnit& u) {
   return std::visit(
       [](const auto& v) -> std::string {
         using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, EntityTop>) return "entity " + std::string(v.entity.entityName.infoValue);
+        if constexpr (std::is_same_v<T, EntityTop>) return "entity " + std::string(v.entity.entityName.value);
         else if constexpr (std::is_same_v<T, ArchTop>)
-          return "architecture " + std::string(v.architecture.archName.infoValue) + " of " +
-                 std::string(v.architecture.archEntityName.infoValue) + " " + outline(v.architecture.archStatements);
+          return "architecture " + std::string(v.architecture.archName.value) + " of " +
+                 std::string(v.architecture.archEntityName.value) + " " + outline(v.architecture.archStatements);
         else if constexpr (std::is_same_v<T, PackageBodyTop>)
-          return "package body " + std::string(v.packageBody.packageBodyName.infoValue);
-        else if constexpr (std::is_same_v<T, PackageTop>) return "package " + std::string(v.package.packageName.infoValue);
+          return "package body " + std::string(v.packageBody.packageBodyName.value);
+        else if constexpr (std::is_same_v<T, PackageTop>) return "package " + std::string(v.package.packageName.value);
         else if constexpr (std::is_same_v<T, ConfigurationTop>)
           return "configuration " + std::string(v.configuration.configurationName);
         else if constexpr (std::is_same_v<T, PackageInstantiationTop>)
           return "package instance " + std::string(v.packageInstantiation.instanceName);
-        else return "context " + std::string(v.context.contextName.infoValue);
+        else return "context " + std::string(v.context.contextName.value);
       },
       static_cast<const DesignUnit::variant&>(u));
 }

@@ -31,11 +31,11 @@ TEST(IfStatement, LocatesTheFirstBranchFromItsConditionAndElsifBranchesFromTheir
   ASSERT_EQ(parseIfForm(in.p, StatementStop{StatementListEnd::End}, ite), ConsumedOk);
   ASSERT_TRUE(ite);
   EXPECT_EQ(span(ite->ifBranch), "1:5-2:1");
-  EXPECT_EQ(span(ite->ifBranch.infoValue.condition), "1:5-1:7");
+  EXPECT_EQ(span(ite->ifBranch.value.condition), "1:5-1:7");
   ASSERT_EQ(ite->elsifBranches.size(), 1u);
   EXPECT_EQ(span(ite->elsifBranches[0]), "2:1-3:1");
-  EXPECT_EQ(span(ite->elsifBranches[0].infoValue.condition), "2:7-2:9");
-  EXPECT_EQ(str(ite->elsifBranches[0].infoValue.condition.infoValue), "b");
+  EXPECT_EQ(span(ite->elsifBranches[0].value.condition), "2:7-2:9");
+  EXPECT_EQ(str(ite->elsifBranches[0].value.condition.value), "b");
   ASSERT_TRUE(ite->elseStatements);
   EXPECT_TRUE(ite->elseStatements->empty());
 }

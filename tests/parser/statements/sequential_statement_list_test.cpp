@@ -45,11 +45,11 @@ TEST(SequentialStatementList, LocatesStatementsAndLabels) {
   ASSERT_EQ(list.size(), 2u);
   // A statement runs from its label to the next token, comments included.
   EXPECT_EQ(span(list[0]), "1:1-2:3");
-  EXPECT_EQ(span(list[0].infoValue.label), "1:1-1:5");
+  EXPECT_EQ(span(list[0].value.label), "1:1-1:5");
   EXPECT_EQ(span(list[1]), "2:3-3:1");
   // Without a label, an empty span at the statement's start.
-  EXPECT_EQ(span(list[1].infoValue.label), "2:3-2:3");
-  EXPECT_FALSE(list[1].infoValue.label.infoValue);
+  EXPECT_EQ(span(list[1].value.label), "2:3-2:3");
+  EXPECT_FALSE(list[1].value.label.value);
 }
 
 TEST(SequentialStatementList, AColonBeforeAnOperatorCharacterIsNoLabel) {

@@ -92,12 +92,12 @@ TEST(SequentialStatement, KeepsTheFieldsOfEachForm) {
   {
     OneStatement s("foo;");
     const ProcedureCall& call = s.as<SequentialProcedureCall>().call;
-    EXPECT_EQ(call.procedure.infoValue.componentName, "foo");
+    EXPECT_EQ(call.procedure.value.componentName, "foo");
     EXPECT_TRUE(call.arguments.positionalActuals.empty());
   }
   {
     OneStatement s("work.pkg.proc(1, x => 2);");
-    EXPECT_EQ(s.as<SequentialProcedureCall>().call.procedure.infoValue.componentName, "proc");
+    EXPECT_EQ(s.as<SequentialProcedureCall>().call.procedure.value.componentName, "proc");
   }
   {
     OneStatement s("x := a + 1;");
@@ -121,7 +121,7 @@ TEST(SequentialStatement, MethodCallsAndConditionalVariableAssignments) {
     OneStatement s(c.text);
     ASSERT_EQ(s.result, ConsumedOk) << c.text << ": " << errorAt(s.in.p);
     EXPECT_EQ(s.in.rest(), "") << c.text;
-    const InstComponent& unit = s.as<SequentialProcedureCall>().call.procedure.infoValue;
+    const InstComponent& unit = s.as<SequentialProcedureCall>().call.procedure.value;
     EXPECT_EQ(unit.componentName, c.procedure) << c.text;
     EXPECT_EQ(unit.componentPrefix ? std::string(unit.componentPrefix->first) + "." + std::string(unit.componentPrefix->second) : "",
               c.prefix)
@@ -140,7 +140,7 @@ TEST(SequentialStatement, MethodCallsAndConditionalVariableAssignments) {
   EXPECT_EQ(recoveredErrors(broken.in.p)[0].col, 22u);
   {
     OneStatement s("(a, b) <= c after 1 ns;");
-    EXPECT_TRUE(std::holds_alternative<LVarAggregate>(s.as<SequentialSignalAssign>().assignment.target));
+    EXPECT_TRUE(std::holds_alternative<AggregateTarget>(s.as<SequentialSignalAssign>().assignment.target));
   }
 }
 
@@ -268,8 +268,8 @@ TEST(SequentialStatement, CaseQuestionIsTriedBeforeCase) {
   ASSERT_TRUE(question.statement);
   ASSERT_TRUE(plain.statement);
   // The selector starts one column later after "case?"; nothing else tells them apart.
-  EXPECT_EQ(question.as<SequentialCase>().caseStatement.selector.infoStart.col, 7u);
-  EXPECT_EQ(plain.as<SequentialCase>().caseStatement.selector.infoStart.col, 6u);
+  EXPECT_EQ(question.as<SequentialCase>().caseStatement.selector.start.col, 7u);
+  EXPECT_EQ(plain.as<SequentialCase>().caseStatement.selector.start.col, 6u);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST(AssignmentTarget, NamesAndAggregates) {
       {"(a => b) <= c", ConsumedError, "1:4 unexpected '=' expecting \"--\", \"/*\", '(', ')', ',', '.', or white space ", "=> b) <= c"},
       {"3 <= c", EmptyError, "1:1 unexpected '3' expecting '(', '\\', '_', or letter ", "3 <= c"},
   };
-  for (const Case& c : cases) check<syntax::LVar>(c, parseAssignmentTarget);
+  for (const Case& c : cases) check<syntax::AssignmentTarget>(c, parseAssignmentTarget);
 }
 
 TEST(AssignmentTarget, HeadsAreTriedAsAUnit) {
@@ -33,12 +33,12 @@ TEST(AssignmentTarget, HeadsAreTriedAsAUnit) {
       {"(a,) <= c", EmptyError, "1:4 unexpected ')' expecting '\\', '_', or letter ", "(a,) <= c"},
       {"(a => b) <= c", EmptyError, "1:4 unexpected '=' expecting \"--\", \"/*\", '(', ')', ',', '.', or white space ", "(a => b) <= c"},
   };
-  for (const Case& c : signal) check<syntax::LVar>(c, parseSignalAssignmentHead);
+  for (const Case& c : signal) check<syntax::AssignmentTarget>(c, parseSignalAssignmentHead);
   const Case variable[] = {
       {"r.f(3) := 0", ConsumedOk, "r.f(3)", "0"},
       {"q <= d", EmptyError, "1:3 unexpected \"<=\" expecting \"--\", \"/*\", \":=\", '(', '.', or white space ", "q <= d"},
   };
-  for (const Case& c : variable) check<syntax::LVar>(c, parseVariableAssignmentHead);
+  for (const Case& c : variable) check<syntax::AssignmentTarget>(c, parseVariableAssignmentHead);
 }
 
 std::string delayText(const syntax::Opt<syntax::DelayMechanism>& d) {

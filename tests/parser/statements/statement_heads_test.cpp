@@ -10,9 +10,9 @@ namespace {
 
 TEST(StatementHeads, LocatedConditionEndsWhereTheNextTokenBegins) {
   Input in("a = b\n  and c -- why\n then");
-  syntax::Info<const syntax::Expression*> condition;
+  syntax::Spanned<const syntax::Expression*> condition;
   ASSERT_EQ(parseIfCondition(in.p, condition), ConsumedOk);
-  EXPECT_EQ(str(condition.infoValue), "a=b and c");
+  EXPECT_EQ(str(condition.value), "a=b and c");
   EXPECT_EQ(span(condition), "1:1-3:2");
   EXPECT_EQ(in.rest(), "then");
 
@@ -52,9 +52,9 @@ TEST(StatementHeads, ReturnAndVariableAssignment) {
 
 TEST(ElsifHeads, Branches) {
   Input in("ELSIF(a) -- c\n then");
-  syntax::Info<const syntax::Expression*> condition;
+  syntax::Spanned<const syntax::Expression*> condition;
   ASSERT_EQ(parseElsifBranch(in.p, condition), ConsumedOk);
-  EXPECT_EQ(str(condition.infoValue), "(a)");
+  EXPECT_EQ(str(condition.value), "(a)");
   EXPECT_EQ(span(condition), "1:6-2:2");
 
   Input later("elsif -- c\n  x then");

@@ -28,8 +28,8 @@ inline std::string shape(const syntax::SequentialStatement& s) {
     std::string operator()(const SequentialVarAssign&) const { return "var"; }
     std::string operator()(const SequentialIf& s) const {
       const ProcessITE& ite = s.ifStatement;
-      std::string out = "if(" + shape(ite.ifBranch.infoValue.statements);
-      for (const auto& branch : ite.elsifBranches) out += "|" + shape(branch.infoValue.statements);
+      std::string out = "if(" + shape(ite.ifBranch.value.statements);
+      for (const auto& branch : ite.elsifBranches) out += "|" + shape(branch.value.statements);
       if (ite.elseStatements) out += ";else:" + shape(*ite.elseStatements);
       return out + ")";
     }
@@ -39,7 +39,7 @@ inline std::string shape(const syntax::SequentialStatement& s) {
       for (const auto& alternative : s.caseStatement.alternatives) {
         if (!first) out += "|";
         first = false;
-        out += std::to_string(alternative.infoValue.choices.size()) + ":" + shape(alternative.infoValue.statements);
+        out += std::to_string(alternative.value.choices.size()) + ":" + shape(alternative.value.statements);
       }
       return out + ")";
     }
@@ -65,9 +65,9 @@ inline std::string shape(const syntax::StatementList& list) {
   std::string out;
   for (const auto& item : list) {
     if (!out.empty()) out += " ";
-    const auto& label = item.infoValue.label.infoValue;
+    const auto& label = item.value.label.value;
     if (label) out += std::string(*label) + ":";
-    out += shape(item.infoValue.statement);
+    out += shape(item.value.statement);
   }
   return out;
 }

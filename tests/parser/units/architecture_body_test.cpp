@@ -15,8 +15,8 @@ TEST(ArchitectureBody, FieldsAndSpans) {
   ASSERT_EQ(parseArchitectureBody(empty.p, a), ConsumedOk);
   EXPECT_EQ(span(a.archName) + " " + span(a.archEntityName), "1:1-1:3 1:6-1:8");
   EXPECT_EQ(span(a.archDecls) + " " + span(a.archStatements), "1:11-1:11 1:17-1:17");
-  EXPECT_TRUE(a.archDecls.infoValue.empty());
-  EXPECT_TRUE(a.archStatements.infoValue.empty());
+  EXPECT_TRUE(a.archDecls.value.empty());
+  EXPECT_TRUE(a.archStatements.value.empty());
 
   Input full(
       "rtl /* name */ of e is\n"

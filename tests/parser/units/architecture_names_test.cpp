@@ -16,16 +16,16 @@ TEST(ArchitectureNames, NamesAndSpans) {
   in.p.s = State{13, 1, 14};
   syntax::Architecture arch{};
   ASSERT_EQ(parseArchitectureNames(in.p, arch), ConsumedOk);
-  EXPECT_EQ(arch.archName.infoValue, "rtl");
+  EXPECT_EQ(arch.archName.value, "rtl");
   EXPECT_EQ(span(arch.archName), "1:14-1:19");
-  EXPECT_EQ(arch.archEntityName.infoValue, "e");
+  EXPECT_EQ(arch.archEntityName.value, "e");
   EXPECT_EQ(span(arch.archEntityName), "1:22-1:24");
 
   Input comment("Rtl -- c\nOF Cpu.x");
   ASSERT_EQ(parseArchitectureNames(comment.p, arch), ConsumedOk);
-  EXPECT_EQ(arch.archName.infoValue, "Rtl");
+  EXPECT_EQ(arch.archName.value, "Rtl");
   EXPECT_EQ(span(arch.archName), "1:1-2:1");
-  EXPECT_EQ(arch.archEntityName.infoValue, "Cpu");
+  EXPECT_EQ(arch.archEntityName.value, "Cpu");
   EXPECT_EQ(comment.rest(), ".x");
 }
 

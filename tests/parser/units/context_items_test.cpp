@@ -15,9 +15,9 @@ TEST(LibraryClauses, LocatedNames) {
   syntax::Library lib;
   EXPECT_EQ(parseLibraryClause(in.p, lib), ConsumedOk);
   ASSERT_EQ(lib.libraryNames.size(), 2u);
-  EXPECT_EQ(lib.libraryNames[0].infoValue, "ieee");
+  EXPECT_EQ(lib.libraryNames[0].value, "ieee");
   EXPECT_EQ(span(lib.libraryNames[0]), "1:9-1:13");
-  EXPECT_EQ(lib.libraryNames[1].infoValue, "std");
+  EXPECT_EQ(lib.libraryNames[1].value, "std");
   EXPECT_EQ(span(lib.libraryNames[1]), "1:15-1:18");
   EXPECT_EQ(in.rest(), ";");
 
@@ -51,12 +51,12 @@ TEST(LibraryClauses, LocatedNames) {
 
 TEST(ContextItems, ClausesInAnyOrderWithTheirSpans) {
   Input in("library ieee; -- c\nuse ieee.std_logic_1164.all;\nLIBRARY work;\nentity e");
-  syntax::List<syntax::Info<syntax::ContextItem>> items;
+  syntax::List<syntax::Spanned<syntax::ContextItem>> items;
   EXPECT_EQ(parseContextItem(in.p, items), ConsumedOk);
   ASSERT_EQ(items.size(), 3u);
-  EXPECT_TRUE(std::holds_alternative<syntax::LibTop>(items[0].infoValue));
-  EXPECT_TRUE(std::holds_alternative<syntax::UseTop>(items[1].infoValue));
-  EXPECT_TRUE(std::holds_alternative<syntax::LibTop>(items[2].infoValue));
+  EXPECT_TRUE(std::holds_alternative<syntax::LibTop>(items[0].value));
+  EXPECT_TRUE(std::holds_alternative<syntax::UseTop>(items[1].value));
+  EXPECT_TRUE(std::holds_alternative<syntax::LibTop>(items[2].value));
   EXPECT_EQ(span(items[0]), "1:1-2:1");
   EXPECT_EQ(span(items[1]), "2:1-3:1");
   EXPECT_EQ(span(items[2]), "3:1-4:1");
@@ -73,23 +73,23 @@ TEST(ContextItems, ClausesInAnyOrderWithTheirSpans) {
   // Neither clause is empty.
   for (const char* bare : {"library;", "use;"}) {
     Input in(bare);
-    syntax::List<syntax::Info<syntax::ContextItem>> none;
+    syntax::List<syntax::Spanned<syntax::ContextItem>> none;
     EXPECT_EQ(parseContextItem(in.p, none), ConsumedError) << bare;
   }
 }
 
 TEST(ContextItems, AContextReferenceKeepsTheNamesOfContexts) {
   Input in("context lib.c1, Work.C2, a.b.c;\nentity e");
-  syntax::List<syntax::Info<syntax::ContextItem>> items;
+  syntax::List<syntax::Spanned<syntax::ContextItem>> items;
   EXPECT_EQ(parseContextItem(in.p, items), ConsumedOk);
   ASSERT_EQ(items.size(), 1u);
-  const auto& names = std::get<syntax::ContextRefTop>(items[0].infoValue).contextNames;
+  const auto& names = std::get<syntax::ContextRefTop>(items[0].value).contextNames;
   // A name of three parts names no context of a library.
   ASSERT_EQ(names.size(), 2u);
-  EXPECT_EQ(names[0].infoValue.contextLibrary.infoValue, "lib");
-  EXPECT_EQ(names[0].infoValue.contextUnit.infoValue, "c1");
+  EXPECT_EQ(names[0].value.contextLibrary.value, "lib");
+  EXPECT_EQ(names[0].value.contextUnit.value, "c1");
   EXPECT_EQ(span(names[0]), "1:9-1:15");
-  EXPECT_EQ(span(names[1].infoValue.contextUnit), "1:22-1:24");
+  EXPECT_EQ(span(names[1].value.contextUnit), "1:22-1:24");
   EXPECT_EQ(in.rest(), "entity e");
 }
 
@@ -104,7 +104,7 @@ TEST(ContextItems, ABrokenClauseFailsAfterConsuming) {
   };
   for (const Case& c : cases) {
     Input in(c.input);
-    syntax::List<syntax::Info<syntax::ContextItem>> items;
+    syntax::List<syntax::Spanned<syntax::ContextItem>> items;
     EXPECT_EQ(parseContextItem(in.p, items), ConsumedError) << c.input;
     EXPECT_EQ(errorAt(in.p), c.error) << c.input;
   }

@@ -33,7 +33,7 @@ std::string located(const ParseError& e) {
 File parse(std::string text) {
   File f;
   f.result = runDesignFileParser("dir/file.vhd", std::move(text));
-  for (const auto& item : f.result->designFile) f.units.push_back(outline(item.infoValue.designUnit.infoValue));
+  for (const auto& item : f.result->designFile) f.units.push_back(outline(item.value.designUnit.value));
   if (f.result->mainError) f.mainError = located(*f.result->mainError);
   for (const ParseError& e : f.result->recovered) f.recovered.push_back(located(e));
   return f;
@@ -87,7 +87,7 @@ TEST(DesignFile, EveryLineEndCountsALine) {
     EXPECT_EQ(f.units, (Strings{"entity e", "architecture a of e {}"})) << int(lineEnd[0]);
     ASSERT_EQ(f.recovered.size(), 1u) << int(lineEnd[0]);
     EXPECT_EQ(f.recovered[0].substr(0, 5), "5:18 ") << int(lineEnd[0]);
-    EXPECT_EQ(f.result->designFile[1].infoStart.line, 4u) << int(lineEnd[0]);
+    EXPECT_EQ(f.result->designFile[1].start.line, 4u) << int(lineEnd[0]);
   }
 }
 
@@ -165,13 +165,13 @@ TEST(DesignFile, ContextClausesBelongToTheUnitAfterThem) {
   ASSERT_EQ(f.units.size(), 3u);
   const auto& items = f.result->designFile;
   EXPECT_EQ(span(items[0]), "2:1-5:1");
-  EXPECT_EQ(span(items[0].infoValue.contextClause), "2:1-4:1");
-  EXPECT_EQ(items[0].infoValue.contextClause.infoValue.size(), 2u);
-  EXPECT_EQ(span(items[0].infoValue.designUnit), "4:1-5:1");
-  EXPECT_EQ(span(items[1].infoValue.contextClause), "5:1-5:1");
-  EXPECT_TRUE(items[1].infoValue.contextClause.infoValue.empty());
+  EXPECT_EQ(span(items[0].value.contextClause), "2:1-4:1");
+  EXPECT_EQ(items[0].value.contextClause.value.size(), 2u);
+  EXPECT_EQ(span(items[0].value.designUnit), "4:1-5:1");
+  EXPECT_EQ(span(items[1].value.contextClause), "5:1-5:1");
+  EXPECT_TRUE(items[1].value.contextClause.value.empty());
   EXPECT_EQ(span(items[1]), "5:1-6:1");
-  EXPECT_EQ(items[2].infoValue.contextClause.infoValue.size(), 2u);
+  EXPECT_EQ(items[2].value.contextClause.value.size(), 2u);
   EXPECT_EQ(span(items[2]), "6:1-7:23");
 }
 
@@ -374,8 +374,8 @@ Read readItems(const std::string& text, bool rememberSkips) {
   syntax::Arena arena;
   Parser p(text, &arena);
   p.resync.remembering = rememberSkips;
-  std::vector<syntax::Info<syntax::Top>> items;
-  std::vector<syntax::Info<syntax::Top>> cutShort;
+  std::vector<syntax::Spanned<syntax::Top>> items;
+  std::vector<syntax::Spanned<syntax::Top>> cutShort;
   Seq seq(p);
   const bool ok = seq(spaceConsumer(p)) && seq(parseDesignFileItems(p, items, cutShort));
   Read r;

@@ -15,10 +15,10 @@ TEST(EntityDeclaration, FieldsAndTheirAdjoiningSpans) {
   Input shortest("e is end;");
   syntax::Entity e{};
   ASSERT_EQ(parseEntityDeclaration(shortest.p, e), ConsumedOk);
-  EXPECT_EQ(e.entityName.infoValue, "e");
+  EXPECT_EQ(e.entityName.value, "e");
   EXPECT_EQ(span(e.entityName), "1:1-1:3");
-  EXPECT_FALSE(e.entityGenerics.infoValue);
-  EXPECT_FALSE(e.entityPorts.infoValue);
+  EXPECT_FALSE(e.entityGenerics.value);
+  EXPECT_FALSE(e.entityPorts.value);
   EXPECT_EQ(span(e.entityGenerics) + " " + span(e.entityPorts) + " " + span(e.entityDecls), "1:6-1:6 1:6-1:6 1:6-1:6");
   EXPECT_FALSE(e.entityStatements);
 
@@ -35,12 +35,12 @@ TEST(EntityDeclaration, FieldsAndTheirAdjoiningSpans) {
   ASSERT_EQ(parseEntityDeclaration(full.p, e), ConsumedOk);
   EXPECT_EQ(span(e.entityName), "1:1-2:1");
   EXPECT_EQ(span(e.entityGenerics), "3:3-4:3");
-  EXPECT_EQ(e.entityGenerics.infoValue->size(), 1u);
+  EXPECT_EQ(e.entityGenerics.value->size(), 1u);
   EXPECT_EQ(span(e.entityPorts), "4:3-5:3");
-  EXPECT_EQ(e.entityPorts.infoValue->size(), 2u);
+  EXPECT_EQ(e.entityPorts.value->size(), 2u);
   // The broken signal declaration is recorded and dropped; its neighbours stay, in order.
   EXPECT_EQ(span(e.entityDecls), "5:3-8:1");
-  EXPECT_EQ(e.entityDecls.infoValue.size(), 2u);
+  EXPECT_EQ(e.entityDecls.value.size(), 2u);
   ASSERT_EQ(full.p.recovered.size(), 1u);
   EXPECT_EQ(full.p.recovered[0].at.line, 6u);
   ASSERT_TRUE(e.entityStatements);

@@ -109,9 +109,9 @@ TEST(IllegalVhdl, AnEmptyListCostsNothingAroundIt) {
                              "\n  second: process begin wait; end process;\nend;\n";
     const auto result = runDesignFileParser("empty.vhd", text);
     ASSERT_EQ(result->designFile.size(), 2u) << text;
-    const auto* arch = std::get_if<syntax::ArchTop>(&result->designFile[1].infoValue.designUnit.infoValue);
+    const auto* arch = std::get_if<syntax::ArchTop>(&result->designFile[1].value.designUnit.value);
     ASSERT_NE(arch, nullptr) << text;
-    EXPECT_EQ(arch->architecture.archStatements.infoValue.size(), 3u) << text;
+    EXPECT_EQ(arch->architecture.archStatements.value.size(), 3u) << text;
     ASSERT_EQ(result->recovered.size(), 1u) << text;
     const ParseError& error = result->recovered[0];
     EXPECT_EQ(std::to_string(error.line) + ":" + std::to_string(error.col) + " " + parseErrorLine(error).substr(0, 14),

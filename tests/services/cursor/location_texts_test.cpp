@@ -196,7 +196,7 @@ TEST(LocationTexts, ChainRunsThroughBlocksAndGenerateBodies) {
   const auto& unit = std::get<DesignUnitLocation>(*context.inner).context;
   const auto& arch = std::get<ArchLocation>(*unit.inner).context;
   const auto& outer = std::get<ArchBodyBlockLocation>(*std::get<ArchBodyLocation>(*arch.inner).context.inner).context;
-  EXPECT_EQ(outer.node->label.infoValue, "Outer_Blk");
+  EXPECT_EQ(outer.node->label.value, "Outer_Blk");
   const auto& inner = std::get<ArchBodyBlockLocation>(*std::get<BlockBodyLocation>(*outer.inner).context.inner).context;
   const auto& generate =
       std::get<ArchBodyForGenerateLocation>(*std::get<BlockBodyLocation>(*inner.inner).context.inner).context;

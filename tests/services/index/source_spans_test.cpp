@@ -15,18 +15,18 @@ std::string locatedText(const std::vector<Located<Item>>& items, Name name) {
   std::string out;
   for (const auto& item : items) {
     if (!out.empty()) out += ", ";
-    out += name(*item.infoValue) + "@" + std::to_string(item.infoStart.line) + ":" + std::to_string(item.infoStart.col) +
-           "-" + std::to_string(item.infoEnd.line);
+    out += name(*item.value) + "@" + std::to_string(item.start.line) + ":" + std::to_string(item.start.col) +
+           "-" + std::to_string(item.end.line);
   }
   return out;
 }
 
 std::string label(const LabelledProcess& process) {
-  return process.label.infoValue ? std::string(*process.label.infoValue) : "?";
+  return process.label.value ? std::string(*process.label.value) : "?";
 }
 template <class T>
 std::string requiredLabel(const RequiredLabelled<T>& statement) {
-  return std::string(statement.label.infoValue);
+  return std::string(statement.label.value);
 }
 
 TEST(SourceSpans, NestedItemsGetTheSpanOfTheirOwnStatementInDocumentOrder) {
@@ -57,8 +57,8 @@ TEST(SourceSpans, NestedItemsGetTheSpanOfTheirOwnStatementInDocumentOrder) {
       "end;\n");
   ASSERT_TRUE(result->succeeded());
   ASSERT_TRUE(result->recovered.empty());
-  const auto& statements = std::get<ArchTop>(result->designFile[0].infoValue.designUnit.infoValue)
-                               .architecture.archStatements.infoValue;
+  const auto& statements = std::get<ArchTop>(result->designFile[0].value.designUnit.value)
+                               .architecture.archStatements.value;
   EXPECT_EQ(locatedText(collectProcesses(statements), label),
             "top@3:3-4, inner@8:7-9, p_if@12:5-13, p_elsif@14:5-15, p_else@16:5-17, p_a@19:15-20");
   EXPECT_EQ(locatedText(collectInstantiationStatements(statements), requiredLabel<Instantiation>),

@@ -47,7 +47,7 @@ std::string keys(const std::vector<PackageSymbols>& regions) {
 TEST(DeclarativeRegions, TheRegionsAroundALineOutermostFirst) {
   auto parse = parser::runDesignFileParser("t.vhd", kText);
   ASSERT_TRUE(parse->succeeded());
-  const syntax::DesignUnit& unit = parse->designFile[0].infoValue.designUnit.infoValue;
+  const syntax::DesignUnit& unit = parse->designFile[0].value.designUnit.value;
   const std::string text = kText;
   struct Case {
     const char* at;  // the cursor stands at its start
@@ -69,7 +69,7 @@ TEST(DeclarativeRegions, TheRegionsAroundALineOutermostFirst) {
 TEST(DeclarativeRegions, InnerRegionsHideOuterOnesButOverloadsJoin) {
   auto parse = parser::runDesignFileParser("t.vhd", kText);
   ASSERT_TRUE(parse->succeeded());
-  const syntax::DesignUnit& unit = parse->designFile[0].infoValue.designUnit.infoValue;
+  const syntax::DesignUnit& unit = parse->designFile[0].value.designUnit.value;
   VisibleSymbols visible;
   visible.local["s"].push_back(Symbol{"s", {"t.vhd", 2, 3}, Signal{}});
   visible.local["f"].push_back(Symbol{"f", {"t.vhd", 3, 3}, Function{}});

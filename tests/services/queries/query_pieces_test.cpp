@@ -7,7 +7,7 @@
 
 #include "parser/design_file.h"
 #include "parser/lexical/reserved_words.h"
-#include "services/queries/entity_snippet.h"
+#include "services/queries/instantiation_snippet_text.h"
 #include "services/queries/keyword_candidates.h"
 #include "services/queries/located_at_line.h"
 #include "services/queries/typed_prefix.h"
@@ -63,9 +63,9 @@ std::string described(const std::optional<UnitAtLine>& found) {
   if (!found) return "none";
   std::string out = std::to_string(found->unit->index()) + ":";
   for (const auto& item : found->contextClause) {
-    const auto* clauses = std::get_if<syntax::UseTop>(&item.infoValue);
+    const auto* clauses = std::get_if<syntax::UseTop>(&item.value);
     for (const auto& use : clauses ? clauses->useClauses : syntax::UseClauses{}) {
-      out += " " + std::string(use.infoValue.useLibrary.infoValue) + "." + std::string(use.infoValue.usePackage.infoValue);
+      out += " " + std::string(use.value.useLibrary.value) + "." + std::string(use.value.usePackage.value);
     }
   }
   return out;
@@ -105,14 +105,14 @@ TEST(DesignUnitAtLine, AContextDeclarationHoldsNoLine) {
 }
 
 TEST(LocatedAtLine, SpanBoundsAreInclusiveAndColumnsIgnored) {
-  std::vector<syntax::Info<int>> located = {
+  std::vector<syntax::Spanned<int>> located = {
       {{0, 3, 9}, {0, 7, 1}, 1},  // lines 3..7
       {{0, 7, 1}, {0, 9, 1}, 2},  // lines 7..9
       {{0, 1, 1}, {0, 1, 1}, 3},
   };
   auto at = [&](std::int64_t line) {
     const auto* found = locatedAtLine(line, located);
-    return found ? found->infoValue : 0;
+    return found ? found->value : 0;
   };
   EXPECT_EQ(at(1), 0);
   EXPECT_EQ(at(2), 1);
@@ -125,7 +125,7 @@ TEST(LocatedAtLine, SpanBoundsAreInclusiveAndColumnsIgnored) {
 std::string snippetOf(const std::string& source) {
   auto parse = parser::runDesignFileParser("f.vhd", source);
   EXPECT_TRUE(parse->succeeded()) << source;
-  const auto& unit = parse->designFile[0].infoValue.designUnit.infoValue;
+  const auto& unit = parse->designFile[0].value.designUnit.value;
   return entitySnippetText("work", std::get<syntax::EntityTop>(unit).entity);
 }
 

@@ -50,8 +50,8 @@ class GatedParser {
 
 std::string unitName(const ParseResultPtr& parse) {
   if (!parse->succeeded() || parse->designFile.empty()) return "<failed>";
-  const auto& unit = parse->designFile[0].infoValue.designUnit.infoValue;
-  return std::string(std::get<syntax::EntityTop>(unit).entity.entityName.infoValue);
+  const auto& unit = parse->designFile[0].value.designUnit.value;
+  return std::string(std::get<syntax::EntityTop>(unit).entity.entityName.value);
 }
 
 // Repeats a request until its answer comes from the text's own parse.

@@ -44,7 +44,7 @@ std::shared_ptr<const parser::ParseResult> parse(const std::string& text) {
 }
 
 const DesignUnit& unit(const parser::ParseResult& result, std::size_t i) {
-  return result.designFile[i].infoValue.designUnit.infoValue;
+  return result.designFile[i].value.designUnit.value;
 }
 
 TEST(Symbols, PackageItemsInOrderWithTheirKinds) {
@@ -108,10 +108,10 @@ TEST(Symbols, BodiesAreNotEnteredAndOtherPartsGiveTheirOwnKinds) {
   EXPECT_EQ(symbolsText(regionSymbols("f.vhd", *result->text, body.packageBodyDecls)),
             "f:F@2 Function, clear:Clear@5 Procedure, a:A@6 AliasS, c:C@7 Constant=, body_count:Body_Count@8 Variable");
   const Architecture& architecture = std::get<ArchTop>(unit(*result, 1)).architecture;
-  EXPECT_EQ(symbolsText(regionSymbols("f.vhd", *result->text, architecture.archDecls.infoValue)),
+  EXPECT_EQ(symbolsText(regionSymbols("f.vhd", *result->text, architecture.archDecls.value)),
             "clk:Clk@11 Signal, rst_n:Rst_N@11 Signal, width:Width@13 Constant=, counter:Counter@14 Variable, "
             "word_t:Word_T@15 SubTypeS");
-  const auto& statement = architecture.archStatements.infoValue[0].infoValue;
+  const auto& statement = architecture.archStatements.value[0].value;
   const Process& process = std::get<ArchProcess>(statement).labelled.statement;
   EXPECT_EQ(symbolsText(regionSymbols("f.vhd", *result->text, process.processDecls)),
             "count:Count@20 Variable=, idx:idx@20 Variable=, limit:Limit@21 Constant=, l2:L2@22 AliasS, fh:fh@23 FileS");

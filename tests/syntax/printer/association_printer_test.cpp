@@ -33,11 +33,11 @@ TEST(AssociationPrinter, StorageObjectsAndTargets) {
   TreeFixture t;
   EXPECT_EQ(wide(printStorageObject(t.object("q"))), "q");
   StorageObject indexed =
-      t.object("q", {AssignmentTargetIndex{t.list({t.num(3)})}, AssignmentTargetMember{"f"}});
+      t.object("q", {StorageSuffixIndex{t.list({t.num(3)})}, StorageSuffixMember{"f"}});
   EXPECT_EQ(wide(printStorageObject(indexed)), "q(3).f");
-  EXPECT_EQ(wide(printAssignmentTarget(AssignmentTargetIndex{})), "()");
-  EXPECT_EQ(wide(printAssignmentTarget(AssignmentTargetIndex{t.list({t.id("i"), t.id("j")})})), "(i,j)");
-  EXPECT_EQ(wide(printAssignmentTarget(AssignmentTargetSlice{t.downto(7, 4)})), "(7 downto 4)");
+  EXPECT_EQ(wide(printAssignmentTarget(StorageSuffixIndex{})), "()");
+  EXPECT_EQ(wide(printAssignmentTarget(StorageSuffixIndex{t.list({t.id("i"), t.id("j")})})), "(i,j)");
+  EXPECT_EQ(wide(printAssignmentTarget(StorageSuffixSlice{t.downto(7, 4)})), "(7 downto 4)");
 }
 
 TEST(AssociationPrinter, PortMapsPutPositionalActualsFirst) {
@@ -49,7 +49,7 @@ TEST(AssociationPrinter, PortMapsPutPositionalActualsFirst) {
   EXPECT_EQ(wide(printPortMap(PortMap{})), "()");
   EXPECT_EQ(
       wide(printNamedAssociation(
-          {{{}, {}, t.object("d", {AssignmentTargetIndex{t.list({t.num(0)})}})}, t.id("x")})),
+          {{{}, {}, t.object("d", {StorageSuffixIndex{t.list({t.num(0)})}})}, t.id("x")})),
       "d(0)=>x");
 }
 

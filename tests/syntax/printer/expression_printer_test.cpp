@@ -143,9 +143,9 @@ TEST(ExpressionPrinter, AggregatesAndQualifiedExpressions) {
       wide(printExpressionTop(*t.expr(Aggregate{t.list({positional(t.id("a")), positional(t.id("b"))})}))),
       "(a,b)");
   const Expression* qualified =
-      t.expr(QualifiedExpression{t.arena.make<QExp>(t.name("T"), t.list({positional(t.id("a")), positional(t.id("b"))}))});
+      t.expr(QualifiedExpression{t.arena.make<Qualification>(t.name("T"), t.list({positional(t.id("a")), positional(t.id("b"))}))});
   EXPECT_EQ(wide(printExpressionTop(*qualified)), "T'(a,b)");
-  EXPECT_EQ(wide(printExpressionTop(*t.expr(QualifiedExpression{t.arena.make<QExp>(t.name("T"), List<ElementAssociation>{})}))), "T'()");
+  EXPECT_EQ(wide(printExpressionTop(*t.expr(QualifiedExpression{t.arena.make<Qualification>(t.name("T"), List<ElementAssociation>{})}))), "T'()");
   // Inside the aggregate the context starts again at 0.
   const Expression* inner = t.expr(Aggregate{t.list({positional(t.bin(B::Or, t.id("a"), t.id("b")))})});
   EXPECT_EQ(wide(printExpressionPrec(10, *inner)), "(a or b)");

@@ -48,10 +48,10 @@ class TreeFixture {
   }
   Range to(int64_t left, int64_t right) { return range(left, RangeDirection::RangeTo, right); }
   Range downto(int64_t left, int64_t right) { return range(left, RangeDirection::RangeDownTo, right); }
-  StorageObject object(std::string_view identifier, std::initializer_list<AssignmentTarget> suffixes = {}) {
+  StorageObject object(std::string_view identifier, std::initializer_list<StorageSuffix> suffixes = {}) {
     return StorageObject{arena.copyText(identifier), list(suffixes)};
   }
-  Info<StorageObject> formal(std::string_view identifier) { return Info<StorageObject>{{}, {}, object(identifier)}; }
+  Spanned<StorageObject> formal(std::string_view identifier) { return Spanned<StorageObject>{{}, {}, object(identifier)}; }
   Type type(std::string_view mark, const TypeConstraint* constraint = nullptr) {
     return Type{name(mark), constraint};
   }

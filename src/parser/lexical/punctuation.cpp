@@ -1,4 +1,4 @@
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/punctuation.h"
 
 #include <array>
 

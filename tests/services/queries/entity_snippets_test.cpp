@@ -1,4 +1,4 @@
-#include "services/queries/entity_snippet_list.h"
+#include "services/queries/entity_snippets.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "lexical_test_support.h"
 #include "parser/lexical/keyword_texts.h"
 #include "parser/lexical/labels.h"
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/punctuation.h"
 
 namespace corvane::parser {
 namespace {

@@ -1,4 +1,4 @@
-#include "services/queries/entity_snippet_list.h"
+#include "services/queries/entity_snippets.h"
 
 #include <algorithm>
 #include <string_view>
@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "parser/lexical/name_key.h"
-#include "services/queries/entity_snippet.h"
+#include "services/queries/instantiation_snippet_text.h"
 
 namespace corvane::services {
 
@@ -53,8 +53,8 @@ std::vector<const Completion*> EntitySnippets::matching(const TypedPrefix& typed
 namespace {
 
 Completion entitySnippet(const EntityTable::TableRow& row) {
-  const syntax::Entity& entity = *row.rowValue.importer.infoValue;
-  std::string name(entity.entityName.infoValue);
+  const syntax::Entity& entity = *row.rowValue.importer.value;
+  std::string name(entity.entityName.value);
   return Completion{entitySnippetText(row.rowKey.library, entity), name, "S", "S", "Instantiate entity " + name,
                     CompletionKind::SnipKind};
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "parser/kernel/parser.h"
-#include "syntax/info.h"
+#include "syntax/spanned.h"
 
 namespace corvane::parser {
 
@@ -13,12 +13,12 @@ inline syntax::SourcePos sourcePos(const State& s) { return syntax::SourcePos{s.
 // position after everything it consumed (the next token, when it ends with a lexeme). Consumes,
 // fails and hands on hints exactly as `f`; adds nothing of its own.
 template <class T, class F>
-Outcome withInfo(Parser& p, syntax::Info<T>& out, F&& f) {
+Outcome withSpan(Parser& p, syntax::Spanned<T>& out, F&& f) {
   syntax::SourcePos start = sourcePos(p.s);
-  Outcome r = f(p, out.infoValue);
+  Outcome r = f(p, out.value);
   if (isOk(r)) {
-    out.infoStart = start;
-    out.infoEnd = sourcePos(p.s);
+    out.start = start;
+    out.end = sourcePos(p.s);
   }
   return r;
 }
@@ -26,11 +26,11 @@ Outcome withInfo(Parser& p, syntax::Info<T>& out, F&& f) {
 // The items of a recovering list that parsed, in order, each with its span; failed items
 // (absent values) are dropped.
 template <class T>
-std::vector<syntax::Info<T>> keepPresent(const std::vector<syntax::Info<syntax::Opt<T>>>& entries) {
-  std::vector<syntax::Info<T>> items;
+std::vector<syntax::Spanned<T>> keepPresent(const std::vector<syntax::Spanned<syntax::Opt<T>>>& entries) {
+  std::vector<syntax::Spanned<T>> items;
   items.reserve(entries.size());
   for (const auto& entry : entries)
-    if (auto item = syntax::mkInfo(entry)) items.push_back(*item);
+    if (auto item = syntax::spannedIfPresent(entry)) items.push_back(*item);
   return items;
 }
 

@@ -5,8 +5,8 @@
 
 #include "lexical_test_support.h"
 #include "parser/lexical/fixed_nodes.h"
-#include "parser/lexical/located.h"
-#include "parser/lexical/tokens.h"
+#include "parser/lexical/with_span.h"
+#include "parser/lexical/punctuation.h"
 
 namespace corvane::parser {
 namespace {
@@ -40,32 +40,32 @@ TEST(Located, WithInfoSpansWhatTheParserConsumed) {
     Parser p(c.input);
     p.s.line = 2;
     p.s.col = 9;
-    syntax::Info<int> out{};
-    EXPECT_EQ(withInfo(p, out, c.step), c.step.res) << c.input;
-    EXPECT_EQ(out.infoValue, 7);
-    EXPECT_EQ(out.infoStart, (syntax::SourcePos{0, c.startLine, c.startCol})) << c.input;
-    EXPECT_EQ(out.infoEnd.line, c.endLine) << c.input;
-    EXPECT_EQ(out.infoEnd.col, c.endCol) << c.input;
-    EXPECT_EQ(out.infoEnd.offset, c.step.bytes) << c.input;
+    syntax::Spanned<int> out{};
+    EXPECT_EQ(withSpan(p, out, c.step), c.step.res) << c.input;
+    EXPECT_EQ(out.value, 7);
+    EXPECT_EQ(out.start, (syntax::SourcePos{0, c.startLine, c.startCol})) << c.input;
+    EXPECT_EQ(out.end.line, c.endLine) << c.input;
+    EXPECT_EQ(out.end.col, c.endCol) << c.input;
+    EXPECT_EQ(out.end.offset, c.step.bytes) << c.input;
   }
   for (Outcome failure : {EmptyError, ConsumedError}) {
     Parser p("ab");
-    syntax::Info<int> out{};
-    EXPECT_EQ(withInfo(p, out, Step{failure == ConsumedError ? 1u : 0u, failure}), failure);
+    syntax::Spanned<int> out{};
+    EXPECT_EQ(withSpan(p, out, Step{failure == ConsumedError ? 1u : 0u, failure}), failure);
     EXPECT_EQ(errorLine(p), failure == ConsumedError ? "unexpected 'b' expecting ';' " : "unexpected 'a' expecting ';' ");
   }
 }
 
 TEST(Located, RecoveringListsKeepTheItemsThatParsed) {
-  using Entry = syntax::Info<syntax::Opt<int>>;
+  using Entry = syntax::Spanned<syntax::Opt<int>>;
   syntax::SourcePos a{0, 3, 1}, b{10, 5, 4}, c{20, 6, 1};
   std::vector<Entry> entries{{a, b, 1}, {b, c, {}}, {c, c, 3}};
-  std::vector<syntax::Info<int>> items = keepPresent(entries);
+  std::vector<syntax::Spanned<int>> items = keepPresent(entries);
   ASSERT_EQ(items.size(), 2u);
-  EXPECT_EQ(items[0].infoStart, a);
-  EXPECT_EQ(items[0].infoEnd, b);
-  EXPECT_EQ(items[0].infoValue, 1);
-  EXPECT_EQ(items[1].infoValue, 3);
+  EXPECT_EQ(items[0].start, a);
+  EXPECT_EQ(items[0].end, b);
+  EXPECT_EQ(items[0].value, 1);
+  EXPECT_EQ(items[1].value, 3);
   EXPECT_TRUE(keepPresent(std::vector<Entry>{{a, b, {}}}).empty());
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "parser/expressions/instantiated_units.h"
+#include "parser/expressions/instantiated_unit_name.h"
 #include "parser/parse_fixture.h"
 
 namespace corvane::parser {
@@ -39,10 +39,10 @@ TEST(InstantiatedUnits, NamesWithAndWithoutTheKeyword) {
   };
   for (const Case& c : cases) {
     Input in(c.input);
-    syntax::Info<syntax::InstComponent> unit{};
+    syntax::Spanned<syntax::InstComponent> unit{};
     EXPECT_EQ(parseInstantiatedUnit(in.p, unit), c.result) << c.input;
     if (isOk(c.result)) {
-      EXPECT_EQ(describe(unit.infoValue), c.valueOrError) << c.input;
+      EXPECT_EQ(describe(unit.value), c.valueOrError) << c.input;
       EXPECT_EQ(span(unit), c.span) << c.input;
       EXPECT_EQ(in.rest(), c.rest) << c.input;
     } else {

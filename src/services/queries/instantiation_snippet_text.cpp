@@ -1,4 +1,4 @@
-#include "services/queries/entity_snippet.h"
+#include "services/queries/instantiation_snippet_text.h"
 
 namespace corvane::services {
 namespace {
@@ -18,25 +18,25 @@ void appendAssociations(std::string& out, const syntax::List<std::string_view>& 
 }  // namespace
 
 std::string entitySnippetText(std::string_view library, const syntax::Entity& entity) {
-  std::string_view name = entity.entityName.infoValue;
+  std::string_view name = entity.entityName.value;
   std::string text;
   text.reserve(64);
   text.append(name).append("_inst: entity ").append(library).append(".").append(name);
   text.append(kPlaceholderArchitecture).append("\n");
-  if (const auto& generics = entity.entityGenerics.infoValue) {
+  if (const auto& generics = entity.entityGenerics.value) {
     text += "generic map (\n";
     bool first = true;
     for (const auto& generic : generics.value) {
-      if (const auto* object = std::get_if<syntax::GenericGenericObject>(&generic.infoValue)) {
+      if (const auto* object = std::get_if<syntax::GenericGenericObject>(&generic.value)) {
         appendAssociations(text, object->object.names, first);
       }
     }
     text += "\n)\n";
   }
-  if (const auto& ports = entity.entityPorts.infoValue) {
+  if (const auto& ports = entity.entityPorts.value) {
     text += "port map (\n";
     bool first = true;
-    for (const auto& port : ports.value) appendAssociations(text, port.infoValue.names, first);
+    for (const auto& port : ports.value) appendAssociations(text, port.value.names, first);
     text += "\n)";
   }
   text += ';';

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "parser/kernel/parser.h"
-#include "syntax/info.h"
+#include "syntax/spanned.h"
 #include "syntax/names.h"
 
 namespace corvane::parser {
@@ -18,6 +18,6 @@ Outcome parseInstantiatedUnitTail(Parser& p, std::string_view first, syntax::Ins
 
 // The instantiated unit of a component instantiation: an optional "component" and the unit's
 // name, located from the name's first character to the next token.
-Outcome parseInstantiatedUnit(Parser& p, syntax::Info<syntax::InstComponent>& unit);
+Outcome parseInstantiatedUnit(Parser& p, syntax::Spanned<syntax::InstComponent>& unit);
 
 }  // namespace corvane::parser

@@ -23,35 +23,25 @@ struct SourcePos {
 // consecutive constructs abut. An absent optional construct has an empty span
 // at the next token.
 template <class T>
-struct Info {
-  SourcePos infoStart;
-  SourcePos infoEnd;
-  T infoValue;
+struct Spanned {
+  SourcePos start;
+  SourcePos end;
+  T value;
 };
-
-template <class T>
-constexpr SourcePos infoEnd(const Info<T>& i) {
-  return i.infoEnd;
-}
-
-template <class T>
-constexpr const T& infoValue(const Info<T>& i) {
-  return i.infoValue;
-}
 
 // A located optional value as an optional located value: a present value keeps
 // its span, an absent one yields nothing (a failed item is dropped together
 // with its span).
 template <class T>
-constexpr Opt<Info<T>> mkInfo(const Info<Opt<T>>& i) {
-  if (!i.infoValue.has) return {};
-  return Info<T>{i.infoStart, i.infoEnd, i.infoValue.value};
+constexpr Opt<Spanned<T>> spannedIfPresent(const Spanned<Opt<T>>& i) {
+  if (!i.value.has) return {};
+  return Spanned<T>{i.start, i.end, i.value.value};
 }
 
 template <class T>
-constexpr Opt<Info<T>> mkInfo(const Info<const T*>& i) {
-  if (i.infoValue == nullptr) return {};
-  return Info<T>{i.infoStart, i.infoEnd, *i.infoValue};
+constexpr Opt<Spanned<T>> spannedIfPresent(const Spanned<const T*>& i) {
+  if (i.value == nullptr) return {};
+  return Spanned<T>{i.start, i.end, *i.value};
 }
 
 }  // namespace corvane::syntax

@@ -1,4 +1,4 @@
-#include "services/queries/instantiated_units.h"
+#include "services/queries/instantiation_at_cursor.h"
 
 #include <algorithm>
 #include <cctype>
@@ -37,14 +37,14 @@ class InstantiationWalk {
   }
 
   void generateBody(const GenerateBodyContext& context) {
-    at_.regions.push_back(&context.node->bodyDecls.infoValue);
+    at_.regions.push_back(&context.node->bodyDecls.value);
     if (!context.inner) return;
     if (const auto* body = std::get_if<GenerateBodyLocation>(context.inner.get())) statements(body->context);
   }
 
   void statement(const ArchBodyPartLocation& location) {
     if (const auto* inst = std::get_if<ArchBodyInstantiationLocation>(&location)) {
-      const InstComponent& unit = inst->context.node->instComponent.infoValue;
+      const InstComponent& unit = inst->context.node->instComponent.value;
       at_.named.name = unit.componentName;
       if (unit.componentPrefix) {
         at_.named.prefixLibrary = unit.componentPrefix->first;
@@ -60,8 +60,8 @@ class InstantiationWalk {
     } else if (const auto* inst = std::get_if<ArchBodyEntityInstantiationLocation>(&location)) {
       const EntityInstantiation& statement = *inst->context.node;
       at_.named.entity = true;
-      at_.named.library = statement.entityInstLibrary.infoValue.valueOr({});
-      at_.named.name = statement.entityInstEntity.infoValue;
+      at_.named.library = statement.entityInstLibrary.value.valueOr({});
+      at_.named.name = statement.entityInstEntity.value;
       if (const EntityInstPartLocation* part = inst->context.inner.get()) {
         if (std::holds_alternative<EntityInstEntityLocation>(*part)) at_.part = InstantiationPart::UnitName;
         if (const auto* generics = std::get_if<EntityInstGenericMapLocation>(part))
@@ -76,15 +76,15 @@ class InstantiationWalk {
       if (!part) return;
       const ConfigurationInstantiation& statement = *inst->context.node;
       at_.named.configuration = true;
-      at_.named.library = statement.configurationInstLibrary.infoValue.valueOr({});
-      at_.named.name = statement.configurationInstName.infoValue;
+      at_.named.library = statement.configurationInstLibrary.value.valueOr({});
+      at_.named.name = statement.configurationInstName.value;
       if (const auto* generics = std::get_if<ConfigurationInstGenericMapLocation>(part))
         map(InstantiationPart::GenericMap, generics->context);
       if (const auto* ports = std::get_if<ConfigurationInstPortMapLocation>(part))
         map(InstantiationPart::PortMap, ports->context);
       found = std::move(at_);
     } else if (const auto* block = std::get_if<ArchBodyBlockLocation>(&location)) {
-      at_.regions.push_back(&block->context.node->statement.blockDecls.infoValue);
+      at_.regions.push_back(&block->context.node->statement.blockDecls.value);
       if (!block->context.inner) return;
       if (const auto* body = std::get_if<BlockBodyLocation>(block->context.inner.get())) statements(body->context);
     } else if (const auto* generate = std::get_if<ArchBodyIfGenerateLocation>(&location)) {
@@ -100,7 +100,7 @@ class InstantiationWalk {
 
  public:
   void architecture(const ArchLocation& location) {
-    at_.regions.push_back(&location.context.node->archDecls.infoValue);
+    at_.regions.push_back(&location.context.node->archDecls.value);
     if (!location.context.inner) return;
     if (const auto* body = std::get_if<ArchBodyLocation>(location.context.inner.get())) statements(body->context);
   }
@@ -117,9 +117,9 @@ struct ComponentFound {
 template <class Items>
 const ComponentDecl* componentIn(const Items& declarations, const std::string& key, SourcePos& start) {
   for (const auto& item : declarations) {
-    const auto* declaration = std::get_if<ComponentDecl>(&item.infoValue);
+    const auto* declaration = std::get_if<ComponentDecl>(&item.value);
     if (declaration && parser::nameKey(declaration->componentDeclName) == key) {
-      start = item.infoStart;
+      start = item.start;
       return declaration;
     }
   }
@@ -131,7 +131,7 @@ std::optional<ComponentFound> componentOfPackage(const Database& index, const Un
   if (rows.empty()) return std::nullopt;
   const PackageEntry& entry = rows.front()->rowValue;
   SourcePos start;
-  const ComponentDecl* component = componentIn(entry.importer.packageUnit.infoValue->packageDecls, key, start);
+  const ComponentDecl* component = componentIn(entry.importer.packageUnit.value->packageDecls, key, start);
   if (component == nullptr) return std::nullopt;
   return ComponentFound{component, entry.parsed.get(), start};
 }
@@ -147,17 +147,17 @@ InstantiatedUnit fromComponent(const ComponentFound& found) {
 std::optional<InstantiatedUnit> entityNamed(const Database& index, const ResolvedRequest& resolved,
                                             const UnitKey& key, const std::string& ownLibrary) {
   if (key.library == ownLibrary) {
-    for (const Info<Top>& item : resolved.parse->designFile) {
-      const Info<DesignUnit>& unit = item.infoValue.designUnit;
-      const auto* top = std::get_if<EntityTop>(&unit.infoValue);
-      if (top && parser::nameKey(top->entity.entityName.infoValue) == key.unit)
-        return fromEntity(top->entity, *resolved.parse, unit.infoStart.line);
+    for (const Spanned<Top>& item : resolved.parse->designFile) {
+      const Spanned<DesignUnit>& unit = item.value.designUnit;
+      const auto* top = std::get_if<EntityTop>(&unit.value);
+      if (top && parser::nameKey(top->entity.entityName.value) == key.unit)
+        return fromEntity(top->entity, *resolved.parse, unit.start.line);
     }
   }
   auto rows = index.entityTable.rowsWithKey(key);
   if (rows.empty()) return std::nullopt;
   const EntityEntry& entry = rows.front()->rowValue;
-  return fromEntity(*entry.importer.infoValue, *entry.parsed, entry.importer.infoStart.line);
+  return fromEntity(*entry.importer.value, *entry.parsed, entry.importer.start.line);
 }
 
 // The entity that the configuration under `key` configures, of the configuration's library: the
@@ -166,8 +166,8 @@ std::optional<InstantiatedUnit> configuredEntity(const Database& index, const Re
                                                  const UnitKey& key, const std::string& ownLibrary) {
   const Configuration* configuration = nullptr;
   if (key.library == ownLibrary) {
-    for (const Info<Top>& item : resolved.parse->designFile) {
-      const auto* top = std::get_if<ConfigurationTop>(&item.infoValue.designUnit.infoValue);
+    for (const Spanned<Top>& item : resolved.parse->designFile) {
+      const auto* top = std::get_if<ConfigurationTop>(&item.value.designUnit.value);
       if (top && parser::nameKey(top->configuration.configurationName) == key.unit) {
         configuration = &top->configuration;
         break;
@@ -177,7 +177,7 @@ std::optional<InstantiatedUnit> configuredEntity(const Database& index, const Re
   if (!configuration) {
     auto rows = index.configurationTable.rowsWithKey(key);
     if (rows.empty()) return std::nullopt;
-    configuration = rows.front()->rowValue.importer.infoValue;
+    configuration = rows.front()->rowValue.importer.value;
   }
   return entityNamed(index, resolved, UnitKey{key.library, parser::nameKey(configuration->configurationEntity)},
                      ownLibrary);
@@ -346,10 +346,10 @@ std::optional<InstantiationAt> openMapBefore(std::string_view text, std::size_t 
 }
 
 InstantiatedUnit fromEntity(const Entity& entity, const parser::ParseResult& parse, int64_t line) {
-  const syntax::Info<std::string_view>& name = entity.entityName;
-  return InstantiatedUnit{false, name.infoValue, parse.fileName, *parse.text, line,
-                          namePlaceOf(*parse.text, name.infoStart, name.infoValue), entity.entityGenerics.infoValue,
-                          entity.entityPorts.infoValue};
+  const syntax::Spanned<std::string_view>& name = entity.entityName;
+  return InstantiatedUnit{false, name.value, parse.fileName, *parse.text, line,
+                          namePlaceOf(*parse.text, name.start, name.value), entity.entityGenerics.value,
+                          entity.entityPorts.value};
 }
 
 std::string unitDeclarationText(const InstantiatedUnit& unit) {

@@ -1,4 +1,4 @@
-#include "app/jsonrpc/remote_calls.h"
+#include "app/jsonrpc/remote_methods.h"
 
 #include "app/jsonrpc/answer_records.h"
 #include "app/jsonrpc/rpc_names.h"

@@ -9,7 +9,7 @@ namespace {
 
 using namespace testing;
 using syntax::List;
-using syntax::Info;
+using syntax::Spanned;
 using syntax::Opt;
 using syntax::ProcessDecl;
 
@@ -18,7 +18,7 @@ ParseRun runItem(std::string_view text) {
 }
 
 ParseRun runPart(std::string_view text) {
-  return runWithErrors<List<Info<ProcessDecl>>>(text, parseProcessDeclarativePart, kinds<List<Info<ProcessDecl>>>);
+  return runWithErrors<List<Spanned<ProcessDecl>>>(text, parseProcessDeclarativePart, kinds<List<Spanned<ProcessDecl>>>);
 }
 
 TEST(ProcessDeclarativeItem, ChoosesTheKindByItsFirstWords) {
@@ -149,7 +149,7 @@ TEST(ProcessDeclarativePart, AfterABrokenItemTheBeginOfAFollowingSubprogramEndsT
 
 TEST(ProcessDeclarativePart, LocatesEachItemUpToTheNext) {
   Input in("variable a : bit; -- a\nconstant b : bit := '0';\nbegin");
-  List<Info<ProcessDecl>> items;
+  List<Spanned<ProcessDecl>> items;
   ASSERT_EQ(parseProcessDeclarativePart(in.p, items), ConsumedOk);
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(span(items[0]), "1:1-2:1");

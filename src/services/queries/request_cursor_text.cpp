@@ -1,4 +1,4 @@
-#include "services/queries/request_text.h"
+#include "services/queries/request_cursor_text.h"
 
 #include "text/utf8.h"
 

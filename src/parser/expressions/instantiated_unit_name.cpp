@@ -1,8 +1,8 @@
-#include "parser/expressions/instantiated_units.h"
+#include "parser/expressions/instantiated_unit_name.h"
 
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
-#include "parser/lexical/located.h"
+#include "parser/lexical/with_span.h"
 #include "parser/lexical/symbol_lexemes.h"
 
 namespace corvane::parser {
@@ -37,10 +37,10 @@ Outcome parseInstantiatedUnitTail(Parser& p, std::string_view first, syntax::Ins
   return seq.ok();
 }
 
-Outcome parseInstantiatedUnit(Parser& p, syntax::Info<syntax::InstComponent>& unit) {
+Outcome parseInstantiatedUnit(Parser& p, syntax::Spanned<syntax::InstComponent>& unit) {
   Seq seq(p);
   if (!seq(optionalKw(p, Kw::Component))) return seq.fail();
-  if (!seq(withInfo(p, unit, parseInstantiatedUnitName))) return seq.fail();
+  if (!seq(withSpan(p, unit, parseInstantiatedUnitName))) return seq.fail();
   return seq.ok();
 }
 

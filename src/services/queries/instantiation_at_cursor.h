@@ -36,7 +36,7 @@ struct InstantiationAt {
   InstantiationPart part = InstantiationPart::Other;
   std::optional<syntax::StorageObject> formal;  // the formal under the cursor in a map
   // The declarative parts that enclose the statement, outermost first.
-  std::vector<const syntax::List<syntax::Info<syntax::ArchDecl>>*> regions;
+  std::vector<const syntax::List<syntax::Spanned<syntax::ArchDecl>>*> regions;
 
 };
 
@@ -61,8 +61,8 @@ struct InstantiatedUnit {
   std::string_view text;  // the file's, which the declaration's names are views into
   int64_t line = 0;  // of the declaration, from 1
   NamePlace namePlace;  // of its name
-  syntax::Opt<syntax::List<syntax::Info<syntax::Generic>>> generics;
-  syntax::Opt<syntax::List<syntax::Info<syntax::Port>>> ports;
+  syntax::Opt<syntax::List<syntax::Spanned<syntax::Generic>>> generics;
+  syntax::Opt<syntax::List<syntax::Spanned<syntax::Port>>> ports;
 
   // The unit's generics, then its ports, as symbols in declaration order.
   SymbolList genericSymbols() const;
