@@ -52,14 +52,16 @@ struct BaseString {
 // the literal as written where its value prints otherwise (1_000, 1.0E3, 2.50). Few literals need
 // it, so it is kept out of line.
 struct LiteralSpelling {
-  Opt<std::string_view> unitName;
-  std::string_view written;  // empty: the value prints as written
+  std::string_view unitName;  // empty: none
+  std::string_view written;   // empty: the value prints as written
 };
 struct NumLiteral {
   Number number;
   const LiteralSpelling* spelling;  // nullptr: no unit name, and the value prints as written
 
-  Opt<std::string_view> unitName() const { return spelling ? spelling->unitName : Opt<std::string_view>(); }
+  Opt<std::string_view> unitName() const {
+    return spelling && !spelling->unitName.empty() ? Opt<std::string_view>(spelling->unitName) : Opt<std::string_view>();
+  }
   // The number as written, where its value would print otherwise; empty elsewhere.
   std::string_view written() const { return spelling ? spelling->written : std::string_view(); }
 };

@@ -23,7 +23,7 @@ syntax::Number mkNumber(const AbstractLiteralParts& parts, syntax::Arena& arena)
 // and `written`, the number as written, unless empty; nullptr when there is neither.
 inline const syntax::LiteralSpelling* keepSpelling(syntax::Arena& arena, const syntax::Opt<std::string_view>& unitName,
                                                    std::string_view written) {
-  return unitName || !written.empty() ? arena.make<syntax::LiteralSpelling>(unitName, written) : nullptr;
+  return unitName || !written.empty() ? arena.make<syntax::LiteralSpelling>(unitName.valueOr({}), written) : nullptr;
 }
 
 // Whether a decimal literal's value prints as it is written (`written`, its sign included): an

@@ -28,7 +28,7 @@ class TreeFixture {
   const Expression* id(std::string_view identifier) { return expr(NameExpr{name(identifier)}); }
   const Expression* num(int64_t value, std::string_view unit = {}) {
     const LiteralSpelling* spelling =
-        unit.empty() ? nullptr : arena.make<LiteralSpelling>(Opt<std::string_view>(arena.copyText(unit)), std::string_view());
+        unit.empty() ? nullptr : arena.make<LiteralSpelling>(arena.copyText(unit), std::string_view());
     return expr(Literal{NumLiteral{Number{Constant{makeIntegerValue(value, arena)}}, spelling}});
   }
   const Expression* real(double value) { return expr(Literal{NumLiteral{Number{FloatLit{value}}, {}}}); }
