@@ -142,11 +142,8 @@ std::optional<RecordElement> selectedElementAt(const Database& index, const Visi
 
 const parser::ParseResult* recordSourceParse(const Database& index, const parser::ParseResult& editorParse,
                                              const RecordElement& element) {
-  return declarationSourceParse(index, editorParse, element.package, element.record->symbolPosition.file);
-}
-
-const parser::ParseResult* declarationSourceParse(const Database& index, const parser::ParseResult& editorParse,
-                                                  const UnitKey& package, std::string_view file) {
+  const UnitKey& package = element.package;
+  const std::string_view file = element.record->symbolPosition.file;
   if (package.unit.empty()) return &editorParse;
   if (auto rows = index.packageTable.rowsWithKey(package); !rows.empty() && rows.front()->rowValue.parsed->fileName == file)
     return rows.front()->rowValue.parsed.get();

@@ -22,13 +22,6 @@ int64_t parserColumnOf(std::string_view line, int64_t codePoints) {
   return column;
 }
 
-std::optional<uint32_t> lineOfView(const parser::ParseResult& parse, std::string_view view) {
-  const text::LineIndex& lines = parse.lines();
-  const char* begin = lines.text().data();
-  if (view.data() < begin || view.data() >= begin + lines.text().size()) return std::nullopt;
-  return static_cast<uint32_t>(lines.lineIndexOf(static_cast<std::size_t>(view.data() - begin)) + 1);
-}
-
 NamePlace namePlaceOfView(const parser::ParseResult& parse, std::string_view name) {
   const text::LineIndex& lines = parse.lines();
   const std::string_view text = lines.text();

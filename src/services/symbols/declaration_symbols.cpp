@@ -62,7 +62,7 @@ SymbolList typeDeclSymbols(const DeclarationSite& site, std::string_view name,
   if (range != nullptr && range->rangeDefinition.units != nullptr) {
     const syntax::UnitsDecl& units = *range->rangeDefinition.units;
     auto unit = [&](std::string_view unitName) {
-      symbols.emplace_back(parser::nameKey(unitName), declaredSymbol(site, unitName, PhysicalUnit{name, unitName}));
+      symbols.emplace_back(parser::nameKey(unitName), declaredSymbol(site, unitName, PhysicalUnit{name}));
     };
     unit(units.primaryUnit);
     for (const syntax::UnitDecl& secondary : units.secondaryUnits) unit(secondary.secondaryUnit);

@@ -79,7 +79,6 @@ struct SubTypeS {
 // A unit of a physical type (`ns` of `time`).
 struct PhysicalUnit {
   std::string_view typeName;  // as written in the type declaration
-  std::string_view declared;  // the unit's name in the declaration, a view into its file's text
 };
 // An alias: hover shows the name it denotes.
 struct AliasS {
