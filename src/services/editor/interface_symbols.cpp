@@ -24,8 +24,9 @@ SymbolList genericSymbols(std::string_view file, std::string_view text,
                           const syntax::Opt<syntax::List<syntax::Spanned<syntax::Generic>>>& generics) {
   SymbolList pairs;
   if (!generics) return pairs;
+  NamePlacer names(text);
   for (const auto& item : *generics) {
-    const DeclarationSite site{file, text, item.start};
+    const DeclarationSite site{file, &names, item.start};
     if (const auto* generic = std::get_if<syntax::GenericGenericObject>(&item.value)) {
       const syntax::GenericObject& object = generic->object;
       appendNameSymbols(pairs, site, object.names, Constant{object.subtype, object.defaultValue});
@@ -42,9 +43,10 @@ SymbolList portSymbols(std::string_view file, std::string_view text,
                        const syntax::Opt<syntax::List<syntax::Spanned<syntax::Port>>>& ports) {
   SymbolList pairs;
   if (!ports) return pairs;
+  NamePlacer names(text);
   for (const auto& item : *ports) {
     const syntax::Port& port = item.value;
-    appendNameSymbols(pairs, DeclarationSite{file, text, item.start}, port.names,
+    appendNameSymbols(pairs, DeclarationSite{file, &names, item.start}, port.names,
                       PortS{port.mode, port.subtype, port.defaultValue});
   }
   return pairs;

@@ -125,27 +125,30 @@ class RegionWalk {
   Region open() { return Region(*this, regions.emplace_back()); }
 
   // A parameter's symbol, at the line its name stands on, else the subprogram's.
-  Symbol parameterSymbol(std::string_view name, const SourcePos& subprogram, SymbolKind kind) const {
-    Symbol symbol = declaredSymbol(DeclarationSite{file_, *parse_.text, subprogram}, name, std::move(kind));
+  Symbol parameterSymbol(NamePlacer& names, std::string_view name, const SourcePos& subprogram, SymbolKind kind) const {
+    Symbol symbol = declaredSymbol(DeclarationSite{file_, &names, subprogram}, name, std::move(kind));
     if (symbol.namePlace.line > 0) symbol.symbolPosition.line = symbol.namePlace.line;
     return symbol;
   }
 
   void parameters(Region& region, const List<ProcedurePort>& ports, const SourcePos& at) {
+    NamePlacer names(*parse_.text);
     for (const ProcedurePort& port : ports) {
       for (std::string_view name : port.names) {
         SymbolList pair;
-        pair.emplace_back(parser::nameKey(name), parameterSymbol(name, at, parameterKind(port)));
+        pair.emplace_back(parser::nameKey(name), parameterSymbol(names, name, at, parameterKind(port)));
         region.add(std::move(pair));
       }
     }
   }
 
   void parameters(Region& region, const List<FunctionParam>& list, const SourcePos& at) {
+    NamePlacer names(*parse_.text);
     for (const FunctionParam& parameter : list) {
       for (const ParameterName& name : parameter.names) {
         SymbolList pair;
-        pair.emplace_back(parser::nameKey(name.name), parameterSymbol(name.name, at, parameterKind(parameter, name)));
+        pair.emplace_back(parser::nameKey(name.name),
+                          parameterSymbol(names, name.name, at, parameterKind(parameter, name)));
         region.add(std::move(pair));
       }
     }

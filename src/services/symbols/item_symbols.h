@@ -23,8 +23,9 @@ SymbolList itemSymbols(const DeclarationSite& site, const syntax::ProcessDecl& i
 template <class Items>
 SymbolList regionSymbols(std::string_view file, std::string_view text, const Items& items) {
   SymbolList symbols;
+  NamePlacer names(text);
   for (const auto& item : items) {
-    SymbolList more = itemSymbols(DeclarationSite{file, text, item.start}, item.value);
+    SymbolList more = itemSymbols(DeclarationSite{file, &names, item.start}, item.value);
     std::move(more.begin(), more.end(), std::back_inserter(symbols));
   }
   return symbols;

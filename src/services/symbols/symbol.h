@@ -32,12 +32,12 @@ inline FilePosition filePosition(std::string_view file, const syntax::SourcePos&
   return {file, pos.line, pos.col};
 }
 
-// Where a declarative item begins in a named file, with the file's text, which the item's names
-// are views into: what the symbols it declares are made from. An empty text: where the names
-// stand is not known.
+// Where a declarative item begins in a named file, with what places the names of the file's text,
+// which the item's names are views into: what the symbols it declares are made from. No placer:
+// where the names stand is not known.
 struct DeclarationSite {
   std::string_view file;
-  std::string_view text;
+  NamePlacer* names;
   syntax::SourcePos start;
 
   FilePosition position() const { return filePosition(file, start); }

@@ -58,11 +58,11 @@ class Declarations : public ::testing::Test {
     for (auto& [key, symbol] : portSymbols("decls.vhd", *parsed_->text, entity.entityPorts.value)) add(symbol);
     const auto& arch = std::get<syntax::ArchTop>(parsed_->designFile[1].value.designUnit.value).architecture;
     for (const auto& item : arch.archDecls.value)
-      for (auto& [key, symbol] : itemSymbols(DeclarationSite{"decls.vhd", *parsed_->text, item.start}, item.value))
+      for (auto& [key, symbol] : itemSymbols(DeclarationSite{"decls.vhd", nullptr, item.start}, item.value))
         add(symbol);
     const auto& process = std::get<syntax::ArchProcess>(arch.archStatements.value[0].value).labelled.statement;
     for (const auto& item : process.processDecls)
-      for (auto& [key, symbol] : itemSymbols(DeclarationSite{"decls.vhd", *parsed_->text, item.start}, item.value))
+      for (auto& [key, symbol] : itemSymbols(DeclarationSite{"decls.vhd", nullptr, item.start}, item.value))
         add(symbol);
   }
 

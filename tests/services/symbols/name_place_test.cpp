@@ -28,5 +28,28 @@ TEST(NamePlace, ANameIsPlacedOnItsOwnLineInUtf16Units) {
   EXPECT_EQ(namePlaceOf(text, syntax::SourcePos{}, elsewhere), NamePlace{});
 }
 
+// Names asked in the order they stand, as those of a long enumeration on one line, cost one pass
+// over the text; asked again out of order, each is placed as it is alone.
+TEST(NamePlace, APlacerReadsTheTextOnceForNamesInOrder) {
+  std::string text = "type t is (";
+  const std::size_t names = 20000;
+  for (std::size_t i = 0; i < names; ++i) text += (i ? ", \xF0\x9F\x98\x80x" : "x") + std::to_string(i);
+  text += ");\nconstant\r\n\tlast : t := x0;";
+  const std::string_view view = text;
+  std::vector<std::string_view> found;
+  for (std::size_t at = view.find('x'); at < view.find(')'); at = view.find('x', at + 1))
+    found.push_back(view.substr(at, view.find_first_of(",)", at) - at));
+  found.push_back(view.substr(view.find("last"), 4));
+  NamePlacer placer(view);
+  std::vector<NamePlace> places;
+  for (std::string_view name : found) places.push_back(placer.placeOf(syntax::SourcePos{}, name));
+  ASSERT_EQ(places.size(), names + 1);
+  EXPECT_LE(placer.bytesRead(), 2 * text.size());  // each name read twice at most, not the line before it
+  EXPECT_EQ(places[1], (NamePlace{1, 17, 2}));  // after "type t is (x0, " and a character of two units
+  EXPECT_EQ(places.back(), (NamePlace{3, 1, 4}));  // CR LF ends one line; a tab is one unit
+  for (std::size_t i : {std::size_t{0}, names - 1, std::size_t{7}, names})
+    EXPECT_EQ(placer.placeOf(syntax::SourcePos{}, found[i]), namePlaceOf(text, syntax::SourcePos{}, found[i])) << i;
+}
+
 }  // namespace
 }  // namespace corvane::services
