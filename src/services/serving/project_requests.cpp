@@ -40,7 +40,7 @@ std::vector<Loc> referencesFor(const ServedProject& project, const ScopeTables& 
 
 TextOutline outlineFor(const ServedProject& project, const std::string& path, const std::string& text) {
   TextOutline outline{parseCached(project.query.parses->parseCache(), path, text), {}};
-  if (outline.parse->succeeded()) outline.symbols = documentOutline(outline.parse->designFile, text);
+  if (outline.parse->succeeded()) outline.symbols = documentOutline(outline.parse->designFile, outline.parse->lines());
   return outline;
 }
 
