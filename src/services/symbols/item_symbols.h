@@ -1,8 +1,8 @@
 #pragma once
 
 // The symbols that one declarative item declares, one walk for every kind of
-// declarative part. It takes the start of the item's span; callers walk a
-// region's items in order and append the lists. Subprogram bodies are not
+// declarative part. It takes where the item starts (and what places its
+// names); callers walk a region's items in order and append the lists. Subprogram bodies are not
 // entered, component declarations, attributes, configuration
 // specifications and use clauses declare nothing here.
 
