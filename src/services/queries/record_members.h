@@ -17,6 +17,13 @@
 
 namespace corvane::services {
 
+// The type mark's name key when it is a plain identifier (no selection, no suffix).
+std::optional<std::string> plainTypeKey(const syntax::Type& type);
+
+// The subtype an object (a signal, constant, variable or port) is declared with; nothing for other
+// declarations.
+const syntax::Type* objectSubtype(const SymbolKind& kind);
+
 struct RecordElement {
   std::string_view name;  // as declared, a view into the text of the record's file
   const syntax::Type* subtype;
@@ -50,6 +57,12 @@ std::optional<RecordElement> selectedElementAt(const Database& index, const Visi
 // records, else that of the package (or package body) that declares it; null when none is at hand.
 const parser::ParseResult* recordSourceParse(const Database& index, const parser::ParseResult& editorParse,
                                              const RecordElement& element);
+
+// The parse of the file `file` that declares what the names of `package` hold (the package's or
+// its body's), or the editor's text's for an empty key (the unit's own declarations); null when
+// none is at hand.
+const parser::ParseResult* declarationSourceParse(const Database& index, const parser::ParseResult& editorParse,
+                                                  const UnitKey& package, std::string_view file);
 
 // How many record elements the lookups on this thread have visited: a measure of their work.
 uint64_t recordElementVisitsOnThisThread();

@@ -36,6 +36,8 @@ SymbolList signalSymbols(const DeclarationSite& site, const SignalDecl& signal) 
 }
 
 SymbolList typeSymbols(const DeclarationSite& site, const TypeDecl& type) {
+  // A protected type's body declares no name: the type was declared before it.
+  if (type.protectedPart == ProtectedPart::Declaration) return single(type.typeName, site, ProtectedTypeS{&type});
   return typeDeclSymbols(site, type.typeName, type.typeDefinition);
 }
 
