@@ -48,9 +48,22 @@ struct BaseString {
     return open == std::string_view::npos ? std::string_view() : written.substr(open + 1, written.size() - open - 2);
   }
 };
+// What a decimal or physical literal's value leaves out: the unit name of a physical literal, and
+// the literal as written where its value prints otherwise (1_000, 1.0E3, 2.50). Few literals need
+// it, so it is kept out of line.
+struct LiteralSpelling {
+  std::string_view unitName;  // empty: none
+  std::string_view written;   // empty: the value prints as written
+};
 struct NumLiteral {
   Number number;
-  const std::string_view* unitName;  // nullptr when absent; physical literals are few
+  const LiteralSpelling* spelling;  // nullptr: no unit name, and the value prints as written
+
+  Opt<std::string_view> unitName() const {
+    return spelling && !spelling->unitName.empty() ? Opt<std::string_view>(spelling->unitName) : Opt<std::string_view>();
+  }
+  // The number as written, where its value would print otherwise; empty elsewhere.
+  std::string_view written() const { return spelling ? spelling->written : std::string_view(); }
 };
 struct NullLit {};
 struct Literal : std::variant<BaseString, NumLiteral, NullLit> {

@@ -119,7 +119,7 @@ class TreeDumper {
       out += '}';
     } else if constexpr (std::is_same_v<T, NumLiteral>) {
       out += '{';
-      each(v.number, v.unitName ? Opt<std::string_view>(*v.unitName) : Opt<std::string_view>());
+      each(v.number, v.unitName());
       out += '}';
     } else if constexpr (std::is_same_v<T, ElementAssociation>) {
       out += '{';

@@ -58,8 +58,8 @@ std::string completionHandler(LspSession& session, const nlohmann::json* params)
   return items.resultText(answer);
 }
 
-// The place to jump to: the unit's own declaration of the name when it has one; every candidate
-// of an overloaded subprogram's name at a call.
+// The place to jump to, at the declaration's name: the unit's own declaration of the name when it
+// has one; every candidate of an overloaded subprogram's name at a call.
 nlohmann::json definitionHandler(LspSession& session, const nlohmann::json* params) {
   auto request = preparePositionRequest(session, params);
   auto line = cursorLine(request);
@@ -69,8 +69,8 @@ nlohmann::json definitionHandler(LspSession& session, const nlohmann::json* para
                                                                      *tables.index, requestLocation(request, *line));
   if (places.empty()) return nlohmann::json::array();
   // The candidates of an overloaded name come as a list, the one the call fits first.
-  if (places.size() > 1) return locsToLocations(places, {request.file, request.uri}, LocationSpan::Line);
-  return locToLocation(places.front(), {request.file, request.uri}, LocationSpan::Line);
+  if (places.size() > 1) return locsToLocations(places, {request.file, request.uri});
+  return locToLocation(places.front(), {request.file, request.uri});
 }
 
 // Every use of the declaration that the name at the cursor resolves to, each at its name; first
@@ -86,7 +86,7 @@ nlohmann::json referencesHandler(LspSession& session, const nlohmann::json* para
     if (auto declaration = services::definitionFor(*request.project->served, *tables.scopes, *tables.index, location))
       places.insert(places.begin(), std::move(*declaration));
   }
-  return locsToLocations(places, {request.file, request.uri}, LocationSpan::Name);
+  return locsToLocations(places, {request.file, request.uri});
 }
 
 }  // namespace corvane::app::lsp

@@ -39,8 +39,8 @@ nlohmann::json completionToItem(const services::Completion& entry) {
   return item;
 }
 
-nlohmann::json locToLocation(const services::Loc& loc, const RequestedDocument& requested, LocationSpan span) {
-  const bool atName = span == LocationSpan::Name && loc.name.line > 0;
+nlohmann::json locToLocation(const services::Loc& loc, const RequestedDocument& requested) {
+  const bool atName = loc.name.line > 0;
   const std::int64_t line = atName ? loc.name.line - 1 : loc.locLine - 1;
   const std::int64_t start = atName ? loc.name.character : 0;
   const std::int64_t end = atName ? start + loc.name.units : 1;
@@ -48,10 +48,9 @@ nlohmann::json locToLocation(const services::Loc& loc, const RequestedDocument& 
                       rangeJson({line, start}, {line, end}));
 }
 
-nlohmann::json locsToLocations(const std::vector<services::Loc>& locs, const RequestedDocument& requested,
-                               LocationSpan span) {
+nlohmann::json locsToLocations(const std::vector<services::Loc>& locs, const RequestedDocument& requested) {
   nlohmann::json locations = nlohmann::json::array();
-  for (const services::Loc& loc : locs) locations.push_back(locToLocation(loc, requested, span));
+  for (const services::Loc& loc : locs) locations.push_back(locToLocation(loc, requested));
   return locations;
 }
 

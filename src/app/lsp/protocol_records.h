@@ -24,16 +24,12 @@ struct RequestedDocument {
   const std::string& uri;
 };
 
-// What of a place a Location spans: its name where the place knows it (a reference's), or the first
-// character of its line (a definition's, whatever it knows).
-enum class LocationSpan { Name, Line };
-
-// One Location per place, in order: in the requested document by its URI (which need not name a
+// One Location per place, in order, spanning the place's name, or the first character of its line
+// where the name's place is not known: in the requested document by its URI (which need not name a
 // file: an untitled document's does not), elsewhere by the file's "file://" URI (a relative name
 // taken from the working directory, the project root). Throws IoError when the working directory
 // cannot be read.
-nlohmann::json locsToLocations(const std::vector<services::Loc>& locs, const RequestedDocument& requested,
-                               LocationSpan span);
-nlohmann::json locToLocation(const services::Loc& loc, const RequestedDocument& requested, LocationSpan span);
+nlohmann::json locsToLocations(const std::vector<services::Loc>& locs, const RequestedDocument& requested);
+nlohmann::json locToLocation(const services::Loc& loc, const RequestedDocument& requested);
 
 }  // namespace corvane::app::lsp

@@ -56,7 +56,7 @@ const Expression* literal(Parser& p, const syntax::Literal& l) { return p.arena-
   if (!seq(parseOptionalName(p, unit))) return seq.fail();
   out = literal(p, syntax::NumLiteral{syntax::Number{syntax::BaseLit{
                                           p.arena->make<syntax::BasedDigits>(pieces.base, pieces.digits, written)}},
-                                      keepUnitName(*p.arena, unit)});
+                                      keepSpelling(*p.arena, unit, {})});
   return seq.ok();
 }
 
@@ -78,11 +78,13 @@ const Expression* literal(Parser& p, const syntax::Literal& l) { return p.arena-
   Seq seq(p);
   AbstractLiteralParts parts;
   syntax::Opt<std::string_view> unit;
+  const uint32_t start = p.s.off;
   if (!seq(abstractLiteral(p, parts))) return seq.fail();
   if (!seq(notFollowedByIdentChar(p))) return seq.fail();
+  const std::string_view written = p.text.substr(start, p.s.off - start);
   if (!seq(spaceConsumer(p))) return seq.fail();
   if (!seq(parseOptionalName(p, unit))) return seq.fail();
-  out = literal(p, mkNumLiteral(parts, unit, *p.arena));
+  out = literal(p, mkNumLiteral(parts, written, unit, *p.arena));
   return seq.ok();
 }
 

@@ -80,6 +80,16 @@ double literalDouble(const AbstractLiteralParts& parts) {
   return value;
 }
 
+bool printsAsWritten(std::string_view written, const syntax::Number& number) {
+  if (!std::holds_alternative<syntax::Constant>(number)) return false;
+  const bool negative = !written.empty() && written.front() == '-';
+  const std::string_view digits = written.substr(negative ? 1 : 0);
+  if (digits.empty() || (digits.front() == '0' && (digits.size() > 1 || negative))) return false;
+  for (char c : digits)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
 syntax::Number mkNumber(const AbstractLiteralParts& parts, syntax::Arena& arena) {
   if (parts.hasFraction || (parts.hasExponent && parts.exponent < 0)) return syntax::FloatLit{literalDouble(parts)};
   uint64_t exponent = parts.hasExponent ? static_cast<uint64_t>(parts.exponent) : 0;

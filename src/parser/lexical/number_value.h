@@ -19,15 +19,23 @@ inline constexpr int64_t kMaxExpandedExponent = 4096;
 // go to the arena.
 syntax::Number mkNumber(const AbstractLiteralParts& parts, syntax::Arena& arena);
 
-// The unit name that followed a number, kept in the arena; nullptr when there is none.
-inline const std::string_view* keepUnitName(syntax::Arena& arena, const syntax::Opt<std::string_view>& unitName) {
-  return unitName ? arena.make<std::string_view>(*unitName) : nullptr;
+// What the literal's value leaves out, kept in the arena: the unit name that followed the number,
+// and `written`, the number as written, unless empty; nullptr when there is neither.
+inline const syntax::LiteralSpelling* keepSpelling(syntax::Arena& arena, const syntax::Opt<std::string_view>& unitName,
+                                                   std::string_view written) {
+  return unitName || !written.empty() ? arena.make<syntax::LiteralSpelling>(unitName.valueOr({}), written) : nullptr;
 }
 
-// The numeric literal of a number and the unit name that followed it, if any.
-inline syntax::NumLiteral mkNumLiteral(const AbstractLiteralParts& parts, syntax::Opt<std::string_view> unitName,
-                                       syntax::Arena& arena) {
-  return syntax::NumLiteral{mkNumber(parts, arena), keepUnitName(arena, unitName)};
+// Whether a decimal literal's value prints as it is written (`written`, its sign included): an
+// integer in plain digits, without "+", "_", an exponent or a leading zero.
+bool printsAsWritten(std::string_view written, const syntax::Number& number);
+
+// The numeric literal of a number written as `written`, and the unit name that followed it, if any.
+inline syntax::NumLiteral mkNumLiteral(const AbstractLiteralParts& parts, std::string_view written,
+                                       syntax::Opt<std::string_view> unitName, syntax::Arena& arena) {
+  syntax::Number number = mkNumber(parts, arena);
+  const bool plain = printsAsWritten(written, number);
+  return syntax::NumLiteral{number, keepSpelling(arena, unitName, plain ? std::string_view() : written)};
 }
 
 // The value of a literal as the nearest double; out of range gives infinity or zero.

@@ -11,7 +11,7 @@
 
 #include "services/editor/completion_kind.h"
 #include "services/editor/request_text.h"
-#include "services/index/name_place.h"
+#include "services/symbols/name_place.h"
 
 namespace corvane::services {
 
@@ -27,8 +27,9 @@ struct RequestLocation {
 };
 
 // One answer of the definition and reference queries: the file under which the
-// declaration's file was parsed, and its line counting from 1; a reference also
-// where its name stands (the socket's answers carry the line alone).
+// declaration's file was parsed, the line counting from 1 where the declaration,
+// statement or clause begins, and where its name stands (the socket's answers
+// carry the line alone).
 struct Loc {
   std::string locFName;
   int64_t locLine = 0;

@@ -20,30 +20,33 @@ void appendAll(SymbolList& pairs, SymbolList more) {
 
 }  // namespace
 
-SymbolList genericSymbols(std::string_view file,
+SymbolList genericSymbols(std::string_view file, std::string_view text,
                           const syntax::Opt<syntax::List<syntax::Spanned<syntax::Generic>>>& generics) {
   SymbolList pairs;
   if (!generics) return pairs;
+  NamePlacer names(text);
   for (const auto& item : *generics) {
-    const FilePosition position = filePosition(file, item.start);
+    const DeclarationSite site{file, &names, item.start};
     if (const auto* generic = std::get_if<syntax::GenericGenericObject>(&item.value)) {
       const syntax::GenericObject& object = generic->object;
-      appendNameSymbols(pairs, position, object.names, Constant{object.subtype, object.defaultValue});
+      appendNameSymbols(pairs, site, object.names, Constant{object.subtype, object.defaultValue});
     } else if (const auto* function = std::get_if<syntax::GenericFunction>(&item.value)) {
-      appendAll(pairs, functionDeclSymbols(position, function->function));
+      appendAll(pairs, functionDeclSymbols(site, function->function));
     } else if (const auto* procedure = std::get_if<syntax::GenericProcedure>(&item.value)) {
-      appendAll(pairs, procedureDeclSymbols(position, procedure->procedure));
+      appendAll(pairs, procedureDeclSymbols(site, procedure->procedure));
     }
   }
   return pairs;
 }
 
-SymbolList portSymbols(std::string_view file, const syntax::Opt<syntax::List<syntax::Spanned<syntax::Port>>>& ports) {
+SymbolList portSymbols(std::string_view file, std::string_view text,
+                       const syntax::Opt<syntax::List<syntax::Spanned<syntax::Port>>>& ports) {
   SymbolList pairs;
   if (!ports) return pairs;
+  NamePlacer names(text);
   for (const auto& item : *ports) {
     const syntax::Port& port = item.value;
-    appendNameSymbols(pairs, filePosition(file, item.start), port.names,
+    appendNameSymbols(pairs, DeclarationSite{file, &names, item.start}, port.names,
                       PortS{port.mode, port.subtype, port.defaultValue});
   }
   return pairs;

@@ -15,11 +15,13 @@ namespace corvane::services {
 
 // One (name key, symbol) pair per generic constant name and generic subprogram,
 // in source order; each symbol keeps the name as written and the start of its
-// generic item. Package and type generics declare nothing here, as an incomplete
-// type declaration declares nothing.
-SymbolList genericSymbols(std::string_view file, const syntax::Opt<syntax::List<syntax::Spanned<syntax::Generic>>>& generics);
+// generic item, and where the name stands in `text`, the file's text. Package and type generics
+// declare nothing here, as an incomplete type declaration declares nothing.
+SymbolList genericSymbols(std::string_view file, std::string_view text,
+                          const syntax::Opt<syntax::List<syntax::Spanned<syntax::Generic>>>& generics);
 // The same for ports.
-SymbolList portSymbols(std::string_view file, const syntax::Opt<syntax::List<syntax::Spanned<syntax::Port>>>& ports);
+SymbolList portSymbols(std::string_view file, std::string_view text,
+                       const syntax::Opt<syntax::List<syntax::Spanned<syntax::Port>>>& ports);
 
 // A table of the pairs; of two pairs with one key the later wins.
 UnitTable symbolTableFromList(const SymbolList& pairs);

@@ -23,14 +23,14 @@ DesignIndexRows designIndexRows(const std::string& path, const std::string& libr
     auto located = [&](const auto& value) { return Located<std::decay_t<decltype(value)>>{unit.start, unit.end, &value}; };
     if (const auto* top = std::get_if<PackageTop>(&unit.value)) {
       const Package& package = top->package;
-      IndexedPackage<Package> entry{groupSymbols(regionSymbols(file, package.packageDecls)),
+      IndexedPackage<Package> entry{groupSymbols(regionSymbols(file, *parsed->text, package.packageDecls)),
                                     located(package)};
       rows.packages.push_back({path, {libraryKey, parser::nameKey(package.packageName.value)},
                                {item.value.contextClause.value, std::move(entry), parsed}});
     } else if (const auto* bodyTop = std::get_if<PackageBodyTop>(&unit.value)) {
       const PackageBody& body = bodyTop->packageBody;
       IndexedPackage<PackageBody> entry{
-          groupSymbols(regionSymbols(file, body.packageBodyDecls)), located(body)};
+          groupSymbols(regionSymbols(file, *parsed->text, body.packageBodyDecls)), located(body)};
       rows.packageBodies.push_back({path, {libraryKey, parser::nameKey(body.packageBodyName.value)},
                                     {item.value.contextClause.value, std::move(entry), parsed}});
     } else if (const auto* entityTop = std::get_if<EntityTop>(&unit.value)) {

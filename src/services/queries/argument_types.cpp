@@ -26,7 +26,7 @@ const Expression* withoutSigns(const Expression* expression) {
 }
 
 ValueClass numberClass(const syntax::NumLiteral& number) {
-  if (number.unitName) return ValueClass::Physical;
+  if (number.unitName()) return ValueClass::Physical;
   return std::holds_alternative<syntax::FloatLit>(number.number) ? ValueClass::Real : ValueClass::Integer;
 }
 

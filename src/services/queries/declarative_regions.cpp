@@ -5,7 +5,7 @@
 #include "parser/lexical/name_key.h"
 #include "services/editor/interface_symbols.h"
 #include "services/queries/kept_declarations.h"
-#include "services/queries/text_lines.h"
+#include "services/symbols/declaration_symbols.h"
 #include "services/symbols/item_symbols.h"
 #include "syntax/declarative_items.h"
 
@@ -84,8 +84,8 @@ class RegionWalk {
     } else if (const auto* block = std::get_if<ArchBlock>(&statement)) {
       const Block& body = block->labelled.statement;
       Region region = open();
-      region.add(genericSymbols(file_, body.blockHeader.headerGenerics));
-      region.add(portSymbols(file_, body.blockHeader.headerPorts));
+      region.add(genericSymbols(file_, *parse_.text, body.blockHeader.headerGenerics));
+      region.add(portSymbols(file_, *parse_.text, body.blockHeader.headerPorts));
       region.add(body.blockDecls.value);
       generateOrBlockBody(body.blockDecls.value, body.blockStatements.value);
     } else if (const auto* generate = std::get_if<ArchGenerate>(&statement)) {
@@ -136,16 +136,17 @@ class RegionWalk {
     return Region(*this, regions.size() - 1);
   }
 
-  // A parameter's place: the line its name stands on, else the subprogram's.
-  FilePosition placeOf(std::string_view name, const SourcePos& subprogram) const {
-    FilePosition position = filePosition(file_, subprogram);
-    if (auto line = lineOfView(parse_, name)) position.line = *line;
-    return position;
+  // A parameter's symbol, at the line its name stands on, else the subprogram's.
+  Symbol parameterSymbol(NamePlacer& names, std::string_view name, const SourcePos& subprogram, SymbolKind kind) const {
+    Symbol symbol = declaredSymbol(DeclarationSite{file_, &names, subprogram}, name, std::move(kind));
+    if (symbol.namePlace.line > 0) symbol.symbolPosition.line = symbol.namePlace.line;
+    return symbol;
   }
 
   void loopParameter(Region& region, std::string_view name, const RangeConstraint& range, const SourcePos& at) {
+    NamePlacer names(*parse_.text);
     SymbolList pair;
-    pair.emplace_back(parser::nameKey(name), Symbol{std::string(name), placeOf(name, at), LoopParameter{&range}});
+    pair.emplace_back(parser::nameKey(name), parameterSymbol(names, name, at, LoopParameter{&range}));
     region.add(std::move(pair));
   }
 
@@ -160,9 +161,9 @@ class RegionWalk {
     auto loop = [&]() {
       Region region = open();
       if (const Opt<std::string_view>& label = item.value.label.value) {
+        NamePlacer names(*parse_.text);
         SymbolList pair;
-        pair.emplace_back(parser::nameKey(*label),
-                          Symbol{std::string(*label), filePosition(file_, item.start), LoopLabel{}});
+        pair.emplace_back(parser::nameKey(*label), declaredSymbol(DeclarationSite{file_, &names, item.start}, *label, LoopLabel{}));
         region.add(std::move(pair));
       }
       return region;
@@ -189,21 +190,23 @@ class RegionWalk {
   }
 
   void parameters(Region& region, const List<ProcedurePort>& ports, const SourcePos& at) {
+    NamePlacer names(*parse_.text);
     for (const ProcedurePort& port : ports) {
       for (std::string_view name : port.names) {
         SymbolList pair;
-        pair.emplace_back(parser::nameKey(name), Symbol{std::string(name), placeOf(name, at), parameterKind(port)});
+        pair.emplace_back(parser::nameKey(name), parameterSymbol(names, name, at, parameterKind(port)));
         region.add(std::move(pair));
       }
     }
   }
 
   void parameters(Region& region, const List<FunctionParam>& list, const SourcePos& at) {
+    NamePlacer names(*parse_.text);
     for (const FunctionParam& parameter : list) {
       for (const ParameterName& name : parameter.names) {
         SymbolList pair;
         pair.emplace_back(parser::nameKey(name.name),
-                          Symbol{std::string(name.name), placeOf(name.name, at), parameterKind(parameter, name)});
+                          parameterSymbol(names, name.name, at, parameterKind(parameter, name)));
         region.add(std::move(pair));
       }
     }
@@ -243,8 +246,8 @@ class RegionWalk {
   // A component's declaration: its generics and ports, where they are declared.
   void enter(const ComponentDecl& component, const SourcePos&) {
     Region region = open();
-    region.add(genericSymbols(file_, component.componentGenerics));
-    region.add(portSymbols(file_, component.componentPorts));
+    region.add(genericSymbols(file_, *parse_.text, component.componentGenerics));
+    region.add(portSymbols(file_, *parse_.text, component.componentPorts));
   }
 
   // A protected type's declaration, whose methods' parameters stand there, and its body, whose items

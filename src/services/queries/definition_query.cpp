@@ -17,18 +17,13 @@
 namespace corvane::services {
 namespace {
 
+// Where a declaration stands: the line where it begins (a physical unit's own line, when its name's
+// place is known), with its name's place.
 Loc symbolLoc(const Symbol& symbol) {
-  return Loc{std::string(symbol.symbolPosition.file), static_cast<int64_t>(symbol.symbolPosition.line)};
-}
-
-// Where a visible declaration stands: a physical unit on its own line (when its file's text is at
-// hand), anything else at the first line of its declaration.
-Loc entryLoc(const Database& index, const parser::ParseResult& parse, const VisibleEntry& entry) {
-  Loc loc = symbolLoc(*entry.symbol);
-  if (const auto* unit = std::get_if<PhysicalUnit>(&entry.symbol->symbolKind)) {
-    const auto* source = declarationSourceParse(index, parse, entry.package, entry.symbol->symbolPosition.file);
-    if (auto line = source ? lineOfView(*source, unit->declared) : std::nullopt) loc.locLine = *line;
-  }
+  Loc loc{std::string(symbol.symbolPosition.file), static_cast<int64_t>(symbol.symbolPosition.line),
+          symbol.namePlace};
+  if (std::holds_alternative<PhysicalUnit>(symbol.symbolKind) && symbol.namePlace.line > 0)
+    loc.locLine = symbol.namePlace.line;
   return loc;
 }
 
@@ -78,37 +73,46 @@ bool onArchitectureEntityName(const parser::ParseResult& parse, const RequestLoc
 
 // The places that only the editor's text can tell, in the order they are tried: a formal of a
 // package instantiation's generic map (the generic package's generic), a formal of a map (the
-// instantiated unit's port or generic, or nothing), a record element, a package's declaration or
-// a protected object's method after a dot. True when the answer is complete.
+// instantiated unit's port or generic, or nothing), the component that an instantiation names
+// (ahead of the entities of its name that the scope tables hold, as for an entity's name), a record
+// element, a package's declaration or a protected object's method after a dot. True when the
+// answer is complete.
 bool textualDefinitions(const QueryContext& ide, const Database& index, const RequestLocation& request,
                         const ResolvedRequest& resolved, std::string_view line, const std::string& word,
                         Definitions& found) {
+  const std::string key = parser::nameKey(word);
   if (auto generic = instantiatedPackageGenericAt(index, resolved, request, word)) {
     found.precise.push_back(symbolLoc(generic->symbol));
     return true;
   }
-  if (auto at = instantiationAtRequest(*resolved.parse, request); at && at->formal &&
-                                                                   parser::nameKey(at->formal->objectName) ==
-                                                                       parser::nameKey(word)) {
-    if (auto unit = instantiatedUnit(ide, index, request, resolved, *at)) {
-      if (auto symbol = formalSymbol(*unit, at->part, word)) found.precise.push_back(symbolLoc(*symbol));
+  if (auto at = instantiationAtRequest(*resolved.parse, request)) {
+    if (at->formal && parser::nameKey(at->formal->objectName) == key) {
+      if (auto unit = instantiatedUnit(ide, index, request, resolved, *at)) {
+        if (auto symbol = formalSymbol(*unit, at->part, word)) found.precise.push_back(symbolLoc(*symbol));
+      }
+      return true;
     }
-    return true;
+    if (at->part == InstantiationPart::UnitName && parser::nameKey(at->named.name) == key) {
+      auto unit = instantiatedUnit(ide, index, request, resolved, *at);
+      if (unit && unit->isComponent)
+        found.precise.push_back(Loc{std::string(unit->file), unit->line, unit->namePlace});
+      return false;
+    }
   }
   NameParts parts = namePartsBeforeCursor(line, request.column);
   if (!parts.qualifiers.empty()) {
     if (auto element = selectedElementAt(index, resolved, parts.qualifiers, word)) {
       const auto* source = recordSourceParse(index, *resolved.parse, *element);
-      if (auto elementLine = source ? lineOfView(*source, element->name) : std::nullopt) {
-        found.precise.push_back(Loc{std::string(element->record->symbolPosition.file), *elementLine});
+      if (NamePlace place = source ? namePlaceOfView(*source, element->name) : NamePlace{}; place.line > 0) {
+        found.precise.push_back(Loc{std::string(element->record->symbolPosition.file), place.line, place});
         return true;
       }
     }
-    for (const VisibleEntry& entry : resolved.selectedDeclarations(index, parts.qualifiers, parser::nameKey(word)))
-      found.precise.push_back(entryLoc(index, *resolved.parse, entry));
+    for (const VisibleEntry& entry : resolved.selectedDeclarations(index, parts.qualifiers, key))
+      found.precise.push_back(symbolLoc(*entry.symbol));
     if (!found.precise.empty()) return true;
     if (auto methods = protectedMethodsAt(index, resolved, parts.qualifiers, word)) {
-      for (const auto& [key, method] : methods->methods) found.precise.push_back(symbolLoc(method));
+      for (const auto& [methodKey, method] : methods->methods) found.precise.push_back(symbolLoc(method));
       return true;
     }
   }
@@ -129,7 +133,7 @@ Definitions findDefinitions(const QueryContext& ide, const ScopeTables& scopes, 
   if (attributeNameAt(*line, request.column)) {
     if (resolved && !predefinedAttributeText(word)) {
       for (const VisibleEntry& entry : attributeDeclarations(resolved->visibleSymbols, key))
-        found.precise.push_back(entryLoc(index, *resolved->parse, entry));
+        found.precise.push_back(symbolLoc(*entry.symbol));
     }
     return found;
   }
@@ -140,7 +144,7 @@ Definitions findDefinitions(const QueryContext& ide, const ScopeTables& scopes, 
     const OverloadUse use = resolveOverloads(index, *resolved, request, entries);
     found.overloads = use == OverloadUse::Call;
     for (const VisibleEntry& entry : entries) {
-      found.precise.push_back(entryLoc(index, *resolved->parse, entry));
+      found.precise.push_back(symbolLoc(*entry.symbol));
       if (use == OverloadUse::Own && !found.own) found.own = found.precise.back();
       if (use == OverloadUse::None && std::holds_alternative<ThisUnit>(entry.location) && !found.own)
         found.own = found.precise.back();

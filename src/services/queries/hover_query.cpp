@@ -101,7 +101,7 @@ std::optional<std::string> ownEntityHover(const parser::ParseResult& parse, cons
   if (!entity) return std::nullopt;
   const syntax::Entity& declared = *entity->context.node;
   if (parser::nameKey(declared.entityName.value) != parser::nameKey(word)) return std::nullopt;
-  return unitDeclarationText(fromEntity(declared, parse.fileName, declared.entityName.start.line));
+  return unitDeclarationText(fromEntity(declared, parse, declared.entityName.start.line));
 }
 
 

@@ -108,18 +108,18 @@ class InstantiationWalk {
 
 struct ComponentFound {
   const ComponentDecl* component;
-  std::string_view file;
-  int64_t line;
+  const parser::ParseResult* parse;  // that declares it
+  SourcePos start;                   // of its item
 };
 
-// The component of that key declared among the located items of a declarative part, and the line
-// of its item.
+// The component of that key declared among the located items of a declarative part, and where its
+// item starts.
 template <class Items>
-const ComponentDecl* componentIn(const Items& declarations, const std::string& key, int64_t& line) {
+const ComponentDecl* componentIn(const Items& declarations, const std::string& key, SourcePos& start) {
   for (const auto& item : declarations) {
     const auto* declaration = std::get_if<ComponentDecl>(&item.value);
     if (declaration && parser::nameKey(declaration->componentDeclName) == key) {
-      line = item.start.line;
+      start = item.start;
       return declaration;
     }
   }
@@ -130,14 +130,16 @@ std::optional<ComponentFound> componentOfPackage(const Database& index, const Un
   auto rows = index.packageTable.rowsWithKey(package);
   if (rows.empty()) return std::nullopt;
   const PackageEntry& entry = rows.front()->rowValue;
-  int64_t line = 0;
-  const ComponentDecl* component = componentIn(entry.importer.packageUnit.value->packageDecls, key, line);
+  SourcePos start;
+  const ComponentDecl* component = componentIn(entry.importer.packageUnit.value->packageDecls, key, start);
   if (component == nullptr) return std::nullopt;
-  return ComponentFound{component, entry.parsed->fileName, line};
+  return ComponentFound{component, entry.parsed.get(), start};
 }
 
 InstantiatedUnit fromComponent(const ComponentFound& found) {
-  return InstantiatedUnit{true, found.component->componentDeclName, found.file, found.line,
+  const std::string_view name = found.component->componentDeclName;
+  return InstantiatedUnit{true, name, found.parse->fileName, *found.parse->text, found.start.line,
+                          namePlaceOf(*found.parse->text, found.start, name),
                           found.component->componentGenerics, found.component->componentPorts};
 }
 
@@ -149,13 +151,13 @@ std::optional<InstantiatedUnit> entityNamed(const Database& index, const Resolve
       const Spanned<DesignUnit>& unit = item.value.designUnit;
       const auto* top = std::get_if<EntityTop>(&unit.value);
       if (top && parser::nameKey(top->entity.entityName.value) == key.unit)
-        return fromEntity(top->entity, resolved.parse->fileName, unit.start.line);
+        return fromEntity(top->entity, *resolved.parse, unit.start.line);
     }
   }
   auto rows = index.entityTable.rowsWithKey(key);
   if (rows.empty()) return std::nullopt;
   const EntityEntry& entry = rows.front()->rowValue;
-  return fromEntity(*entry.importer.value, entry.parsed->fileName, entry.importer.start.line);
+  return fromEntity(*entry.importer.value, *entry.parsed, entry.importer.start.line);
 }
 
 // The entity that the configuration under `key` configures, of the configuration's library: the
@@ -368,8 +370,10 @@ bool atAssociationStart(std::string_view text, std::size_t offset) {
   return back.symbol('(') || back.symbol(',');
 }
 
-InstantiatedUnit fromEntity(const Entity& entity, std::string_view file, int64_t line) {
-  return InstantiatedUnit{false, entity.entityName.value, file, line, entity.entityGenerics.value,
+InstantiatedUnit fromEntity(const Entity& entity, const parser::ParseResult& parse, int64_t line) {
+  const syntax::Spanned<std::string_view>& name = entity.entityName;
+  return InstantiatedUnit{false, name.value, parse.fileName, *parse.text, line,
+                          namePlaceOf(*parse.text, name.start, name.value), entity.entityGenerics.value,
                           entity.entityPorts.value};
 }
 
@@ -386,8 +390,8 @@ std::string declarationText(std::string_view name, const SymbolKind& kind) {
   return syntax::printer::render(renderHoverDecl(name, kind), syntax::printer::widePage);
 }
 
-SymbolList InstantiatedUnit::genericSymbols() const { return services::genericSymbols(file, generics); }
-SymbolList InstantiatedUnit::portSymbols() const { return services::portSymbols(file, ports); }
+SymbolList InstantiatedUnit::genericSymbols() const { return services::genericSymbols(file, text, generics); }
+SymbolList InstantiatedUnit::portSymbols() const { return services::portSymbols(file, text, ports); }
 
 std::optional<InstantiatedUnit> instantiatedUnit(const QueryContext& ide, const Database& index,
                                                  const RequestLocation& request, const ResolvedRequest& resolved,
@@ -415,9 +419,9 @@ std::optional<InstantiatedUnit> instantiatedUnit(const QueryContext& ide, const 
     return std::nullopt;
   }
   for (auto region = at.regions.rbegin(); region != at.regions.rend(); ++region) {
-    int64_t line = 0;
-    if (const ComponentDecl* component = componentIn(**region, key, line))
-      return fromComponent(ComponentFound{component, resolved.parse->fileName, line});
+    SourcePos start;
+    if (const ComponentDecl* component = componentIn(**region, key, start))
+      return fromComponent(ComponentFound{component, resolved.parse.get(), start});
   }
   for (const PackageScope& scope : resolved.visibleSymbols.packages) {
     if (auto found = componentOfPackage(index, scope.package, key)) return fromComponent(*found);

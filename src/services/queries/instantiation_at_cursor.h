@@ -63,7 +63,9 @@ struct InstantiatedUnit {
   bool isComponent = false;  // an entity otherwise
   std::string_view name;     // as declared
   std::string_view file;
+  std::string_view text;  // the file's, which the declaration's names are views into
   int64_t line = 0;  // of the declaration, from 1
+  NamePlace namePlace;  // of its name
   syntax::Opt<syntax::List<syntax::Spanned<syntax::Generic>>> generics;
   syntax::Opt<syntax::List<syntax::Spanned<syntax::Port>>> ports;
 
@@ -72,8 +74,8 @@ struct InstantiatedUnit {
   SymbolList portSymbols() const;
 };
 
-// An entity as the unit of an instantiation; `line` that of its declaration, from 1.
-InstantiatedUnit fromEntity(const syntax::Entity& entity, std::string_view file, int64_t line);
+// An entity of the parse as the unit of an instantiation; `line` that of its declaration, from 1.
+InstantiatedUnit fromEntity(const syntax::Entity& entity, const parser::ParseResult& parse, int64_t line);
 
 // The unit's kind and name, then a line for each generic and port, as a hover shows them.
 std::string unitDeclarationText(const InstantiatedUnit& unit);

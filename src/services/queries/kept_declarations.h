@@ -23,7 +23,7 @@ template <class Items>
 std::shared_ptr<const KeptDeclarations> keptDeclarations(const parser::ParseResult& parse, const Items& items) {
   return std::static_pointer_cast<const KeptDeclarations>(parse.derived(&items, [&] {
     auto kept = std::make_shared<KeptDeclarations>();
-    for (auto& [key, symbol] : regionSymbols(parse.fileName, items)) kept->symbols[key].push_back(std::move(symbol));
+    for (auto& [key, symbol] : regionSymbols(parse.fileName, *parse.text, items)) kept->symbols[key].push_back(std::move(symbol));
     syntax::forEachUseClause(items, [&](const syntax::Spanned<syntax::Use>& clause) { kept->uses.push_back(&clause.value); });
     return std::shared_ptr<const void>(std::shared_ptr<const KeptDeclarations>(std::move(kept)));
   }));

@@ -19,17 +19,25 @@ using namespace syntax;
 
 std::string labelled(std::string_view label, std::string_view name) { return std::string(label) + std::string(name); }
 
+// The place of a name of the parse, declared by what begins on `line`.
+Loc declaredAt(const parser::ParseResult& parse, uint32_t line, std::string_view name) {
+  return Loc{parse.fileName, line, namePlaceOfView(parse, name)};
+}
+
 // The labels of concurrent statements at any depth, with the texts their own places show.
-std::optional<LocalName> statementLabel(std::string_view file, const List<Spanned<ArchConcurrentStatement>>& statements,
-                                        const std::string& key) {
+std::optional<LocalName> statementLabel(const parser::ParseResult& parse,
+                                        const List<Spanned<ArchConcurrentStatement>>& statements, const std::string& key) {
   for (const Spanned<ArchConcurrentStatement>& item : statements) {
     const ArchConcurrentStatement& statement = item.value;
     std::optional<std::string> text;
+    std::string_view declared;
     auto named = [&](std::string_view label, std::string_view name) {
-      if (parser::nameKey(name) == key) text = labelled(label, name);
+      if (parser::nameKey(name) != key) return;
+      text = labelled(label, name);
+      declared = name;
     };
     auto inner = [&](const Spanned<GenerateBody>& body) -> std::optional<LocalName> {
-      return statementLabel(file, body.value.bodyStatements.value, key);
+      return statementLabel(parse, body.value.bodyStatements.value, key);
     };
     std::optional<LocalName> deeper;
     if (const auto* process = std::get_if<ArchProcess>(&statement)) {
@@ -40,7 +48,7 @@ std::optional<LocalName> statementLabel(std::string_view file, const List<Spanne
       named(labels::instantiationLabel, inst->labelled.label.value);
     } else if (const auto* block = std::get_if<ArchBlock>(&statement)) {
       named(labels::blockLabel, block->labelled.label.value);
-      deeper = statementLabel(file, block->labelled.statement.blockStatements.value, key);
+      deeper = statementLabel(parse, block->labelled.statement.blockStatements.value, key);
     } else if (const auto* generate = std::get_if<ArchGenerate>(&statement)) {
       named(labels::forGenerateLabel, generate->labelled.label.value);
       deeper = inner(generate->labelled.statement.generateBody);
@@ -54,7 +62,7 @@ std::optional<LocalName> statementLabel(std::string_view file, const List<Spanne
       for (const WhenGenerate& alternative : caseGenerate->labelled.statement.caseAlternatives)
         if (!deeper) deeper = inner(alternative.whenBody);
     }
-    if (text) return LocalName{Loc{std::string(file), item.start.line}, std::move(*text)};
+    if (text) return LocalName{declaredAt(parse, item.start.line, declared), std::move(*text)};
     if (deeper) return deeper;
   }
   return std::nullopt;
@@ -62,22 +70,26 @@ std::optional<LocalName> statementLabel(std::string_view file, const List<Spanne
 
 // The name of a design unit that holds the cursor line, or a label of its statements (an architecture's).
 std::optional<LocalName> unitOrLabel(const parser::ParseResult& parse, int64_t cursorLine, const std::string& key) {
-  const std::string_view file = parse.fileName;
   for (const Spanned<Top>& item : parse.designFile) {
     const Spanned<DesignUnit>& unit = item.value.designUnit;
     if (!holdsLine(item, cursorLine) || std::holds_alternative<ContextTop>(unit.value)) continue;
     std::optional<std::string> text;
+    std::string_view declared;
     auto named = [&](std::string_view label, std::string_view name) {
-      if (parser::nameKey(name) == key) text = labelled(label, name);
+      if (parser::nameKey(name) != key) return;
+      text = labelled(label, name);
+      declared = name;
     };
     if (const auto* entity = std::get_if<EntityTop>(&unit.value)) {
       // An entity is described with its interface, as where it is instantiated.
-      if (parser::nameKey(entity->entity.entityName.value) == key)
-        text = unitDeclarationText(fromEntity(entity->entity, file, unit.start.line));
+      if (parser::nameKey(entity->entity.entityName.value) == key) {
+        text = unitDeclarationText(fromEntity(entity->entity, parse, unit.start.line));
+        declared = entity->entity.entityName.value;
+      }
     } else if (const auto* architecture = std::get_if<ArchTop>(&unit.value)) {
       named(labels::architectureName, architecture->architecture.archName.value);
       if (!text) {
-        if (auto label = statementLabel(file, architecture->architecture.archStatements.value, key)) return label;
+        if (auto label = statementLabel(parse, architecture->architecture.archStatements.value, key)) return label;
       }
     } else if (const auto* package = std::get_if<PackageTop>(&unit.value)) {
       named(labels::packageName, package->package.packageName.value);
@@ -86,13 +98,18 @@ std::optional<LocalName> unitOrLabel(const parser::ParseResult& parse, int64_t c
     } else if (const auto* instance = std::get_if<PackageInstantiationTop>(&unit.value)) {
       named(labels::packageName, instance->packageInstantiation.instanceName);
     }
-    if (text) return LocalName{Loc{std::string(file), unit.start.line}, std::move(*text), true};
+    if (text) return LocalName{declaredAt(parse, unit.start.line, declared), std::move(*text), true};
   }
   return std::nullopt;
 }
 
-LocalName elementName(const RecordElement& element, std::string_view file, uint32_t line, const std::string& word) {
-  return LocalName{Loc{std::string(file), line},
+// The element's hover and place in `source`, the parse of its record's file; none when the element
+// does not stand in it.
+std::optional<LocalName> elementName(const RecordElement& element, const parser::ParseResult& source,
+                                     const std::string& word) {
+  const NamePlace place = namePlaceOfView(source, element.name);
+  if (place.line == 0) return std::nullopt;
+  return LocalName{Loc{std::string(element.record->symbolPosition.file), place.line, place},
                    printer::render(renderElementHover(word, *element.subtype, element.record->symbolName),
                                    printer::widePage)};
 }
@@ -141,9 +158,8 @@ std::optional<LocalName> elementDeclaredOn(const ResolvedRequest& resolved, std:
       const char* at = element.name.data();
       if (at < cursorLine.data() || at >= cursorLine.data() + cursorLine.size()) return false;
       if (parser::nameKey(element.name) != key) return false;
-      auto line = lineOfView(*resolved.parse, element.name);
-      if (line) found = elementName(element, resolved.parse->fileName, *line, word);
-      return line.has_value();
+      found = elementName(element, *resolved.parse, word);
+      return found.has_value();
     });
     return found.has_value();
   });
@@ -159,9 +175,8 @@ std::optional<LocalName> visibleElementNamed(const Database& index, const Resolv
     forEachElement(entries, [&](const RecordElement& element) {
       if (parser::nameKey(element.name) != key) return false;
       const auto* source = recordSourceParse(index, *resolved.parse, element);
-      auto line = source ? lineOfView(*source, element.name) : std::nullopt;
-      if (line) found = elementName(element, element.record->symbolPosition.file, *line, word);
-      return line.has_value();
+      if (source) found = elementName(element, *source, word);
+      return found.has_value();
     });
     return found.has_value();
   };

@@ -24,13 +24,14 @@ std::optional<PackageDeclaration> packageDeclaration(const Database& index, cons
   for (const auto& item : parse.designFile) {
     const auto* top = std::get_if<syntax::PackageTop>(&item.value.designUnit.value);
     if (top && parser::nameKey(top->package.packageName.value) == key)
-      return PackageDeclaration{parse.fileName, &top->package, item.value.contextClause.value};
+      return PackageDeclaration{parse.fileName, *parse.text, &top->package, item.value.contextClause.value};
   }
   if (!libraryKey) return std::nullopt;
   auto rows = index.packageTable.rowsWithKey(UnitKey{*libraryKey, key});
   if (rows.empty()) return std::nullopt;
   const PackageEntry& entry = rows.front()->rowValue;
-  return PackageDeclaration{entry.parsed->fileName, entry.importer.packageUnit.value, entry.contextClause};
+  return PackageDeclaration{entry.parsed->fileName, *entry.parsed->text, entry.importer.packageUnit.value,
+                            entry.contextClause};
 }
 
 std::optional<PackageGeneric> instantiatedPackageGenericAt(const Database& index, const ResolvedRequest& resolved,
@@ -56,7 +57,7 @@ std::optional<PackageGeneric> instantiatedPackageGenericAt(const Database& index
       if (!declared) return std::nullopt;
       // Shown with the library as written, as a use clause's package is.
       const std::string shown = instance.instantiatedLibrary.empty() ? library : std::string(instance.instantiatedLibrary);
-      for (auto& [generic, symbol] : genericSymbols(declared->file, declared->package->packageGenerics))
+      for (auto& [generic, symbol] : genericSymbols(declared->file, declared->text, declared->package->packageGenerics))
         if (generic == key)
           return PackageGeneric{std::move(symbol), PackageLoc{shown, std::string(declared->package->packageName.value)}};
       return std::nullopt;

@@ -18,6 +18,7 @@ namespace corvane::services {
 // A package's declaration, the file it stands in and its context clause.
 struct PackageDeclaration {
   std::string_view file;
+  std::string_view text;  // of that file, where the package's names stand
   const syntax::Package* package;
   ContextClauseItems contextClause;
 };

@@ -33,8 +33,11 @@ std::optional<ProtectedMethods> protectedMethodsAt(const Database& index, const 
       ProtectedMethods found{packageNames && std::holds_alternative<ThisUnit>(type.location) ? object.location
                                                                                              : type.location,
                              {}};
+      const std::string_view file = type.symbol->symbolPosition.file;
+      const parser::ParseResult* source = declarationSourceParse(index, *resolved.parse, type.package, file);
       for (auto& [methodKey, method] :
-           regionSymbols(type.symbol->symbolPosition.file, protectedType->declaration->protectedDecls))
+           regionSymbols(file, source ? std::string_view(*source->text) : std::string_view(),
+                         protectedType->declaration->protectedDecls))
         if (methodKey == key) found.methods.emplace_back(methodKey, std::move(method));
       if (!found.methods.empty()) return found;
     }

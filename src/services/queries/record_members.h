@@ -58,7 +58,8 @@ const parser::ParseResult* recordSourceParse(const Database& index, const parser
                                              const RecordElement& element);
 
 // The parse of the file `file` that declares what the names of `package` hold (the package's or
-// its body's), or the editor's text's for an empty key (the unit's own declarations).
+// its body's), or the editor's text's for an empty key (the unit's own declarations); null when
+// none is at hand.
 const parser::ParseResult* declarationSourceParse(const Database& index, const parser::ParseResult& editorParse,
                                                   const UnitKey& package, std::string_view file);
 

@@ -46,6 +46,7 @@ class FileLibrary {
 // An architecture's entity: its declaration, the file that holds it and its context clause.
 struct EntityOfArchitecture {
   std::string_view file;
+  std::string_view text;  // the file's
   const syntax::Entity* entity;
   ContextClauseItems contextClause;
 };
@@ -59,14 +60,14 @@ std::optional<EntityOfArchitecture> entityOfArchitecture(const Database& index, 
   for (const auto& item : parse.designFile) {
     const auto* top = std::get_if<syntax::EntityTop>(&item.value.designUnit.value);
     if (top && parser::nameKey(top->entity.entityName.value) == key)
-      return EntityOfArchitecture{parse.fileName, &top->entity, item.value.contextClause.value};
+      return EntityOfArchitecture{parse.fileName, *parse.text, &top->entity, item.value.contextClause.value};
   }
   if (!libraryKey) return std::nullopt;
   auto rows = index.entityTable.rowsWithKey(UnitKey{*libraryKey, key});
   if (rows.empty()) return std::nullopt;
   // The entity's symbols name the file the index holds it from.
   const EntityEntry& entry = rows.front()->rowValue;
-  return EntityOfArchitecture{entry.parsed->fileName, entry.importer.value, entry.contextClause};
+  return EntityOfArchitecture{entry.parsed->fileName, *entry.parsed->text, entry.importer.value, entry.contextClause};
 }
 
 // The packages that an architecture sees through its entity's use clauses: each
@@ -91,9 +92,10 @@ void addSymbols(SymbolList pairs, PackageSymbols& table) {
   for (auto& [key, symbol] : pairs) table[key].push_back(std::move(symbol));
 }
 
-void addEntityInterface(std::string_view file, const syntax::Entity& entity, PackageSymbols& local) {
-  addSymbols(portSymbols(file, entity.entityPorts.value), local);
-  addSymbols(genericSymbols(file, entity.entityGenerics.value), local);
+void addEntityInterface(std::string_view file, std::string_view text, const syntax::Entity& entity,
+                        PackageSymbols& local) {
+  addSymbols(portSymbols(file, text, entity.entityPorts.value), local);
+  addSymbols(genericSymbols(file, text, entity.entityGenerics.value), local);
 }
 
 // The declarative part of a package, a package body or an architecture; none for other units.
@@ -331,7 +333,7 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
     if (auto package = packageDeclaration(index, library.key(), *resolved.parse, key)) {
       addInheritedScopes(ownSources, package->contextClause, visible.packages);
       addLibraries(package->contextClause, visible.libraries);
-      addSymbols(genericSymbols(package->file, package->package->packageGenerics), visible.local);
+      addSymbols(genericSymbols(package->file, package->text, package->package->packageGenerics), visible.local);
     }
   }
   // The use clauses of the unit's declarative part and of the regions around the cursor open their
@@ -361,11 +363,12 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
   // The unit's own declarations beyond its declarative part: an entity's interface, an
   // architecture's entity's, a generic package's generics.
   if (const auto* entity = std::get_if<syntax::EntityTop>(unit->unit))
-    addEntityInterface(resolved.parse->fileName, entity->entity, visible.local);
+    addEntityInterface(resolved.parse->fileName, *resolved.parse->text, entity->entity, visible.local);
   else if (const auto* package = std::get_if<syntax::PackageTop>(unit->unit))
-    addSymbols(genericSymbols(resolved.parse->fileName, package->package.packageGenerics), visible.local);
+    addSymbols(genericSymbols(resolved.parse->fileName, *resolved.parse->text, package->package.packageGenerics),
+               visible.local);
   else if (archEntity)
-    addEntityInterface(archEntity->file, *archEntity->entity, visible.local);
+    addEntityInterface(archEntity->file, archEntity->text, *archEntity->entity, visible.local);
   return resolved;
 }
 

@@ -22,11 +22,15 @@ int64_t parserColumnOf(std::string_view line, int64_t codePoints) {
   return column;
 }
 
-std::optional<uint32_t> lineOfView(const parser::ParseResult& parse, std::string_view view) {
+NamePlace namePlaceOfView(const parser::ParseResult& parse, std::string_view name) {
   const text::LineIndex& lines = parse.lines();
-  const char* begin = lines.text().data();
-  if (view.data() < begin || view.data() >= begin + lines.text().size()) return std::nullopt;
-  return static_cast<uint32_t>(lines.lineIndexOf(static_cast<std::size_t>(view.data() - begin)) + 1);
+  const std::string_view text = lines.text();
+  if (name.empty() || name.data() < text.data() || name.data() + name.size() > text.data() + text.size()) return {};
+  const auto offset = static_cast<std::size_t>(name.data() - text.data());
+  const std::size_t line = lines.lineIndexOf(offset);
+  const std::size_t start = lines.lineStart(line);
+  return {static_cast<uint32_t>(line + 1), text::utf16Length(text.substr(start, offset - start)),
+          text::utf16Length(name)};
 }
 
 }  // namespace corvane::services

@@ -3,10 +3,10 @@
 // Places in the lines of a text, as the queries count them (the lines of text/line_index.h).
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "parser/parse_result.h"
+#include "services/symbols/name_place.h"
 
 namespace corvane::services {
 
@@ -14,7 +14,7 @@ namespace corvane::services {
 // to the next tab stop, as the parser counts; a place past the end counts one column a code point.
 int64_t parserColumnOf(std::string_view line, int64_t codePoints);
 
-// The line (from 1) on which a view into the parse's text begins; none for a view that lies elsewhere.
-std::optional<uint32_t> lineOfView(const parser::ParseResult& parse, std::string_view view);
+// Where a name, a view into the parse's text, stands; no place for a view that lies elsewhere.
+NamePlace namePlaceOfView(const parser::ParseResult& parse, std::string_view name);
 
 }  // namespace corvane::services

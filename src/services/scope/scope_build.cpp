@@ -16,8 +16,8 @@ void appendRows(std::vector<ScopeTableRow>& rows, const std::vector<Located<T>>&
 }
 
 void appendDeclarationRows(std::vector<ScopeTableRow>& rows, const ScopeConfig& config, std::string_view file,
-                           std::string_view text, const DesignFile& items) {
-  auto at = [&](const auto& item, std::string_view name) { return scopeRowAt(file, text, item.start, name); };
+                           NamePlacer& names, const DesignFile& items) {
+  auto at = [&](const auto& item, std::string_view name) { return scopeRowAt(file, names, item.start, name); };
   auto unitAt = [&](const auto& item, std::string_view name) {
     ScopeTableRow row = at(item, name);
     row.rowValue.designUnit = true;
@@ -58,7 +58,7 @@ void appendDeclarationRows(std::vector<ScopeTableRow>& rows, const ScopeConfig& 
                [&](const Located<ProcedureDef>& p) { return at(p, p.value->specification.name); });
   }
   if (config.constants) {
-    appendConstantRows(rows, file, text, collectPackageDeclarations<ConstantDecl>(items));
+    appendConstantRows(rows, file, names, collectPackageDeclarations<ConstantDecl>(items));
   }
   if (config.contexts) {
     appendRows(rows, collectContexts(items),
@@ -67,17 +67,17 @@ void appendDeclarationRows(std::vector<ScopeTableRow>& rows, const ScopeConfig& 
 }
 
 void appendReferenceRows(std::vector<ScopeTableRow>& rows, const ScopeConfig& config, std::string_view file,
-                         std::string_view text, const DesignFile& items) {
+                         NamePlacer& names, const DesignFile& items) {
   if (config.componentInstantiations) {
     appendRows(rows, collectInstantiations(items),
-               [&](const Located<LabelledInstantiation>& i) { return componentInstantiationRow(file, text, i); });
+               [&](const Located<LabelledInstantiation>& i) { return componentInstantiationRow(file, names, i); });
   }
   if (config.entityInstantiations) {
     appendRows(rows, collectEntityInstantiations(items),
-               [&](const Located<LabelledEntityInstantiation>& i) { return entityInstantiationRow(file, text, i); });
+               [&](const Located<LabelledEntityInstantiation>& i) { return entityInstantiationRow(file, names, i); });
   }
   if (config.useClauses) {
-    appendRows(rows, collectUseClauses(items), [&](const Located<Use>& use) { return scopeRowOf(file, text, use); });
+    appendRows(rows, collectUseClauses(items), [&](const Located<Use>& use) { return scopeRowOf(file, names, use); });
   }
 }
 
@@ -85,9 +85,10 @@ void appendReferenceRows(std::vector<ScopeTableRow>& rows, const ScopeConfig& co
 
 ScopeFileRows scopeFileRows(const ScopeConfig& config, const std::string& path, const parser::ParseResult& parsed) {
   ScopeFileRows rows;
-  const std::string_view text = parsed.text ? std::string_view(*parsed.text) : std::string_view();
-  appendDeclarationRows(rows.declarations, config, path, text, parsed.designFile);
-  appendReferenceRows(rows.references, config, path, text, parsed.designFile);
+  // One placer for the file: its rows come kind by kind, each kind in the order of the text.
+  NamePlacer names(parsed.text ? std::string_view(*parsed.text) : std::string_view());
+  appendDeclarationRows(rows.declarations, config, path, names, parsed.designFile);
+  appendReferenceRows(rows.references, config, path, names, parsed.designFile);
   return rows;
 }
 

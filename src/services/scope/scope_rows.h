@@ -14,26 +14,23 @@ namespace corvane::services {
 
 using ScopeTableRow = ScopeTable::TableRow;
 
-// Where `name`, a view into `text`, stands; `from` is a place of the text at or before it, within
-// the construct that holds it. A name that is no view into the text has no place.
-NamePlace namePlaceOf(std::string_view text, const syntax::SourcePos& from, std::string_view name);
-
-// The row of `name`, a view into the parsed `text`, in the construct that starts at `start`.
-ScopeTableRow scopeRowAt(std::string_view file, std::string_view text, const syntax::SourcePos& start,
+// The row of `name`, a view into the parsed text that `names` places, in the construct that starts at
+// `start`.
+ScopeTableRow scopeRowAt(std::string_view file, NamePlacer& names, const syntax::SourcePos& start,
                          std::string_view name);
 
 // The row of a use-clause item, keyed by its package name (library.PACKAGE.item).
-ScopeTableRow scopeRowOf(std::string_view file, std::string_view text, const Located<syntax::Use>& use);
+ScopeTableRow scopeRowOf(std::string_view file, NamePlacer& names, const Located<syntax::Use>& use);
 
 // One row per declared name, all at the declaration's start line.
-void appendConstantRows(std::vector<ScopeTableRow>& rows, std::string_view file, std::string_view text,
+void appendConstantRows(std::vector<ScopeTableRow>& rows, std::string_view file, NamePlacer& names,
                         const std::vector<Located<syntax::ConstantDecl>>& constants);
 
 // Keyed by the instantiated component's name, resp. the entity's name (the
 // library and architecture play no part).
-ScopeTableRow componentInstantiationRow(std::string_view file, std::string_view text,
+ScopeTableRow componentInstantiationRow(std::string_view file, NamePlacer& names,
                                         const Located<LabelledInstantiation>& instantiation);
-ScopeTableRow entityInstantiationRow(std::string_view file, std::string_view text,
+ScopeTableRow entityInstantiationRow(std::string_view file, NamePlacer& names,
                                      const Located<LabelledEntityInstantiation>& instantiation);
 
 }  // namespace corvane::services

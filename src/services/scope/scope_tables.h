@@ -9,7 +9,7 @@
 #include <string>
 
 #include "services/index/keyed_table.h"
-#include "services/index/name_place.h"
+#include "services/symbols/name_place.h"
 
 namespace corvane::services {
 

@@ -8,22 +8,25 @@
 
 namespace corvane::services {
 
+// The symbol of `name`, a view into the site's text, declared by the item at `site`.
+Symbol declaredSymbol(const DeclarationSite& site, std::string_view name, SymbolKind kind);
+
 // Appends one pair per name, the name kept as written, all sharing one position and kind.
-void appendNameSymbols(SymbolList& out, const FilePosition& position, syntax::List<std::string_view> names,
+void appendNameSymbols(SymbolList& out, const DeclarationSite& site, syntax::List<std::string_view> names,
                        const SymbolKind& kind);
 
-SymbolList constantDeclSymbols(const FilePosition& position, syntax::List<std::string_view> names,
+SymbolList constantDeclSymbols(const DeclarationSite& site, syntax::List<std::string_view> names,
                                const syntax::Type& subtype, const syntax::Expression* defaultValue);
 
-SymbolList signalDeclSymbols(const FilePosition& position, syntax::List<std::string_view> names,
+SymbolList signalDeclSymbols(const DeclarationSite& site, syntax::List<std::string_view> names,
                              const syntax::ResolvedType& subtype, const syntax::Expression* defaultValue);
 
 // One pair for the subprogram, under its designator.
-SymbolList functionDeclSymbols(const FilePosition& position, const syntax::FunctionDecl& function);
-SymbolList procedureDeclSymbols(const FilePosition& position, const syntax::ProcedureDecl& procedure);
+SymbolList functionDeclSymbols(const DeclarationSite& site, const syntax::FunctionDecl& function);
+SymbolList procedureDeclSymbols(const DeclarationSite& site, const syntax::ProcedureDecl& procedure);
 
 // Empty for an incomplete type declaration (no definition).
-SymbolList typeDeclSymbols(const FilePosition& position, std::string_view name,
+SymbolList typeDeclSymbols(const DeclarationSite& site, std::string_view name,
                            const syntax::TypeDefinition* definition);
 
 }  // namespace corvane::services

@@ -1,8 +1,8 @@
 #pragma once
 
 // The symbols that one declarative item declares, one walk for every kind of
-// declarative part. It takes the start of the item's span; callers walk a
-// region's items in order and append the lists. Subprogram bodies are not
+// declarative part. It takes where the item starts (and what places its
+// names); callers walk a region's items in order and append the lists. Subprogram bodies are not
 // entered, component declarations, attribute specifications, configuration
 // specifications and use clauses declare nothing here.
 
@@ -13,17 +13,19 @@
 
 namespace corvane::services {
 
-SymbolList itemSymbols(const FilePosition& position, const syntax::PackageDecl& item);
-SymbolList itemSymbols(const FilePosition& position, const syntax::PackageBodyDecl& item);
-SymbolList itemSymbols(const FilePosition& position, const syntax::ArchDecl& item);
-SymbolList itemSymbols(const FilePosition& position, const syntax::ProcessDecl& item);
+SymbolList itemSymbols(const DeclarationSite& site, const syntax::PackageDecl& item);
+SymbolList itemSymbols(const DeclarationSite& site, const syntax::PackageBodyDecl& item);
+SymbolList itemSymbols(const DeclarationSite& site, const syntax::ArchDecl& item);
+SymbolList itemSymbols(const DeclarationSite& site, const syntax::ProcessDecl& item);
 
-// The symbols of a whole region: `itemSymbols` over its items, in order.
+// The symbols of a whole region of the file `file`, whose text is `text`: `itemSymbols` over its
+// items, in order.
 template <class Items>
-SymbolList regionSymbols(std::string_view file, const Items& items) {
+SymbolList regionSymbols(std::string_view file, std::string_view text, const Items& items) {
   SymbolList symbols;
+  NamePlacer names(text);
   for (const auto& item : items) {
-    SymbolList more = itemSymbols(filePosition(file, item.start), item.value);
+    SymbolList more = itemSymbols(DeclarationSite{file, &names, item.start}, item.value);
     std::move(more.begin(), more.end(), std::back_inserter(symbols));
   }
   return symbols;

@@ -1,8 +1,9 @@
 #pragma once
 
 // A named declaration as the language services see it: the name, where the
-// declarative item that declares it begins, and what kind of thing it is with
-// the parts of the declaration that hover and completion show.
+// declarative item that declares it begins and where the name itself stands,
+// and what kind of thing it is with the parts of the declaration that hover
+// and completion show.
 
 #include <cstdint>
 #include <string>
@@ -11,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "services/symbols/name_place.h"
 #include "syntax/tree.h"
 
 namespace corvane::services {
@@ -29,6 +31,17 @@ struct FilePosition {
 inline FilePosition filePosition(std::string_view file, const syntax::SourcePos& pos) {
   return {file, pos.line, pos.col};
 }
+
+// Where a declarative item begins in a named file, with what places the names of the file's text,
+// which the item's names are views into: what the symbols it declares are made from. No placer:
+// where the names stand is not known.
+struct DeclarationSite {
+  std::string_view file;
+  NamePlacer* names;
+  syntax::SourcePos start;
+
+  FilePosition position() const { return filePosition(file, start); }
+};
 
 struct Signal {
   syntax::ResolvedType subtype;
@@ -66,7 +79,6 @@ struct SubTypeS {
 // A unit of a physical type (`ns` of `time`).
 struct PhysicalUnit {
   std::string_view typeName;  // as written in the type declaration
-  std::string_view declared;  // the unit's name in the declaration, a view into its file's text
 };
 // An alias: hover shows the name it denotes.
 struct AliasS {
@@ -99,6 +111,7 @@ struct Symbol {
   std::string symbolName;
   FilePosition symbolPosition;
   SymbolKind symbolKind;
+  NamePlace namePlace;  // where the name stands in its declaration, for an editor to mark it
 };
 
 // Pairs of a name key and its symbol, in declaration order; duplicates are kept.

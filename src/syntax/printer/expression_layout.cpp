@@ -45,10 +45,11 @@ void PrintMachine::expand(const ExpressionAt& item) {
     if (parenthesised) word(")");
   } else if (const auto* literal = std::get_if<Literal>(&expression)) {
     if (const auto* number = std::get_if<NumLiteral>(literal)) {
-      out_.text(numberText(number->number));
-      if (number->unitName) {
+      const std::string_view written = number->written();
+      out_.text(written.empty() ? numberText(number->number) : std::string(written));
+      if (const auto unit = number->unitName()) {
         out_.text(" ");
-        out_.text(*number->unitName);
+        out_.text(*unit);
       }
     } else if (const auto* bits = std::get_if<BaseString>(literal)) {
       out_.text(bits->written);

@@ -608,8 +608,8 @@ TEST(LspBinary, HoverCompletionAndDefinitionAnswerFromTheOpenText) {
                                            {"contentChanges", json::array({{{"text", text}}})}});
 
   json definition = ask("textDocument/definition", 4, 10);
-  EXPECT_EQ(definition, json::parse(R"({"uri": ")" + uri + R"(", "range": {"start": {"line": 4, "character": 0},
-      "end": {"line": 4, "character": 1}}})"));
+  EXPECT_EQ(definition, json::parse(R"({"uri": ")" + uri + R"(", "range": {"start": {"line": 4, "character": 9},
+      "end": {"line": 4, "character": 10}}})"));
   json inPackage = ask("textDocument/definition", 0, 10);
   EXPECT_EQ(inPackage["uri"], project.uri("pkg.vhd"));
   EXPECT_EQ(ask("textDocument/definition", 4, 1), json::array());
@@ -679,6 +679,12 @@ TEST(LspBinary, LiteralsAreShownAsWritten) {
       "  constant DELAY_C : time := 1  ns;\n"
       "  type node_ptr is access integer;\n"
       "  constant NONE_C : node_ptr := null;\n"                    // 9
+      "  constant PLAIN_C : integer := 42;\n"
+      "  constant GROUPED_C : integer := 1_000;\n"
+      "  constant POWER_C : integer := 1E3;\n"
+      "  constant REAL_C : real := 1.0e3;\n"
+      "  constant TRAIL_C : real := 2.50;\n"
+      "  constant WAIT_C : time := 1_000 ps;\n"                   // 15
       "end package;\n";
   client.notify("textDocument/didOpen", textDocument(uri, text));
   const std::pair<int, std::string> cases[] = {
@@ -690,6 +696,12 @@ TEST(LspBinary, LiteralsAreShownAsWritten) {
       {6, "CONSTANT SCALED_C : integer := 2#1#E4"},
       {7, "CONSTANT DELAY_C : time := 1 ns"},
       {9, "CONSTANT NONE_C : node_ptr := null"},
+      {10, "CONSTANT PLAIN_C : integer := 42"},
+      {11, "CONSTANT GROUPED_C : integer := 1_000"},
+      {12, "CONSTANT POWER_C : integer := 1E3"},
+      {13, "CONSTANT REAL_C : real := 1.0e3"},
+      {14, "CONSTANT TRAIL_C : real := 2.50"},
+      {15, "CONSTANT WAIT_C : time := 1_000 ps"},
   };
   for (const auto& [line, shown] : cases) {
     json hover = client.request("textDocument/hover", positionParams(uri, line, 12))["result"];
@@ -699,7 +711,7 @@ TEST(LspBinary, LiteralsAreShownAsWritten) {
   typed.insert(typed.find("end package"), "  constant USE_C : time := DEL;\n");
   client.notify("textDocument/didChange", {{"textDocument", {{"uri", uri}, {"version", 2}}},
                                            {"contentChanges", json::array({{{"text", typed}}})}});
-  json items = client.request("textDocument/completion", positionParams(uri, 10, 30))["result"];
+  json items = client.request("textDocument/completion", positionParams(uri, 16, 30))["result"];
   ASSERT_FALSE(items.empty());
   EXPECT_EQ(items[0].at("detail"), "CONSTANT time := 1 ns") << items;
 }

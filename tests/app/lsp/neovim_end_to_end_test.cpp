@@ -167,7 +167,8 @@ TEST(NeovimEndToEnd, DiagnosticsHoverCompletionAndDefinitionThroughRequestsAndKe
   EXPECT_EQ(result["completion"][0]["label"], "counted");
   EXPECT_EQ(result["completion"][0]["kind"], 6);
   EXPECT_EQ(result["definition"]["uri"], "file://" + root + "/top.vhd");
-  EXPECT_EQ(result["definition"]["range"]["start"], nlohmann::json::parse(R"({"line": 6, "character": 0})"));
+  EXPECT_EQ(result["definition"]["range"]["start"], nlohmann::json::parse(R"({"line": 6, "character": 9})"))
+      << "at the name";
 
   EXPECT_EQ(result["hoverFloat"], nlohmann::json::parse(R"x(["SIGNAL counter : integer (This design unit)"])x"))
       << "K shows the hover in a floating window";
@@ -186,7 +187,8 @@ TEST(NeovimEndToEnd, DiagnosticsHoverCompletionAndDefinitionThroughRequestsAndKe
   ASSERT_TRUE(result["mapMenu"].is_array()) << result["mapMenu"];
   EXPECT_EQ(result["mapMenu"][0], "led") << "the formal first, not \"label\": " << result["mapMenu"];
   EXPECT_EQ(result["unsavedDefinition"]["uri"], "file://" + root + "/blinker.vhd") << result["unsavedDefinition"];
-  EXPECT_EQ(result["unsavedDefinition"]["range"]["start"]["line"], 2) << "the line of the unsaved text";
+  EXPECT_EQ(result["unsavedDefinition"]["range"]["start"], nlohmann::json::parse(R"({"line": 2, "character": 7})"))
+      << "the name, on the line of the unsaved text";
 }
 
 }  // namespace

@@ -306,7 +306,7 @@ TEST_F(ScopeAnswers, ReferencesAreTheUsesOfTheDeclarationTheNameResolvesTo) {
     Places places;
   } cases[] = {
       {"n := n + i", 0, false, {"13:6-7", "13:11-12"}},
-      {"n := n + i", 0, true, {"10:0-1", "13:6-7", "13:11-12"}},
+      {"n := n + i", 0, true, {"10:13-14", "13:6-7", "13:11-12"}},
       {"n - i", 0, false, {"21:6-7", "21:11-12"}},
       {"i in 0", 0, false, {"13:15-16"}},
       {"i in 0", 1, false, {"21:15-16"}},

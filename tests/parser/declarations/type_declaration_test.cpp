@@ -87,7 +87,7 @@ TEST(TypeDeclaration, RangeAndPhysicalTypes) {
       {"type t is range 1.0 downto -1.0;", ConsumedOk, "type t is range 1.0 downto -1.0", "", ""},
       {"type t is range 0 to 1000 units fs; end units;", ConsumedOk, "type t is range 0 to 1000 units fs; end units", "", ""},
       {"type time is range 0 to 1e9 units fs; ps = 1000 fs; ns = 1000 ps; end units;", ConsumedOk,
-       "type time is range 0 to 1000000000 units fs; ps = fs; ns = ps; end units", "", ""},
+       "type time is range 0 to 1e9 units fs; ps = fs; ns = ps; end units", "", ""},
       {"type t is range 0 to 9 UNITS fs; End Units;", ConsumedOk, "type t is range 0 to 9 units fs; end units", "", ""},
       {"type t is range 0 to 9 units fs; ps = fs; ns = 1000ps; os = 1 xyz; end units;", ConsumedOk,
        "type t is range 0 to 9 units fs; ps = fs; ns = ps; os = xyz; end units", "", ""},

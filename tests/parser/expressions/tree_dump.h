@@ -117,7 +117,7 @@ inline std::string dump(const syntax::Number& n) {
 inline std::string dump(const syntax::Literal& l) {
   if (auto* n = std::get_if<syntax::NumLiteral>(&l)) {
     std::string out = dump(n->number);
-    if (n->unitName) out += " " + std::string(*n->unitName);
+    if (auto unit = n->unitName()) out += " " + std::string(*unit);
     return out;
   }
   if (auto* b = std::get_if<syntax::BaseString>(&l)) {

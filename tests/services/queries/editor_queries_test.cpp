@@ -312,7 +312,7 @@ TEST_F(EditorQueries, DefinitionsAndReferencesInTheEditedFileFollowItsText) {
   // Util_Max through the entity's use clause; the same place once, though util is opened twice.
   EXPECT_EQ(definitions(inCounter(9, 25)), (V{"a/util.vhd:8"}));
   EXPECT_EQ(definitionAt(ide_, *model_.scopes.load(), *model_.index.load(), inCounter(9, 8)),
-            (Loc{"a/counter.vhd", 5}));
+            (Loc{"a/counter.vhd", 5, NamePlace{5, 11, 7}}));
   // References of a package: the edited file's use clause at its new line, the other file's as on disk.
   const std::string top = std::string("-- moved\n-- down\n") + kTop;
   auto references = [&](const RequestLocation& request) {

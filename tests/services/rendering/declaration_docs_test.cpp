@@ -54,15 +54,15 @@ class Declarations : public ::testing::Test {
     ASSERT_TRUE(parsed_->succeeded());
     ASSERT_TRUE(parsed_->recovered.empty());
     const auto& entity = std::get<syntax::EntityTop>(parsed_->designFile[0].value.designUnit.value).entity;
-    for (auto& [key, symbol] : genericSymbols("decls.vhd", entity.entityGenerics.value)) add(symbol);
-    for (auto& [key, symbol] : portSymbols("decls.vhd", entity.entityPorts.value)) add(symbol);
+    for (auto& [key, symbol] : genericSymbols("decls.vhd", *parsed_->text, entity.entityGenerics.value)) add(symbol);
+    for (auto& [key, symbol] : portSymbols("decls.vhd", *parsed_->text, entity.entityPorts.value)) add(symbol);
     const auto& arch = std::get<syntax::ArchTop>(parsed_->designFile[1].value.designUnit.value).architecture;
     for (const auto& item : arch.archDecls.value)
-      for (auto& [key, symbol] : itemSymbols(filePosition("decls.vhd", item.start), item.value))
+      for (auto& [key, symbol] : itemSymbols(DeclarationSite{"decls.vhd", nullptr, item.start}, item.value))
         add(symbol);
     const auto& process = std::get<syntax::ArchProcess>(arch.archStatements.value[0].value).labelled.statement;
     for (const auto& item : process.processDecls)
-      for (auto& [key, symbol] : itemSymbols(filePosition("decls.vhd", item.start), item.value))
+      for (auto& [key, symbol] : itemSymbols(DeclarationSite{"decls.vhd", nullptr, item.start}, item.value))
         add(symbol);
   }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "parser/design_file.h"
 #include "services/symbols/declaration_symbols.h"
@@ -68,7 +69,7 @@ TEST(Symbols, PackageItemsInOrderWithTheirKinds) {
       "  shared variable Shared_Count : natural;\n"
       "end;\n");
   const Package& package = std::get<PackageTop>(unit(*result, 0)).package;
-  EXPECT_EQ(symbolsText(regionSymbols("f.vhd", package.packageDecls)),
+  EXPECT_EQ(symbolsText(regionSymbols("f.vhd", *result->text, package.packageDecls)),
             "width:Width@2 Constant=, depth:Depth@2 Constant=, f:F@3 Function, p2:P2@4 Procedure, "
             "state_t:State_T@7 TypeS, idle:Idle@7 EnumConstant(State_T), run:RUN@7 EnumConstant(State_T), "
             "word:Word@8 TypeS, byte_i\xCC\x87:Byte_\xC4\xB0@10 SubTypeS, s1:S1@11 Signal, s2:s2@11 Signal, "
@@ -104,26 +105,32 @@ TEST(Symbols, BodiesAreNotEnteredAndOtherPartsGiveTheirOwnKinds) {
       "  begin wait; end process;\n"
       "end;\n");
   const PackageBody& body = std::get<PackageBodyTop>(unit(*result, 0)).packageBody;
-  EXPECT_EQ(symbolsText(regionSymbols("f.vhd", body.packageBodyDecls)),
+  EXPECT_EQ(symbolsText(regionSymbols("f.vhd", *result->text, body.packageBodyDecls)),
             "f:F@2 Function, clear:Clear@5 Procedure, a:A@6 AliasS, c:C@7 Constant=, body_count:Body_Count@8 Variable");
   const Architecture& architecture = std::get<ArchTop>(unit(*result, 1)).architecture;
-  EXPECT_EQ(symbolsText(regionSymbols("f.vhd", architecture.archDecls.value)),
+  EXPECT_EQ(symbolsText(regionSymbols("f.vhd", *result->text, architecture.archDecls.value)),
             "clk:Clk@11 Signal, rst_n:Rst_N@11 Signal, width:Width@13 Constant=, counter:Counter@14 Variable, "
             "word_t:Word_T@15 SubTypeS");
   const auto& statement = architecture.archStatements.value[0].value;
   const Process& process = std::get<ArchProcess>(statement).labelled.statement;
-  EXPECT_EQ(symbolsText(regionSymbols("f.vhd", process.processDecls)),
+  EXPECT_EQ(symbolsText(regionSymbols("f.vhd", *result->text, process.processDecls)),
             "count:Count@20 Variable=, idx:idx@20 Variable=, limit:Limit@21 Constant=, l2:L2@22 AliasS, fh:fh@23 FileS");
 }
 
-TEST(Symbols, NamesOfOneDeclarationShareTheItemsPosition) {
-  auto result = parse("package P is\n  signal A,\n    b : bit := '0';\nend;\n");
+TEST(Symbols, NamesOfOneDeclarationShareTheItemsPositionAndStandWhereTheyAreWritten) {
+  auto result = parse("package P is\n  signal A,\n    b : bit := '0';\n"
+                      "  type t is (x,\n\ty);\n  function \"+\"(a : t) return t;\nend;\n");
   const Package& package = std::get<PackageTop>(unit(*result, 0)).package;
-  SymbolList symbols = regionSymbols("f.vhd", package.packageDecls);
-  ASSERT_EQ(symbols.size(), 2u);
+  SymbolList symbols = regionSymbols("f.vhd", *result->text, package.packageDecls);
+  ASSERT_EQ(symbols.size(), 6u);
   EXPECT_EQ(symbols[1].second.symbolPosition, (FilePosition{"f.vhd", 2, 3}));
   EXPECT_EQ(symbols[0].second.symbolPosition, symbols[1].second.symbolPosition);
-  EXPECT_EQ(symbolsText(constantDeclSymbols(filePosition("f.vhd", {}), {}, {}, nullptr)), "");
+  // Line from 1, then the UTF-16 column and length: a tab is one unit, an operator's quotes are left out.
+  const std::vector<NamePlace> places = {{2, 9, 1}, {3, 4, 1}, {4, 7, 1}, {4, 13, 1}, {5, 1, 1}, {6, 12, 1}};
+  for (std::size_t i = 0; i < places.size(); ++i) EXPECT_EQ(symbols[i].second.namePlace, places[i]) << symbols[i].first;
+  // Without the text, where a name stands is not known.
+  EXPECT_EQ(regionSymbols("f.vhd", {}, package.packageDecls)[0].second.namePlace, NamePlace{});
+  EXPECT_EQ(symbolsText(constantDeclSymbols(DeclarationSite{"f.vhd", {}, {}}, {}, {}, nullptr)), "");
 }
 
 }  // namespace

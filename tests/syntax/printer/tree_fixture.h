@@ -27,8 +27,9 @@ class TreeFixture {
   const Expression* expr(Expression e) { return arena.make<Expression>(e); }
   const Expression* id(std::string_view identifier) { return expr(NameExpr{name(identifier)}); }
   const Expression* num(int64_t value, std::string_view unit = {}) {
-    const std::string_view* unitName = unit.empty() ? nullptr : arena.make<std::string_view>(arena.copyText(unit));
-    return expr(Literal{NumLiteral{Number{Constant{makeIntegerValue(value, arena)}}, unitName}});
+    const LiteralSpelling* spelling =
+        unit.empty() ? nullptr : arena.make<LiteralSpelling>(arena.copyText(unit), std::string_view());
+    return expr(Literal{NumLiteral{Number{Constant{makeIntegerValue(value, arena)}}, spelling}});
   }
   const Expression* real(double value) { return expr(Literal{NumLiteral{Number{FloatLit{value}}, {}}}); }
   const Expression* bin(BinaryOp op, const Expression* left, const Expression* right) {
