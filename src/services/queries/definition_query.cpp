@@ -15,7 +15,7 @@ namespace corvane::services {
 namespace {
 
 Loc symbolLoc(const Symbol& symbol) {
-  return Loc{std::string(symbol.symbolPosition.file), static_cast<int64_t>(symbol.symbolPosition.line)};
+  return Loc{std::string(symbol.symbolPosition.file), static_cast<int64_t>(symbol.symbolPosition.line), {}};
 }
 
 // Where a visible declaration stands: a physical unit on its own line (when its file's text is at
@@ -75,7 +75,7 @@ bool textualDefinitions(const QueryContext& ide, const Database& index, const Re
     if (auto element = selectedElementAt(index, resolved.visibleSymbols, parts.qualifiers, word)) {
       const auto* source = recordSourceParse(index, *resolved.parse, *element);
       if (auto elementLine = source ? lineOfView(*source, element->name) : std::nullopt) {
-        found.precise.push_back(Loc{std::string(element->record->symbolPosition.file), *elementLine});
+        found.precise.push_back(Loc{std::string(element->record->symbolPosition.file), *elementLine, {}});
         return true;
       }
     }

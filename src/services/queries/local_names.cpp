@@ -69,14 +69,14 @@ class ParameterSearch {
     std::string text = "FOR " + std::string(name) + " IN " +
                        printer::render(printer::printRangeConstraint(range), printer::widePage) + " (" +
                        printer::render(declLocationDoc(ThisUnit{}), printer::widePage) + ")";
-    found = LocalName{Loc{std::string(file), line}, std::move(text)};
+    found = LocalName{Loc{std::string(file), line, {}}, std::move(text)};
   }
 
   // A loop's label, answered at the loop's first line wherever the loop names it (`exit`, `next`, `end loop`).
   void loopLabel(const Spanned<OptionallyLabelled<SequentialStatement>>& item) {
     const Opt<std::string_view>& label = item.value.label.value;
     if (label && parser::nameKey(*label) == key_)
-      found = LocalName{Loc{std::string(file), item.start.line}, labelled(labels::loopLabel, *label)};
+      found = LocalName{Loc{std::string(file), item.start.line, {}}, labelled(labels::loopLabel, *label)};
   }
 
   void nested(const ArchConcurrentStatement& statement) {
@@ -175,7 +175,7 @@ std::optional<LocalName> statementLabel(std::string_view file, const List<Spanne
       for (const WhenGenerate& alternative : caseGenerate->labelled.statement.caseAlternatives)
         if (!deeper) deeper = inner(alternative.whenBody);
     }
-    if (text) return LocalName{Loc{std::string(file), item.start.line}, std::move(*text)};
+    if (text) return LocalName{Loc{std::string(file), item.start.line, {}}, std::move(*text)};
     if (deeper) return deeper;
   }
   return std::nullopt;
@@ -207,13 +207,13 @@ std::optional<LocalName> unitOrLabel(const parser::ParseResult& parse, int64_t c
     } else if (const auto* instance = std::get_if<PackageInstantiationTop>(&unit.value)) {
       named(labels::packageName, instance->packageInstantiation.instanceName);
     }
-    if (text) return LocalName{Loc{std::string(file), unit.start.line}, std::move(*text), true};
+    if (text) return LocalName{Loc{std::string(file), unit.start.line, {}}, std::move(*text), true};
   }
   return std::nullopt;
 }
 
 LocalName elementName(const RecordElement& element, std::string_view file, uint32_t line, const std::string& word) {
-  return LocalName{Loc{std::string(file), line},
+  return LocalName{Loc{std::string(file), line, {}},
                    printer::render(renderElementHover(word, *element.subtype, element.record->symbolName),
                                    printer::widePage)};
 }
