@@ -6,22 +6,18 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/run_corvane.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string fileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using corvane::testing::readFileText;
 
 // The spans between single backticks, outside fenced blocks.
 std::vector<std::string> quotedNames(const std::string& markdown) {
@@ -61,7 +57,7 @@ struct Repository {
   }
 
   void addWords(const fs::path& file) {
-    const std::string text = fileText(file);
+    const std::string text = readFileText(file.string());
     for (std::size_t i = 0; i < text.size();) {
       if (!isNameCharacter(text[i])) {
         ++i;
@@ -103,7 +99,7 @@ TEST(ArchitectureDoc, EveryFileFolderFunctionAndTypeItNamesExists) {
   const fs::path root = CORVANE_SOURCE_DIR;
   const Repository repository(root);
   std::vector<std::string> missing;
-  for (std::string name : quotedNames(fileText(root / "docs/architecture.md"))) {
+  for (std::string name : quotedNames(readFileText((root / "docs/architecture.md").string()))) {
     if (!isFileOrCodeName(name)) continue;
     // A place in a file (`rtl/uart_tx.vhd:28:24`) names the file.
     if (std::size_t colon = name.find(':'); colon != std::string::npos && std::isdigit(name[colon + 1]))
