@@ -134,11 +134,12 @@ TEST(ReadmeExamples, TheExampleSessionPrintsWhatTheReadmeShows) {
   std::filesystem::copy(std::string(CORVANE_SOURCE_DIR) + "/examples", dir / "examples",
                         std::filesystem::copy_options::recursive);
   const std::string binaries = std::filesystem::path(CORVANE_BINARY).parent_path().string();
-  // The server in the background, the queries once it has loaded the project, each after its
-  // prompt as the README writes it; the queries run where the server's command left it.
+  // The server in the background, the queries once it has loaded the project (its last start-up
+  // line is whole), each after its prompt as the README writes it; the queries run where the
+  // server's command left it.
   const std::string serverCommand = serverBlock[0].substr(2);
   std::string script = "PATH='" + binaries + "':\"$PATH\"\n(" + serverCommand + ") > server.out 2> server.err &\n" +
-                       "for i in $(seq 400); do grep -q 'Creating database' server.out 2>/dev/null && break; sleep 0.05; done\n" +
+                       "for i in $(seq 400); do grep -q 'Creating database ... Done' server.out 2>/dev/null && break; sleep 0.05; done\n" +
                        serverCommand.substr(0, serverCommand.find(" && ")) + "\n";
   for (const std::string& line : queryBlock) {
     if (!line.starts_with("$ ")) continue;

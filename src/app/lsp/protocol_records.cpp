@@ -54,7 +54,35 @@ std::optional<std::int64_t> optionalIntegerMember(const nlohmann::json& params, 
   return at->get<std::int64_t>();
 }
 
+bool announced(const nlohmann::json& params, const char* pointer) {
+  const nlohmann::json* at = memberOfType(params, pointer, &nlohmann::json::is_boolean);
+  return at != nullptr && at->get<bool>();
+}
+
+// The path of the `file:` URI at the pointer; empty when there is none.
+std::string uriPathAt(const nlohmann::json& params, const char* pointer) {
+  const nlohmann::json* uri = memberOfType(params, pointer, &nlohmann::json::is_string);
+  if (uri == nullptr || !isFileUri(uri->get_ref<const std::string&>())) return "";
+  return uriFilePath(uri->get<std::string>());
+}
+
 }  // namespace
+
+InitializeParams initializeParams(const nlohmann::json* params) {
+  InitializeParams read;
+  if (params == nullptr || !params->is_object()) return read;
+  read.hierarchicalDocumentSymbols =
+      announced(*params, "/capabilities/textDocument/documentSymbol/hierarchicalDocumentSymbolSupport");
+  read.diagnosticVersions = announced(*params, "/capabilities/textDocument/publishDiagnostics/versionSupport");
+  read.root = uriPathAt(*params, "/rootUri");
+  if (const nlohmann::json* path = memberOfType(*params, "/rootPath", &nlohmann::json::is_string);
+      read.root.empty() && path != nullptr)
+    read.root = path->get<std::string>();
+  auto folders = params->find("workspaceFolders");
+  if (read.root.empty() && folders != params->end() && folders->is_array() && !folders->empty())
+    read.root = uriPathAt(folders->front(), "/uri");
+  return read;
+}
 
 PositionParams positionParams(const nlohmann::json& params) {
   PositionParams read;

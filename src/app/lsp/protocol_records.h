@@ -22,13 +22,27 @@ class InvalidParams : public std::runtime_error {
 };
 
 // The parameters are read here alone. A member that is missing or of another type throws
-// InvalidParams naming it by its JSON pointer ("expected a string at /textDocument/uri"); only the
-// versions and `includeDeclaration` may be missing or of another type, and are then absent.
+// InvalidParams naming it by its JSON pointer ("expected a string at /textDocument/uri"); only
+// initialize's members, the versions and `includeDeclaration` may be missing or of another type,
+// and are then absent.
 // Positions count lines from 0 and characters in UTF-16 units from 0, as the editor sends them.
 struct TextPosition {
   std::int64_t line = 0;
   std::int64_t character = 0;
 };
+
+// initialize: the project's folder and what the client announces it supports.
+struct InitializeParams {
+  // `rootUri` when it is a `file:` URI; older editors name it by the deprecated `rootPath` alone,
+  // and the newest by the first of `workspaceFolders` alone; empty when none names a folder.
+  std::string root;
+  // `capabilities.textDocument.documentSymbol.hierarchicalDocumentSymbolSupport`.
+  bool hierarchicalDocumentSymbols = false;
+  // `capabilities.textDocument.publishDiagnostics.versionSupport`: diagnostics name their version.
+  bool diagnosticVersions = false;
+};
+// Null parameters announce nothing.
+InitializeParams initializeParams(const nlohmann::json* params);
 
 // textDocument/hover, completion, definition and references.
 struct PositionParams {
