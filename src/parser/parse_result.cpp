@@ -11,12 +11,17 @@ const text::LineIndex& ParseResult::lines() const {
 
 std::shared_ptr<const void> ParseResult::derived(const void* key,
                                                  const std::function<std::shared_ptr<const void>()>& make) const {
-  // Made under the lock: a second reader of the same table waits for it rather than making it too.
-  std::lock_guard lock(derivedMutex_);
-  for (const auto& [made, table] : derived_)
-    if (made == key) return table;
-  derived_.emplace_back(key, make());
-  return derived_.back().second;
+  std::shared_ptr<DerivedTable> slot;
+  {
+    std::lock_guard lock(derivedMutex_);
+    for (const auto& [made, table] : derived_)
+      if (made == key) slot = table;
+    if (!slot) slot = derived_.emplace_back(key, std::make_shared<DerivedTable>()).second;
+  }
+  // Made outside the lock, once: a second reader of the same table waits for it rather than making
+  // it too, and one whose `make` throws leaves it to the next.
+  std::call_once(slot->made, [&] { slot->table = make(); });
+  return slot->table;
 }
 
 }  // namespace corvane::parser

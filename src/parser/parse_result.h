@@ -41,14 +41,19 @@ struct ParseResult {
 
   // A table that a reader derives from this parse (the symbols of a declarative part, say), told
   // apart by `key` (the address of what it is made from): made by `make` when first asked for,
-  // then kept with the parse and freed with it, so that no reader makes it again.
+  // then kept with the parse and freed with it, so that no reader makes it again. A second reader
+  // of a table being made waits for it; tables of other keys are made meanwhile.
   std::shared_ptr<const void> derived(const void* key, const std::function<std::shared_ptr<const void>()>& make) const;
 
  private:
+  struct DerivedTable {
+    std::once_flag made;
+    std::shared_ptr<const void> table;
+  };
   mutable std::once_flag linesMade_;
   mutable std::unique_ptr<const text::LineIndex> lines_;
   mutable std::mutex derivedMutex_;
-  mutable std::vector<std::pair<const void*, std::shared_ptr<const void>>> derived_;
+  mutable std::vector<std::pair<const void*, std::shared_ptr<DerivedTable>>> derived_;
 };
 
 }  // namespace corvane::parser

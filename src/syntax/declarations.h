@@ -127,9 +127,14 @@ struct ConfigurationSpecification {
   const ConfigurationTarget* binding;  // nullptr when absent
 };
 
+// What "protected" makes of a type declaration: the type itself, or the body of one declared before.
+enum class ProtectedPart : uint8_t { None, Declaration, Body };
+
 struct TypeDecl {
   std::string_view typeName;
-  const TypeDefinition* typeDefinition;  // nullptr for an incomplete type declaration ("type" name ";")
+  // nullptr for an incomplete type declaration ("type" name ";") and for a protected type or body
+  const TypeDefinition* typeDefinition;
+  ProtectedPart protectedPart = ProtectedPart::None;
   List<Spanned<ProcessDecl>> protectedDecls;  // the items of a protected type's declaration; else empty
   List<Spanned<ProcessDecl>> protectedBodyDecls;  // the items of a protected type's body; else empty
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "parser/design_file.h"
 
 namespace corvane::parser {
@@ -26,6 +28,22 @@ TEST(ParseResult, WhatReadersDeriveIsMadeOnceAndKeptWithTheParse) {
   EXPECT_FALSE(kept.expired());  // held by the parse
   parse.reset();
   EXPECT_TRUE(kept.expired());  // and freed with it
+}
+
+// No lock is held while a table is made: making one may read another (and two threads may make
+// two at once); a make that throws leaves the table to the next reader.
+TEST(ParseResult, ATableIsMadeWithoutHoldingTheOthers) {
+  auto parse = runDesignFileParser("a.vhd", "entity a is end;\n");
+  const char outer = 0, inner = 0, failing = 0;
+  auto number = [](int n) { return std::shared_ptr<const void>(std::make_shared<const int>(n)); };
+  auto table = parse->derived(&outer, [&] {
+    auto read = parse->derived(&inner, [&] { return number(1); });
+    return number(*std::static_pointer_cast<const int>(read) + 1);
+  });
+  EXPECT_EQ(*std::static_pointer_cast<const int>(table), 2);
+  EXPECT_THROW(parse->derived(&failing, []() -> std::shared_ptr<const void> { throw std::runtime_error("no"); }),
+               std::runtime_error);
+  EXPECT_EQ(*std::static_pointer_cast<const int>(parse->derived(&failing, [&] { return number(3); })), 3);
 }
 
 }  // namespace

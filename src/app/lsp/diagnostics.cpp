@@ -25,12 +25,11 @@ nlohmann::json lintToDiagnostic(const services::Lint& finding, const TextLines& 
           {"message", finding.message}};
 }
 
-void sendDiagnostics(Outgoing& out, const std::string& uri, std::string_view text,
+void sendDiagnostics(Outgoing& out, const std::string& uri, std::shared_ptr<const text::LineIndex> index,
                      const std::vector<services::Lint>& findings, std::optional<std::int64_t> version) {
   nlohmann::json diagnostics = nlohmann::json::array();
-  // The lines are found only for findings to place: most texts have none, and some are megabytes.
   if (!findings.empty()) {
-    TextLines lines(text);
+    TextLines lines(std::move(index));
     for (const services::Lint& finding : findings) diagnostics.push_back(lintToDiagnostic(finding, lines));
   }
   nlohmann::json params = {{"uri", uri}, {"diagnostics", std::move(diagnostics)}};

@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "services/lint/lint_record.h"
@@ -25,8 +25,10 @@ int toDiagnosticSeverity(services::SeverityLevel severity);
 
 // One textDocument/publishDiagnostics notification with every finding, in
 // order, for the URI as the editor sent it; no findings clear the document's.
-// A version, where given, names the document's version the text is of.
-void sendDiagnostics(Outgoing& out, const std::string& uri, std::string_view text,
+// A version, where given, names the document's version the text is of. `index` indexes the text the
+// findings are of (the index of its parse, which the requests about it share); it may be null
+// when there are no findings.
+void sendDiagnostics(Outgoing& out, const std::string& uri, std::shared_ptr<const text::LineIndex> index,
                      const std::vector<services::Lint>& findings, std::optional<std::int64_t> version = std::nullopt);
 
 }  // namespace corvane::app::lsp

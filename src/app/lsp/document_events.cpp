@@ -38,7 +38,7 @@ void didChangeHandler(LspSession& session, nlohmann::json* params) {
   // the same, as no request about another document parses it for the tables.
   if (project->served->checkOnChange)
     session.lints.lint(project, uri, std::move(text), session.state.diagnosticVersion(uri));
-  else if (text->size() > kLargeDocumentBytes && DocumentTables::holdsRowsOf(*project->served, uri))
+  else if (text->size() > services::kLargeDocumentBytes && project->documentTables->holdsRowsOf(*project->served, uri))
     session.lints.parse(project, uri, std::move(text));
   else
     session.lints.overtake(uri);
@@ -47,6 +47,13 @@ void didChangeHandler(LspSession& session, nlohmann::json* params) {
 void didCloseHandler(LspSession& session, nlohmann::json* params) {
   if (!session.state.project || params == nullptr) return;
   std::string uri = documentUriParam(*params);
+  auto document = session.state.documents->find(uri);
+  if (document != session.state.documents->end()) {
+    // Off the loop: the tables may have to be made again without the document's rows.
+    session.workers.post([project = session.state.project, uri, text = document->second] {
+      project->documentTables->forget(uri, text);
+    });
+  }
   session.state.closeDocument(uri);
   // What was parsed of the editor's text is of no more use, and a large text's parses are large.
   session.state.project->served->query.parses->forgetFile(uriFilePath(uri));

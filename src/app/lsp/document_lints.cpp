@@ -52,7 +52,7 @@ void DocumentLints::lintFile(std::shared_ptr<const EditorProject> project, const
 void DocumentLints::clear(const std::string& uri) {
   std::lock_guard lock(mutex_);
   overtakeLocked(uri);
-  sendDiagnostics(out_, uri, "", {});
+  sendDiagnostics(out_, uri, nullptr, {});
 }
 
 std::size_t DocumentLints::documentsLinting() {
@@ -68,13 +68,19 @@ void DocumentLints::run(const std::string& uri, Job job) {
   }
   std::vector<services::Lint> findings;
   services::ParseResultPtr parse;  // the one the rows of a large text join from
+  const services::ServedProject& served = *job.project->served;
+  services::DocumentTables& tables = *job.project->documentTables;
+  // A large text is parsed once its earlier parses are let go, and its rows join the tables once
+  // it is parsed, not for a request.
+  const bool large = job.joins && job.text->size() > services::kLargeDocumentBytes;
   try {
     // Lint under the document's file path; published under its URI as the editor sent it.
     if (current) {
       passLspSeam(LspSeam::LintStarting, uri);
       const std::string path = uriFilePath(uri);
-      parse = services::parseCached(job.project->served->query.parses->parseCache(), path, *job.text);
-      if (job.publishes) findings = services::reportedFindings(job.project->served->fancySyntaxErrors, *parse, path);
+      parse = large ? tables.parseLarge(served, uri, path, job.text)
+                    : services::parseCached(served.query.parses->parseCache(), path, *job.text);
+      if (job.publishes) findings = services::reportedFindings(served.fancySyntaxErrors, *parse, path);
     }
   } catch (...) {
     current = false;  // nothing is published of a lint that failed; the next text is linted anew
@@ -86,11 +92,13 @@ void DocumentLints::run(const std::string& uri, Job job) {
     Document& document = found->second;
     bool newest = current && document.latest == job.generation;
     try {
-      if (newest && job.publishes) sendDiagnostics(out_, uri, *job.text, findings, job.version);
+      if (newest && job.publishes)
+        sendDiagnostics(out_, uri, findings.empty() ? nullptr : std::shared_ptr<const text::LineIndex>(parse, &parse->lines()),
+                        findings, job.version);
     } catch (...) {
       // The editor is gone: the loop learns it from the end of its input.
     }
-    joins = newest && job.joins && job.text->size() > kLargeDocumentBytes;
+    joins = newest && large;
     if (!document.waiting) {
       documents_.erase(found);
     } else {
@@ -99,10 +107,9 @@ void DocumentLints::run(const std::string& uri, Job job) {
       workers_.post([this, uri, next = std::move(next)] { run(uri, next); });
     }
   }
-  // A large text's rows join the tables here, once its findings are out (or its parse is done), and
-  // not for a request.
+  // Once its findings are out (or its parse is done).
   if (joins) {
-    job.project->documentTables->join(*job.project->served, uri, job.text, parse);
+    tables.join(served, uri, job.text, parse);
     passLspSeam(LspSeam::DocumentJoined, uri);
   }
 }

@@ -87,7 +87,9 @@ nlohmann::json documentSymbolHandler(LspSession& session, const nlohmann::json* 
   if (onDisk) text = onDisk.get();
   // Parsed under the same path as the document's diagnostics, so the two share one parse.
   services::TextOutline outline = services::outlineFor(*project->served, uriFilePath(uri), *text);
-  TextLines lines(*text);
+  if (outline.symbols.empty()) return nlohmann::json::array();
+  // Placed by the parse's own index of the text, made once for every reader of that parse.
+  TextLines lines(std::shared_ptr<const text::LineIndex>(outline.parse, &outline.parse->lines()));
   if (session.state.hierarchicalDocumentSymbols) return hierarchicalDocumentSymbols(lines, outline.symbols);
   return flatDocumentSymbols(uri, lines, outline.symbols);
 }

@@ -67,6 +67,11 @@ std::string uriFilePath(std::string_view uri) {
   return percentDecode(pathStart == std::string_view::npos ? std::string_view() : rest.substr(pathStart));
 }
 
+std::optional<std::string> fileUriPath(const std::string& uri) {
+  if (!isFileUri(uri)) return std::nullopt;
+  return uriFilePath(uri);
+}
+
 std::string fileUri(const std::string& fileName) {
   return std::string(kScheme) + percentEncodePath(absolutePath(fileName, "."));
 }

@@ -3,6 +3,7 @@
 // Between the editor's document addresses (URIs) and the file paths of the
 // language services.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ std::string fileUri(const std::string& fileName);
 
 // Whether the URI names a file ("file://"); an editor's unsaved document, say, has another scheme.
 bool isFileUri(std::string_view uri);
+
+// The file path of a "file://" URI; none for any other, which names no file.
+std::optional<std::string> fileUriPath(const std::string& uri);
 
 // Percent-decoding and -encoding on their own.
 std::string percentDecode(std::string_view text);

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/lsp/completion_items.h"
-#include "app/lsp/document_tables.h"
+#include "services/serving/document_tables.h"
 #include "services/serving/served_project.h"
 
 namespace corvane::app::lsp {
@@ -24,13 +24,13 @@ struct EditorProject {
   // The completion snippets' encoded items, of the snippet list answered from last.
   std::shared_ptr<CompletionItems> completionItems;
   // The tables with the open documents' rows, made again only for what changed.
-  std::shared_ptr<DocumentTables> documentTables;
+  std::shared_ptr<services::DocumentTables> documentTables;
 };
 
 // Copied whole for each request that a worker answers: the documents are replaced, never changed,
 // so a copy is the state as the request found it.
 struct EditorState {
-  std::shared_ptr<const DocumentTexts> documents = std::make_shared<const DocumentTexts>();
+  std::shared_ptr<const services::DocumentTexts> documents = std::make_shared<const services::DocumentTexts>();
   // The documents the editor has closed since it last opened or changed them. Their texts stay
   // for requests about them, but the files are the disk's again for every other request.
   std::shared_ptr<const std::set<std::string>> closed = std::make_shared<const std::set<std::string>>();
@@ -50,7 +50,7 @@ struct EditorState {
   }
   void setDocument(const std::string& uri, std::shared_ptr<const std::string> text,
                    std::optional<std::int64_t> version = std::nullopt) {
-    auto changed = std::make_shared<DocumentTexts>(*documents);
+    auto changed = std::make_shared<services::DocumentTexts>(*documents);
     (*changed)[uri] = std::move(text);
     documents = std::move(changed);
     if (closed->count(uri)) replaceClosed([&](std::set<std::string>& uris) { uris.erase(uri); });

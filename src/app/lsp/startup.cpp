@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "app/inputs/absolute_path.h"
+#include "app/lsp/document_uri.h"
 #include "services/config/config.h"
 #include "services/config/config_search.h"
 #include "services/io/io_error.h"
@@ -76,7 +77,7 @@ StartupAction projectStartup(bool fsLog, bool lspLog) {
     // Encoded now rather than by the first completion request, which would wait for them.
     completionItems->prepare(opened.project->snippets->snippetsOf(opened.project->model->index.load()));
     session.state.project = std::make_shared<EditorProject>(
-        EditorProject{opened.project, completionItems, std::make_shared<DocumentTables>(opened.project->model)});
+        EditorProject{opened.project, completionItems, std::make_shared<services::DocumentTables>(opened.project->model, fileUriPath)});
     return std::nullopt;
   };
 }

@@ -37,6 +37,7 @@ Outcome parseProtectedDefinition(Parser& p, syntax::TypeDecl& node) {
   if (!seq(optionalKw(p, Kw::Body))) return seq.fail();
   if (!seq(parseClosingName(p))) return seq.fail();
   (body ? node.protectedBodyDecls : node.protectedDecls) = items;
+  node.protectedPart = body ? syntax::ProtectedPart::Body : syntax::ProtectedPart::Declaration;
   return seq.ok();
 }
 

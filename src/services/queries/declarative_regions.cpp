@@ -62,9 +62,10 @@ class RegionWalk {
                                   [](std::size_t at, const auto& item) { return at < item.start.offset; });
     if (after == items.begin()) return;
     const Items candidate{after - 1, 1};
-    forEachDeclaration<FunctionDef, ProcedureDef, FunctionDecl, ProcedureDecl, TypeDecl>(candidate, [&](const auto& declaration, const auto& item) {
-      if (holds(item, cursor_)) enter(declaration, item.start);
-    });
+    forEachDeclaration<FunctionDef, ProcedureDef, FunctionDecl, ProcedureDecl, TypeDecl, ComponentDecl>(
+        candidate, [&](const auto& declaration, const auto& item) {
+          if (holds(item, cursor_)) enter(declaration, item.start);
+        });
   }
 
   void concurrent(const List<Spanned<ArchConcurrentStatement>>& statements) {
@@ -177,11 +178,20 @@ class RegionWalk {
     declarations(procedure.declarations);
   }
 
-  // A protected type's body: its items are seen by every method.
+  // A component's declaration: its generics and ports, where they are declared.
+  void enter(const ComponentDecl& component, const SourcePos&) {
+    Region region = open();
+    region.add(genericSymbols(file_, component.componentGenerics));
+    region.add(portSymbols(file_, component.componentPorts));
+  }
+
+  // A protected type's declaration, whose methods' parameters stand there, and its body, whose items
+  // are seen by every method.
   void enter(const TypeDecl& type, const SourcePos&) {
-    if (type.protectedBodyDecls.empty()) return;
-    open().add(type.protectedBodyDecls);
-    declarations(type.protectedBodyDecls);
+    const auto& items = type.protectedPart == ProtectedPart::Body ? type.protectedBodyDecls : type.protectedDecls;
+    if (items.empty()) return;
+    open().add(items);
+    declarations(items);
   }
 
   void generateOrBlockBody(const List<Spanned<ArchDecl>>& items, const List<Spanned<ArchConcurrentStatement>>& statements) {

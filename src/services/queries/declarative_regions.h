@@ -2,8 +2,9 @@
 
 // The declarative regions inside a design unit that enclose a cursor, each with the names it
 // declares: processes, blocks (with their ports and generics), the bodies of generates (the branch
-// that holds the line), subprogram bodies (with their parameters) and protected type bodies, at any
-// depth. The unit's own declarative part is not among them: the resolution adds it.
+// that holds the line), subprogram bodies (with their parameters), subprogram declarations (their
+// parameters), component declarations (their generics and ports), protected types and their
+// bodies, at any depth. The unit's own declarative part is not among them: the resolution adds it.
 
 #include <cstddef>
 #include <vector>

@@ -15,13 +15,26 @@ std::shared_ptr<DeferredParse> DeferredParse::made(ParseResultPtr result) {
   return parse;
 }
 
+std::shared_ptr<DeferredParse> DeferredParse::begunHere(std::string fileKey) {
+  auto parse = std::make_shared<DeferredParse>(std::move(fileKey), std::string());
+  parse->state_ = State::Running;
+  return parse;
+}
+
+ParseResultPtr DeferredParse::makeHere(const TextParser& parse, const std::string& text) {
+  std::unique_lock lock(mutex_);
+  make(lock, parse, nullptr, &text);
+  if (failure_) std::rethrow_exception(failure_);
+  return result_;
+}
+
 void DeferredParse::make(std::unique_lock<std::mutex>& lock, const TextParser& parse,
-                         const std::function<void()>* beforeDone) {
+                         const std::function<void()>* beforeDone, const std::string* text) {
   lock.unlock();
   ParseResultPtr result;
   std::exception_ptr failure;
   try {
-    result = parse(fileKey_, text_);
+    result = parse(fileKey_, text ? *text : text_);
   } catch (...) {
     failure = std::current_exception();
   }

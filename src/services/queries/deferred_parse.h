@@ -27,6 +27,11 @@ class DeferredParse {
 
   // A parse that is already made.
   static std::shared_ptr<DeferredParse> made(ParseResultPtr result);
+  // A parse begun by this thread, which then makes it by makeHere of a text it holds (this keeps
+  // no copy); whoever asks for it meanwhile waits.
+  static std::shared_ptr<DeferredParse> begunHere(std::string fileKey);
+  // Makes a parse begunHere of `text`, and gives it (or throws what the parse threw).
+  ParseResultPtr makeHere(const TextParser& parse, const std::string& text);
 
   // The text to parse, until the parse is made: then the parse keeps the text,
   // and this copy is let go. Read only while the parse is a file's pending one.
@@ -53,8 +58,10 @@ class DeferredParse {
  private:
   enum class State { Waiting, Running, Made, Failed, Dropped };
 
-  // Runs the parse when `state_` was just set to Running by this thread.
-  void make(std::unique_lock<std::mutex>& lock, const TextParser& parse, const std::function<void()>* beforeDone);
+  // Runs the parse when `state_` was just set to Running by this thread: of `text` when given,
+  // else of its own.
+  void make(std::unique_lock<std::mutex>& lock, const TextParser& parse, const std::function<void()>* beforeDone,
+            const std::string* text = nullptr);
 
   std::string fileKey_;
   std::string text_;

@@ -5,6 +5,7 @@
 #include "services/queries/attribute_names.h"
 #include "services/queries/instantiation_at_cursor.h"
 #include "services/queries/local_names.h"
+#include "services/queries/protected_methods.h"
 #include "services/queries/record_members.h"
 #include "services/queries/request_resolution.h"
 #include "services/queries/scope_locations.h"
@@ -40,25 +41,41 @@ bool notPackageBody(const ScopeRow& row) { return !row.packageBody; }
 bool unitNotPackageBody(const ScopeRow& row) { return row.designUnit && !row.packageBody; }
 bool designUnit(const ScopeRow& row) { return row.designUnit; }
 
-// Whether the cursor stands on the name of a package body's own header.
-bool onPackageBodyName(const parser::ParseResult& parse, const RequestLocation& request, std::string_view line) {
+// Whether the cursor stands on the name that `nameOf` gives of a unit of kind `Unit` (null for the
+// other units).
+template <class Unit, class NameOf>
+bool onUnitHeaderName(const parser::ParseResult& parse, const RequestLocation& request, std::string_view line,
+                      NameOf nameOf) {
   const int64_t column = parserColumnOf(line, request.column);
+  const syntax::SourcePos cursor{0, static_cast<uint32_t>(request.line + 1), static_cast<uint32_t>(column)};
+  auto before = [](const syntax::SourcePos& a, const syntax::SourcePos& b) {
+    return a.line < b.line || (a.line == b.line && a.col < b.col);
+  };
   for (const syntax::Spanned<syntax::Top>& item : parse.designFile) {
-    const auto* body = std::get_if<syntax::PackageBodyTop>(&item.value.designUnit.value);
-    if (!body) continue;
-    const auto& name = body->packageBody.packageBodyName;
-    const syntax::SourcePos cursor{0, static_cast<uint32_t>(request.line + 1), static_cast<uint32_t>(column)};
-    auto before = [](const syntax::SourcePos& a, const syntax::SourcePos& b) {
-      return a.line < b.line || (a.line == b.line && a.col < b.col);
-    };
+    const auto* unit = std::get_if<Unit>(&item.value.designUnit.value);
+    if (!unit) continue;
+    const syntax::Spanned<std::string_view>& name = nameOf(*unit);
     if (!before(cursor, name.start) && before(cursor, name.end)) return true;
   }
   return false;
 }
 
+// Whether the cursor stands on the name of a package body's own header.
+bool onPackageBodyName(const parser::ParseResult& parse, const RequestLocation& request, std::string_view line) {
+  return onUnitHeaderName<syntax::PackageBodyTop>(
+      parse, request, line, [](const syntax::PackageBodyTop& body) -> const auto& { return body.packageBody.packageBodyName; });
+}
+
+// Whether the cursor stands on the entity's name of an architecture's header, which names the
+// entity of the library whatever else a use clause makes visible under that name.
+bool onArchitectureEntityName(const parser::ParseResult& parse, const RequestLocation& request, std::string_view line) {
+  return onUnitHeaderName<syntax::ArchTop>(
+      parse, request, line, [](const syntax::ArchTop& top) -> const auto& { return top.architecture.archEntityName; });
+}
+
 // The places that only the editor's text can tell, in the order they are tried: a formal of a map
-// (the instantiated unit's port or generic, or nothing), a record element after a dot, a name
-// declared in the file where no table holds it. True when the answer is complete.
+// (the instantiated unit's port or generic, or nothing), a record element, a package's declaration
+// or a protected object's method after a dot. True when the answer is complete.
 bool textualDefinitions(const QueryContext& ide, const Database& index, const RequestLocation& request,
                         const ResolvedRequest& resolved, std::string_view line, const std::string& word,
                         Definitions& found) {
@@ -82,6 +99,10 @@ bool textualDefinitions(const QueryContext& ide, const Database& index, const Re
     for (const VisibleEntry& entry : resolved.selectedDeclarations(index, parts.qualifiers, parser::nameKey(word)))
       found.precise.push_back(entryLoc(index, *resolved.parse, entry));
     if (!found.precise.empty()) return true;
+    if (auto methods = protectedMethodsAt(index, resolved, parts.qualifiers, word)) {
+      for (const auto& [key, method] : methods->methods) found.precise.push_back(symbolLoc(method));
+      return true;
+    }
   }
   return false;
 }
@@ -98,7 +119,15 @@ Definitions findDefinitions(const QueryContext& ide, const ScopeTables& scopes, 
   if (key.empty() || attributeNameAt(*line, request.column)) return found;
   const auto* resolved = std::get_if<ResolvedRequest>(&resolution);
   if (resolved && textualDefinitions(ide, index, request, *resolved, *line, word, found)) return found;
-  if (resolved) {
+  if (resolved && namePartsBeforeCursor(*line, request.column).qualifiers.empty()) {
+    if (auto parameter = loopParameterAt(*resolved, request.line, key)) {
+      found.own = parameter->place;
+      found.precise.push_back(parameter->place);
+      return found;
+    }
+  }
+  const bool onEntityName = parse && parse->succeeded() && onArchitectureEntityName(*parse, request, *line);
+  if (resolved && !onEntityName) {
     for (const VisibleEntry& entry : resolved->visibleSymbols.find(key)) {
       found.precise.push_back(entryLoc(index, *resolved->parse, entry));
       if (std::holds_alternative<ThisUnit>(entry.location) && !found.own) found.own = found.precise.back();

@@ -26,7 +26,7 @@ bool sameLetters(std::string_view a, std::string_view b) {
 
 class OutlineWalk {
  public:
-  explicit OutlineWalk(std::string_view text) : text_(text), lines_(text) {}
+  explicit OutlineWalk(const text::LineIndex& lines) : text_(lines.text()), lines_(lines) {}
 
   void designUnit(const syntax::Spanned<syntax::DesignUnit>& unit, std::vector<OutlineSymbol>& out) {
     std::visit(Overloaded{
@@ -244,9 +244,9 @@ class OutlineWalk {
 
 }  // namespace
 
-std::vector<OutlineSymbol> documentOutline(const syntax::DesignFile& file, std::string_view text) {
+std::vector<OutlineSymbol> documentOutline(const syntax::DesignFile& file, const text::LineIndex& lines) {
   std::vector<OutlineSymbol> symbols;
-  OutlineWalk walk(text);
+  OutlineWalk walk(lines);
   for (const auto& item : file) walk.designUnit(item.value.designUnit, symbols);
   return symbols;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "syntax/design_units.h"
+#include "text/line_index.h"
 
 namespace corvane::services {
 
@@ -53,7 +54,7 @@ struct OutlineSymbol {
   std::vector<OutlineSymbol> children;
 };
 
-// The symbols of the file's units in file order; `text` is the text it was parsed from.
-std::vector<OutlineSymbol> documentOutline(const syntax::DesignFile& file, std::string_view text);
+// The symbols of the file's units in file order; `lines` indexes the text it was parsed from.
+std::vector<OutlineSymbol> documentOutline(const syntax::DesignFile& file, const text::LineIndex& lines);
 
 }  // namespace corvane::services

@@ -8,6 +8,7 @@
 #include "services/queries/attribute_names.h"
 #include "services/queries/instantiation_at_cursor.h"
 #include "services/queries/local_names.h"
+#include "services/queries/protected_methods.h"
 #include "services/queries/record_members.h"
 #include "services/queries/text_lines.h"
 #include "services/rendering/cursor_words.h"
@@ -117,17 +118,28 @@ std::optional<HoverAnswer> nameHover(const QueryContext& ide, const Database& in
       return HoverAnswer{std::move(*instantiation.text)};
     }
   }
-  // After a dot: the element of the record that the prefix reaches, or the declaration of the
-  // package the prefix names; any other name is described as the plain name.
+  // After a dot: the element of the record that the prefix reaches, the declaration of the
+  // package the prefix names, or the method of the protected object it names; any other name is
+  // described as the plain name.
   if (!parts.qualifiers.empty()) {
     if (auto element = elementHoverText(index, resolution, parts.qualifiers, word)) return HoverAnswer{*element};
     if (resolved) {
       auto selected = resolved->selectedDeclarations(index, parts.qualifiers, parser::nameKey(word));
       if (!selected.empty()) return HoverAnswer{entryHoverText(selected.front())};
+      if (auto methods = protectedMethodsAt(index, *resolved, parts.qualifiers, word))
+        return HoverAnswer{entryHoverText(VisibleEntry{methods->location, &methods->methods.front().second, {}})};
     }
+  }
+  if (resolved && parts.qualifiers.empty()) {
+    if (auto parameter = loopParameterAt(*resolved, request.line, parser::nameKey(word)))
+      return HoverAnswer{parameter->hoverText};
   }
   if (resolved && resolved->visibleSymbols.find(parser::nameKey(word)).empty()) {
     if (auto local = localNameAt(index, *resolved, request, *line, word)) return HoverAnswer{local->hoverText};
+    // A library's name, where a library clause makes it visible (`context ieee.ieee_std_context`,
+    // `ieee.numeric_bit.unsigned`).
+    if (parts.qualifiers.empty() && resolved->visibleSymbols.libraries.contains(parser::nameKey(word)))
+      return HoverAnswer{std::string(labels::library) + word};
   }
   return identifierHoverText(word, resolution);
 }

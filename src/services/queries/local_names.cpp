@@ -1,5 +1,7 @@
 #include "services/queries/local_names.h"
 
+#include <algorithm>
+
 #include "parser/lexical/name_key.h"
 #include "services/cursor/location_texts.h"
 #include "services/queries/instantiation_at_cursor.h"
@@ -45,10 +47,22 @@ class ParameterSearch {
 
   template <class Declarations>
   void declarations(const Declarations& items) {
-    syntax::forEachDeclaration<FunctionDef, ProcedureDef>(items, [&](const auto& subprogram, const auto& item) {
-      if (holdsLine(item, cursorLine_)) body(subprogram);
+    // The items stand in text order, each span reaching where the next begins: those that hold the
+    // cursor line are the few before the first that begins below it, found without visiting a part
+    // of hundreds of thousands of items.
+    auto end = std::upper_bound(items.begin(), items.end(), cursorLine_, [](int64_t line, const auto& item) {
+      return line < static_cast<int64_t>(item.start.line) - 1;
+    });
+    auto begin = end;
+    while (begin != items.begin() && holdsLine(*(begin - 1), cursorLine_)) --begin;
+    const Declarations holding{begin, static_cast<uint32_t>(end - begin)};
+    syntax::forEachDeclaration<FunctionDef, ProcedureDef, TypeDecl>(holding, [&](const auto& declaration, const auto&) {
+      body(declaration);
     });
   }
+
+  // The methods of a protected type's body.
+  void body(const TypeDecl& type) { declarations(type.protectedBodyDecls); }
 
   void body(const FunctionDef& function) {
     if (!function.body) return;
@@ -126,7 +140,9 @@ class ParameterSearch {
   }
 };
 
-std::optional<LocalName> loopParameter(const ResolvedRequest& resolved, int64_t cursorLine, const std::string& key) {
+}  // namespace
+
+std::optional<LocalName> loopParameterAt(const ResolvedRequest& resolved, int64_t cursorLine, const std::string& key) {
   auto unit = designUnitAtLine(cursorLine, resolved.parse->designFile);
   if (!unit) return std::nullopt;
   ParameterSearch search(key, cursorLine);
@@ -139,6 +155,8 @@ std::optional<LocalName> loopParameter(const ResolvedRequest& resolved, int64_t 
   }
   return std::move(search.found);
 }
+
+namespace {
 
 // The labels of concurrent statements at any depth, with the texts their own places show.
 std::optional<LocalName> statementLabel(std::string_view file, const List<Spanned<ArchConcurrentStatement>>& statements,
@@ -232,12 +250,25 @@ void forEachElement(const std::vector<VisibleEntry>& entries, Visit&& visit) {
   }
 }
 
-// A record element named `key` of the unit's own records whose declaration stands on the cursor line.
+// Each type that the regions around the cursor declare, innermost first, then the unit's own, until
+// `visit` returns true.
+template <class Visit>
+void forEachOwnType(const VisibleSymbols& visible, Visit&& visit) {
+  for (auto region = visible.regions.rbegin(); region != visible.regions.rend(); ++region)
+    for (const auto& [key, symbols] : *region)
+      for (const Symbol& symbol : symbols)
+        if (std::holds_alternative<TypeS>(symbol.symbolKind) && visit(symbol)) return;
+  visible.forEachLocal([&](const std::string&, const Symbol& symbol) {
+    return std::holds_alternative<TypeS>(symbol.symbolKind) && visit(symbol);
+  });
+}
+
+// A record element named `key` of the records of the unit or of the regions around the cursor whose
+// declaration stands on the cursor line.
 std::optional<LocalName> elementDeclaredOn(const ResolvedRequest& resolved, std::string_view cursorLine,
                                            const std::string& key, const std::string& word) {
   std::optional<LocalName> found;
-  resolved.visibleSymbols.forEachLocal([&](const std::string&, const Symbol& symbol) {
-    if (!std::holds_alternative<TypeS>(symbol.symbolKind)) return false;
+  forEachOwnType(resolved.visibleSymbols, [&](const Symbol& symbol) {
     std::vector<VisibleEntry> entries{VisibleEntry{ThisUnit{}, &symbol, {}}};
     forEachElement(entries, [&](const RecordElement& element) {
       const char* at = element.name.data();
@@ -252,7 +283,8 @@ std::optional<LocalName> elementDeclaredOn(const ResolvedRequest& resolved, std:
   return found;
 }
 
-// The first element named `key` of the records visible at the cursor, the unit's own first.
+// The first element named `key` of the records visible at the cursor, those of the regions around it
+// and the unit's own first.
 std::optional<LocalName> visibleElementNamed(const Database& index, const ResolvedRequest& resolved,
                                              const std::string& key, const std::string& word) {
   std::optional<LocalName> found;
@@ -266,9 +298,8 @@ std::optional<LocalName> visibleElementNamed(const Database& index, const Resolv
     });
     return found.has_value();
   };
-  resolved.visibleSymbols.forEachLocal([&](const std::string&, const Symbol& symbol) {
-    return std::holds_alternative<TypeS>(symbol.symbolKind) && tryEntries({VisibleEntry{ThisUnit{}, &symbol, {}}});
-  });
+  forEachOwnType(resolved.visibleSymbols,
+                 [&](const Symbol& symbol) { return tryEntries({VisibleEntry{ThisUnit{}, &symbol, {}}}); });
   if (found) return found;
   for (const PackageScope& scope : resolved.visibleSymbols.packages) {
     bool done = false;
@@ -299,7 +330,7 @@ std::optional<LocalName> localNameAt(const Database& index, const ResolvedReques
                                      const RequestLocation& request, std::string_view line, const std::string& word) {
   const std::string key = parser::nameKey(word);
   if (key.empty()) return std::nullopt;
-  if (auto parameter = loopParameter(resolved, request.line, key)) return parameter;
+  if (auto parameter = loopParameterAt(resolved, request.line, key)) return parameter;
   if (auto text = resolved.parse->lines().line(request.line)) {
     if (auto element = elementDeclaredOn(resolved, *text, key, word)) return element;
   }

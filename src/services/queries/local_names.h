@@ -21,6 +21,10 @@ struct LocalName {
   bool unitName = false;  // a design unit's name, which the scope tables may hold as well
 };
 
+// The parameter named `key` of the innermost loop or for-generate around the cursor line: nothing
+// is declared between a loop and its body, so it hides every namesake further out.
+std::optional<LocalName> loopParameterAt(const ResolvedRequest& resolved, int64_t cursorLine, const std::string& key);
+
 std::optional<LocalName> localNameAt(const Database& index, const ResolvedRequest& resolved,
                                      const RequestLocation& request, std::string_view line, const std::string& word);
 

@@ -8,16 +8,13 @@
 #include "syntax/printer/layout.h"
 
 namespace corvane::services {
-namespace {
 
-// The type mark's name key when it is a plain identifier (no selection, no suffix).
 std::optional<std::string> plainTypeKey(const syntax::Type& type) {
   const syntax::NameRoot& root = type.typeMark.root;
   if (!root.isIdentifier() || !type.typeMark.suffixes.empty()) return std::nullopt;
   return parser::nameKey(root.text());
 }
 
-// The subtype an object is declared with; nothing for other declarations.
 const syntax::Type* objectSubtype(const SymbolKind& kind) {
   if (const auto* signal = std::get_if<Signal>(&kind)) return &signal->subtype.subtype;
   if (const auto* constant = std::get_if<Constant>(&kind)) return &constant->subtype;
@@ -25,6 +22,8 @@ const syntax::Type* objectSubtype(const SymbolKind& kind) {
   if (const auto* port = std::get_if<PortS>(&kind)) return &port->subtype;
   return nullptr;
 }
+
+namespace {
 
 std::vector<RecordElement> recordElements(const VisibleEntry& type, const syntax::TypeDefinition& definition) {
   std::vector<RecordElement> elements;

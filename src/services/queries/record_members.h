@@ -17,6 +17,13 @@
 
 namespace corvane::services {
 
+// The type mark's name key when it is a plain identifier (no selection, no suffix).
+std::optional<std::string> plainTypeKey(const syntax::Type& type);
+
+// The subtype an object (a signal, constant, variable or port) is declared with; nothing for other
+// declarations.
+const syntax::Type* objectSubtype(const SymbolKind& kind);
+
 struct RecordElement {
   std::string_view name;  // as declared, a view into the text of the record's file
   const syntax::Type* subtype;

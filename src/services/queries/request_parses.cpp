@@ -158,6 +158,43 @@ std::shared_ptr<DeferredParse> RequestParses::pendingParse(const std::shared_ptr
   return parse;
 }
 
+ParseResultPtr RequestParses::parseAsLatest(std::string_view path, const std::string& text) {
+  const std::string key = keys().keyOf(path);
+  {
+    std::lock_guard lock(givenMutex_);
+    given_.erase(key);
+  }
+  cache_.forgetFile(key);
+  auto file = fileParses(key);
+  std::shared_ptr<DeferredParse> parse;
+  bool begunHere = false;  // else one begun in the background for this text, which is waited for
+  {
+    std::lock_guard lock(file->mutex);
+    if (file->pending && file->pending->text() == text) {
+      parse = std::move(file->pending);
+    } else {
+      if (file->pending) file->pending->drop();
+      parse = DeferredParse::begunHere(key);
+      begunHere = true;
+    }
+    file->pending.reset();
+    file->latest = parse;
+  }
+  remeasure(key, file);
+  ParseResultPtr result;
+  try {
+    result = begunHere ? parse->makeHere(cachedParse_, text) : parse->get(cachedParse_);
+  } catch (...) {
+    // No request is to rethrow it: the file has no latest parse until the next one.
+    std::lock_guard lock(file->mutex);
+    if (file->latest == parse) file->latest.reset();
+    throw;
+  }
+  remeasure(key, file);
+  noteGiven(key, result);
+  return result;
+}
+
 void RequestParses::parseAndCache(std::string_view path) {
   std::string file(path);
   std::string text = text::sanitizeUtf8(readRequestedFile(file));

@@ -54,6 +54,13 @@ class RequestParses {
   // parsedFileForRequest); nothing for a failed one.
   void noteParse(std::string_view path, const ParseResultPtr& parse);
 
+  // Parses `text`, the editor's newest text of the file at `path`, on this thread as the file's
+  // latest parse (its lint's: a large text is parsed once, not again for a request). Every earlier
+  // parse of the file is let go first, so that the parses of two texts of a large file are never
+  // held at once; a request for this text meanwhile waits for this parse, and one begun for it in
+  // the background is waited for instead.
+  ParseResultPtr parseAsLatest(std::string_view path, const std::string& text);
+
   // Reads the file at `path` and makes its parse, to be made when first
   // needed, the file's latest parse. Only a regular file of at most 64 MiB is
   // read; anything else, or a failed read, throws IoError and changes nothing.

@@ -78,6 +78,13 @@ void addInheritedScopes(const ContextSources& sources, const ContextClauseItems&
   for (const UnitKey& key : packages) scopes.push_back(packageScope(index, PackageLoc{key.library, key.unit}, key));
 }
 
+// The libraries that a context clause's library clauses name.
+void addLibraries(const ContextClauseItems& contextClause, std::set<std::string>& libraries) {
+  for (const auto& item : contextClause)
+    if (const auto* clause = std::get_if<syntax::LibTop>(&item.value))
+      for (const auto& name : clause->library.libraryNames) libraries.insert(parser::nameKey(name.value));
+}
+
 void addSymbols(SymbolList pairs, PackageSymbols& table) {
   for (auto& [key, symbol] : pairs) table[key].push_back(std::move(symbol));
 }
@@ -293,19 +300,26 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
         usedPackageKey(clause, own)));
   };
   for (const auto* use : contextUses(sources, unit->contextClause)) openPackage(use->value);
+  visible.libraries = {"work", "std"};
+  addLibraries(unit->contextClause, visible.libraries);
   const ContextSources ownSources{index, &resolved.parse->designFile, library.key()};
   std::optional<EntityOfArchitecture> archEntity;
   if (const auto* architecture = std::get_if<syntax::ArchTop>(unit->unit)) {
     archEntity = entityOfArchitecture(index, library.key(), *resolved.parse, architecture->architecture);
-    if (archEntity) addInheritedScopes(ownSources, archEntity->contextClause, visible.packages);
+    if (archEntity) {
+      addInheritedScopes(ownSources, archEntity->contextClause, visible.packages);
+      addLibraries(archEntity->contextClause, visible.libraries);
+    }
   } else if (const auto* body = std::get_if<syntax::PackageBodyTop>(unit->unit); body && library.key()) {
     // A package body sees its package's declarations and what the package's context clause opens.
     const std::string key = parser::nameKey(body->packageBody.packageBodyName.value);
     const UnitKey own{*library.key(), key};
     visible.packages.push_back(
         packageScope(index, PackageLoc{*library.key(), std::string(body->packageBody.packageBodyName.value)}, own));
-    if (auto context = contextOfPackage(index, library.key(), *resolved.parse, key))
+    if (auto context = contextOfPackage(index, library.key(), *resolved.parse, key)) {
       addInheritedScopes(ownSources, *context, visible.packages);
+      addLibraries(*context, visible.libraries);
+    }
   }
   // The use clauses of the unit's declarative part and of the regions around the cursor open their
   // packages beside the context clause's (a package opened twice is offered once, as elsewhere).

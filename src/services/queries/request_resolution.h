@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -46,6 +47,9 @@ class VisibleSymbols : public NameLookup {
   PackageSymbols local;
   // The regions inside the unit that enclose the cursor, outermost first.
   std::vector<PackageSymbols> regions;
+  // The keys of the libraries whose names are visible: those of the unit's library clauses, `work`
+  // and `std`.
+  std::set<std::string> libraries;
 
   // Each of the unit's own declarations, in ascending key order (under one key the part's first),
   // until `visit` returns true.

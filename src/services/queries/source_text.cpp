@@ -7,8 +7,6 @@
 
 namespace corvane::services {
 
-SourceText::SourceText(std::string_view text) : lines_(text) {}
-
 syntax::SourcePos SourceText::positionOf(std::size_t offset) const {
   const std::string_view text = lines_.text();
   offset = std::min(offset, text.size());

@@ -15,14 +15,15 @@ namespace corvane::services {
 
 class SourceText {
  public:
-  explicit SourceText(std::string_view text);
+  // Over the text's index, which must outlive this.
+  explicit SourceText(const text::LineIndex& lines) : lines_(lines) {}
 
   std::string_view text() const { return lines_.text(); }
   // The parser's position of an offset.
   syntax::SourcePos positionOf(std::size_t offset) const;
 
  private:
-  text::LineIndex lines_;
+  const text::LineIndex& lines_;
 };
 
 // The offset just after the last character of code before `offset` in `text`: white space and

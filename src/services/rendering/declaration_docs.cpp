@@ -226,6 +226,14 @@ struct DeclarationLayout {
     appendWordAndName(out, kind_words::typeWord(), name, " is ");
     std::visit(TypeDefinitionLayout{out}, static_cast<const syntax::TypeDefinition::variant&>(*t.definition));
   }
+  void operator()(const ProtectedTypeS&) const {
+    if (name == nullptr) {
+      out.append(kind_words::typeWord());
+      return;
+    }
+    appendWordAndName(out, kind_words::typeWord(), name, " is ");
+    out.text("protected");
+  }
   void operator()(const SubTypeS& s) const {
     if (name == nullptr) {
       out.append(kind_words::subtypeWord());
@@ -274,12 +282,13 @@ CompletionKind completionKindOf(const SymbolKind& kind) {
   if (std::holds_alternative<PhysicalUnit>(kind)) return CompletionKind::EnumKind;
   // An alias or a file is offered as an object is.
   if (std::holds_alternative<AliasS>(kind) || std::holds_alternative<FileS>(kind)) return CompletionKind::VariableKind;
+  if (std::holds_alternative<ProtectedTypeS>(kind)) return CompletionKind::TypeKind;
   return static_cast<CompletionKind>(kind.index());
 }
 
 std::string_view symbolKindLetter(const SymbolKind& kind) {
-  static constexpr std::array<std::string_view, 12> kLetters = {"S", "C", "E", "V", "F", "P",
-                                                                      "P", "T", "T", "E", "V", "V"};
+  static constexpr std::array<std::string_view, 13> kLetters = {"S", "C", "E", "V", "F", "P", "P",
+                                                                "T", "T", "E", "V", "V", "T"};
   return kLetters[kind.index()];
 }
 

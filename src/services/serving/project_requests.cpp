@@ -49,7 +49,7 @@ std::vector<Loc> referencesOf(const ServedProject& project, const std::string& i
 
 TextOutline outlineFor(const ServedProject& project, const std::string& path, const std::string& text) {
   TextOutline outline{parseCached(project.query.parses->parseCache(), path, text), {}};
-  if (outline.parse->succeeded()) outline.symbols = documentOutline(outline.parse->designFile, text);
+  if (outline.parse->succeeded()) outline.symbols = documentOutline(outline.parse->designFile, outline.parse->lines());
   return outline;
 }
 

@@ -49,7 +49,7 @@ std::vector<Loc> referencesOf(const ServedProject& project, const std::string& i
 
 // The outline of an open document's text, parsed under `path` (that of its diagnostics, so
 // that the two share one parse); empty when the text does not parse. The symbols' names are
-// read from the parse, which comes with them.
+// read from the parse, which comes with them, and its line index places them.
 struct TextOutline {
   ParseResultPtr parse;
   std::vector<OutlineSymbol> symbols;

@@ -36,6 +36,8 @@ SymbolList signalSymbols(const FilePosition& position, const SignalDecl& signal)
 }
 
 SymbolList typeSymbols(const FilePosition& position, const TypeDecl& type) {
+  // A protected type's body declares no name: the type was declared before it.
+  if (type.protectedPart == ProtectedPart::Declaration) return single(type.typeName, position, ProtectedTypeS{&type});
   return typeDeclSymbols(position, type.typeName, type.typeDefinition);
 }
 

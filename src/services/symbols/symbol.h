@@ -75,8 +75,12 @@ struct AliasS {
 struct FileS {
   syntax::Type subtype;
 };
+// A protected type's declaration: its methods are reached through its objects.
+struct ProtectedTypeS {
+  const syntax::TypeDecl* declaration;  // never nullptr
+};
 struct SymbolKind : std::variant<Signal, Constant, EnumConstant, Variable, Function, Procedure, PortS, TypeS, SubTypeS,
-                                 PhysicalUnit, AliasS, FileS> {
+                                 PhysicalUnit, AliasS, FileS, ProtectedTypeS> {
   using variant::variant;
 };
 

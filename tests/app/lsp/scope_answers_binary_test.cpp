@@ -149,5 +149,46 @@ TEST_F(ScopeAnswers, SelectedNamesAndAttributesAnswerForWhatTheyName) {
   });
 }
 
+TEST_F(ScopeAnswers, ProtectedTypesTheirMethodsParametersAndLoopsAnswer) {
+  const char* pkg = "tallies_pkg.vhd";
+  check({
+      // The type is a name of its package, also where its body and its objects name it.
+      {pkg, "tally_t is protected\n", 0, "TYPE tally_t is protected (This design unit)", "tallies_pkg.vhd:2"},
+      {pkg, "tally_t is protected body", 0, "TYPE tally_t is protected (Package: work.tallies_pkg)",
+       "tallies_pkg.vhd:2"},
+      {pkg, "tally_t;", 0, "TYPE tally_t is protected (This design unit)", "tallies_pkg.vhd:2"},
+      {pkg, "tally_t;\nbegin", 0, "TYPE tally_t is protected (Package: work.tallies_pkg)", "tallies_pkg.vhd:2"},
+      // A method's declaration in the type knows its parameters.
+      {pkg, "weight : in integer);", 0, "CONSTANT weight : integer (This design unit)", "tallies_pkg.vhd:3"},
+      // A loop of a method in the type's body knows its parameter.
+      {pkg, "step;", 0, "FOR step IN 1 to weight (This design unit)", "tallies_pkg.vhd:14"},
+      {pkg, "weight loop", 0, "CONSTANT weight : integer (This design unit)", "tallies_pkg.vhd:12"},
+      // A method is reached through an object of its type, the unit's own or a package's.
+      {pkg, "mark(2)", 0, "PROCEDURE mark (weight : IN integer) (Package: work.tallies_pkg)", "tallies_pkg.vhd:3"},
+      {pkg, "mark(1)", 0, "PROCEDURE mark (weight : IN integer) (Package: work.tallies_pkg)", "tallies_pkg.vhd:3"},
+      {pkg, "sum;", 0, "FUNCTION sum () RETURN integer (Package: work.tallies_pkg)", "tallies_pkg.vhd:4"},
+      // A loop's parameter hides the process's variable of its name.
+      {pkg, "total);", 0, "FOR total IN 1 to 2 (This design unit)", "tallies_pkg.vhd:39"},
+  });
+}
+
+TEST_F(ScopeAnswers, LibrariesAndTheRecordsOfInnerRegionsAnswer) {
+  const char* shapes = "shapes.vhd";
+  check({
+      // A library clause makes the library's name visible, in a context reference and in a name.
+      {shapes, "ieee.ieee_std_context", 0, "Library: ieee", nullptr},
+      {shapes, "ieee.numeric_std.unsigned", 0, "Library: ieee", nullptr},
+      // The elements of a block's record, where they are declared and as an aggregate's choices.
+      {shapes, "first : integer", 0, "ELEMENT first : integer (Record: pair_t)", "shapes.vhd:16"},
+      {shapes, "second => 1", 0, "ELEMENT second : integer (Record: pair_t)", "shapes.vhd:17"},
+      {shapes, "first <=", 0, "ELEMENT first : integer (Record: pair_t)", "shapes.vhd:16"},
+      // A component's generics and ports, where it declares them.
+      {shapes, "depth :", 0, "CONSTANT depth : natural := 4 (This design unit)", "shapes.vhd:10"},
+      {shapes, "level :", 0, "PORT level : OUT natural (This design unit)", "shapes.vhd:11"},
+      // An architecture's header names its entity, not a namesake that a use clause opens.
+      {"modes.vhd", "busy is\nbegin", 0, "Architecture entity: busy", "modes.vhd:7"},
+  });
+}
+
 }  // namespace
 }  // namespace corvane::testing

@@ -58,7 +58,7 @@ std::string place(const syntax::SourcePos& position) {
 TEST(DocumentOutline, UnitsHoldWhatTheyDeclareWithTheirKinds) {
   auto parse = parser::runDesignFileParser("t.vhd", kFile);
   ASSERT_TRUE(parse->succeeded());
-  auto outline = documentOutline(parse->designFile, kFile);
+  auto outline = documentOutline(parse->designFile, parse->lines());
   using K = OutlineKind;
   auto k = [](K kind) { return std::to_string(static_cast<int>(kind)); };
   EXPECT_EQ(shape(outline),
@@ -100,7 +100,7 @@ TEST(DocumentOutline, BlocksAndGeneratesHoldTheirSignalsAndStatements) {
   ASSERT_TRUE(parse->succeeded());
   using K = OutlineKind;
   auto k = [](K kind) { return std::to_string(static_cast<int>(kind)); };
-  EXPECT_EQ(shape(documentOutline(parse->designFile, text)),
+  EXPECT_EQ(shape(documentOutline(parse->designFile, parse->lines())),
             "rtl " + k(K::Architecture) + " [b " + k(K::Block) + " [bs " + k(K::Signal) + ", u " + k(K::Instance) +
                 ", g " + k(K::Generate) + " [yes " + k(K::Signal) + ", no " + k(K::Constant) + ", inner " +
                 k(K::Generate) + " [p " + k(K::Process) + "]]], c " + k(K::Generate) + " [one " + k(K::Signal) +
@@ -110,7 +110,7 @@ TEST(DocumentOutline, BlocksAndGeneratesHoldTheirSignalsAndStatements) {
 TEST(DocumentOutline, EachSymbolSpansItsDeclarationAndNamesItsName) {
   auto parse = parser::runDesignFileParser("t.vhd", kFile);
   ASSERT_TRUE(parse->succeeded());
-  auto outline = documentOutline(parse->designFile, kFile);
+  auto outline = documentOutline(parse->designFile, parse->lines());
   struct Case {
     const OutlineSymbol& symbol;
     std::string span, name;

@@ -1,0 +1,263 @@
+#include "services/serving/document_tables.h"
+
+#include <vector>
+
+#include "services/queries/request_resolution.h"
+#include "services/queries/scope_locations.h"
+#include "services/threads/pooled_stack_thread.h"
+
+namespace corvane::services {
+
+DocumentTables::Place DocumentTables::placeOf(const ServedProject& project, const std::string& uri) const {
+  Place place;
+  if (std::optional<std::string> path = filePath_(uri)) {
+    place.key = project.keys.keyOf(*path);
+    place.library = libraryOfFile(place.key, project.query.libraryPatterns);
+  }
+  return place;
+}
+
+DocumentTables::Document DocumentTables::looked(const ServedProject& project, const std::string& uri,
+                                                std::shared_ptr<const std::string> text, const Place* known,
+                                                ParseResultPtr made) const {
+  Document document;
+  document.place = known ? *known : placeOf(project, uri);
+  document.text = std::move(text);
+  if (!document.place.library) {
+    document.settled = true;
+    return document;
+  }
+  RequestParses& parses = *project.query.parses;
+  if (made && made->succeeded()) {
+    parses.noteParse(document.place.key, made);
+    document.parse = std::move(made);
+    document.settled = true;
+    return document;
+  }
+  bool settled = false;
+  document.parse = parses.parsedFileForRequest(document.place.key, *document.text, &settled);
+  // Until then the parse may be an earlier text's, given while this one is still being parsed. A
+  // parse too large for the cache is known by its text.
+  const std::string* parsedText = document.parse ? document.parse->text.get() : nullptr;
+  document.settled = settled || (parsedText && *parsedText == *document.text);
+  return document;
+}
+
+DocumentTables::Document DocumentTables::lookedUnparsed(const ServedProject& project, const std::string& uri,
+                                                        std::shared_ptr<const std::string> text,
+                                                        const Document* before) const {
+  Document document;
+  document.place = before ? before->place : placeOf(project, uri);
+  document.text = std::move(text);
+  if (before) document.parse = before->parse;
+  document.settled = !document.place.library;  // else its lint joins its parse
+  return document;
+}
+
+std::optional<RequestText> DocumentTables::parsedLargeText(const std::string& uri,
+                                                           const std::shared_ptr<const std::string>& text) {
+  std::lock_guard lock(mutex_);
+  auto parsed = parsedLarge_.find(uri);
+  if (parsed == parsedLarge_.end() || parsed->second.first != text) return std::nullopt;
+  return parsed->second.second;
+}
+
+RequestText DocumentTables::indexedText(const Document& document) {
+  const ParseResultPtr& parse = document.parse;
+  if (document.settled && parse && parse->succeeded() && parse->text && *parse->text == *document.text)
+    return RequestText(parse->text, std::shared_ptr<const text::LineIndex>(parse, &parse->lines()));
+  return RequestText(document.text, std::make_shared<const text::LineIndex>(*document.text));
+}
+
+std::map<std::string, DocumentTables::Document> DocumentTables::lookedAt(const ServedProject& project,
+                                                                        const DocumentTexts& documents,
+                                                                        const std::set<std::string>& closed,
+                                                                        const std::string& requested,
+                                                                        std::optional<RequestText>* requestedText,
+                                                                        std::uint64_t& seen) {
+  std::map<std::string, Document> current;
+  std::vector<std::pair<const std::string*, std::optional<Document>>> stale;  // the URI and what was known of it
+  {
+    std::lock_guard lock(mutex_);
+    seen = changes_;
+    for (const auto& [uri, text] : documents) {
+      if (closed.count(uri)) continue;
+      auto known = documents_.find(uri);
+      if (known == documents_.end())
+        stale.emplace_back(&uri, std::nullopt);
+      else if (known->second.text != text || !known->second.settled)
+        stale.emplace_back(&uri, known->second);
+      else
+        current.emplace(uri, known->second);
+    }
+  }
+  // Parsed without the lock: other requests meanwhile look at their own documents. A large text's
+  // rows wait for its lint.
+  for (const auto& [uri, before] : stale) {
+    const std::shared_ptr<const std::string>& text = documents.at(*uri);
+    if (text->size() <= kLargeDocumentBytes)
+      current.emplace(*uri, looked(project, *uri, text, before ? &before->place : nullptr));
+    else
+      current.emplace(*uri, lookedUnparsed(project, *uri, text, before ? &*before : nullptr));
+  }
+  if (requestedText) {
+    auto document = current.find(requested);
+    if (document != current.end()) {
+      Document& known = document->second;
+      if (known.indexed) {
+        *requestedText = known.indexed;
+      } else {
+        // A large text's lint's parse, once made; else the parse of the text, which for a large one
+        // not yet joined is the one its lint makes (waited for).
+        std::optional<RequestText> indexed = parsedLargeText(requested, known.text);
+        if (!indexed) indexed = indexedText(known.settled ? known : looked(project, requested, known.text, &known.place));
+        if (known.settled) known.indexed = indexed;  // for the requests after this one
+        *requestedText = std::move(indexed);
+      }
+    }
+  }
+  return current;
+}
+
+std::shared_ptr<const QueryTables> DocumentTables::of(const ServedProject& project, const DocumentTexts& documents,
+                                                      const std::set<std::string>& closed, const std::string& requested,
+                                                      std::optional<RequestText>* requestedText) {
+  while (true) {
+    std::uint64_t seen = 0;
+    std::map<std::string, Document> current = lookedAt(project, documents, closed, requested, requestedText, seen);
+    std::unique_lock making(making_, std::try_to_lock);
+    if (!making.owns_lock()) {
+      // While a large document's rows join the tables, answered from the tables before; another
+      // request's tables are soon made.
+      if (joining_.load()) {
+        std::lock_guard lock(mutex_);
+        if (latest_) return latest_;
+      }
+      making.lock();
+    }
+    {
+      std::lock_guard lock(mutex_);
+      // A large document's rows left or joined the tables meanwhile: what was looked at is older.
+      if (changes_ != seen) continue;
+    }
+    return made(std::move(current));
+  }
+}
+
+std::shared_ptr<const QueryTables> DocumentTables::made(std::map<std::string, Document> current) {
+  OpenFileParses files;
+  for (const auto& [uri, document] : current)
+    if (document.place.library && document.parse) files[document.place.key] = {*document.place.library, document.parse};
+  auto tables = tables_.tablesWith(files);
+  std::lock_guard lock(mutex_);
+  documents_ = std::move(current);  // closed documents are forgotten
+  std::erase_if(parsedLarge_, [&](const auto& parsed) {
+    auto known = documents_.find(parsed.first);
+    return known == documents_.end() || known->second.settled;
+  });
+  latest_ = tables;
+  return tables;
+}
+
+template <class Change>
+void DocumentTables::changeLong(Change change) {
+  joining_.store(true);
+  std::lock_guard making(making_);
+  struct Joined {
+    std::atomic<bool>& joining;
+    ~Joined() { joining.store(false); }
+  } joined{joining_};
+  std::map<std::string, Document> current;
+  {
+    std::lock_guard lock(mutex_);
+    current = documents_;
+  }
+  if (!change(current)) return;
+  made(std::move(current));
+  std::lock_guard lock(mutex_);
+  ++changes_;
+}
+
+void DocumentTables::release(const std::string& uri, const std::shared_ptr<const std::string>& text) {
+  {
+    std::lock_guard lock(mutex_);
+    parsedLarge_.erase(uri);
+    auto known = documents_.find(uri);
+    if (known == documents_.end()) return;
+    // The text before goes too, and what is indexed over the parse, even of a document without rows.
+    if (known->second.text != text) known->second = Document{known->second.place, text, known->second.parse};
+    known->second.indexed.reset();
+    ++changes_;
+    if (!known->second.parse) return;
+  }
+  changeLong([&](std::map<std::string, Document>& current) {
+    auto known = current.find(uri);
+    if (known == current.end() || !known->second.parse) return false;
+    known->second.parse = nullptr;
+    known->second.settled = false;
+    known->second.indexed.reset();
+    return true;
+  });
+}
+
+void DocumentTables::forget(const std::string& uri, const std::shared_ptr<const std::string>& text) {
+  {
+    std::lock_guard lock(mutex_);
+    auto parsed = parsedLarge_.find(uri);
+    if (parsed != parsedLarge_.end() && parsed->second.first == text) parsedLarge_.erase(parsed);
+    auto known = documents_.find(uri);
+    if (known == documents_.end() || known->second.text != text) return;
+    if (!known->second.parse) {
+      documents_.erase(known);
+      ++changes_;
+      return;
+    }
+  }
+  changeLong([&](std::map<std::string, Document>& current) {
+    auto known = current.find(uri);
+    if (known == current.end() || known->second.text != text) return false;
+    current.erase(known);
+    return true;
+  });
+}
+
+ParseResultPtr DocumentTables::parseLarge(const ServedProject& project, const std::string& uri,
+                                          const std::string& path, const std::shared_ptr<const std::string>& text) {
+  release(uri, text);
+  ParseResultPtr parse = project.query.parses->parseAsLatest(path, *text);
+  if (parse->succeeded()) {
+    {
+      // Side by side, as each of the two takes about as long for a large text.
+      PooledStackThread rows([&] {
+        try {
+          keepOpenTextRows(*parse);
+          parse->lines();
+        } catch (...) {
+          // Then made by the first request that reads them.
+        }
+      });
+      keepUnitPartSymbols(*parse);
+    }
+    RequestText indexed(parse->text, std::shared_ptr<const text::LineIndex>(parse, &parse->lines()));
+    std::lock_guard lock(mutex_);
+    parsedLarge_.insert_or_assign(uri, std::make_pair(text, std::move(indexed)));
+  }
+  return parse;
+}
+
+void DocumentTables::join(const ServedProject& project, const std::string& uri,
+                          const std::shared_ptr<const std::string>& text, ParseResultPtr parse) {
+  changeLong([&](std::map<std::string, Document>& current) {
+    auto known = current.find(uri);
+    if (known != current.end() && known->second.text == text && known->second.settled) return false;
+    // The parse is the lint's. Should a newer text come meanwhile, the tables keep this one's rows
+    // until that one's lint joins it in turn.
+    Document& joined = current[uri] =
+        looked(project, uri, text, known != current.end() ? &known->second.place : nullptr, std::move(parse));
+    // The lint's parse is of this very text: its own string stands for it, compared with nothing.
+    if (auto parsed = parsedLargeText(uri, text)) joined.indexed = std::move(*parsed);
+    return true;
+  });
+}
+
+}  // namespace corvane::services

@@ -1,0 +1,135 @@
+#pragma once
+
+// The tables an editor's request is answered from: the project's, with the rows of every open
+// document's file taken from the parse of its latest text (OpenTextTables). Each document's text is
+// parsed once, through the parses that its diagnostics and the requests about it share; a document
+// whose text has not changed since is not looked at again. A large text is parsed and joined to the
+// tables by its lint (or its parse alone, for a change left unlinted), never for a request: until
+// then, as while any tables are being made, requests are answered from the tables as they stood,
+// and one about the large document itself waits only for its lint's parse.
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "services/editor/request_text.h"
+#include "services/queries/open_text_tables.h"
+#include "services/queries/request_parses.h"
+#include "services/serving/served_project.h"
+
+namespace corvane::services {
+
+// A text larger than this takes long to parse and to join the tables: only requests about its
+// own document wait for its lint's parse. A smaller one is parsed for any request, so that an edit
+// of any document is seen by the next request.
+inline constexpr std::size_t kLargeDocumentBytes = std::size_t{1} << 20;
+// The editor's texts, keyed by the name the editor gives each document (its URI, as sent).
+using DocumentTexts = std::map<std::string, std::shared_ptr<const std::string>>;
+// The path of the file a document's name stands for; none for a document that is no file (an
+// untitled one), which has no rows: nothing may name it as a file.
+using DocumentFilePath = std::optional<std::string> (*)(const std::string& name);
+
+// Safe to share between threads.
+class DocumentTables {
+ public:
+  DocumentTables(std::shared_ptr<const ProjectModel> model, DocumentFilePath filePath)
+      : filePath_(filePath), tables_(std::move(model)) {}
+
+  // The tables with the rows of every document but the `closed` ones, for a request about the
+  // document `requested` (empty for none). With `requestedText`, also that document's text with
+  // its line index, made once for each of its texts: the string its parse holds when that parse is
+  // of this very text, so that the queries find the parse by it at once (RequestParses).
+  std::shared_ptr<const QueryTables> of(const ServedProject& project,
+                                                  const DocumentTexts& documents, const std::set<std::string>& closed,
+                                                  const std::string& requested,
+                                                  std::optional<RequestText>* requestedText = nullptr);
+
+  // Parses a large text of the document, for its lint. Its previous parse leaves the tables
+  // first, which answer meanwhile with its file's rows from disk, so that the parses of two texts
+  // of a large document are never held at once. What the requests about the document read of the
+  // parse (its units' declarations, its scope rows, its line index) is made here as well, so that
+  // the first of them waits for nothing once the lint is done.
+  // `path` is the one its lint names the text's file by.
+  ParseResultPtr parseLarge(const ServedProject& project, const std::string& uri, const std::string& path,
+                            const std::shared_ptr<const std::string>& text);
+
+  // Joins the tables with the rows of the document's text, once its lint has parsed it (into
+  // `parse`, which is taken when it succeeded: a large parse is more than the cache keeps);
+  // nothing when the tables know a newer text of it.
+  void join(const ServedProject& project, const std::string& uri,
+            const std::shared_ptr<const std::string>& text, ParseResultPtr parse = nullptr);
+
+  // The editor has closed the document whose latest text is `text`: what the tables hold of it
+  // goes, its parse with it (nothing when they know another text of it by now).
+  void forget(const std::string& uri, const std::shared_ptr<const std::string>& text);
+
+  // Whether the tables hold rows of the document: its file is in a library.
+  bool holdsRowsOf(const ServedProject& project, const std::string& uri) const {
+    return placeOf(project, uri).library.has_value();
+  }
+
+ private:
+  // Where a document's file is, which its URI alone tells.
+  struct Place {
+    std::string key;
+    std::optional<std::string> library;  // none: the file is in no library, and the tables have no rows of it
+  };
+  struct Document {
+    Place place;
+    std::shared_ptr<const std::string> text;
+    ParseResultPtr parse;
+    // Whether this text has been parsed: the parse then stays the one to use for it (a text that
+    // does not parse keeps the document's latest parse that did).
+    bool settled = false;
+    // The text with its line index, once a request about the document has asked for it.
+    std::optional<RequestText> indexed;
+  };
+
+  // The text with its index over the parse that parseLarge made of this very text, if it did.
+  std::optional<RequestText> parsedLargeText(const std::string& uri, const std::shared_ptr<const std::string>& text);
+  // The document's text with its line index, over its parse's own text when that is the same.
+  static RequestText indexedText(const Document& document);
+
+  // Takes the document's parse out of the tables, and its text before `text`.
+  void release(const std::string& uri, const std::shared_ptr<const std::string>& text);
+  // Runs `change` of the tables as a large document's rows leave or join them, which takes long;
+  // requests are meanwhile answered from the tables as they stood.
+  template <class Change>
+  void changeLong(Change change);
+
+  Place placeOf(const ServedProject& project, const std::string& uri) const;
+  // `made`: the text's successful parse, when one is at hand.
+  Document looked(const ServedProject& project, const std::string& uri,
+                  std::shared_ptr<const std::string> text, const Place* known,
+                  ParseResultPtr made = nullptr) const;
+  // The same without parsing: the rows stay those of the document's parse from before, if any.
+  Document lookedUnparsed(const ServedProject& project, const std::string& uri,
+                          std::shared_ptr<const std::string> text, const Document* before) const;
+
+  // What `of` makes the tables from: every open document as the tables are to know it, looked at
+  // while `seen` was the count of the tables' long changes.
+  std::map<std::string, Document> lookedAt(const ServedProject& project, const DocumentTexts& documents,
+                                           const std::set<std::string>& closed, const std::string& requested,
+                                           std::optional<RequestText>* requestedText, std::uint64_t& seen);
+  // The tables made from `current`, which become the documents the tables know.
+  std::shared_ptr<const QueryTables> made(std::map<std::string, Document> current);
+
+  const DocumentFilePath filePath_;
+  std::mutex mutex_;
+  std::map<std::string, Document> documents_;  // by URI: what the tables last made hold
+  std::shared_ptr<const QueryTables> latest_;  // the tables last made
+  // By URI: the text that parseLarge parsed last and its text with its index over that parse,
+  // until the parse joins the tables; found by the text's address, which no text need be compared for.
+  std::map<std::string, std::pair<std::shared_ptr<const std::string>, RequestText>> parsedLarge_;
+  std::mutex making_;  // held while tables are made
+  std::uint64_t changes_ = 0;  // under mutex_: how often a large document's rows (or parse) left or joined
+  std::atomic<bool> joining_ = false;  // a large document's rows are leaving or joining them
+  OpenTextTables tables_;
+};
+
+}  // namespace corvane::services
