@@ -12,25 +12,26 @@ namespace corvane::app::lsp {
 
 void didOpenHandler(LspSession& session, nlohmann::json* params) {
   if (params == nullptr) return;
-  std::string uri = stringParam(*params, "/textDocument/uri");
-  auto text = std::make_shared<const std::string>(takeStringParam(*params, "/textDocument/text"));
-  session.state.setDocument(uri, text, optionalIntegerParam(*params, "/textDocument/version"));
+  OpenedDocument opened = openedDocumentParams(*params);
+  const std::string& uri = opened.uri;
+  auto text = std::make_shared<const std::string>(std::move(opened.text));
+  session.state.setDocument(uri, text, opened.version);
   if (session.state.project)
     session.lints.lint(session.state.project, uri, std::move(text), session.state.diagnosticVersion(uri));
 }
 
 void didChangeHandler(LspSession& session, nlohmann::json* params) {
   if (params == nullptr) return;
-  std::string uri = stringParam(*params, "/textDocument/uri");
-  nlohmann::json& changes = arrayParam(*params, "/contentChanges");
-  if (changes.empty()) {
+  ChangedDocument changed = changedDocumentParams(*params);
+  const std::string& uri = changed.uri;
+  if (changed.changes.empty()) {
     services::logMessage(services::kLspLoggerName, services::Priority::DEBUG, "no changes");
     return;
   }
   // Each change in turn: a whole text, or a range of the text the changes before it left.
   const std::string* before = session.state.document(uri);
-  auto text = std::make_shared<const std::string>(changedText(before ? *before : std::string(), changes));
-  session.state.setDocument(uri, text, optionalIntegerParam(*params, "/textDocument/version"));
+  auto text = std::make_shared<const std::string>(changedText(before ? *before : std::string(), changed.changes));
+  session.state.setDocument(uri, text, changed.version);
   auto project = session.state.project;
   if (!project) return;
   // Unlinted, the new text still overtakes the findings of the old one; a large one is parsed all
@@ -45,7 +46,7 @@ void didChangeHandler(LspSession& session, nlohmann::json* params) {
 
 void didCloseHandler(LspSession& session, nlohmann::json* params) {
   if (!session.state.project || params == nullptr) return;
-  std::string uri = stringParam(*params, "/textDocument/uri");
+  std::string uri = documentUriParam(*params);
   auto document = session.state.documents->find(uri);
   if (document != session.state.documents->end()) {
     // Off the loop: the tables may have to be made again without the document's rows.
@@ -67,7 +68,7 @@ void didCloseHandler(LspSession& session, nlohmann::json* params) {
 void didSaveHandler(LspSession& session, nlohmann::json* params) {
   auto project = session.state.project;
   if (!project || params == nullptr) return;
-  std::string uri = stringParam(*params, "/textDocument/uri");
+  std::string uri = documentUriParam(*params);
   auto document = session.state.documents->find(uri);
   if (document == session.state.documents->end()) return;
   session.lints.lint(project, uri, document->second, session.state.diagnosticVersion(uri));

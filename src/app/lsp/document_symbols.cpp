@@ -79,7 +79,7 @@ nlohmann::json hierarchicalDocumentSymbols(const TextLines& lines, const std::ve
 nlohmann::json documentSymbolHandler(LspSession& session, const nlohmann::json* params) {
   auto project = session.state.project;
   if (!project || params == nullptr) return nlohmann::json::array();
-  std::string uri = stringParam(*params, "/textDocument/uri");
+  std::string uri = documentUriParam(*params);
   const std::string* text = session.state.document(uri);
   if (text == nullptr) return nlohmann::json::array();
   // A closed document's outline is its file's, where it has one.

@@ -63,8 +63,6 @@ nlohmann::json textDocumentSync() {
 
 }  // namespace
 
-std::span<const HandlerEntry> lspHandlers() { return kHandlers; }
-
 const HandlerEntry* findHandler(std::string_view method) {
   for (const HandlerEntry& entry : kHandlers)
     if (entry.method == method) return &entry;

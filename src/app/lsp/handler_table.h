@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,8 +29,6 @@ struct HandlerEntry {
   TextRequestHandler textRequest = nullptr;  // for requests in place of `request`
   bool filled() const { return request != nullptr || notification != nullptr || textRequest != nullptr; }
 };
-
-std::span<const HandlerEntry> lspHandlers();
 
 // The entry of a method; null for a method outside the table.
 const HandlerEntry* findHandler(std::string_view method);

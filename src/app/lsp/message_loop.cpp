@@ -12,10 +12,9 @@
 #include "app/jsonrpc/json_value_reader.h"
 #include "app/jsonrpc/plain_json.h"
 #include "app/jsonrpc/sent_ids.h"
-#include "app/lsp/client_capabilities.h"
-#include "app/lsp/document_uri.h"
 #include "app/lsp/handler_table.h"
 #include "app/lsp/lsp_seam.h"
+#include "app/lsp/protocol_records.h"
 #include "app/lsp/requests_in_flight.h"
 #include "services/io/io_error.h"
 #include "services/log/fs_log.h"
@@ -197,11 +196,13 @@ class Dispatcher {
 
   void initialize(const RequestId& id, const nlohmann::json* params) {
     phase_ = Phase::Initialized;
-    session_.state.hierarchicalDocumentSymbols = supportsHierarchicalSymbols(params);
-    session_.state.diagnosticVersions = supportsDiagnosticVersions(params);
+    const InitializeParams read = initializeParams(params);
+    session_.state.hierarchicalDocumentSymbols = read.hierarchicalDocumentSymbols;
+    session_.state.diagnosticVersions = read.diagnosticVersions;
     std::optional<std::string> notice;
     try {
-      enterRootDirectory(params);
+      if (!read.root.empty() && ::chdir(read.root.c_str()) != 0)
+        throw services::IoError(read.root, "setCurrentDirectory", errno);
       notice = startup_(session_);
     } catch (const std::exception& failure) {
       logStartingRequest();
@@ -214,27 +215,6 @@ class Dispatcher {
     // After the answer: some clients show nothing that comes before it. A refused initialize
     // would be told twice by some, and not at all by others.
     if (notice) session_.out.showError(*notice);
-  }
-
-  // The path of the `file:` URI in `object`'s member `name`; empty when there is none.
-  static std::string uriMemberPath(const nlohmann::json& object, const char* name) {
-    auto uri = object.find(name);
-    if (uri == object.end() || !uri->is_string() || !isFileUri(uri->get_ref<const std::string&>())) return "";
-    return uriFilePath(uri->get<std::string>());
-  }
-
-  // The project root is `rootUri`; older editors name it by the deprecated `rootPath` alone, and
-  // the newest by the first of `workspaceFolders` alone.
-  static void enterRootDirectory(const nlohmann::json* params) {
-    if (params == nullptr || !params->is_object()) return;
-    std::string root = uriMemberPath(*params, "rootUri");
-    auto path = params->find("rootPath");
-    auto folders = params->find("workspaceFolders");
-    if (root.empty() && path != params->end() && path->is_string()) root = path->get<std::string>();
-    if (root.empty() && folders != params->end() && folders->is_array() && !folders->empty() &&
-        folders->front().is_object())
-      root = uriMemberPath(folders->front(), "uri");
-    if (!root.empty() && ::chdir(root.c_str()) != 0) throw services::IoError(root, "setCurrentDirectory", errno);
   }
 
   // The start-up opens the log while it handles the request that came before the log: the

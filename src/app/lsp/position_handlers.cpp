@@ -25,15 +25,6 @@ std::optional<std::string_view> cursorLine(const PositionRequest& request) {
   return request.contents.line(request.line);
 }
 
-// Whether the references asked for include the declaration (`context.includeDeclaration`).
-bool includesDeclaration(const nlohmann::json* params) {
-  if (params == nullptr || !params->is_object()) return false;
-  auto context = params->find("context");
-  if (context == params->end() || !context->is_object()) return false;
-  auto include = context->find("includeDeclaration");
-  return include != context->end() && include->is_boolean() && include->get<bool>();
-}
-
 }  // namespace
 
 nlohmann::json hoverHandler(LspSession& session, const nlohmann::json* params) {
@@ -82,7 +73,7 @@ nlohmann::json referencesHandler(LspSession& session, const nlohmann::json* para
   const services::QueryTables& tables = *request.tables;
   const services::RequestLocation location = requestLocation(request, *line);
   std::vector<services::Loc> places = services::referencesFor(*request.project->served, *tables.scopes, *tables.index, location);
-  if (includesDeclaration(params)) {
+  if (request.includeDeclaration) {
     if (auto declaration = services::definitionFor(*request.project->served, *tables.scopes, *tables.index, location))
       places.insert(places.begin(), std::move(*declaration));
   }

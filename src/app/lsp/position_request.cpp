@@ -7,9 +7,11 @@ namespace corvane::app::lsp {
 PositionRequest preparePositionRequest(const LspSession& session, const nlohmann::json* params) {
   PositionRequest request;
   if (!session.state.project || params == nullptr) return request;
-  request.uri = stringParam(*params, "/textDocument/uri");
-  request.line = integerParam(*params, "/position/line");
-  request.character = integerParam(*params, "/position/character");
+  PositionParams read = positionParams(*params);
+  request.uri = std::move(read.uri);
+  request.line = read.position.line;
+  request.character = read.position.character;
+  request.includeDeclaration = read.includeDeclaration;
   request.project = session.state.project;
   request.text = session.state.document(request.uri);
   if (request.text == nullptr) return request;

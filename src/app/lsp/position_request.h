@@ -25,6 +25,7 @@ struct PositionRequest {
   std::string file;         // the document's path, relative to the project root
   std::int64_t line = 0;    // from 0
   std::int64_t character = 0;  // from 0, in UTF-16 code units, as the editor counts
+  bool includeDeclaration = false;  // references: the declaration first
 
   bool ready() const { return project != nullptr && text != nullptr; }
 };

@@ -1,10 +1,132 @@
 #include "app/lsp/protocol_records.h"
 
+#include <string_view>
+#include <utility>
+
 #include "app/lsp/document_uri.h"
 #include "app/lsp/protocol_json.h"
 #include "services/queries/instantiation_snippet_text.h"
 
 namespace corvane::app::lsp {
+
+namespace {
+
+// The member at the pointer when it has the type; null otherwise.
+const nlohmann::json* memberOfType(const nlohmann::json& params, const char* pointer,
+                                   bool (nlohmann::json::*is)() const) {
+  const nlohmann::json* at = &params;
+  std::string_view rest = pointer;
+  while (at != nullptr && !rest.empty()) {
+    rest.remove_prefix(1);
+    std::size_t slash = rest.find('/');
+    std::string key(rest.substr(0, slash));
+    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash);
+    auto found = at->is_object() ? at->find(key) : at->end();
+    at = at->is_object() && found != at->end() ? &*found : nullptr;
+  }
+  return at != nullptr && (at->*is)() ? at : nullptr;
+}
+
+const nlohmann::json& member(const nlohmann::json& params, const char* pointer, bool (nlohmann::json::*is)() const,
+                             const char* type) {
+  const nlohmann::json* at = memberOfType(params, pointer, is);
+  if (at == nullptr) throw InvalidParams(std::string("expected ") + type + " at " + pointer);
+  return *at;
+}
+
+std::string stringMember(const nlohmann::json& params, const char* pointer) {
+  return member(params, pointer, &nlohmann::json::is_string, "a string").get<std::string>();
+}
+
+// The member is part of `params`, which the caller lets go of.
+std::string takenStringMember(nlohmann::json& params, const char* pointer) {
+  auto& found = const_cast<nlohmann::json&>(member(params, pointer, &nlohmann::json::is_string, "a string"));
+  return std::move(found.get_ref<std::string&>());
+}
+
+std::int64_t integerMember(const nlohmann::json& params, const char* pointer) {
+  return member(params, pointer, &nlohmann::json::is_number_integer, "an integer").get<std::int64_t>();
+}
+
+std::optional<std::int64_t> optionalIntegerMember(const nlohmann::json& params, const char* pointer) {
+  const nlohmann::json* at = memberOfType(params, pointer, &nlohmann::json::is_number_integer);
+  if (at == nullptr) return std::nullopt;
+  return at->get<std::int64_t>();
+}
+
+bool announced(const nlohmann::json& params, const char* pointer) {
+  const nlohmann::json* at = memberOfType(params, pointer, &nlohmann::json::is_boolean);
+  return at != nullptr && at->get<bool>();
+}
+
+// The path of the `file:` URI at the pointer; empty when there is none.
+std::string uriPathAt(const nlohmann::json& params, const char* pointer) {
+  const nlohmann::json* uri = memberOfType(params, pointer, &nlohmann::json::is_string);
+  if (uri == nullptr || !isFileUri(uri->get_ref<const std::string&>())) return "";
+  return uriFilePath(uri->get<std::string>());
+}
+
+}  // namespace
+
+InitializeParams initializeParams(const nlohmann::json* params) {
+  InitializeParams read;
+  if (params == nullptr || !params->is_object()) return read;
+  read.hierarchicalDocumentSymbols =
+      announced(*params, "/capabilities/textDocument/documentSymbol/hierarchicalDocumentSymbolSupport");
+  read.diagnosticVersions = announced(*params, "/capabilities/textDocument/publishDiagnostics/versionSupport");
+  read.root = uriPathAt(*params, "/rootUri");
+  if (const nlohmann::json* path = memberOfType(*params, "/rootPath", &nlohmann::json::is_string);
+      read.root.empty() && path != nullptr)
+    read.root = path->get<std::string>();
+  auto folders = params->find("workspaceFolders");
+  if (read.root.empty() && folders != params->end() && folders->is_array() && !folders->empty())
+    read.root = uriPathAt(folders->front(), "/uri");
+  return read;
+}
+
+PositionParams positionParams(const nlohmann::json& params) {
+  PositionParams read;
+  read.uri = stringMember(params, "/textDocument/uri");
+  read.position.line = integerMember(params, "/position/line");
+  read.position.character = integerMember(params, "/position/character");
+  const nlohmann::json* include = memberOfType(params, "/context/includeDeclaration", &nlohmann::json::is_boolean);
+  read.includeDeclaration = include != nullptr && include->get<bool>();
+  return read;
+}
+
+std::string documentUriParam(const nlohmann::json& params) { return stringMember(params, "/textDocument/uri"); }
+
+OpenedDocument openedDocumentParams(nlohmann::json& params) {
+  OpenedDocument read;
+  read.uri = stringMember(params, "/textDocument/uri");
+  read.text = takenStringMember(params, "/textDocument/text");
+  read.version = optionalIntegerMember(params, "/textDocument/version");
+  return read;
+}
+
+std::vector<ContentChange> contentChangesParam(nlohmann::json& changes) {
+  std::vector<ContentChange> read;
+  read.reserve(changes.size());
+  for (nlohmann::json& change : changes) {
+    ContentChange& next = read.emplace_back();
+    next.text = takenStringMember(change, "/text");
+    const nlohmann::json* range = change.is_object() && change.contains("range") ? &change["range"] : nullptr;
+    if (range == nullptr || range->is_null()) continue;
+    next.range = ContentChange::Range{
+        {integerMember(change, "/range/start/line"), integerMember(change, "/range/start/character")},
+        {integerMember(change, "/range/end/line"), integerMember(change, "/range/end/character")}};
+  }
+  return read;
+}
+
+ChangedDocument changedDocumentParams(nlohmann::json& params) {
+  ChangedDocument read;
+  read.uri = stringMember(params, "/textDocument/uri");
+  read.changes = contentChangesParam(const_cast<nlohmann::json&>(
+      member(params, "/contentChanges", &nlohmann::json::is_array, "an array")));
+  read.version = optionalIntegerMember(params, "/textDocument/version");
+  return read;
+}
 
 int toCompletionItemKind(services::CompletionKind kind) {
   using services::CompletionKind;

@@ -8,7 +8,6 @@
 #include "app/server/thread_guard.h"
 #include "services/io/io_error.h"
 #include "services/json/json_kind.h"
-#include "services/queries/identifier_lookups.h"
 #include "services/serving/project_requests.h"
 
 namespace corvane::app::server {
@@ -53,7 +52,7 @@ std::vector<MethodRegistration> rpcMethodTable(std::shared_ptr<const SocketServe
                    }});
   table.push_back({jsonrpc::methodReferences, {{paramIdent, textMismatch}},
                    [project](const BoundParams& params) -> MethodOutcome {
-                     return locationsToJSON(services::referencesOf(project->model->scopes, text(params[0])));
+                     return locationsToJSON(services::referencesOf(*project, text(params[0])));
                    }});
   table.push_back({jsonrpc::methodCompletions, {{paramLoc, requestLocationMismatch}},
                    [state, project](const BoundParams& params) -> MethodOutcome {
@@ -82,7 +81,7 @@ std::vector<MethodRegistration> rpcMethodTable(std::shared_ptr<const SocketServe
                    }});
   table.push_back({jsonrpc::methodDefinitions, {{paramIdent, textMismatch}},
                    [project](const BoundParams& params) -> MethodOutcome {
-                     return locationsToJSON(services::impreciseDefinitions(project->model->scopes, text(params[0])));
+                     return locationsToJSON(services::impreciseDefinitions(*project, text(params[0])));
                    }});
   table.push_back({jsonrpc::methodKill, {}, [state](const BoundParams&) -> MethodOutcome {
                      // The file goes with the server, so that no client finds a socket nobody serves.

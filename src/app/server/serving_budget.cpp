@@ -131,9 +131,7 @@ void ServingBudget::releaseWork(std::size_t bytes, bool largeInWork) {
 ServingBudget::LargeTicket ServingBudget::enterLargeQueue(LoopWaker& owner, void* holder, int socket) {
   std::lock_guard lock(mutex_);
   const Clock::time_point now = servingNow();
-  LargeRequest request{{&owner, holder, now}};
-  request.socket = socket;
-  request.movedAt = now;
+  const LargeRequest request{{&owner, holder, now}, socket, 0, now, false, false};
   return large_.insert(large_.end(), request);
 }
 

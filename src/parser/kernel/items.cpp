@@ -76,8 +76,6 @@ ItemId endOfInputItem() { return 0; }
 
 const ItemInfo& itemInfo(ItemId id) { return table().items[id]; }
 
-unsigned internedItemCount() { return table().count.load(std::memory_order_acquire); }
-
 int compareItems(ItemId a, ItemId b) {
   const ItemInfo& x = itemInfo(a);
   const ItemInfo& y = itemInfo(b);

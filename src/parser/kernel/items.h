@@ -28,7 +28,6 @@ ItemId internToken(std::string_view text);
 ItemId internLabel(std::string_view text);
 ItemId endOfInputItem();  // always id 0
 const ItemInfo& itemInfo(ItemId id);
-unsigned internedItemCount();
 
 // Compares items in the order errors use: tokens before labels before end of input,
 // texts by code point (UTF-8 byte order is code point order).

@@ -62,8 +62,6 @@ std::string parseErrorText(const ParseError& e) {
   return out;
 }
 
-char32_t newlineToSpace(char32_t c) { return c == U'\n' ? U' ' : c; }
-
 std::string parseErrorLine(const ParseError& e) {
   std::string t = parseErrorText(e);
   std::replace(t.begin(), t.end(), '\n', ' ');

@@ -16,6 +16,5 @@ std::string parseErrorText(const ParseError& e);
 // The message on one line: every line feed becomes a space.
 std::string parseErrorLine(const ParseError& e);
 
-char32_t newlineToSpace(char32_t c);
 
 }  // namespace corvane::parser

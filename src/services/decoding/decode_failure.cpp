@@ -20,19 +20,6 @@ Location extended(const Location& location, LocationStep step) {
   return result;
 }
 
-std::string renderLocation(const Location& location) {
-  std::string text = "$";
-  for (const auto& step : location) {
-    if (const auto* key = std::get_if<std::string>(&step)) {
-      text += '.';
-      text += *key;
-    } else {
-      text += '[' + std::to_string(std::get<std::size_t>(step)) + ']';
-    }
-  }
-  return text;
-}
-
 std::string typeMismatch(std::string_view expectedType, ValueKind encountered) {
   std::string text = "expected ";
   text += expectedType;

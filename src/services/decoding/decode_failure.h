@@ -23,9 +23,6 @@ using Location = std::vector<LocationStep>;
 
 Location extended(const Location& location, LocationStep step);
 
-// "$" for the root, then ".key" and "[index]" for each step.
-std::string renderLocation(const Location& location);
-
 // In a namespace of its own, so that argument-dependent lookup on a decoded value does not pull
 // the helpers below into code outside the services, which may have helpers of the same names.
 namespace decoding {

@@ -181,9 +181,4 @@ CompletionAnswer completionAnswerAt(const QueryContext& ide, const Database& ind
   return answer;
 }
 
-std::vector<Completion> completionsAt(const QueryContext& ide, const Database& index, const RequestLocation& request) {
-  auto snippets = std::make_shared<const EntitySnippets>(entitySnippets(index));
-  return completionAnswerAt(ide, index, std::move(snippets), request).toList();
-}
-
 }  // namespace corvane::services

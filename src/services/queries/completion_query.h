@@ -47,8 +47,6 @@ struct CompletionAnswer {
 CompletionAnswer completionAnswerAt(const QueryContext& ide, const Database& index,
                                     std::shared_ptr<const EntitySnippets> snippets, const RequestLocation& request);
 
-// The answer as one list, with the snippets made for this call.
-std::vector<Completion> completionsAt(const QueryContext& ide, const Database& index, const RequestLocation& request);
 
 // The entries of the pieces, each appended to `out`.
 void appendSymbolCompletions(const TypedPrefix& typed, const VisibleSymbols& visible, std::vector<Completion>& out);

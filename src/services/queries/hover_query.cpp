@@ -175,11 +175,6 @@ std::optional<HoverAnswer> nameHover(const QueryContext& ide, const Database& in
 
 }  // namespace
 
-std::optional<std::string> instantiationHoverAt(const QueryContext& ide, const Database& index,
-                                                const RequestLocation& request, const ParseResultPtr& parse) {
-  return instantiationHoverOf(ide, index, request, parse, resolveParsedRequest(ide, index, request, parse));
-}
-
 std::optional<HoverAnswer> editorHoverAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
                                          std::int64_t cursorColumn) {
   ParseResultPtr parse = ide.parses->parsedFileForRequest(request.file, request.contents);
@@ -200,17 +195,6 @@ HoverAnswer identifierHoverText(const std::string& word, const Resolution& resol
   auto entries = visible.find(parser::nameKey(word));
   if (entries.empty()) return {"Could not find identifier: " + word, false};
   return {entryHoverText(shownEntry(entries))};
-}
-
-std::optional<std::string> hoverAt(const QueryContext& ide, const Database& index, const RequestLocation& request) {
-  auto answer = hoverAnswerAt(ide, index, request);
-  if (!answer) return std::nullopt;
-  return std::move(answer->text);
-}
-
-std::optional<HoverAnswer> hoverAnswerAt(const QueryContext& ide, const Database& index,
-                                         const RequestLocation& request) {
-  return nameHover(ide, index, request, resolveRequestLocation(ide, index, request));
 }
 
 }  // namespace corvane::services

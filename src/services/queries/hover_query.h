@@ -22,8 +22,6 @@
 
 namespace corvane::services {
 
-std::optional<std::string> hoverAt(const QueryContext& ide, const Database& index, const RequestLocation& request);
-
 // A hover text, and whether it describes something found: the texts that say
 // that nothing was ("Could not find identifier: ", "Could not find scope" and
 // "Could not parse file") are not.
@@ -31,10 +29,6 @@ struct HoverAnswer {
   std::string text;
   bool found = true;
 };
-
-// The answer of hoverAt, told found or not.
-std::optional<HoverAnswer> hoverAnswerAt(const QueryContext& ide, const Database& index,
-                                         const RequestLocation& request);
 
 // The answer for a word of identifier form given the resolution. Of several
 // declarations visible under the name, the unit's own is shown when there is
@@ -45,16 +39,9 @@ std::string keywordHoverText(const std::string& word);
 
 // The editor's hover at the request's place, the request resolved once: on the unit or a formal of
 // an instantiation, or on an entity's own name, the unit's declaration or the formal's; on a
-// construct that describes itself (`services/cursor`), its text; elsewhere the answer of
-// hoverAnswerAt. `cursorColumn` is the parser's column of the cursor, from 0.
+// construct that describes itself (`services/cursor`), its text; elsewhere the answer for the name
+// (above), told found or not. `cursorColumn` is the parser's column of the cursor, from 0.
 std::optional<HoverAnswer> editorHoverAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
                                          std::int64_t cursorColumn);
-
-// On the unit or on a formal of an instantiation: the unit's declaration with its generics and
-// ports, or the generic or port of the unit that the formal names; on an entity's own name, the
-// entity with its generics and ports; none elsewhere, and none where the unit is not found.
-// `parse` is that of the request's text.
-std::optional<std::string> instantiationHoverAt(const QueryContext& ide, const Database& index,
-                                                const RequestLocation& request, const ParseResultPtr& parse);
 
 }  // namespace corvane::services

@@ -185,7 +185,7 @@ void DocumentTables::release(const std::string& uri, const std::shared_ptr<const
     auto known = documents_.find(uri);
     if (known == documents_.end()) return;
     // The text before goes too, and what is indexed over the parse, even of a document without rows.
-    if (known->second.text != text) known->second = Document{known->second.place, text, known->second.parse};
+    if (known->second.text != text) known->second = Document{known->second.place, text, known->second.parse, false, std::nullopt};
     known->second.indexed.reset();
     ++changes_;
     if (!known->second.parse) return;

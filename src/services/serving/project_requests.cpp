@@ -2,6 +2,7 @@
 
 #include "services/queries/request_cursor_text.h"
 #include "services/queries/editor_queries.h"
+#include "services/queries/identifier_lookups.h"
 
 namespace corvane::services {
 
@@ -43,6 +44,14 @@ std::vector<Loc> referencesFor(const ServedProject& project, const ScopeTables& 
                                const RequestLocation& request) {
   if (cursorTextOf(request) != CursorText::Code) return {};
   return referencesAt(project.query, scopes, index, request);
+}
+
+std::vector<Loc> impreciseDefinitions(const ServedProject& project, const std::string& identifier) {
+  return impreciseDefinitions(project.model->scopes, identifier);
+}
+
+std::vector<Loc> referencesOf(const ServedProject& project, const std::string& identifier) {
+  return referencesOf(project.model->scopes, identifier);
 }
 
 TextOutline outlineFor(const ServedProject& project, const std::string& path, const std::string& text) {

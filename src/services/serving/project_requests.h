@@ -46,6 +46,12 @@ std::vector<Loc> definitionChoicesFor(const ServedProject& project, const ScopeT
 std::vector<Loc> referencesFor(const ServedProject& project, const ScopeTables& scopes, const Database& index,
                                const RequestLocation& request);
 
+// The socket server's look-ups by a bare identifier, whatever its letter case, in the project's
+// scope tables alone: every declaration of that name, and every instantiation or use clause that
+// names it.
+std::vector<Loc> impreciseDefinitions(const ServedProject& project, const std::string& identifier);
+std::vector<Loc> referencesOf(const ServedProject& project, const std::string& identifier);
+
 // The outline of an open document's text, parsed under `path` (that of its diagnostics, so
 // that the two share one parse); empty when the text does not parse. The symbols' names are
 // read from the parse, which comes with them, and its line index places them.

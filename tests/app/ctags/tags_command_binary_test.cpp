@@ -3,8 +3,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "app/ctags/tags_header.h"
 #include "app/run_corvane.h"
@@ -13,17 +11,11 @@
 namespace {
 
 using corvane::testing::kTagsHeader;
+using corvane::testing::readFileText;
 using corvane::testing::runCorvane;
 using corvane::testing::runProgram;
 using corvane::testing::RunResult;
 using corvane::testing::TempDir;
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // A project below a directory that holds the configuration: ctags still works where it starts.
 struct Project {
@@ -64,7 +56,7 @@ TEST(TagsCommandBinary, TagsTheStartingDirectoryWithTheChosenKinds) {
     RunResult run = runCorvane(c.arguments, project.work);
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(readFile(project.work + "/tags"), kTagsHeader + c.tags) << c.arguments.back();
+    EXPECT_EQ(readFileText(project.work + "/tags"), kTagsHeader + c.tags) << c.arguments.back();
     EXPECT_FALSE(std::filesystem::exists(project.dir / "tags"));
   }
 }
@@ -81,7 +73,7 @@ TEST(TagsCommandBinary, WritesToStandardOutputOrTheNamedFile) {
   EXPECT_NE(noDirectory.err.find("../out/my tags"), std::string::npos) << noDirectory.err;
   project.dir.mkdir("out");
   ASSERT_EQ(runCorvane({"ctags", "-R", "--output", "../out/my tags"}, project.work).status, 0);
-  EXPECT_EQ(readFile(project.dir / "out/my tags"), kTagsHeader + toOut.out);
+  EXPECT_EQ(readFileText(project.dir / "out/my tags"), kTagsHeader + toOut.out);
 }
 
 // A failing run leaves the old tags file as it was, and leaves nothing beside it: a parse that
@@ -132,7 +124,7 @@ TEST(TagsCommandBinary, FailuresKeepTheOldTagsFile) {
       EXPECT_EQ(out, c.out);
       EXPECT_EQ(run.err, c.err);
     }
-    EXPECT_EQ(readFile(project.work + "/tags"), "old\n");
+    EXPECT_EQ(readFileText(project.work + "/tags"), "old\n");
     std::size_t entries = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(project.work)) ++entries;
     EXPECT_EQ(entries, 6u);  // the sources, the old tags file and nothing else
@@ -143,7 +135,7 @@ TEST(TagsCommandBinary, FailuresKeepTheOldTagsFile) {
   RunResult none = runCorvane({"ctags", "-R"}, empty.path());
   EXPECT_EQ(none.status, 1);
   EXPECT_EQ(none.err, "**/*.vhdl, **/*.vhd: no file matches\n");
-  EXPECT_EQ(readFile(empty / "tags"), "old\n");
+  EXPECT_EQ(readFileText(empty / "tags"), "old\n");
   // The same invalid pattern and unknown letters are configuration errors for the configuration check.
   for (auto [config, error] : {std::pair{"Tags: {InstanceIgnoreRegex: '['}\n", "InstanceIgnoreRegex is not a valid"},
                                std::pair{"Tags: eXa\n", "Tags: unknown tag kind letters \"X\" (the"}}) {
@@ -212,7 +204,7 @@ TEST(TagsCommandBinary, OtherToolsReadTheFileAndReplaceIt) {
   RunResult replaced = runProgram("ctags", {"-R", "--languages=VHDL", "rtl"}, dir.path());
   EXPECT_EQ(replaced.status, 0) << replaced.err;
   EXPECT_EQ(replaced.err.find("refuse"), std::string::npos) << replaced.err;
-  EXPECT_NE(readFile(dir / "tags").find("Universal Ctags"), std::string::npos);
+  EXPECT_NE(readFileText(dir / "tags").find("Universal Ctags"), std::string::npos);
 }
 
 // An editor reads the file: vim opened on a tag jumps to the file and line of its construct, also
@@ -232,7 +224,7 @@ TEST(TagsCommandBinary, VimJumpsToTheTaggedLine) {
                                        "call writefile([expand('%') . ':' . line('.')], '" + out + "')", "-c", "qa!"},
                                dir.path());
     EXPECT_EQ(vim.status, 0) << vim.out << vim.err;
-    EXPECT_EQ(readFile(out), std::string("./rtl/top.vhd:") + line + "\n") << tag;
+    EXPECT_EQ(readFileText(out), std::string("./rtl/top.vhd:") + line + "\n") << tag;
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/lsp/session.h"
+#include "app/lsp/protocol_records.h"
 #include "app/lsp/text_positions.h"
 
 namespace corvane::app::lsp {
@@ -14,6 +14,12 @@ json change(int line, int character, int endLine, int endCharacter, const std::s
   return {{"range", {{"start", {{"line", line}, {"character", character}}},
                      {"end", {{"line", endLine}, {"character", endCharacter}}}}},
           {"text", text}};
+}
+
+// The changes as the notification's parameters hold them, read, then applied.
+std::string changedText(const std::string& text, json& changes) {
+  std::vector<ContentChange> read = contentChangesParam(changes);
+  return lsp::changedText(text, read);
 }
 
 TEST(ContentChanges, EachChangeAppliesInTurnToTheTextTheOnesBeforeLeft) {
@@ -97,7 +103,7 @@ TEST(ContentChanges, AChangeWithoutItsTextOrWithABrokenRangeIsRefused) {
       json::array({{{"range", {{"start", {{"line", 0}}}}}, {"text", "x"}}}),
       json::array({3}),
   };
-  for (json changes : broken) EXPECT_THROW(changedText("text", changes), InvalidParams) << changes;
+  for (json changes : broken) EXPECT_THROW(contentChangesParam(changes), InvalidParams) << changes;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "services/model/project_model.h"
 #include "services/project/library_patterns.h"
 #include "services/queries/editor_queries.h"
+#include "services/queries/served_queries.h"
 #include "services/temp_dir.h"
 
 namespace corvane::services {
@@ -95,7 +96,7 @@ class ContextUses : public ::testing::Test {
     return RequestLocation{dir_ / "a/top.vhd", text, line, column};
   }
   std::string hover(const std::string& text, int64_t line, int64_t column) {
-    return hoverAt(ide_, *model_.index.load(), at(text, line, column)).value_or("none");
+    return testing::servedHover(served_, *model_.index.load(), at(text, line, column)).value_or("none");
   }
   std::vector<std::string> definitions(const std::string& text, int64_t line, int64_t column) {
     std::vector<std::string> out;
@@ -106,14 +107,15 @@ class ContextUses : public ::testing::Test {
 
   testing::TempDir dir_;
   ProjectModel model_;
-  QueryContext ide_;
+  ServedProject served_{"/"};
+  QueryContext& ide_ = served_.query;
 };
 
 // Seen through the entity's context clause, a package is named by its library.
 const std::string kDepth = "CONSTANT Depth : integer := 8 (Package: lib.pkg)";
 const std::string kDeep = "CONSTANT Deep : integer := 1 (Package: lib.other)";
-const std::string kNoDepth = "Could not find identifier: Depth";
-const std::string kNoDeep = "Could not find identifier: Deep";
+const std::string kNoDepth = "none";
+const std::string kNoDeep = "none";
 
 TEST_F(ContextUses, HoverSeesThePackagesOfTheContextsReferenced) {
   struct Case {
@@ -177,7 +179,7 @@ TEST_F(ContextUses, CompletionOffersThePackagesNamesThroughTheContext) {
   std::string text = unitText("context work.outer;");
   text.insert(text.find("end architecture"), "  De\n");
   std::vector<std::string> offered;
-  for (const Completion& c : completionsAt(ide_, *model_.index.load(), at(text, 6, 4))) offered.push_back(c.insertionText);
+  for (const Completion& c : testing::servedCompletions(served_, model_, at(text, 6, 4))) offered.push_back(c.insertionText);
   offered.resize(std::min<size_t>(offered.size(), 2));  // the keywords follow
   EXPECT_EQ(offered, (std::vector<std::string>{"Deep", "Depth"}));
 }

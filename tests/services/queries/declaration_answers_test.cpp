@@ -12,6 +12,7 @@
 #include "services/model/project_model.h"
 #include "services/project/library_patterns.h"
 #include "services/queries/editor_queries.h"
+#include "services/queries/served_queries.h"
 #include "services/temp_dir.h"
 
 namespace corvane::services {
@@ -139,12 +140,7 @@ class DeclaredNames : public ::testing::Test {
   }
 
   std::optional<std::string> hover(const RequestLocation& request) {
-    return hoverAt(ide_, *model_.index.load(), located(request));
-  }
-  std::optional<std::string> instantiationHover(const RequestLocation& request) {
-    RequestLocation where = located(request);
-    return instantiationHoverAt(ide_, *model_.index.load(), where,
-                                ide_.parses->parsedFileForRequest(where.file, where.contents));
+    return testing::servedHover(served_, *model_.index.load(), located(request));
   }
   V definitions(const RequestLocation& request) {
     V out;
@@ -169,14 +165,15 @@ class DeclaredNames : public ::testing::Test {
     int64_t line = std::count(contents.begin(), contents.begin() + static_cast<std::ptrdiff_t>(cursor), '\n');
     RequestLocation request{file, contents, line, static_cast<int64_t>(cursor - lineStart)};
     V out;
-    for (const Completion& c : completionsAt(ide_, *model_.index.load(), located(request)))
+    for (const Completion& c : testing::servedCompletions(served_, model_, located(request)))
       out.push_back(c.kind + ":" + c.insertionText);
     return out;
   }
 
   testing::TempDir dir_;
   ProjectModel model_;
-  QueryContext ide_;
+  ServedProject served_{"/"};
+  QueryContext& ide_ = served_.query;
 };
 
 TEST_F(DeclaredNames, FormalsNameTheInstantiatedUnitsGenericsAndPorts) {
@@ -201,20 +198,18 @@ TEST_F(DeclaredNames, FormalsNameTheInstantiatedUnitsGenericsAndPorts) {
   EXPECT_EQ(hover(at(11, "tick")), "PORT tick : OUT bit (Entity: counter)");
   EXPECT_EQ(hover(at(10, "PERIOD")), "CONSTANT PERIOD : natural := 4 (Entity: counter)");
   EXPECT_EQ(hover(at(12, "dout")), "PORT dout : OUT bit (Component: comp)");
-  EXPECT_EQ(hover(at(13, "clk")), std::nullopt);
-  EXPECT_EQ(instantiationHover(at(13, "clk")), std::nullopt);
+  EXPECT_EQ(hover(at(13, "clk")), "Port name: clk");  // the formal describes itself
 }
 
 TEST_F(DeclaredNames, TheUnitOfAnInstantiationHoversAsItsDeclaration) {
   const std::string counter =
       "ENTITY counter\n  CONSTANT PERIOD : natural := 4\n  PORT clk : IN bit\n  PORT tick : OUT bit";
   EXPECT_EQ(hover(at(9, "counter")), counter);
-  EXPECT_EQ(instantiationHover(at(9, "counter")), counter);
   EXPECT_EQ(hover(at(12, "comp")), "COMPONENT comp\n  CONSTANT DEPTH : natural := 2\n  PORT din : IN bit\n"
                                    "  PORT dout : OUT bit");
   // Elsewhere in the statement the query has nothing to add to the place's own text.
-  EXPECT_EQ(instantiationHover(at(9, "u1")), std::nullopt);
-  EXPECT_EQ(instantiationHover(at(13, "missing")), std::nullopt);
+  EXPECT_EQ(hover(at(9, "u1")), "Instantiation label: u1");
+  EXPECT_EQ(hover(at(13, "missing")), "Instantiation entity: missing");
 }
 
 TEST_F(DeclaredNames, FormalsAreCompletedFromTheInstantiatedUnit) {
@@ -329,7 +324,6 @@ TEST_F(DeclaredNames, FormalsOfAConfigurationInstantiationNameTheConfiguredEntit
   EXPECT_EQ(definitions(user("PERIOD")), V{"a/counter.vhd:2"});
   EXPECT_EQ(definitions(user("tick")), V{"a/counter.vhd:3"});
   EXPECT_EQ(hover(user("clk")), "PORT clk : IN bit (Entity: counter)");
-  EXPECT_EQ(instantiationHover(user("clk")), "PORT clk : IN bit (Entity: counter)");
   // The actual keeps its own answer.
   EXPECT_EQ(definitions(user("c,")), V{"a/user.vhd:7"});
   EXPECT_EQ(completions("(clk => c,", "(cl|", kUser, "a/user.vhd"), V{"P:clk"});
@@ -353,10 +347,10 @@ TEST_F(DeclaredNames, FormalsOfAConfigurationInstantiationReadPastComments) {
   EXPECT_EQ(definitions(user(9, "PERIOD")), V{"a/counter.vhd:2"});
   EXPECT_EQ(hover(user(11, "clk")), "PORT clk : IN bit (Entity: counter)");
   EXPECT_EQ(definitions(user(12, "tick")), V{"a/counter.vhd:3"});
-  EXPECT_EQ(instantiationHover(user(12, "tick")), "PORT tick : OUT bit (Entity: counter)");
+  EXPECT_EQ(hover(user(12, "tick")), "PORT tick : OUT bit (Entity: counter)");
   // The words of the comments and the configuration's name are no formals.
-  EXPECT_EQ(instantiationHover(user(10, "clk")), std::nullopt);
-  EXPECT_EQ(instantiationHover(user(8, "counter_cfg")), std::nullopt);
+  EXPECT_EQ(hover(user(10, "clk")), std::nullopt);
+  EXPECT_EQ(hover(user(8, "counter_cfg")), std::nullopt);
 }
 
 TEST_F(DeclaredNames, LoopLabelsAndTheEntitysOwnName) {
@@ -368,11 +362,10 @@ TEST_F(DeclaredNames, LoopLabelsAndTheEntitysOwnName) {
   // On the entity's own name, at its head and after its end, the entity with its interface.
   for (const RequestLocation& request : {user(1, "user"), user(3, "user")}) {
     EXPECT_EQ(hover(request), "ENTITY user\n  PORT p : IN bit") << request.line;
-    EXPECT_EQ(instantiationHover(request), "ENTITY user\n  PORT p : IN bit") << request.line;
   }
   // The architecture's entity name, on the line after the entity's end, keeps its own text.
-  EXPECT_EQ(instantiationHover(user(4, "user")), std::nullopt);
-  EXPECT_EQ(instantiationHover(at(0, "counter", 0, kCounter, "a/counter.vhd")),
+  EXPECT_EQ(hover(user(4, "user")), "Architecture entity: user");
+  EXPECT_EQ(hover(at(0, "counter", 0, kCounter, "a/counter.vhd")),
             "ENTITY counter\n  CONSTANT PERIOD : natural := 4\n  PORT clk : IN bit\n  PORT tick : OUT bit");
 }
 

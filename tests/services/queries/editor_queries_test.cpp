@@ -14,6 +14,7 @@
 #include "parser/line_ends.h"
 #include "services/model/project_model.h"
 #include "services/project/library_patterns.h"
+#include "services/queries/served_queries.h"
 #include "services/temp_dir.h"
 #include "services/queries/record_members.h"
 
@@ -90,10 +91,10 @@ class EditorQueries : public ::testing::Test {
   RequestLocation at(int64_t line, int64_t column, std::string contents = kTop, std::string file = "a/top.vhd") {
     return RequestLocation{dir_ / file, std::move(contents), line, column};
   }
-  std::optional<std::string> hover(const RequestLocation& request) { return hoverAt(ide_, *model_.index.load(), request); }
+  std::optional<std::string> hover(const RequestLocation& request) { return testing::servedHover(served_, *model_.index.load(), request); }
   std::vector<std::string> completions(const RequestLocation& request) {
     std::vector<std::string> out;
-    for (const Completion& c : completionsAt(ide_, *model_.index.load(), request)) {
+    for (const Completion& c : testing::servedCompletions(served_, model_, request)) {
       out.push_back(c.kind + ":" + c.insertionText + (c.kind == "M" ? ":" + c.extra : ""));
     }
     return out;
@@ -108,7 +109,8 @@ class EditorQueries : public ::testing::Test {
 
   testing::TempDir dir_;
   ProjectModel model_;
-  QueryContext ide_;
+  ServedProject served_{"/"};
+  QueryContext& ide_ = served_.query;
 };
 
 TEST_F(EditorQueries, HoverTexts) {
@@ -117,7 +119,7 @@ TEST_F(EditorQueries, HoverTexts) {
     std::optional<std::string> text;
   } cases[] = {
       {2, 2, "Keyword: entity"},
-      {15, 21, "Could not find identifier: foo"},
+      {15, 21, std::nullopt},  // a name declared nowhere
       {16, 16, "VARIABLE Cnt : integer (This design unit)"},
       // A package's declaration.
       {15, 14, "CONSTANT Depth : integer := 8 (Package: lib_b.types)"},
@@ -150,7 +152,7 @@ TEST_F(EditorQueries, HoverTexts) {
   std::string selected = kTop;
   selected.replace(selected.find("f.hdr.b <= Cnt"), 14, "s.Depth <= s.x");
   EXPECT_EQ(hover(at(16, 8, selected)), "CONSTANT Depth : integer := 8 (Package: lib_b.types)");
-  EXPECT_EQ(hover(at(16, 17, selected)), "Could not find identifier: x");
+  EXPECT_EQ(hover(at(16, 17, selected)), std::nullopt);
   // A name typed in another case is named as declared; a package that only the entity's use
   // clause opens by its library, and as it declares its name.
   std::string shouted = kTop;
@@ -179,12 +181,12 @@ TEST_F(EditorQueries, GenericSubprogramsOfTheEntityAreFoundInItsArchitecture) {
   EXPECT_EQ(completions(at(6, 37, text, "a/sorter.vhd")), (std::vector<std::string>{"F:Less", "K:library", "K:loop", "K:label", "K:linkage", "K:literal"}));
 }
 
-TEST_F(EditorQueries, HoverErrorTexts) {
-  // Nothing holds the first line of the file.
-  EXPECT_EQ(hover(at(0, 4, "-- note\n\nentity e is end;\n", "a/e.vhd")), "Could not find scope");
-  EXPECT_EQ(hover(at(0, 4, "/* note\nentity e is end;\n", "a/f.vhd")), "Could not parse file");
+TEST_F(EditorQueries, NoHoverWhereNothingIsFound) {
+  // In a comment; in a file that does not parse.
+  EXPECT_EQ(hover(at(0, 4, "-- note\n\nentity e is end;\n", "a/e.vhd")), std::nullopt);
+  EXPECT_EQ(hover(at(0, 0, "x\nentity e is end;\n", "a/f.vhd")), std::nullopt);
   // A reserved word needs no resolution.
-  EXPECT_EQ(hover(at(1, 2, "/* note\nentity e is end;\n", "a/f.vhd")), "Keyword: entity");
+  EXPECT_EQ(hover(at(1, 2, "x\nentity e is end;\n", "a/f.vhd")), "Keyword: entity");
 }
 
 TEST_F(EditorQueries, CompletionLists) {
@@ -250,10 +252,10 @@ TEST_F(EditorQueries, SelfContainingRecordPathsStayBounded) {
 }
 
 TEST_F(EditorQueries, CompletionEntryFields) {
-  auto entries = completionsAt(ide_, *model_.index.load(), at(13, 15, kTop));  // after "variable Cn"
+  auto entries = testing::servedCompletions(served_, model_, at(13, 15, kTop));  // after "variable Cn"
   ASSERT_FALSE(entries.empty());
   EXPECT_EQ(entries.front(), (Completion{"Cnt", "Cnt", "V", "VARIABLE integer", std::nullopt, CompletionKind::VariableKind}));
-  auto keyword = completionsAt(ide_, *model_.index.load(), at(14, 5, kTop));  // after "  beg"
+  auto keyword = testing::servedCompletions(served_, model_, at(14, 5, kTop));  // after "  beg"
   ASSERT_EQ(keyword.size(), 1u);
   EXPECT_EQ(keyword.front(), (Completion{"begin", "begin", "K", "K", "keyword", CompletionKind::KeywordKind}));
 }
@@ -350,8 +352,8 @@ TEST(EditorQueriesPending, AnsweredFromTheLatestParseWhileTheNewOneIsPending) {
   std::atomic<bool> slow{false};
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
-  QueryContext ide;
-  ide.parses = std::make_shared<RequestParses>(
+  ServedProject served(dir.path());
+  served.query.parses = std::make_shared<RequestParses>(
       SourceKeys(dir.path()),
       [&](const std::string& key, const std::string& text) {
         if (slow) released.wait();
@@ -361,13 +363,13 @@ TEST(EditorQueriesPending, AnsweredFromTheLatestParseWhileTheNewOneIsPending) {
   Database index;
   std::string first = "entity e is\n  port (old_name : in bit);\nend;\n";
   std::string second = "entity e is\n  port (new_name : in bit);\nend;\n";
-  EXPECT_EQ(hoverAt(ide, index, RequestLocation{dir / "e.vhd", first, 1, 10}), "PORT old_name : IN bit (This design unit)");
+  EXPECT_EQ(testing::servedHover(served, index, RequestLocation{dir / "e.vhd", first, 1, 10}), "PORT old_name : IN bit (This design unit)");
   slow = true;
-  EXPECT_EQ(hoverAt(ide, index, RequestLocation{dir / "e.vhd", second, 1, 10}), "Could not find identifier: new_name");
+  EXPECT_EQ(testing::servedHover(served, index, RequestLocation{dir / "e.vhd", second, 1, 10}), std::nullopt);
   release.set_value();
   std::optional<std::string> answer;
   for (int i = 0; i < 200 && answer != "PORT new_name : IN bit (This design unit)"; ++i) {
-    answer = hoverAt(ide, index, RequestLocation{dir / "e.vhd", second, 1, 10});
+    answer = testing::servedHover(served, index, RequestLocation{dir / "e.vhd", second, 1, 10});
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   EXPECT_EQ(answer, "PORT new_name : IN bit (This design unit)");

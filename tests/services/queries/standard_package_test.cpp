@@ -12,6 +12,7 @@
 #include "services/model/project_model.h"
 #include "services/project/library_patterns.h"
 #include "services/queries/editor_queries.h"
+#include "services/queries/served_queries.h"
 #include "services/temp_dir.h"
 
 namespace corvane::services {
@@ -59,7 +60,7 @@ class StandardPackage : public ::testing::Test {
     return RequestLocation{dir_ / file, std::move(text), line, column};
   }
   std::string hover(int64_t line, int64_t column) {
-    return hoverAt(ide_, *model_.index.load(), at(line, column)).value_or("none");
+    return testing::servedHover(served_, *model_.index.load(), at(line, column)).value_or("none");
   }
   std::vector<std::string> definitions(const RequestLocation& request) {
     std::vector<std::string> out;
@@ -71,14 +72,15 @@ class StandardPackage : public ::testing::Test {
     std::string text = kTop;
     text.insert(text.find("  ok <="), "  " + typed + "\n");
     std::vector<std::string> out;
-    for (const Completion& c : completionsAt(ide_, *model_.index.load(), at(8, 2 + typed.size(), text)))
+    for (const Completion& c : testing::servedCompletions(served_, model_, at(8, 2 + typed.size(), text)))
       if (c.kind != "K") out.push_back(c.kind + ":" + c.insertionText);
     return out;
   }
 
   testing::TempDir dir_;
   ProjectModel model_;
-  QueryContext ide_;
+  ServedProject served_{"/"};
+  QueryContext& ide_ = served_.query;
 };
 
 TEST_F(StandardPackage, ItsNamesAreVisibleInEveryUnit) {
@@ -104,7 +106,7 @@ TEST_F(StandardPackage, ItsNamesAreVisibleInEveryUnit) {
 
 TEST_F(StandardPackage, WithoutALibraryStdNothingIsAdded) {
   load(false);
-  EXPECT_EQ(hover(2, 17), "Could not find identifier: natural");
+  EXPECT_EQ(hover(2, 17), "none");
   EXPECT_EQ(hover(8, 14), "CONSTANT Width : integer := 4 (Package: work.pkg)");
   EXPECT_EQ(completions("natu"), std::vector<std::string>{});
 }

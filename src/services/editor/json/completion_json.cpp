@@ -43,8 +43,6 @@ Json encodeCompletionList(const std::vector<Completion>& completions) {
   return buildArrayFromList(completions, completionToJSON);
 }
 
-std::string serializeCompletion(const Completion& completion) { return writeJson(completionToJSON(completion)); }
-
 std::string serializeCompletionList(const std::vector<Completion>& completions) {
   return writeJson(encodeCompletionList(completions));
 }

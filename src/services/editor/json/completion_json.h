@@ -24,7 +24,6 @@ void forEachCompletionMember(const Completion& completion, const CompletionMembe
 
 Json completionToJSON(const Completion& completion);
 Json encodeCompletionList(const std::vector<Completion>& completions);
-std::string serializeCompletion(const Completion& completion);
 std::string serializeCompletionList(const std::vector<Completion>& completions);
 Decoded<Completion> parseCompletion(const Json& value, const JsonPath& path = {});
 Decoded<std::vector<Completion>> parseCompletionList(const Json& value, const JsonPath& path = {});
