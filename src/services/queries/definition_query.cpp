@@ -3,6 +3,7 @@
 #include "parser/lexical/name_key.h"
 #include "parser/lexical/reserved_words.h"
 #include "services/queries/attribute_names.h"
+#include "services/queries/call_formals.h"
 #include "services/queries/instantiation_at_cursor.h"
 #include "services/queries/local_names.h"
 #include "services/queries/protected_methods.h"
@@ -85,6 +86,12 @@ bool textualDefinitions(const QueryContext& ide, const Database& index, const Re
     if (auto unit = instantiatedUnit(ide, index, request, resolved, *at)) {
       if (auto symbol = formalSymbol(*unit, at->part, word)) found.precise.push_back(symbolLoc(*symbol));
     }
+    return true;
+  }
+  NameAtOffset at = nameAtRequest(*resolved.parse, request);
+  if (at.formal && parser::nameKey(at.formal->formal) == parser::nameKey(word)) {
+    for (const CallFormal& formal : callFormals(index, resolved, *at.formal))
+      found.precise.push_back(symbolLoc(formal.parameter));
     return true;
   }
   NameParts parts = namePartsBeforeCursor(line, request.column);

@@ -190,5 +190,18 @@ TEST_F(ScopeAnswers, LibrariesAndTheRecordsOfInnerRegionsAnswer) {
   });
 }
 
+TEST_F(ScopeAnswers, NamedFormalsOfCallsAnswerTheCalledSubprogramsParameter) {
+  const char* calls = "calls_pkg.vhd";
+  check({
+      // The formal, not the package's constant of its name; the actual is that constant.
+      {calls, "amount => 3", 0, "CONSTANT amount : integer := 1 (Package: work.calls_pkg)", "calls_pkg.vhd:2"},
+      {calls, "amount);", 0, "CONSTANT amount : integer := 5 (Package: work.calls_pkg)", "calls_pkg.vhd:5"},
+      // Of the overloads, the one that has a parameter of that name.
+      {calls, "factor => amount", 0, "CONSTANT factor : integer := 2 (Package: work.calls_pkg)", "calls_pkg.vhd:3"},
+      // Through a selected name of the subprogram.
+      {calls, "x => total", 0, "VARIABLE x : integer (Package: work.calls_pkg)", "calls_pkg.vhd:2"},
+  });
+}
+
 }  // namespace
 }  // namespace corvane::testing
