@@ -4,6 +4,7 @@
 #include "parser/lexical/reserved_words.h"
 #include "services/queries/attribute_names.h"
 #include "services/queries/call_formals.h"
+#include "services/queries/element_after_call.h"
 #include "services/queries/instantiation_at_cursor.h"
 #include "services/queries/local_names.h"
 #include "services/queries/protected_methods.h"
@@ -93,6 +94,15 @@ bool textualDefinitions(const QueryContext& ide, const Database& index, const Re
     for (const CallFormal& formal : callFormals(index, resolved, *at.formal))
       found.precise.push_back(symbolLoc(formal.parameter));
     return true;
+  }
+  if (at.element && parser::nameKey(at.element->element) == parser::nameKey(word)) {
+    if (auto element = elementAfterCall(index, resolved, *at.element)) {
+      const auto* source = recordSourceParse(index, *resolved.parse, *element);
+      if (auto elementLine = source ? lineOfView(*source, element->name) : std::nullopt) {
+        found.precise.push_back(Loc{std::string(element->record->symbolPosition.file), *elementLine});
+        return true;
+      }
+    }
   }
   NameParts parts = namePartsBeforeCursor(line, request.column);
   if (!parts.qualifiers.empty()) {

@@ -7,6 +7,7 @@
 #include "services/editor/identifier_word.h"
 #include "services/queries/attribute_names.h"
 #include "services/queries/call_formals.h"
+#include "services/queries/element_after_call.h"
 #include "services/queries/instantiation_at_cursor.h"
 #include "services/queries/local_names.h"
 #include "services/queries/protected_methods.h"
@@ -128,6 +129,11 @@ std::optional<HoverAnswer> nameHover(const QueryContext& ide, const Database& in
       const CallFormal& first = formals.front();
       return HoverAnswer{
           entryHoverText(VisibleEntry{first.subprogram.location, &first.parameter, first.subprogram.package})};
+    }
+    if (at.element && parser::nameKey(at.element->element) == parser::nameKey(word)) {
+      if (auto element = elementAfterCall(index, *resolved, *at.element))
+        return HoverAnswer{syntax::printer::render(
+            renderElementHover(element->name, *element->subtype, element->record->symbolName), syntax::printer::widePage)};
     }
   }
   // After a dot: the element of the record that the prefix reaches, the declaration of the

@@ -203,5 +203,18 @@ TEST_F(ScopeAnswers, NamedFormalsOfCallsAnswerTheCalledSubprogramsParameter) {
   });
 }
 
+TEST_F(ScopeAnswers, ElementsAfterAnIndexOrACallAnswerTheirRecordsElement) {
+  const char* chains = "chains_pkg.vhd";
+  check({
+      // An array's element type, through a subtype; as a target too.
+      {chains, "count := 2", 0, "ELEMENT count : integer (Record: item_t)", "chains_pkg.vhd:3"},
+      // Through an access type to the array, and a function's return type.
+      {chains, "level +", 0, "ELEMENT level : natural (Record: item_t)", "chains_pkg.vhd:4"},
+      {chains, "count;", 0, "ELEMENT count : integer (Record: item_t)", "chains_pkg.vhd:3"},
+      // After an element that is an array.
+      {chains, "level;", 0, "ELEMENT level : natural (Record: item_t)", "chains_pkg.vhd:4"},
+  });
+}
+
 }  // namespace
 }  // namespace corvane::testing
