@@ -58,16 +58,19 @@ std::string completionHandler(LspSession& session, const nlohmann::json* params)
   return items.resultText(answer);
 }
 
-// The one place to jump to: the unit's own declaration of the name when it has one.
+// The place to jump to: the unit's own declaration of the name when it has one; every candidate
+// of an overloaded subprogram's name at a call.
 nlohmann::json definitionHandler(LspSession& session, const nlohmann::json* params) {
   auto request = preparePositionRequest(session, params);
   auto line = cursorLine(request);
   if (!line) return nlohmann::json::array();
   const services::QueryTables& tables = *request.tables;
-  std::optional<services::Loc> place = services::definitionFor(*request.project->served, *tables.scopes,
-                                                               *tables.index, requestLocation(request, *line));
-  if (!place) return nlohmann::json::array();
-  return locToLocation(*place, {request.file, request.uri}, LocationSpan::Line);
+  std::vector<services::Loc> places = services::definitionChoicesFor(*request.project->served, *tables.scopes,
+                                                                     *tables.index, requestLocation(request, *line));
+  if (places.empty()) return nlohmann::json::array();
+  // The candidates of an overloaded name come as a list, the one the call fits first.
+  if (places.size() > 1) return locsToLocations(places, {request.file, request.uri}, LocationSpan::Line);
+  return locToLocation(places.front(), {request.file, request.uri}, LocationSpan::Line);
 }
 
 // Every place where the word at the cursor is instantiated or named in a use clause, by the word

@@ -14,6 +14,12 @@ namespace {
 
 constexpr std::chrono::milliseconds kFirstBackOff{10};
 constexpr std::chrono::milliseconds kLongestBackOff{1000};
+// A loop that accepted for as long as clients kept coming would close none of the connections it
+// has answered meanwhile: while other loops serve, those fill the room for connections.
+constexpr int kAcceptsPerTurn = 16;
+// How soon a loop holding a newcomer back looks again for room: connections being answered end
+// soon, or come to wait on their clients, and then one of them can make room.
+constexpr std::chrono::milliseconds kRoomRecheck{5};
 
 // Whether accept may succeed again later, and whether only after a pause.
 enum class AcceptFailure { Retry, RetryLater, Fatal };
@@ -49,11 +55,21 @@ ConnectionAdmission::ConnectionAdmission(const ServingLimits& limits, ServingBud
 void ConnectionAdmission::watchListener(bool on) { listenerWatched_ = handOn_.watchListener(on); }
 
 void ConnectionAdmission::retryAcceptIfDue() {
-  if (!listenerWatched_ && Clock::now() >= acceptAgainAt_) watchListener(true);
+  if (listenerWatched_ || Clock::now() < acceptAgainAt_) return;
+  if (heldBack_) {
+    if (!makeRoomForOneMore()) {
+      acceptAgainAt_ = Clock::now() + kRoomRecheck;
+      return;
+    }
+    Newcomer newcomer = std::move(*heldBack_);
+    heldBack_.reset();
+    admit(std::move(newcomer));
+  }
+  watchListener(true);
 }
 
-void ConnectionAdmission::acceptAll() {
-  while (true) {
+void ConnectionAdmission::acceptWaiting() {
+  for (int taken = 0; taken < kAcceptsPerTurn; ++taken) {
     int fd = ::accept4(listening_.listener.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (fd < 0) {
       int error = errno;
@@ -73,15 +89,30 @@ void ConnectionAdmission::acceptAll() {
     FileDescriptor accepted(fd);
     acceptBackOff_ = kFirstBackOff;
     const std::optional<int> process = peerOfSameUser(accepted.get());
-    if (!process || !makeRoomForOneMore()) continue;
-    auto connection = std::make_shared<Connection>(std::move(accepted), budget_.unread());
-    Connection& added = *connection;
-    added.process = *process;
-    added.since = Clock::now();
-    added.unstartedEntry = unstarted_.insert(unstarted_.end(), &added);
-    added.idleTicket = budget_.addIdle(waker_, added.since);
-    handOn_.admitted(std::move(connection));
+    if (!process) continue;
+    Newcomer newcomer{std::move(accepted), *process};
+    if (!makeRoomForOneMore()) {
+      holdBack(std::move(newcomer));
+      return;
+    }
+    admit(std::move(newcomer));
   }
+}
+
+void ConnectionAdmission::admit(Newcomer newcomer) {
+  auto connection = std::make_shared<Connection>(std::move(newcomer.socket), budget_.unread());
+  Connection& added = *connection;
+  added.process = newcomer.process;
+  added.since = Clock::now();
+  added.unstartedEntry = unstarted_.insert(unstarted_.end(), &added);
+  added.idleTicket = budget_.addIdle(waker_, added.since);
+  handOn_.admitted(std::move(connection));
+}
+
+void ConnectionAdmission::holdBack(Newcomer newcomer) {
+  heldBack_ = std::move(newcomer);
+  watchListener(false);  // the others wait in the listener's queue meanwhile
+  acceptAgainAt_ = Clock::now() + kRoomRecheck;
 }
 
 bool ConnectionAdmission::makeRoomForOneMore() {
@@ -103,15 +134,20 @@ bool ConnectionAdmission::makeRoomForOneMore() {
     else
       budget_.askToClose(*claim.loop);
   } else {
-    return false;  // every one is being answered: the newcomer goes
+    return false;  // every one is being answered: the newcomer waits until one ends
   }
   return true;
 }
 
 // Closes the connections that have sent nothing that were claimed for new ones: the oldest of
-// this loop, since the oldest of all are claimed first.
+// this loop, since the oldest of all are claimed first. One whose request has come meanwhile,
+// not yet read, is no idle client: it is read and answered, and the newcomer stands beyond the
+// bound until a connection ends.
 void ConnectionAdmission::closeClaimedIdle() {
-  while (!unstarted_.empty() && budget_.claimed(unstarted_.front()->idleTicket)) connections_.close(*unstarted_.front());
+  for (auto entry = unstarted_.begin(); entry != unstarted_.end() && budget_.claimed((*entry)->idleTicket);) {
+    Connection& claimed = **entry++;  // closing it takes it out of the list
+    if (bytesWaitingToBeRead(claimed.socket.get()) == 0) connections_.close(claimed);
+  }
 }
 
 // Closes the connection waiting longest for a claim made at `askedAt`, if it is older, and gives

@@ -1,9 +1,10 @@
 #pragma once
 
 // How one event loop of the socket server admits connections: it accepts from the shared listener
-// (backing off while the system has no descriptors or memory to spare), makes room for a newcomer
-// when the server holds the most connections it keeps by closing the one waiting longest on its
-// client, here or in another loop, and keeps apart the connections that have sent nothing yet.
+// a turn's worth at a time (backing off while the system has no descriptors or memory to spare),
+// makes room for a newcomer when the server holds the most connections it keeps by closing the one
+// waiting longest on its client, here or in another loop, holds the newcomer back while no
+// connection can make room, and keeps apart the connections that have sent nothing yet.
 
 #include <chrono>
 #include <list>
@@ -50,10 +51,12 @@ class ConnectionAdmission {
   // Starts or stops watching the shared listener.
   void watchListener(bool on);
   bool listenerWatched() const { return listenerWatched_; }
-  // Watches the listener again once the back-off after a failed accept has passed.
+  // Watches the listener again once the back-off after a failed accept has passed, or once there
+  // is room for the newcomer held back.
   void retryAcceptIfDue();
-  // Accepts every connection waiting on the listener.
-  void acceptAll();
+  // Accepts the connections waiting on the listener, a turn's worth at most: the loop's other
+  // work, the closing of connections already answered among it, goes on between turns.
+  void acceptWaiting();
   // Closes what other loops claimed of this one's connections for their newcomers.
   void closeAsked();
   // The connection is no longer one that has sent nothing: its first byte came, or it closes.
@@ -61,11 +64,19 @@ class ConnectionAdmission {
   // Closes the connections that have sent nothing for the idle limit.
   void closeIdleUnstarted(Clock::time_point now);
   // The earliest of when the oldest connection that has sent nothing reaches the idle limit and
-  // when accepting is tried again; none when neither is due.
+  // when accepting, or admitting the newcomer held back, is tried again; none when neither is due.
   std::optional<Clock::time_point> deadline() const;
 
  private:
+  // An accepted connection of the server's user, waiting for room.
+  struct Newcomer {
+    FileDescriptor socket;
+    int process = 0;
+  };
   bool makeRoomForOneMore();
+  void admit(Newcomer newcomer);
+  // Keeps the newcomer unread, and stops accepting, until room is made for it.
+  void holdBack(Newcomer newcomer);
   void closeClaimedIdle();
   void closeClaimedWaiting(Clock::time_point askedAt);
 
@@ -77,6 +88,9 @@ class ConnectionAdmission {
   const ClientWaits& waits_;
   HandOn& handOn_;
   std::list<Connection*> unstarted_;  // the ones that have sent nothing yet, oldest first
+  // Accepted while every connection was being answered: its client waits, its request unread,
+  // rather than being closed unanswered.
+  std::optional<Newcomer> heldBack_;
   bool listenerWatched_ = false;
   std::chrono::milliseconds acceptBackOff_;
   Clock::time_point acceptAgainAt_;

@@ -28,7 +28,8 @@ ServingShared::ServingShared(const FileDescriptor& listener, std::string path,
       limits(limits),
       budget(limits),
       connectionNotice("socket server: " + std::to_string(limits.maxConnections) +
-                       " connections open, the most it keeps: the one waiting longest on its client is closed for each new one"),
+                       " connections open, the most it keeps: the one waiting longest on its client is closed for each new one, "
+                       "which waits while every one is being answered"),
       workNotice("socket server: " + mibText(limits.workBytes) +
                  " of requests in work, the most it takes: large requests wait for room"),
       readingNotice("socket server: " + mibText(limits.readingBytes) +
@@ -76,7 +77,7 @@ void EventLoop::run() {
     for (int i = 0; i < count; ++i) {
       void* tag = events[i].data.ptr;
       if (tag == kListenerTag) {
-        admission_.acceptAll();
+        admission_.acceptWaiting();
       } else if (tag == &waker_) {
         onNews(waker_.take());
       } else {

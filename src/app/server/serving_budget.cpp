@@ -1,11 +1,10 @@
 #include "app/server/serving_budget.h"
 
-#include <sys/ioctl.h>
-
 #include <algorithm>
 
 #include "app/server/answer_queue.h"
 #include "app/server/serving_seam.h"
+#include "app/server/unix_socket.h"
 
 namespace corvane::app::server {
 
@@ -175,16 +174,6 @@ void ServingBudget::seekReadingRoom() {
   seekReadingRoomLocked();
 }
 
-namespace {
-
-// Bytes that have come on `socket` and are not read yet.
-std::size_t waitingToBeRead(int socket) {
-  int bytes = 0;
-  return socket >= 0 && ::ioctl(socket, FIONREAD, &bytes) == 0 && bytes > 0 ? static_cast<std::size_t>(bytes) : 0;
-}
-
-}  // namespace
-
 void ServingBudget::seekReadingRoomLocked() {
   if (readingGivingWay_) return;
   const bool anyPaused = std::any_of(large_.begin(), large_.end(),
@@ -198,7 +187,7 @@ void ServingBudget::seekReadingRoomLocked() {
       large_,
       [&](const LargeRequest& request) {
         return !request.whole && !request.paused && now - request.movedAt >= limits_.stallLimit &&
-               waitingToBeRead(request.socket) == 0;
+               bytesWaitingToBeRead(request.socket) == 0;
       },
       [](const LargeRequest& request) { return Held{request.bytes, request.movedAt}; });
   if (most == large_.end()) return;

@@ -20,7 +20,8 @@ struct ServingLimits {
   // The system tells what a client has read of an answer in steps of up to a buffer of its
   // socket: a window may show up to this much less than the client took, and is not held to it.
   std::size_t paceStep = std::size_t{64} << 10;
-  // Open connections; past it the one waiting longest on its client is closed to make room.
+  // Open connections; past it the one waiting longest on its client is closed to make room, and
+  // while every one is being answered, newcomers wait to be accepted until one ends.
   std::size_t maxConnections = 4096;
   // Bytes of whole requests being answered beyond which a large whole request waits for room.
   std::size_t workBytes = std::size_t{64} << 20;

@@ -1,5 +1,6 @@
 #include "app/server/unix_socket.h"
 
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -65,6 +66,11 @@ std::optional<int> peerOfSameUser(int fd) {
   if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 || credentials.uid != ::geteuid())
     return std::nullopt;
   return credentials.pid;
+}
+
+std::size_t bytesWaitingToBeRead(int fd) {
+  int bytes = 0;
+  return fd >= 0 && ::ioctl(fd, FIONREAD, &bytes) == 0 && bytes > 0 ? static_cast<std::size_t>(bytes) : 0;
 }
 
 FileDescriptor connectUnixSocket(const std::string& path) {

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -48,6 +49,9 @@ FileDescriptor listenOnUnixSocket(const std::string& path);
 
 // The process at the other end of a connected socket, if it runs as this process's user.
 std::optional<int> peerOfSameUser(int fd);
+
+// Bytes that have come on the socket and are not read yet.
+std::size_t bytesWaitingToBeRead(int fd);
 
 // Connects to the socket at `path`; throws services::IoError on failure
 // (ECONNREFUSED when nothing listens there).

@@ -15,7 +15,9 @@ namespace corvane::app::server {
 // A request on its way through the workers: its text, then its value and the answering of it.
 struct WorkHandOff::Work {
   std::shared_ptr<Connection> connection;
-  jsonrpc::JsonValueScanner scanner;
+  // Reset once its value is read: an empty scanner assigned over it would keep the text's buffer,
+  // as large as the request, for as long as the answer takes.
+  std::optional<jsonrpc::JsonValueScanner> scanner;
   std::size_t requestBytes = 0;
   nlohmann::json value;
   std::optional<RequestAnswering> answering;
@@ -62,7 +64,7 @@ void WorkHandOff::submit(const ConnectionPtr& connection, std::function<void()> 
 void WorkHandOff::startWork(Connection& connection) {
   auto work = std::make_shared<Work>();
   work->connection = connections_.share(connection);
-  work->scanner = std::move(connection.scanner);
+  work->scanner.emplace(std::move(connection.scanner));
   work->requestBytes = connection.counted;
   connection.unreadTicket = budget_.holdUnread(waker_, &connection, connection.answers);
   connection.answering = true;
@@ -73,21 +75,21 @@ void WorkHandOff::startWork(Connection& connection) {
 bool WorkHandOff::startAnswering(Work& work) {
   passSeam(ServingSeam::JobStarting);
   // A scan that failed was told by the loop; bytes it passed that the reader refuses are told here.
-  const bool scanned = work.scanner.status() == jsonrpc::JsonValueScanner::Status::Complete;
-  jsonrpc::ValueOutcome outcome = jsonrpc::parseScannedValue(work.scanner);
+  const bool scanned = work.scanner->status() == jsonrpc::JsonValueScanner::Status::Complete;
+  jsonrpc::ValueOutcome outcome = jsonrpc::parseScannedValue(*work.scanner);
   auto* value = std::get_if<nlohmann::json>(&outcome);
   if (value == nullptr) {
     if (const auto* failure = std::get_if<jsonrpc::ValueParseError>(&outcome); failure != nullptr && scanned)
       reportRefused(*work.connection, failure->message, work.requestBytes);
-    work.scanner = jsonrpc::JsonValueScanner();
+    work.scanner.reset();
     work.connection->answers.push(parseErrorAnswer());
     return false;
   }
   work.value = std::move(*value);
   // Rare: only such ids need the text read again.
   work.answering.emplace(table_, work.value,
-                         jsonrpc::hasDoubleId(work.value) ? jsonrpc::doubleIdTexts(work.scanner.text()) : jsonrpc::SentIds{});
-  work.scanner = jsonrpc::JsonValueScanner();  // its text is no longer needed
+                         jsonrpc::hasDoubleId(work.value) ? jsonrpc::doubleIdTexts(work.scanner->text()) : jsonrpc::SentIds{});
+  work.scanner.reset();  // its text is no longer needed
   return true;
 }
 

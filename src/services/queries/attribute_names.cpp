@@ -40,4 +40,11 @@ std::optional<std::string> predefinedAttributeText(const std::string& word) {
   return "Predefined attribute: '" + word;
 }
 
+std::vector<VisibleEntry> attributeDeclarations(const NameLookup& visible, const std::string& key) {
+  std::vector<VisibleEntry> entries = visible.find(key);
+  std::erase_if(entries,
+                [](const VisibleEntry& entry) { return !std::holds_alternative<AttributeS>(entry.symbol->symbolKind); });
+  return entries;
+}
+
 }  // namespace corvane::services

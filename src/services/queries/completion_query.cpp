@@ -131,6 +131,7 @@ void appendSymbolCompletions(const TypedPrefix& typed, const VisibleSymbols& vis
     // A declaration seen twice (its package opened by the unit and by its entity) is offered once.
     const std::size_t first = out.size();
     for (const VisibleEntry& entry : entries) {
+      if (!offeredWhereNamesAre(*entry.symbol)) continue;
       Completion made = declarationCompletion(*entry.symbol);
       if (!isFormal(made)) appendDistinct(std::move(made), first, out);
     }

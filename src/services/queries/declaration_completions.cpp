@@ -26,6 +26,8 @@ Completion declarationCompletion(const Symbol& symbol) {
                     completionKindOf(symbol.symbolKind)};
 }
 
+bool offeredWhereNamesAre(const Symbol& symbol) { return !std::holds_alternative<AttributeS>(symbol.symbolKind); }
+
 void appendDistinct(Completion entry, std::size_t first, std::vector<Completion>& out) {
   if (std::find(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), entry) == out.end())
     out.push_back(std::move(entry));

@@ -14,6 +14,10 @@ namespace corvane::services {
 
 Completion declarationCompletion(const Symbol& symbol);
 
+// Whether a declaration is offered where a name may be typed: an attribute is named only after an
+// apostrophe, so it is not.
+bool offeredWhereNamesAre(const Symbol& symbol);
+
 // Appends `entry` to `out` unless one of `out`'s entries from `first` on equals it.
 void appendDistinct(Completion entry, std::size_t first, std::vector<Completion>& out);
 

@@ -28,6 +28,7 @@ class RegionWalk {
 
   std::vector<PackageSymbols> regions;
   std::vector<const Use*> uses;  // the regions' use clauses, outermost region first
+  std::optional<FilePosition> subprogram;  // the start of the innermost subprogram entered
 
   template <class Items>
   void declarations(const Items& items) {
@@ -130,15 +131,18 @@ class RegionWalk {
 
   // A subprogram's declaration alone: its parameters, where they are declared.
   void enter(const FunctionDecl& function, const SourcePos& at) {
+    subprogram = filePosition(file_, at);
     Region region = open();
     parameters(region, function.parameters, at);
   }
   void enter(const ProcedureDecl& procedure, const SourcePos& at) {
+    subprogram = filePosition(file_, at);
     Region region = open();
     parameters(region, procedure.parameters, at);
   }
 
   void enter(const FunctionDef& function, const SourcePos& at) {
+    subprogram = filePosition(file_, at);
     Region region = open();
     parameters(region, function.specification.parameters, at);
     if (!function.body) return;
@@ -147,6 +151,7 @@ class RegionWalk {
   }
 
   void enter(const ProcedureDef& procedure, const SourcePos& at) {
+    subprogram = filePosition(file_, at);
     Region region = open();
     parameters(region, procedure.specification.parameters, at);
     region.add(procedure.declarations);
@@ -183,7 +188,8 @@ class RegionWalk {
 }  // namespace
 
 std::vector<PackageSymbols> enclosingRegions(const parser::ParseResult& parse, std::size_t cursor,
-                                             const DesignUnit& unit, std::vector<const Use*>* uses) {
+                                             const DesignUnit& unit, std::vector<const Use*>* uses,
+                                             std::optional<FilePosition>* subprogram) {
   RegionWalk walk(parse, cursor);
   if (const auto* architecture = std::get_if<ArchTop>(&unit)) {
     walk.declarations(architecture->architecture.archDecls.value);
@@ -194,6 +200,7 @@ std::vector<PackageSymbols> enclosingRegions(const parser::ParseResult& parse, s
     walk.declarations(package->package.packageDecls);
   }
   if (uses) *uses = std::move(walk.uses);
+  if (subprogram) *subprogram = walk.subprogram;
   return std::move(walk.regions);
 }
 

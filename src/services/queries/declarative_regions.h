@@ -7,6 +7,7 @@
 // bodies, at any depth. The unit's own declarative part is not among them: the resolution adds it.
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "parser/parse_result.h"
@@ -17,9 +18,11 @@ namespace corvane::services {
 
 // The regions of the parse's `unit` that hold the byte offset `cursor` of its text, outermost
 // first; the parameters' places are counted on the text's lines. `uses`, when given, receives the
-// use clauses those regions write, in the same order.
+// use clauses those regions write, in the same order; `subprogram`, where the innermost subprogram
+// declaration or body that holds the cursor begins (the place of its symbol), when there is one.
 std::vector<PackageSymbols> enclosingRegions(const parser::ParseResult& parse, std::size_t cursor,
                                              const syntax::DesignUnit& unit,
-                                             std::vector<const syntax::Use*>* uses = nullptr);
+                                             std::vector<const syntax::Use*>* uses = nullptr,
+                                             std::optional<FilePosition>* subprogram = nullptr);
 
 }  // namespace corvane::services

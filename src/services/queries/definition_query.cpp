@@ -4,10 +4,12 @@
 #include "parser/lexical/reserved_words.h"
 #include "services/queries/attribute_names.h"
 #include "services/queries/call_formals.h"
+#include "services/queries/call_overloads.h"
 #include "services/queries/element_after_call.h"
 #include "services/queries/instantiation_at_cursor.h"
 #include "services/queries/local_names.h"
 #include "services/queries/protected_methods.h"
+#include "services/queries/package_generics.h"
 #include "services/queries/record_members.h"
 #include "services/queries/request_resolution.h"
 #include "services/queries/scope_locations.h"
@@ -35,6 +37,7 @@ Loc entryLoc(const Database& index, const parser::ParseResult& parse, const Visi
 struct Definitions {
   std::vector<Loc> precise;
   std::optional<Loc> own;  // the unit's own declaration among the precise ones
+  bool overloads = false;  // the precise ones are the candidates of an overloaded name, the fitting first
   std::vector<Loc> imprecise;
 };
 
@@ -75,12 +78,17 @@ bool onArchitectureEntityName(const parser::ParseResult& parse, const RequestLoc
       parse, request, line, [](const syntax::ArchTop& top) -> const auto& { return top.architecture.archEntityName; });
 }
 
-// The places that only the editor's text can tell, in the order they are tried: a formal of a map
-// (the instantiated unit's port or generic, or nothing), a record element, a package's declaration
-// or a protected object's method after a dot. True when the answer is complete.
+// The places that only the editor's text can tell, in the order they are tried: a formal of a
+// package instantiation's generic map (the generic package's generic), a formal of a map (the
+// instantiated unit's port or generic, or nothing), a record element, a package's declaration or
+// a protected object's method after a dot. True when the answer is complete.
 bool textualDefinitions(const QueryContext& ide, const Database& index, const RequestLocation& request,
                         const ResolvedRequest& resolved, std::string_view line, const std::string& word,
                         Definitions& found) {
+  if (auto generic = instantiatedPackageGenericAt(index, resolved, request, word)) {
+    found.precise.push_back(symbolLoc(generic->symbol));
+    return true;
+  }
   if (auto at = instantiationAtRequest(*resolved.parse, request); at && at->formal &&
                                                                    parser::nameKey(at->formal->objectName) ==
                                                                        parser::nameKey(word)) {
@@ -106,7 +114,7 @@ bool textualDefinitions(const QueryContext& ide, const Database& index, const Re
   }
   NameParts parts = namePartsBeforeCursor(line, request.column);
   if (!parts.qualifiers.empty()) {
-    if (auto element = selectedElementAt(index, resolved.visibleSymbols, parts.qualifiers, word)) {
+    if (auto element = selectedElementAt(index, resolved, parts.qualifiers, word)) {
       const auto* source = recordSourceParse(index, *resolved.parse, *element);
       if (auto elementLine = source ? lineOfView(*source, element->name) : std::nullopt) {
         found.precise.push_back(Loc{std::string(element->record->symbolPosition.file), *elementLine});
@@ -133,8 +141,16 @@ Definitions findDefinitions(const QueryContext& ide, const ScopeTables& scopes, 
   if (!line) return found;
   const std::string word = identifierAt(*line, request.column);
   const std::string key = parser::nameKey(word);
-  if (key.empty() || attributeNameAt(*line, request.column)) return found;
+  if (key.empty()) return found;
   const auto* resolved = std::get_if<ResolvedRequest>(&resolution);
+  // After an apostrophe: a user-defined attribute's declaration; a predefined one has none.
+  if (attributeNameAt(*line, request.column)) {
+    if (resolved && !predefinedAttributeText(word)) {
+      for (const VisibleEntry& entry : attributeDeclarations(resolved->visibleSymbols, key))
+        found.precise.push_back(entryLoc(index, *resolved->parse, entry));
+    }
+    return found;
+  }
   if (resolved && textualDefinitions(ide, index, request, *resolved, *line, word, found)) return found;
   if (resolved && namePartsBeforeCursor(*line, request.column).qualifiers.empty()) {
     if (auto parameter = loopParameterAt(*resolved, request.line, key)) {
@@ -145,9 +161,14 @@ Definitions findDefinitions(const QueryContext& ide, const ScopeTables& scopes, 
   }
   const bool onEntityName = parse && parse->succeeded() && onArchitectureEntityName(*parse, request, *line);
   if (resolved && !onEntityName) {
-    for (const VisibleEntry& entry : resolved->visibleSymbols.find(key)) {
+    std::vector<VisibleEntry> entries = resolved->visibleSymbols.find(key);
+    const OverloadUse use = resolveOverloads(index, *resolved, request, entries);
+    found.overloads = use == OverloadUse::Call;
+    for (const VisibleEntry& entry : entries) {
       found.precise.push_back(entryLoc(index, *resolved->parse, entry));
-      if (std::holds_alternative<ThisUnit>(entry.location) && !found.own) found.own = found.precise.back();
+      if (use == OverloadUse::Own && !found.own) found.own = found.precise.back();
+      if (use == OverloadUse::None && std::holds_alternative<ThisUnit>(entry.location) && !found.own)
+        found.own = found.precise.back();
     }
   }
   // A package name stands for the package's declaration; its body answers only on its own name.
@@ -178,13 +199,33 @@ std::vector<Loc> definitionsAt(const QueryContext& ide, const ScopeTables& scope
   return std::move(found.precise);
 }
 
-std::optional<Loc> definitionAt(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
-                                const RequestLocation& request) {
-  Definitions found = findDefinitions(ide, scopes, index, request);
+namespace {
+
+std::optional<Loc> bestDefinition(Definitions& found) {
   if (found.own) return found.own;
   if (!found.precise.empty()) return found.precise.front();
   if (!found.imprecise.empty()) return found.imprecise.front();
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Loc> definitionAt(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
+                                const RequestLocation& request) {
+  Definitions found = findDefinitions(ide, scopes, index, request);
+  return bestDefinition(found);
+}
+
+std::vector<Loc> definitionChoicesAt(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
+                                     const RequestLocation& request) {
+  Definitions found = findDefinitions(ide, scopes, index, request);
+  if (found.overloads && found.precise.size() > 1) {
+    dropRepeatedLocations(found.precise);
+    return std::move(found.precise);
+  }
+  std::vector<Loc> one;
+  if (auto best = bestDefinition(found)) one.push_back(std::move(*best));
+  return one;
 }
 
 }  // namespace corvane::services

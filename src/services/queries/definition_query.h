@@ -23,4 +23,9 @@ std::vector<Loc> definitionsAt(const QueryContext& ide, const ScopeTables& scope
 std::optional<Loc> definitionAt(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
                                 const RequestLocation& request);
 
+// The places an editor offers to jump to: for an overloaded subprogram's name at a call, every
+// visible candidate, those the call fits first; else the one of definitionAt.
+std::vector<Loc> definitionChoicesAt(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
+                                     const RequestLocation& request);
+
 }  // namespace corvane::services

@@ -2,6 +2,7 @@
 
 #include "parser/lexical/name_key.h"
 #include "services/queries/package_names.h"
+#include "services/queries/type_marks.h"
 
 namespace corvane::services {
 namespace {
@@ -12,17 +13,9 @@ constexpr int kTypeHops = 16;
 
 // The key of a type mark's last identifier (`t`, `work.pkg.t`); none for other marks.
 std::optional<std::string> typeMarkKey(const syntax::Type& type) {
-  const syntax::Name& mark = type.typeMark;
-  if (!mark.root.isIdentifier()) return std::nullopt;
-  std::string_view last = mark.root.text();
-  for (const syntax::NameModifier& suffix : mark.suffixes) {
-    if (suffix.kind() != syntax::NameModifier::Kind::Selected) return std::nullopt;
-    suffix.visit([&](const auto& alternative) {
-      if constexpr (std::is_same_v<std::decay_t<decltype(alternative)>, syntax::NameModifierSelected>)
-        last = alternative.selectedRoot.text();
-    });
-  }
-  return parser::nameKey(last);
+  auto names = typeMarkNames(type.typeMark);
+  if (!names || names->empty()) return std::nullopt;
+  return parser::nameKey(names->back());
 }
 
 // A type named where a declaration stands: looked up among the names its package sees, or among

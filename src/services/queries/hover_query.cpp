@@ -1,5 +1,7 @@
 #include "services/queries/hover_query.h"
 
+#include <algorithm>
+
 #include "parser/lexical/name_key.h"
 #include "parser/lexical/reserved_words.h"
 #include "services/cursor/cursor_context.h"
@@ -7,10 +9,12 @@
 #include "services/editor/identifier_word.h"
 #include "services/queries/attribute_names.h"
 #include "services/queries/call_formals.h"
+#include "services/queries/call_overloads.h"
 #include "services/queries/element_after_call.h"
 #include "services/queries/instantiation_at_cursor.h"
 #include "services/queries/local_names.h"
 #include "services/queries/protected_methods.h"
+#include "services/queries/package_generics.h"
 #include "services/queries/record_members.h"
 #include "services/queries/text_lines.h"
 #include "services/rendering/cursor_words.h"
@@ -35,7 +39,7 @@ std::optional<std::string> elementHoverText(const Database& index, const Resolut
                                             const std::vector<std::string>& qualifiers, const std::string& word) {
   const auto* resolved = std::get_if<ResolvedRequest>(&resolution);
   if (!resolved) return std::nullopt;
-  auto element = selectedElementAt(index, resolved->visibleSymbols, qualifiers, word);
+  auto element = selectedElementAt(index, *resolved, qualifiers, word);
   if (!element) return std::nullopt;
   return syntax::printer::render(renderElementHover(element->name, *element->subtype, element->record->symbolName),
                                  syntax::printer::widePage);
@@ -46,6 +50,21 @@ std::string entryHoverText(const VisibleEntry& entry) {
                                     syntax::printer::character(' '), syntax::printer::character('('),
                                     declLocationDoc(entry.location), syntax::printer::character(')'));
   return syntax::printer::render(doc, syntax::printer::widePage);
+}
+
+// Each candidate's signature on a line of its own, in the order given; a subprogram declared in a
+// package and again in its body is shown once.
+std::string overloadsHoverText(const std::vector<VisibleEntry>& entries) {
+  std::vector<std::string> signatures;
+  std::string text;
+  for (const VisibleEntry& entry : entries) {
+    std::string signature = signatureKey(*entry.symbol);
+    if (std::find(signatures.begin(), signatures.end(), signature) != signatures.end()) continue;
+    signatures.push_back(std::move(signature));
+    if (!text.empty()) text += '\n';
+    text += entryHoverText(entry);
+  }
+  return text;
 }
 
 struct InstantiationHover {
@@ -108,12 +127,17 @@ std::optional<HoverAnswer> nameHover(const QueryContext& ide, const Database& in
   std::string word = identifierAt(*line, request.column);
   if (parser::isReservedWord(parser::nameKey(word))) return HoverAnswer{keywordHoverText(word)};
   if (!isIdentifierWord(word)) return std::nullopt;
+  const auto* resolved = std::get_if<ResolvedRequest>(&resolution);
   if (attributeNameAt(*line, request.column)) {
     if (auto text = predefinedAttributeText(word)) return HoverAnswer{std::move(*text)};
+    auto declared = resolved ? attributeDeclarations(resolved->visibleSymbols, parser::nameKey(word))
+                             : std::vector<VisibleEntry>();
+    if (!declared.empty()) return HoverAnswer{entryHoverText(shownEntry(declared))};
     return HoverAnswer{"Could not find identifier: " + word, false};
   }
-  const auto* resolved = std::get_if<ResolvedRequest>(&resolution);
   if (resolved) {
+    if (auto generic = instantiatedPackageGenericAt(index, *resolved, request, word))
+      return HoverAnswer{entryHoverText(VisibleEntry{generic->package, &generic->symbol, {}})};
     InstantiationHover instantiation = instantiationHover(ide, index, request, *resolved, word);
     if (instantiation.applies) {
       if (!instantiation.text) return std::nullopt;
@@ -152,12 +176,17 @@ std::optional<HoverAnswer> nameHover(const QueryContext& ide, const Database& in
     if (auto parameter = loopParameterAt(*resolved, request.line, parser::nameKey(word)))
       return HoverAnswer{parameter->hoverText};
   }
-  if (resolved && resolved->visibleSymbols.find(parser::nameKey(word)).empty()) {
-    if (auto local = localNameAt(index, *resolved, request, *line, word)) return HoverAnswer{local->hoverText};
-    // A library's name, where a library clause makes it visible (`context ieee.ieee_std_context`,
-    // `ieee.numeric_bit.unsigned`).
-    if (parts.qualifiers.empty() && resolved->visibleSymbols.libraries.contains(parser::nameKey(word)))
-      return HoverAnswer{std::string(labels::library) + word};
+  if (resolved) {
+    std::vector<VisibleEntry> entries = resolved->visibleSymbols.find(parser::nameKey(word));
+    if (entries.empty()) {
+      if (auto local = localNameAt(index, *resolved, request, *line, word)) return HoverAnswer{local->hoverText};
+      // A library's name, where a library clause makes it visible (`context ieee.ieee_std_context`,
+      // `ieee.numeric_bit.unsigned`).
+      if (parts.qualifiers.empty() && resolved->visibleSymbols.libraries.contains(parser::nameKey(word)))
+        return HoverAnswer{std::string(labels::library) + word};
+    } else if (resolveOverloads(index, *resolved, request, entries) != OverloadUse::None) {
+      return HoverAnswer{overloadsHoverText(entries)};
+    }
   }
   return identifierHoverText(word, resolution);
 }

@@ -73,7 +73,8 @@ std::vector<Completion> packageDeclarationCompletions(const Database& index, con
   for (auto it = scope.declaration->lower_bound(typed.key());
        it != scope.declaration->end() && typed.matchesKey(it->first); ++it) {
     const std::size_t first = entries.size();
-    for (const Symbol& symbol : it->second) appendDistinct(declarationCompletion(symbol), first, entries);
+    for (const Symbol& symbol : it->second)
+      if (offeredWhereNamesAre(symbol)) appendDistinct(declarationCompletion(symbol), first, entries);
   }
   return entries;
 }

@@ -3,6 +3,7 @@
 #include "parser/lexical/name_key.h"
 #include "services/queries/package_names.h"
 #include "services/queries/record_members.h"
+#include "services/queries/type_marks.h"
 #include "services/symbols/item_symbols.h"
 
 namespace corvane::services {

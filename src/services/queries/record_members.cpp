@@ -4,6 +4,7 @@
 
 #include "parser/lexical/name_key.h"
 #include "services/queries/package_names.h"
+#include "services/queries/type_marks.h"
 #include "syntax/printer/expression_printer.h"
 #include "syntax/printer/layout.h"
 
@@ -13,14 +14,6 @@ std::optional<std::string> plainTypeKey(const syntax::Type& type) {
   const syntax::NameRoot& root = type.typeMark.root;
   if (!root.isIdentifier() || !type.typeMark.suffixes.empty()) return std::nullopt;
   return parser::nameKey(root.text());
-}
-
-const syntax::Type* objectSubtype(const SymbolKind& kind) {
-  if (const auto* signal = std::get_if<Signal>(&kind)) return &signal->subtype.subtype;
-  if (const auto* constant = std::get_if<Constant>(&kind)) return &constant->subtype;
-  if (const auto* variable = std::get_if<Variable>(&kind)) return &variable->subtype;
-  if (const auto* port = std::get_if<PortS>(&kind)) return &port->subtype;
-  return nullptr;
 }
 
 namespace {
@@ -34,6 +27,21 @@ std::vector<RecordElement> recordElements(const VisibleEntry& type, const syntax
     }
   }
   return elements;
+}
+
+// Where an object's type is looked up, and under which key: a plain type mark where the object is
+// declared; a selected one in the package its prefix names, as a selected name at the cursor is.
+std::optional<std::pair<VisibleEntry, std::string>> typeLocation(const Database& index, const ResolvedRequest* resolved,
+                                                                 const VisibleEntry& object,
+                                                                 const syntax::Type& subtype) {
+  if (auto key = plainTypeKey(subtype)) return std::make_pair(object, std::move(*key));
+  auto names = typeMarkNames(subtype.typeMark);
+  if (!names || names->size() < 2 || !resolved) return std::nullopt;
+  std::string key = parser::nameKey(names->back());
+  const std::vector<std::string> qualifiers(names->rbegin() + 1, names->rend());
+  auto types = resolved->selectedDeclarations(index, qualifiers, key);
+  if (types.empty()) return std::nullopt;
+  return std::make_pair(std::move(types.front()), std::move(key));
 }
 
 std::string memberTypeText(const syntax::Type& subtype) {
@@ -107,16 +115,17 @@ std::optional<std::vector<RecordElement>> lookupRecordElements(const Database& i
 
 std::optional<RecordElement> recordElementAt(const Database& index, const NameLookup& table,
                                              const std::vector<std::string>& path,
-                                             const std::vector<const VisibleEntry*>& found) {
+                                             const std::vector<const VisibleEntry*>& found,
+                                             const ResolvedRequest* resolved) {
   if (path.empty()) return std::nullopt;
   const std::vector<std::string> within(path.begin(), path.end() - 1);
   const std::string asked = parser::nameKey(path.back());
   for (const VisibleEntry* object : found) {
     const syntax::Type* subtype = objectSubtype(object->symbol->symbolKind);
     if (!subtype) continue;
-    auto typeKey = plainTypeKey(*subtype);
-    if (!typeKey) continue;
-    auto elements = lookupRecordElements(index, table, within, *object, *typeKey);
+    auto type = typeLocation(index, resolved, *object, *subtype);
+    if (!type) continue;
+    auto elements = lookupRecordElements(index, table, within, type->first, type->second);
     if (!elements) continue;
     for (const RecordElement& element : *elements) {
       if (parser::nameKey(element.name) == asked) return element;
@@ -125,8 +134,9 @@ std::optional<RecordElement> recordElementAt(const Database& index, const NameLo
   return std::nullopt;
 }
 
-std::optional<RecordElement> selectedElementAt(const Database& index, const VisibleSymbols& visible,
+std::optional<RecordElement> selectedElementAt(const Database& index, const ResolvedRequest& resolved,
                                                const std::vector<std::string>& qualifiers, const std::string& word) {
+  const VisibleSymbols& visible = resolved.visibleSymbols;
   auto entries = visible.find(parser::nameKey(qualifiers.back()));
   std::vector<const VisibleEntry*> objects;
   objects.reserve(entries.size());
@@ -136,7 +146,7 @@ std::optional<RecordElement> selectedElementAt(const Database& index, const Visi
     if (!std::holds_alternative<ThisUnit>(entry.location)) objects.push_back(&entry);
   std::vector<std::string> path(qualifiers.rbegin() + 1, qualifiers.rend());
   path.push_back(word);
-  return recordElementAt(index, visible, path, objects);
+  return recordElementAt(index, visible, path, objects, &resolved);
 }
 
 const parser::ParseResult* recordSourceParse(const Database& index, const parser::ParseResult& editorParse,

@@ -20,10 +20,6 @@ namespace corvane::services {
 // The type mark's name key when it is a plain identifier (no selection, no suffix).
 std::optional<std::string> plainTypeKey(const syntax::Type& type);
 
-// The subtype an object (a signal, constant, variable or port) is declared with; nothing for other
-// declarations.
-const syntax::Type* objectSubtype(const SymbolKind& kind);
-
 struct RecordElement {
   std::string_view name;  // as declared, a view into the text of the record's file
   const syntax::Type* subtype;
@@ -42,15 +38,18 @@ std::optional<std::vector<RecordElement>> lookupRecordElements(const Database& i
 
 // The element that `path` (element names as typed, outermost first, the last
 // one the element asked about) names from the first of the objects `found` under
-// the first qualifier whose type leads there; none when none does.
+// the first qualifier whose type leads there; none when none does. With `resolved`, an object's
+// type written as a selected name is looked up in the package it names.
 std::optional<RecordElement> recordElementAt(const Database& index, const NameLookup& table,
                                              const std::vector<std::string>& path,
-                                             const std::vector<const VisibleEntry*>& found);
+                                             const std::vector<const VisibleEntry*>& found,
+                                             const ResolvedRequest* resolved = nullptr);
 
 // The element that a selected name reaches: `qualifiers` nearest to the cursor first, `word`
 // the name asked about; the objects named first are looked up among the unit's own declarations
-// first, as for a plain name.
-std::optional<RecordElement> selectedElementAt(const Database& index, const VisibleSymbols& visible,
+// first, as for a plain name. An object's type written as a selected name (`work.pkg.rec_t`) is
+// looked up in the package it names.
+std::optional<RecordElement> selectedElementAt(const Database& index, const ResolvedRequest& resolved,
                                                const std::vector<std::string>& qualifiers, const std::string& word);
 
 // The parse of the file that declares the element's record: the editor's text's for the unit's own

@@ -10,6 +10,7 @@
 #include "services/queries/context_uses.h"
 #include "services/queries/declarative_regions.h"
 #include "services/queries/located_at_line.h"
+#include "services/queries/package_generics.h"
 #include "services/queries/package_names.h"
 #include "services/queries/request_parses.h"
 #include "services/queries/standard_package.h"
@@ -120,20 +121,6 @@ std::shared_ptr<const UnitPart> unitPart(const parser::ParseResult& parse, const
   if (const auto* packageBody = std::get_if<syntax::PackageBodyTop>(&unit))
     return keptPart(parse, packageBody->packageBody.packageBodyDecls);
   return nullptr;
-}
-
-// The context clause of a package body's package: the editor's text's when it declares the
-// package, else the index's in the file's library; none when neither has it.
-std::optional<ContextClauseItems> contextOfPackage(const Database& index, const std::string* libraryKey,
-                                                   const parser::ParseResult& parse, const std::string& key) {
-  for (const auto& item : parse.designFile) {
-    const auto* top = std::get_if<syntax::PackageTop>(&item.value.designUnit.value);
-    if (top && parser::nameKey(top->package.packageName.value) == key) return item.value.contextClause.value;
-  }
-  if (!libraryKey) return std::nullopt;
-  auto rows = index.packageTable.rowsWithKey(UnitKey{*libraryKey, key});
-  if (rows.empty()) return std::nullopt;
-  return rows.front()->rowValue.contextClause;
 }
 
 // Subprograms and enumeration literals may be overloaded: a namesake of them further out stays
@@ -311,14 +298,16 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
       addLibraries(archEntity->contextClause, visible.libraries);
     }
   } else if (const auto* body = std::get_if<syntax::PackageBodyTop>(unit->unit); body && library.key()) {
-    // A package body sees its package's declarations and what the package's context clause opens.
+    // A package body sees its package's declarations and generics, and what the package's context
+    // clause opens.
     const std::string key = parser::nameKey(body->packageBody.packageBodyName.value);
     const UnitKey own{*library.key(), key};
     visible.packages.push_back(
         packageScope(index, PackageLoc{*library.key(), std::string(body->packageBody.packageBodyName.value)}, own));
-    if (auto context = contextOfPackage(index, library.key(), *resolved.parse, key)) {
-      addInheritedScopes(ownSources, *context, visible.packages);
-      addLibraries(*context, visible.libraries);
+    if (auto package = packageDeclaration(index, library.key(), *resolved.parse, key)) {
+      addInheritedScopes(ownSources, package->contextClause, visible.packages);
+      addLibraries(package->contextClause, visible.libraries);
+      addSymbols(genericSymbols(package->file, package->package->packageGenerics), visible.local);
     }
   }
   // The use clauses of the unit's declarative part and of the regions around the cursor open their
@@ -334,7 +323,7 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
     const std::size_t cursor = static_cast<std::size_t>(line->data() - lines.text().data()) +
                                text::offsetAfterCodePoints(*line, 0, std::max<int64_t>(request.column, 0));
     std::vector<const syntax::Use*> uses;
-    visible.regions = enclosingRegions(*resolved.parse, cursor, *unit->unit, &uses);
+    visible.regions = enclosingRegions(*resolved.parse, cursor, *unit->unit, &uses, &resolved.enclosingSubprogram);
     for (const syntax::Use* clause : uses) openPackage(*clause);
   }
   // The implicit `use std.standard.all`: before the clauses the unit writes, hence hidden by them.
@@ -346,9 +335,11 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
     }
   }
   // The unit's own declarations beyond its declarative part: an entity's interface, an
-  // architecture's entity's.
+  // architecture's entity's, a generic package's generics.
   if (const auto* entity = std::get_if<syntax::EntityTop>(unit->unit))
     addEntityInterface(resolved.parse->fileName, entity->entity, visible.local);
+  else if (const auto* package = std::get_if<syntax::PackageTop>(unit->unit))
+    addSymbols(genericSymbols(resolved.parse->fileName, package->package.packageGenerics), visible.local);
   else if (archEntity)
     addEntityInterface(archEntity->file, *archEntity->entity, visible.local);
   return resolved;

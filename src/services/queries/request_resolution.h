@@ -8,7 +8,8 @@
 // open (an architecture's also its entity's, a package body's also its
 // package's and the package's), then std.standard's.
 // An architecture's entity is the one the editor's text declares, when it
-// does, else the design index's.
+// does, else the design index's. A generic package and its body see the
+// package's generics among the unit's own declarations.
 
 #include <functional>
 #include <map>
@@ -65,6 +66,8 @@ struct ResolvedRequest {
   ParseResultPtr parse;  // keeps the tree the symbols point into
   VisibleSymbols visibleSymbols;
   std::optional<std::string> libraryKey;  // the requested file's library, when it has one
+  // Where the innermost subprogram declaration or body around the cursor begins, when one is.
+  std::optional<FilePosition> enclosingSubprogram;
   // The package a selected name's prefix names (`pkg.x`, `lib.pkg.x`; `qualifiers` nearest
   // first), and the declarations of `key` it holds: a package that a use clause names (with
   // its library, when written), else one of the file's library or of the library written.

@@ -208,6 +208,21 @@ struct DeclarationLayout {
       out.text(" is ");
     }
     out.append(syntax::printer::printExpressionTop(*a.alias->aliasedName));
+    // Of an overloaded name, the signature tells which subprogram or literal is denoted.
+    if (const syntax::Signature* signature = a.alias->aliasSignature) {
+      out.text(" [");
+      for (uint32_t i = 0; i < signature->parameterTypes.size(); ++i) {
+        if (i > 0) out.text(", ");
+        out.append(syntax::printer::printName(signature->parameterTypes[i]));
+      }
+      if (signature->returnType) {
+        if (!signature->parameterTypes.empty()) out.text(" ");
+        out.append(kind_words::returnWord());
+        out.text(" ");
+        out.append(syntax::printer::printName(*signature->returnType));
+      }
+      out.text("]");
+    }
   }
   void operator()(const FileS& f) const {
     if (name == nullptr) {
@@ -217,6 +232,15 @@ struct DeclarationLayout {
       appendWordAndName(out, kind_words::fileWord(), name, " : ");
     }
     appendSubtype(out, f.subtype, spacing);
+  }
+  void operator()(const AttributeS& a) const {
+    if (name == nullptr) {
+      out.append(kind_words::attributeWord());
+      out.text(" ");
+    } else {
+      appendWordAndName(out, kind_words::attributeWord(), name, " : ");
+    }
+    appendSubtype(out, a.subtype, spacing);
   }
   void operator()(const TypeS& t) const {
     if (name == nullptr) {
@@ -283,12 +307,14 @@ CompletionKind completionKindOf(const SymbolKind& kind) {
   // An alias or a file is offered as an object is.
   if (std::holds_alternative<AliasS>(kind) || std::holds_alternative<FileS>(kind)) return CompletionKind::VariableKind;
   if (std::holds_alternative<ProtectedTypeS>(kind)) return CompletionKind::TypeKind;
+  // An attribute's value is a constant.
+  if (std::holds_alternative<AttributeS>(kind)) return CompletionKind::ConstantKind;
   return static_cast<CompletionKind>(kind.index());
 }
 
 std::string_view symbolKindLetter(const SymbolKind& kind) {
-  static constexpr std::array<std::string_view, 13> kLetters = {"S", "C", "E", "V", "F", "P", "P",
-                                                                "T", "T", "E", "V", "V", "T"};
+  static constexpr std::array<std::string_view, 14> kLetters = {"S", "C", "E", "V", "F", "P", "P",
+                                                                "T", "T", "E", "V", "V", "T", "C"};
   return kLetters[kind.index()];
 }
 

@@ -27,6 +27,11 @@ const Doc& aliasWord() {
   return doc;
 }
 
+const Doc& attributeWord() {
+  static const Doc doc = syntax::printer::text("ATTRIBUTE");
+  return doc;
+}
+
 const Doc& fileWord() {
   static const Doc doc = syntax::printer::text("FILE");
   return doc;

@@ -24,6 +24,7 @@ const Doc& unitWord();          // "UNIT"
 const Doc& elementWord();       // "ELEMENT"
 const Doc& aliasWord();         // "ALIAS"
 const Doc& fileWord();          // "FILE"
+const Doc& attributeWord();     // "ATTRIBUTE"
 const Doc& assignSymbol();      // ":="
 const Doc& thisDesignUnitText();  // "This design unit"
 const Doc& packageNoteLabel();    // "Package: ", its blank included

@@ -33,6 +33,12 @@ std::optional<Loc> definitionFor(const ServedProject& project, const ScopeTables
   return definitionAt(project.query, scopes, index, request);
 }
 
+std::vector<Loc> definitionChoicesFor(const ServedProject& project, const ScopeTables& scopes, const Database& index,
+                                      const RequestLocation& request) {
+  if (cursorTextOf(request) != CursorText::Code) return {};
+  return definitionChoicesAt(project.query, scopes, index, request);
+}
+
 std::vector<Loc> referencesFor(const ServedProject& project, const ScopeTables& scopes, const RequestLocation& request) {
   if (cursorTextOf(request) != CursorText::Code) return {};
   return referencesAt(project.query, scopes, request);

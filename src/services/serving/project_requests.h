@@ -36,6 +36,10 @@ std::vector<Loc> definitionsFor(const ServedProject& project, const ScopeTables&
                                 const RequestLocation& request);
 std::optional<Loc> definitionFor(const ServedProject& project, const ScopeTables& scopes, const Database& index,
                                  const RequestLocation& request);
+// The places to offer for a jump: every candidate of an overloaded name at a call, the fitting
+// first, else the one of definitionFor.
+std::vector<Loc> definitionChoicesFor(const ServedProject& project, const ScopeTables& scopes, const Database& index,
+                                      const RequestLocation& request);
 
 // Every place where the word at the request's place is instantiated or named in a use clause;
 // none in a comment or a string literal.

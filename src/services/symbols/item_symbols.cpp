@@ -74,7 +74,10 @@ SymbolList declarationSymbols(const FilePosition& position, const AliasDecl& ali
 SymbolList declarationSymbols(const FilePosition& position, const FileDecl& file) {
   return single(file.fileName, position, FileS{file.fileSubtype});
 }
-// Components, attributes, configuration specifications and use clauses.
+SymbolList declarationSymbols(const FilePosition& position, const AttributeDecl& attribute) {
+  return single(attribute.attributeDeclName, position, AttributeS{attribute.attributeType});
+}
+// Components, attribute specifications, configuration specifications and use clauses.
 template <class Declaration>
 SymbolList declarationSymbols(const FilePosition&, const Declaration&) {
   return {};

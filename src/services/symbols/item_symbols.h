@@ -3,7 +3,7 @@
 // The symbols that one declarative item declares, one walk for every kind of
 // declarative part. It takes the start of the item's span; callers walk a
 // region's items in order and append the lists. Subprogram bodies are not
-// entered, component declarations, attributes, configuration
+// entered, component declarations, attribute specifications, configuration
 // specifications and use clauses declare nothing here.
 
 #include <iterator>

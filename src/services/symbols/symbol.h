@@ -79,8 +79,12 @@ struct FileS {
 struct ProtectedTypeS {
   const syntax::TypeDecl* declaration;  // never nullptr
 };
+// A user-defined attribute: named after an apostrophe and in its specifications.
+struct AttributeS {
+  syntax::Type subtype;
+};
 struct SymbolKind : std::variant<Signal, Constant, EnumConstant, Variable, Function, Procedure, PortS, TypeS, SubTypeS,
-                                 PhysicalUnit, AliasS, FileS, ProtectedTypeS> {
+                                 PhysicalUnit, AliasS, FileS, ProtectedTypeS, AttributeS> {
   using variant::variant;
 };
 

@@ -737,17 +737,16 @@ TEST(LspBinary, TheStandardLibrariesOfTheRecipeAreKnown) {
                                        "entity s is\n  port (v : in std_logic_vector(3 downto 0); n : out integer);\n"
                                        "end entity;\narchitecture rtl of s is\nbegin\n"
                                        "  n <= conv_integer(v) when and_reduce(v) = '1' else 0;\nend architecture;\n"));
+  // Of the overloads, the one whose parameter takes a std_logic_vector comes first.
   json conv = client.request("textDocument/hover", positionParams(synopsys, 10, 8))["result"];
   ASSERT_FALSE(conv.is_null());
   const std::string convText = conv["contents"][0]["value"];
-  EXPECT_EQ(convText.rfind("FUNCTION CONV_INTEGER (ARG : ", 0), 0u) << convText;
-  EXPECT_TRUE(convText.ends_with("(Package: ieee.std_logic_arith)") ||
-              convText.ends_with("(Package: ieee.std_logic_unsigned)"))
+  EXPECT_EQ(convText.substr(0, convText.find('\n')),
+            "FUNCTION CONV_INTEGER (ARG : STD_LOGIC_VECTOR) RETURN INTEGER (Package: ieee.STD_LOGIC_UNSIGNED)")
       << convText;
   definition = client.request("textDocument/definition", positionParams(synopsys, 10, 8))["result"];
-  EXPECT_TRUE(definition["uri"] == fileUriOf(ghdl + "/synopsys/std_logic_arith.vhdl") ||
-              definition["uri"] == fileUriOf(ghdl + "/synopsys/std_logic_unsigned.vhdl"))
-      << definition;
+  ASSERT_TRUE(definition.is_array() && definition.size() > 1) << definition;
+  EXPECT_EQ(definition[0]["uri"], fileUriOf(ghdl + "/synopsys/std_logic_unsigned.vhdl")) << definition;
   EXPECT_NE(client.request("textDocument/hover", positionParams(synopsys, 10, 33))["result"].dump().find(
                 "(Package: ieee.std_logic_misc)"),
             std::string::npos);

@@ -20,6 +20,7 @@ using nlohmann::json;
 
 const std::string kScopes = std::string(CORVANE_SOURCE_DIR) + "/examples/scopes/rtl";
 const std::string kStd = "/usr/lib/ghdl/src/std/v08";
+const std::string kIeee = "/usr/lib/ghdl/src/ieee2008";
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path);
@@ -33,8 +34,8 @@ struct Case {
   const char* needle;  // the cursor stands at its start, in its `occurrence`-th place (from 0)
   int occurrence;
   const char* hover;  // nullptr: no answer
-  const char* definition;  // "file:line" (from 1); nullptr: no answer
-  bool needsStd = false;
+  const char* definition;  // "file:line" (from 1), several apart by blanks; nullptr: no answer
+  bool needsStd = false;  // also GHDL's ieee library
 };
 
 class ScopeAnswers : public ::testing::Test {
@@ -42,7 +43,10 @@ class ScopeAnswers : public ::testing::Test {
   void SetUp() override {
     haveStd_ = std::filesystem::exists(kStd + "/standard.vhdl");
     std::string config = "Libraries:\n  - name: work\n    paths:\n      - \"" + kScopes + "/*.vhd\"\n";
-    if (haveStd_) config += "  - name: std\n    paths:\n      - \"" + kStd + "/*.vhdl\"\n";
+    if (haveStd_) {
+      config += "  - name: std\n    paths:\n      - \"" + kStd + "/*.vhdl\"\n";
+      config += "  - name: ieee\n    paths:\n      - \"" + kIeee + "/*.vhdl\"\n";
+    }
     dir_.write("proj/corvane-config.yaml", config);
     client_ = std::make_unique<LspClient>(dir_.mkdir("proj"), std::vector<std::string>{},
                                           std::vector<std::string>{"TMPDIR=" + dir_.mkdir("tmp")});
@@ -69,13 +73,15 @@ class ScopeAnswers : public ::testing::Test {
     json params = {{"textDocument", {{"uri", uri}}}, {"position", {{"line", line}, {"character", column}}}};
     json hover = client_->request("textDocument/hover", params)["result"];
     json definition = client_->request("textDocument/definition", params)["result"];
-    if (definition.is_array()) definition = definition.empty() ? json() : definition[0];
-    std::string place = "null";
-    if (!definition.is_null()) {
-      const std::string target = definition["uri"].get<std::string>();
-      place = target.substr(target.rfind('/') + 1) + ":" +
-              std::to_string(definition["range"]["start"]["line"].get<int>() + 1);
+    if (!definition.is_array()) definition = definition.is_null() ? json::array() : json::array({definition});
+    std::string place;
+    for (const json& location : definition) {
+      const std::string target = location["uri"].get<std::string>();
+      if (!place.empty()) place += ' ';
+      place += target.substr(target.rfind('/') + 1) + ":" +
+               std::to_string(location["range"]["start"]["line"].get<int>() + 1);
     }
+    if (place.empty()) place = "null";
     return {hover.is_null() ? std::string("null") : hover["contents"][0]["value"].get<std::string>(), place};
   }
 
@@ -145,7 +151,70 @@ TEST_F(ScopeAnswers, SelectedNamesAndAttributesAnswerForWhatTheyName) {
       {"nodes_pkg.vhd", "value :=", 0, "ELEMENT value : integer (Record: node_t)", "nodes_pkg.vhd:6"},
       // A subprogram's declaration in a package knows its parameters.
       {"counters_pkg.vhd", "seed : integer) return integer;", 0, "CONSTANT seed : integer (This design unit)",
-       "counters_pkg.vhd:4"},{"regions.vhd", "spare;", 1, "CONSTANT spare : integer := 3 (Package: work.unused_pkg)", "counters_pkg.vhd:46"},
+       "counters_pkg.vhd:4"},
+      {"regions.vhd", "spare;", 1, "CONSTANT spare : integer := 3 (Package: work.unused_pkg)", "counters_pkg.vhd:46"},
+  });
+}
+
+TEST_F(ScopeAnswers, OverloadsAnswerEveryCandidateTheFittingFirst) {
+  const char* file = "overloads.vhd";
+  const char* byUnsigned =
+      "FUNCTION inc (x : unsigned) RETURN unsigned (Package: work.overloads_pkg)\n"
+      "FUNCTION inc (x : integer) RETURN integer (Package: work.overloads_pkg)";
+  const char* byInteger =
+      "FUNCTION inc (x : integer) RETURN integer (Package: work.overloads_pkg)\n"
+      "FUNCTION inc (x : unsigned) RETURN unsigned (Package: work.overloads_pkg)";
+  const char* byFlag =
+      "PROCEDURE put (a : integer; flag : boolean) (Package: work.overloads_pkg)\n"
+      "PROCEDURE put (a : integer; b : integer := 0) (Package: work.overloads_pkg)";
+  const char* byCount =
+      "PROCEDURE put (a : integer; b : integer := 0) (Package: work.overloads_pkg)\n"
+      "PROCEDURE put (a : integer; flag : boolean) (Package: work.overloads_pkg)";
+  check({
+      // The argument's declared type decides; so does a literal's form.
+      {file, "inc(u)", 0, byUnsigned, "overloads.vhd:6 overloads.vhd:5", true},
+      {file, "inc(n)", 0, byInteger, "overloads.vhd:5 overloads.vhd:6", true},
+      {file, "inc(5)", 0, byInteger, "overloads.vhd:5 overloads.vhd:6", true},
+      // A named formal, and the count of the arguments with a literal's type.
+      {file, "put(n, flag", 0, byFlag, "overloads.vhd:8 overloads.vhd:7", true},
+      {file, "put(n, 3)", 0, byCount, "overloads.vhd:7 overloads.vhd:8", true},
+      // An alias's signature tells the subprogram it names.
+      {file, "inc [integer", 0, byInteger, "overloads.vhd:5 overloads.vhd:6", true},
+      {file, "inc [unsigned", 0, byUnsigned, "overloads.vhd:6 overloads.vhd:5", true},
+      // A subprogram's own name, in its declaration, its body and after its `end`, is that subprogram.
+      {file, "inc(x : unsigned) return unsigned;", 0,
+       "FUNCTION inc (x : unsigned) RETURN unsigned (This design unit)", "overloads.vhd:6", true},
+      {file, "inc(x : unsigned) return unsigned is", 0,
+       "FUNCTION inc (x : unsigned) RETURN unsigned (This design unit)", "overloads.vhd:22", true},
+      {file, "inc;", 0, "FUNCTION inc (x : integer) RETURN integer (This design unit)", "overloads.vhd:17", true},
+      {file, "inc;", 1, "FUNCTION inc (x : unsigned) RETURN unsigned (This design unit)", "overloads.vhd:22", true},
+      {file, "put;", 0, "PROCEDURE put (a : integer; flag : boolean) (This design unit)", "overloads.vhd:31", true},
+  });
+  // numeric_std's `to_unsigned (ARG, SIZE : NATURAL)` before the one that takes `SIZE_RES`.
+  const Case standard{file, "to_unsigned(i, 8)", 0, nullptr, nullptr, true};
+  if (!haveStd_) return;
+  auto [hover, place] = answer(standard);
+  EXPECT_EQ(hover.substr(0, hover.find('\n')),
+            "FUNCTION TO_UNSIGNED (ARG,SIZE : NATURAL) RETURN UNRESOLVED_UNSIGNED (Package: ieee.NUMERIC_STD)");
+  EXPECT_EQ(place.substr(0, place.find(' ')), "numeric_std.vhdl:1142");
+}
+
+TEST_F(ScopeAnswers, AttributesSelectedTypesAliasesAndPackageGenericsAnswerTheirDeclarations) {
+  const char* file = "overloads.vhd";
+  check({
+      // A user-defined attribute, after its prefix's apostrophe and in its specification.
+      {file, "keep;", 0, "ATTRIBUTE keep : boolean (Package: work.overloads_pkg)", "overloads.vhd:9", true},
+      {file, "keep of", 0, "ATTRIBUTE keep : boolean (Package: work.overloads_pkg)", "overloads.vhd:9", true},
+      // A record element of an object whose type is written as a selected name.
+      {file, "lo +", 0, "ELEMENT lo : integer (Record: pair_t)", "overloads.vhd:11", true},
+      {file, "hi +", 0, "ELEMENT hi : integer (Record: pair_t)", "overloads.vhd:12", true},
+      // An alias, and what it denotes.
+      {file, "low;", 0, "ALIAS low is r.lo (This design unit)", "overloads.vhd:65", true},
+      {file, "bump(i)", 0, "ALIAS bump is inc [integer RETURN integer] (This design unit)", "overloads.vhd:66", true},
+      // A generic package's generic, inside it, in its body and as a formal of its instantiation.
+      {file, "N * 2", 0, "CONSTANT N : natural (This design unit)", "overloads.vhd:37", true},
+      {file, "N;", 0, "CONSTANT N : natural (This design unit)", "overloads.vhd:37", true},
+      {file, "N => 4", 0, "CONSTANT N : natural (Package: work.sized_generic_pkg)", "overloads.vhd:37", true},
   });
 }
 

@@ -104,6 +104,8 @@ TEST(RequestAnswer, ValuesThatAreNoRequest) {
       {R"([{"method":"info"}])", json::array({invalid("key \"jsonrpc\" not present")})},
       {R"({"jsonrpc":"2.0","method":null,"id":3})", invalid("expected Text, encountered Null")},
       {R"({"jsonrpc":"2.0","method":"info","id":true})", invalid("empty")},
+      {R"({"jsonrpc":"2.0","method":"info","id":{"n":1}})", invalid("empty")},
+      {R"({"jsonrpc":"2.0","method":"info","id":[1]})", invalid("empty")},
       {R"({"jsonrpc":"2.0","method":"info","params":"x","id":1})", invalid("empty")},
       {R"({"jsonrpc":"2.0","method":"foo","id":7})", error(7, -32601, "Method not found: foo")},
   };

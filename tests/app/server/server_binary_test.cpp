@@ -148,6 +148,14 @@ TEST_F(ServerBinary, StartsUpServesAndIsKilled) {
   EXPECT_EQ(result(call(socket(), "definitions", {{"loc", inText(4, 6)}})), json::array());
   EXPECT_EQ(result(call(socket(), "definitions", {{"loc", inText(5, 26)}})), json::array());
   EXPECT_EQ(result(call(socket(), "completions", {{"loc", inText(4, 16)}})), json::array());
+  // Every candidate of an overloaded name, the one whose parameter takes the argument's type first.
+  const std::string overloaded =
+      "entity e is\nend entity;\narchitecture a of e is\n  type mode_t is (idle, busy);\n"
+      "  procedure put(n : integer) is begin end procedure;\n  procedure put(m : mode_t) is begin end procedure;\n"
+      "begin\n  process begin put(busy); wait; end process;\nend architecture;\n";
+  EXPECT_EQ(result(call(socket(), "definitions",
+                        {{"loc", {{"file", "rtl/e.vhd"}, {"contents", overloaded}, {"line", 8}, {"column", 17}}}})),
+            json::parse(R"([{"locFName": "rtl/e.vhd", "locLine": 6}, {"locFName": "rtl/e.vhd", "locLine": 5}])"));
 
   // Only regular files are read.
   ::mkfifo((dir / "fifo").c_str(), 0600);

@@ -1,6 +1,7 @@
 #include "app/server/socket_server.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -58,6 +59,12 @@ bool eventually(const std::function<bool()>& holds) {
 }
 
 
+// Bytes the process holds allocated, as the allocator counts them.
+std::size_t allocatedBytes() {
+  const struct mallinfo2 info = ::mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
 std::vector<MethodRegistration> testTable() {
   std::vector<MethodRegistration> table;
   table.push_back({"info", {}, [](const BoundParams&) -> MethodOutcome { return json{{"pid", 1}}; }});
@@ -90,6 +97,8 @@ std::vector<MethodRegistration> testTable() {
   table.push_back({"big", {}, shared(big)});
   table.push_back({"slice", {}, shared(slice)});
   table.push_back({"mebibyte", {}, shared(mebibyte)});
+  // The bytes allocated while it runs, given a text.
+  table.push_back({"held", {text}, [](const BoundParams&) -> MethodOutcome { return json(allocatedBytes()); }});
   return table;
 }
 
@@ -335,6 +344,73 @@ TEST_F(SocketServerTest, NewcomersTakeThePlacesOfClientsStalledMidRequest) {
   }
 }
 
+// At the bound on open connections with every one being answered, none can make room: a newcomer
+// waits to be accepted until one ends, and is answered then, not closed unanswered.
+TEST_F(SocketServerTest, ANewcomerWaitsWhileEveryConnectionIsBeingAnswered) {
+  auto holding = std::make_shared<std::atomic<bool>>(true);
+  auto begun = std::make_shared<std::atomic<int>>(0);
+  struct Release {
+    std::shared_ptr<std::atomic<bool>> holding;
+    ~Release() { *holding = false; }  // also when an assertion ends the test: the workers go on
+  } release{holding};
+  script([holding, begun](ServingSeam seam, const AnswerQueue*) {
+    if (seam != ServingSeam::JobStarting || begun->fetch_add(1) >= 2) return;
+    while (*holding) std::this_thread::sleep_for(1ms);
+  });
+  start({.maxConnections = 2, .eventLoops = 1, .workers = 2});
+  std::vector<FileDescriptor> clients;
+  for (int i = 0; i < 2; ++i) clients.push_back(send(request("info", nullptr, i)));
+  ASSERT_TRUE(eventually([&] { return *begun == 2; }));
+  clients.push_back(send(request("info", nullptr, 2)));
+  std::this_thread::sleep_for(50ms);  // time enough to be taken in and turned away, as it was
+  *holding = false;
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(receiveAll(clients[i]), R"({"result":{"pid":1},"jsonrpc":"2.0","id":)" + std::to_string(i) + "}") << i;
+}
+
+// A connection that had sent nothing when it was claimed to make room for a newcomer, but whose
+// request has come by the time its loop closes it, is no idle client: it is read and answered.
+TEST_F(SocketServerTest, AClaimedConnectionWhoseRequestHasComeIsAnswered) {
+  start({.maxConnections = 2, .eventLoops = 1});
+  FileDescriptor early = send("");
+  std::this_thread::sleep_for(50ms);  // taken in, with nothing sent
+  FileDescriptor newcomer;
+  auto once = std::make_shared<std::atomic<bool>>(false);
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  // On the loop, as it hands the other request on: the newcomer connects, then the early client
+  // sends, so that the loop sees the newcomer first.
+  script([&, once, done](ServingSeam seam, const AnswerQueue*) {
+    if (seam != ServingSeam::Posting || once->exchange(true)) return;
+    newcomer = send(request("info", nullptr, 2));
+    writeAll(early.get(), request("info", nullptr, 1), "test");
+    *done = true;
+  });
+  EXPECT_EQ(receiveAll(send(request("info", nullptr, 0))), R"({"result":{"pid":1},"jsonrpc":"2.0","id":0})");
+  ASSERT_TRUE(eventually([&] { return done->load(); }));
+  EXPECT_EQ(receiveAll(early), R"({"result":{"pid":1},"jsonrpc":"2.0","id":1})");
+  EXPECT_EQ(receiveAll(newcomer), R"({"result":{"pid":1},"jsonrpc":"2.0","id":2})");
+}
+
+// Clients that connect again as soon as they are answered keep new connections waiting on the
+// listener all the while: the loop closes the connections it has answered between its accepts,
+// so that they never fill the room for connections, and the idle ones are not closed for them.
+TEST_F(SocketServerTest, ConnectionsComingWithoutPauseLeaveTheAnsweredOnesToClose) {
+  start({.maxConnections = 128, .eventLoops = 1, .workers = 4});
+  std::vector<FileDescriptor> idle;
+  for (int i = 0; i < 8; ++i) idle.push_back(send(""));
+  std::atomic<int> wrong = 0;
+  std::vector<std::thread> clients;
+  for (int c = 0; c < 32; ++c)
+    clients.emplace_back([&] {
+      for (int i = 0; i < 300; ++i)
+        if (receiveAll(send(request("info", nullptr, i))) != R"({"result":{"pid":1},"jsonrpc":"2.0","id":)" + std::to_string(i) + "}")
+          ++wrong;
+    });
+  for (std::thread& client : clients) client.join();
+  EXPECT_EQ(wrong, 0);
+  for (std::size_t i = 0; i < idle.size(); ++i) EXPECT_FALSE(closedWithin(idle[i], 0ms)) << i;
+}
+
 // A client that stops sending near the end of a request as large as the work budget holds no room
 // that a whole request needs: a large request beside it is read and answered while it still waits.
 TEST_F(SocketServerTest, ARequestStillBeingReadHoldsNoRoomForWholeOnes) {
@@ -546,6 +622,17 @@ TEST_F(SocketServerTest, ASmallRequestGoesAheadOfLargeWorkWaiting) {
   EXPECT_EQ(receiveAll(send(request("info", nullptr, 1))), R"({"result":{"pid":1},"jsonrpc":"2.0","id":1})");
   EXPECT_LE(sized, 40);  // the batch under way, and one that may have started before the small one came
   for (FileDescriptor& client : batches) EXPECT_EQ(json::parse(receiveAll(client)).size(), 20u);
+}
+
+// While a request is answered its text is held once, in its value: the bytes it was read into
+// are given back before the handler runs.
+TEST_F(SocketServerTest, ARequestsTextIsHeldOnceWhileItIsAnswered) {
+  start({.eventLoops = 1, .workers = 1});
+  const std::string asked = request("held", json::array({std::string(8 << 20, 'x')}), 1);
+  const std::size_t before = allocatedBytes();
+  const json answer = json::parse(receiveAll(send(asked)));
+  const auto held = answer.at("result").get<std::size_t>();
+  EXPECT_LT(held, before + asked.size() * 3 / 2) << (held - before) / 1024 << " KiB held for the request";
 }
 
 // Sixteen requests of 4 MiB at once with room for 8 MiB in work: they are answered a few at a time.
