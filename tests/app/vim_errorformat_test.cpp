@@ -24,7 +24,7 @@ TEST(VimErrorFormat, TheReadmeLineTakesVimToTheErrorAfterTabs) {
   ASSERT_FALSE(command.empty());
   TempDir dir;
   dir.write("corvane-config.yaml", "Libraries: []\n");
-  dir.write("tab.vhd", "entity e is\n\tport (a :\tin bit x);\nend entity;\n");
+  dir.write("tab.vhd", "entity e is\n\tport (a :\tin bit x y);\nend entity;\n");
   RunResult lint = runCorvane({"lint", "-c", "tab.vhd"}, dir.path());
   ASSERT_NE(lint.out.find("unexpected 'x'"), std::string::npos) << lint.out;
   dir.write("errors.txt", lint.out);

@@ -73,15 +73,15 @@ nlohmann::json definitionHandler(LspSession& session, const nlohmann::json* para
   return locToLocation(places.front(), {request.file, request.uri}, LocationSpan::Line);
 }
 
-// Every place where the word at the cursor is instantiated or named in a use clause, by the word
-// alone, each at its name; first the declaration that go to definition lands on, when asked for.
+// Every use of the declaration that the name at the cursor resolves to, each at its name; first
+// the declaration that go to definition lands on, when asked for.
 nlohmann::json referencesHandler(LspSession& session, const nlohmann::json* params) {
   auto request = preparePositionRequest(session, params);
   auto line = cursorLine(request);
   if (!line) return nlohmann::json::array();
   const services::QueryTables& tables = *request.tables;
   const services::RequestLocation location = requestLocation(request, *line);
-  std::vector<services::Loc> places = services::referencesFor(*request.project->served, *tables.scopes, location);
+  std::vector<services::Loc> places = services::referencesFor(*request.project->served, *tables.scopes, *tables.index, location);
   if (includesDeclaration(params)) {
     if (auto declaration = services::definitionFor(*request.project->served, *tables.scopes, *tables.index, location))
       places.insert(places.begin(), std::move(*declaration));

@@ -40,17 +40,18 @@ Outcome parseBlockHead(Parser& p, Block& out) {
   return seq.ok();
 }
 
-Outcome parseBlockRest(Parser& p, Block& out) {
+Outcome parseBlockRest(Parser& p, const OwnName& label, Block& out) {
   Seq seq(p);
   if (!seq(parseBlockHead(p, out))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Begin))) return seq.fail();
   if (!seq(parseConcurrentStatementPart(p, ConcurrentListEnd::End, out.blockStatements))) return seq.fail();
-  if (!seq(parseEndBlock(p))) return seq.fail();
+  if (!seq(parseEndStatementOf(p, Construct::Block, label))) return seq.fail();
   return seq.ok();
 }
 
-Outcome parseBlockStatement(Parser& p, Opt<Block>& out) {
-  return recoverAfterKeywordThrough(p, Kw::Block, parseEndBlock, parseConcurrentStatementStart, out, parseBlockRest);
+Outcome parseBlockStatement(Parser& p, const OwnName& label, Opt<Block>& out) {
+  return recoverAfterKeywordThrough(p, Kw::Block, parseEndStatementFor<Construct::Block>, parseConcurrentStatementStart,
+                                    out, [&](Parser& q, Block& node) { return parseBlockRest(q, label, node); });
 }
 
 }  // namespace corvane::parser

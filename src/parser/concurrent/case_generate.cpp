@@ -20,11 +20,14 @@ using namespace syntax;
 
 Outcome parseCaseGenerateAlternative(Parser& p, WhenGenerate& out) {
   Seq seq(p);
+  OwnName alternative;
   if (!seq(reservedKw(p, Kw::When))) return seq.fail();
-  if (!seq(parseAlternativeLabel(p))) return seq.fail();
+  if (!seq(parseAlternativeLabel(p, alternative))) return seq.fail();
   if (!seq(parseChoiceList(p, out.whenChoices))) return seq.fail();
   if (!seq(lexemeToken(p, Tok::Arrow))) return seq.fail();
-  if (!seq(withSpan(p, out.whenBody, parseGenerateBranchBody))) return seq.fail();
+  if (!seq(withSpan(p, out.whenBody,
+                    [&](Parser& q, GenerateBody& body) { return parseGenerateBranchBody(q, alternative, body); })))
+    return seq.fail();
   return seq.ok();
 }
 
@@ -43,18 +46,19 @@ Outcome parseCaseGenerateAlternatives(Parser& p, List<WhenGenerate>& out) {
   return seq.ok();
 }
 
-Outcome parseCaseGenerateRest(Parser& p, CaseGenerate& out) {
+Outcome parseCaseGenerateRest(Parser& p, const OwnName& label, CaseGenerate& out) {
   Seq seq(p);
   if (!seq(parseCaseGenerateHead(p, out.caseSelector))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Generate))) return seq.fail();
   if (!seq(parseCaseGenerateAlternatives(p, out.caseAlternatives))) return seq.fail();
-  if (!seq(parseEndGenerate(p))) return seq.fail();
+  if (!seq(parseEndStatementOf(p, Construct::Generate, label))) return seq.fail();
   return seq.ok();
 }
 
-Outcome parseCaseGenerateStatement(Parser& p, Opt<CaseGenerate>& out) {
-  return recoverAfterKeywordThrough(p, Kw::Case, parseEndGenerate, parseConcurrentStatementStart, out,
-                                    parseCaseGenerateRest);
+Outcome parseCaseGenerateStatement(Parser& p, const OwnName& label, Opt<CaseGenerate>& out) {
+  return recoverAfterKeywordThrough(
+      p, Kw::Case, parseEndStatementFor<Construct::Generate>, parseConcurrentStatementStart, out,
+      [&](Parser& q, CaseGenerate& node) { return parseCaseGenerateRest(q, label, node); });
 }
 
 }  // namespace corvane::parser

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "parser/kernel/parser.h"
+#include "parser/lexical/closing_name.h"
 #include "syntax/concurrent.h"
 #include "syntax/opt.h"
 
@@ -14,11 +15,12 @@ Outcome parseCaseGenerateAlternative(Parser& p, syntax::WhenGenerate& out);
 // Needs the parser's arena.
 Outcome parseCaseGenerateAlternatives(Parser& p, syntax::List<syntax::WhenGenerate>& out);
 
-// What follows "case": selector "generate" alternatives "end" "generate" [name] ";".
-Outcome parseCaseGenerateRest(Parser& p, syntax::CaseGenerate& out);
+// What follows "case": selector "generate" alternatives "end" "generate" [name] ";", the name
+// checked against the label.
+Outcome parseCaseGenerateRest(Parser& p, const OwnName& label, syntax::CaseGenerate& out);
 
 // "case" and the rest of a case-generate statement, read as one recovering item, as for-generate
 // statements are.
-Outcome parseCaseGenerateStatement(Parser& p, syntax::Opt<syntax::CaseGenerate>& out);
+Outcome parseCaseGenerateStatement(Parser& p, const OwnName& label, syntax::Opt<syntax::CaseGenerate>& out);
 
 }  // namespace corvane::parser

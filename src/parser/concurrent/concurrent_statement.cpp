@@ -52,8 +52,9 @@ Outcome selectedAssignmentForm(Parser& p, const Spanned<Opt<std::string_view>>& 
 }
 
 Outcome processForm(Parser& p, const Spanned<Opt<std::string_view>>& label, Statement& out) {
-  return labelledForm<ArchProcess, Process>(
-      p, label, out, [](Parser& q, Opt<Process>& node) { return parseProcessStatement(q, parseConcurrentStatementStart, node); });
+  return labelledForm<ArchProcess, Process>(p, label, out, [&](Parser& q, Opt<Process>& node) {
+    return parseProcessStatement(q, parseConcurrentStatementStart, label.value, node);
+  });
 }
 
 Outcome assertionForm(Parser& p, const Spanned<Opt<std::string_view>>& label, Statement& out) {
@@ -126,6 +127,10 @@ Outcome parseLabelledConcurrentStatement(Parser& p, const Spanned<std::string_vi
   out = {};
   const Spanned<Opt<std::string_view>> optionalLabel{label.start, label.end, Opt<std::string_view>(label.value)};
   static const ItemId kStatementLabel = labelItem(Label::ArchitectureBodyStatement);
+  // A labelled construct whose "end" may repeat the label.
+  const auto withLabel = [&](auto form) {
+    return [&label, form](Parser& r, auto& node) { return form(r, OwnName(label.value), node); };
+  };
   return parser::label(p, kStatementLabel, [&](Parser& q) {
     if (atKeyword(q, Kw::Postponed)) return postponedStatement(q, optionalLabel, out);
     if (atKeyword(q, Kw::Configuration)) {
@@ -137,10 +142,16 @@ Outcome parseLabelledConcurrentStatement(Parser& p, const Spanned<std::string_vi
     }
     return alt(
         q, parsePslDirective,
-        [&](Parser& r) { return labelledForm<ArchGenerate, ForGenerate>(r, label, out, parseForGenerateStatement); },
-        [&](Parser& r) { return labelledForm<ArchIfGenerate, IfGenerate>(r, label, out, parseIfGenerateStatement); },
-        [&](Parser& r) { return labelledForm<ArchCaseGenerate, CaseGenerate>(r, label, out, parseCaseGenerateStatement); },
-        [&](Parser& r) { return labelledForm<ArchBlock, Block>(r, label, out, parseBlockStatement); },
+        [&](Parser& r) {
+          return labelledForm<ArchGenerate, ForGenerate>(r, label, out, withLabel(parseForGenerateStatement));
+        },
+        [&](Parser& r) {
+          return labelledForm<ArchIfGenerate, IfGenerate>(r, label, out, withLabel(parseIfGenerateStatement));
+        },
+        [&](Parser& r) {
+          return labelledForm<ArchCaseGenerate, CaseGenerate>(r, label, out, withLabel(parseCaseGenerateStatement));
+        },
+        [&](Parser& r) { return labelledForm<ArchBlock, Block>(r, label, out, withLabel(parseBlockStatement)); },
         [&](Parser& r) { return signalAssignmentForm(r, optionalLabel, out); },
         [&](Parser& r) { return parseComponentInstantiationStatement(r, label, out); },
         [&](Parser& r) {

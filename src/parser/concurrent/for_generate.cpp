@@ -12,22 +12,25 @@ namespace corvane::parser {
 
 using namespace syntax;
 
-Outcome parseForGenerate(Parser& p, ForGenerate& out) {
+Outcome parseForGenerate(Parser& p, const OwnName& label, ForGenerate& out) {
   Seq seq(p);
   ParameterSpecification parameter;
   if (!seq(parseParameterSpecification(p, parameter))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Generate))) return seq.fail();
-  if (!seq(withSpan(p, out.generateBody,
-                    [](Parser& q, GenerateBody& body) { return parseGenerateStatementBody(q, ConcurrentListEnd::End, body); })))
+  if (!seq(withSpan(p, out.generateBody, [](Parser& q, GenerateBody& body) {
+        return parseGenerateStatementBody(q, ConcurrentListEnd::End, {}, body);
+      })))
     return seq.fail();
-  if (!seq(parseEndGenerate(p))) return seq.fail();
+  if (!seq(parseEndStatementOf(p, Construct::Generate, label))) return seq.fail();
   out.generateParameter = parameter.name;
   out.generateRange = parameter.range;
   return seq.ok();
 }
 
-Outcome parseForGenerateStatement(Parser& p, Opt<ForGenerate>& out) {
-  return recoverAfterKeywordThrough(p, Kw::For, parseEndGenerate, parseConcurrentStatementStart, out, parseForGenerate);
+Outcome parseForGenerateStatement(Parser& p, const OwnName& label, Opt<ForGenerate>& out) {
+  return recoverAfterKeywordThrough(p, Kw::For, parseEndStatementFor<Construct::Generate>,
+                                    parseConcurrentStatementStart, out,
+                                    [&](Parser& q, ForGenerate& node) { return parseForGenerate(q, label, node); });
 }
 
 }  // namespace corvane::parser

@@ -29,14 +29,15 @@ Outcome parseGenerateDeclarativePart(Parser& p, ArchDeclarativePart& out) {
   return r;
 }
 
-Outcome parseGenerateStatementBody(Parser& p, ConcurrentListEnd end, GenerateBody& out) {
+Outcome parseGenerateStatementBody(Parser& p, ConcurrentListEnd end, const OwnName& alternative, GenerateBody& out) {
   Seq seq(p);
   if (!seq(parseGenerateDeclarativePart(p, out.bodyDecls))) return seq.fail();
   if (!seq(optionalKw(p, Kw::Begin))) return seq.fail();
   if (!seq(parseConcurrentStatementPart(p, end, out.bodyStatements))) return seq.fail();
-  if (!seq(unhinted(p, [](Parser& q) {
+  if (!seq(unhinted(p, [&](Parser& q) {
         Seq closer(q);
-        if (!closer(reservedKw(q, Kw::End)) || !closer(parseClosingName(q)) || !closer(symSemicolonTerm(q)))
+        if (!closer(reservedKw(q, Kw::End)) || !closer(parseClosingNameOf(q, alternative)) ||
+            !closer(symSemicolonTerm(q)))
           return closer.fail();
         return closer.ok();
       })))

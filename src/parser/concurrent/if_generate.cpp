@@ -19,18 +19,20 @@ using namespace syntax;
 
 namespace {
 
-// "generate" and a located branch body.
-Outcome parseGenerateBranch(Parser& p, Spanned<GenerateBody>& body) {
+// "generate" and a located branch body, whose own "end" repeats the alternative's label.
+Outcome parseGenerateBranch(Parser& p, const OwnName& alternative, Spanned<GenerateBody>& body) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Generate))) return seq.fail();
-  if (!seq(withSpan(p, body, parseGenerateBranchBody))) return seq.fail();
+  if (!seq(withSpan(p, body,
+                    [&](Parser& q, GenerateBody& read) { return parseGenerateBranchBody(q, alternative, read); })))
+    return seq.fail();
   return seq.ok();
 }
 
-Outcome parseIfGenerateRest(Parser& p, IfGenerate& out) {
+Outcome parseIfGenerateRest(Parser& p, const OwnName& label, IfGenerate& out) {
   Seq seq(p);
   if (!seq(parseIfGenerate(p, out))) return seq.fail();
-  if (!seq(parseEndGenerate(p))) return seq.fail();
+  if (!seq(parseEndStatementOf(p, Construct::Generate, label))) return seq.fail();
   return seq.ok();
 }
 
@@ -40,8 +42,9 @@ Outcome parseIfGenerateBranch(Parser& p, std::vector<Spanned<GenerateBody>>& bod
   return many(p, [&](Parser& q) {
     Seq seq(q);
     Spanned<GenerateBody> body{};
-    if (!seq(parseElsifGenerateHead(q))) return seq.fail();
-    if (!seq(parseGenerateBranch(q, body))) return seq.fail();
+    OwnName alternative;
+    if (!seq(parseElsifGenerateHead(q, alternative))) return seq.fail();
+    if (!seq(parseGenerateBranch(q, alternative, body))) return seq.fail();
     bodies.push_back(body);
     return seq.ok();
   });
@@ -52,9 +55,10 @@ Outcome parseElseGenerateBranch(Parser& p, const Spanned<GenerateBody>*& out) {
   return optional(p, [&](Parser& q) {
     Seq seq(q);
     Spanned<GenerateBody> body{};
+    OwnName alternative;
     if (!seq(reservedKw(q, Kw::Else))) return seq.fail();
-    if (!seq(parseAlternativeLabel(q))) return seq.fail();
-    if (!seq(parseGenerateBranch(q, body))) return seq.fail();
+    if (!seq(parseAlternativeLabel(q, alternative))) return seq.fail();
+    if (!seq(parseGenerateBranch(q, alternative, body))) return seq.fail();
     out = q.arena->make<Spanned<GenerateBody>>(body);
     return seq.ok();
   });
@@ -63,17 +67,20 @@ Outcome parseElseGenerateBranch(Parser& p, const Spanned<GenerateBody>*& out) {
 Outcome parseIfGenerate(Parser& p, IfGenerate& out) {
   Seq seq(p);
   std::vector<Spanned<GenerateBody>> elsifBodies;
-  if (!seq(parseAlternativeLabel(p))) return seq.fail();
+  OwnName alternative;
+  if (!seq(parseAlternativeLabel(p, alternative))) return seq.fail();
   if (!seq(parseIfGenerateHead(p, out.ifCondition))) return seq.fail();
-  if (!seq(parseGenerateBranch(p, out.ifBody))) return seq.fail();
+  if (!seq(parseGenerateBranch(p, alternative, out.ifBody))) return seq.fail();
   if (!seq(parseIfGenerateBranch(p, elsifBodies))) return seq.fail();
   if (!seq(parseElseGenerateBranch(p, out.elseBody))) return seq.fail();
   out.elsifBodies = p.arena->copyList(elsifBodies);
   return seq.ok();
 }
 
-Outcome parseIfGenerateStatement(Parser& p, Opt<IfGenerate>& out) {
-  return recoverAfterKeywordThrough(p, Kw::If, parseEndGenerate, parseConcurrentStatementStart, out, parseIfGenerateRest);
+Outcome parseIfGenerateStatement(Parser& p, const OwnName& label, Opt<IfGenerate>& out) {
+  return recoverAfterKeywordThrough(p, Kw::If, parseEndStatementFor<Construct::Generate>, parseConcurrentStatementStart,
+                                    out,
+                                    [&](Parser& q, IfGenerate& node) { return parseIfGenerateRest(q, label, node); });
 }
 
 }  // namespace corvane::parser

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "parser/kernel/parser.h"
+#include "parser/lexical/closing_name.h"
 #include "syntax/concurrent.h"
 #include "syntax/opt.h"
 
@@ -22,7 +23,8 @@ Outcome parseElseGenerateBranch(Parser& p, const syntax::Spanned<syntax::Generat
 Outcome parseIfGenerate(Parser& p, syntax::IfGenerate& out);
 
 // "if", then the rest of an if-generate statement and its closer "end" "generate" [name] ";"
-// read as one recovering item, as for-generate statements are.
-Outcome parseIfGenerateStatement(Parser& p, syntax::Opt<syntax::IfGenerate>& out);
+// read as one recovering item, as for-generate statements are; the name is checked against the
+// label.
+Outcome parseIfGenerateStatement(Parser& p, const OwnName& label, syntax::Opt<syntax::IfGenerate>& out);
 
 }  // namespace corvane::parser

@@ -14,15 +14,17 @@ Outcome parseProcessStatementBody(Parser& p, syntax::Process& out) {
   return seq.ok();
 }
 
-Outcome parseProcessStatementRest(Parser& p, syntax::Process& out) {
+Outcome parseProcessStatementRest(Parser& p, const OwnName& label, syntax::Process& out) {
   Seq seq(p);
   if (!seq(parseProcessStatementBody(p, out))) return seq.fail();
-  if (!seq(parseEndProcess(p))) return seq.fail();
+  if (!seq(parseEndStatementOf(p, Construct::Process, label))) return seq.fail();
   return seq.ok();
 }
 
-Outcome parseProcessStatement(Parser& p, Recognizer stop, syntax::Opt<syntax::Process>& out) {
-  return recoverAfterKeywordThrough(p, Kw::Process, parseEndProcess, stop, out, parseProcessStatementRest);
+Outcome parseProcessStatement(Parser& p, Recognizer stop, const OwnName& label, syntax::Opt<syntax::Process>& out) {
+  return recoverAfterKeywordThrough(
+      p, Kw::Process, parseEndStatementFor<Construct::Process>, stop, out,
+      [&](Parser& q, syntax::Process& node) { return parseProcessStatementRest(q, label, node); });
 }
 
 }  // namespace corvane::parser

@@ -17,7 +17,7 @@ Outcome parseComponentBodyAndEnd(Parser& p, syntax::ComponentDecl& out) {
   Seq seq(p);
   if (!seq(parseIdentifier(p, out.componentDeclName)) || !seq(optionalKw(p, Kw::Is)) ||
       !seq(parseGenericClause(p, out.componentGenerics)) || !seq(parsePortClause(p, out.componentPorts)) ||
-      !seq(parseEndComponent(p)))
+      !seq(parseEndStatementOf(p, Construct::Component, out.componentDeclName)))
     return seq.fail();
   return seq.ok();
 }
@@ -30,7 +30,8 @@ Outcome parseComponentDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<sy
   bool present = false;
   Outcome r = recoverCommitted(
       p, [](Parser& q) { return reservedKw(q, Kw::Component); },
-      [&](Parser& q) { return parseComponentBodyAndEnd(q, decl); }, parseEndComponent, keywordStop(stop), &present);
+      [&](Parser& q) { return parseComponentBodyAndEnd(q, decl); }, parseEndStatementFor<Construct::Component>,
+      keywordStop(stop), &present);
   if (present) out = decl;
   return r;
 }

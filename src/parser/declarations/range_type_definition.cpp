@@ -39,7 +39,7 @@ Outcome parseSecondaryUnitDeclaration(Parser& p, syntax::UnitDecl& out) {
   return seq.ok();
 }
 
-Outcome parseUnitsBlock(Parser& p, syntax::UnitsDecl& out) {
+Outcome parseUnitsBlock(Parser& p, const OwnName& typeName, syntax::UnitsDecl& out) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Units))) return seq.fail();
   if (!seq(parseIdentifier(p, out.primaryUnit))) return seq.fail();
@@ -56,29 +56,29 @@ Outcome parseUnitsBlock(Parser& p, syntax::UnitsDecl& out) {
   if (!seq(units)) return seq.fail();
   if (!seq(reservedKw(p, Kw::End))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Units))) return seq.fail();
-  if (!seq(parseClosingName(p))) return seq.fail();
+  if (!seq(parseClosingNameOf(p, typeName))) return seq.fail();
   out.secondaryUnits = p.arena->copyList(secondary);
   return seq.ok();
 }
 
 }  // namespace
 
-Outcome parsePhysicalUnits(Parser& p, const syntax::UnitsDecl*& out) {
+Outcome parsePhysicalUnits(Parser& p, const OwnName& typeName, const syntax::UnitsDecl*& out) {
   out = nullptr;
   return optional(p, [&](Parser& p) {
     syntax::UnitsDecl block;
-    const Outcome r = parseUnitsBlock(p, block);
+    const Outcome r = parseUnitsBlock(p, typeName, block);
     if (isOk(r)) out = p.arena->make<syntax::UnitsDecl>(block);
     return r;
   });
 }
 
-Outcome parseRangeTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
+Outcome parseRangeTypeDefinition(Parser& p, const OwnName& typeName, syntax::TypeDefinition& out) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Range))) return seq.fail();
   syntax::RangeDefinition definition{};
   if (!seq(parseTypeRange(p, definition.range))) return seq.fail();
-  if (!seq(parsePhysicalUnits(p, definition.units))) return seq.fail();
+  if (!seq(parsePhysicalUnits(p, typeName, definition.units))) return seq.fail();
   out = syntax::RangePrimType{definition};
   return seq.ok();
 }

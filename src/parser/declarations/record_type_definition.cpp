@@ -29,7 +29,7 @@ Outcome parseElementDeclaration(Parser& p, syntax::ElementDeclaration& out) {
 
 }  // namespace
 
-Outcome parseRecordTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
+Outcome parseRecordTypeDefinition(Parser& p, const OwnName& typeName, syntax::TypeDefinition& out) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Record))) return seq.fail();
   std::vector<syntax::ElementDeclaration> elements;
@@ -50,8 +50,7 @@ Outcome parseRecordTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
   if (!seq(many(p, elementDeclaration))) return seq.fail();
   if (!seq(reservedKw(p, Kw::End))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Record))) return seq.fail();
-  syntax::Opt<std::string_view> repeatedName;
-  if (!seq(parseOptionalName(p, repeatedName))) return seq.fail();
+  if (!seq(parseClosingNameOf(p, typeName))) return seq.fail();
   out = syntax::Record{syntax::RecordType{p.arena->copyList(elements)}};
   return seq.ok();
 }

@@ -4,6 +4,7 @@
 #include "parser/declarations/process_declarative_part.h"
 #include "parser/declarations/procedure_specification.h"
 #include "parser/expressions/designator.h"
+#include "parser/lexical/closing_name.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/statements/sequential_statement_list.h"
@@ -24,14 +25,23 @@ Outcome parseSubprogramStatementPart(Parser& p, StatementList& statements) {
   return seq.ok();
 }
 
-// The body after a function specification, up to its closing designator.
-Outcome parseFunctionBodyTail(Parser& p, FunctionBody& body) {
+// A function's name as the tree keeps it: an identifier, or an operator symbol without its quotes.
+std::string_view designatorText(const FunctionName& name) {
+  if (const auto* identifier = std::get_if<StdFunction>(&name)) return identifier->identifier;
+  return std::get<InfixFunction>(name).operatorSymbol;
+}
+
+// The body after a function specification, up to its closing designator, which must repeat the
+// function's.
+Outcome parseFunctionBodyTail(Parser& p, const FunctionName& own, FunctionBody& body) {
   Seq seq(p);
   if (!seq(parseFunctionBody(p, body.declarations))) return seq.fail();
   if (!seq(parseSubprogramStatementPart(p, body.statements))) return seq.fail();
   if (!seq(optionalKw(p, Kw::Function))) return seq.fail();
+  const State at = p.s;
   Opt<FunctionName> closing;
   if (!seq(parseDesignatorOptional(p, closing))) return seq.fail();
+  if (closing) checkClosingName(p, at, designatorText(*closing), OwnName(designatorText(own)));
   return seq.ok();
 }
 
@@ -42,7 +52,7 @@ Outcome parseProcedureBodyTail(Parser& p, ProcedureDef& out) {
   if (!seq(parseProcessDeclarativePart(p, out.declarations))) return seq.fail();
   if (!seq(parseSubprogramStatementPart(p, out.statements))) return seq.fail();
   if (!seq(optionalKw(p, Kw::Procedure))) return seq.fail();
-  if (!seq(parseClosingName(p))) return seq.fail();
+  if (!seq(parseClosingNameOf(p, out.specification.name))) return seq.fail();
   return seq.ok();
 }
 
@@ -61,7 +71,9 @@ Outcome parseFunctionDefinition(Parser& p, FunctionDef& out) {
   if (!seq(parseFunctionSpecification(p, out.specification))) return seq.fail();
   FunctionBody body{};
   bool present = false;
-  if (!seq(optional(p, [&](Parser& q) { return parseFunctionBodyTail(q, body); }, &present))) return seq.fail();
+  if (!seq(optional(
+          p, [&](Parser& q) { return parseFunctionBodyTail(q, out.specification.name, body); }, &present)))
+    return seq.fail();
   if (present) out.body = p.arena->make<FunctionBody>(body);
   return seq.ok();
 }

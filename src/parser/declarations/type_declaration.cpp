@@ -35,7 +35,7 @@ Outcome parseProtectedDefinition(Parser& p, syntax::TypeDecl& node) {
   if (!seq(reservedKw(p, Kw::End))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Protected))) return seq.fail();
   if (!seq(optionalKw(p, Kw::Body))) return seq.fail();
-  if (!seq(parseClosingName(p))) return seq.fail();
+  if (!seq(parseClosingNameOf(p, node.typeName))) return seq.fail();
   (body ? node.protectedBodyDecls : node.protectedDecls) = items;
   node.protectedPart = body ? syntax::ProtectedPart::Body : syntax::ProtectedPart::Declaration;
   return seq.ok();
@@ -51,7 +51,7 @@ Outcome parseOptionalDefinition(Parser& p, syntax::TypeDecl& node) {
     bool defined = false;
     auto protectedRead = [&](Parser& q) { return parseProtectedDefinition(q, node); };
     auto definitionRead = [&](Parser& q) {
-      const Outcome r = parseTypeDefinition(q, definition);
+      const Outcome r = parseTypeDefinition(q, node.typeName, definition);
       defined = isOk(r);
       return r;
     };
@@ -63,12 +63,12 @@ Outcome parseOptionalDefinition(Parser& p, syntax::TypeDecl& node) {
 
 }  // namespace
 
-Outcome parseTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
+Outcome parseTypeDefinition(Parser& p, const OwnName& typeName, syntax::TypeDefinition& out) {
   return alt(
-      p, [&](Parser& p) { return parseRangeTypeDefinition(p, out); },
+      p, [&](Parser& p) { return parseRangeTypeDefinition(p, typeName, out); },
       [&](Parser& p) { return parseEnumerationTypeDefinition(p, out); },
       [&](Parser& p) { return parseArrayTypeDefinition(p, out); },
-      [&](Parser& p) { return parseRecordTypeDefinition(p, out); },
+      [&](Parser& p) { return parseRecordTypeDefinition(p, typeName, out); },
       [&](Parser& p) { return parseFileTypeDefinition(p, out); },
       [&](Parser& p) { return parseAccessTypeDefinition(p, out); },
       [&](Parser& p) { return parseTypeIdentifier(p, out); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "parser/kernel/parser.h"
+#include "parser/lexical/closing_name.h"
 #include "parser/lexical/keywords.h"
 #include "syntax/declarations.h"
 #include "syntax/opt.h"
@@ -16,7 +17,8 @@ Outcome parseTypeDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax:
 // What follows "is": the first of these that begins here, by its first token: "range" (integer,
 // floating and physical types), "(" (enumeration), "array", "record", "file", "access", else a
 // subtype indication. An alternative that has read its first token decides the definition. When
-// none begins here, the errors of all seven merge.
-Outcome parseTypeDefinition(Parser& p, syntax::TypeDefinition& out);
+// none begins here, the errors of all seven merge. The closing names of records and physical
+// types are checked against `typeName`.
+Outcome parseTypeDefinition(Parser& p, const OwnName& typeName, syntax::TypeDefinition& out);
 
 }  // namespace corvane::parser

@@ -14,6 +14,7 @@
 #include "parser/lexical/runtime_choice.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/plain_word.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/expressions/names.h"
 #include "parser/lexical/reserved_words.h"
@@ -97,7 +98,12 @@ Outcome parseSubtypeRange(Parser& p, syntax::Range& out) {
     return inner.ok();
   });
   if (!seq(head)) return seq.fail();
-  if (!seq(parseAttributeArgument(p, attribute.attributeArgument))) return seq.fail();
+  // A range is no value to index.
+  const std::string_view name = attribute.attributeName;
+  const bool range = isFoldedWord(name, "range") || isFoldedWord(name, "reverse_range");
+  if (!seq(parseAttributeArgument(p, attribute.attributeArgument,
+                                  range ? AfterValue::NotIndexable : AfterValue::Indexable)))
+    return seq.fail();
   out.push_back(attribute);
   return seq.ok();
 }
@@ -162,11 +168,20 @@ Outcome parseName(Parser& p, syntax::Name& out) {
   return seq.ok();
 }
 
-Outcome parseAttributeArgument(Parser& p, const syntax::Expression*& out) {
+Outcome parseAttributeArgument(Parser& p, const syntax::Expression*& out, AfterValue after) {
   out = nullptr;
+  const State start = p.s;
   return optional(p, [&](Parser& p) {
     Seq seq(p);
     if (!seq(parseOpenParenExpression(p, out))) return seq.fail();
+    // A "," or a range after the first expression: the parenthesis indexes or slices the
+    // attribute's value (`e'at(2 to 4)`, `t'at(2, 3)`) and is read as the next suffix.
+    if (after == AfterValue::Indexable && !p.atEnd() &&
+        (p.peek() == ',' || atKeyword(p, Kw::To) || atKeyword(p, Kw::Downto))) {
+      out = nullptr;
+      p.s = start;
+      return failWithoutTrace(p);
+    }
     if (!seq(symbol(p, Tok::RParen))) return seq.fail();
     return seq.ok();
   });

@@ -16,7 +16,10 @@ Outcome parseNameSuffixes(Parser& p, syntax::List<syntax::NameModifier>& out);
 // A name root and its suffixes.
 Outcome parseName(Parser& p, syntax::Name& out);
 
-// Optional "(" expression ")" after an attribute designator; `out` stays null without it.
-Outcome parseAttributeArgument(Parser& p, const syntax::Expression*& out);
+// Optional "(" expression ")" after an attribute designator; `out` stays null without it. After
+// an attribute whose value may be an array (`AfterValue::Indexable`), a "," or a range after the
+// first expression gives the parenthesis back, to be read as the index or slice of that value.
+enum class AfterValue : uint8_t { NotIndexable, Indexable };
+Outcome parseAttributeArgument(Parser& p, const syntax::Expression*& out, AfterValue after = AfterValue::NotIndexable);
 
 }  // namespace corvane::parser

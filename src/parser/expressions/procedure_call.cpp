@@ -50,7 +50,20 @@ Outcome parseProcedureCall(Parser& p, syntax::ProcedureCall& out) {
   MemoScope scope(p);
   Seq seq(p);
   if (!seq(withSpan(p, out.procedure, parseProcedureName))) return seq.fail();
+  uint32_t beforeArguments = p.s.off;
   if (!seq(parseOptionalProcedureArguments(p, out.arguments))) return seq.fail();
+  // A selection after an index (`y(1).z`, `y(1).z(a)`): the tree keeps the last name and its
+  // arguments. Looked for only at a "." after arguments, so that it leaves nothing expected
+  // elsewhere.
+  while (p.s.off != beforeArguments && !p.atEnd() && p.peek() == '.') {
+    syntax::Spanned<syntax::InstComponent> selected;
+    syntax::PortMap arguments;
+    if (!seq(symbol(p, Tok::Dot)) || !seq(withSpan(p, selected, parseProcedureName))) return seq.fail();
+    beforeArguments = p.s.off;
+    if (!seq(parseOptionalProcedureArguments(p, arguments))) return seq.fail();
+    out.procedure = selected;
+    out.arguments = arguments;
+  }
   return seq.ok();
 }
 

@@ -6,7 +6,10 @@
 #include "parser/expressions/external_name.h"
 #include "parser/kernel/expression_memo.h"
 #include "parser/recovery/empty_list.h"
+#include "parser/kernel/unhinted.h"
 #include "parser/lexical/identifiers.h"
+#include "parser/lexical/operator_symbol.h"
+#include "parser/lexical/space_consumer.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/punctuation.h"
 #include "syntax/arena.h"
@@ -131,6 +134,21 @@ Outcome parseStorageObjectFrom(Parser& p, Root&& root, syntax::StorageObject& ou
 
 Outcome parseStorageObject(Parser& p, syntax::StorageObject& out) {
   return parseStorageObjectFrom(p, [](Parser& q, std::string_view& name) { return parseIdentifier(q, name); }, out);
+}
+
+Outcome parseOperatorPrefixedStorageObject(Parser& p, syntax::StorageObject& out) {
+  return parseStorageObjectFrom(
+      p,
+      [](Parser& q, std::string_view& name) {
+        const State start = q.s;
+        if (parseOperatorSymbol(q, name) != ConsumedOk || spaceConsumer(q) == ConsumedError || q.atEnd() ||
+            q.peek() != '.') {
+          q.s = start;
+          return failWithoutTrace(q);
+        }
+        return ConsumedOk;
+      },
+      out);
 }
 
 Outcome parseExternalStorageObject(Parser& p, syntax::StorageObject& out) {

@@ -18,6 +18,11 @@ Outcome parseStorageObject(Parser& p, syntax::StorageObject& out);
 // only when no "<<" stands here.
 Outcome parseExternalStorageObject(Parser& p, syntax::StorageObject& out);
 
+// A storage object whose root is an operator symbol that a selection follows (`"-".v`: an object
+// declared in the function "-"); the symbol, without its quotes, is the object's name. Anywhere
+// else it fails without consuming and leaves nothing expected.
+Outcome parseOperatorPrefixedStorageObject(Parser& p, syntax::StorageObject& out);
+
 // "(" and the white space after it, then an expression and what decides between an index list
 // and a slice; the ")" is left to the caller. Fails empty only when no "(" stands here. Before
 // ")" with no expression, the index list is empty and the error recorded.

@@ -122,6 +122,9 @@ ParseError materialize(const Err& e, std::string_view text) {
   e.expected.forEach([&](ItemId id) { ids.push_back(id); });
   std::sort(ids.begin(), ids.end(), [](ItemId a, ItemId b) { return compareItems(a, b) < 0; });
   for (ItemId id : ids) out.expected.push_back(ErrorItem{itemInfo(id).kind, itemInfo(id).text});
+  if (e.expectedName.bytes != 0)
+    out.expected.push_back(
+        ErrorItem{ItemKind::Token, std::string(text.substr(e.expectedName.off, e.expectedName.bytes))});
   return out;
 }
 

@@ -20,6 +20,12 @@ struct Unexpected {
   uint32_t ncp = 0;   // Chunk, ReservedWord: length in code points
 };
 
+// A stretch of the input, by its first byte and its length in bytes.
+struct InputRun {
+  uint32_t off = 0;
+  uint32_t bytes = 0;
+};
+
 // A parse error as the parser carries it. Message errors hold a bitset of message ids.
 struct Err {
   State at;
@@ -27,6 +33,9 @@ struct Err {
   Unexpected unexpected;
   ExpSet expected;
   uint64_t messages = 0;
+  // A name of the input expected where another stands (the name a closing name should repeat);
+  // empty for every other error. No failure sets it, so merges never meet it.
+  InputRun expectedName;
 };
 
 // Whether `a` is the greater of two unexpected items at one place (a present item beats an

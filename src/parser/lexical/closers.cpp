@@ -18,6 +18,8 @@ Outcome packageBody(Parser& p) {
 Outcome keywordPart(Parser& p, Construct c) {
   switch (c) {
     case Construct::Case: return caseKeyword(p);
+    case Construct::If: return reservedKw(p, Kw::If);
+    case Construct::Loop: return reservedKw(p, Kw::Loop);
     case Construct::Process: {
       Seq seq(p);
       bool postponed = false;
@@ -50,6 +52,14 @@ Outcome parseEndStatement(Parser& p, Construct c) {
   Seq seq(p);
   if (!seq(parseEndKeywords(p, c))) return seq.fail();
   if (!seq(parseClosingName(p))) return seq.fail();
+  if (!seq(symSemicolonTerm(p))) return seq.fail();
+  return seq.ok();
+}
+
+Outcome parseEndStatementOf(Parser& p, Construct c, const OwnName& own) {
+  Seq seq(p);
+  if (!seq(parseEndKeywords(p, c))) return seq.fail();
+  if (!seq(parseClosingNameOf(p, own))) return seq.fail();
   if (!seq(symSemicolonTerm(p))) return seq.fail();
   return seq.ok();
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "parser/kernel/parser.h"
+#include "parser/lexical/closing_name.h"
 
 namespace corvane::parser {
 
 // The constructs that end with "end", their keyword(s), an optional repeated name and ";".
 enum class Construct : uint8_t {
   Case,          // "end" ("case?" | "case"), required
+  If,            // "end" "if", required
+  Loop,          // "end" "loop", required
   Process,       // "end" "process", required
   Block,         // "end" "block", required
   Generate,      // "end" "generate", required
@@ -23,26 +26,19 @@ enum class Construct : uint8_t {
 // is an empty success that leaves it pending.
 Outcome parseEndKeywords(Parser& p, Construct c);
 
-// The whole closing line: the keyword part, an optional name (read, never compared with the
-// construct's own name) and ";". The construct parsers read it last, and recovery hands it on
-// as the closer of a broken construct.
+// The whole closing line: the keyword part, an optional name and ";". Recovery hands it on as
+// the closer of a broken construct, where the name is read and not compared with the
+// construct's own, since the construct it closes is not known.
 Outcome parseEndStatement(Parser& p, Construct c);
 
-inline Outcome parseEndCase(Parser& p) { return parseEndKeywords(p, Construct::Case); }
-inline Outcome parseEndEntity(Parser& p) { return parseEndKeywords(p, Construct::Entity); }
-inline Outcome parseEndArchitecture(Parser& p) { return parseEndKeywords(p, Construct::Architecture); }
-inline Outcome parseEndPackageBody(Parser& p) { return parseEndKeywords(p, Construct::PackageBody); }
-inline Outcome parseEndPackage(Parser& p) { return parseEndKeywords(p, Construct::Package); }
+// The same at the end of a construct read whole: the name is checked against the construct's
+// own (see checkClosingName).
+Outcome parseEndStatementOf(Parser& p, Construct c, const OwnName& own);
 
-inline Outcome parseEndCaseSemicolon(Parser& p) { return parseEndStatement(p, Construct::Case); }
-inline Outcome parseEndProcess(Parser& p) { return parseEndStatement(p, Construct::Process); }
-inline Outcome parseEndBlock(Parser& p) { return parseEndStatement(p, Construct::Block); }
-inline Outcome parseEndGenerate(Parser& p) { return parseEndStatement(p, Construct::Generate); }
-inline Outcome parseEndComponent(Parser& p) { return parseEndStatement(p, Construct::Component); }
-inline Outcome parseEndEntityStatement(Parser& p) { return parseEndStatement(p, Construct::Entity); }
-inline Outcome parseEndArchitectureStatement(Parser& p) { return parseEndStatement(p, Construct::Architecture); }
-inline Outcome parseEndPackageBodyStatement(Parser& p) { return parseEndStatement(p, Construct::PackageBody); }
-inline Outcome parseEndPackageStatement(Parser& p) { return parseEndStatement(p, Construct::Package); }
-inline Outcome parseEndContextStatement(Parser& p) { return parseEndStatement(p, Construct::Context); }
+// The closer of one construct as a plain function, as recovery takes its closers.
+template <Construct c>
+Outcome parseEndStatementFor(Parser& p) {
+  return parseEndStatement(p, c);
+}
 
 }  // namespace corvane::parser

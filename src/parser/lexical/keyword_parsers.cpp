@@ -32,19 +32,4 @@ Outcome wordKw(Parser& p, Kw k, bool& present) {
   return reservedKw(p, k);
 }
 
-Outcome endKeyword(Parser& p, Kw second) {
-  Seq seq(p);
-  if (!seq(reservedKw(p, Kw::End))) return seq.fail();
-  if (!seq(reservedKw(p, second))) return seq.fail();
-  return seq.ok();
-}
-
-Outcome parseEndIf(Parser& p) {
-  Seq seq(p);
-  if (!seq(endKeyword(p, Kw::If))) return seq.fail();
-  if (!seq(parseClosingName(p))) return seq.fail();
-  if (!seq(symSemicolonTerm(p))) return seq.fail();
-  return seq.ok();
-}
-
 }  // namespace corvane::parser

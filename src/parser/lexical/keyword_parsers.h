@@ -48,14 +48,6 @@ inline bool atKeyword(const Parser& p, Kw k) {
 // error here reads as it did before the keyword was known. `present` tells which.
 Outcome wordKw(Parser& p, Kw k, bool& present);
 
-// "end" followed by a second keyword, the head of a closer ("end component", "end process",
-// "end block", "end generate", "end if"). Once "end" is read, a missing second keyword is a
-// failure after consuming.
-Outcome endKeyword(Parser& p, Kw second);
-
-// The closer of an if statement: "end", "if", the optional repeated label, ";".
-Outcome parseEndIf(Parser& p);
-
 // The element association head "others"; the aggregate applies `othersAssociation` to the
 // expression it reads after "=>".
 inline Outcome parseOthersAssociation(Parser& p) { return reservedKw(p, Kw::Others); }

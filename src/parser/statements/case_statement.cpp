@@ -62,11 +62,12 @@ Outcome parseCaseStatementBody(Parser& p, syntax::ProcessCaseStatement& out) {
   return seq.ok();
 }
 
-Outcome parseCaseForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::ProcessCaseStatement>& out) {
+Outcome parseCaseForm(Parser& p, const StatementStop& stop, const OwnName& label,
+                      syntax::Opt<syntax::ProcessCaseStatement>& out) {
   out = {};
   Seq seq(p);
   if (!seq(caseKeyword(p))) return seq.fail();
-  if (!seq(recoverCompoundStatement(p, stop, out, parseCaseStatementBody, parseEndCaseSemicolon))) return seq.fail();
+  if (!seq(recoverCompoundStatement<Construct::Case>(p, stop, label, out, parseCaseStatementBody))) return seq.fail();
   return seq.ok();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "parser/kernel/parser.h"
+#include "parser/lexical/closing_name.h"
 #include "parser/statements/statement_stop.h"
 #include "syntax/list.h"
 #include "syntax/opt.h"
@@ -24,7 +25,9 @@ Outcome parseCaseStatementBody(Parser& p, syntax::ProcessCaseStatement& out);
 // "case?" or "case", then the body and the closer "end" ("case?" | "case") [name] ";" as one
 // recovering item: a broken statement is recorded, the input is skipped to a closer (read) or to
 // where `stop` matches (left), and `out` stays unset. Which keywords open and close the
-// statement is not kept. Fails without consuming only when neither keyword is there.
-Outcome parseCaseForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::ProcessCaseStatement>& out);
+// statement is not kept; the closing name is checked against `label`. Fails without consuming
+// only when neither keyword is there.
+Outcome parseCaseForm(Parser& p, const StatementStop& stop, const OwnName& label,
+                      syntax::Opt<syntax::ProcessCaseStatement>& out);
 
 }  // namespace corvane::parser

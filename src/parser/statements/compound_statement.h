@@ -1,28 +1,31 @@
 #pragma once
 
 #include "parser/kernel/parser.h"
+#include "parser/lexical/closers.h"
 #include "parser/recovery/recovery.h"
 #include "parser/statements/statement_stop.h"
 #include "syntax/opt.h"
 
 namespace corvane::parser {
 
-// The rest of a compound statement after its opening keyword: `body(p, node)` and then `closer`,
-// as one recovering item whose skip ends after a closer (read) or where `stop` matches (left).
-// `out` is set when both parsed.
-template <class Node, class Body, class Closer>
-Outcome recoverCompoundStatement(Parser& p, const StatementStop& stop, syntax::Opt<Node>& out, Body&& body,
-                             Closer&& closer) {
+// The rest of a compound statement after its opening keyword: `body(p, node)` and then the
+// construct's closer, whose name is checked against the statement's label, as one recovering item
+// whose skip ends after a closer (read, its name unchecked) or where `stop` matches (left). `out`
+// is set when both parsed.
+template <Construct construct, class Node, class Body>
+Outcome recoverCompoundStatement(Parser& p, const StatementStop& stop, const OwnName& label, syntax::Opt<Node>& out,
+                                 Body&& body) {
   out = {};
   Node node{};
   bool present = false;
   auto item = [&](Parser& q) {
     Seq seq(q);
     if (!seq(body(q, node))) return seq.fail();
-    if (!seq(closer(q))) return seq.fail();
+    if (!seq(parseEndStatementOf(q, construct, label))) return seq.fail();
     return seq.ok();
   };
-  const Outcome r = recoverItem(p, item, closer, stop, &present);
+  // A plain function, so that the skips' memo knows it.
+  const Outcome r = recoverItem(p, item, parseEndStatementFor<construct>, stop, &present);
   if (isOk(r) && present) out = node;
   return r;
 }

@@ -15,10 +15,10 @@ Outcome parseElsifBranch(Parser& p, syntax::Spanned<const syntax::Expression*>& 
   return seq.ok();
 }
 
-Outcome parseElsifGenerateHead(Parser& p) {
+Outcome parseElsifGenerateHead(Parser& p, syntax::Opt<std::string_view>& label) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Elsif))) return seq.fail();
-  if (!seq(parseAlternativeLabel(p))) return seq.fail();
+  if (!seq(parseAlternativeLabel(p, label))) return seq.fail();
   const syntax::Expression* dropped = nullptr;
   if (!seq(parseExpression(p, dropped))) return seq.fail();
   return seq.ok();

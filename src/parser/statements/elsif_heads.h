@@ -11,8 +11,9 @@ namespace corvane::parser {
 // consuming when "elsif" is not there, which ends the caller's loop over branches.
 Outcome parseElsifBranch(Parser& p, syntax::Spanned<const syntax::Expression*>& out);
 
-// "elsif" and the condition of one elsif alternative of an if-generate statement. The condition
-// must parse but is not kept. Fails without consuming when "elsif" is not there.
-Outcome parseElsifGenerateHead(Parser& p);
+// "elsif", the optional alternative label (set in `label`) and the condition of one elsif
+// alternative of an if-generate statement. The condition must parse but is not kept. Fails
+// without consuming when "elsif" is not there.
+Outcome parseElsifGenerateHead(Parser& p, syntax::Opt<std::string_view>& label);
 
 }  // namespace corvane::parser

@@ -69,11 +69,11 @@ Outcome parseElseBranch(Parser& p, syntax::Opt<syntax::StatementList>& out) {
   return seq.ok();
 }
 
-Outcome parseIfForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::ProcessITE>& out) {
+Outcome parseIfForm(Parser& p, const StatementStop& stop, const OwnName& label, syntax::Opt<syntax::ProcessITE>& out) {
   out = {};
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::If))) return seq.fail();
-  if (!seq(recoverCompoundStatement(p, stop, out, parseIfStatementBody, parseEndIf))) return seq.fail();
+  if (!seq(recoverCompoundStatement<Construct::If>(p, stop, label, out, parseIfStatementBody))) return seq.fail();
   return seq.ok();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "parser/kernel/parser.h"
+#include "parser/lexical/closing_name.h"
 #include "parser/statements/statement_stop.h"
 #include "syntax/opt.h"
 #include "syntax/sequential.h"
@@ -19,11 +20,10 @@ Outcome parseIfStatementBody(Parser& p, syntax::ProcessITE& out);
 // Never fails without consuming.
 Outcome parseElseBranch(Parser& p, syntax::Opt<syntax::StatementList>& out);
 
-// The closer "end" "if" [name] ";"; the name is read and compared with nothing.
-
-// "if", then the body and the closer as one recovering item: a broken statement is recorded, the
-// input is skipped to a closer (read) or to where `stop` matches (left), and `out` stays unset.
-// Fails without consuming only when "if" is not there.
-Outcome parseIfForm(Parser& p, const StatementStop& stop, syntax::Opt<syntax::ProcessITE>& out);
+// "if", then the body and the closer "end" "if" [name] ";" as one recovering item: a broken
+// statement is recorded, the input is skipped to a closer (read) or to where `stop` matches
+// (left), and `out` stays unset. The closing name is checked against `label`. Fails without
+// consuming only when "if" is not there.
+Outcome parseIfForm(Parser& p, const StatementStop& stop, const OwnName& label, syntax::Opt<syntax::ProcessITE>& out);
 
 }  // namespace corvane::parser

@@ -68,7 +68,8 @@ Outcome procedureCallForm(Parser& p, Opt<SequentialStatement>& out) {
 
 }  // namespace
 
-Outcome parseSequentialStatement(Parser& p, const StatementStop& stop, Opt<SequentialStatement>& out) {
+Outcome parseSequentialStatement(Parser& p, const StatementStop& stop, const OwnName& label,
+                                 Opt<SequentialStatement>& out) {
   out = {};
   const auto signalAssignment = [&](Parser& q) {
     Opt<syntax::ContinuousAssignment> value;
@@ -77,11 +78,11 @@ Outcome parseSequentialStatement(Parser& p, const StatementStop& stop, Opt<Seque
   const auto variableAssignment = [&](Parser& q) { return variableAssignmentForm(q, stop, out); };
   const auto ifForm = [&](Parser& q) {
     Opt<syntax::ProcessITE> value;
-    return wrapped<syntax::SequentialIf>(parseIfForm(q, stop, value), value, out);
+    return wrapped<syntax::SequentialIf>(parseIfForm(q, stop, label, value), value, out);
   };
   const auto caseForm = [&](Parser& q) {
     Opt<syntax::ProcessCaseStatement> value;
-    return wrapped<syntax::SequentialCase>(parseCaseForm(q, stop, value), value, out);
+    return wrapped<syntax::SequentialCase>(parseCaseForm(q, stop, label, value), value, out);
   };
   const auto null = [&](Parser& q) { return nullForm(q, out); };
   const auto returnForm = [&](Parser& q) {
@@ -90,15 +91,15 @@ Outcome parseSequentialStatement(Parser& p, const StatementStop& stop, Opt<Seque
   };
   const auto forLoop = [&](Parser& q) {
     Opt<syntax::ForLoop> value;
-    return wrapped<syntax::SequentialForLoop>(parseForLoopForm(q, stop, value), value, out);
+    return wrapped<syntax::SequentialForLoop>(parseForLoopForm(q, stop, label, value), value, out);
   };
   const auto whileLoop = [&](Parser& q) {
     Opt<syntax::WhileLoop> value;
-    return wrapped<syntax::SequentialWhileLoop>(parseWhileLoopForm(q, stop, value), value, out);
+    return wrapped<syntax::SequentialWhileLoop>(parseWhileLoopForm(q, stop, label, value), value, out);
   };
   const auto plainLoop = [&](Parser& q) {
     Opt<syntax::Loop> value;
-    return wrapped<syntax::SequentialLoop>(parsePlainLoopForm(q, stop, value), value, out);
+    return wrapped<syntax::SequentialLoop>(parsePlainLoopForm(q, stop, label, value), value, out);
   };
   const auto exitForm = [&](Parser& q) {
     return keywordForm<syntax::SequentialExit, syntax::Exit>(q, Kw::Exit, stop, out, parseExitStatement);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "parser/kernel/parser.h"
+#include "parser/lexical/closing_name.h"
 #include "parser/statements/statement_stop.h"
 #include "syntax/opt.h"
 #include "syntax/sequential.h"
@@ -17,7 +18,9 @@ namespace corvane::parser {
 // to where `stop` matches (left), and `out` stays unset. The null statement and the procedure
 // call have no recovery of their own: their failures after the first word are consumed
 // failures for the list to recover. When no form begins here it fails without consuming with
-// the merged error of all of them.
-Outcome parseSequentialStatement(Parser& p, const StatementStop& stop, syntax::Opt<syntax::SequentialStatement>& out);
+// the merged error of all of them. The closing names of loops, if and case statements are checked
+// against `label`, the statement's.
+Outcome parseSequentialStatement(Parser& p, const StatementStop& stop, const OwnName& label,
+                                 syntax::Opt<syntax::SequentialStatement>& out);
 
 }  // namespace corvane::parser

@@ -31,7 +31,7 @@ Outcome parseLabelledSequentialStatement(Parser& p, const StatementStop& stop,
   if (!seq(optional(p, [&](Parser& q) { return parseStatementLabel(q, name); }, &labelled))) return seq.fail();
   if (labelled) label = {start, sourcePos(p.s), name};
   Opt<SequentialStatement> statement;
-  if (!seq(parseSequentialStatement(p, stop, statement))) return seq.fail();
+  if (!seq(parseSequentialStatement(p, stop, labelled ? OwnName(name) : OwnName(), statement))) return seq.fail();
   if (statement) out = OptionallyLabelled<SequentialStatement>{label, *statement};
   return seq.ok();
 }

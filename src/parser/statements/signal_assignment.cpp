@@ -100,14 +100,18 @@ Outcome parseForceHead(Parser& p, bool modeRequired, bool& mode) {
   return seq.ok();
 }
 
+// Whether a force without a mode may go on with "(", "+" or "-": where "force" is a name,
+// "force(1)" and "force - 1" are expressions, so that reading comes first.
+enum class AfterForce : uint8_t { NoSign, AnyExpression };
+
 // "force" ["in" | "out"] expression [conditional chain] ";", the value kept as the waveform of
-// one element. Without a mode, an expression that begins with "(", "+" or "-" is left to the
-// plain form: where "force" is a name, "force(1)" and "force - 1" are expressions.
-Outcome parseForceAssignment(Parser& p, syntax::AssignmentValue& out) {
+// one element. Without a mode, an expression that begins with "(", "+" or "-" is read only as
+// `after` allows.
+Outcome parseForceAssignment(Parser& p, AfterForce after, syntax::AssignmentValue& out) {
   Seq seq(p);
   bool mode = false;
   if (!seq(parseForceHead(p, false, mode))) return seq.fail();
-  if (!mode && !p.atEnd() && (p.peek() == '(' || p.peek() == '+' || p.peek() == '-'))
+  if (!mode && after == AfterForce::NoSign && !p.atEnd() && (p.peek() == '(' || p.peek() == '+' || p.peek() == '-'))
     return ConsumedError;  // the caller gives the input back
   syntax::WaveFormElement element{};
   if (!seq(parseExpression(p, element.elementValue))) return seq.fail();
@@ -131,7 +135,26 @@ Outcome parseSequentialSignalAssignment(Parser& p, syntax::AssignmentValue& out,
   released = false;
   // Tried whole, so that where they do not read the plain form reads as it always has.
   if (plainWordIs(p, "force")) {
-    if (attempt(p, [&](Parser& q) { return parseForceAssignment(q, out); }) == ConsumedOk) return ConsumedOk;
+    if (attempt(p, [&](Parser& q) { return parseForceAssignment(q, AfterForce::NoSign, out); }) == ConsumedOk)
+      return ConsumedOk;
+    // The plain form first; where it fails, "force" is the keyword before an aggregate or a signed
+    // value (`force (s'range => '0')`), and the plain form's error stands when that fails too.
+    const State start = p.s;
+    const Outcome plain = parseSignalAssignment(p, out);
+    if (plain != ConsumedError) return plain;
+    const State failedAt = p.s;
+    const Err plainError = p.err;
+    p.s = start;
+    if (attempt(p, [&](Parser& q) { return parseForceAssignment(q, AfterForce::AnyExpression, out); }) == ConsumedOk)
+      return ConsumedOk;
+    // The farther error of the two stands.
+    if (p.err.at.off > plainError.at.off) {
+      p.s = p.err.at;
+      return ConsumedError;
+    }
+    p.s = failedAt;
+    p.err = plainError;
+    return plain;
   } else if (plainWordIs(p, "release")) {
     if (attempt(p, parseReleaseAssignment) == ConsumedOk) {
       released = true;

@@ -25,10 +25,13 @@ Outcome parseLocatedStatementLabel(Parser& p, syntax::Spanned<std::string_view>&
   return labelAndColon(p, parseLocatedIdentifier, label);
 }
 
-Outcome parseAlternativeLabel(Parser& p) {
-  return unhinted(p, [](Parser& q) {
-    std::string_view dropped;
-    return parseStatementLabel(q, dropped);
+Outcome parseAlternativeLabel(Parser& p, syntax::Opt<std::string_view>& label) {
+  label = {};
+  return unhinted(p, [&](Parser& q) {
+    std::string_view read;
+    const Outcome r = parseStatementLabel(q, read);
+    if (isOk(r)) label = read;
+    return r;
   });
 }
 

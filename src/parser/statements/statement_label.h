@@ -4,6 +4,7 @@
 
 #include "parser/kernel/parser.h"
 #include "syntax/spanned.h"
+#include "syntax/opt.h"
 
 namespace corvane::parser {
 
@@ -16,8 +17,8 @@ Outcome parseStatementLabel(Parser& p, std::string_view& name);
 Outcome parseLocatedStatementLabel(Parser& p, syntax::Spanned<std::string_view>& label);
 
 // The label of an alternative of an if or case generate statement ("when w8: 8 =>",
-// "elsif c2: w = 16 generate"), read and dropped where it stands; where none stands it leaves no
-// trace (see unhinted).
-Outcome parseAlternativeLabel(Parser& p);
+// "elsif c2: w = 16 generate"), set in `label` where it stands (the tree keeps none); where none
+// stands it leaves no trace (see unhinted).
+Outcome parseAlternativeLabel(Parser& p, syntax::Opt<std::string_view>& label);
 
 }  // namespace corvane::parser

@@ -2,6 +2,7 @@
 #include "parser/declarations/attribute_specification.h"
 #include "parser/declarations/group_declaration.h"
 #include "parser/kernel/unhinted.h"
+#include "parser/lexical/closing_name.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/symbol_lexemes.h"
@@ -40,7 +41,7 @@ Outcome parseConfigurationDeclaration(Parser& p, syntax::Configuration& out) {
       !seq(reservedKw(p, Kw::Is)) || !seq(parseConfigurationUseClauses(p)) ||
       !seq(parseBlockConfiguration(p, out.configurationBlock)) ||
       !seq(symbol(p, Tok::Semicolon)) || !seq(reservedKw(p, Kw::End)) || !seq(optionalKw(p, Kw::Configuration)) ||
-      !seq(parseClosingName(p)))
+      !seq(parseClosingNameOf(p, out.configurationName)))
     return seq.fail();
   return seq.ok();
 }

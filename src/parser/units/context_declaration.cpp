@@ -12,7 +12,7 @@ Outcome parseContextDeclaration(Parser& p, syntax::ContextDeclaration& declarati
   if (!seq(parseLocatedIdentifier(p, declaration.contextName))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Is))) return seq.fail();
   if (!seq(parseContextItem(p, declaration.contextItems))) return seq.fail();
-  if (!seq(parseEndContextStatement(p))) return seq.fail();
+  if (!seq(parseEndStatementOf(p, Construct::Context, declaration.contextName.value))) return seq.fail();
   return seq.ok();
 }
 

@@ -83,22 +83,26 @@ Outcome parseDesignUnit(Parser& p, Opt<DesignUnit>& out) {
   return alt(
       p,
       [&](Parser& q) {
-        return recoveringUnit<EntityTop>(q, keywordEntity, parseEntityDeclaration, parseEndEntityStatement, out);
+        return recoveringUnit<EntityTop>(q, keywordEntity, parseEntityDeclaration,
+                                         parseEndStatementFor<Construct::Entity>, out);
       },
       [&](Parser& q) {
-        return recoveringUnit<ArchTop>(q, keywordArchitecture, parseArchitectureBody, parseEndArchitectureStatement, out);
+        return recoveringUnit<ArchTop>(q, keywordArchitecture, parseArchitectureBody,
+                                       parseEndStatementFor<Construct::Architecture>, out);
       },
       [&](Parser& q) {
-        return recoveringUnit<PackageBodyTop>(q, keywordsPackageBody, parsePackageBody, parseEndPackageBodyStatement,
-                                              out);
+        return recoveringUnit<PackageBodyTop>(q, keywordsPackageBody, parsePackageBody,
+                                              parseEndStatementFor<Construct::PackageBody>, out);
       },
       [&](Parser& q) { return unitWithSemicolon<PackageInstantiationTop>(q, parsePackageInstantiation, out); },
       [&](Parser& q) {
-        return recoveringUnit<PackageTop>(q, keywordPackage, parsePackageDeclaration, parseEndPackageStatement, out);
+        return recoveringUnit<PackageTop>(q, keywordPackage, parsePackageDeclaration,
+                                          parseEndStatementFor<Construct::Package>, out);
       },
       [&](Parser& q) { return unitWithSemicolon<ConfigurationTop>(q, parseConfigurationDeclaration, out); },
       [&](Parser& q) {
-        return recoveringUnit<ContextTop>(q, keywordContext, parseContextDeclaration, parseEndContextStatement, out);
+        return recoveringUnit<ContextTop>(q, keywordContext, parseContextDeclaration,
+                                          parseEndStatementFor<Construct::Context>, out);
       });
 }
 

@@ -16,7 +16,7 @@ namespace corvane::parser {
 
 using namespace syntax;
 
-Outcome parseEntityStatement(Parser& p, EntityStatement& out) {
+Outcome parseEntityStatement(Parser& p, const OwnName& label, EntityStatement& out) {
   return alt(
       p,
       [&](Parser& q) {
@@ -33,7 +33,7 @@ Outcome parseEntityStatement(Parser& p, EntityStatement& out) {
       },
       [&](Parser& q) {
         Opt<Process> process;
-        const Outcome r = parseProcessStatement(q, failThing, process);
+        const Outcome r = parseProcessStatement(q, failThing, label, process);
         if (isOk(r)) out = EntityStatement::EntityStatementProcess;
         return r;
       });
@@ -43,13 +43,14 @@ Outcome parseLabelledEntityStatement(Parser& p, std::vector<EntityStatement>& st
   return many(p, [&](Parser& q) {
     Seq seq(q);
     EntityStatement statement{};
-    if (!seq(optional(q, [](Parser& r) {
-             std::string_view dropped;
-             return parseStatementLabel(r, dropped);
-           }))) return seq.fail();
+    std::string_view name;
+    bool labelled = false;
+    if (!seq(optional(
+            q, [&](Parser& r) { return parseStatementLabel(r, name); }, &labelled)))
+      return seq.fail();
     bool postponed = false;
     if (!seq(wordKw(q, Kw::Postponed, postponed))) return seq.fail();
-    if (!seq(parseEntityStatement(q, statement))) return seq.fail();
+    if (!seq(parseEntityStatement(q, labelled ? OwnName(name) : OwnName(), statement))) return seq.fail();
     statements.push_back(statement);
     return seq.ok();
   });

@@ -34,14 +34,6 @@ std::size_t typedWordOffset(std::string_view contents, std::string_view line, in
   return at - std::min(intoLine, word.size());
 }
 
-// Whether the word before `at` begins an association of a map: a "(" or "," stands before it,
-// blanks and line ends between. A formal, or a positional actual, is typed there.
-bool atAssociationStart(std::string_view contents, std::size_t at) {
-  while (at > 0 && parser::isWordOrNonAsciiByte(static_cast<unsigned char>(contents[at - 1]))) --at;
-  while (at > 0 && std::isspace(static_cast<unsigned char>(contents[at - 1]))) --at;
-  return at > 0 && (contents[at - 1] == '(' || contents[at - 1] == ',');
-}
-
 // The map under the cursor: from the parse where it holds the statement, else from the text, which
 // a map being typed often leaves unparsable (then only the architecture's declarations are searched
 // for a component).

@@ -4,6 +4,7 @@
 
 #include "parser/lexical/name_key.h"
 #include "services/editor/interface_symbols.h"
+#include "services/queries/kept_declarations.h"
 #include "services/queries/parameter_symbols.h"
 #include "services/queries/text_lines.h"
 #include "services/symbols/item_symbols.h"
@@ -26,7 +27,7 @@ class RegionWalk {
   RegionWalk(const parser::ParseResult& parse, std::size_t cursor)
       : file_(parse.fileName), parse_(parse), cursor_(cursor) {}
 
-  std::vector<PackageSymbols> regions;
+  std::vector<RegionNames> regions;
   std::vector<const Use*> uses;  // the regions' use clauses, outermost region first
   std::optional<FilePosition> subprogram;  // the start of the innermost subprogram entered
 
@@ -54,6 +55,7 @@ class RegionWalk {
       const Process& body = process->labelled.statement;
       open().add(body.processDecls);
       declarations(body.processDecls);
+      sequential(body.processStatements);
     } else if (const auto* block = std::get_if<ArchBlock>(&statement)) {
       const Block& body = block->labelled.statement;
       Region region = open();
@@ -62,7 +64,10 @@ class RegionWalk {
       region.add(body.blockDecls.value);
       generateOrBlockBody(body.blockDecls.value, body.blockStatements.value);
     } else if (const auto* generate = std::get_if<ArchGenerate>(&statement)) {
-      generateBody(generate->labelled.statement.generateBody);
+      const ForGenerate& loop = generate->labelled.statement;
+      Region region = open();
+      loopParameter(region, loop.generateParameter, loop.generateRange, item->start);
+      generateBody(loop.generateBody);
     } else if (const auto* ifGenerate = std::get_if<ArchIfGenerate>(&statement)) {
       const IfGenerate& branches = ifGenerate->labelled.statement;
       if (holds(branches.ifBody, cursor_)) return generateBody(branches.ifBody);
@@ -76,36 +81,86 @@ class RegionWalk {
   }
 
  private:
-  // The region last opened, filled in place: earlier declarations of a name come first.
+  // The region last opened, filled in place: earlier declarations of a name come first. Of its
+  // declarative part, the names kept with the parse.
   class Region {
    public:
-    Region(RegionWalk& walk, PackageSymbols& symbols) : walk_(walk), symbols_(symbols) {}
+    Region(RegionWalk& walk, std::size_t index) : walk_(walk), index_(index) {}
     void add(SymbolList pairs) {
-      for (auto& [key, symbol] : pairs) symbols_[key].push_back(std::move(symbol));
+      for (auto& [key, symbol] : pairs) walk_.regions[index_].own[key].push_back(std::move(symbol));
     }
     template <class Items>
     Region& add(const Items& items) {
-      add(regionSymbols(walk_.file_, items));
-      forEachUseClause(items, [&](const Spanned<Use>& clause) { walk_.uses.push_back(&clause.value); });
+      std::shared_ptr<const KeptDeclarations> kept = keptDeclarations(walk_.parse_, items);
+      walk_.uses.insert(walk_.uses.end(), kept->uses.begin(), kept->uses.end());
+      walk_.regions[index_].declared = std::shared_ptr<const PackageSymbols>(kept, &kept->symbols);
       return *this;
     }
 
    private:
     RegionWalk& walk_;
-    PackageSymbols& symbols_;
+    std::size_t index_;
   };
 
   std::string_view file_;
   const parser::ParseResult& parse_;
   std::size_t cursor_;
 
-  Region open() { return Region(*this, regions.emplace_back()); }
+  Region open() {
+    regions.emplace_back();
+    return Region(*this, regions.size() - 1);
+  }
 
   // A parameter's place: the line its name stands on, else the subprogram's.
   FilePosition placeOf(std::string_view name, const SourcePos& subprogram) const {
     FilePosition position = filePosition(file_, subprogram);
     if (auto line = lineOfView(parse_, name)) position.line = *line;
     return position;
+  }
+
+  void loopParameter(Region& region, std::string_view name, const RangeConstraint& range, const SourcePos& at) {
+    SymbolList pair;
+    pair.emplace_back(parser::nameKey(name), Symbol{std::string(name), placeOf(name, at), LoopParameter{&range}});
+    region.add(std::move(pair));
+  }
+
+  // The statements around the cursor: a for loop's parameter is seen inside the loop.
+  void sequential(const StatementList& statements) {
+    auto after = std::upper_bound(statements.begin(), statements.end(), cursor_,
+                                  [](std::size_t at, const auto& item) { return at < item.start.offset; });
+    if (after == statements.begin() || !holds(*(after - 1), cursor_)) return;
+    const auto& item = *(after - 1);
+    const SequentialStatement& statement = item.value.statement;
+    // A loop's label, seen inside the loop, at the loop's first line.
+    auto loop = [&]() {
+      Region region = open();
+      if (const Opt<std::string_view>& label = item.value.label.value) {
+        SymbolList pair;
+        pair.emplace_back(parser::nameKey(*label),
+                          Symbol{std::string(*label), filePosition(file_, item.start), LoopLabel{}});
+        region.add(std::move(pair));
+      }
+      return region;
+    };
+    if (const auto* forLoop = std::get_if<SequentialForLoop>(&statement)) {
+      Region region = loop();
+      loopParameter(region, forLoop->loop.parameter, forLoop->loop.range, item.start);
+      sequential(forLoop->loop.statements);
+    } else if (const auto* whileLoop = std::get_if<SequentialWhileLoop>(&statement)) {
+      if (item.value.label.value) loop();
+      sequential(whileLoop->loop.statements);
+    } else if (const auto* plainLoop = std::get_if<SequentialLoop>(&statement)) {
+      if (item.value.label.value) loop();
+      sequential(plainLoop->loop.statements);
+    } else if (const auto* ifStatement = std::get_if<SequentialIf>(&statement)) {
+      const ProcessITE& branches = ifStatement->ifStatement;
+      sequential(branches.ifBranch.value.statements);
+      for (const auto& elsif : branches.elsifBranches) sequential(elsif.value.statements);
+      if (branches.elseStatements) sequential(*branches.elseStatements);
+    } else if (const auto* caseStatement = std::get_if<SequentialCase>(&statement)) {
+      for (const auto& alternative : caseStatement->caseStatement.alternatives)
+        sequential(alternative.value.statements);
+    }
   }
 
   void parameters(Region& region, const List<ProcedurePort>& ports, const SourcePos& at) {
@@ -148,6 +203,7 @@ class RegionWalk {
     if (!function.body) return;
     region.add(function.body->declarations);
     declarations(function.body->declarations);
+    sequential(function.body->statements);
   }
 
   void enter(const ProcedureDef& procedure, const SourcePos& at) {
@@ -156,6 +212,7 @@ class RegionWalk {
     parameters(region, procedure.specification.parameters, at);
     region.add(procedure.declarations);
     declarations(procedure.declarations);
+    sequential(procedure.statements);
   }
 
   // A component's declaration: its generics and ports, where they are declared.
@@ -187,9 +244,9 @@ class RegionWalk {
 
 }  // namespace
 
-std::vector<PackageSymbols> enclosingRegions(const parser::ParseResult& parse, std::size_t cursor,
-                                             const DesignUnit& unit, std::vector<const Use*>* uses,
-                                             std::optional<FilePosition>* subprogram) {
+std::vector<RegionNames> enclosingRegions(const parser::ParseResult& parse, std::size_t cursor,
+                                          const DesignUnit& unit, std::vector<const Use*>* uses,
+                                          std::optional<FilePosition>* subprogram) {
   RegionWalk walk(parse, cursor);
   if (const auto* architecture = std::get_if<ArchTop>(&unit)) {
     walk.declarations(architecture->architecture.archDecls.value);

@@ -2,11 +2,13 @@
 
 // The declarative regions inside a design unit that enclose a cursor, each with the names it
 // declares: processes, blocks (with their ports and generics), the bodies of generates (the branch
-// that holds the line), subprogram bodies (with their parameters), subprogram declarations (their
-// parameters), component declarations (their generics and ports), protected types and their
-// bodies, at any depth. The unit's own declarative part is not among them: the resolution adds it.
+// that holds the line) and a for-generate's parameter, subprogram bodies (with their parameters),
+// subprogram declarations (their parameters), component declarations (their generics and ports),
+// protected types and their bodies, and the parameters of for loops, at any depth. The unit's own
+// declarative part is not among them: the resolution adds it.
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -16,11 +18,18 @@
 
 namespace corvane::services {
 
+// The names one region declares: those of its declarative part, kept with the parse, and its own
+// others (a subprogram's parameters, a block's ports and generics, a loop's parameter and label).
+struct RegionNames {
+  std::shared_ptr<const PackageSymbols> declared;  // null where the region has no declarative part
+  PackageSymbols own;
+};
+
 // The regions of the parse's `unit` that hold the byte offset `cursor` of its text, outermost
 // first; the parameters' places are counted on the text's lines. `uses`, when given, receives the
 // use clauses those regions write, in the same order; `subprogram`, where the innermost subprogram
 // declaration or body that holds the cursor begins (the place of its symbol), when there is one.
-std::vector<PackageSymbols> enclosingRegions(const parser::ParseResult& parse, std::size_t cursor,
+std::vector<RegionNames> enclosingRegions(const parser::ParseResult& parse, std::size_t cursor,
                                              const syntax::DesignUnit& unit,
                                              std::vector<const syntax::Use*>* uses = nullptr,
                                              std::optional<FilePosition>* subprogram = nullptr);

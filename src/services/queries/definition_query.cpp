@@ -133,9 +133,8 @@ bool textualDefinitions(const QueryContext& ide, const Database& index, const Re
 }
 
 Definitions findDefinitions(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
-                            const RequestLocation& request) {
+                            const RequestLocation& request, const ParseResultPtr& parse) {
   Definitions found;
-  ParseResultPtr parse = ide.parses->parsedFileForRequest(request.file, request.contents);
   Resolution resolution = resolveParsedRequest(ide, index, request, parse);
   auto line = request.contents.line(request.line);
   if (!line) return found;
@@ -152,13 +151,6 @@ Definitions findDefinitions(const QueryContext& ide, const ScopeTables& scopes, 
     return found;
   }
   if (resolved && textualDefinitions(ide, index, request, *resolved, *line, word, found)) return found;
-  if (resolved && namePartsBeforeCursor(*line, request.column).qualifiers.empty()) {
-    if (auto parameter = loopParameterAt(*resolved, request.line, key)) {
-      found.own = parameter->place;
-      found.precise.push_back(parameter->place);
-      return found;
-    }
-  }
   const bool onEntityName = parse && parse->succeeded() && onArchitectureEntityName(*parse, request, *line);
   if (resolved && !onEntityName) {
     std::vector<VisibleEntry> entries = resolved->visibleSymbols.find(key);
@@ -193,7 +185,8 @@ Definitions findDefinitions(const QueryContext& ide, const ScopeTables& scopes, 
 
 std::vector<Loc> definitionsAt(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
                                const RequestLocation& request) {
-  Definitions found = findDefinitions(ide, scopes, index, request);
+  Definitions found =
+      findDefinitions(ide, scopes, index, request, ide.parses->parsedFileForRequest(request.file, request.contents));
   found.precise.insert(found.precise.end(), found.imprecise.begin(), found.imprecise.end());
   dropRepeatedLocations(found.precise);
   return std::move(found.precise);
@@ -212,13 +205,20 @@ std::optional<Loc> bestDefinition(Definitions& found) {
 
 std::optional<Loc> definitionAt(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
                                 const RequestLocation& request) {
-  Definitions found = findDefinitions(ide, scopes, index, request);
+  return definitionInParse(ide, scopes, index, request,
+                           ide.parses->parsedFileForRequest(request.file, request.contents));
+}
+
+std::optional<Loc> definitionInParse(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
+                                     const RequestLocation& request, const ParseResultPtr& parse) {
+  Definitions found = findDefinitions(ide, scopes, index, request, parse);
   return bestDefinition(found);
 }
 
 std::vector<Loc> definitionChoicesAt(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
                                      const RequestLocation& request) {
-  Definitions found = findDefinitions(ide, scopes, index, request);
+  Definitions found =
+      findDefinitions(ide, scopes, index, request, ide.parses->parsedFileForRequest(request.file, request.contents));
   if (found.overloads && found.precise.size() > 1) {
     dropRepeatedLocations(found.precise);
     return std::move(found.precise);

@@ -22,6 +22,9 @@ std::vector<Loc> definitionsAt(const QueryContext& ide, const ScopeTables& scope
 // when it has one (it hides the packages'), else the first of definitionsAt.
 std::optional<Loc> definitionAt(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
                                 const RequestLocation& request);
+// The same with the parse of the request's text given.
+std::optional<Loc> definitionInParse(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
+                                     const RequestLocation& request, const ParseResultPtr& parse);
 
 // The places an editor offers to jump to: for an overloaded subprogram's name at a call, every
 // visible candidate, those the call fits first; else the one of definitionAt.

@@ -46,6 +46,10 @@ std::optional<std::string> elementHoverText(const Database& index, const Resolut
 }
 
 std::string entryHoverText(const VisibleEntry& entry) {
+  // A label is no declaration of a design unit or package: it has no note on where it lives.
+  if (std::holds_alternative<LoopLabel>(entry.symbol->symbolKind))
+    return syntax::printer::render(renderHoverDecl(entry.symbol->symbolName, entry.symbol->symbolKind),
+                                   syntax::printer::widePage);
   Doc doc = syntax::printer::concat(renderHoverDecl(entry.symbol->symbolName, entry.symbol->symbolKind),
                                     syntax::printer::character(' '), syntax::printer::character('('),
                                     declLocationDoc(entry.location), syntax::printer::character(')'));
@@ -171,10 +175,6 @@ std::optional<HoverAnswer> nameHover(const QueryContext& ide, const Database& in
       if (auto methods = protectedMethodsAt(index, *resolved, parts.qualifiers, word))
         return HoverAnswer{entryHoverText(VisibleEntry{methods->location, &methods->methods.front().second, {}})};
     }
-  }
-  if (resolved && parts.qualifiers.empty()) {
-    if (auto parameter = loopParameterAt(*resolved, request.line, parser::nameKey(word)))
-      return HoverAnswer{parameter->hoverText};
   }
   if (resolved) {
     std::vector<VisibleEntry> entries = resolved->visibleSymbols.find(parser::nameKey(word));

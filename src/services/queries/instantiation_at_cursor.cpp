@@ -209,6 +209,17 @@ bool wordByte(char c) { return parser::isWordOrNonAsciiByte(static_cast<unsigned
 
 // A map longer than this is not looked into.
 constexpr std::size_t kReach = 64 * 1024;
+// Comments longer than this between an association's start and the "(" or "," before it hide
+// that it is one: every completion request asks, so only a short stretch of the text is read.
+constexpr std::size_t kAssociationReach = 4 * 1024;
+
+// Where a backward read of the text before `offset` stops: the start of the line that holds
+// `offset - reach` (in a line longer than that, `offset - reach` itself), or the text's start.
+std::size_t lineStartWithin(std::string_view text, std::size_t offset, std::size_t reach) {
+  if (offset <= reach) return 0;
+  const std::size_t lineEnd = text.rfind('\n', offset - reach);
+  return lineEnd == std::string_view::npos ? offset - reach : lineEnd + 1;
+}
 
 // The text from `from` to `to` with the insides of comments, strings and character literals made
 // blanks (line ends kept), each byte at its offset: a scan of it sees only the code's own
@@ -301,11 +312,7 @@ class BackwardReader {
 std::optional<InstantiationAt> openMapBefore(std::string_view text, std::size_t offset) {
   offset = std::min(offset, text.size());
   // From the start of the line within reach: the reader goes no further back.
-  std::size_t base = 0;
-  if (offset > kReach) {
-    const std::size_t lineEnd = text.rfind('\n', offset - kReach);
-    base = lineEnd == std::string_view::npos ? offset - kReach : lineEnd + 1;
-  }
+  const std::size_t base = lineStartWithin(text, offset, kReach);
   const std::string code = codeOnly(text, base, offset);
   BackwardReader back(text, code, base, offset);
   if (!back.openParenthesis() || !back.keyword("map")) return std::nullopt;
@@ -341,6 +348,24 @@ std::optional<InstantiationAt> openMapBefore(std::string_view text, std::size_t 
     return std::nullopt;
   }
   return at;
+}
+
+bool atAssociationStart(std::string_view text, std::size_t offset) {
+  offset = std::min(offset, text.size());
+  // Most often the code before the word stands on the cursor's line, with no comment or literal
+  // before it there: then the raw text tells, without the blanked copy.
+  std::size_t at = offset;
+  while (at > 0 && wordByte(text[at - 1])) --at;
+  while (at > 0 && (text[at - 1] == ' ' || text[at - 1] == '\t')) --at;
+  const std::size_t lineStart = text.find_last_of("\r\n", at == 0 ? 0 : at - 1);
+  const std::size_t from = at == 0 || lineStart == std::string_view::npos ? 0 : lineStart + 1;
+  if (at > from && text.substr(from, at - from).find_first_of("-/\"'\\") == std::string_view::npos)
+    return text[at - 1] == '(' || text[at - 1] == ',';
+  const std::size_t base = lineStartWithin(text, offset, kAssociationReach);
+  const std::string code = codeOnly(text, base, offset);
+  BackwardReader back(text, code, base, offset);
+  back.word();
+  return back.symbol('(') || back.symbol(',');
 }
 
 InstantiatedUnit fromEntity(const Entity& entity, std::string_view file, int64_t line) {

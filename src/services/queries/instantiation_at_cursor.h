@@ -54,6 +54,11 @@ std::optional<InstantiationAt> instantiationAtRequest(const parser::ParseResult&
 // comments, strings and character literals hold. Its declarative parts are left to the caller.
 std::optional<InstantiationAt> openMapBefore(std::string_view text, std::size_t offset);
 
+// Whether the word that ends at `offset` begins an association of a map: a "(" or "," stands
+// before it, with nothing but blanks, line ends and comments between. A formal, or a positional
+// actual, is typed there.
+bool atAssociationStart(std::string_view text, std::size_t offset);
+
 struct InstantiatedUnit {
   bool isComponent = false;  // an entity otherwise
   std::string_view name;     // as declared

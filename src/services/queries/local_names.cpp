@@ -9,8 +9,6 @@
 #include "services/queries/record_members.h"
 #include "services/queries/text_lines.h"
 #include "services/rendering/declaration_docs.h"
-#include "services/rendering/location_note.h"
-#include "syntax/printer/declaration_printer.h"
 #include "syntax/printer/layout.h"
 #include "text/utf8.h"
 
@@ -20,143 +18,6 @@ namespace {
 using namespace syntax;
 
 std::string labelled(std::string_view label, std::string_view name) { return std::string(label) + std::string(name); }
-
-// The innermost loop or for-generate parameter of that key whose statement holds the cursor line.
-class ParameterSearch {
- public:
-  ParameterSearch(const std::string& key, int64_t cursorLine) : key_(key), cursorLine_(cursorLine) {}
-
-  std::optional<LocalName> found;
-  std::string_view file;
-
-  void concurrent(const List<Spanned<ArchConcurrentStatement>>& statements) {
-    for (const Spanned<ArchConcurrentStatement>& item : statements) {
-      if (!holdsLine(item, cursorLine_)) continue;
-      const ArchConcurrentStatement& statement = item.value;
-      if (const auto* process = std::get_if<ArchProcess>(&statement)) {
-        declarations(process->labelled.statement.processDecls);
-        sequential(process->labelled.statement.processStatements);
-      } else if (const auto* generate = std::get_if<ArchGenerate>(&statement)) {
-        const ForGenerate& loop = generate->labelled.statement;
-        if (parser::nameKey(loop.generateParameter) == key_) note(item.start.line, loop.generateParameter, loop.generateRange);
-        declarations(loop.generateBody.value.bodyDecls.value);
-      }
-      nested(statement);
-    }
-  }
-
-  template <class Declarations>
-  void declarations(const Declarations& items) {
-    // The items stand in text order, each span reaching where the next begins: those that hold the
-    // cursor line are the few before the first that begins below it, found without visiting a part
-    // of hundreds of thousands of items.
-    auto end = std::upper_bound(items.begin(), items.end(), cursorLine_, [](int64_t line, const auto& item) {
-      return line < static_cast<int64_t>(item.start.line) - 1;
-    });
-    auto begin = end;
-    while (begin != items.begin() && holdsLine(*(begin - 1), cursorLine_)) --begin;
-    const Declarations holding{begin, static_cast<uint32_t>(end - begin)};
-    syntax::forEachDeclaration<FunctionDef, ProcedureDef, TypeDecl>(holding, [&](const auto& declaration, const auto&) {
-      body(declaration);
-    });
-  }
-
-  // The methods of a protected type's body.
-  void body(const TypeDecl& type) { declarations(type.protectedBodyDecls); }
-
-  void body(const FunctionDef& function) {
-    if (!function.body) return;
-    declarations(function.body->declarations);
-    sequential(function.body->statements);
-  }
-
-  void body(const ProcedureDef& procedure) {
-    declarations(procedure.declarations);
-    sequential(procedure.statements);
-  }
-
- private:
-  const std::string& key_;
-  int64_t cursorLine_;
-
-  void note(uint32_t line, std::string_view name, const RangeConstraint& range) {
-    std::string text = "FOR " + std::string(name) + " IN " +
-                       printer::render(printer::printRangeConstraint(range), printer::widePage) + " (" +
-                       printer::render(declLocationDoc(ThisUnit{}), printer::widePage) + ")";
-    found = LocalName{Loc{std::string(file), line}, std::move(text)};
-  }
-
-  // A loop's label, answered at the loop's first line wherever the loop names it (`exit`, `next`, `end loop`).
-  void loopLabel(const Spanned<OptionallyLabelled<SequentialStatement>>& item) {
-    const Opt<std::string_view>& label = item.value.label.value;
-    if (label && parser::nameKey(*label) == key_)
-      found = LocalName{Loc{std::string(file), item.start.line}, labelled(labels::loopLabel, *label)};
-  }
-
-  void nested(const ArchConcurrentStatement& statement) {
-    auto body = [&](const Spanned<GenerateBody>& generateBody) {
-      if (!holdsLine(generateBody, cursorLine_)) return;
-      declarations(generateBody.value.bodyDecls.value);
-      concurrent(generateBody.value.bodyStatements.value);
-    };
-    if (const auto* generate = std::get_if<ArchGenerate>(&statement)) {
-      concurrent(generate->labelled.statement.generateBody.value.bodyStatements.value);
-    } else if (const auto* ifGenerate = std::get_if<ArchIfGenerate>(&statement)) {
-      body(ifGenerate->labelled.statement.ifBody);
-      for (const auto& elsif : ifGenerate->labelled.statement.elsifBodies) body(elsif);
-      if (ifGenerate->labelled.statement.elseBody) body(*ifGenerate->labelled.statement.elseBody);
-    } else if (const auto* caseGenerate = std::get_if<ArchCaseGenerate>(&statement)) {
-      for (const WhenGenerate& alternative : caseGenerate->labelled.statement.caseAlternatives) body(alternative.whenBody);
-    } else if (const auto* block = std::get_if<ArchBlock>(&statement)) {
-      declarations(block->labelled.statement.blockDecls.value);
-      concurrent(block->labelled.statement.blockStatements.value);
-    }
-  }
-
-  void sequential(const StatementList& statements) {
-    for (const auto& item : statements) {
-      if (!holdsLine(item, cursorLine_)) continue;
-      const SequentialStatement& statement = item.value.statement;
-      if (const auto* loop = std::get_if<SequentialForLoop>(&statement)) {
-        loopLabel(item);
-        if (parser::nameKey(loop->loop.parameter) == key_) note(item.start.line, loop->loop.parameter, loop->loop.range);
-        sequential(loop->loop.statements);
-      } else if (const auto* whileLoop = std::get_if<SequentialWhileLoop>(&statement)) {
-        loopLabel(item);
-        sequential(whileLoop->loop.statements);
-      } else if (const auto* plainLoop = std::get_if<SequentialLoop>(&statement)) {
-        loopLabel(item);
-        sequential(plainLoop->loop.statements);
-      } else if (const auto* ifStatement = std::get_if<SequentialIf>(&statement)) {
-        const ProcessITE& branches = ifStatement->ifStatement;
-        sequential(branches.ifBranch.value.statements);
-        for (const auto& elsif : branches.elsifBranches) sequential(elsif.value.statements);
-        if (branches.elseStatements) sequential(*branches.elseStatements);
-      } else if (const auto* caseStatement = std::get_if<SequentialCase>(&statement)) {
-        for (const auto& alternative : caseStatement->caseStatement.alternatives)
-          sequential(alternative.value.statements);
-      }
-    }
-  }
-};
-
-}  // namespace
-
-std::optional<LocalName> loopParameterAt(const ResolvedRequest& resolved, int64_t cursorLine, const std::string& key) {
-  auto unit = designUnitAtLine(cursorLine, resolved.parse->designFile);
-  if (!unit) return std::nullopt;
-  ParameterSearch search(key, cursorLine);
-  search.file = resolved.parse->fileName;
-  if (const auto* architecture = std::get_if<ArchTop>(unit->unit)) {
-    search.declarations(architecture->architecture.archDecls.value);
-    search.concurrent(architecture->architecture.archStatements.value);
-  } else if (const auto* body = std::get_if<PackageBodyTop>(unit->unit)) {
-    search.declarations(body->packageBody.packageBodyDecls);
-  }
-  return std::move(search.found);
-}
-
-namespace {
 
 // The labels of concurrent statements at any depth, with the texts their own places show.
 std::optional<LocalName> statementLabel(std::string_view file, const List<Spanned<ArchConcurrentStatement>>& statements,
@@ -254,10 +115,16 @@ void forEachElement(const std::vector<VisibleEntry>& entries, Visit&& visit) {
 // `visit` returns true.
 template <class Visit>
 void forEachOwnType(const VisibleSymbols& visible, Visit&& visit) {
-  for (auto region = visible.regions.rbegin(); region != visible.regions.rend(); ++region)
-    for (const auto& [key, symbols] : *region)
+  auto types = [&](const PackageSymbols& names) {
+    for (const auto& [key, symbols] : names)
       for (const Symbol& symbol : symbols)
-        if (std::holds_alternative<TypeS>(symbol.symbolKind) && visit(symbol)) return;
+        if (std::holds_alternative<TypeS>(symbol.symbolKind) && visit(symbol)) return true;
+    return false;
+  };
+  for (auto region = visible.regions.rbegin(); region != visible.regions.rend(); ++region) {
+    if (types(region->own)) return;
+    if (region->declared && types(*region->declared)) return;
+  }
   visible.forEachLocal([&](const std::string&, const Symbol& symbol) {
     return std::holds_alternative<TypeS>(symbol.symbolKind) && visit(symbol);
   });
@@ -330,7 +197,6 @@ std::optional<LocalName> localNameAt(const Database& index, const ResolvedReques
                                      const RequestLocation& request, std::string_view line, const std::string& word) {
   const std::string key = parser::nameKey(word);
   if (key.empty()) return std::nullopt;
-  if (auto parameter = loopParameterAt(resolved, request.line, key)) return parameter;
   if (auto text = resolved.parse->lines().line(request.line)) {
     if (auto element = elementDeclaredOn(resolved, *text, key, word)) return element;
   }

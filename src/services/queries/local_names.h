@@ -1,9 +1,9 @@
 #pragma once
 
-// Names that the editor's text declares where no table of visible names holds them: the
-// parameter or label of a loop or the parameter of a for-generate around the cursor, the name of the design unit at the
-// cursor and the labels of its concurrent statements, and record elements (at their declaration, or as the
-// choice `name =>` of an aggregate, looked up among the records visible at the cursor).
+// Names that the editor's text declares where no table of visible names holds them: the name of
+// the design unit at the cursor and the labels of its concurrent statements, and record elements
+// (at their declaration, or as the choice `name =>` of an aggregate, looked up among the records
+// visible at the cursor).
 
 #include <optional>
 #include <string>
@@ -20,10 +20,6 @@ struct LocalName {
   std::string hoverText;  // what a hover on it shows
   bool unitName = false;  // a design unit's name, which the scope tables may hold as well
 };
-
-// The parameter named `key` of the innermost loop or for-generate around the cursor line: nothing
-// is declared between a loop and its body, so it hides every namesake further out.
-std::optional<LocalName> loopParameterAt(const ResolvedRequest& resolved, int64_t cursorLine, const std::string& key);
 
 std::optional<LocalName> localNameAt(const Database& index, const ResolvedRequest& resolved,
                                      const RequestLocation& request, std::string_view line, const std::string& word);

@@ -1,20 +1,169 @@
 #include "services/queries/reference_query.h"
 
+#include <set>
+
 #include "parser/lexical/name_key.h"
+#include "services/cache/parse_cache.h"
+#include "services/cursor/text_pieces.h"
+#include "services/io/io_error.h"
+#include "services/io/source_file.h"
+#include "services/queries/definition_query.h"
 #include "services/queries/request_parses.h"
 #include "services/queries/scope_locations.h"
-#include "services/queries/text_lines.h"
 #include "services/rendering/cursor_words.h"
+#include "text/utf8.h"
 
 namespace corvane::services {
+namespace {
 
-std::vector<Loc> referencesAt(const QueryContext& ide, const ScopeTables& scopes, const RequestLocation& request) {
+bool samePlace(const Loc& a, const Loc& b) { return a.locFName == b.locFName && a.locLine == b.locLine; }
+
+// Whether `word`, a word of the text, is written with the name whose key is `key`. Most words are
+// plain ASCII, compared without making their key.
+bool spells(std::string_view word, const std::string& key) {
+  bool ascii = true;
+  for (char c : word) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  if (!ascii) return parser::nameKey(word) == key;
+  if (word.size() != key.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const char c = word[i];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != key[i]) return false;
+  }
+  return true;
+}
+
+// The rows of `table` under `key` at the declaration's place, if any.
+bool recordedAt(const ScopeTable& table, const std::string& key, const ParseResultPtr& parse, const Loc& declaration,
+                ScopeRowFilter keep = nullptr) {
+  for (const Loc& row : openTextLocations(table, key, parse, &ScopeFileRows::declarations, keep))
+    if (samePlace(row, declaration)) return true;
+  return false;
+}
+
+bool designUnit(const ScopeRow& row) { return row.designUnit; }
+
+// The places of `text` (of the file whose parse is `parse`, asked about as `file`) where a word
+// spelled with `key` resolves to `declaration`, each at its name, in text order, named as the
+// parse names its file; the declaration's own line is not among them.
+std::vector<Loc> usesInText(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
+                            const std::string& file, const RequestText& text, const ParseResultPtr& parse,
+                            const std::string& key, const Loc& declaration, ReferenceWork& work) {
+  std::vector<Loc> uses;
+  const std::string_view code = text;
+  const text::LineIndex& lines = text.lines();
+  forEachTextPiece(code, 0, [&](TextPiece piece, std::size_t begin, std::size_t end, bool) {
+    if (piece != TextPiece::Word || !spells(code.substr(begin, end - begin), key)) return true;
+    ++work.spelled;
+    const std::size_t line = lines.lineIndexOf(begin);
+    const std::string_view before = code.substr(lines.lineStart(line), begin - lines.lineStart(line));
+    const auto lineNumber = static_cast<int64_t>(line) + 1;
+    if (parse->fileName == declaration.locFName && lineNumber == declaration.locLine) return true;
+    RequestLocation at{file, text, static_cast<int64_t>(line), text::codePointCount(before)};
+    ++work.resolved;
+    auto found = definitionInParse(ide, scopes, index, at, parse);
+    if (found && samePlace(*found, declaration)) {
+      const NamePlace name{static_cast<uint32_t>(lineNumber), text::utf16Length(before),
+                           text::utf16Length(code.substr(begin, end - begin))};
+      uses.push_back(Loc{parse->fileName, lineNumber, name});
+    }
+    return true;
+  });
+  return uses;
+}
+
+// The key of the package whose declaration holds the declaration, by the design index.
+std::optional<std::string> packageHolding(const Database& index, const Loc& declaration) {
+  for (const auto* row : index.packageTable.rowsOfFile(declaration.locFName)) {
+    const auto& unit = row->rowValue.importer.packageUnit;
+    if (unit.start.line <= declaration.locLine && declaration.locLine <= unit.end.line) return row->rowKey.unit;
+  }
+  return std::nullopt;
+}
+
+// Whether the text holds a word spelled with `key`: most files that use a package never name a
+// given one of its declarations, and are not parsed for it.
+bool mentions(std::string_view text, const std::string& key) {
+  bool found = false;
+  forEachTextPiece(text, 0, [&](TextPiece piece, std::size_t begin, std::size_t end, bool) {
+    found = piece == TextPiece::Word && spells(text.substr(begin, end - begin), key);
+    return !found;
+  });
+  return found;
+}
+
+// The uses of a package's declaration in the other files that may see it: those that the scope
+// tables record using the package, and the package's and its body's, each read from its file as
+// the project reads it (a file that cannot be read, or does not parse, has none).
+std::vector<Loc> usesInOtherFiles(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
+                                  const std::string& requestedFile, const std::string& package,
+                                  const std::string& key, const Loc& declaration, ReferenceWork& work) {
+  std::set<std::string> files;
+  for (const Loc& row : scopeLocations(scopes.referenceTable, package)) files.insert(row.locFName);
+  for (const Loc& row : scopeLocations(scopes.declarationTable, package)) files.insert(row.locFName);
+  files.erase(requestedFile);
+  std::vector<Loc> uses;
+  for (const std::string& file : files) {
+    const std::string path = ide.parses->keys().fileSystemPath(file);
+    std::string text;
+    try {
+      auto opened = openSourceFile(path, file);
+      auto* source = std::get_if<SourceFile>(&opened);
+      if (!source || source->size() > static_cast<std::int64_t>(kRequestedFileLimit)) continue;
+      text = source->readAll();
+    } catch (const IoError&) {
+      continue;
+    }
+    if (!mentions(text, key)) continue;
+    ParseResultPtr parse = parseCached(ide.parses->parseCache(), path, text);
+    if (!parse || !parse->succeeded()) continue;
+    std::vector<Loc> found =
+        usesInText(ide, scopes, index, path, RequestText(std::move(text)), parse, key, declaration, work);
+    uses.insert(uses.end(), found.begin(), found.end());
+  }
+  return uses;
+}
+
+}  // namespace
+
+std::vector<Loc> referencesAt(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
+                              const RequestLocation& request, ReferenceWork* work) {
   auto line = request.contents.line(request.line);
   if (!line) return {};
-  std::string key = parser::nameKey(identifierAt(*line, request.column));
+  const std::string key = parser::nameKey(identifierAt(*line, request.column));
   if (key.empty()) return {};
   ParseResultPtr parse = ide.parses->parsedFileForRequest(request.file, request.contents);
-  return openTextLocations(scopes.referenceTable, key, parse, &ScopeFileRows::references);
+  std::vector<Loc> recorded = openTextLocations(scopes.referenceTable, key, parse, &ScopeFileRows::references);
+  auto declaration = definitionInParse(ide, scopes, index, request, parse);
+  if (!declaration || !parse || !parse->succeeded()) return recorded;
+  ReferenceWork counted;
+  std::vector<Loc> places =
+      usesInText(ide, scopes, index, request.file, request.contents, parse, key, *declaration, counted);
+  // Other files name a design unit or a package's declaration: a unit where the scope tables record
+  // its instantiations and use clauses, a package's declaration wherever the package is used.
+  if (recordedAt(scopes.declarationTable, key, parse, *declaration, &designUnit)) {
+    // Another file's recorded places stand where they were; the text's own uses where its first
+    // recorded place stood, else after the others.
+    std::vector<Loc> inText = std::move(places);
+    places.clear();
+    bool placed = false;
+    for (Loc& place : recorded) {
+      if (place.locFName != parse->fileName) {
+        places.push_back(std::move(place));
+      } else if (!placed) {
+        placed = true;
+        places.insert(places.end(), inText.begin(), inText.end());
+      }
+    }
+    if (!placed) places.insert(places.end(), inText.begin(), inText.end());
+  } else if (recordedAt(scopes.declarationTable, key, parse, *declaration)) {
+    if (auto package = packageHolding(index, *declaration)) {
+      std::vector<Loc> others =
+          usesInOtherFiles(ide, scopes, index, parse->fileName, *package, key, *declaration, counted);
+      places.insert(places.end(), others.begin(), others.end());
+    }
+  }
+  if (work) *work = counted;
+  return places;
 }
 
 }  // namespace corvane::services

@@ -1,18 +1,33 @@
 #pragma once
 
-// Where the word under an editor's cursor is referred to: every instantiation
-// of a component or entity of that name and every use-clause item naming it,
-// by the word alone. The places in the requested file are those of the
-// editor's text, when it parses.
+// Where the name under an editor's cursor is used: the name is resolved to its declaration, and
+// every place of the editor's text where a name of that spelling resolves to the same declaration
+// is a use (not every same-spelled word: a process's `i` is no use of another process's `i`). A
+// design unit is also used where the scope tables record an instantiation or a use-clause item of
+// its name in another file; a package's declaration also where it resolves so in the other files
+// that the tables record using the package and in the package's and its body's files, read from
+// disk (only those that hold a word of its spelling are parsed). Where the name resolves to
+// nothing, the recorded places of the word alone are the answer. The declaration itself is no use
+// of it.
 
+#include <cstddef>
 #include <vector>
 
 #include "services/editor/editor_records.h"
+#include "services/index/design_index.h"
 #include "services/queries/query_context.h"
 #include "services/scope/scope_tables.h"
 
 namespace corvane::services {
 
-std::vector<Loc> referencesAt(const QueryContext& ide, const ScopeTables& scopes, const RequestLocation& request);
+// The work a references query did: the places written with the name's spelling, and of those
+// how many were resolved.
+struct ReferenceWork {
+  std::size_t spelled = 0;
+  std::size_t resolved = 0;
+};
+
+std::vector<Loc> referencesAt(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
+                              const RequestLocation& request, ReferenceWork* work = nullptr);
 
 }  // namespace corvane::services

@@ -9,6 +9,7 @@
 #include "services/index/source_spans.h"
 #include "services/queries/context_uses.h"
 #include "services/queries/declarative_regions.h"
+#include "services/queries/kept_declarations.h"
 #include "services/queries/located_at_line.h"
 #include "services/queries/package_generics.h"
 #include "services/queries/package_names.h"
@@ -95,31 +96,14 @@ void addEntityInterface(std::string_view file, const syntax::Entity& entity, Pac
   addSymbols(genericSymbols(file, entity.entityGenerics.value), local);
 }
 
-// A unit's declarative part: its symbols and its use clauses, in order.
-struct UnitPart {
-  PackageSymbols symbols;
-  std::vector<const syntax::Use*> uses;
-};
-
-// The declarative part of the parse, kept with the parse: a part may declare hundreds of
-// thousands of names, too many to gather again for each request.
-template <class Items>
-std::shared_ptr<const UnitPart> keptPart(const parser::ParseResult& parse, const Items& items) {
-  return std::static_pointer_cast<const UnitPart>(parse.derived(&items, [&] {
-    auto part = std::make_shared<UnitPart>();
-    addSymbols(regionSymbols(parse.fileName, items), part->symbols);
-    syntax::forEachUseClause(items, [&](const syntax::Spanned<syntax::Use>& clause) { part->uses.push_back(&clause.value); });
-    return std::shared_ptr<const void>(std::shared_ptr<const UnitPart>(std::move(part)));
-  }));
-}
-
 // The declarative part of a package, a package body or an architecture; none for other units.
-std::shared_ptr<const UnitPart> unitPart(const parser::ParseResult& parse, const syntax::DesignUnit& unit) {
+std::shared_ptr<const KeptDeclarations> unitPart(const parser::ParseResult& parse, const syntax::DesignUnit& unit) {
   if (const auto* architecture = std::get_if<syntax::ArchTop>(&unit))
-    return keptPart(parse, architecture->architecture.archDecls.value);
-  if (const auto* package = std::get_if<syntax::PackageTop>(&unit)) return keptPart(parse, package->package.packageDecls);
+    return keptDeclarations(parse, architecture->architecture.archDecls.value);
+  if (const auto* package = std::get_if<syntax::PackageTop>(&unit))
+    return keptDeclarations(parse, package->package.packageDecls);
   if (const auto* packageBody = std::get_if<syntax::PackageBodyTop>(&unit))
-    return keptPart(parse, packageBody->packageBody.packageBodyDecls);
+    return keptDeclarations(parse, packageBody->packageBody.packageBodyDecls);
   return nullptr;
 }
 
@@ -166,7 +150,8 @@ std::vector<VisibleEntry> VisibleSymbols::find(const std::string& key) const {
       for (const Symbol& symbol : it->second) found.add(VisibleEntry{ThisUnit{}, &symbol, {}});
   };
   for (auto region = regions.rbegin(); region != regions.rend() && !found.closed(); ++region) {
-    addOwn(*region);
+    addOwn(region->own);
+    if (region->declared) addOwn(*region->declared);
     found.endTier();
   }
   // The unit's declarative part and the rest of its own declarations are one tier.
@@ -204,19 +189,58 @@ void VisibleSymbols::forEachLocal(const std::function<bool(const std::string&, c
 }
 
 std::map<std::string, std::vector<VisibleEntry>> VisibleSymbols::all(std::string_view keyPrefix) const {
-  std::set<std::string> keys;
-  auto ownKeys = [&](const PackageSymbols& table) {
+  // One pass over the tiers in the order `find` reads them, each table read once from the prefix
+  // on, rather than a `find` for every name: with nothing typed, that is every name of every table.
+  struct Name {
+    TieredEntries entries;
+    std::size_t tier = 0;  // the last tier that added to it, from 1
+  };
+  std::map<std::string, Name, std::less<>> names;
+  std::vector<Name*> touched;  // by the tier being read
+  std::size_t tier = 0;
+  auto endTier = [&] {
+    for (Name* name : touched) name->entries.endTier();
+    touched.clear();
+    ++tier;
+  };
+  auto add = [&](const std::string& key, VisibleEntry entry) {
+    auto it = names.lower_bound(key);
+    if (it == names.end() || it->first != key) it = names.emplace_hint(it, key, Name{});
+    Name& name = it->second;
+    if (name.entries.closed()) return;
+    if (name.tier != tier + 1) {
+      name.tier = tier + 1;
+      touched.push_back(&name);
+    }
+    name.entries.add(std::move(entry));
+  };
+  auto addOwn = [&](const PackageSymbols& table) {
     for (auto it = table.lower_bound(std::string(keyPrefix));
          it != table.end() && it->first.compare(0, keyPrefix.size(), keyPrefix) == 0; ++it)
-      keys.insert(it->first);
+      for (const Symbol& symbol : it->second) add(it->first, VisibleEntry{ThisUnit{}, &symbol, {}});
   };
-  for (const PackageSymbols& region : regions) ownKeys(region);
-  if (part) ownKeys(*part);
-  ownKeys(local);
-  for (const PackageScope& scope : packages)
-    scope.forEach(keyPrefix, [&](const std::string& key, const std::vector<Symbol>&) { keys.insert(key); });
+  for (auto region = regions.rbegin(); region != regions.rend(); ++region) {
+    addOwn(region->own);
+    if (region->declared) addOwn(*region->declared);
+    endTier();
+  }
+  if (part) addOwn(*part);
+  addOwn(local);
+  endTier();
+  std::vector<VisibleEntry> entries;
+  for (std::size_t packageTier = 0; packageTier < 2; ++packageTier) {
+    for (const PackageScope& scope : packages) {
+      if ((standard && &scope == &packages.back()) != (packageTier == 1)) continue;
+      scope.forEach(keyPrefix, [&](const std::string& key, const std::vector<Symbol>& symbols) {
+        entries.clear();
+        scope.appendEntries(symbols, entries);
+        for (VisibleEntry& entry : entries) add(key, std::move(entry));
+      });
+    }
+    endTier();
+  }
   std::map<std::string, std::vector<VisibleEntry>> table;
-  for (const std::string& key : keys) table.emplace_hint(table.end(), key, find(key));
+  for (auto& [key, name] : names) table.emplace_hint(table.end(), key, std::move(name.entries.entries));
   return table;
 }
 
@@ -312,7 +336,7 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
   }
   // The use clauses of the unit's declarative part and of the regions around the cursor open their
   // packages beside the context clause's (a package opened twice is offered once, as elsewhere).
-  const std::shared_ptr<const UnitPart> part = unitPart(*resolved.parse, *unit->unit);
+  const std::shared_ptr<const KeptDeclarations> part = unitPart(*resolved.parse, *unit->unit);
   if (part) {
     for (const syntax::Use* clause : part->uses) openPackage(*clause);
     visible.part = std::shared_ptr<const PackageSymbols>(part, &part->symbols);

@@ -22,6 +22,7 @@
 
 #include "services/editor/editor_records.h"
 #include "services/queries/query_context.h"
+#include "services/queries/declarative_regions.h"
 #include "services/queries/visible_names.h"
 
 namespace corvane::services {
@@ -47,7 +48,7 @@ class VisibleSymbols : public NameLookup {
   std::shared_ptr<const PackageSymbols> part;
   PackageSymbols local;
   // The regions inside the unit that enclose the cursor, outermost first.
-  std::vector<PackageSymbols> regions;
+  std::vector<RegionNames> regions;
   // The keys of the libraries whose names are visible: those of the unit's library clauses, `work`
   // and `std`.
   std::set<std::string> libraries;

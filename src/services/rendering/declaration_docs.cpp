@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "services/cursor/location_texts.h"
 #include "services/rendering/kind_words.h"
 #include "syntax/printer/declaration_printer.h"
 #include "syntax/printer/expression_printer.h"
@@ -242,6 +243,18 @@ struct DeclarationLayout {
     }
     appendSubtype(out, a.subtype, spacing);
   }
+  void operator()(const LoopParameter& p) const {
+    appendWordAndName(out, kind_words::forWord(), name, " ");
+    if (name != nullptr) {
+      out.append(kind_words::inWord());
+      out.text(" ");
+    }
+    out.append(syntax::printer::printRangeConstraint(*p.range));
+  }
+  void operator()(const LoopLabel&) const {
+    out.text(name == nullptr ? labels::loopLabel.substr(0, labels::loopLabel.find(':')) : labels::loopLabel);
+    if (name != nullptr) out.text(*name);
+  }
   void operator()(const TypeS& t) const {
     if (name == nullptr) {
       out.append(kind_words::typeWord());
@@ -309,12 +322,15 @@ CompletionKind completionKindOf(const SymbolKind& kind) {
   if (std::holds_alternative<ProtectedTypeS>(kind)) return CompletionKind::TypeKind;
   // An attribute's value is a constant.
   if (std::holds_alternative<AttributeS>(kind)) return CompletionKind::ConstantKind;
+  // A loop parameter is a constant; a loop's label is written where a keyword would be.
+  if (std::holds_alternative<LoopParameter>(kind)) return CompletionKind::ConstantKind;
+  if (std::holds_alternative<LoopLabel>(kind)) return CompletionKind::KeywordKind;
   return static_cast<CompletionKind>(kind.index());
 }
 
 std::string_view symbolKindLetter(const SymbolKind& kind) {
-  static constexpr std::array<std::string_view, 14> kLetters = {"S", "C", "E", "V", "F", "P", "P",
-                                                                "T", "T", "E", "V", "V", "T", "C"};
+  static constexpr std::array<std::string_view, 16> kLetters = {"S", "C", "E", "V", "F", "P", "P",
+                                                                "T", "T", "E", "V", "V", "T", "C", "C", "K"};
   return kLetters[kind.index()];
 }
 

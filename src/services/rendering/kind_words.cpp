@@ -37,6 +37,16 @@ const Doc& fileWord() {
   return doc;
 }
 
+const Doc& forWord() {
+  static const Doc doc = syntax::printer::text("FOR");
+  return doc;
+}
+
+const Doc& inWord() {
+  static const Doc doc = syntax::printer::text("IN");
+  return doc;
+}
+
 const Doc& constantWord() {
   static const Doc doc = syntax::printer::text("CONSTANT");
   return doc;

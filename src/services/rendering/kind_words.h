@@ -25,6 +25,8 @@ const Doc& elementWord();       // "ELEMENT"
 const Doc& aliasWord();         // "ALIAS"
 const Doc& fileWord();          // "FILE"
 const Doc& attributeWord();     // "ATTRIBUTE"
+const Doc& forWord();           // "FOR"
+const Doc& inWord();            // "IN"
 const Doc& assignSymbol();      // ":="
 const Doc& thisDesignUnitText();  // "This design unit"
 const Doc& packageNoteLabel();    // "Package: ", its blank included

@@ -39,9 +39,10 @@ std::vector<Loc> definitionChoicesFor(const ServedProject& project, const ScopeT
   return definitionChoicesAt(project.query, scopes, index, request);
 }
 
-std::vector<Loc> referencesFor(const ServedProject& project, const ScopeTables& scopes, const RequestLocation& request) {
+std::vector<Loc> referencesFor(const ServedProject& project, const ScopeTables& scopes, const Database& index,
+                               const RequestLocation& request) {
   if (cursorTextOf(request) != CursorText::Code) return {};
-  return referencesAt(project.query, scopes, request);
+  return referencesAt(project.query, scopes, index, request);
 }
 
 TextOutline outlineFor(const ServedProject& project, const std::string& path, const std::string& text) {

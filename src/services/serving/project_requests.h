@@ -41,9 +41,10 @@ std::optional<Loc> definitionFor(const ServedProject& project, const ScopeTables
 std::vector<Loc> definitionChoicesFor(const ServedProject& project, const ScopeTables& scopes, const Database& index,
                                       const RequestLocation& request);
 
-// Every place where the word at the request's place is instantiated or named in a use clause;
-// none in a comment or a string literal.
-std::vector<Loc> referencesFor(const ServedProject& project, const ScopeTables& scopes, const RequestLocation& request);
+// Every use of the declaration that the name at the request's place resolves to (see
+// referencesAt); none in a comment or a string literal.
+std::vector<Loc> referencesFor(const ServedProject& project, const ScopeTables& scopes, const Database& index,
+                               const RequestLocation& request);
 
 // The outline of an open document's text, parsed under `path` (that of its diagnostics, so
 // that the two share one parse); empty when the text does not parse. The symbols' names are

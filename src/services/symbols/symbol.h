@@ -83,8 +83,14 @@ struct ProtectedTypeS {
 struct AttributeS {
   syntax::Type subtype;
 };
+// The parameter of a for loop or a for-generate: a constant over the loop's range.
+struct LoopParameter {
+  const syntax::RangeConstraint* range;  // never nullptr
+};
+// The label of a loop, which `exit`, `next` and `end loop` name.
+struct LoopLabel {};
 struct SymbolKind : std::variant<Signal, Constant, EnumConstant, Variable, Function, Procedure, PortS, TypeS, SubTypeS,
-                                 PhysicalUnit, AliasS, FileS, ProtectedTypeS, AttributeS> {
+                                 PhysicalUnit, AliasS, FileS, ProtectedTypeS, AttributeS, LoopParameter, LoopLabel> {
   using variant::variant;
 };
 

@@ -72,7 +72,8 @@ TEST(DocumentTables, AnotherDocumentsUnsavedLinesAnswerDefinitionsReferencesAndS
   };
   EXPECT_EQ(ask("textDocument/definition", 0, 22), (Places{{counter, 3}}));  // the entity of "of counter"
   EXPECT_EQ(ask("textDocument/definition", 2, 8), (Places{{counter, 4}}));   // its port
-  EXPECT_EQ(ask("textDocument/references", 0, 22), (Places{{counter, 11}}));
+  // The instantiation, and the architecture's own "of counter".
+  EXPECT_EQ(ask("textDocument/references", 0, 22), (Places{{counter, 11}, {body, 0}}));
   json items = loop.ask(++id, "textDocument/completion", position(body, 3, 6))["result"];
   ASSERT_EQ(items.size(), 1u) << items;
   EXPECT_NE(items[0].at("insertText").get<std::string>().find("fresh => _val"), std::string::npos) << items;
@@ -80,7 +81,7 @@ TEST(DocumentTables, AnotherDocumentsUnsavedLinesAnswerDefinitionsReferencesAndS
   // Closed unsaved, the document is the file on disk again.
   loop.notify("textDocument/didClose", {{"textDocument", {{"uri", counter}}}});
   EXPECT_EQ(ask("textDocument/definition", 2, 8), (Places{{counter, 1}}));
-  EXPECT_EQ(ask("textDocument/references", 0, 22), (Places{{counter, 8}}));
+  EXPECT_EQ(ask("textDocument/references", 0, 22), (Places{{counter, 8}, {body, 0}}));
   EXPECT_EQ(loop.end(), 0);
 }
 

@@ -492,11 +492,12 @@ TEST(LspBinary, ReferencesListTheRecordedPlacesOfTheWordAtTheCursor) {
     return placesOf(client.request("textDocument/references", params)["result"]);
   };
   std::string user = project.uri("user.vhd");
-  // Each at the name, not the statement: "  u1: entity work.top;".
-  Places instantiations = {user + " 5:18-21", user + " 6:18-21"};
+  // Each at the name, not the statement: "  u1: entity work.top;"; then the document's own uses of
+  // the entity: the word at the cursor and "of top".
+  Places instantiations = {user + " 5:18-21", user + " 6:18-21", top + " 0:4-7", top + " 3:20-23"};
   EXPECT_EQ(references(top, 0, 4), instantiations);  // just before "Top", after a tab and a two-unit character
   EXPECT_EQ(references(top, 0, 7), instantiations);  // just after it
-  EXPECT_EQ(references(top, 0, 9), Places{user + " 0:9-12"});  // "use work.pkg.all;"
+  EXPECT_EQ(references(top, 0, 9), (Places{user + " 0:9-12", top + " 0:8-11"}));  // "use work.pkg.all;"
   EXPECT_TRUE(references(top, 0, 0).empty());
   EXPECT_TRUE(references(top, 40, 0).empty());  // a line the document does not have
 
@@ -511,14 +512,20 @@ TEST(LspBinary, ReferencesListTheRecordedPlacesOfTheWordAtTheCursor) {
   EXPECT_EQ(references(user, 6, 19, false), inUser);
   EXPECT_EQ(references(user, 0, 10, true), (Places{project.uri("pkg.vhd") + " 0:8-11", user + " 0:9-12"}));
 
+  // A signal named like the entity is used where it resolves, not where the entity is instantiated.
+  std::string other = project.uri("other.vhd");
+  client.notify("textDocument/didOpen",
+                textDocument(other, "architecture a of x is\n  signal top : bit;\nbegin\n  top <= '1';\nend;\n"));
+  EXPECT_EQ(references(other, 1, 10), Places{other + " 3:2-5"});
+
   // A file written to disk is picked up by the watcher.
   project.dir.write("proj/more.vhd", "architecture a of x is\nbegin\n  u3: entity work.top;\nend;\n");
   Places found;
-  for (int attempt = 0; attempt < 200 && found.size() < 3; ++attempt) {
+  for (int attempt = 0; attempt < 200 && found.size() < 5; ++attempt) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     found = references(top, 0, 5);
   }
-  ASSERT_EQ(found.size(), 3u);
+  ASSERT_EQ(found.size(), 5u);
   EXPECT_NE(std::find(found.begin(), found.end(), project.uri("more.vhd") + " 2:18-21"), found.end()) << found[0];
 }
 
@@ -539,7 +546,7 @@ TEST(LspBinary, AnUntitledDocumentIsNamedByItsUri) {
   client.notify("textDocument/didOpen", textDocument(project.uri("top.vhd"), kTop));
   json references = client.request("textDocument/references", positionParams(project.uri("top.vhd"), 0, 8))["result"];
   ASSERT_FALSE(references.empty());
-  for (const json& place : references) EXPECT_EQ(place["uri"], project.uri("user.vhd")) << references;
+  for (const json& place : references) EXPECT_EQ(place["uri"].get<std::string>().rfind("file:", 0), 0u) << references;
 }
 
 // Matches that are no regular files (a FIFO with a writer among them) are skipped: initialize

@@ -99,6 +99,22 @@ TEST_F(LspCompletion, AMapOffersEachFormalOnceAndItsOrderSurvivesSorting) {
   EXPECT_EQ(std::adjacent_find(places.begin(), places.end()), places.end()) << items;
 }
 
+// A comment in a map holding "(" or ";" misleads neither the map's reading from the tree, where the
+// statement parses, nor from the text, where it is still being typed.
+TEST_F(LspCompletion, CommentsInAMapHideNoFormals) {
+  const std::string maps[] = {
+      "  u: entity work.counter port map ( -- (see; below)\n    @q => q, -- q; (out\n    clk => clk);\n",
+      "  u: entity work.counter port map ( -- (see; below)\n    clk => clk, -- x; (y\n    @\n",
+      "  u: entity work.counter /* ( */ port map (clk => clk, /* ; ( */ @\n",
+  };
+  for (const std::string& map : maps) {
+    const std::vector<std::string> offered = labels(itemsAt(topText("", map)));
+    ASSERT_GE(offered.size(), 2u) << map;
+    EXPECT_EQ(offered[0], "clk") << map;
+    EXPECT_EQ(offered[1], "q") << map;
+  }
+}
+
 // After a dotted name: a library's units, a package's declarations, a record's elements, also
 // where the text around does not parse.
 TEST_F(LspCompletion, ADottedNameOffersWhatItsPrefixHolds) {

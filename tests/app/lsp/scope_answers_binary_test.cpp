@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -53,9 +54,10 @@ class ScopeAnswers : public ::testing::Test {
     client_->initialize(dir_.path() + "/proj");
   }
 
-  // The hover text and the definition's place at the case's cursor.
-  std::pair<std::string, std::string> answer(const Case& c) {
-    const std::string path = kScopes + "/" + c.file;
+  // The request's parameters at the `occurrence`-th place of `needle` in `file`, opened first;
+  // none where the file has no such place.
+  std::optional<json> positionAt(const std::string& file, const char* needle, int occurrence) {
+    const std::string path = kScopes + "/" + file;
     const std::string text = readFile(path);
     const std::string uri = fileUriOf(path);
     if (opened_.insert(path).second) {
@@ -63,16 +65,22 @@ class ScopeAnswers : public ::testing::Test {
                       {{"textDocument", {{"uri", uri}, {"languageId", "vhdl"}, {"version", 1}, {"text", text}}}});
     }
     std::size_t at = std::string::npos;
-    for (int i = 0; i <= c.occurrence; ++i) at = text.find(c.needle, at + 1);
+    for (int i = 0; i <= occurrence; ++i) at = text.find(needle, at + 1);
     if (at == std::string::npos) {
-      ADD_FAILURE() << "no " << c.needle;
-      return {};
+      ADD_FAILURE() << "no " << needle;
+      return std::nullopt;
     }
     const int line = static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
     const int column = static_cast<int>(at - (text.rfind('\n', at) + 1));
-    json params = {{"textDocument", {{"uri", uri}}}, {"position", {{"line", line}, {"character", column}}}};
-    json hover = client_->request("textDocument/hover", params)["result"];
-    json definition = client_->request("textDocument/definition", params)["result"];
+    return json{{"textDocument", {{"uri", uri}}}, {"position", {{"line", line}, {"character", column}}}};
+  }
+
+  // The hover text and the definition's places at the case's cursor (every candidate of a list).
+  std::pair<std::string, std::string> answer(const Case& c) {
+    std::optional<json> params = positionAt(c.file, c.needle, c.occurrence);
+    if (!params) return {};
+    json hover = client_->request("textDocument/hover", *params)["result"];
+    json definition = client_->request("textDocument/definition", *params)["result"];
     if (!definition.is_array()) definition = definition.is_null() ? json::array() : json::array({definition});
     std::string place;
     for (const json& location : definition) {
@@ -83,6 +91,25 @@ class ScopeAnswers : public ::testing::Test {
     }
     if (place.empty()) place = "null";
     return {hover.is_null() ? std::string("null") : hover["contents"][0]["value"].get<std::string>(), place};
+  }
+
+  // The references at the `occurrence`-th place of `needle` in `file` (with the declaration when
+  // asked), each as "line:start-end", lines from 1, of that file or else after its file's name.
+  std::vector<std::string> references(const char* file, const char* needle, int occurrence, bool declaration) {
+    std::optional<json> params = positionAt(file, needle, occurrence);
+    if (!params) return {};
+    (*params)["context"] = {{"includeDeclaration", declaration}};
+    const json uri = (*params)["textDocument"]["uri"];
+    std::vector<std::string> places;
+    json reply = client_->request("textDocument/references", *params);
+    for (const json& place : reply["result"]) {
+      const json& range = place["range"];
+      const std::string target = place["uri"].get<std::string>();
+      places.push_back((place["uri"] == uri ? "" : target.substr(target.rfind('/') + 1) + ":") +
+                       std::to_string(range["start"]["line"].get<int>() + 1) + ":" +
+                       range["start"]["character"].dump() + "-" + range["end"]["character"].dump());
+    }
+    return places;
   }
 
   void check(const std::vector<Case>& cases) {
@@ -283,6 +310,44 @@ TEST_F(ScopeAnswers, ElementsAfterAnIndexOrACallAnswerTheirRecordsElement) {
       // After an element that is an array.
       {chains, "level;", 0, "ELEMENT level : natural (Record: item_t)", "chains_pkg.vhd:4"},
   });
+}
+
+// A loop parameter hides what is around the loop, in a process as in a protected body's method.
+TEST_F(ScopeAnswers, LoopParametersHideTheNamesAroundTheLoop) {
+  check({
+      {"twins.vhd", "i;\n    end loop", 0, "FOR i IN 0 to 3 (This design unit)", "twins.vhd:12"},
+      {"twins.vhd", "i;\nend architecture", 0, "SIGNAL i : integer (This design unit)", "twins.vhd:7"},
+      {"twins.vhd", "k;", 0, "FOR k IN 1 to 4 (This design unit)", "twins.vhd:40"},
+  });
+}
+
+// References follow the declaration a name resolves to: a process's variable or loop parameter has
+// no uses in the other process, the signals they hide none in either, and words in a comment are none.
+TEST_F(ScopeAnswers, ReferencesAreTheUsesOfTheDeclarationTheNameResolvesTo) {
+  using Places = std::vector<std::string>;
+  struct {
+    const char* needle;
+    int occurrence;
+    bool declaration;
+    Places places;
+  } cases[] = {
+      {"n := n + i", 0, false, {"13:6-7", "13:11-12"}},
+      {"n := n + i", 0, true, {"10:0-1", "13:6-7", "13:11-12"}},
+      {"n - i", 0, false, {"21:6-7", "21:11-12"}},
+      {"i in 0", 0, false, {"13:15-16"}},
+      {"i in 0", 1, false, {"21:15-16"}},
+      {"n, i", 0, false, {"26:11-12"}},
+      {"i;\nend architecture", 0, false, {"26:15-16"}},
+      {"k;", 0, false, {"41:17-18"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(references("twins.vhd", c.needle, c.occurrence, c.declaration), c.places)
+        << c.needle << " #" << c.occurrence << (c.declaration ? " with its declaration" : "");
+  // A package's constant is used in the files that use the package and in the package's body.
+  EXPECT_EQ(references("regions.vhd", "WIDTH;", 0, false),
+            (Places{"8:30-35", "27:11-16", "counters_pkg.vhd:20:26-31"}));
+  // A loop's label is used where `exit` and `end loop` name it.
+  EXPECT_EQ(references("counters_pkg.vhd", "outer when", 0, false), (Places{"22:11-16", "23:13-18"}));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST(GenerateStatements, ForGenerateSpans) {
       "  t <= a;\n"              // 4
       "end generate;");          // 5
   syntax::ForGenerate g{};
-  ASSERT_EQ(parseForGenerate(in.p, g), ConsumedOk);
+  ASSERT_EQ(parseForGenerate(in.p, {}, g), ConsumedOk);
   EXPECT_EQ(g.generateParameter, "i");
   EXPECT_EQ(spans(g.generateBody), "2:3-5:1 decls 2:3-3:1 statements 4:3-5:1");
   ASSERT_EQ(g.generateBody.value.bodyDecls.value.size(), 1u);
@@ -32,12 +32,12 @@ TEST(GenerateStatements, ForGenerateSpans) {
   EXPECT_EQ(in.rest(), "");
 
   Input empty("i in 0 to 1 generate end generate;");
-  ASSERT_EQ(parseForGenerate(empty.p, g), ConsumedOk);
+  ASSERT_EQ(parseForGenerate(empty.p, {}, g), ConsumedOk);
   EXPECT_EQ(spans(g.generateBody), "1:22-1:22 decls 1:22-1:22 statements 1:22-1:22");
 
   // Declarations without "begin": the statements start where the declarations end.
   Input noBegin("i in 0 to 1 generate signal t : bit; t <= a; end generate;");
-  ASSERT_EQ(parseForGenerate(noBegin.p, g), ConsumedOk);
+  ASSERT_EQ(parseForGenerate(noBegin.p, {}, g), ConsumedOk);
   EXPECT_EQ(spans(g.generateBody), "1:22-1:46 decls 1:22-1:38 statements 1:38-1:46");
 }
 
@@ -64,7 +64,7 @@ TEST(GenerateStatements, IfGenerateBranches) {
 TEST(GenerateStatements, CaseGenerateAlternatives) {
   Input in("s generate\n  when a => x <= y;\n  when others =>\nend generate;");
   syntax::CaseGenerate g{};
-  ASSERT_EQ(parseCaseGenerateRest(in.p, g), ConsumedOk);
+  ASSERT_EQ(parseCaseGenerateRest(in.p, {}, g), ConsumedOk);
   ASSERT_EQ(g.caseAlternatives.size(), 2u);
   EXPECT_EQ(g.caseAlternatives[0].whenChoices.size(), 1u);
   EXPECT_EQ(spans(g.caseAlternatives[0].whenBody), "2:13-3:3 decls 2:13-2:13 statements 2:13-3:3");
@@ -74,14 +74,16 @@ TEST(GenerateStatements, CaseGenerateAlternatives) {
   // A statement where the first alternative belongs: "when" is expected there (a case generate
   // has at least one alternative).
   Input stray("s generate foo <= bar; end generate;");
-  EXPECT_EQ(parseCaseGenerateRest(stray.p, g), ConsumedError);
+  EXPECT_EQ(parseCaseGenerateRest(stray.p, {}, g), ConsumedError);
   EXPECT_EQ(errorAt(stray.p), "1:12 unexpected \"foo \" expecting \"--\", \"/*\", \"when\", or white space ");
 }
 
 TEST(GenerateStatements, BlockSpans) {
   Input in("is\n  port (a : in bit);\n  port map (a => x);\n  signal t : bit;\nbegin\n  t <= a;\nend block b;");
   syntax::Block b{};
-  ASSERT_EQ(parseBlockRest(in.p, b), ConsumedOk);
+  const OwnName label = in.p.text.substr(in.p.text.find("b;"), 1);
+  ASSERT_EQ(parseBlockRest(in.p, label, b), ConsumedOk);
+  EXPECT_TRUE(in.p.recovered.empty());
   EXPECT_TRUE(b.blockHeader.headerPorts);
   EXPECT_NE(b.blockHeader.headerPortMap, nullptr);
   EXPECT_EQ(span(b.blockDecls), "4:3-5:1");

@@ -22,7 +22,7 @@ Outcome parseProcessAfterKeyword(Parser& p, Process& out) {
   if (!seq(parseProcessStatementHead(p, out))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Begin))) return seq.fail();
   if (!seq(parseSequentialStatements(p, StatementListEnd::End, out.processStatements))) return seq.fail();
-  if (!seq(parseEndProcess(p))) return seq.fail();
+  if (!seq(parseEndStatementFor<Construct::Process>(p))) return seq.fail();
   return seq.ok();
 }
 

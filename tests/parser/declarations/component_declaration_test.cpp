@@ -27,7 +27,7 @@ TEST(ComponentDeclaration, WellFormed) {
        "fifo generic (depth : natural := 16) port (clk : in bit; q : out bit_vector (7 downto 0))"},
       {"component fifo end component;", "fifo generic - port -"},
       {"component fifo is end component;", "fifo generic - port -"},
-      {"component Fifo end component other;", "Fifo generic - port -"},
+      {"component Fifo end component FIFO;", "Fifo generic - port -"},
       {"COMPONENT fifo IS END COMPONENT FIFO;", "fifo generic - port -"},
   };
   for (const auto& c : cases) {

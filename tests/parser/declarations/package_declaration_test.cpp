@@ -40,7 +40,7 @@ TEST(PackageDeclaration, HeaderItemsAndEnd) {
       {"p is end package;", "", ""},
       {"p is end p;", "", ""},
       {"p is end package p; x", "", "x"},
-      {"p is end package q;", "", ""},
+      {"p is end package P;", "", ""},
       {"P IS END PACKAGE P;", "", ""},
       {"p is generic (n : natural := 4); constant c : natural := n; end;", "constant@1:34-1:61", ""},
       {"p is\n  constant c : integer := 1;\n  signal s : bit;\nend;", "constant@2:3-3:3 signal@3:3-4:1", ""},

@@ -66,7 +66,7 @@ TEST(PortClause, Errors) {
   } cases[] = {
       {"port (a : in bit;);", "1:18 unexpected ')' expecting \"signal\", '\\', '_', or letter "},
       {"port (a : in bit) end", std::string("1:19 unexpected 'e' expecting ") + kAfterSpace + "';', or white space "},
-      {"port (a : in bit foo);",
+      {"port (a : in bit foo bar);",
        std::string("1:18 unexpected 'f' expecting ") + kAfterSpace + "\":=\", \"bus\", \"range\", ''', '(', ')', '.', ';', or white space "},
       {"port (a in bit);", std::string("1:9 unexpected 'i' expecting ") + kAfterSpace + "',', ':', or white space "},
       {"port (a : linkage);", "1:18 unexpected ')' expecting '\\', '_', or letter "},  // the mode read, its type missing

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "parser/parse_fixture.h"
+#include "parser/lexical/closers.h"
 #include "parser/lexical/keyword_choices.h"
 #include "parser/lexical/keyword_parsers.h"
 
@@ -128,7 +129,7 @@ TEST(KeywordParsers, SingleAndTwoWordKeywords) {
   };
   for (const Case& c : endProcess) {
     Input in(c.input);
-    EXPECT_EQ(endKeyword(in.p, Kw::Process), c.result) << c.input;
+    EXPECT_EQ(parseEndKeywords(in.p, Construct::Process), c.result) << c.input;
     EXPECT_EQ(isOk(c.result) ? in.rest() : errorAt(in.p), c.restOrError) << c.input;
   }
   Case endIf[] = {
@@ -141,7 +142,7 @@ TEST(KeywordParsers, SingleAndTwoWordKeywords) {
   };
   for (const Case& c : endIf) {
     Input in(c.input);
-    EXPECT_EQ(parseEndIf(in.p), c.result) << c.input;
+    EXPECT_EQ(parseEndStatementFor<Construct::If>(in.p), c.result) << c.input;
     EXPECT_EQ(isOk(c.result) ? in.rest() : errorAt(in.p), c.restOrError) << c.input;
   }
 }

@@ -14,7 +14,7 @@ TEST(CaseStatement, ReadsItsAlternatives) {
        "end"},
       // Either keyword opens and closes, with any name after the closing one.
       {"case? s is when others => end case; end", "case(1:)", 0, "end"},
-      {"case s is when others => null; end case? lbl; end", "case(1:null)", 0, "end"},
+      {"lbl: case s is when others => null; end case? lbl; end", "lbl:case(1:null)", 0, "end"},
       {"CASE s IS WHEN others => NULL; END Case; end", "case(1:null)", 0, "end"},
       // "=>" directly followed by the next "when".
       {"case s is when 1 => when 2 => null; end case; end", "case(1:|1:null)", 0, "end"},
@@ -31,7 +31,7 @@ TEST(CaseStatement, ReadsItsAlternatives) {
 TEST(CaseStatement, LocatesTheSelectorAndEachAlternative) {
   Input in("case? a + b  is\n  when 1 => null; -- one\n  when others =>\nend case;");
   syntax::Opt<syntax::ProcessCaseStatement> statement;
-  ASSERT_EQ(parseCaseForm(in.p, StatementStop{StatementListEnd::End}, statement), ConsumedOk);
+  ASSERT_EQ(parseCaseForm(in.p, StatementStop{StatementListEnd::End}, {}, statement), ConsumedOk);
   ASSERT_TRUE(statement);
   EXPECT_EQ(span(statement->selector), "1:7-1:14");
   EXPECT_EQ(str(statement->selector.value), "a+b");

@@ -19,7 +19,7 @@ TEST(IfStatement, ReadsItsBranches) {
       {"if c then elsewhere := 1; end if; end", "if(var)", 0, "end"},
       {"if a then if b then x := 1; end if; y := 2; end if; end", "if(if(var) var)", 0, "end"},
       // The closer may carry a name, compared with nothing, and comments.
-      {"lbl: if c then null; end if other; end", "lbl:if(null)", 0, "end"},
+      {"lbl: if c then null; end if LBL; end", "lbl:if(null)", 0, "end"},
       {"if c then null; end -- closing\n if ; end", "if(null)", 0, "end"},
   };
   for (const ListCase& c : cases) expectList(c);
@@ -28,7 +28,7 @@ TEST(IfStatement, ReadsItsBranches) {
 TEST(IfStatement, LocatesTheFirstBranchFromItsConditionAndElsifBranchesFromTheirKeyword) {
   Input in("if  a then x := 1;\nelsif b then\nelse end if;");
   syntax::Opt<syntax::ProcessITE> ite;
-  ASSERT_EQ(parseIfForm(in.p, StatementStop{StatementListEnd::End}, ite), ConsumedOk);
+  ASSERT_EQ(parseIfForm(in.p, StatementStop{StatementListEnd::End}, {}, ite), ConsumedOk);
   ASSERT_TRUE(ite);
   EXPECT_EQ(span(ite->ifBranch), "1:5-2:1");
   EXPECT_EQ(span(ite->ifBranch.value.condition), "1:5-1:7");

@@ -21,9 +21,9 @@ TEST(LoopStatements, ReadTheirBodies) {
       {"FOR i IN 0 TO 7 LOOP NULL; END LOOP; end", "for(null)", 0, "end"},
       {"for i in 1 to n loop for j in 1 to m loop null; end loop; end loop; end", "for(for(null))", 0, "end"},
       // The closing name is compared with nothing, and a loop without a label may have one.
-      {"l1 : while c loop null; end loop l2; end", "l1:while(null)", 0, "end"},
-      {"outer : for i in 1 to n loop null; end loop inner; end", "outer:for(null)", 0, "end"},
-      {"for i in 1 to n loop null; end loop i; loop end loop x; end", "for(null) loop()", 0, "end"},
+      {"l1 : while c loop null; end loop L1; end", "l1:while(null)", 0, "end"},
+      {"outer : for i in 1 to n loop null; end loop outer; end", "outer:for(null)", 0, "end"},
+      {"for i in 1 to n loop null; end loop; x: loop end loop x; end", "for(null) x:loop()", 0, "end"},
       // Statements of the body that begin like "end" are statements.
       {"loop endval := 1; end loop; end", "loop(var)", 0, "end"},
   };
@@ -33,7 +33,7 @@ TEST(LoopStatements, ReadTheirBodies) {
 TEST(LoopStatements, KeepTheHeadOfAForLoop) {
   Input in("for i in 0 to 7 loop end loop;");
   syntax::Opt<syntax::ForLoop> loop;
-  ASSERT_EQ(parseForLoopForm(in.p, StatementStop{StatementListEnd::End}, loop), ConsumedOk);
+  ASSERT_EQ(parseForLoopForm(in.p, StatementStop{StatementListEnd::End}, {}, loop), ConsumedOk);
   ASSERT_TRUE(loop);
   EXPECT_EQ(loop->parameter, "i");
   const auto* range = std::get_if<syntax::RangeRange>(&loop->range);

@@ -16,7 +16,7 @@ struct OneStatement {
   Outcome result = EmptyError;
   Opt<SequentialStatement> statement;
   explicit OneStatement(std::string_view text) : in(text) {
-    result = parseSequentialStatement(in.p, StatementStop{StatementListEnd::End}, statement);
+    result = parseSequentialStatement(in.p, StatementStop{StatementListEnd::End}, {}, statement);
   }
   template <class Kind>
   const Kind& as() const {

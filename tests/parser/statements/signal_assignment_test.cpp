@@ -17,7 +17,8 @@ TEST(AssignmentTarget, NamesAndAggregates) {
       {"(a, b) <= c", ConsumedOk, "(a, b)", "<= c"},
       {"() <= c", ConsumedOk, "()", "<= c"},
       {"(a,) <= c", ConsumedError, "1:4 unexpected ')' expecting '\\', '_', or letter ", ") <= c"},
-      {"(a => b) <= c", ConsumedError, "1:4 unexpected '=' expecting \"--\", \"/*\", '(', ')', ',', '.', or white space ", "=> b) <= c"},
+      {"(a => b, 1 | 2 => c, others => d) <= c", ConsumedOk, "(b, c, d)", "<= c"},
+      {"(a => ) <= c", ConsumedError, "1:7 unexpected ')' expecting \"--\", \"/*\", '\\', '_', letter, or white space ", ") <= c"},
       {"3 <= c", EmptyError, "1:1 unexpected '3' expecting '(', '\\', '_', or letter ", "3 <= c"},
   };
   for (const Case& c : cases) check<syntax::AssignmentTarget>(c, parseAssignmentTarget);
@@ -31,7 +32,8 @@ TEST(AssignmentTarget, HeadsAreTriedAsAUnit) {
       {"v := 1", EmptyError, "1:3 unexpected \":=\" expecting \"--\", \"/*\", \"<=\", '(', '.', or white space ", "v := 1"},
       {"proc(a, b);", EmptyError, "1:11 unexpected ';' expecting \"<=\", '(', or '.' ", "proc(a, b);"},
       {"(a,) <= c", EmptyError, "1:4 unexpected ')' expecting '\\', '_', or letter ", "(a,) <= c"},
-      {"(a => b) <= c", EmptyError, "1:4 unexpected '=' expecting \"--\", \"/*\", '(', ')', ',', '.', or white space ", "(a => b) <= c"},
+      {"(a => b) <= c", ConsumedOk, "(b)", "c"},
+      {"(a => b) := c", EmptyError, "1:10 unexpected \":=\" expecting \"--\", \"/*\", \"<=\", or white space ", "(a => b) := c"},
   };
   for (const Case& c : signal) check<syntax::AssignmentTarget>(c, parseSignalAssignmentHead);
   const Case variable[] = {

@@ -64,7 +64,8 @@ TEST(ElsifHeads, Branches) {
   for (std::string_view text : {"else", "elsifx then", "end if;"}) {
     Input none(text);
     EXPECT_EQ(parseElsifBranch(none.p, condition), EmptyError) << text;
-    EXPECT_EQ(parseElsifGenerateHead(none.p), EmptyError) << text;
+    syntax::Opt<std::string_view> label;
+    EXPECT_EQ(parseElsifGenerateHead(none.p, label), EmptyError) << text;
   }
   Input missing("elsif then");
   EXPECT_EQ(parseElsifBranch(missing.p, condition), ConsumedError);
@@ -72,15 +73,19 @@ TEST(ElsifHeads, Branches) {
 }
 
 TEST(ElsifHeads, GenerateConditionIsReadAndDropped) {
+  syntax::Opt<std::string_view> alternative;
   Input in("Elsif(a and b)generate");
-  EXPECT_EQ(parseElsifGenerateHead(in.p), ConsumedOk);
+  EXPECT_EQ(parseElsifGenerateHead(in.p, alternative), ConsumedOk);
   EXPECT_EQ(in.rest(), "generate");
+  EXPECT_FALSE(alternative);
   Input missing("elsif generate");
-  EXPECT_EQ(parseElsifGenerateHead(missing.p), ConsumedError);
+  EXPECT_EQ(parseElsifGenerateHead(missing.p, alternative), ConsumedError);
   EXPECT_EQ(errorAt(missing.p), "1:7 unexpected reserved word \"generate\" expecting \"--\", \"/*\", \"??\", '+', '-', term, or white space ");
-  Input label("elsif lbl: c generate");  // an alternative label, read and dropped
-  EXPECT_EQ(parseElsifGenerateHead(label.p), ConsumedOk);
+  Input label("elsif lbl: c generate");  // an alternative label, which its body's end may repeat
+  EXPECT_EQ(parseElsifGenerateHead(label.p, alternative), ConsumedOk);
   EXPECT_EQ(label.rest(), "generate");
+  ASSERT_TRUE(alternative);
+  EXPECT_EQ(*alternative, "lbl");
 }
 
 std::string parameterText(const ParameterSpecification& s) { return str(s.name) + " in " + str(s.range); }

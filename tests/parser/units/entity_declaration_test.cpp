@@ -31,7 +31,7 @@ TEST(EntityDeclaration, FieldsAndTheirAdjoiningSpans) {
       "  signal broken bit;\n"
       "  signal s : bit;\n"
       "begin\n"
-      "end entity other;");
+      "end entity E;");
   ASSERT_EQ(parseEntityDeclaration(full.p, e), ConsumedOk);
   EXPECT_EQ(span(e.entityName), "1:1-2:1");
   EXPECT_EQ(span(e.entityGenerics), "3:3-4:3");
@@ -143,10 +143,10 @@ TEST(EntityStatements, AColonThatBeginsAnOperatorIsNoLabel) {
 TEST(EntityStatements, AReservedWordEndsTheListWithItsOwnError) {
   Input in("end");
   EntityStatement s{};
-  ASSERT_EQ(parseEntityStatement(in.p, s), EmptyError);
+  ASSERT_EQ(parseEntityStatement(in.p, {}, s), EmptyError);
   EXPECT_EQ(errorAt(in.p), "1:4 unexpected reserved word \"end\" ");
   Input paren("(");
-  ASSERT_EQ(parseEntityStatement(paren.p, s), EmptyError);
+  ASSERT_EQ(parseEntityStatement(paren.p, {}, s), EmptyError);
   EXPECT_EQ(errorAt(paren.p), "1:1 unexpected '(' expecting \"assert\", \"process\", '\\', '_', or letter ");
 }
 

@@ -176,6 +176,89 @@ TEST(IllegalVhdl, DeclarationsOutOfTheirRegion) {
   });
 }
 
+// The declaration on line 5 of a package body, from column 3, beside the package that declares
+// what the body defines.
+std::string inPackageBody(std::string_view declaration, std::string_view inPackage = "") {
+  return "package p is\n  " + std::string(inPackage) + "\nend;\npackage body p is\n  " + std::string(declaration) +
+         "\nend;\n";
+}
+
+// A name after "end" that is not the construct's own, or after a statement that has no label: an
+// error at that name, which says what was expected there; the construct reads on as before.
+TEST(IllegalVhdl, EndNamesUnlikeTheirConstructs) {
+  const char* misspelt = "misspelling, \"x\" expected";
+  const char* unlabelled = "end label for an unlabeled declaration or statement";
+  struct Case {
+    const char* ghdl;
+    std::string text, error;
+  } cases[] = {
+      {misspelt, "entity e is\nend entity f;\n", "2:12 unexpected 'f' expecting 'e'"},
+      {misspelt, "entity \\E\\ is\nend entity \\e\\;\n", "2:12 unexpected \"\\e\\\" expecting \"\\E\\\""},
+      {misspelt, "entity e2 is\nend entity \\e2\\;\n", "2:12 unexpected \"\\e2\\\" expecting \"e2\""},
+      {misspelt, "entity e is end;\narchitecture a of e is\nbegin\nend architecture x;\n", "4:18 unexpected 'x' expecting 'a'"},
+      {misspelt, "package p is\nend package q;\n", "2:13 unexpected 'q' expecting 'p'"},
+      {misspelt, "package p is\nend;\npackage body p is\nend package body q;\n", "4:18 unexpected 'q' expecting 'p'"},
+      {misspelt, "context c is\nend context d;\n", "2:13 unexpected 'd' expecting 'c'"},
+      {misspelt, "entity e is end;\narchitecture a of e is begin end;\nconfiguration c of e is for a end for;\nend configuration d;\n",
+       "4:19 unexpected 'd' expecting 'c'"},
+      {misspelt, inPackage("component c is end component d;"), "2:32 unexpected 'd' expecting 'c'"},
+      {misspelt, inPackage("type r is record a : bit; end record s;"), "2:40 unexpected 's' expecting 'r'"},
+      {misspelt, inPackage("type t is range 0 to 9 units u; end units v;"), "2:45 unexpected 'v' expecting 't'"},
+      {misspelt, inPackage("type pt is protected procedure m; end protected qt;"), "2:51 unexpected \"qt\" expecting \"pt\""},
+      {misspelt, inPackageBody("type pt is protected body end protected body qt;", "type pt is protected end protected;"),
+       "5:48 unexpected \"qt\" expecting \"pt\""},
+      {misspelt, inPackageBody("function f return bit is begin return '0'; end function g;", "function f return bit;"),
+       "5:59 unexpected 'g' expecting 'f'"},
+      {misspelt, inPackageBody("function \"+\" (a : bit) return bit is begin return a; end \"-\";", "function \"+\" (a : bit) return bit;"),
+       "5:60 unexpected \"\"-\"\" expecting \"\"+\"\""},
+      {misspelt, inPackageBody("procedure q is begin end procedure r;", "procedure q;"), "5:38 unexpected 'r' expecting 'q'"},
+      {misspelt, inArchitecture("p: process begin wait; end process q;"), "6:38 unexpected 'q' expecting 'p'"},
+      {misspelt, inArchitecture("b: block begin end block c;"), "6:28 unexpected 'c' expecting 'b'"},
+      {misspelt, inArchitecture("g: for i in 0 to 1 generate end generate h;"), "6:44 unexpected 'h' expecting 'g'"},
+      {misspelt, inArchitecture("g: if a: true generate end b; end generate;"), "6:30 unexpected 'b' expecting 'a'"},
+      {misspelt, inArchitecture("g: case 1 generate when a: 1 => end b; when others => end generate;"), "6:39 unexpected 'b' expecting 'a'"},
+      {misspelt, inProcess("l: loop exit; end loop m;"), "9:28 unexpected 'm' expecting 'l'"},
+      {misspelt, inProcess("l: while true loop end loop m;"), "9:33 unexpected 'm' expecting 'l'"},
+      {misspelt, inProcess("c: case i is when others => null; end case d;"), "9:48 unexpected 'd' expecting 'c'"},
+      {misspelt, inProcess("c: if true then end if d;"), "9:28 unexpected 'd' expecting 'c'"},
+      {unlabelled, inArchitecture("process begin wait; end process q;"), "6:35 unexpected 'q' expecting ';'"},
+      {unlabelled, inArchitecture("postponed process begin wait; end postponed process q;"), "6:55 unexpected 'q' expecting ';'"},
+      {unlabelled, inArchitecture("g: if true generate end; else generate end x; end generate;"), "6:46 unexpected 'x' expecting ';'"},
+      {unlabelled, inProcess("loop exit; end loop m;"), "9:25 unexpected 'm' expecting ';'"},
+      {unlabelled, inProcess("case i is when others => null; end case d;"), "9:45 unexpected 'd' expecting ';'"},
+      {unlabelled, inProcess("if true then end if d;"), "9:25 unexpected 'd' expecting ';'"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(firstError(c.text), c.error + " ") << c.ghdl << "\n" << c.text;
+}
+
+// A misspelt end name is refused at the name and costs nothing else: the process it closes and
+// the statements after it keep their trees.
+TEST(IllegalVhdl, AMisspeltEndNameCostsNothingAroundIt) {
+  const auto result = runDesignFileParser(
+      "end.vhd", inArchitecture("first: process begin wait; end process other;\n  second: process begin wait; end process;"));
+  ASSERT_EQ(result->designFile.size(), 2u);
+  const auto* arch = std::get_if<syntax::ArchTop>(&result->designFile[1].value.designUnit.value);
+  ASSERT_NE(arch, nullptr);
+  EXPECT_EQ(arch->architecture.archStatements.value.size(), 2u);
+  ASSERT_EQ(result->recovered.size(), 1u);
+  EXPECT_EQ(result->recovered[0].line, 6u);
+}
+
+// The forms that read resolved ports, attributes indexed or sliced, named aggregate targets, an
+// operator symbol before a selection, calls selected after an index and forced aggregates, each
+// broken after it began: refused where the fault stands.
+TEST(IllegalVhdl, FormsBrokenAfterTheyBegin) {
+  expectRefusedWhereTheyStand({
+      {"';' or ')' expected after interface", "entity e is\n  port (s : in bit bus bus);\nend;\n", 2, 24},
+      {"primary expression expected", inProcess("i := s'high(1 to);"), 9, 21},
+      {"primary expression expected", inProcess("(b => c, d =>) := (b => '0', d => '1');"), 9, 18},
+      {"unexpected token '=>' in a primary", inProcess("(b => c, => d) := (b => '0', d => '1');"), 9, 14},
+      {"identifier or \"all\" is expected after '.'", inProcess("\"-\".:= b;"), 9, 9},
+      {"identifier or \"all\" is expected after '.'", inProcess("f(1).;"), 9, 10},
+      {"primary expression expected", inProcess("s <= force (s'range =>);"), 9, 27},
+  });
+}
+
 TEST(IllegalVhdl, ReservedWordsOfVhdl93AsNames) {
   std::vector<Refused> cases = {{"an identifier is expected instead of 'bus'", "entity bus is end;\n", 1, 8}};
   for (std::string_view word :

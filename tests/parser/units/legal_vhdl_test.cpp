@@ -70,6 +70,18 @@ TEST(LegalGrammar, PslDeclarationsInPackagesAndEntitiesAndPostponedDirectives) {
   }
 }
 
+// A procedure named through an index (`y(1).z`, a method of an array element): the grammar reads
+// it, though GHDL holds no protected object in an array and so takes no such file.
+TEST(LegalGrammar, ProcedureCallsSelectedAfterAnIndex) {
+  for (const char* call : {"y(1).z;", "y(1).z(2, open);", "y(1).z(2).w;", "u: y(1).z;"}) {
+    const std::string text = "entity e is end;\narchitecture a of e is\nbegin\n  process\n  begin\n    " +
+                             std::string(call) + "\n    wait;\n  end process;\nend;\n";
+    const auto result = runDesignFileParser("call.vhd", text);
+    EXPECT_FALSE(result->mainError) << call;
+    EXPECT_TRUE(result->recovered.empty()) << call << parseErrorLine(result->recovered[0]);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Fixtures, LegalVhdl, ::testing::ValuesIn(fixtureNames()),
                          [](const auto& info) { return info.param; });
 

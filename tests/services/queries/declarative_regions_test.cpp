@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,13 +34,17 @@ const char* kText =
     "end architecture;\n";                                // 18
 
 // The keys of each region, outermost first: "a b | c".
-std::string keys(const std::vector<PackageSymbols>& regions) {
+std::string keys(const std::vector<RegionNames>& regions) {
   std::string out;
-  for (const PackageSymbols& region : regions) {
+  for (const RegionNames& region : regions) {
     if (!out.empty()) out += " | ";
-    std::string names;
-    for (const auto& [key, symbols] : region) names += (names.empty() ? "" : " ") + key;
-    out += names;
+    std::set<std::string> names;
+    for (const auto& [key, symbols] : region.own) names.insert(key);
+    if (region.declared)
+      for (const auto& [key, symbols] : *region.declared) names.insert(key);
+    std::string line;
+    for (const std::string& name : names) line += (line.empty() ? "" : " ") + name;
+    out += line;
   }
   return out;
 }
@@ -55,8 +60,9 @@ TEST(DeclarativeRegions, TheRegionsAroundALineOutermostFirst) {
   } cases[] = {
       {"signal s", ""},
       {"variable v", "a v"},
-      {"b : bit", "f s | b"},
-      {"t <= q", "f s | q t"},
+      // A for-generate's parameter is seen in its body, outside the body's own declarations.
+      {"b : bit", "i | f s | b"},
+      {"t <= q", "i | f s | q t"},
       // The statement after a generate is outside it.
       {"end architecture", ""},
   };
@@ -83,7 +89,7 @@ TEST(DeclarativeRegions, InnerRegionsHideOuterOnesButOverloadsJoin) {
   EXPECT_EQ(lines("f"), (std::vector<uint32_t>{9, 3}));
   EXPECT_EQ(lines("q"), (std::vector<uint32_t>{12}));
   EXPECT_EQ(lines("v"), std::vector<uint32_t>{});
-  EXPECT_EQ(visible.all("").size(), 4u);  // f, q, s, t
+  EXPECT_EQ(visible.all("").size(), 5u);  // f, i, q, s, t
 }
 
 }  // namespace

@@ -317,12 +317,30 @@ TEST_F(EditorQueries, DefinitionsAndReferencesInTheEditedFileFollowItsText) {
   const std::string top = std::string("-- moved\n-- down\n") + kTop;
   auto references = [&](const RequestLocation& request) {
     V out;
-    for (const Loc& loc : referencesAt(ide_, *model_.scopes.load(), request))
+    for (const Loc& loc : referencesAt(ide_, *model_.scopes.load(), *model_.index.load(), request))
       out.push_back(loc.locFName + ":" + std::to_string(loc.locLine));
     return out;
   };
   EXPECT_EQ(references(at(8, 28, top)), (V{"a/counter.vhd:1", "a/top.vhd:9"}));
   EXPECT_EQ(references(at(6, 28)), (V{"a/counter.vhd:1", "a/top.vhd:7"}));
+}
+
+// A references query resolves only the words spelled with the name, not every word of the text,
+// and keeps those that resolve to the declaration at the cursor.
+TEST_F(EditorQueries, ReferencesResolveOnlyTheWordsSpelledWithTheName) {
+  std::string filler;
+  for (int i = 0; i < 200; ++i) filler += "    s.a <= Depth + foo + Util_Max + clk;\n";
+  const std::string text = std::string(kTop).replace(std::string(kTop).find("    f.hdr.b <= Cnt;\n"), 0,
+                                                     filler + "    f.hdr.b <= cnt + CNT; -- cnt\n");
+  ReferenceWork work;
+  std::vector<Loc> places = referencesAt(ide_, *model_.scopes.load(), *model_.index.load(), at(216, 15, text), &work);
+  EXPECT_EQ(work.spelled, 4u);   // the declaration's, two on the line of the cursor, the last line's
+  EXPECT_EQ(work.resolved, 3u);  // not the declaration's own
+  ASSERT_EQ(places.size(), 3u);
+  EXPECT_EQ(places[0].locLine, 217);
+  EXPECT_EQ(places[0].name, (NamePlace{217, 15, 3}));
+  EXPECT_EQ(places[1].name, (NamePlace{217, 21, 3}));
+  EXPECT_EQ(places[2].locLine, 218);
 }
 
 // A request on an edited text whose parse takes long is answered from the

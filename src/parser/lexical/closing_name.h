@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+#include "parser/kernel/parser.h"
+#include "syntax/opt.h"
+
+namespace corvane::parser {
+
+// The name or label of a construct, as the tree keeps it (a view into the parsed text), that the
+// name after its "end" must repeat; absent for a statement without a label, after whose "end" no
+// name may stand.
+using OwnName = syntax::Opt<std::string_view>;
+
+// Checks the name read after a construct's "end", which begins at `at` and which the tree would
+// keep as `closing`. A name unlike the construct's own (letter case aside, but for extended
+// identifiers, which match only as written) is recorded as an error at it that expects the
+// construct's name as written; a name after a construct that has none is recorded as one that
+// expects ";". The name stays read, so the construct and what follows it read on as before.
+void checkClosingName(Parser& p, const State& at, std::string_view closing, const OwnName& own);
+
+// The optional name after "end" and the construct's keywords, checked against `own` as above.
+Outcome parseClosingNameOf(Parser& p, const OwnName& own);
+
+}  // namespace corvane::parser
