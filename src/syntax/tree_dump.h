@@ -13,46 +13,11 @@
 #include <variant>
 
 #include "syntax/tree.h"
+#include "syntax/tree_fields.h"
 
 namespace corvane::syntax {
 
 namespace tree_dump_detail {
-
-// Converts to anything: counts an aggregate's fields by how many of these it can be built from.
-struct AnyField {
-  template <class T>
-  operator T() const;
-};
-
-template <class T, std::size_t... I>
-constexpr bool bracedFrom(std::index_sequence<I...>) {
-  return requires { T{(void(I), AnyField{})...}; };
-}
-
-template <class T, std::size_t N = 12>
-constexpr std::size_t fieldCount() {
-  if constexpr (N == 0) {
-    return 0;
-  } else if constexpr (bracedFrom<T>(std::make_index_sequence<N>{})) {
-    return N;
-  } else {
-    return fieldCount<T, N - 1>();
-  }
-}
-
-template <class... A>
-const std::variant<A...>* asVariant(const std::variant<A...>* v) {
-  return v;
-}
-
-template <class T>
-struct IsList : std::false_type {};
-template <class T>
-struct IsList<List<T>> : std::true_type {};
-template <class T>
-struct IsOpt : std::false_type {};
-template <class T>
-struct IsOpt<Opt<T>> : std::true_type {};
 
 class TreeDumper {
  public:
@@ -171,46 +136,10 @@ class TreeDumper {
 
   template <class T>
   void fields(const T& v) {
-    constexpr std::size_t n = fieldCount<T>();
-    static_assert(n <= 12, "more fields than the dump reads");
-    if constexpr (n == 0) {
-    } else if constexpr (n == 1) {
-      const auto& [a] = v;
-      each(a);
-    } else if constexpr (n == 2) {
-      const auto& [a, b] = v;
-      each(a, b);
-    } else if constexpr (n == 3) {
-      const auto& [a, b, c] = v;
-      each(a, b, c);
-    } else if constexpr (n == 4) {
-      const auto& [a, b, c, d] = v;
-      each(a, b, c, d);
-    } else if constexpr (n == 5) {
-      const auto& [a, b, c, d, e] = v;
-      each(a, b, c, d, e);
-    } else if constexpr (n == 6) {
-      const auto& [a, b, c, d, e, f] = v;
-      each(a, b, c, d, e, f);
-    } else if constexpr (n == 7) {
-      const auto& [a, b, c, d, e, f, g] = v;
-      each(a, b, c, d, e, f, g);
-    } else if constexpr (n == 8) {
-      const auto& [a, b, c, d, e, f, g, h] = v;
-      each(a, b, c, d, e, f, g, h);
-    } else if constexpr (n == 9) {
-      const auto& [a, b, c, d, e, f, g, h, i] = v;
-      each(a, b, c, d, e, f, g, h, i);
-    } else if constexpr (n == 10) {
-      const auto& [a, b, c, d, e, f, g, h, i, j] = v;
-      each(a, b, c, d, e, f, g, h, i, j);
-    } else if constexpr (n == 11) {
-      const auto& [a, b, c, d, e, f, g, h, i, j, k] = v;
-      each(a, b, c, d, e, f, g, h, i, j, k);
-    } else {
-      const auto& [a, b, c, d, e, f, g, h, i, j, k, l] = v;
-      each(a, b, c, d, e, f, g, h, i, j, k, l);
-    }
+    forEachField(v, [this](const auto& field) {
+      value(field);
+      out += ' ';
+    });
   }
 };
 

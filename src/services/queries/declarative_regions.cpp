@@ -5,6 +5,7 @@
 #include "parser/lexical/name_key.h"
 #include "services/editor/interface_symbols.h"
 #include "services/queries/kept_declarations.h"
+#include "services/queries/parameter_symbols.h"
 #include "services/symbols/declaration_symbols.h"
 #include "services/symbols/item_symbols.h"
 #include "syntax/declarative_items.h"
@@ -13,32 +14,6 @@ namespace corvane::services {
 namespace {
 
 using namespace syntax;
-
-// A parameter is an object of its class; one written without a class is a constant when it is
-// read only, else a variable.
-SymbolKind parameterKind(const ProcedurePort& port) {
-  const bool readOnly = !port.mode || *port.mode == Direction::In;
-  if (port.objectClass) {
-    switch (*port.objectClass) {
-      case ProcPortClass::ProcPortSignal:
-        return Signal{ResolvedType{nullptr, port.subtype}, port.defaultValue};
-      case ProcPortClass::ProcPortVariable:
-        return Variable{port.subtype, port.defaultValue};
-      case ProcPortClass::ProcPortConstant:
-        return Constant{port.subtype, port.defaultValue};
-      case ProcPortClass::ProcPortFile:
-        return FileS{port.subtype};
-    }
-  }
-  if (readOnly) return Constant{port.subtype, port.defaultValue};
-  return Variable{port.subtype, port.defaultValue};
-}
-
-SymbolKind parameterKind(const FunctionParam& parameter, const ParameterName& name) {
-  if (name.objectClass && *name.objectClass == FormalObject::SignalObj) return Signal{ResolvedType{nullptr, parameter.subtype}, parameter.defaultValue};
-  if (name.objectClass && *name.objectClass == FormalObject::FileObj) return FileS{parameter.subtype};
-  return Constant{parameter.subtype, parameter.defaultValue};
-}
 
 // Whether the item's text holds the cursor: from its first character up to where the next item
 // begins.

@@ -3,7 +3,9 @@
 #include "parser/lexical/name_key.h"
 #include "parser/lexical/reserved_words.h"
 #include "services/queries/attribute_names.h"
+#include "services/queries/call_formals.h"
 #include "services/queries/call_overloads.h"
+#include "services/queries/element_after_call.h"
 #include "services/queries/instantiation_at_cursor.h"
 #include "services/queries/local_names.h"
 #include "services/queries/protected_methods.h"
@@ -97,6 +99,21 @@ bool textualDefinitions(const QueryContext& ide, const Database& index, const Re
       if (unit && unit->isComponent)
         found.precise.push_back(Loc{std::string(unit->file), unit->line, unit->namePlace});
       return false;
+    }
+  }
+  NameAtOffset at = nameAtRequest(*resolved.parse, request);
+  if (at.formal && parser::nameKey(at.formal->formal) == parser::nameKey(word)) {
+    for (const CallFormal& formal : callFormals(index, resolved, *at.formal))
+      found.precise.push_back(symbolLoc(formal.parameter));
+    return true;
+  }
+  if (at.element && parser::nameKey(at.element->element) == parser::nameKey(word)) {
+    if (auto element = elementAfterCall(index, resolved, *at.element)) {
+      const auto* source = recordSourceParse(index, *resolved.parse, *element);
+      if (NamePlace place = source ? namePlaceOfView(*source, element->name) : NamePlace{}; place.line > 0) {
+        found.precise.push_back(Loc{std::string(element->record->symbolPosition.file), place.line, place});
+        return true;
+      }
     }
   }
   NameParts parts = namePartsBeforeCursor(line, request.column);

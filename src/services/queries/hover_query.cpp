@@ -8,7 +8,9 @@
 #include "services/cursor/location_texts.h"
 #include "services/editor/identifier_word.h"
 #include "services/queries/attribute_names.h"
+#include "services/queries/call_formals.h"
 #include "services/queries/call_overloads.h"
+#include "services/queries/element_after_call.h"
 #include "services/queries/instantiation_at_cursor.h"
 #include "services/queries/local_names.h"
 #include "services/queries/protected_methods.h"
@@ -144,6 +146,22 @@ std::optional<HoverAnswer> nameHover(const QueryContext& ide, const Database& in
     if (instantiation.applies) {
       if (!instantiation.text) return std::nullopt;
       return HoverAnswer{std::move(*instantiation.text)};
+    }
+  }
+  // A named formal of a call: the parameter of the called subprogram, or nothing.
+  if (resolved) {
+    NameAtOffset at = nameAtRequest(*resolved->parse, request);
+    if (at.formal && parser::nameKey(at.formal->formal) == parser::nameKey(word)) {
+      auto formals = callFormals(index, *resolved, *at.formal);
+      if (formals.empty()) return std::nullopt;
+      const CallFormal& first = formals.front();
+      return HoverAnswer{
+          entryHoverText(VisibleEntry{first.subprogram.location, &first.parameter, first.subprogram.package})};
+    }
+    if (at.element && parser::nameKey(at.element->element) == parser::nameKey(word)) {
+      if (auto element = elementAfterCall(index, *resolved, *at.element))
+        return HoverAnswer{syntax::printer::render(
+            renderElementHover(element->name, *element->subtype, element->record->symbolName), syntax::printer::widePage)};
     }
   }
   // After a dot: the element of the record that the prefix reaches, the declaration of the

@@ -286,6 +286,32 @@ TEST_F(ScopeAnswers, LibrariesAndTheRecordsOfInnerRegionsAnswer) {
   });
 }
 
+TEST_F(ScopeAnswers, NamedFormalsOfCallsAnswerTheCalledSubprogramsParameter) {
+  const char* calls = "calls_pkg.vhd";
+  check({
+      // The formal, not the package's constant of its name; the actual is that constant.
+      {calls, "amount => 3", 0, "CONSTANT amount : integer := 1 (Package: work.calls_pkg)", "calls_pkg.vhd:2"},
+      {calls, "amount);", 0, "CONSTANT amount : integer := 5 (Package: work.calls_pkg)", "calls_pkg.vhd:5"},
+      // Of the overloads, the one that has a parameter of that name.
+      {calls, "factor => amount", 0, "CONSTANT factor : integer := 2 (Package: work.calls_pkg)", "calls_pkg.vhd:3"},
+      // Through a selected name of the subprogram.
+      {calls, "x => total", 0, "VARIABLE x : integer (Package: work.calls_pkg)", "calls_pkg.vhd:2"},
+  });
+}
+
+TEST_F(ScopeAnswers, ElementsAfterAnIndexOrACallAnswerTheirRecordsElement) {
+  const char* chains = "chains_pkg.vhd";
+  check({
+      // An array's element type, through a subtype; as a target too.
+      {chains, "count := 2", 0, "ELEMENT count : integer (Record: item_t)", "chains_pkg.vhd:3"},
+      // Through an access type to the array, and a function's return type.
+      {chains, "level +", 0, "ELEMENT level : natural (Record: item_t)", "chains_pkg.vhd:4"},
+      {chains, "count;", 0, "ELEMENT count : integer (Record: item_t)", "chains_pkg.vhd:3"},
+      // After an element that is an array.
+      {chains, "level;", 0, "ELEMENT level : natural (Record: item_t)", "chains_pkg.vhd:4"},
+  });
+}
+
 // A loop parameter hides what is around the loop, in a process as in a protected body's method.
 TEST_F(ScopeAnswers, LoopParametersHideTheNamesAroundTheLoop) {
   check({
