@@ -35,7 +35,7 @@ TEST(CheckConfigReport, WarningsAreRedLinesWithTheirPlacesAndCountedInTheVerdict
                         std::vector<LibraryFiles>{{"work", {"a.vhd", "b.vhd", "c.vhd"}, {2, 5}}, {"core", {}, {5, 5}}},
                         {{"Tag", {8, 1}}},
                         {},
-                        {{"Libraries[0]", {{"nam", {3, 7}}, {"path", {4, 7}}}}}};
+                        {{"Libraries[0]", {{"nam", {3, 7}}, {"path", {4, 7}}}}}, {}};
   // Every warning of the file in the order of its lines, wherever the check found it.
   std::string warnings;
   for (const char* line : {"3:7: warning: unknown key \"nam\" in Libraries[0]",
@@ -47,22 +47,22 @@ TEST(CheckConfigReport, WarningsAreRedLinesWithTheirPlacesAndCountedInTheVerdict
                              "Library \"work\" contains 3 File(s)\n\n" +
                                  warnings + "\n" + kBlue + "Config OK, with 4 warnings\n" + kReset);
   // A place the file did not give is left out.
-  ConfigSummary one{"c.yaml", std::vector<LibraryFiles>{{"work", {"a.vhd"}, {}}}, {}, {}, {{"Tags", {{"Signals", {}}}}}};
+  ConfigSummary one{"c.yaml", std::vector<LibraryFiles>{{"work", {"a.vhd"}, {}}}, {}, {}, {{"Tags", {{"Signals", {}}}}}, {}};
   EXPECT_EQ(report(one), "Found configuration file at: c.yaml\n\nLibrary \"work\" contains 1 File(s)\n\n" + kRed +
                              "c.yaml: warning: unknown key \"Signals\" in Tags\n" + kReset + "\n" + kBlue +
                              "Config OK, with 1 warning\n" + kReset);
 }
 
 TEST(CheckConfigReport, SoundConfigurationEndsWithConfigOk) {
-  EXPECT_EQ(report(ConfigSummary{"c.yaml", std::vector<LibraryFiles>{{"work", {"a.vhd"}, {1, 3}}}, {}, {}}),
+  EXPECT_EQ(report(ConfigSummary{"c.yaml", std::vector<LibraryFiles>{{"work", {"a.vhd"}, {1, 3}}}, {}, {}, {}, {}}),
             "Found configuration file at: c.yaml\n\nLibrary \"work\" contains 1 File(s)\n\n" + kBlue + "Config OK\n" +
                 kReset);
-  EXPECT_EQ(report(ConfigSummary{"c.yaml", std::vector<LibraryFiles>{}, {}, {}}),
+  EXPECT_EQ(report(ConfigSummary{"c.yaml", std::vector<LibraryFiles>{}, {}, {}, {}, {}}),
             "Found configuration file at: c.yaml\n\n\n" + kBlue + "Config OK\n" + kReset);
 }
 
 TEST(CheckConfigReport, MissingLibrariesStillReportsUnknownKeys) {
-  ConfigSummary summary{"/p/c.yaml", std::nullopt, {{"libraries", {1, 1}}}, {{"VariableNotWritten", {3, 3}}}};
+  ConfigSummary summary{"/p/c.yaml", std::nullopt, {{"libraries", {1, 1}}}, {{"VariableNotWritten", {3, 3}}}, {}, {}};
   std::string text = report(summary);
   EXPECT_EQ(text, "Found configuration file at: /p/c.yaml\n\n" + kRed +
                       "Error: no \"Libraries\" section. This section is compulsory: it names each library and the "
@@ -108,7 +108,7 @@ TEST(CheckConfigReport, KeysEscapeLikeStructuralTexts) {
       {"\xff", "\"\\65533\""},
   };
   for (const Case& c : cases) {
-    ConfigSummary summary{"c.yaml", std::vector<LibraryFiles>{}, {{c.key, {1, 1}}}, {}};
+    ConfigSummary summary{"c.yaml", std::vector<LibraryFiles>{}, {{c.key, {1, 1}}}, {}, {}, {}};
     EXPECT_NE(report(summary).find("c.yaml:1:1: warning: unknown key " + c.rendered + " at the root level\n"),
               std::string::npos)
         << c.key;

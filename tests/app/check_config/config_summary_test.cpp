@@ -35,7 +35,7 @@ TEST(ConfigSummary, ListsTheFilesOfEachLibraryBelowTheConfigurationDirectory) {
                                                     {2, 5}},
                                                    {"core", {}, {4, 5}}},
                          {},
-                         {}};
+                         {}, {}, {}};
   EXPECT_EQ(status, ConfigStatus(expected));
 }
 

@@ -109,7 +109,7 @@ TEST(LspBinary, WithoutAConfigurationANoticeFollowsTheAnswerToInitialize) {
     std::string message = notice["params"]["message"];
     EXPECT_EQ(message.substr(0, text.size()), text);
     // The folder searched is named.
-    if (config.empty() && !folder) EXPECT_EQ(message, text + std::filesystem::canonical(project.root).string());
+    if (config.empty() && !folder) { EXPECT_EQ(message, text + std::filesystem::canonical(project.root).string()); }
     // Without a project every request is still answered, and documents raise no diagnostics.
     client.notify("textDocument/didOpen", textDocument(project.uri("top.vhd"), kBroken));
     EXPECT_EQ(client.request("textDocument/hover", positionParams(project.uri("top.vhd"), 0, 0))["result"], nullptr);

@@ -59,7 +59,7 @@ TEST(ServerPlace, EndsOnceItsSocketOrItsFolderIsNoLongerWhereItStarted) {
       } else {
         ASSERT_TRUE(lost.has_value());
         EXPECT_NE(lost->find(c.said), std::string::npos) << *lost;
-        if (std::string(c.name) == "folder renamed") EXPECT_NE(lost->find(projectPath), std::string::npos) << *lost;
+        if (std::string(c.name) == "folder renamed") { EXPECT_NE(lost->find(projectPath), std::string::npos) << *lost; }
       }
     });
   }

@@ -177,7 +177,7 @@ TEST(ServingBudget, ARequestSentAtThePaceTheServerReadsNeverGivesWay) {
       int fds[2];
       EXPECT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, fds), 0);
       client = FileDescriptor(fds[1]);
-      if (waiting) EXPECT_EQ(::send(fds[1], "more", 4, 0), 4);
+      if (waiting) { EXPECT_EQ(::send(fds[1], "more", 4, 0), 4); }
       return FileDescriptor(fds[0]);
     };
     FileDescriptor oldestClient, heldClient;
@@ -193,7 +193,7 @@ TEST(ServingBudget, ARequestSentAtThePaceTheServerReadsNeverGivesWay) {
     HeldStillClock::moveOn(c.sinceSent);
     auto askingTicket = budget.enterLargeQueue(second, &asking);
     budget.addReadBytes(20);
-    if (c.pausedByServer) EXPECT_TRUE(budget.pauseIfNoRoom(heldTicket, 60));
+    if (c.pausedByServer) { EXPECT_TRUE(budget.pauseIfNoRoom(heldTicket, 60)); }
     EXPECT_TRUE(budget.pauseIfNoRoom(askingTicket, 20));
     budget.seekReadingRoom();  // the loop's look while a request is paused
     EXPECT_EQ(budget.takeGivingWay(first), c.givesWay ? std::vector<void*>{&held} : std::vector<void*>{});

@@ -159,7 +159,7 @@ TEST(ConcurrentStatement, BrokenStatements) {
     ASSERT_EQ(s.recorded.size(), c.recorded.size()) << c.text;
     for (size_t i = 0; i < c.recorded.size(); ++i)
       EXPECT_EQ(s.recorded[i].substr(0, c.recorded[i].size()), c.recorded[i]) << c.text << "\n" << s.recorded[i];
-    if (!c.rest.empty()) EXPECT_EQ(s.rest, c.rest) << c.text;
+    if (!c.rest.empty()) { EXPECT_EQ(s.rest, c.rest) << c.text; }
   }
 }
 

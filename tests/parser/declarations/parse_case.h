@@ -30,7 +30,7 @@ void expectParse(const ParseCase& c, Parse&& parse, Text&& text) {
     EXPECT_EQ(in.rest(), c.rest) << c.input;
   } else {
     EXPECT_EQ(errorAt(in.p), c.valueOrError) << c.input;
-    if (c.result == EmptyError) EXPECT_EQ(in.p.s.off, 0u) << c.input;  // nothing consumed
+    if (c.result == EmptyError) { EXPECT_EQ(in.p.s.off, 0u) << c.input; }  // nothing consumed
   }
 }
 

@@ -112,7 +112,7 @@ TEST(Designator, IdentifierOrOperatorSymbol) {
     ExpressionOutcome o = runOn<syntax::Opt<syntax::FunctionName>>(c.text, parseDesignatorOptional, show);
     EXPECT_EQ(o.res, c.res) << c.text << ": " << o;
     EXPECT_EQ(o.end, c.end) << c.text << ": " << o;
-    if (isOk(o.res)) EXPECT_EQ(o.value, c.value) << c.text;
+    if (isOk(o.res)) { EXPECT_EQ(o.value, c.value) << c.text; }
   }
   // After "end function" the designator's expected items stay pending.
   ExpressionOutcome absent = runOn<syntax::Opt<syntax::FunctionName>>(";", parseDesignatorOptional, show);

@@ -52,8 +52,8 @@ TEST(Trivia, SkipTakesEveryPieceAndHandsOnWhatItExpected) {
   Parser q("   a");
   EXPECT_EQ(skipTrivia(q), ConsumedOk);
   EXPECT_EQ(q.h.n, 2);
-  EXPECT_EQ(parseErrorLine(materialize(Err{q.s, false, {}, q.h.first, 0}, q.text)), "expecting white space ");
-  EXPECT_EQ(parseErrorLine(materialize(Err{q.s, false, {}, q.h.rest, 0}, q.text)),
+  EXPECT_EQ(parseErrorLine(materialize(Err{q.s, false, {}, q.h.first, 0, {}}, q.text)), "expecting white space ");
+  EXPECT_EQ(parseErrorLine(materialize(Err{q.s, false, {}, q.h.rest, 0, {}}, q.text)),
             "expecting \"--\", \"/*\", or white space ");
 
   Parser e("");

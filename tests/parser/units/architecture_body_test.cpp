@@ -51,7 +51,7 @@ TEST(ArchitectureBody, ClosersAndErrors) {
     Input in(c.text);
     syntax::Architecture a{};
     EXPECT_EQ(parseArchitectureBody(in.p, a), c.res) << c.text;
-    if (!c.error.empty()) EXPECT_EQ(errorAt(in.p), c.error) << c.text;
+    if (!c.error.empty()) { EXPECT_EQ(errorAt(in.p), c.error) << c.text; }
   }
 }
 

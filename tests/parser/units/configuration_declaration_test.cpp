@@ -102,7 +102,7 @@ TEST(BlockConfiguration, ItemsInOrder) {
     syntax::BlockConfiguration block;
     EXPECT_EQ(parseBlockConfiguration(in.p, block), c.result) << c.input;
     EXPECT_EQ(isOk(c.result) ? str(block) : errorAt(in.p), c.valueOrError) << c.input;
-    if (isOk(c.result)) EXPECT_EQ(in.rest(), ";") << c.input;
+    if (isOk(c.result)) { EXPECT_EQ(in.rest(), ";") << c.input; }
   }
 }
 
@@ -152,7 +152,7 @@ TEST(ConfigurationDeclaration, WholeDeclarations) {
                              : errorAt(in.p),
               c.valueOrError)
         << c.input;
-    if (isOk(c.result)) EXPECT_EQ(in.rest(), ";") << c.input;
+    if (isOk(c.result)) { EXPECT_EQ(in.rest(), ";") << c.input; }
   }
 
   // The absent closing words stay pending for the caller's ";".

@@ -77,7 +77,7 @@ TEST(ParsePasses, QuietFirstGivesTheFullParse) {
     EXPECT_EQ(errors(*quietFirst), errors(*full)) << c.what;
     EXPECT_EQ(quietFirst->mainError.has_value(), c.failsWhole) << c.what;
     EXPECT_EQ(quietFirst->mainError.has_value() || !quietFirst->recovered.empty(), !c.legal) << c.what;
-    if (!c.failsWhole) EXPECT_EQ(quietFirst->designFile.empty(), c.text.empty()) << c.what;
+    if (!c.failsWhole) { EXPECT_EQ(quietFirst->designFile.empty(), c.text.empty()) << c.what; }
   }
   // The late error is found where it was written, and the units before and after it are kept.
   const auto late = runDesignFileParser("f.vhd", lateError);

@@ -244,7 +244,7 @@ TEST(LocationTexts, EveryPositionOfAWholeOrBrokenFileGivesOneLineOrNothing) {
     for (int64_t line = 0; line <= static_cast<int64_t>(lines.size()) + 1; ++line) {
       for (int64_t column = 0; column <= 90; ++column) {
         const auto hover = hoverTextAt(contextAt(line, column, parsed->designFile).inner.get());
-        if (hover) EXPECT_EQ(hover->find('\n'), std::string::npos);
+        if (hover) { EXPECT_EQ(hover->find('\n'), std::string::npos); }
       }
     }
   }

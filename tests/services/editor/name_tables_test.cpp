@@ -11,7 +11,7 @@ namespace corvane::services {
 namespace {
 
 Symbol symbolNamed(const std::string& name, uint32_t line = 1) {
-  return Symbol{name, FilePosition{"f.vhd", line, 1}, TypeS{nullptr}};
+  return Symbol{name, FilePosition{"f.vhd", line, 1}, TypeS{nullptr}, {}};
 }
 
 std::vector<std::string> describe(const std::vector<ScopeEntry>* entries) {

@@ -131,7 +131,7 @@ TEST(LintRequests, AFloodOfErrorsEndsWithTheCountOfThoseNotShown) {
       std::vector<Lint> findings = cachedFindings(fancy, cache, text, "a.vhd");
       ASSERT_EQ(findings.size(), c.findings) << c.lines;
       EXPECT_EQ(findings[998].line, 1000) << c.lines;
-      if (!fancy || c.findings == 1001) EXPECT_EQ(findings.back(), c.last) << c.lines;
+      if (!fancy || c.findings == 1001) { EXPECT_EQ(findings.back(), c.last) << c.lines; }
     }
   }
 }

@@ -25,7 +25,7 @@ TEST(ParseTiming, SecondsWithFourDecimals) {
 
 TEST(ProgressOutput, SlowestFilesLongestFirstStableAndAtMostN) {
   std::vector<TimedParse> timings;
-  for (int i = 0; i < 12; ++i) timings.push_back({Elapsed{0, (i % 4) * 1'000'000}, "work", "f" + std::to_string(i)});
+  for (int i = 0; i < 12; ++i) timings.push_back({Elapsed{0, (i % 4) * 1'000'000}, "work", "f" + std::to_string(i), nullptr});
   std::stable_sort(timings.begin(), timings.end(), compareByTimeDescending);
   std::ostringstream out;
   printSlowestFiles(out, timings, 10);

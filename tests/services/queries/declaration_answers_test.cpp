@@ -295,7 +295,7 @@ TEST_F(DeclaredNames, RecordElementsAndNamesOnlyTheFileDeclares) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(hover(c.request), c.hover) << c.request.line << ":" << c.request.column;
-    if (!c.place.empty()) EXPECT_EQ(definition(c.request), c.place) << c.request.line << ":" << c.request.column;
+    if (!c.place.empty()) { EXPECT_EQ(definition(c.request), c.place) << c.request.line << ":" << c.request.column; }
   }
 }
 

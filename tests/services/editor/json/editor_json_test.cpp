@@ -35,7 +35,7 @@ TEST(EditorJson, RecordsRoundTripThroughWrittenText) {
   ASSERT_EQ(failureText(completionsBack), "");
   EXPECT_EQ(valueOf(completionsBack), completions);
 
-  const std::vector<Loc> locs = {{"a.vhd", 12}, {"", -3}, {"b\xc3\xa9.vhd", INT64_MAX}, {"c.vhd", INT64_MIN}};
+  const std::vector<Loc> locs = {{"a.vhd", 12, {}}, {"", -3, {}}, {"b\xc3\xa9.vhd", INT64_MAX, {}}, {"c.vhd", INT64_MIN, {}}};
   auto locsBack = parseLocList(parse(serializeLocList(locs)));
   ASSERT_EQ(failureText(locsBack), "");
   EXPECT_EQ(valueOf(locsBack), locs);
@@ -63,7 +63,7 @@ TEST(EditorJson, WrittenFormsHoldEveryMemberAndPlainIntegers) {
   EXPECT_EQ(entry.size(), 6u);
   EXPECT_TRUE(entry.at("detailed").is_null());
   EXPECT_EQ(entry.at("kindEnum"), "KeywordKind");
-  EXPECT_EQ(serializeLoc({"a.vhd", -12}), R"({"locFName":"a.vhd","locLine":-12})");
+  EXPECT_EQ(serializeLoc({"a.vhd", -12, {}}), R"({"locFName":"a.vhd","locLine":-12})");
   const Json request = requestLocationToJSON({"a.vhd", "x\ny", 3, 7});
   EXPECT_EQ(request.size(), 4u);
   EXPECT_EQ(writeJson(request.at("line")), "3");
@@ -73,7 +73,7 @@ TEST(EditorJson, WrittenFormsHoldEveryMemberAndPlainIntegers) {
 TEST(EditorJson, TextsThatAreNotUtf8AreWrittenWithReplacementCharacters) {
   const std::string replacement = "\xef\xbf\xbd";
   EXPECT_EQ(requestLocationToJSON({"a\xff.vhd", "x\xc3", 0, 0}).at("file"), "a" + replacement + ".vhd");
-  EXPECT_EQ(serializeLoc({"\xed\xa0\x80", 1}),
+  EXPECT_EQ(serializeLoc({"\xed\xa0\x80", 1, {}}),
             R"({"locFName":")" + replacement + replacement + replacement + R"(","locLine":1})");
   const Json bad = std::string("\xfe");  // a value built elsewhere: the writer still never throws
   EXPECT_EQ(writeJson(bad), "\"" + replacement + "\"");
