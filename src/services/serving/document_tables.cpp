@@ -127,11 +127,11 @@ std::shared_ptr<const QueryTables> DocumentTables::of(const ServedProject& proje
     std::map<std::string, Document> current = lookedAt(project, documents, closed, requested, requestedText, seen);
     std::unique_lock making(making_, std::try_to_lock);
     if (!making.owns_lock()) {
-      // While a large document's rows join the tables, answered from the tables before; another
-      // request's tables are soon made.
+      // While a large document's rows join the tables, answered from the tables before, or from
+      // the project's own where none were made yet; another request's tables are soon made.
       if (joining_.load()) {
         std::lock_guard lock(mutex_);
-        if (latest_) return latest_;
+        return latest_ ? latest_ : tables_.modelTables();
       }
       making.lock();
     }

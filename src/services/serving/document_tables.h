@@ -5,8 +5,9 @@
 // parsed once, through the parses that its diagnostics and the requests about it share; a document
 // whose text has not changed since is not looked at again. A large text is parsed and joined to the
 // tables by its lint (or its parse alone, for a change left unlinted), never for a request: until
-// then, as while any tables are being made, requests are answered from the tables as they stood,
-// and one about the large document itself waits only for its lint's parse.
+// then, as while any tables are being made, requests are answered from the tables as they stood
+// (the project's own, where none were made yet), and one about the large document itself waits
+// only for its lint's parse.
 
 #include <atomic>
 #include <cstdint>
