@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "services/queries/request_cursor_text.h"
 #include "services/queries/request_resolution.h"
 #include "services/queries/scope_locations.h"
 #include "services/threads/pooled_stack_thread.h"
@@ -226,21 +227,23 @@ ParseResultPtr DocumentTables::parseLarge(const ServedProject& project, const st
   release(uri, text);
   ParseResultPtr parse = project.query.parses->parseAsLatest(path, *text);
   if (parse->succeeded()) {
+    std::optional<RequestText> indexed;
     {
       // Side by side, as each of the two takes about as long for a large text.
       PooledStackThread rows([&] {
         try {
           keepOpenTextRows(*parse);
-          parse->lines();
+          indexed.emplace(parse->text, std::shared_ptr<const text::LineIndex>(parse, &parse->lines()));
+          keptBlockComments(*indexed);
         } catch (...) {
           // Then made by the first request that reads them.
         }
       });
       keepUnitPartSymbols(*parse);
     }
-    RequestText indexed(parse->text, std::shared_ptr<const text::LineIndex>(parse, &parse->lines()));
+    if (!indexed) indexed.emplace(parse->text, std::shared_ptr<const text::LineIndex>(parse, &parse->lines()));
     std::lock_guard lock(mutex_);
-    parsedLarge_.insert_or_assign(uri, std::make_pair(text, std::move(indexed)));
+    parsedLarge_.insert_or_assign(uri, std::make_pair(text, std::move(*indexed)));
   }
   return parse;
 }
