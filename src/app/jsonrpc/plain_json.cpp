@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/jsonrpc/json_value_reader.h"
@@ -34,15 +35,59 @@ bool endsPlainRun(std::uint64_t word) {
   return (below(word ^ (kOnes * '"'), 1) | below(word ^ (kOnes * '\\'), 1) | below(word, 0x20)) != 0;
 }
 
+// Where a value stands in its container: under a key of an object, or at an index of an array.
+struct Step {
+  std::string key;
+  std::size_t index = 0;
+  bool member = false;
+};
+
+// The decoded bytes of a string, written where they are wanted.
+struct AppendedTo {
+  std::string& out;
+  void append(std::string_view bytes) { out.append(bytes); }
+  void push(char byte) { out += byte; }
+};
+struct CheckedOnly {
+  void append(std::string_view) {}
+  void push(char) {}
+};
+// Over the text being read: a string's value is never longer than its escaped bytes, so it can be
+// written from the text's start while the reader is still ahead of it.
+struct WrittenOver {
+  char* data;
+  std::size_t written = 0;
+  void append(std::string_view bytes) {
+    std::memmove(data + written, bytes.data(), bytes.size());
+    written += bytes.size();
+  }
+  void push(char byte) { data[written++] = byte; }
+};
+
+template <class Out>
+void appendCodePoint(Out& out, char32_t codePoint) {
+  if constexpr (std::is_same_v<Out, AppendedTo>) {
+    text::appendUtf8(out.out, codePoint);
+  } else {
+    std::string encoded;
+    text::appendUtf8(encoded, codePoint);
+    out.append(encoded);
+  }
+}
+
 class PlainReader {
  public:
-  explicit PlainReader(std::string_view text) : text_(text) {}
+  // With `owner`, the string that holds `text`: the first string value of at least `longString`
+  // escaped bytes then takes the owner's bytes, which are spent once the value is built.
+  explicit PlainReader(std::string_view text, std::string* owner = nullptr, std::size_t longString = 0)
+      : text_(text), owner_(owner), longString_(longString) {}
 
   std::optional<json> read() {
     json root;
     // The open containers, innermost last. An element is only ever added to the innermost one,
     // so the pointers into their parents stay valid while they are open.
     std::vector<json*> open;
+    std::vector<Step> steps;  // with an owner: where each open container stands in the one before
     std::string key;
     skipSpace();
     while (true) {
@@ -53,6 +98,9 @@ class PlainReader {
         if (!take(':')) return std::nullopt;
         skipSpace();
       }
+      // A key given twice replaces its value, which may be or hold the long string: that one is
+      // then built as any other, while its place is still where it was put.
+      if (taken_ && !open.empty() && open.back()->is_object() && open.back()->contains(key)) keepTakenStringApart(root);
       json* place = open.empty() ? &root : open.back()->is_array() ? &open.back()->emplace_back() : &(*open.back())[key];
       if (i_ == text_.size()) return std::nullopt;
       char byte = text_[i_];
@@ -62,13 +110,23 @@ class PlainReader {
         *place = byte == '{' ? json::object() : json::array();
         skipSpace();
         if (!take(byte == '{' ? '}' : ']')) {
+          if (owner_) steps.push_back(stepTo(open, key));
           open.push_back(place);
           continue;
         }
       } else if (byte == '"') {
-        std::string value;
-        if (!readString(value)) return std::nullopt;
-        *place = std::move(value);
+        if (owner_ && !takenFrom_ && text_.size() - i_ > longString_ && bytesBeforeClosingQuote(i_ + 1) >= longString_) {
+          // Only checked now: its bytes are decoded over the text once nothing more is read from it.
+          takenFrom_ = i_;
+          CheckedOnly checked;
+          if (!take('"') || !decodeString(checked)) return std::nullopt;
+          taken_ = pathTo(open, steps, key);
+          *place = std::string();
+        } else {
+          std::string value;
+          if (!readString(value)) return std::nullopt;
+          *place = std::move(value);
+        }
       } else if (!readScalar(*place)) {
         return std::nullopt;
       }
@@ -77,6 +135,7 @@ class PlainReader {
         skipSpace();
         if (open.empty()) {
           if (i_ != text_.size()) return std::nullopt;
+          if (taken_) placeTakenString(root);
           return root;
         }
         if (take(',')) {
@@ -85,6 +144,7 @@ class PlainReader {
         }
         if (!take(open.back()->is_object() ? '}' : ']')) return std::nullopt;
         open.pop_back();
+        if (owner_) steps.pop_back();
       }
     }
   }
@@ -100,11 +160,57 @@ class PlainReader {
     return true;
   }
 
+  // Where the value about to be read stands in the innermost open container.
+  static Step stepTo(const std::vector<json*>& open, const std::string& key) {
+    if (open.empty()) return {};
+    if (open.back()->is_array()) return {{}, open.back()->size() - 1, false};
+    return {key, 0, true};
+  }
+
+  static std::vector<Step> pathTo(const std::vector<json*>& open, const std::vector<Step>& steps, const std::string& key) {
+    std::vector<Step> path(steps.begin() + (steps.empty() ? 0 : 1), steps.end());  // the root stands nowhere
+    if (!open.empty()) path.push_back(stepTo(open, key));
+    return path;
+  }
+
+  json& takenPlace(json& root) const {
+    json* place = &root;
+    for (const Step& step : *taken_) place = step.member ? &(*place)[step.key] : &(*place)[step.index];
+    return *place;
+  }
+
+  // The long string, decoded over the owner's bytes from their start, which become its value.
+  void placeTakenString(json& root) {
+    i_ = *takenFrom_ + 1;
+    WrittenOver over{owner_->data()};
+    decodeString(over);  // checked when it was read
+    owner_->resize(over.written);
+    takenPlace(root) = std::move(*owner_);
+  }
+
+  // The long string built as a copy, the owner's bytes left as they are.
+  void keepTakenStringApart(json& root) {
+    const std::size_t reading = i_;
+    i_ = *takenFrom_;
+    std::string value;
+    readString(value);  // checked when it was read
+    takenPlace(root) = std::move(value);
+    i_ = reading;
+    taken_.reset();
+  }
+
   bool readString(std::string& out) {
     out.clear();
     if (!take('"')) return false;
     // Sized once: a string may be a whole document, which growing by halves would copy again.
-    out.reserve(bytesBeforeClosingQuote());
+    out.reserve(bytesBeforeClosingQuote(i_));
+    AppendedTo appended{out};
+    return decodeString(appended);
+  }
+
+  // The string from the byte after its opening quote to its closing quote, which is passed.
+  template <class Out>
+  bool decodeString(Out& out) {
     while (true) {
       std::size_t run = i_;
       for (std::uint64_t word; i_ + sizeof word <= text_.size(); i_ += sizeof word) {
@@ -124,12 +230,12 @@ class PlainReader {
       switch (escaped) {
         case '"':
         case '\\':
-        case '/': out += escaped; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
+        case '/': out.push(escaped); break;
+        case 'b': out.push('\b'); break;
+        case 'f': out.push('\f'); break;
+        case 'n': out.push('\n'); break;
+        case 'r': out.push('\r'); break;
+        case 't': out.push('\t'); break;
         case 'u': {
           if (text_.size() - i_ < 4) return false;
           unsigned codePoint = 0;
@@ -139,7 +245,7 @@ class PlainReader {
             codePoint = codePoint * 16 + static_cast<unsigned>(digit);
           }
           if (codePoint >= 0xD800 && codePoint <= 0xDFFF) return false;  // pairs are left to the full parser
-          text::appendUtf8(out, codePoint);
+          appendCodePoint(out, codePoint);
           break;
         }
         default: return false;
@@ -147,17 +253,17 @@ class PlainReader {
     }
   }
 
-  // From the current byte inside a string, the bytes up to its closing quote, or to the end of
+  // From the byte `start` inside a string, the bytes up to its closing quote, or to the end of
   // the text: more than the string's value takes. A quote is escaped when an odd run of
   // backslashes stands before it.
-  std::size_t bytesBeforeClosingQuote() const {
-    for (std::size_t from = i_;;) {
+  std::size_t bytesBeforeClosingQuote(std::size_t start) const {
+    for (std::size_t from = start;;) {
       const void* found = std::memchr(text_.data() + from, '"', text_.size() - from);
-      if (found == nullptr) return text_.size() - i_;
+      if (found == nullptr) return text_.size() - start;
       std::size_t quote = static_cast<std::size_t>(static_cast<const char*>(found) - text_.data());
       std::size_t backslashes = 0;
-      while (quote - backslashes > i_ && text_[quote - backslashes - 1] == '\\') ++backslashes;
-      if (backslashes % 2 == 0) return quote - i_;
+      while (quote - backslashes > start && text_[quote - backslashes - 1] == '\\') ++backslashes;
+      if (backslashes % 2 == 0) return quote - start;
       from = quote + 1;
     }
   }
@@ -188,10 +294,18 @@ class PlainReader {
 
   std::string_view text_;
   std::size_t i_ = 0;
+  std::string* owner_;
+  std::size_t longString_;
+  std::optional<std::size_t> takenFrom_;   // the long string's opening quote, once one is met
+  std::optional<std::vector<Step>> taken_;  // where it stands, while its value is to take the owner's bytes
 };
 
 }  // namespace
 
 std::optional<json> buildPlainJson(std::string_view text) { return PlainReader(text).read(); }
+
+std::optional<json> buildPlainJsonTaking(std::string& text, std::size_t longString) {
+  return PlainReader(text, &text, longString).read();
+}
 
 }  // namespace corvane::app::jsonrpc

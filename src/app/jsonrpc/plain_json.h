@@ -7,7 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace corvane::app::jsonrpc {
@@ -17,5 +19,12 @@ namespace corvane::app::jsonrpc {
 // valid UTF-8 and no \u escape of a surrogate. Nothing for any other text, valid or not: such a text is left to nlohmann::json::parse,
 // which then gives the value or the error.
 std::optional<nlohmann::json> buildPlainJson(std::string_view text);
+
+// A string this long is a document's text, which a message holds once.
+inline constexpr std::size_t kTakenStringBytes = std::size_t{1} << 20;
+
+// The same value, whose first string of at least `longString` escaped bytes takes the bytes of
+// `text` rather than a copy of them: `text` is then spent. Untouched when nothing is given.
+std::optional<nlohmann::json> buildPlainJsonTaking(std::string& text, std::size_t longString = kTakenStringBytes);
 
 }  // namespace corvane::app::jsonrpc

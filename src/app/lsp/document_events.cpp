@@ -29,8 +29,11 @@ void didChangeHandler(LspSession& session, nlohmann::json* params) {
     return;
   }
   // Each change in turn: a whole text, or a range of the text the changes before it left.
-  const std::string* before = session.state.document(uri);
-  auto text = std::make_shared<const std::string>(changedText(before ? *before : std::string(), changed.changes));
+  // Bound by reference: a conditional of the text and an empty temporary would copy the text.
+  static const std::string kNoText;
+  const std::string* known = session.state.document(uri);
+  const std::string& before = known ? *known : kNoText;
+  auto text = std::make_shared<const std::string>(changedText(before, changed.changes));
   session.state.setDocument(uri, text, changed.version);
   auto project = session.state.project;
   if (!project) return;

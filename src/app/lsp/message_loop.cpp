@@ -29,10 +29,12 @@ enum class Next { Continue, Exit };
 // Where the editor has brought the run: the protocol's life cycle.
 enum class Phase { Uninitialized, Initialized, ShutDown };
 
-// The value of a message's body; white space alone may follow it.
-jsonrpc::ValueOutcome readMessage(const std::string& body) {
+// The value of a message's body; white space alone may follow it. With `mayTake`, a document's
+// text takes the body's bytes (the body is then spent), so that a large text is held once.
+jsonrpc::ValueOutcome readMessage(std::string& body, bool mayTake) {
   // Most messages are plain JSON, read in one pass over the body; the scan is for the others.
-  if (std::optional<nlohmann::json> plain = jsonrpc::buildPlainJson(body)) return *std::move(plain);
+  if (std::optional<nlohmann::json> plain = mayTake ? jsonrpc::buildPlainJsonTaking(body) : jsonrpc::buildPlainJson(body))
+    return *std::move(plain);
   jsonrpc::JsonValueScanner scanner(std::max<std::size_t>(body.size(), 1));
   scanner.feed(body);
   scanner.feed({});
@@ -65,10 +67,11 @@ class Dispatcher {
 
   bool shutDown() const { return phase_ == Phase::ShutDown; }
 
-  Next dispatch(const std::string& body) {
+  Next dispatch(std::string& body) {
     unlogged_ = logReceived(body) ? nullptr : &body;
     // Read as the socket server reads a request: nesting and size bounded, the same fast path.
-    jsonrpc::ValueOutcome outcome = readMessage(body);
+    // Before initialize the body may yet go into the log.
+    jsonrpc::ValueOutcome outcome = readMessage(body, phase_ != Phase::Uninitialized);
     if (auto* failure = std::get_if<jsonrpc::ValueParseError>(&outcome)) {
       session_.out.respondError({}, {kParseError, "Parse error: " + failure->message});
       return Next::Continue;
@@ -81,7 +84,8 @@ class Dispatcher {
     auto method = message.find("method");
     if (method == message.end()) {
       // A response from the editor: the server sends no request, so nothing waits for it.
-      session_.out.logNote("Ignored a response: " + body.substr(0, 200));
+      // A body whose string took its bytes is written again from its value.
+      session_.out.logNote("Ignored a response: " + (body.empty() ? message.dump() : body).substr(0, 200));
       return Next::Continue;
     }
     auto id = message.find("id");
@@ -243,7 +247,7 @@ int serveEditor(FrameReader& input, LspSession& session, const StartupAction& st
       std::cerr << "corvane lsp: " << bad->reason << '\n';
       return 1;
     }
-    const std::string& body = std::get<std::string>(frame);
+    std::string& body = std::get<std::string>(frame);
     // An exit the editor did not announce with shutdown ends the run as a failure.
     if (dispatcher.dispatch(body) == Next::Exit) return dispatcher.shutDown() ? 0 : 1;
   }

@@ -87,17 +87,11 @@ void keepUnitsBeforeUnclosedComment(ParseResult& result, uint32_t commentAt, Rec
   recovered.add(unclosedCommentError(*result.text, commentAt));
 }
 
-}  // namespace
-
-std::shared_ptr<const ParseResult> runDesignFileParser(std::string fileName, std::string text) {
-  return runDesignFileParserWith(ParsePasses::QuietFirst, std::move(fileName), std::move(text));
-}
-
-std::shared_ptr<ParseResult> runDesignFileParserWith(ParsePasses passes, std::string fileName, std::string text) {
+// Parses a text that is valid UTF-8.
+std::shared_ptr<ParseResult> parseValidText(ParsePasses passes, std::string fileName, std::shared_ptr<const std::string> text) {
   auto result = std::make_shared<ParseResult>();
   result->fileName = std::move(fileName);
-  if (!text::isValidUtf8(text)) text = text::sanitizeUtf8(text);
-  result->text = std::make_shared<const std::string>(std::move(text));
+  result->text = std::move(text);
   result->arena = std::make_unique<Arena>();
 
   // Most files are legal: a quiet pass parses them without error detail. A file with an error to
@@ -114,6 +108,22 @@ std::shared_ptr<ParseResult> runDesignFileParserWith(ParsePasses passes, std::st
   for (ParseError& e : result->recovered) placeMissingSemicolon(e, recoveredIn);
   if (result->mainError) placeMissingSemicolon(*result->mainError, *result->text);
   return result;
+}
+
+}  // namespace
+
+std::shared_ptr<const ParseResult> runDesignFileParser(std::string fileName, std::string text) {
+  return runDesignFileParserWith(ParsePasses::QuietFirst, std::move(fileName), std::move(text));
+}
+
+std::shared_ptr<const ParseResult> runDesignFileParser(std::string fileName, std::shared_ptr<const std::string> text) {
+  if (!text::isValidUtf8(*text)) text = std::make_shared<const std::string>(text::sanitizeUtf8(*text));
+  return parseValidText(ParsePasses::QuietFirst, std::move(fileName), std::move(text));
+}
+
+std::shared_ptr<ParseResult> runDesignFileParserWith(ParsePasses passes, std::string fileName, std::string text) {
+  if (!text::isValidUtf8(text)) text = text::sanitizeUtf8(text);
+  return parseValidText(passes, std::move(fileName), std::make_shared<const std::string>(std::move(text)));
 }
 
 }  // namespace corvane::parser

@@ -34,7 +34,8 @@ std::string readRequestedFile(const std::string& path) {
 
 RequestParses::RequestParses(SourceKeys keys, TextParser parse, std::chrono::milliseconds wait,
                              std::size_t byteBudget)
-    : parse_(parse ? std::move(parse) : TextParser(parseDesignFile)),
+    : parsesVhdl_(!parse),
+      parse_(parse ? std::move(parse) : TextParser(parseDesignFile)),
       cachedParse_([this](const std::string& key, const std::string& text) { return parseThroughCache(key, text); }),
       wait_(wait),
       cache_(std::move(keys), kParseCacheCapacity, byteBudget),
@@ -158,7 +159,8 @@ std::shared_ptr<DeferredParse> RequestParses::pendingParse(const std::shared_ptr
   return parse;
 }
 
-ParseResultPtr RequestParses::parseAsLatest(std::string_view path, const std::string& text) {
+ParseResultPtr RequestParses::parseAsLatest(std::string_view path, const std::shared_ptr<const std::string>& shared) {
+  const std::string& text = *shared;
   const std::string key = keys().keyOf(path);
   {
     std::lock_guard lock(givenMutex_);
@@ -183,7 +185,12 @@ ParseResultPtr RequestParses::parseAsLatest(std::string_view path, const std::st
   remeasure(key, file);
   ParseResultPtr result;
   try {
-    result = begunHere ? parse->makeHere(cachedParse_, text) : parse->get(cachedParse_);
+    const TextParser sharing = [&](const std::string& fileKey, const std::string& source) {
+      return cache_.parseCachedByKey(fileKey, source, [&](const std::string& k, const std::string& s) {
+        return parsesVhdl_ && &s == shared.get() ? parser::runDesignFileParser(k, shared) : parse_(k, s);
+      });
+    };
+    result = begunHere ? parse->makeHere(sharing, text) : parse->get(cachedParse_);
   } catch (...) {
     // No request is to rethrow it: the file has no latest parse until the next one.
     std::lock_guard lock(file->mutex);

@@ -58,8 +58,8 @@ class RequestParses {
   // latest parse (its lint's: a large text is parsed once, not again for a request). Every earlier
   // parse of the file is let go first, so that the parses of two texts of a large file are never
   // held at once; a request for this text meanwhile waits for this parse, and one begun for it in
-  // the background is waited for instead.
-  ParseResultPtr parseAsLatest(std::string_view path, const std::string& text);
+  // the background is waited for instead. The parse shares `text` rather than copying it.
+  ParseResultPtr parseAsLatest(std::string_view path, const std::shared_ptr<const std::string>& text);
 
   // Reads the file at `path` and makes its parse, to be made when first
   // needed, the file's latest parse. Only a regular file of at most 64 MiB is
@@ -96,6 +96,7 @@ class RequestParses {
   std::shared_ptr<DeferredParse> pendingParse(const std::shared_ptr<FileParses>& file, const std::string& key,
                                               const std::string& text);
 
+  bool parsesVhdl_;  // parse_ is the design file parser, which can share a text it is given
   TextParser parse_;
   TextParser cachedParse_;
   std::chrono::milliseconds wait_;

@@ -225,7 +225,7 @@ void DocumentTables::forget(const std::string& uri, const std::shared_ptr<const 
 ParseResultPtr DocumentTables::parseLarge(const ServedProject& project, const std::string& uri,
                                           const std::string& path, const std::shared_ptr<const std::string>& text) {
   release(uri, text);
-  ParseResultPtr parse = project.query.parses->parseAsLatest(path, *text);
+  ParseResultPtr parse = project.query.parses->parseAsLatest(path, text);
   if (parse->succeeded()) {
     std::optional<RequestText> indexed;
     {

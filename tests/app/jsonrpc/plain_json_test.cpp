@@ -49,6 +49,43 @@ TEST(PlainJson, BuildsWhatTheFullParserBuilds) {
   }
 }
 
+// A long string is decoded over the text it is read from, whose bytes become its value: the
+// value is the full parser's all the same, wherever the string stands and whatever follows it.
+TEST(PlainJson, ALongStringTakesTheTextsOwnBytes) {
+  const std::vector<std::string> texts = {
+      R"("a\n\"b\u00e9")",
+      R"({"method":"didChange","params":{"contentChanges":[{"text":"x\ty"},{"text":"second"}],"v":[1,{"k":"z"}]}})",
+      R"([[], ["\\\/é"], {"a": {"b": ["", "tail"]}}, "after"])",
+      R"({"a":"first","a":"the last of two equal keys"})",
+      R"({"p":{"text":"long"},"p":5})",
+      R"({"p":["long"],"q":{"r":1,"r":2},"p":{"q":1}})",
+      R"({"p":["long"],"q":{"r":1,"r":2}})",
+  };
+  for (const std::string& text : texts) {
+    std::string taken = text;
+    std::optional<json> plain = buildPlainJsonTaking(taken, 1);
+    ASSERT_TRUE(plain) << text;
+    EXPECT_EQ(typed(*plain), typed(json::parse(text))) << text;
+  }
+  // A document's text in a change: its value is the message's own bytes, not a copy of them.
+  std::string text;
+  for (int line = 0; line < 70000; ++line) text += "constant c : integer := 1;\\n";
+  std::string body = R"({"params":{"contentChanges":[{"text":")" + text + R"("}],"textDocument":{"version":2}}})";
+  const char* bytes = body.data();
+  std::optional<json> change = buildPlainJsonTaking(body);
+  ASSERT_TRUE(change);
+  const std::string& value = (*change)["params"]["contentChanges"][0]["text"].get_ref<const std::string&>();
+  EXPECT_EQ(value.data(), bytes);
+  EXPECT_EQ(value.size(), text.size() - 70000);
+  EXPECT_EQ((*change)["params"]["textDocument"]["version"], 2);
+  // A text left to the full parser keeps its bytes for it.
+  for (std::string other : {std::string(R"(["long enough", 1.5])"), std::string(R"(["long enough", "\ud83d\ude00"])")}) {
+    const std::string before = other;
+    EXPECT_FALSE(buildPlainJsonTaking(other, 1));
+    EXPECT_EQ(other, before);
+  }
+}
+
 TEST(PlainJson, LeavesEveryOtherTextToTheFullParser) {
   std::vector<std::string> texts = {
       // Valid, but read by the full parser: fractions, exponents, long numbers, surrogate pairs.

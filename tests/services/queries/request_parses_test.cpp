@@ -179,6 +179,22 @@ TEST(RequestParses, AParseOverTheBudgetIsFoundAgainByItsTextNotMadeAgain) {
   EXPECT_EQ(gate.calls, 1);
 }
 
+// An open document's text is held once: the parse shares the editor's string, and the request
+// for that text then finds the parse.
+TEST(RequestParses, TheLatestParseSharesTheTextItIsGiven) {
+  testing::TempDir dir;
+  RequestParses parses(SourceKeys(dir.path()), {}, 200ms);
+  auto text = std::make_shared<const std::string>(kGood);
+  ParseResultPtr latest = parses.parseAsLatest(dir / "a.vhd", text);
+  EXPECT_EQ(latest->text, text);
+  EXPECT_EQ(unitName(latest), "a");
+  EXPECT_EQ(parses.parsedFileForRequest(dir / "a.vhd", *text), latest);
+  // Bytes that are no UTF-8 are replaced in a copy; the given text stays as it was.
+  auto invalid = std::make_shared<const std::string>("entity \xff is end;\n");
+  EXPECT_NE(parses.parseAsLatest(dir / "b.vhd", invalid)->text, invalid);
+  EXPECT_EQ(*invalid, "entity \xff is end;\n");
+}
+
 TEST(RequestParses, ParseAndCacheMakesTheFilesParseTheLatestOne) {
   testing::TempDir dir;
   RequestParses parses(SourceKeys(dir.path()), {}, 2000ms);
