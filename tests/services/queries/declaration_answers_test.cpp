@@ -297,6 +297,8 @@ TEST_F(DeclaredNames, RecordElementsAndNamesOnlyTheFileDeclares) {
     EXPECT_EQ(hover(c.request), c.hover) << c.request.line << ":" << c.request.column;
     if (!c.place.empty()) { EXPECT_EQ(definition(c.request), c.place) << c.request.line << ":" << c.request.column; }
   }
+  // An element is seen at its declaration, but offered only after its record's prefix.
+  EXPECT_EQ(completions("    first : integer;", "    fir|st : integer;", kPkg, "a/pkg.vhd"), V{});
 }
 
 // A label is declared in the region of the statements it labels: a generate's statements' labels
