@@ -144,7 +144,8 @@ class RegionWalk {
       if (const Opt<std::string_view>& label = item.value.label.value) {
         NamePlacer names(*parse_.text);
         SymbolList pair;
-        pair.emplace_back(parser::nameKey(*label), declaredSymbol(DeclarationSite{file_, &names, item.start}, *label, Label{labels::loopLabel}));
+        pair.emplace_back(parser::nameKey(*label), declaredSymbol(DeclarationSite{file_, &names, item.start}, *label,
+                                                                  Label{labels::loopLabel}));
         region.add(std::move(pair));
       }
       return region;

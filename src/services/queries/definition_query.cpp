@@ -38,6 +38,8 @@ struct Definitions {
 };
 
 bool notPackageBody(const ScopeRow& row) { return !row.packageBody; }
+// The name of the design unit that holds the cursor, as the unit itself sees it.
+bool namesItsUnit(const VisibleEntry& entry) { return std::holds_alternative<UnitName>(entry.symbol->symbolKind); }
 // Where the request resolves, only a design unit is visible without a use clause.
 bool unitNotPackageBody(const ScopeRow& row) { return row.designUnit && !row.packageBody; }
 bool designUnit(const ScopeRow& row) { return row.designUnit; }
@@ -162,11 +164,9 @@ Definitions findDefinitions(const QueryContext& ide, const ScopeTables& scopes, 
   // An architecture that an instantiation names is the instantiated entity's, not this file's.
   if (auto at = resolved ? instantiationAtRequest(*resolved->parse, request) : std::nullopt;
       at && at->part == InstantiationPart::Other)
-    std::erase_if(entries, [](const VisibleEntry& entry) { return std::holds_alternative<UnitName>(entry.symbol->symbolKind); });
+    std::erase_if(entries, namesItsUnit);
   // A unit's name that the scope tables hold is answered from them.
-  const bool unitNames = !entries.empty() && std::all_of(entries.begin(), entries.end(), [](const VisibleEntry& entry) {
-    return std::holds_alternative<UnitName>(entry.symbol->symbolKind);
-  });
+  const bool unitNames = !entries.empty() && std::all_of(entries.begin(), entries.end(), namesItsUnit);
   if (resolved && !entries.empty()) {
     const OverloadUse use = resolveOverloads(index, *resolved, request, entries);
     found.overloads = use == OverloadUse::Call;

@@ -182,8 +182,8 @@ std::optional<HoverAnswer> nameHover(const QueryContext& ide, const Database& in
     std::vector<VisibleEntry> entries = resolved->visibleSymbols.find(parser::nameKey(word));
     if (entries.empty()) {
       if (auto element = aggregateChoiceElementAt(index, *resolved, *line, request.column, word))
-        return HoverAnswer{syntax::printer::render(renderElementHover(word, *element->subtype, element->record->symbolName),
-                                                   syntax::printer::widePage)};
+        return HoverAnswer{syntax::printer::render(
+            renderElementHover(word, *element->subtype, element->record->symbolName), syntax::printer::widePage)};
       // A library's name, where a library clause makes it visible (`context ieee.ieee_std_context`,
       // `ieee.numeric_bit.unsigned`).
       if (parts.qualifiers.empty() && resolved->visibleSymbols.libraries.contains(parser::nameKey(word)))
