@@ -45,6 +45,10 @@ DesignIndexRows designIndexRows(const std::string& path, const std::string& libr
       const Configuration& configuration = configurationTop->configuration;
       rows.configurations.push_back({path, {libraryKey, parser::nameKey(configuration.configurationName)},
                                      {item.value.contextClause.value, located(configuration), parsed}});
+    } else if (const auto* architectureTop = std::get_if<ArchTop>(&unit.value)) {
+      const Architecture& architecture = architectureTop->architecture;
+      rows.architectures.push_back({path, {libraryKey, parser::nameKey(architecture.archEntityName.value)},
+                                    {parser::nameKey(architecture.archName.value)}});
     } else if (const auto* contextTop = std::get_if<ContextTop>(&unit.value)) {
       const ContextDeclaration& context = contextTop->context;
       rows.contexts.push_back({path, {libraryKey, parser::nameKey(context.contextName.value)},
@@ -62,13 +66,15 @@ Database indexDesignUnitsWorker(const std::string& path, const std::string& libr
           index.entityTable.withRows(std::move(rows.entities), rank),
           index.contextTable.withRows(std::move(rows.contexts), rank),
           index.packageInstanceTable.withRows(std::move(rows.packageInstances), rank),
-          index.configurationTable.withRows(std::move(rows.configurations), rank)};
+          index.configurationTable.withRows(std::move(rows.configurations), rank),
+          index.architectureTable.withRows(std::move(rows.architectures), rank)};
 }
 
 Database indexDeleteFile(const std::string& path, const Database& index) {
   return {index.packageTable.withoutFile(path), index.packageBodyTable.withoutFile(path),
           index.entityTable.withoutFile(path), index.contextTable.withoutFile(path),
-          index.packageInstanceTable.withoutFile(path), index.configurationTable.withoutFile(path)};
+          index.packageInstanceTable.withoutFile(path), index.configurationTable.withoutFile(path),
+          index.architectureTable.withoutFile(path)};
 }
 
 Database indexDesignUnits(const std::vector<LibraryParse>& libraries, const Database& index, int threads,
@@ -84,9 +90,11 @@ Database indexDesignUnits(const std::vector<LibraryParse>& libraries, const Data
   std::vector<std::vector<ContextTable::TableRow>> contextRuns;
   std::vector<std::vector<PackageInstanceTable::TableRow>> instanceRuns;
   std::vector<std::vector<ConfigurationTable::TableRow>> configurationRuns;
+  std::vector<std::vector<ArchitectureTable::TableRow>> architectureRuns;
   for (DesignIndexRows& rows : perFile) {
     instanceRuns.push_back(std::move(rows.packageInstances));
     configurationRuns.push_back(std::move(rows.configurations));
+    architectureRuns.push_back(std::move(rows.architectures));
     packageRuns.push_back(std::move(rows.packages));
     packageBodyRuns.push_back(std::move(rows.packageBodies));
     entityRuns.push_back(std::move(rows.entities));
@@ -97,12 +105,14 @@ Database indexDesignUnits(const std::vector<LibraryParse>& libraries, const Data
                     [&] { return index.packageBodyTable.withRuns(std::move(packageBodyRuns), threads, ranks); },
                     [&] { return index.entityTable.withRuns(std::move(entityRuns), threads, ranks); },
                     [&] { return index.contextTable.withRuns(std::move(contextRuns), threads, ranks); });
-  // Package instantiations and configurations are few: their tables are built after the others.
+  // Package instantiations, configurations and architectures (one small row each) are built after
+  // the others.
   PackageInstanceTable instances = index.packageInstanceTable.withRuns(std::move(instanceRuns), threads, ranks);
   ConfigurationTable configurations =
       index.configurationTable.withRuns(std::move(configurationRuns), threads, ranks);
+  ArchitectureTable architectures = index.architectureTable.withRuns(std::move(architectureRuns), threads, ranks);
   return {std::move(packages), std::move(packageBodies), std::move(entities), std::move(contexts),
-          std::move(instances), std::move(configurations)};
+          std::move(instances), std::move(configurations), std::move(architectures)};
 }
 
 UnitKey instantiatedPackageKey(const Database& index, const UnitKey& key) {

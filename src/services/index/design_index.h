@@ -5,7 +5,9 @@
 // and unit name, with the context clause written in front of it and, for
 // packages and package bodies, the symbols their declarative items declare.
 // Package instantiations are indexed beside the packages, each with the generic package it
-// instantiates, and configurations beside the entities; architectures are not indexed.
+// instantiates, and configurations beside the entities. Architectures are indexed under their
+// entity's key with their name alone (no tree is kept for them): which files hold the
+// architectures of an entity.
 
 #include <compare>
 #include <map>
@@ -55,6 +57,10 @@ using ContextEntry = WithImports<Located<syntax::ContextDeclaration>>;
 
 using PackageInstanceEntry = WithImports<Located<syntax::PackageInstantiation>>;
 using ConfigurationEntry = WithImports<Located<syntax::Configuration>>;
+// An architecture, under (library, its entity's name key): the name key of the architecture.
+struct ArchitectureEntry {
+  std::string architectureName;
+};
 
 using PackageTable = KeyedTable<UnitKey, PackageEntry>;
 using PackageInstanceTable = KeyedTable<UnitKey, PackageInstanceEntry>;
@@ -62,6 +68,7 @@ using PackageBodyTable = KeyedTable<UnitKey, PackageBodyEntry>;
 using EntityTable = KeyedTable<UnitKey, EntityEntry>;
 using ContextTable = KeyedTable<UnitKey, ContextEntry>;
 using ConfigurationTable = KeyedTable<UnitKey, ConfigurationEntry>;
+using ArchitectureTable = KeyedTable<UnitKey, ArchitectureEntry>;
 
 struct Database {
   PackageTable packageTable;
@@ -70,6 +77,7 @@ struct Database {
   ContextTable contextTable;
   PackageInstanceTable packageInstanceTable;
   ConfigurationTable configurationTable;
+  ArchitectureTable architectureTable;
 };
 
 // The key of the generic package that the package instantiation under `key` instantiates; `key`
@@ -88,6 +96,7 @@ struct DesignIndexRows {
   std::vector<ContextTable::TableRow> contexts;
   std::vector<PackageInstanceTable::TableRow> packageInstances;
   std::vector<ConfigurationTable::TableRow> configurations;
+  std::vector<ArchitectureTable::TableRow> architectures;
 };
 DesignIndexRows designIndexRows(const std::string& path, const std::string& library, const ParseResultPtr& parsed);
 

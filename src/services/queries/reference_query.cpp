@@ -100,17 +100,18 @@ std::vector<Loc> usesInText(const QueryContext& ide, const ScopeTables& scopes, 
   return uses;
 }
 
-// The key of the package whose declaration holds the declaration, by the design index.
-std::optional<std::string> packageHolding(const Database& index, const Loc& declaration) {
-  for (const auto* row : index.packageTable.rowsOfFile(declaration.locFName)) {
-    const auto& unit = row->rowValue.importer.packageUnit;
-    if (unit.start.line <= declaration.locLine && declaration.locLine <= unit.end.line) return row->rowKey.unit;
+// The key of the unit of `table` whose span, in the declaration's file, holds the declaration.
+template <class Table, class Span>
+std::optional<UnitKey> unitHolding(const Table& table, const Loc& declaration, Span span) {
+  for (const auto* row : table.rowsOfFile(declaration.locFName)) {
+    const auto& unit = span(row->rowValue);
+    if (unit.start.line <= declaration.locLine && declaration.locLine <= unit.end.line) return row->rowKey;
   }
   return std::nullopt;
 }
 
-// Whether the text holds a word spelled with `key`: most files that use a package never name a
-// given one of its declarations, and are not parsed for it.
+// Whether the text holds a word spelled with `key`: most files that may see a declaration never
+// name it, and are not parsed for it.
 bool mentions(std::string_view text, const std::string& key) {
   bool found = false;
   forEachTextPiece(text, 0, [&](TextPiece piece, std::size_t begin, std::size_t end, bool) {
@@ -120,16 +121,12 @@ bool mentions(std::string_view text, const std::string& key) {
   return found;
 }
 
-// The uses of a package's declaration in the other files that may see it: those that the scope
-// tables record using the package, and the package's and its body's, each read from its file as
-// the project reads it (a file that cannot be read, or does not parse, has none).
+// The uses of the declaration in `files`, other files than the requested one, in their order, each
+// read from its file as the project reads it (a file that cannot be read, or does not parse, has
+// none).
 std::vector<Loc> usesInOtherFiles(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
-                                  const std::string& requestedFile, const std::string& package,
-                                  const std::string& key, const Loc& declaration, ReferenceWork& work) {
-  std::set<std::string> files;
-  for (const Loc& row : scopeLocations(scopes.referenceTable, package)) files.insert(row.locFName);
-  for (const Loc& row : scopeLocations(scopes.declarationTable, package)) files.insert(row.locFName);
-  files.erase(requestedFile);
+                                  const std::set<std::string>& files, const std::string& key,
+                                  const Loc& declaration, ReferenceWork& work) {
   std::vector<Loc> uses;
   for (const std::string& file : files) {
     const std::string path = ide.parses->keys().fileSystemPath(file);
@@ -150,6 +147,26 @@ std::vector<Loc> usesInOtherFiles(const QueryContext& ide, const ScopeTables& sc
     uses.insert(uses.end(), found.begin(), found.end());
   }
   return uses;
+}
+
+// The files that may see a package's declarations: those that the scope tables record using the
+// package, and the package's and its body's.
+std::set<std::string> filesSeeingPackage(const ScopeTables& scopes, const std::string& package) {
+  std::set<std::string> files;
+  for (const Loc& row : scopeLocations(scopes.referenceTable, package)) files.insert(row.locFName);
+  for (const Loc& row : scopeLocations(scopes.declarationTable, package)) files.insert(row.locFName);
+  return files;
+}
+
+// The files that may see an entity's generics, ports and declarations: the entity's own, those of
+// its architectures, and those that the scope tables record instantiating a unit of its name,
+// whose maps name its generics and ports as formals.
+std::set<std::string> filesSeeingEntity(const ScopeTables& scopes, const Database& index, const UnitKey& entity) {
+  std::set<std::string> files;
+  for (const auto* row : index.entityTable.rowsWithKey(entity)) files.insert(row->rowFile);
+  for (const auto* row : index.architectureTable.rowsWithKey(entity)) files.insert(row->rowFile);
+  for (const Loc& row : scopeLocations(scopes.referenceTable, entity.unit)) files.insert(row.locFName);
+  return files;
 }
 
 }  // namespace
@@ -184,12 +201,21 @@ std::vector<Loc> referencesAt(const QueryContext& ide, const ScopeTables& scopes
       }
     }
     if (!placed) places.insert(places.end(), inText.begin(), inText.end());
-  } else if (recordedAt(scopes.declarationTable, key, parse, *declaration)) {
-    if (auto package = packageHolding(index, *declaration)) {
-      std::vector<Loc> others =
-          usesInOtherFiles(ide, scopes, index, parse->fileName, *package, key, *declaration, counted);
-      places.insert(places.end(), others.begin(), others.end());
+  } else {
+    // A package's declaration is seen where the package is used, an entity's generics, ports and
+    // declarations in its architectures and as the formals of its instantiations.
+    std::set<std::string> files;
+    if (recordedAt(scopes.declarationTable, key, parse, *declaration)) {
+      auto package = unitHolding(index.packageTable, *declaration,
+                                 [](const PackageEntry& entry) -> auto& { return entry.importer.packageUnit; });
+      if (package) files = filesSeeingPackage(scopes, package->unit);
+    } else if (auto entity = unitHolding(index.entityTable, *declaration,
+                                         [](const EntityEntry& entry) -> auto& { return entry.importer; })) {
+      files = filesSeeingEntity(scopes, index, *entity);
     }
+    files.erase(parse->fileName);
+    std::vector<Loc> others = usesInOtherFiles(ide, scopes, index, files, key, *declaration, counted);
+    places.insert(places.end(), others.begin(), others.end());
   }
   if (work) *work = counted;
   return places;

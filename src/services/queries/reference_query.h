@@ -6,7 +6,10 @@
 // design unit is also used where the scope tables record an instantiation or a use-clause item of
 // its name in another file; a package's declaration also where it resolves so in the other files
 // that the tables record using the package and in the package's and its body's files, read from
-// disk (only those that hold a word of its spelling are parsed). Where the name resolves to
+// disk; an entity's generics, ports and declarations also in the entity's file, in the files of
+// its architectures (by the design index) and in those that the tables record instantiating it,
+// where its maps name them as formals (of all these files, only those that hold a word of its
+// spelling are parsed). Where the name resolves to
 // nothing, the recorded places of the word alone are the answer. The declaration itself is no use
 // of it.
 

@@ -350,5 +350,29 @@ TEST_F(ScopeAnswers, ReferencesAreTheUsesOfTheDeclarationTheNameResolvesTo) {
   EXPECT_EQ(references("counters_pkg.vhd", "outer when", 0, false), (Places{"22:11-16", "23:13-18"}));
 }
 
+// An entity's generics and ports are used in its architectures in other files and as the formals
+// of its instantiations: not where a process's variable hides them, nor as the actuals of the maps,
+// nor as the formals of a component's instantiation, which name the component's.
+TEST_F(ScopeAnswers, ReferencesOfAnEntitysInterfaceReachTheFilesThatSeeIt) {
+  using Places = std::vector<std::string>;
+  struct {
+    const char* file;
+    const char* needle;
+    bool declaration;
+    Places places;
+  } cases[] = {
+      {"meter.vhd", "span :", false, {"6:30-34", "meter_rtl.vhd:8:30-34", "meter_user.vhd:16:17-21"}},
+      {"meter.vhd", "tick :", false,
+       {"meter_rtl.vhd:5:21-25", "meter_rtl.vhd:7:7-11", "meter_rtl.vhd:12:20-24", "meter_user.vhd:17:14-18"}},
+      {"meter.vhd", "level :", false, {"18:2-7", "meter_rtl.vhd:18:2-7", "meter_user.vhd:17:28-33"}},
+      {"meter_rtl.vhd", "tick = ", true,
+       {"meter.vhd:5:8-12", "5:21-25", "7:7-11", "12:20-24", "meter_user.vhd:17:14-18"}},
+      {"meter_user.vhd", "span => 3", false, {"16:17-21", "meter.vhd:6:30-34", "meter_rtl.vhd:8:30-34"}},
+      {"meter_user.vhd", "tick : bit", false, {"17:22-26", "21:22-26"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(references(c.file, c.needle, 0, c.declaration), c.places) << c.file << " " << c.needle;
+}
+
 }  // namespace
 }  // namespace corvane::testing

@@ -1,0 +1,97 @@
+// References of an entity's generics and ports in the other files of the project, read from disk:
+// only the files that may see the entity are looked at, and of their words only those spelled
+// with the name are resolved.
+
+#include "services/queries/reference_query.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "parser/design_file.h"
+#include "services/model/project_model.h"
+#include "services/project/library_patterns.h"
+#include "services/temp_dir.h"
+
+namespace corvane::services {
+namespace {
+
+const char* kGauge =
+    "entity gauge is\n"                                   // 1
+    "  generic (N : natural := 2);\n"                     // 2
+    "  port (clk : in bit; q : out natural);\n"           // 3
+    "end entity;\n";                                      // 4
+const char* kGaugeRtl =
+    "architecture rtl of gauge is\n"                      // 1
+    "begin\n"                                             // 2
+    "  q <= N when clk = '1' else 0;\n"                   // 3
+    "end architecture;\n";                                // 4
+const char* kHost =
+    "entity host is\n"                                    // 1
+    "end entity;\n"                                       // 2
+    "architecture rtl of host is\n"                       // 3
+    "  signal clk : bit;\n"                               // 4
+    "  signal q : natural;\n"                             // 5
+    "begin\n"                                             // 6
+    "  u : entity work.gauge generic map (N => 3) port map (clk => clk, q => q);\n"  // 7
+    "end architecture;\n";                                // 8
+// A unit that cannot see the entity: its words are never looked at.
+const char* kOther =
+    "entity other is\n"                                   // 1
+    "  port (clk : in bit);\n"                            // 2
+    "end entity;\n"                                       // 3
+    "architecture rtl of other is\n"                      // 4
+    "begin\n"                                             // 5
+    "  assert clk = '1' or clk = '0';\n"                  // 6
+    "end architecture;\n";                                // 7
+
+class EntityReferences : public ::testing::Test {
+ protected:
+  EntityReferences() {
+    std::vector<std::pair<std::string, ParseResultPtr>> files;
+    for (auto [file, text] : {std::pair{"a/gauge.vhd", kGauge}, {"a/gauge_rtl.vhd", kGaugeRtl},
+                              {"a/host.vhd", kHost}, {"a/other.vhd", kOther}}) {
+      dir_.write(file, text);
+      files.emplace_back(file, parser::runDesignFileParser(file, text));
+    }
+    loadProjectModel(model_, {{"lib_a", files}}, 1);
+    SourceKeys keys(dir_.path());
+    ide_.pathMapping = [keys](const std::string& path) { return keys.keyOf(path); };
+    ide_.libraryPatterns = buildLibraryPatterns("/nonexistent", {{"lib_a", {"a/*.vhd"}}});
+    ide_.parses = std::make_shared<RequestParses>(keys);
+  }
+
+  // The references of the name at (line, column), both from 0, of the gauge's text, each as
+  // "file:line:column".
+  std::vector<std::string> references(int64_t line, int64_t column, ReferenceWork* work = nullptr) {
+    std::vector<std::string> out;
+    const RequestLocation request{dir_ / "a/gauge.vhd", kGauge, line, column};
+    for (const Loc& loc : referencesAt(ide_, *model_.scopes.load(), *model_.index.load(), request, work))
+      out.push_back(loc.locFName.substr(loc.locFName.rfind('/') + 1) + ":" + std::to_string(loc.locLine) + ":" +
+                    std::to_string(loc.name.character));
+    return out;
+  }
+
+  testing::TempDir dir_;
+  ProjectModel model_;
+  QueryContext ide_;
+};
+
+TEST_F(EntityReferences, AreFoundInTheArchitecturesAndTheInstantiationsFormals) {
+  using V = std::vector<std::string>;
+  // The formal of the map, not the actual, nor the host's own signal, nor the other entity's port.
+  EXPECT_EQ(references(2, 9), (V{"gauge_rtl.vhd:3:14", "host.vhd:7:55"}));
+  EXPECT_EQ(references(2, 23), (V{"gauge_rtl.vhd:3:2", "host.vhd:7:67"}));
+  EXPECT_EQ(references(1, 12), (V{"gauge_rtl.vhd:3:7", "host.vhd:7:37"}));
+}
+
+TEST_F(EntityReferences, LookOnlyAtTheWordsSpelledWithTheNameInTheFilesThatSeeTheEntity) {
+  ReferenceWork work;
+  references(2, 9, &work);
+  EXPECT_EQ(work.spelled, 5u);   // the declaration's, the architecture's, the host's three
+  EXPECT_EQ(work.resolved, 4u);  // not the declaration's own
+}
+
+}  // namespace
+}  // namespace corvane::services
