@@ -25,20 +25,6 @@ IntegerValue makeScaledIntegerValue(const mpz_class& mantissa, uint64_t exponent
   return IntegerValue(reinterpret_cast<uintptr_t>(arena.make<LargeInteger>(large)));
 }
 
-static mpz_class mantissaOf(const IntegerValue& value) {
-  if (value.digits().empty()) {
-    mpz_class result;
-    mpz_set_si(result.get_mpz_t(), static_cast<long>(value.small()));
-    return result;
-  }
-  return mpz_class(std::string(value.digits()), 10);
-}
-
-std::optional<mpz_class> toMpz(const IntegerValue& value) {
-  if (!value.isExpanded()) return std::nullopt;
-  return mantissaOf(value);
-}
-
 std::string integerValueText(const IntegerValue& value) {
   std::string text = value.digits().empty() ? std::to_string(value.small()) : std::string(value.digits());
   if (!value.isExpanded()) text += "E" + std::to_string(value.exponent());

@@ -48,9 +48,6 @@ IntegerValue makeIntegerValue(const mpz_class& value, Arena& arena);
 // Keeps `mantissa` × 10^`exponent` unexpanded when `exponent` is not zero.
 IntegerValue makeScaledIntegerValue(const mpz_class& mantissa, uint64_t exponent, Arena& arena);
 
-// The value, or nothing for an unexpanded power of ten.
-std::optional<mpz_class> toMpz(const IntegerValue& value);
-
 // Decimal digits, or mantissa "E" exponent for an unexpanded power of ten.
 std::string integerValueText(const IntegerValue& value);
 

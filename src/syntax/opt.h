@@ -18,7 +18,6 @@ struct Opt {
   constexpr Opt(const T& v) : has(true), value(v) {}
 
   constexpr explicit operator bool() const { return has; }
-  constexpr bool hasValue() const { return has; }
   constexpr const T& operator*() const { return value; }
   constexpr const T* operator->() const { return &value; }
   constexpr T valueOr(const T& fallback) const { return has ? value : fallback; }

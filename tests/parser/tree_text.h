@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-#include "syntax/printer/association_printer.h"
+#include "syntax/printer/print_machine.h"
 #include "syntax/printer/declaration_printer.h"
 #include "syntax/printer/expression_printer.h"
 #include "syntax/printer/layout.h"
@@ -20,7 +20,7 @@ namespace printer = syntax::printer;
 inline std::string str(const printer::Doc& d) { return printer::render(d, printer::widePage); }
 inline std::string str(const syntax::Expression* e) { return e ? str(printer::printExpressionTop(*e)) : "-"; }
 inline std::string str(const syntax::Name& n) { return str(printer::printName(n)); }
-inline std::string str(const syntax::StorageObject& o) { return str(printer::printStorageObject(o)); }
+inline std::string str(const syntax::StorageObject& o) { return str(printer::detail::PrintMachine::print(&o)); }
 inline std::string str(const syntax::Range& r) {
   return str(printer::printRangeConstraint(syntax::RangeConstraint{syntax::RangeRange{r}}));
 }

@@ -108,10 +108,8 @@ TEST(SyntaxTree, IntegerValuesBeyondSixtyFourBits) {
   mpz_class big("123456789012345678901234567890", 10);
   IntegerValue value = makeIntegerValue(big, arena);
   EXPECT_EQ(integerValueText(value), "123456789012345678901234567890");
-  EXPECT_EQ(*toMpz(value), big);
   EXPECT_EQ(integerValueText(makeIntegerValue(mpz_class(42), arena)), "42");
   IntegerValue scaled = makeScaledIntegerValue(mpz_class(1), 999999999, arena);
-  EXPECT_FALSE(toMpz(scaled).has_value());
   EXPECT_EQ(integerValueText(scaled), "1E999999999");
 }
 

@@ -30,16 +30,6 @@ nlohmann::json lintsToJSON(const std::vector<services::Lint>& lints) {
   return array;
 }
 
-std::string lintsToJSONText(const std::vector<services::Lint>& lints) {
-  std::string text = "[";
-  for (std::size_t i = 0; i < lints.size(); ++i) {
-    if (i > 0) text += ',';
-    text += compactJson(lintToJSON(lints[i]));
-  }
-  text += ']';
-  return text;
-}
-
 nlohmann::json serverInfoToJSON(const ServerInfo& info) {
   nlohmann::json object = nlohmann::json::object();
   object["indexedPackages"] = info.indexedPackages;

@@ -26,8 +26,6 @@ struct ServerInfo {
 // The file path's bytes that are not valid UTF-8 become U+FFFD.
 nlohmann::json lintToJSON(const services::Lint& lint);
 nlohmann::json lintsToJSON(const std::vector<services::Lint>& lints);
-// The same array as compact JSON text, written straight from the records.
-std::string lintsToJSONText(const std::vector<services::Lint>& lints);
 nlohmann::json serverInfoToJSON(const ServerInfo& info);
 
 // The fields are read in declaration order; the first that is missing ("key \"line\" not

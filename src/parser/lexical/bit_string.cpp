@@ -24,10 +24,6 @@ bool isAlphanumeric(char32_t c) {
 
 }  // namespace
 
-std::optional<syntax::BaseSpecifier> lookupBaseSpecifier(std::string_view lowerCaseText) {
-  return lookupExact<syntax::BaseSpecifier>(lowerCaseText, kBaseSpecifierTable);
-}
-
 Outcome parseBitStringLiteral(Parser& p, syntax::BaseSpecifier& out) {
   const ItemId integer = labelItem(Label::Integer);
   const std::string_view text = p.text;

@@ -8,10 +8,6 @@
 
 namespace corvane::parser {
 
-// The base specifier stored under exactly `lowerCaseText` ("b", "o", "x", "ub", "uo", "ux", "sb",
-// "so", "sx", "d"), or nothing.
-std::optional<syntax::BaseSpecifier> lookupBaseSpecifier(std::string_view lowerCaseText);
-
 // The head of a bit-string literal: an optional length of ASCII digits (read and dropped) and a base
 // specifier in any letter case, the whole run of letters and numbers after the length being the
 // specifier. Skips no white space. A run that is no specifier fails with the message "thing" after

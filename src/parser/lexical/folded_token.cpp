@@ -1,7 +1,6 @@
 #include "parser/lexical/folded_token.h"
 
 #include "parser/lexical/folded_match.h"
-#include "parser/lexical/punctuation.h"
 
 namespace corvane::parser {
 
@@ -18,6 +17,5 @@ Outcome matchTokenFolded(Parser& p, const Token& t, std::string_view* matched) {
   return bytes ? ConsumedOk : EmptyOk;
 }
 
-Outcome matchConditionOperator(Parser& p) { return matchTokenFolded(p, token(Tok::QuestionQuestion)); }
 
 }  // namespace corvane::parser

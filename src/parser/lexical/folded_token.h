@@ -13,7 +13,4 @@ namespace corvane::parser {
 // input's own characters.
 Outcome matchTokenFolded(Parser& p, const Token& t, std::string_view* matched = nullptr);
 
-// The condition operator "??".
-Outcome matchConditionOperator(Parser& p);
-
 }  // namespace corvane::parser

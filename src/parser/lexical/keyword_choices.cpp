@@ -66,6 +66,5 @@ Outcome keywordEndElsifElse(Parser& p) {
   return keywordChoice(p, kEndElsifElse, i);
 }
 
-Outcome parseDesignUnitStart(Parser& p) { return keywordStopSet(p, KeywordStopSet::DesignUnitStart); }
 
 }  // namespace corvane::parser

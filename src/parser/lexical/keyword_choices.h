@@ -31,8 +31,4 @@ Outcome parseFileMode(Parser& p, syntax::FileMode& mode);
 Outcome keywordEndOrWhen(Parser& p);
 Outcome keywordEndElsifElse(Parser& p);
 
-// Where the top level of a design file resumes after a broken unit: "entity",
-// "architecture", "library", "use" or "package" (not the end of the input).
-Outcome parseDesignUnitStart(Parser& p);
-
 }  // namespace corvane::parser

@@ -5,14 +5,6 @@
 
 namespace corvane::parser {
 
-Outcome operatorCharScan(Parser& p, char& out) {
-  if (p.atEnd() || !isOperatorChar(p.peek())) return p.failChunk(1, ExpSet());
-  out = static_cast<char>(p.peek());
-  advancePlain(p.s, 1);
-  p.h = Hints();
-  return ConsumedOk;
-}
-
 Outcome notFollowedByIdentChar(Parser& p) {
   if (p.atEnd()) return p.okEmpty();
   char32_t c = p.peek();

@@ -12,10 +12,6 @@ constexpr bool isOperatorChar(unsigned char c) {
   }
 }
 
-// Reads one operator character. Fails without consuming, expecting nothing, on any other
-// character or at the end of the input.
-Outcome operatorCharScan(Parser& p, char& out);
-
 // Succeeds without consuming when the next character cannot continue an identifier (or the
 // input ends); otherwise fails without consuming with that character unexpected and nothing
 // expected. Keeps a keyword from matching the start of a longer word.

@@ -116,7 +116,6 @@ std::string mapText(std::string_view text) {
 
 }  // namespace
 
-std::string caseFold(std::string_view text) { return mapText<appendCaseFold>(text); }
 
 std::string lowerCase(std::string_view text) { return mapText<appendLowerCase>(text); }
 

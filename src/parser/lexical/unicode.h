@@ -19,8 +19,6 @@ inline bool isIdentChar(char32_t c) {
 
 // Full case folding (statuses C and F) of one character, appended as UTF-8.
 void appendCaseFold(std::string& out, char32_t c);
-// Full case folding of a UTF-8 text.
-std::string caseFold(std::string_view text);
 
 // Simple lower-case mapping; U+0130 maps to "i" followed by U+0307 (used by the reserved-word check).
 void appendLowerCase(std::string& out, char32_t c);

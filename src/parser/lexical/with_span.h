@@ -23,15 +23,4 @@ Outcome withSpan(Parser& p, syntax::Spanned<T>& out, F&& f) {
   return r;
 }
 
-// The items of a recovering list that parsed, in order, each with its span; failed items
-// (absent values) are dropped.
-template <class T>
-std::vector<syntax::Spanned<T>> keepPresent(const std::vector<syntax::Spanned<syntax::Opt<T>>>& entries) {
-  std::vector<syntax::Spanned<T>> items;
-  items.reserve(entries.size());
-  for (const auto& entry : entries)
-    if (auto item = syntax::spannedIfPresent(entry)) items.push_back(*item);
-  return items;
-}
-
 }  // namespace corvane::parser

@@ -23,10 +23,4 @@ std::optional<SeverityLevel> severityFromName(std::string_view name) {
   return std::nullopt;
 }
 
-std::variant<std::string, SeverityLevel> severityFromJSON(const nlohmann::json& value) {
-  Decoded<SeverityLevel> decoded = decodeByName<SeverityLevel>(value, JsonPath(), severityFromName);
-  if (const auto* failure = failureOf(decoded)) return failure->message;
-  return std::get<SeverityLevel>(decoded);
-}
-
 }  // namespace corvane::services

@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace corvane::services {
 
@@ -26,9 +25,5 @@ std::string_view severityName(SeverityLevel level);
 std::optional<SeverityLevel> severityFromName(std::string_view name);
 
 nlohmann::json severityToJSON(SeverityLevel level);
-
-// A JSON string holding exactly a level's full name; else the type mismatch
-// ("expected Text, encountered Number") or "The key \"<text>\" was not found".
-std::variant<std::string, SeverityLevel> severityFromJSON(const nlohmann::json& value);
 
 }  // namespace corvane::services

@@ -7,13 +7,6 @@
 namespace corvane::services {
 namespace {
 
-// The package table of the first row under the key, or null.
-template <class Table>
-const PackageSymbolTable* firstPackageSymbols(const UnitKey& key, const Table& table) {
-  const auto rows = table.rowsWithKey(key);
-  return rows.empty() ? nullptr : &rows.front()->rowValue.importer.packageSymbols;
-}
-
 void appendAll(SymbolList& pairs, SymbolList more) {
   for (auto& pair : more) pairs.push_back(std::move(pair));
 }
@@ -50,26 +43,6 @@ SymbolList portSymbols(std::string_view file, std::string_view text,
                       PortS{port.mode, port.subtype, port.defaultValue});
   }
   return pairs;
-}
-
-UnitTable symbolTableFromList(const SymbolList& pairs) {
-  UnitTable table;
-  for (const auto& [key, symbol] : pairs) table.insert_or_assign(key, symbol);
-  return table;
-}
-
-PackageSymbolTable lookupScopedNames(const Database& index, std::string_view library, std::string_view package) {
-  const UnitKey key = toPackageKey(library, package);
-  const PackageSymbolTable* declared = firstPackageSymbols(key, index.packageTable);
-  const PackageSymbolTable* body = firstPackageSymbols(key, index.packageBodyTable);
-  if (declared == nullptr) return body == nullptr ? PackageSymbolTable{} : *body;
-  if (body == nullptr) return *declared;
-  return nameTableUnion(*declared, *body);
-}
-
-std::set<std::pair<std::string, std::string>> textPairSetFromList(
-    const std::vector<std::pair<std::string, std::string>>& pairs) {
-  return {pairs.begin(), pairs.end()};
 }
 
 }  // namespace corvane::services

@@ -127,12 +127,4 @@ void collectLocated(const syntax::List<syntax::Spanned<syntax::ArchConcurrentSta
   }
 }
 
-// The three focused collections over an architecture's (or block's) statements.
-std::vector<Located<LabelledProcess>> collectProcesses(
-    const syntax::List<syntax::Spanned<syntax::ArchConcurrentStatement>>& statements);
-std::vector<Located<LabelledInstantiation>> collectInstantiationStatements(
-    const syntax::List<syntax::Spanned<syntax::ArchConcurrentStatement>>& statements);
-std::vector<Located<LabelledEntityInstantiation>> collectEntityInstantiationStatements(
-    const syntax::List<syntax::Spanned<syntax::ArchConcurrentStatement>>& statements);
-
 }  // namespace corvane::services

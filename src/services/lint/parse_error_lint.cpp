@@ -81,11 +81,6 @@ Lint findingOnLine(bool fancy, std::string_view sourceLine, const std::string& f
 
 }  // namespace
 
-std::string renderParseErrorExcerpt(std::string_view contents, std::string_view fileName,
-                                    const parser::ParseError& error) {
-  return excerptOfLine(SourceLines(contents).line(error.line), fileName, error);
-}
-
 Lint parseErrorToLint(bool fancy, std::string_view contents, const std::string& fileName,
                       const parser::ParseError& error) {
   return findingOnLine(fancy, fancy ? SourceLines(contents).line(error.line) : std::string_view(), fileName, error);

@@ -25,14 +25,10 @@ std::string unreportedErrorsText(uint64_t count);
 // The finding that stands for the errors of a file not reported, at the first of them.
 Lint unreportedErrorsLint(const std::string& fileName, const parser::UnreportedErrors& unreported);
 
-// The header "file:line:col:", the source line `line` of `contents` framed by
-// "|" and a caret under the column, then the error's text with its line feeds.
-// Tabs of the source line show as 8 spaces; an empty line as "<empty line>".
-std::string renderParseErrorExcerpt(std::string_view contents, std::string_view fileName,
-                                    const parser::ParseError& error);
-
-// The finding of `error`, found in `contents` parsed under `fileName`:
-// severity error, position of the error, one-line or (fancy) multi-line text.
+// The finding of `error`, found in `contents` parsed under `fileName`: severity error, position
+// of the error, and its text on one line, or (fancy) the header "file:line:col:", the source line
+// `line` of `contents` framed by "|" and a caret under the column, then the error's text with its
+// line feeds. Tabs of the source line show as 8 spaces; an empty line as "<empty line>".
 Lint parseErrorToLint(bool fancy, std::string_view contents, const std::string& fileName,
                       const parser::ParseError& error);
 

@@ -148,13 +148,6 @@ void appendSnippetCompletions(const TypedPrefix& typed, const EntitySnippets& sn
   out.insert(out.end(), found.begin(), found.end());
 }
 
-std::vector<Completion> CompletionAnswer::toList() const {
-  std::vector<Completion> list;
-  list.reserve(size());
-  forEach([&](const Completion& entry) { list.push_back(entry); });
-  return list;
-}
-
 CompletionAnswer completionAnswerAt(const QueryContext& ide, const Database& index,
                                     std::shared_ptr<const EntitySnippets> snippets, const RequestLocation& request) {
   CompletionAnswer answer;

@@ -40,7 +40,6 @@ struct CompletionAnswer {
     for (const Completion& entry : entries) visit(entry);
     for (const Completion* snippet : snippets) visit(*snippet);
   }
-  std::vector<Completion> toList() const;
 };
 
 // `snippets` are those of `index`.

@@ -26,7 +26,10 @@ Completion declarationCompletion(const Symbol& symbol) {
                     completionKindOf(symbol.symbolKind)};
 }
 
-bool offeredWhereNamesAre(const Symbol& symbol) { return !std::holds_alternative<AttributeS>(symbol.symbolKind); }
+bool offeredWhereNamesAre(const Symbol& symbol) {
+  // An attribute is named after an apostrophe, a record's element after its record's prefix.
+  return !std::holds_alternative<AttributeS>(symbol.symbolKind) && !std::holds_alternative<ElementS>(symbol.symbolKind);
+}
 
 void appendDistinct(Completion entry, std::size_t first, std::vector<Completion>& out) {
   if (std::find(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), entry) == out.end())

@@ -15,7 +15,7 @@ namespace corvane::services {
 Completion declarationCompletion(const Symbol& symbol);
 
 // Whether a declaration is offered where a name may be typed: an attribute is named only after an
-// apostrophe, so it is not.
+// apostrophe and a record's element only after its record's prefix, so they are not.
 bool offeredWhereNamesAre(const Symbol& symbol);
 
 // Appends `entry` to `out` unless one of `out`'s entries from `first` on equals it.

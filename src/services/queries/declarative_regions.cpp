@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "parser/lexical/name_key.h"
+#include "services/cursor/location_texts.h"
 #include "services/editor/interface_symbols.h"
 #include "services/queries/entity_items.h"
 #include "services/queries/kept_declarations.h"
 #include "services/queries/parameter_symbols.h"
+#include "services/queries/statement_labels.h"
 #include "services/symbols/declaration_symbols.h"
 #include "services/symbols/item_symbols.h"
 #include "syntax/declarative_items.h"
@@ -63,6 +65,7 @@ class RegionWalk {
       region.add(genericSymbols(file_, *parse_.text, body.blockHeader.headerGenerics));
       region.add(portSymbols(file_, *parse_.text, body.blockHeader.headerPorts));
       region.add(body.blockDecls.value);
+      region.addLabels(body.blockStatements.value);
       generateOrBlockBody(body.blockDecls.value, body.blockStatements.value);
     } else if (const auto* generate = std::get_if<ArchGenerate>(&statement)) {
       const ForGenerate& loop = generate->labelled.statement;
@@ -97,6 +100,9 @@ class RegionWalk {
       walk_.regions[index_].declared = std::shared_ptr<const PackageSymbols>(kept, &kept->symbols);
       return *this;
     }
+    void addLabels(const List<Spanned<ArchConcurrentStatement>>& statements) {
+      walk_.regions[index_].labels = keptLabels(walk_.parse_, statements);
+    }
 
    private:
     RegionWalk& walk_;
@@ -112,7 +118,7 @@ class RegionWalk {
     return Region(*this, regions.size() - 1);
   }
 
-  // A parameter's symbol, at the line its name stands on, else the subprogram's.
+  // A parameter's or an element's symbol, at the line its name stands on, else its declaration's.
   Symbol parameterSymbol(NamePlacer& names, std::string_view name, const SourcePos& subprogram, SymbolKind kind) const {
     Symbol symbol = declaredSymbol(DeclarationSite{file_, &names, subprogram}, name, std::move(kind));
     if (symbol.namePlace.line > 0) symbol.symbolPosition.line = symbol.namePlace.line;
@@ -139,7 +145,8 @@ class RegionWalk {
       if (const Opt<std::string_view>& label = item.value.label.value) {
         NamePlacer names(*parse_.text);
         SymbolList pair;
-        pair.emplace_back(parser::nameKey(*label), declaredSymbol(DeclarationSite{file_, &names, item.start}, *label, LoopLabel{}));
+        pair.emplace_back(parser::nameKey(*label), declaredSymbol(DeclarationSite{file_, &names, item.start}, *label,
+                                                                  Label{labels::loopLabel}));
         region.add(std::move(pair));
       }
       return region;
@@ -226,13 +233,31 @@ class RegionWalk {
     region.add(portSymbols(file_, *parse_.text, component.componentPorts));
   }
 
-  // A protected type's declaration, whose methods' parameters stand there, and its body, whose items
-  // are seen by every method.
-  void enter(const TypeDecl& type, const SourcePos&) {
+  // A record type's declaration, whose elements are seen where they are declared: elsewhere only a
+  // selected name or an aggregate's choice names them. A protected type's declaration, whose
+  // methods' parameters stand there, and its body, whose items are seen by every method.
+  void enter(const TypeDecl& type, const SourcePos& at) {
+    if (const auto* record = type.typeDefinition ? std::get_if<Record>(type.typeDefinition) : nullptr)
+      return elementAtCursor(type, record->recordType, at);
     const auto& items = type.protectedPart == ProtectedPart::Body ? type.protectedBodyDecls : type.protectedDecls;
     if (items.empty()) return;
     open().add(items);
     declarations(items);
+  }
+
+  void elementAtCursor(const TypeDecl& type, const RecordType& record, const SourcePos& at) {
+    const char* cursor = parse_.text->data() + cursor_;
+    for (const ElementDeclaration& declaration : record.elements) {
+      for (std::string_view name : declaration.elementNames) {
+        if (cursor < name.data() || cursor > name.data() + name.size()) continue;
+        NamePlacer names(*parse_.text);
+        SymbolList pair;
+        pair.emplace_back(parser::nameKey(name), parameterSymbol(names, name, at,
+                                                                 ElementS{&declaration.elementSubtype, type.typeName}));
+        open().add(std::move(pair));
+        return;
+      }
+    }
   }
 
   void generateOrBlockBody(const List<Spanned<ArchDecl>>& items, const List<Spanned<ArchConcurrentStatement>>& statements) {
@@ -241,7 +266,7 @@ class RegionWalk {
   }
 
   void generateBody(const Spanned<GenerateBody>& body) {
-    open().add(body.value.bodyDecls.value);
+    open().add(body.value.bodyDecls.value).addLabels(body.value.bodyStatements.value);
     generateOrBlockBody(body.value.bodyDecls.value, body.value.bodyStatements.value);
   }
 };

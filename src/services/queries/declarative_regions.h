@@ -4,8 +4,10 @@
 // declares: processes, blocks (with their ports and generics), the bodies of generates (the branch
 // that holds the line) and a for-generate's parameter, subprogram bodies (with their parameters),
 // subprogram declarations (their parameters), component declarations (their generics and ports),
-// protected types and their bodies, and the parameters of for loops, at any depth. The unit's own
-// declarative part is not among them: the resolution adds it.
+// protected types and their bodies, the parameters and labels of for loops, the labels of the
+// statements of blocks and generate bodies, and the element of a record type declaration that the
+// cursor stands on, at any depth. The unit's own declarative part and statements are not among
+// them: the resolution adds them.
 
 #include <cstddef>
 #include <memory>
@@ -18,10 +20,12 @@
 
 namespace corvane::services {
 
-// The names one region declares: those of its declarative part, kept with the parse, and its own
-// others (a subprogram's parameters, a block's ports and generics, a loop's parameter and label).
+// The names one region declares: those of its declarative part and the labels of its statements,
+// kept with the parse, and its own others (a subprogram's parameters, a block's ports and
+// generics, a loop's parameter and label).
 struct RegionNames {
   std::shared_ptr<const PackageSymbols> declared;  // null where the region has no declarative part
+  std::shared_ptr<const PackageSymbols> labels;    // null where the region has no statement part
   PackageSymbols own;
 };
 

@@ -1,5 +1,7 @@
 #include "services/queries/definition_query.h"
 
+#include <algorithm>
+
 #include "parser/lexical/name_key.h"
 #include "parser/lexical/reserved_words.h"
 #include "services/queries/attribute_names.h"
@@ -7,7 +9,6 @@
 #include "services/queries/call_overloads.h"
 #include "services/queries/element_after_call.h"
 #include "services/queries/instantiation_at_cursor.h"
-#include "services/queries/local_names.h"
 #include "services/queries/protected_methods.h"
 #include "services/queries/package_generics.h"
 #include "services/queries/record_members.h"
@@ -37,6 +38,8 @@ struct Definitions {
 };
 
 bool notPackageBody(const ScopeRow& row) { return !row.packageBody; }
+// The name of the design unit that holds the cursor, as the unit itself sees it.
+bool namesItsUnit(const VisibleEntry& entry) { return std::holds_alternative<UnitName>(entry.symbol->symbolKind); }
 // Where the request resolves, only a design unit is visible without a use clause.
 bool unitNotPackageBody(const ScopeRow& row) { return row.designUnit && !row.packageBody; }
 bool designUnit(const ScopeRow& row) { return row.designUnit; }
@@ -156,8 +159,15 @@ Definitions findDefinitions(const QueryContext& ide, const ScopeTables& scopes, 
   }
   if (resolved && textualDefinitions(ide, index, request, *resolved, *line, word, found)) return found;
   const bool onEntityName = parse && parse->succeeded() && onArchitectureEntityName(*parse, request, *line);
-  if (resolved && !onEntityName) {
-    std::vector<VisibleEntry> entries = resolved->visibleSymbols.find(key);
+  std::vector<VisibleEntry> entries;
+  if (resolved && !onEntityName) entries = resolved->visibleSymbols.find(key);
+  // An architecture that an instantiation names is the instantiated entity's, not this file's.
+  if (auto at = resolved ? instantiationAtRequest(*resolved->parse, request) : std::nullopt;
+      at && at->part == InstantiationPart::Other)
+    std::erase_if(entries, namesItsUnit);
+  // A unit's name that the scope tables hold is answered from them.
+  const bool unitNames = !entries.empty() && std::all_of(entries.begin(), entries.end(), namesItsUnit);
+  if (resolved && !entries.empty()) {
     const OverloadUse use = resolveOverloads(index, *resolved, request, entries);
     found.overloads = use == OverloadUse::Call;
     for (const VisibleEntry& entry : entries) {
@@ -177,10 +187,16 @@ Definitions findDefinitions(const QueryContext& ide, const ScopeTables& scopes, 
     found.imprecise = openTextLocations(scopes.declarationTable, key, parse, &ScopeFileRows::declarations,
                                         resolved ? &designUnit : nullptr);
   }
+  if (unitNames && !found.imprecise.empty()) {
+    found.precise.clear();
+    found.own.reset();
+  }
   if (resolved && found.precise.empty() && !parser::isReservedWord(key)) {
-    // A unit's name that the scope tables hold is answered from them.
-    auto local = localNameAt(index, *resolved, request, *line, word);
-    if (local && !(local->unitName && !found.imprecise.empty())) found.precise.push_back(local->place);
+    if (auto element = aggregateChoiceElementAt(index, *resolved, *line, request.column, word)) {
+      const auto* source = recordSourceParse(index, *resolved->parse, *element);
+      const NamePlace place = namePlaceOfView(*source, element->name);
+      found.precise.push_back(Loc{std::string(element->record->symbolPosition.file), place.line, place});
+    }
   }
   return found;
 }

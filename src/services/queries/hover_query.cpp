@@ -12,7 +12,6 @@
 #include "services/queries/call_overloads.h"
 #include "services/queries/element_after_call.h"
 #include "services/queries/instantiation_at_cursor.h"
-#include "services/queries/local_names.h"
 #include "services/queries/protected_methods.h"
 #include "services/queries/package_generics.h"
 #include "services/queries/record_members.h"
@@ -46,8 +45,11 @@ std::optional<std::string> elementHoverText(const Database& index, const Resolut
 }
 
 std::string entryHoverText(const VisibleEntry& entry) {
-  // A label is no declaration of a design unit or package: it has no note on where it lives.
-  if (std::holds_alternative<LoopLabel>(entry.symbol->symbolKind))
+  // A label, a unit's own name or a record's element is no declaration of a design unit or
+  // package: it has no note on where it lives.
+  const SymbolKind& kind = entry.symbol->symbolKind;
+  if (std::holds_alternative<Label>(kind) || std::holds_alternative<UnitName>(kind) ||
+      std::holds_alternative<ElementS>(kind))
     return syntax::printer::render(renderHoverDecl(entry.symbol->symbolName, entry.symbol->symbolKind),
                                    syntax::printer::widePage);
   Doc doc = syntax::printer::concat(renderHoverDecl(entry.symbol->symbolName, entry.symbol->symbolKind),
@@ -179,7 +181,9 @@ std::optional<HoverAnswer> nameHover(const QueryContext& ide, const Database& in
   if (resolved) {
     std::vector<VisibleEntry> entries = resolved->visibleSymbols.find(parser::nameKey(word));
     if (entries.empty()) {
-      if (auto local = localNameAt(index, *resolved, request, *line, word)) return HoverAnswer{local->hoverText};
+      if (auto element = aggregateChoiceElementAt(index, *resolved, *line, request.column, word))
+        return HoverAnswer{syntax::printer::render(
+            renderElementHover(word, *element->subtype, element->record->symbolName), syntax::printer::widePage)};
       // A library's name, where a library clause makes it visible (`context ieee.ieee_std_context`,
       // `ieee.numeric_bit.unsigned`).
       if (parts.qualifiers.empty() && resolved->visibleSymbols.libraries.contains(parser::nameKey(word)))
@@ -209,10 +213,14 @@ std::string keywordHoverText(const std::string& word) { return "Keyword: " + wor
 
 HoverAnswer identifierHoverText(const std::string& word, const Resolution& resolution) {
   if (const auto* error = std::get_if<std::string>(&resolution)) return {*error, false};
-  const auto& visible = std::get<ResolvedRequest>(resolution).visibleSymbols;
-  auto entries = visible.find(parser::nameKey(word));
+  const auto& resolved = std::get<ResolvedRequest>(resolution);
+  auto entries = resolved.visibleSymbols.find(parser::nameKey(word));
   if (entries.empty()) return {"Could not find identifier: " + word, false};
-  return {entryHoverText(shownEntry(entries))};
+  const VisibleEntry& shown = shownEntry(entries);
+  // An entity's own name is described with its interface, as where it is instantiated.
+  if (const auto* unit = std::get_if<UnitName>(&shown.symbol->symbolKind); unit && unit->entity)
+    return {unitDeclarationText(fromEntity(*unit->entity, *resolved.parse, shown.symbol->symbolPosition.line))};
+  return {entryHoverText(shown)};
 }
 
 }  // namespace corvane::services

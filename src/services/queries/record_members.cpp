@@ -4,7 +4,9 @@
 
 #include "parser/lexical/name_key.h"
 #include "services/queries/package_names.h"
+#include "services/queries/text_lines.h"
 #include "services/queries/type_marks.h"
+#include "text/utf8.h"
 #include "syntax/printer/expression_printer.h"
 #include "syntax/printer/layout.h"
 
@@ -183,6 +185,82 @@ std::vector<Completion> recordMemberCompletions(const Database& index, const Nam
     }
   }
   return entries;
+}
+
+namespace {
+
+// The elements of the record types among `entries`, until `visit` returns true.
+template <class Visit>
+bool forEachElement(const std::vector<VisibleEntry>& entries, Visit&& visit) {
+  for (const VisibleEntry& entry : entries) {
+    const auto* type = std::get_if<TypeS>(&entry.symbol->symbolKind);
+    const auto* record = type ? std::get_if<syntax::Record>(type->definition) : nullptr;
+    if (!record) continue;
+    for (const syntax::ElementDeclaration& declaration : record->recordType.elements)
+      for (std::string_view name : declaration.elementNames)
+        if (visit(RecordElement{name, &declaration.elementSubtype, entry.symbol, entry.package})) return true;
+  }
+  return false;
+}
+
+// Each type that the regions around the cursor declare, innermost first, then the unit's own, until
+// `visit` returns true.
+template <class Visit>
+void forEachOwnType(const VisibleSymbols& visible, Visit&& visit) {
+  auto types = [&](const PackageSymbols& names) {
+    for (const auto& [key, symbols] : names)
+      for (const Symbol& symbol : symbols)
+        if (std::holds_alternative<TypeS>(symbol.symbolKind) && visit(symbol)) return true;
+    return false;
+  };
+  for (auto region = visible.regions.rbegin(); region != visible.regions.rend(); ++region) {
+    if (types(region->own)) return;
+    if (region->declared && types(*region->declared)) return;
+  }
+  visible.forEachLocal([&](const std::string&, const Symbol& symbol) {
+    return std::holds_alternative<TypeS>(symbol.symbolKind) && visit(symbol);
+  });
+}
+
+// Whether "=>" follows the word that touches the column, blanks between.
+bool choiceAt(std::string_view line, int64_t column) {
+  std::size_t at = text::offsetAfterCodePoints(line, 0, column);
+  while (at < line.size() && (std::isalnum(static_cast<unsigned char>(line[at])) || line[at] == '_' ||
+                              static_cast<unsigned char>(line[at]) >= 0x80))
+    ++at;
+  while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+  return line.substr(at, 2) == "=>";
+}
+
+}  // namespace
+
+std::optional<RecordElement> aggregateChoiceElementAt(const Database& index, const ResolvedRequest& resolved,
+                                                      std::string_view line, int64_t column, const std::string& word) {
+  const std::string key = parser::nameKey(word);
+  if (key.empty() || !choiceAt(line, column)) return std::nullopt;
+  std::optional<RecordElement> found;
+  auto tryEntries = [&](const std::vector<VisibleEntry>& entries) {
+    return forEachElement(entries, [&](const RecordElement& element) {
+      if (parser::nameKey(element.name) != key) return false;
+      const auto* source = recordSourceParse(index, *resolved.parse, element);
+      if (source && namePlaceOfView(*source, element.name).line > 0) found = element;
+      return found.has_value();
+    });
+  };
+  forEachOwnType(resolved.visibleSymbols,
+                 [&](const Symbol& symbol) { return tryEntries({VisibleEntry{ThisUnit{}, &symbol, {}}}); });
+  if (found) return found;
+  for (const PackageScope& scope : resolved.visibleSymbols.packages) {
+    bool done = false;
+    scope.forEach({}, [&](const std::string&, const std::vector<Symbol>& symbols) {
+      if (done) return;
+      std::vector<VisibleEntry> entries;
+      scope.appendEntries(symbols, entries);
+      done = tryEntries(entries);
+    });
+    if (done) return found;
+  }
+  return std::nullopt;
 }
 
 }  // namespace corvane::services

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "parser/lexical/name_key.h"
+#include "services/cursor/location_texts.h"
 #include "services/editor/interface_symbols.h"
 #include "services/index/source_spans.h"
 #include "services/queries/context_uses.h"
@@ -16,7 +17,9 @@
 #include "services/queries/package_names.h"
 #include "services/queries/request_parses.h"
 #include "services/queries/standard_package.h"
+#include "services/queries/statement_labels.h"
 #include "services/queries/text_lines.h"
+#include "services/symbols/declaration_symbols.h"
 #include "services/symbols/item_symbols.h"
 #include "syntax/declarative_items.h"
 #include "text/line_index.h"
@@ -103,6 +106,33 @@ std::shared_ptr<const KeptDeclarations> entityPart(const parser::ParseResult& pa
   return keptDeclarations(parse, entityItems(parse, entity)->items);
 }
 
+// The name of the design unit `unit`, which begins at `start`, as its own declarations see it.
+void addUnitName(const parser::ParseResult& parse, const syntax::SourcePos& start, const syntax::DesignUnit& unit,
+                 PackageSymbols& local) {
+  std::string_view name;
+  UnitName kind{{}, nullptr};
+  if (const auto* entity = std::get_if<syntax::EntityTop>(&unit)) {
+    name = entity->entity.entityName.value;
+    kind = UnitName{labels::entity, &entity->entity};
+  } else if (const auto* architecture = std::get_if<syntax::ArchTop>(&unit)) {
+    name = architecture->architecture.archName.value;
+    kind.title = labels::architectureName;
+  } else if (const auto* package = std::get_if<syntax::PackageTop>(&unit)) {
+    name = package->package.packageName.value;
+    kind.title = labels::packageName;
+  } else if (const auto* body = std::get_if<syntax::PackageBodyTop>(&unit)) {
+    name = body->packageBody.packageBodyName.value;
+    kind.title = labels::packageBodyName;
+  } else if (const auto* instance = std::get_if<syntax::PackageInstantiationTop>(&unit)) {
+    name = instance->packageInstantiation.instanceName;
+    kind.title = labels::packageName;
+  }
+  std::string key = parser::nameKey(name);
+  if (key.empty()) return;
+  NamePlacer names(*parse.text);
+  local[std::move(key)].push_back(declaredSymbol(DeclarationSite{parse.fileName, &names, start}, name, kind));
+}
+
 // The declarative part of an entity, a package, a package body or an architecture; none for other
 // units.
 std::shared_ptr<const KeptDeclarations> unitPart(const parser::ParseResult& parse, const syntax::DesignUnit& unit) {
@@ -161,11 +191,13 @@ std::vector<VisibleEntry> VisibleSymbols::find(const std::string& key) const {
   for (auto region = regions.rbegin(); region != regions.rend() && !found.closed(); ++region) {
     addOwn(region->own);
     if (region->declared) addOwn(*region->declared);
+    if (region->labels) addOwn(*region->labels);
     found.endTier();
   }
-  // The unit's declarative part and the rest of its own declarations are one tier.
+  // The unit's declarative part, its labels and the rest of its own declarations are one tier.
   if (!found.closed()) {
     if (part) addOwn(*part);
+    if (labels) addOwn(*labels);
     addOwn(local);
     found.endTier();
   }
@@ -231,9 +263,11 @@ std::map<std::string, std::vector<VisibleEntry>> VisibleSymbols::all(std::string
   for (auto region = regions.rbegin(); region != regions.rend(); ++region) {
     addOwn(region->own);
     if (region->declared) addOwn(*region->declared);
+    if (region->labels) addOwn(*region->labels);
     endTier();
   }
   if (part) addOwn(*part);
+  if (labels) addOwn(*labels);
   addOwn(local);
   endTier();
   std::vector<VisibleEntry> entries;
@@ -292,7 +326,11 @@ std::optional<std::string> fileLibraryKey(const QueryContext& ide, const std::st
 
 void keepUnitPartSymbols(const parser::ParseResult& parse) {
   if (!parse.succeeded()) return;
-  for (const auto& item : parse.designFile) unitPart(parse, item.value.designUnit.value);
+  for (const auto& item : parse.designFile) {
+    unitPart(parse, item.value.designUnit.value);
+    if (const auto* architecture = std::get_if<syntax::ArchTop>(&item.value.designUnit.value))
+      keptLabels(parse, architecture->architecture.archStatements.value);
+  }
 }
 
 Resolution resolveRequestLocation(const QueryContext& ide, const Database& index, const RequestLocation& request) {
@@ -373,8 +411,15 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
       visible.standard = true;
     }
   }
-  // The unit's own declarations beyond its declarative part: an entity's interface, an
-  // architecture's entity's, a generic package's generics.
+  // The unit's own declarations beyond its declarative part: its own name and an architecture's
+  // labels, an entity's interface, an architecture's entity's, a generic package's generics.
+  // Every unit whose lines hold the cursor's: one that begins on the line where another ends
+  // names itself there too.
+  for (const auto& item : resolved.parse->designFile)
+    if (holdsLine(item, request.line))
+      addUnitName(*resolved.parse, item.value.designUnit.start, item.value.designUnit.value, visible.local);
+  if (const auto* architecture = std::get_if<syntax::ArchTop>(unit->unit))
+    visible.labels = keptLabels(*resolved.parse, architecture->architecture.archStatements.value);
   if (const auto* entity = std::get_if<syntax::EntityTop>(unit->unit))
     addEntityInterface(resolved.parse->fileName, *resolved.parse->text, entity->entity, visible.local);
   else if (const auto* package = std::get_if<syntax::PackageTop>(unit->unit))

@@ -42,10 +42,12 @@ class VisibleSymbols : public NameLookup {
   std::vector<PackageScope> packages;
   bool standard = false;  // the last of `packages` is std.standard
   // The unit's own declarations: those of its declarative part (an entity's, a package's, a
-  // package body's or an architecture's), made once for the parse and shared by the requests on
-  // it, and `local`, the others (an entity's interface, an architecture's entity's interface and
-  // declarations); under one name the part's come first.
+  // package body's or an architecture's) and the labels of an architecture's statements, made once
+  // for the parse and shared by the requests on it, and `local`, the others (the unit's own name,
+  // an entity's interface, an architecture's entity's interface and declarations); under one name
+  // the part's come first, then the labels.
   std::shared_ptr<const PackageSymbols> part;
+  std::shared_ptr<const PackageSymbols> labels;
   PackageSymbols local;
   // The regions inside the unit that enclose the cursor, outermost first.
   std::vector<RegionNames> regions;
@@ -53,8 +55,8 @@ class VisibleSymbols : public NameLookup {
   // and `std`.
   std::set<std::string> libraries;
 
-  // Each of the unit's own declarations, in ascending key order (under one key the part's first),
-  // until `visit` returns true.
+  // Each of the unit's own declarations but its labels, in ascending key order (under one key the
+  // part's first), until `visit` returns true.
   void forEachLocal(const std::function<bool(const std::string&, const Symbol&)>& visit) const;
 
   std::vector<VisibleEntry> find(const std::string& key) const override;
@@ -82,8 +84,9 @@ using Resolution = std::variant<std::string, ResolvedRequest>;
 // The key of the library that the requested file belongs to, when one does.
 std::optional<std::string> fileLibraryKey(const QueryContext& ide, const std::string& file);
 
-// Makes the symbols of each unit's declarative part that the resolution reads, and keeps them with
-// the parse: what a request on a large text would otherwise make first.
+// Makes the symbols of each unit's declarative part and of an architecture's labels that the
+// resolution reads, and keeps them with the parse: what a request on a large text would otherwise
+// make first.
 void keepUnitPartSymbols(const parser::ParseResult& parse);
 
 Resolution resolveRequestLocation(const QueryContext& ide, const Database& index, const RequestLocation& request);

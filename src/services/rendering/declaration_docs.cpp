@@ -251,9 +251,28 @@ struct DeclarationLayout {
     }
     out.append(syntax::printer::printRangeConstraint(*p.range));
   }
-  void operator()(const LoopLabel&) const {
-    out.text(name == nullptr ? labels::loopLabel.substr(0, labels::loopLabel.find(':')) : labels::loopLabel);
+  // "Process label: main", or without a name "Process label".
+  void titled(std::string_view title) const {
+    out.text(name == nullptr ? title.substr(0, title.find(':')) : title);
     if (name != nullptr) out.text(*name);
+  }
+  void operator()(const Label& l) const { titled(l.title); }
+  void operator()(const UnitName& u) const { titled(u.title); }
+  // "ELEMENT first : integer (Record: pair_t)"; its record stands where other declarations' units do.
+  void operator()(const ElementS& e) const {
+    if (name == nullptr) {
+      out.append(kind_words::elementWord());
+      out.text(" ");
+      appendSubtypeTight(out, *e.subtype);
+      return;
+    }
+    appendWordAndName(out, kind_words::elementWord(), name, " : ");
+    appendSubtypeTight(out, *e.subtype);
+    out.text(" (");
+    out.append(kind_words::recordNoteLabel());
+    out.text(" ");
+    out.text(e.record);
+    out.text(")");
   }
   void operator()(const TypeS& t) const {
     if (name == nullptr) {
@@ -298,15 +317,7 @@ Doc renderSymbolDoc(const SymbolKind& kind) { return layOut(nullptr, kind); }
 Doc renderHoverDecl(std::string_view name, const SymbolKind& kind) { return layOut(&name, kind); }
 
 Doc renderElementHover(std::string_view name, const syntax::Type& subtype, std::string_view record) {
-  DocBuilder out;
-  appendWordAndName(out, kind_words::elementWord(), &name, " : ");
-  appendSubtypeTight(out, subtype);
-  out.text(" (");
-  out.append(kind_words::recordNoteLabel());
-  out.text(" ");
-  out.text(record);
-  out.text(")");
-  return out.finish();
+  return layOut(&name, ElementS{&subtype, record});
 }
 
 std::optional<Doc> renderDeclDetail(std::string_view name, const SymbolKind& kind) {
@@ -322,15 +333,17 @@ CompletionKind completionKindOf(const SymbolKind& kind) {
   if (std::holds_alternative<ProtectedTypeS>(kind)) return CompletionKind::TypeKind;
   // An attribute's value is a constant.
   if (std::holds_alternative<AttributeS>(kind)) return CompletionKind::ConstantKind;
-  // A loop parameter is a constant; a loop's label is written where a keyword would be.
+  // A loop parameter is a constant; a label is written where a keyword would be.
   if (std::holds_alternative<LoopParameter>(kind)) return CompletionKind::ConstantKind;
-  if (std::holds_alternative<LoopLabel>(kind)) return CompletionKind::KeywordKind;
+  if (std::holds_alternative<Label>(kind)) return CompletionKind::KeywordKind;
+  if (std::holds_alternative<UnitName>(kind)) return CompletionKind::UnitKind;
+  if (std::holds_alternative<ElementS>(kind)) return CompletionKind::MemberKind;
   return static_cast<CompletionKind>(kind.index());
 }
 
 std::string_view symbolKindLetter(const SymbolKind& kind) {
-  static constexpr std::array<std::string_view, 16> kLetters = {"S", "C", "E", "V", "F", "P", "P",
-                                                                "T", "T", "E", "V", "V", "T", "C", "C", "K"};
+  static constexpr std::array<std::string_view, std::variant_size_v<SymbolKind::variant>> kLetters = {
+      "S", "C", "E", "V", "F", "P", "P", "T", "T", "E", "V", "V", "T", "C", "C", "K", "U", "M"};
   return kLetters[kind.index()];
 }
 

@@ -99,10 +99,26 @@ struct AttributeS {
 struct LoopParameter {
   const syntax::RangeConstraint* range;  // never nullptr
 };
-// The label of a loop, which `exit`, `next` and `end loop` name.
-struct LoopLabel {};
-struct SymbolKind : std::variant<Signal, Constant, EnumConstant, Variable, Function, Procedure, PortS, TypeS, SubTypeS,
-                                 PhysicalUnit, AliasS, FileS, ProtectedTypeS, AttributeS, LoopParameter, LoopLabel> {
+// The label of a statement: of a loop, which `exit`, `next` and `end loop` name, or of a process,
+// block, generate or instantiation. `title` says which ("Loop label: ").
+struct Label {
+  std::string_view title;
+};
+// The name of the design unit that holds it (`rtl` of `architecture rtl of`). `title` says which
+// kind of unit ("Architecture name: "); an entity's is described with its interface instead.
+struct UnitName {
+  std::string_view title;
+  const syntax::Entity* entity;  // nullptr for the other units
+};
+// A record element, seen where it is declared: elsewhere only a selected name or an aggregate's
+// choice reaches it.
+struct ElementS {
+  const syntax::Type* subtype;  // never nullptr
+  std::string_view record;      // the record type's name, as declared
+};
+struct SymbolKind
+    : std::variant<Signal, Constant, EnumConstant, Variable, Function, Procedure, PortS, TypeS, SubTypeS, PhysicalUnit,
+                   AliasS, FileS, ProtectedTypeS, AttributeS, LoopParameter, Label, UnitName, ElementS> {
   using variant::variant;
 };
 

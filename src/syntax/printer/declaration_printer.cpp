@@ -35,11 +35,6 @@ Doc printRangeConstraint(const RangeConstraint& constraint) { return PrintMachin
 
 Doc printTypeConstraint(const TypeConstraint& constraint) { return PrintMachine::print(&constraint); }
 
-Doc printElementConstraint(std::string_view elementName, const TypeConstraint& constraint) {
-  ElementConstraint element{elementName, constraint};
-  return PrintMachine::print(&element);
-}
-
 Doc printDeclaration(const FunctionParam& parameter, PartSpacing spacing) {
   std::vector<Doc> names;
   names.reserve(parameter.names.size());

@@ -10,7 +10,6 @@ namespace corvane::syntax::printer {
 
 Doc printRangeConstraint(const RangeConstraint& constraint);
 Doc printTypeConstraint(const TypeConstraint& constraint);
-Doc printElementConstraint(std::string_view elementName, const TypeConstraint& constraint);
 // How the optional parts of a parameter (class, mode, constraint, default)
 // are spaced: each keeping its space, present or not, or one space between
 // the parts present.

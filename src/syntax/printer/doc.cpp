@@ -120,12 +120,6 @@ Doc verticalList(const std::vector<Doc>& elements) {
   return out.finish();
 }
 
-Doc horizontalList(const std::vector<Doc>& elements) {
-  DocBuilder out;
-  for (const Doc& element : elements) out.append(element);
-  return out.finish();
-}
-
 Doc groupedList(const Doc& separator, const std::vector<Doc>& elements) {
   return group(verticalList(punctuate(separator, elements)));
 }

@@ -64,7 +64,6 @@ std::vector<Doc> punctuate(const Doc& separator, std::vector<Doc> elements);
 // The elements with a soft break between neighbours.
 Doc verticalList(const std::vector<Doc>& elements);
 // The elements joined.
-Doc horizontalList(const std::vector<Doc>& elements);
 // One group: flat a,b,c; broken one element with its separator per line.
 Doc groupedList(const Doc& separator, const std::vector<Doc>& elements);
 

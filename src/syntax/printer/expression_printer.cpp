@@ -13,12 +13,6 @@ Doc printExpressionPrec(int64_t context, const Expression& expression) {
 
 Doc printExpressionTop(const Expression& expression) { return printExpressionPrec(0, expression); }
 
-std::pair<Doc, Doc> printNameParts(const NameRoot& root, List<NameModifier> suffixes) {
-  DocBuilder suffixDoc;
-  for (const NameModifier& modifier : suffixes) PrintMachine::print(&modifier, suffixDoc);
-  return {printNameRoot(root), suffixDoc.finish()};
-}
-
 Doc printName(const Name& name) { return PrintMachine::print(&name); }
 
 }  // namespace corvane::syntax::printer

@@ -14,8 +14,6 @@ namespace corvane::syntax::printer {
 Doc printExpressionPrec(int64_t context, const Expression& expression);
 // At context 0, so never enclosed.
 Doc printExpressionTop(const Expression& expression);
-// The root's document and the suffixes' document of a name.
-std::pair<Doc, Doc> printNameParts(const NameRoot& root, List<NameModifier> suffixes);
 Doc printName(const Name& name);
 
 }  // namespace corvane::syntax::printer

@@ -52,7 +52,6 @@ Doc printNameRoot(const NameRoot& root) {
 
 Doc printFormalObjectClass(FormalObject objectClass) { return text(formalObjectWord(objectClass)); }
 
-Doc printProcPortClass(ProcPortClass objectClass) { return text(procPortClassWord(objectClass)); }
 
 Doc printPortMode(Direction mode) { return text(portModeWord(mode)); }
 

@@ -37,7 +37,6 @@ Doc textToDoc(std::string_view value);
 Doc printNameRoot(const NameRoot& root);
 void writeNameRoot(DocBuilder& out, const NameRoot& root);
 Doc printFormalObjectClass(FormalObject objectClass);
-Doc printProcPortClass(ProcPortClass objectClass);
 Doc printPortMode(Direction mode);
 // The class word, a space and the name; or the name alone.
 Doc printObjectClassAndName(Opt<FormalObject> objectClass, std::string_view name);

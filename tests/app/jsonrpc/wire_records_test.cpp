@@ -22,8 +22,7 @@ TEST(WireRecords, EncodeAndDecodeBack) {
   json encoded = lintsToJSON(lints);
   EXPECT_EQ(encoded[0]["severity"], "SeverityWarning");
   EXPECT_EQ(std::get<std::vector<Lint>>(lintsFromJSON(encoded)), lints);
-  EXPECT_EQ(lintsToJSONText(lints), compactJson(encoded));
-  EXPECT_EQ(lintsToJSONText({}), "[]");
+  EXPECT_EQ(compactJson(lintsToJSON({})), "[]");
   EXPECT_EQ(std::get<std::vector<Lint>>(lintsFromJSON(json::array())), std::vector<Lint>{});
 
   ServerInfo info{0, 0, 0, 4242};

@@ -14,6 +14,13 @@ using corvane::services::Completion;
 using corvane::services::CompletionKind;
 
 // The text written straight must be the compact form of the encoded list, byte for byte.
+// The answer's entries in the order it sends them.
+std::vector<Completion> entriesOf(const corvane::services::CompletionAnswer& answer) {
+  std::vector<Completion> list;
+  answer.forEach([&](const Completion& entry) { list.push_back(entry); });
+  return list;
+}
+
 TEST(EditorAnswers, CompletionTextIsTheCompactFormOfTheEncodedList) {
   corvane::services::CompletionAnswer answer;
   answer.entries = {
@@ -27,13 +34,13 @@ TEST(EditorAnswers, CompletionTextIsTheCompactFormOfTheEncodedList) {
        CompletionKind::SnipKind}}));
   answer.snippets = {&answer.snippetList->entries().front(), &answer.snippetList->entries().front()};
   const std::string expected =
-      corvane::app::jsonrpc::compactJson(corvane::services::encodeCompletionList(answer.toList()));
+      corvane::app::jsonrpc::compactJson(corvane::services::encodeCompletionList(entriesOf(answer)));
   auto encoded = std::make_shared<const EncodedSnippets>(encodeSnippets(*answer.snippetList));
   EXPECT_EQ(completionsAnswerText(answer).joined(), expected);
   EXPECT_EQ(completionsAnswerText(answer, encoded).joined(), expected);
   answer.entries.clear();  // the first shared text goes without its comma
   EXPECT_EQ(completionsAnswerText(answer, encoded).joined(),
-            corvane::app::jsonrpc::compactJson(corvane::services::encodeCompletionList(answer.toList())));
+            corvane::app::jsonrpc::compactJson(corvane::services::encodeCompletionList(entriesOf(answer))));
   EXPECT_EQ(completionsAnswerText(corvane::services::CompletionAnswer{}).joined(), "[]");
 }
 

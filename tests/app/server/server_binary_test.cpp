@@ -131,8 +131,10 @@ TEST_F(ServerBinary, StartsUpServesAndIsKilled) {
   EXPECT_EQ(result(call(socket(), "definitions", {{"loc", at(1, 12)}})), pkg);
   EXPECT_EQ(result(call(socket(), "definitions", json::array({at(0, 0)}))), json::array());
   json completions = result(call(socket(), "completions", {{"loc", at(3, 1)}}));
-  ASSERT_FALSE(completions.empty());
-  EXPECT_EQ(completions[0].at("insertionText"), "WIDTH") << completions;
+  // The unit's own name, then what its use clause opens.
+  ASSERT_GE(completions.size(), 2u);
+  EXPECT_EQ(completions[0].at("insertionText"), "top") << completions;
+  EXPECT_EQ(completions[1].at("insertionText"), "WIDTH") << completions;
   // A package's name typed in another case, offered as declared.
   json typed = {{"file", "rtl/top.vhd"}, {"contents", top + "wid\n"}, {"line", 4}, {"column", 4}};
   EXPECT_EQ(result(call(socket(), "completions", {{"loc", typed}})),

@@ -25,7 +25,7 @@ std::string optText(const syntax::Opt<T>& value) {
   return value ? std::string(*value) : "-";
 }
 
-inline std::string str(const syntax::PortMap* map) { return map ? str(printer::printPortMap(*map)) : "-"; }
+inline std::string str(const syntax::PortMap* map) { return map ? str(printer::detail::PrintMachine::print(map)) : "-"; }
 inline std::string str(syntax::Direction d) {
   static const char* const kWords[] = {"in", "out", "inout", "buffer"};
   return kWords[static_cast<int>(d)];

@@ -10,14 +10,6 @@ namespace {
 using enum syntax::BaseSpecifier;
 using testing::errorLine;
 
-TEST(BaseSpecifierTable, MatchesExactLowerCaseText) {
-  EXPECT_EQ(lookupBaseSpecifier("x"), X);
-  EXPECT_EQ(lookupBaseSpecifier("ub"), UB);
-  EXPECT_EQ(lookupBaseSpecifier("sx"), SX);
-  EXPECT_EQ(lookupBaseSpecifier("d"), D);
-  for (std::string_view text : {"u", "s", "bx", "X", "UB", ""}) EXPECT_FALSE(lookupBaseSpecifier(text)) << text;
-}
-
 TEST(BitStringLiteral, ReadsTheLengthAndTheBaseSpecifier) {
   struct Case {
     std::string input;

@@ -4,6 +4,7 @@
 
 #include "lexical_test_support.h"
 #include "parser/lexical/folded_token.h"
+#include "parser/lexical/punctuation.h"
 
 namespace corvane::parser {
 namespace {
@@ -27,7 +28,7 @@ TEST(FoldedToken, ConditionOperator) {
     Parser p(c.input);
     p.s.line = 4;
     p.s.col = 10;
-    EXPECT_EQ(matchConditionOperator(p), c.res) << c.input;
+    EXPECT_EQ(matchTokenFolded(p, token(Tok::QuestionQuestion)), c.res) << c.input;
     if (isOk(c.res)) {
       EXPECT_EQ(p.s.col, 12u);
       EXPECT_EQ(p.s.off, 2u);

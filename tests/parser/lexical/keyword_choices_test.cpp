@@ -4,6 +4,7 @@
 #include "parser/lexical/closers.h"
 #include "parser/lexical/keyword_choices.h"
 #include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/keywords.h"
 
 namespace corvane::parser {
 namespace {
@@ -92,7 +93,7 @@ TEST(KeywordChoice, DesignUnitStart) {
   };
   for (const Case& c : cases) {
     Input in(c.input);
-    EXPECT_EQ(parseDesignUnitStart(in.p), c.result) << c.input;
+    EXPECT_EQ(keywordStopSet(in.p, KeywordStopSet::DesignUnitStart), c.result) << c.input;
     if (c.result == EmptyError) {
       EXPECT_EQ(errorAt(in.p), c.error) << c.input;
     }

@@ -11,27 +11,8 @@ namespace {
 using testing::errorLine;
 
 TEST(Guards, OperatorCharacters) {
-  for (char c : std::string("?&*+/<=>-")) {
-    std::string input = std::string(1, c) + "=";
-    Parser p(input);
-    char got = 0;
-    EXPECT_EQ(operatorCharScan(p, got), ConsumedOk);
-    EXPECT_EQ(got, c);
-    EXPECT_EQ(p.s.col, 2u);
-  }
-  struct Case {
-    std::string input, error;
-  } failures[] = {
-      {":=", "unexpected ':' "}, {" ", "unexpected space "}, {"\t", "unexpected tab "},
-      {"a", "unexpected 'a' "},  {"|", "unexpected '|' "},  {"", "unexpected end of input "},
-  };
-  for (const Case& c : failures) {
-    Parser p(c.input);
-    char got;
-    EXPECT_EQ(operatorCharScan(p, got), EmptyError) << c.input;
-    EXPECT_EQ(p.s.off, 0u);
-    EXPECT_EQ(errorLine(p), c.error) << c.input;
-  }
+  for (char c : std::string("?&*+/<=>-")) EXPECT_TRUE(isOperatorChar(static_cast<unsigned char>(c))) << c;
+  for (char c : std::string(": \ta|(\"")) EXPECT_FALSE(isOperatorChar(static_cast<unsigned char>(c))) << c;
 }
 
 TEST(Guards, NotFollowedBy) {

@@ -79,8 +79,6 @@ TEST(Unicode, FullCaseFolding) {
       {0x13A0, utf8({0x13A0})},             // Cherokee folds only from 8.0 on
   };
   for (const Case& k : cases) EXPECT_EQ(fold(k.c), k.folded) << std::hex << uint32_t(k.c);
-  EXPECT_EQ(caseFold("StraSSe"), caseFold(utf8({'s', 't', 'r', 'a', 0xDF, 'e'})));
-  EXPECT_EQ(caseFold(utf8({'A', 0x17F, 0x212A, 'x'})), "askx");
 }
 
 TEST(Unicode, SimpleLowerCaseWithDottedCapitalI) {

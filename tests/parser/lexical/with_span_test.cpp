@@ -56,30 +56,8 @@ TEST(Located, WithInfoSpansWhatTheParserConsumed) {
   }
 }
 
-TEST(Located, RecoveringListsKeepTheItemsThatParsed) {
-  using Entry = syntax::Spanned<syntax::Opt<int>>;
-  syntax::SourcePos a{0, 3, 1}, b{10, 5, 4}, c{20, 6, 1};
-  std::vector<Entry> entries{{a, b, 1}, {b, c, {}}, {c, c, 3}};
-  std::vector<syntax::Spanned<int>> items = keepPresent(entries);
-  ASSERT_EQ(items.size(), 2u);
-  EXPECT_EQ(items[0].start, a);
-  EXPECT_EQ(items[0].end, b);
-  EXPECT_EQ(items[0].value, 1);
-  EXPECT_EQ(items[1].value, 3);
-  EXPECT_TRUE(keepPresent(std::vector<Entry>{{a, b, {}}}).empty());
-}
-
 TEST(Located, NodesWithFixedParts) {
-  syntax::Process process = mkProcess({}, {});
-  auto* list = std::get_if<syntax::SensitivityList>(&process.sensitivity);
-  ASSERT_NE(list, nullptr);
-  EXPECT_TRUE(list->sensitivitySignals.empty());
-
   syntax::Expression name{syntax::NameExpr{}};
-  syntax::FileOptional open = fileOpenInfoWithoutKind(&name);
-  EXPECT_FALSE(open.openKind.has);
-  EXPECT_EQ(open.logicalName, &name);
-
   syntax::ElementAssociation others = othersAssociation(&name);
   ASSERT_EQ(others.choices().size(), 1u);
   EXPECT_TRUE(std::holds_alternative<syntax::Others>(others.choices()[0]));

@@ -5,6 +5,7 @@
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/labels.h"
 #include "parser/lexical/symbol_lexemes.h"
+#include "parser/recovery/keyword_item.h"
 #include "parser/recovery/recovery.h"
 #include "recovery_fixture.h"
 
@@ -260,7 +261,7 @@ TEST(RecoverItem, TheTopLevelResynchronisesAtDesignUnitKeywords) {
   };
   for (const Case& c : cases) {
     Parser p(c.input);
-    EXPECT_EQ(recoverItem(p, toyUnit, failArchTopTermConsume, parseDesignUnitStart), c.result) << c.input;
+    EXPECT_EQ(recoverItem(p, toyUnit, failArchTopTermConsume, keywordStop(KeywordStopSet::DesignUnitStart)), c.result) << c.input;
     EXPECT_EQ(p.text.substr(p.s.off), c.rest) << c.input;
     EXPECT_EQ(p.recovered.size(), 1u) << c.input;
   }

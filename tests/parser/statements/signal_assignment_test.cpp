@@ -126,7 +126,7 @@ TEST(SignalAssignment, StatementRecordsAndResynchronises) {
     Input in("q <= a when ; r <= b;");
     syntax::Opt<syntax::ContinuousAssignment> out;
     EXPECT_EQ(parseSignalAssignmentStatement(in.p, failThing, out), ConsumedOk);
-    EXPECT_FALSE(out.hasValue());
+    EXPECT_FALSE(out);
     EXPECT_EQ(lastRecorded(in.p),
               "1:13 unexpected \"; r \" expecting \"--\", \"/*\", \"??\", '+', '-', '_', letter, term, or white space ");
     EXPECT_EQ(in.rest(), "r <= b;");
@@ -135,7 +135,7 @@ TEST(SignalAssignment, StatementRecordsAndResynchronises) {
     Input in("q <= a when c else b;");
     syntax::Opt<syntax::ContinuousAssignment> out;
     EXPECT_EQ(parseSignalAssignmentStatement(in.p, failThing, out), ConsumedOk);
-    ASSERT_TRUE(out.hasValue());
+    ASSERT_TRUE(out);
     EXPECT_EQ(str(out->target) + " <= " + str(out->value), "q <= a when c else b");
     EXPECT_TRUE(in.p.recovered.empty());
   }

@@ -6,15 +6,21 @@
 
 #include "services/config/lint_options.h"
 #include "services/config/severity.h"
+#include "services/json/json_decoders.h"
 
 namespace corvane::services {
 namespace {
+
+// A level read from JSON by its full name, as the socket clients read a finding's severity.
+Decoded<SeverityLevel> decodedSeverity(const nlohmann::json& value) {
+  return decodeByName<SeverityLevel>(value, JsonPath(), severityFromName);
+}
 
 TEST(Severity, JsonFormRoundTripsEveryLevel) {
   for (SeverityLevel level : kSeverityLevels) {
     nlohmann::json encoded = severityToJSON(level);
     EXPECT_EQ(encoded.get<std::string>(), severityName(level));
-    EXPECT_EQ(std::get<SeverityLevel>(severityFromJSON(encoded)), level);
+    EXPECT_EQ(std::get<SeverityLevel>(decodedSeverity(encoded)), level);
   }
   EXPECT_EQ(severityToJSON(SeverityLevel::SeverityWarning), nlohmann::json("SeverityWarning"));
 }
@@ -38,9 +44,9 @@ TEST(Severity, JsonDecodingFailures) {
       {nlohmann::json::array(), "expected Text, encountered Array"},
   };
   for (const Case& c : cases) {
-    auto decoded = severityFromJSON(c.value);
-    ASSERT_TRUE(std::holds_alternative<std::string>(decoded)) << c.value;
-    EXPECT_EQ(std::get<std::string>(decoded), c.message);
+    auto decoded = decodedSeverity(c.value);
+    ASSERT_NE(failureOf(decoded), nullptr) << c.value;
+    EXPECT_EQ(failureOf(decoded)->message, c.message);
   }
 }
 

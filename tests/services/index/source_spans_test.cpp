@@ -10,6 +10,14 @@ namespace {
 
 using namespace syntax;
 
+// The statements of one kind, at any depth, as the scope tables collect them.
+template <class Focus, class Item>
+std::vector<Located<Item>> collected(const List<Spanned<ArchConcurrentStatement>>& statements) {
+  std::vector<Located<Item>> out;
+  collectLocated<Focus>(statements, out);
+  return out;
+}
+
 template <class Item, class Name>
 std::string locatedText(const std::vector<Located<Item>>& items, Name name) {
   std::string out;
@@ -59,13 +67,13 @@ TEST(SourceSpans, NestedItemsGetTheSpanOfTheirOwnStatementInDocumentOrder) {
   ASSERT_TRUE(result->recovered.empty());
   const auto& statements = std::get<ArchTop>(result->designFile[0].value.designUnit.value)
                                .architecture.archStatements.value;
-  EXPECT_EQ(locatedText(collectProcesses(statements), label),
+  EXPECT_EQ(locatedText(collected<ArchProcess, LabelledProcess>(statements), label),
             "top@3:3-4, inner@8:7-9, p_if@12:5-13, p_elsif@14:5-15, p_else@16:5-17, p_a@19:15-20");
-  EXPECT_EQ(locatedText(collectInstantiationStatements(statements), requiredLabel<Instantiation>),
+  EXPECT_EQ(locatedText(collected<ArchInstantiation, LabelledInstantiation>(statements), requiredLabel<Instantiation>),
             "u1@7:7-8, u2@20:20-21");
-  EXPECT_EQ(locatedText(collectEntityInstantiationStatements(statements), requiredLabel<EntityInstantiation>),
+  EXPECT_EQ(locatedText(collected<ArchEntityInstantiation, LabelledEntityInstantiation>(statements), requiredLabel<EntityInstantiation>),
             "u0@4:3-5");
-  EXPECT_TRUE(collectProcesses({}).empty());
+  EXPECT_TRUE((collected<ArchProcess, LabelledProcess>({}).empty()));
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(ParseErrorLint, ExcerptEdgeCases) {
     ParseError error;
     error.line = c.line;
     error.col = c.col;
-    EXPECT_EQ(renderParseErrorExcerpt(c.contents, c.file, error), c.expected + "unknown parse error\n") << c.name;
+    EXPECT_EQ(parseErrorToLint(true, c.contents, c.file, error).message, c.expected + "unknown parse error\n") << c.name;
   }
 }
 

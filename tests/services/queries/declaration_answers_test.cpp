@@ -297,6 +297,49 @@ TEST_F(DeclaredNames, RecordElementsAndNamesOnlyTheFileDeclares) {
     EXPECT_EQ(hover(c.request), c.hover) << c.request.line << ":" << c.request.column;
     if (!c.place.empty()) { EXPECT_EQ(definition(c.request), c.place) << c.request.line << ":" << c.request.column; }
   }
+  // An element is seen at its declaration, but offered only after its record's prefix.
+  EXPECT_EQ(completions("    first : integer;", "    fir|st : integer;", kPkg, "a/pkg.vhd"), V{});
+}
+
+// A label is declared in the region of the statements it labels: a generate's statements' labels
+// hide the architecture's namesake inside the generate and only there.
+TEST_F(DeclaredNames, LabelsBelongToTheRegionOfTheirStatements) {
+  const std::string text =
+      "entity lab is\nend entity;\narchitecture rtl of lab is\n"                // 0-2
+      "  signal dup : bit;\nbegin\n"                                             // 3-4
+      "  g : if true generate\n"                                                  // 5
+      "    dup : process begin wait; end process dup;\n"                          // 6
+      "    b : block begin end block b;\n"                                        // 7
+      "  end generate g;\n"                                                       // 8
+      "  dup <= '1';\n"                                                           // 9
+      "  chk : process begin report dup'path_name; wait; end process chk;\n"     // 10
+      "end architecture rtl;\n";                                                  // 11
+  const auto lab = [&](int64_t line, const std::string& needle, int occurrence = 0) {
+    return at(line, needle, occurrence, text, "a/lab.vhd");
+  };
+  struct Case {
+    RequestLocation request;
+    std::string hover;
+    std::string place;
+  } cases[] = {
+      {lab(6, "dup"), "Process label: dup", "a/lab.vhd:7"},
+      {lab(6, "dup", 1), "Process label: dup", "a/lab.vhd:7"},
+      {lab(7, "b;"), "Block label: b", "a/lab.vhd:8"},
+      {lab(8, "g;"), "If generate label: g", "a/lab.vhd:6"},
+      {lab(9, "dup"), "SIGNAL dup : bit (This design unit)", "a/lab.vhd:4"},
+      {lab(10, "dup"), "SIGNAL dup : bit (This design unit)", "a/lab.vhd:4"},
+      {lab(10, "chk;"), "Process label: chk", "a/lab.vhd:11"},
+      {lab(11, "rtl"), "Architecture name: rtl", "a/lab.vhd:3"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(hover(c.request), c.hover) << c.request.line << ":" << c.request.column;
+    EXPECT_EQ(definition(c.request), c.place) << c.request.line << ":" << c.request.column;
+  }
+  // Labels are offered where names are, those of the regions around the cursor only.
+  EXPECT_EQ(completions("report dup'", "report d|up'", text, "a/lab.vhd"), (V{"S:dup", "K:downto", "K:disconnect"}));
+  EXPECT_EQ(completions("block begin", "block begin d|", text, "a/lab.vhd"),
+            (V{"K:dup", "K:downto", "K:disconnect"}));
+  EXPECT_EQ(completions("report dup'", "report c|dup'", text, "a/lab.vhd"), (V{"K:chk", "K:component", "K:case", "K:configuration", "K:constant"}));
 }
 
 TEST_F(DeclaredNames, PhysicalUnitsAreSymbolsOfTheirType) {

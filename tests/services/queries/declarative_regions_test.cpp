@@ -51,6 +51,8 @@ std::string keys(const std::vector<RegionNames>& regions) {
     for (const auto& [key, symbols] : region.own) names.insert(key);
     if (region.declared)
       for (const auto& [key, symbols] : *region.declared) names.insert(key);
+    if (region.labels)
+      for (const auto& [key, symbols] : *region.labels) names.insert(key);
     std::string line;
     for (const std::string& name : names) line += (line.empty() ? "" : " ") + name;
     out += line;
@@ -69,9 +71,10 @@ TEST(DeclarativeRegions, TheRegionsAroundALineOutermostFirst) {
   } cases[] = {
       {"signal s", ""},
       {"variable v", "a v"},
-      // A for-generate's parameter is seen in its body, outside the body's own declarations.
-      {"b : bit", "i | f s | b"},
-      {"t <= q", "i | f s | q t"},
+      // A for-generate's parameter is seen in its body, outside the body's own declarations; the
+      // block's label `b` is the body's.
+      {"b : bit", "i | b f s | b"},
+      {"t <= q", "i | b f s | q t"},
       // The statement after a generate is outside it.
       {"end architecture", ""},
   };
@@ -109,7 +112,7 @@ TEST(DeclarativeRegions, InnerRegionsHideOuterOnesButOverloadsJoin) {
   EXPECT_EQ(lines("f"), (std::vector<uint32_t>{9, 3}));
   EXPECT_EQ(lines("q"), (std::vector<uint32_t>{12}));
   EXPECT_EQ(lines("v"), std::vector<uint32_t>{});
-  EXPECT_EQ(visible.all("").size(), 5u);  // f, i, q, s, t
+  EXPECT_EQ(visible.all("").size(), 6u);  // b, f, i, q, s, t
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "services/queries/keyword_candidates.h"
 #include "services/queries/located_at_line.h"
 #include "services/queries/typed_prefix.h"
+#include "services/queries/visible_names.h"
 
 namespace corvane::services {
 namespace {
@@ -151,6 +152,34 @@ TEST(EntitySnippet, LabelIsTheInstanceAndTheEntity) {
 TEST(EntitySnippet, PackageGenericIsLeftOut) {
   EXPECT_EQ(snippetOf("entity e is generic (A : integer; package p is new work.q generic map (N => 1); B : bit); end;"),
             "e_inst: entity work.e(_arch)\ngeneric map (\n\tA => _val,\n\tB => _val\n)\n;");
+}
+
+TEST(PackageScope, APackageShowsItsDeclarationsOverItsBodys) {
+  const auto parsed = parser::runDesignFileParser("p.vhd", R"(package body P is
+  constant c : integer := 2;
+  function g return integer is begin return 1; end;
+end;
+package P is
+  constant c : integer;
+  constant d : integer := 1;
+end;
+package body Only_Body is
+  constant b : integer := 3;
+end;
+)");
+  ASSERT_TRUE(parsed->succeeded());
+  const Database index = indexDesignUnitsWorker("p.vhd", "Lib", parsed, Database{});
+  auto scope = [&](const std::string& library, const std::string& package) {
+    return packageScope(index, PackageLoc{library, package}, UnitKey{library, package});
+  };
+  const PackageScope p = scope("lib", "p");
+  ASSERT_NE(p.find("c"), nullptr);
+  EXPECT_EQ(p.find("c")->front().symbolPosition.line, 6u);  // the declaration's, not the body's
+  EXPECT_NE(p.find("d"), nullptr);
+  EXPECT_NE(p.find("g"), nullptr);
+  EXPECT_NE(scope("lib", "only_body").find("b"), nullptr);
+  EXPECT_EQ(scope("lib", "missing").find("c"), nullptr);
+  EXPECT_EQ(scope("other", "p").find("c"), nullptr);
 }
 
 }  // namespace

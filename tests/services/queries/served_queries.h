@@ -27,7 +27,9 @@ inline std::optional<std::string> servedHover(const ServedProject& project, cons
 inline std::vector<Completion> servedCompletions(const ServedProject& project, const ProjectModel& model,
                                                  const RequestLocation& request) {
   const std::shared_ptr<const Database> index = model.index.load();
-  return services::completionFor(project, *index, index, request).toList();
+  std::vector<Completion> list;
+  services::completionFor(project, *index, index, request).forEach([&](const Completion& entry) { list.push_back(entry); });
+  return list;
 }
 
 }  // namespace corvane::testing

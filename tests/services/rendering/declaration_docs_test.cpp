@@ -6,6 +6,7 @@
 #include "parser/design_file.h"
 #include "parser/lexical/name_key.h"
 #include "services/editor/interface_symbols.h"
+#include "services/project/project_parse_result.h"
 #include "services/rendering/declaration_docs.h"
 #include "services/rendering/location_note.h"
 #include "services/symbols/item_symbols.h"

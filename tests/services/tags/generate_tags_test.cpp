@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -96,6 +97,21 @@ std::shared_ptr<const ParseResult> parse(const std::string& text, const std::str
   EXPECT_TRUE(result->succeeded());
   EXPECT_TRUE(result->recovered.empty());
   return result;
+}
+
+// The tags file's lines (without its header) of the files: every file's tag lines, in byte order
+// as the ctags command merges them, each ended by a line feed.
+std::string generateTags(const TagKinds& kinds, const std::vector<const ParseResult*>& files) {
+  const TagKindConfig config = tagKindConfig(kinds);
+  std::vector<std::string> lines;
+  for (const ParseResult* file : files) {
+    std::vector<std::string> more = fileTagLines(config, *file);
+    lines.insert(lines.end(), more.begin(), more.end());
+  }
+  std::sort(lines.begin(), lines.end());
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
 }
 
 std::string tagsOf(const TagKinds& kinds, const std::vector<std::string>& texts) {

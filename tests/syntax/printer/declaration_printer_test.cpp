@@ -46,7 +46,6 @@ TEST(DeclarationPrinter, TypeConstraints) {
 TEST(DeclarationPrinter, RecordElementConstraintsBringTheirOwnParentheses) {
   TreeFixture t;
   TypeConstraint index = TypeConstaintVector{t.list<RangeConstraint>({RangeRange{t.downto(7, 0)}}), nullptr};
-  EXPECT_EQ(wide(printElementConstraint("data", index)), "data((7 downto 0))");
   TypeConstraintMember record{t.list({ElementConstraint{"a", index}, ElementConstraint{"b", index}})};
   EXPECT_EQ(wide(printTypeConstraint(record)), "(a((7 downto 0)),b((7 downto 0)))");
 }

@@ -160,10 +160,6 @@ TEST(ExpressionPrinter, Names) {
   Name selected = t.name(
       "Data_In", {NameModifierSelected{NameRootIdent{"All"}}, NameModifierAttribute{"range", nullptr}});
   EXPECT_EQ(wide(printName(selected)), "Data_In.All'range");
-  auto [root, suffixes] = printNameParts(selected.root, selected.suffixes);
-  EXPECT_EQ(wide(root), "Data_In");
-  EXPECT_EQ(wide(suffixes), ".All'range");
-  EXPECT_TRUE(printNameParts(NameRootIdent{"x"}, {}).second.empty());
 }
 
 TEST(ExpressionPrinter, LongChainsPrintWithoutRecursion) {

@@ -32,7 +32,6 @@ TEST(DocumentOperations, RenderAsStated) {
   EXPECT_EQ(render(groupedList(text(","), {}), narrowPage), "");
   EXPECT_EQ(render(groupedList(text(","), letters({"a"})), narrowPage), "a");
   EXPECT_EQ(render(groupedList(text(","), letters({"a", "b", "c"})), narrowPage), "a,b,c");
-  EXPECT_EQ(render(horizontalList(letters({"a", "b"})), narrowPage), "ab");
   EXPECT_EQ(render(verticalList(letters({"a", "b"})), narrowPage), "a\nb");  // a break outside any group
   EXPECT_EQ(render(text("a\nb"), narrowPage), "a\nb");
 }
@@ -40,7 +39,7 @@ TEST(DocumentOperations, RenderAsStated) {
 TEST(DocumentOperations, PunctuateLeavesTheLastElementAlone) {
   std::vector<Doc> punctuated = punctuate(text(";"), letters({"a", "b", "c"}));
   ASSERT_EQ(punctuated.size(), 3u);
-  EXPECT_EQ(render(horizontalList(punctuated), widePage), "a;b;c");
+  EXPECT_EQ(render(concat(punctuated[0], punctuated[1], punctuated[2]), widePage), "a;b;c");
   EXPECT_TRUE(punctuate(text(";"), {}).empty());
 }
 

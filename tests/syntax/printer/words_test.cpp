@@ -19,8 +19,8 @@ TEST(PrinterWords, ObjectClassAndName) {
 TEST(PrinterWords, ClassesAndModes) {
   EXPECT_EQ(wide(printFormalObjectClass(FormalObject::SignalObj)), "SIGNAL");
   EXPECT_EQ(wide(printFormalObjectClass(FormalObject::FileObj)), "FILE");
-  EXPECT_EQ(wide(printProcPortClass(ProcPortClass::ProcPortVariable)), "VARIABLE");
-  EXPECT_EQ(wide(printProcPortClass(ProcPortClass::ProcPortConstant)), "CONSTANT");
+  EXPECT_EQ(procPortClassWord(ProcPortClass::ProcPortVariable), "VARIABLE");
+  EXPECT_EQ(procPortClassWord(ProcPortClass::ProcPortConstant), "CONSTANT");
   EXPECT_EQ(wide(printPortMode(Direction::In)), "IN");
   EXPECT_EQ(wide(printPortMode(Direction::Out)), "OUT");
   EXPECT_EQ(wide(printPortMode(Direction::InOut)), "INOUT");

@@ -12,14 +12,8 @@ constexpr std::string_view kKindEnum = "kindEnum";
 
 }  // namespace
 
-Json completionKindToJSON(CompletionKind kind) { return Json(std::string(completionKindText(kind))); }
-
 Decoded<CompletionKind> parseCompletionKind(const Json& value, const JsonPath& path) {
   return decodeByName<CompletionKind>(value, path, completionKindFromName);
-}
-
-Decoded<std::vector<CompletionKind>> parseCompletionKindList(const Json& value, const JsonPath& path) {
-  return parseArrayOf(parseCompletionKind, value, path);
 }
 
 void forEachCompletionMember(const Completion& completion, const CompletionMemberVisitor& visit) {
@@ -41,10 +35,6 @@ Json completionToJSON(const Completion& completion) {
 
 Json encodeCompletionList(const std::vector<Completion>& completions) {
   return buildArrayFromList(completions, completionToJSON);
-}
-
-std::string serializeCompletionList(const std::vector<Completion>& completions) {
-  return writeJson(encodeCompletionList(completions));
 }
 
 Decoded<Completion> parseCompletion(const Json& value, const JsonPath& path) {

@@ -14,9 +14,7 @@
 
 namespace corvane::services {
 
-Json completionKindToJSON(CompletionKind kind);
 Decoded<CompletionKind> parseCompletionKind(const Json& value, const JsonPath& path = {});
-Decoded<std::vector<CompletionKind>> parseCompletionKindList(const Json& value, const JsonPath& path = {});
 
 // Each member of an entry's object in declaration order: its key and its text, none for null.
 using CompletionMemberVisitor = std::function<void(std::string_view key, std::optional<std::string_view> text)>;
@@ -24,7 +22,6 @@ void forEachCompletionMember(const Completion& completion, const CompletionMembe
 
 Json completionToJSON(const Completion& completion);
 Json encodeCompletionList(const std::vector<Completion>& completions);
-std::string serializeCompletionList(const std::vector<Completion>& completions);
 Decoded<Completion> parseCompletion(const Json& value, const JsonPath& path = {});
 Decoded<std::vector<Completion>> parseCompletionList(const Json& value, const JsonPath& path = {});
 

@@ -1,8 +1,7 @@
 #pragma once
 
-// Definition locations as JSON: an object of "locFName" and "locLine".
+// Definition locations as the socket server writes them: an object of "locFName" and "locLine".
 
-#include <string>
 #include <vector>
 
 #include "services/editor/editor_records.h"
@@ -12,9 +11,5 @@ namespace corvane::services {
 
 Json locToJSON(const Loc& loc);
 Json encodeLocList(const std::vector<Loc>& locs);
-std::string serializeLoc(const Loc& loc);
-std::string serializeLocList(const std::vector<Loc>& locs);
-Decoded<Loc> parseLoc(const Json& value, const JsonPath& path = {});
-Decoded<std::vector<Loc>> parseLocList(const Json& value, const JsonPath& path = {});
 
 }  // namespace corvane::services

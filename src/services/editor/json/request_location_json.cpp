@@ -31,8 +31,4 @@ Decoded<RequestLocation> parseRequestLocation(const Json& value, const JsonPath&
   return reader.result(std::move(location));
 }
 
-Decoded<std::vector<RequestLocation>> parseRequestLocationList(const Json& value, const JsonPath& path) {
-  return parseArrayOf(parseRequestLocation, value, path);
-}
-
 }  // namespace corvane::services

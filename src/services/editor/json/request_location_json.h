@@ -2,7 +2,6 @@
 
 // Request locations as JSON: an object of "file", "contents", "line" and "column".
 
-#include <vector>
 
 #include "services/editor/editor_records.h"
 #include "services/editor/json/json_fields.h"
@@ -11,6 +10,5 @@ namespace corvane::services {
 
 Json requestLocationToJSON(const RequestLocation& location);
 Decoded<RequestLocation> parseRequestLocation(const Json& value, const JsonPath& path = {});
-Decoded<std::vector<RequestLocation>> parseRequestLocationList(const Json& value, const JsonPath& path = {});
 
 }  // namespace corvane::services

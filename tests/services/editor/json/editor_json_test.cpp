@@ -31,14 +31,15 @@ TEST(EditorJson, RecordsRoundTripThroughWrittenText) {
       {"clk", "clk", "S", "SIGNAL std_logic", std::nullopt, CompletionKind::SignalKind},
       {"f", "f", "F", "FUNCTION () RETURN integer ", "FUNCTION f () RETURN integer ", CompletionKind::FunctionKind},
       {"", "", "", "", "", CompletionKind::SnipKind}};
-  auto completionsBack = parseCompletionList(parse(serializeCompletionList(completions)));
+  auto completionsBack = parseCompletionList(parse(writeJson(encodeCompletionList(completions))));
   ASSERT_EQ(failureText(completionsBack), "");
   EXPECT_EQ(valueOf(completionsBack), completions);
 
   const std::vector<Loc> locs = {{"a.vhd", 12, {}}, {"", -3, {}}, {"b\xc3\xa9.vhd", INT64_MAX, {}}, {"c.vhd", INT64_MIN, {}}};
-  auto locsBack = parseLocList(parse(serializeLocList(locs)));
-  ASSERT_EQ(failureText(locsBack), "");
-  EXPECT_EQ(valueOf(locsBack), locs);
+  EXPECT_EQ(writeJson(encodeLocList(locs)),
+            R"([{"locFName":"a.vhd","locLine":12},{"locFName":"","locLine":-3},)"
+            "{\"locFName\":\"b\xc3\xa9.vhd\",\"locLine\":9223372036854775807},"
+            R"({"locFName":"c.vhd","locLine":-9223372036854775808}])");
 
   const RequestLocation request{"src/\xc3\xa9t\xc3\xa9.vhd", "entity e is\nend;\n", 3, 7};
   auto requestBack = parseRequestLocation(parse(writeJson(requestLocationToJSON(request))));
@@ -47,23 +48,20 @@ TEST(EditorJson, RecordsRoundTripThroughWrittenText) {
 
   for (int k = 0; k <= static_cast<int>(CompletionKind::SnipKind); ++k) {
     const auto kind = static_cast<CompletionKind>(k);
-    auto back = parseCompletionKind(completionKindToJSON(kind));
+    auto back = parseCompletionKind(Json(std::string(completionKindText(kind))));
     ASSERT_EQ(failureText(back), "");
     EXPECT_EQ(valueOf(back), kind);
   }
-  auto kinds = parseCompletionKindList(parse(R"(["TypeKind","PortKind"])"));
-  ASSERT_EQ(failureText(kinds), "");
-  EXPECT_EQ(valueOf(kinds), (std::vector<CompletionKind>{CompletionKind::TypeKind, CompletionKind::PortKind}));
 }
 
 TEST(EditorJson, WrittenFormsHoldEveryMemberAndPlainIntegers) {
-  EXPECT_EQ(serializeCompletionList({}), "[]");
-  EXPECT_EQ(serializeLocList({}), "[]");
+  EXPECT_EQ(writeJson(encodeCompletionList({})), "[]");
+  EXPECT_EQ(writeJson(encodeLocList({})), "[]");
   const Json entry = completionToJSON({"a", "b", "K", "K", std::nullopt, CompletionKind::KeywordKind});
   EXPECT_EQ(entry.size(), 6u);
   EXPECT_TRUE(entry.at("detailed").is_null());
   EXPECT_EQ(entry.at("kindEnum"), "KeywordKind");
-  EXPECT_EQ(serializeLoc({"a.vhd", -12, {}}), R"({"locFName":"a.vhd","locLine":-12})");
+  EXPECT_EQ(writeJson(locToJSON({"a.vhd", -12, {}})), R"({"locFName":"a.vhd","locLine":-12})");
   const Json request = requestLocationToJSON({"a.vhd", "x\ny", 3, 7});
   EXPECT_EQ(request.size(), 4u);
   EXPECT_EQ(writeJson(request.at("line")), "3");
@@ -73,7 +71,7 @@ TEST(EditorJson, WrittenFormsHoldEveryMemberAndPlainIntegers) {
 TEST(EditorJson, TextsThatAreNotUtf8AreWrittenWithReplacementCharacters) {
   const std::string replacement = "\xef\xbf\xbd";
   EXPECT_EQ(requestLocationToJSON({"a\xff.vhd", "x\xc3", 0, 0}).at("file"), "a" + replacement + ".vhd");
-  EXPECT_EQ(serializeLoc({"\xed\xa0\x80", 1, {}}),
+  EXPECT_EQ(writeJson(locToJSON({"\xed\xa0\x80", 1, {}})),
             R"({"locFName":")" + replacement + replacement + replacement + R"(","locLine":1})");
   const Json bad = std::string("\xfe");  // a value built elsewhere: the writer still never throws
   EXPECT_EQ(writeJson(bad), "\"" + replacement + "\"");
@@ -94,9 +92,9 @@ TEST(EditorJson, WholeNumbersInAnyFormAreRead) {
       {"7", 7},   {"7.0", 7}, {"0.7e1", 7}, {"120e-1", 12}, {"-0", 0}, {"0e99", 0},
       {"9223372036854775807", INT64_MAX}, {"-9223372036854775808", INT64_MIN}, {"-4", -4}};
   for (const auto& [text, line] : cases) {
-    auto loc = parseLoc(parse(R"({"locLine":)" + text + R"(,"locFName":"f"})"));
-    ASSERT_EQ(failureText(loc), "") << text;
-    EXPECT_EQ(valueOf(loc).locLine, line) << text;
+    auto request = parseRequestLocation(parse(R"({"line":)" + text + R"(,"file":"f","contents":"","column":0})"));
+    ASSERT_EQ(failureText(request), "") << text;
+    EXPECT_EQ(valueOf(request).line, line) << text;
   }
 }
 
@@ -115,23 +113,24 @@ std::optional<DecodeFailure> drop(const Decoded<T>& decoded) {
 TEST(EditorJson, DecoderFailuresCarryTheirExactMessageAndPath) {
   const std::string intFailure = "Int is either floating or will cause over or underflow: ";
   const std::string entry = R"({"insertionText":"a","menuText":"a","kind":"S","extra":"e","kindEnum":"SnipKind"})";
-  const std::string request = R"({"file":"a.vhd","contents":"","line":1,"column":1})";
-  auto loc = [](const std::string& line) { return parse(R"({"locFName":"f","locLine":)" + line + "}"); };
+  auto withLine = [](const std::string& line) {
+    return parseRequestLocation(parse(R"({"file":"f","contents":"","line":)" + line + R"(,"column":0})"));
+  };
   const std::vector<FailureCase> cases = {
       // lists
       {"list of object", drop(parseCompletionList(parse("{}"))), {"expected [a], encountered Object", {}}},
-      {"list of null", drop(parseLocList(parse("null"))), {"expected [a], encountered Null", {}}},
-      {"list of string", drop(parseRequestLocationList(parse(R"("x")"))), {"expected [a], encountered String", {}}},
-      {"list of true", drop(parseCompletionKindList(parse("true"))), {"expected [a], encountered Boolean", {}}},
-      {"list of number", drop(parseLocList(parse("3"))), {"expected [a], encountered Number", {}}},
-      {"first failing element",
-       drop(parseRequestLocationList(parse("[" + request + ",7,{}]"))),
+      {"list of null", drop(parseCompletionList(parse("null"))), {"expected [a], encountered Null", {}}},
+      {"list of string", drop(parseCompletionList(parse(R"("x")"))), {"expected [a], encountered String", {}}},
+      {"list of true", drop(parseCompletionList(parse("true"))), {"expected [a], encountered Boolean", {}}},
+      {"list of number", drop(parseCompletionList(parse("3"))), {"expected [a], encountered Number", {}}},
+      {"first failing element", drop(parseCompletionList(parse("[" + entry + ",7,{}]"))),
        {"expected record (:*:), encountered Number", at({size_t{1}})}},
-      {"element null", drop(parseRequestLocationList(parse("[" + request + ",null]"))),
+      {"element null", drop(parseCompletionList(parse("[" + entry + ",null]"))),
        {"expected record (:*:), encountered Null", at({size_t{1}})}},
       // records
       {"record of array", drop(parseCompletion(parse("[]"))), {"expected record (:*:), encountered Array", {}}},
-      {"record of string", drop(parseLoc(parse(R"("a")"))), {"expected record (:*:), encountered String", {}}},
+      {"record of string", drop(parseRequestLocation(parse(R"("a")"))),
+       {"expected record (:*:), encountered String", {}}},
       {"record of false", drop(parseRequestLocation(parse("false"))),
        {"expected record (:*:), encountered Boolean", {}}},
       {"missing menuText in element 2",
@@ -150,9 +149,9 @@ TEST(EditorJson, DecoderFailuresCarryTheirExactMessageAndPath) {
        drop(parseCompletion(parse(
            R"({"insertionText":"a","menuText":"a","kind":"S","extra":"e","detailed":3,"kindEnum":"SnipKind"})"))),
        {"expected Text, encountered Number", at({std::string("detailed")})}},
-      {"both loc members absent", drop(parseLoc(parse("{}"))), {"key \"locFName\" not present", {}}},
-      {"locFName number, locLine absent", drop(parseLoc(parse(R"({"locFName":4})"))),
-       {"expected Text, encountered Number", at({std::string("locFName")})}},
+      {"every member absent", drop(parseRequestLocation(parse("{}"))), {"key \"file\" not present", {}}},
+      {"contents number, line absent", drop(parseRequestLocation(parse(R"({"file":"a","contents":4})"))),
+       {"expected Text, encountered Number", at({std::string("contents")})}},
       {"file number", drop(parseRequestLocation(parse(R"({"file":5})"))),
        {"expected String, encountered Number", at({std::string("file")})}},
       {"contents null", drop(parseRequestLocation(parse(R"({"file":"a","contents":null,"line":1,"column":1})"))),
@@ -175,21 +174,21 @@ TEST(EditorJson, DecoderFailuresCarryTheirExactMessageAndPath) {
       {"kind object", drop(parseCompletionKind(parse(R"({"tag":"SignalKind"})"))),
        {"expected Text, encountered Object", {}}},
       // whole numbers
-      {"line string", drop(parseLoc(loc(R"("12")"))), {"expected Int, encountered String", at({std::string("locLine")})}},
-      {"line null", drop(parseLoc(loc("null"))), {"expected Int, encountered Null", at({std::string("locLine")})}},
-      {"line 7.5", drop(parseLoc(loc("7.5"))), {intFailure + "7.5", at({std::string("locLine")})}},
-      {"line 0.25", drop(parseLoc(loc("0.25"))), {intFailure + "0.25", at({std::string("locLine")})}},
-      {"line 0.025", drop(parseLoc(loc("0.025"))), {intFailure + "2.5e-2", at({std::string("locLine")})}},
-      {"line 1e-1", drop(parseLoc(loc("1e-1"))), {intFailure + "0.1", at({std::string("locLine")})}},
-      {"line 2500000.5", drop(parseLoc(loc("2500000.5"))), {intFailure + "2500000.5", at({std::string("locLine")})}},
-      {"line 12345678.5", drop(parseLoc(loc("12345678.5"))),
-       {intFailure + "1.23456785e7", at({std::string("locLine")})}},
-      {"line 2^63", drop(parseLoc(loc("9223372036854775808"))),
-       {intFailure + "9.223372036854775808e18", at({std::string("locLine")})}},
-      {"line 1e19", drop(parseLoc(loc("1e19"))), {intFailure + "1.0e19", at({std::string("locLine")})}},
-      {"line 1e30", drop(parseLoc(loc("1e30"))), {intFailure + "1.0e30", at({std::string("locLine")})}},
-      {"line -1e19", drop(parseLoc(loc("-1e19"))), {intFailure + "-1.0e19", at({std::string("locLine")})}},
-      {"line -2.5", drop(parseLoc(loc("-2.5"))), {intFailure + "-2.5", at({std::string("locLine")})}},
+      {"line string", drop(withLine(R"("12")")), {"expected Int, encountered String", at({std::string("line")})}},
+      {"line null", drop(withLine("null")), {"expected Int, encountered Null", at({std::string("line")})}},
+      {"line 7.5", drop(withLine("7.5")), {intFailure + "7.5", at({std::string("line")})}},
+      {"line 0.25", drop(withLine("0.25")), {intFailure + "0.25", at({std::string("line")})}},
+      {"line 0.025", drop(withLine("0.025")), {intFailure + "2.5e-2", at({std::string("line")})}},
+      {"line 1e-1", drop(withLine("1e-1")), {intFailure + "0.1", at({std::string("line")})}},
+      {"line 2500000.5", drop(withLine("2500000.5")), {intFailure + "2500000.5", at({std::string("line")})}},
+      {"line 12345678.5", drop(withLine("12345678.5")),
+       {intFailure + "1.23456785e7", at({std::string("line")})}},
+      {"line 2^63", drop(withLine("9223372036854775808")),
+       {intFailure + "9.223372036854775808e18", at({std::string("line")})}},
+      {"line 1e19", drop(withLine("1e19")), {intFailure + "1.0e19", at({std::string("line")})}},
+      {"line 1e30", drop(withLine("1e30")), {intFailure + "1.0e30", at({std::string("line")})}},
+      {"line -1e19", drop(withLine("-1e19")), {intFailure + "-1.0e19", at({std::string("line")})}},
+      {"line -2.5", drop(withLine("-2.5")), {intFailure + "-2.5", at({std::string("line")})}},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(c.result.has_value()) << c.name;
@@ -201,12 +200,14 @@ TEST(EditorJson, DecoderFailuresCarryTheirExactMessageAndPath) {
 TEST(EditorJson, FailuresInsideNestedValuesKeepTheOuterPath) {
   const JsonPath root;
   const JsonPath params = root.key("params");
-  auto failed = parseLocList(parse(R"([{"locFName":"a","locLine":1},{"locFName":"b","locLine":true}])"),
-                             params.key("result"));
+  const std::string entry = R"({"insertionText":"a","menuText":"a","kind":"S","extra":"e","kindEnum":"SnipKind"})";
+  auto failed = parseCompletionList(
+      parse("[" + entry + R"(,{"insertionText":"a","menuText":"a","kind":"S","extra":"e","kindEnum":true}])"),
+      params.key("result"));
   ASSERT_NE(failureOf(failed), nullptr);
   EXPECT_EQ(failureOf(failed)->location,
-            at({std::string("params"), std::string("result"), size_t{1}, std::string("locLine")}));
-  EXPECT_EQ(failureOf(failed)->message, "expected Int, encountered Boolean");
+            at({std::string("params"), std::string("result"), size_t{1}, std::string("kindEnum")}));
+  EXPECT_EQ(failureOf(failed)->message, "expected Text, encountered Boolean");
 }
 
 }  // namespace
