@@ -5,6 +5,7 @@
 #include "parser/lexical/name_key.h"
 #include "services/cursor/location_texts.h"
 #include "services/editor/interface_symbols.h"
+#include "services/queries/entity_items.h"
 #include "services/queries/kept_declarations.h"
 #include "services/queries/parameter_symbols.h"
 #include "services/queries/statement_labels.h"
@@ -283,6 +284,8 @@ std::vector<RegionNames> enclosingRegions(const parser::ParseResult& parse, std:
     walk.declarations(body->packageBody.packageBodyDecls);
   } else if (const auto* package = std::get_if<PackageTop>(&unit)) {
     walk.declarations(package->package.packageDecls);
+  } else if (const auto* entity = std::get_if<EntityTop>(&unit)) {
+    walk.declarations(entityItems(parse, entity->entity)->items);
   }
   if (uses) *uses = std::move(walk.uses);
   if (subprogram) *subprogram = walk.subprogram;

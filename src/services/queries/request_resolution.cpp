@@ -10,6 +10,7 @@
 #include "services/index/source_spans.h"
 #include "services/queries/context_uses.h"
 #include "services/queries/declarative_regions.h"
+#include "services/queries/entity_items.h"
 #include "services/queries/kept_declarations.h"
 #include "services/queries/located_at_line.h"
 #include "services/queries/package_generics.h"
@@ -48,8 +49,7 @@ class FileLibrary {
 
 // An architecture's entity: its declaration, the file that holds it and its context clause.
 struct EntityOfArchitecture {
-  std::string_view file;
-  std::string_view text;  // the file's
+  const parser::ParseResult* parse;  // the file's
   const syntax::Entity* entity;
   ContextClauseItems contextClause;
 };
@@ -63,14 +63,14 @@ std::optional<EntityOfArchitecture> entityOfArchitecture(const Database& index, 
   for (const auto& item : parse.designFile) {
     const auto* top = std::get_if<syntax::EntityTop>(&item.value.designUnit.value);
     if (top && parser::nameKey(top->entity.entityName.value) == key)
-      return EntityOfArchitecture{parse.fileName, *parse.text, &top->entity, item.value.contextClause.value};
+      return EntityOfArchitecture{&parse, &top->entity, item.value.contextClause.value};
   }
   if (!libraryKey) return std::nullopt;
   auto rows = index.entityTable.rowsWithKey(UnitKey{*libraryKey, key});
   if (rows.empty()) return std::nullopt;
   // The entity's symbols name the file the index holds it from.
   const EntityEntry& entry = rows.front()->rowValue;
-  return EntityOfArchitecture{entry.parsed->fileName, *entry.parsed->text, entry.importer.value, entry.contextClause};
+  return EntityOfArchitecture{entry.parsed.get(), entry.importer.value, entry.contextClause};
 }
 
 // The packages that an architecture sees through its entity's use clauses: each
@@ -101,6 +101,11 @@ void addEntityInterface(std::string_view file, std::string_view text, const synt
   addSymbols(genericSymbols(file, text, entity.entityGenerics.value), local);
 }
 
+// The declarative part of an entity.
+std::shared_ptr<const KeptDeclarations> entityPart(const parser::ParseResult& parse, const syntax::Entity& entity) {
+  return keptDeclarations(parse, entityItems(parse, entity)->items);
+}
+
 // The name of the design unit `unit`, which begins at `start`, as its own declarations see it.
 void addUnitName(const parser::ParseResult& parse, const syntax::SourcePos& start, const syntax::DesignUnit& unit,
                  PackageSymbols& local) {
@@ -128,8 +133,10 @@ void addUnitName(const parser::ParseResult& parse, const syntax::SourcePos& star
   local[std::move(key)].push_back(declaredSymbol(DeclarationSite{parse.fileName, &names, start}, name, kind));
 }
 
-// The declarative part of a package, a package body or an architecture; none for other units.
+// The declarative part of an entity, a package, a package body or an architecture; none for other
+// units.
 std::shared_ptr<const KeptDeclarations> unitPart(const parser::ParseResult& parse, const syntax::DesignUnit& unit) {
+  if (const auto* entity = std::get_if<syntax::EntityTop>(&unit)) return entityPart(parse, entity->entity);
   if (const auto* architecture = std::get_if<syntax::ArchTop>(&unit))
     return keptDeclarations(parse, architecture->architecture.archDecls.value);
   if (const auto* package = std::get_if<syntax::PackageTop>(&unit))
@@ -360,6 +367,12 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
     if (archEntity) {
       addInheritedScopes(ownSources, archEntity->contextClause, visible.packages);
       addLibraries(archEntity->contextClause, visible.libraries);
+      // The entity's declarative part: its names are the architecture's own, after the
+      // architecture's part's, and its use clauses open their packages.
+      const std::shared_ptr<const KeptDeclarations> declared = entityPart(*archEntity->parse, *archEntity->entity);
+      for (const auto& [key, symbols] : declared->symbols)
+        visible.local[key].insert(visible.local[key].end(), symbols.begin(), symbols.end());
+      for (const syntax::Use* clause : declared->uses) openPackage(*clause);
     }
   } else if (const auto* body = std::get_if<syntax::PackageBodyTop>(unit->unit); body && library.key()) {
     // A package body sees its package's declarations and generics, and what the package's context
@@ -413,7 +426,7 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
     addSymbols(genericSymbols(resolved.parse->fileName, *resolved.parse->text, package->package.packageGenerics),
                visible.local);
   else if (archEntity)
-    addEntityInterface(archEntity->file, archEntity->text, *archEntity->entity, visible.local);
+    addEntityInterface(archEntity->parse->fileName, *archEntity->parse->text, *archEntity->entity, visible.local);
   return resolved;
 }
 

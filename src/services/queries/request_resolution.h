@@ -4,8 +4,8 @@
 // unit whose lines hold the cursor, and the names visible there: those of the
 // regions around the cursor (processes, blocks, generates, subprograms,
 // protected bodies), the unit's own declarations (an architecture's also its
-// entity's ports and generics), then those of the packages its use clauses
-// open (an architecture's also its entity's, a package body's also its
+// entity's ports, generics and declarations), then those of the packages its
+// use clauses open (an architecture's also its entity's, a package body's also its
 // package's and the package's), then std.standard's.
 // An architecture's entity is the one the editor's text declares, when it
 // does, else the design index's. A generic package and its body see the
@@ -41,10 +41,11 @@ class VisibleSymbols : public NameLookup {
   // its entity's), std.standard last where the project has it.
   std::vector<PackageScope> packages;
   bool standard = false;  // the last of `packages` is std.standard
-  // The unit's own declarations: those of its declarative part (a package's, a package body's or
-  // an architecture's) and the labels of an architecture's statements, made once for the parse and
-  // shared by the requests on it, and `local`, the others (the unit's own name, an entity's
-  // interface, an architecture's entity's); under one name the part's come first, then the labels.
+  // The unit's own declarations: those of its declarative part (an entity's, a package's, a
+  // package body's or an architecture's) and the labels of an architecture's statements, made once
+  // for the parse and shared by the requests on it, and `local`, the others (the unit's own name,
+  // an entity's interface, an architecture's entity's interface and declarations); under one name
+  // the part's come first, then the labels.
   std::shared_ptr<const PackageSymbols> part;
   std::shared_ptr<const PackageSymbols> labels;
   PackageSymbols local;

@@ -94,6 +94,7 @@ SymbolList symbolsOf(const DeclarationSite& site, const Item& item) {
 SymbolList itemSymbols(const DeclarationSite& site, const PackageDecl& item) { return symbolsOf(site, item); }
 SymbolList itemSymbols(const DeclarationSite& site, const PackageBodyDecl& item) { return symbolsOf(site, item); }
 SymbolList itemSymbols(const DeclarationSite& site, const ArchDecl& item) { return symbolsOf(site, item); }
+SymbolList itemSymbols(const DeclarationSite& site, const EntityDecl& item) { return symbolsOf(site, item); }
 SymbolList itemSymbols(const DeclarationSite& site, const ProcessDecl& item) { return symbolsOf(site, item); }
 
 }  // namespace corvane::services

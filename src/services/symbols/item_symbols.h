@@ -16,6 +16,7 @@ namespace corvane::services {
 SymbolList itemSymbols(const DeclarationSite& site, const syntax::PackageDecl& item);
 SymbolList itemSymbols(const DeclarationSite& site, const syntax::PackageBodyDecl& item);
 SymbolList itemSymbols(const DeclarationSite& site, const syntax::ArchDecl& item);
+SymbolList itemSymbols(const DeclarationSite& site, const syntax::EntityDecl& item);
 SymbolList itemSymbols(const DeclarationSite& site, const syntax::ProcessDecl& item);
 
 // The symbols of a whole region of the file `file`, whose text is `text`: `itemSymbols` over its

@@ -312,6 +312,22 @@ TEST_F(ScopeAnswers, ElementsAfterAnIndexOrACallAnswerTheirRecordsElement) {
   });
 }
 
+// An entity's declarative part is a region of the entity, seen in its architectures too; its
+// subprograms are regions of their own.
+TEST_F(ScopeAnswers, AnEntitysDeclarationsAnswerInItAndInItsArchitectures) {
+  const char* limit = "CONSTANT limit : natural := span*2 (This design unit)";
+  const char* capped = "FUNCTION capped (x : natural) RETURN natural (This design unit)";
+  check({
+      {"meter.vhd", "limit :", 0, limit, "meter.vhd:6"},
+      {"meter.vhd", "limit then", 0, limit, "meter.vhd:6"},
+      {"meter.vhd", "x > limit", 0, "CONSTANT x : natural (This design unit)", "meter.vhd:7"},
+      {"meter.vhd", "capped (x", 0, capped, "meter.vhd:7"},
+      {"meter.vhd", "limit;\nend architecture", 0, limit, "meter.vhd:6"},
+      {"meter_rtl.vhd", "limit then", 0, limit, "meter.vhd:6"},
+      {"meter_rtl.vhd", "capped(count", 0, capped, "meter.vhd:7"},
+  });
+}
+
 // A loop parameter hides what is around the loop, in a process as in a protected body's method.
 TEST_F(ScopeAnswers, LoopParametersHideTheNamesAroundTheLoop) {
   check({
@@ -369,6 +385,8 @@ TEST_F(ScopeAnswers, ReferencesOfAnEntitysInterfaceReachTheFilesThatSeeIt) {
        {"meter.vhd:5:8-12", "5:21-25", "7:7-11", "12:20-24", "meter_user.vhd:17:14-18"}},
       {"meter_user.vhd", "span => 3", false, {"16:17-21", "meter.vhd:6:30-34", "meter_rtl.vhd:8:30-34"}},
       {"meter_user.vhd", "tick : bit", false, {"17:22-26", "21:22-26"}},
+      {"meter.vhd", "limit :", false, {"9:11-16", "10:13-18", "18:11-16", "meter_rtl.vhd:7:30-35"}},
+      {"meter_rtl.vhd", "capped(", true, {"meter.vhd:7:11-17", "8:15-21"}},
   };
   for (const auto& c : cases)
     EXPECT_EQ(references(c.file, c.needle, 0, c.declaration), c.places) << c.file << " " << c.needle;

@@ -412,5 +412,23 @@ TEST_F(DeclaredNames, LoopLabelsAndTheEntitysOwnName) {
             "ENTITY counter\n  CONSTANT PERIOD : natural := 4\n  PORT clk : IN bit\n  PORT tick : OUT bit");
 }
 
+// An entity's declarations are completed in the entity, in its subprograms with their parameters,
+// and in its architectures, which its use clauses open their packages in too.
+TEST_F(DeclaredNames, AnEntitysDeclarationsAreCompletedWhereTheyAreVisible) {
+  std::string text = kTop;
+  const std::string ports = "  port (clk : in bit; PERIOD : in integer);\n";
+  text.replace(text.find(ports), ports.size(),
+               ports + "  use work.units_pkg.all;\n"
+                       "  constant LIMIT : natural := 3;\n"
+                       "  function clip(level : natural) return natural is begin return level; end;\n");
+  EXPECT_EQ(completions("return level;", "return le|;", text), (V{"C:level"}));
+  EXPECT_EQ(completions("constant LIMIT : natural := 3;",
+                        "constant LIMIT : natural := 3;\n  constant x : natural := LIM|;", text),
+            (V{"C:LIMIT"}));
+  EXPECT_EQ(completions("signal p : pair_t;", "signal p : pair_t := cl|;", text), (V{"F:clip", "P:clk"}));
+  // The part's use clause opens its package in the architecture too.
+  EXPECT_EQ(completions("signal p : pair_t;", "signal p : dist|;", text), (V{"T:dist"}));
+}
+
 }  // namespace
 }  // namespace corvane::services

@@ -33,6 +33,15 @@ const char* kText =
     "  end generate;\n"                                   // 17
     "end architecture;\n";                                // 18
 
+const char* kEntity =
+    "entity e is\n"
+    "  constant c : integer := 1;\n"
+    "  function f(a : integer) return integer is\n"
+    "    variable v : integer;\n"
+    "  begin return a + c; end;\n"
+    "  signal s : bit;\n"
+    "end entity;\n";
+
 // The keys of each region, outermost first: "a b | c".
 std::string keys(const std::vector<RegionNames>& regions) {
   std::string out;
@@ -71,6 +80,17 @@ TEST(DeclarativeRegions, TheRegionsAroundALineOutermostFirst) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(keys(enclosingRegions(*parse, text.find(c.at), unit)), c.regions) << c.at;
+}
+
+// An entity's subprogram body is a region of its own; its other items are outside every region.
+TEST(DeclarativeRegions, AnEntitysSubprogramsAreRegions) {
+  const std::string text = kEntity;
+  auto parse = parser::runDesignFileParser("e.vhd", text);
+  ASSERT_TRUE(parse->succeeded());
+  const syntax::DesignUnit& unit = parse->designFile[0].value.designUnit.value;
+  EXPECT_EQ(keys(enclosingRegions(*parse, text.find("constant c"), unit)), "");
+  EXPECT_EQ(keys(enclosingRegions(*parse, text.find("a + c"), unit)), "a v");
+  EXPECT_EQ(keys(enclosingRegions(*parse, text.find("s : bit"), unit)), "");
 }
 
 // An inner declaration hides every outer one of its name, but overloadable ones join those further
