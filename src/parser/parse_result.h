@@ -12,6 +12,7 @@
 #include "parser/kernel/recorded_errors.h"
 #include "syntax/arena.h"
 #include "syntax/design_units.h"
+#include "text/derived_tables.h"
 #include "text/line_index.h"
 
 namespace corvane::parser {
@@ -43,17 +44,14 @@ struct ParseResult {
   // apart by `key` (the address of what it is made from): made by `make` when first asked for,
   // then kept with the parse and freed with it, so that no reader makes it again. A second reader
   // of a table being made waits for it; tables of other keys are made meanwhile.
-  std::shared_ptr<const void> derived(const void* key, const std::function<std::shared_ptr<const void>()>& make) const;
+  std::shared_ptr<const void> derived(const void* key, const std::function<std::shared_ptr<const void>()>& make) const {
+    return derived_.get(key, make);
+  }
 
  private:
-  struct DerivedTable {
-    std::once_flag made;
-    std::shared_ptr<const void> table;
-  };
   mutable std::once_flag linesMade_;
   mutable std::unique_ptr<const text::LineIndex> lines_;
-  mutable std::mutex derivedMutex_;
-  mutable std::vector<std::pair<const void*, std::shared_ptr<DerivedTable>>> derived_;
+  text::DerivedTables derived_;
 };
 
 }  // namespace corvane::parser

@@ -94,8 +94,9 @@ void forEachTextPiece(std::string_view t, std::size_t at, Visit&& visit) {
       bool closed = false;
       end = quotedEnd(t, at, parser::kExtendedIdentifierMark, closed);
       name = true;
-    } else if (!afterName && parser::isOneByteCharacterLiteralAt(t, at)) {
-      end = at + 3;
+    } else if (!afterName && parser::isOneByteCharacterLiteralAt(t, at) && t[at + 1] != '\n' &&
+               t[at + 1] != '\r') {
+      end = at + 3;  // a line end is no character of a literal: only a block comment crosses lines
     } else {
       name = c == ')';
     }

@@ -2,12 +2,14 @@
 
 // The editor's text of a request, shared rather than copied (an open document may be tens of
 // megabytes), with its line index: every line a query looks up comes from that one index, made
-// once for the text.
+// once for the text. So are the other tables a query derives from the text alone.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "text/derived_tables.h"
 #include "text/line_index.h"
 
 namespace corvane::services {
@@ -31,11 +33,18 @@ class RequestText {
   // Line `index` (from 0) of the text, or nothing when it has no such line.
   std::optional<std::string_view> line(std::int64_t index) const { return lines_->line(index); }
 
+  // A table derived from the text alone, told apart by `key`: made by `make` when first asked
+  // for, then shared by every copy of this text.
+  std::shared_ptr<const void> derived(const void* key, const std::function<std::shared_ptr<const void>()>& make) const {
+    return derived_->get(key, make);
+  }
+
   friend bool operator==(const RequestText& a, const RequestText& b) { return a.str() == b.str(); }
 
  private:
   std::shared_ptr<const std::string> text_;
   std::shared_ptr<const text::LineIndex> lines_;  // over *text_
+  std::shared_ptr<const text::DerivedTables> derived_ = std::make_shared<const text::DerivedTables>();
 };
 
 }  // namespace corvane::services

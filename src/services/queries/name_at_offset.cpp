@@ -4,51 +4,38 @@
 #include <type_traits>
 
 #include "syntax/tree.h"
+#include "syntax/tree_children.h"
 #include "text/line_index.h"
 #include "text/utf8.h"
-#include "syntax/tree_fields.h"
 
 namespace corvane::services {
 namespace {
 
 using namespace syntax;
 
-template <class T>
-struct IsSpanned : std::false_type {};
-template <class T>
-struct IsSpanned<Spanned<T>> : std::true_type {};
-
 class OffsetWalk {
  public:
-  OffsetWalk(std::string_view text, std::size_t offset) : text_(text), offset_(offset) {}
+  OffsetWalk(std::string_view text, std::size_t offset, std::uint64_t* visited)
+      : text_(text), offset_(offset), visited_(visited) {}
 
   NameAtOffset found;
 
   template <class T>
   void value(const T& v) {
     if (done()) return;
-    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string_view> ||
-                  std::is_same_v<T, NameRoot> || std::is_same_v<T, IntegerValue> || std::is_same_v<T, BaseLit> ||
-                  std::is_same_v<T, BaseString> || std::is_same_v<T, NumLiteral>) {
-      // Leaves: what they name is read where their parent is.
-    } else if constexpr (std::is_pointer_v<T>) {
-      if (v) value(*v);
-    } else if constexpr (IsList<T>::value) {
-      for (const auto& item : v) value(item);
-    } else if constexpr (IsOpt<T>::value) {
-      if (v) value(*v);
+    if (visited_) ++*visited_;
+    if constexpr (IsList<T>::value) {
+      if constexpr (IsSpanned<std::remove_cvref_t<decltype(*v.begin())>>::value) {
+        // Spanned items stand in text order: only those from the first that ends at or after the
+        // offset to the last that begins at or before it can hold it (two where their spans meet).
+        const auto* item = std::partition_point(v.begin(), v.end(), [this](const auto& i) { return i.end.offset < offset_; });
+        for (; item != v.end() && item->start.offset <= offset_ && !done(); ++item) value(*item);
+      } else {
+        for (const auto& item : v) value(item);
+      }
     } else if constexpr (IsSpanned<T>::value) {
       // A span ends where the next token begins: one that ends before the offset holds nothing of it.
       if (v.start.offset <= offset_ && offset_ <= v.end.offset) value(v.value);
-    } else if constexpr (std::is_same_v<T, NameModifier>) {
-      v.visit([this](const auto& alternative) { value(alternative); });
-    } else if constexpr (std::is_same_v<T, ElementAssociation>) {
-      value(v.choices());
-      value(v.value);
-    } else if constexpr (std::is_same_v<T, AllocatorType>) {
-      value(v.subtype);
-    } else if constexpr (std::is_same_v<T, QualifiedExpression> || std::is_same_v<T, AllocatorQualifiedExpression>) {
-      value(v.qualified);
     } else if constexpr (std::is_same_v<T, Name>) {
       name(v);
       for (const NameModifier& suffix : v.suffixes) value(suffix);
@@ -64,17 +51,15 @@ class OffsetWalk {
       }
       formals(v.arguments, called.componentName, std::move(qualifiers));
       value(v.arguments);
-    } else if constexpr (requires { asVariant(&v); }) {
-      std::visit([this](const auto& alternative) { value(alternative); }, *asVariant(&v));
     } else {
-      static_assert(std::is_aggregate_v<T>, "tree values are aggregates");
-      forEachField(v, [this](const auto& field) { value(field); });
+      forEachChild(v, [this](const auto& child) { value(child); });
     }
   }
 
  private:
   std::string_view text_;
   std::size_t offset_;
+  std::uint64_t* visited_;
 
   bool done() const { return found.formal || found.element; }
 
@@ -164,9 +149,9 @@ class OffsetWalk {
 
 }  // namespace
 
-NameAtOffset nameAtOffset(const parser::ParseResult& parse, std::size_t offset) {
+NameAtOffset nameAtOffset(const parser::ParseResult& parse, std::size_t offset, std::uint64_t* visited) {
   if (!parse.text) return {};
-  OffsetWalk walk(*parse.text, offset);
+  OffsetWalk walk(*parse.text, offset, visited);
   walk.value(parse.designFile);
   return std::move(walk.found);
 }

@@ -5,6 +5,7 @@
 // selected after a prefix that indexes or calls (`arr(i).field`, `f(x).field`).
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -45,8 +46,9 @@ struct NameAtOffset {
 };
 
 // The name of the parse's design file whose word holds `offset` (also just after its last
-// character). Only the nodes whose span holds the offset are walked.
-NameAtOffset nameAtOffset(const parser::ParseResult& parse, std::size_t offset);
+// character). Only the nodes whose span holds the offset are walked, and of a list of such nodes
+// only those found by its spans. `visited`, when given, counts the tree values read: the work.
+NameAtOffset nameAtOffset(const parser::ParseResult& parse, std::size_t offset, std::uint64_t* visited = nullptr);
 // The same at the request's cursor, in the parse of the request's text.
 NameAtOffset nameAtRequest(const parser::ParseResult& parse, const RequestLocation& request);
 

@@ -4,6 +4,17 @@
 
 namespace corvane::services {
 
+namespace {
+std::shared_ptr<const QueryTables> tablesOf(const std::shared_ptr<const Database>& index,
+                                            const std::shared_ptr<const ScopeTables>& scopes) {
+  return std::make_shared<const QueryTables>(QueryTables{index, scopes, index});
+}
+}  // namespace
+
+std::shared_ptr<const QueryTables> OpenTextTables::modelTables() const {
+  return tablesOf(model_->index.load(), model_->scopes.load());
+}
+
 std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFileParses& files) {
   std::shared_ptr<const Database> baseIndex = model_->index.load();
   std::shared_ptr<const ScopeTables> baseScopes = model_->scopes.load();
@@ -17,7 +28,7 @@ std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFilePars
   bool incremental = made_ && baseIndex == baseIndex_ && baseScopes == baseScopes_;
   for (auto it = applied_.begin(); incremental && it != applied_.end(); ++it) incremental = wanted.count(it->first) > 0;
   if (!incremental) {
-    made_ = std::make_shared<const QueryTables>(QueryTables{baseIndex, baseScopes, baseIndex});
+    made_ = tablesOf(baseIndex, baseScopes);
     baseIndex_ = std::move(baseIndex);
     baseScopes_ = std::move(baseScopes);
     applied_.clear();

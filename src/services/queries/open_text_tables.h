@@ -38,6 +38,9 @@ class OpenTextTables {
   // The model's current tables with the rows of every file of `files` taken from its parse.
   // Safe to share between threads; the tables returned never change.
   std::shared_ptr<const QueryTables> tablesWith(const OpenFileParses& files);
+  // The model's current tables, without the rows of any open file: at once, even while a call of
+  // tablesWith runs.
+  std::shared_ptr<const QueryTables> modelTables() const;
 
  private:
   std::shared_ptr<const ProjectModel> model_;

@@ -1,10 +1,13 @@
 #include "services/queries/reference_query.h"
 
+#include <cstdint>
+#include <memory>
 #include <set>
 
 #include "parser/lexical/name_key.h"
 #include "services/cache/parse_cache.h"
 #include "services/cursor/text_pieces.h"
+#include "services/cursor/word_places.h"
 #include "services/io/io_error.h"
 #include "services/io/source_file.h"
 #include "services/queries/definition_query.h"
@@ -42,6 +45,34 @@ bool recordedAt(const ScopeTable& table, const std::string& key, const ParseResu
 
 bool designUnit(const ScopeRow& row) { return row.designUnit; }
 
+// A text larger than this has its words' places kept with it, found once for every query; a
+// smaller one is read through for each, which takes less than making the table.
+constexpr std::size_t kWordPlacesBytes = std::size_t{1} << 20;
+constexpr char kWordPlaces = 0;  // tells the table apart among those kept with a text
+
+// Calls `visit(begin, end)` for each word of the text spelled with `key`, in text order.
+template <class Visit>
+void forEachWordSpelled(const RequestText& text, const std::string& key, ReferenceWork& work, Visit&& visit) {
+  const std::string_view code = text;
+  if (code.size() <= kWordPlacesBytes || code.size() > UINT32_MAX) {
+    work.read += code.size();
+    forEachTextPiece(code, 0, [&](TextPiece piece, std::size_t begin, std::size_t end, bool) {
+      if (piece == TextPiece::Word && spells(code.substr(begin, end - begin), key)) visit(begin, end);
+      return true;
+    });
+    return;
+  }
+  auto places = std::static_pointer_cast<const WordPlaces>(text.derived(&kWordPlaces, [&] {
+    work.read += code.size();
+    return std::make_shared<const WordPlaces>(code);
+  }));
+  places->forEachCandidate(key, [&](std::size_t begin) {
+    std::size_t end = begin;
+    while (end < code.size() && parser::isWordOrNonAsciiByte(parser::byteAt(code, end))) ++end;
+    if (spells(code.substr(begin, end - begin), key)) visit(begin, end);
+  });
+}
+
 // The places of `text` (of the file whose parse is `parse`, asked about as `file`) where a word
 // spelled with `key` resolves to `declaration`, each at its name, in text order, named as the
 // parse names its file; the declaration's own line is not among them.
@@ -51,13 +82,12 @@ std::vector<Loc> usesInText(const QueryContext& ide, const ScopeTables& scopes, 
   std::vector<Loc> uses;
   const std::string_view code = text;
   const text::LineIndex& lines = text.lines();
-  forEachTextPiece(code, 0, [&](TextPiece piece, std::size_t begin, std::size_t end, bool) {
-    if (piece != TextPiece::Word || !spells(code.substr(begin, end - begin), key)) return true;
+  forEachWordSpelled(text, key, work, [&](std::size_t begin, std::size_t end) {
     ++work.spelled;
     const std::size_t line = lines.lineIndexOf(begin);
     const std::string_view before = code.substr(lines.lineStart(line), begin - lines.lineStart(line));
     const auto lineNumber = static_cast<int64_t>(line) + 1;
-    if (parse->fileName == declaration.locFName && lineNumber == declaration.locLine) return true;
+    if (parse->fileName == declaration.locFName && lineNumber == declaration.locLine) return;
     RequestLocation at{file, text, static_cast<int64_t>(line), text::codePointCount(before)};
     ++work.resolved;
     auto found = definitionInParse(ide, scopes, index, at, parse);
@@ -66,7 +96,6 @@ std::vector<Loc> usesInText(const QueryContext& ide, const ScopeTables& scopes, 
                            text::utf16Length(code.substr(begin, end - begin))};
       uses.push_back(Loc{parse->fileName, lineNumber, name});
     }
-    return true;
   });
   return uses;
 }

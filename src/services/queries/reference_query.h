@@ -28,6 +28,7 @@ namespace corvane::services {
 struct ReferenceWork {
   std::size_t spelled = 0;
   std::size_t resolved = 0;
+  std::size_t read = 0;  // bytes of text read for their words
 };
 
 std::vector<Loc> referencesAt(const QueryContext& ide, const ScopeTables& scopes, const Database& index,

@@ -4,11 +4,23 @@
 
 namespace corvane::services {
 
+namespace {
+// Tells the text's block comments apart from the other tables of a request's text.
+constexpr char kBlockComments = 0;
+}  // namespace
+
+const BlockComments& keptBlockComments(const RequestText& text) {
+  // The pointer is kept by the text, so the reference lives as long as any copy of it.
+  return *std::static_pointer_cast<const BlockComments>(text.derived(
+      &kBlockComments, [&] { return std::make_shared<const BlockComments>(blockCommentsOf(std::string_view(text))); }));
+}
+
 CursorText cursorTextOf(const RequestLocation& request) {
   std::optional<std::string_view> line = request.contents.line(request.line);
   if (!line || request.column < 0) return CursorText::Code;
   const std::size_t lineStart = static_cast<std::size_t>(line->data() - request.contents.str().data());
-  return cursorTextAt(request.contents, lineStart + text::offsetAfterCodePoints(*line, 0, request.column));
+  return cursorTextAt(request.contents, lineStart + text::offsetAfterCodePoints(*line, 0, request.column),
+                      keptBlockComments(request.contents));
 }
 
 }  // namespace corvane::services

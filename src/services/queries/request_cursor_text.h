@@ -11,4 +11,7 @@ namespace corvane::services {
 // is code.
 CursorText cursorTextOf(const RequestLocation& request);
 
+// The text's block comments, found once for it (and its copies), when first asked for.
+const BlockComments& keptBlockComments(const RequestText& text);
+
 }  // namespace corvane::services

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "services/queries/request_cursor_text.h"
 #include "services/queries/request_resolution.h"
 #include "services/queries/scope_locations.h"
 #include "services/threads/pooled_stack_thread.h"
@@ -127,11 +128,11 @@ std::shared_ptr<const QueryTables> DocumentTables::of(const ServedProject& proje
     std::map<std::string, Document> current = lookedAt(project, documents, closed, requested, requestedText, seen);
     std::unique_lock making(making_, std::try_to_lock);
     if (!making.owns_lock()) {
-      // While a large document's rows join the tables, answered from the tables before; another
-      // request's tables are soon made.
+      // While a large document's rows join the tables, answered from the tables before, or from
+      // the project's own where none were made yet; another request's tables are soon made.
       if (joining_.load()) {
         std::lock_guard lock(mutex_);
-        if (latest_) return latest_;
+        return latest_ ? latest_ : tables_.modelTables();
       }
       making.lock();
     }
@@ -226,21 +227,23 @@ ParseResultPtr DocumentTables::parseLarge(const ServedProject& project, const st
   release(uri, text);
   ParseResultPtr parse = project.query.parses->parseAsLatest(path, text);
   if (parse->succeeded()) {
+    std::optional<RequestText> indexed;
     {
       // Side by side, as each of the two takes about as long for a large text.
       PooledStackThread rows([&] {
         try {
           keepOpenTextRows(*parse);
-          parse->lines();
+          indexed.emplace(parse->text, std::shared_ptr<const text::LineIndex>(parse, &parse->lines()));
+          keptBlockComments(*indexed);
         } catch (...) {
           // Then made by the first request that reads them.
         }
       });
       keepUnitPartSymbols(*parse);
     }
-    RequestText indexed(parse->text, std::shared_ptr<const text::LineIndex>(parse, &parse->lines()));
+    if (!indexed) indexed.emplace(parse->text, std::shared_ptr<const text::LineIndex>(parse, &parse->lines()));
     std::lock_guard lock(mutex_);
-    parsedLarge_.insert_or_assign(uri, std::make_pair(text, std::move(indexed)));
+    parsedLarge_.insert_or_assign(uri, std::make_pair(text, std::move(*indexed)));
   }
   return parse;
 }

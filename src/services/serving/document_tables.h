@@ -5,8 +5,9 @@
 // parsed once, through the parses that its diagnostics and the requests about it share; a document
 // whose text has not changed since is not looked at again. A large text is parsed and joined to the
 // tables by its lint (or its parse alone, for a change left unlinted), never for a request: until
-// then, as while any tables are being made, requests are answered from the tables as they stood,
-// and one about the large document itself waits only for its lint's parse.
+// then, as while any tables are being made, requests are answered from the tables as they stood
+// (the project's own, where none were made yet), and one about the large document itself waits
+// only for its lint's parse.
 
 #include <atomic>
 #include <cstdint>
@@ -52,8 +53,8 @@ class DocumentTables {
   // Parses a large text of the document, for its lint. Its previous parse leaves the tables
   // first, which answer meanwhile with its file's rows from disk, so that the parses of two texts
   // of a large document are never held at once. What the requests about the document read of the
-  // parse (its units' declarations, its scope rows, its line index) is made here as well, so that
-  // the first of them waits for nothing once the lint is done.
+  // parse (its units' declarations, its scope rows, its line index and its block comments) is made
+  // here as well, so that the first of them waits for nothing once the lint is done.
   // `path` is the one its lint names the text's file by.
   ParseResultPtr parseLarge(const ServedProject& project, const std::string& uri, const std::string& path,
                             const std::shared_ptr<const std::string>& text);

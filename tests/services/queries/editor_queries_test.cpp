@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -343,6 +344,29 @@ TEST_F(EditorQueries, ReferencesResolveOnlyTheWordsSpelledWithTheName) {
   EXPECT_EQ(places[0].name, (NamePlace{217, 15, 3}));
   EXPECT_EQ(places[1].name, (NamePlace{217, 21, 3}));
   EXPECT_EQ(places[2].locLine, 218);
+}
+
+// In a large text, the words' places are found once: a second references query reads no byte of
+// the text for its words, and finds the same places.
+TEST_F(EditorQueries, ReferencesInALargeTextReadItsWordsOnce) {
+  std::string filler;
+  while (filler.size() <= (std::size_t{1} << 20)) filler += "    s.a <= Depth + foo + Util_Max + clk;\n";
+  const std::string text = std::string(kTop).replace(std::string(kTop).find("    f.hdr.b <= Cnt;\n"), 0,
+                                                     filler + "    f.hdr.b <= cnt + CNT; -- cnt\n");
+  const auto fillerLines = static_cast<int64_t>(std::count(filler.begin(), filler.end(), '\n'));
+  const RequestLocation request = at(16 + fillerLines, 15, text);  // at "cnt", after the filler
+  std::vector<std::vector<Loc>> places;
+  std::vector<std::size_t> read;
+  for (int query = 0; query < 2; ++query) {
+    ReferenceWork work;
+    places.push_back(referencesAt(ide_, *model_.scopes.load(), *model_.index.load(), request, &work));
+    EXPECT_EQ(work.spelled, 4u);
+    read.push_back(work.read);
+  }
+  EXPECT_EQ(read, (std::vector<std::size_t>{text.size(), 0}));
+  ASSERT_EQ(places[0].size(), 3u);
+  EXPECT_EQ(places[1], places[0]);
+  EXPECT_EQ(places[0][2].locLine, 18 + fillerLines);
 }
 
 // A request on an edited text whose parse takes long is answered from the

@@ -14,5 +14,14 @@ TEST(RequestText, ARequestCountsCodePointsIntoItsLine) {
   EXPECT_EQ(cursorTextOf(request), CursorText::Code);
 }
 
+TEST(RequestText, ItsBlockCommentsAreFoundOnceForEveryCopy) {
+  const RequestText text("/* a\n b */ x;\n/* c */\n");
+  const RequestText copy = text;
+  const BlockComments& found = keptBlockComments(text);
+  EXPECT_EQ(&keptBlockComments(copy), &found);
+  EXPECT_EQ(found.spans.size(), 2u);
+  EXPECT_NE(&keptBlockComments(RequestText(text.str())), &found);  // another text of the same words
+}
+
 }  // namespace
 }  // namespace corvane::services

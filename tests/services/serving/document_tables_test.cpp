@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "parser/design_file.h"
@@ -97,6 +100,51 @@ TEST_F(LargeDocument, EachTextIsParsedOnceAndNotBesideTheOneBefore) {
   tables.forget("big.vhd", documents["big.vhd"]);
   project.query.parses->forgetFile(*pathOfName("big.vhd"));
   EXPECT_TRUE(kept.expired());
+}
+
+// A name's path, but held on the thread named by `holdOn` until `letGo` is set: the join of a large
+// document's rows, which asks it, is held halfway.
+struct HeldJoin {
+  static inline std::thread::id holdOn;
+  static inline std::promise<void> entered;
+  static inline std::promise<void> letGo;
+  static std::optional<std::string> pathOf(const std::string& name) {
+    if (std::this_thread::get_id() == holdOn) {
+      entered.set_value();
+      letGo.get_future().wait();
+    }
+    return pathOfName(name);
+  }
+};
+
+// The first request about a large document, with no tables made before, is answered while its
+// rows join the tables: from the project's own, with the document's parse.
+TEST_F(LargeDocument, TheFirstRequestIsAnsweredWhileTheRowsJoin) {
+  HeldJoin::entered = {};
+  HeldJoin::letGo = {};
+  DocumentTables held{project.model, &HeldJoin::pathOf};
+  DocumentTexts documents{{"big.vhd", largePackage("first")}};
+  ParseResultPtr parse = held.parseLarge(project, "big.vhd", *pathOfName("big.vhd"), documents["big.vhd"]);
+  ASSERT_TRUE(parse->succeeded());
+  std::thread joining([&] {
+    HeldJoin::holdOn = std::this_thread::get_id();
+    held.join(project, "big.vhd", documents["big.vhd"], parse);
+  });
+  HeldJoin::entered.get_future().wait();
+  auto answered = std::async(std::launch::async, [&] {
+    std::optional<RequestText> text;
+    auto tables = held.of(project, documents, {}, "big.vhd", &text);
+    EXPECT_TRUE(text && &text->str() == parse->text.get()) << "the request's text is not its parse's own";
+    return tables;
+  });
+  // Only a request that waits for the join keeps it from coming back: the join goes on once let go.
+  const bool atOnce = answered.wait_for(std::chrono::minutes(1)) == std::future_status::ready;
+  EXPECT_TRUE(atOnce) << "the request waited for the join";
+  HeldJoin::letGo.set_value();
+  joining.join();
+  auto tables = answered.get();
+  ASSERT_TRUE(tables);
+  if (atOnce) EXPECT_EQ(tables->index, project.model->index.load());
 }
 
 }  // namespace
