@@ -144,7 +144,9 @@ TEST_F(LargeDocument, TheFirstRequestIsAnsweredWhileTheRowsJoin) {
   joining.join();
   auto tables = answered.get();
   ASSERT_TRUE(tables);
-  if (atOnce) EXPECT_EQ(tables->index, project.model->index.load());
+  if (atOnce) {
+    EXPECT_EQ(tables->index, project.model->index.load());
+  }
 }
 
 }  // namespace
