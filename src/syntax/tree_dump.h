@@ -64,11 +64,11 @@ class TreeDumper {
       // This and the values below, which the tree keeps packed or out of line, are shown as they
       // were when they were plain fields, so that recordings made before the move still compare.
       out += '<' + std::to_string(static_cast<int>(v.kind())) + ' ';
-      v.visit([this](const auto& alternative) { value(alternative); });
+      v.visit([&](const auto& alternative) { value(alternative); });
       out += '>';
     } else if constexpr (std::is_same_v<T, NameModifier>) {
       out += '<' + std::to_string(static_cast<int>(v.kind())) + ' ';
-      v.visit([this](const auto& alternative) { value(alternative); });
+      v.visit([&](const auto& alternative) { value(alternative); });
       out += '>';
     } else if constexpr (std::is_same_v<T, IntegerValue>) {
       out += '{';
@@ -113,12 +113,12 @@ class TreeDumper {
       // Each alternative was a struct around its one declaration.
       const auto& alternatives = *asVariant(&v);
       out += '<' + std::to_string(alternatives.index()) + " {";
-      std::visit([this](const auto& alternative) { value(alternative); }, alternatives);
+      std::visit([&](const auto& alternative) { value(alternative); }, alternatives);
       out += " }>";
     } else if constexpr (requires { asVariant(&v); }) {
       const auto& alternatives = *asVariant(&v);
       out += '<' + std::to_string(alternatives.index()) + ' ';
-      std::visit([this](const auto& alternative) { value(alternative); }, alternatives);
+      std::visit([&](const auto& alternative) { value(alternative); }, alternatives);
       out += '>';
     } else {
       static_assert(std::is_aggregate_v<T>, "tree values are aggregates");
@@ -136,7 +136,7 @@ class TreeDumper {
 
   template <class T>
   void fields(const T& v) {
-    forEachField(v, [this](const auto& field) {
+    forEachField(v, [&](const auto& field) {
       value(field);
       out += ' ';
     });

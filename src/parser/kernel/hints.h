@@ -11,8 +11,10 @@ namespace corvane::parser {
 // looked at on its own (labels replace it, the hidden space consumer drops it), so the
 // older sets are kept as one union.
 // The sets of an empty list are never read, though the compiler cannot see it through the count.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 struct Hints {
   uint8_t n = 0;  // number of sets in the list, saturating
   ExpSet first;   // the newest set (valid when n > 0)
@@ -60,7 +62,9 @@ struct Hints {
   }
 };
 
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 // `a` followed by `b` (a's sets are newer).
 inline Hints concatHints(const Hints& a, const Hints& b) {

@@ -52,7 +52,7 @@ class OffsetWalk {
       formals(v.arguments, called.componentName, std::move(qualifiers));
       value(v.arguments);
     } else {
-      forEachChild(v, [this](const auto& child) { value(child); });
+      forEachChild(v, [&](const auto& child) { value(child); });
     }
   }
 
