@@ -50,14 +50,23 @@ bool designUnit(const ScopeRow& row) { return row.designUnit; }
 constexpr std::size_t kWordPlacesBytes = std::size_t{1} << 20;
 constexpr char kWordPlaces = 0;  // tells the table apart among those kept with a text
 
+// Reads `code` through, calling `visit(begin, end)` for each word spelled with `key`, in text
+// order, until it returns false. Comments and strings are passed over.
+template <class Visit>
+void readWordsSpelled(std::string_view code, const std::string& key, Visit&& visit) {
+  forEachTextPiece(code, 0, [&](TextPiece piece, std::size_t begin, std::size_t end, bool) {
+    return piece != TextPiece::Word || !spells(code.substr(begin, end - begin), key) || visit(begin, end);
+  });
+}
+
 // Calls `visit(begin, end)` for each word of the text spelled with `key`, in text order.
 template <class Visit>
 void forEachWordSpelled(const RequestText& text, const std::string& key, ReferenceWork& work, Visit&& visit) {
   const std::string_view code = text;
   if (code.size() <= kWordPlacesBytes || code.size() > UINT32_MAX) {
     work.read += code.size();
-    forEachTextPiece(code, 0, [&](TextPiece piece, std::size_t begin, std::size_t end, bool) {
-      if (piece == TextPiece::Word && spells(code.substr(begin, end - begin), key)) visit(begin, end);
+    readWordsSpelled(code, key, [&](std::size_t begin, std::size_t end) {
+      visit(begin, end);
       return true;
     });
     return;
@@ -114,9 +123,9 @@ std::optional<UnitKey> unitHolding(const Table& table, const Loc& declaration, S
 // name it, and are not parsed for it.
 bool mentions(std::string_view text, const std::string& key) {
   bool found = false;
-  forEachTextPiece(text, 0, [&](TextPiece piece, std::size_t begin, std::size_t end, bool) {
-    found = piece == TextPiece::Word && spells(text.substr(begin, end - begin), key);
-    return !found;
+  readWordsSpelled(text, key, [&](std::size_t, std::size_t) {
+    found = true;
+    return false;
   });
   return found;
 }
