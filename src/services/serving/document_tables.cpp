@@ -161,13 +161,16 @@ std::shared_ptr<const QueryTables> DocumentTables::made(std::map<std::string, Do
 }
 
 template <class Change>
-void DocumentTables::changeLong(Change change) {
-  joining_.store(true);
+void DocumentTables::changeLong(Change change, bool large) {
+  if (large) joining_.store(true);
   std::lock_guard making(making_);
   struct Joined {
     std::atomic<bool>& joining;
-    ~Joined() { joining.store(false); }
-  } joined{joining_};
+    bool large;
+    ~Joined() {
+      if (large) joining.store(false);
+    }
+  } joined{joining_, large};
   std::map<std::string, Document> current;
   {
     std::lock_guard lock(mutex_);
@@ -214,12 +217,14 @@ void DocumentTables::forget(const std::string& uri, const std::shared_ptr<const 
       return;
     }
   }
-  changeLong([&](std::map<std::string, Document>& current) {
-    auto known = current.find(uri);
-    if (known == current.end() || known->second.text != text) return false;
-    current.erase(known);
-    return true;
-  });
+  changeLong(
+      [&](std::map<std::string, Document>& current) {
+        auto known = current.find(uri);
+        if (known == current.end() || known->second.text != text) return false;
+        current.erase(known);
+        return true;
+      },
+      text->size() > kLargeDocumentBytes);
 }
 
 ParseResultPtr DocumentTables::parseLarge(const ServedProject& project, const std::string& uri,

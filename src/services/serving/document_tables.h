@@ -98,10 +98,11 @@ class DocumentTables {
 
   // Takes the document's parse out of the tables, and its text before `text`.
   void release(const std::string& uri, const std::shared_ptr<const std::string>& text);
-  // Runs `change` of the tables as a large document's rows leave or join them, which takes long;
-  // requests are meanwhile answered from the tables as they stood.
+  // Runs `change` of the tables as a document's rows leave or join them. For a large document,
+  // which takes long, requests are meanwhile answered from the tables as they stood; for another
+  // they wait, as the tables as they stood may hold a document the editor has closed.
   template <class Change>
-  void changeLong(Change change);
+  void changeLong(Change change, bool large = true);
 
   Place placeOf(const ServedProject& project, const std::string& uri) const;
   // `made`: the text's successful parse, when one is at hand.
