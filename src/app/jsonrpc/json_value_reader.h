@@ -5,7 +5,7 @@
 // completed text is then parsed whole. The scan keeps its nesting on an explicit stack, so no
 // input can make it recurse, and it bounds what one value may cost.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
 #include <cstdint>

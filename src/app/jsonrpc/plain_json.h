@@ -5,7 +5,7 @@
 // apart byte by byte. A request carries whole source files in its strings, and reading them was a
 // tenth of what the socket server spent on a request.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
 #include <optional>
