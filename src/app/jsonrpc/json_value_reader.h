@@ -41,7 +41,6 @@ class JsonValueScanner {
   Status status() const { return status_; }
   // The value's bytes, white space before it left out (Complete).
   const std::string& text() const { return text_; }
-  std::string takeText() { return std::move(text_); }
   // Bytes of the last chunk fed that lie after the value (Complete).
   std::size_t unusedInLastChunk() const { return unused_; }
   // Why the bytes are no JSON value (Failed).
