@@ -5,7 +5,7 @@
 #include "parser/lexical/labels.h"
 #include "parser/lexical/lexeme.h"
 #include "parser/lexical/with_span.h"
-#include "parser/lexical/psl_text.h"
+#include "parser/statements/psl.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/statements/assertion.h"
 #include "parser/concurrent/block_statement.h"
@@ -90,7 +90,7 @@ Outcome parseUnlabelledConcurrentStatement(Parser& p, Statement& out) {
   const Spanned<Opt<std::string_view>> noLabel{at, at, {}};
   if (atKeyword(p, Kw::Postponed)) return postponedStatement(p, noLabel, out);
   return alt(
-      p, parsePslDirective, parsePslDefaultClock, [&](Parser& q) { return signalAssignmentForm(q, noLabel, out); },
+      p, parsePslDirective, parsePslDeclaration, [&](Parser& q) { return signalAssignmentForm(q, noLabel, out); },
       [&](Parser& q) { return selectedAssignmentForm(q, noLabel, out); },
       [&](Parser& q) { return processForm(q, noLabel, out); },
       [&](Parser& q) { return procedureCallForm(q, noLabel, out); },

@@ -16,7 +16,9 @@ using OwnName = syntax::Opt<std::string_view>;
 // keep as `closing`. A name unlike the construct's own (letter case aside, but for extended
 // identifiers, which match only as written) is recorded as an error at it that expects the
 // construct's name as written; a name after a construct that has none is recorded as one that
-// expects ";". The name stays read, so the construct and what follows it read on as before.
+// expects ";". The name stays read, so the construct and what follows it read on as before. No
+// name is checked once the recovering item that holds the construct recorded an error: its
+// recovery may have skipped to a closer that is not the construct's own.
 void checkClosingName(Parser& p, const State& at, std::string_view closing, const OwnName& own);
 
 // The optional name after "end" and the construct's keywords, checked against `own` as above.
