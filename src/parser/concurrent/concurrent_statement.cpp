@@ -52,8 +52,9 @@ Outcome selectedAssignmentForm(Parser& p, const Spanned<Opt<std::string_view>>& 
 }
 
 Outcome processForm(Parser& p, const Spanned<Opt<std::string_view>>& label, Statement& out) {
+  const OwnName own = label.value ? OwnName(label.value) : ownNameOfUnlabelled(p, p.s.off);
   return labelledForm<ArchProcess, Process>(p, label, out, [&](Parser& q, Opt<Process>& node) {
-    return parseProcessStatement(q, parseConcurrentStatementStart, label.value, node);
+    return parseProcessStatement(q, parseConcurrentStatementStart, own, node);
   });
 }
 

@@ -53,6 +53,9 @@ struct Parser {
   // began (see recoverItem): whether the item recovered from an error of its own.
   uint64_t recordCount = 0;
   uint64_t recordsAtItemStart = 0;
+  // Where the last recovery skip that ended at a stop stopped (see skipToResync): a statement
+  // that begins there may have lost its label to the skip.
+  uint32_t skipStoppedAt = UINT32_MAX;
   // Set while a PSL condition is read: PSL's "->", "<->" and "&&" end a VHDL expression there
   // instead of breaking it (see parseBinaryOperator).
   bool pslOperands = false;

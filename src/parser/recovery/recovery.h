@@ -124,6 +124,7 @@ Outcome skipToResync(Parser& p, Closer&& closer, Stop&& stop) {
     if (isOk(s)) {
       p.s = at;
       p.h = Hints();
+      p.skipStoppedAt = at.off;
       path.settle({ResyncEnd::Stopped, false, false, at, at});
       return okOutcome(stepped);
     }
