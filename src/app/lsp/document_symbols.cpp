@@ -80,13 +80,15 @@ nlohmann::json documentSymbolHandler(LspSession& session, const nlohmann::json* 
   auto project = session.state.project;
   if (!project || params == nullptr) return nlohmann::json::array();
   std::string uri = documentUriParam(*params);
-  const std::string* text = session.state.document(uri);
-  if (text == nullptr) return nlohmann::json::array();
+  auto document = session.state.documents->find(uri);
+  if (document == session.state.documents->end()) return nlohmann::json::array();
+  std::shared_ptr<const std::string> text = document->second;
   // A closed document's outline is its file's, where it has one.
-  std::shared_ptr<const std::string> onDisk = session.state.closed->count(uri) ? fileTextOf(uri) : nullptr;
-  if (onDisk) text = onDisk.get();
+  if (session.state.closed->count(uri)) {
+    if (auto onDisk = fileTextOf(uri)) text = std::move(onDisk);
+  }
   // Parsed under the same path as the document's diagnostics, so the two share one parse.
-  services::TextOutline outline = services::outlineFor(*project->served, uriFilePath(uri), *text);
+  services::TextOutline outline = services::outlineFor(*project->served, uriFilePath(uri), text);
   if (outline.symbols.empty()) return nlohmann::json::array();
   // Placed by the parse's own index of the text, made once for every reader of that parse.
   TextLines lines(std::shared_ptr<const text::LineIndex>(outline.parse, &outline.parse->lines()));

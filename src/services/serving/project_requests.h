@@ -59,6 +59,6 @@ struct TextOutline {
   ParseResultPtr parse;
   std::vector<OutlineSymbol> symbols;
 };
-TextOutline outlineFor(const ServedProject& project, const std::string& path, const std::string& text);
+TextOutline outlineFor(const ServedProject& project, const std::string& path, const std::shared_ptr<const std::string>& text);
 
 }  // namespace corvane::services
