@@ -94,18 +94,20 @@ std::vector<Completion> selectedNameCompletions(const QueryContext& ide, const D
   // Right after the dot the parser reads the next word of the text, often the label of the next
   // statement, into the name and may lose the unit: a word put at the cursor keeps it out. The
   // unit around the cursor is parsed so, and the whole text only where that finds no such name.
-  auto retried = [&](std::string withWord) -> std::optional<std::vector<Completion>> {
+  auto retried = [&](std::string withWord, std::int64_t firstLine) -> std::optional<std::vector<Completion>> {
     RequestLocation again = request;
     again.contents = std::move(withWord);
+    again.line -= firstLine;
     Resolution resolution = resolveParsedRequest(ide, index, again, parser::runDesignFileParser(request.file, again.contents));
     const auto* resolvedAgain = std::get_if<ResolvedRequest>(&resolution);
     return resolvedAgain ? members(*resolvedAgain) : std::nullopt;
   };
   const std::size_t cursor = cursorOffset(request.contents, line, request.column);
-  if (auto inUnit = retried(unitTextAround(request.contents, request.line, cursor, "x"))) return std::move(*inUnit);
+  UnitText unit = unitTextAround(request.contents, request.line, cursor, "x");
+  if (auto inUnit = retried(std::move(unit.text), unit.firstLine)) return std::move(*inUnit);
   std::string withX = request.contents;
   withX.insert(cursor, "x");
-  return retried(std::move(withX)).value_or(std::vector<Completion>{});
+  return retried(std::move(withX), 0).value_or(std::vector<Completion>{});
 }
 
 }  // namespace

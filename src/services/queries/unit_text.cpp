@@ -82,7 +82,7 @@ std::optional<std::int64_t> primaryUnitAbove(const RequestText& text, std::int64
 
 }  // namespace
 
-std::string unitTextAround(const RequestText& text, std::int64_t line, std::size_t at, std::string_view inserted) {
+UnitText unitTextAround(const RequestText& text, std::int64_t line, std::size_t at, std::string_view inserted) {
   const std::string_view whole = text;
   std::int64_t first = line;
   while (first > 0 && kindOf(*text.line(first)) != LineKind::UnitStart) --first;
@@ -101,11 +101,11 @@ std::string unitTextAround(const RequestText& text, std::int64_t line, std::size
     end = static_cast<std::size_t>(text.line(cut)->data() - whole.data());
   }
   const auto begin = static_cast<std::size_t>(text.line(first)->data() - whole.data());
-  std::string unit(static_cast<std::size_t>(first), '\n');
-  unit.reserve(unit.size() + end - begin + inserted.size());
-  unit.append(whole.substr(begin, at - begin));
-  unit.append(inserted);
-  unit.append(whole.substr(at, end - at));
+  UnitText unit{{}, first};
+  unit.text.reserve(end - begin + inserted.size());
+  unit.text.append(whole.substr(begin, at - begin));
+  unit.text.append(inserted);
+  unit.text.append(whole.substr(at, end - at));
   return unit;
 }
 

@@ -13,10 +13,15 @@
 namespace corvane::services {
 
 // The lines of the design unit that holds line `line` of `text` (from the last line before it that
-// begins with a design unit's keyword, with the context clause lines above that, to the next such
-// line or context clause after it), with `inserted` put at `at`, an offset in that line. The lines
-// before the unit are left empty, so that every line keeps its number; those after it are left out.
-// Found by the lines' first words alone: a unit that this cuts short does not parse.
-std::string unitTextAround(const RequestText& text, std::int64_t line, std::size_t at, std::string_view inserted);
+// begins with a design unit's keyword, with the context clause lines above that, and an
+// architecture's entity or a package body's package above it, to the next such line or context
+// clause after it), with `inserted` put at `at`, an offset in that line, and the number of the
+// text's line that the unit's first line is. Found by the lines' first words alone: a unit that
+// this cuts short does not parse.
+struct UnitText {
+  std::string text;
+  std::int64_t firstLine = 0;
+};
+UnitText unitTextAround(const RequestText& text, std::int64_t line, std::size_t at, std::string_view inserted);
 
 }  // namespace corvane::services

@@ -9,6 +9,7 @@ namespace corvane::services {
 namespace {
 
 // Each text marks with "@" where "x" goes, on the line asked about; the mark is taken out first.
+// An expected text begins with an empty line for each line of the text before the unit.
 TEST(UnitTextAround, TheUnitAtTheCursorWithItsContextClauseOnItsOwnLines) {
   const std::string kFirst = "library ieee;\nuse ieee.std_logic_1164.all;\n\nentity e is\nend;\n";
   const std::string kSecond = "-- the body\nuse work.p.all;\narchitecture a of e is\n  use work.q.all;\nbegin\n";
@@ -35,7 +36,11 @@ TEST(UnitTextAround, TheUnitAtTheCursorWithItsContextClauseOnItsOwnLines) {
     const std::size_t at = text.find('@');
     text.erase(at, 1);
     const std::int64_t line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
-    EXPECT_EQ(unitTextAround(RequestText(text), line, at, "x"), c.expected) << c.what;
+    const UnitText unit = unitTextAround(RequestText(text), line, at, "x");
+    // The unit's first line is the one the expected text leaves empty lines for.
+    const std::size_t lines = c.expected.find_first_not_of('\n');
+    EXPECT_EQ(unit.text, c.expected.substr(lines)) << c.what;
+    EXPECT_EQ(unit.firstLine, static_cast<std::int64_t>(lines)) << c.what;
   }
 }
 
