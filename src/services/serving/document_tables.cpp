@@ -249,29 +249,25 @@ ParseResultPtr DocumentTables::parseLarge(const ServedProject& project, const st
 
 void DocumentTables::prepareLarge(const std::string& uri, const std::shared_ptr<const std::string>& text,
                                   const ParseResultPtr& parse) {
+  if (!parse->succeeded()) return;
+  // Known to the requests before its tables are made, so that one that comes meanwhile waits for
+  // them rather than making them again for a text of its own.
+  const RequestText indexed(parse->text, std::shared_ptr<const text::LineIndex>(parse, &parse->lines()));
   {
     std::lock_guard lock(mutex_);
     if (forgottenLocked(uri, text, false)) return;
+    parsedLarge_.insert_or_assign(uri, std::make_pair(text, indexed));
   }
-  if (parse->succeeded()) {
-    std::optional<RequestText> indexed;
-    {
-      // Side by side, as each of the two takes about as long for a large text.
-      PooledStackThread rows([&] {
-        try {
-          keepOpenTextRows(*parse);
-          indexed.emplace(parse->text, std::shared_ptr<const text::LineIndex>(parse, &parse->lines()));
-          keptBlockComments(*indexed);
-        } catch (...) {
-          // Then made by the first request that reads them.
-        }
-      });
-      keepUnitPartSymbols(*parse);
+  // Side by side, as each of the two takes about as long for a large text.
+  PooledStackThread rows([&] {
+    try {
+      keepOpenTextRows(*parse);
+      keptBlockComments(indexed);
+    } catch (...) {
+      // Then made by the first request that reads them.
     }
-    if (!indexed) indexed.emplace(parse->text, std::shared_ptr<const text::LineIndex>(parse, &parse->lines()));
-    std::lock_guard lock(mutex_);
-    if (!forgottenLocked(uri, text, false)) parsedLarge_.insert_or_assign(uri, std::make_pair(text, std::move(*indexed)));
-  }
+  });
+  keepUnitPartSymbols(*parse);
 }
 
 void DocumentTables::join(const ServedProject& project, const std::string& uri,
