@@ -178,7 +178,7 @@ class Dispatcher {
                      const nlohmann::json* params) {
     passLspSeam(LspSeam::RequestStarting);
     nlohmann::json result;
-    std::string resultText;
+    std::shared_ptr<const std::string> resultText;
     try {
       if (entry.textRequest != nullptr)
         resultText = entry.textRequest(session, params);
@@ -196,7 +196,7 @@ class Dispatcher {
       return;
     }
     if (entry.textRequest != nullptr)
-      session.out.respondWithText(id, resultText);
+      session.out.respondWithText(id, *resultText);
     else
       session.out.respond(id, std::move(result));
   }

@@ -56,14 +56,11 @@ std::vector<Loc> referencesOf(const ServedProject& project, const std::string& i
   return referencesOf(project.model->scopes, identifier);
 }
 
-TextOutline outlineFor(const ServedProject& project, const std::string& path, const std::shared_ptr<const std::string>& text) {
-  // A large text's parse is its lint's, held or being made, never a second one beside it.
+ParseResultPtr outlineParseFor(const ServedProject& project, const std::string& path,
+                               const std::shared_ptr<const std::string>& text) {
   RequestParses& parses = *project.query.parses;
-  TextOutline outline{text->size() > kLargeDocumentBytes ? parses.parseOfLatest(path, text)
-                                                         : parseCached(parses.parseCache(), path, *text),
-                      {}};
-  if (outline.parse->succeeded()) outline.symbols = documentOutline(outline.parse->designFile, outline.parse->lines());
-  return outline;
+  return text->size() > kLargeDocumentBytes ? parses.parseOfLatest(path, text)
+                                            : parseCached(parses.parseCache(), path, *text);
 }
 
 }  // namespace corvane::services
