@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace corvane::text {
 
@@ -71,9 +72,15 @@ void appendUtf8(std::string& out, char32_t c) {
   }
 }
 
-bool isValidUtf8(std::string_view bytes) {
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+// The offset of the first byte at or after `from` that is not part of a valid sequence; the
+// size when there is none.
+size_t invalidByteFrom(std::string_view bytes, size_t from) {
   constexpr uint64_t kHighBits = 0x8080808080808080ull;
-  for (size_t i = 0; i < bytes.size();) {
+  for (size_t i = from; i < bytes.size();) {
     // Source text is mostly ASCII: pass 32 plain bytes at a time, then eight.
     uint64_t words[4];
     if (i + sizeof words <= bytes.size()) {
@@ -88,26 +95,53 @@ bool isValidUtf8(std::string_view bytes) {
       continue;
     }
     size_t n = validSequenceAt(bytes, i);
-    if (n == 0) return false;
+    if (n == 0) return i;
     i += n;
   }
-  return true;
+  return bytes.size();
 }
+
+}  // namespace
+
+bool isValidUtf8(std::string_view bytes) { return invalidByteFrom(bytes, 0) == bytes.size(); }
 
 std::string sanitizeUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
   for (size_t i = 0; i < bytes.size();) {
-    size_t n = validSequenceAt(bytes, i);
-    if (n == 0) {
-      out += "\xEF\xBF\xBD";
-      ++i;
-    } else {
-      out.append(bytes.data() + i, n);
-      i += n;
-    }
+    const size_t invalid = invalidByteFrom(bytes, i);
+    out.append(bytes.data() + i, invalid - i);
+    if (invalid == bytes.size()) break;
+    out += kReplacement;
+    i = invalid + 1;
   }
   return out;
+}
+
+void repairUtf8(std::string& text) {
+  // Where the invalid bytes are, as long as they are few enough to list.
+  const size_t listed = text.size() / 64 + 16;
+  std::vector<size_t> invalid;
+  for (size_t at = invalidByteFrom(text, 0); at < text.size(); at = invalidByteFrom(text, at + 1)) {
+    if (invalid.size() == listed) {
+      text = sanitizeUtf8(text);
+      return;
+    }
+    invalid.push_back(at);
+  }
+  if (invalid.empty()) return;
+  // Each byte grows into three: the runs between them move up, last run first.
+  size_t end = text.size();
+  text.resize(text.size() + 2 * invalid.size());
+  size_t to = text.size();
+  for (size_t i = invalid.size(); i-- > 0;) {
+    const size_t run = end - (invalid[i] + 1);
+    to -= run;
+    std::memmove(text.data() + to, text.data() + invalid[i] + 1, run);
+    to -= kReplacement.size();
+    std::memcpy(text.data() + to, kReplacement.data(), kReplacement.size());
+    end = invalid[i];
+  }
 }
 
 }  // namespace corvane::text

@@ -81,6 +81,9 @@ void appendUtf8(std::string& out, char32_t c);
 
 // Replaces every byte that is not part of a valid UTF-8 sequence by U+FFFD.
 std::string sanitizeUtf8(std::string_view bytes);
+// The same in the text itself: a large text with a few such bytes is moved once within its own
+// memory, not copied whole.
+void repairUtf8(std::string& text);
 bool isValidUtf8(std::string_view bytes);
 
 }  // namespace corvane::text

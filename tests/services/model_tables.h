@@ -26,7 +26,7 @@ std::vector<std::string> rowsById(const Table& table, Describe describe) {
 // "id file line key" per row.
 inline std::vector<std::string> scopeRows(const services::ScopeTable& table) {
   return rowsById(table, [](const services::ScopeTable::TableRow& row) {
-    return row.rowFile + " " + std::to_string(row.rowValue.startLine) + " " + row.rowKey;
+    return row.rowFile.str() + " " + std::to_string(row.rowValue.startLine) + " " + row.rowKey;
   });
 }
 
@@ -48,7 +48,7 @@ template <class Table>
 std::vector<std::string> packageRows(const Table& table) {
   return rowsById(table, [](const auto& row) {
     const auto& entry = row.rowValue;
-    std::string text = row.rowFile + " " + unitKeyText(row.rowKey) + "@" +
+    std::string text = row.rowFile.str() + " " + unitKeyText(row.rowKey) + "@" +
                        std::to_string(entry.importer.packageUnit.start.line) + importsText(entry);
     for (const auto& [key, symbols] : entry.importer.packageSymbols) {
       text += " " + key + "=";
@@ -60,7 +60,7 @@ std::vector<std::string> packageRows(const Table& table) {
 
 inline std::vector<std::string> entityRows(const services::EntityTable& table) {
   return rowsById(table, [](const services::EntityTable::TableRow& row) {
-    return row.rowFile + " " + unitKeyText(row.rowKey) + "@" + std::to_string(row.rowValue.importer.start.line) +
+    return row.rowFile.str() + " " + unitKeyText(row.rowKey) + "@" + std::to_string(row.rowValue.importer.start.line) +
            importsText(row.rowValue);
   });
 }

@@ -43,5 +43,27 @@ TEST(Utf8, CodePointStepsNeverEndInsideASequence) {
   for (const auto& [n, offset] : steps) EXPECT_EQ(offsetAfterCodePoints(s, 0, n), offset) << n;
 }
 
+// A text is repaired in place as it is in a copy, whether its invalid bytes are few, inside long
+// plain runs (which the scan passes eight and 32 at a time), or too many to list.
+TEST(Utf8, RepairInPlaceGivesTheSanitizedText) {
+  const std::string plain(100, 'a');
+  const std::string cases[] = {
+      "",
+      plain,
+      "\xFF",
+      plain + "\x80" + plain + "\xC3(" + plain + "\xE2\x82",
+      "\xC3\xA9" + plain.substr(0, 31) + "\xFE" + plain.substr(0, 7) + "\xF0\x9F\x98\x80\xF0\x9F\x98",
+      std::string(5000, '\xFF') + plain,
+  };
+  for (const std::string& bytes : cases) {
+    const std::string sanitized = sanitizeUtf8(bytes);
+    EXPECT_TRUE(isValidUtf8(sanitized));
+    std::string repaired = bytes;
+    repairUtf8(repaired);
+    EXPECT_EQ(repaired, sanitized);
+  }
+  EXPECT_EQ(sanitizeUtf8("a\x80" "b"), "a\xEF\xBF\xBD" "b");
+}
+
 }  // namespace
 }  // namespace corvane::text

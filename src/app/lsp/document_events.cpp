@@ -51,20 +51,25 @@ void didCloseHandler(LspSession& session, nlohmann::json* params) {
   if (!session.state.project || params == nullptr) return;
   std::string uri = documentUriParam(*params);
   auto document = session.state.documents->find(uri);
+  std::shared_ptr<const std::string> shown;  // the editor's text as it closed it
   if (document != session.state.documents->end()) {
+    shown = document->second;
     // Off the loop: the tables may have to be made again without the document's rows.
-    session.workers.post([project = session.state.project, uri, text = document->second] {
+    session.workers.post([project = session.state.project, uri, text = shown] {
       project->documentTables->forget(uri, text);
     });
   }
-  session.state.closeDocument(uri);
+  std::shared_ptr<const std::string> onDisk = fileTextOf(uri);
+  // The requests about it read its file too, no longer what the editor left unsaved.
+  session.state.closeDocument(uri, onDisk);
   // What was parsed of the editor's text is of no more use, and a large text's parses are large.
   session.state.project->served->query.parses->forgetFile(uriFilePath(uri));
-  // What the editor shows of it now is the file's: an unsaved edit's findings go.
-  if (auto onDisk = fileTextOf(uri))
-    session.lints.lintFile(session.state.project, uri, std::move(onDisk));
-  else
+  // What the editor shows of it now is the file's: an unsaved edit's findings go. Where the file
+  // holds the text the editor had, and each text of it is linted, its findings are out already.
+  if (!onDisk)
     session.lints.clear(uri);
+  else if (!(shown && session.state.project->served->checkOnChange && *shown == *onDisk))
+    session.lints.lintFile(session.state.project, uri, std::move(onDisk));
 }
 
 // The saved text is the one the editor holds, which its changes have brought here before the save.

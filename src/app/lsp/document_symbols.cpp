@@ -1,30 +1,97 @@
 #include "app/lsp/document_symbols.h"
 
-#include <array>
+#include <memory>
 
+#include "app/jsonrpc/json_text.h"
 #include "app/lsp/document_uri.h"
 #include "app/lsp/file_text.h"
 #include "app/lsp/handler_table.h"
-#include "app/lsp/protocol_json.h"
 #include "services/serving/project_requests.h"
 
 namespace corvane::app::lsp {
 
 namespace {
 
-nlohmann::json rangeOf(const TextLines& lines, const services::OutlineSpan& span) {
-  return rangeJson(lines.protocolPosition(span.start.line, span.start.col),
-                   lines.protocolPosition(span.end.line, span.end.col));
+// Members in the order the protocol's other answers write them: by name.
+void appendPosition(std::string& out, const TextLines::Position& position) {
+  out += "{\"character\":";
+  out += std::to_string(position.character);
+  out += ",\"line\":";
+  out += std::to_string(position.line);
+  out += '}';
+}
+
+void appendRange(std::string& out, const TextLines& lines, const services::OutlineSpan& span) {
+  out += "{\"end\":";
+  appendPosition(out, lines.protocolPosition(span.end.line, span.end.col));
+  out += ",\"start\":";
+  appendPosition(out, lines.protocolPosition(span.start.line, span.start.col));
+  out += '}';
 }
 
 void appendFlat(const std::string& uri, const TextLines& lines, const std::vector<services::OutlineSymbol>& symbols,
-                nlohmann::json& out) {
+                std::string& out) {
   for (const services::OutlineSymbol& symbol : symbols) {
-    out.push_back({{"name", symbol.name},
-                   {"kind", protocolSymbolKind(symbol.kind)},
-                   {"location", locationJson(uri, rangeOf(lines, symbol.span))}});
+    if (out.size() > 1) out += ',';
+    out += "{\"kind\":";
+    out += std::to_string(protocolSymbolKind(symbol.kind));
+    out += ",\"location\":{\"range\":";
+    appendRange(out, lines, symbol.span);
+    out += ",\"uri\":";
+    jsonrpc::appendJsonString(out, uri);
+    out += "},\"name\":";
+    jsonrpc::appendJsonString(out, symbol.name);
+    out += '}';
     appendFlat(uri, lines, symbol.children, out);
   }
+}
+
+void appendTree(const TextLines& lines, const std::vector<services::OutlineSymbol>& symbols, std::string& out) {
+  out += '[';
+  for (std::size_t i = 0; i < symbols.size(); ++i) {
+    const services::OutlineSymbol& symbol = symbols[i];
+    if (i > 0) out += ',';
+    out += '{';
+    if (!symbol.children.empty()) {
+      out += "\"children\":";
+      appendTree(lines, symbol.children, out);
+      out += ',';
+    }
+    out += "\"kind\":";
+    out += std::to_string(protocolSymbolKind(symbol.kind));
+    out += ",\"name\":";
+    jsonrpc::appendJsonString(out, symbol.name);
+    out += ",\"range\":";
+    appendRange(out, lines, symbol.span);
+    out += ",\"selectionRange\":";
+    appendRange(out, lines, symbol.nameSpan);
+    out += '}';
+  }
+  out += ']';
+}
+
+// The outline's text of a parse, made once for every request about that parse: pipelined
+// requests for a large document's outline wait for one text and share it.
+struct OutlineText {
+  std::string uri;  // in the flat form, where every symbol names it
+  std::shared_ptr<const std::string> text;
+};
+
+std::shared_ptr<const std::string> outlineText(const services::ParseResultPtr& parse, const std::string& uri,
+                                               bool hierarchical) {
+  auto make = [&] {
+    TextLines lines(std::shared_ptr<const text::LineIndex>(parse, &parse->lines()));
+    const std::vector<services::OutlineSymbol> outline = services::documentOutline(parse->designFile, parse->lines());
+    return std::make_shared<const std::string>(hierarchical ? hierarchicalDocumentSymbols(lines, outline)
+                                                            : flatDocumentSymbols(uri, lines, outline));
+  };
+  static const char kFlat = 0;
+  static const char kTree = 0;
+  auto kept = std::static_pointer_cast<const OutlineText>(parse->derived(hierarchical ? &kTree : &kFlat, [&] {
+    return std::make_shared<const OutlineText>(OutlineText{hierarchical ? std::string() : uri, make()});
+  }));
+  // Another URI's flat outline names that URI: made again, not kept.
+  return hierarchical || kept->uri == uri ? kept->text : make();
 }
 
 }  // namespace
@@ -56,42 +123,36 @@ int protocolSymbolKind(services::OutlineKind kind) {
   return 2;
 }
 
-nlohmann::json flatDocumentSymbols(const std::string& uri, const TextLines& lines,
-                                   const std::vector<services::OutlineSymbol>& outline) {
-  nlohmann::json symbols = nlohmann::json::array();
+std::string flatDocumentSymbols(const std::string& uri, const TextLines& lines,
+                                const std::vector<services::OutlineSymbol>& outline) {
+  std::string symbols = "[";
   appendFlat(uri, lines, outline, symbols);
+  symbols += ']';
   return symbols;
 }
 
-nlohmann::json hierarchicalDocumentSymbols(const TextLines& lines, const std::vector<services::OutlineSymbol>& outline) {
-  nlohmann::json symbols = nlohmann::json::array();
-  for (const services::OutlineSymbol& symbol : outline) {
-    nlohmann::json record = {{"name", symbol.name},
-                             {"kind", protocolSymbolKind(symbol.kind)},
-                             {"range", rangeOf(lines, symbol.span)},
-                             {"selectionRange", rangeOf(lines, symbol.nameSpan)}};
-    if (!symbol.children.empty()) record["children"] = hierarchicalDocumentSymbols(lines, symbol.children);
-    symbols.push_back(std::move(record));
-  }
+std::string hierarchicalDocumentSymbols(const TextLines& lines, const std::vector<services::OutlineSymbol>& outline) {
+  std::string symbols;
+  appendTree(lines, outline, symbols);
   return symbols;
 }
 
-nlohmann::json documentSymbolHandler(LspSession& session, const nlohmann::json* params) {
+std::shared_ptr<const std::string> documentSymbolHandler(LspSession& session, const nlohmann::json* params) {
+  static const auto kNone = std::make_shared<const std::string>("[]");
   auto project = session.state.project;
-  if (!project || params == nullptr) return nlohmann::json::array();
+  if (!project || params == nullptr) return kNone;
   std::string uri = documentUriParam(*params);
-  const std::string* text = session.state.document(uri);
-  if (text == nullptr) return nlohmann::json::array();
+  auto document = session.state.documents->find(uri);
+  if (document == session.state.documents->end()) return kNone;
+  std::shared_ptr<const std::string> text = document->second;
   // A closed document's outline is its file's, where it has one.
-  std::shared_ptr<const std::string> onDisk = session.state.closed->count(uri) ? fileTextOf(uri) : nullptr;
-  if (onDisk) text = onDisk.get();
+  if (session.state.closed->count(uri)) {
+    if (auto onDisk = fileTextOf(uri)) text = std::move(onDisk);
+  }
   // Parsed under the same path as the document's diagnostics, so the two share one parse.
-  services::TextOutline outline = services::outlineFor(*project->served, uriFilePath(uri), *text);
-  if (outline.symbols.empty()) return nlohmann::json::array();
-  // Placed by the parse's own index of the text, made once for every reader of that parse.
-  TextLines lines(std::shared_ptr<const text::LineIndex>(outline.parse, &outline.parse->lines()));
-  if (session.state.hierarchicalDocumentSymbols) return hierarchicalDocumentSymbols(lines, outline.symbols);
-  return flatDocumentSymbols(uri, lines, outline.symbols);
+  services::ParseResultPtr parse = services::outlineParseFor(*project->served, uriFilePath(uri), text);
+  if (!parse->succeeded()) return kNone;
+  return outlineText(parse, uri, session.state.hierarchicalDocumentSymbols);
 }
 
 }  // namespace corvane::app::lsp

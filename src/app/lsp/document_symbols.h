@@ -4,8 +4,6 @@
 // SymbolInformation, or, for a client that announces it supports them, a
 // tree of DocumentSymbol.
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <string>
 #include <vector>
 
@@ -17,11 +15,11 @@ namespace corvane::app::lsp {
 // The protocol's symbol kind of an outline kind.
 int protocolSymbolKind(services::OutlineKind kind);
 
-// SymbolInformation records (no container) in the outline's order, a symbol before what it holds,
-// each located in the document of the URI; positions convert through the text.
-nlohmann::json flatDocumentSymbols(const std::string& uri, const TextLines& lines,
-                                   const std::vector<services::OutlineSymbol>& outline);
-// DocumentSymbol records, each holding its children.
-nlohmann::json hierarchicalDocumentSymbols(const TextLines& lines, const std::vector<services::OutlineSymbol>& outline);
+// The JSON text of the SymbolInformation records (no container) in the outline's order, a symbol
+// before what it holds, each located in the document of the URI; positions convert through the text.
+std::string flatDocumentSymbols(const std::string& uri, const TextLines& lines,
+                                const std::vector<services::OutlineSymbol>& outline);
+// The JSON text of the DocumentSymbol records, each holding its children.
+std::string hierarchicalDocumentSymbols(const TextLines& lines, const std::vector<services::OutlineSymbol>& outline);
 
 }  // namespace corvane::app::lsp

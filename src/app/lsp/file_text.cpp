@@ -17,7 +17,7 @@ std::shared_ptr<const std::string> fileTextOf(const std::string& uri) {
     auto* bytes = std::get_if<std::string>(&read);
     if (bytes == nullptr) return nullptr;
     // As the parse reads it, so that positions in it are the parse's.
-    if (!text::isValidUtf8(*bytes)) *bytes = text::sanitizeUtf8(*bytes);
+    text::repairUtf8(*bytes);
     return std::make_shared<const std::string>(std::move(*bytes));
   } catch (const services::IoError&) {
     // A file gone or unreadable: the editor's document has no file to go back to.

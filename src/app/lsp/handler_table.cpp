@@ -24,7 +24,7 @@ const std::array<HandlerEntry, 23> kHandlers = {
     request("textDocument/definition", definitionHandler),
     request("textDocument/references", referencesHandler),
     request("textDocument/documentHighlight"),
-    request("textDocument/documentSymbol", documentSymbolHandler),
+    textRequest("textDocument/documentSymbol", documentSymbolHandler),
     request("workspace/symbol"),
     request("textDocument/codeAction"),
     request("textDocument/codeLens"),

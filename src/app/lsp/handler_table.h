@@ -5,6 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,9 @@ namespace corvane::app::lsp {
 using RequestHandler = nlohmann::json (*)(LspSession& session, const nlohmann::json* params);
 // A notification handler may take out of `params` what it keeps, such as a document's text.
 using NotificationHandler = void (*)(LspSession& session, nlohmann::json* params);
-// A request handler that writes its result's JSON text itself, for results too large to build as a value.
-using TextRequestHandler = std::string (*)(LspSession& session, const nlohmann::json* params);
+// A request handler that writes its result's JSON text itself, for results too large to build as a
+// value; never null. A text may be shared by the answers of several requests.
+using TextRequestHandler = std::shared_ptr<const std::string> (*)(LspSession& session, const nlohmann::json* params);
 
 struct HandlerEntry {
   std::string_view method;
@@ -38,10 +40,10 @@ nlohmann::json serverCapabilities();
 
 // The handlers of the table.
 nlohmann::json hoverHandler(LspSession& session, const nlohmann::json* params);
-std::string completionHandler(LspSession& session, const nlohmann::json* params);
+std::shared_ptr<const std::string> completionHandler(LspSession& session, const nlohmann::json* params);
 nlohmann::json definitionHandler(LspSession& session, const nlohmann::json* params);
 nlohmann::json referencesHandler(LspSession& session, const nlohmann::json* params);
-nlohmann::json documentSymbolHandler(LspSession& session, const nlohmann::json* params);
+std::shared_ptr<const std::string> documentSymbolHandler(LspSession& session, const nlohmann::json* params);
 void didOpenHandler(LspSession& session, nlohmann::json* params);
 void didChangeHandler(LspSession& session, nlohmann::json* params);
 void didCloseHandler(LspSession& session, nlohmann::json* params);

@@ -34,6 +34,9 @@ int takeProtocolOutput() {
   std::_Exit(status);
 }
 
+// The free memory a language server between requests keeps for the next ones.
+constexpr std::size_t kKeptFreeMemory = std::size_t{16} << 20;
+
 // Enough workers that a long parse or two leave the editor's other requests answered.
 std::size_t workerThreads() { return static_cast<std::size_t>(std::max(4, services::processorCount())); }
 
@@ -48,6 +51,9 @@ void lspMain(bool fsLog, bool lspLog) {
   Outgoing out(writer);
   // Never joined: the run ends the process, whatever a worker is still parsing.
   services::BackgroundWorkers& workers = *new services::BackgroundWorkers(workerThreads());
+  // A large parse, a document's texts and the answers about it are free once its work is done,
+  // but stay with the process until given back.
+  workers.whenIdle([] { services::giveBackFreeMemory(kKeptFreeMemory); });
   DocumentLints lints(out, workers);
   LspSession session{{}, out, workers, lints};
   FrameReader input(STDIN_FILENO);

@@ -31,8 +31,8 @@ struct EditorProject {
 // so a copy is the state as the request found it.
 struct EditorState {
   std::shared_ptr<const services::DocumentTexts> documents = std::make_shared<const services::DocumentTexts>();
-  // The documents the editor has closed since it last opened or changed them. Their texts stay
-  // for requests about them, but the files are the disk's again for every other request.
+  // The documents the editor has closed since it last opened or changed them. The files are the
+  // disk's again for every request: a closed document's text is its file's, where it has one.
   std::shared_ptr<const std::set<std::string>> closed = std::make_shared<const std::set<std::string>>();
   std::shared_ptr<const EditorProject> project;  // null until the project is loaded
   // The version the editor gave each document's latest text, kept only for a client whose
@@ -68,8 +68,16 @@ struct EditorState {
     if (found == versions->end()) return std::nullopt;
     return found->second;
   }
-  void closeDocument(const std::string& uri) {
-    if (documents->count(uri) && !closed->count(uri)) replaceClosed([&](std::set<std::string>& uris) { uris.insert(uri); });
+  // The editor no longer shows the document; `onDisk` is its file's text, null when it has none.
+  void closeDocument(const std::string& uri, std::shared_ptr<const std::string> onDisk) {
+    auto found = documents->find(uri);
+    if (found == documents->end()) return;
+    if (onDisk && found->second != onDisk) {
+      auto changed = std::make_shared<services::DocumentTexts>(*documents);
+      (*changed)[uri] = std::move(onDisk);
+      documents = std::move(changed);
+    }
+    if (!closed->count(uri)) replaceClosed([&](std::set<std::string>& uris) { uris.insert(uri); });
   }
   // The tables to answer a request about the document `requested` from: the project's with the
   // rows of the open documents' texts; with `requestedText`, also that document's indexed text.

@@ -31,6 +31,15 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
+// A header's text as an error line shows it: its start alone, as it may hold what came after it.
+std::string quoted(std::string_view text) {
+  constexpr std::size_t kShown = 80;
+  std::string shown;
+  for (char c : text.substr(0, kShown)) shown += std::isprint(static_cast<unsigned char>(c)) ? c : '?';
+  if (text.size() > kShown) shown += "...";
+  return '"' + shown + '"';
+}
+
 // A decimal byte count no larger than the cap.
 std::optional<std::size_t> contentLength(std::string_view value) {
   if (value.empty() || value.size() > 12) return std::nullopt;
@@ -65,25 +74,26 @@ std::size_t FrameReader::readSome(char* into, std::size_t room) {
   }
 }
 
-bool FrameReader::readHeaderLine(std::string& line, bool& tooLong) {
+FrameReader::HeaderLine FrameReader::readHeaderLine(std::string& line) {
   line.clear();
-  tooLong = false;
   for (;;) {
     const char* from = buffer_.data() + begin_;
-    const char* feed = static_cast<const char*>(std::memchr(from, '\n', end_ - begin_));
-    std::size_t take = feed != nullptr ? static_cast<std::size_t>(feed - from) : end_ - begin_;
-    if (line.size() + take > kMaxHeaderLine) {
-      tooLong = true;
-      return true;
-    }
+    const char* stop = std::find_if(from, static_cast<const char*>(buffer_.data() + end_), [](char c) { return c == '\n' || c == '\r'; });
+    const auto take = static_cast<std::size_t>(stop - from);
+    if (line.size() + take > kMaxHeaderLine) return HeaderLine::TooLong;
     line.append(from, take);
     begin_ += take;
-    if (feed != nullptr) {
+    if (begin_ < end_ && buffer_[begin_] == '\n') {
       ++begin_;
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      return true;
+      return HeaderLine::Read;
     }
-    if (fill() == Fill::End) return false;
+    // A carriage return ends the line only with the line feed after it, which may be yet to come.
+    if (begin_ + 1 < end_) {
+      if (buffer_[begin_ + 1] != '\n') return HeaderLine::LoneCarriageReturn;
+      begin_ += 2;
+      return HeaderLine::Read;
+    }
+    if (fill() == Fill::End) return HeaderLine::End;
   }
 }
 
@@ -91,17 +101,19 @@ Frame FrameReader::next() {
   std::optional<std::size_t> length;
   std::string line;
   for (std::size_t lines = 0;; ++lines) {
-    bool tooLong = false;
-    if (!readHeaderLine(line, tooLong)) return EndOfInput{};
-    if (tooLong || lines == kMaxHeaderLines) return BadHeader{"header too long"};
+    const HeaderLine read = readHeaderLine(line);
+    if (read == HeaderLine::End) return EndOfInput{};
+    if (read == HeaderLine::TooLong || lines == kMaxHeaderLines) return BadHeader{"header too long"};
+    if (read == HeaderLine::LoneCarriageReturn)
+      return BadHeader{"a header line ends in a carriage return without a line feed: " + quoted(line)};
     if (line.empty()) break;
     std::size_t colon = line.find(':');
-    if (colon == std::string::npos) return BadHeader{"malformed header line: " + line};
+    if (colon == std::string::npos) return BadHeader{"malformed header line: " + quoted(line)};
     std::string_view name = trimmed(std::string_view(line).substr(0, colon));
     std::string_view value = trimmed(std::string_view(line).substr(colon + 1));
     if (equalsIgnoringCase(name, "Content-Length")) {
       length = contentLength(value);
-      if (!length) return BadHeader{"invalid Content-Length: " + std::string(value)};
+      if (!length) return BadHeader{"invalid Content-Length: " + quoted(value)};
     }
   }
   if (!length) return BadHeader{"missing Content-Length header"};

@@ -39,8 +39,9 @@ class FrameReader {
   Fill fill();
   // Reads at most `room` bytes into `into`: how many, 0 at the end of the input.
   std::size_t readSome(char* into, std::size_t room);
-  // One header line without its line end; false at the end of the input.
-  bool readHeaderLine(std::string& line, bool& tooLong);
+  enum class HeaderLine { Read, End, TooLong, LoneCarriageReturn };
+  // One header line without its line end (a line feed, or a carriage return and a line feed).
+  HeaderLine readHeaderLine(std::string& line);
 
   int fd_;
   std::vector<char> buffer_ = std::vector<char>(64 * 1024);

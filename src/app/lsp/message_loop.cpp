@@ -93,7 +93,10 @@ class Dispatcher {
     // An id is a string or a number; one of another kind cannot be echoed, and is answered as an
     // invalid request without an id, as JSON-RPC asks.
     const bool validId = id == message.end() || id->is_string() || id->is_number();
-    if (!method->is_string() || !validId) {
+    // A message of another version of the protocol, or of none, is no request of this one.
+    auto version = message.find("jsonrpc");
+    const bool validVersion = version != message.end() && version->is_string() && version->get_ref<const std::string&>() == "2.0";
+    if (!method->is_string() || !validId || !validVersion) {
       session_.out.respondError(validId && id != message.end() ? sentId(*id, body) : RequestId{},
                                 {kInvalidRequest, "Invalid request"});
       return Next::Continue;
@@ -176,7 +179,7 @@ class Dispatcher {
                      const nlohmann::json* params) {
     passLspSeam(LspSeam::RequestStarting);
     nlohmann::json result;
-    std::string resultText;
+    std::shared_ptr<const std::string> resultText;
     try {
       if (entry.textRequest != nullptr)
         resultText = entry.textRequest(session, params);
@@ -194,7 +197,7 @@ class Dispatcher {
       return;
     }
     if (entry.textRequest != nullptr)
-      session.out.respondWithText(id, resultText);
+      session.out.respondWithText(id, *resultText);
     else
       session.out.respond(id, std::move(result));
   }

@@ -40,15 +40,15 @@ nlohmann::json hoverHandler(LspSession& session, const nlohmann::json* params) {
   return {{"contents", nlohmann::json::array({{{"language", "vhdl"}, {"value", *text}}})}};
 }
 
-std::string completionHandler(LspSession& session, const nlohmann::json* params) {
+std::shared_ptr<const std::string> completionHandler(LspSession& session, const nlohmann::json* params) {
   auto request = preparePositionRequest(session, params);
   auto line = cursorLine(request);
-  if (!line) return "[]";
+  if (!line) return std::make_shared<const std::string>("[]");
   CompletionItems& items = *request.project->completionItems;
   const services::QueryTables& tables = *request.tables;
   services::CompletionAnswer answer = services::completionFor(*request.project->served, *tables.index,
                                                                tables.snippetIndex, requestLocation(request, *line));
-  return items.resultText(answer);
+  return std::make_shared<const std::string>(items.resultText(answer));
 }
 
 // The place to jump to, at the declaration's name: the unit's own declaration of the name when it

@@ -48,6 +48,13 @@ std::int64_t integerMember(const nlohmann::json& params, const char* pointer) {
   return member(params, pointer, &nlohmann::json::is_number_integer, "an integer").get<std::int64_t>();
 }
 
+// Lines and characters count from 0: a negative one places nothing.
+std::int64_t positionMember(const nlohmann::json& params, const char* pointer) {
+  const std::int64_t value = integerMember(params, pointer);
+  if (value < 0) throw InvalidParams(std::string("expected a non-negative integer at ") + pointer);
+  return value;
+}
+
 std::optional<std::int64_t> optionalIntegerMember(const nlohmann::json& params, const char* pointer) {
   const nlohmann::json* at = memberOfType(params, pointer, &nlohmann::json::is_number_integer);
   if (at == nullptr) return std::nullopt;
@@ -87,8 +94,8 @@ InitializeParams initializeParams(const nlohmann::json* params) {
 PositionParams positionParams(const nlohmann::json& params) {
   PositionParams read;
   read.uri = stringMember(params, "/textDocument/uri");
-  read.position.line = integerMember(params, "/position/line");
-  read.position.character = integerMember(params, "/position/character");
+  read.position.line = positionMember(params, "/position/line");
+  read.position.character = positionMember(params, "/position/character");
   const nlohmann::json* include = memberOfType(params, "/context/includeDeclaration", &nlohmann::json::is_boolean);
   read.includeDeclaration = include != nullptr && include->get<bool>();
   return read;

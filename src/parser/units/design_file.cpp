@@ -122,7 +122,7 @@ std::shared_ptr<const ParseResult> runDesignFileParser(std::string fileName, std
 }
 
 std::shared_ptr<ParseResult> runDesignFileParserWith(ParsePasses passes, std::string fileName, std::string text) {
-  if (!text::isValidUtf8(text)) text = text::sanitizeUtf8(text);
+  text::repairUtf8(text);
   return parseValidText(passes, std::move(fileName), std::make_shared<const std::string>(std::move(text)));
 }
 

@@ -18,6 +18,7 @@ DesignIndexRows designIndexRows(const std::string& path, const std::string& libr
   DesignIndexRows rows;
   const std::string libraryKey = parser::nameKey(library);
   const std::string_view file = parsed->fileName;
+  const RowFile rowFile(path);  // shared by the file's rows
   for (const Spanned<Top>& item : parsed->designFile) {
     const Spanned<DesignUnit>& unit = item.value.designUnit;
     auto located = [&](const auto& value) { return Located<std::decay_t<decltype(value)>>{unit.start, unit.end, &value}; };
@@ -25,33 +26,33 @@ DesignIndexRows designIndexRows(const std::string& path, const std::string& libr
       const Package& package = top->package;
       IndexedPackage<Package> entry{groupSymbols(regionSymbols(file, *parsed->text, package.packageDecls)),
                                     located(package)};
-      rows.packages.push_back({path, {libraryKey, parser::nameKey(package.packageName.value)},
+      rows.packages.push_back({rowFile, {libraryKey, parser::nameKey(package.packageName.value)},
                                {item.value.contextClause.value, std::move(entry), parsed}});
     } else if (const auto* bodyTop = std::get_if<PackageBodyTop>(&unit.value)) {
       const PackageBody& body = bodyTop->packageBody;
       IndexedPackage<PackageBody> entry{
           groupSymbols(regionSymbols(file, *parsed->text, body.packageBodyDecls)), located(body)};
-      rows.packageBodies.push_back({path, {libraryKey, parser::nameKey(body.packageBodyName.value)},
+      rows.packageBodies.push_back({rowFile, {libraryKey, parser::nameKey(body.packageBodyName.value)},
                                     {item.value.contextClause.value, std::move(entry), parsed}});
     } else if (const auto* entityTop = std::get_if<EntityTop>(&unit.value)) {
       const Entity& entity = entityTop->entity;
-      rows.entities.push_back({path, {libraryKey, parser::nameKey(entity.entityName.value)},
+      rows.entities.push_back({rowFile, {libraryKey, parser::nameKey(entity.entityName.value)},
                                {item.value.contextClause.value, located(entity), parsed}});
     } else if (const auto* instanceTop = std::get_if<PackageInstantiationTop>(&unit.value)) {
       const PackageInstantiation& instance = instanceTop->packageInstantiation;
-      rows.packageInstances.push_back({path, {libraryKey, parser::nameKey(instance.instanceName)},
+      rows.packageInstances.push_back({rowFile, {libraryKey, parser::nameKey(instance.instanceName)},
                                        {item.value.contextClause.value, located(instance), parsed}});
     } else if (const auto* configurationTop = std::get_if<ConfigurationTop>(&unit.value)) {
       const Configuration& configuration = configurationTop->configuration;
-      rows.configurations.push_back({path, {libraryKey, parser::nameKey(configuration.configurationName)},
+      rows.configurations.push_back({rowFile, {libraryKey, parser::nameKey(configuration.configurationName)},
                                      {item.value.contextClause.value, located(configuration), parsed}});
     } else if (const auto* architectureTop = std::get_if<ArchTop>(&unit.value)) {
       const Architecture& architecture = architectureTop->architecture;
-      rows.architectures.push_back({path, {libraryKey, parser::nameKey(architecture.archEntityName.value)},
+      rows.architectures.push_back({rowFile, {libraryKey, parser::nameKey(architecture.archEntityName.value)},
                                     {parser::nameKey(architecture.archName.value)}});
     } else if (const auto* contextTop = std::get_if<ContextTop>(&unit.value)) {
       const ContextDeclaration& context = contextTop->context;
-      rows.contexts.push_back({path, {libraryKey, parser::nameKey(context.contextName.value)},
+      rows.contexts.push_back({rowFile, {libraryKey, parser::nameKey(context.contextName.value)},
                                {context.contextItems, located(context), parsed}});
     }
   }

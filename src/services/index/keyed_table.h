@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "services/index/persistent_map.h"
+#include "services/index/row_file.h"
 #include "services/project/file_rank.h"
 #include "services/threads/parallel_sort.h"
 #include "services/threads/work_pool.h"
@@ -29,7 +30,7 @@ namespace corvane::services {
 
 template <class K, class V>
 struct Row {
-  std::string rowFile;  // the path the row was taken from; compared as exact text
+  RowFile rowFile;  // the path the row was taken from; compared as exact text
   K rowKey;
   V rowValue;
 };

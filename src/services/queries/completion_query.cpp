@@ -15,6 +15,7 @@
 #include "services/queries/record_members.h"
 #include "services/queries/statement_start.h"
 #include "services/queries/text_lines.h"
+#include "services/queries/unit_text.h"
 #include "services/rendering/cursor_words.h"
 #include "text/utf8.h"
 
@@ -91,14 +92,22 @@ std::vector<Completion> selectedNameCompletions(const QueryContext& ide, const D
   }
   if (resolved || !typed.text().empty()) return {};
   // Right after the dot the parser reads the next word of the text, often the label of the next
-  // statement, into the name and may lose the unit: a word put at the cursor keeps it out.
-  RequestLocation withWord = request;
+  // statement, into the name and may lose the unit: a word put at the cursor keeps it out. The
+  // unit around the cursor is parsed so, and the whole text only where that finds no such name.
+  auto retried = [&](std::string withWord, std::int64_t firstLine) -> std::optional<std::vector<Completion>> {
+    RequestLocation again = request;
+    again.contents = std::move(withWord);
+    again.line -= firstLine;
+    Resolution resolution = resolveParsedRequest(ide, index, again, parser::runDesignFileParser(request.file, again.contents));
+    const auto* resolvedAgain = std::get_if<ResolvedRequest>(&resolution);
+    return resolvedAgain ? members(*resolvedAgain) : std::nullopt;
+  };
+  const std::size_t cursor = cursorOffset(request.contents, line, request.column);
+  UnitText unit = unitTextAround(request.contents, request.line, cursor, "x");
+  if (auto inUnit = retried(std::move(unit.text), unit.firstLine)) return std::move(*inUnit);
   std::string withX = request.contents;
-  withX.insert(cursorOffset(request.contents, line, request.column), "x");
-  withWord.contents = std::move(withX);
-  Resolution again = resolveParsedRequest(ide, index, withWord, parser::runDesignFileParser(request.file, withWord.contents));
-  const auto* retried = std::get_if<ResolvedRequest>(&again);
-  return retried ? members(*retried).value_or(std::vector<Completion>{}) : std::vector<Completion>{};
+  withX.insert(cursor, "x");
+  return retried(std::move(withX), 0).value_or(std::vector<Completion>{});
 }
 
 }  // namespace

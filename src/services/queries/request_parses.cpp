@@ -56,6 +56,7 @@ std::shared_ptr<RequestParses::FileParses> RequestParses::fileParses(const std::
 void RequestParses::makeLatest(FileParses& file, ParseResultPtr result) {
   std::lock_guard lock(file.mutex);
   file.latest = DeferredParse::made(std::move(result));
+  file.latestText = nullptr;
 }
 
 void RequestParses::remeasure(const std::string& key, const std::shared_ptr<FileParses>& file) {
@@ -130,6 +131,7 @@ ParseResultPtr RequestParses::parseForRequest(const std::string& key, const std:
       if (file->pending) file->pending->drop();
       file->pending.reset();
       file->latest = DeferredParse::made(*cached);
+      file->latestText = nullptr;
     }
     return (*cached)->succeeded() ? *cached : good;
   }
@@ -153,6 +155,7 @@ std::shared_ptr<DeferredParse> RequestParses::pendingParse(const std::shared_ptr
       if (file->pending != parse) return;
       file->pending.reset();
       file->latest = parse;
+      file->latestText = nullptr;
     });
     remeasure(key, file);
   });
@@ -172,7 +175,11 @@ ParseResultPtr RequestParses::parseAsLatest(std::string_view path, const std::sh
   bool begunHere = false;  // else one begun in the background for this text, which is waited for
   {
     std::lock_guard lock(file->mutex);
-    if (file->pending && file->pending->text() == text) {
+    if (file->latest && file->latestText && (file->latestText == shared || *file->latestText == text)) {
+      // Being parsed (or parsed) as the latest already, for a request or another lint of it.
+      if (file->pending) file->pending->drop();
+      parse = file->latest;
+    } else if (file->pending && file->pending->text() == text) {
       parse = std::move(file->pending);
     } else {
       if (file->pending) file->pending->drop();
@@ -181,6 +188,7 @@ ParseResultPtr RequestParses::parseAsLatest(std::string_view path, const std::sh
     }
     file->pending.reset();
     file->latest = parse;
+    file->latestText = shared;
   }
   remeasure(key, file);
   ParseResultPtr result;
@@ -194,22 +202,33 @@ ParseResultPtr RequestParses::parseAsLatest(std::string_view path, const std::sh
   } catch (...) {
     // No request is to rethrow it: the file has no latest parse until the next one.
     std::lock_guard lock(file->mutex);
-    if (file->latest == parse) file->latest.reset();
+    if (file->latest == parse) {
+      file->latest.reset();
+      file->latestText = nullptr;
+    }
     throw;
   }
-  remeasure(key, file);
+  // Found by its text before the cache of latest parses may let go of a large one.
   noteGiven(key, result);
+  remeasure(key, file);
   return result;
+}
+
+ParseResultPtr RequestParses::parseOfLatest(std::string_view path, const std::shared_ptr<const std::string>& text) {
+  if (ParseResultPtr held = heldParseOf(keys().keyOf(path), *text)) return held;
+  return parseAsLatest(path, text);
 }
 
 void RequestParses::parseAndCache(std::string_view path) {
   std::string file(path);
-  std::string text = text::sanitizeUtf8(readRequestedFile(file));
+  std::string text = readRequestedFile(file);
+  text::repairUtf8(text);
   std::string key = keys().keyOf(path);
   auto parses = fileParses(key);
   {
     std::lock_guard lock(parses->mutex);
     parses->latest = std::make_shared<DeferredParse>(key, std::move(text));
+    parses->latestText = nullptr;
   }
   remeasure(key, parses);
 }

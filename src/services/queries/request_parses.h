@@ -60,6 +60,10 @@ class RequestParses {
   // held at once; a request for this text meanwhile waits for this parse, and one begun for it in
   // the background is waited for instead. The parse shares `text` rather than copying it.
   ParseResultPtr parseAsLatest(std::string_view path, const std::shared_ptr<const std::string>& text);
+  // The parse of `text`, the editor's newest text of the file: the one held (by an open document's
+  // tables) or being made (by its lint) when there is one, else made here as parseAsLatest makes
+  // it. For a large text, which one parse of is all the memory should hold.
+  ParseResultPtr parseOfLatest(std::string_view path, const std::shared_ptr<const std::string>& text);
 
   // Reads the file at `path` and makes its parse, to be made when first
   // needed, the file's latest parse. Only a regular file of at most 64 MiB is
@@ -81,6 +85,8 @@ class RequestParses {
     std::mutex mutex;
     std::shared_ptr<DeferredParse> latest;   // the file's latest parse, made or to be made
     std::shared_ptr<DeferredParse> pending;  // the background parse of its newest text
+    // The text of `latest` when parseAsLatest made it (which keeps no copy of its own).
+    std::shared_ptr<const std::string> latestText;
   };
 
   ParseResultPtr parseForRequest(const std::string& key, const std::shared_ptr<FileParses>& file,

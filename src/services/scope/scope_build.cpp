@@ -15,7 +15,7 @@ void appendRows(std::vector<ScopeTableRow>& rows, const std::vector<Located<T>>&
   for (const auto& item : items) rows.push_back(row(item));
 }
 
-void appendDeclarationRows(std::vector<ScopeTableRow>& rows, const ScopeConfig& config, std::string_view file,
+void appendDeclarationRows(std::vector<ScopeTableRow>& rows, const ScopeConfig& config, const RowFile& file,
                            NamePlacer& names, const DesignFile& items) {
   auto at = [&](const auto& item, std::string_view name) { return scopeRowAt(file, names, item.start, name); };
   auto unitAt = [&](const auto& item, std::string_view name) {
@@ -66,7 +66,7 @@ void appendDeclarationRows(std::vector<ScopeTableRow>& rows, const ScopeConfig& 
   }
 }
 
-void appendReferenceRows(std::vector<ScopeTableRow>& rows, const ScopeConfig& config, std::string_view file,
+void appendReferenceRows(std::vector<ScopeTableRow>& rows, const ScopeConfig& config, const RowFile& file,
                          NamePlacer& names, const DesignFile& items) {
   if (config.componentInstantiations) {
     appendRows(rows, collectInstantiations(items),
@@ -87,8 +87,9 @@ ScopeFileRows scopeFileRows(const ScopeConfig& config, const std::string& path, 
   ScopeFileRows rows;
   // One placer for the file: its rows come kind by kind, each kind in the order of the text.
   NamePlacer names(parsed.text ? std::string_view(*parsed.text) : std::string_view());
-  appendDeclarationRows(rows.declarations, config, path, names, parsed.designFile);
-  appendReferenceRows(rows.references, config, path, names, parsed.designFile);
+  const RowFile file(path);  // shared by the file's rows
+  appendDeclarationRows(rows.declarations, config, file, names, parsed.designFile);
+  appendReferenceRows(rows.references, config, file, names, parsed.designFile);
   return rows;
 }
 

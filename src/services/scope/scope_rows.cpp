@@ -4,19 +4,19 @@
 
 namespace corvane::services {
 
-ScopeTableRow scopeRowAt(std::string_view file, NamePlacer& names, const syntax::SourcePos& start,
+ScopeTableRow scopeRowAt(const RowFile& file, NamePlacer& names, const syntax::SourcePos& start,
                          std::string_view name) {
-  return {std::string(file), parser::nameKey(name), ScopeRow{start.line, names.placeOf(start, name)}};
+  return {file, parser::nameKey(name), ScopeRow{start.line, names.placeOf(start, name)}};
 }
 
-ScopeTableRow scopeRowOf(std::string_view file, NamePlacer& names, const Located<syntax::Use>& use) {
+ScopeTableRow scopeRowOf(const RowFile& file, NamePlacer& names, const Located<syntax::Use>& use) {
   const auto& package = use.value->usePackage;
   ScopeTableRow row = scopeRowAt(file, names, package.start, package.value);
   row.rowValue.startLine = use.start.line;
   return row;
 }
 
-void appendConstantRows(std::vector<ScopeTableRow>& rows, std::string_view file, NamePlacer& names,
+void appendConstantRows(std::vector<ScopeTableRow>& rows, const RowFile& file, NamePlacer& names,
                         const std::vector<Located<syntax::ConstantDecl>>& constants) {
   for (const auto& constant : constants) {
     for (std::string_view name : constant.value->constantNames)
@@ -24,13 +24,13 @@ void appendConstantRows(std::vector<ScopeTableRow>& rows, std::string_view file,
   }
 }
 
-ScopeTableRow componentInstantiationRow(std::string_view file, NamePlacer& names,
+ScopeTableRow componentInstantiationRow(const RowFile& file, NamePlacer& names,
                                         const Located<LabelledInstantiation>& instantiation) {
   const syntax::Instantiation& statement = instantiation.value->statement;
   return scopeRowAt(file, names, instantiation.start, statement.instComponent.value.componentName);
 }
 
-ScopeTableRow entityInstantiationRow(std::string_view file, NamePlacer& names,
+ScopeTableRow entityInstantiationRow(const RowFile& file, NamePlacer& names,
                                      const Located<LabelledEntityInstantiation>& instantiation) {
   const syntax::EntityInstantiation& statement = instantiation.value->statement;
   return scopeRowAt(file, names, instantiation.start, statement.entityInstEntity.value);

@@ -16,21 +16,21 @@ using ScopeTableRow = ScopeTable::TableRow;
 
 // The row of `name`, a view into the parsed text that `names` places, in the construct that starts at
 // `start`.
-ScopeTableRow scopeRowAt(std::string_view file, NamePlacer& names, const syntax::SourcePos& start,
+ScopeTableRow scopeRowAt(const RowFile& file, NamePlacer& names, const syntax::SourcePos& start,
                          std::string_view name);
 
 // The row of a use-clause item, keyed by its package name (library.PACKAGE.item).
-ScopeTableRow scopeRowOf(std::string_view file, NamePlacer& names, const Located<syntax::Use>& use);
+ScopeTableRow scopeRowOf(const RowFile& file, NamePlacer& names, const Located<syntax::Use>& use);
 
 // One row per declared name, all at the declaration's start line.
-void appendConstantRows(std::vector<ScopeTableRow>& rows, std::string_view file, NamePlacer& names,
+void appendConstantRows(std::vector<ScopeTableRow>& rows, const RowFile& file, NamePlacer& names,
                         const std::vector<Located<syntax::ConstantDecl>>& constants);
 
 // Keyed by the instantiated component's name, resp. the entity's name (the
 // library and architecture play no part).
-ScopeTableRow componentInstantiationRow(std::string_view file, NamePlacer& names,
+ScopeTableRow componentInstantiationRow(const RowFile& file, NamePlacer& names,
                                         const Located<LabelledInstantiation>& instantiation);
-ScopeTableRow entityInstantiationRow(std::string_view file, NamePlacer& names,
+ScopeTableRow entityInstantiationRow(const RowFile& file, NamePlacer& names,
                                      const Located<LabelledEntityInstantiation>& instantiation);
 
 }  // namespace corvane::services

@@ -25,6 +25,9 @@ DocumentTables::Document DocumentTables::looked(const ServedProject& project, co
   document.place = known ? *known : placeOf(project, uri);
   document.text = std::move(text);
   if (!document.place.library) {
+    // No rows of it, but its lint's parse is kept for the requests about it while it is open: a
+    // large one is more than the caches keep, and would be parsed again for each.
+    if (made && made->succeeded()) document.parse = std::move(made);
     document.settled = true;
     return document;
   }
@@ -204,9 +207,20 @@ void DocumentTables::release(const std::string& uri, const std::shared_ptr<const
   });
 }
 
+bool DocumentTables::forgottenLocked(const std::string& uri, const std::shared_ptr<const std::string>& text,
+                                     bool settle) {
+  auto found = forgotten_.find(uri);
+  if (found == forgotten_.end()) return false;
+  const bool forgotten = found->second.lock() == text;
+  if (settle || !forgotten) forgotten_.erase(found);
+  return forgotten;
+}
+
 void DocumentTables::forget(const std::string& uri, const std::shared_ptr<const std::string>& text) {
   {
     std::lock_guard lock(mutex_);
+    std::erase_if(forgotten_, [](const auto& closed) { return closed.second.expired(); });
+    forgotten_[uri] = text;
     auto parsed = parsedLarge_.find(uri);
     if (parsed != parsedLarge_.end() && parsed->second.first == text) parsedLarge_.erase(parsed);
     auto known = documents_.find(uri);
@@ -230,31 +244,38 @@ void DocumentTables::forget(const std::string& uri, const std::shared_ptr<const 
 ParseResultPtr DocumentTables::parseLarge(const ServedProject& project, const std::string& uri,
                                           const std::string& path, const std::shared_ptr<const std::string>& text) {
   release(uri, text);
-  ParseResultPtr parse = project.query.parses->parseAsLatest(path, text);
-  if (parse->succeeded()) {
-    std::optional<RequestText> indexed;
-    {
-      // Side by side, as each of the two takes about as long for a large text.
-      PooledStackThread rows([&] {
-        try {
-          keepOpenTextRows(*parse);
-          indexed.emplace(parse->text, std::shared_ptr<const text::LineIndex>(parse, &parse->lines()));
-          keptBlockComments(*indexed);
-        } catch (...) {
-          // Then made by the first request that reads them.
-        }
-      });
-      keepUnitPartSymbols(*parse);
-    }
-    if (!indexed) indexed.emplace(parse->text, std::shared_ptr<const text::LineIndex>(parse, &parse->lines()));
+  return project.query.parses->parseAsLatest(path, text);
+}
+
+void DocumentTables::prepareLarge(const std::string& uri, const std::shared_ptr<const std::string>& text,
+                                  const ParseResultPtr& parse) {
+  if (!parse->succeeded()) return;
+  // Known to the requests before its tables are made, so that one that comes meanwhile waits for
+  // them rather than making them again for a text of its own.
+  const RequestText indexed(parse->text, std::shared_ptr<const text::LineIndex>(parse, &parse->lines()));
+  {
     std::lock_guard lock(mutex_);
-    parsedLarge_.insert_or_assign(uri, std::make_pair(text, std::move(*indexed)));
+    if (forgottenLocked(uri, text, false)) return;
+    parsedLarge_.insert_or_assign(uri, std::make_pair(text, indexed));
   }
-  return parse;
+  // Side by side, as each of the two takes about as long for a large text.
+  PooledStackThread rows([&] {
+    try {
+      keepOpenTextRows(*parse);
+      keptBlockComments(indexed);
+    } catch (...) {
+      // Then made by the first request that reads them.
+    }
+  });
+  keepUnitPartSymbols(*parse);
 }
 
 void DocumentTables::join(const ServedProject& project, const std::string& uri,
                           const std::shared_ptr<const std::string>& text, ParseResultPtr parse) {
+  {
+    std::lock_guard lock(mutex_);
+    if (forgottenLocked(uri, text, true)) return;
+  }
   changeLong([&](std::map<std::string, Document>& current) {
     auto known = current.find(uri);
     if (known != current.end() && known->second.text == text && known->second.settled) return false;

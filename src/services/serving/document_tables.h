@@ -51,12 +51,13 @@ class DocumentTables {
 
   // Parses a large text of the document, for its lint. Its previous parse leaves the tables
   // first, which answer meanwhile with its file's rows from disk, so that the parses of two texts
-  // of a large document are never held at once. What the requests about the document read of the
-  // parse (its units' declarations, its scope rows, its line index and its block comments) is made
-  // here as well, so that the first of them waits for nothing once the lint is done.
-  // `path` is the one its lint names the text's file by.
+  // of a large document are never held at once. `path` is the one its lint names the text's file by.
   ParseResultPtr parseLarge(const ServedProject& project, const std::string& uri, const std::string& path,
                             const std::shared_ptr<const std::string>& text);
+  // Makes what the requests about the document read of the large text's parse (its units'
+  // declarations, its scope rows, its line index and its block comments), once the lint's findings
+  // are out and before the parse joins the tables, so that the first request waits for nothing.
+  void prepareLarge(const std::string& uri, const std::shared_ptr<const std::string>& text, const ParseResultPtr& parse);
 
   // Joins the tables with the rows of the document's text, once its lint has parsed it (into
   // `parse`, which is taken when it succeeded: a large parse is more than the cache keeps);
@@ -95,6 +96,9 @@ class DocumentTables {
   // The document's text with its line index, over its parse's own text when that is the same.
   static RequestText indexedText(const Document& document);
 
+  // Whether the editor closed the document with `text` as its text; with `settle`, the record of
+  // it goes. With mutex_ held.
+  bool forgottenLocked(const std::string& uri, const std::shared_ptr<const std::string>& text, bool settle);
   // Takes the document's parse out of the tables, and its text before `text`.
   void release(const std::string& uri, const std::shared_ptr<const std::string>& text);
   // Runs `change` of the tables as a document's rows leave or join them. For a large document,
@@ -127,6 +131,9 @@ class DocumentTables {
   // By URI: the text that parseLarge parsed last and its text with its index over that parse,
   // until the parse joins the tables; found by the text's address, which no text need be compared for.
   std::map<std::string, std::pair<std::shared_ptr<const std::string>, RequestText>> parsedLarge_;
+  // By URI: the text the editor closed the document with, until its lint, which may still be
+  // making its tables, would join them: a closed document's parse joins no tables.
+  std::map<std::string, std::weak_ptr<const std::string>> forgotten_;
   std::mutex making_;  // held while tables are made
   std::uint64_t changes_ = 0;  // under mutex_: how often a large document's rows (or parse) left or joined
   std::atomic<bool> joining_ = false;  // a large document's rows are leaving or joining them

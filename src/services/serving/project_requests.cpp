@@ -1,5 +1,7 @@
 #include "services/serving/project_requests.h"
 
+#include "services/serving/document_tables.h"
+
 #include "services/queries/request_cursor_text.h"
 #include "services/queries/editor_queries.h"
 #include "services/queries/identifier_lookups.h"
@@ -54,10 +56,11 @@ std::vector<Loc> referencesOf(const ServedProject& project, const std::string& i
   return referencesOf(project.model->scopes, identifier);
 }
 
-TextOutline outlineFor(const ServedProject& project, const std::string& path, const std::string& text) {
-  TextOutline outline{parseCached(project.query.parses->parseCache(), path, text), {}};
-  if (outline.parse->succeeded()) outline.symbols = documentOutline(outline.parse->designFile, outline.parse->lines());
-  return outline;
+ParseResultPtr outlineParseFor(const ServedProject& project, const std::string& path,
+                               const std::shared_ptr<const std::string>& text) {
+  RequestParses& parses = *project.query.parses;
+  return text->size() > kLargeDocumentBytes ? parses.parseOfLatest(path, text)
+                                            : parseCached(parses.parseCache(), path, *text);
 }
 
 }  // namespace corvane::services

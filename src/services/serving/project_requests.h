@@ -52,13 +52,10 @@ std::vector<Loc> referencesFor(const ServedProject& project, const ScopeTables& 
 std::vector<Loc> impreciseDefinitions(const ServedProject& project, const std::string& identifier);
 std::vector<Loc> referencesOf(const ServedProject& project, const std::string& identifier);
 
-// The outline of an open document's text, parsed under `path` (that of its diagnostics, so
-// that the two share one parse); empty when the text does not parse. The symbols' names are
-// read from the parse, which comes with them, and its line index places them.
-struct TextOutline {
-  ParseResultPtr parse;
-  std::vector<OutlineSymbol> symbols;
-};
-TextOutline outlineFor(const ServedProject& project, const std::string& path, const std::string& text);
+// The parse that an open document's outline (documentOutline) is read from: its text's, parsed
+// under `path` (that of its diagnostics, so that the two share one parse); of a large text, its
+// lint's, held or being made, never a second one beside it.
+ParseResultPtr outlineParseFor(const ServedProject& project, const std::string& path,
+                               const std::shared_ptr<const std::string>& text);
 
 }  // namespace corvane::services

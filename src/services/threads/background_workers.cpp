@@ -35,11 +35,25 @@ void BackgroundWorkers::run() {
       if (stopping_) return;
       job = std::move(jobs_.front());
       jobs_.pop_front();
+      ++running_;
     }
     try {
       job();
     } catch (...) {
       // The job's owner learns of its failure through its own channel.
+    }
+    job = nullptr;  // what it held is let go before the workers count as idle
+    bool idle = false;
+    {
+      std::lock_guard lock(mutex_);
+      idle = --running_ == 0 && jobs_.empty() && !stopping_;
+    }
+    if (idle && idle_) {
+      try {
+        idle_();
+      } catch (...) {
+        // Nothing to tell: the next idle moment tries again.
+      }
     }
   }
 }

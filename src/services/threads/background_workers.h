@@ -24,6 +24,9 @@ class BackgroundWorkers {
   // Queues a job, last or ahead of every job waiting. A job that throws is ended there; the worker
   // goes on.
   void post(std::function<void()> job, bool first = false);
+  // Runs `idle` on the worker that ends the last job when no other is queued or running. Set
+  // before the first post.
+  void whenIdle(std::function<void()> idle) { idle_ = std::move(idle); }
 
  private:
   void run();
@@ -33,6 +36,8 @@ class BackgroundWorkers {
   std::condition_variable wake_;
   std::deque<std::function<void()>> jobs_;
   bool stopping_ = false;
+  std::size_t running_ = 0;
+  std::function<void()> idle_;
   std::vector<std::thread> workers_;
 };
 

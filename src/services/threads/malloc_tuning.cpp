@@ -14,6 +14,11 @@ void tuneMallocForServing(int processors, int keptHeapTop) {
   ::mallopt(M_TRIM_THRESHOLD, keptHeapTop);
 }
 
+void giveBackFreeMemory(std::size_t atLeast) {
+  // The free chunks of every arena; the mapped blocks went back when they were freed.
+  if (::mallinfo2().fordblks >= atLeast) ::malloc_trim(0);
+}
+
 void tuneMemoryForShortRun() {
   ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
   ::mallopt(M_TOP_PAD, 16 << 20);

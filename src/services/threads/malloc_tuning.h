@@ -4,6 +4,8 @@
 // and for the commands that parse a batch of files and end, set at their start before any thread
 // is started.
 
+#include <cstddef>
+
 namespace corvane::services {
 
 // At most one malloc arena per processor core: glibc otherwise gives up to
@@ -20,6 +22,12 @@ namespace corvane::services {
 // its clients' large blocks are given back once they are done anyway.
 inline constexpr int kServingHeapTop = 64 << 20;
 void tuneMallocForServing(int processors, int keptHeapTop = kServingHeapTop);
+
+// Gives the allocator's free memory back to the system when it holds at least `atLeast` bytes of
+// it: each thread's arena keeps what its thread freed, below its top too, for the next use, and a
+// server that made a large parse once would stay at that parse's peak. Costs a walk of the
+// arenas' free lists; for a server between requests.
+void giveBackFreeMemory(std::size_t atLeast);
 
 // A batch run is short, and what it costs most beside the parse is memory it touches for the
 // first time: memory that one parse frees is kept for the next instead of being handed back to

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
+
 #include "app/lsp/protocol_records.h"
 #include "app/lsp/text_positions.h"
 
@@ -97,6 +101,43 @@ TEST(ContentChanges, ManyChangesCostTheTextAndTheChangesOnce) {
     EXPECT_EQ(changed.find("signal"), std::string::npos);
     EXPECT_LE(work, 4 * (text.size() + changed.size())) << (downwards ? "downwards" : "upwards");
   }
+}
+
+TEST(ContentChanges, ChangesInRandomOrderComeToWhatTheyComeToOneByOne) {
+  // Line breaks of all three kinds, pairs of UTF-16 units, and changes that join or part them, span
+  // many chunks of the text, or grow a chunk past its bound.
+  std::mt19937 random(73);
+  const std::string kPieces[] = {"a", "\n", "\r", "\r\n", "\xC3\xA9", "\xF0\x9F\x98\x80", "word ", ""};
+  auto piece = [&] { return kPieces[random() % std::size(kPieces)]; };
+  std::string text;
+  while (text.size() < 30000) text += piece() + piece() + "line of text";
+  json changes = json::array();
+  for (int i = 0; i < 400; ++i) {
+    const int line = static_cast<int>(random() % 3000);
+    const int span = random() % 10 == 0 ? static_cast<int>(random() % 400) : static_cast<int>(random() % 2);
+    std::string inserted = piece() + piece();
+    if (random() % 50 == 0) inserted = std::string(10000, 'x') + "\r";
+    changes.push_back(change(line, static_cast<int>(random() % 20), line + span, static_cast<int>(random() % 20), inserted));
+  }
+  json applied = changes;
+  EXPECT_EQ(changedText(text, applied), appliedOneByOne(text, changes));
+}
+
+TEST(ContentChanges, ManyChangesInRandomOrderCostTheChangesNotTheTextEach) {
+  constexpr int kLines = 20000;
+  std::string text;
+  for (int line = 0; line < kLines; ++line) text += "  signal s" + std::to_string(line) + " : bit;\n";
+  std::vector<int> lines(kLines);
+  std::iota(lines.begin(), lines.end(), 0);
+  std::shuffle(lines.begin(), lines.end(), std::mt19937(73));
+  json changes = json::array();
+  for (int line : lines) changes.push_back(change(line, 2, line, 8, "constant"));
+  const std::uint64_t before = changeWorkOnThisThread();
+  const std::string changed = changedText(text, changes);
+  const std::uint64_t work = changeWorkOnThisThread() - before;
+  EXPECT_EQ(changed.find("signal"), std::string::npos);
+  // A walk over the chunks' counts for each change, never a read of the text.
+  EXPECT_LE(work, 4 * (text.size() + changed.size()) + kLines * (text.size() / 1024));
 }
 
 TEST(ContentChanges, AChangeWithoutItsTextOrWithABrokenRangeIsRefused) {

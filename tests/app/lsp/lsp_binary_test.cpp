@@ -283,6 +283,30 @@ TEST(LspBinary, DiagnosticsNameTheVersionAndAClosedDocumentIsItsFileAgain) {
   EXPECT_FALSE(plain.waitFor("textDocument/publishDiagnostics")["params"].contains("version"));
 }
 
+TEST(LspBinary, AClosedDocumentIsAnsweredFromItsFileNotFromItsUnsavedText) {
+  Project project;
+  LspClient client(project.root, {}, project.env());
+  client.initialize(project.root);
+  const std::string uri = project.uri("top.vhd");
+  std::string unsaved = kTop;
+  unsaved.replace(unsaved.find("signal a"), 8, "signal q");
+  // On the signal's name, on line 3.
+  const char* methods[] = {"textDocument/hover", "textDocument/definition", "textDocument/references"};
+  auto answers = [&] {
+    std::vector<json> results;
+    for (const char* method : methods) results.push_back(client.request(method, positionParams(uri, 3, 9))["result"]);
+    return results;
+  };
+  client.notify("textDocument/didOpen", textDocument(uri, unsaved));
+  const std::vector<json> edited = answers();
+  client.notify("textDocument/didClose", {{"textDocument", {{"uri", uri}}}});
+  const std::vector<json> closed = answers();
+  client.notify("textDocument/didOpen", textDocument(uri, kTop));
+  const std::vector<json> saved = answers();
+  EXPECT_EQ(closed, saved);
+  EXPECT_NE(edited[0], saved[0]);
+}
+
 TEST(LspBinary, EachDiagnosticSpansTheTextItIsAbout) {
   Project project;
   LspClient client(project.root, {}, project.env());
@@ -367,10 +391,20 @@ TEST(LspBinary, EveryRequestIsAnsweredAndOddMessagesAreReported) {
   EXPECT_EQ(client.request("textDocument/signatureHelp", positionParams(closed, 0, 0))["error"]["code"], -32601);
   EXPECT_EQ(client.request("workspace/unknownThing", json::object())["error"]["code"], -32601);
   EXPECT_TRUE(client.received.empty()) << client.received.front();
-  EXPECT_EQ(client.request("textDocument/hover", {{"textDocument", 3}})["error"]["code"], -32602);
-  ASSERT_EQ(client.received.size(), 1u);
-  EXPECT_EQ(client.received[0]["method"], "window/logMessage");
-  EXPECT_EQ(client.received[0]["params"]["type"], 1);
+  // Parameters of another shape, and positions before a line's or the text's start.
+  const std::pair<const char*, json> invalid[] = {
+      {"textDocument/hover", {{"textDocument", 3}}},
+      {"textDocument/hover", positionParams(closed, 0, -1)},
+      {"textDocument/definition", positionParams(closed, -1, 0)},
+      {"textDocument/references", positionParams(closed, 2, -5)},
+  };
+  for (const auto& [method, params] : invalid)
+    EXPECT_EQ(client.request(method, params)["error"]["code"], -32602) << params;
+  ASSERT_EQ(client.received.size(), std::size(invalid));
+  for (const json& logged : client.received) {
+    EXPECT_EQ(logged["method"], "window/logMessage");
+    EXPECT_EQ(logged["params"]["type"], 1);
+  }
   client.received.clear();
 
   // Protocol notifications are dropped silently; what else clients send as a matter of routine, and
@@ -420,6 +454,17 @@ TEST(LspBinary, EveryRequestIsAnsweredAndOddMessagesAreReported) {
       {"true", R"(-32600,"message":"Invalid request"},"id":null,)"},
       {"{}", R"(-32600,"message":"Invalid request"},"id":null,)"},
   };
+  // A message that does not name version 2.0 of JSON-RPC is none of its requests.
+  const char* versions[] = {R"({"id":7,"method":"textDocument/hover","params":{}})",
+                            R"({"jsonrpc":"1.0","id":7,"method":"textDocument/hover","params":{}})",
+                            R"({"jsonrpc":2.0,"id":7,"method":"textDocument/hover","params":{}})",
+                            R"({"jsonrpc":2.0,"method":"textDocument/didOpen","params":{}})"};
+  for (const std::string message : versions) {
+    client.sendRaw("Content-Length: " + std::to_string(message.size()) + "\r\n\r\n" + message);
+    json refused = *client.next();
+    EXPECT_EQ(refused["error"]["code"], -32600) << message;
+    EXPECT_EQ(refused["id"], message.find("\"id\"") != std::string::npos ? json(7) : json()) << message;
+  }
   for (const auto& [id, answered] : ids) {
     const std::string message = R"({"jsonrpc":"2.0","id":)" + id + R"(,"method":"x/y"})";
     client.sendRaw("Content-Length: " + std::to_string(message.size()) + "\r\n\r\n" + message);
@@ -443,7 +488,8 @@ TEST(LspBinary, TheRunEndsWithStatusOneAtTheEndOfInputOrOnABadHeader) {
     EXPECT_EQ(client.trailingOutput(), "");
   }
   const char* headers[] = {"Content-Length: many\r\n\r\n", "Content-Length: 268435457\r\n\r\n",
-                           "Content-Type: application/json\r\n\r\n{}"};
+                           "Content-Type: application/json\r\n\r\n{}",
+                           "Content-Length: 40\r\r{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"x\"}"};
   for (const char* header : headers) {
     LspClient client(project.root, {}, project.env());
     client.sendRaw(header);
@@ -451,6 +497,7 @@ TEST(LspBinary, TheRunEndsWithStatusOneAtTheEndOfInputOrOnABadHeader) {
     EXPECT_TRUE(client.received.empty());
     EXPECT_EQ(client.trailingOutput(), "");
     EXPECT_NE(client.errorOutput(), "") << header;
+    EXPECT_LT(client.errorOutput().size(), 200u) << client.errorOutput();
   }
 }
 

@@ -60,6 +60,23 @@ TEST(MessageFraming, UntrustworthyHeadersStopTheReader) {
   EXPECT_TRUE(std::holds_alternative<BadHeader>(framesOf(std::string(100000, 'a') + "\r\n\r\n")[0]));
 }
 
+TEST(MessageFraming, ALoneCarriageReturnIsABadHeaderAtOnceAndTheReasonStaysShort) {
+  // The input stays open: the reader must not wait for a line feed that never comes.
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  const std::string bytes = "Content-Length: 2\r\r{}" + std::string(1000, 'x');
+  ASSERT_EQ(::write(fds[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  FrameReader reader(fds[0]);
+  Frame frame = reader.next();
+  ::close(fds[1]);
+  ::close(fds[0]);
+  ASSERT_TRUE(std::holds_alternative<BadHeader>(frame));
+  EXPECT_LT(std::get<BadHeader>(frame).reason.size(), 200u);
+  // Nor does a line without a colon quote all that follows it.
+  const auto malformed = framesOf("no colon" + std::string(5000, 'y') + "\r\n\r\n");
+  EXPECT_LT(std::get<BadHeader>(malformed[0]).reason.size(), 200u);
+}
+
 TEST(MessageFraming, WriterFramesEachBody) {
   int fds[2];
   ASSERT_EQ(::pipe(fds), 0);

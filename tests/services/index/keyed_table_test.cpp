@@ -17,7 +17,7 @@ using TRow = Table::TableRow;
 std::string found(const Table& table, const std::string& key) {
   std::string out;
   for (const TRow* row : table.rowsWithKey(key)) {
-    out += (out.empty() ? "" : " ") + row->rowFile + ":" + std::to_string(row->rowValue);
+    out += (out.empty() ? "" : " ") + row->rowFile.str() + ":" + std::to_string(row->rowValue);
   }
   return out;
 }
@@ -80,7 +80,7 @@ TEST(KeyedTable, ManyFilesStayConsistentThroughUpdates) {
     }
     lastKey = row.rowKey;
     lastId = id;
-    int file = std::stoi(row.rowFile.substr(1));
+    int file = std::stoi(row.rowFile.str().substr(1));
     if (file % 3 == 0) {
       EXPECT_EQ(row.rowValue, -file);
       EXPECT_EQ(row.rowKey, "k0");

@@ -137,7 +137,7 @@ TEST(ProjectModel, ContextDeclarationsAreIndexedAndFollowTheirFile) {
   auto contextOf = [&](const std::string& name) {
     auto rows = model.index.load()->contextTable.rowsWithKey(UnitKey{"lib", name});
     return rows.empty() ? std::string("none")
-                        : rows.front()->rowFile + "@" + std::to_string(rows.front()->rowValue.importer.start.line) +
+                        : rows.front()->rowFile.str() + "@" + std::to_string(rows.front()->rowValue.importer.start.line) +
                               testing::importsText(rows.front()->rowValue);
   };
   EXPECT_EQ(contextOf("ctx"), "c.vhd@1 use:util");
@@ -301,7 +301,7 @@ Rows listedOrder(const ProjectModel& model) {
   auto table = [&](const std::string& name, const auto& rows, auto keyText) {
     rows.forEachKey([&](const auto& key) {
       std::string line = name + " " + keyText(key) + ":";
-      for (const auto* row : rows.rowsWithKey(key)) line += " " + row->rowFile;
+      for (const auto* row : rows.rowsWithKey(key)) line += " " + row->rowFile.str();
       out.push_back(line);
     });
   };
@@ -315,7 +315,7 @@ Rows listedOrder(const ProjectModel& model) {
   table("declared", scopes->declarationTable, name);
   table("referenced", scopes->referenceTable, name);
   std::string entities = "entities:";
-  for (const auto* row : index->entityTable.rowsInOrder()) entities += " " + row->rowFile;
+  for (const auto* row : index->entityTable.rowsInOrder()) entities += " " + row->rowFile.str();
   out.push_back(entities);
   return out;
 }

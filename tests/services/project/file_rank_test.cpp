@@ -59,7 +59,7 @@ using Table = KeyedTable<std::string, int>;
 
 std::string files(const Table& table, const std::string& key) {
   std::string out;
-  for (const Table::TableRow* row : table.rowsWithKey(key)) out += row->rowFile + std::to_string(row->rowValue) + " ";
+  for (const Table::TableRow* row : table.rowsWithKey(key)) out += row->rowFile.str() + std::to_string(row->rowValue) + " ";
   return out;
 }
 
@@ -75,7 +75,7 @@ TEST(FileRank, TableRowsStandByTheRankOfTheirFile) {
   table = table.withoutFile("a.vhd").withRows({{"a.vhd", "k", 5}}, rank("a.vhd", 1));
   EXPECT_EQ(files(table, "k"), "a.vhd5 c.vhd4 b.vhd1 b.vhd2 ");
   std::string inOrder;
-  for (const Table::TableRow* row : table.rowsInOrder()) inOrder += row->rowFile + " ";
+  for (const Table::TableRow* row : table.rowsInOrder()) inOrder += row->rowFile.str() + " ";
   EXPECT_EQ(inOrder, "a.vhd c.vhd b.vhd b.vhd ");
 }
 

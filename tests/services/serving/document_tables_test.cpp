@@ -76,6 +76,7 @@ TEST_F(LargeDocument, EachTextIsParsedOnceAndNotBesideTheOneBefore) {
 
   ParseResultPtr parse = tables.parseLarge(project, "big.vhd", *pathOfName("big.vhd"), documents["big.vhd"]);
   ASSERT_TRUE(parse->succeeded());
+  tables.prepareLarge("big.vhd", documents["big.vhd"], parse);
   // Asked before its rows have joined the tables, and after.
   for (bool joined : {false, true}) {
     if (joined) tables.join(project, "big.vhd", documents["big.vhd"], parse);
@@ -90,6 +91,7 @@ TEST_F(LargeDocument, EachTextIsParsedOnceAndNotBesideTheOneBefore) {
   text.reset();
   documents["big.vhd"] = largePackage("second");
   ParseResultPtr second = tables.parseLarge(project, "big.vhd", *pathOfName("big.vhd"), documents["big.vhd"]);
+  tables.prepareLarge("big.vhd", documents["big.vhd"], second);
   tables.join(project, "big.vhd", documents["big.vhd"], second);
   ASSERT_EQ(earlierHeld.size(), 3u);
   EXPECT_FALSE(earlierHeld[2]) << "the first text's parse was held while the second was parsed";
@@ -126,6 +128,7 @@ TEST_F(LargeDocument, TheFirstRequestIsAnsweredWhileTheRowsJoin) {
   DocumentTexts documents{{"big.vhd", largePackage("first")}};
   ParseResultPtr parse = held.parseLarge(project, "big.vhd", *pathOfName("big.vhd"), documents["big.vhd"]);
   ASSERT_TRUE(parse->succeeded());
+  held.prepareLarge("big.vhd", documents["big.vhd"], parse);
   std::thread joining([&] {
     HeldJoin::holdOn = std::this_thread::get_id();
     held.join(project, "big.vhd", documents["big.vhd"], parse);
