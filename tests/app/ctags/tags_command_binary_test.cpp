@@ -7,6 +7,7 @@
 #include "app/ctags/tags_header.h"
 #include "app/run_corvane.h"
 #include "services/temp_dir.h"
+#include "test_inputs.h"
 
 namespace {
 
@@ -188,9 +189,9 @@ TEST(TagsCommandBinary, AFileWhoseNameNoTagLineCanHoldIsLeftOut) {
 // The readers of the format list the tags (readtags, which editor plug-ins use), and universal-ctags
 // takes the file for a tags file it may replace.
 TEST(TagsCommandBinary, OtherToolsReadTheFileAndReplaceIt) {
-  if (runProgram("readtags", {"-h"}).status == 127 || runProgram("ctags", {"--version"}).out.find("Universal") ==
-                                                          std::string::npos)
-    GTEST_SKIP() << "universal-ctags is not installed";
+  ASSERT_TRUE(toolPresent("/usr/bin/readtags", "universal-ctags"));
+  ASSERT_NE(runProgram("ctags", {"--version"}).out.find("Universal"), std::string::npos)
+      << "ctags is not universal-ctags (Debian's universal-ctags package, which scripts/test installs)";
   TempDir dir;
   dir.write("rtl/top.vhd",
             "entity top is end;\narchitecture rtl of top is\n  signal s : bit;\nbegin\nend;\n");
