@@ -45,6 +45,7 @@ namespace {
 
 // The protocol's message types.
 constexpr int kErrorMessage = 1;
+constexpr int kInfoMessage = 3;
 constexpr int kLogMessage = 4;
 
 }  // namespace
@@ -57,6 +58,10 @@ void Outgoing::logNote(const std::string& text) { notify("window/logMessage", {{
 
 void Outgoing::showError(const std::string& text) {
   notify("window/showMessage", {{"type", kErrorMessage}, {"message", text}});
+}
+
+void Outgoing::showInfo(const std::string& text) {
+  notify("window/showMessage", {{"type", kInfoMessage}, {"message", text}});
 }
 
 }  // namespace corvane::app::lsp

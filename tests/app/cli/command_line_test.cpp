@@ -45,6 +45,7 @@ TEST(CommandLine, FillsTheRecordsOfEveryCommand) {
       {"server my.sock --log", {std::nullopt, ServerOptions{"my.sock", false, true}}},
       {"server --prof", {std::nullopt, ServerOptions{std::nullopt, true, false}}},
       {"lsp --fs-log --lsp-log", {std::nullopt, LSPOptions{true, true}}},
+      {"lsp --stdio", {std::nullopt, LSPOptions{false, false}}},
       {"client kill", {std::nullopt, ClientOptions{std::nullopt, ClientKill{}}}},
       {"client -s /tmp/s kill", {std::nullopt, ClientOptions{"/tmp/s", ClientKill{}}}},
       {"client lint", {std::nullopt, ClientOptions{std::nullopt, ClientLint{{}, ClientLintFile{}}}}},
