@@ -174,7 +174,7 @@ TEST(ReadmeExamples, ConfigurationFailuresReadAsTheReadmeShows) {
       "Libraries:\n  - paths: [\"rtl/*.vhd\"]\n",
       "Lint:\n  Threshold: Loud\nLibraries: []\n",
       "a: b: c\n",
-      "Libraries:\n  - name: a\n\tpaths: []\n",
+      "Libraries:\n\t- name: a\n",
   };
   ASSERT_EQ(shown.size(), std::size(files));
   for (std::size_t i = 0; i < shown.size(); ++i) {

@@ -108,7 +108,9 @@ TEST(CheckConfigCommand, ANamedConfigurationIsNamedAsGiven) {
   dir.write("conf/broken.yaml", "Libraries: 3\n");
   RunResult run = runCorvane({"-c", "project.yaml", "check-config"}, dir.path());
   EXPECT_EQ(run.out, "Found configuration file at: project.yaml\n\nLibrary \"work\" contains 1 file\n\n"
-                     "project.yaml:4:1: warning: unknown key \"Extra\" at the root level\n\nConfig OK, with 1 warning\n");
+                     "project.yaml:1:1: warning: no library \"std\" in Libraries: the names of std.standard (NATURAL, "
+                     "STRING, TIME) answer nothing\n"
+                     "project.yaml:4:1: warning: unknown key \"Extra\" at the root level\n\nConfig OK, with 2 warnings\n");
   EXPECT_EQ(run.status, 0);
   RunResult broken = runCorvane({"--config", "conf/broken.yaml", "check-config"}, dir.path());
   EXPECT_EQ(broken.out, "Found configuration file at: conf/broken.yaml\n\n");
@@ -164,7 +166,7 @@ TEST(CheckConfigCommand, WarnsOfMissingPackagesAndOfUnitsDeclaredTwice) {
   EXPECT_EQ(run.status, 0);
 }
 
-// Only regular files count, the others are named on standard error; ".." steps to the parent.
+// Only regular files count; each other match is a warning at its pattern. ".." steps to the parent.
 TEST(CheckConfigCommand, CountsRegularFilesAndStepsIntoParents) {
   TempDir dir;
   std::string project = dir.mkdir("proj");
@@ -175,10 +177,18 @@ TEST(CheckConfigCommand, CountsRegularFilesAndStepsIntoParents) {
   std::filesystem::create_symlink("missing", project + "/dangling.vhd");
   dir.write("ip/core.vhd", "");
   RunResult run = runCorvane({"check-config"}, project);
-  EXPECT_EQ(run.out, "Found configuration file at: " + std::filesystem::canonical(project).string() +
-                         "/corvane-config.yaml\n\nLibrary \"work\" contains 1 file\nLibrary \"ip\" contains 1 file\n\nConfig OK\n");
-  EXPECT_NE(run.err.find("/folder.vhd: skipped"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("/dangling.vhd: skipped"), std::string::npos) << run.err;
+  const std::string folder = std::filesystem::canonical(project).string();
+  const std::string file = folder + "/corvane-config.yaml";
+  EXPECT_EQ(run.out, "Found configuration file at: " + file +
+                         "\n\nLibrary \"work\" contains 1 file\nLibrary \"ip\" contains 1 file\n\n" +
+                         red(file + ":1:1: warning: no library \"std\" in Libraries: the names of std.standard "
+                                    "(NATURAL, STRING, TIME) answer nothing") +
+                         red(file + ":3:13: warning: \"*.vhd\" matches " + folder +
+                             "/dangling.vhd: skipped, not a regular file (a dangling link)") +
+                         red(file + ":3:13: warning: \"*.vhd\" matches " + folder +
+                             "/folder.vhd: skipped, not a regular file (a directory)") +
+                         "\nConfig OK, with 3 warnings\n");
+  EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
 }
 

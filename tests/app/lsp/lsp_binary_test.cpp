@@ -381,7 +381,6 @@ TEST(LspBinary, EveryRequestIsAnsweredAndOddMessagesAreReported) {
   client.notify("$/setTraceNotification", {{"value", "off"}});
   const json routine[] = {
       {{"jsonrpc", "2.0"}, {"method", "workspace/didChangeConfiguration"}, {"params", {{"settings", nullptr}}}},
-      {{"jsonrpc", "2.0"}, {"method", "workspace/didChangeWatchedFiles"}, {"params", {{"changes", json::array()}}}},
       {{"jsonrpc", "2.0"}, {"method", "window/workDoneProgress/cancel"}, {"params", {{"token", "t"}}}},
       {{"jsonrpc", "2.0"}, {"method", "editor/somethingNew"}},
       {{"jsonrpc", "2.0"}, {"id", 1}, {"result", nullptr}},
