@@ -1,5 +1,7 @@
 #include "app/lsp/configuration_saved.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 
 #include "app/inputs/absolute_path.h"
