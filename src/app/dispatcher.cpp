@@ -13,6 +13,7 @@
 #include "app/lsp/lsp_main.h"
 #include "app/rpc/rpc_command.h"
 #include "app/server/server_main.h"
+#include "app/terminal/terminal_output.h"
 #include "app/version/version.h"
 #include "services/config/config_search.h"
 #include "services/io/io_error.h"
@@ -86,6 +87,8 @@ bool isKill(const Command& command) {
   return false;
 }
 
+// A broken configuration is told on standard error, where a build log shows it also when the
+// script keeps the command's standard output (`errors="$(corvane lint ...)"`).
 CommandResult commandWithoutConfiguration(const Command& command, const ConfigurationFailure& failure) {
   if (isKill(command)) {
     std::optional<ProjectConfiguration> placeOnly = ProjectConfiguration{{}, services::configDirectory(failure.path), {}, failure.path};
@@ -94,7 +97,9 @@ CommandResult commandWithoutConfiguration(const Command& command, const Configur
   // check-config names the file it read before what is wrong with it.
   if (std::holds_alternative<CheckConfig>(command))
     std::cout << checkConfigHeading(failure.path) << '\n';
-  return failure.text;
+  std::cout.flush();
+  printColouredLine(std::cerr, Colour::Red, failure.text);
+  throw ReportedFailure();
 }
 
 }  // namespace

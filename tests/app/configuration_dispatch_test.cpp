@@ -18,6 +18,7 @@ TEST(ConfigurationDispatch, VersionReadsNoConfiguration) {
   EXPECT_EQ(run.status, 0);
 }
 
+// On standard error, where a build's log shows it also when a script keeps standard output.
 TEST(ConfigurationDispatch, AConfigurationThatFailsToLoadEndsEveryCommandInRed) {
   TempDir dir;
   dir.write("corvane-config.yaml", "- not\n- a mapping\n");
@@ -27,17 +28,19 @@ TEST(ConfigurationDispatch, AConfigurationThatFailsToLoadEndsEveryCommandInRed) 
   for (const std::vector<std::string>& arguments :
        std::vector<std::vector<std::string>>{{"lint", "*.vhd"}, {"server"}, {"rpc", "info"}, {"client", "lint", "a.vhd"}}) {
     RunResult run = runCorvane(arguments, dir / "sub/deeper");
-    EXPECT_EQ(run.out, failure) << arguments[0];
+    EXPECT_EQ(run.err, failure) << arguments[0];
+    EXPECT_EQ(run.out, "") << arguments[0];
     EXPECT_EQ(run.status, 1);
   }
   // check-config says which file it read first.
   RunResult check = runCorvane({"check-config"}, dir / "sub/deeper");
-  EXPECT_EQ(check.out, "Found configuration file at: " + dir / "corvane-config.yaml" + "\n\n" + failure);
+  EXPECT_EQ(check.out, "Found configuration file at: " + dir / "corvane-config.yaml" + "\n\n");
+  EXPECT_EQ(check.err, failure);
   EXPECT_EQ(check.status, 1);
 
   dir.write("other.yaml", "Libraries: [\n");
   RunResult run = runCorvane({"-c", "other.yaml", "server"}, dir.path());
-  EXPECT_EQ(run.out.rfind("Error parsing config file: other.yaml:2:1: ", 0), 0u) << run.out;
+  EXPECT_EQ(run.err.rfind("Error parsing config file: other.yaml:2:1: ", 0), 0u) << run.err;
   EXPECT_EQ(run.status, 1);
 }
 

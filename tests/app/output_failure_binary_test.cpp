@@ -38,10 +38,11 @@ pid_t startAsFromAShell(const std::vector<std::string>& command, const std::stri
   return child;
 }
 
-// Runs corvane in the directory with standard output on `out`.
-Outcome runWithOutput(const std::vector<std::string>& arguments, const std::string& directory, int out) {
+// Runs corvane in the directory with standard output on `out`, standard input read from `input`.
+Outcome runWithOutput(const std::vector<std::string>& arguments, const std::string& directory, int out,
+                      const std::string& input = "/dev/null") {
   std::string errPath = makeTemporaryFile("err");
-  int in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  int in = ::open(input.c_str(), O_RDONLY | O_CLOEXEC);
   int err = ::open(errPath.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
   std::vector<std::string> command{CORVANE_BINARY};
   command.insert(command.end(), arguments.begin(), arguments.end());
@@ -81,6 +82,19 @@ TEST(OutputFailureBinary, AFullDeviceFailsTheCommand) {
     EXPECT_EQ(run.status, 1) << arguments.front();
     EXPECT_EQ(run.err, "corvane: standard output: cannot write: No space left on device\n") << arguments.front();
   }
+}
+
+// The language server's first message cannot go out: told as the other commands tell it.
+TEST(OutputFailureBinary, AFullDeviceEndsTheLanguageServerWithTheSameWords) {
+  Project project;
+  const std::string body = R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"capabilities":{}}})";
+  const std::string input = project.dir.write("in", "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+  int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(full, 0);
+  Outcome run = runWithOutput({"lsp"}, project.dir.path(), full, input);
+  ::close(full);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "corvane: standard output: cannot write: No space left on device\n");
 }
 
 // No signal ends the program: the lost output is reported like any failed write.

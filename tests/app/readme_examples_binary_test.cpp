@@ -34,8 +34,9 @@ std::string readmeRecipe() {
   return recipe;
 }
 
-// The recipe stops the build on a syntax error and on a pattern that matches nothing (a renamed
-// folder, ".vhd" for ".vhdl"), and lets clean code through.
+// The recipe stops the build on a syntax error, on a pattern that matches nothing (a renamed
+// folder, ".vhd" for ".vhdl") and on a broken configuration, each told in the job's log, and lets
+// clean code through.
 TEST(ReadmeExamples, FailsOnErrorsAndOnPatternsThatMatchNothing) {
   const std::string recipe = readmeRecipe();
   ASSERT_NE(recipe.find("corvane lint"), std::string::npos) << recipe;
@@ -44,22 +45,31 @@ TEST(ReadmeExamples, FailsOnErrorsAndOnPatternsThatMatchNothing) {
     const char* file;
     const char* text;
     int status;
+    const char* config = "Libraries: []\n";
+    const char* err = nullptr;  // the whole of standard error, the folder standing as DIR; else any text
   };
   const std::vector<Case> cases = {
       {"clean code", "rtl/top.vhd", "entity top is end;\n", 0},
       {"a syntax error", "rtl/top.vhd", "entity top is end\n", 1},
       {"nothing matches", "src/top.vhdl", "entity top is end;\n", 1},
+      {"a broken configuration", "rtl/top.vhd", "entity top is end;\n", 1, "Libraries: 3\n",
+       "DIR/corvane-config.yaml:1:12: Libraries: expected a list of libraries, found a number\n"},
   };
   const std::string binaries = std::filesystem::path(CORVANE_BINARY).parent_path().string();
   for (const Case& c : cases) {
     TempDir dir;
-    dir.write("corvane-config.yaml", "Libraries: []\n");
+    dir.write("corvane-config.yaml", c.config);
     dir.write(c.file, c.text);
     std::string script = dir.write("build.sh", "PATH='" + binaries + "':\"$PATH\"\n" + recipe + "echo built\n");
     RunResult run = runProgram("bash", {script}, dir.path());
     EXPECT_EQ(run.status, c.status) << c.name << "\n" << run.out << run.err;
     EXPECT_EQ(run.out, c.status == 0 ? "built\n" : "") << c.name;
     EXPECT_EQ(run.err.empty(), c.status == 0) << c.name << ": " << run.err;
+    if (c.err != nullptr) {
+      std::string err = c.err;
+      err.replace(err.find("DIR"), 3, std::filesystem::canonical(dir.path()).string());
+      EXPECT_EQ(run.err, err) << c.name;
+    }
   }
 }
 
@@ -155,8 +165,8 @@ TEST(ReadmeExamples, TheExampleSessionPrintsWhatTheReadmeShows) {
   EXPECT_EQ(withoutRunFigures("$ " + serverCommand + "\n" + serverOut), withoutRunFigures(joinedLines(serverBlock)));
 }
 
-// Each configuration failure the README shows is what a file of that fault prints, in its folder
-// (/home/ada/proj in the README).
+// Each configuration failure the README shows is what a file of that fault prints on standard
+// error, in its folder (/home/ada/proj in the README).
 TEST(ReadmeExamples, ConfigurationFailuresReadAsTheReadmeShows) {
   const std::vector<std::string> shown = readmeBlockLines("A file that cannot be decoded stops every command", 4);
   const char* const files[] = {
@@ -164,13 +174,15 @@ TEST(ReadmeExamples, ConfigurationFailuresReadAsTheReadmeShows) {
       "Libraries:\n  - paths: [\"rtl/*.vhd\"]\n",
       "Lint:\n  Threshold: Loud\nLibraries: []\n",
       "a: b: c\n",
+      "Libraries:\n\t- name: a\n",
   };
   ASSERT_EQ(shown.size(), std::size(files));
   for (std::size_t i = 0; i < shown.size(); ++i) {
     TempDir dir;
     dir.write("corvane-config.yaml", files[i]);
     RunResult run = runProgram(CORVANE_BINARY, {"lint", "rtl/*.vhd"}, dir.path());
-    EXPECT_EQ(replacedAll(run.out, dir.path(), "/home/ada/proj"), shown[i] + "\n") << files[i];
+    EXPECT_EQ(replacedAll(run.err, dir.path(), "/home/ada/proj"), shown[i] + "\n") << files[i];
+    EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.status, 1);
   }
 }

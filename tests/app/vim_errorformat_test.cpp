@@ -6,6 +6,7 @@
 
 #include "app/run_corvane.h"
 #include "services/temp_dir.h"
+#include "test_inputs.h"
 
 namespace corvane::testing {
 namespace {
@@ -19,7 +20,7 @@ std::string readmeErrorFormatCommand() {
 }
 
 TEST(VimErrorFormat, TheReadmeLineTakesVimToTheErrorAfterTabs) {
-  if (::access("/usr/bin/vim", X_OK) != 0) GTEST_SKIP() << "Vim is not installed";
+  ASSERT_TRUE(toolPresent("/usr/bin/vim", "vim-nox"));
   const std::string command = readmeErrorFormatCommand();
   ASSERT_FALSE(command.empty());
   TempDir dir;

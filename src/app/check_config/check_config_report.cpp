@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "app/check_config/quoted_text.h"
+#include "app/inputs/lint_inputs.h"
 #include "app/terminal/terminal_output.h"
+#include "parser/lexical/name_key.h"
 #include "services/config/lint_config.h"
+#include "services/project/glob_pattern.h"
 
 namespace corvane::app {
 
@@ -26,7 +29,25 @@ namespace {
 void plainLine(std::ostream& out, std::string_view text) { out << text << '\n'; }
 
 std::string libraryLine(const LibraryFiles& library) {
-  return "Library " + quotedText(library.name) + " contains " + std::to_string(library.files.size()) + " File(s)";
+  const std::size_t count = library.files.size();
+  return "Library " + quotedText(library.name) + " contains " + std::to_string(count) + (count == 1 ? " file" : " files");
+}
+
+std::string joined(const std::vector<std::string>& texts) {
+  std::string line;
+  for (const std::string& text : texts) line += (line.empty() ? "" : ", ") + text;
+  return line;
+}
+
+constexpr const char* kStandardNames = "the names of std.standard (NATURAL, STRING, TIME) answer nothing";
+
+std::string skippedMatchText(const SkippedMatch& match) {
+  std::string text = quotedText(match.pattern) + " matches " + match.path + ": skipped, not a regular file (" +
+                     match.kind + ")";
+  // A folder named as it stands was meant for the sources below it.
+  if (match.kind == "a directory" && services::GlobPattern::compile(match.pattern).literalPath())
+    text += ": give a pattern such as '" + folderPattern(match.pattern) + "'";
+  return text;
 }
 
 std::string verdict(std::size_t warnings) {
@@ -62,6 +83,27 @@ std::vector<Warning> configurationWarnings(const ConfigSummary& summary) {
   addKeyWarnings(warnings, summary.unknownLintKeys, "unknown lint item", "");
   for (const NestedUnknownKeys& nested : summary.unknownNestedKeys)
     addKeyWarnings(warnings, nested.keys, "unknown key", " in " + nested.where);
+  for (const RepeatedLibrary& library : summary.repeatedLibraries)
+    warnings.push_back({library.place, "library " + quotedText(library.name) + " is listed again (first at line " +
+                                           std::to_string(library.firstLine) + "): the files of both entries are joined"});
+  for (const SkippedMatch& match : summary.skippedMatches) warnings.push_back({match.place, skippedMatchText(match)});
+  if (summary.standardLibrary == StandardLibrary::NotConfigured)
+    warnings.push_back({summary.librariesPlace, std::string("no library \"std\" in Libraries: ") + kStandardNames});
+  if (summary.standardLibrary == StandardLibrary::WithoutStandard && summary.libraryFiles)
+    for (const LibraryFiles& library : *summary.libraryFiles)
+      if (parser::nameKey(library.name) == "std")
+        warnings.push_back({library.place, std::string("no file of library \"std\" declares the package "
+                                                       "\"standard\": ") + kStandardNames});
+  if (summary.libraryFiles)
+    for (const DoubledUnit& unit : summary.doubledUnits)
+      for (const LibraryFiles& library : *summary.libraryFiles)
+        if (parser::nameKey(library.name) == unit.library) {
+          warnings.push_back({library.place, unit.kind + " " + quotedText(unit.unit) + " of library " +
+                                                 quotedText(unit.library) + " is declared in " +
+                                                 std::to_string(unit.files.size()) + " files, and the first answers: " +
+                                                 joined(unit.files)});
+          break;
+        }
   std::stable_sort(warnings.begin(), warnings.end(), [](const Warning& a, const Warning& b) {
     return std::pair(a.place.line, a.place.column) < std::pair(b.place.line, b.place.column);
   });
@@ -83,12 +125,24 @@ bool foundConfigReport(std::ostream& out, const ConfigSummary& summary) {
   std::vector<Warning> warnings = configurationWarnings(summary);
   for (const Warning& warning : warnings)
     printColouredLine(out, Colour::Red, warningLine(summary.configFile, warning.place, warning.text));
-  for (const UnconfiguredLibrary& library : summary.unconfiguredLibraries)
+  std::size_t count = warnings.size();
+  for (const UnconfiguredLibrary& library : summary.unconfiguredLibraries) {
     printColouredLine(out, Colour::Red,
                       warningLine(library.file, library.place,
                                   "library " + quotedText(library.name) +
                                       " is not in the configuration's Libraries: its units answer nothing"));
-  const std::size_t count = warnings.size() + summary.unconfiguredLibraries.size();
+    ++count;
+  }
+  for (const MissingPackage& package : summary.missingPackages) {
+    // Told above with the library.
+    if (package.library == "std" && package.package == "standard" && summary.standardLibrary != StandardLibrary::Declared)
+      continue;
+    printColouredLine(out, Colour::Red,
+                      warningLine(package.file, package.place,
+                                  "no file of library " + quotedText(package.library) + " declares the package " +
+                                      quotedText(package.package) + ": its names answer nothing"));
+    ++count;
+  }
   if (count > 0) plainLine(out, "");
 
   if (summary.libraryFiles) printColouredLine(out, Colour::Blue, verdict(count));

@@ -42,6 +42,44 @@ struct UnconfiguredLibrary {
   bool operator==(const UnconfiguredLibrary&) const = default;
 };
 
+// A package that a use clause names and no configured file of its library declares.
+struct MissingPackage {
+  std::string library;         // lower-cased; for `work`, the using file's own library
+  std::string package;         // lower-cased
+  std::string file;            // the first file that uses it
+  services::TextPlace place;   // where that file names the package
+  bool operator==(const MissingPackage&) const = default;
+};
+
+// A primary unit that several files of one library declare: the first of them answers.
+struct DoubledUnit {
+  std::string library;             // lower-cased
+  std::string kind;                // "entity", "package", "configuration" or "context"
+  std::string unit;                // lower-cased
+  std::vector<std::string> files;  // in the order of the servers' tables
+  bool operator==(const DoubledUnit&) const = default;
+};
+
+// A second entry of `Libraries` with the name of an earlier one.
+struct RepeatedLibrary {
+  std::string name;
+  services::TextPlace place;      // of the later entry
+  std::size_t firstLine = 0;      // of the first entry
+  bool operator==(const RepeatedLibrary&) const = default;
+};
+
+// A match of a library's pattern that is no regular file, and so is no source.
+struct SkippedMatch {
+  std::string pattern;           // as configured
+  std::string path;              // as found
+  std::string kind;              // "a directory", "a dangling link", ...
+  services::TextPlace place;     // of the pattern
+  bool operator==(const SkippedMatch&) const = default;
+};
+
+// Whether the project has the standard library `std` whose package `standard` every unit uses.
+enum class StandardLibrary { Declared, NotConfigured, WithoutStandard };
+
 // What the check of a found configuration file reports.
 struct ConfigSummary {
   std::string configFile;                                 // as it was named or found
@@ -50,6 +88,13 @@ struct ConfigSummary {
   std::vector<UnknownKey> unknownLintKeys;
   std::vector<NestedUnknownKeys> unknownNestedKeys;  // in document order
   std::vector<UnconfiguredLibrary> unconfiguredLibraries;  // by name
+  std::vector<MissingPackage> missingPackages;             // by library, then package
+  std::vector<DoubledUnit> doubledUnits;                   // in the order of the libraries, then by name
+  std::vector<RepeatedLibrary> repeatedLibraries;          // in document order
+  std::vector<SkippedMatch> skippedMatches;                // in document order
+  // Told only where some library has files: without sources nothing needs `std`.
+  StandardLibrary standardLibrary = StandardLibrary::Declared;
+  services::TextPlace librariesPlace;  // of the `Libraries` key
   bool operator==(const ConfigSummary&) const = default;
 };
 
@@ -72,12 +117,13 @@ std::vector<UnknownKey> unknownKeys(std::span<const std::string_view> known, con
 std::string checkConfigHeading(const std::string& configFile);
 
 // Prints the report of the `check-config` command; problems in red, "Config OK" in blue. True when
-// it reported an error: no configuration file, or none with a `Libraries` section. Unknown keys
-// and libraries without files are warnings, each on a line of its own that begins with the file
-// and the place ("corvane-config.yaml:6:1: warning: unknown key \"Tag\" at the root level"), in
-// the order of the file; then the libraries the sources name and the configuration lacks, at the
-// first place that names each. The servers work with them all the same, and the verdict counts
-// them ("Config OK, with 2 warnings").
+// it reported an error: no configuration file, or none with a `Libraries` section. Unknown keys,
+// libraries without files or listed twice, matches that are no files, a missing `std` and units
+// declared in several files are warnings, each on a line of its own that begins with the file and
+// the place ("corvane-config.yaml:6:1: warning: unknown key \"Tag\" at the root level"), in the
+// order of the file; then the libraries the sources name and the configuration lacks, and the
+// packages they use that no file declares, at the first place that names each. The servers work
+// with them all the same, and the verdict counts them ("Config OK, with 2 warnings").
 bool checkConfigReport(std::ostream& out, const ConfigStatus& status);
 
 }  // namespace corvane::app

@@ -1,32 +1,72 @@
 #include "app/check_config/config_summary.h"
 
 #include <algorithm>
+#include <map>
 
-#include "app/check_config/unconfigured_libraries.h"
+#include "app/check_config/source_checks.h"
 #include "services/config/tag_kinds.h"
+#include "parser/lexical/name_key.h"
 #include "services/project/source_discovery.h"
+#include "services/project/source_entry.h"
 
 namespace corvane::app {
 
 namespace {
 
+const services::ConfigValue* entryAt(const services::ConfigValue* entries, std::size_t i) {
+  if (entries == nullptr || entries->kind() != services::ValueKind::Array || i >= entries->elements().size())
+    return nullptr;
+  return entries->elements()[i].get();
+}
+
+services::TextPlace placeOf(const services::ConfigValue* value) {
+  if (value == nullptr) return {};
+  return {value->line(), value->column()};
+}
+
+// The place of a library's `p`-th pattern, else of its entry.
+services::TextPlace patternPlace(const services::ConfigValue* entry, std::size_t p) {
+  const services::ConfigValue* paths = entry != nullptr && entry->kind() == services::ValueKind::Object ? entry->find("paths") : nullptr;
+  const services::ConfigValue* pattern = entryAt(paths, p);
+  return placeOf(pattern != nullptr ? pattern : entry);
+}
+
 // The files of each library, with the place of its entry (the entries are decoded one library
-// each, in order).
+// each, in order), and the matches that are no source files.
 std::vector<LibraryFiles> libraryFiles(const std::vector<services::LibMapping>& libraries,
-                                       const std::string& configDirectory, const services::ConfigValue* entries) {
+                                       const std::string& configDirectory, const services::ConfigValue* entries,
+                                       std::vector<SkippedMatch>& skipped) {
   std::vector<services::LibraryPaths> request;
   for (const services::LibMapping& library : libraries) request.push_back({library.name, library.paths});
+  auto onSkipped = [&](std::size_t library, std::size_t path, const std::string& match) {
+    skipped.push_back({libraries[library].paths[path], match, std::string(services::nonSourceKind(match)),
+                       patternPlace(entryAt(entries, library), path)});
+  };
   std::vector<LibraryFiles> found;
   for (services::LibraryPaths& files :
-       services::findVhdlFiles(configDirectory, services::homeDirectory(), request)) {
-    services::TextPlace place;
-    if (entries != nullptr && found.size() < entries->elements().size()) {
-      const services::ConfigValue& entry = *entries->elements()[found.size()];
-      place = {entry.line(), entry.column()};
-    }
+       services::findVhdlFiles(configDirectory, services::homeDirectory(), request, onSkipped)) {
+    services::TextPlace place = placeOf(entryAt(entries, found.size()));
     found.push_back({std::move(files.library), std::move(files.paths), place});
   }
   return found;
+}
+
+// The entries of `Libraries` whose name an earlier entry has (compared case-blind).
+std::vector<RepeatedLibrary> repeatedLibraries(const std::vector<LibraryFiles>& libraries) {
+  std::vector<RepeatedLibrary> repeated;
+  std::map<std::string, std::size_t> firstLines;
+  for (const LibraryFiles& library : libraries) {
+    auto [first, added] = firstLines.emplace(parser::nameKey(library.name), library.place.line);
+    if (!added) repeated.push_back({library.name, library.place, first->second});
+  }
+  return repeated;
+}
+
+StandardLibrary standardLibrary(const std::vector<LibraryFiles>& libraries, bool standardDeclared) {
+  bool hasStd = std::any_of(libraries.begin(), libraries.end(),
+                            [](const LibraryFiles& library) { return parser::nameKey(library.name) == "std"; });
+  if (!hasStd) return StandardLibrary::NotConfigured;
+  return standardDeclared ? StandardLibrary::Declared : StandardLibrary::WithoutStandard;
 }
 
 constexpr std::array<std::string_view, 2> kLibraryKeys = {"name", "paths"};
@@ -71,8 +111,17 @@ ConfigStatus summariseConfig(const std::optional<ProjectConfiguration>& configur
   ConfigSummary summary;
   summary.configFile = configuration->path;
   if (const auto& libraries = configuration->loaded.config.Libraries) {
-    summary.libraryFiles = libraryFiles(*libraries, configuration->directory, document.find("Libraries"));
-    summary.unconfiguredLibraries = unconfiguredLibraries(*summary.libraryFiles);
+    summary.librariesPlace = document.keyPlace("Libraries");
+    summary.libraryFiles =
+        libraryFiles(*libraries, configuration->directory, document.find("Libraries"), summary.skippedMatches);
+    summary.repeatedLibraries = repeatedLibraries(*summary.libraryFiles);
+    SourceFindings sources = checkSources(*summary.libraryFiles, *libraries, configuration->directory);
+    const bool anyFile = std::any_of(summary.libraryFiles->begin(), summary.libraryFiles->end(),
+                                     [](const LibraryFiles& library) { return !library.files.empty(); });
+    if (anyFile) summary.standardLibrary = standardLibrary(*summary.libraryFiles, sources.standardDeclared);
+    summary.doubledUnits = std::move(sources.doubledUnits);
+    summary.unconfiguredLibraries = std::move(sources.unconfiguredLibraries);
+    summary.missingPackages = std::move(sources.missingPackages);
   }
   summary.unknownRootKeys = unknownKeys(kKnownRootKeys, &document);
   summary.unknownLintKeys = unknownKeys(kKnownLintKeys, document.find("Lint"));

@@ -1,8 +1,10 @@
 #include "app/cli/argument_parser.h"
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/cli/usage.h"
 
@@ -122,6 +124,51 @@ std::string unusableWordMessage(const std::string& text, bool optionLike) {
   return (optionLike ? "Invalid option `" : "Invalid argument `") + text + "'";
 }
 
+// The number of single-character insertions, deletions, replacements and swaps of two neighbours
+// that turn `a` into `b`.
+std::size_t editDistance(const std::string& a, const std::string& b) {
+  std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+  for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i)
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] != b[j - 1])});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  return d[a.size()][b.size()];
+}
+
+// The command word of the level's grammar that is still to come.
+const Node* pendingCommand(const Node& node, const NodeState& state) {
+  if (node.kind == NodeKind::Command) return state.taken == 0 ? &node : nullptr;
+  if (node.kind == NodeKind::Choice && state.chosen >= 0)
+    return pendingCommand(node.children[state.chosen], state.children[state.chosen]);
+  for (std::size_t i = 0; i < node.children.size(); ++i)
+    if (const Node* found = pendingCommand(node.children[i], state.children[i])) return found;
+  return nullptr;
+}
+
+// " (did you mean `lint'?)" for a word a typing slip away from one command word (at most two slips,
+// one for words of up to four letters); nothing when no word, or several, are that near.
+std::string commandSuggestion(const Node& commands, const std::string& text) {
+  const std::size_t allowed = text.size() <= 4 ? 1 : 2;
+  const CommandEntry* nearest = nullptr;
+  std::size_t best = allowed + 1;
+  bool tie = false;
+  for (const CommandEntry& entry : commands.commands) {
+    std::size_t distance = editDistance(text, entry.word);
+    if (distance < best) {
+      best = distance;
+      nearest = &entry;
+      tie = false;
+    } else if (distance == best) {
+      tie = true;
+    }
+  }
+  if (nearest == nullptr || tie) return "";
+  return " (did you mean `" + nearest->word + "'?)";
+}
+
 bool looksLikeOption(const std::string& text) { return text.size() > 1 && text[0] == '-'; }
 
 // The option of the grammar (not of its nested levels) that the word names, if any.
@@ -173,7 +220,10 @@ class LevelParser {
       const Level* reportAt = words_.front().rejectedBy ? words_.front().rejectedBy : &level_;
       if (!missing(level_.grammar, state_).empty()) {
         if (std::optional<ParseStop> stop = optionLike ? enclosingOption() : std::nullopt) return stop;
-        return failure(unusableWordMessage(words_.front().text, optionLike), *reportAt);
+        std::string message = unusableWordMessage(words_.front().text, optionLike);
+        if (const Node* commands = optionLike ? nullptr : pendingCommand(level_.grammar, state_))
+          message += commandSuggestion(*commands, words_.front().text);
+        return failure(std::move(message), *reportAt);
       }
       words_.front().rejectedBy = reportAt;
       return std::nullopt;

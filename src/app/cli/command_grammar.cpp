@@ -71,7 +71,9 @@ const cli::Level& lspLevel() {
       "completion, definitions, references and document symbols. The editor starts it; the configuration is "
       "read when the editor initializes it.",
       {fileSystemLogSwitch("fs-log"),
-       cli::flag(0, "lsp-log", "Log language server events to <system tempdir>/cor-vane-lsp.log")});
+       cli::flag(0, "lsp-log", "Log language server events to <system tempdir>/cor-vane-lsp.log"),
+       // Editors' language clients pass it; standard input and output are the one transport.
+       cli::flag(0, "stdio", "Talk to the editor on standard input and output (the only way, also without it)")});
   return level;
 }
 

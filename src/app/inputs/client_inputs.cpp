@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 #include "app/inputs/absolute_path.h"
 #include "services/io/read_bytes.h"
@@ -10,7 +11,18 @@
 
 namespace corvane::app {
 
-std::string absoluteClientPath(const std::string& path) { return absolutePath(path, path); }
+std::string absoluteClientPath(const std::string& path) {
+  std::string absolute = absolutePath(path, path);
+  const bool stepsUp = absolute.find("/../") != std::string::npos || absolute.ends_with("/..");
+  const std::size_t slash = absolute.rfind('/');
+  if (!stepsUp || absolute.ends_with('/') || absolute.ends_with("/..") || slash == 0) return absolute;
+  std::string folder = absolute.substr(0, slash);
+  char* resolved = ::realpath(folder.c_str(), nullptr);
+  if (resolved == nullptr) return absolute;
+  std::string named(resolved);
+  std::free(resolved);
+  return (named == "/" ? "" : named) + absolute.substr(slash);
+}
 
 std::string clientSocketPath(const std::optional<std::string>& socket,
                              const std::optional<std::string>& configDirectory) {

@@ -15,8 +15,10 @@ namespace corvane::app {
 inline constexpr const char* kSocketFileName = "corvane.sock";
 
 // The path joined to the working directory unless it begins with "/", then normalised by its
-// text alone: each run of "/" becomes one and "." segments go, while ".." segments stay; a
-// trailing "/" stays only when the path had one. A working directory that cannot be read throws
+// text: each run of "/" becomes one and "." segments go; a trailing "/" stays only when the path
+// had one. A path with ".." segments has its folder resolved on disk instead (links and all, as
+// "poc/../x.vhd" names "x.vhd" beside poc only where poc is no link), its last component kept;
+// where the folder does not exist the ".." stay. A working directory that cannot be read throws
 // services::IoError naming the path.
 std::string absoluteClientPath(const std::string& path);
 

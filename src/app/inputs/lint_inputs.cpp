@@ -13,6 +13,12 @@
 
 namespace corvane::app {
 
+std::string folderPattern(std::string folder) {
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  if (folder == ".") return "**/*.vhd";
+  return folder + (folder.back() == '/' ? "" : "/") + "**/*.vhd";
+}
+
 namespace {
 
 // Searches patterns below the working directory, and below "/" those that begin with "/"; a
@@ -131,12 +137,6 @@ class LintInputSearch {
     return !path.empty() && ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
   }
 
-  // The pattern of the VHDL files below a folder given as an argument.
-  static std::string folderPattern(std::string folder) {
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    if (folder == ".") return "**/*.vhd";
-    return folder + (folder.back() == '/' ? "" : "/") + "**/*.vhd";
-  }
 
   std::string baseNote_;
   std::map<std::string, services::GlobSearcher> searchers_;  // by directory, each keeping what it learnt

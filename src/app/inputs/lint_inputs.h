@@ -23,6 +23,9 @@ struct ExpandedInputs {
   bool missingFile = false;
 };
 
+// The pattern of the VHDL files below a folder named where a pattern was meant: "rtl/**/*.vhd".
+std::string folderPattern(std::string folder);
+
 // Expands each argument of `lint` as a glob pattern below the working directory: one list of
 // paths per pattern, in pattern order, each path written "./" and the path relative to the
 // working directory ("/" and the path for a pattern that begins with "/"); ".." components at the

@@ -1,6 +1,7 @@
 // The editor's document notifications: the server keeps each document's
 // latest text and publishes its syntax errors.
 
+#include "app/lsp/configuration_saved.h"
 #include "app/lsp/content_changes.h"
 #include "app/lsp/document_uri.h"
 #include "app/lsp/file_text.h"
@@ -74,9 +75,11 @@ void didCloseHandler(LspSession& session, nlohmann::json* params) {
 
 // The saved text is the one the editor holds, which its changes have brought here before the save.
 void didSaveHandler(LspSession& session, nlohmann::json* params) {
-  auto project = session.state.project;
-  if (!project || params == nullptr) return;
+  if (params == nullptr) return;
   std::string uri = documentUriParam(*params);
+  noteSavedFile(session, uri);
+  auto project = session.state.project;
+  if (!project) return;
   auto document = session.state.documents->find(uri);
   if (document == session.state.documents->end()) return;
   session.lints.lint(project, uri, document->second, session.state.diagnosticVersion(uri));

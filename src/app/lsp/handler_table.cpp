@@ -38,7 +38,7 @@ const std::array<HandlerEntry, 23> kHandlers = {
     notification("textDocument/didChange", didChangeHandler),
     notification("textDocument/didClose", didCloseHandler),
     notification("textDocument/didSave", didSaveHandler),
-    notification("workspace/didChangeWatchedFiles"),
+    notification("workspace/didChangeWatchedFiles", didChangeWatchedFilesHandler),
     notification("$/cancelRequest"),
 };
 

@@ -48,5 +48,6 @@ void didOpenHandler(LspSession& session, nlohmann::json* params);
 void didChangeHandler(LspSession& session, nlohmann::json* params);
 void didCloseHandler(LspSession& session, nlohmann::json* params);
 void didSaveHandler(LspSession& session, nlohmann::json* params);
+void didChangeWatchedFilesHandler(LspSession& session, nlohmann::json* params);
 
 }  // namespace corvane::app::lsp

@@ -9,6 +9,7 @@
 #include <exception>
 #include <iostream>
 
+#include "app/failures/failure_text.h"
 #include "app/lsp/message_loop.h"
 #include "app/lsp/startup.h"
 #include "services/log/logger.h"
@@ -61,7 +62,7 @@ void lspMain(bool fsLog, bool lspLog) {
   try {
     status = serveEditor(input, session, projectStartup(fsLog, lspLog));
   } catch (const std::exception& failure) {
-    std::cerr << failure.what() << '\n';
+    std::cerr << "corvane: " << commandFailureText(failure) << '\n';  // as every command words a failure
     endRun(1);
   }
   endRun(status);

@@ -41,6 +41,8 @@ struct EditorState {
       std::make_shared<const std::map<std::string, std::int64_t>>();
   // The client takes the outline as a tree of DocumentSymbol, as its `initialize` announced.
   bool hierarchicalDocumentSymbols = false;
+  // The user has been told that a saved configuration file takes effect when the server restarts.
+  bool toldConfigurationRestart = false;
   bool diagnosticVersions = false;
 
   // The document's text; null when the editor has not opened it.

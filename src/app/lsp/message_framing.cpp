@@ -156,7 +156,7 @@ void FrameWriter::write(std::initializer_list<std::string_view> bodyPieces) {
     ssize_t put = ::writev(fd_, pieces.data() + next, static_cast<int>(std::min<std::size_t>(pieces.size() - next, IOV_MAX)));
     if (put < 0) {
       if (errno == EINTR) continue;
-      throw services::IoError("<stdout>", "hPutBuf", errno);
+      throw services::IoError("standard output", "hPutBuf", errno);
     }
     // Past the pieces written whole, then into the one written in part.
     for (auto left = static_cast<std::size_t>(put); left > 0;) {

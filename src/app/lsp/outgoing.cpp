@@ -46,6 +46,7 @@ namespace {
 
 // The protocol's message types.
 constexpr int kErrorMessage = 1;
+constexpr int kInfoMessage = 3;
 constexpr int kLogMessage = 4;
 
 }  // namespace
@@ -58,6 +59,10 @@ void Outgoing::logNote(const std::string& text) { notify("window/logMessage", {{
 
 void Outgoing::showError(const std::string& text) {
   notify("window/showMessage", {{"type", kErrorMessage}, {"message", text}});
+}
+
+void Outgoing::showInfo(const std::string& text) {
+  notify("window/showMessage", {{"type", kInfoMessage}, {"message", text}});
 }
 
 }  // namespace corvane::app::lsp

@@ -48,6 +48,8 @@ class Outgoing {
   void logNote(const std::string& text);
   // A window/showMessage notification of type Error: shown to the user, who need not answer.
   void showError(const std::string& text);
+  // The same of type Info: what the user should know, and nothing went wrong.
+  void showInfo(const std::string& text);
 
  private:
   // The message whose body is the pieces one after the other.

@@ -90,7 +90,7 @@ std::vector<MethodRegistration> rpcMethodTable(std::shared_ptr<const SocketServe
   table.push_back({jsonrpc::methodKill, {}, [state](const BoundParams&) -> MethodOutcome {
                      // The file goes with the server, so that no client finds a socket nobody serves.
                      if (state->removeSocket) state->removeSocket();
-                     endProcess("thread killed");
+                     endProcess("stopped by a kill request");
                    }});
   table.push_back({jsonrpc::methodLint,
                    {{paramContents, textMismatch}, {paramFilepath, pathMismatch}},

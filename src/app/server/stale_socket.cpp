@@ -14,27 +14,28 @@ namespace corvane::app::server {
 
 namespace {
 
-constexpr std::chrono::seconds kKillWait{5};
 constexpr std::string_view kKillRequest = R"({"jsonrpc":"2.0","method":"kill","params":[],"id":0})";
 
 // Sends "kill" over the connection and waits until the old server closes it as it ends; an
-// answer, if one comes, is dropped.
-void killServerOn(FileDescriptor connection, const std::string& path) {
+// answer, if one comes, is dropped. False when the other end was still there after `wait`.
+bool killServerOn(FileDescriptor connection, const std::string& path, std::chrono::milliseconds wait) {
   try {
-    setSocketTimeouts(connection.get(), kKillWait);
+    setSocketTimeouts(connection.get(), wait);
     writeAll(connection.get(), std::string(kKillRequest), path);
     char buffer[512];
     while (true) {
       ssize_t n = ::recv(connection.get(), buffer, sizeof(buffer), 0);
-      if (n == 0 || (n < 0 && errno != EINTR)) break;
+      if (n == 0) return true;
+      if (n < 0 && errno != EINTR) return errno != EAGAIN && errno != EWOULDBLOCK;
     }
-  } catch (const services::IoError&) {
+  } catch (const services::IoError& failure) {
+    return failure.errorNumber() != EAGAIN && failure.errorNumber() != EWOULDBLOCK;
   }
 }
 
 }  // namespace
 
-void stopRunningServer(const std::string& path, std::ostream& out) {
+void stopRunningServer(const std::string& path, std::ostream& out, std::chrono::milliseconds wait) {
   out << "Creating socket\n";
   struct stat status {};
   if (::lstat(path.c_str(), &status) != 0) return;
@@ -52,7 +53,9 @@ void stopRunningServer(const std::string& path, std::ostream& out) {
   }
   out << "Killing existing server\n";
   out.flush();
-  killServerOn(std::move(connection), path);
+  if (!killServerOn(std::move(connection), path, wait))
+    out << path << ": whatever listens there did not stop within " << wait.count() / 1000.0
+        << " s; the stale socket file is removed and a new one made\n";
   ::unlink(path.c_str());
 }
 

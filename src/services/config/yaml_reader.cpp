@@ -17,11 +17,31 @@ YamlFailure failureAt(const yaml_mark_t& mark, std::string text) {
   return YamlFailure{mark.line + 1, mark.column + 1, std::move(text)};
 }
 
-YamlFailure parserFailure(const yaml_parser_t& parser) {
+// The byte that begins the character at the mark (line and column counted in characters from 0);
+// none past the text.
+std::optional<char> characterAt(std::string_view text, const yaml_mark_t& mark) {
+  std::size_t at = 0;
+  for (std::size_t line = 0; line < mark.line; ++line) {
+    at = text.find('\n', at);
+    if (at == std::string_view::npos) return std::nullopt;
+    ++at;
+  }
+  for (std::size_t column = 0; at < text.size(); ++at) {
+    if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;  // inside a character
+    if (column++ == mark.column) return text[at];
+    if (text[at] == '\n') break;
+  }
+  return std::nullopt;
+}
+
+YamlFailure parserFailure(const yaml_parser_t& parser, std::string_view text) {
   std::string problem = parser.problem != nullptr ? parser.problem : "unknown YAML error";
   if (parser.error == YAML_READER_ERROR) {
     return YamlFailure{0, 0, problem + " at byte " + std::to_string(parser.problem_offset)};
   }
+  // libyaml names no character, and a tab looks like the spaces around it.
+  if (characterAt(text, parser.problem_mark) == '\t' && problem.find("tab") == std::string::npos)
+    return failureAt(parser.problem_mark, "a tab cannot indent YAML (indent with spaces): " + problem);
   if (parser.context != nullptr) problem += " (" + std::string(parser.context) + at(parser.context_mark) + ")";
   return failureAt(parser.problem_mark, std::move(problem));
 }
@@ -223,7 +243,7 @@ std::variant<YamlFailure, ConfigValuePtr> readYaml(std::string_view text) {
   for (;;) {
     yaml_event_t event;
     if (yaml_parser_parse(&parser, &event) == 0) {
-      failure = parserFailure(parser);
+      failure = parserFailure(parser, text);
       break;
     }
     bool end = event.type == YAML_STREAM_END_EVENT || event.type == YAML_DOCUMENT_END_EVENT;

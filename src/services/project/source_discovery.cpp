@@ -21,18 +21,26 @@ std::vector<LibraryPaths> configuredLibraryPaths(const std::optional<std::vector
 }
 
 std::vector<LibraryPaths> findVhdlFiles(const std::string& baseDirectory, const std::string& homeDirectory,
-                                        const std::vector<LibraryPaths>& libraryPaths) {
+                                        const std::vector<LibraryPaths>& libraryPaths,
+                                        const SkippedMatchHandler& onSkipped) {
   std::vector<LibraryPaths> result;
   result.reserve(libraryPaths.size());
   std::map<std::string, GlobSearcher> searchers;  // by directory: patterns over one tree list it once
   for (const LibraryPaths& entry : libraryPaths) {
     LibraryPaths files{entry.library, {}};
-    for (const std::string& path : entry.paths) {
-      SearchPattern search = splitSearchPattern(baseDirectory, homeDirectory, path);
+    for (std::size_t p = 0; p < entry.paths.size(); ++p) {
+      SearchPattern search = splitSearchPattern(baseDirectory, homeDirectory, entry.paths[p]);
       if (search.pattern.empty()) continue;
       GlobSearcher& searcher = searchers.try_emplace(search.directory, search.directory).first->second;
-      for (GlobMatch& match : searcher.findWithSizes(GlobPattern::compile(search.pattern)))
-        if (sourceFileSizeOrSkip(match.path, match.size)) files.paths.push_back(std::move(match.path));
+      for (GlobMatch& match : searcher.findWithSizes(GlobPattern::compile(search.pattern))) {
+        if (!onSkipped) {
+          if (sourceFileSizeOrSkip(match.path, match.size)) files.paths.push_back(std::move(match.path));
+        } else if (sourceFileSize(match.path, match.size)) {
+          files.paths.push_back(std::move(match.path));
+        } else {
+          onSkipped(result.size(), p, match.path);
+        }
+      }
     }
     result.push_back(std::move(files));
   }

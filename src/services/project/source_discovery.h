@@ -2,6 +2,7 @@
 
 // Turning the configured library paths (glob patterns) into source files.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,8 +29,12 @@ std::vector<LibraryPaths> configuredLibraryPaths(const std::optional<std::vector
 // patterns one pattern after the other, as the searches return them. Only
 // regular files are kept: any other match is skipped with a line on standard
 // error (sourceFileSizeOrSkip).
+// With `onSkipped`, a match that is no regular file goes to it instead, with the positions of its
+// library and of the library's path that matched it.
+using SkippedMatchHandler = std::function<void(std::size_t library, std::size_t path, const std::string& match)>;
 std::vector<LibraryPaths> findVhdlFiles(const std::string& baseDirectory, const std::string& homeDirectory,
-                                        const std::vector<LibraryPaths>& libraryPaths);
+                                        const std::vector<LibraryPaths>& libraryPaths,
+                                        const SkippedMatchHandler& onSkipped = {});
 
 struct SearchPattern {
   std::string pattern;

@@ -8,15 +8,11 @@
 
 namespace corvane::services {
 
-namespace {
-
-std::string_view kindOf(const std::string& path) {
+std::string_view nonSourceKind(const std::string& path) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) return kindOfBrokenPath(path, errno).value_or("missing");
   return kindOfMode(status.st_mode);
 }
-
-}  // namespace
 
 std::optional<std::int64_t> sourceFileSize(const std::string& path, std::int64_t knownSize) {
   if (knownSize >= 0) return knownSize;
@@ -26,7 +22,7 @@ std::optional<std::int64_t> sourceFileSize(const std::string& path, std::int64_t
 }
 
 void reportSkippedEntry(std::ostream& out, const std::string& path) {
-  out << skippedEntryText(path, kindOf(path)) + "\n";
+  out << skippedEntryText(path, nonSourceKind(path)) + "\n";
 }
 
 std::optional<std::int64_t> sourceFileSizeOrSkip(const std::string& path, std::int64_t knownSize) {

@@ -16,6 +16,9 @@ namespace corvane::services {
 // `knownSize` (>= 0) is the size of a regular file the search already looked at, taken as it is.
 std::optional<std::int64_t> sourceFileSize(const std::string& path, std::int64_t knownSize = -1);
 
+// What stands at a path that is no regular file: "a directory", "a dangling link", ...
+std::string_view nonSourceKind(const std::string& path);
+
 // Writes "<path>: skipped, not a regular file (<what it is>)" and a line feed.
 void reportSkippedEntry(std::ostream& out, const std::string& path);
 

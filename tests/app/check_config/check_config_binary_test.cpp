@@ -37,35 +37,63 @@ TEST(CheckConfigCommand, ReportsEveryProblemOfAConfigurationAndFailsOnErrors) {
     int status = 0;
   };
   const std::vector<Case> cases = {
-      {"sound", "Libraries:\n  - name: work\n    paths: [\"rtl/**/*.vhd\"]\nLint:\n  LatchCheck: true\n",
-       "Library \"work\" contains 2 File(s)\n\nConfig OK\n"},
+      {"sound", "Libraries:\n  - name: work\n    paths: [\"rtl/**/*.vhd\"]\n  - name: std\n    paths: [\"std/*.vhdl\"]\nLint:\n  LatchCheck: true\n",
+       "Library \"work\" contains 2 files\nLibrary \"std\" contains 1 file\n\nConfig OK\n"},
+      {"no library std", "Libraries:\n  - name: work\n    paths: [\"rtl/**/*.vhd\"]\n",
+       "Library \"work\" contains 2 files\n\n" +
+           red("FILE:1:1: warning: no library \"std\" in Libraries: the names of std.standard (NATURAL, STRING, TIME) "
+               "answer nothing") +
+           "\nConfig OK, with 1 warning\n"},
+      {"a library std without its package", "Libraries:\n  - name: work\n    paths: [\"rtl/*.vhd\"]\n  - name: std\n"
+                                             "    paths: [\"rtl/sim/*.vhd\"]\n",
+       "Library \"work\" contains 1 file\nLibrary \"std\" contains 1 file\n\n" +
+           red("FILE:4:5: warning: no file of library \"std\" declares the package \"standard\": the names of "
+               "std.standard (NATURAL, STRING, TIME) answer nothing") +
+           "\nConfig OK, with 1 warning\n"},
+      {"a folder as a pattern", "Libraries:\n  - name: work\n    paths: [\"rtl\", \"rtl/*\"]\n  - name: std\n    paths: [\"std/*.vhdl\"]\n",
+       "Library \"work\" contains 1 file\nLibrary \"std\" contains 1 file\n\n" +
+           red("FILE:3:13: warning: \"rtl\" matches DIR/rtl: skipped, not a regular file (a directory): give a "
+               "pattern such as 'rtl/**/*.vhd'") +
+           red("FILE:3:20: warning: \"rtl/*\" matches DIR/rtl/sim: skipped, not a regular file (a directory)") +
+           "\nConfig OK, with 2 warnings\n"},
+      {"a library listed twice", "Libraries:\n  - name: work\n    paths: [\"rtl/*.vhd\"]\n  - name: std\n    paths: [\"std/*.vhdl\"]\n  - name: Work\n"
+                                  "    paths: [\"rtl/sim/*.vhd\"]\n",
+       "Library \"work\" contains 1 file\nLibrary \"std\" contains 1 file\nLibrary \"Work\" contains 1 file\n\n" +
+           red("FILE:6:5: warning: library \"Work\" is listed again (first at line 2): the files of both entries are "
+               "joined") +
+           "\nConfig OK, with 1 warning\n"},
       {"no Libraries section", "libraries: []\n",
        red("Error: no \"Libraries\" section. This section is compulsory: it names each library and the patterns of "
                "its source files (see Configuration in corvane's README).\n") +
            red("FILE:1:1: warning: unknown key \"libraries\" at the root level") + "\n",
        1},
       {"a library without files",
-       "Libraries:\n  - name: work\n    paths: [\"rtl/*.vhd\"]\n  - name: core\n    paths: [\"core/*.vhd\"]\n",
-       "Library \"work\" contains 1 File(s)\n\n" + red("FILE:4:5: warning: Library \"core\" contains 0 File(s)") +
+       "Libraries:\n  - name: work\n    paths: [\"rtl/*.vhd\"]\n  - name: core\n    paths: [\"core/*.vhd\"]\n  - name: std\n    paths: [\"std/*.vhdl\"]\n",
+       "Library \"work\" contains 1 file\nLibrary \"std\" contains 1 file\n\n" +
+           red("FILE:4:5: warning: Library \"core\" contains 0 files") +
            "\nConfig OK, with 1 warning\n"},
       {"unknown lint keys", "Libraries: []\nLint:\n  Threshold: Warning\n  VariableNotWritten: true\n",
        "\n" + red("FILE:4:3: warning: unknown lint item \"VariableNotWritten\"") + "\nConfig OK, with 1 warning\n"},
       {"unknown root key with a non-ASCII character", "Libraries: []\n\"T\xc3\xa4gs\": x\n",
        "\n" + red("FILE:2:1: warning: unknown key \"T\\228gs\" at the root level") + "\nConfig OK, with 1 warning\n"},
       {"unknown keys inside a library and the tags",
-       "Libraries:\n  - nam: work\n    name: work\n    paths: [\"rtl/*.vhd\"]\nTags:\n  Entity: true\n  Signals:\n",
-       "Library \"work\" contains 1 File(s)\n\n" + red("FILE:2:5: warning: unknown key \"nam\" in Libraries[0]") +
-           red("FILE:7:3: warning: unknown key \"Signals\" in Tags") + "\nConfig OK, with 2 warnings\n"},
+       "Libraries:\n  - nam: work\n    name: work\n    paths: [\"rtl/*.vhd\"]\n  - name: std\n    paths: [\"std/*.vhdl\"]\nTags:\n  Entity: true\n  Signals:\n",
+       "Library \"work\" contains 1 file\nLibrary \"std\" contains 1 file\n\n" + red("FILE:2:5: warning: unknown key \"nam\" in Libraries[0]") +
+           red("FILE:9:3: warning: unknown key \"Signals\" in Tags") + "\nConfig OK, with 2 warnings\n"},
   };
   for (const Case& c : cases) {
     TempDir dir;
     dir.write("rtl/top.vhd", "");
     dir.write("rtl/sim/tb.vhd", "");
+    dir.write("std/standard.vhdl", "package standard is end;\n");
     dir.write("corvane-config.yaml", c.config);
     std::string file = std::filesystem::canonical(dir.path()).string() + "/corvane-config.yaml";
     std::string report = c.report;
     for (std::size_t at = report.find("FILE"); at != std::string::npos; at = report.find("FILE", at))
       report.replace(at, 4, file);
+    const std::string folder = file.substr(0, file.rfind('/'));
+    for (std::size_t at = report.find("DIR"); at != std::string::npos; at = report.find("DIR", at))
+      report.replace(at, 3, folder);
     RunResult run = runCorvane({"check-config"}, dir / "rtl/sim");
     EXPECT_EQ(run.out, "Found configuration file at: " + file + "\n\n" + report) << c.name;
     EXPECT_EQ(run.status, c.status) << c.name;
@@ -79,12 +107,14 @@ TEST(CheckConfigCommand, ANamedConfigurationIsNamedAsGiven) {
   dir.write("project.yaml", "Libraries:\n  - name: work\n    paths: [\"*.vhd\"]\nExtra: 1\n");
   dir.write("conf/broken.yaml", "Libraries: 3\n");
   RunResult run = runCorvane({"-c", "project.yaml", "check-config"}, dir.path());
-  EXPECT_EQ(run.out, "Found configuration file at: project.yaml\n\nLibrary \"work\" contains 1 File(s)\n\n"
-                     "project.yaml:4:1: warning: unknown key \"Extra\" at the root level\n\nConfig OK, with 1 warning\n");
+  EXPECT_EQ(run.out, "Found configuration file at: project.yaml\n\nLibrary \"work\" contains 1 file\n\n"
+                     "project.yaml:1:1: warning: no library \"std\" in Libraries: the names of std.standard (NATURAL, "
+                     "STRING, TIME) answer nothing\n"
+                     "project.yaml:4:1: warning: unknown key \"Extra\" at the root level\n\nConfig OK, with 2 warnings\n");
   EXPECT_EQ(run.status, 0);
   RunResult broken = runCorvane({"--config", "conf/broken.yaml", "check-config"}, dir.path());
-  EXPECT_EQ(broken.out.rfind("Found configuration file at: conf/broken.yaml\n\nconf/broken.yaml:1:12: ", 0), 0u)
-      << broken.out;
+  EXPECT_EQ(broken.out, "Found configuration file at: conf/broken.yaml\n\n");
+  EXPECT_EQ(broken.err.rfind("conf/broken.yaml:1:12: ", 0), 0u) << broken.err;
   EXPECT_EQ(broken.status, 1);
 }
 
@@ -97,16 +127,46 @@ TEST(CheckConfigCommand, WarnsOfALibraryTheSourcesNameAndTheConfigurationLacks) 
   dir.write("rtl/b.vhd", "library std;\n  library periph;\nentity b is end;\ncontext c is library PERIPH, soc; end;\n");
   RunResult run = runCorvane({"check-config"}, dir.path());
   std::string file = std::filesystem::canonical(dir.path()).string() + "/corvane-config.yaml";
-  EXPECT_EQ(run.out, "Found configuration file at: " + file + "\n\nLibrary \"Core\" contains 2 File(s)\n\n" +
+  EXPECT_EQ(run.out, "Found configuration file at: " + file + "\n\nLibrary \"Core\" contains 2 files\n\n" +
+                         red(file + ":1:1: warning: no library \"std\" in Libraries: the names of std.standard "
+                                    "(NATURAL, STRING, TIME) answer nothing") +
                          red("rtl/b.vhd:2:11: warning: library \"periph\" is not in the configuration's Libraries: "
                              "its units answer nothing") +
                          red("rtl/b.vhd:4:30: warning: library \"soc\" is not in the configuration's Libraries: its "
                              "units answer nothing") +
+                         red("rtl/a.vhd:2:10: warning: no file of library \"ieee\" declares the package "
+                             "\"std_logic_1164\": its names answer nothing") +
+                         "\nConfig OK, with 4 warnings\n");
+  EXPECT_EQ(run.status, 0);
+}
+
+// Names that would answer nothing, or from one file of several, in the editor: a package that no
+// file of its library declares (the `ieee` of VHDL-93 lacks numeric_std), and a unit that two files
+// declare, the file that answers first.
+TEST(CheckConfigCommand, WarnsOfMissingPackagesAndOfUnitsDeclaredTwice) {
+  TempDir dir;
+  dir.write("corvane-config.yaml", "Libraries:\n  - name: poc\n    paths: [\"rtl/*.vhd\"]\n  - name: ieee\n"
+                                   "    paths: [\"ieee/*.vhdl\"]\n  - name: std\n    paths: [\"std/*.vhdl\"]\n");
+  dir.write("rtl/a.vhd", "library ieee;\nuse ieee.numeric_std.all;\nuse ieee.math_real.all;\nuse work.fileio.all;\n"
+                         "entity a is end;\n");
+  dir.write("rtl/fileio.v93.vhd", "package fileio is\nend package;\n");
+  dir.write("rtl/fileio.v08.vhd", "package fileio is end;\n");  // the smaller file answers
+  dir.write("ieee/math_real.vhdl", "package math_real is end;\n");
+  dir.write("std/standard.vhdl", "package standard is end;\n");
+  RunResult run = runCorvane({"check-config"}, dir.path());
+  std::string file = std::filesystem::canonical(dir.path()).string() + "/corvane-config.yaml";
+  EXPECT_EQ(run.out, "Found configuration file at: " + file +
+                         "\n\nLibrary \"poc\" contains 3 files\nLibrary \"ieee\" contains 1 file\n"
+                         "Library \"std\" contains 1 file\n\n" +
+                         red(file + ":2:5: warning: package \"fileio\" of library \"poc\" is declared in 2 files, "
+                                    "and the first answers: rtl/fileio.v08.vhd, rtl/fileio.v93.vhd") +
+                         red("rtl/a.vhd:2:10: warning: no file of library \"ieee\" declares the package "
+                             "\"numeric_std\": its names answer nothing") +
                          "\nConfig OK, with 2 warnings\n");
   EXPECT_EQ(run.status, 0);
 }
 
-// Only regular files count, the others are named on standard error; ".." steps to the parent.
+// Only regular files count; each other match is a warning at its pattern. ".." steps to the parent.
 TEST(CheckConfigCommand, CountsRegularFilesAndStepsIntoParents) {
   TempDir dir;
   std::string project = dir.mkdir("proj");
@@ -117,10 +177,18 @@ TEST(CheckConfigCommand, CountsRegularFilesAndStepsIntoParents) {
   std::filesystem::create_symlink("missing", project + "/dangling.vhd");
   dir.write("ip/core.vhd", "");
   RunResult run = runCorvane({"check-config"}, project);
-  EXPECT_EQ(run.out, "Found configuration file at: " + std::filesystem::canonical(project).string() +
-                         "/corvane-config.yaml\n\nLibrary \"work\" contains 1 File(s)\nLibrary \"ip\" contains 1 File(s)\n\nConfig OK\n");
-  EXPECT_NE(run.err.find("/folder.vhd: skipped"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("/dangling.vhd: skipped"), std::string::npos) << run.err;
+  const std::string folder = std::filesystem::canonical(project).string();
+  const std::string file = folder + "/corvane-config.yaml";
+  EXPECT_EQ(run.out, "Found configuration file at: " + file +
+                         "\n\nLibrary \"work\" contains 1 file\nLibrary \"ip\" contains 1 file\n\n" +
+                         red(file + ":1:1: warning: no library \"std\" in Libraries: the names of std.standard "
+                                    "(NATURAL, STRING, TIME) answer nothing") +
+                         red(file + ":3:13: warning: \"*.vhd\" matches " + folder +
+                             "/dangling.vhd: skipped, not a regular file (a dangling link)") +
+                         red(file + ":3:13: warning: \"*.vhd\" matches " + folder +
+                             "/folder.vhd: skipped, not a regular file (a directory)") +
+                         "\nConfig OK, with 3 warnings\n");
+  EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
 }
 

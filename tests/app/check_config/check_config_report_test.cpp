@@ -40,22 +40,22 @@ TEST(CheckConfigReport, WarningsAreRedLinesWithTheirPlacesAndCountedInTheVerdict
   std::string warnings;
   for (const char* line : {"3:7: warning: unknown key \"nam\" in Libraries[0]",
                            "4:7: warning: unknown key \"path\" in Libraries[0]",
-                           "5:5: warning: Library \"core\" contains 0 File(s)",
+                           "5:5: warning: Library \"core\" contains 0 files",
                            "8:1: warning: unknown key \"Tag\" at the root level"})
     warnings += kRed + "/proj/corvane-config.yaml:" + line + "\n" + kReset;
   EXPECT_EQ(report(summary), "Found configuration file at: /proj/corvane-config.yaml\n\n"
-                             "Library \"work\" contains 3 File(s)\n\n" +
+                             "Library \"work\" contains 3 files\n\n" +
                                  warnings + "\n" + kBlue + "Config OK, with 4 warnings\n" + kReset);
   // A place the file did not give is left out.
   ConfigSummary one{"c.yaml", std::vector<LibraryFiles>{{"work", {"a.vhd"}, {}}}, {}, {}, {{"Tags", {{"Signals", {}}}}}, {}};
-  EXPECT_EQ(report(one), "Found configuration file at: c.yaml\n\nLibrary \"work\" contains 1 File(s)\n\n" + kRed +
+  EXPECT_EQ(report(one), "Found configuration file at: c.yaml\n\nLibrary \"work\" contains 1 file\n\n" + kRed +
                              "c.yaml: warning: unknown key \"Signals\" in Tags\n" + kReset + "\n" + kBlue +
                              "Config OK, with 1 warning\n" + kReset);
 }
 
 TEST(CheckConfigReport, SoundConfigurationEndsWithConfigOk) {
   EXPECT_EQ(report(ConfigSummary{"c.yaml", std::vector<LibraryFiles>{{"work", {"a.vhd"}, {1, 3}}}, {}, {}, {}, {}}),
-            "Found configuration file at: c.yaml\n\nLibrary \"work\" contains 1 File(s)\n\n" + kBlue + "Config OK\n" +
+            "Found configuration file at: c.yaml\n\nLibrary \"work\" contains 1 file\n\n" + kBlue + "Config OK\n" +
                 kReset);
   EXPECT_EQ(report(ConfigSummary{"c.yaml", std::vector<LibraryFiles>{}, {}, {}, {}, {}}),
             "Found configuration file at: c.yaml\n\n\n" + kBlue + "Config OK\n" + kReset);

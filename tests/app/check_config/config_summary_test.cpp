@@ -36,6 +36,8 @@ TEST(ConfigSummary, ListsTheFilesOfEachLibraryBelowTheConfigurationDirectory) {
                                                    {"core", {}, {4, 5}}},
                          {},
                          {}, {}, {}};
+  expected.standardLibrary = StandardLibrary::NotConfigured;  // files, and no library std
+  expected.librariesPlace = {1, 1};
   EXPECT_EQ(status, ConfigStatus(expected));
 }
 

@@ -70,7 +70,8 @@ TEST(CommandLineBinary, ParseErrorsGoToStandardErrorWithTheHelpOfTheirLevel) {
       {{"lint", "-c", "-c"}, "The option `-c' expects an argument.\n\n" + kTopHelp},
       {{"lint", "--bogus"}, "Invalid option `--bogus'\n\n" + kLintHelp},
       {{"-v", "lint"}, "Invalid argument `lint'\n\n" + kTopHelp},
-      {{"Lint"}, "Invalid argument `Lint'\n\n" + kTopHelp},
+      {{"Lint"}, "Invalid argument `Lint' (did you mean `lint'?)\n\n" + kTopHelp},
+      {{"lnt", "rtl/*.vhd"}, "Invalid argument `lnt' (did you mean `lint'?)\n\n" + kTopHelp},
       {{"version"}, "Invalid argument `version' (the version is shown by -v or --version)\n\n" + kTopHelp},
   };
   for (const Case& c : cases) {
@@ -79,6 +80,11 @@ TEST(CommandLineBinary, ParseErrorsGoToStandardErrorWithTheHelpOfTheirLevel) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.status, 1);
   }
+  // A sub-command word too; a word near no command, or near two, gets no guess.
+  RunResult kil = runCorvane({"client", "kil"});
+  EXPECT_EQ(kil.err.substr(0, kil.err.find('\n')), "Invalid argument `kil' (did you mean `kill'?)");
+  RunResult far = runCorvane({"compile"});
+  EXPECT_EQ(far.err.substr(0, far.err.find('\n')), "Invalid argument `compile'");
 }
 
 TEST(CommandLineBinary, EveryLevelHasItsHelpScreen) {
@@ -99,8 +105,9 @@ TEST(CommandLineBinary, EveryLevelHasItsHelpScreen) {
         "  --log                    Log filesystem notifications to <system",
         "                           tempdir>/cor-vane-fs.log"}},
       {{"lsp", "--help"},
-       {"Usage: corvane lsp [--fs-log] [--lsp-log]",
-        "  --lsp-log                Log language server events to <system"}},
+       {"Usage: corvane lsp [--fs-log] [--lsp-log] [--stdio]",
+        "  --lsp-log                Log language server events to <system",
+        "  --stdio                  Talk to the editor on standard input and output (the"}},
       {{"check-config", "--help"}, {"Usage: corvane check-config"}},
       {{"client", "--help"},
        {"Usage: corvane client [-s|--socket FILE] COMMAND", "  lint                     Lint files through the server",

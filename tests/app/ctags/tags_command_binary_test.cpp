@@ -7,10 +7,12 @@
 #include "app/ctags/tags_header.h"
 #include "app/run_corvane.h"
 #include "services/temp_dir.h"
+#include "test_inputs.h"
 
 namespace {
 
 using corvane::testing::kTagsHeader;
+using corvane::testing::toolPresent;
 using corvane::testing::readFileText;
 using corvane::testing::runCorvane;
 using corvane::testing::runProgram;
@@ -82,7 +84,7 @@ TEST(TagsCommandBinary, FailuresKeepTheOldTagsFile) {
   struct Case {
     std::string config;
     std::string file, text;
-    std::string out;  // the red line, when the command reports one
+    std::string out;  // what standard output holds
     bool onStandardError;
     std::vector<std::string> arguments = {"ctags", "-R"};
     std::string err = "";  // standard error, when onStandardError is false
@@ -93,12 +95,11 @@ TEST(TagsCommandBinary, FailuresKeepTheOldTagsFile) {
        "./sub/c.vhd:1:16: unexpected end of input expecting \"*/\" or character\n"},
       {"Libraries: []\n", "", "", "", false, {"ctags", "-R", "-k", "eXaxq"},
        "-k: unknown tag kind letters \"Xxq\" (the letters are eapvisPfrCctTb)\n"},
-      {"Tags: zPe\n", "", "",
-       "corvane-config.yaml:1:7: Tags: unknown tag kind letters \"z\" (the letters are eapvisPfrCctTb)\n", false},
-      {"Tags: {Instantiation: true, InstanceIgnoreRegex: 'fifo_(a|b'}\n", "", "",
+      {"Tags: zPe\n", "", "", "", false, {"ctags", "-R"},
+       "corvane-config.yaml:1:7: Tags: unknown tag kind letters \"z\" (the letters are eapvisPfrCctTb)\n"},
+      {"Tags: {Instantiation: true, InstanceIgnoreRegex: 'fifo_(a|b'}\n", "", "", "", false, {"ctags", "-R"},
        "corvane-config.yaml:1:50: Tags.InstanceIgnoreRegex: InstanceIgnoreRegex is not a valid regular expression: "
-       "missing ): fifo_(a|b\n",
-       false},
+       "missing ): fifo_(a|b\n"},
       {"Libraries: []\n", "sub/unreadable.vhd", "", "", true},
       {"Libraries: []\n", "", "", "", false, {"ctags", "nomatch/*.vhd"}, "nomatch/*.vhd: no file matches\n"},
       {"Libraries: []\n", "", "", "", false, {"ctags", "-o", "tags", "rtl/nonexist.vhd"},
@@ -119,10 +120,10 @@ TEST(TagsCommandBinary, FailuresKeepTheOldTagsFile) {
     if (c.onStandardError) {
       EXPECT_NE(run.err.find("unreadable.vhd"), std::string::npos) << run.err;
     } else {
-      std::string out = run.out;  // a configuration failure names the file by its whole path
-      if (out.starts_with(project.dir.path() + "/")) out.erase(0, project.dir.path().size() + 1);
-      EXPECT_EQ(out, c.out);
-      EXPECT_EQ(run.err, c.err);
+      std::string err = run.err;  // a configuration failure names the file by its whole path
+      if (err.starts_with(project.dir.path() + "/")) err.erase(0, project.dir.path().size() + 1);
+      EXPECT_EQ(run.out, c.out);
+      EXPECT_EQ(err, c.err);
     }
     EXPECT_EQ(readFileText(project.work + "/tags"), "old\n");
     std::size_t entries = 0;
@@ -142,7 +143,7 @@ TEST(TagsCommandBinary, FailuresKeepTheOldTagsFile) {
     Project project(config);
     RunResult check = runCorvane({"check-config"}, project.work);
     EXPECT_EQ(check.status, 1) << config;
-    EXPECT_NE(check.out.find(error), std::string::npos) << check.out;
+    EXPECT_NE(check.err.find(error), std::string::npos) << check.err;
     EXPECT_EQ(check.out.find("Config OK"), std::string::npos) << check.out;
   }
 }
@@ -188,9 +189,9 @@ TEST(TagsCommandBinary, AFileWhoseNameNoTagLineCanHoldIsLeftOut) {
 // The readers of the format list the tags (readtags, which editor plug-ins use), and universal-ctags
 // takes the file for a tags file it may replace.
 TEST(TagsCommandBinary, OtherToolsReadTheFileAndReplaceIt) {
-  if (runProgram("readtags", {"-h"}).status == 127 || runProgram("ctags", {"--version"}).out.find("Universal") ==
-                                                          std::string::npos)
-    GTEST_SKIP() << "universal-ctags is not installed";
+  ASSERT_TRUE(toolPresent("/usr/bin/readtags", "universal-ctags"));
+  ASSERT_NE(runProgram("ctags", {"--version"}).out.find("Universal"), std::string::npos)
+      << "ctags is not universal-ctags (Debian's universal-ctags package, which scripts/test installs)";
   TempDir dir;
   dir.write("rtl/top.vhd",
             "entity top is end;\narchitecture rtl of top is\n  signal s : bit;\nbegin\nend;\n");

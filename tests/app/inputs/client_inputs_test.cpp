@@ -6,15 +6,19 @@
 namespace corvane::app {
 namespace {
 
-TEST(ClientInputs, AbsolutePathsAreNormalisedByText) {
+// By text, but for ".." segments, which the folder on disk resolves ("poc/../x.vhd" is "x.vhd"
+// beside poc) where it exists.
+TEST(ClientInputs, AbsolutePathsAreNormalised) {
   char cwd[4096];
   ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
   std::string here = cwd;
+  std::string parent = here.substr(0, here.rfind('/'));
   struct Case {
     std::string path, absolute;
   };
   std::vector<Case> cases = {{"/a//b/./top.vhd", "/a/b/top.vhd"},
-                             {"../top.vhd", here + "/../top.vhd"},
+                             {"../top.vhd", parent + "/top.vhd"},
+                             {"/no-such-folder/../top.vhd", "/no-such-folder/../top.vhd"},
                              {"src/./a.vhd", here + "/src/a.vhd"},
                              {"/a/b/", "/a/b/"},
                              {"/", "/"},

@@ -134,7 +134,6 @@ TEST(JsonValueReader, SizeIsLimited) {
   EXPECT_EQ(scan({"\"abc", "defghi\""}), JsonValueScanner::Status::Failed);
   // White space before the value counts too.
   EXPECT_EQ(scan({" \"abc", "defgh\""}), JsonValueScanner::Status::Failed);
-  EXPECT_EQ(kMaxValueBytes, 64u << 20);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/lsp/editor_run.h"
 #include "app/run_corvane.h"
 #include "services/temp_dir.h"
+#include "test_inputs.h"
 
 namespace corvane::testing {
 namespace {
@@ -106,8 +107,8 @@ bool hasEglot() {
 }
 
 TEST(EmacsEndToEnd, DiagnosticsSaveHoverDefinitionReferencesCompletionAndNoConfiguration) {
-  if (::access("/usr/bin/emacs", X_OK) != 0) GTEST_SKIP() << "Emacs is not installed";
-  if (!hasEglot()) GTEST_SKIP() << "eglot is not installed";
+  ASSERT_TRUE(toolPresent("/usr/bin/emacs", "emacs-nox"));
+  ASSERT_TRUE(hasEglot()) << "missing input /usr/share/emacs/site-lisp/elpa/eglot-* (Debian's elpa-eglot package, which scripts/test installs)";
   TempDir dir;
   EditorProject project = writeEditorProject(dir.path());
   const std::string recipeText = readmeRecipe("elisp");

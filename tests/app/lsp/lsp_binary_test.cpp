@@ -15,6 +15,7 @@
 #include "app/control_character_runs.h"
 #include "app/lsp/lsp_client.h"
 #include "services/temp_dir.h"
+#include "test_inputs.h"
 
 namespace corvane::testing {
 namespace {
@@ -413,7 +414,6 @@ TEST(LspBinary, EveryRequestIsAnsweredAndOddMessagesAreReported) {
   client.notify("$/setTraceNotification", {{"value", "off"}});
   const json routine[] = {
       {{"jsonrpc", "2.0"}, {"method", "workspace/didChangeConfiguration"}, {"params", {{"settings", nullptr}}}},
-      {{"jsonrpc", "2.0"}, {"method", "workspace/didChangeWatchedFiles"}, {"params", {{"changes", json::array()}}}},
       {{"jsonrpc", "2.0"}, {"method", "window/workDoneProgress/cancel"}, {"params", {{"token", "t"}}}},
       {{"jsonrpc", "2.0"}, {"method", "editor/somethingNew"}},
       {{"jsonrpc", "2.0"}, {"id", 1}, {"result", nullptr}},
@@ -765,8 +765,8 @@ TEST(LspBinary, LiteralsAreShownAsWritten) {
 // The README's recipe for the standard libraries, with GHDL's sources where its package put them:
 // IEEE's packages, the Synopsys packages beside them, VITAL where the installation has it.
 TEST(LspBinary, TheStandardLibrariesOfTheRecipeAreKnown) {
-  const std::string ghdl = "/usr/lib/ghdl/src";
-  if (!std::filesystem::exists(ghdl + "/std/v08/standard.vhdl")) GTEST_SKIP() << "no GHDL sources in " << ghdl;
+  const std::string ghdl = kGhdlSources;
+  ASSERT_TRUE(ghdlSourcesPresent());
   Project project("Libraries:\n  - name: work\n    paths:\n      - \"*.vhd\"\n"
                   "  - name: ieee\n    paths:\n      - \"" + ghdl + "/ieee2008/*.vhdl\"\n"
                   "      - \"" + ghdl + "/synopsys/std_logic_arith.vhdl\"\n"

@@ -10,6 +10,7 @@
 #include "app/lsp/editor_run.h"
 #include "app/run_corvane.h"
 #include "services/temp_dir.h"
+#include "test_inputs.h"
 
 namespace corvane::testing {
 namespace {
@@ -136,7 +137,7 @@ const char* kTop =
     "end architecture;\n";
 
 TEST(NeovimEndToEnd, DiagnosticsHoverCompletionAndDefinitionThroughRequestsAndKeys) {
-  if (::access("/usr/bin/nvim", X_OK) != 0) GTEST_SKIP() << "Neovim is not installed";
+  ASSERT_TRUE(toolPresent("/usr/bin/nvim", "neovim"));
   TempDir dir;
   std::string root = dir.mkdir("proj");
   dir.write("proj/corvane-config.yaml", "Libraries:\n  - name: work\n    paths:\n      - \"*.vhd\"\n");

@@ -1,5 +1,5 @@
 // Hover and definition through the language server on the project of nested declarative regions
-// (examples/scopes), with GHDL's std library where it is installed.
+// (examples/scopes), with GHDL's std and ieee libraries.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 
 #include "app/lsp/lsp_client.h"
 #include "services/temp_dir.h"
+#include "test_inputs.h"
 
 namespace corvane::testing {
 namespace {
@@ -20,8 +21,8 @@ namespace {
 using nlohmann::json;
 
 const std::string kScopes = std::string(CORVANE_SOURCE_DIR) + "/examples/scopes/rtl";
-const std::string kStd = "/usr/lib/ghdl/src/std/v08";
-const std::string kIeee = "/usr/lib/ghdl/src/ieee2008";
+const std::string kStd = kGhdlSources + "/std/v08";
+const std::string kIeee = kGhdlSources + "/ieee2008";
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path);
@@ -36,18 +37,15 @@ struct Case {
   int occurrence;
   const char* hover;  // nullptr: no answer
   const char* definition;  // "file:line" (from 1), several apart by blanks; nullptr: no answer
-  bool needsStd = false;  // also GHDL's ieee library
 };
 
 class ScopeAnswers : public ::testing::Test {
  protected:
   void SetUp() override {
-    haveStd_ = std::filesystem::exists(kStd + "/standard.vhdl");
+    ASSERT_TRUE(ghdlSourcesPresent());
     std::string config = "Libraries:\n  - name: work\n    paths:\n      - \"" + kScopes + "/*.vhd\"\n";
-    if (haveStd_) {
-      config += "  - name: std\n    paths:\n      - \"" + kStd + "/*.vhdl\"\n";
-      config += "  - name: ieee\n    paths:\n      - \"" + kIeee + "/*.vhdl\"\n";
-    }
+    config += "  - name: std\n    paths:\n      - \"" + kStd + "/*.vhdl\"\n";
+    config += "  - name: ieee\n    paths:\n      - \"" + kIeee + "/*.vhdl\"\n";
     dir_.write("proj/corvane-config.yaml", config);
     client_ = std::make_unique<LspClient>(dir_.mkdir("proj"), std::vector<std::string>{},
                                           std::vector<std::string>{"TMPDIR=" + dir_.mkdir("tmp")});
@@ -114,7 +112,6 @@ class ScopeAnswers : public ::testing::Test {
 
   void check(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
-      if (c.needsStd && !haveStd_) continue;
       auto [hover, place] = answer(c);
       EXPECT_EQ(hover, c.hover ? c.hover : "null") << c.needle << " #" << c.occurrence;
       EXPECT_EQ(place, c.definition ? c.definition : "null") << c.needle << " #" << c.occurrence;
@@ -124,7 +121,6 @@ class ScopeAnswers : public ::testing::Test {
   TempDir dir_;
   std::unique_ptr<LspClient> client_;
   std::set<std::string> opened_;
-  bool haveStd_ = false;
 };
 
 TEST_F(ScopeAnswers, NamesOfSubprogramAndProtectedBodiesAnswerAtTheirUsesAndDeclarations) {
@@ -151,9 +147,9 @@ TEST_F(ScopeAnswers, NamesOfSubprogramAndProtectedBodiesAnswerAtTheirUsesAndDecl
 TEST_F(ScopeAnswers, BlocksGeneratesAndProcessesHideWhatIsAroundThem) {
   const char* regions = "regions.vhd";
   check({
-      {regions, "bs <=", 0, "SIGNAL bs : bit (This design unit)", "regions.vhd:11", true},
-      {regions, "fs <=", 0, "SIGNAL fs : bit (This design unit)", "regions.vhd:17", true},
-      {regions, "fs;", 0, "SIGNAL fs : bit (This design unit)", "regions.vhd:17", true},
+      {regions, "bs <=", 0, "SIGNAL bs : bit (This design unit)", "regions.vhd:11"},
+      {regions, "fs <=", 0, "SIGNAL fs : bit (This design unit)", "regions.vhd:17"},
+      {regions, "fs;", 0, "SIGNAL fs : bit (This design unit)", "regions.vhd:17"},
       {regions, "deep <=", 0, "SIGNAL deep : bit (This design unit)", "regions.vhd:21"},
       {regions, "wide <=", 0, "SIGNAL wide : bit (This design unit)", "regions.vhd:28"},
       {regions, "narrow <=", 0, "SIGNAL narrow : bit (This design unit)", "regions.vhd:32"},
@@ -199,27 +195,26 @@ TEST_F(ScopeAnswers, OverloadsAnswerEveryCandidateTheFittingFirst) {
       "PROCEDURE put (a : integer; flag : boolean) (Package: work.overloads_pkg)";
   check({
       // The argument's declared type decides; so does a literal's form.
-      {file, "inc(u)", 0, byUnsigned, "overloads.vhd:6 overloads.vhd:5", true},
-      {file, "inc(n)", 0, byInteger, "overloads.vhd:5 overloads.vhd:6", true},
-      {file, "inc(5)", 0, byInteger, "overloads.vhd:5 overloads.vhd:6", true},
+      {file, "inc(u)", 0, byUnsigned, "overloads.vhd:6 overloads.vhd:5"},
+      {file, "inc(n)", 0, byInteger, "overloads.vhd:5 overloads.vhd:6"},
+      {file, "inc(5)", 0, byInteger, "overloads.vhd:5 overloads.vhd:6"},
       // A named formal, and the count of the arguments with a literal's type.
-      {file, "put(n, flag", 0, byFlag, "overloads.vhd:8 overloads.vhd:7", true},
-      {file, "put(n, 3)", 0, byCount, "overloads.vhd:7 overloads.vhd:8", true},
+      {file, "put(n, flag", 0, byFlag, "overloads.vhd:8 overloads.vhd:7"},
+      {file, "put(n, 3)", 0, byCount, "overloads.vhd:7 overloads.vhd:8"},
       // An alias's signature tells the subprogram it names.
-      {file, "inc [integer", 0, byInteger, "overloads.vhd:5 overloads.vhd:6", true},
-      {file, "inc [unsigned", 0, byUnsigned, "overloads.vhd:6 overloads.vhd:5", true},
+      {file, "inc [integer", 0, byInteger, "overloads.vhd:5 overloads.vhd:6"},
+      {file, "inc [unsigned", 0, byUnsigned, "overloads.vhd:6 overloads.vhd:5"},
       // A subprogram's own name, in its declaration, its body and after its `end`, is that subprogram.
       {file, "inc(x : unsigned) return unsigned;", 0,
-       "FUNCTION inc (x : unsigned) RETURN unsigned (This design unit)", "overloads.vhd:6", true},
+       "FUNCTION inc (x : unsigned) RETURN unsigned (This design unit)", "overloads.vhd:6"},
       {file, "inc(x : unsigned) return unsigned is", 0,
-       "FUNCTION inc (x : unsigned) RETURN unsigned (This design unit)", "overloads.vhd:22", true},
-      {file, "inc;", 0, "FUNCTION inc (x : integer) RETURN integer (This design unit)", "overloads.vhd:17", true},
-      {file, "inc;", 1, "FUNCTION inc (x : unsigned) RETURN unsigned (This design unit)", "overloads.vhd:22", true},
-      {file, "put;", 0, "PROCEDURE put (a : integer; flag : boolean) (This design unit)", "overloads.vhd:31", true},
+       "FUNCTION inc (x : unsigned) RETURN unsigned (This design unit)", "overloads.vhd:22"},
+      {file, "inc;", 0, "FUNCTION inc (x : integer) RETURN integer (This design unit)", "overloads.vhd:17"},
+      {file, "inc;", 1, "FUNCTION inc (x : unsigned) RETURN unsigned (This design unit)", "overloads.vhd:22"},
+      {file, "put;", 0, "PROCEDURE put (a : integer; flag : boolean) (This design unit)", "overloads.vhd:31"},
   });
   // numeric_std's `to_unsigned (ARG, SIZE : NATURAL)` before the one that takes `SIZE_RES`.
-  const Case standard{file, "to_unsigned(i, 8)", 0, nullptr, nullptr, true};
-  if (!haveStd_) return;
+  const Case standard{file, "to_unsigned(i, 8)", 0, nullptr, nullptr};
   auto [hover, place] = answer(standard);
   EXPECT_EQ(hover.substr(0, hover.find('\n')),
             "FUNCTION TO_UNSIGNED (ARG,SIZE : NATURAL) RETURN UNRESOLVED_UNSIGNED (Package: ieee.NUMERIC_STD)");
@@ -230,18 +225,18 @@ TEST_F(ScopeAnswers, AttributesSelectedTypesAliasesAndPackageGenericsAnswerTheir
   const char* file = "overloads.vhd";
   check({
       // A user-defined attribute, after its prefix's apostrophe and in its specification.
-      {file, "keep;", 0, "ATTRIBUTE keep : boolean (Package: work.overloads_pkg)", "overloads.vhd:9", true},
-      {file, "keep of", 0, "ATTRIBUTE keep : boolean (Package: work.overloads_pkg)", "overloads.vhd:9", true},
+      {file, "keep;", 0, "ATTRIBUTE keep : boolean (Package: work.overloads_pkg)", "overloads.vhd:9"},
+      {file, "keep of", 0, "ATTRIBUTE keep : boolean (Package: work.overloads_pkg)", "overloads.vhd:9"},
       // A record element of an object whose type is written as a selected name.
-      {file, "lo +", 0, "ELEMENT lo : integer (Record: pair_t)", "overloads.vhd:11", true},
-      {file, "hi +", 0, "ELEMENT hi : integer (Record: pair_t)", "overloads.vhd:12", true},
+      {file, "lo +", 0, "ELEMENT lo : integer (Record: pair_t)", "overloads.vhd:11"},
+      {file, "hi +", 0, "ELEMENT hi : integer (Record: pair_t)", "overloads.vhd:12"},
       // An alias, and what it denotes.
-      {file, "low;", 0, "ALIAS low is r.lo (This design unit)", "overloads.vhd:65", true},
-      {file, "bump(i)", 0, "ALIAS bump is inc [integer RETURN integer] (This design unit)", "overloads.vhd:66", true},
+      {file, "low;", 0, "ALIAS low is r.lo (This design unit)", "overloads.vhd:65"},
+      {file, "bump(i)", 0, "ALIAS bump is inc [integer RETURN integer] (This design unit)", "overloads.vhd:66"},
       // A generic package's generic, inside it, in its body and as a formal of its instantiation.
-      {file, "N * 2", 0, "CONSTANT N : natural (This design unit)", "overloads.vhd:37", true},
-      {file, "N;", 0, "CONSTANT N : natural (This design unit)", "overloads.vhd:37", true},
-      {file, "N => 4", 0, "CONSTANT N : natural (Package: work.sized_generic_pkg)", "overloads.vhd:37", true},
+      {file, "N * 2", 0, "CONSTANT N : natural (This design unit)", "overloads.vhd:37"},
+      {file, "N;", 0, "CONSTANT N : natural (This design unit)", "overloads.vhd:37"},
+      {file, "N => 4", 0, "CONSTANT N : natural (Package: work.sized_generic_pkg)", "overloads.vhd:37"},
   });
 }
 

@@ -10,6 +10,7 @@
 #include "app/lsp/editor_run.h"
 #include "app/run_corvane.h"
 #include "services/temp_dir.h"
+#include "test_inputs.h"
 
 namespace corvane::testing {
 namespace {
@@ -93,8 +94,8 @@ qall!
 )vim";
 
 TEST(VimAleEndToEnd, DiagnosticsSaveHoverDefinitionReferencesCompletionAndNoConfiguration) {
-  if (::access("/usr/bin/vim", X_OK) != 0) GTEST_SKIP() << "Vim is not installed";
-  if (!std::filesystem::exists("/usr/share/vim-ale")) GTEST_SKIP() << "ALE is not installed";
+  ASSERT_TRUE(toolPresent("/usr/bin/vim", "vim-nox"));
+  ASSERT_TRUE(inputPresent("/usr/share/vim-ale", "Debian's vim-ale package, which scripts/test installs"));
   TempDir dir;
   EditorProject project = writeEditorProject(dir.path());
   const std::string recipeText = readmeRecipe("vim");

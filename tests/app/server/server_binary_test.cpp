@@ -185,7 +185,7 @@ TEST_F(ServerBinary, StartsUpServesAndIsKilled) {
   for (const char* sent : {"", "", "{\"jsonrpc\": \"2.0\", \"meth"}) held.push_back(connectAndSend(socket(), sent));
   EXPECT_EQ(call(socket(), "kill", json::object()), "");
   EXPECT_EQ(server.waitForExit(), 1);
-  EXPECT_EQ(server.err(), "corvane: thread killed\n");
+  EXPECT_EQ(server.err(), "corvane: stopped by a kill request\n");
   EXPECT_FALSE(fs::exists(fs::symlink_status(socket())));  // gone with the server
   for (int fd : held) ::close(fd);
   // With none running, the kill commands say so and fail; a new server starts without a word of
@@ -349,7 +349,7 @@ TEST_F(ServerBinary, ASecondServerReplacesTheFirst) {
   ASSERT_TRUE(second.waitForOutput(kLoaded)) << second.out() << second.err();
   EXPECT_EQ(second.out().rfind("Creating socket\nKilling existing server\n", 0), 0u) << second.out();
   EXPECT_EQ(first.waitForExit(), 1);
-  EXPECT_EQ(first.err(), "corvane: thread killed\n");
+  EXPECT_EQ(first.err(), "corvane: stopped by a kill request\n");
   EXPECT_EQ(result(call(socket(), "info", json::array())).at("processPID"), second.pid());
 }
 

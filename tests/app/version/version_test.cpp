@@ -38,7 +38,7 @@ TEST(Version, BinaryPrintsTheTextAndSucceeds) {
 // on what was just built.
 TEST(Version, NamesTheRevisionOfTheSources) {
   RunResult head = runProgram("git", {"-C", CORVANE_SOURCE_DIR, "rev-parse", "HEAD"});
-  if (head.status != 0) GTEST_SKIP() << "the sources are no git checkout";
+  ASSERT_EQ(head.status, 0) << "the sources are no git checkout: " << head.err;
   EXPECT_NE(corvane::app::versionText().find("\nHash: " + head.out), std::string::npos) << corvane::app::versionText();
 }
 
@@ -66,7 +66,7 @@ TEST(Version, EveryBuildWritesTheRevisionItBuildsFrom) {
     arguments.insert(arguments.begin(), {"-C", sources, "-c", "user.name=t", "-c", "user.email=t@t"});
     return runProgram("git", arguments);
   };
-  if (git({"init", "-q"}).status != 0) GTEST_SKIP() << "git is not installed";
+  ASSERT_EQ(git({"init", "-q"}).status, 0) << "git is missing (Debian's git package, which scripts/test installs)";
   ASSERT_EQ(git({"add", "."}).status, 0);
   ASSERT_EQ(git({"commit", "-q", "-m", "one"}).status, 0);
   const std::string output = dir / "build_info.cpp";

@@ -10,12 +10,13 @@
 #include "parser/lexical/space_consumer.h"
 #include "parser/lexical/word.h"
 #include "text/utf8.h"
+#include "test_inputs.h"
 
 namespace corvane::parser {
 namespace {
 
 TEST(CorpusLexing, PositionsAgreeWithThePositionRule) {
-  if (!std::filesystem::exists(CORVANE_CORPUS_DIR)) GTEST_SKIP() << "no corpus";
+  ASSERT_TRUE(corvane::testing::inputPresent(CORVANE_CORPUS_DIR, "the shared corpus of real VHDL beside the repository"));
   size_t files = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(CORVANE_CORPUS_DIR)) {
     const std::string ext = entry.path().extension().string();

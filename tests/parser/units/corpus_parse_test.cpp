@@ -18,6 +18,7 @@
 
 #include "parser/design_file.h"
 #include "parser/kernel/render.h"
+#include "test_inputs.h"
 
 namespace corvane::parser {
 namespace {
@@ -80,7 +81,7 @@ TEST(CorpusParse, EveryFileGhdlAcceptsLintsClean) {
   std::vector<std::pair<std::string, std::string>> failing, nowClean;
   size_t files = 0;
   for (const char* root : roots) {
-    if (!fs::exists(shared / root)) continue;
+    ASSERT_TRUE(corvane::testing::inputPresent(shared / root, "the shared corpus of real VHDL beside the repository"));
     std::vector<fs::path> paths;
     for (const auto& entry : fs::recursive_directory_iterator(shared / root))
       if (entry.is_regular_file() && isVhdl(entry.path())) paths.push_back(entry.path());
@@ -104,7 +105,6 @@ TEST(CorpusParse, EveryFileGhdlAcceptsLintsClean) {
       if (error.empty() && stillFailing.contains(name)) nowClean.emplace_back(name, stillFailing.at(name));
     }
   }
-  if (files == 0) GTEST_SKIP() << "no corpus";
   for (const auto& [codeBase, share] : shares)
     std::printf("clean: %-24s %s of %zu files, %s of the %zu GHDL accepts\n", codeBase.c_str(),
                 percent(share.clean, share.files).c_str(), share.files,

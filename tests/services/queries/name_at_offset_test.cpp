@@ -13,6 +13,7 @@
 #include "parser/design_file.h"
 #include "syntax/tree.h"
 #include "syntax/tree_children.h"
+#include "test_inputs.h"
 
 namespace corvane::services {
 namespace {
@@ -77,7 +78,7 @@ TEST(NameAtOffset, SpannedListsOfRealFilesStandInTextOrder) {
   const fs::path shared = fs::path(CORVANE_CORPUS_DIR).parent_path();
   SpanOrder order;
   for (const char* root : {"corpus", "corpus-2008"}) {
-    if (!fs::exists(shared / root)) continue;
+    ASSERT_TRUE(corvane::testing::inputPresent(shared / root, "the shared corpus of real VHDL beside the repository"));
     for (const auto& entry : fs::recursive_directory_iterator(shared / root)) {
       const std::string extension = entry.path().extension().string();
       if (!entry.is_regular_file() || (extension != ".vhd" && extension != ".vhdl")) continue;
@@ -90,7 +91,7 @@ TEST(NameAtOffset, SpannedListsOfRealFilesStandInTextOrder) {
       EXPECT_EQ(order.outOfOrder, before) << entry.path();
     }
   }
-  if (order.lists == 0) GTEST_SKIP() << "no corpus";
+  EXPECT_GT(order.lists, 0u);
 }
 
 }  // namespace
