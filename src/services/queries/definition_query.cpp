@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "parser/lexical/char_classes.h"
 #include "parser/lexical/name_key.h"
 #include "parser/lexical/reserved_words.h"
 #include "services/queries/attribute_names.h"
@@ -16,6 +17,7 @@
 #include "services/queries/scope_locations.h"
 #include "services/queries/text_lines.h"
 #include "services/rendering/cursor_words.h"
+#include "text/utf8.h"
 
 namespace corvane::services {
 namespace {
@@ -35,6 +37,8 @@ struct Definitions {
   std::optional<Loc> own;  // the unit's own declaration among the precise ones
   bool overloads = false;  // the precise ones are the candidates of an overloaded name, the fitting first
   std::vector<Loc> imprecise;
+  // Of the precise ones that are subprograms, where they stand among them and their signatures.
+  std::vector<std::pair<std::size_t, std::string>> subprograms;
 };
 
 bool notPackageBody(const ScopeRow& row) { return !row.packageBody; }
@@ -43,6 +47,12 @@ bool namesItsUnit(const VisibleEntry& entry) { return std::holds_alternative<Uni
 // Where the request resolves, only a design unit is visible without a use clause.
 bool unitNotPackageBody(const ScopeRow& row) { return row.designUnit && !row.packageBody; }
 bool designUnit(const ScopeRow& row) { return row.designUnit; }
+// An object whose value no choice of an aggregate may name: a choice is static.
+bool notAChoice(const VisibleEntry& entry) {
+  const SymbolKind& kind = entry.symbol->symbolKind;
+  return std::holds_alternative<Signal>(kind) || std::holds_alternative<Variable>(kind) ||
+         std::holds_alternative<PortS>(kind) || std::holds_alternative<FileS>(kind);
+}
 
 // Whether the cursor stands on the name that `nameOf` gives of a unit of kind `Unit` (null for the
 // other units).
@@ -171,6 +181,9 @@ Definitions findDefinitions(const QueryContext& ide, const ScopeTables& scopes, 
     const OverloadUse use = resolveOverloads(index, *resolved, request, entries);
     found.overloads = use == OverloadUse::Call;
     for (const VisibleEntry& entry : entries) {
+      if (std::holds_alternative<Function>(entry.symbol->symbolKind) ||
+          std::holds_alternative<Procedure>(entry.symbol->symbolKind))
+        found.subprograms.emplace_back(found.precise.size(), signatureKey(*entry.symbol));
       found.precise.push_back(symbolLoc(*entry.symbol));
       if (use == OverloadUse::Own && !found.own) found.own = found.precise.back();
       if (use == OverloadUse::None && std::holds_alternative<ThisUnit>(entry.location) && !found.own)
@@ -189,13 +202,22 @@ Definitions findDefinitions(const QueryContext& ide, const ScopeTables& scopes, 
   }
   if (unitNames && !found.imprecise.empty()) {
     found.precise.clear();
+    found.subprograms.clear();
     found.own.reset();
   }
-  if (resolved && found.precise.empty() && !parser::isReservedWord(key)) {
+  // A record aggregate's choice names an element of the record: where no declaration answers, and
+  // where only objects do that no choice can name (a signal, a variable, a port or a file).
+  const bool choiceMayBeElement =
+      found.precise.empty() || (!entries.empty() && std::all_of(entries.begin(), entries.end(), notAChoice));
+  if (resolved && choiceMayBeElement && !parser::isReservedWord(key)) {
     if (auto element = aggregateChoiceElementAt(index, *resolved, *line, request.column, word)) {
       const auto* source = recordSourceParse(index, *resolved->parse, *element);
       const NamePlace place = namePlaceOfView(*source, element->name);
-      found.precise.push_back(Loc{std::string(element->record->symbolPosition.file), place.line, place});
+      found.precise.assign(1, Loc{std::string(element->record->symbolPosition.file), place.line, place});
+      found.own.reset();
+      found.overloads = false;
+      found.imprecise.clear();
+      found.subprograms.clear();
     }
   }
   return found;
@@ -233,6 +255,33 @@ std::optional<Loc> definitionInParse(const QueryContext& ide, const ScopeTables&
                                      const RequestLocation& request, const ParseResultPtr& parse) {
   Definitions found = findDefinitions(ide, scopes, index, request, parse);
   return bestDefinition(found);
+}
+
+std::optional<Loc> denotationInParse(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
+                                     const RequestLocation& request, const ParseResultPtr& parse) {
+  Definitions found = findDefinitions(ide, scopes, index, request, parse);
+  std::optional<Loc> best = bestDefinition(found);
+  if (!best) return best;
+  // A declaration's own name denotes that very declaration, whatever namesakes it has (a literal
+  // that two types declare).
+  if (auto line = request.contents.line(request.line); line && parse) {
+    std::size_t start = std::min(text::offsetAfterCodePoints(*line, 0, std::max<int64_t>(request.column, 0)), line->size());
+    while (start > 0 && parser::isWordOrNonAsciiByte(static_cast<unsigned char>((*line)[start - 1]))) --start;
+    const auto here = static_cast<uint32_t>(request.line + 1);
+    const uint32_t character = text::utf16Length(line->substr(0, start));
+    for (const Loc& place : found.precise)
+      if (place.name.line == here && place.name.character == character && place.locFName == parse->fileName)
+        best = place;
+  }
+  // The declarations of one subprogram are visible from the innermost out (a body before its
+  // package's declaration): the outermost names it wherever it is seen.
+  const std::string* signature = nullptr;
+  for (const auto& [at, key] : found.subprograms)
+    if (!signature && found.precise[at] == *best) signature = &key;
+  if (!signature) return best;
+  for (const auto& [at, key] : found.subprograms)
+    if (key == *signature) best = found.precise[at];
+  return best;
 }
 
 std::vector<Loc> definitionChoicesAt(const QueryContext& ide, const ScopeTables& scopes, const Database& index,

@@ -26,6 +26,11 @@ std::optional<Loc> definitionAt(const QueryContext& ide, const ScopeTables& scop
 std::optional<Loc> definitionInParse(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
                                      const RequestLocation& request, const ParseResultPtr& parse);
 
+// What the name at the cursor denotes, as one place for every name of it: definitionInParse's
+// answer, but a subprogram by its outermost declaration (a body's by its package's declaration).
+std::optional<Loc> denotationInParse(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
+                                     const RequestLocation& request, const ParseResultPtr& parse);
+
 // The places an editor offers to jump to: for an overloaded subprogram's name at a call, every
 // visible candidate, those the call fits first; else the one of definitionAt.
 std::vector<Loc> definitionChoicesAt(const QueryContext& ide, const ScopeTables& scopes, const Database& index,

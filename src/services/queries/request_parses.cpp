@@ -79,6 +79,19 @@ ParseResultPtr RequestParses::parsedFileForRequest(std::string_view path, const 
   return result;
 }
 
+ParseResultPtr RequestParses::parsedTextForRequest(std::string_view path, const std::string& text) {
+  ParseResultPtr result = parsedFileForRequest(path, text);
+  if (!result || (result->text && (result->text.get() == &text || *result->text == text))) return result;
+  const std::string key = keys().keyOf(path);
+  // The text does not parse: its own failed parse, cached, is the answer.
+  if (auto cached = cache_.findByKey(key, text)) return *cached;
+  auto file = fileParses(key);
+  result = pendingParse(file, key, text)->get(cachedParse_);
+  remeasure(key, file);
+  noteGiven(key, result);
+  return result;
+}
+
 void RequestParses::noteParse(std::string_view path, const ParseResultPtr& parse) {
   if (!parse || !parse->succeeded()) return;
   std::string key = keys().keyOf(path);

@@ -49,6 +49,11 @@ class RequestParses {
   // compared), else after one comparison.
   ParseResultPtr parsedFileForRequest(std::string_view path, const std::string& text, bool* settled = nullptr);
 
+  // The parse of this very text, waited for as long as it takes, failed or not: for the answers
+  // that stand on the text's own places (references), which the latest parse of an earlier text
+  // would misplace. A parse of it already begun is waited for, not made twice.
+  ParseResultPtr parsedTextForRequest(std::string_view path, const std::string& text);
+
   // Makes `parse`, a successful parse of the file's text made elsewhere (by its lint), the file's
   // latest parse and the one found at once by a request whose text is the parse's own (see
   // parsedFileForRequest); nothing for a failed one.

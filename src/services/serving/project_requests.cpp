@@ -40,10 +40,10 @@ std::vector<Loc> definitionChoicesFor(const ServedProject& project, const ScopeT
   return definitionChoicesAt(project.query, scopes, index, request);
 }
 
-std::vector<Loc> referencesFor(const ServedProject& project, const ScopeTables& scopes, const Database& index,
-                               const RequestLocation& request) {
+std::vector<Loc> referencesFor(const ServedProject& project, const QueryTables& tables, const RequestLocation& request,
+                               bool withDeclaration) {
   if (cursorTextOf(request) != CursorText::Code) return {};
-  return referencesAt(project.query, scopes, index, request);
+  return referencesAt(project.query, tables, request, nullptr, withDeclaration);
 }
 
 std::vector<Loc> impreciseDefinitions(const ServedProject& project, const std::string& identifier) {
