@@ -351,6 +351,10 @@ int main(int argc, char** argv) {
       std::size_t f = (s % 2 == 0) ? k : frontends.size() - 1 - k;
       Answer answer = frontends[f]->ask(spot);
       times[f][kind].push_back(answer.milliseconds);
+      if (answer.milliseconds >= 1000)
+        std::printf("slow: binary %zu %s %s:%d:%d %.0f ms, %zu bytes\n", f + 1, kind.c_str(),
+                    files[spot.file].path.c_str(), spot.line + 1, spot.column + 1, answer.milliseconds,
+                    answer.text.size());
       texts[f] = std::move(answer.text);
     }
     for (std::size_t f = 1; f < texts.size(); ++f) {

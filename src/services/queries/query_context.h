@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct QueryContext {
   // The parses of requested files (the parse cache, each file's latest parse
   // and its pending background parse), shared by every query of the front end.
   std::shared_ptr<RequestParses> parses;
+  // The key of the library of a requested file, when the asker knows it already (the words of one
+  // file resolved together): else it is found from the path and the patterns at each request.
+  std::function<std::optional<std::string>(const std::string& file)> knownLibrary;
 };
 
 }  // namespace corvane::services

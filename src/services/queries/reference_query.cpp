@@ -13,6 +13,7 @@
 #include "services/queries/occurrence_denotation.h"
 #include "services/queries/occurrence_table.h"
 #include "services/queries/request_parses.h"
+#include "services/queries/request_resolution.h"
 #include "services/queries/scope_locations.h"
 #include "services/rendering/cursor_words.h"
 #include "text/utf8.h"
@@ -102,12 +103,17 @@ std::shared_ptr<const SpelledWords> wordsDenoting(const QueryContext& ide, const
                                                   const ParseResultPtr& parse, const std::string& key,
                                                   ReferenceWork& work) {
   return spelledWordsOf(*parse, key, tables.index, tables.scopes, [&] {
+    // The file's library is found once for all its words.
+    QueryContext inFile = ide;
+    inFile.knownLibrary = [&file, library = fileLibraryKey(ide, file), ide](const std::string& asked) {
+      return asked == file ? library : fileLibraryKey(ide, asked);
+    };
     SpelledWords made;
     forEachWordSpelled(text, key, work, [&](std::size_t begin, std::size_t end) {
       ++work.spelled;
       ++work.resolved;
       made.add(begin, end,
-               occurrenceDenotation(ide, *tables.scopes, *tables.index, occurrenceAt(file, text, begin), parse));
+               occurrenceDenotation(inFile, *tables.scopes, *tables.index, occurrenceAt(file, text, begin), parse));
     });
     return made;
   });

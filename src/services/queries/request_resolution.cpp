@@ -319,6 +319,7 @@ std::vector<VisibleEntry> ResolvedRequest::selectedDeclarations(const Database& 
 }
 
 std::optional<std::string> fileLibraryKey(const QueryContext& ide, const std::string& file) {
+  if (ide.knownLibrary) return ide.knownLibrary(file);
   std::string path = ide.pathMapping ? ide.pathMapping(file) : file;
   if (auto library = libraryOfFile(path, ide.libraryPatterns)) return parser::nameKey(*library);
   return std::nullopt;
