@@ -11,8 +11,8 @@
 #include "services/io/io_error.h"
 #include "services/io/source_file.h"
 #include "services/queries/definition_query.h"
-#include "services/queries/request_parses.h"
-#include "services/queries/scope_locations.h"
+#include "services/denotation/request_parses.h"
+#include "services/denotation/scope_locations.h"
 #include "services/rendering/cursor_words.h"
 #include "text/utf8.h"
 
