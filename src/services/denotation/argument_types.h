@@ -1,8 +1,12 @@
 #pragma once
 
-// The types of a call's arguments and of a candidate's parameters, as far as declarations and
-// literals tell them: a type mark is followed through its subtypes to its type, looked up where
-// it is written (a package's names for a package's declaration), then where the request stands.
+// The type rules: the types of expressions and of a candidate's parameters, as far as the
+// declarations at hand tell them. A type mark is followed through its subtypes to its type, looked
+// up where it is written (a package's names for a package's declaration), then where the request
+// stands; an expression's type is its name's declared type (through indices, slices, selections
+// and access types), a function call's result, a conversion's or qualified expression's type
+// mark, an attribute's by the attribute, an operator's by its operands, or a literal's universal
+// class. Every walk is bounded in depth.
 
 #include <map>
 #include <memory>
@@ -11,6 +15,7 @@
 #include <vector>
 
 #include "services/index/design_index.h"
+#include "services/denotation/name_at_offset.h"
 #include "services/denotation/package_names.h"
 #include "services/denotation/visible_names.h"
 
@@ -24,6 +29,16 @@ std::optional<std::string> typeMarkKey(const syntax::Name& mark);
 struct BaseType {
   std::string key;
   const syntax::TypeDefinition* definition = nullptr;  // null where the declaration is not found
+  std::optional<VisibleEntry> declaration;             // the type's, where it is found
+};
+
+// The type of an expression: a declared type, or the class of a literal that fits every type of
+// its kind (an integer or a real literal, a character, a string or bit string, `null`).
+struct ExprType {
+  enum class Kind { Unknown, Typed, UniversalInteger, UniversalReal, Character, String, Null };
+  Kind kind = Kind::Unknown;
+  BaseType type;           // of a typed expression
+  char32_t character = 0;  // of a character literal
 };
 
 class TypeOracle {
@@ -34,10 +49,23 @@ class TypeOracle {
   BaseType base(std::string key, const VisibleEntry& where);
   // The type of an argument that names a declaration: an object's or an enumeration literal's.
   std::optional<BaseType> ofName(const std::string& key);
+  // The type of an expression, where the declarations tell it.
+  ExprType typeOf(const syntax::Expression* expression);
+  // The type of the type mark `mark` written where the request stands.
+  BaseType markType(const syntax::Name& mark);
 
  private:
   const NameLookup* tableOf(const VisibleEntry& where);
   const VisibleEntry* typeNamed(const std::string& key, const NameLookup& table);
+  ExprType nameType(const syntax::Name& name);
+  ExprType afterSuffixes(ExprType type, const syntax::Name& name, std::size_t from);
+  ExprType callResult(const std::vector<VisibleEntry>& candidates, const syntax::PortMap& arguments);
+  ExprType attributeType(const ExprType& prefix, bool prefixIsType, std::string_view attribute);
+  ExprType typedAs(const std::string& mark, const VisibleEntry& where);
+  ExprType named(const std::string& typeName);
+  ExprType binaryType(const syntax::BinOp& op);
+
+  int depth_ = 0;
 
   const Database& index_;
   const NameLookup& visible_;
@@ -47,8 +75,13 @@ class TypeOracle {
 
 enum class Fit { Fits, Unknown, Conflicts };
 
-// How an actual fits a parameter of the type `parameter`: by the declared type of a name it is,
-// or by the kind of literal it is.
+// How a value of the type `actual` fits where a value of the type `expected` is wanted.
+Fit typeFit(const ExprType& actual, const BaseType& expected);
+
+// The type that the context wants, where the declarations tell it.
+std::optional<BaseType> expectedType(TypeOracle& types, const ExpectedAt& expected);
+
+// How an actual fits a parameter of the type `parameter`, by the actual's type.
 Fit argumentFit(TypeOracle& types, const syntax::Expression* actual, const BaseType& parameter);
 
 }  // namespace corvane::services

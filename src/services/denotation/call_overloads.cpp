@@ -24,6 +24,24 @@ bool subprogram(const Symbol& symbol) {
   return std::holds_alternative<Function>(symbol.symbolKind) || std::holds_alternative<Procedure>(symbol.symbolKind);
 }
 
+const syntax::Signature* aliasSignature(const Symbol& symbol) {
+  const auto* alias = std::get_if<AliasS>(&symbol.symbolKind);
+  return alias ? alias->alias->aliasSignature : nullptr;
+}
+
+// A member of an overload set: a subprogram, an enumeration literal, or an alias of a subprogram
+// (one with a signature).
+bool overloadable(const Symbol& symbol) {
+  return subprogram(symbol) || std::holds_alternative<EnumConstant>(symbol.symbolKind) || aliasSignature(symbol);
+}
+
+// Whether a candidate is called as a function: a function, an enumeration literal (a function of no
+// parameters), an alias whose signature has a result.
+bool functionLike(const Symbol& symbol) {
+  if (const auto* signature = aliasSignature(symbol)) return signature->returnType != nullptr;
+  return !std::holds_alternative<Procedure>(symbol.symbolKind);
+}
+
 // The byte offset in `line` where the word touching the cursor begins.
 std::size_t wordStart(std::string_view line, int64_t column) {
   std::size_t at = std::min(text::offsetAfterCodePoints(line, 0, std::max<int64_t>(column, 0)), line.size());
@@ -43,8 +61,8 @@ bool followsOwnNameKeyword(std::string_view line, std::size_t at) {
 
 
 struct Parameter {
-  std::string key;
-  const syntax::Type* type;
+  std::string key;  // empty where the formal's name is not written (an alias's signature)
+  const syntax::Name* mark;
   bool defaulted;
 };
 
@@ -53,13 +71,25 @@ std::vector<Parameter> parametersOf(const SymbolKind& kind) {
   if (const auto* function = std::get_if<Function>(&kind)) {
     for (const syntax::FunctionParam& group : function->parameters)
       for (const syntax::ParameterName& name : group.names)
-        parameters.push_back({parser::nameKey(name.name), &group.subtype, group.defaultValue != nullptr});
+        parameters.push_back({parser::nameKey(name.name), &group.subtype.typeMark, group.defaultValue != nullptr});
   } else if (const auto* procedure = std::get_if<Procedure>(&kind)) {
     for (const syntax::ProcedurePort& group : procedure->parameters)
       for (std::string_view name : group.names)
-        parameters.push_back({parser::nameKey(name), &group.subtype, group.defaultValue != nullptr});
+        parameters.push_back({parser::nameKey(name), &group.subtype.typeMark, group.defaultValue != nullptr});
+  } else if (const auto* alias = std::get_if<AliasS>(&kind); alias && alias->alias->aliasSignature) {
+    for (const syntax::Name& mark : alias->alias->aliasSignature->parameterTypes) parameters.push_back({{}, &mark, false});
   }
   return parameters;
+}
+
+// The type mark of a candidate's result: a function's return type, an enumeration literal's type, an
+// alias's signature's result; none for a procedure.
+std::optional<std::string> resultMark(const Symbol& symbol) {
+  if (const auto* function = std::get_if<Function>(&symbol.symbolKind)) return typeMarkKey(function->returnType.typeMark);
+  if (const auto* literal = std::get_if<EnumConstant>(&symbol.symbolKind)) return parser::nameKey(literal->typeName);
+  if (const auto* signature = aliasSignature(symbol); signature && signature->returnType)
+    return typeMarkKey(*signature->returnType);
+  return std::nullopt;
 }
 
 // How well a call fits a candidate, the best first: 0 when its arguments match the parameters in
@@ -110,8 +140,9 @@ CallPlace callPlace(const RequestText& text, int64_t lineNumber, std::size_t wor
   return CallPlace::Unknown;
 }
 
-Score scoreOf(TypeOracle& types, const syntax::PortMap& call, CallPlace place, const VisibleEntry& candidate) {
-  const bool function = std::holds_alternative<Function>(candidate.symbol->symbolKind);
+Score scoreOf(TypeOracle& types, const syntax::PortMap& call, CallPlace place, const BaseType* expected,
+              const VisibleEntry& candidate) {
+  const bool function = functionLike(*candidate.symbol);
   if ((place == CallPlace::Statement && function) || (place == CallPlace::Expression && !function)) return Score{3, 0};
   const std::vector<Parameter> parameters = parametersOf(candidate.symbol->symbolKind);
   std::vector<const Expression*> actuals(parameters.size(), nullptr);
@@ -136,11 +167,21 @@ Score scoreOf(TypeOracle& types, const syntax::PortMap& call, CallPlace place, c
   score.group = 0;
   for (std::size_t i = 0; i < parameters.size(); ++i) {
     if (!actuals[i]) continue;
-    auto mark = typeMarkKey(parameters[i].type->typeMark);
+    auto mark = typeMarkKey(*parameters[i].mark);
     if (!mark) continue;
     const Fit fit = argumentFit(types, actuals[i], types.base(*mark, candidate));
     if (fit == Fit::Conflicts) score.group = 1;
     if (fit == Fit::Fits) ++score.fitting;
+  }
+  // The result's type against the type the context expects.
+  if (expected && expected->definition && function) {
+    if (auto mark = resultMark(*candidate.symbol)) {
+      BaseType result = types.base(*mark, candidate);
+      if (result.definition) {
+        if (result.key == expected->key) ++score.fitting;
+        else score.group = std::max(score.group, 1);
+      }
+    }
   }
   return score;
 }
@@ -151,17 +192,17 @@ bool signatureFits(TypeOracle& types, const syntax::Signature& signature, const 
   const std::vector<Parameter> parameters = parametersOf(candidate.symbol->symbolKind);
   if (parameters.size() != signature.parameterTypes.size()) return false;
   const VisibleEntry here{ThisUnit{}, candidate.symbol, {}};
-  auto same = [&](const syntax::Name& written, const syntax::Type& declared) {
+  auto same = [&](const syntax::Name& written, const syntax::Name& declared) {
     auto writtenKey = typeMarkKey(written);
-    auto declaredKey = typeMarkKey(declared.typeMark);
+    auto declaredKey = typeMarkKey(declared);
     if (!writtenKey || !declaredKey) return true;
     return types.base(*writtenKey, here).key == types.base(*declaredKey, candidate).key;
   };
   for (std::size_t i = 0; i < parameters.size(); ++i)
-    if (!same(signature.parameterTypes[static_cast<uint32_t>(i)], *parameters[i].type)) return false;
+    if (!same(signature.parameterTypes[static_cast<uint32_t>(i)], *parameters[i].mark)) return false;
   const auto* function = std::get_if<Function>(&candidate.symbol->symbolKind);
   if (signature.returnType && !function) return false;
-  if (function && signature.returnType && !same(*signature.returnType, function->returnType)) return false;
+  if (function && signature.returnType && !same(*signature.returnType, function->returnType.typeMark)) return false;
   return !function || signature.returnType;
 }
 
@@ -176,7 +217,7 @@ std::string signatureKey(const Symbol& symbol) {
 
 bool overloadSet(const std::vector<VisibleEntry>& entries) {
   if (entries.size() < 2 ||
-      !std::all_of(entries.begin(), entries.end(), [](const VisibleEntry& entry) { return subprogram(*entry.symbol); }))
+      !std::all_of(entries.begin(), entries.end(), [](const VisibleEntry& entry) { return overloadable(*entry.symbol); }))
     return false;
   // A subprogram declared in a package and again in its body is one subprogram.
   const std::string first = signatureKey(*entries.front().symbol);
@@ -185,7 +226,7 @@ bool overloadSet(const std::vector<VisibleEntry>& entries) {
 }
 
 OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resolved, const RequestLocation& request,
-                             std::vector<VisibleEntry>& entries) {
+                             std::vector<VisibleEntry>& entries, const ExpectedAt* expected) {
   if (!overloadSet(entries)) return OverloadUse::None;
   auto line = request.contents.line(request.line);
   if (!line) return OverloadUse::None;
@@ -234,8 +275,25 @@ OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resol
   std::vector<std::pair<Score, VisibleEntry>> scored;
   scored.reserve(entries.size());
   const CallPlace place = callPlace(request.contents, request.line, start);
-  for (VisibleEntry& entry : entries) scored.emplace_back(scoreOf(types, call, place, entry), std::move(entry));
+  const std::optional<BaseType> wanted = expected ? expectedType(types, *expected) : std::nullopt;
+  for (VisibleEntry& entry : entries)
+    scored.emplace_back(scoreOf(types, call, place, wanted ? &*wanted : nullptr, entry), std::move(entry));
   std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Where the call fits one signature alone, it is the one called.
+  std::optional<std::string> fitting;
+  bool one = true;
+  for (const auto& [score, entry] : scored) {
+    if (score.group != 0) break;
+    std::string signature = signatureKey(*entry.symbol);
+    if (fitting && *fitting != signature) one = false;
+    fitting = std::move(signature);
+  }
+  if (fitting && one) {
+    entries.clear();
+    for (auto& [score, entry] : scored)
+      if (score.group == 0) entries.push_back(std::move(entry));
+    return OverloadUse::Fits;
+  }
   for (std::size_t i = 0; i < scored.size(); ++i) entries[i] = std::move(scored[i].second);
   return OverloadUse::Call;
 }

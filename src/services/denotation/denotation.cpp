@@ -4,6 +4,7 @@
 
 #include "parser/lexical/name_key.h"
 #include "parser/lexical/reserved_words.h"
+#include "services/denotation/argument_types.h"
 #include "services/denotation/attribute_names.h"
 #include "services/denotation/call_formals.h"
 #include "services/denotation/element_after_call.h"
@@ -150,6 +151,7 @@ class Denoter {
     if (instantiation(resolved)) return;
     if (treeNames(resolved)) return;
     if (!site_.parts.qualifiers.empty() && selected(resolved)) return;
+    if (choiceElement(resolved)) return;
     visible(resolved);
   }
 
@@ -220,6 +222,26 @@ class Denoter {
     return false;
   }
 
+  // A choice of a record aggregate whose type the context tells: that record's element.
+  bool choiceElement(const ResolvedRequest& resolved) {
+    const auto& expected = site_.tree.expected;
+    if (!expected || !expected->choice) return false;
+    TypeOracle types(index_, resolved.visibleSymbols);
+    std::optional<BaseType> wanted = expectedType(types, *expected);
+    const auto* record = wanted && wanted->definition ? std::get_if<syntax::Record>(wanted->definition) : nullptr;
+    if (!record || !wanted->declaration) return false;
+    for (const syntax::ElementDeclaration& declaration : record->recordType.elements)
+      for (std::string_view name : declaration.elementNames) {
+        if (parser::nameKey(name) != site_.key) continue;
+        addElement(resolved, name,
+                   RecordElement{name, &declaration.elementSubtype, wanted->declaration->symbol,
+                                 wanted->declaration->package},
+                   true);
+        return out_.complete;
+      }
+    return false;
+  }
+
   void visible(const ResolvedRequest& resolved) {
     const std::size_t from = out_.declarations.size();
     std::vector<VisibleEntry> entries;
@@ -228,9 +250,10 @@ class Denoter {
     if (site_.instantiation && site_.instantiation->part == InstantiationPart::Other) std::erase_if(entries, namesItsUnit);
     out_.unitName = !entries.empty() && std::all_of(entries.begin(), entries.end(), namesItsUnit);
     if (!entries.empty()) {
-      out_.overloads = resolveOverloads(index_, resolved, request_, entries);
+      out_.overloads =
+          resolveOverloads(index_, resolved, request_, entries, site_.tree.expected ? &*site_.tree.expected : nullptr);
       for (const VisibleEntry& entry : entries) add(entry);
-      if (out_.overloads == OverloadUse::Own) out_.chosen = from;
+      if (out_.overloads == OverloadUse::Own || out_.overloads == OverloadUse::Fits) out_.chosen = from;
       if (out_.overloads == OverloadUse::None) chooseOwn(from);
       return;
     }

@@ -42,6 +42,52 @@ class OffsetWalk {
     } else if constexpr (std::is_same_v<T, StorageObject>) {
       storage(v);
       value(v.targetSuffixes);
+    } else if constexpr (std::is_same_v<T, SignalDecl>) {
+      expect(v.signalDefault, ExpectedAt{&v.signalType.subtype.typeMark});
+      forEachChild(v, [&](const auto& child) { value(child); });
+    } else if constexpr (std::is_same_v<T, ConstantDecl>) {
+      expect(v.constantValue, ExpectedAt{&v.constantType.typeMark});
+      forEachChild(v, [&](const auto& child) { value(child); });
+    } else if constexpr (std::is_same_v<T, VariableDecl>) {
+      expect(v.variableDefault, ExpectedAt{&v.variableType.typeMark});
+      forEachChild(v, [&](const auto& child) { value(child); });
+    } else if constexpr (std::is_same_v<T, VariableAssignment>) {
+      expect(v.value, targetOf(v.target));
+      forEachChild(v, [&](const auto& child) { value(child); });
+    } else if constexpr (std::is_same_v<T, ContinuousAssignment>) {
+      const ExpectedAt target = targetOf(v.target);
+      if (const auto* wave = std::get_if<WaveForm>(&v.value)) {
+        for (const WaveFormElement& element : wave->elements) expect(element.elementValue, target);
+      } else {
+        const auto& chain = std::get<WhenElse>(v.value);
+        for (const ConditionalWaveform& branch : chain.conditionalWaveforms) {
+          for (const WaveFormElement& element : branch.waveform.elements) expect(element.elementValue, target);
+          expect(branch.condition, ExpectedAt{nullptr, {}, nullptr, true});
+        }
+        if (chain.elseWaveform)
+          for (const WaveFormElement& element : chain.elseWaveform->elements) expect(element.elementValue, target);
+      }
+      forEachChild(v, [&](const auto& child) { value(child); });
+    } else if constexpr (std::is_same_v<T, ProcessIf>) {
+      expect(v.condition.value, ExpectedAt{nullptr, {}, nullptr, true});
+      forEachChild(v, [&](const auto& child) { value(child); });
+    } else if constexpr (std::is_same_v<T, WhileLoop> || std::is_same_v<T, Assert>) {
+      expect(v.condition, ExpectedAt{nullptr, {}, nullptr, true});
+      forEachChild(v, [&](const auto& child) { value(child); });
+    } else if constexpr (std::is_same_v<T, ProcessCaseStatement>) {
+      for (const Spanned<ProcessCase>& alternative : v.alternatives)
+        for (const CaseMatch& choice : alternative.value.choices)
+          if (const auto* expression = std::get_if<CaseExpr>(&choice))
+            expect(expression->value, ExpectedAt{nullptr, {}, v.selector.value, false});
+      forEachChild(v, [&](const auto& child) { value(child); });
+    } else if constexpr (std::is_same_v<T, BinOp>) {
+      // The operands of a relation or of an arithmetic or logical operator are of one type.
+      if (v.binaryOperator != BinaryOp::Conc && v.binaryOperator != BinaryOp::Exp &&
+          (v.binaryOperator < BinaryOp::Sll || v.binaryOperator > BinaryOp::Ror)) {
+        expect(v.leftOperand, ExpectedAt{nullptr, {}, v.rightOperand, false});
+        expect(v.rightOperand, ExpectedAt{nullptr, {}, v.leftOperand, false});
+      }
+      forEachChild(v, [&](const auto& child) { value(child); });
     } else if constexpr (std::is_same_v<T, ProcedureCall>) {
       const InstComponent& called = v.procedure.value;
       std::vector<std::string_view> qualifiers;
@@ -62,6 +108,37 @@ class OffsetWalk {
   std::uint64_t* visited_;
 
   bool done() const { return found.formal || found.element; }
+
+  // The context's want of `expression`, where the name at the offset is the whole of it.
+  void expect(const Expression* expression, const ExpectedAt& wanted) {
+    if (!expression || found.expected) return;
+    if (!wanted.typeMark && wanted.target.empty() && !wanted.selector && !wanted.condition) return;
+    if (const auto* aggregate = std::get_if<Aggregate>(expression)) {
+      // A choice of an aggregate of the type wanted: the element of that name.
+      for (const ElementAssociation& association : aggregate->associations)
+        for (const Choice& choice : association.choices()) {
+          const auto* key = std::get_if<ExpressionKey>(&choice);
+          const auto* name = key ? std::get_if<NameExpr>(key->choiceExpression) : nullptr;
+          if (!name || !name->name.suffixes.empty() || !name->name.root.isIdentifier() || !holds(name->name.root.text()))
+            continue;
+          found.expected = wanted;
+          found.expected->choice = true;
+          return;
+        }
+      return;
+    }
+    const auto* named = std::get_if<NameExpr>(expression);
+    if (!named || !named->name.root.isIdentifier() || !holds(named->name.root.text())) return;
+    for (const NameModifier& suffix : named->name.suffixes)
+      if (suffix.kind() != NameModifier::Kind::Index) return;
+    found.expected = wanted;
+  }
+
+  static ExpectedAt targetOf(const AssignmentTarget& target) {
+    const auto* named = std::get_if<NamedTarget>(&target);
+    if (!named || !named->targetObject.targetSuffixes.empty()) return {};
+    return ExpectedAt{nullptr, named->targetObject.objectName, nullptr, false};
+  }
 
   bool holds(std::string_view word) const {
     if (word.empty() || word.data() < text_.data() || word.data() > text_.data() + text_.size()) return false;

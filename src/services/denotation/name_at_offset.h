@@ -15,6 +15,7 @@
 
 namespace corvane::syntax {
 struct Name;
+struct Expression;
 }
 
 namespace corvane::services {
@@ -40,9 +41,22 @@ struct ElementAfterCall {
   std::string_view element;
 };
 
+// What the context wants of the expression that the name at the offset is the whole of (a call's
+// name with its arguments, a literal): the type of a declared object's initial value, of an
+// assignment's target, `boolean` of a condition, the type of a case statement's selector of its
+// choices, the other operand's type of an operator whose operands are of one type.
+struct ExpectedAt {
+  const syntax::Name* typeMark = nullptr;        // of a declaration
+  std::string_view target;                       // an assignment's target object
+  const syntax::Expression* selector = nullptr;  // of a case statement, or the other operand
+  bool condition = false;
+  bool choice = false;  // the name is a choice of the aggregate that the context wants
+};
+
 struct NameAtOffset {
   std::optional<CallFormalAt> formal;
   std::optional<ElementAfterCall> element;
+  std::optional<ExpectedAt> expected;
 };
 
 // The name of the parse's design file whose word holds `offset` (also just after its last
