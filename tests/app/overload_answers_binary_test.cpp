@@ -45,7 +45,9 @@ const std::vector<Case> kCases = {
     {"write(l, string", 0, "textio.vhdl:148"},       // a qualified expression
     {"info(\"done", 0, "types_pkg.vhd:20"},          // a procedure where a statement begins
     {"info;", 0, "types_pkg.vhd:8"},                 // a literal of the constant's type
-    {"max(N", 0, "types_pkg.vhd:21"},
+    {"max(N", 1, "types_pkg.vhd:21"},
+    {"max(N", 0, "types_pkg.vhd:21"},                // after a package's selected prefix
+    {"get(1)", 0, "types_pkg.vhd:25"},               // a protected object's function in an expression
     {"IDLE;", 0, "types_pkg.vhd:6"},                 // a literal of the signal's type
     {"IDLE;", 1, "types_pkg.vhd:7"},
     {"IDLE else", 0, "types_pkg.vhd:6"},             // the other operand's type

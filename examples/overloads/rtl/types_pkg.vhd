@@ -20,6 +20,10 @@ package types_pkg is
   procedure info(msg : string);
   function max(a, b : integer) return integer;
   function max(a, b : real) return real;
+  type store_t is protected
+    procedure get(k : integer; v : out integer);
+    impure function get(k : integer) return integer;
+  end protected;
 end package;
 
 package body types_pkg is
@@ -68,4 +72,14 @@ package body types_pkg is
     if a > b then return a; end if;
     return b;
   end function;
+  type store_t is protected body
+    procedure get(k : integer; v : out integer) is
+    begin
+      v := k;
+    end procedure;
+    impure function get(k : integer) return integer is
+    begin
+      return k;
+    end function;
+  end protected body;
 end package body;

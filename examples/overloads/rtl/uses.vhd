@@ -30,7 +30,10 @@ begin
   w(1) <= ite(a = '1', '1', '0') xor a;
   process
     variable l : line;
+    variable d : store_t;
   begin
+    y <= d.get(1) + 1;
+    y <= work.types_pkg.max(N - 1, 0);
     write(l, P & "x");
     write(l, string'("y"));
     info("done");

@@ -209,17 +209,30 @@ class Denoter {
       addElement(resolved, element->name, *element, true);
       if (out_.complete) return true;
     }
-    for (const VisibleEntry& entry : resolved.selectedDeclarations(index_, qualifiers, site_.key)) add(entry);
-    if (!out_.declarations.empty()) {
+    std::vector<VisibleEntry> entries = resolved.selectedDeclarations(index_, qualifiers, site_.key);
+    if (!entries.empty()) {
+      overloaded(resolved, entries);
       out_.complete = true;
       return true;
     }
     if (auto methods = protectedMethodsAt(index_, resolved, qualifiers, site_.word)) {
-      for (const auto& [methodKey, method] : methods->methods) add(method, methods->location, {});
+      for (auto& [methodKey, method] : methods->methods)
+        entries.push_back(VisibleEntry{methods->location, &out_.made.emplace_back(std::move(method)), {}});
+      overloaded(resolved, entries);
       out_.complete = true;
       return true;
     }
     return false;
+  }
+
+  // The declarations of a name, an overload set ordered (or narrowed) by how the call fits them.
+  void overloaded(const ResolvedRequest& resolved, std::vector<VisibleEntry>& entries) {
+    const std::size_t from = out_.declarations.size();
+    out_.overloads =
+        resolveOverloads(index_, resolved, request_, entries, site_.tree.expected ? &*site_.tree.expected : nullptr);
+    for (const VisibleEntry& entry : entries) add(entry);
+    if (out_.overloads == OverloadUse::Own || out_.overloads == OverloadUse::Fits) out_.chosen = from;
+    if (out_.overloads == OverloadUse::None) chooseOwn(from);
   }
 
   // A choice of a record aggregate whose type the context tells: that record's element.
@@ -243,18 +256,13 @@ class Denoter {
   }
 
   void visible(const ResolvedRequest& resolved) {
-    const std::size_t from = out_.declarations.size();
     std::vector<VisibleEntry> entries;
     if (!onArchitectureEntityName(*resolved.parse, site_)) entries = resolved.visibleSymbols.find(site_.key);
     // An architecture that an instantiation names is the instantiated entity's, not this file's.
     if (site_.instantiation && site_.instantiation->part == InstantiationPart::Other) std::erase_if(entries, namesItsUnit);
     out_.unitName = !entries.empty() && std::all_of(entries.begin(), entries.end(), namesItsUnit);
     if (!entries.empty()) {
-      out_.overloads =
-          resolveOverloads(index_, resolved, request_, entries, site_.tree.expected ? &*site_.tree.expected : nullptr);
-      for (const VisibleEntry& entry : entries) add(entry);
-      if (out_.overloads == OverloadUse::Own || out_.overloads == OverloadUse::Fits) out_.chosen = from;
-      if (out_.overloads == OverloadUse::None) chooseOwn(from);
+      overloaded(resolved, entries);
       return;
     }
     if (out_.declarations.empty()) {
