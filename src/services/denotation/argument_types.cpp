@@ -187,7 +187,32 @@ Fit typeFit(const ExprType& actual, const BaseType& expected) {
 }
 
 Fit argumentFit(TypeOracle& types, const Expression* actual, const BaseType& parameter) {
+  // An enumeration literal of several types (or beside a subprogram of its name) fits where one of
+  // its types is wanted.
+  const auto* named = actual ? std::get_if<syntax::NameExpr>(actual) : nullptr;
+  if (named && named->name.suffixes.empty() && named->name.root.isIdentifier() && parameter.definition) {
+    if (auto fit = types.literalFit(parser::nameKey(named->name.root.text()), parameter)) return *fit;
+  }
   return typeFit(types.typeOf(actual), parameter);
+}
+
+std::optional<Fit> TypeOracle::literalFit(const std::string& key, const BaseType& parameter) {
+  std::vector<VisibleEntry> entries = visible_.find(key);
+  bool literals = false, known = true;
+  for (const VisibleEntry& entry : entries) {
+    const auto* literal = std::get_if<EnumConstant>(&entry.symbol->symbolKind);
+    if (!literal) {
+      // A function of the name may be called with no arguments: its result may fit too.
+      if (!std::holds_alternative<Procedure>(entry.symbol->symbolKind)) return std::nullopt;
+      continue;
+    }
+    literals = true;
+    BaseType type = base(parser::nameKey(literal->typeName), entry);
+    if (type.key == parameter.key) return Fit::Fits;
+    if (!type.definition) known = false;
+  }
+  if (!literals) return std::nullopt;
+  return known ? Fit::Conflicts : Fit::Unknown;
 }
 
 ExprType TypeOracle::typedAs(const std::string& mark, const VisibleEntry& where) {

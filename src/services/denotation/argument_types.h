@@ -41,6 +41,8 @@ struct ExprType {
   char32_t character = 0;  // of a character literal
 };
 
+enum class Fit { Fits, Unknown, Conflicts };
+
 class TypeOracle {
  public:
   TypeOracle(const Database& index, const NameLookup& visible) : index_(index), visible_(visible) {}
@@ -53,6 +55,9 @@ class TypeOracle {
   ExprType typeOf(const syntax::Expression* expression);
   // The type of the type mark `mark` written where the request stands.
   BaseType markType(const syntax::Name& mark);
+  // How a name that stands for enumeration literals (beside procedures of its name, at most) fits
+  // a parameter of the type `parameter`; none for any other name.
+  std::optional<Fit> literalFit(const std::string& key, const BaseType& parameter);
 
  private:
   const NameLookup* tableOf(const VisibleEntry& where);
@@ -73,7 +78,6 @@ class TypeOracle {
   std::vector<VisibleEntry> found_;
 };
 
-enum class Fit { Fits, Unknown, Conflicts };
 
 // How a value of the type `actual` fits where a value of the type `expected` is wanted.
 Fit typeFit(const ExprType& actual, const BaseType& expected);
