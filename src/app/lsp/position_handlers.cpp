@@ -32,8 +32,7 @@ nlohmann::json hoverHandler(LspSession& session, const nlohmann::json* params) {
   auto line = cursorLine(request);
   if (!line) return nullptr;
   std::optional<std::string> text = services::hoverFor(*request.project->served, *request.tables->index,
-                                                       requestLocation(request, *line),
-                                                       columnOfUnit(*line, request.character));
+                                                       requestLocation(request, *line));
   if (!text) return nullptr;
   return {{"contents", nlohmann::json::array({{{"language", "vhdl"}, {"value", *text}}})}};
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "services/editor/editor_records.h"
-#include "services/queries/query_context.h"
+#include "services/denotation/query_context.h"
 #include "services/index/design_index.h"
 #include "services/scope/scope_tables.h"
 
@@ -24,11 +24,6 @@ std::optional<Loc> definitionAt(const QueryContext& ide, const ScopeTables& scop
                                 const RequestLocation& request);
 // The same with the parse of the request's text given.
 std::optional<Loc> definitionInParse(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
-                                     const RequestLocation& request, const ParseResultPtr& parse);
-
-// What the name at the cursor denotes, as one place for every name of it: definitionInParse's
-// answer, but a subprogram by its outermost declaration (a body's by its package's declaration).
-std::optional<Loc> denotationInParse(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
                                      const RequestLocation& request, const ParseResultPtr& parse);
 
 // The places an editor offers to jump to: for an overloaded subprogram's name at a call, every

@@ -12,9 +12,9 @@
 #include "services/io/source_file.h"
 #include "services/queries/occurrence_denotation.h"
 #include "services/queries/occurrence_table.h"
-#include "services/queries/request_parses.h"
-#include "services/queries/request_resolution.h"
-#include "services/queries/scope_locations.h"
+#include "services/denotation/request_parses.h"
+#include "services/denotation/request_resolution.h"
+#include "services/denotation/scope_locations.h"
 #include "services/rendering/cursor_words.h"
 #include "text/utf8.h"
 

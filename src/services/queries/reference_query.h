@@ -18,7 +18,7 @@
 
 #include "services/editor/editor_records.h"
 #include "services/queries/open_text_tables.h"
-#include "services/queries/query_context.h"
+#include "services/denotation/query_context.h"
 
 namespace corvane::services {
 

@@ -22,9 +22,8 @@ namespace corvane::services {
 // described by the unit's declaration; any other construct under the cursor describes itself;
 // elsewhere the word there is looked up, and a name that is found nowhere gets no hover, as white
 // space does (editors then show nothing), and a comment or a string literal has none either.
-// `cursorColumn` is the parser's column of the cursor, from 0.
 std::optional<std::string> hoverFor(const ServedProject& project, const Database& index,
-                                    const RequestLocation& request, std::int64_t cursorColumn);
+                                    const RequestLocation& request);
 
 // The completions at the request's place, the instantiation snippets those of the entities of
 // `snippetIndex` (`index` itself, or one whose entities give the same snippets); none in a comment.

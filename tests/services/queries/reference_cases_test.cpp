@@ -12,7 +12,7 @@
 #include "parser/design_file.h"
 #include "services/model/project_model.h"
 #include "services/project/library_patterns.h"
-#include "services/queries/request_parses.h"
+#include "services/denotation/request_parses.h"
 #include "services/temp_dir.h"
 
 namespace corvane::services {
@@ -164,6 +164,9 @@ TEST_F(ReferenceCases, GiveEveryUseOfTheDeclarationAndNothingElse) {
       {"the other overload, from its body, which is one of its places",
        {"a/pkg.vhd", 18, "width"},
        {{"a/pkg.vhd", 18, "width"}, {"a/pkg.vhd", 21, "width"}, {"b/tb.vhd", 12, "width"}}},
+      {"an enumeration literal by its type, not its namesake of another type", {"a/pkg.vhd", 2, "ST_IDLE"},
+       {{"b/tb.vhd", 11, "ST_IDLE"}}},
+      {"the namesake literal, used nowhere", {"a/pkg.vhd", 3, "ST_IDLE"}, {}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> expected;
