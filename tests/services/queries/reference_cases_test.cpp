@@ -30,17 +30,26 @@ const char* kPkg =
     "  function width(n : count_t) return count_t;\n"      // 9
     "  function width(b : bit) return count_t;\n"          // 10
     "  constant C_W : count_t := width(8);\n"               // 11
-    "end package;\n"                                        // 12
-    "package body pkg is\n"                                 // 13
-    "  function width(n : count_t) return count_t is\n"    // 14
-    "  begin\n"                                             // 15
-    "    return n;\n"                                       // 16
-    "  end function width;\n"                               // 17
-    "  function width(b : bit) return count_t is\n"        // 18
+    "  type counter_t is protected\n"                       // 12
+    "    procedure bump;\n"                                 // 13
+    "  end protected;\n"                                    // 14
+    "  shared variable sv : counter_t;\n"                   // 15
+    "end package;\n"                                        // 16
+    "package body pkg is\n"                                 // 17
+    "  function width(n : count_t) return count_t is\n"    // 18
     "  begin\n"                                             // 19
-    "    return C_W;\n"                                     // 20
+    "    return n;\n"                                       // 20
     "  end function width;\n"                               // 21
-    "end package body;\n";                                  // 22
+    "  function width(b : bit) return count_t is\n"        // 22
+    "  begin\n"                                             // 23
+    "    return C_W;\n"                                     // 24
+    "  end function width;\n"                               // 25
+    "  type counter_t is protected body\n"                  // 26
+    "    procedure bump is\n"                               // 27
+    "    begin\n"                                           // 28
+    "    end procedure;\n"                                  // 29
+    "  end protected body;\n"                               // 30
+    "end package body;\n";                                  // 31
 const char* kUser =
     "use work.pkg.all;\n"                                   // 1
     "entity user is\n"                                      // 2
@@ -70,7 +79,8 @@ const char* kBench =
     "  u : entity lib_a.user generic map (N => 2) port map (clk => clk, q => q);\n"  // 10
     "  st <= ST_IDLE;\n"                                    // 11
     "  q <= width('1') + C_W;\n"                            // 12
-    "end architecture;\n";                                  // 13
+    "  process begin sv.bump; wait; end process;\n"         // 13
+    "end architecture;\n";                                  // 14
 
 const std::map<std::string, const char*> kFiles{
     {"a/pkg.vhd", kPkg}, {"a/user.vhd", kUser}, {"b/tb.vhd", kBench}};
@@ -150,7 +160,7 @@ TEST_F(ReferenceCases, GiveEveryUseOfTheDeclarationAndNothingElse) {
        {{"a/user.vhd", 12, "cyc"}, {"a/user.vhd", 13, "cyc"}}},
       {"a package constant, in its body and through a library's use clause",
        {"a/pkg.vhd", 11, "C_W"},
-       {{"a/pkg.vhd", 20, "C_W"}, {"b/tb.vhd", 12, "C_W"}}},
+       {{"a/pkg.vhd", 24, "C_W"}, {"b/tb.vhd", 12, "C_W"}}},
       {"a generic, in the architecture and as the formal of an instance",
        {"a/user.vhd", 3, "N"},
        {{"a/user.vhd", 12, "N"}, {"b/tb.vhd", 10, "N"}}},
@@ -159,11 +169,13 @@ TEST_F(ReferenceCases, GiveEveryUseOfTheDeclarationAndNothingElse) {
        {{"a/user.vhd", 14, "clk"}, {"b/tb.vhd", 10, "clk"}}},
       {"an overload, at its body, its end name and its calls in other files",
        {"a/pkg.vhd", 9, "width"},
-       {{"a/pkg.vhd", 11, "width"}, {"a/pkg.vhd", 14, "width"}, {"a/pkg.vhd", 17, "width"},
+       {{"a/pkg.vhd", 11, "width"}, {"a/pkg.vhd", 18, "width"}, {"a/pkg.vhd", 21, "width"},
         {"a/user.vhd", 12, "width"}}},
       {"the other overload, from its body, which is one of its places",
-       {"a/pkg.vhd", 18, "width"},
-       {{"a/pkg.vhd", 18, "width"}, {"a/pkg.vhd", 21, "width"}, {"b/tb.vhd", 12, "width"}}},
+       {"a/pkg.vhd", 22, "width"},
+       {{"a/pkg.vhd", 22, "width"}, {"a/pkg.vhd", 25, "width"}, {"b/tb.vhd", 12, "width"}}},
+      {"a protected method, through an object in another library", {"a/pkg.vhd", 13, "bump"},
+       {{"b/tb.vhd", 13, "bump"}}},
       {"an enumeration literal by its type, not its namesake of another type", {"a/pkg.vhd", 2, "ST_IDLE"},
        {{"b/tb.vhd", 11, "ST_IDLE"}}},
       {"the namesake literal, used nowhere", {"a/pkg.vhd", 3, "ST_IDLE"}, {}},
