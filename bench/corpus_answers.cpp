@@ -24,7 +24,7 @@
 #include "services/project/project_parse.h"
 #include "services/project/source_discovery.h"
 #include "services/queries/editor_queries.h"
-#include "services/queries/text_lines.h"
+#include "services/denotation/text_lines.h"
 #include "services/scope/scope_collectors.h"
 
 namespace {
@@ -190,7 +190,7 @@ int main() {
         if (identifierStart(*line, at)) {
           request.line = lineIndex;
           request.column = codePoint;
-          auto answer = editorHoverAt(ide, *index, request, parserColumnOf(*line, codePoint) - 1);
+          auto answer = editorHoverAt(ide, *index, request);
           ++counts.hovers;
           if (answer && answer->text.starts_with("Could not find identifier")) ++counts.notFound;
         }

@@ -8,8 +8,10 @@
 // each of them in turn (the order alternating), so that the figures are paired under the same
 // load; their answers are compared byte for byte and every difference is counted.
 //
-// Usage: lsp_latency_bench PROJECT_DIR CORVANE [CORVANE...] [--socket] [--every N] [--answers FILE]
+// Usage: lsp_latency_bench PROJECT_DIR CORVANE [CORVANE...] [--socket] [--references] [--every N]
+//                          [--answers FILE]
 //   PROJECT_DIR holds corvane-config.yaml; the open files are its three largest of at most 64 KiB.
+//   --references asks references (with the declaration) alone, through `corvane lsp`.
 //   --every N    asks at every Nth identifier only.
 //   --answers F  writes a digest of each answer of the first binary to F, one line per request
 //                (the project directory's path replaced by ROOT).
@@ -131,11 +133,13 @@ class LspFrontend : public Frontend {
 
   Answer ask(const Spot& spot) override {
     static const std::map<std::string, std::string> methods = {
-        {"hover", "textDocument/hover"}, {"completion", "textDocument/completion"}, {"definition", "textDocument/definition"}};
+        {"hover", "textDocument/hover"}, {"completion", "textDocument/completion"},
+        {"definition", "textDocument/definition"}, {"references", "textDocument/references"}};
+    json params = {{"textDocument", {{"uri", fileUri(files_[spot.file].absolute)}}},
+                   {"position", {{"line", spot.line}, {"character", spot.column}}}};
+    if (spot.kind == "references") params["context"] = {{"includeDeclaration", true}};
     auto sent = Clock::now();
-    std::string body = request(methods.at(spot.kind), {{"textDocument", {{"uri", fileUri(files_[spot.file].absolute)}}},
-                                                       {"position", {{"line", spot.line}, {"character", spot.column}}}})
-                           .second;
+    std::string body = request(methods.at(spot.kind), params).second;
     return {std::move(body), std::chrono::duration<double, std::milli>(lastArrival_ - sent).count()};
   }
 
@@ -245,8 +249,9 @@ std::vector<OpenFile> openFiles(const std::string& root) {
 }
 
 // The start of every identifier outside comments (every Nth of them), for hover, definition and
-// completion, and one and three characters in for completion where the identifier is that long.
-std::vector<Spot> spotsOf(const std::vector<OpenFile>& files, std::size_t every, bool lsp) {
+// completion, and one and three characters in for completion where the identifier is that long;
+// with `references`, for references alone.
+std::vector<Spot> spotsOf(const std::vector<OpenFile>& files, std::size_t every, bool lsp, bool references) {
   std::vector<Spot> spots;
   auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
   std::size_t seen = 0;
@@ -263,6 +268,10 @@ std::vector<Spot> spotsOf(const std::vector<OpenFile>& files, std::size_t every,
         std::size_t length = 0;
         while (i + length < code && isWord(content[i + length])) ++length;
         int column = static_cast<int>(i);
+        if (references) {
+          spots.push_back({"references", file, line, column, 0});
+          continue;
+        }
         if (lsp) spots.push_back({"hover", file, line, column, 0});
         spots.push_back({"definition", file, line, column, 0});
         for (int into : {0, 1, 3}) {
@@ -291,12 +300,15 @@ int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // progress shows when written to a file
   std::vector<std::string> positional;
   bool socket = false;
+  bool references = false;
   std::size_t every = 1;
   std::string answersFile;
   for (int i = 1; i < argc; ++i) {
     std::string argument = argv[i];
     if (argument == "--socket") {
       socket = true;
+    } else if (argument == "--references") {
+      references = true;
     } else if (argument == "--every" && i + 1 < argc) {
       every = std::max(1ul, std::stoul(argv[++i]));
     } else if (argument == "--answers" && i + 1 < argc) {
@@ -306,7 +318,7 @@ int main(int argc, char** argv) {
     }
   }
   if (positional.size() < 2) {
-    std::cerr << "usage: lsp_latency_bench PROJECT_DIR CORVANE [CORVANE...] [--socket] [--every N] [--answers FILE]\n";
+    std::cerr << "usage: lsp_latency_bench PROJECT_DIR CORVANE [CORVANE...] [--socket] [--references] [--every N] [--answers FILE]\n";
     return 2;
   }
   std::string root = std::filesystem::canonical(positional[0]).string();
@@ -314,7 +326,7 @@ int main(int argc, char** argv) {
   for (std::size_t i = 1; i < positional.size(); ++i) binaries.push_back(std::filesystem::absolute(positional[i]).string());
 
   std::vector<OpenFile> files = openFiles(root);
-  std::vector<Spot> spots = spotsOf(files, every, !socket);
+  std::vector<Spot> spots = spotsOf(files, every, !socket, references && !socket);
   std::vector<std::unique_ptr<Frontend>> frontends;
   for (std::size_t i = 0; i < binaries.size(); ++i) {
     if (socket)
@@ -339,6 +351,10 @@ int main(int argc, char** argv) {
       std::size_t f = (s % 2 == 0) ? k : frontends.size() - 1 - k;
       Answer answer = frontends[f]->ask(spot);
       times[f][kind].push_back(answer.milliseconds);
+      if (answer.milliseconds >= 1000)
+        std::printf("slow: binary %zu %s %s:%d:%d %.0f ms, %zu bytes\n", f + 1, kind.c_str(),
+                    files[spot.file].path.c_str(), spot.line + 1, spot.column + 1, answer.milliseconds,
+                    answer.text.size());
       texts[f] = std::move(answer.text);
     }
     for (std::size_t f = 1; f < texts.size(); ++f) {

@@ -37,7 +37,7 @@
 #include "services/model/project_model.h"
 #include "services/project/library_patterns.h"
 #include "services/project/project_parse.h"
-#include "services/queries/text_lines.h"
+#include "services/denotation/text_lines.h"
 #include "services/serving/project_requests.h"
 #include "vhdl_words.h"
 
@@ -235,7 +235,7 @@ int main(int argc, char** argv) {
         if ((static_cast<unsigned char>((*line)[b]) & 0xC0) != 0x80) ++codePoints;
       request.line = w[i].line;
       request.column = codePoints;
-      const bool hovered = hoverFor(served, *index, request, parserColumnOf(*line, codePoints) - 1).has_value();
+      const bool hovered = hoverFor(served, *index, request).has_value();
       const std::optional<Loc> place = definitionFor(served, *scopes, *index, request);
       const std::string where = path + ":" + std::to_string(w[i].line + 1) + ":" + std::to_string(w[i].column + 1);
       if (place) {

@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
       }
       report(name + (edited ? " (edited text)" : ""), std::move(micros));
     };
-    measure("hover", randomPosition, [&](const RequestLocation& r) { editorHoverAt(ide, *index, r, r.column); });
+    measure("hover", randomPosition, [&](const RequestLocation& r) { editorHoverAt(ide, *index, r); });
     measure("completion, plain word", randomPosition, completions);
     if (!dotted.empty()) {
       measure("completion, selected name",

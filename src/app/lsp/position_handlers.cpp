@@ -34,8 +34,7 @@ nlohmann::json hoverHandler(LspSession& session, const nlohmann::json* params) {
   auto line = cursorLine(request);
   if (!line) return nullptr;
   std::optional<std::string> text = services::hoverFor(*request.project->served, *request.tables->index,
-                                                       requestLocation(request, *line),
-                                                       columnOfUnit(*line, request.character));
+                                                       requestLocation(request, *line));
   if (!text) return nullptr;
   return {{"contents", nlohmann::json::array({{{"language", "vhdl"}, {"value", *text}}})}};
 }
@@ -67,18 +66,15 @@ nlohmann::json definitionHandler(LspSession& session, const nlohmann::json* para
 }
 
 // Every use of the declaration that the name at the cursor resolves to, each at its name; first
-// the declaration that go to definition lands on, when asked for.
+// the declaration, when asked for.
 nlohmann::json referencesHandler(LspSession& session, const nlohmann::json* params) {
   auto request = preparePositionRequest(session, params);
   auto line = cursorLine(request);
   if (!line) return nlohmann::json::array();
   const services::QueryTables& tables = *request.tables;
   const services::RequestLocation location = requestLocation(request, *line);
-  std::vector<services::Loc> places = services::referencesFor(*request.project->served, *tables.scopes, *tables.index, location);
-  if (request.includeDeclaration) {
-    if (auto declaration = services::definitionFor(*request.project->served, *tables.scopes, *tables.index, location))
-      places.insert(places.begin(), std::move(*declaration));
-  }
+  std::vector<services::Loc> places =
+      services::referencesFor(*request.project->served, tables, location, request.includeDeclaration);
   return locsToLocations(places, {request.file, request.uri});
 }
 

@@ -168,18 +168,34 @@ nlohmann::json completionToItem(const services::Completion& entry) {
   return item;
 }
 
-nlohmann::json locToLocation(const services::Loc& loc, const RequestedDocument& requested) {
+namespace {
+
+nlohmann::json locationAt(const services::Loc& loc, const std::string& uri) {
   const bool atName = loc.name.line > 0;
   const std::int64_t line = atName ? loc.name.line - 1 : loc.locLine - 1;
   const std::int64_t start = atName ? loc.name.character : 0;
   const std::int64_t end = atName ? start + loc.name.units : 1;
-  return locationJson(loc.locFName == requested.file ? requested.uri : fileUri(loc.locFName),
-                      rangeJson({line, start}, {line, end}));
+  return locationJson(uri, rangeJson({line, start}, {line, end}));
+}
+
+}  // namespace
+
+nlohmann::json locToLocation(const services::Loc& loc, const RequestedDocument& requested) {
+  return locationAt(loc, loc.locFName == requested.file ? requested.uri : fileUri(loc.locFName));
 }
 
 nlohmann::json locsToLocations(const std::vector<services::Loc>& locs, const RequestedDocument& requested) {
   nlohmann::json locations = nlohmann::json::array();
-  for (const services::Loc& loc : locs) locations.push_back(locToLocation(loc, requested));
+  // The places of one file come together: its URI is made once for them.
+  const std::string* file = nullptr;
+  std::string uri;
+  for (const services::Loc& loc : locs) {
+    if (!file || *file != loc.locFName) {
+      file = &loc.locFName;
+      uri = loc.locFName == requested.file ? requested.uri : fileUri(loc.locFName);
+    }
+    locations.push_back(locationAt(loc, uri));
+  }
   return locations;
 }
 

@@ -16,9 +16,9 @@
 #include <string>
 
 #include "services/editor/editor_records.h"
-#include "services/queries/query_context.h"
+#include "services/denotation/query_context.h"
 #include "services/index/design_index.h"
-#include "services/queries/request_resolution.h"
+#include "services/denotation/request_resolution.h"
 
 namespace corvane::services {
 
@@ -30,18 +30,13 @@ struct HoverAnswer {
   bool found = true;
 };
 
-// The answer for a word of identifier form given the resolution. Of several
-// declarations visible under the name, the unit's own is shown when there is
-// one (it hides the packages'), else the first; it is named as declared.
-HoverAnswer identifierHoverText(const std::string& word, const Resolution& resolution);
-
 std::string keywordHoverText(const std::string& word);
 
-// The editor's hover at the request's place, the request resolved once: on the unit or a formal of
-// an instantiation, or on an entity's own name, the unit's declaration or the formal's; on a
-// construct that describes itself (`services/cursor`), its text; elsewhere the answer for the name
-// (above), told found or not. `cursorColumn` is the parser's column of the cursor, from 0.
-std::optional<HoverAnswer> editorHoverAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
-                                         std::int64_t cursorColumn);
+// The editor's hover at the request's place, a view of the name's denotation: on the unit or a
+// formal of an instantiation, or on an entity's own name, the unit's declaration or the formal's;
+// on a construct that describes itself (`services/cursor`), its text; elsewhere the declaration
+// the name denotes (of several, the unit's own when there is one, which hides the packages'; of an
+// overloaded name, each candidate, the fitting first), told found or not.
+std::optional<HoverAnswer> editorHoverAt(const QueryContext& ide, const Database& index, const RequestLocation& request);
 
 }  // namespace corvane::services

@@ -11,9 +11,11 @@
 #include "services/editor/large_document.h"
 #include "services/io/io_error.h"
 #include "services/io/source_file.h"
-#include "services/queries/definition_query.h"
-#include "services/queries/request_parses.h"
-#include "services/queries/scope_locations.h"
+#include "services/queries/occurrence_denotation.h"
+#include "services/queries/occurrence_table.h"
+#include "services/denotation/request_parses.h"
+#include "services/denotation/request_resolution.h"
+#include "services/denotation/scope_locations.h"
 #include "services/rendering/cursor_words.h"
 #include "text/utf8.h"
 
@@ -21,6 +23,10 @@ namespace corvane::services {
 namespace {
 
 bool samePlace(const Loc& a, const Loc& b) { return a.locFName == b.locFName && a.locLine == b.locLine; }
+// Two declarations of one line are told apart by where their names stand, where both are known.
+bool sameDeclaration(const Loc& a, const Loc& b) {
+  return samePlace(a, b) && (a.name.line == 0 || b.name.line == 0 || a.name == b.name);
+}
 
 // Whether `word`, a word of the text, is written with the name whose key is `key`. Most words are
 // plain ASCII, compared without making their key.
@@ -82,30 +88,59 @@ void forEachWordSpelled(const RequestText& text, const std::string& key, Referen
   });
 }
 
+// Whether the word at `begin`..`end` of the text, on line `lineNumber` (from 1) after `before`, is
+// the declaration's own name. Where its name's place is not known, any word of its line is.
+bool isDeclaredName(const ParseResultPtr& parse, const Loc& declaration, int64_t lineNumber, std::string_view before) {
+  if (parse->fileName != declaration.locFName) return false;
+  if (declaration.name.line == 0) return lineNumber == declaration.locLine;
+  return lineNumber == declaration.name.line && text::utf16Length(before) == declaration.name.character;
+}
+
+// The words of `text` (of the file whose parse is `parse`, asked about as `file`) spelled with
+// `key`, each with its denotation: kept with the parse for these tables.
+std::shared_ptr<const SpelledWords> wordsDenoting(const QueryContext& ide, const QueryTables& tables,
+                                                  const std::string& file, const RequestText& text,
+                                                  const ParseResultPtr& parse, const std::string& key,
+                                                  ReferenceWork& work) {
+  return spelledWordsOf(*parse, key, tables.index, tables.scopes, [&] {
+    // The file's library is found once for all its words.
+    QueryContext inFile = ide;
+    inFile.knownLibrary = [&file, library = fileLibraryKey(ide, file), ide](const std::string& asked) {
+      return asked == file ? library : fileLibraryKey(ide, asked);
+    };
+    SpelledWords made;
+    forEachWordSpelled(text, key, work, [&](std::size_t begin, std::size_t end) {
+      ++work.spelled;
+      ++work.resolved;
+      made.add(begin, end,
+               occurrenceDenotation(inFile, *tables.scopes, *tables.index, occurrenceAt(file, text, begin), parse));
+    });
+    return made;
+  });
+}
+
 // The places of `text` (of the file whose parse is `parse`, asked about as `file`) where a word
-// spelled with `key` resolves to `declaration`, each at its name, in text order, named as the
-// parse names its file; the declaration's own line is not among them.
-std::vector<Loc> usesInText(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
-                            const std::string& file, const RequestText& text, const ParseResultPtr& parse,
-                            const std::string& key, const Loc& declaration, ReferenceWork& work) {
+// spelled with `key` denotes `declaration`, each at its name, in text order, named as the parse
+// names its file; the declaration's own name is not among them.
+std::vector<Loc> usesInText(const QueryContext& ide, const QueryTables& tables, const std::string& file,
+                            const RequestText& text, const ParseResultPtr& parse, const std::string& key,
+                            const Loc& declaration, ReferenceWork& work) {
+  const std::shared_ptr<const SpelledWords> spelled = wordsDenoting(ide, tables, file, text, parse, key, work);
+  std::vector<bool> denotes;
+  for (const Loc& denotation : spelled->denotations) denotes.push_back(sameDeclaration(denotation, declaration));
   std::vector<Loc> uses;
   const std::string_view code = text;
   const text::LineIndex& lines = text.lines();
-  forEachWordSpelled(text, key, work, [&](std::size_t begin, std::size_t end) {
-    ++work.spelled;
-    const std::size_t line = lines.lineIndexOf(begin);
-    const std::string_view before = code.substr(lines.lineStart(line), begin - lines.lineStart(line));
+  for (const SpelledWords::Word& word : spelled->words) {
+    if (word.denotation < 0 || !denotes[static_cast<std::size_t>(word.denotation)]) continue;
+    const std::size_t line = lines.lineIndexOf(word.begin);
+    const std::string_view before = code.substr(lines.lineStart(line), word.begin - lines.lineStart(line));
     const auto lineNumber = static_cast<int64_t>(line) + 1;
-    if (parse->fileName == declaration.locFName && lineNumber == declaration.locLine) return;
-    RequestLocation at{file, text, static_cast<int64_t>(line), text::codePointCount(before)};
-    ++work.resolved;
-    auto found = definitionInParse(ide, scopes, index, at, parse);
-    if (found && samePlace(*found, declaration)) {
-      const NamePlace name{static_cast<uint32_t>(lineNumber), text::utf16Length(before),
-                           text::utf16Length(code.substr(begin, end - begin))};
-      uses.push_back(Loc{parse->fileName, lineNumber, name});
-    }
-  });
+    if (isDeclaredName(parse, declaration, lineNumber, before)) continue;
+    const NamePlace name{static_cast<uint32_t>(lineNumber), text::utf16Length(before),
+                         text::utf16Length(code.substr(word.begin, word.end - word.begin))};
+    uses.push_back(Loc{parse->fileName, lineNumber, name});
+  }
   return uses;
 }
 
@@ -130,29 +165,58 @@ bool mentions(std::string_view text, const std::string& key) {
   return found;
 }
 
-// The uses of the declaration in `files`, other files than the requested one, in their order, each
-// read from its file as the project reads it (a file that cannot be read, or does not parse, has
-// none).
-std::vector<Loc> usesInOtherFiles(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
+// The parse that the index keeps of `file`, with its units: the text of it that the tables hold.
+ParseResultPtr heldParseOf(const Database& index, const std::string& file) {
+  auto held = [&](const auto& table) -> ParseResultPtr {
+    for (const auto* row : table.rowsOfFile(file))
+      if (row->rowValue.parsed) return row->rowValue.parsed;
+    return nullptr;
+  };
+  ParseResultPtr parse = held(index.packageTable);
+  if (!parse) parse = held(index.packageBodyTable);
+  if (!parse) parse = held(index.entityTable);
+  if (!parse) parse = held(index.packageInstanceTable);
+  if (!parse) parse = held(index.configurationTable);
+  if (!parse) parse = held(index.contextTable);
+  return parse;
+}
+
+// The parse of another file than the requested one, with its text, when the text names the key:
+// the one the index holds, else the file read and parsed as the project reads it (none when it
+// cannot be read, or does not parse).
+std::optional<std::pair<RequestText, ParseResultPtr>> parseNaming(const QueryContext& ide, const Database& index,
+                                                                  const std::string& file, const std::string& path,
+                                                                  const std::string& key) {
+  if (ParseResultPtr held = heldParseOf(index, file); held && held->succeeded() && held->text) {
+    if (!mentions(*held->text, key)) return std::nullopt;
+    std::shared_ptr<const text::LineIndex> lines(held, &held->lines());
+    return std::pair{RequestText(held->text, std::move(lines)), held};
+  }
+  std::string text;
+  try {
+    auto opened = openSourceFile(path, file);
+    auto* source = std::get_if<SourceFile>(&opened);
+    if (!source || source->size() > static_cast<std::int64_t>(kRequestedFileLimit)) return std::nullopt;
+    text = source->readAll();
+  } catch (const IoError&) {
+    return std::nullopt;
+  }
+  if (!mentions(text, key)) return std::nullopt;
+  ParseResultPtr parse = parseCached(ide.parses->parseCache(), path, text);
+  if (!parse || !parse->succeeded()) return std::nullopt;
+  return std::pair{RequestText(std::move(text)), parse};
+}
+
+// The uses of the declaration in `files`, other files than the requested one, in their order.
+std::vector<Loc> usesInOtherFiles(const QueryContext& ide, const QueryTables& tables,
                                   const std::set<std::string>& files, const std::string& key,
                                   const Loc& declaration, ReferenceWork& work) {
   std::vector<Loc> uses;
   for (const std::string& file : files) {
     const std::string path = ide.parses->keys().fileSystemPath(file);
-    std::string text;
-    try {
-      auto opened = openSourceFile(path, file);
-      auto* source = std::get_if<SourceFile>(&opened);
-      if (!source || source->size() > static_cast<std::int64_t>(kRequestedFileLimit)) continue;
-      text = source->readAll();
-    } catch (const IoError&) {
-      continue;
-    }
-    if (!mentions(text, key)) continue;
-    ParseResultPtr parse = parseCached(ide.parses->parseCache(), path, text);
-    if (!parse || !parse->succeeded()) continue;
-    std::vector<Loc> found =
-        usesInText(ide, scopes, index, path, RequestText(std::move(text)), parse, key, declaration, work);
+    auto named = parseNaming(ide, *tables.index, file, path, key);
+    if (!named) continue;
+    std::vector<Loc> found = usesInText(ide, tables, path, named->first, named->second, key, declaration, work);
     uses.insert(uses.end(), found.begin(), found.end());
   }
   return uses;
@@ -180,19 +244,24 @@ std::set<std::string> filesSeeingEntity(const ScopeTables& scopes, const Databas
 
 }  // namespace
 
-std::vector<Loc> referencesAt(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
-                              const RequestLocation& request, ReferenceWork* work) {
+std::vector<Loc> referencesAt(const QueryContext& ide, const QueryTables& tables, const RequestLocation& request,
+                              ReferenceWork* work, bool withDeclaration) {
+  const ScopeTables& scopes = *tables.scopes;
+  const Database& index = *tables.index;
   auto line = request.contents.line(request.line);
   if (!line) return {};
   const std::string key = parser::nameKey(identifierAt(*line, request.column));
   if (key.empty()) return {};
-  ParseResultPtr parse = ide.parses->parsedFileForRequest(request.file, request.contents);
+  // The places are the text's own: an earlier text's parse would misplace them.
+  ParseResultPtr parse = ide.parses->parsedTextForRequest(request.file, request.contents);
   std::vector<Loc> recorded = openTextLocations(scopes.referenceTable, key, parse, &ScopeFileRows::references);
-  auto declaration = definitionInParse(ide, scopes, index, request, parse);
-  if (!declaration || !parse || !parse->succeeded()) return recorded;
+  auto declaration = occurrenceDenotation(ide, scopes, index, request, parse);
+  if (!declaration || !parse || !parse->succeeded()) {
+    if (withDeclaration && declaration) recorded.insert(recorded.begin(), *declaration);
+    return recorded;
+  }
   ReferenceWork counted;
-  std::vector<Loc> places =
-      usesInText(ide, scopes, index, request.file, request.contents, parse, key, *declaration, counted);
+  std::vector<Loc> places = usesInText(ide, tables, request.file, request.contents, parse, key, *declaration, counted);
   // Other files name a design unit or a package's declaration: a unit where the scope tables record
   // its instantiations and use clauses, a package's declaration wherever the package is used.
   if (recordedAt(scopes.declarationTable, key, parse, *declaration, &designUnit)) {
@@ -211,22 +280,23 @@ std::vector<Loc> referencesAt(const QueryContext& ide, const ScopeTables& scopes
     }
     if (!placed) places.insert(places.end(), inText.begin(), inText.end());
   } else {
-    // A package's declaration is seen where the package is used, an entity's generics, ports and
-    // declarations in its architectures and as the formals of its instantiations.
+    // What a package declares (its items, their elements, literals and parameters) is seen where
+    // the package is used, an entity's generics, ports and declarations in its architectures and
+    // as the formals of its instantiations.
     std::set<std::string> files;
-    if (recordedAt(scopes.declarationTable, key, parse, *declaration)) {
-      auto package = unitHolding(index.packageTable, *declaration,
-                                 [](const PackageEntry& entry) -> auto& { return entry.importer.packageUnit; });
-      if (package) files = filesSeeingPackage(scopes, package->unit);
+    if (auto package = unitHolding(index.packageTable, *declaration,
+                                   [](const PackageEntry& entry) -> auto& { return entry.importer.packageUnit; })) {
+      files = filesSeeingPackage(scopes, package->unit);
     } else if (auto entity = unitHolding(index.entityTable, *declaration,
                                          [](const EntityEntry& entry) -> auto& { return entry.importer; })) {
       files = filesSeeingEntity(scopes, index, *entity);
     }
     files.erase(parse->fileName);
-    std::vector<Loc> others = usesInOtherFiles(ide, scopes, index, files, key, *declaration, counted);
+    std::vector<Loc> others = usesInOtherFiles(ide, tables, files, key, *declaration, counted);
     places.insert(places.end(), others.begin(), others.end());
   }
   if (work) *work = counted;
+  if (withDeclaration) places.insert(places.begin(), *declaration);
   return places;
 }
 

@@ -10,28 +10,28 @@
 // its architectures (by the design index) and in those that the tables record instantiating it,
 // where its maps name them as formals (of all these files, only those that hold a word of its
 // spelling are parsed). Where the name resolves to
-// nothing, the recorded places of the word alone are the answer. The declaration itself is no use
-// of it.
+// nothing, the recorded places of the word alone are the answer. The declaration's own name is no
+// use of it; a subprogram's body and end names are.
 
 #include <cstddef>
 #include <vector>
 
 #include "services/editor/editor_records.h"
-#include "services/index/design_index.h"
-#include "services/queries/query_context.h"
-#include "services/scope/scope_tables.h"
+#include "services/queries/open_text_tables.h"
+#include "services/denotation/query_context.h"
 
 namespace corvane::services {
 
 // The work a references query did: the places written with the name's spelling, and of those
-// how many were resolved.
+// how many were resolved (the words of a name that a parse keeps resolved are neither).
 struct ReferenceWork {
   std::size_t spelled = 0;
   std::size_t resolved = 0;
   std::size_t read = 0;  // bytes of text read for their words
 };
 
-std::vector<Loc> referencesAt(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
-                              const RequestLocation& request, ReferenceWork* work = nullptr);
+// With `withDeclaration`, the declaration comes first (a subprogram's outermost one).
+std::vector<Loc> referencesAt(const QueryContext& ide, const QueryTables& tables, const RequestLocation& request,
+                              ReferenceWork* work = nullptr, bool withDeclaration = false);
 
 }  // namespace corvane::services

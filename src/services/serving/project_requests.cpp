@@ -9,9 +9,9 @@
 namespace corvane::services {
 
 std::optional<std::string> hoverFor(const ServedProject& project, const Database& index,
-                                    const RequestLocation& request, std::int64_t cursorColumn) {
+                                    const RequestLocation& request) {
   if (cursorTextOf(request) != CursorText::Code) return std::nullopt;
-  auto answer = editorHoverAt(project.query, index, request, cursorColumn);
+  auto answer = editorHoverAt(project.query, index, request);
   if (!answer || !answer->found) return std::nullopt;
   return std::move(answer->text);
 }
@@ -42,10 +42,10 @@ std::vector<Loc> definitionChoicesFor(const ServedProject& project, const ScopeT
   return definitionChoicesAt(project.query, scopes, index, request);
 }
 
-std::vector<Loc> referencesFor(const ServedProject& project, const ScopeTables& scopes, const Database& index,
-                               const RequestLocation& request) {
+std::vector<Loc> referencesFor(const ServedProject& project, const QueryTables& tables, const RequestLocation& request,
+                               bool withDeclaration) {
   if (cursorTextOf(request) != CursorText::Code) return {};
-  return referencesAt(project.query, scopes, index, request);
+  return referencesAt(project.query, tables, request, nullptr, withDeclaration);
 }
 
 std::vector<Loc> impreciseDefinitions(const ServedProject& project, const std::string& identifier) {

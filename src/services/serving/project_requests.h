@@ -13,6 +13,7 @@
 #include "services/editor/editor_records.h"
 #include "services/queries/completion_query.h"
 #include "services/queries/document_outline.h"
+#include "services/queries/open_text_tables.h"
 #include "services/serving/served_project.h"
 
 namespace corvane::services {
@@ -21,9 +22,8 @@ namespace corvane::services {
 // described by the unit's declaration; any other construct under the cursor describes itself;
 // elsewhere the word there is looked up, and a name that is found nowhere gets no hover, as white
 // space does (editors then show nothing), and a comment or a string literal has none either.
-// `cursorColumn` is the parser's column of the cursor, from 0.
 std::optional<std::string> hoverFor(const ServedProject& project, const Database& index,
-                                    const RequestLocation& request, std::int64_t cursorColumn);
+                                    const RequestLocation& request);
 
 // The completions at the request's place, the instantiation snippets those of the entities of
 // `snippetIndex` (`index` itself, or one whose entities give the same snippets); none in a comment.
@@ -42,9 +42,9 @@ std::vector<Loc> definitionChoicesFor(const ServedProject& project, const ScopeT
                                       const RequestLocation& request);
 
 // Every use of the declaration that the name at the request's place resolves to (see
-// referencesAt); none in a comment or a string literal.
-std::vector<Loc> referencesFor(const ServedProject& project, const ScopeTables& scopes, const Database& index,
-                               const RequestLocation& request);
+// referencesAt), with `withDeclaration` the declaration first; none in a comment or a string literal.
+std::vector<Loc> referencesFor(const ServedProject& project, const QueryTables& tables, const RequestLocation& request,
+                               bool withDeclaration = false);
 
 // The socket server's look-ups by a bare identifier, whatever its letter case, in the project's
 // scope tables alone: every declaration of that name, and every instantiation or use clause that

@@ -802,7 +802,7 @@ TEST(LspBinary, TheStandardLibrariesOfTheRecipeAreKnown) {
                                        "entity s is\n  port (v : in std_logic_vector(3 downto 0); n : out integer);\n"
                                        "end entity;\narchitecture rtl of s is\nbegin\n"
                                        "  n <= conv_integer(v) when and_reduce(v) = '1' else 0;\nend architecture;\n"));
-  // Of the overloads, the one whose parameter takes a std_logic_vector comes first.
+  // Of the overloads, the one whose parameter takes a std_logic_vector, which the argument alone fits.
   json conv = client.request("textDocument/hover", positionParams(synopsys, 10, 8))["result"];
   ASSERT_FALSE(conv.is_null());
   const std::string convText = conv["contents"][0]["value"];
@@ -810,8 +810,7 @@ TEST(LspBinary, TheStandardLibrariesOfTheRecipeAreKnown) {
             "FUNCTION CONV_INTEGER (ARG : STD_LOGIC_VECTOR) RETURN INTEGER (Package: ieee.STD_LOGIC_UNSIGNED)")
       << convText;
   definition = client.request("textDocument/definition", positionParams(synopsys, 10, 8))["result"];
-  ASSERT_TRUE(definition.is_array() && definition.size() > 1) << definition;
-  EXPECT_EQ(definition[0]["uri"], fileUriOf(ghdl + "/synopsys/std_logic_unsigned.vhdl")) << definition;
+  EXPECT_EQ(definition["uri"], fileUriOf(ghdl + "/synopsys/std_logic_unsigned.vhdl")) << definition;
   EXPECT_NE(client.request("textDocument/hover", positionParams(synopsys, 10, 33))["result"].dump().find(
                 "(Package: ieee.std_logic_misc)"),
             std::string::npos);

@@ -179,31 +179,27 @@ TEST_F(ScopeAnswers, SelectedNamesAndAttributesAnswerForWhatTheyName) {
   });
 }
 
-TEST_F(ScopeAnswers, OverloadsAnswerEveryCandidateTheFittingFirst) {
+TEST_F(ScopeAnswers, OverloadsAnswerTheOneTheCallFitsAlone) {
   const char* file = "overloads.vhd";
-  const char* byUnsigned =
-      "FUNCTION inc (x : unsigned) RETURN unsigned (Package: work.overloads_pkg)\n"
-      "FUNCTION inc (x : integer) RETURN integer (Package: work.overloads_pkg)";
-  const char* byInteger =
-      "FUNCTION inc (x : integer) RETURN integer (Package: work.overloads_pkg)\n"
-      "FUNCTION inc (x : unsigned) RETURN unsigned (Package: work.overloads_pkg)";
-  const char* byFlag =
-      "PROCEDURE put (a : integer; flag : boolean) (Package: work.overloads_pkg)\n"
-      "PROCEDURE put (a : integer; b : integer := 0) (Package: work.overloads_pkg)";
-  const char* byCount =
-      "PROCEDURE put (a : integer; b : integer := 0) (Package: work.overloads_pkg)\n"
-      "PROCEDURE put (a : integer; flag : boolean) (Package: work.overloads_pkg)";
+  const char* byUnsigned = "FUNCTION inc (x : unsigned) RETURN unsigned (Package: work.overloads_pkg)";
+  const char* byInteger = "FUNCTION inc (x : integer) RETURN integer (Package: work.overloads_pkg)";
+  const char* byFlag = "PROCEDURE put (a : integer; flag : boolean) (Package: work.overloads_pkg)";
+  const char* byCount = "PROCEDURE put (a : integer; b : integer := 0) (Package: work.overloads_pkg)";
   check({
       // The argument's declared type decides; so does a literal's form.
-      {file, "inc(u)", 0, byUnsigned, "overloads.vhd:6 overloads.vhd:5"},
-      {file, "inc(n)", 0, byInteger, "overloads.vhd:5 overloads.vhd:6"},
-      {file, "inc(5)", 0, byInteger, "overloads.vhd:5 overloads.vhd:6"},
+      {file, "inc(u)", 0, byUnsigned, "overloads.vhd:6"},
+      {file, "inc(n)", 0, byInteger, "overloads.vhd:5"},
+      {file, "inc(5)", 0, byInteger, "overloads.vhd:5"},
       // A named formal, and the count of the arguments with a literal's type.
-      {file, "put(n, flag", 0, byFlag, "overloads.vhd:8 overloads.vhd:7"},
-      {file, "put(n, 3)", 0, byCount, "overloads.vhd:7 overloads.vhd:8"},
-      // An alias's signature tells the subprogram it names.
-      {file, "inc [integer", 0, byInteger, "overloads.vhd:5 overloads.vhd:6"},
-      {file, "inc [unsigned", 0, byUnsigned, "overloads.vhd:6 overloads.vhd:5"},
+      {file, "put(n, flag", 0, byFlag, "overloads.vhd:8"},
+      {file, "put(n, 3)", 0, byCount, "overloads.vhd:7"},
+      // An alias's signature tells the subprogram it names: the others stay behind it.
+      {file, "inc [integer", 0, "FUNCTION inc (x : integer) RETURN integer (Package: work.overloads_pkg)\n"
+                                "FUNCTION inc (x : unsigned) RETURN unsigned (Package: work.overloads_pkg)",
+       "overloads.vhd:5 overloads.vhd:6"},
+      {file, "inc [unsigned", 0, "FUNCTION inc (x : unsigned) RETURN unsigned (Package: work.overloads_pkg)\n"
+                                 "FUNCTION inc (x : integer) RETURN integer (Package: work.overloads_pkg)",
+       "overloads.vhd:6 overloads.vhd:5"},
       // A subprogram's own name, in its declaration, its body and after its `end`, is that subprogram.
       {file, "inc(x : unsigned) return unsigned;", 0,
        "FUNCTION inc (x : unsigned) RETURN unsigned (This design unit)", "overloads.vhd:6"},

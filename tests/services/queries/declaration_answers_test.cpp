@@ -242,7 +242,7 @@ TEST_F(DeclaredNames, APackageInstantiationIsAPackageOfItsGenericPackagesDeclara
   EXPECT_EQ(hover(at(4, "inst_pkg", 0, kGeneric, "a/gen.vhd")), "Package name: inst_pkg");
 }
 
-TEST_F(DeclaredNames, AnOverloadedNameListsItsCandidatesTheCallFitsFirst) {
+TEST_F(DeclaredNames, AnOverloadedNameAnswersTheOneTheCallFitsAloneElseItsCandidatesTheFittingFirst) {
   const std::string text =
       "entity ov is\nend entity;\narchitecture a of ov is\n"     // 0-2
       "  type mode_t is (idle, busy);\n"                            // 3
@@ -258,21 +258,24 @@ TEST_F(DeclaredNames, AnOverloadedNameListsItsCandidatesTheCallFitsFirst) {
       std::string(text).insert(text.find("  signal s"), "  procedure f(n : integer) is begin end procedure;\n");
   const V declaredOrder{"a/ov.vhd:5", "a/ov.vhd:6"};
   const V secondFirst{"a/ov.vhd:6", "a/ov.vhd:5"};
+  const V first{"a/ov.vhd:5"};
+  const V second{"a/ov.vhd:6"};
   const struct {
     int line;
     const V& expected;
   } cases[] = {
-      {8, secondFirst},     // a named formal only the second has
-      {9, declaredOrder},   // an integer literal cannot be a mode_t
-      {10, secondFirst},    // a literal of mode_t
+      {8, second},          // a named formal only the second has
+      {9, first},           // an integer literal cannot be a mode_t
+      {10, secondFirst},    // a literal of mode_t (the project has no std.standard to tell `integer`)
       {11, declaredOrder},  // too many arguments for both: the order of the declarations
       {12, declaredOrder},  // a formal neither has
       {13, declaredOrder},  // no arguments, which neither takes
   };
   for (const auto& c : cases)
     EXPECT_EQ(definitions(at(c.line, "f", 0, text, "a/ov.vhd")), c.expected) << "line " << c.line;
-  EXPECT_EQ(definitions(at(10, "f", 0, withProcedure, "a/ov.vhd")), (V{"a/ov.vhd:5", "a/ov.vhd:6", "a/ov.vhd:7"}));
-  EXPECT_EQ(definitions(at(15, "f", 0, withProcedure, "a/ov.vhd")), (V{"a/ov.vhd:7", "a/ov.vhd:5", "a/ov.vhd:6"}));
+  // A function in an expression, the procedure where a statement begins.
+  EXPECT_EQ(definitions(at(10, "f", 0, withProcedure, "a/ov.vhd")), (V{"a/ov.vhd:5"}));
+  EXPECT_EQ(definitions(at(15, "f", 0, withProcedure, "a/ov.vhd")), (V{"a/ov.vhd:7"}));
   // On its own name, in its declaration and after its `end`, a subprogram is itself.
   EXPECT_EQ(definitions(at(5, "f(m", 0, text, "a/ov.vhd")), (V{"a/ov.vhd:6"}));
   EXPECT_EQ(definitions(at(4, "f;", 0, text, "a/ov.vhd")), (V{"a/ov.vhd:5"}));

@@ -17,7 +17,7 @@
 #include "services/project/library_patterns.h"
 #include "services/queries/served_queries.h"
 #include "services/temp_dir.h"
-#include "services/queries/record_members.h"
+#include "services/denotation/record_members.h"
 
 namespace corvane::services {
 namespace {
@@ -320,7 +320,7 @@ TEST_F(EditorQueries, DefinitionsAndReferencesInTheEditedFileFollowItsText) {
   const std::string top = std::string("-- moved\n-- down\n") + kTop;
   auto references = [&](const RequestLocation& request) {
     V out;
-    for (const Loc& loc : referencesAt(ide_, *model_.scopes.load(), *model_.index.load(), request))
+    for (const Loc& loc : referencesAt(ide_, QueryTables{model_.index.load(), model_.scopes.load(), nullptr}, request))
       out.push_back(loc.locFName + ":" + std::to_string(loc.locLine));
     return out;
   };
@@ -336,9 +336,9 @@ TEST_F(EditorQueries, ReferencesResolveOnlyTheWordsSpelledWithTheName) {
   const std::string text = std::string(kTop).replace(std::string(kTop).find("    f.hdr.b <= Cnt;\n"), 0,
                                                      filler + "    f.hdr.b <= cnt + CNT; -- cnt\n");
   ReferenceWork work;
-  std::vector<Loc> places = referencesAt(ide_, *model_.scopes.load(), *model_.index.load(), at(216, 15, text), &work);
-  EXPECT_EQ(work.spelled, 4u);   // the declaration's, two on the line of the cursor, the last line's
-  EXPECT_EQ(work.resolved, 3u);  // not the declaration's own
+  std::vector<Loc> places = referencesAt(ide_, QueryTables{model_.index.load(), model_.scopes.load(), nullptr}, at(216, 15, text), &work);
+  EXPECT_EQ(work.spelled, 4u);  // the declaration's, two on the line of the cursor, the last line's
+  EXPECT_EQ(work.resolved, 4u);
   ASSERT_EQ(places.size(), 3u);
   EXPECT_EQ(places[0].locLine, 217);
   EXPECT_EQ(places[0].name, (NamePlace{217, 15, 3}));
@@ -359,8 +359,8 @@ TEST_F(EditorQueries, ReferencesInALargeTextReadItsWordsOnce) {
   std::vector<std::size_t> read;
   for (int query = 0; query < 2; ++query) {
     ReferenceWork work;
-    places.push_back(referencesAt(ide_, *model_.scopes.load(), *model_.index.load(), request, &work));
-    EXPECT_EQ(work.spelled, 4u);
+    places.push_back(referencesAt(ide_, QueryTables{model_.index.load(), model_.scopes.load(), nullptr}, request, &work));
+    EXPECT_EQ(work.spelled, query == 0 ? 4u : 0u);  // the second reads the words the first resolved
     read.push_back(work.read);
   }
   EXPECT_EQ(read, (std::vector<std::size_t>{text.size(), 0}));

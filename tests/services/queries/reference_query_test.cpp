@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "parser/design_file.h"
 #include "services/model/project_model.h"
 #include "services/project/library_patterns.h"
+#include "services/denotation/request_parses.h"
 #include "services/temp_dir.h"
 
 namespace corvane::services {
@@ -62,12 +64,13 @@ class EntityReferences : public ::testing::Test {
     ide_.parses = std::make_shared<RequestParses>(keys);
   }
 
-  // The references of the name at (line, column), both from 0, of the gauge's text, each as
-  // "file:line:column".
-  std::vector<std::string> references(int64_t line, int64_t column, ReferenceWork* work = nullptr) {
+  // The references of the name at (line, column), both from 0, of the gauge's text (or of `text`
+  // of `file`), each as "file:line:column".
+  std::vector<std::string> references(int64_t line, int64_t column, ReferenceWork* work = nullptr,
+                                      const char* file = "a/gauge.vhd", const std::string& text = kGauge) {
     std::vector<std::string> out;
-    const RequestLocation request{dir_ / "a/gauge.vhd", kGauge, line, column};
-    for (const Loc& loc : referencesAt(ide_, *model_.scopes.load(), *model_.index.load(), request, work))
+    const RequestLocation request{dir_ / file, text, line, column};
+    for (const Loc& loc : referencesAt(ide_, QueryTables{model_.index.load(), model_.scopes.load(), nullptr}, request, work))
       out.push_back(loc.locFName.substr(loc.locFName.rfind('/') + 1) + ":" + std::to_string(loc.locLine) + ":" +
                     std::to_string(loc.name.character));
     return out;
@@ -86,11 +89,25 @@ TEST_F(EntityReferences, AreFoundInTheArchitecturesAndTheInstantiationsFormals) 
   EXPECT_EQ(references(1, 12), (V{"gauge_rtl.vhd:3:7", "host.vhd:7:37"}));
 }
 
+// Each word is resolved once: a second request reads what the first found.
 TEST_F(EntityReferences, LookOnlyAtTheWordsSpelledWithTheNameInTheFilesThatSeeTheEntity) {
   ReferenceWork work;
-  references(2, 9, &work);
-  EXPECT_EQ(work.spelled, 5u);   // the declaration's, the architecture's, the host's three
-  EXPECT_EQ(work.resolved, 4u);  // not the declaration's own
+  const std::vector<std::string> first = references(2, 9, &work);
+  EXPECT_EQ(work.spelled, 5u);  // the declaration's, the architecture's, the host's three
+  EXPECT_EQ(work.resolved, 5u);
+  ReferenceWork again;
+  EXPECT_EQ(references(2, 9, &again), first);
+  EXPECT_EQ(again.spelled + again.resolved, 0u);
+}
+
+// An edited text is answered with its own places, although its parse is not made yet when the
+// request comes and the file's latest parse is of the text before the edit.
+TEST_F(EntityReferences, OfAnEditedTextStandWhereItPutsThem) {
+  ide_.parses = std::make_shared<RequestParses>(SourceKeys(dir_.path()), TextParser{}, std::chrono::milliseconds(0));
+  using V = std::vector<std::string>;
+  EXPECT_EQ(references(3, 9, nullptr, "a/host.vhd", kHost), (V{"host.vhd:7:62"}));
+  const std::string edited = std::string("-- a line above\n") + kHost;
+  EXPECT_EQ(references(4, 9, nullptr, "a/host.vhd", edited), (V{"host.vhd:8:62"}));
 }
 
 }  // namespace

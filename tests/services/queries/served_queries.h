@@ -21,7 +21,7 @@ using services::ServedProject;
 // The request's column is taken as the parser's too: the tests' texts hold no tab.
 inline std::optional<std::string> servedHover(const ServedProject& project, const Database& index,
                                               const RequestLocation& request) {
-  return services::hoverFor(project, index, request, request.column);
+  return services::hoverFor(project, index, request);
 }
 
 inline std::vector<Completion> servedCompletions(const ServedProject& project, const ProjectModel& model,

@@ -1,0 +1,43 @@
+library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+use std.textio.all;
+use work.types_pkg.all;
+
+entity uses is
+  port (x : in std_logic_vector(7 downto 0); a, b : in std_logic; y : out integer);
+end entity;
+
+architecture rtl of uses is
+  constant N : natural := 4;
+  constant P : string := "ab";
+  signal s : ctrl_t := IDLE;
+  signal o : op_t := IDLE;
+  signal u : unsigned(7 downto 0);
+  signal v : signed(7 downto 0);
+  signal w : std_logic_vector(3 downto 0);
+  signal wr : std_logic;
+  signal ri : in_r := (wr => '0', addr => (others => '0'));
+  constant lv : level_t := info;
+begin
+  y <= to_integer(unsigned(x));
+  u <= to_unsigned(N, u'length);
+  v <= to_signed(N, v'length);
+  u <= resize(u, u'length);
+  w <= to_slv(log2ceil(N + 1), w'length);
+  w <= To_SLV(N, w'length) when s = IDLE else (others => wr);
+  w(0) <= to_sl(a = b and b = '1');
+  w(1) <= ite(a = '1', '1', '0') xor a;
+  process
+    variable l : line;
+    variable d : store_t;
+  begin
+    y <= d.get(1) + 1;
+    y <= work.types_pkg.max(N - 1, 0);
+    write(l, P & "x");
+    write(l, string'("y"));
+    info("done");
+    y <= max(N - 1, 0);
+    wait;
+  end process;
+end architecture;

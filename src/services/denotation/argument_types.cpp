@@ -1,0 +1,475 @@
+#include "services/denotation/argument_types.h"
+
+#include "parser/lexical/name_key.h"
+#include "services/denotation/type_marks.h"
+
+namespace corvane::services {
+namespace {
+
+using syntax::Expression;
+using syntax::TypeDefinition;
+
+// The kinds of value that literals tell apart.
+enum class ValueClass { Integer, Real, Physical, Enumeration, Array, Other, Unknown };
+
+// Subtypes followed to their type, at most, so that a subtype that names itself ends.
+constexpr int kSubtypeHops = 8;
+
+// An expression under its signs (`-1` is a literal with a sign).
+const Expression* withoutSigns(const Expression* expression) {
+  for (int depth = 0; expression && depth < 4; ++depth) {
+    const auto* op = std::get_if<syntax::UnOp>(expression);
+    if (!op) return expression;
+    expression = op->operand;
+  }
+  return expression;
+}
+
+ValueClass numberClass(const syntax::NumLiteral& number) {
+  if (number.unitName()) return ValueClass::Physical;
+  return std::holds_alternative<syntax::FloatLit>(number.number) ? ValueClass::Real : ValueClass::Integer;
+}
+
+ValueClass classOf(const TypeDefinition* definition) {
+  if (!definition) return ValueClass::Unknown;
+  if (const auto* range = std::get_if<syntax::RangePrimType>(definition)) {
+    if (range->rangeDefinition.units) return ValueClass::Physical;
+    const auto* literal = std::get_if<syntax::Literal>(withoutSigns(range->rangeDefinition.range.left));
+    const auto* number = literal ? std::get_if<syntax::NumLiteral>(literal) : nullptr;
+    return number ? numberClass(*number) : ValueClass::Unknown;
+  }
+  if (std::holds_alternative<syntax::Enum>(*definition)) return ValueClass::Enumeration;
+  if (std::holds_alternative<syntax::Array>(*definition)) return ValueClass::Array;
+  if (std::holds_alternative<syntax::TypeIdentifier>(*definition)) return ValueClass::Unknown;
+  return ValueClass::Other;
+}
+
+Fit classFit(ValueClass argument, const BaseType& parameter) {
+  const ValueClass expected = classOf(parameter.definition);
+  if (argument == ValueClass::Unknown || expected == ValueClass::Unknown) return Fit::Unknown;
+  return argument == expected ? Fit::Fits : Fit::Conflicts;
+}
+
+}  // namespace
+
+std::optional<std::string> typeMarkKey(const syntax::Name& mark) {
+  auto names = typeMarkNames(mark);
+  if (!names) return std::nullopt;
+  return parser::nameKey(names->back());
+}
+
+BaseType TypeOracle::base(std::string key, const VisibleEntry& where) {
+  const NameLookup* table = tableOf(where);
+  for (int hop = 0; hop < kSubtypeHops; ++hop) {
+    const VisibleEntry* found = typeNamed(key, *table);
+    if (!found) return {std::move(key), nullptr};
+    if (const auto* type = std::get_if<TypeS>(&found->symbol->symbolKind))
+      return {std::move(key), type->definition, *found};
+    auto next = typeMarkKey(std::get<SubTypeS>(found->symbol->symbolKind).subtype.subtype.typeMark);
+    if (!next) return {std::move(key), nullptr};
+    key = std::move(*next);
+    table = tableOf(*found);
+  }
+  return {std::move(key), nullptr};
+}
+
+std::optional<BaseType> TypeOracle::ofName(const std::string& key) {
+  auto entries = visible_.find(key);
+  if (entries.empty()) return std::nullopt;
+  const VisibleEntry& entry = entries.front();
+  if (const syntax::Type* type = objectSubtype(entry.symbol->symbolKind)) {
+    if (auto mark = typeMarkKey(type->typeMark)) return base(*mark, entry);
+    return std::nullopt;
+  }
+  if (const auto* literal = std::get_if<EnumConstant>(&entry.symbol->symbolKind))
+    return base(parser::nameKey(literal->typeName), entry);
+  return std::nullopt;
+}
+
+const NameLookup* TypeOracle::tableOf(const VisibleEntry& where) {
+  if (!std::holds_alternative<PackageLoc>(where.location) || where.package.unit.empty()) return &visible_;
+  auto& names = packages_[where.package];
+  if (!names) names = std::make_unique<PackageNames>(index_, where.package);
+  return names.get();
+}
+
+const VisibleEntry* TypeOracle::typeNamed(const std::string& key, const NameLookup& table) {
+  // A package sees std.standard without naming it: what it does not declare is looked up where
+  // the request stands.
+  for (const NameLookup* in : {&table, &visible_}) {
+    found_ = in->find(key);
+    for (const VisibleEntry& entry : found_)
+      if (std::holds_alternative<TypeS>(entry.symbol->symbolKind) ||
+          std::holds_alternative<SubTypeS>(entry.symbol->symbolKind))
+        return &entry;
+    if (in == &visible_) break;
+  }
+  return nullptr;
+}
+
+namespace {
+
+// The attributes whose value is of the universal integer type, of the type `boolean`, of `string`,
+// of the prefix's own type, or of `time`.
+bool oneOf(std::string_view key, std::initializer_list<std::string_view> names) {
+  for (std::string_view name : names)
+    if (key == name) return true;
+  return false;
+}
+
+bool relational(syntax::BinaryOp op) {
+  using syntax::BinaryOp;
+  return op == BinaryOp::Eq || op == BinaryOp::NEq || op == BinaryOp::LT || op == BinaryOp::LTE ||
+         op == BinaryOp::GT || op == BinaryOp::GTE;
+}
+
+// The element type's mark of an array type, and the index type's of its first dimension.
+const syntax::Type* elementSubtype(const syntax::TypeDefinition* definition) {
+  const auto* array = definition ? std::get_if<syntax::Array>(definition) : nullptr;
+  return array ? &array->arrayType.elementSubtype : nullptr;
+}
+
+// Whether an enumeration type holds the character literal `c`.
+bool holdsCharacter(const syntax::TypeDefinition& definition, char32_t c) {
+  const auto* enumeration = std::get_if<syntax::Enum>(&definition);
+  if (!enumeration) return false;
+  for (const syntax::EnumerationLiteral& literal : enumeration->literals)
+    if (const auto* character = std::get_if<char32_t>(&literal); character && *character == c) return true;
+  return false;
+}
+
+// The one argument of a conversion or an index with one positional actual.
+const syntax::Expression* onlyArgument(const syntax::PortMap& arguments) {
+  if (arguments.positionalActuals.size() != 1 || !arguments.namedAssociations.empty()) return nullptr;
+  return arguments.positionalActuals[0];
+}
+
+template <class Alternative>
+const Alternative* suffixAs(const syntax::NameModifier& suffix, Alternative& out) {
+  bool held = false;
+  suffix.visit([&](const auto& alternative) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(alternative)>, Alternative>) {
+      out = alternative;
+      held = true;
+    }
+  });
+  return held ? &out : nullptr;
+}
+
+// Nesting of expressions and names typed, at most: deeper ones are of unknown type.
+constexpr int kTypeDepth = 24;
+
+}  // namespace
+
+Fit typeFit(const ExprType& actual, const BaseType& expected) {
+  using Kind = ExprType::Kind;
+  switch (actual.kind) {
+    case Kind::Unknown:
+      return Fit::Unknown;
+    case Kind::Typed:
+      if (actual.type.key == expected.key) return Fit::Fits;
+      if (!actual.type.definition || !expected.definition) return Fit::Unknown;
+      return Fit::Conflicts;
+    case Kind::UniversalInteger:
+      return classFit(ValueClass::Integer, expected);
+    case Kind::UniversalReal:
+      return classFit(ValueClass::Real, expected);
+    case Kind::Character:
+      if (!expected.definition) return Fit::Unknown;
+      return holdsCharacter(*expected.definition, actual.character) ? Fit::Fits : Fit::Conflicts;
+    case Kind::String:
+      return classFit(ValueClass::Array, expected);
+    case Kind::Null:
+      if (!expected.definition) return Fit::Unknown;
+      return std::holds_alternative<syntax::Access>(*expected.definition) ? Fit::Fits : Fit::Conflicts;
+  }
+  return Fit::Unknown;
+}
+
+Fit argumentFit(TypeOracle& types, const Expression* actual, const BaseType& parameter) {
+  // An enumeration literal of several types (or beside a subprogram of its name) fits where one of
+  // its types is wanted.
+  const auto* named = actual ? std::get_if<syntax::NameExpr>(actual) : nullptr;
+  if (named && named->name.suffixes.empty() && named->name.root.isIdentifier() && parameter.definition) {
+    if (auto fit = types.literalFit(parser::nameKey(named->name.root.text()), parameter)) return *fit;
+  }
+  return typeFit(types.typeOf(actual), parameter);
+}
+
+std::optional<Fit> TypeOracle::literalFit(const std::string& key, const BaseType& parameter) {
+  std::vector<VisibleEntry> entries = visible_.find(key);
+  bool literals = false, known = true;
+  for (const VisibleEntry& entry : entries) {
+    const auto* literal = std::get_if<EnumConstant>(&entry.symbol->symbolKind);
+    if (!literal) {
+      // A function of the name may be called with no arguments: its result may fit too.
+      if (!std::holds_alternative<Procedure>(entry.symbol->symbolKind)) return std::nullopt;
+      continue;
+    }
+    literals = true;
+    BaseType type = base(parser::nameKey(literal->typeName), entry);
+    if (type.key == parameter.key) return Fit::Fits;
+    if (!type.definition) known = false;
+  }
+  if (!literals) return std::nullopt;
+  return known ? Fit::Conflicts : Fit::Unknown;
+}
+
+ExprType TypeOracle::typedAs(const std::string& mark, const VisibleEntry& where) {
+  BaseType type = base(mark, where);
+  if (!type.definition) return {};
+  return ExprType{ExprType::Kind::Typed, std::move(type), 0};
+}
+
+ExprType TypeOracle::named(const std::string& typeName) {
+  return typedAs(typeName, VisibleEntry{ThisUnit{}, nullptr, {}});
+}
+
+BaseType TypeOracle::markType(const syntax::Name& mark) {
+  auto key = typeMarkKey(mark);
+  if (!key) return {};
+  return base(*key, VisibleEntry{ThisUnit{}, nullptr, {}});
+}
+
+ExprType TypeOracle::typeOf(const Expression* expression) {
+  if (!expression || depth_ >= kTypeDepth) return {};
+  ++depth_;
+  struct Leave {
+    int& depth;
+    ~Leave() { --depth; }
+  } leave{depth_};
+  using Kind = ExprType::Kind;
+  if (const auto* literal = std::get_if<syntax::Literal>(expression)) {
+    if (const auto* number = std::get_if<syntax::NumLiteral>(literal)) {
+      if (auto unit = number->unitName()) {
+        for (const VisibleEntry& entry : visible_.find(parser::nameKey(*unit)))
+          if (const auto* physical = std::get_if<PhysicalUnit>(&entry.symbol->symbolKind))
+            return typedAs(parser::nameKey(physical->typeName), entry);
+        return {};
+      }
+      return {std::holds_alternative<syntax::FloatLit>(number->number) ? Kind::UniversalReal : Kind::UniversalInteger};
+    }
+    if (std::holds_alternative<syntax::BaseString>(*literal)) return {Kind::String};
+    return {Kind::Null};
+  }
+  if (const auto* op = std::get_if<syntax::UnOp>(expression)) {
+    switch (op->unaryOperator) {
+      case syntax::UnaryOp::Condition: return named("boolean");
+      case syntax::UnaryOp::Abs:
+      case syntax::UnaryOp::Not:
+      case syntax::UnaryOp::Minus:
+      case syntax::UnaryOp::Plus: return typeOf(op->operand);
+      default: return {};
+    }
+  }
+  if (const auto* op = std::get_if<syntax::BinOp>(expression)) return binaryType(*op);
+  if (const auto* aggregate = std::get_if<syntax::Aggregate>(expression)) {
+    // A parenthesised expression; an aggregate takes its type from the context.
+    if (aggregate->associations.size() == 1 && !aggregate->associations[0].choiceList)
+      return typeOf(aggregate->associations[0].value);
+    return {};
+  }
+  if (const auto* qualified = std::get_if<syntax::QualifiedExpression>(expression)) {
+    BaseType type = markType(qualified->qualified->typeMark);
+    if (!type.definition) return {};
+    return {Kind::Typed, std::move(type), 0};
+  }
+  if (const auto* name = std::get_if<syntax::NameExpr>(expression)) return nameType(name->name);
+  return {};
+}
+
+ExprType TypeOracle::binaryType(const syntax::BinOp& op) {
+  using Kind = ExprType::Kind;
+  using syntax::BinaryOp;
+  if (relational(op.binaryOperator)) return named("boolean");
+  ExprType left = typeOf(op.leftOperand);
+  if (op.binaryOperator >= BinaryOp::QEq) return {};  // matching relations: of the operands' element type
+  if (left.kind == Kind::Typed && op.binaryOperator != BinaryOp::Conc) return left;
+  ExprType right = typeOf(op.rightOperand);
+  if (op.binaryOperator == BinaryOp::Conc) {
+    // An array joined with an element or an array is of that array's type.
+    for (const ExprType* side : {&left, &right})
+      if (side->kind == Kind::Typed && std::holds_alternative<syntax::Array>(*side->type.definition)) return *side;
+    if (left.kind == Kind::String || right.kind == Kind::String) return {Kind::String};
+    return {};
+  }
+  if (right.kind == Kind::Typed) return right;
+  // Both universal: real where either is.
+  if (left.kind == Kind::UniversalReal || right.kind == Kind::UniversalReal) return {Kind::UniversalReal};
+  if (left.kind == Kind::UniversalInteger && right.kind == Kind::UniversalInteger) return left;
+  return {};
+}
+
+ExprType TypeOracle::nameType(const syntax::Name& name) {
+  using Kind = ExprType::Kind;
+  if (name.root.isCharacter()) return name.suffixes.empty() ? ExprType{Kind::Character, {}, name.root.character()} : ExprType{};
+  if (name.root.isString()) return name.suffixes.empty() ? ExprType{Kind::String} : ExprType{};
+  const std::string key = parser::nameKey(name.root.text());
+  std::vector<VisibleEntry> entries = visible_.find(key);
+  if (entries.empty()) return {};
+  const SymbolKind& first = entries.front().symbol->symbolKind;
+  const bool typeMark = std::holds_alternative<TypeS>(first) || std::holds_alternative<SubTypeS>(first);
+  if (typeMark) {
+    ExprType type = typedAs(key, entries.front());
+    if (name.suffixes.empty()) return {};
+    const syntax::NameModifier& suffix = name.suffixes[0];
+    if (suffix.kind() == syntax::NameModifier::Kind::Index) return afterSuffixes(type, name, 1);  // a conversion
+    if (suffix.kind() == syntax::NameModifier::Kind::Attribute) {
+      syntax::NameModifierAttribute attribute;
+      suffixAs(suffix, attribute);
+      return afterSuffixes(attributeType(type, true, parser::nameKey(attribute.attributeName)), name, 1);
+    }
+    return {};
+  }
+  if (const syntax::Type* subtype = objectSubtype(first)) {
+    auto mark = typeMarkKey(subtype->typeMark);
+    if (!mark) return {};
+    return afterSuffixes(typedAs(*mark, entries.front()), name, 0);
+  }
+  if (std::holds_alternative<Function>(first)) {
+    syntax::PortMap none;
+    syntax::NameModifierIndex call;
+    if (!name.suffixes.empty() && suffixAs(name.suffixes[0], call)) return afterSuffixes(callResult(entries, call.arguments), name, 1);
+    return afterSuffixes(callResult(entries, none), name, 0);
+  }
+  if (std::holds_alternative<EnumConstant>(first) && name.suffixes.empty()) {
+    // A literal of one type, or of several: then the context tells.
+    const std::string_view typeName = std::get<EnumConstant>(first).typeName;
+    for (const VisibleEntry& entry : entries) {
+      const auto* literal = std::get_if<EnumConstant>(&entry.symbol->symbolKind);
+      if (!literal || parser::nameKey(literal->typeName) != parser::nameKey(typeName)) return {};
+    }
+    return typedAs(parser::nameKey(typeName), entries.front());
+  }
+  if (const auto* loop = std::get_if<LoopParameter>(&first); loop && name.suffixes.empty()) {
+    (void)loop;
+    return {Kind::UniversalInteger};
+  }
+  return {};
+}
+
+ExprType TypeOracle::afterSuffixes(ExprType type, const syntax::Name& name, std::size_t from) {
+  using Kind = ExprType::Kind;
+  for (std::size_t i = from; i < name.suffixes.size(); ++i) {
+    if (type.kind != Kind::Typed) return {};
+    const syntax::NameModifier& suffix = name.suffixes[static_cast<uint32_t>(i)];
+    const syntax::TypeDefinition& definition = *type.type.definition;
+    switch (suffix.kind()) {
+      case syntax::NameModifier::Kind::Index: {
+        const syntax::Type* element = elementSubtype(&definition);
+        if (!element || !type.type.declaration) return {};
+        auto mark = typeMarkKey(element->typeMark);
+        if (!mark) return {};
+        type = typedAs(*mark, *type.type.declaration);
+        break;
+      }
+      case syntax::NameModifier::Kind::Slice:
+        break;
+      case syntax::NameModifier::Kind::Selected: {
+        syntax::NameModifierSelected selected;
+        suffixAs(suffix, selected);
+        const auto* record = std::get_if<syntax::Record>(&definition);
+        const auto* access = std::get_if<syntax::Access>(&definition);
+        if (access && type.type.declaration) {
+          // `.all` or an element through the access value.
+          type = typedAs(parser::nameKey(access->designatedType), *type.type.declaration);
+          if (parser::nameKey(selected.selectedRoot.text()) == "all") break;
+          if (type.kind != Kind::Typed) return {};
+          record = std::get_if<syntax::Record>(type.type.definition);
+        }
+        if (!record || !type.type.declaration) return {};
+        const std::string key = parser::nameKey(selected.selectedRoot.text());
+        const syntax::Type* found = nullptr;
+        for (const syntax::ElementDeclaration& element : record->recordType.elements)
+          for (std::string_view elementName : element.elementNames)
+            if (parser::nameKey(elementName) == key) found = &element.elementSubtype;
+        if (!found) return {};
+        auto mark = typeMarkKey(found->typeMark);
+        if (!mark) return {};
+        type = typedAs(*mark, *type.type.declaration);
+        break;
+      }
+      case syntax::NameModifier::Kind::Attribute: {
+        syntax::NameModifierAttribute attribute;
+        suffixAs(suffix, attribute);
+        type = attributeType(type, false, parser::nameKey(attribute.attributeName));
+        break;
+      }
+    }
+  }
+  return type;
+}
+
+ExprType TypeOracle::attributeType(const ExprType& prefix, bool prefixIsType, std::string_view attribute) {
+  using Kind = ExprType::Kind;
+  if (oneOf(attribute, {"length", "pos", "count", "high_index"})) return {Kind::UniversalInteger};
+  if (oneOf(attribute, {"event", "active", "stable", "quiet", "ascending", "driving"})) return named("boolean");
+  if (oneOf(attribute, {"image", "instance_name", "path_name", "simple_name"})) return named("string");
+  if (oneOf(attribute, {"last_event", "last_active"})) return named("time");
+  if (oneOf(attribute, {"val", "succ", "pred", "leftof", "rightof", "value", "last_value", "delayed", "driving_value"}))
+    return prefix;
+  if (oneOf(attribute, {"high", "low", "left", "right"})) {
+    if (prefix.kind != Kind::Typed) return {};
+    // Of an array, its index type; of a scalar, its own.
+    const auto* array = std::get_if<syntax::Array>(prefix.type.definition);
+    if (!array) return prefix;
+    const auto& indices = array->arrayType.indexSubtypes;
+    if (indices.empty() || !prefix.type.declaration) return {};
+    if (const auto* index = std::get_if<syntax::ScalarSubtype>(&indices[0]))
+      return typedAs(parser::nameKey(index->typeMark), *prefix.type.declaration);
+    return {Kind::UniversalInteger};
+  }
+  (void)prefixIsType;
+  return {};
+}
+
+ExprType TypeOracle::callResult(const std::vector<VisibleEntry>& candidates, const syntax::PortMap& arguments) {
+  // Of the functions whose parameters the arguments fit, the first; where none is known to fit,
+  // the result that every candidate shares.
+  std::optional<ExprType> shared;
+  bool allShare = true;
+  for (const VisibleEntry& candidate : candidates) {
+    const auto* function = std::get_if<Function>(&candidate.symbol->symbolKind);
+    if (!function) continue;
+    auto mark = typeMarkKey(function->returnType.typeMark);
+    if (!mark) continue;
+    std::size_t count = 0, required = 0;
+    std::vector<const syntax::Type*> parameterTypes;
+    for (const syntax::FunctionParam& group : function->parameters)
+      for (std::size_t n = 0; n < group.names.size(); ++n) {
+        ++count;
+        parameterTypes.push_back(&group.subtype);
+        if (!group.defaultValue) ++required;
+      }
+    const std::size_t given = arguments.positionalActuals.size() + arguments.namedAssociations.size();
+    ExprType result = typedAs(*mark, candidate);
+    if (!shared) shared = result;
+    else if (shared->type.key != result.type.key) allShare = false;
+    if (given > count || given < required) continue;
+    bool fits = true;
+    for (std::size_t i = 0; i < arguments.positionalActuals.size() && fits; ++i) {
+      auto parameterMark = typeMarkKey(parameterTypes[i]->typeMark);
+      if (!parameterMark) continue;
+      if (argumentFit(*this, arguments.positionalActuals[static_cast<uint32_t>(i)], base(*parameterMark, candidate)) ==
+          Fit::Conflicts)
+        fits = false;
+    }
+    if (fits && arguments.namedAssociations.empty()) return result;
+  }
+  if (shared && allShare) return *shared;
+  return {};
+}
+
+std::optional<BaseType> expectedType(TypeOracle& types, const ExpectedAt& expected) {
+  if (expected.typeMark) return types.markType(*expected.typeMark);
+  if (expected.condition) return types.base("boolean", VisibleEntry{ThisUnit{}, nullptr, {}});
+  if (!expected.target.empty()) return types.ofName(parser::nameKey(expected.target));
+  if (expected.selector) {
+    ExprType selector = types.typeOf(expected.selector);
+    if (selector.kind == ExprType::Kind::Typed) return std::move(selector.type);
+  }
+  return std::nullopt;
+}
+
+
+}  // namespace corvane::services

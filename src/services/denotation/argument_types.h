@@ -1,0 +1,91 @@
+#pragma once
+
+// The type rules: the types of expressions and of a candidate's parameters, as far as the
+// declarations at hand tell them. A type mark is followed through its subtypes to its type, looked
+// up where it is written (a package's names for a package's declaration), then where the request
+// stands; an expression's type is its name's declared type (through indices, slices, selections
+// and access types), a function call's result, a conversion's or qualified expression's type
+// mark, an attribute's by the attribute, an operator's by its operands, or a literal's universal
+// class. Every walk is bounded in depth.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "services/index/design_index.h"
+#include "services/denotation/name_at_offset.h"
+#include "services/denotation/package_names.h"
+#include "services/denotation/visible_names.h"
+
+namespace corvane::services {
+
+// The key of a type mark's last simple name (`ieee.numeric_std.unsigned` is `unsigned`); none for
+// an attribute (`x'subtype`) or any other suffix.
+std::optional<std::string> typeMarkKey(const syntax::Name& mark);
+
+// A type mark followed to its type: the type's key, and its definition where it is found.
+struct BaseType {
+  std::string key;
+  const syntax::TypeDefinition* definition = nullptr;  // null where the declaration is not found
+  std::optional<VisibleEntry> declaration;             // the type's, where it is found
+};
+
+// The type of an expression: a declared type, or the class of a literal that fits every type of
+// its kind (an integer or a real literal, a character, a string or bit string, `null`).
+struct ExprType {
+  enum class Kind { Unknown, Typed, UniversalInteger, UniversalReal, Character, String, Null };
+  Kind kind = Kind::Unknown;
+  BaseType type;           // of a typed expression
+  char32_t character = 0;  // of a character literal
+};
+
+enum class Fit { Fits, Unknown, Conflicts };
+
+class TypeOracle {
+ public:
+  TypeOracle(const Database& index, const NameLookup& visible) : index_(index), visible_(visible) {}
+
+  // The type that the type mark `key`, written in the declaration `where`, stands for.
+  BaseType base(std::string key, const VisibleEntry& where);
+  // The type of an argument that names a declaration: an object's or an enumeration literal's.
+  std::optional<BaseType> ofName(const std::string& key);
+  // The type of an expression, where the declarations tell it.
+  ExprType typeOf(const syntax::Expression* expression);
+  // The type of the type mark `mark` written where the request stands.
+  BaseType markType(const syntax::Name& mark);
+  // How a name that stands for enumeration literals (beside procedures of its name, at most) fits
+  // a parameter of the type `parameter`; none for any other name.
+  std::optional<Fit> literalFit(const std::string& key, const BaseType& parameter);
+
+ private:
+  const NameLookup* tableOf(const VisibleEntry& where);
+  const VisibleEntry* typeNamed(const std::string& key, const NameLookup& table);
+  ExprType nameType(const syntax::Name& name);
+  ExprType afterSuffixes(ExprType type, const syntax::Name& name, std::size_t from);
+  ExprType callResult(const std::vector<VisibleEntry>& candidates, const syntax::PortMap& arguments);
+  ExprType attributeType(const ExprType& prefix, bool prefixIsType, std::string_view attribute);
+  ExprType typedAs(const std::string& mark, const VisibleEntry& where);
+  ExprType named(const std::string& typeName);
+  ExprType binaryType(const syntax::BinOp& op);
+
+  int depth_ = 0;
+
+  const Database& index_;
+  const NameLookup& visible_;
+  std::map<UnitKey, std::unique_ptr<PackageNames>> packages_;
+  std::vector<VisibleEntry> found_;
+};
+
+
+// How a value of the type `actual` fits where a value of the type `expected` is wanted.
+Fit typeFit(const ExprType& actual, const BaseType& expected);
+
+// The type that the context wants, where the declarations tell it.
+std::optional<BaseType> expectedType(TypeOracle& types, const ExpectedAt& expected);
+
+// How an actual fits a parameter of the type `parameter`, by the actual's type.
+Fit argumentFit(TypeOracle& types, const syntax::Expression* actual, const BaseType& parameter);
+
+}  // namespace corvane::services

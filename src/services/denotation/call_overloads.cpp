@@ -1,0 +1,301 @@
+#include "services/denotation/call_overloads.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <optional>
+
+#include "parser/expressions/name_at.h"
+#include "parser/lexical/char_classes.h"
+#include "parser/lexical/name_key.h"
+#include "services/denotation/argument_types.h"
+#include "services/rendering/declaration_docs.h"
+#include "syntax/printer/layout.h"
+#include "text/utf8.h"
+
+namespace corvane::services {
+namespace {
+
+using syntax::Expression;
+
+bool wordByte(char c) { return parser::isWordOrNonAsciiByte(static_cast<unsigned char>(c)); }
+
+bool subprogram(const Symbol& symbol) {
+  return std::holds_alternative<Function>(symbol.symbolKind) || std::holds_alternative<Procedure>(symbol.symbolKind);
+}
+
+const syntax::Signature* aliasSignature(const Symbol& symbol) {
+  const auto* alias = std::get_if<AliasS>(&symbol.symbolKind);
+  return alias ? alias->alias->aliasSignature : nullptr;
+}
+
+// A member of an overload set: a subprogram, an enumeration literal, or an alias of a subprogram
+// (one with a signature).
+bool overloadable(const Symbol& symbol) {
+  return subprogram(symbol) || std::holds_alternative<EnumConstant>(symbol.symbolKind) || aliasSignature(symbol);
+}
+
+// Whether a candidate is called as a function: a function, an enumeration literal (a function of no
+// parameters), an alias whose signature has a result.
+bool functionLike(const Symbol& symbol) {
+  if (const auto* signature = aliasSignature(symbol)) return signature->returnType != nullptr;
+  return !std::holds_alternative<Procedure>(symbol.symbolKind);
+}
+
+// The byte offset in `line` where the word touching the cursor begins.
+std::size_t wordStart(std::string_view line, int64_t column) {
+  std::size_t at = std::min(text::offsetAfterCodePoints(line, 0, std::max<int64_t>(column, 0)), line.size());
+  while (at > 0 && wordByte(line[at - 1])) --at;
+  return at;
+}
+
+// Whether the word before `at` on the line is the one that stands before a subprogram's own name:
+// `function`, `procedure` (its declaration, its body, its end) or `end`.
+bool followsOwnNameKeyword(std::string_view line, std::size_t at) {
+  while (at > 0 && (line[at - 1] == ' ' || line[at - 1] == '\t')) --at;
+  const std::size_t end = at;
+  while (at > 0 && wordByte(line[at - 1])) --at;
+  const std::string key = parser::nameKey(line.substr(at, end - at));
+  return key == "function" || key == "procedure" || key == "end";
+}
+
+
+struct Parameter {
+  std::string key;  // empty where the formal's name is not written (an alias's signature)
+  const syntax::Name* mark;
+  bool defaulted;
+};
+
+std::vector<Parameter> parametersOf(const SymbolKind& kind) {
+  std::vector<Parameter> parameters;
+  if (const auto* function = std::get_if<Function>(&kind)) {
+    for (const syntax::FunctionParam& group : function->parameters)
+      for (const syntax::ParameterName& name : group.names)
+        parameters.push_back({parser::nameKey(name.name), &group.subtype.typeMark, group.defaultValue != nullptr});
+  } else if (const auto* procedure = std::get_if<Procedure>(&kind)) {
+    for (const syntax::ProcedurePort& group : procedure->parameters)
+      for (std::string_view name : group.names)
+        parameters.push_back({parser::nameKey(name), &group.subtype.typeMark, group.defaultValue != nullptr});
+  } else if (const auto* alias = std::get_if<AliasS>(&kind); alias && alias->alias->aliasSignature) {
+    for (const syntax::Name& mark : alias->alias->aliasSignature->parameterTypes) parameters.push_back({{}, &mark, false});
+  }
+  return parameters;
+}
+
+// The type mark of a candidate's result: a function's return type, an enumeration literal's type, an
+// alias's signature's result; none for a procedure.
+std::optional<std::string> resultMark(const Symbol& symbol) {
+  if (const auto* function = std::get_if<Function>(&symbol.symbolKind)) return typeMarkKey(function->returnType.typeMark);
+  if (const auto* literal = std::get_if<EnumConstant>(&symbol.symbolKind)) return parser::nameKey(literal->typeName);
+  if (const auto* signature = aliasSignature(symbol); signature && signature->returnType)
+    return typeMarkKey(*signature->returnType);
+  return std::nullopt;
+}
+
+// How well a call fits a candidate, the best first: 0 when its arguments match the parameters in
+// number and names and no argument's type conflicts, 1 when only a type conflicts, 2 when they do
+// not match, 3 for a function where a statement begins or a procedure in an expression; then the
+// more arguments whose type fits, the better.
+struct Score {
+  int group = 2;
+  int fitting = 0;
+  auto operator<=>(const Score& other) const {
+    if (group != other.group) return group <=> other.group;
+    return other.fitting <=> fitting;
+  }
+};
+
+// Whether the call stands where a statement begins (a procedure's) or inside an expression (a
+// function's), as the code before it tells; unknown after `=>` and `else`, which both may precede.
+enum class CallPlace { Statement, Expression, Unknown };
+
+// Lines looked back over for the code before a call.
+constexpr int64_t kLinesBack = 16;
+
+CallPlace callPlace(const RequestText& text, int64_t lineNumber, std::size_t wordStart) {
+  for (int64_t back = 0; back <= kLinesBack && lineNumber - back >= 0; ++back) {
+    auto line = text.line(lineNumber - back);
+    if (!line) return CallPlace::Unknown;
+    std::string_view code = back == 0 ? line->substr(0, wordStart) : *line;
+    // A comment on an earlier line ends its code (a "--" in a string there is rare enough).
+    if (back > 0) code = code.substr(0, std::min(code.find("--"), code.size()));
+    while (!code.empty() && std::isspace(static_cast<unsigned char>(code.back()))) code.remove_suffix(1);
+    if (code.empty()) continue;
+    // A selected name's prefix (`work.pkg.f`) is looked past.
+    std::size_t end = code.size();
+    while (end > 0 && (wordByte(code[end - 1]) || code[end - 1] == '.')) --end;
+    if (end < code.size()) {
+      const std::string word = parser::nameKey(code.substr(end));
+      for (const char* statement : {"begin", "then", "loop", "generate"})
+        if (word == statement) return CallPlace::Statement;
+      if (word == "else") return CallPlace::Unknown;
+      return CallPlace::Expression;  // an operator word, `return`, `if`, `when`, `until` ...
+    }
+    const char last = code.back();
+    if (last == ';') return CallPlace::Statement;
+    if (last == '>' && code.size() > 1 && code[code.size() - 2] == '=') return CallPlace::Unknown;
+    if (last == ':') return CallPlace::Statement;  // after a label
+    return CallPlace::Expression;
+  }
+  return CallPlace::Unknown;
+}
+
+Score scoreOf(TypeOracle& types, const syntax::PortMap& call, CallPlace place, const BaseType* expected,
+              const VisibleEntry& candidate) {
+  const bool function = functionLike(*candidate.symbol);
+  if ((place == CallPlace::Statement && function) || (place == CallPlace::Expression && !function)) return Score{3, 0};
+  const std::vector<Parameter> parameters = parametersOf(candidate.symbol->symbolKind);
+  std::vector<const Expression*> actuals(parameters.size(), nullptr);
+  std::vector<bool> given(parameters.size(), false);
+  Score score;
+  if (call.positionalActuals.size() > parameters.size()) return score;
+  for (std::size_t i = 0; i < call.positionalActuals.size(); ++i) {
+    given[i] = true;
+    actuals[i] = call.positionalActuals[i];
+  }
+  for (const syntax::NamedAssociation& association : call.namedAssociations) {
+    const std::string formal = parser::nameKey(association.formal.value.objectName);
+    auto it = std::find_if(parameters.begin(), parameters.end(), [&](const Parameter& p) { return p.key == formal; });
+    if (it == parameters.end()) return score;
+    const auto at = static_cast<std::size_t>(it - parameters.begin());
+    if (given[at]) return score;
+    given[at] = true;
+    actuals[at] = association.actual;
+  }
+  for (std::size_t i = 0; i < parameters.size(); ++i)
+    if (!given[i] && !parameters[i].defaulted) return score;
+  score.group = 0;
+  for (std::size_t i = 0; i < parameters.size(); ++i) {
+    if (!actuals[i]) continue;
+    auto mark = typeMarkKey(*parameters[i].mark);
+    if (!mark) continue;
+    const Fit fit = argumentFit(types, actuals[i], types.base(*mark, candidate));
+    if (fit == Fit::Conflicts) score.group = 1;
+    if (fit == Fit::Fits) ++score.fitting;
+  }
+  // The result's type against the type the context expects.
+  if (expected && expected->definition && function) {
+    if (auto mark = resultMark(*candidate.symbol)) {
+      BaseType result = types.base(*mark, candidate);
+      if (result.definition) {
+        if (result.key == expected->key) ++score.fitting;
+        else score.group = std::max(score.group, 1);
+      }
+    }
+  }
+  return score;
+}
+
+// Whether a candidate has the signature an alias writes for it: its parameters' types in order,
+// and a function's return type.
+bool signatureFits(TypeOracle& types, const syntax::Signature& signature, const VisibleEntry& candidate) {
+  const std::vector<Parameter> parameters = parametersOf(candidate.symbol->symbolKind);
+  if (parameters.size() != signature.parameterTypes.size()) return false;
+  const VisibleEntry here{ThisUnit{}, candidate.symbol, {}};
+  auto same = [&](const syntax::Name& written, const syntax::Name& declared) {
+    auto writtenKey = typeMarkKey(written);
+    auto declaredKey = typeMarkKey(declared);
+    if (!writtenKey || !declaredKey) return true;
+    return types.base(*writtenKey, here).key == types.base(*declaredKey, candidate).key;
+  };
+  for (std::size_t i = 0; i < parameters.size(); ++i)
+    if (!same(signature.parameterTypes[static_cast<uint32_t>(i)], *parameters[i].mark)) return false;
+  const auto* function = std::get_if<Function>(&candidate.symbol->symbolKind);
+  if (signature.returnType && !function) return false;
+  if (function && signature.returnType && !same(*signature.returnType, function->returnType.typeMark)) return false;
+  return !function || signature.returnType;
+}
+
+}  // namespace
+
+std::string signatureKey(const Symbol& symbol) {
+  std::string text =
+      syntax::printer::render(renderHoverDecl(symbol.symbolName, symbol.symbolKind), syntax::printer::widePage);
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool overloadSet(const std::vector<VisibleEntry>& entries) {
+  if (entries.size() < 2 ||
+      !std::all_of(entries.begin(), entries.end(), [](const VisibleEntry& entry) { return overloadable(*entry.symbol); }))
+    return false;
+  // A subprogram declared in a package and again in its body is one subprogram.
+  const std::string first = signatureKey(*entries.front().symbol);
+  return std::any_of(entries.begin() + 1, entries.end(),
+                     [&](const VisibleEntry& entry) { return signatureKey(*entry.symbol) != first; });
+}
+
+OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resolved, const RequestLocation& request,
+                             std::vector<VisibleEntry>& entries, const ExpectedAt* expected) {
+  if (!overloadSet(entries)) return OverloadUse::None;
+  auto line = request.contents.line(request.line);
+  if (!line) return OverloadUse::None;
+  const std::size_t start = wordStart(*line, request.column);
+  // The subprogram whose declaration or body holds the cursor, named after its keyword or `end`.
+  // A name there that is none of the candidates' own (a protected type's method) is no call: the
+  // candidates keep their order.
+  if (followsOwnNameKeyword(*line, start)) {
+    if (!resolved.enclosingSubprogram) return OverloadUse::Call;
+    auto own = std::find_if(entries.begin(), entries.end(), [&](const VisibleEntry& entry) {
+      return std::holds_alternative<ThisUnit>(entry.location) &&
+             entry.symbol->symbolPosition == *resolved.enclosingSubprogram;
+    });
+    if (own != entries.end()) {
+      // It first, then its other declarations (a body's in its package), but no sibling overload.
+      const std::string signature = signatureKey(*own->symbol);
+      std::vector<VisibleEntry> kept{*own};
+      for (auto entry = entries.begin(); entry != entries.end(); ++entry)
+        if (entry != own && signatureKey(*entry->symbol) == signature) kept.push_back(*entry);
+      entries = std::move(kept);
+      return OverloadUse::Own;
+    }
+    return OverloadUse::Call;
+  }
+  // The call as the parser reads it from the word on; a name without arguments calls with none.
+  const std::string_view text = request.contents;
+  const auto offset = static_cast<std::size_t>(line->data() - text.data()) + start;
+  if (offset > UINT32_MAX) return OverloadUse::Call;
+  syntax::Arena arena;
+  const syntax::Signature* signature = nullptr;
+  auto name = parser::readNameAt(text, static_cast<uint32_t>(offset), arena, &signature);
+  if (!name) return OverloadUse::Call;
+  TypeOracle types(index, resolved.visibleSymbols);
+  if (signature && name->suffixes.empty()) {
+    std::stable_partition(entries.begin(), entries.end(),
+                          [&](const VisibleEntry& entry) { return signatureFits(types, *signature, entry); });
+    return OverloadUse::Call;
+  }
+  syntax::PortMap call;
+  if (!name->suffixes.empty()) {
+    if (name->suffixes[0].kind() != syntax::NameModifier::Kind::Index) return OverloadUse::Call;
+    name->suffixes[0].visit([&](const auto& suffix) {
+      if constexpr (std::is_same_v<std::decay_t<decltype(suffix)>, syntax::NameModifierIndex>) call = suffix.arguments;
+    });
+  }
+  std::vector<std::pair<Score, VisibleEntry>> scored;
+  scored.reserve(entries.size());
+  const CallPlace place = callPlace(request.contents, request.line, start);
+  const std::optional<BaseType> wanted = expected ? expectedType(types, *expected) : std::nullopt;
+  for (VisibleEntry& entry : entries)
+    scored.emplace_back(scoreOf(types, call, place, wanted ? &*wanted : nullptr, entry), std::move(entry));
+  std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Where the call fits one signature alone, it is the one called.
+  std::optional<std::string> fitting;
+  bool one = true;
+  for (const auto& [score, entry] : scored) {
+    if (score.group != 0) break;
+    std::string signature = signatureKey(*entry.symbol);
+    if (fitting && *fitting != signature) one = false;
+    fitting = std::move(signature);
+  }
+  if (fitting && one) {
+    entries.clear();
+    for (auto& [score, entry] : scored)
+      if (score.group == 0) entries.push_back(std::move(entry));
+    return OverloadUse::Fits;
+  }
+  for (std::size_t i = 0; i < scored.size(); ++i) entries[i] = std::move(scored[i].second);
+  return OverloadUse::Call;
+}
+
+}  // namespace corvane::services

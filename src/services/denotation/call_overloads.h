@@ -1,0 +1,45 @@
+#pragma once
+
+// Which of the subprograms visible under one name the word at a cursor stands for. On a
+// subprogram's own name (its declaration's or body's, or the name after `end`) it is that very
+// subprogram, with its other declarations (a body's in its package). At a call, every candidate
+// stays, and those the call fits come first: a procedure where a statement begins, a function in
+// an expression, the number of its arguments and the formals it names, then the types of the
+// arguments whose type is told by their declaration (an object, a constant, an enumeration
+// literal) or by their form (a numeric, character, string or bit-string literal). Where an alias
+// names one with a signature (`alias a is f [integer return bit];`), those of that signature come
+// first.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "services/editor/editor_records.h"
+#include "services/index/design_index.h"
+#include "services/denotation/name_at_offset.h"
+#include "services/denotation/request_resolution.h"
+#include "services/denotation/visible_names.h"
+
+namespace corvane::services {
+
+// A subprogram's signature as all its declarations write it (a package's and its body's), in any
+// case.
+std::string signatureKey(const Symbol& symbol);
+
+// Whether the declarations are all subprograms, of at least two signatures.
+bool overloadSet(const std::vector<VisibleEntry>& entries);
+
+enum class OverloadUse {
+  None,  // the declarations are no overload set
+  Own,   // the cursor is on a subprogram's own name: it comes first, then its other declarations
+  Call,  // every candidate, the fitting first
+  Fits,  // one candidate alone fits the call: it, then its other declarations
+};
+
+// Narrows or orders `entries`, the declarations visible under the word at the request's cursor,
+// when they are an overload set; the names the call's arguments use are resolved as the request's.
+// `expected`, when given, is what the context wants of the call's result.
+OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resolved, const RequestLocation& request,
+                             std::vector<VisibleEntry>& entries, const ExpectedAt* expected = nullptr);
+
+}  // namespace corvane::services

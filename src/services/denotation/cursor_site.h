@@ -1,0 +1,41 @@
+#pragma once
+
+// The place of a request's cursor, read once per request: its line, the word it touches and the
+// selected prefix before it, the parser's column, and what the tree says about the name there (a
+// named formal or an element after a call, the instantiation that holds it, the construct around
+// it). Every step of the denotation and its views reads this one site.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "parser/parse_result.h"
+#include "services/cursor/cursor_context.h"
+#include "services/denotation/instantiation_at_cursor.h"
+#include "services/denotation/name_at_offset.h"
+#include "services/editor/editor_records.h"
+#include "services/rendering/cursor_words.h"
+
+namespace corvane::services {
+
+struct CursorSite {
+  const RequestLocation* request = nullptr;
+  std::string_view line;     // the cursor's line of the request's text
+  int64_t parserColumn = 0;  // the parser's column of the cursor, from 1
+  std::string word;          // the identifier the cursor touches, as written
+  std::string key;           // its name key
+  NameParts parts;           // the dotted name that ends at the cursor
+  bool attribute = false;    // the word follows an apostrophe
+  // Of a parse that succeeded: the construct around the cursor, the instantiation whose part holds
+  // it and the name the tree has there.
+  FileContext context;
+  std::optional<InstantiationAt> instantiation;
+  NameAtOffset tree;
+};
+
+// The site of the request's cursor in `parse` (null or failed: the text alone); none where the
+// request's line lies outside its text.
+std::optional<CursorSite> cursorSiteAt(const RequestLocation& request, const parser::ParseResult* parse);
+
+}  // namespace corvane::services

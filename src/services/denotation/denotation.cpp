@@ -1,0 +1,312 @@
+#include "services/denotation/denotation.h"
+
+#include <algorithm>
+
+#include "parser/lexical/name_key.h"
+#include "parser/lexical/reserved_words.h"
+#include "services/denotation/argument_types.h"
+#include "services/denotation/attribute_names.h"
+#include "services/denotation/call_formals.h"
+#include "services/denotation/element_after_call.h"
+#include "services/denotation/instantiation_at_cursor.h"
+#include "services/denotation/package_generics.h"
+#include "services/denotation/protected_methods.h"
+#include "services/denotation/record_members.h"
+#include "services/denotation/scope_locations.h"
+#include "services/denotation/text_lines.h"
+#include "services/editor/identifier_word.h"
+#include "services/rendering/declaration_docs.h"
+#include "syntax/printer/layout.h"
+
+namespace corvane::services {
+
+Loc symbolLoc(const Symbol& symbol) {
+  Loc loc{std::string(symbol.symbolPosition.file), static_cast<int64_t>(symbol.symbolPosition.line),
+          symbol.namePlace};
+  if (std::holds_alternative<PhysicalUnit>(symbol.symbolKind) && symbol.namePlace.line > 0)
+    loc.locLine = symbol.namePlace.line;
+  return loc;
+}
+
+namespace {
+
+bool notPackageBody(const ScopeRow& row) { return !row.packageBody; }
+// Where the request resolves, only a design unit is visible without a use clause.
+bool unitNotPackageBody(const ScopeRow& row) { return row.designUnit && !row.packageBody; }
+bool designUnit(const ScopeRow& row) { return row.designUnit; }
+// The name of the design unit that holds the cursor, as the unit itself sees it.
+bool namesItsUnit(const VisibleEntry& entry) { return std::holds_alternative<UnitName>(entry.symbol->symbolKind); }
+
+// Whether the cursor stands on the name that `nameOf` gives of a unit of kind `Unit`.
+template <class Unit, class NameOf>
+bool onUnitHeaderName(const parser::ParseResult& parse, const CursorSite& site, NameOf nameOf) {
+  const syntax::SourcePos cursor{0, static_cast<uint32_t>(site.request->line + 1),
+                                 static_cast<uint32_t>(site.parserColumn)};
+  auto before = [](const syntax::SourcePos& a, const syntax::SourcePos& b) {
+    return a.line < b.line || (a.line == b.line && a.col < b.col);
+  };
+  for (const syntax::Spanned<syntax::Top>& item : parse.designFile) {
+    const auto* unit = std::get_if<Unit>(&item.value.designUnit.value);
+    if (!unit) continue;
+    const syntax::Spanned<std::string_view>& name = nameOf(*unit);
+    if (!before(cursor, name.start) && before(cursor, name.end)) return true;
+  }
+  return false;
+}
+
+bool onPackageBodyName(const parser::ParseResult& parse, const CursorSite& site) {
+  return onUnitHeaderName<syntax::PackageBodyTop>(
+      parse, site, [](const syntax::PackageBodyTop& body) -> const auto& { return body.packageBody.packageBodyName; });
+}
+
+// The entity's name of an architecture's header names the entity of the library, whatever else a
+// use clause makes visible under that name.
+bool onArchitectureEntityName(const parser::ParseResult& parse, const CursorSite& site) {
+  return onUnitHeaderName<syntax::ArchTop>(
+      parse, site, [](const syntax::ArchTop& top) -> const auto& { return top.architecture.archEntityName; });
+}
+
+std::string elementText(std::string_view name, const RecordElement& element) {
+  return syntax::printer::render(renderElementHover(name, *element.subtype, element.record->symbolName),
+                                 syntax::printer::widePage);
+}
+
+class Denoter {
+ public:
+  Denoter(const QueryContext& ide, const Database& index, const RequestLocation& request, Denotation& out)
+      : ide_(ide), index_(index), request_(request), out_(out), site_(*out.site) {}
+
+  void run(const ParseResultPtr& parse, const ScopeTables* scopes) {
+    const ResolvedRequest* resolved = std::get_if<ResolvedRequest>(&out_.resolution);
+    if (resolved) describeOwnEntity(*resolved);
+    if (parser::isReservedWord(site_.key)) {
+      out_.kind = DenotationKind::Keyword;
+      return;
+    }
+    if (!isIdentifierWord(site_.word)) return;
+    out_.kind = DenotationKind::Name;
+    if (site_.attribute) {
+      out_.kind = DenotationKind::Attribute;
+      out_.complete = true;
+      if (resolved && !predefinedAttributeText(site_.word)) {
+        for (const VisibleEntry& entry : attributeDeclarations(resolved->visibleSymbols, site_.key)) add(entry);
+        chooseOwn(0);
+      }
+      return;
+    }
+    if (resolved) {
+      names(*resolved);
+      if (out_.complete) return;
+    }
+    if (scopes) projectDeclarations(*scopes, parse, resolved != nullptr);
+  }
+
+ private:
+  // On an entity's own name (`entity counter is`, `end entity counter`), outside any
+  // instantiation: the entity with its interface describes it.
+  void describeOwnEntity(const ResolvedRequest& resolved) {
+    if (site_.instantiation || !site_.context.inner) return;
+    const auto* unit = std::get_if<DesignUnitLocation>(site_.context.inner.get());
+    const auto* entity = unit && unit->context.inner ? std::get_if<EntityLocation>(unit->context.inner.get()) : nullptr;
+    if (!entity) return;
+    const syntax::Entity& declared = *entity->context.node;
+    if (parser::nameKey(declared.entityName.value) != site_.key) return;
+    // The declarations are those the name finds, as anywhere else.
+    out_.description = unitDeclarationText(fromEntity(declared, *resolved.parse, declared.entityName.start.line));
+    out_.describesUnit = true;
+  }
+
+  void add(const VisibleEntry& entry) {
+    out_.declarations.push_back(Denoted{symbolLoc(*entry.symbol), entry.symbol, entry.location, entry.package});
+  }
+  void add(Symbol symbol, DeclLocation location, UnitKey package) {
+    const Symbol& kept = out_.made.emplace_back(std::move(symbol));
+    out_.declarations.push_back(Denoted{symbolLoc(kept), &kept, std::move(location), std::move(package)});
+  }
+  void addElement(const ResolvedRequest& resolved, std::string_view name, const RecordElement& element, bool describe) {
+    if (describe && !out_.description) out_.description = elementText(name, element);
+    const auto* source = recordSourceParse(index_, *resolved.parse, element);
+    NamePlace place = source ? namePlaceOfView(*source, element.name) : NamePlace{};
+    if (place.line <= 0) return;
+    out_.declarations.push_back(Denoted{Loc{std::string(element.record->symbolPosition.file), place.line, place},
+                                        nullptr, ThisUnit{}, element.package});
+    out_.complete = true;
+  }
+  // The unit's own declaration among those from `from` on, when one is.
+  void chooseOwn(std::size_t from) {
+    for (std::size_t i = from; i < out_.declarations.size(); ++i) {
+      if (std::holds_alternative<ThisUnit>(out_.declarations[i].location) && out_.declarations[i].symbol) {
+        out_.chosen = i;
+        return;
+      }
+    }
+  }
+
+  void names(const ResolvedRequest& resolved) {
+    if (auto generic = instantiatedPackageGenericAt(index_, resolved, request_, site_.word)) {
+      add(std::move(generic->symbol), generic->package, {});
+      out_.complete = true;
+      return;
+    }
+    if (instantiation(resolved)) return;
+    if (treeNames(resolved)) return;
+    if (!site_.parts.qualifiers.empty() && selected(resolved)) return;
+    if (choiceElement(resolved)) return;
+    visible(resolved);
+  }
+
+  // The unit or a formal of the instantiation that holds the cursor. True when the answer is complete.
+  bool instantiation(const ResolvedRequest& resolved) {
+    if (!site_.instantiation) return false;
+    const InstantiationAt& at = *site_.instantiation;
+    if (at.formal && parser::nameKey(at.formal->objectName) == site_.key) {
+      out_.complete = true;
+      auto unit = instantiatedUnit(ide_, index_, request_, resolved, at);
+      auto symbol = unit ? formalSymbol(*unit, at.part, site_.word) : std::nullopt;
+      if (!symbol) {
+        out_.unknownFormal = true;
+        return true;
+      }
+      out_.description = declarationText(site_.word, symbol->symbolKind) + " (" +
+                         (unit->isComponent ? "Component: " : "Entity: ") + std::string(unit->name) + ")";
+      out_.describesUnit = true;
+      add(std::move(*symbol), ThisUnit{}, {});
+      return true;
+    }
+    if (at.part == InstantiationPart::UnitName && parser::nameKey(at.named.name) == site_.key) {
+      if (auto unit = instantiatedUnit(ide_, index_, request_, resolved, at)) {
+        out_.description = unitDeclarationText(*unit);
+        out_.describesUnit = true;
+        // A component comes ahead of the entities of its name that the scope tables hold.
+        if (unit->isComponent)
+          out_.declarations.push_back(Denoted{Loc{std::string(unit->file), unit->line, unit->namePlace}, nullptr,
+                                              ThisUnit{}, {}});
+      }
+    }
+    return false;
+  }
+
+  // What only the tree tells: a named formal of a call, an element after an index or a call.
+  bool treeNames(const ResolvedRequest& resolved) {
+    if (site_.tree.formal && parser::nameKey(site_.tree.formal->formal) == site_.key) {
+      for (CallFormal& formal : callFormals(index_, resolved, *site_.tree.formal))
+        add(std::move(formal.parameter), formal.subprogram.location, formal.subprogram.package);
+      out_.complete = true;
+      return true;
+    }
+    if (site_.tree.element && parser::nameKey(site_.tree.element->element) == site_.key) {
+      if (auto element = elementAfterCall(index_, resolved, *site_.tree.element))
+        addElement(resolved, element->name, *element, true);
+    }
+    return out_.complete;
+  }
+
+  // After a dot: the element of the record the prefix reaches, the declarations of the package it
+  // names, or the methods of the protected object it names.
+  bool selected(const ResolvedRequest& resolved) {
+    const auto& qualifiers = site_.parts.qualifiers;
+    if (auto element = selectedElementAt(index_, resolved, qualifiers, site_.word)) {
+      addElement(resolved, element->name, *element, true);
+      if (out_.complete) return true;
+    }
+    std::vector<VisibleEntry> entries = resolved.selectedDeclarations(index_, qualifiers, site_.key);
+    if (!entries.empty()) {
+      overloaded(resolved, entries);
+      out_.complete = true;
+      return true;
+    }
+    if (auto methods = protectedMethodsAt(index_, resolved, qualifiers, site_.word)) {
+      for (auto& [methodKey, method] : methods->methods)
+        entries.push_back(VisibleEntry{methods->location, &out_.made.emplace_back(std::move(method)), {}});
+      overloaded(resolved, entries);
+      out_.complete = true;
+      return true;
+    }
+    return false;
+  }
+
+  // The declarations of a name, an overload set ordered (or narrowed) by how the call fits them.
+  void overloaded(const ResolvedRequest& resolved, std::vector<VisibleEntry>& entries) {
+    const std::size_t from = out_.declarations.size();
+    out_.overloads =
+        resolveOverloads(index_, resolved, request_, entries, site_.tree.expected ? &*site_.tree.expected : nullptr);
+    for (const VisibleEntry& entry : entries) add(entry);
+    if (out_.overloads == OverloadUse::Own || out_.overloads == OverloadUse::Fits) out_.chosen = from;
+    if (out_.overloads == OverloadUse::None) chooseOwn(from);
+  }
+
+  // A choice of a record aggregate whose type the context tells: that record's element.
+  bool choiceElement(const ResolvedRequest& resolved) {
+    const auto& expected = site_.tree.expected;
+    if (!expected || !expected->choice) return false;
+    TypeOracle types(index_, resolved.visibleSymbols);
+    std::optional<BaseType> wanted = expectedType(types, *expected);
+    const auto* record = wanted && wanted->definition ? std::get_if<syntax::Record>(wanted->definition) : nullptr;
+    if (!record || !wanted->declaration) return false;
+    for (const syntax::ElementDeclaration& declaration : record->recordType.elements)
+      for (std::string_view name : declaration.elementNames) {
+        if (parser::nameKey(name) != site_.key) continue;
+        addElement(resolved, name,
+                   RecordElement{name, &declaration.elementSubtype, wanted->declaration->symbol,
+                                 wanted->declaration->package},
+                   true);
+        return out_.complete;
+      }
+    return false;
+  }
+
+  void visible(const ResolvedRequest& resolved) {
+    std::vector<VisibleEntry> entries;
+    if (!onArchitectureEntityName(*resolved.parse, site_)) entries = resolved.visibleSymbols.find(site_.key);
+    // An architecture that an instantiation names is the instantiated entity's, not this file's.
+    if (site_.instantiation && site_.instantiation->part == InstantiationPart::Other) std::erase_if(entries, namesItsUnit);
+    out_.unitName = !entries.empty() && std::all_of(entries.begin(), entries.end(), namesItsUnit);
+    if (!entries.empty()) {
+      overloaded(resolved, entries);
+      return;
+    }
+    if (out_.declarations.empty()) {
+      if (auto element = aggregateChoiceElementAt(index_, resolved, site_.line, request_.column, site_.word)) {
+        addElement(resolved, site_.word, *element, true);
+        return;
+      }
+    }
+    // A library's name, where a library clause makes it visible (`context ieee.ieee_std_context`).
+    if (site_.parts.qualifiers.empty() && resolved.visibleSymbols.libraries.contains(site_.key)) out_.library = true;
+  }
+
+  void projectDeclarations(const ScopeTables& scopes, const ParseResultPtr& parse, bool resolved) {
+    // A package name stands for the package's declaration; its body answers only on its own name.
+    const bool onBody = parse && parse->succeeded() && onPackageBodyName(*parse, site_);
+    bool bodies = false;
+    ScopeRowFilter keep = resolved ? (onBody ? &designUnit : &unitNotPackageBody) : (onBody ? nullptr : &notPackageBody);
+    out_.elsewhere = openTextLocations(scopes.declarationTable, site_.key, parse, &ScopeFileRows::declarations, keep,
+                                       &bodies);
+    // A body whose package the project does not hold is better than nothing.
+    if (out_.elsewhere.empty() && bodies)
+      out_.elsewhere = openTextLocations(scopes.declarationTable, site_.key, parse, &ScopeFileRows::declarations,
+                                         resolved ? &designUnit : nullptr);
+  }
+
+  const QueryContext& ide_;
+  const Database& index_;
+  const RequestLocation& request_;
+  Denotation& out_;
+  const CursorSite& site_;
+};
+
+}  // namespace
+
+Denotation denotationAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
+                        ParseResultPtr parse, const ScopeTables* scopes) {
+  Denotation out;
+  out.resolution = resolveParsedRequest(ide, index, request, parse);
+  out.site = cursorSiteAt(request, parse.get());
+  if (!out.site) return out;
+  out.word = out.site->word;
+  if (out.site->key.empty()) return out;
+  Denoter(ide, index, request, out).run(parse, scopes);
+  return out;
+}
+
+}  // namespace corvane::services

@@ -1,0 +1,48 @@
+#include "services/denotation/protected_methods.h"
+
+#include "parser/lexical/name_key.h"
+#include "services/denotation/package_names.h"
+#include "services/denotation/record_members.h"
+#include "services/denotation/type_marks.h"
+#include "services/symbols/item_symbols.h"
+
+namespace corvane::services {
+
+std::optional<ProtectedMethods> protectedMethodsAt(const Database& index, const ResolvedRequest& resolved,
+                                                   const std::vector<std::string>& qualifiers,
+                                                   const std::string& word) {
+  if (qualifiers.empty()) return std::nullopt;
+  const std::string objectKey = parser::nameKey(qualifiers.front());
+  const std::vector<std::string> objectQualifiers(qualifiers.begin() + 1, qualifiers.end());
+  const std::vector<VisibleEntry> objects = objectQualifiers.empty()
+                                                ? resolved.visibleSymbols.find(objectKey)
+                                                : resolved.selectedDeclarations(index, objectQualifiers, objectKey);
+  const std::string key = parser::nameKey(word);
+  for (const VisibleEntry& object : objects) {
+    const syntax::Type* subtype = objectSubtype(object.symbol->symbolKind);
+    auto typeKey = subtype ? plainTypeKey(*subtype) : std::nullopt;
+    if (!typeKey) continue;
+    // The type is looked up where the object is declared: among the names visible at the cursor
+    // for the unit's own objects, else among its package's.
+    std::optional<PackageNames> packageNames;
+    const NameLookup* names = &resolved.visibleSymbols;
+    if (std::holds_alternative<PackageLoc>(object.location)) names = &packageNames.emplace(index, object.package);
+    for (const VisibleEntry& type : names->find(*typeKey)) {
+      const auto* protectedType = std::get_if<ProtectedTypeS>(&type.symbol->symbolKind);
+      if (!protectedType) continue;
+      ProtectedMethods found{packageNames && std::holds_alternative<ThisUnit>(type.location) ? object.location
+                                                                                             : type.location,
+                             {}};
+      const std::string_view file = type.symbol->symbolPosition.file;
+      const parser::ParseResult* source = declarationSourceParse(index, *resolved.parse, type.package, file);
+      for (auto& [methodKey, method] :
+           regionSymbols(file, source ? std::string_view(*source->text) : std::string_view(),
+                         protectedType->declaration->protectedDecls))
+        if (methodKey == key) found.methods.emplace_back(methodKey, std::move(method));
+      if (!found.methods.empty()) return found;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace corvane::services

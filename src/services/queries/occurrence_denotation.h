@@ -1,0 +1,27 @@
+#pragma once
+
+// What a name written in a parsed text denotes, for the answers that gather the uses of one
+// declaration: the place of the declaration it names (the same overload; a subprogram by its
+// outermost declaration, whichever of its declaration, body or end name is written), as go to
+// definition finds it from the name; none where no declaration answers.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "services/editor/editor_records.h"
+#include "services/editor/request_text.h"
+#include "services/index/design_index.h"
+#include "services/denotation/query_context.h"
+#include "services/scope/scope_tables.h"
+
+namespace corvane::services {
+
+// The name at the request's cursor, in `parse`, the parse of the request's text.
+std::optional<Loc> occurrenceDenotation(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
+                                        const RequestLocation& request, const ParseResultPtr& parse);
+
+// The request at the word that begins at `begin` of `text`, of the file asked about as `file`.
+RequestLocation occurrenceAt(const std::string& file, const RequestText& text, std::size_t begin);
+
+}  // namespace corvane::services

@@ -1,0 +1,129 @@
+// Which declaration an overloaded name, a literal of two types or an aggregate's choice means, as
+// the types of its arguments and of its context decide (examples/overloads, over GHDL's std and
+// ieee sources): the first place that definition answers, through both servers, is the
+// declaration that GHDL resolves the name to.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/lsp/lsp_client.h"
+#include "app/server/server_process.h"
+#include "services/temp_dir.h"
+
+namespace corvane::testing {
+namespace {
+
+using nlohmann::json;
+
+const std::string kRtl = std::string(CORVANE_SOURCE_DIR) + "/examples/overloads/rtl";
+const std::string kGhdl = "/usr/lib/ghdl/src";
+
+struct Case {
+  const char* needle;  // in uses.vhd; the cursor stands at its start, in its `occurrence`-th place
+  int occurrence;
+  const char* first;  // the first place: "file:line", from 1
+};
+
+const std::vector<Case> kCases = {
+    {"to_integer(", 0, "numeric_std.vhdl:1131"},     // an unsigned conversion's argument
+    {"to_unsigned(N", 0, "numeric_std.vhdl:1142"},   // an attribute's universal integer
+    {"to_signed(N", 0, "numeric_std.vhdl:1148"},
+    {"resize(u", 0, "numeric_std.vhdl:1113"},
+    {"log2ceil(N", 0, "types_pkg.vhd:13"},           // an integer sum, not the real overload
+    {"to_slv(log2ceil", 0, "types_pkg.vhd:17"},      // beside ieee's aliases To_SLV
+    {"To_SLV(N", 0, "types_pkg.vhd:17"},
+    {"to_sl(a", 0, "types_pkg.vhd:15"},              // a relation's boolean
+    {"ite(a", 0, "types_pkg.vhd:18"},                // character literals of std_logic
+    {"write(l, P", 0, "textio.vhdl:148"},            // a string joined with a string literal
+    {"write(l, string", 0, "textio.vhdl:148"},       // a qualified expression
+    {"info(\"done", 0, "types_pkg.vhd:20"},          // a procedure where a statement begins
+    {"info;", 0, "types_pkg.vhd:8"},                 // a literal of the constant's type
+    {"max(N", 1, "types_pkg.vhd:21"},
+    {"max(N", 0, "types_pkg.vhd:21"},                // after a package's selected prefix
+    {"get(1)", 0, "types_pkg.vhd:25"},               // a protected object's function in an expression
+    {"IDLE;", 0, "types_pkg.vhd:6"},                 // a literal of the signal's type
+    {"IDLE;", 1, "types_pkg.vhd:7"},
+    {"IDLE else", 0, "types_pkg.vhd:6"},             // the other operand's type
+    {"wr =>", 0, "types_pkg.vhd:10"},                // the element of the aggregate's record
+};
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string baseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+class OverloadAnswers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(std::filesystem::exists(kGhdl + "/ieee2008/numeric_std.vhdl"))
+        << "GHDL's sources are needed in " << kGhdl << " (apt-get install ghdl)";
+    dir_.write("proj/corvane-config.yaml", "Libraries:\n  - name: work\n    paths:\n      - \"" + kRtl +
+                                               "/*.vhd\"\n  - name: std\n    paths:\n      - \"" + kGhdl +
+                                               "/std/v08/*.vhdl\"\n  - name: ieee\n    paths:\n      - \"" + kGhdl +
+                                               "/ieee2008/*.vhdl\"\n");
+    text_ = readFile(kRtl + "/uses.vhd");
+  }
+
+  // The line and column (from 0, in bytes: the file is ASCII) of the case's cursor.
+  std::pair<int, int> cursorOf(const Case& c) const {
+    std::size_t at = std::string::npos;
+    for (int i = 0; i <= c.occurrence; ++i) at = text_.find(c.needle, at + 1);
+    EXPECT_NE(at, std::string::npos) << c.needle;
+    if (at == std::string::npos) return {0, 0};
+    const int line = static_cast<int>(std::count(text_.begin(), text_.begin() + static_cast<long>(at), '\n'));
+    return {line, static_cast<int>(at - (text_.rfind('\n', at) + 1))};
+  }
+
+  std::string root() const { return dir_.path() + "/proj"; }
+
+  TempDir dir_;
+  std::string text_;
+};
+
+TEST_F(OverloadAnswers, TheLanguageServerAnswersGhdlsDeclarationFirst) {
+  LspClient client(root(), {}, {"TMPDIR=" + dir_.mkdir("tmp")});
+  client.initialize(root());
+  const std::string uri = fileUriOf(kRtl + "/uses.vhd");
+  client.notify("textDocument/didOpen",
+                {{"textDocument", {{"uri", uri}, {"languageId", "vhdl"}, {"version", 1}, {"text", text_}}}});
+  for (const Case& c : kCases) {
+    auto [line, column] = cursorOf(c);
+    json params = {{"textDocument", {{"uri", uri}}}, {"position", {{"line", line}, {"character", column}}}};
+    json result = client.request("textDocument/definition", params)["result"];
+    if (result.is_array()) result = result.empty() ? json() : result[0];
+    ASSERT_TRUE(result.is_object()) << c.needle << ": " << result;
+    EXPECT_EQ(baseName(result["uri"]) + ":" + std::to_string(result["range"]["start"]["line"].get<int>() + 1),
+              c.first)
+        << c.needle << " #" << c.occurrence;
+  }
+}
+
+TEST_F(OverloadAnswers, TheSocketServersDefinitionsAnswerGhdlsDeclarationFirst) {
+  ServerProcess server(root());
+  ASSERT_TRUE(server.waitForOutput("Creating database ... Done (")) << server.out() << server.err();
+  for (const Case& c : kCases) {
+    auto [line, column] = cursorOf(c);
+    json loc = {{"file", kRtl + "/uses.vhd"}, {"contents", text_}, {"line", line + 1}, {"column", column + 1}};
+    json answer = json::parse(askServer(root() + "/corvane.sock",
+                                        json{{"jsonrpc", "2.0"}, {"method", "definitions"}, {"params", {{"loc", loc}}},
+                                             {"id", 1}}.dump()));
+    const json& places = answer.at("result");
+    ASSERT_FALSE(places.empty()) << c.needle;
+    EXPECT_EQ(baseName(places[0].at("locFName")) + ":" + places[0].at("locLine").dump(), c.first)
+        << c.needle << " #" << c.occurrence;
+  }
+}
+
+}  // namespace
+}  // namespace corvane::testing

@@ -1,0 +1,192 @@
+// References across the files and libraries of a small project, read against its code: a case is
+// a declaration's name and every place whose name denotes that very declaration.
+
+#include "services/queries/reference_query.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "parser/design_file.h"
+#include "services/model/project_model.h"
+#include "services/project/library_patterns.h"
+#include "services/denotation/request_parses.h"
+#include "services/temp_dir.h"
+
+namespace corvane::services {
+namespace {
+
+const char* kPkg =
+    "package pkg is\n"                                      // 1
+    "  type state_t is (ST_IDLE, ST_RUN);\n"                // 2
+    "  type mode_t is (ST_IDLE, ST_OFF);\n"                 // 3
+    "  type rec_t is record\n"                              // 4
+    "    cyc : natural;\n"                                  // 5
+    "    stb : bit;\n"                                      // 6
+    "  end record;\n"                                       // 7
+    "  type count_t is range 0 to 99;\n"                    // 8
+    "  function width(n : count_t) return count_t;\n"      // 9
+    "  function width(b : bit) return count_t;\n"          // 10
+    "  constant C_W : count_t := width(8);\n"               // 11
+    "  type counter_t is protected\n"                       // 12
+    "    procedure bump;\n"                                 // 13
+    "  end protected;\n"                                    // 14
+    "  shared variable sv : counter_t;\n"                   // 15
+    "end package;\n"                                        // 16
+    "package body pkg is\n"                                 // 17
+    "  function width(n : count_t) return count_t is\n"    // 18
+    "  begin\n"                                             // 19
+    "    return n;\n"                                       // 20
+    "  end function width;\n"                               // 21
+    "  function width(b : bit) return count_t is\n"        // 22
+    "  begin\n"                                             // 23
+    "    return C_W;\n"                                     // 24
+    "  end function width;\n"                               // 25
+    "  type counter_t is protected body\n"                  // 26
+    "    procedure bump is\n"                               // 27
+    "    begin\n"                                           // 28
+    "    end procedure;\n"                                  // 29
+    "  end protected body;\n"                               // 30
+    "end package body;\n";                                  // 31
+const char* kUser =
+    "use work.pkg.all;\n"                                   // 1
+    "entity user is\n"                                      // 2
+    "  generic (N : count_t := 4);\n"                       // 3
+    "  port (clk : in bit; q : out count_t; stb : in bit);\n"  // 4
+    "end entity;\n"                                         // 5
+    "architecture rtl of user is\n"                         // 6
+    "  signal r : rec_t;\n"                                 // 7
+    "  signal s1 : bit;\n"                                  // 8
+    "  signal s2,\n"                                        // 9
+    "    s3 : bit;\n"                                       // 10
+    "begin\n"                                               // 11
+    "  q <= width(N) + r.cyc;\n"                            // 12
+    "  r <= (cyc => 1, stb => stb);\n"                      // 13
+    "  s3 <= s2 and s1 and clk;\n"                          // 14
+    "end architecture;\n";                                  // 15
+const char* kBench =
+    "library lib_a;\n"                                      // 1
+    "use lib_a.pkg.all;\n"                                  // 2
+    "entity tb is\n"                                        // 3
+    "end entity;\n"                                         // 4
+    "architecture sim of tb is\n"                           // 5
+    "  signal clk : bit;\n"                                 // 6
+    "  signal q : count_t;\n"                               // 7
+    "  signal st : state_t;\n"                              // 8
+    "begin\n"                                               // 9
+    "  u : entity lib_a.user generic map (N => 2) port map (clk => clk, q => q);\n"  // 10
+    "  st <= ST_IDLE;\n"                                    // 11
+    "  q <= width('1') + C_W;\n"                            // 12
+    "  process begin sv.bump; wait; end process;\n"         // 13
+    "end architecture;\n";                                  // 14
+
+const std::map<std::string, const char*> kFiles{
+    {"a/pkg.vhd", kPkg}, {"a/user.vhd", kUser}, {"b/tb.vhd", kBench}};
+
+// The `nth` (from 1) word `word` of line `line` (from 1) of a file of the project.
+struct Place {
+  const char* file;
+  int line;
+  const char* word;
+  int nth = 1;
+};
+
+// The place as "file:line:column", the column from 0 in UTF-16 units (the texts are ASCII).
+std::string shown(const Place& place) {
+  const std::string text = kFiles.at(place.file);
+  std::size_t start = 0;
+  for (int line = 1; line < place.line; ++line) start = text.find('\n', start) + 1;
+  const std::string line = text.substr(start, text.find('\n', start) - start);
+  std::size_t column = std::string::npos;
+  for (int n = 0; n < place.nth; ++n) {
+    column = line.find(place.word, column == std::string::npos ? 0 : column + 1);
+    while (column != std::string::npos && column > 0 &&
+           (std::isalnum(static_cast<unsigned char>(line[column - 1])) || line[column - 1] == '_'))
+      column = line.find(place.word, column + 1);
+  }
+  const std::string file = place.file;
+  return file.substr(file.rfind('/') + 1) + ":" + std::to_string(place.line) + ":" + std::to_string(column);
+}
+
+class ReferenceCases : public ::testing::Test {
+ protected:
+  ReferenceCases() {
+    std::map<std::string, std::vector<std::pair<std::string, ParseResultPtr>>> libraries;
+    for (const auto& [file, text] : kFiles) {
+      dir_.write(file, text);
+      libraries[file[0] == 'a' ? "lib_a" : "lib_b"].emplace_back(file, parser::runDesignFileParser(file, text));
+    }
+    loadProjectModel(model_, {{"lib_a", libraries["lib_a"]}, {"lib_b", libraries["lib_b"]}}, 1);
+    SourceKeys keys(dir_.path());
+    ide_.pathMapping = [keys](const std::string& path) { return keys.keyOf(path); };
+    ide_.libraryPatterns = buildLibraryPatterns("/nonexistent", {{"lib_a", {"a/*.vhd"}}, {"lib_b", {"b/*.vhd"}}});
+    ide_.parses = std::make_shared<RequestParses>(keys);
+  }
+
+  std::vector<std::string> referencesOf(const Place& at) {
+    const std::string cursor = shown(at);
+    const auto column = std::stoll(cursor.substr(cursor.rfind(':') + 1));
+    const RequestLocation request{dir_ / at.file, kFiles.at(at.file), at.line - 1, column};
+    std::vector<std::string> out;
+    for (const Loc& loc : referencesAt(ide_, QueryTables{model_.index.load(), model_.scopes.load(), nullptr}, request))
+      out.push_back(loc.locFName.substr(loc.locFName.rfind('/') + 1) + ":" + std::to_string(loc.locLine) + ":" +
+                    std::to_string(loc.name.character));
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
+  testing::TempDir dir_;
+  ProjectModel model_;
+  QueryContext ide_;
+};
+
+struct Case {
+  const char* what;
+  Place declaration;
+  std::vector<Place> uses;
+};
+
+TEST_F(ReferenceCases, GiveEveryUseOfTheDeclarationAndNothingElse) {
+  const std::vector<Case> cases{
+      {"a second name of a declaration, on its own line", {"a/user.vhd", 10, "s3"}, {{"a/user.vhd", 14, "s3"}}},
+      {"a port, not the namesake element chosen in an aggregate",
+       {"a/user.vhd", 4, "stb"},
+       {{"a/user.vhd", 13, "stb", 2}}},
+      {"the element, not the namesake port", {"a/pkg.vhd", 6, "stb"}, {{"a/user.vhd", 13, "stb"}}},
+      {"a record element through the prefix's type and as an aggregate's choice",
+       {"a/pkg.vhd", 5, "cyc"},
+       {{"a/user.vhd", 12, "cyc"}, {"a/user.vhd", 13, "cyc"}}},
+      {"a package constant, in its body and through a library's use clause",
+       {"a/pkg.vhd", 11, "C_W"},
+       {{"a/pkg.vhd", 24, "C_W"}, {"b/tb.vhd", 12, "C_W"}}},
+      {"a generic, in the architecture and as the formal of an instance",
+       {"a/user.vhd", 3, "N"},
+       {{"a/user.vhd", 12, "N"}, {"b/tb.vhd", 10, "N"}}},
+      {"a port, as the formal of an instance in another library",
+       {"a/user.vhd", 4, "clk"},
+       {{"a/user.vhd", 14, "clk"}, {"b/tb.vhd", 10, "clk"}}},
+      {"an overload, at its body, its end name and its calls in other files",
+       {"a/pkg.vhd", 9, "width"},
+       {{"a/pkg.vhd", 11, "width"}, {"a/pkg.vhd", 18, "width"}, {"a/pkg.vhd", 21, "width"},
+        {"a/user.vhd", 12, "width"}}},
+      {"the other overload, from its body, which is one of its places",
+       {"a/pkg.vhd", 22, "width"},
+       {{"a/pkg.vhd", 22, "width"}, {"a/pkg.vhd", 25, "width"}, {"b/tb.vhd", 12, "width"}}},
+      {"a protected method, through an object in another library", {"a/pkg.vhd", 13, "bump"},
+       {{"b/tb.vhd", 13, "bump"}}},
+      {"an enumeration literal by its type, not its namesake of another type", {"a/pkg.vhd", 2, "ST_IDLE"},
+       {{"b/tb.vhd", 11, "ST_IDLE"}}},
+      {"the namesake literal, used nowhere", {"a/pkg.vhd", 3, "ST_IDLE"}, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> expected;
+    for (const Place& use : c.uses) expected.push_back(shown(use));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(referencesOf(c.declaration), expected) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace corvane::services
