@@ -1,6 +1,8 @@
 #include "parser/declarations/subtype_indication.h"
 
 #include "parser/expressions/constraints.h"
+#include "parser/lexical/char_classes.h"
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/lexeme.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/expressions/names.h"
@@ -46,7 +48,41 @@ Outcome parseNamedResolution(Parser& p, syntax::ResolvedType& out) {
   return seq.ok();
 }
 
+bool beginsWord(const Parser& p) {
+  if (p.atEnd()) return false;
+  const unsigned char c = p.peek();
+  return isAsciiLetter(c) || c == '_' || c == '\\' || c >= 0x80;
+}
+
+bool endsSubtype(const Parser& p, SubtypeEnd end) {
+  if (p.atEnd()) return false;
+  const unsigned char c = p.peek();
+  if (c == ';') return true;
+  if (end == SubtypeEnd::Element) return false;
+  if (p.text.substr(p.s.off, 2) == ":=") return true;
+  if (end == SubtypeEnd::Object) return false;
+  return c == ')' || (end == SubtypeEnd::SignalInterface && atKeyword(p, Kw::Bus));
+}
+
 }  // namespace
+
+Outcome parseResolvableSubtypeIndication(Parser& p, SubtypeEnd end, syntax::Type& out) {
+  Seq seq(p);
+  if (!seq(parseSubtypeIndication(p, out))) return seq.fail();
+  if (out.constraint || !beginsWord(p)) return seq.ok();
+  const State afterFirst = p.s;
+  const Hints afterFirstHints = p.h;
+  syntax::Type resolved{};
+  const Outcome second = parseSubtypeIndication(p, resolved);
+  if (isOk(second) && endsSubtype(p, end)) {
+    seq(second);
+    out = resolved;
+    return seq.ok();
+  }
+  p.s = afterFirst;
+  p.h = afterFirstHints;
+  return seq.ok();
+}
 
 Outcome parseSubtypeIndication(Parser& p, syntax::Type& out) {
   Seq seq(p);
