@@ -180,6 +180,7 @@ TEST(IllegalVhdl, LiteralsBoundsAndClosersOfTheWrongForm) {
       {"unexpected token 'abs' in a primary", inProcess("i := 2 ** abs 3;"), 9, 15},
       {"index constraint not allowed here", inPackage("type ft is file of bit_vector(0 to 3);"), 2, 32},
       {"missing \";\" at end of statement", inProcess("s <= '0' after 1 ns t;"), 9, 25},
+      {"';' expected at end of signal assignment", inArchitecture("t <= s after 1 ns\n  s <= t;"), 6, 20},
       {"'?' is expected instead of ';'", inProcess("case? b is when '1' => null; when others => null; end case;"), 9, 63},
   });
 }
