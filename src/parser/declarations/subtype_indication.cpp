@@ -67,21 +67,20 @@ bool endsSubtype(const Parser& p, SubtypeEnd end) {
 }  // namespace
 
 Outcome parseResolvableSubtypeIndication(Parser& p, SubtypeEnd end, syntax::Type& out) {
-  Seq seq(p);
-  if (!seq(parseSubtypeIndication(p, out))) return seq.fail();
-  if (out.constraint || !beginsWord(p)) return seq.ok();
+  const Outcome first = parseSubtypeIndication(p, out);
+  if (!isOk(first) || out.constraint || !beginsWord(p)) return first;
+  // The first name was read (a success consumes), so the second's success is the whole one's.
   const State afterFirst = p.s;
   const Hints afterFirstHints = p.h;
   syntax::Type resolved{};
   const Outcome second = parseSubtypeIndication(p, resolved);
   if (isOk(second) && endsSubtype(p, end)) {
-    seq(second);
     out = resolved;
-    return seq.ok();
+    return ConsumedOk;
   }
   p.s = afterFirst;
   p.h = afterFirstHints;
-  return seq.ok();
+  return first;
 }
 
 Outcome parseSubtypeIndication(Parser& p, syntax::Type& out) {

@@ -202,11 +202,13 @@ bool isRelational(syntax::BinaryOp op) {
 // in one plain sequence (operand, optional binary operator, operand, ...), which carries the
 // consumed flag and the hints exactly as the nested reading would. A simple expression ends
 // before a relational or logical operator, which is left to what follows.
-Outcome parseOperatorExpression(Parser& p, const Expression*& out, ExpressionKind kind) {
+// One instance per kind, so that a whole expression pays nothing for the simple one's test.
+template <ExpressionKind kind>
+Outcome parseOperatorExpression(Parser& p, const Expression*& out) {
   LevelStack waiting;
   Seq seq(p);
   Level cur{-1, Wrapper{}};
-  const bool simple = kind == ExpressionKind::Simple;
+  constexpr bool simple = kind == ExpressionKind::Simple;
   OperandStart start = simple ? OperandStart::SimpleExpression : OperandStart::Expression;
   std::optional<syntax::BinaryOp> logical;
   bool relationRead = false;  // a relational operator since the last logical one
@@ -280,19 +282,20 @@ Outcome parseOperatorExpression(Parser& p, const Expression*& out, ExpressionKin
   }
 }
 
-Outcome parseExpressionOf(Parser& p, ExpressionKind kind, const Expression*& out) {
+template <ExpressionKind kind>
+Outcome parseExpressionOf(Parser& p, const Expression*& out) {
   MemoScope scope(p);
   ExpressionMemo* memo = scope.memo();
-  return memoizedExpression(p, memo, kind, out, [memo, kind](Parser& p, const Expression*& e) {
+  return memoizedExpression(p, memo, kind, out, [memo](Parser& p, const Expression*& e) {
     TrackedNesting nesting(p, memo);
     if (nesting.tooDeep()) return nesting.fail();
-    return parseOperatorExpression(p, e, kind);
+    return parseOperatorExpression<kind>(p, e);
   });
 }
 
 }  // namespace
 
-Outcome parseExpression(Parser& p, const Expression*& out) { return parseExpressionOf(p, ExpressionKind::Whole, out); }
+Outcome parseExpression(Parser& p, const Expression*& out) { return parseExpressionOf<ExpressionKind::Whole>(p, out); }
 
 bool isSimpleExpression(const Expression& e) {
   if (const auto* binary = std::get_if<syntax::BinOp>(&e))
@@ -302,7 +305,7 @@ bool isSimpleExpression(const Expression& e) {
 }
 
 Outcome parseSimpleExpression(Parser& p, const Expression*& out) {
-  return parseExpressionOf(p, ExpressionKind::Simple, out);
+  return parseExpressionOf<ExpressionKind::Simple>(p, out);
 }
 
 Outcome parseOpenParenExpression(Parser& p, const Expression*& out) {

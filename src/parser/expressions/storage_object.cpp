@@ -45,7 +45,7 @@ Outcome parseStorageSuffix(Parser& p, SmallVector<StorageSuffix>& suffixes) {
       [&](Parser& p) {
         Seq seq(p);
         std::string_view member;
-        if (!seq(lexemeToken(p, Tok::Dot))) return seq.fail();
+        if (!seq(matchTok(p, Tok::Dot)) || !seq(spaceConsumer(p))) return seq.fail();
         if (!seq(parseIdentifier(p, member))) return seq.fail();
         suffixes.push_back(syntax::StorageSuffixMember{member});
         return seq.ok();

@@ -83,8 +83,9 @@ Outcome basedNumberPart(Parser& p, BasedLiteralPieces& out) {
   unsigned base = 0;
   Outcome head = attempt(p, [&](Parser& q) {
     scanDecimalDigits(q, out.base);
+    if (q.atEnd() || q.peek() != '#') return matchTok(q, Tok::Hash);
     base = baseOf(out.base);
-    if (base == 0 && !q.atEnd() && q.peek() == '#') return q.failChunk(1, ExpSet());
+    if (base == 0) return q.failChunk(1, ExpSet());
     return matchTok(q, Tok::Hash);
   });
   if (!isOk(head)) return head;
