@@ -3,7 +3,7 @@
 // The editor records on the socket: the request location a method reads and
 // the lists it answers with.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <memory>
 #include <optional>
