@@ -44,12 +44,20 @@ Outcome parseFunctionParameter(Parser& p, syntax::FunctionParam& out) {
   if (!seq(nonEmptyCommaList(p, names, parseFunctionParameterName))) return seq.fail();
   out.names = p.arena->copyList(names);
   syntax::Opt<syntax::Direction> unkeptMode;
-  const bool constant = std::any_of(names.begin(), names.end(), [](const syntax::ParameterName& name) {
-    return name.objectClass && *name.objectClass == syntax::FormalObject::ConstObj;
-  });
+  auto ofClass = [&](syntax::FormalObject objectClass) {
+    return std::any_of(names.begin(), names.end(), [&](const syntax::ParameterName& name) {
+      return name.objectClass && *name.objectClass == objectClass;
+    });
+  };
+  const bool constant = ofClass(syntax::FormalObject::ConstObj);
+  const bool signal = ofClass(syntax::FormalObject::SignalObj);
   if (!seq(symbol(p, Tok::Colon)) || !seq(constant ? parseConstantMode(p, unkeptMode) : parseParameterMode(p, unkeptMode)) ||
-      !seq(parseSubtypeIndication(p, out.subtype)) || !seq(parseDefaultValue(p, out.defaultValue)))
+      !seq(parseResolvableSubtypeIndication(p, signal ? SubtypeEnd::SignalInterface : SubtypeEnd::Interface,
+                                            out.subtype)))
     return seq.fail();
+  // A signal parameter may be of kind "bus", which the tree does not keep.
+  if (signal && !seq(optionalKw(p, Kw::Bus))) return seq.fail();
+  if (!seq(parseDefaultValue(p, out.defaultValue))) return seq.fail();
   return seq.ok();
 }
 

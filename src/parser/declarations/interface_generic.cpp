@@ -21,7 +21,8 @@ Outcome parseInterfaceConstant(Parser& p, syntax::GenericObject& out) {
   Seq seq(p);
   if (!seq(optionalKw(p, Kw::Constant)) || !seq(parseIdentifierList(p, out.names)) ||
       !seq(symbol(p, Tok::Colon)) || !seq(parseConstantMode(p, droppedMode)) ||
-      !seq(parseSubtypeIndication(p, out.subtype)) || !seq(parseDefaultValue(p, out.defaultValue)))
+      !seq(parseResolvableSubtypeIndication(p, SubtypeEnd::Interface, out.subtype)) ||
+      !seq(parseDefaultValue(p, out.defaultValue)))
     return seq.fail();
   return seq.ok();
 }

@@ -26,7 +26,7 @@ Outcome parseObjectBody(Parser& p, syntax::List<std::string_view>& names, syntax
   Seq seq(p);
   if (!seq(parseIdentifierList(p, names))) return seq.fail();
   if (!seq(colon(p))) return seq.fail();
-  if (!seq(parseSubtypeIndication(p, subtype))) return seq.fail();
+  if (!seq(parseResolvableSubtypeIndication(p, SubtypeEnd::Object, subtype))) return seq.fail();
   if (!seq(parseDefaultValue(p, value))) return seq.fail();
   return seq.ok();
 }

@@ -5,6 +5,7 @@
 #include "parser/declarations/subtype_indication.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/declarations/interface_mode.h"
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/symbol_lexemes.h"
 
 namespace corvane::parser {
@@ -24,10 +25,14 @@ Outcome parseProcedureParameter(Parser& p, syntax::ProcedurePort& out) {
       !seq(parseIdentifierList(p, out.names)) || !seq(symbol(p, Tok::Colon)))
     return seq.fail();
   const bool constant = out.objectClass && *out.objectClass == syntax::ProcPortClass::ProcPortConstant;
+  const bool signal = out.objectClass && *out.objectClass == syntax::ProcPortClass::ProcPortSignal;
   if (!seq(constant ? parseConstantMode(p, out.mode) : parseParameterMode(p, out.mode)) ||
-      !seq(parseSubtypeIndication(p, out.subtype)) ||
-      !seq(parseDefaultValue(p, out.defaultValue)))
+      !seq(parseResolvableSubtypeIndication(p, signal ? SubtypeEnd::SignalInterface : SubtypeEnd::Interface,
+                                            out.subtype)))
     return seq.fail();
+  // A signal parameter may be of kind "bus", which the tree does not keep.
+  if (signal && !seq(optionalKw(p, Kw::Bus))) return seq.fail();
+  if (!seq(parseDefaultValue(p, out.defaultValue))) return seq.fail();
   return seq.ok();
 }
 

@@ -20,19 +20,23 @@ namespace corvane::parser {
 namespace {
 
 // secondary "=" [number] unit; the number is dropped, so "ps = fs" is accepted too. The number
-// is an integer, decimal or based ("10#1#E1").
+// is an integer, decimal or based, with an optional exponent ("2E1", "10#1#E1").
 Outcome parseSecondaryUnitDeclaration(Parser& p, syntax::UnitDecl& out) {
   Seq seq(p);
   if (!seq(parseUnitDeclName(p, out.secondaryUnit))) return seq.fail();
   const State atNumber = p.s;
   std::string_view number;
   if (!seq(numericCharLexeme(p, number))) return seq.fail();
+  bool real = false;
   if (!number.empty() && !p.atEnd() && (p.peek() == '#' || p.peek() == ':')) {
     p.s = atNumber;
     BasedLiteralPieces based;
-    int64_t exponent = 0;
     if (!seq(basedNumberPart(p, based))) return seq.fail();
-    if (!seq(optional(p, [&](Parser& q) { return scanExponent(q, exponent); }))) return seq.fail();
+    real = based.isReal();
+  }
+  if (!number.empty()) {
+    int64_t exponent = 0;
+    if (!seq(optional(p, [&](Parser& q) { return scanExponent(q, exponent, !real); }))) return seq.fail();
   }
   if (!seq(spaceConsumer(p))) return seq.fail();
   if (!seq(parseIdentifier(p, out.baseUnit))) return seq.fail();

@@ -22,7 +22,7 @@ Outcome parseElementDeclaration(Parser& p, syntax::ElementDeclaration& out) {
   Seq seq(p);
   if (!seq(parseIdentifierList(p, out.elementNames))) return seq.fail();
   if (!seq(symbol(p, Tok::Colon))) return seq.fail();
-  if (!seq(parseSubtypeIndication(p, out.elementSubtype))) return seq.fail();
+  if (!seq(parseResolvableSubtypeIndication(p, SubtypeEnd::Element, out.elementSubtype))) return seq.fail();
   if (!seq(symSemicolonTerm(p))) return seq.fail();
   return seq.ok();
 }

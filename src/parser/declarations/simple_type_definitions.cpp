@@ -2,9 +2,8 @@
 
 #include <vector>
 
-#include "parser/declarations/subtype_indication.h"
 #include "parser/expressions/constraints.h"
-#include "parser/lexical/identifiers.h"
+#include "parser/expressions/names.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
@@ -28,8 +27,9 @@ Outcome parseFileTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::File))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Of))) return seq.fail();
+  // A type mark alone: the file's values have no constraint of their own.
   syntax::FileType file{};
-  if (!seq(parseSubtypeIndication(p, file.subtype))) return seq.fail();
+  if (!seq(parseSimpleName(p, file.subtype.typeMark))) return seq.fail();
   out = syntax::File{file};
   return seq.ok();
 }

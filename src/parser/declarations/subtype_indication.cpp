@@ -1,6 +1,8 @@
 #include "parser/declarations/subtype_indication.h"
 
 #include "parser/expressions/constraints.h"
+#include "parser/lexical/char_classes.h"
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/lexeme.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/expressions/names.h"
@@ -46,7 +48,40 @@ Outcome parseNamedResolution(Parser& p, syntax::ResolvedType& out) {
   return seq.ok();
 }
 
+bool beginsWord(const Parser& p) {
+  if (p.atEnd()) return false;
+  const unsigned char c = p.peek();
+  return isAsciiLetter(c) || c == '_' || c == '\\' || c >= 0x80;
+}
+
+bool endsSubtype(const Parser& p, SubtypeEnd end) {
+  if (p.atEnd()) return false;
+  const unsigned char c = p.peek();
+  if (c == ';') return true;
+  if (end == SubtypeEnd::Element) return false;
+  if (p.text.substr(p.s.off, 2) == ":=") return true;
+  if (end == SubtypeEnd::Object) return false;
+  return c == ')' || (end == SubtypeEnd::SignalInterface && atKeyword(p, Kw::Bus));
+}
+
 }  // namespace
+
+Outcome parseResolvableSubtypeIndication(Parser& p, SubtypeEnd end, syntax::Type& out) {
+  const Outcome first = parseSubtypeIndication(p, out);
+  if (!isOk(first) || out.constraint || !beginsWord(p)) return first;
+  // The first name was read (a success consumes), so the second's success is the whole one's.
+  const State afterFirst = p.s;
+  const Hints afterFirstHints = p.h;
+  syntax::Type resolved{};
+  const Outcome second = parseSubtypeIndication(p, resolved);
+  if (isOk(second) && endsSubtype(p, end)) {
+    out = resolved;
+    return ConsumedOk;
+  }
+  p.s = afterFirst;
+  p.h = afterFirstHints;
+  return first;
+}
 
 Outcome parseSubtypeIndication(Parser& p, syntax::Type& out) {
   Seq seq(p);

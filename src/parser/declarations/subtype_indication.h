@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "parser/kernel/parser.h"
 #include "syntax/types.h"
 
@@ -10,6 +12,18 @@ namespace corvane::parser {
 // (a reserved word included); a started constraint that breaks is a consumed failure. Without a
 // constraint the constraint's first tokens are left as hints.
 Outcome parseSubtypeIndication(Parser& p, syntax::Type& out);
+
+// Where the declaration of an object may go on after its subtype indication: ";" (a record
+// element), ":=" too (a constant or variable), ")" too (an interface), "bus" too (a signal
+// interface).
+enum class SubtypeEnd : uint8_t { Element, Object, Interface, SignalInterface };
+
+// An object's subtype indication, maybe after the name of its resolution function (`resolved
+// std_ulogic`), which the tree does not keep. The second name is taken only where a word begins
+// after a type mark without constraint and only where the declaration can go on after it (`end`),
+// so that what a plain subtype leaves expected stays as it was, and a missing ";" before the next
+// declaration's name is still reported there.
+Outcome parseResolvableSubtypeIndication(Parser& p, SubtypeEnd end, syntax::Type& out);
 
 // A subtype indication that may carry a resolution, after "is" of a subtype declaration and ":" of
 // a signal declaration:

@@ -29,13 +29,6 @@ Outcome parseOthersForm(Parser& p, const Expression*& value) {
 
 // Whether an expression is a simple expression, as a choice is: no relation, logical operation
 // or "??" outside parentheses.
-bool isSimpleExpression(const Expression& e) {
-  if (const auto* binary = std::get_if<syntax::BinOp>(&e))
-    return syntax::binaryPrecedence(binary->binaryOperator) > syntax::binaryPrecedence(syntax::BinaryOp::Eq);
-  if (const auto* unary = std::get_if<syntax::UnOp>(&e)) return unary->unaryOperator != syntax::UnaryOp::Condition;
-  return true;
-}
-
 ElementAssociation association(Parser& p, const SmallVector<Choice>& choices, const Expression* value) {
   if (choices.empty()) return ElementAssociation{nullptr, value};
   return ElementAssociation{p.arena->make<syntax::List<Choice>>(p.arena->copyList(choices)), value};
@@ -100,7 +93,7 @@ Outcome continueElementAssociation(Parser& p, const Expression* leading, Element
     } else {
       if (!seq(d)) return seq.fail();
       const Expression* right = nullptr;
-      if (!seq(parseExpression(p, right))) return seq.fail();
+      if (!seq(parseSimpleExpression(p, right))) return seq.fail();
       choices.push_back(syntax::RangeKey{syntax::Range{direction, lead, right}});
       isRange = true;
     }

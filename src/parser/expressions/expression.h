@@ -13,6 +13,14 @@ namespace corvane::parser {
 // that did not follow it. Deep nesting fails with the message "nesting too deep".
 Outcome parseExpression(Parser& p, const syntax::Expression*& out);
 
+// The same, but ending before a relational or logical operator, which is left to what follows: a
+// bound of a range.
+Outcome parseSimpleExpression(Parser& p, const syntax::Expression*& out);
+
+// Whether `e`, read as a whole expression, is a simple one: neither a relation nor a logical
+// expression (parenthesised ones are aggregates), nor "??" and its primary.
+bool isSimpleExpression(const syntax::Expression& e);
+
 // "(" and the white space after it, then one expression; the ")" is left to the caller.
 // Fails empty only when no "(" stands here.
 Outcome parseOpenParenExpression(Parser& p, const syntax::Expression*& out);

@@ -103,12 +103,13 @@ template <class ReadOperator>
   return seq.ok();
 }
 
-// Which prefix symbols the operand at a place may begin with: "??" begins only a whole
+// Which prefix operators the operand at a place may begin with: "??" begins only a whole
 // expression, a sign only a simple expression (so none follows an adding or multiplying
-// operator or "**").
-enum class OperandStart : uint8_t { Expression, SimpleExpression, Term };
+// operator), and after "**" stands a bare primary.
+enum class OperandStart : uint8_t { Expression, SimpleExpression, Term, Primary };
 
 OperandStart operandStartAfter(const BinaryOperator& op) {
+  if (op.op == syntax::BinaryOp::Exp) return OperandStart::Primary;
   return op.precedence >= syntax::binaryPrecedence(syntax::BinaryOp::Add) ? OperandStart::Term
                                                                          : OperandStart::SimpleExpression;
 }
@@ -148,8 +149,10 @@ bool atWordPrefixOperator(const Parser& p) {
     return parsePrimary(p, o.primary);
   };
   // Not even a literal's own sign is taken there.
-  if (start == OperandStart::Term && !p.atEnd() && (p.peek() == '+' || p.peek() == '-'))
-    return p.failChunk(1, labelItem(Label::Term));
+  const bool termAtMost = start == OperandStart::Term || start == OperandStart::Primary;
+  if (termAtMost && !p.atEnd() && (p.peek() == '+' || p.peek() == '-')) return p.failChunk(1, labelItem(Label::Term));
+  // A word prefix operator there is a reserved word where a primary belongs.
+  if (start == OperandStart::Primary) return bare(p);
   const std::string_view word = plainWordAt(p);
   // A plain word keeps its length when lower-cased, so a longer one is no prefix operator.
   if (word.empty() || (word.size() <= kLongestWordPrefixOperator && isWordPrefixOperator(word))) {
@@ -197,12 +200,16 @@ bool isRelational(syntax::BinaryOp op) {
 // Precedence climbing with an explicit stack of waiting levels, so neither long operator chains
 // nor prefix operators nested through tighter operators deepen the C++ stack. The tokens are read
 // in one plain sequence (operand, optional binary operator, operand, ...), which carries the
-// consumed flag and the hints exactly as the nested reading would.
+// consumed flag and the hints exactly as the nested reading would. A simple expression ends
+// before a relational or logical operator, which is left to what follows.
+// One instance per kind, so that a whole expression pays nothing for the simple one's test.
+template <ExpressionKind kind>
 Outcome parseOperatorExpression(Parser& p, const Expression*& out) {
   LevelStack waiting;
   Seq seq(p);
   Level cur{-1, Wrapper{}};
-  OperandStart start = OperandStart::Expression;
+  constexpr bool simple = kind == ExpressionKind::Simple;
+  OperandStart start = simple ? OperandStart::SimpleExpression : OperandStart::Expression;
   std::optional<syntax::BinaryOp> logical;
   bool relationRead = false;  // a relational operator since the last logical one
   uint32_t operatorLine = 0;  // of the binary operator before the operand, once one was read
@@ -229,7 +236,8 @@ Outcome parseOperatorExpression(Parser& p, const Expression*& out) {
     const State beforeOperator = p.s;
     if (!o.prefixed || o.prefix.op != syntax::UnaryOp::Condition) {
       const Outcome r = optional(p, [&](Parser& p) { return parseBinaryOperator(p, op); }, &more);
-      if (more && (!logicalChainAllows(logical, op.op) || (relationRead && isRelational(op.op)))) {
+      if (more && (!logicalChainAllows(logical, op.op) || (relationRead && isRelational(op.op)) ||
+                   (simple && (isRelational(op.op) || isLogical(op.op))))) {
         p.s = beforeOperator;
         p.h = Hints();
         more = false;
@@ -274,16 +282,30 @@ Outcome parseOperatorExpression(Parser& p, const Expression*& out) {
   }
 }
 
-}  // namespace
-
-Outcome parseExpression(Parser& p, const Expression*& out) {
+template <ExpressionKind kind>
+Outcome parseExpressionOf(Parser& p, const Expression*& out) {
   MemoScope scope(p);
   ExpressionMemo* memo = scope.memo();
-  return memoizedExpression(p, memo, out, [memo](Parser& p, const Expression*& e) {
+  return memoizedExpression(p, memo, kind, out, [memo](Parser& p, const Expression*& e) {
     TrackedNesting nesting(p, memo);
     if (nesting.tooDeep()) return nesting.fail();
-    return parseOperatorExpression(p, e);
+    return parseOperatorExpression<kind>(p, e);
   });
+}
+
+}  // namespace
+
+Outcome parseExpression(Parser& p, const Expression*& out) { return parseExpressionOf<ExpressionKind::Whole>(p, out); }
+
+bool isSimpleExpression(const Expression& e) {
+  if (const auto* binary = std::get_if<syntax::BinOp>(&e))
+    return syntax::binaryPrecedence(binary->binaryOperator) > syntax::binaryPrecedence(syntax::BinaryOp::Eq);
+  if (const auto* unary = std::get_if<syntax::UnOp>(&e)) return unary->unaryOperator != syntax::UnaryOp::Condition;
+  return true;
+}
+
+Outcome parseSimpleExpression(Parser& p, const Expression*& out) {
+  return parseExpressionOf<ExpressionKind::Simple>(p, out);
 }
 
 Outcome parseOpenParenExpression(Parser& p, const Expression*& out) {

@@ -49,7 +49,7 @@ const Expression* literal(Parser& p, const syntax::Literal& l) { return p.arena-
   const uint32_t start = p.s.off;
   if (!seq(basedNumberPart(p, pieces))) return seq.fail();
   int64_t exponent = 0;
-  if (!seq(optional(p, [&](Parser& q) { return scanExponent(q, exponent); }))) return seq.fail();
+  if (!seq(optional(p, [&](Parser& q) { return scanExponent(q, exponent, !pieces.isReal()); }))) return seq.fail();
   if (!seq(notFollowedByIdentChar(p))) return seq.fail();
   const std::string_view written = p.text.substr(start, p.s.off - start);
   if (!seq(spaceConsumer(p))) return seq.fail();

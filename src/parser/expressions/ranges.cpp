@@ -22,17 +22,19 @@ namespace corvane::parser {
 using syntax::Expression;
 using syntax::Range;
 
-Outcome parseRange(Parser& p, const Expression* left, Range& out) {
-  Seq seq(p);
-  syntax::RangeDirection direction{};
-  const Expression* right = nullptr;
-  if (!seq(parseDirection(p, direction))) return seq.fail();
-  if (!seq(parseExpression(p, right))) return seq.fail();
-  out = Range{direction, left, right};
-  return seq.ok();
-}
-
 namespace {
+
+// A relation or a logical expression before "to" or "downto" is no bound: the range is refused
+// where its operator stands, as the range whose left bound ends there.
+[[gnu::noinline]] Outcome refuseRelationalBound(Parser& p, const State& leftStart) {
+  p.s = leftStart;
+  const Expression* bound = nullptr;
+  if (isOk(parseSimpleExpression(p, bound))) {
+    syntax::RangeDirection direction{};
+    parseDirection(p, direction);
+  }
+  return ConsumedError;
+}
 
 // Whether `e` is a name whose last suffix is a range attribute ("k'range", "t'reverse_range(2)").
 bool isRangeAttributeName(const Expression& e) {
@@ -50,12 +52,24 @@ bool isRangeAttributeName(const Expression& e) {
 
 }  // namespace
 
+Outcome parseRange(Parser& p, const State& leftStart, const Expression* left, Range& out) {
+  Seq seq(p);
+  syntax::RangeDirection direction{};
+  const Expression* right = nullptr;
+  if (!seq(parseDirection(p, direction))) return seq.fail();
+  if (!isSimpleExpression(*left)) return refuseRelationalBound(p, leftStart);
+  if (!seq(parseSimpleExpression(p, right))) return seq.fail();
+  out = Range{direction, left, right};
+  return seq.ok();
+}
+
 Outcome parseTypeRange(Parser& p, Range& out) {
   Seq seq(p);
+  const State leftStart = p.s;
   const Expression* left = nullptr;
   if (!seq(parseExpression(p, left))) return seq.fail();
   const State afterLeft = p.s;
-  const Outcome r = parseRange(p, left, out);
+  const Outcome r = parseRange(p, leftStart, left, out);
   if (r == EmptyError && isRangeAttributeName(*left)) {
     p.s = afterLeft;
     hintFailure(p, afterLeft);
@@ -69,9 +83,10 @@ Outcome parseTypeRange(Parser& p, Range& out) {
 
 Outcome parseDirectedRange(Parser& p, Range& out) {
   Seq seq(p);
+  const State leftStart = p.s;
   const Expression* left = nullptr;
   if (!seq(parseExpression(p, left))) return seq.fail();
-  if (!seq(parseRange(p, left, out))) return seq.fail();
+  if (!seq(parseRange(p, leftStart, left, out))) return seq.fail();
   return seq.ok();
 }
 
@@ -165,7 +180,7 @@ Outcome parseRangeBox(Parser& p, const Range*& out) {
       });
 }
 
-Outcome parseCaseChoice(Parser& p, const Expression* expression, syntax::CaseMatch& out) {
+Outcome parseCaseChoice(Parser& p, const State& start, const Expression* expression, syntax::CaseMatch& out) {
   MemoScope scope(p);
   Range range{};
   // A subtype indication as the range (`natural range 2 to 3`): the tree keeps its range.
@@ -176,7 +191,7 @@ Outcome parseCaseChoice(Parser& p, const Expression* expression, syntax::CaseMat
     return seq.ok();
   }
   bool isRange = false;
-  const Outcome r = optional(p, [&](Parser& p) { return parseRange(p, expression, range); }, &isRange);
+  const Outcome r = optional(p, [&](Parser& p) { return parseRange(p, start, expression, range); }, &isRange);
   if (!isOk(r)) return r;
   if (isRange) out = syntax::CaseRange{range};
   else out = syntax::CaseExpr{expression};

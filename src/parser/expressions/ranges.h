@@ -7,10 +7,11 @@
 
 namespace corvane::parser {
 
-// The rest of a range whose left bound is already read: "to" or "downto", then the right bound.
-// Fails without consuming (expecting "to" and "downto") when no direction follows; committed
-// once the keyword is read.
-Outcome parseRange(Parser& p, const syntax::Expression* left, syntax::Range& out);
+// The rest of a range whose left bound, read from `leftStart`, is `left`: "to" or "downto", then
+// the right bound, a simple expression. Fails without consuming (expecting "to" and "downto") when
+// no direction follows; committed once the keyword is read. A left bound that is no simple
+// expression (`n /= 1 downto 0`) is refused at its relational or logical operator.
+Outcome parseRange(Parser& p, const State& leftStart, const syntax::Expression* left, syntax::Range& out);
 
 // expression ("to" | "downto") expression. Fails without consuming only when no expression
 // begins here.
@@ -39,8 +40,8 @@ Outcome parseRangeConstraint(Parser& p, const syntax::RangeConstraint*& out);
 // subtype of an array type.
 Outcome parseRangeBox(Parser& p, const syntax::Range*& out);
 
-// One choice of a case alternative after its expression: a range when "to" or "downto" follows,
-// else the expression itself (handing on "to" and "downto" as hints).
-Outcome parseCaseChoice(Parser& p, const syntax::Expression* expression, syntax::CaseMatch& out);
+// One choice of a case alternative after its expression, read from `start`: a range when "to" or
+// "downto" follows, else the expression itself (handing on "to" and "downto" as hints).
+Outcome parseCaseChoice(Parser& p, const State& start, const syntax::Expression* expression, syntax::CaseMatch& out);
 
 }  // namespace corvane::parser

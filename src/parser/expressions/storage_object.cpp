@@ -23,13 +23,14 @@ using syntax::Expression;
 // An expression, then what tells an index list from a slice.
 Outcome parseIndexOrSlice(Parser& p, StorageSuffix& out) {
   Seq seq(p);
+  const State start = p.s;
   const Expression* first = nullptr;
   if (!seq(parseExpression(p, first))) return seq.fail();
-  if (!seq(parseTargetSuffix(p, first, out))) return seq.fail();
+  if (!seq(parseTargetSuffix(p, start, first, out))) return seq.fail();
   return seq.ok();
 }
 
-// "(" index or slice ")", else "." directly followed by an identifier.
+// "(" index or slice ")", else "." and an identifier, as a name's selection reads them.
 Outcome parseStorageSuffix(Parser& p, SmallVector<StorageSuffix>& suffixes) {
   return alt(
       p,
@@ -44,7 +45,7 @@ Outcome parseStorageSuffix(Parser& p, SmallVector<StorageSuffix>& suffixes) {
       [&](Parser& p) {
         Seq seq(p);
         std::string_view member;
-        if (!seq(matchTok(p, Tok::Dot))) return seq.fail();
+        if (!seq(matchTok(p, Tok::Dot)) || !seq(spaceConsumer(p))) return seq.fail();
         if (!seq(parseIdentifier(p, member))) return seq.fail();
         suffixes.push_back(syntax::StorageSuffixMember{member});
         return seq.ok();
@@ -163,12 +164,12 @@ Outcome parseOpenParenIndexOrSlice(Parser& p, StorageSuffix& out) {
   return seq.ok();
 }
 
-Outcome parseTargetSuffix(Parser& p, const Expression* first, StorageSuffix& out) {
+Outcome parseTargetSuffix(Parser& p, const State& firstStart, const Expression* first, StorageSuffix& out) {
   return alt(
       p,
       [&](Parser& p) {
         syntax::Range range{};
-        const Outcome r = parseRange(p, first, range);
+        const Outcome r = parseRange(p, firstStart, first, range);
         if (isOk(r)) out = syntax::StorageSuffixSlice{range};
         return r;
       },

@@ -8,8 +8,8 @@
 
 namespace corvane::parser {
 
-// An identifier and its target suffixes: "(" index expressions or a range ")" and "." directly
-// followed by an identifier. An apostrophe ends it. Fails without consuming only when no
+// An identifier and its target suffixes: "(" index expressions or a range ")" and "." followed
+// by an identifier. An apostrophe ends it. Fails without consuming only when no
 // identifier begins here; a suffix once begun must be completed.
 Outcome parseStorageObject(Parser& p, syntax::StorageObject& out);
 
@@ -28,10 +28,11 @@ Outcome parseOperatorPrefixedStorageObject(Parser& p, syntax::StorageObject& out
 // ")" with no expression, the index list is empty and the error recorded.
 Outcome parseOpenParenIndexOrSlice(Parser& p, syntax::StorageSuffix& out);
 
-// After the first expression inside the parentheses: "to"/"downto" and a right bound make a
-// slice; otherwise the first expression and any further ", expression" make an index list.
-// Never fails without consuming.
-Outcome parseTargetSuffix(Parser& p, const syntax::Expression* first, syntax::StorageSuffix& out);
+// After the first expression inside the parentheses, read from `firstStart`: "to"/"downto" and a
+// right bound make a slice; otherwise the first expression and any further ", expression" make an
+// index list. Never fails without consuming.
+Outcome parseTargetSuffix(Parser& p, const State& firstStart, const syntax::Expression* first,
+                          syntax::StorageSuffix& out);
 
 // Zero or more ", expression", appended to `list`. Never fails without consuming.
 Outcome parseExpressionList(Parser& p, SmallVector<const syntax::Expression*>& list);

@@ -28,30 +28,30 @@ uint32_t ExpressionMemo::probeStart(uint32_t off) const {
   return (off * 0x9E3779B1u) & static_cast<uint32_t>(slots_.size() - 1);
 }
 
-const ExpressionMemoEntry* ExpressionMemo::find(uint32_t off, uint32_t depth) const {
+const ExpressionMemoEntry* ExpressionMemo::find(uint32_t off, ExpressionKind kind, uint32_t depth) const {
   if (slots_.empty()) return nullptr;
   const uint32_t mask = static_cast<uint32_t>(slots_.size() - 1);
   for (uint32_t i = probeStart(off);; i = (i + 1) & mask) {
     const Slot& s = slots_[i];
     if (s.generation != generation_) return nullptr;
-    if (s.off == off) {
+    if (s.off == off && s.kind == kind) {
       const ExpressionMemoEntry& e = entries_[s.index];
       return reusableAt(e, depth) ? &e : nullptr;
     }
   }
 }
 
-void ExpressionMemo::store(uint32_t off, const ExpressionMemoEntry& entry) {
+void ExpressionMemo::store(uint32_t off, ExpressionKind kind, const ExpressionMemoEntry& entry) {
   if ((entries_.size() + 1) * 2 > slots_.size()) grow();
   const uint32_t mask = static_cast<uint32_t>(slots_.size() - 1);
   for (uint32_t i = probeStart(off);; i = (i + 1) & mask) {
     Slot& s = slots_[i];
     if (s.generation != generation_) {
-      s = Slot{generation_, off, static_cast<uint32_t>(entries_.size())};
+      s = Slot{generation_, off, static_cast<uint32_t>(entries_.size()), kind};
       entries_.push_back(entry);
       return;
     }
-    if (s.off == off) {  // a parse at another depth replaces the older one
+    if (s.off == off && s.kind == kind) {  // a parse at another depth replaces the older one
       entries_[s.index] = entry;
       return;
     }
@@ -87,8 +87,9 @@ void ExpressionMemo::clear() {
   }
 }
 
-bool replayExpression(Parser& p, ExpressionMemo& memo, const syntax::Expression*& out, Outcome& res) {
-  const ExpressionMemoEntry* e = memo.find(p.s.off, p.depth);
+bool replayExpression(Parser& p, ExpressionMemo& memo, ExpressionKind kind, const syntax::Expression*& out,
+                      Outcome& res) {
+  const ExpressionMemoEntry* e = memo.find(p.s.off, kind, p.depth);
   if (e == nullptr) return false;
   if (p.depth + e->reach > memo.deepest) memo.deepest = p.depth + e->reach;
   standForNesting(p, e->reach);
@@ -100,8 +101,8 @@ bool replayExpression(Parser& p, ExpressionMemo& memo, const syntax::Expression*
   return true;
 }
 
-void rememberExpression(Parser& p, ExpressionMemo& memo, uint32_t off, uint32_t depth, uint32_t outerDeepest, Outcome res,
-                        const syntax::Expression* value) {
+void rememberExpression(Parser& p, ExpressionMemo& memo, uint32_t off, ExpressionKind kind, uint32_t depth,
+                        uint32_t outerDeepest, Outcome res, const syntax::Expression* value) {
   // Only while some production rereads its text can this parse be asked for again; and one that
   // read no expression within it costs no more to read again than to remember (every element of
   // a long list or operand of a long chain would otherwise keep an entry till the construct ends),
@@ -115,7 +116,7 @@ void rememberExpression(Parser& p, ExpressionMemo& memo, uint32_t off, uint32_t 
     entry.end = p.s;
     entry.value = isOk(res) ? value : nullptr;
     keepLeft(p, res, entry.left.err, entry.left.hints);
-    memo.store(off, entry);
+    memo.store(off, kind, entry);
   }
   if (outerDeepest > memo.deepest) memo.deepest = outerDeepest;
 }

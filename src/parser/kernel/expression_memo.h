@@ -28,6 +28,10 @@ namespace corvane::parser {
 // A result can depend on how deep the parse already is (the nesting limit). Each entry keeps the
 // depth it was computed at and how much deeper it went; it is reused at another depth only when
 // neither run reaches the limit.
+// What an entry was read as: a whole expression, or a simple one (a range's bound), which ends
+// before a relational or logical operator. The two readings of one place are kept apart.
+enum class ExpressionKind : uint8_t { Whole, Simple };
+
 struct ExpressionMemoEntry {
   Outcome res;
   uint32_t depth;  // nesting depth when the parse started
@@ -42,9 +46,9 @@ struct ExpressionMemoEntry {
 
 class ExpressionMemo {
  public:
-  // The entry for an expression starting at `off`, if it may stand for a parse at `depth`.
-  const ExpressionMemoEntry* find(uint32_t off, uint32_t depth) const;
-  void store(uint32_t off, const ExpressionMemoEntry& entry);
+  // The entry for an expression of `kind` starting at `off`, if it may stand for a parse at `depth`.
+  const ExpressionMemoEntry* find(uint32_t off, ExpressionKind kind, uint32_t depth) const;
+  void store(uint32_t off, ExpressionKind kind, const ExpressionMemoEntry& entry);
   // Forgets every entry: in constant time, unless it gives back the memory a huge construct took.
   void clear();
 
@@ -59,6 +63,7 @@ class ExpressionMemo {
     uint32_t generation = 0;
     uint32_t off = 0;
     uint32_t index = 0;
+    ExpressionKind kind = ExpressionKind::Whole;
   };
   uint32_t probeStart(uint32_t off) const;
   void grow();
@@ -103,28 +108,28 @@ class TrackedNesting {
   NestingGuard guard_;
 };
 
-// Runs `compute(p, out)` for an expression starting at the current position, or replays the
-// remembered result of an earlier run at the same offset.
-// Replays the entry for an expression at the current position, if one may stand for it.
-bool replayExpression(Parser& p, ExpressionMemo& memo, const syntax::Expression*& out, Outcome& res);
-// Remembers what a parse that started at `off` and `depth` left behind; restores the deepest
-// nesting of the enclosing parses (`outerDeepest`).
-void rememberExpression(Parser& p, ExpressionMemo& memo, uint32_t off, uint32_t depth, uint32_t outerDeepest, Outcome res,
-                        const syntax::Expression* value);
+// Replays the entry for an expression of `kind` at the current position, if one may stand for it.
+bool replayExpression(Parser& p, ExpressionMemo& memo, ExpressionKind kind, const syntax::Expression*& out,
+                      Outcome& res);
+// Remembers what a parse of `kind` that started at `off` and `depth` left behind; restores the
+// deepest nesting of the enclosing parses (`outerDeepest`).
+void rememberExpression(Parser& p, ExpressionMemo& memo, uint32_t off, ExpressionKind kind, uint32_t depth,
+                        uint32_t outerDeepest, Outcome res, const syntax::Expression* value);
 
-// Runs `compute(p, out)` for an expression starting at the current position, or replays the
-// remembered result of an earlier run at the same offset.
+// Runs `compute(p, out)` for an expression of `kind` starting at the current position, or replays
+// the remembered result of an earlier run of that kind at the same offset.
 template <class F>
-Outcome memoizedExpression(Parser& p, ExpressionMemo* memo, const syntax::Expression*& out, F&& compute) {
+Outcome memoizedExpression(Parser& p, ExpressionMemo* memo, ExpressionKind kind, const syntax::Expression*& out,
+                           F&& compute) {
   if (memo == nullptr) return compute(p, out);
   Outcome r;
-  if (replayExpression(p, *memo, out, r)) return r;
+  if (replayExpression(p, *memo, kind, out, r)) return r;
   const uint32_t off = p.s.off;
   const uint32_t depth = p.depth;
   const uint32_t outerDeepest = memo->deepest;
   memo->deepest = depth;
   r = compute(p, out);
-  rememberExpression(p, *memo, off, depth, outerDeepest, r, out);
+  rememberExpression(p, *memo, off, kind, depth, outerDeepest, r, out);
   return r;
 }
 

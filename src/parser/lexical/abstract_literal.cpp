@@ -29,9 +29,13 @@ bool nextIs(const Parser& p, char c) { return !p.atEnd() && p.peek() == c; }
 
 }  // namespace
 
-Outcome scanExponent(Parser& p, int64_t& exponent) {
+Outcome scanExponent(Parser& p, int64_t& exponent, bool literalIsInteger) {
   if (!nextIs(p, 'e') && !nextIs(p, 'E')) return p.failChunk(1, exponentLetters());
   advancePlain(p.s, 1);
+  if (literalIsInteger && nextIs(p, '-')) {
+    p.failChunk(1, token(Tok::Plus).id);
+    return ConsumedError;
+  }
   bool signWritten = nextIs(p, '+') || nextIs(p, '-');
   bool negativeExponent = nextIs(p, '-');
   if (signWritten) advancePlain(p.s, 1);
@@ -63,7 +67,7 @@ Outcome scanAbstractLiteral(Parser& p, bool negative, AbstractLiteralParts& out)
   }
 
   if (nextIs(p, 'e') || nextIs(p, 'E')) {
-    if (scanExponent(p, out.exponent) != ConsumedOk) return ConsumedError;
+    if (scanExponent(p, out.exponent, !out.hasFraction) != ConsumedOk) return ConsumedError;
     out.hasExponent = true;
     return ConsumedOk;
   }

@@ -25,12 +25,14 @@ inline constexpr int64_t kExponentSaturation = int64_t{1} << 62;
 
 // "e" or "E", an optional "+" or "-" and digits: the exponent of a literal. Fails without
 // consuming, expecting the letters, when neither letter stands here; after consuming when the
-// digits are missing. Succeeds with no hints.
-Outcome scanExponent(Parser& p, int64_t& exponent);
+// digits are missing, and at a "-" in the exponent of an integer (`literalIsInteger`: one without
+// a point), which expects "+" there. Succeeds with no hints.
+Outcome scanExponent(Parser& p, int64_t& exponent, bool literalIsInteger);
 
 // The literal without a sign. Fails without consuming when no ASCII digit stands at the
 // current position; fails after consuming when the digits after ".", after the exponent letter
-// or after the exponent sign are missing. On success the hints name what could have continued
+// or after the exponent sign are missing, and at the "-" of a negative exponent without a point
+// (123e-3; 123.0e-3 is a real). On success the hints name what could have continued
 // it: [{"."}, {"E", "e"}] after the integer digits alone, [{"E", "e"}] after a fraction, none
 // after an exponent.
 Outcome scanAbstractLiteral(Parser& p, bool negative, AbstractLiteralParts& out);

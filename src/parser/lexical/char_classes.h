@@ -8,9 +8,6 @@ namespace corvane::parser {
 // ASCII character tests (never locale-dependent).
 constexpr bool isAsciiDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 constexpr bool isDigitOrUnderscore(unsigned char c) { return isAsciiDigit(c) || c == '_'; }
-constexpr bool isExtendedDigit(unsigned char c) {
-  return isDigitOrUnderscore(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
 constexpr bool isAsciiLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 // A byte of a basic identifier written in ASCII: a letter, a digit or "_".
 constexpr bool isAsciiWordByte(unsigned char c) { return isAsciiLetter(c) || isDigitOrUnderscore(c); }

@@ -18,6 +18,7 @@ Outcome packageBody(Parser& p) {
 Outcome keywordPart(Parser& p, Construct c) {
   switch (c) {
     case Construct::Case: return caseKeyword(p);
+    case Construct::MatchingCase: return matchingCaseKeyword(p);
     case Construct::If: return reservedKw(p, Kw::If);
     case Construct::Loop: return reservedKw(p, Kw::Loop);
     case Construct::Process: {

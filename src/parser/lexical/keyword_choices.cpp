@@ -1,5 +1,6 @@
 #include "parser/lexical/keyword_choices.h"
 
+#include "parser/kernel/token.h"
 #include "parser/lexical/runtime_choice.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
@@ -25,14 +26,33 @@ constexpr Kw kEndElsifElse[] = {Kw::End, Kw::Elsif, Kw::Else};
 
 }  // namespace
 
-Outcome caseKeyword(Parser& p) {
+Outcome caseKeyword(Parser& p, bool& matching) {
   size_t chosen = 0;
   const Outcome r = keywordChoice(p, kCaseKeywords, chosen);
+  matching = isOk(r) && chosen == 0;
   const bool questionApart = isOk(r) && chosen == 1 && !p.atEnd() && p.peek() == '?' &&
                              (p.s.off + 1 >= p.text.size() || (p.text[p.s.off + 1] != '?' && p.text[p.s.off + 1] != '='));
   if (!questionApart) return r;
+  matching = true;
   advancePlain(p.s, 1);
   return spaceConsumer(p) == ConsumedError ? ConsumedError : ConsumedOk;
+}
+
+Outcome caseKeyword(Parser& p) {
+  bool matching = false;
+  return caseKeyword(p, matching);
+}
+
+Outcome matchingCaseKeyword(Parser& p) {
+  static const Token kQuestionMark = makeToken("?");
+  Seq seq(p);
+  bool matching = false;
+  if (!seq(caseKeyword(p, matching))) return seq.fail();
+  if (!matching) {
+    seq(p.failChunk(1, kQuestionMark.id));
+    return seq.fail();
+  }
+  return seq.ok();
 }
 
 Outcome keywordChoice(Parser& p, std::span<const Kw> keywords, size_t& chosen) {

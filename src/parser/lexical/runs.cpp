@@ -28,8 +28,6 @@ Outcome asciiRun(Parser& p, std::string_view& out, Pred inClass) {
 
 }  // namespace
 
-Outcome scanBasedDigits(Parser& p, std::string_view& out) { return asciiRun(p, out, isExtendedDigit); }
-
 Outcome scanDecimalDigits(Parser& p, std::string_view& out) { return asciiRun(p, out, isAsciiDigit); }
 
 Outcome scanBitStringValue(Parser& p, std::string_view& out) {

@@ -10,8 +10,6 @@ namespace corvane::parser {
 // of the input. They never fail (an empty run is an empty success), skip no white space and,
 // but for the numeric run, hand on no hints.
 
-// 0-9, A-F, a-f and "_": the digits of a based literal.
-Outcome scanBasedDigits(Parser& p, std::string_view& out);
 // 0-9: the base of a based literal.
 Outcome scanDecimalDigits(Parser& p, std::string_view& out);
 // Everything up to the next double quote (line breaks included): the value of a bit-string literal.

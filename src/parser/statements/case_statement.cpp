@@ -66,8 +66,13 @@ Outcome parseCaseForm(Parser& p, const StatementStop& stop, const OwnName& label
                       syntax::Opt<syntax::ProcessCaseStatement>& out) {
   out = {};
   Seq seq(p);
-  if (!seq(caseKeyword(p))) return seq.fail();
-  if (!seq(recoverCompoundStatement<Construct::Case>(p, stop, label, out, parseCaseStatementBody))) return seq.fail();
+  bool matching = false;
+  if (!seq(caseKeyword(p, matching))) return seq.fail();
+  // A matching case statement ends with "end case?".
+  const Outcome body =
+      matching ? recoverCompoundStatement<Construct::MatchingCase>(p, stop, label, out, parseCaseStatementBody)
+               : recoverCompoundStatement<Construct::Case>(p, stop, label, out, parseCaseStatementBody);
+  if (!seq(body)) return seq.fail();
   return seq.ok();
 }
 

@@ -22,9 +22,10 @@ Outcome parseCaseMatch(Parser& p, syntax::CaseMatch& out) {
       },
       [&](Parser& p) {
         Seq seq(p);
+        const State start = p.s;
         const syntax::Expression* first = nullptr;
         if (!seq(parseExpression(p, first))) return seq.fail();
-        if (!seq(parseCaseChoice(p, first, out))) return seq.fail();
+        if (!seq(parseCaseChoice(p, start, first, out))) return seq.fail();
         return seq.ok();
       });
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "parser/expressions/expression.h"
-#include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/lists.h"
@@ -14,22 +13,14 @@
 namespace corvane::parser {
 namespace {
 
-// time [unit name]
-Outcome parseTimeExpression(Parser& p, const syntax::Expression*& time) {
-  Seq seq(p);
-  if (!seq(parseExpression(p, time))) return seq.fail();
-  syntax::Opt<std::string_view> unitName;
-  if (!seq(parseOptionalName(p, unitName))) return seq.fail();
-  return seq.ok();
-}
-
-// ["after" time [unit name]]; never fails without consuming.
+// ["after" time]; never fails without consuming. A physical literal's unit belongs to the time
+// expression, so a name after it is where the statement's ";" was wanted.
 Outcome parseAfterClause(Parser& p, const syntax::Expression*& time) {
   time = nullptr;
   return optional(p, [&](Parser& p) {
     Seq seq(p);
     if (!seq(reservedKw(p, Kw::After))) return seq.fail();
-    if (!seq(parseTimeExpression(p, time))) return seq.fail();
+    if (!seq(parseExpression(p, time))) return seq.fail();
     return seq.ok();
   });
 }

@@ -39,9 +39,11 @@ Outcome parseBodyBinding(Parser& p, const syntax::ConfigurationTarget*& binding)
 Outcome parseGenerateSpecification(Parser& p) {
   Seq seq(p);
   const syntax::Expression* left = nullptr;
-  if (!seq(parseOpenParenExpression(p, left))) return seq.fail();
+  if (!seq(symbol(p, Tok::LParen))) return seq.fail();
+  const State leftStart = p.s;
+  if (!seq(parseExpression(p, left))) return seq.fail();
   syntax::Range range;
-  if (!seq(optional(p, [&](Parser& q) { return parseRange(q, left, range); }))) return seq.fail();
+  if (!seq(optional(p, [&](Parser& q) { return parseRange(q, leftStart, left, range); }))) return seq.fail();
   if (!seq(symbol(p, Tok::RParen))) return seq.fail();
   return seq.ok();
 }

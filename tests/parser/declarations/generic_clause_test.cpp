@@ -116,7 +116,9 @@ TEST(GenericClause, ListsSpansAndErrors) {
       {"generic n : integer;", ConsumedError, std::string("1:9 unexpected 'n' expecting ") + kAfterSpace + "'(', or white space ", ""},
       {"generic map (n => 1);", ConsumedError, std::string("1:9 unexpected 'm' expecting ") + kAfterSpace + "'(', or white space ", ""},
       {"generic (end : integer);", ConsumedError, "1:13 unexpected reserved word \"end\" expecting \"constant\" ", ""},
-      {"generic (n : integer x);", ConsumedError,
+      // A second name is read as the type after a resolution function only where ";", ")" or ":="
+      // follows it.
+      {"generic (n : integer x y);", ConsumedError,
        std::string("1:22 unexpected 'x' expecting ") + kAfterSpace +
            "\":=\", \"range\", ''', '(', ')', '.', ';', or white space ",
        ""},

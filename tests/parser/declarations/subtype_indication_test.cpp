@@ -31,6 +31,28 @@ TEST(SubtypeIndication, HintsAfterATypeMark) {
   EXPECT_EQ(hintsLine(in.p), "unexpected 'x' expecting \"--\", \"/*\", \"range\", ''', '(', '.', or white space ");
 }
 
+// An object's subtype after a resolution function: taken only where the declaration can go on.
+TEST(ResolvableSubtypeIndication, ResolutionFunctionWhereTheDeclarationGoesOn) {
+  struct Row {
+    SubtypeEnd end;
+    Case c;
+  } rows[] = {
+      {SubtypeEnd::Object, {"resolved std_ulogic := '0';", ConsumedOk, "std_ulogic", ":= '0';"}},
+      {SubtypeEnd::Object, {"work.p.res work.p.t;", ConsumedOk, "work.p.t", ";"}},
+      {SubtypeEnd::Element, {"resolved std_ulogic_vector(0 to 3);", ConsumedOk, "std_ulogic_vector (0 to 3)", ";"}},
+      {SubtypeEnd::Interface, {"resolved std_ulogic)", ConsumedOk, "std_ulogic", ")"}},
+      {SubtypeEnd::SignalInterface, {"resolved std_ulogic bus", ConsumedOk, "std_ulogic", "bus"}},
+      // Elsewhere the first name is the type mark, and what follows is left as it was.
+      {SubtypeEnd::Interface, {"resolved std_ulogic bus", ConsumedOk, "resolved", "std_ulogic bus"}},
+      {SubtypeEnd::Object, {"resolved std_ulogic)", ConsumedOk, "resolved", "std_ulogic)"}},
+      {SubtypeEnd::Element, {"bit\n  b : bit;", ConsumedOk, "bit", "b : bit;"}},
+      {SubtypeEnd::Element, {"bit_vector(0 to 1) b;", ConsumedOk, "bit_vector (0 to 1)", "b;"}},
+      {SubtypeEnd::SignalInterface, {"bit bus", ConsumedOk, "bit", "bus"}},
+  };
+  for (const Row& r : rows)
+    check<syntax::Type>(r.c, [&](Parser& p, syntax::Type& t) { return parseResolvableSubtypeIndication(p, r.end, t); });
+}
+
 TEST(ResolvedSubtypeIndication, Forms) {
   const Case cases[] = {
       {"std_logic;", ConsumedOk, "std_logic", ";"},

@@ -73,8 +73,8 @@ TEST(TypeDeclaration, IncompleteAndNamedDefinitions) {
       {"type t is end; x", ConsumedOk, "absent", "1:11 unexpected reserved word \"end\" expecting \"--\", \"/*\", or white space ", "end; x"},
       {"type t\nconstant c : t;", ConsumedOk, "absent", "2:1 unexpected 'c' expecting \"--\", \"/*\", \"is\", ';', or white space ", "constant c : t;"},
       {"type t is range 0 to 7\nconstant c : t;", ConsumedOk, "absent", "2:1 unexpected 'c' expecting \"units\", ';', or the rest of term ", "constant c : t;"},
-      {"type t is range 0 to ; type u is range 0 to 1;", ConsumedOk, "absent", "1:22 unexpected \"; ty\" expecting \"--\", \"/*\", \"??\", '+', '-', '_', letter, term, or white space ", "type u is range 0 to 1;"},
-      {"type t is range 0 to", ConsumedError, "absent", "1:21 unexpected end of input expecting \"??\", '+', '-', '_', letter, or term ", ""},
+      {"type t is range 0 to ; type u is range 0 to 1;", ConsumedOk, "absent", "1:22 unexpected \"; ty\" expecting \"--\", \"/*\", '+', '-', '_', letter, term, or white space ", "type u is range 0 to 1;"},
+      {"type t is range 0 to", ConsumedError, "absent", "1:21 unexpected end of input expecting '+', '-', '_', letter, or term ", ""},
   };
   for (const RecoveredCase& c : cases) check(c);
 }
@@ -91,7 +91,7 @@ TEST(TypeDeclaration, RangeAndPhysicalTypes) {
       {"type t is range 0 to 9 UNITS fs; End Units;", ConsumedOk, "type t is range 0 to 9 units fs; end units", "", ""},
       {"type t is range 0 to 9 units fs; ps = fs; ns = 1000ps; os = 1 xyz; end units;", ConsumedOk,
        "type t is range 0 to 9 units fs; ps = fs; ns = ps; os = xyz; end units", "", ""},
-      {"type t is range 0 to 9 units fs; ps = 1.5 fs; end units; x", ConsumedOk, "absent", "1:40 unexpected '.' expecting '\\', '_', letter, or numeric character ", "end units; x"},
+      {"type t is range 0 to 9 units fs; ps = 1.5 fs; end units; x", ConsumedOk, "absent", "1:40 unexpected '.' expecting 'E', '\\', '_', 'e', letter, or numeric character ", "end units; x"},
       {"type t is range 0 to 9 units fs; ps = 16#FF# fs; end units; x", ConsumedOk, "type t is range 0 to 9 units fs; ps = fs; end units", "", "x"},
       {"type t is range 0 to 9 units fs; end units t; x", ConsumedOk, "type t is range 0 to 9 units fs; end units", "", "x"},
       {"type t is range 0 to 9 units fs; end units t u; x", ConsumedOk, "absent", "1:46 unexpected 'u' expecting \"--\", \"/*\", ';', or white space ", "x"},
@@ -110,7 +110,8 @@ TEST(TypeDeclaration, EnumerationFileAndAccessTypes) {
       {"type b is ( '0' , /* c */ '1' );", ConsumedOk, "type b is ('0', '1')", "", ""},
       {"type s is (one);", ConsumedOk, "type s is (one)", "", ""},
       {"type f is FILE OF integer;", ConsumedOk, "type f is file of integer", "", ""},
-      {"type f is file of bit_vector(0 to 7);", ConsumedOk, "type f is file of bit_vector (0 to 7)", "", ""},
+      // The file's values are of a type mark without constraint.
+      {"type f is file of bit_vector(0 to 7); x", ConsumedOk, "absent", "1:29 unexpected '(' expecting ''', '.', or ';' ", "x"},
       {"type p is access node;", ConsumedOk, "type p is access node", "", ""},
       {"type s is (); x", ConsumedOk, "absent", "1:12 unexpected ')' expecting ''', '\\', '_', or letter ", "x"},
       {"type s is (a,); x", ConsumedOk, "absent", "1:14 unexpected ')' expecting ''', '\\', '_', or letter ", "x"},

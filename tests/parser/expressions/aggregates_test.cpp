@@ -78,7 +78,7 @@ TEST(ElementAssociation, Errors) {
       {"others =>)", ConsumedError, 9, R"~(unexpected ')' expecting "??", '+', '-', '_', letter, or term )~"},
       {"a to b )", ConsumedError, 7,
        R"~(unexpected ')' expecting "=>", ''', '(', '.', '_', '|', letter, or the rest of term )~"},
-      {"a to )", ConsumedError, 5, R"~(unexpected ')' expecting "--", "/*", "??", '+', '-', '_', letter, term, or white space )~"},
+      {"a to )", ConsumedError, 5, R"~(unexpected ')' expecting "--", "/*", '+', '-', '_', letter, term, or white space )~"},
       {"a |)", ConsumedError, 3, R"~(unexpected ')' expecting "??", "others", '+', '-', '_', letter, or term )~"},
       {"a =>)", ConsumedError, 4, R"~(unexpected ')' expecting "??", '+', '-', '_', letter, or term )~"},
       {"a | others | b => x", ConsumedError, 11, R"~(unexpected "| " expecting "--", "/*", "=>", or white space )~"},

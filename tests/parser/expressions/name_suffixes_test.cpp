@@ -69,7 +69,7 @@ TEST(NameSuffixes, Errors) {
   } cases[] = {
       {"a.)", 2, "unexpected ')' expecting Name root "},
       // The index attempt fails at "to" and is undone; the slice fails farther, at the ")".
-      {"a(1 to)", 6, R"(unexpected ')' expecting "??", '+', '-', '_', letter, or term )"},
+      {"a(1 to)", 6, R"(unexpected ')' expecting '+', '-', '_', letter, or term )"},
       // A slice holds one range only: ")" is expected after the right bound, with what could
       // have continued the bound (a fraction, an exponent, a unit name).
       {"a(1 to 3, 5)", 8, R"(unexpected ',' expecting ')', 'E', '\', '_', 'e', letter, or the rest of term )"},

@@ -98,6 +98,9 @@ TEST(OperatorExpression, ErrorsAndCommitment) {
       {"a + - b + c", ConsumedError, 4, R"(unexpected '-' expecting "--", "/*", term, or white space )"},
       {"a - - b", ConsumedError, 4, R"(unexpected '-' expecting "--", "/*", term, or white space )"},
       {"a ** -b", ConsumedError, 5, R"(unexpected '-' expecting "--", "/*", term, or white space )"},
+      // After "**" a bare primary: no prefix operator either.
+      {"a ** abs b", ConsumedError, 5, R"(unexpected reserved word "abs" expecting "--", "/*", term, or white space )"},
+      {"a ** not b", ConsumedError, 5, R"(unexpected reserved word "not" expecting "--", "/*", term, or white space )"},
       {"a + - xor b", ConsumedError, 4, R"(unexpected '-' expecting "--", "/*", term, or white space )"},
       {"a and ?? b or c", ConsumedError, 6, R"(unexpected "?? b" expecting "--", "/*", '+', '-', '_', letter, term, or white space )"},
       // A prefix operator takes exactly one primary. A sign directly before digits belongs to the

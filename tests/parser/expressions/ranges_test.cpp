@@ -20,11 +20,17 @@ TEST(Ranges, DirectedRanges) {
       {"15 DOWNTO 0", ConsumedOk, 11, "15 downto 0"},
       {"15 DownTo 0", ConsumedOk, 11, "15 downto 0"},
       {"width-1 downto 0", ConsumedOk, 16, "(- width 1) downto 0"},
-      {"a = b to c", ConsumedOk, 10, "(= a b) to c"},
+      // A bound is a simple expression: a relation or a logical one before a direction is refused
+      // at its operator, and the right bound ends before one.
+      {"a = b to c", ConsumedError, 2, R"~(unexpected "= b to" expecting "downto" or "to" )~"},
+      {"a and b downto c", ConsumedError, 2, R"~(unexpected "and b " expecting "downto" or "to" )~"},
+      {"(a = b) to c", ConsumedOk, 12, "agg[(= a b)] to c"},
+      {"0 to 3 = 3", ConsumedOk, 7, "0 to 3"},
+      {"0 to a or b", ConsumedOk, 7, "0 to a"},
       {"0 to 7 )", ConsumedOk, 7, "0 to 7"},
       {"0 -- c\n to /* c */ 7", ConsumedOk, 20, "0 to 7"},
       {"0 7", ConsumedError, 2, R"~(unexpected '7' expecting "downto", "to", '\', '_', letter, or the rest of term )~"},
-      {"0 to", ConsumedError, 4, R"~(unexpected end of input expecting "??", '+', '-', '_', letter, or term )~"},
+      {"0 to", ConsumedError, 4, R"~(unexpected end of input expecting '+', '-', '_', letter, or term )~"},
       // A number takes the identifier after it as its unit name: "tox" is no misspelt keyword here.
       {"0 tox 7", ConsumedError, 6, R"~(unexpected '7' expecting "downto", "to", '_', letter, or the rest of term )~"},
       {"to 7", EmptyError, 0, R"(unexpected reserved word "to" expecting "??", '+', '-', or term )"},
@@ -40,12 +46,13 @@ TEST(Ranges, RangeTailAfterALeftBound) {
       {"to b + 1", ConsumedOk, 8, "a to (+ b 1)"},
       {")", EmptyError, 0, R"~(unexpected ')' expecting "downto" or "to" )~"},
       {"tox", EmptyError, 0, "unexpected 'x' "},
-      {"to )", ConsumedError, 3, R"~(unexpected ')' expecting "--", "/*", "??", '+', '-', '_', letter, term, or white space )~"},
+      // The right bound is a simple expression: no "??" begins it.
+      {"to )", ConsumedError, 3, R"~(unexpected ')' expecting "--", "/*", '+', '-', '_', letter, term, or white space )~"},
   };
   syntax::Arena arena;
   const syntax::Expression* a = arena.make<syntax::Expression>(syntax::NameExpr{syntax::Name{syntax::NameRootIdent{"a"}, {}}});
   for (const Row& c : cases)
-    expectRow<syntax::Range>(c, [a](Parser& p, syntax::Range& r) { return parseRange(p, a, r); }, showRange);
+    expectRow<syntax::Range>(c, [a](Parser& p, syntax::Range& r) { return parseRange(p, State{}, a, r); }, showRange);
 }
 
 TEST(Ranges, DiscreteRanges) {
@@ -151,9 +158,10 @@ TEST(Ranges, BoxOrDirectedRange) {
 TEST(Ranges, CaseChoices) {
   auto choice = [](Parser& p, syntax::CaseMatch& out) {
     Seq seq(p);
+    const State start = p.s;
     const syntax::Expression* e = nullptr;
     if (!seq(parseExpression(p, e))) return seq.fail();
-    if (!seq(parseCaseChoice(p, e, out))) return seq.fail();
+    if (!seq(parseCaseChoice(p, start, e, out))) return seq.fail();
     return seq.ok();
   };
   auto show = [](const syntax::CaseMatch& m) {
@@ -166,7 +174,7 @@ TEST(Ranges, CaseChoices) {
       {"a + 1 to b", ConsumedOk, 10, "range (+ a 1) to b"},
       {"7 downto 0", ConsumedOk, 10, "range 7 downto 0"},
       {"x'range", ConsumedOk, 7, "expr x'range"},
-      {"a to =>", ConsumedError, 5, R"~(unexpected "=>" expecting "--", "/*", "??", '+', '-', '_', letter, term, or white space )~"},
+      {"a to =>", ConsumedError, 5, R"~(unexpected "=>" expecting "--", "/*", '+', '-', '_', letter, term, or white space )~"},
   };
   for (const Row& c : cases) expectRow<syntax::CaseMatch>(c, choice, show, syntax::CaseMatch{syntax::CaseOthers{}});
   ExpressionOutcome pending = runOn<syntax::CaseMatch>("a ;", choice, show, syntax::CaseMatch{syntax::CaseOthers{}});

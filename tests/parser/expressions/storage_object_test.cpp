@@ -28,7 +28,7 @@ TEST(StorageObject, TargetsWithSuffixes) {
       {"signal", EmptyError, 0, R"~(unexpected reserved word "signal" )~"},
       {"(a)", EmptyError, 0, R"~(unexpected '(' expecting '\', '_', or letter )~"},
       {"a(1 ;", ConsumedError, 4, R"~(unexpected ';' expecting "downto", "to", ')', ',', '\', '_', letter, or the rest of term )~"},
-      {"a. b", ConsumedError, 2, R"~(unexpected space expecting '\', '_', or letter )~"},
+      {"a. b", ConsumedOk, 4, "a.b"},
       {"a.range", ConsumedError, 2, R"~(unexpected reserved word "range" )~"},
       {"a.'c'", ConsumedError, 2, R"~(unexpected ''' expecting '\', '_', or letter )~"},
       // An empty index list is recorded, and read as empty so that the target goes on.
@@ -38,7 +38,7 @@ TEST(StorageObject, TargetsWithSuffixes) {
       {"a(1 to 3, 4)", ConsumedError, 8, R"~(unexpected ',' expecting ')', 'E', '\', '_', 'e', letter, or the rest of term )~"},
       {"a(1, 2 to 3)", ConsumedError, 7, R"~(unexpected 't' expecting ')', ',', or the rest of term )~"},
       {"a(1 2)", ConsumedError, 4, R"~(unexpected '2' expecting "downto", "to", ')', ',', '\', '_', letter, or the rest of term )~"},
-      {"a(1 to)", ConsumedError, 6, R"~(unexpected ')' expecting "??", '+', '-', '_', letter, or term )~"},
+      {"a(1 to)", ConsumedError, 6, R"~(unexpected ')' expecting '+', '-', '_', letter, or term )~"},
   };
   for (const Row& c : cases) expectRow<syntax::StorageObject>(c, parseStorageObject, show);
 }

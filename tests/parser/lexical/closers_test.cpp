@@ -37,6 +37,14 @@ TEST(Closers, KeywordParts) {
             {"ends", EmptyError, "1:4 unexpected 's' "},
             {"x", EmptyError, "1:1 unexpected 'x' expecting \"end\" "},
         });
+  // A matching case statement ends with "case?" alone.
+  check(Construct::MatchingCase, parseEndKeywords,
+        {
+            {"end case? x", ConsumedOk, "x"},
+            {"end case ?;", ConsumedOk, ";"},
+            {"end case;", ConsumedError, "1:9 unexpected ';' expecting '?' "},
+            {"end case x;", ConsumedError, std::string("1:10 unexpected 'x' expecting ") + kAfterSpace + "'?', or white space "},
+        });
   check(Construct::Entity, parseEndKeywords,
         {
             {"end entity e", ConsumedOk, "e"},

@@ -18,10 +18,6 @@ TEST(Runs, CharacterClassRuns) {
     Outcome (*run)(Parser&, std::string_view&);
     std::string input, taken;
   } cases[] = {
-      {scanBasedDigits, "FF_ff#", "FF_ff"},
-      {scanBasedDigits, "_1", "_1"},
-      {scanBasedDigits, "G", ""},
-      {scanBasedDigits, "\xD9\xA0", ""},  // Arabic-Indic zero is no digit here
       {scanDecimalDigits, "16#", "16"},
       {scanDecimalDigits, "1_6#", "1"},
       {scanDecimalDigits, "\xEF\xBC\x91", ""},  // fullwidth one
@@ -121,7 +117,7 @@ TEST(Runs, BasedLiteralPieces) {
   } cases[] = {
       {"16#FF#", "16", "FF", 6},   {"2#1010_1010#", "2", "1010_1010", 12}, {"16#ff#", "16", "ff", 6},
       {"0016#0F#", "0016", "0F", 8}, {"#FF#", "", "FF", 4},              {"16##", "16", "", 4},
-      {"2#12#", "2", "12", 5},     {"16#FF#E3", "16", "FF", 6},
+      {"2#1_0#", "2", "1_0", 6},   {"16#FF#E3", "16", "FF", 6},     {"8#7.1_7#", "8", "7.1_7", 8},
       // a based real, and ":" in place of both "#"
       {"16#F.F#", "16", "F.F", 7}, {"16:F.F:", "16", "F.F", 7},       {"2:1_0:=", "2", "1_0", 6},
   };
@@ -143,6 +139,20 @@ TEST(Runs, BasedLiteralPieces) {
       {"16#FG#", ConsumedError, 5, "unexpected 'G' expecting '#' "},
       {"16#FF", ConsumedError, 6, "unexpected end of input expecting '#' "},
       {"16#F.#", ConsumedError, 5, "unexpected '.' expecting '#' "},
+      // The digits end before one the base does not have, and before an "_" not between two.
+      {"2#12#", ConsumedError, 4, "unexpected '2' expecting '#' "},
+      {"6#69#", ConsumedError, 3, "unexpected '6' expecting '#' "},
+      {"10#0A#", ConsumedError, 5, "unexpected 'A' expecting '#' "},
+      {"2#11__11#", ConsumedError, 5, "unexpected '_' expecting '#' "},
+      {"2#_1#", ConsumedError, 3, "unexpected '_' expecting '#' "},
+      {"16#F_#", ConsumedError, 5, "unexpected '_' expecting '#' "},
+      {"16#F_.F#", ConsumedError, 5, "unexpected '_' expecting '#' "},
+      {"\xD9\xA0#1#", EmptyError, 1, "unexpected '\xD9\xA0' expecting '#' "},  // Arabic-Indic zero is no digit here
+      // A base outside 2 to 16: its "#" is refused, and the digits are left to be read as a number.
+      {"17#FF#", EmptyError, 3, "unexpected '#' "},
+      {"1#0#", EmptyError, 2, "unexpected '#' "},
+      {"99999999999999999999999#1#", EmptyError, 24, "unexpected '#' "},
+      {"17:FF:", EmptyError, 3, "unexpected ':' expecting '#' "},
       // The ":" form is read whole or not at all.
       {"16:=", EmptyError, 3, "unexpected ':' expecting '#' "},
       {"16:F.:", EmptyError, 3, "unexpected ':' expecting '#' "},

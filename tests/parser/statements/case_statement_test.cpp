@@ -13,7 +13,7 @@ TEST(CaseStatement, ReadsItsAlternatives) {
       {"case s is when 1 | 2 | 3 => x := 1; y := 2; when others => null; end case; end", "case(3:var var|1:null)", 0,
        "end"},
       // Either keyword opens and closes, with any name after the closing one.
-      {"case? s is when others => end case; end", "case(1:)", 0, "end"},
+      {"case? s is when others => end case?; end", "case(1:)", 0, "end"},
       {"lbl: case s is when others => null; end case? lbl; end", "lbl:case(1:null)", 0, "end"},
       {"CASE s IS WHEN others => NULL; END Case; end", "case(1:null)", 0, "end"},
       // "=>" directly followed by the next "when".
@@ -29,7 +29,7 @@ TEST(CaseStatement, ReadsItsAlternatives) {
 }
 
 TEST(CaseStatement, LocatesTheSelectorAndEachAlternative) {
-  Input in("case? a + b  is\n  when 1 => null; -- one\n  when others =>\nend case;");
+  Input in("case? a + b  is\n  when 1 => null; -- one\n  when others =>\nend case?;");
   syntax::Opt<syntax::ProcessCaseStatement> statement;
   ASSERT_EQ(parseCaseForm(in.p, StatementStop{StatementListEnd::End}, {}, statement), ConsumedOk);
   ASSERT_TRUE(statement);

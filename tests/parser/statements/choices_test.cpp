@@ -23,7 +23,7 @@ TEST(Choices, Lists) {
       {"=>", EmptyError, "1:1 unexpected \"=>\" expecting \"??\", \"others\", '+', '-', '_', letter, or term ", "=>"},
       {"a | =>", ConsumedError, "1:5 unexpected \"=>\" expecting \"--\", \"/*\", \"??\", \"others\", '+', '-', '_', letter, term, or white space ", "=>"},
       {"a | | b", ConsumedError, "1:5 unexpected \"| b\" expecting \"--\", \"/*\", \"??\", \"others\", '+', '-', '_', letter, term, or white space ", "| b"},
-      {"1 to =>", ConsumedError, "1:6 unexpected \"=>\" expecting \"--\", \"/*\", \"??\", '+', '-', '_', letter, term, or white space ", "=>"},
+      {"1 to =>", ConsumedError, "1:6 unexpected \"=>\" expecting \"--\", \"/*\", '+', '-', '_', letter, term, or white space ", "=>"},
   };
   for (const Case& c : cases) check<syntax::List<syntax::CaseMatch>>(c, parseChoiceList, choicesText);
 }

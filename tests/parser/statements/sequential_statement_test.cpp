@@ -263,7 +263,7 @@ TEST(SequentialStatement, AKeywordAtTheEndOfTheInputFailsWithItsRecordedError) {
 }
 
 TEST(SequentialStatement, CaseQuestionIsTriedBeforeCase) {
-  OneStatement question("case? s is when others => null; end case;");
+  OneStatement question("case? s is when others => null; end case?;");
   OneStatement plain("case s is when others => null; end case?;");
   ASSERT_TRUE(question.statement);
   ASSERT_TRUE(plain.statement);

@@ -77,7 +77,8 @@ TEST(Waveform, Elements) {
       {"GUARDED a;", ConsumedOk, "a", ";"},
       {"transport a after 5 ns, b after 10 ns;", ConsumedOk, "transport a after 5 ns, b after 10 ns", ";"},
       {"a after 10 ns when c else b;", ConsumedOk, "a after 10 ns", "when c else b;"},
-      {"a after t_clk ns;", ConsumedOk, "a after t_clk", ";"},
+      // A name after the time is left to what follows, which wants the ";" there.
+      {"a after t_clk ns;", ConsumedOk, "a after t_clk", "ns;"},
       {"null after 5 ns;", ConsumedOk, "null after 5 ns", ";"},
       {"unaffected;", ConsumedOk, "unaffected", ";"},
       {"guarded_sig;", ConsumedOk, "guarded_sig", ";"},

@@ -89,7 +89,7 @@ TEST(BlockConfiguration, ItemsInOrder) {
       {"for gen(1) end for;", ConsumedError, "1:8 unexpected \"(1)\" expecting \"end\", \"for\", or \"use\" "},
       // A binding needs a component.
       {"for rtl use entity work.e; end for;", ConsumedError, std::string("1:19 unexpected reserved word \"entity\" expecting ") + kAfterSpace + "or white space "},
-      {"for rtl for g(1 to) end for; end for;", ConsumedError, "1:19 unexpected \") en\" expecting \"??\", '+', '-', '_', letter, or term "},
+      {"for rtl for g(1 to) end for; end for;", ConsumedError, "1:19 unexpected \") en\" expecting '+', '-', '_', letter, or term "},
       {"for a.b end for;", ConsumedError, "1:6 unexpected \".b \" expecting \"end\", \"for\", or \"use\" "},
       {"for rtl end configuration;", ConsumedError, std::string("1:13 unexpected \"con\" expecting ") + kAfterSpace + "\"for\", or white space "},
       {"for end for;", ConsumedError, std::string("1:8 unexpected reserved word \"end\" expecting ") + kAfterSpace + "or white space "},

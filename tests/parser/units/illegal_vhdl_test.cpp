@@ -164,6 +164,27 @@ TEST(IllegalVhdl, OperandsAndLiteralsSideBySide) {
   });
 }
 
+// Literals, bounds and closers whose form the grammar has no room for.
+TEST(IllegalVhdl, LiteralsBoundsAndClosersOfTheWrongForm) {
+  expectRefusedWhereTheyStand({
+      // A broken index constraint is refused at its parenthesis, as every one is.
+      {"')' is expected instead of '/='",
+       inPackage("constant n : integer := 2; subtype v is bit_vector(n /= 1 downto 0);"), 2, 53},
+      {"'to' or 'downto' expected", inPackage("constant n : integer := 2; subtype t is integer range n /= 1 to 3;"),
+       2, 59},
+      {"'loop' is expected instead of '='", inProcess("for k in 0 to 3 = 3 loop end loop;"), 9, 21},
+      {"double underscore in based integer", inProcess("i := 2#11__11#;"), 9, 14},
+      {"base must be at most 16", inProcess("i := 17#FF#;"), 9, 12},
+      {"digit beyond base", inProcess("i := 6#69#;"), 9, 12},
+      {"negative exponent not allowed for integer literal", inProcess("i := 123e-3;"), 9, 14},
+      {"unexpected token 'abs' in a primary", inProcess("i := 2 ** abs 3;"), 9, 15},
+      {"index constraint not allowed here", inPackage("type ft is file of bit_vector(0 to 3);"), 2, 32},
+      {"missing \";\" at end of statement", inProcess("s <= '0' after 1 ns t;"), 9, 25},
+      {"';' expected at end of signal assignment", inArchitecture("t <= s after 1 ns\n  s <= t;"), 6, 20},
+      {"'?' is expected instead of ';'", inProcess("case? b is when '1' => null; when others => null; end case;"), 9, 63},
+  });
+}
+
 TEST(IllegalVhdl, DeclarationsOutOfTheirRegion) {
   expectRefusedWhereTheyStand({
       {"package body not allowed in a package", "package p is\n  constant k : integer := 1;\npackage body p is\nend;\n",

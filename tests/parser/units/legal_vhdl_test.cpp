@@ -82,6 +82,19 @@ TEST(LegalGrammar, ProcedureCallsSelectedAfterAnIndex) {
   }
 }
 
+// A signal parameter of kind bus: the grammar has it, though GHDL refuses it for the parameter's
+// kind.
+TEST(LegalGrammar, SignalParametersOfKindBus) {
+  for (const char* declaration : {"procedure q (signal s : inout bit bus);",
+                                  "procedure q (signal s : out resolved bit bus := '0'; x : bit);",
+                                  "function f (signal s : bit bus) return bit;"}) {
+    const std::string text = "package p is\n  " + std::string(declaration) + "\nend;\n";
+    const auto result = runDesignFileParser("bus.vhd", text);
+    EXPECT_FALSE(result->mainError) << declaration;
+    EXPECT_TRUE(result->recovered.empty()) << declaration << parseErrorLine(result->recovered[0]);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Fixtures, LegalVhdl, ::testing::ValuesIn(fixtureNames()),
                          [](const auto& info) { return info.param; });
 
