@@ -313,6 +313,9 @@ class Denoter {
   };
   std::optional<OwnUnit> ownUnitName(const parser::ParseResult& parse) const {
     const auto line = static_cast<uint32_t>(request_.line + 1);
+    const bool afterEnd = afterKeyword("end") || afterKeyword("entity") || afterKeyword("package") ||
+                          afterKeyword("body") || afterKeyword("architecture");
+    std::optional<OwnUnit> atEnd;
     for (const syntax::Spanned<syntax::Top>& item : parse.designFile) {
       if (line < item.start.line || line > item.end.line) continue;
       const syntax::Spanned<std::string_view>* name = nullptr;
@@ -324,15 +327,13 @@ class Denoter {
         name = &top->packageBody.packageBodyName;
         body = true;
       } else if (const auto* architecture = std::get_if<syntax::ArchTop>(&unit)) name = &architecture->architecture.archName;
-      if (!name || parser::nameKey(name->value) != site_.key) return std::nullopt;
-      const bool header = name->start.line == line;
-      const bool end = line == item.end.line && (afterKeyword("end") || afterKeyword("entity") ||
-                                                 afterKeyword("package") || afterKeyword("body") ||
-                                                 afterKeyword("architecture"));
-      if (!header && !end) return std::nullopt;
-      return OwnUnit{body, name->start.line};
+      if (!name || parser::nameKey(name->value) != site_.key) continue;
+      if (name->start.line == line) return OwnUnit{body, name->start.line};
+      // The name after `end` stands before where the unit's span ends (where the next token begins).
+      if (afterEnd && line == item.end.line && site_.parserColumn < static_cast<int64_t>(item.end.col))
+        atEnd = OwnUnit{body, name->start.line};
     }
-    return std::nullopt;
+    return atEnd;
   }
 
   void projectDeclarations(const ScopeTables& scopes, const ParseResultPtr& parse, bool resolved) {
