@@ -45,7 +45,7 @@ void noteInterface(Declared& declared, std::string_view file, std::string_view u
   };
   if (generics) {
     for (const auto& item : *generics)
-      if (const auto* object = std::get_if<syntax::GenericGenericObject>(&item.value))
+      if (const auto* object = std::get_if<syntax::GenericConstant>(&item.value))
         note(object->object.names, item.start.line);
   }
   if (ports) {

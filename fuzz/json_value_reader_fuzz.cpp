@@ -2,6 +2,8 @@
 // chunks never changes the outcome. The quick value builder gives nothing or what the full parser
 // gives, of the same kinds.
 
+#include <nlohmann/json.hpp>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

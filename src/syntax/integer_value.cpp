@@ -10,19 +10,9 @@ IntegerValue makeIntegerValue(int64_t value, Arena& arena) {
   return IntegerValue(reinterpret_cast<uintptr_t>(arena.make<LargeInteger>(LargeInteger{value, {}, 0})));
 }
 
-IntegerValue makeIntegerValue(const mpz_class& value, Arena& arena) {
-  return makeScaledIntegerValue(value, 0, arena);
-}
-
-IntegerValue makeScaledIntegerValue(const mpz_class& mantissa, uint64_t exponent, Arena& arena) {
-  LargeInteger large{0, {}, exponent};
-  if (mantissa.fits_slong_p() && sizeof(long) >= sizeof(int64_t)) {
-    large.small = mantissa.get_si();
-  } else {
-    large.digits = arena.copyText(mantissa.get_str(10));
-  }
-  if (large.digits.empty() && large.exponent == 0) return makeIntegerValue(large.small, arena);
-  return IntegerValue(reinterpret_cast<uintptr_t>(arena.make<LargeInteger>(large)));
+IntegerValue makeIntegerValue(const LargeInteger& parts, Arena& arena) {
+  if (parts.digits.empty() && parts.exponent == 0) return makeIntegerValue(parts.small, arena);
+  return IntegerValue(reinterpret_cast<uintptr_t>(arena.make<LargeInteger>(parts)));
 }
 
 std::string integerValueText(const IntegerValue& value) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gmpxx.h>
-
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,7 +30,7 @@ struct IntegerValue {
 
  private:
   friend IntegerValue makeIntegerValue(int64_t value, Arena& arena);
-  friend IntegerValue makeScaledIntegerValue(const mpz_class& mantissa, uint64_t exponent, Arena& arena);
+  friend IntegerValue makeIntegerValue(const LargeInteger& parts, Arena& arena);
 
   static constexpr int64_t kInlineLimit = int64_t{1} << 62;
   explicit IntegerValue(uint64_t bits) : bits_(bits) {}
@@ -44,9 +42,9 @@ struct IntegerValue {
 static_assert(alignof(LargeInteger) > 1, "a pointer to one has its low bit clear");
 
 IntegerValue makeIntegerValue(int64_t value, Arena& arena);
-IntegerValue makeIntegerValue(const mpz_class& value, Arena& arena);
-// Keeps `mantissa` × 10^`exponent` unexpanded when `exponent` is not zero.
-IntegerValue makeScaledIntegerValue(const mpz_class& mantissa, uint64_t exponent, Arena& arena);
+// The value of `parts`, inline when it is a small expanded one. The values of arbitrary size are
+// made in big_integer_value.h, which alone needs the arbitrary-precision numbers.
+IntegerValue makeIntegerValue(const LargeInteger& parts, Arena& arena);
 
 // Decimal digits, or mantissa "E" exponent for an unexpanded power of ten.
 std::string integerValueText(const IntegerValue& value);

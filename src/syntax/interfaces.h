@@ -30,7 +30,7 @@ struct GenericObject {
   const Expression* defaultValue;  // nullptr when absent
 };
 
-struct GenericGenericObject {
+struct GenericConstant {
   GenericObject object;
 };
 struct GenericPackage {
@@ -47,7 +47,7 @@ struct GenericFunction {
 struct GenericProcedure {
   ProcedureDecl procedure;
 };
-struct Generic : std::variant<GenericGenericObject, GenericPackage, GenericType, GenericFunction, GenericProcedure> {
+struct Generic : std::variant<GenericConstant, GenericPackage, GenericType, GenericFunction, GenericProcedure> {
   using variant::variant;
 };
 

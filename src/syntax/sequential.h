@@ -102,7 +102,7 @@ struct ProcessIf {
   StatementList statements;
 };
 
-struct ProcessITE {
+struct IfStatement {
   Spanned<ProcessIf> ifBranch;
   List<Spanned<ProcessIf>> elsifBranches;
   Opt<StatementList> elseStatements;  // present and possibly empty after "else"
@@ -167,7 +167,7 @@ struct SequentialVarAssign {
   VariableAssignment assignment;
 };
 struct SequentialIf {
-  ProcessITE ifStatement;
+  IfStatement ifStatement;
 };
 struct SequentialCase {
   ProcessCaseStatement caseStatement;

@@ -29,11 +29,14 @@ inline size_t offsetAfterCodePoints(std::string_view s, size_t at, int64_t n) {
   return at;
 }
 
-// The UTF-16 code units of `s`, as editors count the characters of a line: one per code point,
-// two for one beyond U+FFFF (a four-byte sequence).
+// The UTF-16 code units that `byte` begins, as editors count the characters of a line: one per
+// code point, two for one beyond U+FFFF (a four-byte sequence), none for a continuation byte.
+inline constexpr uint32_t utf16UnitsBegunBy(unsigned char byte) { return !isContinuationByte(byte) + (byte >= 0xF0); }
+
+// The UTF-16 code units of `s`.
 inline uint32_t utf16Length(std::string_view s) {
   uint32_t n = 0;
-  for (unsigned char c : s) n += !isContinuationByte(c) + (c >= 0xF0);
+  for (unsigned char c : s) n += utf16UnitsBegunBy(c);
   return n;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "syntax/big_integer_value.h"
+
 namespace corvane::syntax {
 namespace {
 

@@ -4,7 +4,7 @@
 // ("references", "definitions") and of completion entries ("completions"). Each element is checked
 // field by field and kept as an object holding exactly the record's members, ready to print.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "app/jsonrpc/wire_numbers.h"
 

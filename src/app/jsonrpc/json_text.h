@@ -3,7 +3,7 @@
 // JSON text as the program writes it, on the socket and in the `rpc` printers. Object members
 // come in one fixed member order, whichever way the object was built.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <string>

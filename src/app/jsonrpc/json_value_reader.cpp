@@ -1,5 +1,7 @@
 #include "app/jsonrpc/json_value_reader.h"
 
+#include <nlohmann/json.hpp>
+
 #include <utility>
 
 #include "app/jsonrpc/out_of_range_numbers.h"

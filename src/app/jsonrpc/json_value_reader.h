@@ -5,7 +5,7 @@
 // completed text is then parsed whole. The scan keeps its nesting on an explicit stack, so no
 // input can make it recurse, and it bounds what one value may cost.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
 #include <cstdint>
@@ -41,7 +41,6 @@ class JsonValueScanner {
   Status status() const { return status_; }
   // The value's bytes, white space before it left out (Complete).
   const std::string& text() const { return text_; }
-  std::string takeText() { return std::move(text_); }
   // Bytes of the last chunk fed that lie after the value (Complete).
   std::size_t unusedInLastChunk() const { return unused_; }
   // Why the bytes are no JSON value (Failed).

@@ -1,5 +1,7 @@
 #include "app/jsonrpc/plain_json.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <cstring>
 #include <string>

@@ -5,12 +5,14 @@
 // apart byte by byte. A request carries whole source files in its strings, and reading them was a
 // tenth of what the socket server spent on a request.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "services/editor/large_document.h"
 
 namespace corvane::app::jsonrpc {
 
@@ -20,11 +22,9 @@ namespace corvane::app::jsonrpc {
 // which then gives the value or the error.
 std::optional<nlohmann::json> buildPlainJson(std::string_view text);
 
-// A string this long is a document's text, which a message holds once.
-inline constexpr std::size_t kTakenStringBytes = std::size_t{1} << 20;
-
-// The same value, whose first string of at least `longString` escaped bytes takes the bytes of
-// `text` rather than a copy of them: `text` is then spent. Untouched when nothing is given.
-std::optional<nlohmann::json> buildPlainJsonTaking(std::string& text, std::size_t longString = kTakenStringBytes);
+// The same value, whose first string of at least `longString` escaped bytes (a large document's
+// text, which a message holds once) takes the bytes of `text` rather than a copy of them: `text`
+// is then spent. Untouched when nothing is given.
+std::optional<nlohmann::json> buildPlainJsonTaking(std::string& text, std::size_t longString = services::kLargeDocumentBytes);
 
 }  // namespace corvane::app::jsonrpc

@@ -1,5 +1,7 @@
 #include "app/jsonrpc/rpc_connection.h"
 
+#include <nlohmann/json.hpp>
+
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>

@@ -3,7 +3,7 @@
 // The client's end of the socket: one connection per call, a request written whole, the first
 // JSON value of the reply read as it arrives.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <optional>
 #include <string>

@@ -1,5 +1,7 @@
 #include "app/jsonrpc/sent_ids.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/jsonrpc/out_of_range_numbers.h"
 #include "services/json/lone_surrogates.h"
 

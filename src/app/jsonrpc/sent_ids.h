@@ -4,7 +4,7 @@
 // a fraction or an exponent, as a double: echoed from that value, the id a client gets back would
 // not be the one it sent.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
 #include <string>

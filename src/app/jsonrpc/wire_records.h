@@ -4,7 +4,7 @@
 // "lint") and the server information (the answer of "info"). Each record is one object with one
 // member per field, named as the field; readers find members by name and ignore others.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <string>

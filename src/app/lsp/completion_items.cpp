@@ -1,5 +1,7 @@
 #include "app/lsp/completion_items.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <string_view>
 #include <unordered_map>

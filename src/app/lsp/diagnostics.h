@@ -2,7 +2,7 @@
 
 // The syntax errors of a document, published to the editor as diagnostics.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <memory>

@@ -4,7 +4,7 @@
 // SymbolInformation, or, for a client that announces it supports them, a
 // tree of DocumentSymbol.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <vector>

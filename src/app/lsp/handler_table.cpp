@@ -1,5 +1,7 @@
 #include "app/lsp/handler_table.h"
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 
 namespace corvane::app::lsp {

@@ -3,7 +3,7 @@
 // The protocol methods the language server routes, which of them it answers,
 // and the capabilities that follow from that.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <string_view>

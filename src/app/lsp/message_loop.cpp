@@ -16,6 +16,7 @@
 #include "app/lsp/lsp_seam.h"
 #include "app/lsp/protocol_records.h"
 #include "app/lsp/requests_in_flight.h"
+#include "app/lsp/response_error.h"
 #include "services/io/io_error.h"
 #include "services/log/fs_log.h"
 #include "services/log/logger.h"

@@ -1,5 +1,6 @@
 #include "app/lsp/outgoing.h"
 
+#include "app/lsp/response_error.h"
 #include "services/log/fs_log.h"
 #include "services/log/logger.h"
 

@@ -2,7 +2,7 @@
 
 // The messages the language server writes to the editor.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <initializer_list>
 #include <string>
@@ -20,11 +20,7 @@ inline constexpr int kInvalidParams = -32602;
 inline constexpr int kInternalError = -32603;
 inline constexpr int kServerNotInitialized = -32002;
 
-struct ResponseError {
-  int code = kInternalError;
-  std::string message;
-  nlohmann::json data = nullptr;  // left out when null
-};
+struct ResponseError;  // response_error.h
 
 // The compact JSON text of a message or of a part of one.
 std::string messageText(const nlohmann::json& value);

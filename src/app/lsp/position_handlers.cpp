@@ -1,6 +1,8 @@
 // Hover, completion, definition and references: requests about the place
 // under the editor's cursor in an open document.
 
+#include <nlohmann/json.hpp>
+
 #include "app/lsp/completion_items.h"
 #include "app/lsp/document_uri.h"
 #include "app/lsp/handler_table.h"

@@ -2,7 +2,7 @@
 
 // The first steps every request about a cursor position shares.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <memory>

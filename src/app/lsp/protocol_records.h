@@ -3,7 +3,7 @@
 // The protocol's records: the parameters of the editor's requests and notifications as the
 // handlers take them, and the language services' answers.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <optional>

@@ -2,8 +2,6 @@
 
 // What every handler works with: the server's state and the way to the editor.
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <optional>
 #include <stdexcept>

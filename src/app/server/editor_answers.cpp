@@ -105,14 +105,11 @@ AnswerText CompletionTexts::answerText(const services::CompletionAnswer& answer)
   return completionsAnswerText(answer, encoded_.of(answer.snippetList, encodeSnippets));
 }
 
-std::optional<std::string> requestLocationMismatch(const nlohmann::json& value) {
+std::optional<std::string> requestLocationMismatch(const nlohmann::json& value, std::any& decoded) {
   services::Decoded<services::RequestLocation> location = services::parseRequestLocation(value);
   if (const auto* failure = std::get_if<services::DecodeFailure>(&location)) return failure->message;
+  decoded = std::get<services::RequestLocation>(std::move(location));
   return std::nullopt;
-}
-
-services::RequestLocation requestLocationOf(const nlohmann::json& value) {
-  return std::get<services::RequestLocation>(services::parseRequestLocation(value));
 }
 
 }  // namespace corvane::app::server

@@ -3,8 +3,9 @@
 // The editor records on the socket: the request location a method reads and
 // the lists it answers with.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
+#include <any>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,8 +42,8 @@ class CompletionTexts {
   services::SnapshotDerived<services::EntitySnippets, EncodedSnippets> encoded_;
 };
 
-// The request location, or the decoder's message when the value is none.
-std::optional<std::string> requestLocationMismatch(const nlohmann::json& value);
-services::RequestLocation requestLocationOf(const nlohmann::json& value);
+// The decoder's message when the value is no request location; else nothing, with the location
+// decoded in `decoded`.
+std::optional<std::string> requestLocationMismatch(const nlohmann::json& value, std::any& decoded);
 
 }  // namespace corvane::app::server

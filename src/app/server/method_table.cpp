@@ -19,18 +19,22 @@ std::optional<std::string> stringMismatch(const nlohmann::json& value, std::stri
   return services::jsonTypeMismatch(typeName, value);
 }
 
-std::optional<std::string> textMismatch(const nlohmann::json& value) { return stringMismatch(value, "Text"); }
-std::optional<std::string> pathMismatch(const nlohmann::json& value) { return stringMismatch(value, "String"); }
+std::optional<std::string> textMismatch(const nlohmann::json& value, std::any&) { return stringMismatch(value, "Text"); }
+std::optional<std::string> pathMismatch(const nlohmann::json& value, std::any&) {
+  return stringMismatch(value, "String");
+}
 
 const std::string& text(const nlohmann::json* value) { return value->get_ref<const std::string&>(); }
 
 // Where the server cannot do what a call asks (the "parse" of a file it may not read).
 constexpr int kServerError = -32000;
 
-// The location of a call, which counts lines and columns from 1, as the queries count them, from 0.
-// A position before the first line or column finds nothing.
-std::optional<services::RequestLocation> queryLocation(const nlohmann::json* value) {
-  services::RequestLocation location = requestLocationOf(*value);
+// The location of a call (its first parameter, decoded by its check), which counts lines and
+// columns from 1, as the queries count them, from 0. A position before the first line or column
+// finds nothing.
+std::optional<services::RequestLocation> queryLocation(const BoundParams& params) {
+  // A copy shares the text and its index with the decoded one.
+  services::RequestLocation location = std::any_cast<const services::RequestLocation&>(params.decoded.front());
   if (location.line < 1 || location.column < 1) return std::nullopt;
   --location.line;
   --location.column;
@@ -56,7 +60,7 @@ std::vector<MethodRegistration> rpcMethodTable(std::shared_ptr<const SocketServe
                    }});
   table.push_back({jsonrpc::methodCompletions, {{paramLoc, requestLocationMismatch}},
                    [state, project](const BoundParams& params) -> MethodOutcome {
-                     std::optional<services::RequestLocation> location = queryLocation(params[0]);
+                     std::optional<services::RequestLocation> location = queryLocation(params);
                      if (!location) return nlohmann::json::array();
                      std::shared_ptr<const services::Database> index = project->model->index.load();
                      services::CompletionAnswer answer = services::completionFor(*project, *index, index, *location);
@@ -73,7 +77,7 @@ std::vector<MethodRegistration> rpcMethodTable(std::shared_ptr<const SocketServe
                    }});
   table.push_back({jsonrpc::methodDefinitions, {{paramLoc, requestLocationMismatch}},
                    [project](const BoundParams& params) -> MethodOutcome {
-                     std::optional<services::RequestLocation> location = queryLocation(params[0]);
+                     std::optional<services::RequestLocation> location = queryLocation(params);
                      if (!location) return nlohmann::json::array();
                      std::shared_ptr<const services::Database> index = project->model->index.load();
                      std::shared_ptr<const services::ScopeTables> scopes = project->model->scopes.load();

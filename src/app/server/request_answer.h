@@ -3,7 +3,7 @@
 // Answering one decoded JSON-RPC 2.0 request value (a request object or a
 // batch array) through a method table.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <optional>
 #include <string>

@@ -15,7 +15,8 @@ bool callIsFor(const MethodRegistration& registration, const nlohmann::json* par
   if (params == nullptr || registration.params.empty()) return false;
   const ParamSpec& first = registration.params.front();
   if (params->is_object()) return memberNamed(*params, first.name) != nullptr;
-  return params->is_array() && !params->empty() && !first.mismatch(params->front());
+  std::any decoded;
+  return params->is_array() && !params->empty() && !first.mismatch(params->front(), decoded);
 }
 
 }  // namespace
@@ -37,9 +38,11 @@ std::variant<RpcError, BoundParams> bindParams(const std::vector<ParamSpec>& dec
       value = &(*params)[nextPosition++];
     if (value == nullptr)
       return RpcError{kInvalidParams, "Cannot find required argument: " + std::string(param.name), std::nullopt};
-    if (std::optional<std::string> mismatch = param.mismatch(*value))
+    std::any decoded;
+    if (std::optional<std::string> mismatch = param.mismatch(*value, decoded))
       return RpcError{kInvalidParams, "Wrong type for argument: " + std::string(param.name), nlohmann::json(*mismatch)};
-    bound.push_back(value);
+    bound.values.push_back(value);
+    bound.decoded.push_back(std::move(decoded));
   }
   if (params != nullptr && params->is_array() && nextPosition < params->size())
     return RpcError{kInvalidParams, "Too many unnamed arguments", std::nullopt};
@@ -49,11 +52,15 @@ std::variant<RpcError, BoundParams> bindParams(const std::vector<ParamSpec>& dec
 const MethodRegistration* findRegistration(const std::vector<MethodRegistration>& table, std::string_view method,
                                            const nlohmann::json* params) {
   const MethodRegistration* first = nullptr;
+  bool several = false;
   for (const MethodRegistration& registration : table) {
     if (registration.method != method) continue;
-    if (callIsFor(registration, params)) return &registration;
+    several |= first != nullptr;
     if (first == nullptr) first = &registration;
   }
+  if (!several) return first;  // the call is for it, whatever its parameters
+  for (const MethodRegistration& registration : table)
+    if (registration.method == method && callIsFor(registration, params)) return &registration;
   return first;
 }
 

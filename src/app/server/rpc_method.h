@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <any>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,14 +28,21 @@ struct RpcError {
 nlohmann::json rpcErrorToJSON(const RpcError& error);
 
 // One required parameter: its name and the check of its JSON value, which
-// gives the decoder's message when the value does not fit.
+// gives the decoder's message when the value does not fit. A check that
+// decodes the value whole to tell keeps what it decoded in `decoded`, so that
+// the handler takes it from there rather than decoding it again.
 struct ParamSpec {
   std::string_view name;
-  std::optional<std::string> (*mismatch)(const nlohmann::json& value);
+  std::optional<std::string> (*mismatch)(const nlohmann::json& value, std::any& decoded);
 };
 
-// The values of a call's parameters, in declared order; each has passed its check.
-using BoundParams = std::vector<const nlohmann::json*>;
+// The values of a call's parameters, in declared order; each has passed its
+// check. Beside each, what its check decoded (empty where it keeps nothing).
+struct BoundParams {
+  std::vector<const nlohmann::json*> values;
+  std::vector<std::any> decoded;
+  const nlohmann::json* operator[](std::size_t position) const { return values[position]; }
+};
 
 // A result written a piece at a time as the answer is sent, so that it is never whole in memory:
 // each call gives the next piece of its compact JSON text, and nothing once the result is whole.

@@ -131,7 +131,7 @@ void ServingBudget::releaseWork(std::size_t bytes, bool largeInWork) {
 ServingBudget::LargeTicket ServingBudget::enterLargeQueue(LoopWaker& owner, void* holder, int socket) {
   std::lock_guard lock(mutex_);
   const Clock::time_point now = servingNow();
-  const LargeRequest request{{&owner, holder, now}, socket, 0, now, false, false};
+  const LargeRequest request{{&owner, holder, now}, socket, 0, now, 0, false, false};
   return large_.insert(large_.end(), request);
 }
 
@@ -152,7 +152,10 @@ bool ServingBudget::mustWaitLocked(std::list<LargeRequest>::const_iterator reque
 
 bool ServingBudget::pauseIfNoRoom(LargeTicket request, std::size_t bytes) {
   std::lock_guard lock(mutex_);
-  if (bytes > request->bytes) request->movedAt = servingNow();
+  if (bytes >= request->movedBytes + limits_.stallBytes) {
+    request->movedAt = servingNow();
+    request->movedBytes = bytes;
+  }
   request->bytes = bytes;
   request->paused = mustWaitLocked(request);
   if (request->paused) seekReadingRoomLocked();
@@ -162,7 +165,10 @@ bool ServingBudget::pauseIfNoRoom(LargeTicket request, std::size_t bytes) {
 bool ServingBudget::resumeIfRoom(LargeTicket request) {
   std::lock_guard lock(mutex_);
   if (request->paused && mustWaitLocked(request)) return false;
-  if (request->paused) request->movedAt = servingNow();  // the time it waited was the server's
+  if (request->paused) {  // the time it waited was the server's
+    request->movedAt = servingNow();
+    request->movedBytes = request->bytes;
+  }
   request->paused = false;
   return true;
 }

@@ -37,7 +37,9 @@ class ServingBudget {
   struct LargeRequest : Holder {
     int socket = -1;        // what its client sends comes on
     std::size_t bytes = 0;  // read so far
-    Clock::time_point movedAt;  // when it last grew, or was let read on
+    // When it last grew by the stall bytes (to `movedBytes` then), or was let read on.
+    Clock::time_point movedAt;
+    std::size_t movedBytes = 0;
     bool paused = false;
     bool whole = false;  // read to its end, waiting for room in work
   };
@@ -103,9 +105,9 @@ class ServingBudget {
   bool resumeIfRoom(LargeTicket request);
   // While a large request is paused for room: of the requests still being read, the one whose
   // client holds most of the room longest while it keeps the server waiting gives way. A client
-  // keeps the server waiting when it has sent nothing for the stall limit and nothing it sent waits
-  // to be read; one that sends at the pace the server reads the others never gives way, nor one
-  // the server itself has paused.
+  // keeps the server waiting when it has sent less than the stall bytes over the stall limit and
+  // nothing it sent waits to be read, whether it stops or trickles; one that sends at the pace the
+  // server reads the others never gives way, nor one the server itself has paused.
   void seekReadingRoom();
   // Moves a whole large request of `bytes` into work and out of the queue, if there is room in
   // work, or no other large request is answered; else it is paused, as above, until there is.

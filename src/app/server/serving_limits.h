@@ -29,11 +29,13 @@ struct ServingLimits {
   // request stops being read for a while: twice the largest request, so that no one client
   // stopping short of the end of one holds the others back.
   std::size_t readingBytes = std::size_t{128} << 20;
-  // A client that has sent nothing of its request for this long, with nothing it sent waiting to be
-  // read, keeps the server waiting: longer than the pauses of a client that sends as fast as the
-  // server reads, shorter than the gaps of one that trickles. When the room for requests being read
-  // is full, only such a client gives way.
+  // A client that has sent less than `stallBytes` of its request over the last `stallLimit`, with
+  // nothing it sent waiting to be read, keeps the server waiting: longer than the pauses of a client
+  // that sends as fast as the server reads, and far above the pace of one that trickles, however
+  // evenly it spreads its bytes. When the room for requests being read is full, only such a client
+  // gives way.
   std::chrono::milliseconds stallLimit{250};
+  std::size_t stallBytes = std::size_t{64} << 10;
   // A request this large counts as large: smaller ones never wait for room.
   std::size_t largeRequestBytes = std::size_t{64} << 10;
   // A request smaller than this (a query, not a text to lint nor a batch of them) goes to the

@@ -5,7 +5,7 @@
 #include "parser/lexical/labels.h"
 #include "parser/lexical/lexeme.h"
 #include "parser/lexical/with_span.h"
-#include "parser/lexical/psl_text.h"
+#include "parser/statements/psl.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/statements/assertion.h"
 #include "parser/concurrent/block_statement.h"
@@ -52,8 +52,9 @@ Outcome selectedAssignmentForm(Parser& p, const Spanned<Opt<std::string_view>>& 
 }
 
 Outcome processForm(Parser& p, const Spanned<Opt<std::string_view>>& label, Statement& out) {
+  const OwnName own = label.value ? OwnName(label.value) : ownNameOfUnlabelled(p, p.s.off);
   return labelledForm<ArchProcess, Process>(p, label, out, [&](Parser& q, Opt<Process>& node) {
-    return parseProcessStatement(q, parseConcurrentStatementStart, label.value, node);
+    return parseProcessStatement(q, parseConcurrentStatementStart, own, node);
   });
 }
 
@@ -90,7 +91,7 @@ Outcome parseUnlabelledConcurrentStatement(Parser& p, Statement& out) {
   const Spanned<Opt<std::string_view>> noLabel{at, at, {}};
   if (atKeyword(p, Kw::Postponed)) return postponedStatement(p, noLabel, out);
   return alt(
-      p, parsePslDirective, parsePslDefaultClock, [&](Parser& q) { return signalAssignmentForm(q, noLabel, out); },
+      p, parsePslDirective, parsePslDeclaration, [&](Parser& q) { return signalAssignmentForm(q, noLabel, out); },
       [&](Parser& q) { return selectedAssignmentForm(q, noLabel, out); },
       [&](Parser& q) { return processForm(q, noLabel, out); },
       [&](Parser& q) { return procedureCallForm(q, noLabel, out); },

@@ -23,7 +23,7 @@
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/lexeme.h"
-#include "parser/lexical/psl_text.h"
+#include "parser/statements/psl.h"
 
 namespace corvane::parser {
 

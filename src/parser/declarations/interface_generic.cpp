@@ -89,7 +89,7 @@ Outcome parseInterfaceGeneric(Parser& p, syntax::Generic& out) {
       [&](Parser& q) {
         syntax::GenericObject object;
         Outcome r = parseInterfaceConstant(q, object);
-        if (isOk(r)) out = syntax::GenericGenericObject{object};
+        if (isOk(r)) out = syntax::GenericConstant{object};
         return r;
       });
 }

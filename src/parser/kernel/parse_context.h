@@ -49,6 +49,16 @@ struct Parser {
   // (see recoverItem): that item's failure is then "nesting too deep", even where an alternative
   // that did not go as deep read farther.
   bool nestingLimitHit = false;
+  // How many errors were recorded so far, and how many when the innermost recovering item
+  // began (see recoverItem): whether the item recovered from an error of its own.
+  uint64_t recordCount = 0;
+  uint64_t recordsAtItemStart = 0;
+  // Where the last recovery skip that ended at a stop stopped (see skipToResync): a statement
+  // that begins there may have lost its label to the skip.
+  uint32_t skipStoppedAt = UINT32_MAX;
+  // Set while a PSL condition is read: PSL's "->", "<->" and "&&" end a VHDL expression there
+  // instead of breaking it (see parseBinaryOperator).
+  bool pslOperands = false;
   // Steps taken by recovery skips: a measure of the work recovery did.
   uint64_t resyncSteps = 0;
   // The last long chain of assignment-target suffixes (see parseStorageObject).
@@ -76,6 +86,7 @@ struct Parser {
   // Records an error the parser recovers from.
   void record(const Err& e) {
     if (quiet) throw QuietPassAbandoned{};
+    ++recordCount;
     recovered.add(e);
   }
 

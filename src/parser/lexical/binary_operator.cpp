@@ -41,13 +41,20 @@ Outcome symbolicOperatorLexeme(Parser& p, syntax::BinaryOperator& op) {
   });
 }
 
+// PSL's operators that begin as a VHDL operator does.
+bool atPslOperator(const Parser& p) {
+  const std::string_view rest = p.text.substr(p.s.off);
+  return rest.starts_with("->") || rest.starts_with("<->") || rest.starts_with("&&");
+}
+
 }  // namespace
 
 Outcome parseBinaryOperator(Parser& p, syntax::BinaryOperator& op) {
   // Away from the characters that begin a symbolic operator, that form fails at once where it
   // starts, expecting nothing: the word form's failure there equals or outweighs it in the
   // merge, and the word form's success ends the choice. So the word form alone decides.
-  if (p.atEnd() || !beginsSymbolicOperator(p.peek())) return wordOperatorLexeme(p, op);
+  if (p.atEnd() || !beginsSymbolicOperator(p.peek()) || (p.pslOperands && atPslOperator(p)))
+    return wordOperatorLexeme(p, op);
   return alt(
       p, [&](Parser& q) { return wordOperatorLexeme(q, op); },
       [&](Parser& q) { return symbolicOperatorLexeme(q, op); });

@@ -41,6 +41,9 @@ void checkClosingName(Parser& p, const State& at, std::string_view closing, cons
   // Both names are views of the text being read; the error shows them from there. A name not
   // followed by ";" is left to the error there: the line is broken, and the name may not be one.
   if (!within(p.text, closing) || (own && !within(p.text, *own))) return;
+  // After an error inside the construct, recovery may have skipped to another construct's
+  // closer, whose name then says nothing of this one's.
+  if (p.recordCount != p.recordsAtItemStart) return;
   if (!tokenAt(p.text, p.s.off, Tok::Semicolon)) return;
   const InputRun written = writtenRun(p.text, closing);
   InputRun expected;

@@ -12,8 +12,8 @@ namespace corvane::parser {
 // Where the lexical elements that can hide a parenthesis, a ";" or a quote begin and end in raw
 // text: comments, string and bit-string literals, extended identifiers and character literals.
 // The lexer reads them by these rules, and so do the scans of raw text that run without the lexer
-// (recovery's parenthesis count and assignment check, the end of PSL text, the place of a missing
-// ";", where a cursor stands, the map an instantiation's formals are read from).
+// (recovery's parenthesis count and assignment check, the place of a missing ";", where a cursor
+// stands, the map an instantiation's formals are read from).
 
 // Whether the shared token `tok` stands at `i`.
 constexpr bool tokenAt(std::string_view t, size_t i, Tok tok) {

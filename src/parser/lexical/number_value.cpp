@@ -8,6 +8,7 @@
 #include <string>
 
 #include "parser/lexical/digits.h"
+#include "syntax/big_integer_value.h"
 
 namespace corvane::parser {
 namespace {

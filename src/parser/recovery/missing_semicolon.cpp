@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "parser/kernel/state.h"
+#include "parser/lexical/char_classes.h"
 #include "parser/lexical/lexeme_bounds.h"
+#include "text/utf8.h"
 
 namespace corvane::parser {
 namespace {
@@ -38,6 +40,21 @@ size_t commentBefore(std::string_view t, size_t lineStart, size_t end) {
     }
   }
   return std::string_view::npos;
+}
+
+// Where the token that ends at `end`, on the line from `lineStart`, begins: a word, a string, an
+// extended identifier or a character literal, else the one character before `end`.
+size_t tokenStartBefore(std::string_view t, size_t lineStart, size_t end) {
+  size_t q = end;
+  while (q > lineStart && isWordOrNonAsciiByte(static_cast<unsigned char>(t[q - 1]))) --q;
+  if (q != end) return q;
+  const char last = t[end - 1];
+  if ((last == kStringQuote || last == kExtendedIdentifierMark) && end >= lineStart + 2) {
+    const size_t open = t.rfind(last, end - 2);
+    if (open != std::string_view::npos && open >= lineStart) return open;
+  }
+  if (end >= lineStart + 3 && isOneByteCharacterLiteralAt(t, end - 3)) return end - 3;
+  return end - 1;
 }
 
 }  // namespace
@@ -75,13 +92,16 @@ void placeMissingSemicolon(ParseError& e, std::string_view text) {
     if (endsLine(text, i)) ++lineEnds;
   if (lineEnds == 0 || lineEnds >= e.line) return;
   const size_t lineStart = lineStartOf(text, end);
+  const size_t tokenStart = tokenStartBefore(text, lineStart, end);
   State at{static_cast<uint32_t>(lineStart), e.line - lineEnds, 1};
-  advance(at, text, static_cast<uint32_t>(end - lineStart));
+  advance(at, text, static_cast<uint32_t>(tokenStart - lineStart));
+  // The token that lacks its ";" is the text the error is about: an editor marks it.
+  e.unexpectedCol = at.col;
+  e.unexpectedCodePoints = static_cast<uint32_t>(text::codePointCount(text.substr(tokenStart, end - tokenStart)));
+  advance(at, text, static_cast<uint32_t>(end - tokenStart));
   e.offset = at.off;
   e.line = at.line;
   e.col = at.col;
-  e.unexpectedCol = 0;
-  e.unexpectedCodePoints = 0;
 }
 
 }  // namespace corvane::parser

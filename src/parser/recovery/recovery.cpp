@@ -56,6 +56,7 @@ Outcome replayResync(Parser& p, const ResyncEnd& end, uint32_t from, bool steppe
       return okOutcome(moved || end.closerConsumed);
     case ResyncEnd::Stopped:
       p.s = end.at;
+      p.skipStoppedAt = end.at.off;
       return okOutcome(moved);
     case ResyncEnd::Failed: break;
   }

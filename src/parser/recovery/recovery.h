@@ -124,6 +124,7 @@ Outcome skipToResync(Parser& p, Closer&& closer, Stop&& stop) {
     if (isOk(s)) {
       p.s = at;
       p.h = Hints();
+      p.skipStoppedAt = at.off;
       path.settle({ResyncEnd::Stopped, false, false, at, at});
       return okOutcome(stepped);
     }
@@ -158,11 +159,14 @@ Outcome skipToResync(Parser& p, Closer&& closer, Stop&& stop) {
 template <class Item, class Closer, class Stop>
 Outcome recoverItem(Parser& p, Item&& item, Closer&& closer, Stop&& stop, bool* present = nullptr) {
   const bool outerHitLimit = p.nestingLimitHit;
+  const uint64_t outerRecords = p.recordsAtItemStart;
   p.nestingLimitHit = false;
+  p.recordsAtItemStart = p.recordCount;
   Outcome r = item(p);
   if (present) *present = isOk(r);
   const bool hitLimit = p.nestingLimitHit;
   p.nestingLimitHit = outerHitLimit;
+  p.recordsAtItemStart = outerRecords;
   if (isOk(r)) return r;
   const Err e = hitLimit ? nestingTooDeepAt(p.err.at) : p.err;
   const State failedAt = p.s;

@@ -45,7 +45,7 @@ Outcome parseElsifBranches(Parser& p, syntax::List<Spanned<ProcessIf>>& out) {
 
 }  // namespace
 
-Outcome parseIfStatementBody(Parser& p, syntax::ProcessITE& out) {
+Outcome parseIfStatementBody(Parser& p, syntax::IfStatement& out) {
   const syntax::SourcePos start = sourcePos(p.s);
   Seq seq(p);
   ProcessIf first{};
@@ -69,7 +69,7 @@ Outcome parseElseBranch(Parser& p, syntax::Opt<syntax::StatementList>& out) {
   return seq.ok();
 }
 
-Outcome parseIfForm(Parser& p, const StatementStop& stop, const OwnName& label, syntax::Opt<syntax::ProcessITE>& out) {
+Outcome parseIfForm(Parser& p, const StatementStop& stop, const OwnName& label, syntax::Opt<syntax::IfStatement>& out) {
   out = {};
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::If))) return seq.fail();

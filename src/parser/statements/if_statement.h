@@ -14,7 +14,7 @@ namespace corvane::parser {
 // to the keyword that ends the branch's statements. Fails without consuming only when no
 // condition begins here; a broken branch head fails the whole (errors inside the statements are
 // recovered by their lists).
-Outcome parseIfStatementBody(Parser& p, syntax::ProcessITE& out);
+Outcome parseIfStatementBody(Parser& p, syntax::IfStatement& out);
 
 // "else" and its statements up to "end"; absent ("else" pending) when no "else" follows.
 // Never fails without consuming.
@@ -24,6 +24,6 @@ Outcome parseElseBranch(Parser& p, syntax::Opt<syntax::StatementList>& out);
 // statement is recorded, the input is skipped to a closer (read) or to where `stop` matches
 // (left), and `out` stays unset. The closing name is checked against `label`. Fails without
 // consuming only when "if" is not there.
-Outcome parseIfForm(Parser& p, const StatementStop& stop, const OwnName& label, syntax::Opt<syntax::ProcessITE>& out);
+Outcome parseIfForm(Parser& p, const StatementStop& stop, const OwnName& label, syntax::Opt<syntax::IfStatement>& out);
 
 }  // namespace corvane::parser

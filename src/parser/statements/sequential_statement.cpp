@@ -77,7 +77,7 @@ Outcome parseSequentialStatement(Parser& p, const StatementStop& stop, const Own
   };
   const auto variableAssignment = [&](Parser& q) { return variableAssignmentForm(q, stop, out); };
   const auto ifForm = [&](Parser& q) {
-    Opt<syntax::ProcessITE> value;
+    Opt<syntax::IfStatement> value;
     return wrapped<syntax::SequentialIf>(parseIfForm(q, stop, label, value), value, out);
   };
   const auto caseForm = [&](Parser& q) {

@@ -24,6 +24,7 @@ Outcome parseLabelledSequentialStatement(Parser& p, const StatementStop& stop,
                                      Opt<OptionallyLabelled<SequentialStatement>>& out) {
   out = {};
   const syntax::SourcePos start = sourcePos(p.s);
+  const uint32_t startOff = p.s.off;
   Spanned<Opt<std::string_view>> label{start, start, {}};
   std::string_view name;
   bool labelled = false;
@@ -31,7 +32,7 @@ Outcome parseLabelledSequentialStatement(Parser& p, const StatementStop& stop,
   if (!seq(optional(p, [&](Parser& q) { return parseStatementLabel(q, name); }, &labelled))) return seq.fail();
   if (labelled) label = {start, sourcePos(p.s), name};
   Opt<SequentialStatement> statement;
-  if (!seq(parseSequentialStatement(p, stop, labelled ? OwnName(name) : OwnName(), statement))) return seq.fail();
+  if (!seq(parseSequentialStatement(p, stop, labelled ? OwnName(name) : ownNameOfUnlabelled(p, startOff), statement))) return seq.fail();
   if (statement) out = OptionallyLabelled<SequentialStatement>{label, *statement};
   return seq.ok();
 }

@@ -15,9 +15,8 @@ ConfigValuePtr ConfigValue::boolean(bool value) {
   return ConfigValuePtr(v);
 }
 
-ConfigValuePtr ConfigValue::number(double value, std::string text) {
+ConfigValuePtr ConfigValue::number(std::string text) {
   auto* v = new ConfigValue(ValueKind::Number);
-  v->number_ = value;
   v->text_ = std::move(text);
   return ConfigValuePtr(v);
 }

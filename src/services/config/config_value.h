@@ -33,7 +33,7 @@ class ConfigValue {
  public:
   static ConfigValuePtr null();
   static ConfigValuePtr boolean(bool value);
-  static ConfigValuePtr number(double value, std::string text);
+  static ConfigValuePtr number(std::string text);  // kept as written
   static ConfigValuePtr string(std::string text);
   static ConfigValuePtr array(std::vector<ConfigValuePtr> elements);
   // Members in document order; a key given twice keeps its last value. `keyPlaces`, when given,
@@ -44,7 +44,6 @@ class ConfigValue {
   ValueKind kind() const { return kind_; }
   bool isNull() const { return kind_ == ValueKind::Null; }
   bool asBool() const { return boolean_; }
-  double asNumber() const { return number_; }
   // The text of a string, or the number as written.
   const std::string& text() const { return text_; }
   const std::vector<ConfigValuePtr>& elements() const { return elements_; }
@@ -69,7 +68,6 @@ class ConfigValue {
 
   ValueKind kind_;
   bool boolean_ = false;
-  double number_ = 0;
   std::string text_;
   std::vector<ConfigValuePtr> elements_;
   std::vector<std::pair<std::string, ConfigValuePtr>> members_;

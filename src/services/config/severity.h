@@ -2,7 +2,7 @@
 
 // The four severity levels of lint findings and their JSON form.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <array>
 #include <optional>

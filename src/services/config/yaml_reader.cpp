@@ -2,8 +2,6 @@
 
 #include <yaml.h>
 
-#include <cmath>
-#include <cstdlib>
 #include <map>
 #include <optional>
 #include <unordered_set>
@@ -70,20 +68,10 @@ ConfigValuePtr plainScalar(std::string text) {
   if (text == "true" || text == "True" || text == "TRUE") return ConfigValue::boolean(true);
   if (text == "false" || text == "False" || text == "FALSE") return ConfigValue::boolean(false);
   std::string_view view = text;
-  if (view.starts_with("0o") && allOf(view.substr(2), isOctal)) {
-    double value = static_cast<double>(std::strtoull(text.c_str() + 2, nullptr, 8));
-    return ConfigValue::number(value, std::move(text));
-  }
-  if (view.starts_with("0x") && allOf(view.substr(2), isHex)) {
-    double value = static_cast<double>(std::strtoull(text.c_str() + 2, nullptr, 16));
-    return ConfigValue::number(value, std::move(text));
-  }
-  if (isInfinity(view)) return ConfigValue::number(text[0] == '-' ? -HUGE_VAL : HUGE_VAL, std::move(text));
-  if (text == ".nan" || text == ".NaN" || text == ".NAN") return ConfigValue::number(NAN, std::move(text));
-  if (isDecimal(view)) {
-    double value = std::strtod(text.c_str(), nullptr);
-    return ConfigValue::number(value, std::move(text));
-  }
+  const bool number = (view.starts_with("0o") && allOf(view.substr(2), isOctal)) ||
+                      (view.starts_with("0x") && allOf(view.substr(2), isHex)) || isInfinity(view) ||
+                      text == ".nan" || text == ".NaN" || text == ".NAN" || isDecimal(view);
+  if (number) return ConfigValue::number(std::move(text));
   return ConfigValue::string(std::move(text));
 }
 

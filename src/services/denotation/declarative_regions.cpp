@@ -162,7 +162,7 @@ class RegionWalk {
       if (item.value.label.value) loop();
       sequential(plainLoop->loop.statements);
     } else if (const auto* ifStatement = std::get_if<SequentialIf>(&statement)) {
-      const ProcessITE& branches = ifStatement->ifStatement;
+      const IfStatement& branches = ifStatement->ifStatement;
       sequential(branches.ifBranch.value.statements);
       for (const auto& elsif : branches.elsifBranches) sequential(elsif.value.statements);
       if (branches.elseStatements) sequential(*branches.elseStatements);

@@ -20,7 +20,7 @@ SymbolList genericSymbols(std::string_view file, std::string_view text,
   NamePlacer names(text);
   for (const auto& item : *generics) {
     const DeclarationSite site{file, &names, item.start};
-    if (const auto* generic = std::get_if<syntax::GenericGenericObject>(&item.value)) {
+    if (const auto* generic = std::get_if<syntax::GenericConstant>(&item.value)) {
       const syntax::GenericObject& object = generic->object;
       appendNameSymbols(pairs, site, object.names, Constant{object.subtype, object.defaultValue});
     } else if (const auto* function = std::get_if<syntax::GenericFunction>(&item.value)) {

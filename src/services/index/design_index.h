@@ -70,6 +70,17 @@ using ContextTable = KeyedTable<UnitKey, ContextEntry>;
 using ConfigurationTable = KeyedTable<UnitKey, ConfigurationEntry>;
 using ArchitectureTable = KeyedTable<UnitKey, ArchitectureEntry>;
 
+// The tables' changes are compiled in units of their own (design_tables_*.cpp, two tables in
+// each), not again in every unit that reads or changes the index: together they took a unit over
+// half a minute to compile.
+extern template class KeyedTable<UnitKey, PackageEntry>;
+extern template class KeyedTable<UnitKey, PackageBodyEntry>;
+extern template class KeyedTable<UnitKey, EntityEntry>;
+extern template class KeyedTable<UnitKey, ArchitectureEntry>;
+extern template class KeyedTable<UnitKey, PackageInstanceEntry>;
+extern template class KeyedTable<UnitKey, ConfigurationEntry>;
+extern template class KeyedTable<UnitKey, ContextEntry>;
+
 struct Database {
   PackageTable packageTable;
   PackageBodyTable packageBodyTable;

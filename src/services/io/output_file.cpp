@@ -10,13 +10,11 @@
 
 #include "services/io/io_error.h"
 #include "services/io/source_file.h"
-#include "services/io/write_all.h"
 
 namespace corvane::services {
 
 namespace {
 
-constexpr std::size_t kBufferSize = 1 << 16;
 // Enough of a first line to tell a tags file from anything else.
 constexpr std::size_t kFirstLineLimit = 4096;
 
@@ -76,73 +74,19 @@ OutputFile::OutputFile(const std::string& path, const OverwriteCheck& check) : p
   if (!S_ISREG(status.st_mode)) throw OutputNotRegular(path, kindOfMode(status.st_mode));
   if (S_ISREG(status.st_mode) && status.st_size > 0 && !check.acceptsFirstLine(firstLineOf(path, status)))
     throw OverwriteRefused(path, check.kindOfFile);
-  if (S_ISREG(status.st_mode) && status.st_nlink == 1) {
-    std::string target = resolvedPath(path);
-    struct stat there {};
-    if (::lstat(target.c_str(), &there) != 0 || identityOf(there) != identityOf(status)) throw ReplacedFileChanged(path);
-    replacement_.emplace(path, std::move(target), &status);
-    return;
-  }
-  openInPlace(status);
+  // A file with other hard links keeps them: the new contents are copied over it once they are
+  // whole beside it.
+  std::string target = resolvedPath(path);
+  struct stat there {};
+  if (::lstat(target.c_str(), &there) != 0 || identityOf(there) != identityOf(status)) throw ReplacedFileChanged(path);
+  replacement_.emplace(path, std::move(target), &status,
+                       status.st_nlink == 1 ? FileReplacement::Placing::Rename : FileReplacement::Placing::CopyOver);
 }
 
-// A file with other hard links is written in place, so that every name keeps it; it is emptied
-// only once it is known to be the one checked.
-void OutputFile::openInPlace(const struct stat& checked) {
-  int fd;
-  do {
-    fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) throw IoError(path_, "openFile", errno);
-  struct stat status {};
-  if (::fstat(fd, &status) != 0 || identityOf(status) != identityOf(checked)) {
-    ::close(fd);
-    throw ReplacedFileChanged(path_);
-  }
-  if (::ftruncate(fd, 0) != 0) {
-    int error = errno;
-    ::close(fd);
-    throw IoError(path_, "openFile", error);
-  }
-  fd_ = fd;
-  buffer_.reserve(kBufferSize);
-}
+void OutputFile::reserve(std::uint64_t bytes) { replacement_->reserve(bytes); }
 
-OutputFile::~OutputFile() {
-  if (fd_ >= 0) ::close(fd_);
-}
+void OutputFile::write(std::string_view bytes) { replacement_->write(bytes); }
 
-void OutputFile::reserve(std::uint64_t bytes) {
-  if (replacement_) replacement_->reserve(bytes);
-}
-
-void OutputFile::write(std::string_view bytes) {
-  if (replacement_) {
-    replacement_->write(bytes);
-    return;
-  }
-  if (buffer_.size() + bytes.size() > kBufferSize) flush();
-  if (bytes.size() >= kBufferSize) {
-    if (int error = writeAll(fd_, bytes); error != 0) throw IoError(path_, "hPutStr", error);
-    return;
-  }
-  buffer_ += bytes;
-}
-
-void OutputFile::flush() {
-  if (int error = writeAll(fd_, buffer_); error != 0) throw IoError(path_, "hPutStr", error);
-  buffer_.clear();
-}
-
-void OutputFile::commit() {
-  if (replacement_) {
-    replacement_->commit();
-    return;
-  }
-  flush();
-  int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) throw IoError(path_, "hClose", errno);
-}
+void OutputFile::commit() { replacement_->commit(); }
 
 }  // namespace corvane::services

@@ -3,8 +3,8 @@
 // The file a command writes its output to (the tags file, say), written so that what the path
 // names stays what it is. A regular file with no other hard link, or a path that names nothing yet
 // (through a dangling link too, whose target is then created and the link kept), is replaced whole
-// through a temporary file (FileReplacement); a regular file with other hard links is written in
-// place. Anything else (a directory, device, FIFO, socket or terminal) is refused, as sources are. The
+// through a temporary file (FileReplacement); a regular file with other hard links keeps them: the
+// new contents are written whole beside it first, and copied over it then. Anything else (a directory, device, FIFO, socket or terminal) is refused, as sources are. The
 // path is resolved once: the file checked is the file written or replaced, and when the path names
 // another file by then (a link switched, a file moved there), that file is left as it is
 // (ReplacedFileChanged).
@@ -42,7 +42,6 @@ class OutputFile {
   // Throws OverwriteRefused, OutputNotRegular, ReplacedFileChanged, or IoError naming the path when the target
   // cannot be opened (a loop of symbolic links among them: it is not replaced).
   OutputFile(const std::string& path, const OverwriteCheck& check);
-  ~OutputFile();
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
@@ -52,13 +51,8 @@ class OutputFile {
   void commit();
 
  private:
-  void flush();
-  void openInPlace(const struct stat& checked);
-
   std::string path_;
   std::optional<FileReplacement> replacement_;
-  int fd_ = -1;  // written in place
-  std::string buffer_;
 };
 
 }  // namespace corvane::services

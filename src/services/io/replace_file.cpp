@@ -97,8 +97,9 @@ FileReplacement::FileReplacement(const std::string& path) : path_(path) {
   start(::lstat(target_.c_str(), &status) == 0 ? &status : nullptr);
 }
 
-FileReplacement::FileReplacement(const std::string& path, std::string target, const struct stat* replaced)
-    : path_(path), target_(std::move(target)) {
+FileReplacement::FileReplacement(const std::string& path, std::string target, const struct stat* replaced,
+                                 Placing placing)
+    : path_(path), target_(std::move(target)), placing_(replaced != nullptr ? placing : Placing::Rename) {
   if (path.empty() || path.back() == '/') throw IoError(path, "openFile", path.empty() ? ENOENT : EISDIR);
   start(replaced);
 }
@@ -106,25 +107,17 @@ FileReplacement::FileReplacement(const std::string& path, std::string target, co
 void FileReplacement::start(const struct stat* replaced) {
   replacing_ = replaced != nullptr;
   if (replacing_) replaced_ = identityOf(*replaced);
-  temporary_ = directoryOf(target_) + "/." + target_.substr(target_.rfind('/') + 1) + ".XXXXXX";
-  fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
-  if (fd_ < 0) throw IoError(path_, "openFile", errno);
-  ReplacedStatus old = replacedStatus(replaced);
-  keepOwner(fd_, old);
-  if (::fchmod(fd_, old.mode) != 0) {
-    int error = errno;
-    ::close(fd_);
-    ::unlink(temporary_.c_str());
-    throw IoError(path_, "setFileMode", error);
+  temporary_.emplace(path_, target_);
+  fd_ = temporary_->fd();
+  if (placing_ == Placing::Rename) {
+    ReplacedStatus old = replacedStatus(replaced);
+    keepOwner(fd_, old);
+    if (::fchmod(fd_, old.mode) != 0) fail("setFileMode", errno);
   }
   buffer_.reserve(kBufferSize);
 }
 
-FileReplacement::~FileReplacement() {
-  if (fd_ < 0) return;
-  ::close(fd_);
-  ::unlink(temporary_.c_str());
-}
+FileReplacement::~FileReplacement() = default;  // the temporary goes with it, unless it took the place
 
 void FileReplacement::reserve(std::uint64_t bytes) {
   // Only a hint: without room reserved the file is written all the same.
@@ -149,31 +142,71 @@ void FileReplacement::commit() {
   flush();
   // No fsync: the file is made again by running the command, and waiting for the disk took longer
   // than the rest of the write; the rename still shows either the old file or the whole new one.
-  int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) {
-    int error = errno;
-    ::unlink(temporary_.c_str());
-    throw IoError(path_, "hClose", error);
-  }
+  // Closing a duplicate tells what a file system kept back until the close failed, while the
+  // temporary stays open and so locked until it has taken its place.
   try {
-    putInPlace();
+    int duplicate = ::dup(fd_);
+    if (duplicate < 0 || ::close(duplicate) != 0) fail("hClose", errno);
+    if (placing_ == Placing::CopyOver)
+      copyOver();
+    else
+      putInPlace();
   } catch (...) {
-    ::unlink(temporary_.c_str());
+    temporary_.reset();  // a commit that failed leaves nothing beside the old file
     throw;
   }
+  temporary_.reset();
 }
 
 // Only over the file found when the replacement started, or where there was none: a path
 // switched since (a link turned to another file, a file moved there) keeps what it names now.
 void FileReplacement::putInPlace() {
+  const std::string& temporary = temporary_->name();
   if (!replacing_) {
-    if (!placeAsNew(temporary_, target_, path_)) throw ReplacedFileChanged(path_);
-    return;
+    if (!placeAsNew(temporary, target_, path_)) throw ReplacedFileChanged(path_);
+  } else {
+    struct stat status {};
+    if (::lstat(target_.c_str(), &status) != 0 || identityOf(status) != replaced_) throw ReplacedFileChanged(path_);
+    if (::rename(temporary.c_str(), target_.c_str()) != 0) throw IoError(path_, "renameFile", errno);
   }
+  temporary_->renamed();
+}
+
+// The old file is opened only now that the new contents are whole beside it, and written only
+// once the room for them is taken in it, where the file system can take room ahead.
+void FileReplacement::copyOver() {
+  int old;
+  do {
+    old = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
+  } while (old < 0 && errno == EINTR);
+  if (old < 0) throw IoError(path_, "openFile", errno);
+  struct OldFile {
+    int fd;
+    ~OldFile() { ::close(fd); }
+  } closing{old};
   struct stat status {};
-  if (::lstat(target_.c_str(), &status) != 0 || identityOf(status) != replaced_) throw ReplacedFileChanged(path_);
-  if (::rename(temporary_.c_str(), target_.c_str()) != 0) throw IoError(path_, "renameFile", errno);
+  if (::fstat(old, &status) != 0 || identityOf(status) != replaced_) throw ReplacedFileChanged(path_);
+  struct stat written {};
+  if (::fstat(fd_, &written) != 0) fail("hGetContents", errno);
+  const off_t size = written.st_size;
+  if (size > 0 && ::fallocate(old, FALLOC_FL_KEEP_SIZE, 0, size) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
+    fail("hPutStr", errno);
+  std::string chunk(kBufferSize, '\0');
+  for (off_t at = 0; at < size;) {
+    ssize_t n = ::pread(fd_, chunk.data(), chunk.size(), at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) fail("hGetContents", n < 0 ? errno : EIO);
+    for (std::string_view rest(chunk.data(), static_cast<std::size_t>(n)); !rest.empty();) {
+      ssize_t put = ::pwrite(old, rest.data(), rest.size(), at);
+      if (put < 0 && errno == EINTR) continue;
+      if (put < 0) fail("hPutStr", errno);
+      rest.remove_prefix(static_cast<std::size_t>(put));
+      at += put;
+    }
+  }
+  if (::ftruncate(old, size) != 0) fail("hPutStr", errno);
+  closing.fd = -1;
+  if (::close(old) != 0) fail("hClose", errno);
 }
 
 void FileReplacement::fail(const char* operation, int error) {

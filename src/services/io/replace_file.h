@@ -6,9 +6,12 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "services/io/locked_temporary.h"
 
 namespace corvane::services {
 
@@ -33,15 +36,23 @@ class ReplacedFileChanged : public std::runtime_error {
 // process may set them), or gets the permissions a newly created file would; a symbolic link is
 // followed, so the file it names is replaced or, for a dangling link, created. A failure throws
 // IoError naming the path; until `commit` has succeeded the old file is as it was, and the
-// temporary file goes when the replacement does. The path is resolved once, when the replacement
-// starts: `commit` takes the place only of the file found then, or of none if there was none, and
-// throws ReplacedFileChanged when something else stands there.
+// temporary file goes when the replacement does (one a killed run left, the next one removes).
+// The path is resolved once, when the replacement starts: `commit` takes the place only of the
+// file found then, or of none if there was none, and throws ReplacedFileChanged when something
+// else stands there.
 class FileReplacement {
  public:
+  // How the complete new contents take the old file's place: renamed over it, so that a reader
+  // sees the old file or the new one whole whenever the writer stops; or copied over it, so that
+  // the file keeps its other hard links, once the room for them is taken in it: a full disk then
+  // leaves the old file as it was.
+  enum class Placing { Rename, CopyOver };
+
   explicit FileReplacement(const std::string& path);
   // The same for the file `target` (links already followed), failures naming `path`; `replaced`
-  // is the status of the file there, null when there is none.
-  FileReplacement(const std::string& path, std::string target, const struct stat* replaced);
+  // is the status of the file there, null when there is none (which only a rename can place).
+  FileReplacement(const std::string& path, std::string target, const struct stat* replaced,
+                  Placing placing = Placing::Rename);
   ~FileReplacement();
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
@@ -56,14 +67,16 @@ class FileReplacement {
   void start(const struct stat* replaced);
   void flush();
   void putInPlace();
+  void copyOver();
   [[noreturn]] void fail(const char* operation, int error);
 
   std::string path_;
   std::string target_;
+  Placing placing_ = Placing::Rename;
   bool replacing_ = false;  // a file stood at the target
   FileIdentity replaced_;
-  std::string temporary_;
-  int fd_ = -1;
+  std::optional<LockedTemporary> temporary_;
+  int fd_ = -1;  // the temporary's, while it is written
   std::string buffer_;
 };
 

@@ -1,5 +1,7 @@
 #include "services/json/json_kind.h"
 
+#include <nlohmann/json.hpp>
+
 namespace corvane::services {
 
 ValueKind jsonValueKind(const nlohmann::json& value) {

@@ -2,7 +2,7 @@
 
 // The kinds of JSON values, as decoding failures name them.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <string_view>

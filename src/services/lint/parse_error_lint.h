@@ -32,8 +32,9 @@ Lint unreportedErrorsLint(const std::string& fileName, const parser::UnreportedE
 Lint parseErrorToLint(bool fancy, std::string_view contents, const std::string& fileName,
                       const parser::ParseError& error);
 
-// The lines of a text by number (from 1), lines ended by the line feed alone; a line past the end
-// is empty. Each look-up goes on from the line found before when it can, so that the lines of a
+// The lines of a text by number (from 1), ended as the parser ends them: by a line feed, a lone
+// carriage return, or a carriage return and a line feed (whose carriage return stays with the
+// line's text, as in a text::LineIndex); a line past the end is empty. Each look-up goes on from the line found before when it can, so that the lines of a
 // file's errors, which come in line order, cost one pass over the text.
 class SourceLines {
  public:

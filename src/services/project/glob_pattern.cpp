@@ -299,6 +299,18 @@ std::optional<std::string> GlobPattern::literalPath() const {
   return path;
 }
 
+std::string GlobPattern::literalDirectories() const {
+  std::string path;
+  std::size_t directories = 0;
+  for (const Token& token : tokens_) {
+    if (token.kind != Kind::Byte) break;
+    if (token.byte == '/') directories = path.size();
+    path += token.byte;
+  }
+  path.resize(directories);
+  return path;
+}
+
 namespace {
 
 // Whether a "**/" at the start of a pattern crosses every directory of `directories` (a path of

@@ -39,6 +39,9 @@ class GlobPattern {
   // The one path the pattern matches when it holds no wildcard (after
   // normalisation); absent otherwise.
   std::optional<std::string> literalPath() const;
+  // The directories the pattern names before its first wildcard, without a wildcard ("rtl/ip" of
+  // "rtl/ip/*.vhd", after normalisation); empty when it begins with one.
+  std::string literalDirectories() const;
 
   struct CharRange {
     char32_t first;

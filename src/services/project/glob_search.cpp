@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -116,27 +117,67 @@ const GlobSearcher::Listing& GlobSearcher::listingOf(const std::string& path) {
   return listing;
 }
 
+namespace {
+
+// Those of `patterns` (null where not walked) that name `directory` without a wildcard; null for
+// the others.
+std::vector<const GlobPattern*> namingPatterns(const std::vector<const GlobPattern*>& patterns,
+                                               const std::string& directory) {
+  std::vector<const GlobPattern*> naming(patterns.size(), nullptr);
+  for (std::size_t i = 0; i < patterns.size(); ++i) {
+    if (patterns[i] == nullptr) continue;
+    const std::string named = patterns[i]->literalDirectories();
+    if (named.starts_with(directory) && (named.size() == directory.size() || named[directory.size()] == '/'))
+      naming[i] = patterns[i];
+  }
+  return naming;
+}
+
+}  // namespace
+
 // `patterns` holds null for those not walked.
 void GlobSearcher::walk(const std::vector<const GlobPattern*>& patterns,
                         const std::function<void(std::size_t pattern, GlobMatch)>& found) {
   const std::string& directory = directory_;
-  std::set<DirectoryId> listed;
-  // Directories still to list, as paths relative to `directory`; the walk is
-  // depth first with an explicit stack, so deep trees cannot exhaust the call stack.
-  std::vector<std::string> pending = {""};
+  // The directory and those around it are listed again through a link only for the patterns that
+  // name the link without a wildcard, as a literal path does, in a walk of their own from there on:
+  // a wildcard never leads out of the tree to what surrounds it ("/" at worst), nor round it again.
+  const std::set<DirectoryId> enclosing = enclosingDirectories(directory.empty() ? "." : directory);
+  struct WalkScope {
+    std::vector<const GlobPattern*> patterns;  // null for those not walked here
+    std::set<DirectoryId> listed;
+  };
+  std::vector<WalkScope> scopes = {{patterns, enclosing}};
+  struct PendingDirectory {
+    std::string relative;  // to `directory`
+    std::size_t scope;
+  };
+  // Directories still to list; the walk is depth first with an explicit stack, so deep trees
+  // cannot exhaust the call stack.
+  std::vector<PendingDirectory> pending = {{"", 0}};
   while (!pending.empty()) {
-    std::string relativeDir = std::move(pending.back());
+    PendingDirectory next = std::move(pending.back());
     pending.pop_back();
+    const std::string& relativeDir = next.relative;
     std::string fsDir = relativeDir.empty() ? directory : joinUnder(directory, relativeDir);
     const Listing& listing = listingOf(fsDir.empty() ? "." : fsDir);
-    if (!listing.id || !listed.insert(*listing.id).second) continue;
-    std::vector<std::string> subdirectories;
+    if (!listing.id) continue;
+    if (!relativeDir.empty() && !scopes[next.scope].listed.insert(*listing.id).second) {
+      if (!enclosing.contains(*listing.id)) continue;
+      std::vector<const GlobPattern*> naming = namingPatterns(scopes[next.scope].patterns, relativeDir);
+      if (std::all_of(naming.begin(), naming.end(), [](const GlobPattern* pattern) { return pattern == nullptr; }))
+        continue;
+      scopes.push_back({std::move(naming), enclosing});
+      next.scope = scopes.size() - 1;
+    }
+    const std::vector<const GlobPattern*>& walked = scopes[next.scope].patterns;
+    std::vector<PendingDirectory> subdirectories;
     for (const Entry& entry : listing.entries) {
       std::string relative = relativeDir.empty() ? entry.name : relativeDir + "/" + entry.name;
       std::optional<struct stat> status;  // taken once, where the entry type does not tell
       bool statusTaken = false;
-      for (std::size_t i = 0; i < patterns.size(); ++i) {
-        if (patterns[i] == nullptr || !patterns[i]->matches(relative)) continue;
+      for (std::size_t i = 0; i < walked.size(); ++i) {
+        if (walked[i] == nullptr || !walked[i]->matches(relative)) continue;
         std::string path = joinUnder(directory, relative);
         if (!statusTaken && (entry.type == EntryType::RegularFile || entry.type == EntryType::Unknown)) {
           status = statusOf(path);
@@ -146,17 +187,18 @@ void GlobSearcher::walk(const std::vector<const GlobPattern*>& patterns,
         found(i, {std::move(path), regular ? static_cast<std::int64_t>(status->st_size) : -1});
       }
       if (entry.type == EntryType::Directory || entry.type == EntryType::Unknown) {
-        const bool below = std::any_of(patterns.begin(), patterns.end(), [&](const GlobPattern* pattern) {
+        const bool below = std::any_of(walked.begin(), walked.end(), [&](const GlobPattern* pattern) {
           return pattern != nullptr && pattern->mayMatchBelow(relative);
         });
         if (!below) continue;
         if (entry.type == EntryType::Unknown && !statusTaken) status = statusOf(joinUnder(directory, relative));
         if (entry.type == EntryType::Directory || (status && S_ISDIR(status->st_mode)))
-          subdirectories.push_back(std::move(relative));
+          subdirectories.push_back({std::move(relative), next.scope});
       }
     }
     // Pushed in reverse so that the first subdirectory is listed first.
-    pending.insert(pending.end(), subdirectories.rbegin(), subdirectories.rend());
+    pending.insert(pending.end(), std::make_move_iterator(subdirectories.rbegin()),
+                   std::make_move_iterator(subdirectories.rend()));
   }
 }
 

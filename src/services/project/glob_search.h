@@ -2,8 +2,6 @@
 
 // Searching a directory tree for the paths a glob pattern matches.
 
-#include <sys/types.h>
-
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -12,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "services/io/enclosing_directories.h"
 #include "services/project/glob_pattern.h"
 
 namespace corvane::services {
@@ -19,13 +18,12 @@ namespace corvane::services {
 // Every path below `directory` (files and directories alike) whose path
 // relative to `directory` the pattern matches, each written as `directory`,
 // one "/" and the relative path. A directory's own entries come in name
-// order, followed by the matches inside its subdirectories, one after another. Symbolic links to directories are followed, but no
-// directory is listed twice, so links cannot make the walk loop. Directories
-// that are missing or cannot be read add nothing.
+// order, followed by the matches inside its subdirectories, one after another. Symbolic links to
+// directories are followed, but no directory is listed twice, so links cannot make the walk loop,
+// and none that holds `directory` (a link to its parent or to "/" leads out of the tree to what
+// surrounds it, the whole file system at worst). Directories that are missing or cannot be read
+// add nothing.
 std::vector<std::string> globSearch(const GlobPattern& pattern, const std::string& directory);
-
-// A directory by its device and inode, so that links cannot make a walk list it twice.
-using DirectoryId = std::pair<dev_t, ino_t>;
 
 // A path a search found, with the size of the file when the search took its status on the way (a
 // regular file), -1 otherwise.

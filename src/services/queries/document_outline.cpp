@@ -111,7 +111,7 @@ class OutlineWalk {
     if (!items) return;
     for (const auto& item : *items) {
       std::visit(Overloaded{
-                     [&](const syntax::GenericGenericObject& g) { addNames(out, g.object.names, OutlineKind::Generic, item); },
+                     [&](const syntax::GenericConstant& g) { addNames(out, g.object.names, OutlineKind::Generic, item); },
                      [&](const syntax::GenericPackage& g) {
                        add(out, g.packageInstance.instanceName, OutlineKind::Generic, item);
                      },

@@ -27,7 +27,7 @@ std::string entitySnippetText(std::string_view library, const syntax::Entity& en
     text += "generic map (\n";
     bool first = true;
     for (const auto& generic : generics.value) {
-      if (const auto* object = std::get_if<syntax::GenericGenericObject>(&generic.value)) {
+      if (const auto* object = std::get_if<syntax::GenericConstant>(&generic.value)) {
         appendAssociations(text, object->object.names, first);
       }
     }

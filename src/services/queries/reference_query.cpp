@@ -8,6 +8,7 @@
 #include "services/cache/parse_cache.h"
 #include "services/cursor/text_pieces.h"
 #include "services/cursor/word_places.h"
+#include "services/editor/large_document.h"
 #include "services/io/io_error.h"
 #include "services/io/source_file.h"
 #include "services/queries/definition_query.h"
@@ -45,9 +46,8 @@ bool recordedAt(const ScopeTable& table, const std::string& key, const ParseResu
 
 bool designUnit(const ScopeRow& row) { return row.designUnit; }
 
-// A text larger than this has its words' places kept with it, found once for every query; a
-// smaller one is read through for each, which takes less than making the table.
-constexpr std::size_t kWordPlacesBytes = std::size_t{1} << 20;
+// A large document has its words' places kept with it, found once for every query; a smaller one
+// is read through for each, which takes less than making the table.
 constexpr char kWordPlaces = 0;  // tells the table apart among those kept with a text
 
 // Reads `code` through, calling `visit(begin, end)` for each word spelled with `key`, in text
@@ -63,7 +63,7 @@ void readWordsSpelled(std::string_view code, const std::string& key, Visit&& vis
 template <class Visit>
 void forEachWordSpelled(const RequestText& text, const std::string& key, ReferenceWork& work, Visit&& visit) {
   const std::string_view code = text;
-  if (code.size() <= kWordPlacesBytes || code.size() > UINT32_MAX) {
+  if (code.size() <= kLargeDocumentBytes || code.size() > UINT32_MAX) {
     work.read += code.size();
     readWordsSpelled(code, key, [&](std::size_t begin, std::size_t end) {
       visit(begin, end);

@@ -4,6 +4,7 @@
 
 #include "parser/kernel/state.h"
 #include "parser/lexical/char_classes.h"
+#include "services/cursor/text_pieces.h"
 
 namespace corvane::services {
 
@@ -46,19 +47,13 @@ std::size_t codeEndBefore(std::string_view text, std::size_t offset) {
 }
 
 std::size_t lineCommentStart(std::string_view line) {
-  for (std::size_t at = 0; at < line.size(); ++at) {
-    const char c = line[at];
-    if (c == '"') {
-      const std::size_t close = line.find('"', at + 1);
-      if (close == std::string_view::npos) return line.size();
-      at = close;
-    } else if (c == '\'' && at + 2 < line.size() && line[at + 2] == '\'') {
-      at += 2;  // a character literal, which may be '-'
-    } else if (c == '-' && at + 1 < line.size() && line[at + 1] == '-') {
-      return at;
-    }
-  }
-  return line.size();
+  std::size_t start = line.size();
+  forEachTextPiece(line, 0, [&](TextPiece piece, std::size_t begin, std::size_t, bool) {
+    if (piece != TextPiece::Comment || !parser::startsLineComment(line, begin)) return true;
+    start = begin;
+    return false;
+  });
+  return start;
 }
 
 }  // namespace corvane::services

@@ -30,8 +30,8 @@ class SourceText {
 // line comments before it are passed over (0 when only they precede it).
 std::size_t codeEndBefore(std::string_view text, std::size_t offset);
 
-// The offset of the `--` that begins a line comment in `line`, outside string and character
-// literals; the line's size when it holds none.
+// The offset of the `--` that begins a line comment in `line`, outside literals, extended
+// identifiers and block comments; the line's size when it holds none.
 std::size_t lineCommentStart(std::string_view line);
 
 }  // namespace corvane::services

@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 
+#include "services/editor/large_document.h"
 #include "services/editor/request_text.h"
 #include "services/queries/open_text_tables.h"
 #include "services/denotation/request_parses.h"
@@ -25,10 +26,8 @@
 
 namespace corvane::services {
 
-// A text larger than this takes long to parse and to join the tables: only requests about its
-// own document wait for its lint's parse. A smaller one is parsed for any request, so that an edit
-// of any document is seen by the next request.
-inline constexpr std::size_t kLargeDocumentBytes = std::size_t{1} << 20;
+// Only requests about a large document (kLargeDocumentBytes) wait for its lint's parse. A smaller
+// one is parsed for any request, so that an edit of any document is seen by the next request.
 // The editor's texts, keyed by the name the editor gives each document (its URI, as sent).
 using DocumentTexts = std::map<std::string, std::shared_ptr<const std::string>>;
 // The path of the file a document's name stands for; none for a document that is no file (an

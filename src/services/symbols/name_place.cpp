@@ -22,14 +22,13 @@ NamePlace NamePlacer::placeOf(const syntax::SourcePos& from, std::string_view na
     units_ = text::utf16Length(text_.substr(lineStart, from.offset - lineStart));
   }
   bytesRead_ += offset - offset_ + name.size();
-  // Line ends as the parser counts them; a character beyond U+FFFF takes two units.
+  // Line ends as the parser counts them.
   for (; offset_ < offset; ++offset_) {
-    const auto byte = static_cast<unsigned char>(text_[offset_]);
     if (text::endsLine(text_, offset_)) {
       ++line_;
       units_ = 0;
-    } else if (!text::isContinuationByte(byte)) {
-      units_ += byte >= 0xF0 ? 2 : 1;
+    } else {
+      units_ += text::utf16UnitsBegunBy(static_cast<unsigned char>(text_[offset_]));
     }
   }
   return {line_, units_, text::utf16Length(name)};

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "services/io/enclosing_directories.h"
 #include "services/io/io_error.h"
 #include "services/log/fs_log.h"
 
@@ -143,8 +144,9 @@ void RecursiveWatch::watchTree(const std::string& relativeDirectory, bool report
   // is missed (at worst it is reported twice, as Added). One that cannot be
   // watched is still listed: what it holds now is not lost. Directories
   // reached through links are listed as the project's search lists them,
-  // each once and none already listed, so links cannot make the walk loop,
-  // but never watched.
+  // each once and none already listed nor any that holds the root, so links
+  // cannot make the walk loop or leave for the whole file system, but never
+  // watched.
   WatchEvent probe;
   probe.kind = WatchEvent::Kind::Added;
   struct Pending {
@@ -152,7 +154,7 @@ void RecursiveWatch::watchTree(const std::string& relativeDirectory, bool report
     bool watch;
   };
   std::vector<Pending> pending = {{relativeDirectory, !throughLink}};
-  std::set<std::pair<dev_t, ino_t>> listed;
+  std::set<DirectoryId> listed = enclosingDirectories(root_);
   while (!pending.empty()) {
     Pending next = std::move(pending.back());
     pending.pop_back();

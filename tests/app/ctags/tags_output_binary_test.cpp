@@ -71,7 +71,8 @@ TEST(TagsOutputBinary, ReplacesTagsFilesKeepingModeLinksAndPlace) {
   ::umask(mask);
   EXPECT_EQ(statusOf(project.other + "/made").st_mode & 07777, 0666u & ~mask);
 
-  // A file with a second hard link is written in place: both names still name it.
+  // A file with a second hard link is written over, once the new text is whole beside it: both
+  // names still name it.
   std::string shared = project.dir.write("other/shared", kOldTags);
   std::filesystem::create_hard_link(shared, project.work + "/hard");
   ASSERT_EQ(project.ctagsTo("hard"), 0);

@@ -1,5 +1,7 @@
 #include "app/jsonrpc/json_text.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 namespace corvane::app::jsonrpc {

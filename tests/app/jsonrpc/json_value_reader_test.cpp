@@ -1,5 +1,7 @@
 #include "app/jsonrpc/json_value_reader.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <limits>

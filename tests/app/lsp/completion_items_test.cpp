@@ -1,5 +1,7 @@
 #include "app/lsp/completion_items.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>

@@ -1,5 +1,7 @@
 #include "app/lsp/content_changes.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include "app/lsp/protocol_records.h"

@@ -124,10 +124,11 @@ TEST(EmacsEndToEnd, DiagnosticsSaveHoverDefinitionReferencesCompletionAndNoConfi
   ASSERT_FALSE(text.empty()) << "Emacs wrote no result:\n" << run.messages;
   nlohmann::json result = nlohmann::json::parse(text);
 
-  // The error is the ";" missing at the end of the port clause's line, with the server's name.
+  // The error is the ";" missing at the end of the port clause's line, on the line's last word,
+  // with the server's name.
   ASSERT_EQ(result["diagnostics"].size(), 1u) << result;
-  EXPECT_EQ(result["diagnostics"][0][0], nlohmann::json::parse("[1, 18]"));
-  EXPECT_EQ(result["diagnostics"][0][1], nlohmann::json::parse("[2, 0]"));
+  EXPECT_EQ(result["diagnostics"][0][0], nlohmann::json::parse("[1, 15]"));
+  EXPECT_EQ(result["diagnostics"][0][1], nlohmann::json::parse("[1, 18]"));
   EXPECT_EQ(result["diagnostics"][0][2].get<std::string>().rfind("corvane: unexpected", 0), 0u) << result;
   EXPECT_EQ(result["afterSave"], 0);
   EXPECT_NE(result["hover"].get<std::string>().find("Counter_Value : integer"), std::string::npos) << result;

@@ -298,9 +298,8 @@ TEST(LspBinary, EachDiagnosticSpansTheTextItIsAbout) {
   ASSERT_EQ(diagnostics.size(), 3u) << diagnostics;
   EXPECT_EQ(diagnostics[0]["range"], range(3, 9, 12)) << diagnostics[0];
   EXPECT_EQ(diagnostics[1]["range"], range(4, 23, 27)) << diagnostics[1];
-  // A ";" missing at the end of a line: the place after its last token, up to the next line.
-  EXPECT_EQ(diagnostics[2]["range"], json::parse(R"({"start":{"line":7,"character":20},"end":{"line":8,"character":0}})"))
-      << diagnostics[2];
+  // A ";" missing at the end of a line: the line's last token.
+  EXPECT_EQ(diagnostics[2]["range"], range(7, 19, 20)) << diagnostics[2];
   // A reserved word where a term is expected: the error stands at the word, which is underlined.
   client.notify("textDocument/didOpen", textDocument(project.uri("word.vhd"),
                                                      "entity e is end;\narchitecture a of e is\nbegin\n"

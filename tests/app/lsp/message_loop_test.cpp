@@ -95,7 +95,7 @@ TEST(MessageLoop, ALongLintHoldsNoRequestAndOnlyTheLatestTextIsPublished) {
     json latest = loop.nextWhere([&](const json& m) { return m.value("method", "") == "textDocument/publishDiagnostics"; });
     EXPECT_EQ(latest["params"]["uri"], big);
     ASSERT_EQ(latest["params"]["diagnostics"].size(), 1u) << latest;
-    EXPECT_EQ(latest["params"]["diagnostics"][0]["range"]["start"], json({{"line", 1}, {"character", 18}})) << latest;
+    EXPECT_EQ(latest["params"]["diagnostics"][0]["range"]["start"], json({{"line", 1}, {"character", 15}})) << latest;
     // Closed, the document is cleared after every lint of it.
     loop.notify("textDocument/didClose", {{"textDocument", {{"uri", big}}}});
     EXPECT_EQ(loop.next()["params"], json({{"uri", big}, {"diagnostics", json::array()}}));

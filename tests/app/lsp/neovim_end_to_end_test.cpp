@@ -159,7 +159,7 @@ TEST(NeovimEndToEnd, DiagnosticsHoverCompletionAndDefinitionThroughRequestsAndKe
   EXPECT_EQ(result["clients"], 1) << "both files share one server";
   ASSERT_EQ(result["diagnostics"].size(), 1u) << result;
   EXPECT_EQ(result["diagnostics"][0]["line"], 1);  // the ";" missing at the end of line 2
-  EXPECT_EQ(result["diagnostics"][0]["col"], 18);
+  EXPECT_EQ(result["diagnostics"][0]["col"], 15);   // on the line's last word
   EXPECT_EQ(result["diagnostics"][0]["severity"], 1);
   EXPECT_EQ(result["hover"]["contents"], nlohmann::json::parse(
                                             R"x([{"language": "vhdl", "value": "SIGNAL counter : integer (This design unit)"}])x"));

@@ -109,8 +109,8 @@ TEST(VimAleEndToEnd, DiagnosticsSaveHoverDefinitionReferencesCompletionAndNoConf
   ASSERT_FALSE(text.empty()) << "Vim wrote no result:\n" << run.messages;
   nlohmann::json result = nlohmann::json::parse(text);
 
-  // The ";" missing at the end of line 2, after the port clause.
-  EXPECT_EQ(result["diagnostics"], nlohmann::json::parse("[[2, 19, 3, 0]]")) << result;
+  // The ";" missing at the end of line 2, after the port clause: its last word is marked.
+  EXPECT_EQ(result["diagnostics"], nlohmann::json::parse("[[2, 16, 2, 18]]")) << result;
   EXPECT_EQ(result["afterSave"], 0) << "the save brings the fixed text's diagnostics";
   EXPECT_EQ(result["hover"], nlohmann::json::parse(R"x(["SIGNAL Counter_Value : integer (This design unit)"])x"));
   EXPECT_EQ(result["definition"], nlohmann::json::parse(R"(["top.vhd", 5])"));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
 #include <stdexcept>
 
@@ -14,19 +15,28 @@ namespace {
 using namespace corvane::app::server;
 using nlohmann::json;
 
-std::optional<std::string> textMismatch(const json& value) {
+std::optional<std::string> textMismatch(const json& value, std::any&) {
   if (value.is_string()) return std::nullopt;
   return corvane::services::jsonTypeMismatch("Text", value);
 }
 
-std::optional<std::string> pathMismatch(const json& value) {
+std::optional<std::string> pathMismatch(const json& value, std::any&) {
   if (value.is_string()) return std::nullopt;
   return corvane::services::jsonTypeMismatch("String", value);
 }
 
-std::optional<std::string> objectMismatch(const json& value) {
+std::optional<std::string> objectMismatch(const json& value, std::any&) {
   if (value.is_object()) return std::nullopt;
   return std::string("not a location");
+}
+
+// A check that decodes its value whole (its member "n"), counting how often it runs.
+int decodings = 0;
+std::optional<std::string> countedDecoding(const json& value, std::any& decoded) {
+  ++decodings;
+  if (!value.is_object() || !value.contains("n")) return std::string("not a location");
+  decoded = value.at("n").get<int>();
+  return std::nullopt;
 }
 
 // A table shaped like the server's: no parameters, two in order, and one name registered twice.
@@ -51,6 +61,8 @@ struct Table {
            return AnswerText(kPieces[(*given)++]);
          });
        }},
+      {"located", {{"loc", countedDecoding}},
+       [](const BoundParams& p) -> MethodOutcome { return std::any_cast<int>(p.decoded[0]); }},
       {"completions", {}, [](const BoundParams&) -> MethodOutcome {
          AnswerText pieces(R"([{"kind":"S"},)");
          pieces.appendShared(kShared);
@@ -158,6 +170,19 @@ TEST(RequestAnswer, TheFormOfATwiceRegisteredNameFollowsItsParameter) {
   EXPECT_EQ(definitions(R"({})"), error(1, -32602, "Cannot find required argument: loc"));
   EXPECT_EQ(definitions(R"({"ident":3})"),
             error(1, -32602, "Wrong type for argument: ident", "expected Text, encountered Number"));
+}
+
+// A value its check decodes is decoded once a call: the handler takes it as the check left it, and
+// the only registration of a name is not checked again to be chosen.
+TEST(RequestAnswer, AParameterIsDecodedOnceACall) {
+  Table table;
+  for (const char* params : {R"({"loc":{"n":7}})", R"([{"n":7}])"}) {
+    decodings = 0;
+    EXPECT_EQ(table.answer(std::string(R"({"jsonrpc":"2.0","method":"located","id":1,"params":)") + params + "}"),
+              result(1, 7))
+        << params;
+    EXPECT_EQ(decodings, 1) << params;
+  }
 }
 
 TEST(RequestAnswer, NotificationsBatchesAndIds) {

@@ -151,26 +151,30 @@ TEST(ServingBudget, TheOneHoldingMostOfAFullRoomLongestGivesWay) {
 }
 
 // With the room for requests being read full, a request whose client sends at the pace the server
-// reads never gives way, however much it holds: only one that has sent nothing for the stall limit,
-// with nothing it sent waiting to be read, and that the server has not paused itself.
+// reads never gives way, however much it holds: only one that has sent less than the stall bytes
+// over the stall limit (nothing, or a trickle however evenly spread), with nothing it sent waiting
+// to be read, and that the server has not paused itself.
 TEST(ServingBudget, ARequestSentAtThePaceTheServerReadsNeverGivesWay) {
   using std::chrono::seconds;
   struct Case {
     const char* name;
     seconds sinceSent;
-    bool bytesWaiting;    // its client has sent more than the server has read
-    bool pausedByServer;  // the server stopped reading it for room
+    std::size_t sentJustNow;  // bytes its client sent just before the look, after `sinceSent`
+    bool bytesWaiting;        // its client has sent more than the server has read
+    bool pausedByServer;      // the server stopped reading it for room
     bool givesWay;
   };
   const Case cases[] = {
-      {"its client sent just now", seconds(0), false, false, false},
-      {"what its client sent waits to be read", seconds(2), true, false, false},
-      {"the server paused it", seconds(2), false, true, false},
-      {"its client has kept the server waiting", seconds(2), false, false, true},
+      {"its client sent just now", seconds(0), 0, false, false, false},
+      {"what its client sent waits to be read", seconds(2), 0, true, false, false},
+      {"the server paused it", seconds(2), 0, false, true, false},
+      {"its client has kept the server waiting", seconds(2), 0, false, false, true},
+      {"its client trickles", seconds(2), 5, false, false, true},
+      {"its client sends the stall bytes again", seconds(2), 20, false, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TwoLoops loops(ServingLimits{.readingBytes = 100, .stallLimit = seconds(1)});
+    TwoLoops loops(ServingLimits{.readingBytes = 120, .stallLimit = seconds(1), .stallBytes = 20});
     auto& [budget, first, second] = loops;
     // Each request's socket, with what its client has sent and the server not read yet.
     auto socketHolding = [](FileDescriptor& client, bool waiting) {
@@ -191,15 +195,19 @@ TEST(ServingBudget, ARequestSentAtThePaceTheServerReadsNeverGivesWay) {
     budget.addReadBytes(60);
     EXPECT_FALSE(budget.pauseIfNoRoom(heldTicket, 60));
     HeldStillClock::moveOn(c.sinceSent);
+    if (c.sentJustNow > 0) {
+      budget.addReadBytes(c.sentJustNow);
+      EXPECT_FALSE(budget.pauseIfNoRoom(heldTicket, 60 + c.sentJustNow));
+    }
     auto askingTicket = budget.enterLargeQueue(second, &asking);
-    budget.addReadBytes(20);
+    budget.addReadBytes(40);
     if (c.pausedByServer) { EXPECT_TRUE(budget.pauseIfNoRoom(heldTicket, 60)); }
-    EXPECT_TRUE(budget.pauseIfNoRoom(askingTicket, 20));
+    EXPECT_TRUE(budget.pauseIfNoRoom(askingTicket, 40));
     budget.seekReadingRoom();  // the loop's look while a request is paused
     EXPECT_EQ(budget.takeGivingWay(first), c.givesWay ? std::vector<void*>{&held} : std::vector<void*>{});
     EXPECT_TRUE(budget.takeGivingWay(second).empty());
     for (auto ticket : {oldestTicket, heldTicket, askingTicket}) budget.leaveLargeQueue(ticket);
-    budget.releaseReading(110);
+    budget.releaseReading(130 + c.sentJustNow);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <any>
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
@@ -69,7 +70,7 @@ std::vector<MethodRegistration> testTable() {
   std::vector<MethodRegistration> table;
   table.push_back({"info", {}, [](const BoundParams&) -> MethodOutcome { return json{{"pid", 1}}; }});
   // The length of the text given, after a pause in which others may run beside it.
-  ParamSpec text{"text", [](const json& value) -> std::optional<std::string> {
+  ParamSpec text{"text", [](const json& value, std::any&) -> std::optional<std::string> {
                    if (value.is_string()) return std::nullopt;
                    return std::string("not a text");
                  }};

@@ -52,7 +52,7 @@ inline std::string str(const syntax::Generic& generic) {
   if (const auto* procedure = std::get_if<syntax::GenericProcedure>(&generic))
     return "procedure " + std::string(procedure->procedure.name) + "/" +
            std::to_string(procedure->procedure.parameters.size());
-  const syntax::GenericObject& object = std::get<syntax::GenericGenericObject>(generic).object;
+  const syntax::GenericObject& object = std::get<syntax::GenericConstant>(generic).object;
   return names(object.names) + " : " + str(object.subtype) + withDefault(object.defaultValue);
 }
 template <class T>

@@ -27,7 +27,7 @@ TEST(IfStatement, ReadsItsBranches) {
 
 TEST(IfStatement, LocatesTheFirstBranchFromItsConditionAndElsifBranchesFromTheirKeyword) {
   Input in("if  a then x := 1;\nelsif b then\nelse end if;");
-  syntax::Opt<syntax::ProcessITE> ite;
+  syntax::Opt<syntax::IfStatement> ite;
   ASSERT_EQ(parseIfForm(in.p, StatementStop{StatementListEnd::End}, {}, ite), ConsumedOk);
   ASSERT_TRUE(ite);
   EXPECT_EQ(span(ite->ifBranch), "1:5-2:1");

@@ -27,7 +27,7 @@ inline std::string shape(const syntax::SequentialStatement& s) {
     std::string operator()(const SequentialSignalAssign&) const { return "sig"; }
     std::string operator()(const SequentialVarAssign&) const { return "var"; }
     std::string operator()(const SequentialIf& s) const {
-      const ProcessITE& ite = s.ifStatement;
+      const IfStatement& ite = s.ifStatement;
       std::string out = "if(" + shape(ite.ifBranch.value.statements);
       for (const auto& branch : ite.elsifBranches) out += "|" + shape(branch.value.statements);
       if (ite.elseStatements) out += ";else:" + shape(*ite.elseStatements);

@@ -244,6 +244,24 @@ TEST(IllegalVhdl, AMisspeltEndNameCostsNothingAroundIt) {
   EXPECT_EQ(result->recovered[0].line, 6u);
 }
 
+// PSL directives and declarations read to PSL's grammar: a fault is refused where it stands, an
+// unclosed "(" as a missing ")".
+TEST(IllegalVhdl, PslReadToItsGrammar) {
+  expectRefusedWhereTheyStand({
+      {"unexpected token 'not' in a primary", inArchitecture("assert always s -> (next not not t);"), 6, 32},
+      {"'is' is expected instead of \"foo\"", inArchitecture("default clock foo bar baz;"), 6, 17},
+      {"missing matching ')' for '('", inArchitecture("assert always (s -> next t;"), 6, 29},
+      {"missing matching ')' for '('", inArchitecture("assert ({s; t};\n  t <= s;"), 6, 17},
+      {"primary expression expected", inArchitecture("assert always {s; t} |=> ;"), 6, 28},
+      {"number expected", inArchitecture("cover {s; t[*2 to]};"), 6, 20},
+  });
+  for (const char* unclosed : {"assert always (s -> next t;", "assert ({s; t};"}) {
+    const std::string error = firstError(inArchitecture(unclosed));
+    EXPECT_EQ(error.find("unexpected ';' expecting"), error.find(' ') + 1) << error;
+    EXPECT_NE(error.find("')'"), std::string::npos) << error;
+  }
+}
+
 // The forms that read resolved ports, attributes indexed or sliced, named aggregate targets, an
 // operator symbol before a selection, calls selected after an index and forced aggregates, each
 // broken after it began: refused where the fault stands.

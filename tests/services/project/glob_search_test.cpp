@@ -23,7 +23,7 @@ std::vector<std::string> search(const std::string& pattern, const std::string& d
 // Each literal pattern is checked against the expected paths, alone and through one searcher that
 // keeps what it learnt from the cases before, and, where one is given, against a twin with a
 // bracket expression that matches the same names and so takes the walk. A literal path names what
-// it names, also through a link to a directory above it, which the walk does not list again.
+// it names, also through a link to a directory above it, which a wildcard does not lead through.
 TEST(GlobSearch, ALiteralPatternFindsWhatTheWalkFinds) {
   TempDir dir;
   dir.write("a.vhd", "");
@@ -54,7 +54,8 @@ TEST(GlobSearch, ALiteralPatternFindsWhatTheWalkFinds) {
       {"rtl/loop/a.vhd", "", {"rtl/loop/a.vhd"}},
       {"rtl/sub/.", "", {}},
   };
-  EXPECT_EQ(search("rtl/loop/[a].vhd", dir.path()), std::vector<std::string>{});
+  EXPECT_EQ(search("rtl/loop/[a].vhd", dir.path()), std::vector<std::string>{dir / "rtl/loop/a.vhd"});
+  EXPECT_EQ(search("rtl/[l]oop/a.vhd", dir.path()), std::vector<std::string>{});
   corvane::services::GlobSearcher shared(dir.path());
   for (const Case& c : cases) {
     std::vector<std::string> expected;
@@ -132,6 +133,48 @@ TEST(GlobSearch, OneWalkForSeveralPatternsGivesEachItsOwnMatches) {
     EXPECT_EQ(together[i], alone) << texts[i];
   }
   EXPECT_EQ(together[1].size(), 3u);
+}
+
+// A wildcard never leads through a link to the search directory or a folder that holds it (its
+// parent, "/"): only a pattern that names the link without one does, as a literal path does, while
+// links to other folders are followed. In one walk for several patterns, each still finds only its
+// own matches.
+TEST(GlobSearch, AWildcardNeverLeadsThroughALinkToAFolderAroundTheTree) {
+  TempDir dir;
+  dir.write("proj/src/a.vhd", "");
+  dir.write("beside/b.vhd", "");
+  std::filesystem::create_directory_symlink("..", dir / "proj/up");
+  std::filesystem::create_directory_symlink("/", dir / "proj/root");
+  std::filesystem::create_directory_symlink("../beside", dir / "proj/vendor");
+  std::filesystem::create_directory_symlink("..", dir / "proj/src/back");
+  struct Case {
+    std::string pattern;
+    std::vector<std::string> found;
+  };
+  const std::vector<Case> cases = {
+      {"**/*.vhd", {"src/a.vhd", "vendor/b.vhd"}},
+      {"*/*.vhd", {"src/a.vhd", "vendor/b.vhd"}},
+      {"**/b.vhd", {"vendor/b.vhd"}},
+      {"up/beside/*.vhd", {"up/beside/b.vhd"}},
+      {"up/**/*.vhd", {"up/beside/b.vhd"}},
+      {"[u]p/beside/*.vhd", {}},
+      {"src/back/src/*.vhd", {"src/back/src/a.vhd"}},
+      {"src/back/**/a.vhd", {"src/back/src/a.vhd"}},
+  };
+  const std::string project = dir / "proj";
+  std::vector<GlobPattern> patterns;
+  for (const Case& c : cases) {
+    std::vector<std::string> expected;
+    for (const std::string& path : c.found) expected.push_back(project + "/" + path);
+    EXPECT_EQ(search(c.pattern, project), expected) << c.pattern;
+    patterns.push_back(GlobPattern::compile(c.pattern));
+  }
+  std::vector<std::vector<std::string>> together(patterns.size());
+  corvane::services::GlobSearcher(project).forEachMatchOfEach(
+      patterns, [&](std::size_t pattern, corvane::services::GlobMatch match) {
+        together.at(pattern).push_back(match.path);
+      });
+  for (std::size_t i = 0; i < patterns.size(); ++i) EXPECT_EQ(together[i], search(cases[i].pattern, project)) << i;
 }
 
 }  // namespace

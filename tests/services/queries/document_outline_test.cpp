@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "parser/design_file.h"
@@ -131,6 +132,23 @@ TEST(DocumentOutline, EachSymbolSpansItsDeclarationAndNamesItsName) {
   for (const Case& c : cases) {
     EXPECT_EQ(place(c.symbol.span.start) + "-" + place(c.symbol.span.end), c.span) << c.symbol.name;
     EXPECT_EQ(place(c.symbol.nameSpan.start) + "-" + place(c.symbol.nameSpan.end), c.name) << c.symbol.name;
+  }
+}
+
+TEST(DocumentOutline, ADeclarationEndsBeforeItsCommentNotAtACommentMarkInsideIt) {
+  // Each declaration, alone in an architecture, and where its span ends.
+  const std::pair<std::string, std::string> cases[] = {
+      {"signal \\x--y\\ : bit;", "2:21"},
+      {"constant s : string := \"--\";", "2:29"},
+      {"constant c : character := '-'; -- after", "2:31"},
+  };
+  for (const auto& [declaration, end] : cases) {
+    auto parse = parser::runDesignFileParser("t.vhd", "architecture a of e is\n" + declaration + "\nbegin\nend;\n");
+    ASSERT_TRUE(parse->succeeded()) << declaration;
+    auto outline = documentOutline(parse->designFile, parse->lines());
+    ASSERT_EQ(outline.size(), 1u);
+    ASSERT_EQ(outline[0].children.size(), 1u) << declaration;
+    EXPECT_EQ(place(outline[0].children[0].span.end), end) << declaration;
   }
 }
 

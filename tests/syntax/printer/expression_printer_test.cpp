@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "syntax/big_integer_value.h"
 #include "tree_fixture.h"
 
 namespace corvane::syntax::printer {
