@@ -52,6 +52,7 @@ const std::vector<Case> kCases = {
     {"IDLE;", 1, "types_pkg.vhd:7"},
     {"IDLE else", 0, "types_pkg.vhd:6"},             // the other operand's type
     {"wr =>", 0, "types_pkg.vhd:10"},                // the element of the aggregate's record
+    {"uses;", 0, "uses.vhd:22"},                     // `end component X`: the component, not the entity
 };
 
 std::string readFile(const std::string& path) {

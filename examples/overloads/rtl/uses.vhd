@@ -19,6 +19,9 @@ architecture rtl of uses is
   signal wr : std_logic;
   signal ri : in_r := (wr => '0', addr => (others => '0'));
   constant lv : level_t := info;
+  component uses is
+    port (x : in std_logic_vector(7 downto 0); a, b : in std_logic; y : out integer);
+  end component uses;
 begin
   y <= to_integer(unsigned(x));
   u <= to_unsigned(N, u'length);

@@ -233,6 +233,15 @@ BaseType TypeOracle::markType(const syntax::Name& mark) {
 
 ExprType TypeOracle::typeOf(const Expression* expression) {
   if (!expression || depth_ >= kTypeDepth) return {};
+  // Each expression is typed once: the candidates of nested overloaded calls would otherwise type
+  // the same arguments again at every level.
+  if (auto known = typed_.find(expression); known != typed_.end()) return known->second;
+  ExprType type = typeAnew(expression);
+  typed_.emplace(expression, type);
+  return type;
+}
+
+ExprType TypeOracle::typeAnew(const Expression* expression) {
   ++depth_;
   struct Leave {
     int& depth;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "services/index/design_index.h"
@@ -62,6 +63,7 @@ class TypeOracle {
  private:
   const NameLookup* tableOf(const VisibleEntry& where);
   const VisibleEntry* typeNamed(const std::string& key, const NameLookup& table);
+  ExprType typeAnew(const syntax::Expression* expression);
   ExprType nameType(const syntax::Name& name);
   ExprType afterSuffixes(ExprType type, const syntax::Name& name, std::size_t from);
   ExprType callResult(const std::vector<VisibleEntry>& candidates, const syntax::PortMap& arguments);
@@ -71,6 +73,7 @@ class TypeOracle {
   ExprType binaryType(const syntax::BinOp& op);
 
   int depth_ = 0;
+  std::unordered_map<const syntax::Expression*, ExprType> typed_;
 
   const Database& index_;
   const NameLookup& visible_;

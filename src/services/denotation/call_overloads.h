@@ -1,14 +1,15 @@
 #pragma once
 
-// Which of the subprograms visible under one name the word at a cursor stands for. On a
-// subprogram's own name (its declaration's or body's, or the name after `end`) it is that very
-// subprogram, with its other declarations (a body's in its package). At a call, every candidate
-// stays, and those the call fits come first: a procedure where a statement begins, a function in
-// an expression, the number of its arguments and the formals it names, then the types of the
-// arguments whose type is told by their declaration (an object, a constant, an enumeration
-// literal) or by their form (a numeric, character, string or bit-string literal). Where an alias
-// names one with a signature (`alias a is f [integer return bit];`), those of that signature come
-// first.
+// Which member of an overload set (the subprograms, enumeration literals and aliases of
+// subprograms visible under one name) the word at a cursor stands for. On a subprogram's own name
+// (its declaration's or body's, or the name after `end`) it is that very subprogram, with its other
+// declarations (a body's in its package). At a call, the candidates are ordered by how the call
+// fits them: a procedure where a statement begins, a function (or a literal) in an expression, the
+// number of its arguments and the formals it names, then the types of the arguments (the type
+// rules of `argument_types`) and of the result the context wants (an initial value's object, an
+// assignment's target, a condition, a case's selector, the other operand); where one signature
+// alone fits, it is the answer. Where an alias names one with a signature
+// (`alias a is f [integer return bit];`), those of that signature come first.
 
 #include <string>
 #include <string_view>

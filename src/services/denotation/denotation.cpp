@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "parser/lexical/char_classes.h"
 #include "parser/lexical/name_key.h"
 #include "parser/lexical/reserved_words.h"
 #include "services/denotation/argument_types.h"
@@ -17,6 +18,7 @@
 #include "services/editor/identifier_word.h"
 #include "services/rendering/declaration_docs.h"
 #include "syntax/printer/layout.h"
+#include "text/utf8.h"
 
 namespace corvane::services {
 
@@ -149,6 +151,7 @@ class Denoter {
       return;
     }
     if (instantiation(resolved)) return;
+    if (componentName(resolved)) return;
     if (treeNames(resolved)) return;
     if (!site_.parts.qualifiers.empty() && selected(resolved)) return;
     if (choiceElement(resolved)) return;
@@ -184,6 +187,33 @@ class Denoter {
       }
     }
     return false;
+  }
+
+  // A component declaration's own name (`component x is`, `end component x`) is that component,
+  // whatever entity the project has of its name.
+  bool componentName(const ResolvedRequest& resolved) {
+    if (!site_.parts.qualifiers.empty() || !afterKeyword("component")) return false;
+    auto unit = componentAround(*resolved.parse, site_.key, static_cast<uint32_t>(request_.line + 1));
+    if (!unit) return false;
+    out_.description = unitDeclarationText(*unit);
+    out_.declarations.push_back(Denoted{Loc{std::string(unit->file), unit->line, unit->namePlace}, nullptr,
+                                        ThisUnit{}, {}});
+    out_.complete = true;
+    return true;
+  }
+
+  // Whether the word before the one at the cursor, on its line, is `keyword`.
+  bool afterKeyword(std::string_view keyword) const {
+    std::size_t at = std::min(text::offsetAfterCodePoints(site_.line, 0, std::max<int64_t>(request_.column, 0)),
+                              site_.line.size());
+    while (at > 0 && parser::isWordOrNonAsciiByte(static_cast<unsigned char>(site_.line[at - 1]))) --at;
+    std::string_view before = site_.line.substr(0, at);
+    while (!before.empty() && (before.back() == ' ' || before.back() == '\t')) before.remove_suffix(1);
+    if (before.size() < keyword.size()) return false;
+    const std::string_view last = before.substr(before.size() - keyword.size());
+    const bool boundary = before.size() == keyword.size() || !parser::isWordOrNonAsciiByte(static_cast<unsigned char>(
+                                                                 before[before.size() - keyword.size() - 1]));
+    return boundary && parser::nameKey(last) == keyword;
   }
 
   // What only the tree tells: a named formal of a call, an element after an index or a call.
@@ -275,9 +305,41 @@ class Denoter {
     if (site_.parts.qualifiers.empty() && resolved.visibleSymbols.libraries.contains(site_.key)) out_.library = true;
   }
 
+  // The unit whose own name the cursor is on, in its header or after its `end`: its kind and the
+  // line of its header's name.
+  struct OwnUnit {
+    bool packageBody = false;
+    uint32_t line = 0;
+  };
+  std::optional<OwnUnit> ownUnitName(const parser::ParseResult& parse) const {
+    const auto line = static_cast<uint32_t>(request_.line + 1);
+    const bool afterEnd = afterKeyword("end") || afterKeyword("entity") || afterKeyword("package") ||
+                          afterKeyword("body") || afterKeyword("architecture");
+    std::optional<OwnUnit> atEnd;
+    for (const syntax::Spanned<syntax::Top>& item : parse.designFile) {
+      if (line < item.start.line || line > item.end.line) continue;
+      const syntax::Spanned<std::string_view>* name = nullptr;
+      bool body = false;
+      const auto& unit = item.value.designUnit.value;
+      if (const auto* entity = std::get_if<syntax::EntityTop>(&unit)) name = &entity->entity.entityName;
+      else if (const auto* package = std::get_if<syntax::PackageTop>(&unit)) name = &package->package.packageName;
+      else if (const auto* top = std::get_if<syntax::PackageBodyTop>(&unit)) {
+        name = &top->packageBody.packageBodyName;
+        body = true;
+      } else if (const auto* architecture = std::get_if<syntax::ArchTop>(&unit)) name = &architecture->architecture.archName;
+      if (!name || parser::nameKey(name->value) != site_.key) continue;
+      if (name->start.line == line) return OwnUnit{body, name->start.line};
+      // The name after `end` stands before where the unit's span ends (where the next token begins).
+      if (afterEnd && line == item.end.line && site_.parserColumn < static_cast<int64_t>(item.end.col))
+        atEnd = OwnUnit{body, name->start.line};
+    }
+    return atEnd;
+  }
+
   void projectDeclarations(const ScopeTables& scopes, const ParseResultPtr& parse, bool resolved) {
     // A package name stands for the package's declaration; its body answers only on its own name.
-    const bool onBody = parse && parse->succeeded() && onPackageBodyName(*parse, site_);
+    const std::optional<OwnUnit> own = parse && parse->succeeded() ? ownUnitName(*parse) : std::nullopt;
+    const bool onBody = parse && parse->succeeded() && (onPackageBodyName(*parse, site_) || (own && own->packageBody));
     bool bodies = false;
     ScopeRowFilter keep = resolved ? (onBody ? &designUnit : &unitNotPackageBody) : (onBody ? nullptr : &notPackageBody);
     out_.elsewhere = openTextLocations(scopes.declarationTable, site_.key, parse, &ScopeFileRows::declarations, keep,
@@ -286,6 +348,13 @@ class Denoter {
     if (out_.elsewhere.empty() && bodies)
       out_.elsewhere = openTextLocations(scopes.declarationTable, site_.key, parse, &ScopeFileRows::declarations,
                                          resolved ? &designUnit : nullptr);
+    // A unit's own name is that unit, whatever other files declare under its name.
+    if (own) {
+      std::stable_partition(out_.elsewhere.begin(), out_.elsewhere.end(), [&](const Loc& loc) {
+        return (loc.locFName == parse->fileName || loc.locFName == request_.file) &&
+               static_cast<uint32_t>(loc.locLine) == own->line;
+      });
+    }
   }
 
   const QueryContext& ide_;

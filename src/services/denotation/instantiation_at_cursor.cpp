@@ -1,5 +1,7 @@
 #include "services/denotation/instantiation_at_cursor.h"
 
+#include <span>
+
 #include <algorithm>
 #include <cctype>
 
@@ -430,6 +432,26 @@ std::optional<InstantiatedUnit> instantiatedUnit(const QueryContext& ide, const 
     if (auto found = componentOfPackage(index, scope.package, key)) return fromComponent(*found);
   }
   return entityNamed(index, resolved, UnitKey{ownLibrary, key}, ownLibrary);
+}
+
+std::optional<InstantiatedUnit> componentAround(const parser::ParseResult& parse, const std::string& key,
+                                                uint32_t line) {
+  auto holdsLine = [&](const auto& item) { return item.start.line <= line && line <= item.end.line; };
+  for (const syntax::Spanned<syntax::Top>& item : parse.designFile) {
+    if (!holdsLine(item)) continue;
+    SourcePos start;
+    const ComponentDecl* component = nullptr;
+    const auto& unit = item.value.designUnit.value;
+    if (const auto* top = std::get_if<syntax::ArchTop>(&unit)) {
+      for (const auto& declaration : top->architecture.archDecls.value)
+        if (holdsLine(declaration)) component = componentIn(std::span(&declaration, 1), key, start);
+    } else if (const auto* package = std::get_if<syntax::PackageTop>(&unit)) {
+      for (const auto& declaration : package->package.packageDecls)
+        if (holdsLine(declaration)) component = componentIn(std::span(&declaration, 1), key, start);
+    }
+    if (component) return fromComponent(ComponentFound{component, &parse, start});
+  }
+  return std::nullopt;
 }
 
 std::optional<Symbol> formalSymbol(const InstantiatedUnit& unit, InstantiationPart map, std::string_view name) {

@@ -92,6 +92,11 @@ std::optional<InstantiatedUnit> instantiatedUnit(const QueryContext& ide, const 
                                                  const RequestLocation& request, const ResolvedRequest& resolved,
                                                  const InstantiationAt& at);
 
+// The component declaration of that key whose item holds the line (from 1) of the parse: the one
+// whose own name (`component x is`, `end component x`) the cursor may be on.
+std::optional<InstantiatedUnit> componentAround(const parser::ParseResult& parse, const std::string& key,
+                                                uint32_t line);
+
 // The unit's generic (in a generic map) or port (in a port map) that the formal `name` names.
 std::optional<Symbol> formalSymbol(const InstantiatedUnit& unit, InstantiationPart map, std::string_view name);
 

@@ -69,12 +69,13 @@ std::optional<HoverAnswer> denotationHover(const Denotation& denoted) {
     if (denoted.library) return HoverAnswer{std::string(labels::library) + denoted.word};
     return HoverAnswer{"Could not find identifier: " + denoted.word, false};
   }
-  if (denoted.overloads != OverloadUse::None) {
+  if (denoted.overloads != OverloadUse::None && best->symbol) {
     std::vector<VisibleEntry> entries;
     for (const Denoted& each : denoted.declarations)
       if (each.symbol) entries.push_back(entryOf(each));
     return HoverAnswer{overloadsHoverText(entries)};
   }
+  if (!best->symbol) return std::nullopt;
   // An entity's own name is described with its interface, as where it is instantiated.
   const auto& resolved = std::get<ResolvedRequest>(denoted.resolution);
   if (const auto* unit = std::get_if<UnitName>(&best->symbol->symbolKind); unit && unit->entity)
