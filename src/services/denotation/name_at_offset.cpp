@@ -88,6 +88,11 @@ class OffsetWalk {
         expect(v.rightOperand, ExpectedAt{nullptr, {}, v.leftOperand, false});
       }
       forEachChild(v, [&](const auto& child) { value(child); });
+    } else if constexpr (std::is_same_v<T, PackageInstantiation>) {
+      if (v.genericMap)
+        for (const NamedAssociation& association : v.genericMap->namedAssociations)
+          if (holds(association.formal.value.objectName)) found.instance = &v;
+      forEachChild(v, [&](const auto& child) { value(child); });
     } else if constexpr (std::is_same_v<T, ProcedureCall>) {
       const InstComponent& called = v.procedure.value;
       std::vector<std::string_view> qualifiers;
@@ -107,7 +112,7 @@ class OffsetWalk {
   std::size_t offset_;
   std::uint64_t* visited_;
 
-  bool done() const { return found.formal || found.element; }
+  bool done() const { return found.formal || found.element || found.instance; }
 
   // The context's want of `expression`, where the name at the offset is the whole of it.
   void expect(const Expression* expression, const ExpectedAt& wanted) {

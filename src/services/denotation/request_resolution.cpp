@@ -299,11 +299,15 @@ std::vector<VisibleEntry> ResolvedRequest::selectedDeclarations(const Database& 
     if (*library == "work" && libraryKey) library = libraryKey;
   }
   std::optional<PackageScope> scope;
+  // A package that an instantiation in a declarative part or a generic clause declares hides the
+  // library's units of its name.
+  if (!library) {
+    for (const VisibleEntry& entry : visibleSymbols.find(package))
+      if ((scope = instancePackageScope(index, entry, libraryKey))) break;
+  }
   for (const PackageScope& used : visibleSymbols.packages) {
-    if (used.package.unit == package && (!library || used.package.library == *library)) {
-      scope = used;
-      break;
-    }
+    if (scope) break;
+    if (used.package.unit == package && (!library || used.package.library == *library)) scope = used;
   }
   if (!scope) {
     const std::optional<std::string>& in = library ? library : libraryKey;
