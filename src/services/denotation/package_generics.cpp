@@ -25,7 +25,8 @@ std::optional<PackageScope> instancePackageScope(const Database& index, const Vi
   UnitKey key{instantiatedLibraryKey(declared.instantiatedLibrary, own), parser::nameKey(declared.instantiatedPackage)};
   if (index.packageTable.rowsWithKey(key).empty() && index.packageInstanceTable.rowsWithKey(key).empty())
     return std::nullopt;
-  PackageScope scope = packageScope(index, PackageLoc{key.library, std::string(declared.instanceName)}, std::move(key));
+  PackageLoc location{key.library, std::string(declared.instanceName)};
+  PackageScope scope = packageScope(index, std::move(location), std::move(key));
   // Shown by the instance's own name, as a library's instance is.
   scope.location.package = std::string(declared.instanceName);
   return scope;
