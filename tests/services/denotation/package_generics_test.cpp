@@ -107,6 +107,14 @@ struct File {
 };
 const File kFiles[] = {{"a/dict.vhd", kDict}, {"a/wrap.vhd", kWrap}, {"a/funcs.vhd", kFuncs}, {"a/top.vhd", kTop}};
 
+struct Case {
+  const char* file;
+  int64_t line;
+  const char* needle;
+  int occurrence;
+  const char* first;  // the place definition answers first, "file:line"
+};
+
 class GenericPackages : public ::testing::Test {
  protected:
   GenericPackages() {
@@ -137,6 +145,10 @@ class GenericPackages : public ::testing::Test {
     if (!loc) return "none";
     return loc->locFName + ":" + std::to_string(loc->locLine);
   }
+  void expectFirstPlaces(const std::vector<Case>& cases) {
+    for (const Case& c : cases)
+      EXPECT_EQ(first(at(c.file, c.line, c.needle, c.occurrence)), c.first) << c.file << ":" << c.line << " " << c.needle;
+  }
   std::string hover(const RequestLocation& request) {
     return testing::servedHover(served_, *model_.index.load(), request).value_or("none");
   }
@@ -147,19 +159,12 @@ class GenericPackages : public ::testing::Test {
   QueryContext& ide_ = served_.query;
 };
 
-struct Case {
-  const char* file;
-  int64_t line;
-  const char* needle;
-  int occurrence;
-  const char* first;  // the place definition answers first, "file:line"
-};
-
 TEST_F(GenericPackages, GenericsAnswerInsideThePackageAndAsFormals) {
-  const Case cases[] = {
+  const std::vector<Case> cases = {
       {"a/dict.vhd", 4, "key_t", 0, "a/dict.vhd:2"},    // a generic type in the package
       {"a/dict.vhd", 13, "key_t", 0, "a/dict.vhd:2"},   // and in its body
       {"a/dict.vhd", 27, "hash", 0, "a/dict.vhd:2"},    // a generic function
+      {"a/dict.vhd", 2, "k :", 0, "a/dict.vhd:2"},      // and its parameter, where it stands
       {"a/dict.vhd", 27, "N", 0, "a/dict.vhd:2"},
       {"a/wrap.vhd", 3, "elem_t", 0, "a/wrap.vhd:2"},
       {"a/wrap.vhd", 8, "d", 0, "a/wrap.vhd:2"},        // a generic package
@@ -173,14 +178,14 @@ TEST_F(GenericPackages, GenericsAnswerInsideThePackageAndAsFormals) {
       // The actual keeps its own answer.
       {"a/top.vhd", 9, "my_hash", 0, "a/funcs.vhd:2"},
   };
-  for (const Case& c : cases) EXPECT_EQ(first(at(c.file, c.line, c.needle, c.occurrence)), c.first) << c.file << ":" << c.line << " " << c.needle;
+  expectFirstPlaces(cases);
   EXPECT_EQ(hover(at("a/dict.vhd", 4, "key_t", 0)), "TYPE key_t (This design unit)");
   EXPECT_EQ(hover(at("a/top.vhd", 5, "key_t", 0)), "TYPE key_t (Package: work.dict_pkg)");
   EXPECT_EQ(hover(at("a/wrap.vhd", 8, "d", 0)), "PACKAGE d is new work.dict_pkg (This design unit)");
 }
 
 TEST_F(GenericPackages, LocalInstancesAnswerWithWhatIsReachedThroughThem) {
-  const Case cases[] = {
+  const std::vector<Case> cases = {
       {"a/top.vhd", 6, "arch_dict", 0, "a/top.vhd:5"},   // an architecture's
       {"a/top.vhd", 6, "t_dict", 0, "a/dict.vhd:3"},
       {"a/top.vhd", 10, "sv_dict", 0, "a/top.vhd:9"},    // a process's
@@ -195,18 +200,18 @@ TEST_F(GenericPackages, LocalInstancesAnswerWithWhatIsReachedThroughThem) {
       {"a/top.vhd", 19, "set", 0, "a/dict.vhd:4"},
       {"a/top.vhd", 20, "init", 0, "a/dict.vhd:7"},
   };
-  for (const Case& c : cases) EXPECT_EQ(first(at(c.file, c.line, c.needle, c.occurrence)), c.first) << c.file << ":" << c.line << " " << c.needle;
+  expectFirstPlaces(cases);
   EXPECT_EQ(hover(at("a/top.vhd", 14, "sv_dict", 0)), "PACKAGE sv_dict is new work.dict_pkg (This design unit)");
 }
 
 TEST_F(GenericPackages, NamedFormalsOfAProtectedMethodsCallAnswerItsParameters) {
-  const Case cases[] = {
+  const std::vector<Case> cases = {
       {"a/top.vhd", 16, "key", 0, "a/dict.vhd:4"},
       {"a/top.vhd", 16, "value", 0, "a/dict.vhd:4"},
       {"a/top.vhd", 18, "key", 0, "a/dict.vhd:4"},   // through a shared variable of an instance's type
       {"a/top.vhd", 18, "value", 0, "a/dict.vhd:4"},
   };
-  for (const Case& c : cases) EXPECT_EQ(first(at(c.file, c.line, c.needle, c.occurrence)), c.first) << c.file << ":" << c.line << " " << c.needle;
+  expectFirstPlaces(cases);
   EXPECT_EQ(hover(at("a/top.vhd", 16, "key", 0)), "CONSTANT key : key_t (Package: work.sv_dict)");
 }
 
