@@ -157,8 +157,9 @@ class OffsetWalk {
     std::string_view prefix = text_.substr(start, end - start);
     for (std::size_t dot; (dot = prefix.find('.')) != std::string_view::npos; prefix.remove_prefix(dot + 1)) {
       std::string_view word = prefix.substr(0, dot);
-      while (!word.empty() && (word.front() == ' ' || word.front() == '\t')) word.remove_prefix(1);
-      while (!word.empty() && (word.back() == ' ' || word.back() == '\t')) word.remove_suffix(1);
+      const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+      while (!word.empty() && blank(word.front())) word.remove_prefix(1);
+      while (!word.empty() && blank(word.back())) word.remove_suffix(1);
       if (word.empty()) return {};
       names.insert(names.begin(), word);
     }
