@@ -100,12 +100,28 @@ const char* kTop =
     "  end process;\n"                                                                                         // 22
     "end architecture;\n"                                                                                      // 23
     ;
+const char* kUser =  // a package body that opens its own instance
+    "package user_pkg is\n"                                                                                        // 1
+    "  procedure run;\n"                                                                                           // 2
+    "end package;\n"                                                                                               // 3
+    "package body user_pkg is\n"                                                                                   // 4
+    "  package local_dict is new work.dict_pkg generic map (key_t => integer, hash => work.funcs.my_hash);\n"      // 5
+    "  use local_dict.all;\n"                                                                                      // 6
+    "  shared variable v : t_dict;\n"                                                                              // 7
+    "  procedure run is\n"                                                                                         // 8
+    "  begin\n"                                                                                                    // 9
+    "    init(1);\n"                                                                                               // 10
+    "    v.set(key => 1, value => 2);\n"                                                                           // 11
+    "  end procedure;\n"                                                                                           // 12
+    "end package body;\n"                                                                                          // 13
+    ;
 
 struct File {
   const char* name;
   const char* text;
 };
-const File kFiles[] = {{"a/dict.vhd", kDict}, {"a/wrap.vhd", kWrap}, {"a/funcs.vhd", kFuncs}, {"a/top.vhd", kTop}};
+const File kFiles[] = {{"a/dict.vhd", kDict}, {"a/wrap.vhd", kWrap}, {"a/funcs.vhd", kFuncs}, {"a/top.vhd", kTop},
+                        {"a/user.vhd", kUser}};
 
 struct Case {
   const char* file;
@@ -199,6 +215,11 @@ TEST_F(GenericPackages, LocalInstancesAnswerWithWhatIsReachedThroughThem) {
       {"a/top.vhd", 11, "t_dict", 1, "a/dict.vhd:3"},
       {"a/top.vhd", 19, "set", 0, "a/dict.vhd:4"},
       {"a/top.vhd", 20, "init", 0, "a/dict.vhd:7"},
+      // What a use clause of a local instance opens.
+      {"a/user.vhd", 7, "t_dict", 0, "a/dict.vhd:3"},
+      {"a/user.vhd", 10, "init", 0, "a/dict.vhd:7"},
+      {"a/user.vhd", 11, "set", 0, "a/dict.vhd:4"},
+      {"a/user.vhd", 11, "value", 0, "a/dict.vhd:4"},
   };
   expectFirstPlaces(cases);
   EXPECT_EQ(hover(at("a/top.vhd", 14, "sv_dict", 0)), "PACKAGE sv_dict is new work.dict_pkg (This design unit)");
