@@ -45,6 +45,7 @@ std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFilePars
     std::vector<Completion> before = fileEntitySnippets(index, key);
     // As the file watcher applies a changed file: its rows dropped, the new ones put in the place of its rank.
     index = indexReparsedFile(index, file->library, key, file->parse, model_->ranking);
+    FileRankPtr rank = model_->ranking.rankOfParsed(file->library, key, *file->parse);
     scopes = buildScopeTables(defaultScopeConfig, scopeDeleteFile(key, scopes), key, *file->parse, rank);
     sameSnippets = sameSnippets && fileEntitySnippets(index, key) == before;
     applied_[key] = file->parse;
