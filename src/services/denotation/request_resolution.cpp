@@ -344,6 +344,7 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
   resolved.parse = std::move(parse);
   if (!resolved.parse || !resolved.parse->succeeded()) return std::string(kCouldNotParseFile);
   auto unit = designUnitAtLine(request.line, resolved.parse->designFile);
+  if (!unit) unit = contextDeclarationAtLine(request.line, resolved.parse->designFile);
   if (!unit) return std::string(kCouldNotFindScope);
 
   FileLibrary library(ide, request.file);
@@ -381,7 +382,8 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
     const std::string key = parser::nameKey(body->packageBody.packageBodyName.value);
     const UnitKey own{*library.key(), key};
     visible.packages.push_back(
-        packageScope(index, PackageLoc{*library.key(), std::string(body->packageBody.packageBodyName.value)}, own));
+        packageScope(index, PackageLoc{*library.key(), std::string(body->packageBody.packageBodyName.value)}, own,
+                     PackageView::Own));
     if (auto package = packageDeclaration(index, library.key(), *resolved.parse, key)) {
       addInheritedScopes(ownSources, package->contextClause, visible.packages);
       addLibraries(package->contextClause, visible.libraries);
