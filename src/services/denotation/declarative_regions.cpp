@@ -65,7 +65,7 @@ class RegionWalk {
       region.add(genericSymbols(file_, *parse_.text, body.blockHeader.headerGenerics));
       region.add(portSymbols(file_, *parse_.text, body.blockHeader.headerPorts));
       region.add(body.blockDecls.value);
-      region.addLabels(body.blockStatements.value);
+      region.addLabels(body.blockStatements);
       generateOrBlockBody(body.blockDecls.value, body.blockStatements.value);
     } else if (const auto* generate = std::get_if<ArchGenerate>(&statement)) {
       const ForGenerate& loop = generate->labelled.statement;
@@ -100,7 +100,7 @@ class RegionWalk {
       walk_.regions[index_].declared = std::shared_ptr<const PackageSymbols>(kept, &kept->symbols);
       return *this;
     }
-    void addLabels(const List<Spanned<ArchConcurrentStatement>>& statements) {
+    void addLabels(const ConcurrentStatementPart& statements) {
       walk_.regions[index_].labels = keptLabels(walk_.parse_, statements);
     }
     void addLabels(const StatementList& statements) {
@@ -269,7 +269,7 @@ class RegionWalk {
   }
 
   void generateBody(const Spanned<GenerateBody>& body) {
-    open().add(body.value.bodyDecls.value).addLabels(body.value.bodyStatements.value);
+    open().add(body.value.bodyDecls.value).addLabels(body.value.bodyStatements);
     generateOrBlockBody(body.value.bodyDecls.value, body.value.bodyStatements.value);
   }
 };

@@ -330,7 +330,7 @@ void keepUnitPartSymbols(const parser::ParseResult& parse) {
   for (const auto& item : parse.designFile) {
     unitPart(parse, item.value.designUnit.value);
     if (const auto* architecture = std::get_if<syntax::ArchTop>(&item.value.designUnit.value))
-      keptLabels(parse, architecture->architecture.archStatements.value);
+      keptLabels(parse, architecture->architecture.archStatements);
   }
 }
 
@@ -422,7 +422,7 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
     if (holdsLine(item, request.line))
       addUnitName(*resolved.parse, item.value.designUnit.start, item.value.designUnit.value, visible.local);
   if (const auto* architecture = std::get_if<syntax::ArchTop>(unit->unit))
-    visible.labels = keptLabels(*resolved.parse, architecture->architecture.archStatements.value);
+    visible.labels = keptLabels(*resolved.parse, architecture->architecture.archStatements);
   if (const auto* entity = std::get_if<syntax::EntityTop>(unit->unit))
     addEntityInterface(resolved.parse->fileName, *resolved.parse->text, entity->entity, visible.local);
   else if (const auto* package = std::get_if<syntax::PackageTop>(unit->unit))

@@ -155,6 +155,19 @@ const char* kImpContext =
     "  library lib_a;\n"  // 1
     "  use lib_a.imp_pkg.helper;\n"  // 2
     "end context;\n";  // 3
+const char* kPsl =
+    "entity psl_use is\n"  // 0
+    "  port (clk, a, b : in bit);\n"  // 1
+    "end entity;\n"  // 2
+    "architecture rtl of psl_use is\n"  // 3
+    "  default clock is clk'event and clk = '1';\n"  // 4
+    "begin\n"  // 5
+    "  a_then_b : assert always {a; b} |=> a;  -- x : assert\n"  // 6
+    "  g : if true generate\n"  // 7
+    "  begin\n"  // 8
+    "    both : cover {a; b};\n"  // 9
+    "  end generate;\n"  // 10
+    "end architecture;\n";  // 11
 
 using V = std::vector<std::string>;
 
@@ -166,7 +179,7 @@ class DeclaredNames : public ::testing::Test {
                                            parsed("a/counter.vhd", kCounter), parsed("a/top.vhd", kTop),
                                            parsed("a/units.vhd", kUnits), parsed("a/user.vhd", kUser),
                                            parsed("a/imp.vhd", kImp), parsed("a/imp_use.vhd", kImpUse),
-                                           parsed("a/imp_ctx.vhd", kImpContext)}}};
+                                           parsed("a/imp_ctx.vhd", kImpContext), parsed("a/psl.vhd", kPsl)}}};
     loadProjectModel(model_, project, 1);
     SourceKeys keys(dir_.path());
     ide_.pathMapping = [keys](const std::string& path) { return keys.keyOf(path); };
@@ -517,11 +530,15 @@ TEST_F(DeclaredNames, WhatIsDeclaredWithoutBeingWrittenAnswersWhereItsDeclaratio
       {use(21, "hidden"), "FUNCTION hidden (b : bit) RETURN bit (This design unit)", {"a/imp_use.vhd:5"}},
       {at(12, "hidden", 0, kImp, "a/imp.vhd"), "FUNCTION hidden (x : integer) RETURN integer (This design unit)",
        {"a/imp.vhd:12"}},
+      // PSL directives' labels, which the tree does not keep, are their region's.
+      {at(6, "a_then_b", 0, kPsl, "a/psl.vhd"), "Statement label: a_then_b", {"a/psl.vhd:7"}},
+      {at(9, "both", 0, kPsl, "a/psl.vhd"), "Statement label: both", {"a/psl.vhd:10"}},
+      {at(6, "x :", 0, kPsl, "a/psl.vhd"), "", {}},  // a comment
       // A use clause of a context declaration names the package's declaration, not its body.
       {at(2, "helper", 0, kImpContext, "a/imp_ctx.vhd"), "Symbols: helper", {"a/imp.vhd:9"}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(hover(c.request), c.hover) << c.request.line << ":" << c.request.column;
+    EXPECT_EQ(hover(c.request), c.hover.empty() ? std::nullopt : std::optional(c.hover)) << c.request.line << ":" << c.request.column;
     EXPECT_EQ(definitions(c.request), c.places) << c.request.line << ":" << c.request.column;
   }
 }
