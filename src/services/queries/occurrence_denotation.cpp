@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "parser/lexical/char_classes.h"
+#include "parser/lexical/name_key.h"
 #include "services/denotation/call_overloads.h"
 #include "services/denotation/denotation.h"
+#include "services/denotation/parameter_symbols.h"
+#include "services/denotation/record_members.h"
+#include "services/denotation/text_lines.h"
 #include "text/utf8.h"
 
 namespace corvane::services {
@@ -23,6 +29,73 @@ NamePlace wordPlace(const RequestLocation& request) {
   std::size_t start = std::min(text::offsetAfterCodePoints(*line, 0, std::max<int64_t>(request.column, 0)), line->size());
   while (start > 0 && parser::isWordOrNonAsciiByte(static_cast<unsigned char>((*line)[start - 1]))) --start;
   return NamePlace{static_cast<uint32_t>(request.line + 1), text::utf16Length(line->substr(0, start)), 0};
+}
+
+// The keys of the names after `function` or `procedure` on the line that `at` stands on.
+std::vector<std::string> subprogramNamesOnLine(const parser::ParseResult& parse, const FilePosition& at) {
+  std::vector<std::string> names;
+  auto line = parse.lines().line(at.line - 1);
+  if (!line) return names;
+  bool named = false;
+  for (std::size_t i = 0; i < line->size();) {
+    if (!parser::isWordOrNonAsciiByte(static_cast<unsigned char>((*line)[i]))) {
+      if ((*line)[i] == '-' && i + 1 < line->size() && (*line)[i + 1] == '-') break;
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < line->size() && parser::isWordOrNonAsciiByte(static_cast<unsigned char>((*line)[end]))) ++end;
+    const std::string key = parser::nameKey(line->substr(i, end - i));
+    if (named) names.push_back(key);
+    named = key == "function" || key == "procedure";
+    i = end;
+  }
+  return names;
+}
+
+// Where the parameter named `key` of the subprogram `symbol` stands, its declaration's text being
+// that of `source`.
+std::optional<Loc> parameterPlace(const parser::ParseResult& source, const Symbol& symbol, const std::string& key) {
+  std::optional<Loc> place;
+  forEachParameter(symbol.symbolKind, [&](std::string_view name, const SymbolKind&) {
+    if (place || parser::nameKey(name) != key) return;
+    const NamePlace at = namePlaceOfView(source, name);
+    if (at.line > 0) place = Loc{std::string(symbol.symbolPosition.file), at.line, at};
+  });
+  return place;
+}
+
+// A parameter of the subprogram whose body holds the cursor is the parameter of that
+// subprogram's outermost declaration (a package's, a protected type's), as its body is.
+std::optional<Loc> specificationParameter(const Database& index, const Denotation& denoted, const Denoted& best,
+                                          const ParseResultPtr& parse) {
+  const auto* resolved = std::get_if<ResolvedRequest>(&denoted.resolution);
+  if (!resolved || !resolved->enclosingSubprogram || !best.symbol || !parse || !parse->text) return std::nullopt;
+  if (subprogram(best)) return std::nullopt;
+  const FilePosition& at = *resolved->enclosingSubprogram;
+  const std::string key = parser::nameKey(denoted.word);
+  for (const std::string& name : subprogramNamesOnLine(*parse, at)) {
+    const std::vector<VisibleEntry> entries = resolved->visibleSymbols.find(name);
+    const VisibleEntry* body = nullptr;
+    for (const VisibleEntry& entry : entries)
+      if (entry.symbol->symbolPosition == at) body = &entry;
+    if (!body) continue;
+    // The cursor's name is the body's parameter, not a namesake declared inside the body.
+    const std::optional<Loc> own = parameterPlace(*parse, *body->symbol, key);
+    if (!own || own->name != best.loc.name || own->locLine != best.loc.locLine) return std::nullopt;
+    const std::string signature = signatureKey(*body->symbol);
+    const VisibleEntry* outermost = body;
+    for (const VisibleEntry& entry : entries)
+      if ((std::holds_alternative<Function>(entry.symbol->symbolKind) ||
+           std::holds_alternative<Procedure>(entry.symbol->symbolKind)) &&
+          signatureKey(*entry.symbol) == signature)
+        outermost = &entry;
+    if (outermost == body) return std::nullopt;
+    const parser::ParseResult* source =
+        declarationSourceParse(index, *parse, outermost->package, outermost->symbol->symbolPosition.file);
+    return source ? parameterPlace(*source, *outermost->symbol, key) : std::nullopt;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -46,6 +119,8 @@ std::optional<Loc> occurrenceDenotation(const QueryContext& ide, const ScopeTabl
     const std::string signature = signatureKey(*best->symbol);
     for (const Denoted& each : denoted.declarations)
       if (subprogram(each) && signatureKey(*each.symbol) == signature) best = &each;
+  } else if (auto parameter = specificationParameter(index, denoted, *best, parse)) {
+    return parameter;
   }
   return best->loc;
 }

@@ -81,9 +81,45 @@ const char* kBench =
     "  q <= width('1') + C_W;\n"                            // 12
     "  process begin sv.bump; wait; end process;\n"         // 13
     "end architecture;\n";                                  // 14
+const char* kGeneric =
+    "package gp is\n"                                                   // 1
+    "  generic (type elem_t; W : natural);\n"                           // 2
+    "  constant GW : natural := W;\n"                                   // 3
+    "end package;\n"                                                    // 4
+    "package p_i is new work.gp generic map (elem_t => bit, W => 3);\n"  // 5
+    "context c is\n"                                                    // 6
+    "  library lib_a;\n"                                                // 7
+    "  use lib_a.pkg.all;\n"                                            // 8
+    "end context;\n";                                                   // 9
+const char* kBox =
+    "entity box is\n"                                     // 1
+    "  generic (type data_t);\n"                          // 2
+    "  port (d : in data_t; fstate_rd : out bit);\n"      // 3
+    "end entity;\n"                                       // 4
+    "architecture rtl of box is\n"                        // 5
+    "  alias dd is d;\n"                                  // 6
+    "  signal s : data_t;\n"                              // 7
+    "begin\n"                                             // 8
+    "  s <= dd;\n"                                        // 9
+    "  fstate_rd <= '0';\n"                               // 10
+    "end architecture;\n";                                // 11
+const char* kBoxBench =
+    "library lib_a;\n"                                                                          // 1
+    "context lib_a.c;\n"                                                                        // 2
+    "use lib_a.p_i.all;\n"                                                                      // 3
+    "entity tb2 is\n"                                                                           // 4
+    "end entity;\n"                                                                             // 5
+    "architecture sim of tb2 is\n"                                                              // 6
+    "  signal rd : bit;\n"                                                                      // 7
+    "  signal v : count_t := C_W;\n"                                                            // 8
+    "  constant K : natural := lib_a.p_i.GW + GW;\n"                                            // 9
+    "begin\n"                                                                                   // 10
+    "  u : entity lib_a.box generic map (data_t => bit) port map (d => '1', fstate_rd => rd);\n"  // 11
+    "end architecture;\n";                                                                      // 12
 
 const std::map<std::string, const char*> kFiles{
-    {"a/pkg.vhd", kPkg}, {"a/user.vhd", kUser}, {"b/tb.vhd", kBench}};
+    {"a/pkg.vhd", kPkg},     {"a/user.vhd", kUser},      {"b/tb.vhd", kBench},
+    {"a/gp.vhd", kGeneric}, {"a/box.vhd", kBox}, {"b/tb2.vhd", kBoxBench}};
 
 // The `nth` (from 1) word `word` of line `line` (from 1) of a file of the project.
 struct Place {
@@ -102,8 +138,11 @@ std::string shown(const Place& place) {
   std::size_t column = std::string::npos;
   for (int n = 0; n < place.nth; ++n) {
     column = line.find(place.word, column == std::string::npos ? 0 : column + 1);
-    while (column != std::string::npos && column > 0 &&
-           (std::isalnum(static_cast<unsigned char>(line[column - 1])) || line[column - 1] == '_'))
+    auto inWord = [&](std::size_t at) {
+      return at < line.size() && (std::isalnum(static_cast<unsigned char>(line[at])) || line[at] == '_');
+    };
+    const std::size_t length = std::string_view(place.word).size();
+    while (column != std::string::npos && ((column > 0 && inWord(column - 1)) || inWord(column + length)))
       column = line.find(place.word, column + 1);
   }
   const std::string file = place.file;
@@ -158,9 +197,6 @@ TEST_F(ReferenceCases, GiveEveryUseOfTheDeclarationAndNothingElse) {
       {"a record element through the prefix's type and as an aggregate's choice",
        {"a/pkg.vhd", 5, "cyc"},
        {{"a/user.vhd", 12, "cyc"}, {"a/user.vhd", 13, "cyc"}}},
-      {"a package constant, in its body and through a library's use clause",
-       {"a/pkg.vhd", 11, "C_W"},
-       {{"a/pkg.vhd", 24, "C_W"}, {"b/tb.vhd", 12, "C_W"}}},
       {"a generic, in the architecture and as the formal of an instance",
        {"a/user.vhd", 3, "N"},
        {{"a/user.vhd", 12, "N"}, {"b/tb.vhd", 10, "N"}}},
@@ -174,8 +210,35 @@ TEST_F(ReferenceCases, GiveEveryUseOfTheDeclarationAndNothingElse) {
       {"the other overload, from its body, which is one of its places",
        {"a/pkg.vhd", 22, "width"},
        {{"a/pkg.vhd", 22, "width"}, {"a/pkg.vhd", 25, "width"}, {"b/tb.vhd", 12, "width"}}},
-      {"a protected method, through an object in another library", {"a/pkg.vhd", 13, "bump"},
-       {{"b/tb.vhd", 13, "bump"}}},
+      {"a parameter, at its subprogram body's copy and in the body", {"a/pkg.vhd", 9, "n"},
+       {{"a/pkg.vhd", 18, "n"}, {"a/pkg.vhd", 20, "n"}}},
+      {"the same parameter, from its use in the body", {"a/pkg.vhd", 20, "n"},
+       {{"a/pkg.vhd", 18, "n"}, {"a/pkg.vhd", 20, "n"}}},
+      {"a protected method, at its body and through an object in another library",
+       {"a/pkg.vhd", 13, "bump"},
+       {{"a/pkg.vhd", 27, "bump"}, {"b/tb.vhd", 13, "bump"}}},
+      {"the same method, from its body", {"a/pkg.vhd", 27, "bump"},
+       {{"a/pkg.vhd", 27, "bump"}, {"b/tb.vhd", 13, "bump"}}},
+      {"an alias, its own uses", {"a/box.vhd", 6, "dd"}, {{"a/box.vhd", 9, "dd"}}},
+      {"the aliased port: the alias's name for it, not the alias's uses",
+       {"a/box.vhd", 3, "d"},
+       {{"a/box.vhd", 6, "d"}, {"b/tb2.vhd", 11, "d"}}},
+      {"a generic type, in its unit and as the formal of an instance in another library",
+       {"a/box.vhd", 2, "data_t"},
+       {{"a/box.vhd", 3, "data_t"}, {"a/box.vhd", 7, "data_t"}, {"b/tb2.vhd", 11, "data_t"}}},
+      {"a port, as the formal of a testbench's instance in another library",
+       {"a/box.vhd", 3, "fstate_rd"},
+       {{"a/box.vhd", 10, "fstate_rd"}, {"b/tb2.vhd", 11, "fstate_rd"}}},
+      {"a generic package's constant, through an instance by selection and by a use clause",
+       {"a/gp.vhd", 3, "GW"},
+       {{"b/tb2.vhd", 9, "GW"}, {"b/tb2.vhd", 9, "GW", 2}}},
+      {"a package instance, in use clauses and selected names", {"a/gp.vhd", 5, "p_i"},
+       {{"b/tb2.vhd", 3, "p_i"}, {"b/tb2.vhd", 9, "p_i"}}},
+      {"a package constant, in its body, through a library's use clause and through a context reference",
+       {"a/pkg.vhd", 11, "C_W"},
+       {{"a/pkg.vhd", 24, "C_W"}, {"b/tb.vhd", 12, "C_W"}, {"b/tb2.vhd", 8, "C_W"}}},
+      {"a context declaration, where a context reference names it", {"a/gp.vhd", 6, "c"},
+       {{"b/tb2.vhd", 2, "c"}}},
       {"an enumeration literal by its type, not its namesake of another type", {"a/pkg.vhd", 2, "ST_IDLE"},
        {{"b/tb.vhd", 11, "ST_IDLE"}}},
       {"the namesake literal, used nowhere", {"a/pkg.vhd", 3, "ST_IDLE"}, {}},
@@ -188,5 +251,25 @@ TEST_F(ReferenceCases, GiveEveryUseOfTheDeclarationAndNothingElse) {
   }
 }
 
+}  // namespace
+}  // namespace corvane::services
+#include "services/queries/occurrence_denotation.h"
+namespace corvane::services {
+namespace {
+TEST_F(ReferenceCases, DebugDenotations) {
+  const std::vector<Place> places{{"a/pkg.vhd", 13, "bump"}, {"a/pkg.vhd", 27, "bump"}, {"b/tb.vhd", 13, "bump"},
+                                  {"a/box.vhd", 2, "data_t"}, {"a/box.vhd", 3, "data_t"}, {"b/tb2.vhd", 11, "data_t"},
+                                  {"a/gp.vhd", 3, "GW"}, {"b/tb2.vhd", 9, "GW"}, {"b/tb2.vhd", 9, "GW", 2},
+                                  {"a/gp.vhd", 5, "p_i"}, {"b/tb2.vhd", 9, "p_i"}, {"b/tb2.vhd", 8, "C_W"},
+                                  {"a/gp.vhd", 6, "c"}, {"b/tb2.vhd", 2, "c"}};
+  for (const Place& at : places) {
+    const std::string cursor = shown(at);
+    const auto column = std::stoll(cursor.substr(cursor.rfind(':') + 1));
+    const RequestLocation request{dir_ / at.file, kFiles.at(at.file), at.line - 1, column};
+    auto parse = ide_.parses->parsedTextForRequest(request.file, request.contents);
+    auto d = occurrenceDenotation(ide_, *model_.scopes.load(), *model_.index.load(), request, parse);
+    std::printf("%s -> %s\n", cursor.c_str(), d ? (d->locFName.substr(d->locFName.rfind('/') + 1) + ":" + std::to_string(d->locLine) + ":" + std::to_string(d->name.line) + ":" + std::to_string(d->name.character)).c_str() : "none");
+  }
+}
 }  // namespace
 }  // namespace corvane::services
