@@ -91,9 +91,14 @@ std::optional<Loc> specificationParameter(const Database& index, const Denotatio
           signatureKey(*entry.symbol) == signature)
         outermost = &entry;
     if (outermost == body) return std::nullopt;
-    const parser::ParseResult* source =
-        declarationSourceParse(index, *parse, outermost->package, outermost->symbol->symbolPosition.file);
-    return source ? parameterPlace(*source, *outermost->symbol, key) : std::nullopt;
+    const std::string file(outermost->symbol->symbolPosition.file);
+    if (const parser::ParseResult* source = declarationSourceParse(index, *parse, outermost->package, file))
+      if (auto place = parameterPlace(*source, *outermost->symbol, key)) return place;
+    // A protected type's declaration seen around its body is read from the package's parse.
+    for (const auto* row : index.packageTable.rowsOfFile(file))
+      if (row->rowValue.parsed)
+        if (auto place = parameterPlace(*row->rowValue.parsed, *outermost->symbol, key)) return place;
+    return std::nullopt;
   }
   return std::nullopt;
 }

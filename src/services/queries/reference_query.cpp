@@ -1,5 +1,6 @@
 #include "services/queries/reference_query.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -13,6 +14,7 @@
 #include "services/io/source_file.h"
 #include "services/queries/occurrence_denotation.h"
 #include "services/queries/occurrence_table.h"
+#include "services/denotation/context_uses.h"
 #include "services/denotation/request_parses.h"
 #include "services/denotation/request_resolution.h"
 #include "services/denotation/scope_locations.h"
@@ -222,12 +224,70 @@ std::vector<Loc> usesInOtherFiles(const QueryContext& ide, const QueryTables& ta
   return uses;
 }
 
+// The units whose names open a package's declarations elsewhere: the package, its instances, and
+// the context declarations whose use clauses (or those of the contexts they name) name one of them.
+std::set<std::string> unitsOpening(const Database& index, const UnitKey& package) {
+  std::set<std::string> units{package.unit};
+  index.packageInstanceTable.forEachRow([&](int64_t, const auto& row) {
+    if (instantiatedPackageKey(index, row.rowKey) == package) units.insert(row.rowKey.unit);
+  });
+  index.contextTable.forEachRow([&](int64_t, const auto& row) {
+    const ContextSources sources{index, nullptr, &row.rowKey.library};
+    for (const syntax::Spanned<syntax::Use>* use : contextUses(sources, row.rowValue.contextClause))
+      if (units.contains(parser::nameKey(use->value.usePackage.value))) units.insert(row.rowKey.unit);
+  });
+  return units;
+}
+
+// The places a design unit's scope table rows record, each other file's with the places where a
+// selected name (`lib.pkg.x`) of it uses the unit, which the tables do not record: a file is read
+// for them only where it spells the name more often than its rows do.
+std::vector<Loc> withSelectedUses(const QueryContext& ide, const QueryTables& tables, const std::vector<Loc>& recorded,
+                                  const std::string& ownFile, const std::string& key, const Loc& declaration,
+                                  ReferenceWork& work) {
+  std::vector<Loc> out;
+  std::set<std::string> done;
+  for (const Loc& place : recorded) {
+    if (place.locFName == ownFile) {
+      out.push_back(place);
+      continue;
+    }
+    if (!done.insert(place.locFName).second) continue;
+    std::vector<Loc> inFile;
+    for (const Loc& each : recorded)
+      if (each.locFName == place.locFName) inFile.push_back(each);
+    const std::string path = ide.parses->keys().fileSystemPath(place.locFName);
+    if (auto named = parseNaming(ide, *tables.index, place.locFName, path, key)) {
+      std::size_t spelled = 0;
+      readWordsSpelled(std::string_view(named->first), key, [&](std::size_t, std::size_t) {
+        ++spelled;
+        return true;
+      });
+      if (spelled > inFile.size()) {
+        for (Loc& use : usesInText(ide, tables, path, named->first, named->second, key, declaration, work)) {
+          const bool known = std::any_of(inFile.begin(), inFile.end(), [&](const Loc& each) {
+            return each.locLine == use.locLine && each.name.character == use.name.character;
+          });
+          if (!known) inFile.push_back(std::move(use));
+        }
+        std::stable_sort(inFile.begin(), inFile.end(), [](const Loc& a, const Loc& b) {
+          return std::pair(a.locLine, a.name.character) < std::pair(b.locLine, b.name.character);
+        });
+      }
+    }
+    out.insert(out.end(), inFile.begin(), inFile.end());
+  }
+  return out;
+}
+
 // The files that may see a package's declarations: those that the scope tables record using the
-// package, and the package's and its body's.
-std::set<std::string> filesSeeingPackage(const ScopeTables& scopes, const std::string& package) {
+// package, an instance of it or a context that opens it, and those units' own files.
+std::set<std::string> filesSeeingPackage(const ScopeTables& scopes, const Database& index, const UnitKey& package) {
   std::set<std::string> files;
-  for (const Loc& row : scopeLocations(scopes.referenceTable, package)) files.insert(row.locFName);
-  for (const Loc& row : scopeLocations(scopes.declarationTable, package)) files.insert(row.locFName);
+  for (const std::string& unit : unitsOpening(index, package)) {
+    for (const Loc& row : scopeLocations(scopes.referenceTable, unit)) files.insert(row.locFName);
+    for (const Loc& row : scopeLocations(scopes.declarationTable, unit)) files.insert(row.locFName);
+  }
   return files;
 }
 
@@ -269,6 +329,7 @@ std::vector<Loc> referencesAt(const QueryContext& ide, const QueryTables& tables
     // recorded place stood, else after the others.
     std::vector<Loc> inText = std::move(places);
     places.clear();
+    recorded = withSelectedUses(ide, tables, recorded, parse->fileName, key, *declaration, counted);
     bool placed = false;
     for (Loc& place : recorded) {
       if (place.locFName != parse->fileName) {
@@ -286,7 +347,7 @@ std::vector<Loc> referencesAt(const QueryContext& ide, const QueryTables& tables
     std::set<std::string> files;
     if (auto package = unitHolding(index.packageTable, *declaration,
                                    [](const PackageEntry& entry) -> auto& { return entry.importer.packageUnit; })) {
-      files = filesSeeingPackage(scopes, package->unit);
+      files = filesSeeingPackage(scopes, index, *package);
     } else if (auto entity = unitHolding(index.entityTable, *declaration,
                                          [](const EntityEntry& entry) -> auto& { return entry.importer; })) {
       files = filesSeeingEntity(scopes, index, *entity);

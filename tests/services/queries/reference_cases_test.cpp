@@ -117,9 +117,30 @@ const char* kBoxBench =
     "  u : entity lib_a.box generic map (data_t => bit) port map (d => '1', fstate_rd => rd);\n"  // 11
     "end architecture;\n";                                                                      // 12
 
+const char* kProtected =
+    "package prot is\n"                                                                    // 1
+    "  type store_t is protected\n"                                                        // 2
+    "    impure function hits(constant idx : integer; constant r : bit) return integer;\n"  // 3
+    "  end protected;\n"                                                                   // 4
+    "end package;\n"                                                                       // 5
+    "package body prot is\n"                                                               // 6
+    "  type store_t is protected body\n"                                                   // 7
+    "    type arr_t is array (0 to 3) of natural;\n"                                       // 8
+    "    variable list : arr_t;\n"                                                         // 9
+    "    impure function hits(\n"                                                          // 10
+    "      constant idx : integer;\n"                                                      // 11
+    "      constant r : bit)\n"                                                            // 12
+    "    return integer is\n"                                                              // 13
+    "      variable v : natural := list(idx);\n"                                           // 14
+    "    begin\n"                                                                          // 15
+    "      return idx;\n"                                                                  // 16
+    "    end function;\n"                                                                  // 17
+    "  end protected body;\n"                                                              // 18
+    "end package body;\n";                                                                 // 19
+
 const std::map<std::string, const char*> kFiles{
     {"a/pkg.vhd", kPkg},     {"a/user.vhd", kUser},      {"b/tb.vhd", kBench},
-    {"a/gp.vhd", kGeneric}, {"a/box.vhd", kBox}, {"b/tb2.vhd", kBoxBench}};
+    {"a/gp.vhd", kGeneric}, {"a/box.vhd", kBox}, {"b/tb2.vhd", kBoxBench}, {"a/prot.vhd", kProtected}};
 
 // The `nth` (from 1) word `word` of line `line` (from 1) of a file of the project.
 struct Place {
@@ -214,6 +235,9 @@ TEST_F(ReferenceCases, GiveEveryUseOfTheDeclarationAndNothingElse) {
        {{"a/pkg.vhd", 18, "n"}, {"a/pkg.vhd", 20, "n"}}},
       {"the same parameter, from its use in the body", {"a/pkg.vhd", 20, "n"},
        {{"a/pkg.vhd", 18, "n"}, {"a/pkg.vhd", 20, "n"}}},
+      {"a protected method's parameter, in its body's header, declarations and statements",
+       {"a/prot.vhd", 3, "idx"},
+       {{"a/prot.vhd", 11, "idx"}, {"a/prot.vhd", 14, "idx"}, {"a/prot.vhd", 16, "idx"}}},
       {"a protected method, at its body and through an object in another library",
        {"a/pkg.vhd", 13, "bump"},
        {{"a/pkg.vhd", 27, "bump"}, {"b/tb.vhd", 13, "bump"}}},
@@ -257,11 +281,7 @@ TEST_F(ReferenceCases, GiveEveryUseOfTheDeclarationAndNothingElse) {
 namespace corvane::services {
 namespace {
 TEST_F(ReferenceCases, DebugDenotations) {
-  const std::vector<Place> places{{"a/pkg.vhd", 13, "bump"}, {"a/pkg.vhd", 27, "bump"}, {"b/tb.vhd", 13, "bump"},
-                                  {"a/box.vhd", 2, "data_t"}, {"a/box.vhd", 3, "data_t"}, {"b/tb2.vhd", 11, "data_t"},
-                                  {"a/gp.vhd", 3, "GW"}, {"b/tb2.vhd", 9, "GW"}, {"b/tb2.vhd", 9, "GW", 2},
-                                  {"a/gp.vhd", 5, "p_i"}, {"b/tb2.vhd", 9, "p_i"}, {"b/tb2.vhd", 8, "C_W"},
-                                  {"a/gp.vhd", 6, "c"}, {"b/tb2.vhd", 2, "c"}};
+  const std::vector<Place> places{{"a/prot.vhd", 3, "idx"}, {"a/prot.vhd", 11, "idx"}, {"a/prot.vhd", 14, "idx"}, {"a/prot.vhd", 16, "idx"}, {"a/pkg.vhd", 20, "n"}};
   for (const Place& at : places) {
     const std::string cursor = shown(at);
     const auto column = std::stoll(cursor.substr(cursor.rfind(':') + 1));
