@@ -290,6 +290,13 @@ struct DeclarationLayout {
     appendWordAndName(out, kind_words::typeWord(), name, " is ");
     out.text("protected");
   }
+  void operator()(const GenericTypeS&) const {
+    if (name == nullptr) {
+      out.append(kind_words::typeWord());
+      return;
+    }
+    appendWordAndName(out, kind_words::typeWord(), name, "");
+  }
   void operator()(const SubTypeS& s) const {
     if (name == nullptr) {
       out.append(kind_words::subtypeWord());
@@ -330,7 +337,8 @@ CompletionKind completionKindOf(const SymbolKind& kind) {
   if (std::holds_alternative<PhysicalUnit>(kind)) return CompletionKind::EnumKind;
   // An alias or a file is offered as an object is.
   if (std::holds_alternative<AliasS>(kind) || std::holds_alternative<FileS>(kind)) return CompletionKind::VariableKind;
-  if (std::holds_alternative<ProtectedTypeS>(kind)) return CompletionKind::TypeKind;
+  if (std::holds_alternative<ProtectedTypeS>(kind) || std::holds_alternative<GenericTypeS>(kind))
+    return CompletionKind::TypeKind;
   // An attribute's value is a constant.
   if (std::holds_alternative<AttributeS>(kind)) return CompletionKind::ConstantKind;
   // A loop parameter is a constant; a label is written where a keyword would be.
@@ -343,7 +351,7 @@ CompletionKind completionKindOf(const SymbolKind& kind) {
 
 std::string_view symbolKindLetter(const SymbolKind& kind) {
   static constexpr std::array<std::string_view, std::variant_size_v<SymbolKind::variant>> kLetters = {
-      "S", "C", "E", "V", "F", "P", "P", "T", "T", "E", "V", "V", "T", "C", "C", "K", "U", "M"};
+      "S", "C", "E", "V", "F", "P", "P", "T", "T", "E", "V", "V", "T", "C", "C", "K", "U", "M", "T"};
   return kLetters[kind.index()];
 }
 

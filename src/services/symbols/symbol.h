@@ -116,9 +116,11 @@ struct ElementS {
   const syntax::Type* subtype;  // never nullptr
   std::string_view record;      // the record type's name, as declared
 };
+// A generic type (`generic (type data_t)`): a type whose definition an instance gives.
+struct GenericTypeS {};
 struct SymbolKind
     : std::variant<Signal, Constant, EnumConstant, Variable, Function, Procedure, PortS, TypeS, SubTypeS, PhysicalUnit,
-                   AliasS, FileS, ProtectedTypeS, AttributeS, LoopParameter, Label, UnitName, ElementS> {
+                   AliasS, FileS, ProtectedTypeS, AttributeS, LoopParameter, Label, UnitName, ElementS, GenericTypeS> {
   using variant::variant;
 };
 

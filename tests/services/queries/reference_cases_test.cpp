@@ -277,19 +277,3 @@ TEST_F(ReferenceCases, GiveEveryUseOfTheDeclarationAndNothingElse) {
 
 }  // namespace
 }  // namespace corvane::services
-#include "services/queries/occurrence_denotation.h"
-namespace corvane::services {
-namespace {
-TEST_F(ReferenceCases, DebugDenotations) {
-  const std::vector<Place> places{{"a/prot.vhd", 3, "idx"}, {"a/prot.vhd", 11, "idx"}, {"a/prot.vhd", 14, "idx"}, {"a/prot.vhd", 16, "idx"}, {"a/pkg.vhd", 20, "n"}};
-  for (const Place& at : places) {
-    const std::string cursor = shown(at);
-    const auto column = std::stoll(cursor.substr(cursor.rfind(':') + 1));
-    const RequestLocation request{dir_ / at.file, kFiles.at(at.file), at.line - 1, column};
-    auto parse = ide_.parses->parsedTextForRequest(request.file, request.contents);
-    auto d = occurrenceDenotation(ide_, *model_.scopes.load(), *model_.index.load(), request, parse);
-    std::printf("%s -> %s\n", cursor.c_str(), d ? (d->locFName.substr(d->locFName.rfind('/') + 1) + ":" + std::to_string(d->locLine) + ":" + std::to_string(d->name.line) + ":" + std::to_string(d->name.character)).c_str() : "none");
-  }
-}
-}  // namespace
-}  // namespace corvane::services
