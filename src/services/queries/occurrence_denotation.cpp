@@ -31,6 +31,39 @@ NamePlace wordPlace(const RequestLocation& request) {
   return NamePlace{static_cast<uint32_t>(request.line + 1), text::utf16Length(line->substr(0, start)), 0};
 }
 
+// Whether `symbol`, declared under `key`, is declared in a region inside the unit (a protected
+// type's declaration or body, a process, a subprogram) rather than its part or a package.
+bool declaredInRegion(const VisibleSymbols& visible, const Symbol* symbol, const std::string& key) {
+  auto holds = [&](const PackageSymbols& table) {
+    auto found = table.find(key);
+    return found != table.end() &&
+           std::any_of(found->second.begin(), found->second.end(), [&](const Symbol& each) { return &each == symbol; });
+  };
+  return std::any_of(visible.regions.begin(), visible.regions.end(), [&](const RegionNames& region) {
+    return holds(region.own) || (region.declared && holds(*region.declared));
+  });
+}
+
+// Of the subprograms `ranked` (innermost first), the outermost declaration of `ranked[from]`: the
+// last of its signature, one in a region inside the unit where it is declared in one (a protected
+// body's method is declared in its type, not outside it, whatever namesake the package has).
+std::size_t outermostDeclaration(const std::vector<const Symbol*>& ranked, std::size_t from,
+                                 const Denotation& denoted) {
+  const auto* resolved = std::get_if<ResolvedRequest>(&denoted.resolution);
+  const std::string key = parser::nameKey(ranked[from]->symbolName);
+  const bool inRegion = resolved && declaredInRegion(resolved->visibleSymbols, ranked[from], key);
+  const std::string signature = signatureKey(*ranked[from]);
+  std::size_t outermost = from;
+  for (std::size_t i = from + 1; i < ranked.size(); ++i) {
+    const SymbolKind& kind = ranked[i]->symbolKind;
+    if (!std::holds_alternative<Function>(kind) && !std::holds_alternative<Procedure>(kind)) continue;
+    if (signatureKey(*ranked[i]) != signature) continue;
+    if (inRegion && !declaredInRegion(resolved->visibleSymbols, ranked[i], key)) break;
+    outermost = i;
+  }
+  return outermost;
+}
+
 // The keys of the names after `function` or `procedure` on the line that `at` stands on.
 std::vector<std::string> subprogramNamesOnLine(const parser::ParseResult& parse, const FilePosition& at) {
   std::vector<std::string> names;
@@ -83,13 +116,10 @@ std::optional<Loc> specificationParameter(const Database& index, const Denotatio
     // The cursor's name is the body's parameter, not a namesake declared inside the body.
     const std::optional<Loc> own = parameterPlace(*parse, *body->symbol, key);
     if (!own || own->name != best.loc.name || own->locLine != best.loc.locLine) return std::nullopt;
-    const std::string signature = signatureKey(*body->symbol);
-    const VisibleEntry* outermost = body;
-    for (const VisibleEntry& entry : entries)
-      if ((std::holds_alternative<Function>(entry.symbol->symbolKind) ||
-           std::holds_alternative<Procedure>(entry.symbol->symbolKind)) &&
-          signatureKey(*entry.symbol) == signature)
-        outermost = &entry;
+    std::vector<const Symbol*> ranked;
+    for (const VisibleEntry& entry : entries) ranked.push_back(entry.symbol);
+    const VisibleEntry* outermost =
+        &entries[outermostDeclaration(ranked, static_cast<std::size_t>(body - entries.data()), denoted)];
     if (outermost == body) return std::nullopt;
     const std::string file(outermost->symbol->symbolPosition.file);
     if (const parser::ParseResult* source = declarationSourceParse(index, *parse, outermost->package, file))
@@ -121,9 +151,12 @@ std::optional<Loc> occurrenceDenotation(const QueryContext& ide, const ScopeTabl
   // The declarations of one subprogram are ranked from the innermost out (a body before its
   // package's declaration): the outermost names it wherever it is seen.
   if (subprogram(*best)) {
-    const std::string signature = signatureKey(*best->symbol);
-    for (const Denoted& each : denoted.declarations)
-      if (subprogram(each) && signatureKey(*each.symbol) == signature) best = &each;
+    std::vector<const Symbol*> ranked;
+    for (const Denoted& each : denoted.declarations) ranked.push_back(each.symbol);
+    const auto from = static_cast<std::size_t>(best - denoted.declarations.data());
+    // Subprograms without a symbol (none in practice) keep the answer as it is.
+    if (std::find(ranked.begin(), ranked.end(), nullptr) == ranked.end())
+      best = &denoted.declarations[outermostDeclaration(ranked, from, denoted)];
   } else if (auto parameter = specificationParameter(index, denoted, *best, parse)) {
     return parameter;
   }

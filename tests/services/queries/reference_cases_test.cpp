@@ -118,25 +118,31 @@ const char* kBoxBench =
     "end architecture;\n";                                                                      // 12
 
 const char* kProtected =
-    "package prot is\n"                                                                    // 1
-    "  type store_t is protected\n"                                                        // 2
+    "package prot is\n"                                                                     // 1
+    "  type store_t is protected\n"                                                         // 2
     "    impure function hits(constant idx : integer; constant r : bit) return integer;\n"  // 3
-    "  end protected;\n"                                                                   // 4
-    "end package;\n"                                                                       // 5
-    "package body prot is\n"                                                               // 6
-    "  type store_t is protected body\n"                                                   // 7
-    "    type arr_t is array (0 to 3) of natural;\n"                                       // 8
-    "    variable list : arr_t;\n"                                                         // 9
-    "    impure function hits(\n"                                                          // 10
-    "      constant idx : integer;\n"                                                      // 11
-    "      constant r : bit)\n"                                                            // 12
-    "    return integer is\n"                                                              // 13
-    "      variable v : natural := list(idx);\n"                                           // 14
-    "    begin\n"                                                                          // 15
-    "      return idx;\n"                                                                  // 16
-    "    end function;\n"                                                                  // 17
-    "  end protected body;\n"                                                              // 18
-    "end package body;\n";                                                                 // 19
+    "  end protected;\n"                                                                    // 4
+    "  impure function hits(constant idx : integer; constant r : bit) return integer;\n"    // 5
+    "end package;\n"                                                                        // 6
+    "package body prot is\n"                                                                // 7
+    "  type store_t is protected body\n"                                                    // 8
+    "    type arr_t is array (0 to 3) of natural;\n"                                        // 9
+    "    variable list : arr_t;\n"                                                          // 10
+    "    impure function hits(\n"                                                           // 11
+    "      constant idx : integer;\n"                                                       // 12
+    "      constant r : bit)\n"                                                             // 13
+    "    return integer is\n"                                                               // 14
+    "      variable v : natural := list(idx);\n"                                            // 15
+    "    begin\n"                                                                           // 16
+    "      return idx;\n"                                                                   // 17
+    "    end function;\n"                                                                   // 18
+    "  end protected body;\n"                                                               // 19
+    "  shared variable sv : store_t;\n"                                                     // 20
+    "  impure function hits(constant idx : integer; constant r : bit) return integer is\n"  // 21
+    "  begin\n"                                                                             // 22
+    "    return sv.hits(idx, r);\n"                                                         // 23
+    "  end function hits;\n"                                                                // 24
+    "end package body;\n";                                                                  // 25
 
 const std::map<std::string, const char*> kFiles{
     {"a/pkg.vhd", kPkg},     {"a/user.vhd", kUser},      {"b/tb.vhd", kBench},
@@ -237,7 +243,13 @@ TEST_F(ReferenceCases, GiveEveryUseOfTheDeclarationAndNothingElse) {
        {{"a/pkg.vhd", 18, "n"}, {"a/pkg.vhd", 20, "n"}}},
       {"a protected method's parameter, in its body's header, declarations and statements",
        {"a/prot.vhd", 3, "idx"},
-       {{"a/prot.vhd", 11, "idx"}, {"a/prot.vhd", 14, "idx"}, {"a/prot.vhd", 16, "idx"}}},
+       {{"a/prot.vhd", 12, "idx"}, {"a/prot.vhd", 15, "idx"}, {"a/prot.vhd", 17, "idx"}}},
+      {"the namesake parameter of the package's homograph of the method", {"a/prot.vhd", 5, "idx"},
+       {{"a/prot.vhd", 21, "idx"}, {"a/prot.vhd", 23, "idx"}}},
+      {"a protected method, not the package's homograph", {"a/prot.vhd", 3, "hits"},
+       {{"a/prot.vhd", 11, "hits"}, {"a/prot.vhd", 23, "hits"}}},
+      {"the package's homograph, not the method", {"a/prot.vhd", 5, "hits"},
+       {{"a/prot.vhd", 21, "hits"}, {"a/prot.vhd", 24, "hits"}}},
       {"a protected method, at its body and through an object in another library",
        {"a/pkg.vhd", 13, "bump"},
        {{"a/pkg.vhd", 27, "bump"}, {"b/tb.vhd", 13, "bump"}}},
