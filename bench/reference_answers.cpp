@@ -17,10 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "bench_project.h"
-#include "services/config/config.h"
-#include "services/model/project_model.h"
-#include "services/project/library_patterns.h"
+#include "served_bench_project.h"
 #include "services/serving/project_requests.h"
 #include "text/line_index.h"
 #include "text/utf8.h"
@@ -64,19 +61,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bench::BenchProject& project = bench::benchProject();
-  auto loaded = loadConfigFile(project.root + "/" + kConfigFileName);
-  const Config& config = std::get<LoadedConfig>(loaded).config;
-  const auto libraries = configuredLibraryPaths(config.Libraries);
-
-  std::vector<LibraryParse> parsed;
-  for (const auto& library : project.parses) parsed.push_back(successfulParses(library));
-  ProjectModel model;
-  loadProjectModel(model, parsed, static_cast<int>(std::thread::hardware_concurrency()));
+  const auto servedProject = std::make_unique<bench::ServedBenchProject>(project);
+  const ServedProject& served = servedProject->served;
   const SourceKeys& keys = project.keys;
-  ServedProject served(project.root);
-  served.query = QueryContext{[&keys](const std::string& path) { return keys.keyOf(path); },
-                              buildLibraryPatterns(homeDirectory(), libraries), std::make_shared<RequestParses>(keys)};
-  const QueryTables tables{model.index.load(), model.scopes.load(), nullptr};
+  const QueryTables tables{servedProject->model.index.load(), servedProject->model.scopes.load(), nullptr};
 
   std::map<std::string, Text> texts;  // by file system path
   for (const auto& library : project.parses)
