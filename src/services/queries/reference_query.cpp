@@ -239,25 +239,35 @@ std::set<std::string> unitsOpening(const Database& index, const UnitKey& package
   return units;
 }
 
+// The files of the secondary units of the units that `files` declare: a package's body and an
+// entity's architectures, which see what their unit's context clause opens.
+std::set<std::string> withSecondaryUnits(const Database& index, std::set<std::string> files) {
+  for (const std::string& file : std::set<std::string>(files)) {
+    for (const auto* row : index.packageTable.rowsOfFile(file))
+      for (const auto* body : index.packageBodyTable.rowsWithKey(row->rowKey)) files.insert(body->rowFile);
+    for (const auto* row : index.entityTable.rowsOfFile(file))
+      for (const auto* architecture : index.architectureTable.rowsWithKey(row->rowKey))
+        files.insert(architecture->rowFile);
+  }
+  return files;
+}
+
 // The places a design unit's scope table rows record, each other file's with the places where a
 // selected name (`lib.pkg.x`) of it uses the unit, which the tables do not record: a file is read
-// for them only where it spells the name more often than its rows do.
+// for them only where it spells the name more often than its rows do. The files of `secondary`
+// (the unit's body or architectures) are read after the others.
 std::vector<Loc> withSelectedUses(const QueryContext& ide, const QueryTables& tables, const std::vector<Loc>& recorded,
-                                  const std::string& ownFile, const std::string& key, const Loc& declaration,
-                                  ReferenceWork& work) {
+                                  const std::set<std::string>& secondary, const std::string& ownFile,
+                                  const std::string& key, const Loc& declaration, ReferenceWork& work) {
   std::vector<Loc> out;
   std::set<std::string> done;
-  for (const Loc& place : recorded) {
-    if (place.locFName == ownFile) {
-      out.push_back(place);
-      continue;
-    }
-    if (!done.insert(place.locFName).second) continue;
+  // Each other file's places stand where its first row stood; the secondary units' files after all.
+  auto addFile = [&](const std::string& file) {
     std::vector<Loc> inFile;
     for (const Loc& each : recorded)
-      if (each.locFName == place.locFName) inFile.push_back(each);
-    const std::string path = ide.parses->keys().fileSystemPath(place.locFName);
-    if (auto named = parseNaming(ide, *tables.index, place.locFName, path, key)) {
+      if (each.locFName == file) inFile.push_back(each);
+    const std::string path = ide.parses->keys().fileSystemPath(file);
+    if (auto named = parseNaming(ide, *tables.index, file, path, key)) {
       std::size_t spelled = 0;
       readWordsSpelled(std::string_view(named->first), key, [&](std::size_t, std::size_t) {
         ++spelled;
@@ -276,7 +286,15 @@ std::vector<Loc> withSelectedUses(const QueryContext& ide, const QueryTables& ta
       }
     }
     out.insert(out.end(), inFile.begin(), inFile.end());
+  };
+  for (const Loc& place : recorded) {
+    if (place.locFName == ownFile)
+      out.push_back(place);
+    else if (done.insert(place.locFName).second)
+      addFile(place.locFName);
   }
+  for (const std::string& file : secondary)
+    if (file != ownFile && done.insert(file).second) addFile(file);
   return out;
 }
 
@@ -288,7 +306,7 @@ std::set<std::string> filesSeeingPackage(const ScopeTables& scopes, const Databa
     for (const Loc& row : scopeLocations(scopes.referenceTable, unit)) files.insert(row.locFName);
     for (const Loc& row : scopeLocations(scopes.declarationTable, unit)) files.insert(row.locFName);
   }
-  return files;
+  return withSecondaryUnits(index, std::move(files));
 }
 
 // The files that may see an entity's generics, ports and declarations: the entity's own, those of
@@ -329,7 +347,14 @@ std::vector<Loc> referencesAt(const QueryContext& ide, const QueryTables& tables
     // recorded place stood, else after the others.
     std::vector<Loc> inText = std::move(places);
     places.clear();
-    recorded = withSelectedUses(ide, tables, recorded, parse->fileName, key, *declaration, counted);
+    // A unit's own file tells the secondary units that name it: a package's body, an entity's
+    // architectures.
+    std::set<std::string> secondary;
+    if (unitHolding(index.packageTable, *declaration,
+                    [](const PackageEntry& entry) -> auto& { return entry.importer.packageUnit; }) ||
+        unitHolding(index.entityTable, *declaration, [](const EntityEntry& entry) -> auto& { return entry.importer; }))
+      secondary = withSecondaryUnits(index, {declaration->locFName});
+    recorded = withSelectedUses(ide, tables, recorded, secondary, parse->fileName, key, *declaration, counted);
     bool placed = false;
     for (Loc& place : recorded) {
       if (place.locFName != parse->fileName) {
