@@ -133,6 +133,23 @@ std::optional<Loc> specificationParameter(const Database& index, const Denotatio
   return std::nullopt;
 }
 
+// A package body's own name (in its header or after its `end`) is a use of its package, as a
+// subprogram body's name is of its declaration: the package's place among the project's
+// declarations of the name.
+std::optional<Loc> packageOfBody(const Database& index, const Denotation& denoted) {
+  if (!denoted.unitName || denoted.elsewhere.empty()) return std::nullopt;
+  const Loc& own = denoted.elsewhere.front();
+  for (const auto* body : index.packageBodyTable.rowsOfFile(own.locFName)) {
+    if (static_cast<int64_t>(body->rowValue.importer.packageUnit.start.line) != own.locLine) continue;
+    for (const auto* package : index.packageTable.rowsWithKey(body->rowKey))
+      for (const Loc& each : denoted.elsewhere)
+        if (each.locFName == package->rowFile &&
+            each.locLine == static_cast<int64_t>(package->rowValue.importer.packageUnit.start.line))
+          return each;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Loc> occurrenceDenotation(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
@@ -141,7 +158,10 @@ std::optional<Loc> occurrenceDenotation(const QueryContext& ide, const ScopeTabl
   if (denoted.kind == DenotationKind::Keyword) return std::nullopt;
   // A unit's name that the scope tables hold is answered from them, as definition answers it.
   const Denoted* best = denoted.unitName && !denoted.elsewhere.empty() ? nullptr : denoted.best();
-  if (!best) return denoted.elsewhere.empty() ? std::nullopt : std::optional<Loc>(denoted.elsewhere.front());
+  if (!best) {
+    if (auto package = packageOfBody(index, denoted)) return package;
+    return denoted.elsewhere.empty() ? std::nullopt : std::optional<Loc>(denoted.elsewhere.front());
+  }
   // A declaration's own name denotes that very declaration, whatever namesakes it has.
   const NamePlace here = wordPlace(request);
   for (const Denoted& each : denoted.declarations)
