@@ -255,6 +255,7 @@ class RegionWalk {
     const auto& items = type.protectedPart == ProtectedPart::Body ? type.protectedBodyDecls : type.protectedDecls;
     if (items.empty()) return;
     open().add(items);
+    if (type.protectedPart == ProtectedPart::Body) regions.back().protectedBodyOf = parser::nameKey(type.typeName);
     declarations(items);
   }
 

@@ -15,6 +15,7 @@
 #include "services/denotation/located_at_line.h"
 #include "services/denotation/package_generics.h"
 #include "services/denotation/package_names.h"
+#include "services/denotation/record_members.h"
 #include "services/denotation/request_parses.h"
 #include "services/denotation/standard_package.h"
 #include "services/denotation/statement_labels.h"
@@ -179,6 +180,28 @@ class TieredEntries {
   bool overloadsOnly_ = false;
   bool tierHides_ = false;
 };
+
+// Around a protected body's region, its type's declaration: a method's body and its calls there
+// name the method the declaration declares.
+void addProtectedDeclarations(const Database& index, ResolvedRequest& resolved) {
+  std::vector<RegionNames>& regions = resolved.visibleSymbols.regions;
+  for (std::size_t i = 0; i < regions.size(); ++i) {
+    if (regions[i].protectedBodyOf.empty()) continue;
+    for (const VisibleEntry& entry : resolved.visibleSymbols.find(regions[i].protectedBodyOf)) {
+      const auto* type = std::get_if<ProtectedTypeS>(&entry.symbol->symbolKind);
+      if (!type) continue;
+      const std::string_view file = entry.symbol->symbolPosition.file;
+      const parser::ParseResult* source = declarationSourceParse(index, *resolved.parse, entry.package, file);
+      if (!source || !source->text) break;
+      RegionNames declaration;
+      for (auto& [key, symbol] : regionSymbols(file, *source->text, type->declaration->protectedDecls))
+        declaration.own[key].push_back(std::move(symbol));
+      regions.insert(regions.begin() + static_cast<std::ptrdiff_t>(i), std::move(declaration));
+      ++i;
+      break;
+    }
+  }
+}
 
 }  // namespace
 
@@ -433,6 +456,7 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
     for (const syntax::Use* clause : uses) openPackage(*clause);
     regionUses.insert(regionUses.end(), uses.begin(), uses.end());
   }
+  addProtectedDeclarations(index, resolved);
   // The implicit `use std.standard.all`: before the clauses the unit writes, hence hidden by them.
   if (auto standard = standardPackageScope(index)) {
     const std::string* own = namesStandardPackage(*unit->unit) ? library.key() : nullptr;

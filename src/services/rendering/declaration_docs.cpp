@@ -347,7 +347,8 @@ CompletionKind completionKindOf(const SymbolKind& kind) {
   if (std::holds_alternative<PhysicalUnit>(kind)) return CompletionKind::EnumKind;
   // An alias or a file is offered as an object is.
   if (std::holds_alternative<AliasS>(kind) || std::holds_alternative<FileS>(kind)) return CompletionKind::VariableKind;
-  if (std::holds_alternative<ProtectedTypeS>(kind)) return CompletionKind::TypeKind;
+  if (std::holds_alternative<ProtectedTypeS>(kind) || std::holds_alternative<GenericTypeS>(kind))
+    return CompletionKind::TypeKind;
   // An attribute's value is a constant.
   if (std::holds_alternative<AttributeS>(kind)) return CompletionKind::ConstantKind;
   // A loop parameter is a constant; a label is written where a keyword would be.
@@ -355,7 +356,6 @@ CompletionKind completionKindOf(const SymbolKind& kind) {
   if (std::holds_alternative<Label>(kind)) return CompletionKind::KeywordKind;
   if (std::holds_alternative<UnitName>(kind)) return CompletionKind::UnitKind;
   if (std::holds_alternative<ElementS>(kind)) return CompletionKind::MemberKind;
-  if (std::holds_alternative<GenericTypeS>(kind)) return CompletionKind::TypeKind;
   if (std::holds_alternative<PackageInstanceS>(kind)) return CompletionKind::UnitKind;
   return static_cast<CompletionKind>(kind.index());
 }

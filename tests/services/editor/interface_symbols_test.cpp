@@ -50,6 +50,7 @@ end;
   EXPECT_EQ(generics[0].first, "t");
   EXPECT_TRUE(std::holds_alternative<GenericTypeS>(generics[0].second.symbolKind));
   EXPECT_EQ(generics[0].second.namePlace.line, 2u);
+  EXPECT_EQ(generics[0].second.namePlace.character, 16u);
   EXPECT_EQ(generics[1].first, "less");
   EXPECT_EQ(generics[1].second.symbolName, "Less");
   ASSERT_TRUE(std::holds_alternative<Function>(generics[1].second.symbolKind));
