@@ -42,13 +42,6 @@ bool functionLike(const Symbol& symbol) {
   return !std::holds_alternative<Procedure>(symbol.symbolKind);
 }
 
-// The byte offset in `line` where the word touching the cursor begins.
-std::size_t wordStart(std::string_view line, int64_t column) {
-  std::size_t at = std::min(text::offsetAfterCodePoints(line, 0, std::max<int64_t>(column, 0)), line.size());
-  while (at > 0 && wordByte(line[at - 1])) --at;
-  return at;
-}
-
 // Whether the word before `at` on the line is the one that stands before a subprogram's own name:
 // `function`, `procedure` (its declaration, its body, its end) or `end`.
 bool followsOwnNameKeyword(std::string_view line, std::size_t at) {
@@ -225,16 +218,15 @@ bool overloadSet(const std::vector<VisibleEntry>& entries) {
                      [&](const VisibleEntry& entry) { return signatureKey(*entry.symbol) != first; });
 }
 
-OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resolved, const RequestLocation& request,
+OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resolved, const CursorSite& site,
                              std::vector<VisibleEntry>& entries, const ExpectedAt* expected) {
   if (!overloadSet(entries)) return OverloadUse::None;
-  auto line = request.contents.line(request.line);
-  if (!line) return OverloadUse::None;
-  const std::size_t start = wordStart(*line, request.column);
+  const RequestLocation& request = *site.request;
+  const std::size_t start = site.wordStart;
   // The subprogram whose declaration or body holds the cursor, named after its keyword or `end`.
   // A name there that is none of the candidates' own (a protected type's method) is no call: the
   // candidates keep their order.
-  if (followsOwnNameKeyword(*line, start)) {
+  if (followsOwnNameKeyword(site.line, start)) {
     if (!resolved.enclosingSubprogram) return OverloadUse::Call;
     auto own = std::find_if(entries.begin(), entries.end(), [&](const VisibleEntry& entry) {
       return std::holds_alternative<ThisUnit>(entry.location) &&
@@ -253,7 +245,7 @@ OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resol
   }
   // The call as the parser reads it from the word on; a name without arguments calls with none.
   const std::string_view text = request.contents;
-  const auto offset = static_cast<std::size_t>(line->data() - text.data()) + start;
+  const auto offset = static_cast<std::size_t>(site.line.data() - text.data()) + start;
   if (offset > UINT32_MAX) return OverloadUse::Call;
   syntax::Arena arena;
   const syntax::Signature* signature = nullptr;

@@ -17,6 +17,7 @@
 
 #include "services/editor/editor_records.h"
 #include "services/index/design_index.h"
+#include "services/denotation/cursor_site.h"
 #include "services/denotation/name_at_offset.h"
 #include "services/denotation/request_resolution.h"
 #include "services/denotation/visible_names.h"
@@ -37,10 +38,10 @@ enum class OverloadUse {
   Fits,  // one candidate alone fits the call: it, then its other declarations
 };
 
-// Narrows or orders `entries`, the declarations visible under the word at the request's cursor,
-// when they are an overload set; the names the call's arguments use are resolved as the request's.
+// Narrows or orders `entries`, the declarations visible under the word at the cursor's site, when
+// they are an overload set; the names the call's arguments use are resolved as the request's.
 // `expected`, when given, is what the context wants of the call's result.
-OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resolved, const RequestLocation& request,
+OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resolved, const CursorSite& site,
                              std::vector<VisibleEntry>& entries, const ExpectedAt* expected = nullptr);
 
 }  // namespace corvane::services

@@ -145,7 +145,7 @@ class Denoter {
   }
 
   void names(const ResolvedRequest& resolved) {
-    if (auto generic = instantiatedPackageGenericAt(index_, resolved, request_, site_.word)) {
+    if (auto generic = instantiatedPackageGenericAt(index_, resolved, request_, site_.parserColumn, site_.word)) {
       add(std::move(generic->symbol), generic->package, {});
       out_.complete = true;
       return;
@@ -204,10 +204,7 @@ class Denoter {
 
   // Whether the word before the one at the cursor, on its line, is `keyword`.
   bool afterKeyword(std::string_view keyword) const {
-    std::size_t at = std::min(text::offsetAfterCodePoints(site_.line, 0, std::max<int64_t>(request_.column, 0)),
-                              site_.line.size());
-    while (at > 0 && parser::isWordOrNonAsciiByte(static_cast<unsigned char>(site_.line[at - 1]))) --at;
-    std::string_view before = site_.line.substr(0, at);
+    std::string_view before = site_.line.substr(0, site_.wordStart);
     while (!before.empty() && (before.back() == ' ' || before.back() == '\t')) before.remove_suffix(1);
     if (before.size() < keyword.size()) return false;
     const std::string_view last = before.substr(before.size() - keyword.size());
@@ -259,7 +256,7 @@ class Denoter {
   void overloaded(const ResolvedRequest& resolved, std::vector<VisibleEntry>& entries) {
     const std::size_t from = out_.declarations.size();
     out_.overloads =
-        resolveOverloads(index_, resolved, request_, entries, site_.tree.expected ? &*site_.tree.expected : nullptr);
+        resolveOverloads(index_, resolved, site_, entries, site_.tree.expected ? &*site_.tree.expected : nullptr);
     for (const VisibleEntry& entry : entries) add(entry);
     if (out_.overloads == OverloadUse::Own || out_.overloads == OverloadUse::Fits) out_.chosen = from;
     if (out_.overloads == OverloadUse::None) chooseOwn(from);
@@ -296,7 +293,7 @@ class Denoter {
       return;
     }
     if (out_.declarations.empty()) {
-      if (auto element = aggregateChoiceElementAt(index_, resolved, site_.line, request_.column, site_.word)) {
+      if (auto element = aggregateChoiceElementAt(index_, resolved, site_.line, site_.lineOffset, site_.word)) {
         addElement(resolved, site_.word, *element, true);
         return;
       }
@@ -369,8 +366,8 @@ class Denoter {
 Denotation denotationAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
                         ParseResultPtr parse, const ScopeTables* scopes) {
   Denotation out;
-  out.resolution = resolveParsedRequest(ide, index, request, parse);
   out.site = cursorSiteAt(request, parse.get());
+  out.resolution = resolveParsedRequest(ide, index, request, parse, out.site ? out.site->offset : std::nullopt);
   if (!out.site) return out;
   out.word = out.site->word;
   if (out.site->key.empty()) return out;

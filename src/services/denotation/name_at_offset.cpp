@@ -233,18 +233,26 @@ NameAtOffset nameAtOffset(const parser::ParseResult& parse, std::size_t offset, 
   return std::move(walk.found);
 }
 
-}  // namespace corvane::services
+NameAtOffset nameAtOffset(const parser::ParseResult& parse, std::size_t offset, const NameWalkFrom& from) {
+  if (!parse.text) return {};
+  OffsetWalk walk(*parse.text, offset, nullptr);
+  std::visit(
+      [&](const auto& node) {
+        using Node = std::decay_t<decltype(node)>;
+        if constexpr (std::is_same_v<Node, std::monostate>) walk.value(parse.designFile);
+        else if constexpr (std::is_pointer_v<Node>) walk.value(*node);
+        else walk.value(node);
+      },
+      from);
+  return std::move(walk.found);
+}
 
-namespace corvane::services {
-
-NameAtOffset nameAtRequest(const parser::ParseResult& parse, const RequestLocation& request) {
-  if (!parse.succeeded()) return {};
+std::optional<std::size_t> parseOffsetOf(const parser::ParseResult& parse, const RequestLocation& request) {
   const text::LineIndex& lines = parse.lines();
   auto line = lines.line(request.line);
-  if (!line) return {};
-  const std::size_t offset = static_cast<std::size_t>(line->data() - lines.text().data()) +
-                             text::offsetAfterCodePoints(*line, 0, std::max<int64_t>(request.column, 0));
-  return nameAtOffset(parse, offset);
+  if (!line) return std::nullopt;
+  return static_cast<std::size_t>(line->data() - lines.text().data()) +
+         text::offsetAfterCodePoints(*line, 0, std::max<int64_t>(request.column, 0));
 }
 
 }  // namespace corvane::services

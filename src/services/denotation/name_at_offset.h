@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "parser/parse_result.h"
+#include "services/cursor/cursor_locations.h"
 #include "services/editor/editor_records.h"
 
 namespace corvane::syntax {
@@ -63,7 +65,13 @@ struct NameAtOffset {
 // character). Only the nodes whose span holds the offset are walked, and of a list of such nodes
 // only those found by its spans. `visited`, when given, counts the tree values read: the work.
 NameAtOffset nameAtOffset(const parser::ParseResult& parse, std::size_t offset, std::uint64_t* visited = nullptr);
-// The same at the request's cursor, in the parse of the request's text.
-NameAtOffset nameAtRequest(const parser::ParseResult& parse, const RequestLocation& request);
+// The same from a node that holds the offset, as the chain of locations around a cursor found it
+// (a design unit, the innermost list of statements or declarations): the walk from the root to it
+// is not done again. None walks the whole design file.
+using NameWalkFrom = std::variant<std::monostate, const syntax::DesignUnit*, StatementNodes, DeclarationNodes>;
+NameAtOffset nameAtOffset(const parser::ParseResult& parse, std::size_t offset, const NameWalkFrom& from);
+// The byte offset of the request's cursor in the parse's own text, which the tree's spans point
+// into; none where the request's line lies outside it.
+std::optional<std::size_t> parseOffsetOf(const parser::ParseResult& parse, const RequestLocation& request);
 
 }  // namespace corvane::services

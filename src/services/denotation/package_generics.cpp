@@ -35,11 +35,9 @@ std::optional<PackageDeclaration> packageDeclaration(const Database& index, cons
 }
 
 std::optional<PackageGeneric> instantiatedPackageGenericAt(const Database& index, const ResolvedRequest& resolved,
-                                                           const RequestLocation& request, const std::string& word) {
-  auto text = request.contents.line(request.line);
-  if (!text) return std::nullopt;
+                                                           const RequestLocation& request, int64_t column,
+                                                           const std::string& word) {
   const auto line = static_cast<uint32_t>(request.line + 1);
-  const int64_t column = parserColumnOf(*text, request.column);
   const std::string key = parser::nameKey(word);
   for (const auto& item : resolved.parse->designFile) {
     const auto& unit = item.value.designUnit;

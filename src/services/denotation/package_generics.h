@@ -34,9 +34,11 @@ struct PackageGeneric {
   PackageLoc package;
 };
 
-// At a formal of the generic map of the package instantiation at the request's cursor: the generic
-// of the instantiated package that it names; none elsewhere, or where the package is not found.
+// At a formal of the generic map of the package instantiation at the request's cursor (at the
+// parser's `column` of its line): the generic of the instantiated package that it names; none
+// elsewhere, or where the package is not found.
 std::optional<PackageGeneric> instantiatedPackageGenericAt(const Database& index, const ResolvedRequest& resolved,
-                                                           const RequestLocation& request, const std::string& word);
+                                                           const RequestLocation& request, int64_t column,
+                                                           const std::string& word);
 
 }  // namespace corvane::services
