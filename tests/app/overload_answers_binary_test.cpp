@@ -53,6 +53,11 @@ const std::vector<Case> kCases = {
     {"IDLE else", 0, "types_pkg.vhd:6"},             // the other operand's type
     {"wr =>", 0, "types_pkg.vhd:10"},                // the element of the aggregate's record
     {"uses;", 0, "uses.vhd:22"},                     // `end component X`: the component, not the entity
+    {"IDLE; end", 0, "types_pkg.vhd:6"},             // a literal of the function's result type
+    {"dflt; end", 0, "types_pkg.vhd:28"},            // an overload by result type alone
+    {"IDLE);", 0, "types_pkg.vhd:6"},                // the index type of an array
+    {"IDLE) then", 0, "types_pkg.vhd:6"},            // the formal's type of a call's argument
+    {"dflt) then", 0, "types_pkg.vhd:28"},           // the inner call chosen by the outer one's formal
 };
 
 std::string readFile(const std::string& path) {

@@ -22,6 +22,9 @@ architecture rtl of uses is
   component uses is
     port (x : in std_logic_vector(7 downto 0); a, b : in std_logic; y : out integer);
   end component uses;
+  signal c : ctrls_t;
+  function first_state return ctrl_t is begin return IDLE; end function;
+  function next_state return ctrl_t is begin return dflt; end function;
 begin
   y <= to_integer(unsigned(x));
   u <= to_unsigned(N, u'length);
@@ -41,6 +44,13 @@ begin
     write(l, string'("y"));
     info("done");
     y <= max(N - 1, 0);
+    y <= c(IDLE);
+    if is_idle(IDLE) then
+      report "idle";
+    end if;
+    if is_idle(dflt) then
+      report "idle";
+    end if;
     wait;
   end process;
 end architecture;

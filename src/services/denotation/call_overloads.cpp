@@ -9,6 +9,7 @@
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/name_key.h"
 #include "services/denotation/argument_types.h"
+#include "services/denotation/type_marks.h"
 #include "services/rendering/declaration_docs.h"
 #include "syntax/printer/layout.h"
 #include "text/utf8.h"
@@ -133,15 +134,13 @@ CallPlace callPlace(const RequestText& text, int64_t lineNumber, std::size_t wor
   return CallPlace::Unknown;
 }
 
-Score scoreOf(TypeOracle& types, const syntax::PortMap& call, CallPlace place, const BaseType* expected,
-              const VisibleEntry& candidate) {
-  const bool function = functionLike(*candidate.symbol);
-  if ((place == CallPlace::Statement && function) || (place == CallPlace::Expression && !function)) return Score{3, 0};
-  const std::vector<Parameter> parameters = parametersOf(candidate.symbol->symbolKind);
+// The actual of each parameter, null where the call leaves it to its default; none where the call's
+// arguments do not match the parameters in number and names.
+std::optional<std::vector<const Expression*>> actualsOf(const std::vector<Parameter>& parameters,
+                                                       const syntax::PortMap& call) {
   std::vector<const Expression*> actuals(parameters.size(), nullptr);
   std::vector<bool> given(parameters.size(), false);
-  Score score;
-  if (call.positionalActuals.size() > parameters.size()) return score;
+  if (call.positionalActuals.size() > parameters.size()) return std::nullopt;
   for (std::size_t i = 0; i < call.positionalActuals.size(); ++i) {
     given[i] = true;
     actuals[i] = call.positionalActuals[i];
@@ -149,20 +148,31 @@ Score scoreOf(TypeOracle& types, const syntax::PortMap& call, CallPlace place, c
   for (const syntax::NamedAssociation& association : call.namedAssociations) {
     const std::string formal = parser::nameKey(association.formal.value.objectName);
     auto it = std::find_if(parameters.begin(), parameters.end(), [&](const Parameter& p) { return p.key == formal; });
-    if (it == parameters.end()) return score;
+    if (it == parameters.end()) return std::nullopt;
     const auto at = static_cast<std::size_t>(it - parameters.begin());
-    if (given[at]) return score;
+    if (given[at]) return std::nullopt;
     given[at] = true;
     actuals[at] = association.actual;
   }
   for (std::size_t i = 0; i < parameters.size(); ++i)
-    if (!given[i] && !parameters[i].defaulted) return score;
+    if (!given[i] && !parameters[i].defaulted) return std::nullopt;
+  return actuals;
+}
+
+Score scoreOf(TypeOracle& types, const syntax::PortMap& call, CallPlace place, const BaseType* expected,
+              const VisibleEntry& candidate) {
+  const bool function = functionLike(*candidate.symbol);
+  if ((place == CallPlace::Statement && function) || (place == CallPlace::Expression && !function)) return Score{3, 0};
+  const std::vector<Parameter> parameters = parametersOf(candidate.symbol->symbolKind);
+  Score score;
+  const auto actuals = actualsOf(parameters, call);
+  if (!actuals) return score;
   score.group = 0;
   for (std::size_t i = 0; i < parameters.size(); ++i) {
-    if (!actuals[i]) continue;
+    if (!(*actuals)[i]) continue;
     auto mark = typeMarkKey(*parameters[i].mark);
     if (!mark) continue;
-    const Fit fit = argumentFit(types, actuals[i], types.base(*mark, candidate));
+    const Fit fit = argumentFit(types, (*actuals)[i], types.base(*mark, candidate));
     if (fit == Fit::Conflicts) score.group = 1;
     if (fit == Fit::Fits) ++score.fitting;
   }
@@ -199,7 +209,72 @@ bool signatureFits(TypeOracle& types, const syntax::Signature& signature, const 
   return !function || signature.returnType;
 }
 
+// The index type of an array object's index at the argument's position.
+std::optional<BaseType> indexType(TypeOracle& types, const VisibleEntry& object, const EnclosingCall& call) {
+  const syntax::Type* subtype = objectSubtype(object.symbol->symbolKind);
+  auto mark = subtype ? typeMarkKey(subtype->typeMark) : std::nullopt;
+  if (!mark || !call.arguments.namedAssociations.empty()) return std::nullopt;
+  BaseType type = types.base(*mark, object);
+  const auto* array = type.definition ? std::get_if<syntax::Array>(type.definition) : nullptr;
+  if (!array || !type.declaration) return std::nullopt;
+  const auto& actuals = call.arguments.positionalActuals;
+  const auto& indices = array->arrayType.indexSubtypes;
+  for (std::size_t i = 0; i < actuals.size() && i < indices.size(); ++i) {
+    if (actuals[static_cast<uint32_t>(i)] != call.actual) continue;
+    // `t range <>`, or a discrete range written as a type mark (`array (t) of ...`).
+    const syntax::Scalar& written = indices[static_cast<uint32_t>(i)];
+    std::string_view mark;
+    if (const auto* index = std::get_if<syntax::ScalarSubtype>(&written)) mark = index->typeMark;
+    else if (const auto* range = std::get_if<syntax::RangeType>(&std::get<syntax::ScalarType>(written).discreteRange))
+      mark = range->typeMark;
+    if (mark.empty()) return std::nullopt;
+    BaseType found = types.base(parser::nameKey(mark), *type.declaration);
+    if (!found.definition) return std::nullopt;
+    return found;
+  }
+  return std::nullopt;
+}
+
+// The type of the formal that the argument is associated with, where every candidate of the call
+// that its other arguments fit agrees on it (of nested calls, the outer one decides the inner).
+std::optional<BaseType> formalType(TypeOracle& types, const std::vector<VisibleEntry>& candidates,
+                                   const EnclosingCall& call) {
+  std::optional<BaseType> agreed;
+  for (const VisibleEntry& candidate : candidates) {
+    if (!overloadable(*candidate.symbol) || functionLike(*candidate.symbol) == call.procedure) continue;
+    const std::vector<Parameter> parameters = parametersOf(candidate.symbol->symbolKind);
+    const auto actuals = actualsOf(parameters, call.arguments);
+    if (!actuals) continue;
+    std::optional<BaseType> formal;
+    bool fits = true;
+    for (std::size_t i = 0; i < parameters.size() && fits; ++i) {
+      auto mark = typeMarkKey(*parameters[i].mark);
+      if ((*actuals)[i] == call.actual) {
+        if (!mark) return std::nullopt;
+        formal = types.base(*mark, candidate);
+      } else if (mark && (*actuals)[i]) {
+        fits = argumentFit(types, (*actuals)[i], types.base(*mark, candidate)) != Fit::Conflicts;
+      }
+    }
+    if (!fits || !formal) continue;
+    if (!formal->definition || (agreed && agreed->key != formal->key)) return std::nullopt;
+    agreed = std::move(formal);
+  }
+  return agreed;
+}
+
 }  // namespace
+
+std::optional<BaseType> wantedType(TypeOracle& types, const NameLookup& visible, const ExpectedAt& expected) {
+  if (!expected.call) return expectedType(types, expected);
+  const EnclosingCall& call = *expected.call;
+  // The prefix of a selected callee (`pkg.f`, `obj.m`) is not looked into.
+  if (call.selected) return std::nullopt;
+  const std::vector<VisibleEntry> candidates = visible.find(parser::nameKey(call.callee));
+  if (candidates.empty()) return std::nullopt;
+  if (objectSubtype(candidates.front().symbol->symbolKind)) return indexType(types, candidates.front(), call);
+  return formalType(types, candidates, call);
+}
 
 std::string signatureKey(const Symbol& symbol) {
   std::string text =
@@ -267,7 +342,8 @@ OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resol
   std::vector<std::pair<Score, VisibleEntry>> scored;
   scored.reserve(entries.size());
   const CallPlace place = callPlace(request.contents, request.line, start);
-  const std::optional<BaseType> wanted = expected ? expectedType(types, *expected) : std::nullopt;
+  const std::optional<BaseType> wanted =
+      expected ? wantedType(types, resolved.visibleSymbols, *expected) : std::nullopt;
   for (VisibleEntry& entry : entries)
     scored.emplace_back(scoreOf(types, call, place, wanted ? &*wanted : nullptr, entry), std::move(entry));
   std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

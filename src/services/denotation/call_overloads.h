@@ -11,6 +11,7 @@
 // alone fits, it is the answer. Where an alias names one with a signature
 // (`alias a is f [integer return bit];`), those of that signature come first.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,14 @@ enum class OverloadUse {
   Call,  // every candidate, the fitting first
   Fits,  // one candidate alone fits the call: it, then its other declarations
 };
+
+class TypeOracle;
+struct BaseType;
+
+// The type the context wants of an expression, where the declarations tell it: of a call's argument
+// the type of its formal, where the candidates that the other arguments fit agree on one; of an
+// array's index, its index type; else as `expectedType` tells.
+std::optional<BaseType> wantedType(TypeOracle& types, const NameLookup& visible, const ExpectedAt& expected);
 
 // Narrows or orders `entries`, the declarations visible under the word at the cursor's site, when
 // they are an overload set; the names the call's arguments use are resolved as the request's.

@@ -267,7 +267,7 @@ class Denoter {
     const auto& expected = site_.tree.expected;
     if (!expected || !expected->choice) return false;
     TypeOracle types(index_, resolved.visibleSymbols);
-    std::optional<BaseType> wanted = expectedType(types, *expected);
+    std::optional<BaseType> wanted = wantedType(types, resolved.visibleSymbols, *expected);
     const auto* record = wanted && wanted->definition ? std::get_if<syntax::Record>(wanted->definition) : nullptr;
     if (!record || !wanted->declaration) return false;
     for (const syntax::ElementDeclaration& declaration : record->recordType.elements)

@@ -88,6 +88,16 @@ class OffsetWalk {
         expect(v.rightOperand, ExpectedAt{nullptr, {}, v.leftOperand, false});
       }
       forEachChild(v, [&](const auto& child) { value(child); });
+    } else if constexpr (std::is_same_v<T, FunctionDef> || std::is_same_v<T, ProcedureDef>) {
+      // A `return` in it wants a function's result type; a procedure's returns nothing.
+      const Name* outer = result_;
+      if constexpr (std::is_same_v<T, FunctionDef>) result_ = &v.specification.returnType.typeMark;
+      else result_ = nullptr;
+      forEachChild(v, [&](const auto& child) { value(child); });
+      result_ = outer;
+    } else if constexpr (std::is_same_v<T, SequentialReturn>) {
+      if (result_) expect(v.returnValue, ExpectedAt{result_});
+      forEachChild(v, [&](const auto& child) { value(child); });
     } else if constexpr (std::is_same_v<T, ProcedureCall>) {
       const InstComponent& called = v.procedure.value;
       std::vector<std::string_view> qualifiers;
@@ -95,6 +105,7 @@ class OffsetWalk {
         if (!called.componentPrefix->second.empty()) qualifiers.push_back(called.componentPrefix->second);
         qualifiers.push_back(called.componentPrefix->first);
       }
+      arguments(v.arguments, EnclosingCall{called.componentName, !qualifiers.empty(), true, v.arguments});
       formals(v.arguments, called.componentName, std::move(qualifiers));
       value(v.arguments);
     } else {
@@ -107,12 +118,26 @@ class OffsetWalk {
   std::size_t offset_;
   std::uint64_t* visited_;
 
+  const Name* result_ = nullptr;  // the result type of the function whose body holds the walk
+
   bool done() const { return found.formal || found.element; }
+
+  // Each argument of a call or an index wants what the call's formal or the index type is.
+  void arguments(const PortMap& given, EnclosingCall call) {
+    for (const Expression* actual : given.positionalActuals) {
+      call.actual = actual;
+      expect(actual, ExpectedAt{nullptr, {}, nullptr, false, false, call});
+    }
+    for (const NamedAssociation& association : given.namedAssociations) {
+      call.actual = association.actual;
+      expect(association.actual, ExpectedAt{nullptr, {}, nullptr, false, false, call});
+    }
+  }
 
   // The context's want of `expression`, where the name at the offset is the whole of it.
   void expect(const Expression* expression, const ExpectedAt& wanted) {
     if (!expression || found.expected) return;
-    if (!wanted.typeMark && wanted.target.empty() && !wanted.selector && !wanted.condition) return;
+    if (!wanted.typeMark && wanted.target.empty() && !wanted.selector && !wanted.condition && !wanted.call) return;
     if (const auto* aggregate = std::get_if<Aggregate>(expression)) {
       // A choice of an aggregate of the type wanted: the element of that name.
       for (const ElementAssociation& association : aggregate->associations)
@@ -189,8 +214,10 @@ class OffsetWalk {
               std::reverse(qualifiers.begin(), qualifiers.end());
             }
             suffix.visit([&](const auto& alternative) {
-              if constexpr (std::is_same_v<std::decay_t<decltype(alternative)>, NameModifierIndex>)
+              if constexpr (std::is_same_v<std::decay_t<decltype(alternative)>, NameModifierIndex>) {
+                arguments(alternative.arguments, EnclosingCall{called, !selected.empty(), false, alternative.arguments});
                 formals(alternative.arguments, called, std::move(qualifiers));
+              }
             });
             if (done()) return;
           }

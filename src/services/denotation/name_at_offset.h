@@ -43,16 +43,28 @@ struct ElementAfterCall {
   std::string_view element;
 };
 
+// An argument of a call or an index: the called or indexed name's last simple name (`f` of
+// `pkg.f(x)`), whether a prefix is selected before it, the arguments, and the argument itself.
+struct EnclosingCall {
+  std::string_view callee;
+  bool selected = false;
+  bool procedure = false;  // a procedure call's, standing as a statement
+  syntax::PortMap arguments;  // its lists view the tree
+  const syntax::Expression* actual = nullptr;
+};
+
 // What the context wants of the expression that the name at the offset is the whole of (a call's
-// name with its arguments, a literal): the type of a declared object's initial value, of an
-// assignment's target, `boolean` of a condition, the type of a case statement's selector of its
-// choices, the other operand's type of an operator whose operands are of one type.
+// name with its arguments, a literal): the type of a declared object's initial value or of a
+// function's `return`, of an assignment's target, `boolean` of a condition, the type of a case
+// statement's selector of its choices, the other operand's type of an operator whose operands are
+// of one type, the formal's type of a call's argument or the index type of an index.
 struct ExpectedAt {
-  const syntax::Name* typeMark = nullptr;        // of a declaration
+  const syntax::Name* typeMark = nullptr;        // of a declaration, or a function's result
   std::string_view target;                       // an assignment's target object
   const syntax::Expression* selector = nullptr;  // of a case statement, or the other operand
   bool condition = false;
   bool choice = false;  // the name is a choice of the aggregate that the context wants
+  std::optional<EnclosingCall> call;
 };
 
 struct NameAtOffset {
