@@ -15,6 +15,7 @@
 #include "services/denotation/record_members.h"
 #include "services/denotation/scope_locations.h"
 #include "services/denotation/text_lines.h"
+#include "services/denotation/type_marks.h"
 #include "services/editor/identifier_word.h"
 #include "services/rendering/declaration_docs.h"
 #include "syntax/printer/layout.h"
@@ -153,7 +154,7 @@ class Denoter {
     if (instantiation(resolved)) return;
     if (componentName(resolved)) return;
     if (treeNames(resolved)) return;
-    if (!site_.parts.qualifiers.empty() && selected(resolved)) return;
+    if (!site_.parts.qualifiers.empty() && (selected(resolved) || afterObject(resolved))) return;
     if (choiceElement(resolved)) return;
     visible(resolved);
   }
@@ -250,6 +251,16 @@ class Denoter {
       return true;
     }
     return false;
+  }
+
+  // After an object's dot the name is an element or a method of the object's type, which `selected`
+  // did not find (its type may be in a library the project lacks): no declaration that the name has
+  // elsewhere is it. After a library's, a package's or a label's, the name is looked up as written.
+  bool afterObject(const ResolvedRequest& resolved) {
+    const std::vector<VisibleEntry> root = resolved.visibleSymbols.find(parser::nameKey(site_.parts.qualifiers.back()));
+    if (root.empty() || !objectSubtype(root.front().symbol->symbolKind)) return false;
+    out_.complete = true;
+    return true;
   }
 
   // The declarations of a name, an overload set ordered (or narrowed) by how the call fits them.
