@@ -58,6 +58,8 @@ const std::vector<Case> kCases = {
     {"IDLE);", 0, "types_pkg.vhd:6"},                // the index type of an array
     {"IDLE) then", 0, "types_pkg.vhd:6"},            // the formal's type of a call's argument
     {"dflt) then", 0, "types_pkg.vhd:28"},           // the inner call chosen by the outer one's formal
+    {"IDLE, NOP", 0, "types_pkg.vhd:6"},             // a record aggregate's value at its element's place
+    {"IDLE, NOP", 1, "types_pkg.vhd:6"},             // ... in an array aggregate's element
 };
 
 std::string readFile(const std::string& path) {

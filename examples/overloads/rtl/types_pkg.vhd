@@ -28,6 +28,11 @@ package types_pkg is
   function dflt return ctrl_t;
   function dflt return op_t;
   function is_idle(st : ctrl_t) return boolean;
+  type step_r is record
+    st : ctrl_t;
+    op : op_t;
+  end record;
+  type steps_t is array (0 to 1) of step_r;
 end package;
 
 package body types_pkg is

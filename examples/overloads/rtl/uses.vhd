@@ -23,6 +23,8 @@ architecture rtl of uses is
     port (x : in std_logic_vector(7 downto 0); a, b : in std_logic; y : out integer);
   end component uses;
   signal c : ctrls_t;
+  constant st0 : step_r := (IDLE, NOP);
+  constant prog : steps_t := (0 => (IDLE, NOP), 1 => (RUN, LOAD));
   function first_state return ctrl_t is begin return IDLE; end function;
   function next_state return ctrl_t is begin return dflt; end function;
 begin

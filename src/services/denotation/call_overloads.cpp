@@ -263,11 +263,8 @@ std::optional<BaseType> formalType(TypeOracle& types, const std::vector<VisibleE
   return agreed;
 }
 
-}  // namespace
-
-std::optional<BaseType> wantedType(TypeOracle& types, const NameLookup& visible, const ExpectedAt& expected) {
-  if (!expected.call) return expectedType(types, expected);
-  const EnclosingCall& call = *expected.call;
+// The type that a call's argument or an array's index wants.
+std::optional<BaseType> argumentType(TypeOracle& types, const NameLookup& visible, const EnclosingCall& call) {
   // The prefix of a selected callee (`pkg.f`, `obj.m`) is not looked into.
   if (call.selected) return std::nullopt;
   const std::vector<VisibleEntry> candidates = visible.find(parser::nameKey(call.callee));
@@ -275,6 +272,41 @@ std::optional<BaseType> wantedType(TypeOracle& types, const NameLookup& visible,
   if (objectSubtype(candidates.front().symbol->symbolKind)) return indexType(types, candidates.front(), call);
   return formalType(types, candidates, call);
 }
+
+// The type of a value of an aggregate of the type `aggregate`: of a one-dimensional array its
+// element type, of a record the type of the element at the step's position or of its name.
+std::optional<BaseType> valueType(TypeOracle& types, const BaseType& aggregate, const AggregateStep& step) {
+  if (!aggregate.definition || !aggregate.declaration) return std::nullopt;
+  const syntax::Type* value = nullptr;
+  if (const auto* array = std::get_if<syntax::Array>(aggregate.definition)) {
+    if (array->arrayType.indexSubtypes.size() == 1) value = &array->arrayType.elementSubtype;
+  } else if (const auto* record = std::get_if<syntax::Record>(aggregate.definition)) {
+    std::size_t position = 0;
+    for (const syntax::ElementDeclaration& declaration : record->recordType.elements)
+      for (std::string_view name : declaration.elementNames) {
+        if (step.named ? parser::nameKey(name) == parser::nameKey(step.element) : position == step.position)
+          value = &declaration.elementSubtype;
+        ++position;
+      }
+  }
+  auto mark = value ? typeMarkKey(value->typeMark) : std::nullopt;
+  if (!mark) return std::nullopt;
+  BaseType type = types.base(*mark, *aggregate.declaration);
+  if (!type.definition) return std::nullopt;
+  return type;
+}
+
+}  // namespace
+
+std::optional<BaseType> wantedType(TypeOracle& types, const NameLookup& visible, const ExpectedAt& expected) {
+  std::optional<BaseType> type = expected.call ? argumentType(types, visible, *expected.call) : expectedType(types, expected);
+  for (const AggregateStep& step : expected.within) {
+    if (!type) break;
+    type = valueType(types, *type, step);
+  }
+  return type;
+}
+
 
 std::string signatureKey(const Symbol& symbol) {
   std::string text =

@@ -142,14 +142,34 @@ class OffsetWalk {
       // A choice of an aggregate of the type wanted: the element of that name.
       for (const ElementAssociation& association : aggregate->associations)
         for (const Choice& choice : association.choices()) {
-          const auto* key = std::get_if<ExpressionKey>(&choice);
-          const auto* name = key ? std::get_if<NameExpr>(key->choiceExpression) : nullptr;
-          if (!name || !name->name.suffixes.empty() || !name->name.root.isIdentifier() || !holds(name->name.root.text()))
-            continue;
+          const std::string_view name = simpleName(choice);
+          if (name.empty() || !holds(name)) continue;
           found.expected = wanted;
           found.expected->choice = true;
           return;
         }
+      // A parenthesised expression wants what the context wants.
+      if (aggregate->associations.size() == 1 && !aggregate->associations[0].choiceList) {
+        expect(aggregate->associations[0].value, wanted);
+        return;
+      }
+      // A value of the aggregate wants its element's type.
+      if (wanted.within.size() >= kAggregateDepth) return;
+      ExpectedAt inner = wanted;
+      inner.within.emplace_back();
+      std::size_t position = 0;
+      for (const ElementAssociation& association : aggregate->associations) {
+        AggregateStep& step = inner.within.back();
+        step = AggregateStep{};
+        if (association.choiceList) {
+          step.named = true;
+          if (association.choiceList->size() == 1) step.element = simpleName((*association.choiceList)[0]);
+        } else {
+          step.position = position++;
+        }
+        expect(association.value, inner);
+        if (found.expected) return;
+      }
       return;
     }
     const auto* named = std::get_if<NameExpr>(expression);
@@ -157,6 +177,17 @@ class OffsetWalk {
     for (const NameModifier& suffix : named->name.suffixes)
       if (suffix.kind() != NameModifier::Kind::Index) return;
     found.expected = wanted;
+  }
+
+  // Aggregates nested in aggregates looked into, at most.
+  static constexpr std::size_t kAggregateDepth = 16;
+
+  // The choice's simple name, if it is one.
+  static std::string_view simpleName(const Choice& choice) {
+    const auto* key = std::get_if<ExpressionKey>(&choice);
+    const auto* name = key ? std::get_if<NameExpr>(key->choiceExpression) : nullptr;
+    if (!name || !name->name.suffixes.empty() || !name->name.root.isIdentifier()) return {};
+    return name->name.root.text();
   }
 
   static ExpectedAt targetOf(const AssignmentTarget& target) {

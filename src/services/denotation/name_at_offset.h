@@ -53,6 +53,15 @@ struct EnclosingCall {
   const syntax::Expression* actual = nullptr;
 };
 
+// A step from an aggregate's type to the type of one of its associations' values: the value at a
+// position, or the value of a named choice (an element's simple name; none for `others` or an
+// index).
+struct AggregateStep {
+  std::size_t position = 0;  // of a positional association
+  bool named = false;
+  std::string_view element;  // of a named one
+};
+
 // What the context wants of the expression that the name at the offset is the whole of (a call's
 // name with its arguments, a literal): the type of a declared object's initial value or of a
 // function's `return`, of an assignment's target, `boolean` of a condition, the type of a case
@@ -65,6 +74,8 @@ struct ExpectedAt {
   bool condition = false;
   bool choice = false;  // the name is a choice of the aggregate that the context wants
   std::optional<EnclosingCall> call;
+  // The aggregates that the expression stands in, outermost first, of the type wanted above.
+  std::vector<AggregateStep> within;
 };
 
 struct NameAtOffset {
