@@ -60,6 +60,7 @@ const std::vector<Case> kCases = {
     {"dflt) then", 0, "types_pkg.vhd:28"},           // the inner call chosen by the outer one's formal
     {"IDLE, NOP", 0, "types_pkg.vhd:6"},             // a record aggregate's value at its element's place
     {"IDLE, NOP", 1, "types_pkg.vhd:6"},             // ... in an array aggregate's element
+    {"a => N", 0, "types_pkg.vhd:21"},               // a named formal of the overload the call fits
 };
 
 std::string readFile(const std::string& path) {

@@ -46,6 +46,7 @@ begin
     write(l, string'("y"));
     info("done");
     y <= max(N - 1, 0);
+    y <= max(a => N - 1, b => 0);
     y <= c(IDLE);
     if is_idle(IDLE) then
       report "idle";

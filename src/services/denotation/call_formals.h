@@ -1,7 +1,8 @@
 #pragma once
 
 // The parameter that a named formal of a subprogram call names (`grow(x, amount => 1)`): that
-// parameter of each visible subprogram of the called name that has one.
+// parameter of each visible subprogram of the called name that has one, those of the subprograms that
+// the call fits first.
 
 #include <vector>
 

@@ -189,6 +189,17 @@ Score scoreOf(TypeOracle& types, const syntax::PortMap& call, CallPlace place, c
   return score;
 }
 
+// The candidates with their scores, the best first (of equal scores, in their order).
+std::vector<std::pair<Score, VisibleEntry>> scoredCandidates(TypeOracle& types, const syntax::PortMap& call,
+                                                             CallPlace place, const BaseType* expected,
+                                                             std::vector<VisibleEntry>& entries) {
+  std::vector<std::pair<Score, VisibleEntry>> scored;
+  scored.reserve(entries.size());
+  for (VisibleEntry& entry : entries) scored.emplace_back(scoreOf(types, call, place, expected, entry), std::move(entry));
+  std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return scored;
+}
+
 // Whether a candidate has the signature an alias writes for it: its parameters' types in order,
 // and a function's return type.
 bool signatureFits(TypeOracle& types, const syntax::Signature& signature, const VisibleEntry& candidate) {
@@ -308,6 +319,15 @@ std::optional<BaseType> wantedType(TypeOracle& types, const NameLookup& visible,
 }
 
 
+void orderByFit(const Database& index, const ResolvedRequest& resolved, const syntax::PortMap& call, bool procedure,
+                std::vector<VisibleEntry>& candidates) {
+  if (candidates.size() < 2) return;
+  TypeOracle types(index, resolved.visibleSymbols);
+  auto scored = scoredCandidates(types, call, procedure ? CallPlace::Statement : CallPlace::Expression, nullptr,
+                                 candidates);
+  for (std::size_t i = 0; i < scored.size(); ++i) candidates[i] = std::move(scored[i].second);
+}
+
 std::string signatureKey(const Symbol& symbol) {
   std::string text =
       syntax::printer::render(renderHoverDecl(symbol.symbolName, symbol.symbolKind), syntax::printer::widePage);
@@ -371,14 +391,10 @@ OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resol
       if constexpr (std::is_same_v<std::decay_t<decltype(suffix)>, syntax::NameModifierIndex>) call = suffix.arguments;
     });
   }
-  std::vector<std::pair<Score, VisibleEntry>> scored;
-  scored.reserve(entries.size());
   const CallPlace place = callPlace(request.contents, request.line, start);
   const std::optional<BaseType> wanted =
       expected ? wantedType(types, resolved.visibleSymbols, *expected) : std::nullopt;
-  for (VisibleEntry& entry : entries)
-    scored.emplace_back(scoreOf(types, call, place, wanted ? &*wanted : nullptr, entry), std::move(entry));
-  std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  auto scored = scoredCandidates(types, call, place, wanted ? &*wanted : nullptr, entries);
   // Where the call fits one signature alone, it is the one called.
   std::optional<std::string> fitting;
   bool one = true;

@@ -47,6 +47,11 @@ struct BaseType;
 // array's index, its index type; else as `expectedType` tells.
 std::optional<BaseType> wantedType(TypeOracle& types, const NameLookup& visible, const ExpectedAt& expected);
 
+// Orders the candidates of a call with these arguments by how the call fits them, the fitting first:
+// procedures where `procedure`, else functions.
+void orderByFit(const Database& index, const ResolvedRequest& resolved, const syntax::PortMap& call, bool procedure,
+                std::vector<VisibleEntry>& candidates);
+
 // Narrows or orders `entries`, the declarations visible under the word at the cursor's site, when
 // they are an overload set; the names the call's arguments use are resolved as the request's.
 // `expected`, when given, is what the context wants of the call's result.

@@ -106,7 +106,7 @@ class OffsetWalk {
         qualifiers.push_back(called.componentPrefix->first);
       }
       arguments(v.arguments, EnclosingCall{called.componentName, !qualifiers.empty(), true, v.arguments});
-      formals(v.arguments, called.componentName, std::move(qualifiers));
+      formals(v.arguments, called.componentName, std::move(qualifiers), true);
       value(v.arguments);
     } else {
       forEachChild(v, [&](const auto& child) { value(child); });
@@ -202,10 +202,12 @@ class OffsetWalk {
     return begin <= offset_ && offset_ <= begin + word.size();
   }
 
-  void formals(const PortMap& arguments, std::string_view subprogram, std::vector<std::string_view> qualifiers) {
+  void formals(const PortMap& arguments, std::string_view subprogram, std::vector<std::string_view> qualifiers,
+               bool procedure) {
     for (const NamedAssociation& association : arguments.namedAssociations) {
       if (!holds(association.formal.value.objectName)) continue;
-      found.formal = CallFormalAt{association.formal.value.objectName, subprogram, std::move(qualifiers)};
+      found.formal =
+          CallFormalAt{association.formal.value.objectName, subprogram, std::move(qualifiers), arguments, procedure};
       return;
     }
   }
@@ -247,7 +249,7 @@ class OffsetWalk {
             suffix.visit([&](const auto& alternative) {
               if constexpr (std::is_same_v<std::decay_t<decltype(alternative)>, NameModifierIndex>) {
                 arguments(alternative.arguments, EnclosingCall{called, !selected.empty(), false, alternative.arguments});
-                formals(alternative.arguments, called, std::move(qualifiers));
+                formals(alternative.arguments, called, std::move(qualifiers), false);
               }
             });
             if (done()) return;

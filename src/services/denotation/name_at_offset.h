@@ -28,6 +28,8 @@ struct CallFormalAt {
   std::string_view formal;
   std::string_view subprogram;
   std::vector<std::string_view> qualifiers;
+  syntax::PortMap arguments;  // the call's, its lists viewing the tree
+  bool procedure = false;     // a procedure call's, standing as a statement
 };
 
 // One step of a prefix after its first name: an index or a call's arguments, or a selected element.
