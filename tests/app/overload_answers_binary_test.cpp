@@ -61,6 +61,7 @@ const std::vector<Case> kCases = {
     {"IDLE, NOP", 0, "types_pkg.vhd:6"},             // a record aggregate's value at its element's place
     {"IDLE, NOP", 1, "types_pkg.vhd:6"},             // ... in an array aggregate's element
     {"a => N", 0, "types_pkg.vhd:21"},               // a named formal of the overload the call fits
+    {"IDLE; -- an", 0, "types_pkg.vhd:6"},           // the type of a target's selected element
 };
 
 std::string readFile(const std::string& path) {

@@ -39,6 +39,7 @@ begin
   process
     variable l : line;
     variable d : store_t;
+    variable sv : step_r;
   begin
     y <= d.get(1) + 1;
     y <= work.types_pkg.max(N - 1, 0);
@@ -47,6 +48,7 @@ begin
     info("done");
     y <= max(N - 1, 0);
     y <= max(a => N - 1, b => 0);
+    sv.st := IDLE; -- an element's type
     y <= c(IDLE);
     if is_idle(IDLE) then
       report "idle";

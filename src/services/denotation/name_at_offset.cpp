@@ -137,7 +137,7 @@ class OffsetWalk {
   // The context's want of `expression`, where the name at the offset is the whole of it.
   void expect(const Expression* expression, const ExpectedAt& wanted) {
     if (!expression || found.expected) return;
-    if (!wanted.typeMark && wanted.target.empty() && !wanted.selector && !wanted.condition && !wanted.call) return;
+    if (!wanted.typeMark && !wanted.target && !wanted.selector && !wanted.condition && !wanted.call) return;
     if (const auto* aggregate = std::get_if<Aggregate>(expression)) {
       // A choice of an aggregate of the type wanted: the element of that name.
       for (const ElementAssociation& association : aggregate->associations)
@@ -192,8 +192,8 @@ class OffsetWalk {
 
   static ExpectedAt targetOf(const AssignmentTarget& target) {
     const auto* named = std::get_if<NamedTarget>(&target);
-    if (!named || !named->targetObject.targetSuffixes.empty()) return {};
-    return ExpectedAt{nullptr, named->targetObject.objectName, nullptr, false};
+    if (!named) return {};
+    return ExpectedAt{nullptr, &named->targetObject, nullptr, false};
   }
 
   bool holds(std::string_view word) const {

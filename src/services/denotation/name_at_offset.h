@@ -71,7 +71,7 @@ struct AggregateStep {
 // of one type, the formal's type of a call's argument or the index type of an index.
 struct ExpectedAt {
   const syntax::Name* typeMark = nullptr;        // of a declaration, or a function's result
-  std::string_view target;                       // an assignment's target object
+  const syntax::StorageObject* target = nullptr;  // an assignment's target
   const syntax::Expression* selector = nullptr;  // of a case statement, or the other operand
   bool condition = false;
   bool choice = false;  // the name is a choice of the aggregate that the context wants
