@@ -337,8 +337,9 @@ class Denoter {
       } else if (const auto* architecture = std::get_if<syntax::ArchTop>(&unit)) name = &architecture->architecture.archName;
       if (!name || parser::nameKey(name->value) != site_.key) continue;
       if (name->start.line == line) return OwnUnit{body, name->start.line};
-      // The name after `end` stands before where the unit's span ends (where the next token begins).
-      if (afterEnd && line == item.end.line && site_.parserColumn < static_cast<int64_t>(item.end.col))
+      // The name after `end` stands before where the unit's span ends (where the next token begins,
+      // or the text ends).
+      if (afterEnd && (line < item.end.line || site_.parserColumn < static_cast<int64_t>(item.end.col)))
         atEnd = OwnUnit{body, name->start.line};
     }
     return atEnd;
