@@ -62,6 +62,7 @@ const std::vector<Case> kCases = {
     {"IDLE, NOP", 1, "types_pkg.vhd:6"},             // ... in an array aggregate's element
     {"a => N", 0, "types_pkg.vhd:21"},               // a named formal of the overload the call fits
     {"IDLE; -- an", 0, "types_pkg.vhd:6"},           // the type of a target's selected element
+    {"is_set(a", 0, "types_pkg.vhd:36"},             // a matching relation's std_ulogic
 };
 
 std::string readFile(const std::string& path) {

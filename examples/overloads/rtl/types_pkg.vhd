@@ -33,6 +33,8 @@ package types_pkg is
     op : op_t;
   end record;
   type steps_t is array (0 to 1) of step_r;
+  function is_set(v : std_ulogic) return boolean;
+  function is_set(v : boolean) return boolean;
 end package;
 
 package body types_pkg is
@@ -102,5 +104,13 @@ package body types_pkg is
   function is_idle(st : ctrl_t) return boolean is
   begin
     return st = IDLE;
+  end function;
+  function is_set(v : std_ulogic) return boolean is
+  begin
+    return v = '1';
+  end function;
+  function is_set(v : boolean) return boolean is
+  begin
+    return v;
   end function;
 end package body;

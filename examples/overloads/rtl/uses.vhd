@@ -49,6 +49,9 @@ begin
     y <= max(N - 1, 0);
     y <= max(a => N - 1, b => 0);
     sv.st := IDLE; -- an element's type
+    if is_set(a ?= b) then
+      report "set";
+    end if;
     y <= c(IDLE);
     if is_idle(IDLE) then
       report "idle";

@@ -292,7 +292,13 @@ ExprType TypeOracle::binaryType(const syntax::BinOp& op) {
   using syntax::BinaryOp;
   if (relational(op.binaryOperator)) return named("boolean");
   ExprType left = typeOf(op.leftOperand);
-  if (op.binaryOperator >= BinaryOp::QEq) return {};  // matching relations: of the operands' element type
+  if (op.binaryOperator >= BinaryOp::QEq) {
+    // A matching relation is of its operands' type where they are scalar, else of their element type.
+    ExprType operand = left.kind == Kind::Typed ? left : typeOf(op.rightOperand);
+    if (operand.kind != Kind::Typed) return {};
+    if (std::holds_alternative<syntax::Array>(*operand.type.definition)) return elementOf(operand);
+    return operand;
+  }
   if (left.kind == Kind::Typed && op.binaryOperator != BinaryOp::Conc) return left;
   ExprType right = typeOf(op.rightOperand);
   if (op.binaryOperator == BinaryOp::Conc) {
