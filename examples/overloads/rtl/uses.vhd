@@ -40,6 +40,7 @@ begin
     variable l : line;
     variable d : store_t;
     variable sv : step_r;
+    file tf : text;
   begin
     y <= d.get(1) + 1;
     y <= work.types_pkg.max(N - 1, 0);
@@ -59,6 +60,10 @@ begin
     if is_idle(dflt) then
       report "idle";
     end if;
+    y <= minimum(N, 3);
+    report to_string(N) & to_string(a);
+    deallocate(l);
+    file_close(tf);
     wait;
   end process;
 end architecture;
