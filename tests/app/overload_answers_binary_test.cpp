@@ -63,6 +63,7 @@ const std::vector<Case> kCases = {
     {"a => N", 0, "types_pkg.vhd:21"},               // a named formal of the overload the call fits
     {"IDLE; -- an", 0, "types_pkg.vhd:6"},           // the type of a target's selected element
     {"is_set(a", 0, "types_pkg.vhd:36"},             // a matching relation's std_ulogic
+    {"IDLE) return", 0, "types_pkg.vhd:6"},          // a parameter's default value
     {"minimum(N", 0, "standard.vhdl:8"},             // the operations a type declares without writing them
     {"to_string(N", 0, "standard.vhdl:8"},
     {"to_string(a", 0, "std_logic_1164.vhdl:61"},

@@ -27,6 +27,7 @@ architecture rtl of uses is
   constant prog : steps_t := (0 => (IDLE, NOP), 1 => (RUN, LOAD));
   function first_state return ctrl_t is begin return IDLE; end function;
   function next_state return ctrl_t is begin return dflt; end function;
+  function is_run(st : ctrl_t := IDLE) return boolean is begin return st = RUN; end function;
 begin
   y <= to_integer(unsigned(x));
   u <= to_unsigned(N, u'length);

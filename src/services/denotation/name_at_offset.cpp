@@ -51,6 +51,11 @@ class OffsetWalk {
     } else if constexpr (std::is_same_v<T, VariableDecl>) {
       expect(v.variableDefault, ExpectedAt{&v.variableType.typeMark});
       forEachChild(v, [&](const auto& child) { value(child); });
+    } else if constexpr (std::is_same_v<T, FunctionParam> || std::is_same_v<T, ProcedurePort> ||
+                         std::is_same_v<T, Port> || std::is_same_v<T, GenericObject>) {
+      // An interface object's default value wants its type.
+      expect(v.defaultValue, ExpectedAt{&v.subtype.typeMark});
+      forEachChild(v, [&](const auto& child) { value(child); });
     } else if constexpr (std::is_same_v<T, VariableAssignment>) {
       expect(v.value, targetOf(v.target));
       forEachChild(v, [&](const auto& child) { value(child); });
