@@ -35,7 +35,7 @@ const char* kPackage =
     "  begin\n"
     "    return n * 2;\n"
     "  end function;\n"
-    "end package body;\n";
+    "end package body defs_pkg;\n";
 const char* kLeaf =
     "entity leaf_e is\n  port (d : in bit);\nend entity;\n"
     "\n"
@@ -96,6 +96,8 @@ const std::vector<Case> kCases = {
     // The socket names the line where the type's declaration begins.
     {"enumeration literal", "top.vhd", "busy", 0, "pkg.vhd 2:19-23", "pkg.vhd:2"},
     {"record element", "top.vhd", "field", 0, "pkg.vhd 4:4-9", "pkg.vhd:5"},
+    // A file's last unit ends where the text does, after its end name.
+    {"package body's end name", "pkg.vhd", "defs_pkg;", 0, "pkg.vhd 11:13-21", "pkg.vhd:12 pkg.vhd:1"},
 };
 
 struct Cursor {

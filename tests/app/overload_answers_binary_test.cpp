@@ -54,6 +54,17 @@ const std::vector<Case> kCases = {
     {"IDLE else", 0, "types_pkg.vhd:6"},             // the other operand's type
     {"wr =>", 0, "types_pkg.vhd:10"},                // the element of the aggregate's record
     {"uses;", 0, "uses.vhd:22"},                     // `end component X`: the component, not the entity
+    {"IDLE; end", 0, "types_pkg.vhd:6"},             // a literal of the function's result type
+    {"dflt; end", 0, "types_pkg.vhd:28"},            // an overload by result type alone
+    {"IDLE);", 0, "types_pkg.vhd:6"},                // the index type of an array
+    {"IDLE) then", 0, "types_pkg.vhd:6"},            // the formal's type of a call's argument
+    {"dflt) then", 0, "types_pkg.vhd:28"},           // the inner call chosen by the outer one's formal
+    {"IDLE, NOP", 0, "types_pkg.vhd:6"},             // a record aggregate's value at its element's place
+    {"IDLE, NOP", 1, "types_pkg.vhd:6"},             // ... in an array aggregate's element
+    {"a => N", 0, "types_pkg.vhd:21"},               // a named formal of the overload the call fits
+    {"IDLE; -- an", 0, "types_pkg.vhd:6"},           // the type of a target's selected element
+    {"is_set(a", 0, "types_pkg.vhd:36"},             // a matching relation's std_ulogic
+    {"IDLE) return", 0, "types_pkg.vhd:6"},          // a parameter's default value
     {"minimum(N", 0, "standard.vhdl:8"},             // the operations a type declares without writing them
     {"to_string(N", 0, "standard.vhdl:8"},
     {"to_string(a", 0, "std_logic_1164.vhdl:61"},

@@ -24,6 +24,17 @@ package types_pkg is
     procedure get(k : integer; v : out integer);
     impure function get(k : integer) return integer;
   end protected;
+  type ctrls_t is array (ctrl_t) of natural;
+  function dflt return ctrl_t;
+  function dflt return op_t;
+  function is_idle(st : ctrl_t) return boolean;
+  type step_r is record
+    st : ctrl_t;
+    op : op_t;
+  end record;
+  type steps_t is array (0 to 1) of step_r;
+  function is_set(v : std_ulogic) return boolean;
+  function is_set(v : boolean) return boolean;
 end package;
 
 package body types_pkg is
@@ -82,4 +93,24 @@ package body types_pkg is
       return k;
     end function;
   end protected body;
+  function dflt return ctrl_t is
+  begin
+    return RUN;
+  end function;
+  function dflt return op_t is
+  begin
+    return NOP;
+  end function;
+  function is_idle(st : ctrl_t) return boolean is
+  begin
+    return st = IDLE;
+  end function;
+  function is_set(v : std_ulogic) return boolean is
+  begin
+    return v = '1';
+  end function;
+  function is_set(v : boolean) return boolean is
+  begin
+    return v;
+  end function;
 end package body;

@@ -22,6 +22,12 @@ architecture rtl of uses is
   component uses is
     port (x : in std_logic_vector(7 downto 0); a, b : in std_logic; y : out integer);
   end component uses;
+  signal c : ctrls_t;
+  constant st0 : step_r := (IDLE, NOP);
+  constant prog : steps_t := (0 => (IDLE, NOP), 1 => (RUN, LOAD));
+  function first_state return ctrl_t is begin return IDLE; end function;
+  function next_state return ctrl_t is begin return dflt; end function;
+  function is_run(st : ctrl_t := IDLE) return boolean is begin return st = RUN; end function;
 begin
   y <= to_integer(unsigned(x));
   u <= to_unsigned(N, u'length);
@@ -34,6 +40,7 @@ begin
   process
     variable l : line;
     variable d : store_t;
+    variable sv : step_r;
     file tf : text;
   begin
     y <= d.get(1) + 1;
@@ -42,6 +49,18 @@ begin
     write(l, string'("y"));
     info("done");
     y <= max(N - 1, 0);
+    y <= max(a => N - 1, b => 0);
+    sv.st := IDLE; -- an element's type
+    if is_set(a ?= b) then
+      report "set";
+    end if;
+    y <= c(IDLE);
+    if is_idle(IDLE) then
+      report "idle";
+    end if;
+    if is_idle(dflt) then
+      report "idle";
+    end if;
     y <= minimum(N, 3);
     report to_string(N) & to_string(a);
     deallocate(l);

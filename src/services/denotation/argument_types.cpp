@@ -292,7 +292,13 @@ ExprType TypeOracle::binaryType(const syntax::BinOp& op) {
   using syntax::BinaryOp;
   if (relational(op.binaryOperator)) return named("boolean");
   ExprType left = typeOf(op.leftOperand);
-  if (op.binaryOperator >= BinaryOp::QEq) return {};  // matching relations: of the operands' element type
+  if (op.binaryOperator >= BinaryOp::QEq) {
+    // A matching relation is of its operands' type where they are scalar, else of their element type.
+    ExprType operand = left.kind == Kind::Typed ? left : typeOf(op.rightOperand);
+    if (operand.kind != Kind::Typed) return {};
+    if (std::holds_alternative<syntax::Array>(*operand.type.definition)) return elementOf(operand);
+    return operand;
+  }
   if (left.kind == Kind::Typed && op.binaryOperator != BinaryOp::Conc) return left;
   ExprType right = typeOf(op.rightOperand);
   if (op.binaryOperator == BinaryOp::Conc) {
@@ -362,40 +368,16 @@ ExprType TypeOracle::afterSuffixes(ExprType type, const syntax::Name& name, std:
   for (std::size_t i = from; i < name.suffixes.size(); ++i) {
     if (type.kind != Kind::Typed) return {};
     const syntax::NameModifier& suffix = name.suffixes[static_cast<uint32_t>(i)];
-    const syntax::TypeDefinition& definition = *type.type.definition;
     switch (suffix.kind()) {
-      case syntax::NameModifier::Kind::Index: {
-        const syntax::Type* element = elementSubtype(&definition);
-        if (!element || !type.type.declaration) return {};
-        auto mark = typeMarkKey(element->typeMark);
-        if (!mark) return {};
-        type = typedAs(*mark, *type.type.declaration);
+      case syntax::NameModifier::Kind::Index:
+        type = elementOf(type);
         break;
-      }
       case syntax::NameModifier::Kind::Slice:
         break;
       case syntax::NameModifier::Kind::Selected: {
         syntax::NameModifierSelected selected;
         suffixAs(suffix, selected);
-        const auto* record = std::get_if<syntax::Record>(&definition);
-        const auto* access = std::get_if<syntax::Access>(&definition);
-        if (access && type.type.declaration) {
-          // `.all` or an element through the access value.
-          type = typedAs(parser::nameKey(access->designatedType), *type.type.declaration);
-          if (parser::nameKey(selected.selectedRoot.text()) == "all") break;
-          if (type.kind != Kind::Typed) return {};
-          record = std::get_if<syntax::Record>(type.type.definition);
-        }
-        if (!record || !type.type.declaration) return {};
-        const std::string key = parser::nameKey(selected.selectedRoot.text());
-        const syntax::Type* found = nullptr;
-        for (const syntax::ElementDeclaration& element : record->recordType.elements)
-          for (std::string_view elementName : element.elementNames)
-            if (parser::nameKey(elementName) == key) found = &element.elementSubtype;
-        if (!found) return {};
-        auto mark = typeMarkKey(found->typeMark);
-        if (!mark) return {};
-        type = typedAs(*mark, *type.type.declaration);
+        type = memberOf(type, parser::nameKey(selected.selectedRoot.text()));
         break;
       }
       case syntax::NameModifier::Kind::Attribute: {
@@ -407,6 +389,50 @@ ExprType TypeOracle::afterSuffixes(ExprType type, const syntax::Name& name, std:
     }
   }
   return type;
+}
+
+ExprType TypeOracle::elementOf(const ExprType& array) {
+  const syntax::Type* element = elementSubtype(array.type.definition);
+  if (!element || !array.type.declaration) return {};
+  auto mark = typeMarkKey(element->typeMark);
+  if (!mark) return {};
+  return typedAs(*mark, *array.type.declaration);
+}
+
+ExprType TypeOracle::memberOf(ExprType type, const std::string& key) {
+  using Kind = ExprType::Kind;
+  const auto* record = std::get_if<syntax::Record>(type.type.definition);
+  const auto* access = std::get_if<syntax::Access>(type.type.definition);
+  if (access && type.type.declaration) {
+    // `.all` or an element through the access value.
+    type = typedAs(parser::nameKey(access->designatedType), *type.type.declaration);
+    if (key == "all") return type;
+    if (type.kind != Kind::Typed) return {};
+    record = std::get_if<syntax::Record>(type.type.definition);
+  }
+  if (!record || !type.type.declaration) return {};
+  const syntax::Type* found = nullptr;
+  for (const syntax::ElementDeclaration& element : record->recordType.elements)
+    for (std::string_view elementName : element.elementNames)
+      if (parser::nameKey(elementName) == key) found = &element.elementSubtype;
+  if (!found) return {};
+  auto mark = typeMarkKey(found->typeMark);
+  if (!mark) return {};
+  return typedAs(*mark, *type.type.declaration);
+}
+
+std::optional<BaseType> TypeOracle::targetType(const syntax::StorageObject& target) {
+  auto object = ofName(parser::nameKey(target.objectName));
+  if (!object || !object->definition) return object;
+  ExprType type{ExprType::Kind::Typed, std::move(*object), 0};
+  for (const syntax::StorageSuffix& suffix : target.targetSuffixes) {
+    if (type.kind != ExprType::Kind::Typed) return std::nullopt;
+    if (std::holds_alternative<syntax::StorageSuffixIndex>(suffix)) type = elementOf(type);
+    else if (const auto* member = std::get_if<syntax::StorageSuffixMember>(&suffix))
+      type = memberOf(std::move(type), parser::nameKey(member->memberName));
+  }
+  if (type.kind != ExprType::Kind::Typed) return std::nullopt;
+  return std::move(type.type);
 }
 
 ExprType TypeOracle::attributeType(const ExprType& prefix, bool prefixIsType, std::string_view attribute) {
@@ -472,7 +498,7 @@ ExprType TypeOracle::callResult(const std::vector<VisibleEntry>& candidates, con
 std::optional<BaseType> expectedType(TypeOracle& types, const ExpectedAt& expected) {
   if (expected.typeMark) return types.markType(*expected.typeMark);
   if (expected.condition) return types.base("boolean", VisibleEntry{ThisUnit{}, nullptr, {}});
-  if (!expected.target.empty()) return types.ofName(parser::nameKey(expected.target));
+  if (expected.target) return types.targetType(*expected.target);
   if (expected.selector) {
     ExprType selector = types.typeOf(expected.selector);
     if (selector.kind == ExprType::Kind::Typed) return std::move(selector.type);

@@ -54,6 +54,8 @@ class TypeOracle {
   std::optional<BaseType> ofName(const std::string& key);
   // The type of an expression, where the declarations tell it.
   ExprType typeOf(const syntax::Expression* expression);
+  // The type of an assignment's target: its object's, through its indices and selected elements.
+  std::optional<BaseType> targetType(const syntax::StorageObject& target);
   // The type of the type mark `mark` written where the request stands.
   BaseType markType(const syntax::Name& mark);
   // How a name that stands for enumeration literals (beside procedures of its name, at most) fits
@@ -66,6 +68,8 @@ class TypeOracle {
   ExprType typeAnew(const syntax::Expression* expression);
   ExprType nameType(const syntax::Name& name);
   ExprType afterSuffixes(ExprType type, const syntax::Name& name, std::size_t from);
+  ExprType elementOf(const ExprType& array);
+  ExprType memberOf(ExprType type, const std::string& key);
   ExprType callResult(const std::vector<VisibleEntry>& candidates, const syntax::PortMap& arguments);
   ExprType attributeType(const ExprType& prefix, bool prefixIsType, std::string_view attribute);
   ExprType typedAs(const std::string& mark, const VisibleEntry& where);

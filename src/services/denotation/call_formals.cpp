@@ -1,6 +1,7 @@
 #include "services/denotation/call_formals.h"
 
 #include "parser/lexical/name_key.h"
+#include "services/denotation/call_overloads.h"
 #include "services/denotation/parameter_symbols.h"
 #include "services/denotation/protected_methods.h"
 #include "services/denotation/record_members.h"
@@ -22,6 +23,8 @@ std::vector<CallFormal> callFormals(const Database& index, const ResolvedRequest
         candidates.push_back(VisibleEntry{methods->location, &method, methods->package});
     }
   }
+  // The parameters of the subprograms that the call fits first.
+  orderByFit(index, resolved, call.arguments, call.procedure, candidates);
   const std::string formal = parser::nameKey(call.formal);
   std::vector<CallFormal> found;
   for (const VisibleEntry& candidate : candidates) {

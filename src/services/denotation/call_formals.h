@@ -2,7 +2,8 @@
 
 // The parameter that a named formal of a subprogram call names (`grow(x, amount => 1)`): that
 // parameter of each visible subprogram of the called name that has one, or of each method of that
-// name of the protected object the call's prefix names (`store.add(item => 1)`).
+// name of the protected object the call's prefix names (`store.add(item => 1)`), those of the
+// subprograms that the call fits first.
 
 #include <vector>
 

@@ -9,6 +9,7 @@
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/name_key.h"
 #include "services/denotation/argument_types.h"
+#include "services/denotation/type_marks.h"
 #include "services/rendering/declaration_docs.h"
 #include "syntax/printer/layout.h"
 #include "text/utf8.h"
@@ -40,13 +41,6 @@ bool overloadable(const Symbol& symbol) {
 bool functionLike(const Symbol& symbol) {
   if (const auto* signature = aliasSignature(symbol)) return signature->returnType != nullptr;
   return !std::holds_alternative<Procedure>(symbol.symbolKind);
-}
-
-// The byte offset in `line` where the word touching the cursor begins.
-std::size_t wordStart(std::string_view line, int64_t column) {
-  std::size_t at = std::min(text::offsetAfterCodePoints(line, 0, std::max<int64_t>(column, 0)), line.size());
-  while (at > 0 && wordByte(line[at - 1])) --at;
-  return at;
 }
 
 // Whether the word before `at` on the line is the one that stands before a subprogram's own name:
@@ -140,15 +134,13 @@ CallPlace callPlace(const RequestText& text, int64_t lineNumber, std::size_t wor
   return CallPlace::Unknown;
 }
 
-Score scoreOf(TypeOracle& types, const syntax::PortMap& call, CallPlace place, const BaseType* expected,
-              const VisibleEntry& candidate) {
-  const bool function = functionLike(*candidate.symbol);
-  if ((place == CallPlace::Statement && function) || (place == CallPlace::Expression && !function)) return Score{3, 0};
-  const std::vector<Parameter> parameters = parametersOf(candidate.symbol->symbolKind);
+// The actual of each parameter, null where the call leaves it to its default; none where the call's
+// arguments do not match the parameters in number and names.
+std::optional<std::vector<const Expression*>> actualsOf(const std::vector<Parameter>& parameters,
+                                                       const syntax::PortMap& call) {
   std::vector<const Expression*> actuals(parameters.size(), nullptr);
   std::vector<bool> given(parameters.size(), false);
-  Score score;
-  if (call.positionalActuals.size() > parameters.size()) return score;
+  if (call.positionalActuals.size() > parameters.size()) return std::nullopt;
   for (std::size_t i = 0; i < call.positionalActuals.size(); ++i) {
     given[i] = true;
     actuals[i] = call.positionalActuals[i];
@@ -156,20 +148,31 @@ Score scoreOf(TypeOracle& types, const syntax::PortMap& call, CallPlace place, c
   for (const syntax::NamedAssociation& association : call.namedAssociations) {
     const std::string formal = parser::nameKey(association.formal.value.objectName);
     auto it = std::find_if(parameters.begin(), parameters.end(), [&](const Parameter& p) { return p.key == formal; });
-    if (it == parameters.end()) return score;
+    if (it == parameters.end()) return std::nullopt;
     const auto at = static_cast<std::size_t>(it - parameters.begin());
-    if (given[at]) return score;
+    if (given[at]) return std::nullopt;
     given[at] = true;
     actuals[at] = association.actual;
   }
   for (std::size_t i = 0; i < parameters.size(); ++i)
-    if (!given[i] && !parameters[i].defaulted) return score;
+    if (!given[i] && !parameters[i].defaulted) return std::nullopt;
+  return actuals;
+}
+
+Score scoreOf(TypeOracle& types, const syntax::PortMap& call, CallPlace place, const BaseType* expected,
+              const VisibleEntry& candidate) {
+  const bool function = functionLike(*candidate.symbol);
+  if ((place == CallPlace::Statement && function) || (place == CallPlace::Expression && !function)) return Score{3, 0};
+  const std::vector<Parameter> parameters = parametersOf(candidate.symbol->symbolKind);
+  Score score;
+  const auto actuals = actualsOf(parameters, call);
+  if (!actuals) return score;
   score.group = 0;
   for (std::size_t i = 0; i < parameters.size(); ++i) {
-    if (!actuals[i]) continue;
+    if (!(*actuals)[i]) continue;
     auto mark = typeMarkKey(*parameters[i].mark);
     if (!mark) continue;
-    const Fit fit = argumentFit(types, actuals[i], types.base(*mark, candidate));
+    const Fit fit = argumentFit(types, (*actuals)[i], types.base(*mark, candidate));
     if (fit == Fit::Conflicts) score.group = 1;
     if (fit == Fit::Fits) ++score.fitting;
   }
@@ -184,6 +187,17 @@ Score scoreOf(TypeOracle& types, const syntax::PortMap& call, CallPlace place, c
     }
   }
   return score;
+}
+
+// The candidates with their scores, the best first (of equal scores, in their order).
+std::vector<std::pair<Score, VisibleEntry>> scoredCandidates(TypeOracle& types, const syntax::PortMap& call,
+                                                             CallPlace place, const BaseType* expected,
+                                                             std::vector<VisibleEntry>& entries) {
+  std::vector<std::pair<Score, VisibleEntry>> scored;
+  scored.reserve(entries.size());
+  for (VisibleEntry& entry : entries) scored.emplace_back(scoreOf(types, call, place, expected, entry), std::move(entry));
+  std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return scored;
 }
 
 // Whether a candidate has the signature an alias writes for it: its parameters' types in order,
@@ -206,7 +220,113 @@ bool signatureFits(TypeOracle& types, const syntax::Signature& signature, const 
   return !function || signature.returnType;
 }
 
+// The index type of an array object's index at the argument's position.
+std::optional<BaseType> indexType(TypeOracle& types, const VisibleEntry& object, const EnclosingCall& call) {
+  const syntax::Type* subtype = objectSubtype(object.symbol->symbolKind);
+  auto mark = subtype ? typeMarkKey(subtype->typeMark) : std::nullopt;
+  if (!mark || !call.arguments.namedAssociations.empty()) return std::nullopt;
+  BaseType type = types.base(*mark, object);
+  const auto* array = type.definition ? std::get_if<syntax::Array>(type.definition) : nullptr;
+  if (!array || !type.declaration) return std::nullopt;
+  const auto& actuals = call.arguments.positionalActuals;
+  const auto& indices = array->arrayType.indexSubtypes;
+  for (std::size_t i = 0; i < actuals.size() && i < indices.size(); ++i) {
+    if (actuals[static_cast<uint32_t>(i)] != call.actual) continue;
+    // `t range <>`, or a discrete range written as a type mark (`array (t) of ...`).
+    const syntax::Scalar& written = indices[static_cast<uint32_t>(i)];
+    std::string_view mark;
+    if (const auto* index = std::get_if<syntax::ScalarSubtype>(&written)) mark = index->typeMark;
+    else if (const auto* range = std::get_if<syntax::RangeType>(&std::get<syntax::ScalarType>(written).discreteRange))
+      mark = range->typeMark;
+    if (mark.empty()) return std::nullopt;
+    BaseType found = types.base(parser::nameKey(mark), *type.declaration);
+    if (!found.definition) return std::nullopt;
+    return found;
+  }
+  return std::nullopt;
+}
+
+// The type of the formal that the argument is associated with, where every candidate of the call
+// that its other arguments fit agrees on it (of nested calls, the outer one decides the inner).
+std::optional<BaseType> formalType(TypeOracle& types, const std::vector<VisibleEntry>& candidates,
+                                   const EnclosingCall& call) {
+  std::optional<BaseType> agreed;
+  for (const VisibleEntry& candidate : candidates) {
+    if (!overloadable(*candidate.symbol) || functionLike(*candidate.symbol) == call.procedure) continue;
+    const std::vector<Parameter> parameters = parametersOf(candidate.symbol->symbolKind);
+    const auto actuals = actualsOf(parameters, call.arguments);
+    if (!actuals) continue;
+    std::optional<BaseType> formal;
+    bool fits = true;
+    for (std::size_t i = 0; i < parameters.size() && fits; ++i) {
+      auto mark = typeMarkKey(*parameters[i].mark);
+      if ((*actuals)[i] == call.actual) {
+        if (!mark) return std::nullopt;
+        formal = types.base(*mark, candidate);
+      } else if (mark && (*actuals)[i]) {
+        fits = argumentFit(types, (*actuals)[i], types.base(*mark, candidate)) != Fit::Conflicts;
+      }
+    }
+    if (!fits || !formal) continue;
+    if (!formal->definition || (agreed && agreed->key != formal->key)) return std::nullopt;
+    agreed = std::move(formal);
+  }
+  return agreed;
+}
+
+// The type that a call's argument or an array's index wants.
+std::optional<BaseType> argumentType(TypeOracle& types, const NameLookup& visible, const EnclosingCall& call) {
+  // The prefix of a selected callee (`pkg.f`, `obj.m`) is not looked into.
+  if (call.selected) return std::nullopt;
+  const std::vector<VisibleEntry> candidates = visible.find(parser::nameKey(call.callee));
+  if (candidates.empty()) return std::nullopt;
+  if (objectSubtype(candidates.front().symbol->symbolKind)) return indexType(types, candidates.front(), call);
+  return formalType(types, candidates, call);
+}
+
+// The type of a value of an aggregate of the type `aggregate`: of a one-dimensional array its
+// element type, of a record the type of the element at the step's position or of its name.
+std::optional<BaseType> valueType(TypeOracle& types, const BaseType& aggregate, const AggregateStep& step) {
+  if (!aggregate.definition || !aggregate.declaration) return std::nullopt;
+  const syntax::Type* value = nullptr;
+  if (const auto* array = std::get_if<syntax::Array>(aggregate.definition)) {
+    if (array->arrayType.indexSubtypes.size() == 1) value = &array->arrayType.elementSubtype;
+  } else if (const auto* record = std::get_if<syntax::Record>(aggregate.definition)) {
+    std::size_t position = 0;
+    for (const syntax::ElementDeclaration& declaration : record->recordType.elements)
+      for (std::string_view name : declaration.elementNames) {
+        if (step.named ? parser::nameKey(name) == parser::nameKey(step.element) : position == step.position)
+          value = &declaration.elementSubtype;
+        ++position;
+      }
+  }
+  auto mark = value ? typeMarkKey(value->typeMark) : std::nullopt;
+  if (!mark) return std::nullopt;
+  BaseType type = types.base(*mark, *aggregate.declaration);
+  if (!type.definition) return std::nullopt;
+  return type;
+}
+
 }  // namespace
+
+std::optional<BaseType> wantedType(TypeOracle& types, const NameLookup& visible, const ExpectedAt& expected) {
+  std::optional<BaseType> type = expected.call ? argumentType(types, visible, *expected.call) : expectedType(types, expected);
+  for (const AggregateStep& step : expected.within) {
+    if (!type) break;
+    type = valueType(types, *type, step);
+  }
+  return type;
+}
+
+
+void orderByFit(const Database& index, const ResolvedRequest& resolved, const syntax::PortMap& call, bool procedure,
+                std::vector<VisibleEntry>& candidates) {
+  if (candidates.size() < 2) return;
+  TypeOracle types(index, resolved.visibleSymbols);
+  auto scored = scoredCandidates(types, call, procedure ? CallPlace::Statement : CallPlace::Expression, nullptr,
+                                 candidates);
+  for (std::size_t i = 0; i < scored.size(); ++i) candidates[i] = std::move(scored[i].second);
+}
 
 std::string signatureKey(const Symbol& symbol) {
   std::string text =
@@ -225,16 +345,15 @@ bool overloadSet(const std::vector<VisibleEntry>& entries) {
                      [&](const VisibleEntry& entry) { return signatureKey(*entry.symbol) != first; });
 }
 
-OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resolved, const RequestLocation& request,
+OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resolved, const CursorSite& site,
                              std::vector<VisibleEntry>& entries, const ExpectedAt* expected) {
   if (!overloadSet(entries)) return OverloadUse::None;
-  auto line = request.contents.line(request.line);
-  if (!line) return OverloadUse::None;
-  const std::size_t start = wordStart(*line, request.column);
+  const RequestLocation& request = *site.request;
+  const std::size_t start = site.wordStart;
   // The subprogram whose declaration or body holds the cursor, named after its keyword or `end`.
   // A name there that is none of the candidates' own (a protected type's method) is no call: the
   // candidates keep their order.
-  if (followsOwnNameKeyword(*line, start)) {
+  if (followsOwnNameKeyword(site.line, start)) {
     if (!resolved.enclosingSubprogram) return OverloadUse::Call;
     auto own = std::find_if(entries.begin(), entries.end(), [&](const VisibleEntry& entry) {
       return std::holds_alternative<ThisUnit>(entry.location) &&
@@ -253,7 +372,7 @@ OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resol
   }
   // The call as the parser reads it from the word on; a name without arguments calls with none.
   const std::string_view text = request.contents;
-  const auto offset = static_cast<std::size_t>(line->data() - text.data()) + start;
+  const auto offset = static_cast<std::size_t>(site.line.data() - text.data()) + start;
   if (offset > UINT32_MAX) return OverloadUse::Call;
   syntax::Arena arena;
   const syntax::Signature* signature = nullptr;
@@ -272,13 +391,10 @@ OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resol
       if constexpr (std::is_same_v<std::decay_t<decltype(suffix)>, syntax::NameModifierIndex>) call = suffix.arguments;
     });
   }
-  std::vector<std::pair<Score, VisibleEntry>> scored;
-  scored.reserve(entries.size());
   const CallPlace place = callPlace(request.contents, request.line, start);
-  const std::optional<BaseType> wanted = expected ? expectedType(types, *expected) : std::nullopt;
-  for (VisibleEntry& entry : entries)
-    scored.emplace_back(scoreOf(types, call, place, wanted ? &*wanted : nullptr, entry), std::move(entry));
-  std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  const std::optional<BaseType> wanted =
+      expected ? wantedType(types, resolved.visibleSymbols, *expected) : std::nullopt;
+  auto scored = scoredCandidates(types, call, place, wanted ? &*wanted : nullptr, entries);
   // Where the call fits one signature alone, it is the one called.
   std::optional<std::string> fitting;
   bool one = true;

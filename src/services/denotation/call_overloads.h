@@ -11,12 +11,14 @@
 // alone fits, it is the answer. Where an alias names one with a signature
 // (`alias a is f [integer return bit];`), those of that signature come first.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "services/editor/editor_records.h"
 #include "services/index/design_index.h"
+#include "services/denotation/cursor_site.h"
 #include "services/denotation/name_at_offset.h"
 #include "services/denotation/request_resolution.h"
 #include "services/denotation/visible_names.h"
@@ -37,10 +39,23 @@ enum class OverloadUse {
   Fits,  // one candidate alone fits the call: it, then its other declarations
 };
 
-// Narrows or orders `entries`, the declarations visible under the word at the request's cursor,
-// when they are an overload set; the names the call's arguments use are resolved as the request's.
+class TypeOracle;
+struct BaseType;
+
+// The type the context wants of an expression, where the declarations tell it: of a call's argument
+// the type of its formal, where the candidates that the other arguments fit agree on one; of an
+// array's index, its index type; else as `expectedType` tells.
+std::optional<BaseType> wantedType(TypeOracle& types, const NameLookup& visible, const ExpectedAt& expected);
+
+// Orders the candidates of a call with these arguments by how the call fits them, the fitting first:
+// procedures where `procedure`, else functions.
+void orderByFit(const Database& index, const ResolvedRequest& resolved, const syntax::PortMap& call, bool procedure,
+                std::vector<VisibleEntry>& candidates);
+
+// Narrows or orders `entries`, the declarations visible under the word at the cursor's site, when
+// they are an overload set; the names the call's arguments use are resolved as the request's.
 // `expected`, when given, is what the context wants of the call's result.
-OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resolved, const RequestLocation& request,
+OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resolved, const CursorSite& site,
                              std::vector<VisibleEntry>& entries, const ExpectedAt* expected = nullptr);
 
 }  // namespace corvane::services

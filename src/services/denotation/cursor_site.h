@@ -5,6 +5,7 @@
 // named formal or an element after a call, the instantiation that holds it, the construct around
 // it). Every step of the denotation and its views reads this one site.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,13 +23,16 @@ namespace corvane::services {
 struct CursorSite {
   const RequestLocation* request = nullptr;
   std::string_view line;     // the cursor's line of the request's text
+  std::size_t lineOffset = 0;  // the cursor's byte offset in it
+  std::size_t wordStart = 0;   // where the word the cursor touches begins in it
   int64_t parserColumn = 0;  // the parser's column of the cursor, from 1
+  std::optional<std::size_t> offset;  // the cursor's byte offset in the parse's text, of a parse
   std::string word;          // the identifier the cursor touches, as written
   std::string key;           // its name key
   NameParts parts;           // the dotted name that ends at the cursor
   bool attribute = false;    // the word follows an apostrophe
-  // Of a parse that succeeded: the construct around the cursor, the instantiation whose part holds
-  // it and the name the tree has there.
+  // Of a parse that succeeded, from one walk down the tree: the construct around the cursor, the
+  // instantiation whose part holds it and the name the tree has there.
   FileContext context;
   std::optional<InstantiationAt> instantiation;
   NameAtOffset tree;

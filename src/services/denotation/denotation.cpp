@@ -16,6 +16,7 @@
 #include "services/denotation/record_members.h"
 #include "services/denotation/scope_locations.h"
 #include "services/denotation/text_lines.h"
+#include "services/denotation/type_marks.h"
 #include "services/editor/identifier_word.h"
 #include "services/rendering/declaration_docs.h"
 #include "syntax/printer/layout.h"
@@ -156,7 +157,7 @@ class Denoter {
     if (instantiation(resolved)) return;
     if (componentName(resolved)) return;
     if (treeNames(resolved)) return;
-    if (!site_.parts.qualifiers.empty() && selected(resolved)) return;
+    if (!site_.parts.qualifiers.empty() && (selected(resolved) || afterObject(resolved))) return;
     if (choiceElement(resolved)) return;
     visible(resolved);
   }
@@ -207,10 +208,7 @@ class Denoter {
 
   // Whether the word before the one at the cursor, on its line, is `keyword`.
   bool afterKeyword(std::string_view keyword) const {
-    std::size_t at = std::min(text::offsetAfterCodePoints(site_.line, 0, std::max<int64_t>(request_.column, 0)),
-                              site_.line.size());
-    while (at > 0 && parser::isWordOrNonAsciiByte(static_cast<unsigned char>(site_.line[at - 1]))) --at;
-    std::string_view before = site_.line.substr(0, at);
+    std::string_view before = site_.line.substr(0, site_.wordStart);
     while (!before.empty() && (before.back() == ' ' || before.back() == '\t')) before.remove_suffix(1);
     if (before.size() < keyword.size()) return false;
     const std::string_view last = before.substr(before.size() - keyword.size());
@@ -258,11 +256,21 @@ class Denoter {
     return false;
   }
 
+  // After an object's dot the name is an element or a method of the object's type, which `selected`
+  // did not find (its type may be in a library the project lacks): no declaration that the name has
+  // elsewhere is it. After a library's, a package's or a label's, the name is looked up as written.
+  bool afterObject(const ResolvedRequest& resolved) {
+    const std::vector<VisibleEntry> root = resolved.visibleSymbols.find(parser::nameKey(site_.parts.qualifiers.back()));
+    if (root.empty() || !objectSubtype(root.front().symbol->symbolKind)) return false;
+    out_.complete = true;
+    return true;
+  }
+
   // The declarations of a name, an overload set ordered (or narrowed) by how the call fits them.
   void overloaded(const ResolvedRequest& resolved, std::vector<VisibleEntry>& entries) {
     const std::size_t from = out_.declarations.size();
     out_.overloads =
-        resolveOverloads(index_, resolved, request_, entries, site_.tree.expected ? &*site_.tree.expected : nullptr);
+        resolveOverloads(index_, resolved, site_, entries, site_.tree.expected ? &*site_.tree.expected : nullptr);
     for (const VisibleEntry& entry : entries) add(entry);
     if (out_.overloads == OverloadUse::Own || out_.overloads == OverloadUse::Fits) out_.chosen = from;
     if (out_.overloads == OverloadUse::None) chooseOwn(from);
@@ -273,7 +281,7 @@ class Denoter {
     const auto& expected = site_.tree.expected;
     if (!expected || !expected->choice) return false;
     TypeOracle types(index_, resolved.visibleSymbols);
-    std::optional<BaseType> wanted = expectedType(types, *expected);
+    std::optional<BaseType> wanted = wantedType(types, resolved.visibleSymbols, *expected);
     const auto* record = wanted && wanted->definition ? std::get_if<syntax::Record>(wanted->definition) : nullptr;
     if (!record || !wanted->declaration) return false;
     for (const syntax::ElementDeclaration& declaration : record->recordType.elements)
@@ -300,7 +308,7 @@ class Denoter {
       return;
     }
     if (out_.declarations.empty()) {
-      if (auto element = aggregateChoiceElementAt(index_, resolved, site_.line, request_.column, site_.word)) {
+      if (auto element = aggregateChoiceElementAt(index_, resolved, site_.line, site_.lineOffset, site_.word)) {
         addElement(resolved, site_.word, *element, true);
         return;
       }
@@ -353,8 +361,9 @@ class Denoter {
       } else if (const auto* architecture = std::get_if<syntax::ArchTop>(&unit)) name = &architecture->architecture.archName;
       if (!name || parser::nameKey(name->value) != site_.key) continue;
       if (name->start.line == line) return OwnUnit{body, name->start.line};
-      // The name after `end` stands before where the unit's span ends (where the next token begins).
-      if (afterEnd && line == item.end.line && site_.parserColumn < static_cast<int64_t>(item.end.col))
+      // The name after `end` stands before where the unit's span ends (where the next token begins,
+      // or the text ends).
+      if (afterEnd && (line < item.end.line || site_.parserColumn < static_cast<int64_t>(item.end.col)))
         atEnd = OwnUnit{body, name->start.line};
     }
     return atEnd;
@@ -393,8 +402,8 @@ class Denoter {
 Denotation denotationAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
                         ParseResultPtr parse, const ScopeTables* scopes) {
   Denotation out;
-  out.resolution = resolveParsedRequest(ide, index, request, parse);
   out.site = cursorSiteAt(request, parse.get());
+  out.resolution = resolveParsedRequest(ide, index, request, parse, out.site ? out.site->offset : std::nullopt);
   if (!out.site) return out;
   out.word = out.site->word;
   if (out.site->key.empty()) return out;

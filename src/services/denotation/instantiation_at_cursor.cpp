@@ -25,8 +25,11 @@ using namespace syntax;
 class InstantiationWalk {
  public:
   std::optional<InstantiationAt> found;
+  // The innermost list of statements or declarations passed on the way.
+  NameWalkFrom innermost;
 
   void statements(const StatementsContext& context) {
+    innermost = context.node;
     if (context.inner) statement(*context.inner);
   }
 
@@ -41,6 +44,7 @@ class InstantiationWalk {
   void generateBody(const GenerateBodyContext& context) {
     at_.regions.push_back(&context.node->bodyDecls.value);
     if (!context.inner) return;
+    if (const auto* decls = std::get_if<GenerateDeclsLocation>(context.inner.get())) innermost = decls->declarations;
     if (const auto* body = std::get_if<GenerateBodyLocation>(context.inner.get())) statements(body->context);
   }
 
@@ -88,6 +92,7 @@ class InstantiationWalk {
     } else if (const auto* block = std::get_if<ArchBodyBlockLocation>(&location)) {
       at_.regions.push_back(&block->context.node->statement.blockDecls.value);
       if (!block->context.inner) return;
+      if (const auto* head = std::get_if<BlockHeadLocation>(block->context.inner.get())) innermost = head->declarations;
       if (const auto* body = std::get_if<BlockBodyLocation>(block->context.inner.get())) statements(body->context);
     } else if (const auto* generate = std::get_if<ArchBodyIfGenerateLocation>(&location)) {
       if (!generate->context.inner) return;
@@ -104,6 +109,7 @@ class InstantiationWalk {
   void architecture(const ArchLocation& location) {
     at_.regions.push_back(&location.context.node->archDecls.value);
     if (!location.context.inner) return;
+    if (const auto* head = std::get_if<ArchHeadLocation>(location.context.inner.get())) innermost = head->declarations;
     if (const auto* body = std::get_if<ArchBodyLocation>(location.context.inner.get())) statements(body->context);
   }
 };
@@ -191,14 +197,17 @@ std::optional<InstantiationAt> instantiationAt(const DesignFile& file, int64_t l
   return instantiationIn(contextAt(line, column, file));
 }
 
-std::optional<InstantiationAt> instantiationIn(const FileContext& context) {
+std::optional<InstantiationAt> instantiationIn(const FileContext& context, NameWalkFrom* innermost) {
   if (!context.inner) return std::nullopt;
   const auto* unit = std::get_if<DesignUnitLocation>(context.inner.get());
-  if (!unit || !unit->context.inner) return std::nullopt;
+  if (!unit) return std::nullopt;
+  if (innermost) *innermost = unit->context.node;
+  if (!unit->context.inner) return std::nullopt;
   const auto* architecture = std::get_if<ArchLocation>(unit->context.inner.get());
   if (!architecture) return std::nullopt;
   InstantiationWalk walk;
   walk.architecture(*architecture);
+  if (innermost && !std::holds_alternative<std::monostate>(walk.innermost)) *innermost = walk.innermost;
   return std::move(walk.found);
 }
 

@@ -17,6 +17,7 @@
 #include "services/cursor/cursor_context.h"
 #include "services/editor/editor_records.h"
 #include "services/index/design_index.h"
+#include "services/denotation/name_at_offset.h"
 #include "services/denotation/request_resolution.h"
 
 namespace corvane::services {
@@ -44,8 +45,10 @@ struct InstantiationAt {
 // The instantiation whose part holds the parser position (line and column from 1), if any; of a
 // configuration instantiation, whose other parts answer as plain names do, only its maps.
 std::optional<InstantiationAt> instantiationAt(const syntax::DesignFile& file, int64_t line, int64_t column);
-// The same in the construct that `contextAt` found around the place.
-std::optional<InstantiationAt> instantiationIn(const FileContext& context);
+// The same in the construct that `contextAt` found around the place. `innermost`, when given, is
+// set to where a walk for the name there begins: the innermost list of statements or declarations
+// on the way, else the design unit; none (the whole file) outside every design unit.
+std::optional<InstantiationAt> instantiationIn(const FileContext& context, NameWalkFrom* innermost = nullptr);
 
 // The instantiation under the request's cursor in its parse. Of a configuration instantiation
 // only its maps count.

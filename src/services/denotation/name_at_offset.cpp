@@ -51,6 +51,11 @@ class OffsetWalk {
     } else if constexpr (std::is_same_v<T, VariableDecl>) {
       expect(v.variableDefault, ExpectedAt{&v.variableType.typeMark});
       forEachChild(v, [&](const auto& child) { value(child); });
+    } else if constexpr (std::is_same_v<T, FunctionParam> || std::is_same_v<T, ProcedurePort> ||
+                         std::is_same_v<T, Port> || std::is_same_v<T, GenericObject>) {
+      // An interface object's default value wants its type.
+      expect(v.defaultValue, ExpectedAt{&v.subtype.typeMark});
+      forEachChild(v, [&](const auto& child) { value(child); });
     } else if constexpr (std::is_same_v<T, VariableAssignment>) {
       expect(v.value, targetOf(v.target));
       forEachChild(v, [&](const auto& child) { value(child); });
@@ -88,6 +93,15 @@ class OffsetWalk {
         expect(v.rightOperand, ExpectedAt{nullptr, {}, v.leftOperand, false});
       }
       forEachChild(v, [&](const auto& child) { value(child); });
+    } else if constexpr (std::is_same_v<T, FunctionDef> || std::is_same_v<T, ProcedureDef>) {
+      // A `return` in it wants a function's result type; a procedure's returns nothing.
+      const Name* outer = result_;
+      if constexpr (std::is_same_v<T, FunctionDef>) result_ = &v.specification.returnType.typeMark;
+      else result_ = nullptr;
+      forEachChild(v, [&](const auto& child) { value(child); });
+      result_ = outer;
+    } else if constexpr (std::is_same_v<T, SequentialReturn>) {
+      if (result_) expect(v.returnValue, ExpectedAt{result_});
     } else if constexpr (std::is_same_v<T, PackageInstantiation>) {
       if (v.genericMap)
         for (const NamedAssociation& association : v.genericMap->namedAssociations)
@@ -102,7 +116,8 @@ class OffsetWalk {
       } else {
         qualifiers = writtenPrefix(v.procedure.start.offset, called.componentName);  // `obj.method`
       }
-      formals(v.arguments, called.componentName, std::move(qualifiers));
+      arguments(v.arguments, EnclosingCall{called.componentName, !qualifiers.empty(), true, v.arguments});
+      formals(v.arguments, called.componentName, std::move(qualifiers), true);
       value(v.arguments);
     } else {
       forEachChild(v, [&](const auto& child) { value(child); });
@@ -114,24 +129,58 @@ class OffsetWalk {
   std::size_t offset_;
   std::uint64_t* visited_;
 
+  const Name* result_ = nullptr;  // the result type of the function whose body holds the walk
+
   bool done() const { return found.formal || found.element || found.instance; }
+
+  // Each argument of a call or an index wants what the call's formal or the index type is.
+  void arguments(const PortMap& given, EnclosingCall call) {
+    for (const Expression* actual : given.positionalActuals) {
+      call.actual = actual;
+      expect(actual, ExpectedAt{nullptr, {}, nullptr, false, false, call});
+    }
+    for (const NamedAssociation& association : given.namedAssociations) {
+      call.actual = association.actual;
+      expect(association.actual, ExpectedAt{nullptr, {}, nullptr, false, false, call});
+    }
+  }
 
   // The context's want of `expression`, where the name at the offset is the whole of it.
   void expect(const Expression* expression, const ExpectedAt& wanted) {
     if (!expression || found.expected) return;
-    if (!wanted.typeMark && wanted.target.empty() && !wanted.selector && !wanted.condition) return;
+    if (!wanted.typeMark && !wanted.target && !wanted.selector && !wanted.condition && !wanted.call) return;
     if (const auto* aggregate = std::get_if<Aggregate>(expression)) {
       // A choice of an aggregate of the type wanted: the element of that name.
       for (const ElementAssociation& association : aggregate->associations)
         for (const Choice& choice : association.choices()) {
-          const auto* key = std::get_if<ExpressionKey>(&choice);
-          const auto* name = key ? std::get_if<NameExpr>(key->choiceExpression) : nullptr;
-          if (!name || !name->name.suffixes.empty() || !name->name.root.isIdentifier() || !holds(name->name.root.text()))
-            continue;
+          const std::string_view name = simpleName(choice);
+          if (name.empty() || !holds(name)) continue;
           found.expected = wanted;
           found.expected->choice = true;
           return;
         }
+      // A parenthesised expression wants what the context wants.
+      if (aggregate->associations.size() == 1 && !aggregate->associations[0].choiceList) {
+        expect(aggregate->associations[0].value, wanted);
+        return;
+      }
+      // A value of the aggregate wants its element's type.
+      if (wanted.within.size() >= kAggregateDepth) return;
+      ExpectedAt inner = wanted;
+      inner.within.emplace_back();
+      std::size_t position = 0;
+      for (const ElementAssociation& association : aggregate->associations) {
+        AggregateStep& step = inner.within.back();
+        step = AggregateStep{};
+        if (association.choiceList) {
+          step.named = true;
+          if (association.choiceList->size() == 1) step.element = simpleName((*association.choiceList)[0]);
+        } else {
+          step.position = position++;
+        }
+        expect(association.value, inner);
+        if (found.expected) return;
+      }
       return;
     }
     const auto* named = std::get_if<NameExpr>(expression);
@@ -141,10 +190,21 @@ class OffsetWalk {
     found.expected = wanted;
   }
 
+  // Aggregates nested in aggregates looked into, at most.
+  static constexpr std::size_t kAggregateDepth = 16;
+
+  // The choice's simple name, if it is one.
+  static std::string_view simpleName(const Choice& choice) {
+    const auto* key = std::get_if<ExpressionKey>(&choice);
+    const auto* name = key ? std::get_if<NameExpr>(key->choiceExpression) : nullptr;
+    if (!name || !name->name.suffixes.empty() || !name->name.root.isIdentifier()) return {};
+    return name->name.root.text();
+  }
+
   static ExpectedAt targetOf(const AssignmentTarget& target) {
     const auto* named = std::get_if<NamedTarget>(&target);
-    if (!named || !named->targetObject.targetSuffixes.empty()) return {};
-    return ExpectedAt{nullptr, named->targetObject.objectName, nullptr, false};
+    if (!named) return {};
+    return ExpectedAt{nullptr, &named->targetObject, nullptr, false};
   }
 
   // The names written before `name` from `start`, the offset where its selected name begins,
@@ -172,10 +232,12 @@ class OffsetWalk {
     return begin <= offset_ && offset_ <= begin + word.size();
   }
 
-  void formals(const PortMap& arguments, std::string_view subprogram, std::vector<std::string_view> qualifiers) {
+  void formals(const PortMap& arguments, std::string_view subprogram, std::vector<std::string_view> qualifiers,
+               bool procedure) {
     for (const NamedAssociation& association : arguments.namedAssociations) {
       if (!holds(association.formal.value.objectName)) continue;
-      found.formal = CallFormalAt{association.formal.value.objectName, subprogram, std::move(qualifiers)};
+      found.formal =
+          CallFormalAt{association.formal.value.objectName, subprogram, std::move(qualifiers), arguments, procedure};
       return;
     }
   }
@@ -215,8 +277,10 @@ class OffsetWalk {
               std::reverse(qualifiers.begin(), qualifiers.end());
             }
             suffix.visit([&](const auto& alternative) {
-              if constexpr (std::is_same_v<std::decay_t<decltype(alternative)>, NameModifierIndex>)
-                formals(alternative.arguments, called, std::move(qualifiers));
+              if constexpr (std::is_same_v<std::decay_t<decltype(alternative)>, NameModifierIndex>) {
+                arguments(alternative.arguments, EnclosingCall{called, !selected.empty(), false, alternative.arguments});
+                formals(alternative.arguments, called, std::move(qualifiers), false);
+              }
             });
             if (done()) return;
           }
@@ -259,18 +323,26 @@ NameAtOffset nameAtOffset(const parser::ParseResult& parse, std::size_t offset, 
   return std::move(walk.found);
 }
 
-}  // namespace corvane::services
+NameAtOffset nameAtOffset(const parser::ParseResult& parse, std::size_t offset, const NameWalkFrom& from) {
+  if (!parse.text) return {};
+  OffsetWalk walk(*parse.text, offset, nullptr);
+  std::visit(
+      [&](const auto& node) {
+        using Node = std::decay_t<decltype(node)>;
+        if constexpr (std::is_same_v<Node, std::monostate>) walk.value(parse.designFile);
+        else if constexpr (std::is_pointer_v<Node>) walk.value(*node);
+        else walk.value(node);
+      },
+      from);
+  return std::move(walk.found);
+}
 
-namespace corvane::services {
-
-NameAtOffset nameAtRequest(const parser::ParseResult& parse, const RequestLocation& request) {
-  if (!parse.succeeded()) return {};
+std::optional<std::size_t> parseOffsetOf(const parser::ParseResult& parse, const RequestLocation& request) {
   const text::LineIndex& lines = parse.lines();
   auto line = lines.line(request.line);
-  if (!line) return {};
-  const std::size_t offset = static_cast<std::size_t>(line->data() - lines.text().data()) +
-                             text::offsetAfterCodePoints(*line, 0, std::max<int64_t>(request.column, 0));
-  return nameAtOffset(parse, offset);
+  if (!line) return std::nullopt;
+  return static_cast<std::size_t>(line->data() - lines.text().data()) +
+         text::offsetAfterCodePoints(*line, 0, std::max<int64_t>(request.column, 0));
 }
 
 }  // namespace corvane::services

@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "parser/parse_result.h"
+#include "services/cursor/cursor_locations.h"
 #include "services/editor/editor_records.h"
 
 namespace corvane::syntax {
@@ -27,6 +29,8 @@ struct CallFormalAt {
   std::string_view formal;
   std::string_view subprogram;
   std::vector<std::string_view> qualifiers;
+  syntax::PortMap arguments;  // the call's, its lists viewing the tree
+  bool procedure = false;     // a procedure call's, standing as a statement
 };
 
 // One step of a prefix after its first name: an index or a call's arguments, or a selected element.
@@ -42,16 +46,39 @@ struct ElementAfterCall {
   std::string_view element;
 };
 
+// An argument of a call or an index: the called or indexed name's last simple name (`f` of
+// `pkg.f(x)`), whether a prefix is selected before it, the arguments, and the argument itself.
+struct EnclosingCall {
+  std::string_view callee;
+  bool selected = false;
+  bool procedure = false;  // a procedure call's, standing as a statement
+  syntax::PortMap arguments;  // its lists view the tree
+  const syntax::Expression* actual = nullptr;
+};
+
+// A step from an aggregate's type to the type of one of its associations' values: the value at a
+// position, or the value of a named choice (an element's simple name; none for `others` or an
+// index).
+struct AggregateStep {
+  std::size_t position = 0;  // of a positional association
+  bool named = false;
+  std::string_view element;  // of a named one
+};
+
 // What the context wants of the expression that the name at the offset is the whole of (a call's
-// name with its arguments, a literal): the type of a declared object's initial value, of an
-// assignment's target, `boolean` of a condition, the type of a case statement's selector of its
-// choices, the other operand's type of an operator whose operands are of one type.
+// name with its arguments, a literal): the type of a declared object's initial value or of a
+// function's `return`, of an assignment's target, `boolean` of a condition, the type of a case
+// statement's selector of its choices, the other operand's type of an operator whose operands are
+// of one type, the formal's type of a call's argument or the index type of an index.
 struct ExpectedAt {
-  const syntax::Name* typeMark = nullptr;        // of a declaration
-  std::string_view target;                       // an assignment's target object
+  const syntax::Name* typeMark = nullptr;        // of a declaration, or a function's result
+  const syntax::StorageObject* target = nullptr;  // an assignment's target
   const syntax::Expression* selector = nullptr;  // of a case statement, or the other operand
   bool condition = false;
   bool choice = false;  // the name is a choice of the aggregate that the context wants
+  std::optional<EnclosingCall> call;
+  // The aggregates that the expression stands in, outermost first, of the type wanted above.
+  std::vector<AggregateStep> within;
 };
 
 struct NameAtOffset {
@@ -67,7 +94,13 @@ struct NameAtOffset {
 // character). Only the nodes whose span holds the offset are walked, and of a list of such nodes
 // only those found by its spans. `visited`, when given, counts the tree values read: the work.
 NameAtOffset nameAtOffset(const parser::ParseResult& parse, std::size_t offset, std::uint64_t* visited = nullptr);
-// The same at the request's cursor, in the parse of the request's text.
-NameAtOffset nameAtRequest(const parser::ParseResult& parse, const RequestLocation& request);
+// The same from a node that holds the offset, as the chain of locations around a cursor found it
+// (a design unit, the innermost list of statements or declarations): the walk from the root to it
+// is not done again. None walks the whole design file.
+using NameWalkFrom = std::variant<std::monostate, const syntax::DesignUnit*, StatementNodes, DeclarationNodes>;
+NameAtOffset nameAtOffset(const parser::ParseResult& parse, std::size_t offset, const NameWalkFrom& from);
+// The byte offset of the request's cursor in the parse's own text, which the tree's spans point
+// into; none where the request's line lies outside it.
+std::optional<std::size_t> parseOffsetOf(const parser::ParseResult& parse, const RequestLocation& request);
 
 }  // namespace corvane::services

@@ -222,9 +222,8 @@ void forEachOwnType(const VisibleSymbols& visible, Visit&& visit) {
   });
 }
 
-// Whether "=>" follows the word that touches the column, blanks between.
-bool choiceAt(std::string_view line, int64_t column) {
-  std::size_t at = text::offsetAfterCodePoints(line, 0, column);
+// Whether "=>" follows the word that touches the byte offset `at`, blanks between.
+bool choiceAt(std::string_view line, std::size_t at) {
   while (at < line.size() && (std::isalnum(static_cast<unsigned char>(line[at])) || line[at] == '_' ||
                               static_cast<unsigned char>(line[at]) >= 0x80))
     ++at;
@@ -235,9 +234,9 @@ bool choiceAt(std::string_view line, int64_t column) {
 }  // namespace
 
 std::optional<RecordElement> aggregateChoiceElementAt(const Database& index, const ResolvedRequest& resolved,
-                                                      std::string_view line, int64_t column, const std::string& word) {
+                                                      std::string_view line, std::size_t at, const std::string& word) {
   const std::string key = parser::nameKey(word);
-  if (key.empty() || !choiceAt(line, column)) return std::nullopt;
+  if (key.empty() || !choiceAt(line, at)) return std::nullopt;
   std::optional<RecordElement> found;
   auto tryEntries = [&](const std::vector<VisibleEntry>& entries) {
     return forEachElement(entries, [&](const RecordElement& element) {

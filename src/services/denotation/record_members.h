@@ -52,12 +52,12 @@ std::optional<RecordElement> recordElementAt(const Database& index, const NameLo
 std::optional<RecordElement> selectedElementAt(const Database& index, const ResolvedRequest& resolved,
                                                const std::vector<std::string>& qualifiers, const std::string& word);
 
-// The element that an aggregate's choice names: the word touching `column` of `line`, followed by
+// The element that an aggregate's choice names: the word touching the byte offset `at` of `line`, followed by
 // "=>", is the first element of that name of the records visible at the cursor (those of the
 // regions around it and the unit's own first, then those of the packages it uses) whose
 // declaration's file is at hand; none where no "=>" follows.
 std::optional<RecordElement> aggregateChoiceElementAt(const Database& index, const ResolvedRequest& resolved,
-                                                      std::string_view line, int64_t column, const std::string& word);
+                                                      std::string_view line, std::size_t at, const std::string& word);
 
 // The parse of the file that declares the element's record: the editor's text's for the unit's own
 // records, else that of the package (or package body) that declares it; null when none is at hand.

@@ -13,6 +13,7 @@
 #include "services/denotation/entity_items.h"
 #include "services/denotation/kept_declarations.h"
 #include "services/denotation/located_at_line.h"
+#include "services/denotation/name_at_offset.h"
 #include "services/denotation/package_generics.h"
 #include "services/denotation/package_names.h"
 #include "services/denotation/record_members.h"
@@ -386,7 +387,7 @@ Resolution resolveRequestLocation(const QueryContext& ide, const Database& index
 }
 
 Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, const RequestLocation& request,
-                                ParseResultPtr parse) {
+                                ParseResultPtr parse, std::optional<std::size_t> cursorOffset) {
   ResolvedRequest resolved;
   resolved.parse = std::move(parse);
   if (!resolved.parse || !resolved.parse->succeeded()) return std::string(kCouldNotParseFile);
@@ -447,12 +448,10 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
     visible.part = std::shared_ptr<const PackageSymbols>(part, &part->symbols);
   }
   // The cursor's offset in the parse's own text, which the regions' spans point into.
-  const text::LineIndex& lines = resolved.parse->lines();
-  if (auto line = lines.line(request.line)) {
-    const std::size_t cursor = static_cast<std::size_t>(line->data() - lines.text().data()) +
-                               text::offsetAfterCodePoints(*line, 0, std::max<int64_t>(request.column, 0));
+  if (!cursorOffset) cursorOffset = parseOffsetOf(*resolved.parse, request);
+  if (cursorOffset) {
     std::vector<const syntax::Use*> uses;
-    visible.regions = enclosingRegions(*resolved.parse, cursor, *unit->unit, &uses, &resolved.enclosingSubprogram);
+    visible.regions = enclosingRegions(*resolved.parse, *cursorOffset, *unit->unit, &uses, &resolved.enclosingSubprogram);
     for (const syntax::Use* clause : uses) openPackage(*clause);
     regionUses.insert(regionUses.end(), uses.begin(), uses.end());
   }

@@ -90,8 +90,9 @@ std::optional<std::string> fileLibraryKey(const QueryContext& ide, const std::st
 void keepUnitPartSymbols(const parser::ParseResult& parse);
 
 Resolution resolveRequestLocation(const QueryContext& ide, const Database& index, const RequestLocation& request);
-// The same with the parse of the request's text already made.
+// The same with the parse of the request's text already made; `cursorOffset`, when given, is the
+// cursor's byte offset in the parse's text, as the caller found it.
 Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, const RequestLocation& request,
-                                ParseResultPtr parse);
+                                ParseResultPtr parse, std::optional<std::size_t> cursorOffset = std::nullopt);
 
 }  // namespace corvane::services

@@ -22,13 +22,10 @@ bool subprogram(const Denoted& denoted) {
                             std::holds_alternative<Procedure>(denoted.symbol->symbolKind));
 }
 
-// Where the word at the request's cursor stands, as a declaration's name place counts it.
-NamePlace wordPlace(const RequestLocation& request) {
-  auto line = request.contents.line(request.line);
-  if (!line) return {};
-  std::size_t start = std::min(text::offsetAfterCodePoints(*line, 0, std::max<int64_t>(request.column, 0)), line->size());
-  while (start > 0 && parser::isWordOrNonAsciiByte(static_cast<unsigned char>((*line)[start - 1]))) --start;
-  return NamePlace{static_cast<uint32_t>(request.line + 1), text::utf16Length(line->substr(0, start)), 0};
+// Where the word at the cursor stands, as a declaration's name place counts it.
+NamePlace wordPlace(const CursorSite& site) {
+  return NamePlace{static_cast<uint32_t>(site.request->line + 1), text::utf16Length(site.line.substr(0, site.wordStart)),
+                   0};
 }
 
 // Whether `symbol`, declared under `key`, is declared in a region inside the unit (a protected
@@ -163,7 +160,7 @@ std::optional<Loc> occurrenceDenotation(const QueryContext& ide, const ScopeTabl
     return denoted.elsewhere.empty() ? std::nullopt : std::optional<Loc>(denoted.elsewhere.front());
   }
   // A declaration's own name denotes that very declaration, whatever namesakes it has.
-  const NamePlace here = wordPlace(request);
+  const NamePlace here = denoted.site ? wordPlace(*denoted.site) : NamePlace{};
   for (const Denoted& each : denoted.declarations)
     if (parse && each.loc.locFName == parse->fileName && each.loc.name.line == here.line &&
         each.loc.name.character == here.character)

@@ -149,11 +149,16 @@ TEST_F(EditorQueries, HoverTexts) {
   EXPECT_EQ(hover(at(16, 1000)), std::nullopt);
   EXPECT_EQ(hover(at(8, 1000)), std::nullopt);
   EXPECT_EQ(hover(at(8, 17)), "TYPE rec_t is record a, b : integer; c : bit; end record (Package: lib_b.types)");
-  // A name after a dot that is no element of a record reached is described as a plain name.
+  // A name after an object's dot that is no element of its record is no other declaration of its
+  // name; after a package's that does not declare it (here a library the project lacks), the
+  // name as written.
   std::string selected = kTop;
   selected.replace(selected.find("f.hdr.b <= Cnt"), 14, "s.Depth <= s.x");
-  EXPECT_EQ(hover(at(16, 8, selected)), "CONSTANT Depth : integer := 8 (Package: lib_b.types)");
+  EXPECT_EQ(hover(at(16, 8, selected)), std::nullopt);
   EXPECT_EQ(hover(at(16, 17, selected)), std::nullopt);
+  EXPECT_EQ(definitions(at(16, 8, selected)), std::vector<std::string>{});
+  selected.replace(selected.find("s.Depth <= s.x"), 14, "nolib.p.Depth <= s.a");
+  EXPECT_EQ(hover(at(16, 14, selected)), "CONSTANT Depth : integer := 8 (Package: lib_b.types)");
   // A name typed in another case is named as declared; a package that only the entity's use
   // clause opens by its library, and as it declares its name.
   std::string shouted = kTop;
