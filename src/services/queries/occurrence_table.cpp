@@ -70,7 +70,6 @@ void SpelledWords::append(const SpelledWords& later) {
     at.push_back(static_cast<int32_t>(found - denotations.begin()));
     if (found == denotations.end()) denotations.push_back(denotation);
   }
-  words.reserve(words.size() + later.words.size());
   for (Word word : later.words) {
     if (word.denotation >= 0) word.denotation = at[static_cast<std::size_t>(word.denotation)];
     words.push_back(word);

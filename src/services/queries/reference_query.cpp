@@ -131,6 +131,7 @@ std::shared_ptr<const SpelledWords> wordsDenoting(const QueryContext& ide, const
       }
     });
     SpelledWords made;
+    made.words.reserve(spelled.size());
     for (const SpelledWords& run : runs) made.append(run);
     return made;
   });
