@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <utility>
 #include <vector>
 
@@ -24,7 +25,8 @@ class DerivedTables {
     std::once_flag made;
     std::shared_ptr<const void> table;
   };
-  mutable std::mutex mutex_;
+  // Read by every word that a references query resolves, on every core: readers share it.
+  mutable std::shared_mutex mutex_;
   mutable std::vector<std::pair<const void*, std::shared_ptr<Table>>> tables_;
 };
 

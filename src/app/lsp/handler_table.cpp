@@ -22,7 +22,7 @@ const std::array<HandlerEntry, 23> kHandlers = {
     request("completionItem/resolve"),
     request("textDocument/signatureHelp"),
     request("textDocument/definition", definitionHandler),
-    request("textDocument/references", referencesHandler),
+    textRequest("textDocument/references", referencesHandler),
     request("textDocument/documentHighlight"),
     textRequest("textDocument/documentSymbol", documentSymbolHandler),
     request("workspace/symbol"),

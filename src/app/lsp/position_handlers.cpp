@@ -67,15 +67,15 @@ nlohmann::json definitionHandler(LspSession& session, const nlohmann::json* para
 
 // Every use of the declaration that the name at the cursor resolves to, each at its name; first
 // the declaration, when asked for.
-nlohmann::json referencesHandler(LspSession& session, const nlohmann::json* params) {
+std::shared_ptr<const std::string> referencesHandler(LspSession& session, const nlohmann::json* params) {
   auto request = preparePositionRequest(session, params);
   auto line = cursorLine(request);
-  if (!line) return nlohmann::json::array();
+  if (!line) return std::make_shared<const std::string>("[]");
   const services::QueryTables& tables = *request.tables;
   const services::RequestLocation location = requestLocation(request, *line);
   std::vector<services::Loc> places =
       services::referencesFor(*request.project->served, tables, location, request.includeDeclaration);
-  return locsToLocations(places, {request.file, request.uri});
+  return std::make_shared<const std::string>(locsToLocationsText(places, {request.file, request.uri}));
 }
 
 }  // namespace corvane::app::lsp

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/lsp/document_uri.h"
+#include "app/lsp/outgoing.h"
 #include "app/lsp/protocol_json.h"
 #include "services/queries/instantiation_snippet_text.h"
 
@@ -170,13 +171,45 @@ nlohmann::json completionToItem(const services::Completion& entry) {
 
 namespace {
 
-nlohmann::json locationAt(const services::Loc& loc, const std::string& uri) {
+// The line and the columns, from 0, that a place marks: its name, else its line's first character.
+struct MarkedRange {
+  std::int64_t line;
+  std::int64_t start;
+  std::int64_t end;
+};
+
+MarkedRange markedRange(const services::Loc& loc) {
   const bool atName = loc.name.line > 0;
   const std::int64_t line = atName ? loc.name.line - 1 : loc.locLine - 1;
   const std::int64_t start = atName ? loc.name.character : 0;
-  const std::int64_t end = atName ? start + loc.name.units : 1;
-  return locationJson(uri, rangeJson({line, start}, {line, end}));
+  return {line, start, atName ? start + loc.name.units : 1};
 }
+
+nlohmann::json locationAt(const services::Loc& loc, const std::string& uri) {
+  const MarkedRange range = markedRange(loc);
+  return locationJson(uri, rangeJson({range.line, range.start}, {range.line, range.end}));
+}
+
+// The URI of the file of each place, made once for the places of one file that come together.
+class PlaceUris {
+ public:
+  explicit PlaceUris(const RequestedDocument& requested) : requested_(requested) {}
+  // `changed`, when given, tells whether the place is of another file than the one before.
+  const std::string& of(const services::Loc& loc, bool* changed = nullptr) {
+    const bool other = !file_ || *file_ != loc.locFName;
+    if (other) {
+      file_ = &loc.locFName;
+      uri_ = loc.locFName == requested_.file ? requested_.uri : fileUri(loc.locFName);
+    }
+    if (changed) *changed = other;
+    return uri_;
+  }
+
+ private:
+  const RequestedDocument& requested_;
+  const std::string* file_ = nullptr;
+  std::string uri_;
+};
 
 }  // namespace
 
@@ -186,17 +219,37 @@ nlohmann::json locToLocation(const services::Loc& loc, const RequestedDocument& 
 
 nlohmann::json locsToLocations(const std::vector<services::Loc>& locs, const RequestedDocument& requested) {
   nlohmann::json locations = nlohmann::json::array();
-  // The places of one file come together: its URI is made once for them.
-  const std::string* file = nullptr;
-  std::string uri;
-  for (const services::Loc& loc : locs) {
-    if (!file || *file != loc.locFName) {
-      file = &loc.locFName;
-      uri = loc.locFName == requested.file ? requested.uri : fileUri(loc.locFName);
-    }
-    locations.push_back(locationAt(loc, uri));
-  }
+  PlaceUris uris(requested);
+  for (const services::Loc& loc : locs) locations.push_back(locationAt(loc, uris.of(loc)));
   return locations;
+}
+
+std::string locsToLocationsText(const std::vector<services::Loc>& locs, const RequestedDocument& requested) {
+  PlaceUris uris(requested);
+  std::string quotedUri;  // the URI as a JSON string, written once per file
+  std::string text = "[";
+  for (const services::Loc& loc : locs) {
+    bool otherFile = false;
+    const std::string& uri = uris.of(loc, &otherFile);
+    if (otherFile) quotedUri = messageText(uri);
+    const MarkedRange range = markedRange(loc);
+    const std::string line = std::to_string(range.line);
+    // The members in the order the JSON tree writes them: by name.
+    if (text.size() > 1) text += ',';
+    text += R"({"range":{"end":{"character":)";
+    text += std::to_string(range.end);
+    text += R"(,"line":)";
+    text += line;
+    text += R"(},"start":{"character":)";
+    text += std::to_string(range.start);
+    text += R"(,"line":)";
+    text += line;
+    text += R"(}},"uri":)";
+    text += quotedUri;
+    text += '}';
+  }
+  text += ']';
+  return text;
 }
 
 }  // namespace corvane::app::lsp

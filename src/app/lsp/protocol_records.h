@@ -103,5 +103,8 @@ struct RequestedDocument {
 // cannot be read.
 nlohmann::json locsToLocations(const std::vector<services::Loc>& locs, const RequestedDocument& requested);
 nlohmann::json locToLocation(const services::Loc& loc, const RequestedDocument& requested);
+// The JSON text of `locsToLocations`, as messageText writes it, made without its tree: an answer of
+// a million places is a hundred megabytes of text, and its tree ten times that.
+std::string locsToLocationsText(const std::vector<services::Loc>& locs, const RequestedDocument& requested);
 
 }  // namespace corvane::app::lsp

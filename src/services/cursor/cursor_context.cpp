@@ -1,5 +1,6 @@
 #include "services/cursor/cursor_context.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -258,7 +259,14 @@ std::shared_ptr<const ArchBodyPartLocation> statementAt(const Cursor& c, const A
 
 StatementsContext statementsAt(const Cursor& c, StatementNodes statements) {
   StatementsContext context{statements, nullptr};
-  if (const auto* statement = c.firstOf(statements)) context.inner = statementAt(c, statement->value);
+  // Statements stand in the order of the text, one after the other: the last that begins at or
+  // before the cursor is the one that may hold it, found without visiting thousands of them; where
+  // it does not, every statement is asked.
+  auto after = std::upper_bound(statements.begin(), statements.end(), c, [](const Cursor& at, const auto& statement) {
+    return at.line < statement.start.line || (at.line == statement.start.line && at.column < statement.start.col);
+  });
+  const auto* statement = after != statements.begin() && c.in(*(after - 1)) ? &*(after - 1) : c.firstOf(statements);
+  if (statement) context.inner = statementAt(c, statement->value);
   return context;
 }
 

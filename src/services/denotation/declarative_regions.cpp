@@ -59,9 +59,16 @@ class RegionWalk {
   }
 
   void concurrent(const List<Spanned<ArchConcurrentStatement>>& statements) {
-    const Spanned<ArchConcurrentStatement>* item = nullptr;
-    for (const auto& statement : statements)
-      if (holds(statement, cursor_)) item = &statement;
+    // The statements stand in the order of the text: the last that begins at or before the cursor
+    // is the last that may hold it, found without visiting an architecture of thousands of them;
+    // where it does not hold the cursor, every statement is asked.
+    auto after = std::upper_bound(statements.begin(), statements.end(), cursor_,
+                                  [](std::size_t at, const auto& statement) { return at < statement.start.offset; });
+    const Spanned<ArchConcurrentStatement>* item =
+        after != statements.begin() && holds(*(after - 1), cursor_) ? &*(after - 1) : nullptr;
+    if (!item)
+      for (const auto& statement : statements)
+        if (holds(statement, cursor_)) item = &statement;
     if (!item) return;
     const ArchConcurrentStatement& statement = item->value;
     if (const auto* process = std::get_if<ArchProcess>(&statement)) {

@@ -62,6 +62,20 @@ void SpelledWords::add(std::size_t begin, std::size_t end, const std::optional<L
   words.push_back(Word{static_cast<uint32_t>(begin), static_cast<uint32_t>(end), at});
 }
 
+void SpelledWords::append(const SpelledWords& later) {
+  std::vector<int32_t> at;
+  at.reserve(later.denotations.size());
+  for (const Loc& denotation : later.denotations) {
+    auto found = std::find(denotations.begin(), denotations.end(), denotation);
+    at.push_back(static_cast<int32_t>(found - denotations.begin()));
+    if (found == denotations.end()) denotations.push_back(denotation);
+  }
+  for (Word word : later.words) {
+    if (word.denotation >= 0) word.denotation = at[static_cast<std::size_t>(word.denotation)];
+    words.push_back(word);
+  }
+}
+
 std::size_t SpelledWords::heldBytes() const {
   std::size_t bytes = sizeof(*this) + words.capacity() * sizeof(Word);
   for (const Loc& loc : denotations) bytes += sizeof(Loc) + loc.locFName.capacity();

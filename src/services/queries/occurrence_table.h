@@ -30,6 +30,8 @@ struct SpelledWords {
 
   // Adds the word, denoting `denotation` (none when empty).
   void add(std::size_t begin, std::size_t end, const std::optional<Loc>& denotation);
+  // Adds the words of `later`, which follow these in the text.
+  void append(const SpelledWords& later);
   std::size_t heldBytes() const;
 };
 

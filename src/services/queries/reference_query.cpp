@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <set>
 
@@ -18,6 +19,8 @@
 #include "services/denotation/request_parses.h"
 #include "services/denotation/request_resolution.h"
 #include "services/denotation/scope_locations.h"
+#include "services/project/processor_count.h"
+#include "services/threads/parallel_indices.h"
 #include "services/rendering/cursor_words.h"
 #include "text/utf8.h"
 
@@ -98,11 +101,16 @@ bool isDeclaredName(const ParseResultPtr& parse, const Loc& declaration, int64_t
   return lineNumber == declaration.name.line && text::utf16Length(before) == declaration.name.character;
 }
 
+// The words of one resolving job at most: few enough that the jobs of a large text keep every
+// thread busy, enough that handing them out costs little beside resolving them.
+constexpr std::size_t kWordsPerJob = 256;
+
 // The words of `text` (of the file whose parse is `parse`, asked about as `file`) spelled with
-// `key`, each with its denotation: kept with the parse for these tables.
+// `key`, each with its denotation: kept with the parse for these tables. The words are resolved on
+// up to `threads` threads, in runs of neighbouring words whose denotations are merged in text order.
 std::shared_ptr<const SpelledWords> wordsDenoting(const QueryContext& ide, const QueryTables& tables,
                                                   const std::string& file, const RequestText& text,
-                                                  const ParseResultPtr& parse, const std::string& key,
+                                                  const ParseResultPtr& parse, const std::string& key, int threads,
                                                   ReferenceWork& work) {
   return spelledWordsOf(*parse, key, tables.index, tables.scopes, [&] {
     // The file's library is found once for all its words.
@@ -110,13 +118,22 @@ std::shared_ptr<const SpelledWords> wordsDenoting(const QueryContext& ide, const
     inFile.knownLibrary = [&file, library = fileLibraryKey(ide, file), ide](const std::string& asked) {
       return asked == file ? library : fileLibraryKey(ide, asked);
     };
-    SpelledWords made;
-    forEachWordSpelled(text, key, work, [&](std::size_t begin, std::size_t end) {
-      ++work.spelled;
-      ++work.resolved;
-      made.add(begin, end,
-               occurrenceDenotation(inFile, *tables.scopes, *tables.index, occurrenceAt(file, text, begin), parse));
+    std::vector<std::pair<std::size_t, std::size_t>> spelled;
+    forEachWordSpelled(text, key, work, [&](std::size_t begin, std::size_t end) { spelled.emplace_back(begin, end); });
+    work.spelled += spelled.size();
+    work.resolved += spelled.size();
+    std::vector<SpelledWords> runs((spelled.size() + kWordsPerJob - 1) / kWordsPerJob);
+    forEachIndexOnThreads(runs.size(), threads, [&](std::size_t run) {
+      const std::size_t last = std::min(spelled.size(), (run + 1) * kWordsPerJob);
+      for (std::size_t i = run * kWordsPerJob; i < last; ++i) {
+        const auto [begin, end] = spelled[i];
+        runs[run].add(begin, end,
+                      occurrenceDenotation(inFile, *tables.scopes, *tables.index, occurrenceAt(file, text, begin), parse));
+      }
     });
+    SpelledWords made;
+    made.words.reserve(spelled.size());
+    for (const SpelledWords& run : runs) made.append(run);
     return made;
   });
 }
@@ -126,8 +143,8 @@ std::shared_ptr<const SpelledWords> wordsDenoting(const QueryContext& ide, const
 // names its file; the declaration's own name is not among them.
 std::vector<Loc> usesInText(const QueryContext& ide, const QueryTables& tables, const std::string& file,
                             const RequestText& text, const ParseResultPtr& parse, const std::string& key,
-                            const Loc& declaration, ReferenceWork& work) {
-  const std::shared_ptr<const SpelledWords> spelled = wordsDenoting(ide, tables, file, text, parse, key, work);
+                            const Loc& declaration, int threads, ReferenceWork& work) {
+  const std::shared_ptr<const SpelledWords> spelled = wordsDenoting(ide, tables, file, text, parse, key, threads, work);
   std::vector<bool> denotes;
   for (const Loc& denotation : spelled->denotations) denotes.push_back(sameDeclaration(denotation, declaration));
   std::vector<Loc> uses;
@@ -209,17 +226,28 @@ std::optional<std::pair<RequestText, ParseResultPtr>> parseNaming(const QueryCon
   return std::pair{RequestText(std::move(text)), parse};
 }
 
-// The uses of the declaration in `files`, other files than the requested one, in their order.
+// The uses of the declaration in `files`, other files than the requested one, in their order. The
+// files are read, parsed and resolved side by side on every core, each file's words on one.
 std::vector<Loc> usesInOtherFiles(const QueryContext& ide, const QueryTables& tables,
                                   const std::set<std::string>& files, const std::string& key,
                                   const Loc& declaration, ReferenceWork& work) {
+  const std::vector<std::string> ordered(files.begin(), files.end());
+  std::vector<std::vector<Loc>> found(ordered.size());
+  std::vector<ReferenceWork> counted(ordered.size());
+  forEachIndexOnThreads(ordered.size(), processorCount(), [&](std::size_t i) {
+    const std::string path = ide.parses->keys().fileSystemPath(ordered[i]);
+    auto named = parseNaming(ide, *tables.index, ordered[i], path, key);
+    if (named) found[i] = usesInText(ide, tables, path, named->first, named->second, key, declaration, 1, counted[i]);
+  });
   std::vector<Loc> uses;
-  for (const std::string& file : files) {
-    const std::string path = ide.parses->keys().fileSystemPath(file);
-    auto named = parseNaming(ide, *tables.index, file, path, key);
-    if (!named) continue;
-    std::vector<Loc> found = usesInText(ide, tables, path, named->first, named->second, key, declaration, work);
-    uses.insert(uses.end(), found.begin(), found.end());
+  std::size_t count = 0;
+  for (const std::vector<Loc>& each : found) count += each.size();
+  uses.reserve(count);
+  for (std::size_t i = 0; i < ordered.size(); ++i) {
+    uses.insert(uses.end(), std::make_move_iterator(found[i].begin()), std::make_move_iterator(found[i].end()));
+    work.spelled += counted[i].spelled;
+    work.resolved += counted[i].resolved;
+    work.read += counted[i].read;
   }
   return uses;
 }
@@ -339,7 +367,7 @@ std::vector<Loc> referencesAt(const QueryContext& ide, const QueryTables& tables
     return recorded;
   }
   ReferenceWork counted;
-  std::vector<Loc> places = usesInText(ide, tables, request.file, request.contents, parse, key, *declaration, counted);
+  std::vector<Loc> places = usesInText(ide, tables, request.file, request.contents, parse, key, *declaration, processorCount(), counted);
   // Other files name a design unit or a package's declaration: a unit where the scope tables record
   // its instantiations and use clauses, a package's declaration wherever the package is used.
   if (recordedAt(scopes.declarationTable, key, parse, *declaration, &designUnit)) {

@@ -8,6 +8,7 @@
 #include <future>
 #include <memory>
 #include <thread>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -349,6 +350,34 @@ TEST_F(EditorQueries, ReferencesResolveOnlyTheWordsSpelledWithTheName) {
   EXPECT_EQ(places[0].name, (NamePlace{217, 15, 3}));
   EXPECT_EQ(places[1].name, (NamePlace{217, 21, 3}));
   EXPECT_EQ(places[2].locLine, 218);
+}
+
+// The words of a text are resolved in runs of neighbouring words, side by side: a name that two
+// processes declare, used hundreds of times in each, has each process's uses as its own, in text
+// order, whichever run resolved them.
+TEST_F(EditorQueries, ReferencesResolvedInRunsKeepEachWordsDeclaration) {
+  auto process = [](const std::string& label) {
+    std::string text = "  " + label + " : process\n    variable Cnt : integer;\n  begin\n";
+    for (int i = 0; i < 300; ++i) text += "    Cnt := Cnt + 1;\n";
+    return text + "  end process;\n";
+  };
+  const std::string text = std::string(kTop).replace(std::string(kTop).find("  p : process\n"), 0,
+                                                     process("p1") + process("p2"));
+  const QueryTables tables{model_.index.load(), model_.scopes.load(), nullptr};
+  // Lines from 0: p1 declares Cnt on line 13 and uses it on 15..314; p2 on 317 and 319..618.
+  for (const auto& [line, first, last] : {std::tuple{15, 15, 314}, std::tuple{618, 319, 618}}) {
+    SCOPED_TRACE(line);
+    ReferenceWork work;
+    const std::vector<Loc> places = referencesAt(ide_, tables, at(line, 4, text), &work);
+    // Both processes' words and the fixture's own process's two, once: the second reads them kept.
+    EXPECT_EQ(work.resolved, line == 15 ? 1204u : 0u);
+    ASSERT_EQ(places.size(), 600u);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      EXPECT_EQ(places[i].locLine, first + 1 + static_cast<int64_t>(i / 2));
+      EXPECT_EQ(places[i].name.character, i % 2 == 0 ? 4u : 11u);
+    }
+    EXPECT_EQ(places.back().locLine, last + 1);
+  }
 }
 
 // In a large text, the words' places are found once: a second references query reads no byte of
