@@ -1,0 +1,47 @@
+#include "services/denotation/kept_declarations.h"
+
+#include <algorithm>
+#include <thread>
+#include <utility>
+
+#include "services/threads/parallel_sort.h"
+
+namespace corvane::services {
+
+namespace {
+// Below this many declarations a run is not worth a thread of its own.
+constexpr std::size_t kDeclarationsPerRun = 32768;
+constexpr std::size_t kMostRuns = 8;
+}  // namespace
+
+std::size_t declarationRuns(std::size_t items) {
+  const std::size_t cores = std::max<std::size_t>(1, std::thread::hardware_concurrency());
+  return std::clamp<std::size_t>(items / kDeclarationsPerRun, 1, std::min(cores, kMostRuns));
+}
+
+void gatherRuns(std::size_t runs, const std::function<void(std::size_t)>& gather) {
+  runSideBySide(runs, gather);
+}
+
+PackageSymbols joinedRuns(std::vector<PackageSymbols> runs) {
+  if (runs.empty()) return {};
+  if (runs.size() == 1) return std::move(runs.front());
+  // The runs' entries in key order, each moved to the end of the table; of one key, the earlier
+  // run's first.
+  PackageSymbols joined;
+  while (true) {
+    PackageSymbols* least = nullptr;
+    for (PackageSymbols& run : runs)
+      if (!run.empty() && (!least || run.begin()->first < least->begin()->first)) least = &run;
+    if (!least) return joined;
+    auto entry = least->extract(least->begin());
+    if (!joined.empty() && std::prev(joined.end())->first == entry.key()) {
+      std::vector<Symbol>& symbols = std::prev(joined.end())->second;
+      std::move(entry.mapped().begin(), entry.mapped().end(), std::back_inserter(symbols));
+    } else {
+      joined.insert(joined.end(), std::move(entry));
+    }
+  }
+}
+
+}  // namespace corvane::services
