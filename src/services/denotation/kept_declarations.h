@@ -42,9 +42,10 @@ std::shared_ptr<const KeptDeclarations> keptDeclarations(const parser::ParseResu
     gatherRuns(runs.size(), [&](std::size_t k) {
       const std::size_t begin = count * k / runs.size();
       const std::size_t end = count * (k + 1) / runs.size();
-      for (auto& [key, symbol] :
-           regionSymbols(parse.fileName, *parse.text, std::span(std::data(items) + begin, end - begin)))
-        runs[k][key].push_back(std::move(symbol));
+      // Into the run's table at once: a list of a large part's symbols would be mapped anew
+      // each time it grows.
+      forEachRegionSymbol(parse.fileName, *parse.text, std::span(std::data(items) + begin, end - begin),
+                          [&](std::string&& key, Symbol&& symbol) { runs[k][std::move(key)].push_back(std::move(symbol)); });
     });
     kept->symbols = joinedRuns(std::move(runs));
     syntax::forEachUseClause(items, [&](const syntax::Spanned<syntax::Use>& clause) { kept->uses.push_back(&clause.value); });
