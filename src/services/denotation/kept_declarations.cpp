@@ -1,6 +1,7 @@
 #include "services/denotation/kept_declarations.h"
 
 #include <algorithm>
+#include <exception>
 #include <thread>
 #include <utility>
 
@@ -20,7 +21,18 @@ std::size_t declarationRuns(std::size_t items) {
 }
 
 void gatherRuns(std::size_t runs, const std::function<void(std::size_t)>& gather) {
-  runSideBySide(runs, gather);
+  // What a run throws (out of memory, say) is thrown here, where one walk would have thrown it,
+  // not left to end the process on the run's thread.
+  std::vector<std::exception_ptr> failures(runs);
+  runSideBySide(runs, [&](std::size_t k) {
+    try {
+      gather(k);
+    } catch (...) {
+      failures[k] = std::current_exception();
+    }
+  });
+  for (const std::exception_ptr& failure : failures)
+    if (failure) std::rethrow_exception(failure);
 }
 
 PackageSymbols joinedRuns(std::vector<PackageSymbols> runs) {

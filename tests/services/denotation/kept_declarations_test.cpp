@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <new>
 #include <string>
 
 #include "parser/design_file.h"
@@ -40,6 +42,18 @@ TEST(KeptDeclarations, APartGatheredInRunsIsTheOneWalkInOrderMakes) {
   }
   EXPECT_EQ(kept.at("f").size(), 4u);
   EXPECT_EQ(kept.at("c0").size(), 2u);
+}
+
+// What a run throws reaches the caller, as from one walk, after every run has ended.
+TEST(KeptDeclarations, AFailedRunThrowsToTheCaller) {
+  std::atomic<int> ended = 0;
+  EXPECT_THROW(gatherRuns(4,
+                          [&](std::size_t k) {
+                            ++ended;
+                            if (k == 1) throw std::bad_alloc();
+                          }),
+               std::bad_alloc);
+  EXPECT_EQ(ended.load(), 4);
 }
 
 }  // namespace
