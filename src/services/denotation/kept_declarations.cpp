@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <exception>
-#include <thread>
 #include <utility>
 
+#include "services/project/processor_count.h"
 #include "services/threads/parallel_sort.h"
 
 namespace corvane::services {
@@ -16,7 +16,7 @@ constexpr std::size_t kMostRuns = 8;
 }  // namespace
 
 std::size_t declarationRuns(std::size_t items) {
-  const std::size_t cores = std::max<std::size_t>(1, std::thread::hardware_concurrency());
+  const auto cores = static_cast<std::size_t>(processorCount());
   return std::clamp<std::size_t>(items / kDeclarationsPerRun, 1, std::min(cores, kMostRuns));
 }
 
