@@ -21,9 +21,10 @@ inline bool endsLine(std::string_view text, std::size_t at) {
 // The offset of the first line end at or after `from`, or the text's size when none follows. The
 // line's text is what lies before it; the next line begins one byte after it.
 inline std::size_t lineEndFrom(std::string_view text, std::size_t from) {
-  for (std::size_t at = text.find_first_of("\r\n", from); at != std::string_view::npos;
-       at = text.find_first_of("\r\n", at + 1)) {
-    if (endsLine(text, at)) return at;
+  // A byte at a time: find_first_of looks each byte up in its set, several times slower.
+  for (std::size_t at = from; at < text.size(); ++at) {
+    const char c = text[at];
+    if ((c == '\n' || c == '\r') && endsLine(text, at)) return at;
   }
   return text.size();
 }

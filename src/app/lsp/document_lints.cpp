@@ -109,6 +109,7 @@ void DocumentLints::run(const std::string& uri, Job job) {
   }
   // Once its findings are out (or its parse is done).
   if (joins) {
+    passLspSeam(LspSeam::DocumentLinted, uri);
     tables.prepareLarge(uri, job.text, parse);
     tables.join(served, uri, job.text, parse);
     passLspSeam(LspSeam::DocumentJoined, uri);

@@ -6,7 +6,6 @@
 // entered, component declarations, attribute specifications, configuration
 // specifications and use clauses declare nothing here.
 
-#include <iterator>
 #include <string_view>
 
 #include "services/symbols/symbol.h"
@@ -19,16 +18,22 @@ SymbolList itemSymbols(const DeclarationSite& site, const syntax::ArchDecl& item
 SymbolList itemSymbols(const DeclarationSite& site, const syntax::EntityDecl& item);
 SymbolList itemSymbols(const DeclarationSite& site, const syntax::ProcessDecl& item);
 
-// The symbols of a whole region of the file `file`, whose text is `text`: `itemSymbols` over its
-// items, in order.
+// Calls `take(key, symbol)` for the symbols of a whole region of the file `file`, whose text is
+// `text`: `itemSymbols` over its items, in order.
+template <class Items, class Take>
+void forEachRegionSymbol(std::string_view file, std::string_view text, const Items& items, Take&& take) {
+  NamePlacer names(text);
+  for (const auto& item : items)
+    for (auto& [key, symbol] : itemSymbols(DeclarationSite{file, &names, item.start}, item.value))
+      take(std::move(key), std::move(symbol));
+}
+
+// The same symbols as one list.
 template <class Items>
 SymbolList regionSymbols(std::string_view file, std::string_view text, const Items& items) {
   SymbolList symbols;
-  NamePlacer names(text);
-  for (const auto& item : items) {
-    SymbolList more = itemSymbols(DeclarationSite{file, &names, item.start}, item.value);
-    std::move(more.begin(), more.end(), std::back_inserter(symbols));
-  }
+  forEachRegionSymbol(file, text, items,
+                      [&](std::string&& key, Symbol&& symbol) { symbols.emplace_back(std::move(key), std::move(symbol)); });
   return symbols;
 }
 

@@ -150,6 +150,62 @@ TEST(MessageLoop, ALargeDocumentJoinsTheTablesOnceItsLintHasParsedIt) {
   lspSeamHook.store(nullptr);
 }
 
+// Holds the worker that has published the findings of a large text of big before it makes the
+// tables that the requests about big read, until the test lets it go.
+void holdBigTables(LspSeam seam, std::string_view uri) {
+  if (!uri.ends_with("/big.vhd")) return;
+  std::unique_lock lock(heldLint.mutex);
+  if (seam == LspSeam::DocumentJoined) {
+    heldLint.joined = true;
+    heldLint.changed.notify_all();
+  } else if (seam == LspSeam::DocumentLinted) {
+    heldLint.held = true;
+    heldLint.changed.notify_all();
+    heldLint.changed.wait(lock, [] { return heldLint.released; });
+  }
+}
+
+// A request about a large document that comes after its diagnostics, before what requests read of
+// its parse is made, is answered from that parse as the requests after it are.
+TEST(MessageLoop, ARequestAboutALargeDocumentBeforeItsTablesAnswersAsAfter) {
+  testing::TempDir dir;
+  std::string root = dir.mkdir("proj");
+  dir.write("proj/corvane-config.yaml", "Libraries:\n  - name: work\n    paths:\n      - \"*.vhd\"\n");
+  {
+    std::lock_guard lock(heldLint.mutex);
+    heldLint.held = heldLint.released = heldLint.joined = false;
+  }
+  lspSeamHook.store(holdBigTables);
+  {
+    LoopUnderTest loop(root);
+    initialize(loop, root);
+    std::string big = loop.uri("big.vhd");
+    const std::string text = largePackage("wanted");
+    const int wantedLine = static_cast<int>(std::count(text.begin(), text.end(), '\n')) - 2;
+    loop.notify("textDocument/didOpen", opened(big, text));
+    json published = loop.nextWhere([&](const json& m) { return m.value("method", "") == "textDocument/publishDiagnostics"; });
+    EXPECT_EQ(published["params"]["diagnostics"], json::array());
+    waitForHeldLint(&HeldLint::held);
+    auto answers = [&](int id) {
+      json answered = json::array();
+      for (const auto& [line, character] : {std::pair{wantedLine, 12}, std::pair{1, 12}})
+        for (const char* method : {"textDocument/hover", "textDocument/definition", "textDocument/completion"})
+          answered.push_back(loop.ask(id++, method, {{"textDocument", {{"uri", big}}},
+                                                       {"position", {{"line", line}, {"character", character}}}})["result"]);
+      return answered;
+    };
+    const json before = answers(10);
+    releaseHeldLint();
+    waitForHeldLint(&HeldLint::joined);
+    EXPECT_EQ(answers(20), before);
+    EXPECT_EQ(before[1]["uri"], big) << before[1];
+    EXPECT_EQ(before[1]["range"]["start"]["line"], wantedLine) << before[1];
+    EXPECT_FALSE(before[0].is_null());
+    EXPECT_EQ(loop.end(), 0);
+  }
+  lspSeamHook.store(nullptr);
+}
+
 // Changes left unlinted still bring a large document's rows into the tables once its text is parsed;
 // a parse that a newer change overtakes joins nothing, and the newest text's rows join once.
 TEST(MessageLoop, AnUnlintedChangeOfALargeDocumentJoinsTheTablesOnceParsed) {
