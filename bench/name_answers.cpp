@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "bench_project.h"
+#include "served_bench_project.h"
 #include "services/config/config.h"
 #include "services/model/project_model.h"
 #include "services/project/library_patterns.h"
@@ -141,26 +142,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "set CORVANE_BENCH_COUNT to the folder whose files are counted\n");
     return 2;
   }
-  auto loaded = loadConfigFile(project.root + "/" + kConfigFileName);
-  const Config& config = std::get<LoadedConfig>(loaded).config;
-  const auto libraries = configuredLibraryPaths(config.Libraries);
+  const auto servedProject = std::make_unique<bench::ServedBenchProject>(project);
+  const ServedProject& served = servedProject->served;
   std::set<std::string> heldLibraries = {"work"};
-  for (const auto& library : libraries) {
+  for (const auto& library : servedProject->libraries) {
     std::string key = library.library;
     for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     heldLibraries.insert(key);
   }
 
-  std::vector<LibraryParse> parsed;
-  for (const auto& library : project.parses) parsed.push_back(successfulParses(library));
-  ProjectModel model;
-  loadProjectModel(model, parsed, static_cast<int>(std::thread::hardware_concurrency()));
   const SourceKeys& keys = project.keys;
-  ServedProject served(project.root);
-  served.query = QueryContext{[&keys](const std::string& path) { return keys.keyOf(path); },
-                              buildLibraryPatterns(homeDirectory(), libraries), std::make_shared<RequestParses>(keys)};
-  auto index = model.index.load();
-  auto scopes = model.scopes.load();
+  auto index = servedProject->model.index.load();
+  auto scopes = servedProject->model.scopes.load();
 
   // Every file of the project, those that do not parse too (a request on them is answered all the same).
   std::vector<FileFacts> files;

@@ -28,6 +28,9 @@ struct RegionNames {
   std::shared_ptr<const PackageSymbols> declared;  // null where the region has no declarative part
   std::shared_ptr<const PackageSymbols> labels;    // null where the region has no statement part
   PackageSymbols own;
+  // The key of the protected type whose body the region is, if it is one: the type's
+  // declaration, whose methods the body completes, is seen around it.
+  std::string protectedBodyOf;
 };
 
 // The regions of the parse's `unit` that hold the byte offset `cursor` of its text, outermost

@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "parser/lexical/char_classes.h"
+#include "parser/lexical/name_key.h"
 #include "services/denotation/call_overloads.h"
 #include "services/denotation/denotation.h"
+#include "services/denotation/parameter_symbols.h"
+#include "services/denotation/record_members.h"
+#include "services/denotation/text_lines.h"
 #include "text/utf8.h"
 
 namespace corvane::services {
@@ -25,6 +31,125 @@ NamePlace wordPlace(const RequestLocation& request) {
   return NamePlace{static_cast<uint32_t>(request.line + 1), text::utf16Length(line->substr(0, start)), 0};
 }
 
+// Whether `symbol`, declared under `key`, is declared in a region inside the unit (a protected
+// type's declaration or body, a process, a subprogram) rather than its part or a package.
+bool declaredInRegion(const VisibleSymbols& visible, const Symbol* symbol, const std::string& key) {
+  auto holds = [&](const PackageSymbols& table) {
+    auto found = table.find(key);
+    return found != table.end() &&
+           std::any_of(found->second.begin(), found->second.end(), [&](const Symbol& each) { return &each == symbol; });
+  };
+  return std::any_of(visible.regions.begin(), visible.regions.end(), [&](const RegionNames& region) {
+    return holds(region.own) || (region.declared && holds(*region.declared));
+  });
+}
+
+// Of the subprograms `ranked` (innermost first), the outermost declaration of `ranked[from]`: the
+// last of its signature, one in a region inside the unit where it is declared in one (a protected
+// body's method is declared in its type, not outside it, whatever namesake the package has).
+std::size_t outermostDeclaration(const std::vector<const Symbol*>& ranked, std::size_t from,
+                                 const Denotation& denoted) {
+  const auto* resolved = std::get_if<ResolvedRequest>(&denoted.resolution);
+  const std::string key = parser::nameKey(ranked[from]->symbolName);
+  const bool inRegion = resolved && declaredInRegion(resolved->visibleSymbols, ranked[from], key);
+  const std::string signature = signatureKey(*ranked[from]);
+  std::size_t outermost = from;
+  for (std::size_t i = from + 1; i < ranked.size(); ++i) {
+    const SymbolKind& kind = ranked[i]->symbolKind;
+    if (!std::holds_alternative<Function>(kind) && !std::holds_alternative<Procedure>(kind)) continue;
+    if (signatureKey(*ranked[i]) != signature) continue;
+    if (inRegion && !declaredInRegion(resolved->visibleSymbols, ranked[i], key)) break;
+    outermost = i;
+  }
+  return outermost;
+}
+
+// The keys of the names after `function` or `procedure` on the line that `at` stands on.
+std::vector<std::string> subprogramNamesOnLine(const parser::ParseResult& parse, const FilePosition& at) {
+  std::vector<std::string> names;
+  auto line = parse.lines().line(at.line - 1);
+  if (!line) return names;
+  bool named = false;
+  for (std::size_t i = 0; i < line->size();) {
+    if (!parser::isWordOrNonAsciiByte(static_cast<unsigned char>((*line)[i]))) {
+      if ((*line)[i] == '-' && i + 1 < line->size() && (*line)[i + 1] == '-') break;
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < line->size() && parser::isWordOrNonAsciiByte(static_cast<unsigned char>((*line)[end]))) ++end;
+    const std::string key = parser::nameKey(line->substr(i, end - i));
+    if (named) names.push_back(key);
+    named = key == "function" || key == "procedure";
+    i = end;
+  }
+  return names;
+}
+
+// Where the parameter named `key` of the subprogram `symbol` stands, its declaration's text being
+// that of `source`.
+std::optional<Loc> parameterPlace(const parser::ParseResult& source, const Symbol& symbol, const std::string& key) {
+  std::optional<Loc> place;
+  forEachParameter(symbol.symbolKind, [&](std::string_view name, const SymbolKind&) {
+    if (place || parser::nameKey(name) != key) return;
+    const NamePlace at = namePlaceOfView(source, name);
+    if (at.line > 0) place = Loc{std::string(symbol.symbolPosition.file), at.line, at};
+  });
+  return place;
+}
+
+// A parameter of the subprogram whose body holds the cursor is the parameter of that
+// subprogram's outermost declaration (a package's, a protected type's), as its body is.
+std::optional<Loc> specificationParameter(const Database& index, const Denotation& denoted, const Denoted& best,
+                                          const ParseResultPtr& parse) {
+  const auto* resolved = std::get_if<ResolvedRequest>(&denoted.resolution);
+  if (!resolved || !resolved->enclosingSubprogram || !best.symbol || !parse || !parse->text) return std::nullopt;
+  if (subprogram(best)) return std::nullopt;
+  const FilePosition& at = *resolved->enclosingSubprogram;
+  const std::string key = parser::nameKey(denoted.word);
+  for (const std::string& name : subprogramNamesOnLine(*parse, at)) {
+    const std::vector<VisibleEntry> entries = resolved->visibleSymbols.find(name);
+    const VisibleEntry* body = nullptr;
+    for (const VisibleEntry& entry : entries)
+      if (entry.symbol->symbolPosition == at) body = &entry;
+    if (!body) continue;
+    // The cursor's name is the body's parameter, not a namesake declared inside the body.
+    const std::optional<Loc> own = parameterPlace(*parse, *body->symbol, key);
+    if (!own || own->name != best.loc.name || own->locLine != best.loc.locLine) return std::nullopt;
+    std::vector<const Symbol*> ranked;
+    for (const VisibleEntry& entry : entries) ranked.push_back(entry.symbol);
+    const VisibleEntry* outermost =
+        &entries[outermostDeclaration(ranked, static_cast<std::size_t>(body - entries.data()), denoted)];
+    if (outermost == body) return std::nullopt;
+    const std::string file(outermost->symbol->symbolPosition.file);
+    if (const parser::ParseResult* source = declarationSourceParse(index, *parse, outermost->package, file))
+      if (auto place = parameterPlace(*source, *outermost->symbol, key)) return place;
+    // A protected type's declaration seen around its body is read from the package's parse.
+    for (const auto* row : index.packageTable.rowsOfFile(file))
+      if (row->rowValue.parsed)
+        if (auto place = parameterPlace(*row->rowValue.parsed, *outermost->symbol, key)) return place;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// A package body's own name (in its header or after its `end`) is a use of its package, as a
+// subprogram body's name is of its declaration: the package's place among the project's
+// declarations of the name.
+std::optional<Loc> packageOfBody(const Database& index, const Denotation& denoted) {
+  if (!denoted.unitName || denoted.elsewhere.empty()) return std::nullopt;
+  const Loc& own = denoted.elsewhere.front();
+  for (const auto* body : index.packageBodyTable.rowsOfFile(own.locFName)) {
+    if (static_cast<int64_t>(body->rowValue.importer.packageUnit.start.line) != own.locLine) continue;
+    for (const auto* package : index.packageTable.rowsWithKey(body->rowKey))
+      for (const Loc& each : denoted.elsewhere)
+        if (each.locFName == package->rowFile &&
+            each.locLine == static_cast<int64_t>(package->rowValue.importer.packageUnit.start.line))
+          return each;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Loc> occurrenceDenotation(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
@@ -33,7 +158,10 @@ std::optional<Loc> occurrenceDenotation(const QueryContext& ide, const ScopeTabl
   if (denoted.kind == DenotationKind::Keyword) return std::nullopt;
   // A unit's name that the scope tables hold is answered from them, as definition answers it.
   const Denoted* best = denoted.unitName && !denoted.elsewhere.empty() ? nullptr : denoted.best();
-  if (!best) return denoted.elsewhere.empty() ? std::nullopt : std::optional<Loc>(denoted.elsewhere.front());
+  if (!best) {
+    if (auto package = packageOfBody(index, denoted)) return package;
+    return denoted.elsewhere.empty() ? std::nullopt : std::optional<Loc>(denoted.elsewhere.front());
+  }
   // A declaration's own name denotes that very declaration, whatever namesakes it has.
   const NamePlace here = wordPlace(request);
   for (const Denoted& each : denoted.declarations)
@@ -43,9 +171,14 @@ std::optional<Loc> occurrenceDenotation(const QueryContext& ide, const ScopeTabl
   // The declarations of one subprogram are ranked from the innermost out (a body before its
   // package's declaration): the outermost names it wherever it is seen.
   if (subprogram(*best)) {
-    const std::string signature = signatureKey(*best->symbol);
-    for (const Denoted& each : denoted.declarations)
-      if (subprogram(each) && signatureKey(*each.symbol) == signature) best = &each;
+    std::vector<const Symbol*> ranked;
+    for (const Denoted& each : denoted.declarations) ranked.push_back(each.symbol);
+    const auto from = static_cast<std::size_t>(best - denoted.declarations.data());
+    // Subprograms without a symbol (none in practice) keep the answer as it is.
+    if (std::find(ranked.begin(), ranked.end(), nullptr) == ranked.end())
+      best = &denoted.declarations[outermostDeclaration(ranked, from, denoted)];
+  } else if (auto parameter = specificationParameter(index, denoted, *best, parse)) {
+    return parameter;
   }
   return best->loc;
 }

@@ -1,5 +1,6 @@
 #include "services/queries/reference_query.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -13,6 +14,7 @@
 #include "services/io/source_file.h"
 #include "services/queries/occurrence_denotation.h"
 #include "services/queries/occurrence_table.h"
+#include "services/denotation/context_uses.h"
 #include "services/denotation/request_parses.h"
 #include "services/denotation/request_resolution.h"
 #include "services/denotation/scope_locations.h"
@@ -222,13 +224,89 @@ std::vector<Loc> usesInOtherFiles(const QueryContext& ide, const QueryTables& ta
   return uses;
 }
 
-// The files that may see a package's declarations: those that the scope tables record using the
-// package, and the package's and its body's.
-std::set<std::string> filesSeeingPackage(const ScopeTables& scopes, const std::string& package) {
-  std::set<std::string> files;
-  for (const Loc& row : scopeLocations(scopes.referenceTable, package)) files.insert(row.locFName);
-  for (const Loc& row : scopeLocations(scopes.declarationTable, package)) files.insert(row.locFName);
+// The units whose names open a package's declarations elsewhere: the package, its instances, and
+// the context declarations whose use clauses (or those of the contexts they name) name one of them.
+std::set<std::string> unitsOpening(const Database& index, const UnitKey& package) {
+  std::set<std::string> units{package.unit};
+  index.packageInstanceTable.forEachRow([&](int64_t, const auto& row) {
+    if (instantiatedPackageKey(index, row.rowKey) == package) units.insert(row.rowKey.unit);
+  });
+  index.contextTable.forEachRow([&](int64_t, const auto& row) {
+    const ContextSources sources{index, nullptr, &row.rowKey.library};
+    for (const syntax::Spanned<syntax::Use>* use : contextUses(sources, row.rowValue.contextClause))
+      if (units.contains(parser::nameKey(use->value.usePackage.value))) units.insert(row.rowKey.unit);
+  });
+  return units;
+}
+
+// The files of the secondary units of the units that `files` declare: a package's body and an
+// entity's architectures, which see what their unit's context clause opens.
+std::set<std::string> withSecondaryUnits(const Database& index, std::set<std::string> files) {
+  for (const std::string& file : std::set<std::string>(files)) {
+    for (const auto* row : index.packageTable.rowsOfFile(file))
+      for (const auto* body : index.packageBodyTable.rowsWithKey(row->rowKey)) files.insert(body->rowFile);
+    for (const auto* row : index.entityTable.rowsOfFile(file))
+      for (const auto* architecture : index.architectureTable.rowsWithKey(row->rowKey))
+        files.insert(architecture->rowFile);
+  }
   return files;
+}
+
+// The places a design unit's scope table rows record, each other file's with the places where a
+// selected name (`lib.pkg.x`) of it uses the unit, which the tables do not record: a file is read
+// for them only where it spells the name more often than its rows do. The files of `secondary`
+// (the unit's body or architectures) are read after the others.
+std::vector<Loc> withSelectedUses(const QueryContext& ide, const QueryTables& tables, const std::vector<Loc>& recorded,
+                                  const std::set<std::string>& secondary, const std::string& ownFile,
+                                  const std::string& key, const Loc& declaration, ReferenceWork& work) {
+  std::vector<Loc> out;
+  std::set<std::string> done;
+  // Each other file's places stand where its first row stood; the secondary units' files after all.
+  auto addFile = [&](const std::string& file) {
+    std::vector<Loc> inFile;
+    for (const Loc& each : recorded)
+      if (each.locFName == file) inFile.push_back(each);
+    const std::string path = ide.parses->keys().fileSystemPath(file);
+    if (auto named = parseNaming(ide, *tables.index, file, path, key)) {
+      std::size_t spelled = 0;
+      readWordsSpelled(std::string_view(named->first), key, [&](std::size_t, std::size_t) {
+        ++spelled;
+        return true;
+      });
+      if (spelled > inFile.size()) {
+        for (Loc& use : usesInText(ide, tables, path, named->first, named->second, key, declaration, work)) {
+          const bool known = std::any_of(inFile.begin(), inFile.end(), [&](const Loc& each) {
+            return each.locLine == use.locLine && each.name.character == use.name.character;
+          });
+          if (!known) inFile.push_back(std::move(use));
+        }
+        std::stable_sort(inFile.begin(), inFile.end(), [](const Loc& a, const Loc& b) {
+          return std::pair(a.locLine, a.name.character) < std::pair(b.locLine, b.name.character);
+        });
+      }
+    }
+    out.insert(out.end(), inFile.begin(), inFile.end());
+  };
+  for (const Loc& place : recorded) {
+    if (place.locFName == ownFile)
+      out.push_back(place);
+    else if (done.insert(place.locFName).second)
+      addFile(place.locFName);
+  }
+  for (const std::string& file : secondary)
+    if (file != ownFile && done.insert(file).second) addFile(file);
+  return out;
+}
+
+// The files that may see a package's declarations: those that the scope tables record using the
+// package, an instance of it or a context that opens it, and those units' own files.
+std::set<std::string> filesSeeingPackage(const ScopeTables& scopes, const Database& index, const UnitKey& package) {
+  std::set<std::string> files;
+  for (const std::string& unit : unitsOpening(index, package)) {
+    for (const Loc& row : scopeLocations(scopes.referenceTable, unit)) files.insert(row.locFName);
+    for (const Loc& row : scopeLocations(scopes.declarationTable, unit)) files.insert(row.locFName);
+  }
+  return withSecondaryUnits(index, std::move(files));
 }
 
 // The files that may see an entity's generics, ports and declarations: the entity's own, those of
@@ -269,6 +347,14 @@ std::vector<Loc> referencesAt(const QueryContext& ide, const QueryTables& tables
     // recorded place stood, else after the others.
     std::vector<Loc> inText = std::move(places);
     places.clear();
+    // A unit's own file tells the secondary units that name it: a package's body, an entity's
+    // architectures.
+    std::set<std::string> secondary;
+    if (unitHolding(index.packageTable, *declaration,
+                    [](const PackageEntry& entry) -> auto& { return entry.importer.packageUnit; }) ||
+        unitHolding(index.entityTable, *declaration, [](const EntityEntry& entry) -> auto& { return entry.importer; }))
+      secondary = withSecondaryUnits(index, {declaration->locFName});
+    recorded = withSelectedUses(ide, tables, recorded, secondary, parse->fileName, key, *declaration, counted);
     bool placed = false;
     for (Loc& place : recorded) {
       if (place.locFName != parse->fileName) {
@@ -286,7 +372,7 @@ std::vector<Loc> referencesAt(const QueryContext& ide, const QueryTables& tables
     std::set<std::string> files;
     if (auto package = unitHolding(index.packageTable, *declaration,
                                    [](const PackageEntry& entry) -> auto& { return entry.importer.packageUnit; })) {
-      files = filesSeeingPackage(scopes, package->unit);
+      files = filesSeeingPackage(scopes, index, *package);
     } else if (auto entity = unitHolding(index.entityTable, *declaration,
                                          [](const EntityEntry& entry) -> auto& { return entry.importer; })) {
       files = filesSeeingEntity(scopes, index, *entity);

@@ -282,6 +282,23 @@ struct DeclarationLayout {
     appendWordAndName(out, kind_words::typeWord(), name, " is ");
     std::visit(TypeDefinitionLayout{out}, static_cast<const syntax::TypeDefinition::variant&>(*t.definition));
   }
+  // "TYPE t": a generic type has no definition of its own.
+  void operator()(const GenericTypeS&) const {
+    out.append(kind_words::typeWord());
+    if (name == nullptr) return;
+    out.text(" ");
+    out.text(*name);
+  }
+  // "PACKAGE d is new work.dict".
+  void operator()(const PackageInstanceS& p) const {
+    appendWordAndName(out, kind_words::packageWord(), name, " ");
+    if (name != nullptr) out.text("is new ");
+    if (!p.instance->instantiatedLibrary.empty()) {
+      out.text(p.instance->instantiatedLibrary);
+      out.text(".");
+    }
+    out.text(p.instance->instantiatedPackage);
+  }
   void operator()(const ProtectedTypeS&) const {
     if (name == nullptr) {
       out.append(kind_words::typeWord());
@@ -330,7 +347,8 @@ CompletionKind completionKindOf(const SymbolKind& kind) {
   if (std::holds_alternative<PhysicalUnit>(kind)) return CompletionKind::EnumKind;
   // An alias or a file is offered as an object is.
   if (std::holds_alternative<AliasS>(kind) || std::holds_alternative<FileS>(kind)) return CompletionKind::VariableKind;
-  if (std::holds_alternative<ProtectedTypeS>(kind)) return CompletionKind::TypeKind;
+  if (std::holds_alternative<ProtectedTypeS>(kind) || std::holds_alternative<GenericTypeS>(kind))
+    return CompletionKind::TypeKind;
   // An attribute's value is a constant.
   if (std::holds_alternative<AttributeS>(kind)) return CompletionKind::ConstantKind;
   // A loop parameter is a constant; a label is written where a keyword would be.
@@ -338,12 +356,13 @@ CompletionKind completionKindOf(const SymbolKind& kind) {
   if (std::holds_alternative<Label>(kind)) return CompletionKind::KeywordKind;
   if (std::holds_alternative<UnitName>(kind)) return CompletionKind::UnitKind;
   if (std::holds_alternative<ElementS>(kind)) return CompletionKind::MemberKind;
+  if (std::holds_alternative<PackageInstanceS>(kind)) return CompletionKind::UnitKind;
   return static_cast<CompletionKind>(kind.index());
 }
 
 std::string_view symbolKindLetter(const SymbolKind& kind) {
   static constexpr std::array<std::string_view, std::variant_size_v<SymbolKind::variant>> kLetters = {
-      "S", "C", "E", "V", "F", "P", "P", "T", "T", "E", "V", "V", "T", "C", "C", "K", "U", "M"};
+      "S", "C", "E", "V", "F", "P", "P", "T", "T", "E", "V", "V", "T", "C", "C", "K", "U", "M", "T", "U"};
   return kLetters[kind.index()];
 }
 

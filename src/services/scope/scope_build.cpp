@@ -78,6 +78,10 @@ void appendReferenceRows(std::vector<ScopeTableRow>& rows, const ScopeConfig& co
   }
   if (config.useClauses) {
     appendRows(rows, collectUseClauses(items), [&](const Located<Use>& use) { return scopeRowOf(file, names, use); });
+    // A context reference uses its context as a use clause does its package.
+    appendRows(rows, collectContextReferences(items), [&](const Located<ContextName>& reference) {
+      return scopeRowAt(file, names, reference.value->contextUnit.start, reference.value->contextUnit.value);
+    });
   }
 }
 

@@ -61,21 +61,36 @@ std::vector<Located<PackageInstantiation>> collectPackageInstantiations(const De
       items, [](const PackageInstantiationTop& top) -> const PackageInstantiation& { return top.packageInstantiation; });
 }
 
+namespace {
+
+// Calls `visit` with each context item of the file: its units' context clauses, and the items a
+// context declaration holds, which stand where it is written.
+template <class Visit>
+void forEachContextItem(const DesignFile& items, Visit&& visit) {
+  for (const auto& item : items) {
+    for (const auto& contextItem : item.value.contextClause.value) visit(contextItem.value);
+    if (const auto* context = std::get_if<ContextTop>(&item.value.designUnit.value))
+      for (const auto& contextItem : context->context.contextItems) visit(contextItem.value);
+  }
+}
+
+}  // namespace
+
 std::vector<Located<Use>> collectUseClauses(const DesignFile& items) {
   std::vector<Located<Use>> out;
-  auto collect = [&](const List<Spanned<ContextItem>>& contextItems) {
-    for (const auto& contextItem : contextItems) {
-      if (const auto* use = std::get_if<UseTop>(&contextItem.value)) {
-        for (const Spanned<Use>& clause : use->useClauses) out.push_back({clause.start, clause.end, &clause.value});
-      }
-    }
-  };
-  for (const auto& item : items) {
-    collect(item.value.contextClause.value);
-    // The use clauses a context declaration holds stand where it is written.
-    if (const auto* context = std::get_if<ContextTop>(&item.value.designUnit.value))
-      collect(context->context.contextItems);
-  }
+  forEachContextItem(items, [&](const ContextItem& contextItem) {
+    if (const auto* use = std::get_if<UseTop>(&contextItem))
+      for (const Spanned<Use>& clause : use->useClauses) out.push_back({clause.start, clause.end, &clause.value});
+  });
+  return out;
+}
+
+std::vector<Located<ContextName>> collectContextReferences(const DesignFile& items) {
+  std::vector<Located<ContextName>> out;
+  forEachContextItem(items, [&](const ContextItem& contextItem) {
+    if (const auto* reference = std::get_if<ContextRefTop>(&contextItem))
+      for (const Spanned<ContextName>& name : reference->contextNames) out.push_back({name.start, name.end, &name.value});
+  });
   return out;
 }
 

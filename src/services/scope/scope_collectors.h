@@ -55,5 +55,7 @@ std::vector<Located<Node>> collectPackageDeclarations(const syntax::DesignFile& 
 std::vector<Located<LabelledInstantiation>> collectInstantiations(const syntax::DesignFile& items);
 std::vector<Located<LabelledEntityInstantiation>> collectEntityInstantiations(const syntax::DesignFile& items);
 std::vector<Located<syntax::Use>> collectUseClauses(const syntax::DesignFile& items);
+// The context references of the file's context clauses and context declarations.
+std::vector<Located<syntax::ContextName>> collectContextReferences(const syntax::DesignFile& items);
 
 }  // namespace corvane::services

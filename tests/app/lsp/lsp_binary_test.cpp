@@ -552,7 +552,8 @@ TEST(LspBinary, ReferencesListTheRecordedPlacesOfTheWordAtTheCursor) {
   std::string edited = kUser;
   edited.replace(edited.find("  u1"), 2, "\t/*\xF0\x9F\x98\x80*/ ");
   client.notify("textDocument/didOpen", textDocument(user, edited));
-  Places inUser = {top + " 1:7-10", user + " 5:24-27", user + " 6:18-21"};
+  // The entity's own file names it too, read from its open text, as asked there.
+  Places inUser = {top + " 1:7-10", user + " 5:24-27", user + " 6:18-21", top + " 0:4-7", top + " 3:20-23"};
   EXPECT_EQ(references(user, 6, 19, true), inUser);
   inUser.erase(inUser.begin());
   EXPECT_EQ(references(user, 6, 19, false), inUser);

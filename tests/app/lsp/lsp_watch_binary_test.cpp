@@ -52,9 +52,10 @@ TEST(LspWatch, TheTablesFollowEveryChangeOnDisk) {
   LspClient fresh(project.root());
   ASSERT_TRUE(fresh.initialize(project.root()).contains("result"));
   const std::map<std::string, json> expected = answersOf(fresh, openProbe(fresh, project));
-  // The open probe's own instantiation counts among the references.
-  ASSERT_EQ(expected.at("references uart_tx").size(), 2u);
-  ASSERT_EQ(expected.at("references ext_e").size(), 1003u);
+  // The open probe's own instantiation counts among the references, and so does the name of the
+  // entity's architecture.
+  ASSERT_EQ(expected.at("references uart_tx").size(), 3u);
+  ASSERT_EQ(expected.at("references ext_e").size(), 1004u);
 
   std::string probe = openProbe(watched, project);
   std::map<std::string, json> answers =

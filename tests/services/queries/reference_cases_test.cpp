@@ -81,9 +81,72 @@ const char* kBench =
     "  q <= width('1') + C_W;\n"                            // 12
     "  process begin sv.bump; wait; end process;\n"         // 13
     "end architecture;\n";                                  // 14
+const char* kGeneric =
+    "package gp is\n"                                                   // 1
+    "  generic (type elem_t; W : natural);\n"                           // 2
+    "  constant GW : natural := W;\n"                                   // 3
+    "end package;\n"                                                    // 4
+    "package p_i is new work.gp generic map (elem_t => bit, W => 3);\n"  // 5
+    "context c is\n"                                                    // 6
+    "  library lib_a;\n"                                                // 7
+    "  use lib_a.pkg.all;\n"                                            // 8
+    "end context;\n";                                                   // 9
+const char* kBox =
+    "entity box is\n"                                     // 1
+    "  generic (type data_t);\n"                          // 2
+    "  port (d : in data_t; fstate_rd : out bit);\n"      // 3
+    "end entity;\n"                                       // 4
+    "architecture rtl of box is\n"                        // 5
+    "  alias dd is d;\n"                                  // 6
+    "  signal s : data_t;\n"                              // 7
+    "begin\n"                                             // 8
+    "  s <= dd;\n"                                        // 9
+    "  fstate_rd <= '0';\n"                               // 10
+    "end architecture;\n";                                // 11
+const char* kBoxBench =
+    "library lib_a;\n"                                                                          // 1
+    "context lib_a.c;\n"                                                                        // 2
+    "use lib_a.p_i.all;\n"                                                                      // 3
+    "entity tb2 is\n"                                                                           // 4
+    "end entity;\n"                                                                             // 5
+    "architecture sim of tb2 is\n"                                                              // 6
+    "  signal rd : bit;\n"                                                                      // 7
+    "  signal v : count_t := C_W;\n"                                                            // 8
+    "  constant K : natural := lib_a.p_i.GW + GW;\n"                                            // 9
+    "begin\n"                                                                                   // 10
+    "  u : entity lib_a.box generic map (data_t => bit) port map (d => '1', fstate_rd => rd);\n"  // 11
+    "end architecture;\n";                                                                      // 12
+
+const char* kProtected =
+    "package prot is\n"                                                                     // 1
+    "  type store_t is protected\n"                                                         // 2
+    "    impure function hits(constant idx : integer; constant r : bit) return integer;\n"  // 3
+    "  end protected;\n"                                                                    // 4
+    "  impure function hits(constant idx : integer; constant r : bit) return integer;\n"    // 5
+    "end package;\n"                                                                        // 6
+    "package body prot is\n"                                                                // 7
+    "  type store_t is protected body\n"                                                    // 8
+    "    type arr_t is array (0 to 3) of natural;\n"                                        // 9
+    "    variable list : arr_t;\n"                                                          // 10
+    "    impure function hits(\n"                                                           // 11
+    "      constant idx : integer;\n"                                                       // 12
+    "      constant r : bit)\n"                                                             // 13
+    "    return integer is\n"                                                               // 14
+    "      variable v : natural := list(idx);\n"                                            // 15
+    "    begin\n"                                                                           // 16
+    "      return idx;\n"                                                                   // 17
+    "    end function;\n"                                                                   // 18
+    "  end protected body;\n"                                                               // 19
+    "  shared variable sv : store_t;\n"                                                     // 20
+    "  impure function hits(constant idx : integer; constant r : bit) return integer is\n"  // 21
+    "  begin\n"                                                                             // 22
+    "    return sv.hits(idx, r);\n"                                                         // 23
+    "  end function hits;\n"                                                                // 24
+    "end package body;\n";                                                                  // 25
 
 const std::map<std::string, const char*> kFiles{
-    {"a/pkg.vhd", kPkg}, {"a/user.vhd", kUser}, {"b/tb.vhd", kBench}};
+    {"a/pkg.vhd", kPkg},     {"a/user.vhd", kUser},      {"b/tb.vhd", kBench},
+    {"a/gp.vhd", kGeneric}, {"a/box.vhd", kBox}, {"b/tb2.vhd", kBoxBench}, {"a/prot.vhd", kProtected}};
 
 // The `nth` (from 1) word `word` of line `line` (from 1) of a file of the project.
 struct Place {
@@ -102,8 +165,11 @@ std::string shown(const Place& place) {
   std::size_t column = std::string::npos;
   for (int n = 0; n < place.nth; ++n) {
     column = line.find(place.word, column == std::string::npos ? 0 : column + 1);
-    while (column != std::string::npos && column > 0 &&
-           (std::isalnum(static_cast<unsigned char>(line[column - 1])) || line[column - 1] == '_'))
+    auto inWord = [&](std::size_t at) {
+      return at < line.size() && (std::isalnum(static_cast<unsigned char>(line[at])) || line[at] == '_');
+    };
+    const std::size_t length = std::string_view(place.word).size();
+    while (column != std::string::npos && ((column > 0 && inWord(column - 1)) || inWord(column + length)))
       column = line.find(place.word, column + 1);
   }
   const std::string file = place.file;
@@ -158,9 +224,6 @@ TEST_F(ReferenceCases, GiveEveryUseOfTheDeclarationAndNothingElse) {
       {"a record element through the prefix's type and as an aggregate's choice",
        {"a/pkg.vhd", 5, "cyc"},
        {{"a/user.vhd", 12, "cyc"}, {"a/user.vhd", 13, "cyc"}}},
-      {"a package constant, in its body and through a library's use clause",
-       {"a/pkg.vhd", 11, "C_W"},
-       {{"a/pkg.vhd", 24, "C_W"}, {"b/tb.vhd", 12, "C_W"}}},
       {"a generic, in the architecture and as the formal of an instance",
        {"a/user.vhd", 3, "N"},
        {{"a/user.vhd", 12, "N"}, {"b/tb.vhd", 10, "N"}}},
@@ -174,8 +237,48 @@ TEST_F(ReferenceCases, GiveEveryUseOfTheDeclarationAndNothingElse) {
       {"the other overload, from its body, which is one of its places",
        {"a/pkg.vhd", 22, "width"},
        {{"a/pkg.vhd", 22, "width"}, {"a/pkg.vhd", 25, "width"}, {"b/tb.vhd", 12, "width"}}},
-      {"a protected method, through an object in another library", {"a/pkg.vhd", 13, "bump"},
-       {{"b/tb.vhd", 13, "bump"}}},
+      {"a parameter, at its subprogram body's copy and in the body", {"a/pkg.vhd", 9, "n"},
+       {{"a/pkg.vhd", 18, "n"}, {"a/pkg.vhd", 20, "n"}}},
+      {"the same parameter, from its use in the body", {"a/pkg.vhd", 20, "n"},
+       {{"a/pkg.vhd", 18, "n"}, {"a/pkg.vhd", 20, "n"}}},
+      {"a protected method's parameter, in its body's header, declarations and statements",
+       {"a/prot.vhd", 3, "idx"},
+       {{"a/prot.vhd", 12, "idx"}, {"a/prot.vhd", 15, "idx"}, {"a/prot.vhd", 17, "idx"}}},
+      {"the namesake parameter of the package's homograph of the method", {"a/prot.vhd", 5, "idx"},
+       {{"a/prot.vhd", 21, "idx"}, {"a/prot.vhd", 23, "idx"}}},
+      {"a protected method, not the package's homograph", {"a/prot.vhd", 3, "hits"},
+       {{"a/prot.vhd", 11, "hits"}, {"a/prot.vhd", 23, "hits"}}},
+      {"the package's homograph, not the method", {"a/prot.vhd", 5, "hits"},
+       {{"a/prot.vhd", 21, "hits"}, {"a/prot.vhd", 24, "hits"}}},
+      {"a protected method, at its body and through an object in another library",
+       {"a/pkg.vhd", 13, "bump"},
+       {{"a/pkg.vhd", 27, "bump"}, {"b/tb.vhd", 13, "bump"}}},
+      {"the same method, from its body", {"a/pkg.vhd", 27, "bump"},
+       {{"a/pkg.vhd", 27, "bump"}, {"b/tb.vhd", 13, "bump"}}},
+      {"an alias, its own uses", {"a/box.vhd", 6, "dd"}, {{"a/box.vhd", 9, "dd"}}},
+      {"the aliased port: the alias's name for it, not the alias's uses",
+       {"a/box.vhd", 3, "d"},
+       {{"a/box.vhd", 6, "d"}, {"b/tb2.vhd", 11, "d"}}},
+      {"a generic type, in its unit and as the formal of an instance in another library",
+       {"a/box.vhd", 2, "data_t"},
+       {{"a/box.vhd", 3, "data_t"}, {"a/box.vhd", 7, "data_t"}, {"b/tb2.vhd", 11, "data_t"}}},
+      {"a port, as the formal of a testbench's instance in another library",
+       {"a/box.vhd", 3, "fstate_rd"},
+       {{"a/box.vhd", 10, "fstate_rd"}, {"b/tb2.vhd", 11, "fstate_rd"}}},
+      {"a generic package's constant, through an instance by selection and by a use clause",
+       {"a/gp.vhd", 3, "GW"},
+       {{"b/tb2.vhd", 9, "GW"}, {"b/tb2.vhd", 9, "GW", 2}}},
+      {"a package instance, in use clauses and selected names", {"a/gp.vhd", 5, "p_i"},
+       {{"b/tb2.vhd", 3, "p_i"}, {"b/tb2.vhd", 9, "p_i"}}},
+      {"a package constant, in its body, through a library's use clause and through a context reference",
+       {"a/pkg.vhd", 11, "C_W"},
+       {{"a/pkg.vhd", 24, "C_W"}, {"b/tb.vhd", 12, "C_W"}, {"b/tb2.vhd", 8, "C_W"}}},
+      {"a package, at its body's name, its use clauses and a context's", {"a/pkg.vhd", 1, "pkg"},
+       {{"a/pkg.vhd", 17, "pkg"}, {"a/user.vhd", 1, "pkg"}, {"b/tb.vhd", 2, "pkg"}, {"a/gp.vhd", 8, "pkg"}}},
+      {"the same package, from its body's name", {"a/pkg.vhd", 17, "pkg"},
+       {{"a/pkg.vhd", 17, "pkg"}, {"a/user.vhd", 1, "pkg"}, {"b/tb.vhd", 2, "pkg"}, {"a/gp.vhd", 8, "pkg"}}},
+      {"a context declaration, where a context reference names it", {"a/gp.vhd", 6, "c"},
+       {{"b/tb2.vhd", 2, "c"}}},
       {"an enumeration literal by its type, not its namesake of another type", {"a/pkg.vhd", 2, "ST_IDLE"},
        {{"b/tb.vhd", 11, "ST_IDLE"}}},
       {"the namesake literal, used nowhere", {"a/pkg.vhd", 3, "ST_IDLE"}, {}},
