@@ -24,8 +24,9 @@ corvane_fuzz() {
   local build="$root/build-fuzz"
   local launcher=()
   if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+  # Without the precompiled headers, so that a file of src/ that forgets an include fails here.
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCORVANE_FUZZ=ON -DCORVANE_TESTS=OFF -DCORVANE_SANITIZE=ON "${launcher[@]}" >&2
+    -DCORVANE_FUZZ=ON -DCORVANE_TESTS=OFF -DCORVANE_SANITIZE=ON -DCORVANE_PCH=OFF "${launcher[@]}" >&2
   cmake --build "$build" >&2
   # The repository's own seeds are always there; the shared corpus only beside a full checkout.
   local seeds=("$root/fuzz/seeds" "$root/tests/parser/legal_vhdl")
