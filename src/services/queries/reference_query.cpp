@@ -302,7 +302,7 @@ std::vector<Loc> withSelectedUses(const QueryContext& ide, const QueryTables& ta
         return true;
       });
       if (spelled > inFile.size()) {
-        for (Loc& use : usesInText(ide, tables, path, named->first, named->second, key, declaration, work)) {
+        for (Loc& use : usesInText(ide, tables, path, named->first, named->second, key, declaration, 1, work)) {
           const bool known = std::any_of(inFile.begin(), inFile.end(), [&](const Loc& each) {
             return each.locLine == use.locLine && each.name.character == use.name.character;
           });
