@@ -7,6 +7,7 @@
 #include "parser/design_file.h"
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/name_key.h"
+#include "services/queries/completion_order.h"
 #include "services/queries/declaration_completions.h"
 #include "services/denotation/instantiation_at_cursor.h"
 #include "services/queries/keyword_candidates.h"
@@ -169,6 +170,7 @@ CompletionAnswer completionAnswerAt(const QueryContext& ide, const Database& ind
   if (!parts.qualifiers.empty()) {
     std::vector<std::string> path(parts.qualifiers.rbegin(), parts.qualifiers.rend());
     answer.entries = selectedNameCompletions(ide, index, request, resolved, *line, path, typed);
+    namedItemsFirst(answer.entries);
     return answer;
   }
   if (!resolved) return answer;
@@ -177,8 +179,10 @@ CompletionAnswer completionAnswerAt(const QueryContext& ide, const Database& ind
   appendSymbolCompletions(typed, resolved->visibleSymbols, answer.entries);
   appendKeywordCompletions(typed, answer.entries);
   if (concurrentStatementCanBeginAt(resolved->parse->designFile, request.contents, wordAt)) {
+    orderForStatementStart(answer.entries);
     appendSnippetCompletions(typed, *snippets, answer.snippets);
     answer.snippetList = std::move(snippets);
+    answer.entriesBeforeSnippets = 0;
   }
   return answer;
 }

@@ -151,17 +151,34 @@ struct DeclarationLayout {
   const std::string_view* name;
   PartSpacing spacing = PartSpacing::Single;
 
+  // A generic or a parameter is named so rather than by its class; a parameter shows its mode where a
+  // port does, `in` where none is written, as the language takes it.
   template <class Subtype>
-  void object(const Doc& word, const Subtype& subtype, const syntax::Expression* value) const {
+  void object(const Doc& classWord, const InterfaceOf& interface, const Subtype& subtype,
+              const syntax::Expression* value) const {
+    const bool parameter = interface.role == InterfaceRole::Parameter;
+    const Doc& word = interface.role == InterfaceRole::Generic ? kind_words::genericWord()
+                      : parameter                             ? kind_words::parameterWord()
+                                                              : classWord;
+    auto mode = [&] {
+      out.append(syntax::printer::printPortMode(interface.mode ? *interface.mode : syntax::Direction::In));
+      out.text(" ");
+    };
+    if (parameter && name == nullptr) mode();
     appendWordAndName(out, word, name, " : ");
+    if (parameter && name != nullptr) mode();
     appendSubtype(out, subtype, spacing);
     if (value != nullptr) out.text(" ");
     appendDefault(out, value);
   }
 
-  void operator()(const Signal& s) const { object(kind_words::signalWord(), s.subtype, s.defaultValue); }
-  void operator()(const Constant& c) const { object(kind_words::constantWord(), c.subtype, c.defaultValue); }
-  void operator()(const Variable& v) const { object(kind_words::variableWord(), v.subtype, v.defaultValue); }
+  void operator()(const Signal& s) const { object(kind_words::signalWord(), s.interface, s.subtype, s.defaultValue); }
+  void operator()(const Constant& c) const {
+    object(kind_words::constantWord(), c.interface, c.subtype, c.defaultValue);
+  }
+  void operator()(const Variable& v) const {
+    object(kind_words::variableWord(), v.interface, v.subtype, v.defaultValue);
+  }
   void operator()(const EnumConstant& e) const {
     appendWordAndName(out, kind_words::enumWord(), name, " : ");
     out.text(e.typeName);
@@ -225,15 +242,7 @@ struct DeclarationLayout {
       out.text("]");
     }
   }
-  void operator()(const FileS& f) const {
-    if (name == nullptr) {
-      out.append(kind_words::fileWord());
-      out.text(" ");
-    } else {
-      appendWordAndName(out, kind_words::fileWord(), name, " : ");
-    }
-    appendSubtype(out, f.subtype, spacing);
-  }
+  void operator()(const FileS& f) const { object(kind_words::fileWord(), f.interface, f.subtype, nullptr); }
   void operator()(const AttributeS& a) const {
     if (name == nullptr) {
       out.append(kind_words::attributeWord());
@@ -338,6 +347,8 @@ CompletionKind completionKindOf(const SymbolKind& kind) {
   if (std::holds_alternative<Label>(kind)) return CompletionKind::KeywordKind;
   if (std::holds_alternative<UnitName>(kind)) return CompletionKind::UnitKind;
   if (std::holds_alternative<ElementS>(kind)) return CompletionKind::MemberKind;
+  if (const auto* constant = std::get_if<Constant>(&kind); constant && constant->interface.role == InterfaceRole::Generic)
+    return CompletionKind::GenericKind;
   return static_cast<CompletionKind>(kind.index());
 }
 
