@@ -196,16 +196,16 @@ TEST_F(DeclaredNames, FormalsNameTheInstantiatedUnitsGenericsAndPorts) {
     EXPECT_EQ(definition(c.request), c.places.empty() ? std::nullopt : std::optional(c.places.front()));
   }
   EXPECT_EQ(hover(at(11, "tick")), "PORT tick : OUT bit (Entity: counter)");
-  EXPECT_EQ(hover(at(10, "PERIOD")), "CONSTANT PERIOD : natural := 4 (Entity: counter)");
+  EXPECT_EQ(hover(at(10, "PERIOD")), "GENERIC PERIOD : natural := 4 (Entity: counter)");
   EXPECT_EQ(hover(at(12, "dout")), "PORT dout : OUT bit (Component: comp)");
   EXPECT_EQ(hover(at(13, "clk")), "Port name: clk");  // the formal describes itself
 }
 
 TEST_F(DeclaredNames, TheUnitOfAnInstantiationHoversAsItsDeclaration) {
   const std::string counter =
-      "ENTITY counter\n  CONSTANT PERIOD : natural := 4\n  PORT clk : IN bit\n  PORT tick : OUT bit";
+      "ENTITY counter\n  GENERIC PERIOD : natural := 4\n  PORT clk : IN bit\n  PORT tick : OUT bit";
   EXPECT_EQ(hover(at(9, "counter")), counter);
-  EXPECT_EQ(hover(at(12, "comp")), "COMPONENT comp\n  CONSTANT DEPTH : natural := 2\n  PORT din : IN bit\n"
+  EXPECT_EQ(hover(at(12, "comp")), "COMPONENT comp\n  GENERIC DEPTH : natural := 2\n  PORT din : IN bit\n"
                                    "  PORT dout : OUT bit");
   // Elsewhere in the statement the query has nothing to add to the place's own text.
   EXPECT_EQ(hover(at(9, "u1")), "Instantiation label: u1");
@@ -412,7 +412,7 @@ TEST_F(DeclaredNames, LoopLabelsAndTheEntitysOwnName) {
   // The architecture's entity name, on the line after the entity's end, keeps its own text.
   EXPECT_EQ(hover(user(4, "user")), "Architecture entity: user");
   EXPECT_EQ(hover(at(0, "counter", 0, kCounter, "a/counter.vhd")),
-            "ENTITY counter\n  CONSTANT PERIOD : natural := 4\n  PORT clk : IN bit\n  PORT tick : OUT bit");
+            "ENTITY counter\n  GENERIC PERIOD : natural := 4\n  PORT clk : IN bit\n  PORT tick : OUT bit");
 }
 
 // An entity's declarations are completed in the entity, in its subprograms with their parameters,

@@ -43,6 +43,10 @@ const char* kUtil =
     "  end record;\n"                             // 6
     "  constant Util_Max : integer := 3;\n"       // 7
     "  constant width : integer := 4;\n"          // 8
+    "  function \"*\" (l, r : frame_t) return frame_t;\n"    // 9
+    "  function \"and\" (l, r : frame_t) return frame_t;\n"  // 10
+    "  function twice (f : frame_t) return frame_t;\n"       // 11
+    "  procedure show (f : frame_t);\n"                      // 12
     "end package;\n";
 const char* kCounter =
     "use work.util.all;\n"                                // 0
@@ -218,7 +222,8 @@ TEST_F(EditorQueries, CompletionLists) {
                               "port map (\n\tclk => _val,\n\trst => _val,\n\tq => _val\n);";
   EXPECT_EQ(typed(18, "cou"), V{counter});
   EXPECT_EQ(typed(18, "  COUNTER_I"), V{counter});
-  EXPECT_EQ(typed(18, "to"), (V{"K:to", "S:top_inst: entity lib_a.top(_arch)\nport map (\n\tClk => _val,\n\tdepth => _val\n);"}));
+  // There the instantiations come first.
+  EXPECT_EQ(typed(18, "to"), (V{"S:top_inst: entity lib_a.top(_arch)\nport map (\n\tClk => _val,\n\tdepth => _val\n);", "K:to"}));
   EXPECT_EQ(typed(15, "cou"), V{});
   EXPECT_EQ(typed(15, "to"), V{"K:to"});
   // Record members through a path, across the packages that declare the types.
@@ -231,6 +236,37 @@ TEST_F(EditorQueries, CompletionLists) {
   EXPECT_EQ(typed(15, "nosuch.a"), V{});
   EXPECT_EQ(typed(15, "Cnt."), V{});
   EXPECT_EQ(typed(15, ".a"), V{});
+}
+
+// Where a statement can begin, what can begin one comes first: the instantiations, then the names
+// that can be assigned or called, then the reserved words that begin statements; operator symbols
+// never. After a package's name its named items come before its operators.
+TEST_F(EditorQueries, CompletionListsPutWhatCanStandThereFirst) {
+  using V = std::vector<std::string>;
+  std::string contents = kTop;
+  contents.insert(contents.find("end architecture"), "\n");
+  auto entries = testing::servedCompletions(served_, model_, at(18, 0, contents));
+  V labels;
+  for (const Completion& entry : entries) labels.push_back(entry.insertionText.substr(0, entry.insertionText.find(':')));
+  ASSERT_GE(labels.size(), 10u);
+  EXPECT_EQ(V(labels.begin(), labels.begin() + 2), (V{"counter_inst", "top_inst"}));
+  const V marked = completions(at(18, 0, contents));
+  EXPECT_EQ(std::count(marked.begin(), marked.end(), "F:*") + std::count(marked.begin(), marked.end(), "F:and"), 0);
+  auto place = [&](const std::string& label) { return std::find(labels.begin(), labels.end(), label) - labels.begin(); };
+  // Signals, ports and procedures; then `process`; then constants, functions and types, then the
+  // other reserved words.
+  for (const char* name : {"f", "s", "clk", "show"}) EXPECT_LT(place(name), place("process")) << name;
+  for (const char* name : {"twice", "Depth", "rec_t", "downto"}) EXPECT_GT(place(name), place("process")) << name;
+  EXPECT_LT(place("twice"), place("downto"));
+  // Inside a process no instantiation begins a statement: the list keeps its order.
+  std::string inProcess = kTop;
+  inProcess.insert(inProcess.find("    s.a <="), "\n");
+  EXPECT_EQ(completions(at(15, 0, inProcess)).front(), "F:*");
+  // After the package's name: its named items, then its operators.
+  std::string selected = kTop;
+  selected.insert(selected.find("end architecture"), "  x <= work.util.\n");
+  EXPECT_EQ(completions(at(18, 18, selected)),
+            (V{"T:frame_t", "P:show", "F:twice", "C:Util_Max", "C:width", "F:*", "F:and"}));
 }
 
 // A record that contains itself (invalid, but it parses) with a duplicated
