@@ -7,6 +7,7 @@
 #include "services/denotation/call_overloads.h"
 #include "services/denotation/denotation.h"
 #include "services/denotation/instantiation_at_cursor.h"
+#include "parser/lexical/name_key.h"
 #include "services/rendering/declaration_docs.h"
 #include "services/rendering/location_note.h"
 #include "syntax/printer/layout.h"
@@ -30,18 +31,29 @@ std::string entryHoverText(const VisibleEntry& entry) {
   return syntax::printer::render(doc, syntax::printer::widePage);
 }
 
-// Each candidate's signature on a line of its own, in the order given; a subprogram declared in a
-// package and again in its body is shown once.
-std::string overloadsHoverText(const std::vector<VisibleEntry>& entries) {
-  std::vector<std::string> signatures;
-  std::string text;
-  for (const VisibleEntry& entry : entries) {
-    std::string signature = signatureKey(*entry.symbol);
-    if (std::find(signatures.begin(), signatures.end(), signature) != signatures.end()) continue;
-    signatures.push_back(std::move(signature));
-    if (!text.empty()) text += '\n';
-    text += entryHoverText(entry);
-  }
+bool overloadable(const SymbolKind& kind) {
+  return std::holds_alternative<Function>(kind) || std::holds_alternative<Procedure>(kind) ||
+         std::holds_alternative<EnumConstant>(kind) || std::holds_alternative<AliasS>(kind);
+}
+
+// The fitting declaration of an overloaded name, the first of `denoted`'s, then on a line of its own
+// how many other overloads the name has, counted by signature among the candidates and the
+// declarations visible under the name (a subprogram declared in a package and again in its body
+// counts once). Every signature in full made a long name's hover hundreds of lines.
+std::string overloadsHoverText(const Denotation& denoted, const VisibleEntry& shown) {
+  std::vector<std::string> signatures{signatureKey(*shown.symbol)};
+  auto count = [&](const Symbol* symbol) {
+    if (!symbol || !overloadable(symbol->symbolKind)) return;
+    std::string signature = signatureKey(*symbol);
+    if (std::find(signatures.begin(), signatures.end(), signature) == signatures.end())
+      signatures.push_back(std::move(signature));
+  };
+  for (const Denoted& each : denoted.declarations) count(each.symbol);
+  if (const auto* resolved = std::get_if<ResolvedRequest>(&denoted.resolution))
+    for (const VisibleEntry& entry : resolved->visibleSymbols.find(parser::nameKey(denoted.word))) count(entry.symbol);
+  std::string text = entryHoverText(shown);
+  const std::size_t others = signatures.size() - 1;
+  if (others > 0) text += "\n(" + std::to_string(others) + (others == 1 ? " other overload)" : " other overloads)");
   return text;
 }
 
@@ -70,10 +82,8 @@ std::optional<HoverAnswer> denotationHover(const Denotation& denoted) {
     return HoverAnswer{"Could not find identifier: " + denoted.word, false};
   }
   if (denoted.overloads != OverloadUse::None && best->symbol) {
-    std::vector<VisibleEntry> entries;
-    for (const Denoted& each : denoted.declarations)
-      if (each.symbol) entries.push_back(entryOf(each));
-    return HoverAnswer{overloadsHoverText(entries)};
+    const Denoted& first = denoted.declarations.front().symbol ? denoted.declarations.front() : *best;
+    return HoverAnswer{overloadsHoverText(denoted, entryOf(first))};
   }
   if (!best->symbol) return std::nullopt;
   // An entity's own name is described with its interface, as where it is instantiated.

@@ -181,10 +181,10 @@ TEST_F(ScopeAnswers, SelectedNamesAndAttributesAnswerForWhatTheyName) {
 
 TEST_F(ScopeAnswers, OverloadsAnswerTheOneTheCallFitsAlone) {
   const char* file = "overloads.vhd";
-  const char* byUnsigned = "FUNCTION inc (x : unsigned) RETURN unsigned (Package: work.overloads_pkg)";
-  const char* byInteger = "FUNCTION inc (x : integer) RETURN integer (Package: work.overloads_pkg)";
-  const char* byFlag = "PROCEDURE put (a : integer; flag : boolean) (Package: work.overloads_pkg)";
-  const char* byCount = "PROCEDURE put (a : integer; b : integer := 0) (Package: work.overloads_pkg)";
+  const char* byUnsigned = "FUNCTION inc (x : unsigned) RETURN unsigned (Package: work.overloads_pkg)\n(1 other overload)";
+  const char* byInteger = "FUNCTION inc (x : integer) RETURN integer (Package: work.overloads_pkg)\n(1 other overload)";
+  const char* byFlag = "PROCEDURE put (a : integer; flag : boolean) (Package: work.overloads_pkg)\n(1 other overload)";
+  const char* byCount = "PROCEDURE put (a : integer; b : integer := 0) (Package: work.overloads_pkg)\n(1 other overload)";
   check({
       // The argument's declared type decides; so does a literal's form.
       {file, "inc(u)", 0, byUnsigned, "overloads.vhd:6"},
@@ -194,20 +194,18 @@ TEST_F(ScopeAnswers, OverloadsAnswerTheOneTheCallFitsAlone) {
       {file, "put(n, flag", 0, byFlag, "overloads.vhd:8"},
       {file, "put(n, 3)", 0, byCount, "overloads.vhd:7"},
       // An alias's signature tells the subprogram it names: the others stay behind it.
-      {file, "inc [integer", 0, "FUNCTION inc (x : integer) RETURN integer (Package: work.overloads_pkg)\n"
-                                "FUNCTION inc (x : unsigned) RETURN unsigned (Package: work.overloads_pkg)",
+      {file, "inc [integer", 0, byInteger,
        "overloads.vhd:5 overloads.vhd:6"},
-      {file, "inc [unsigned", 0, "FUNCTION inc (x : unsigned) RETURN unsigned (Package: work.overloads_pkg)\n"
-                                 "FUNCTION inc (x : integer) RETURN integer (Package: work.overloads_pkg)",
+      {file, "inc [unsigned", 0, byUnsigned,
        "overloads.vhd:6 overloads.vhd:5"},
       // A subprogram's own name, in its declaration, its body and after its `end`, is that subprogram.
       {file, "inc(x : unsigned) return unsigned;", 0,
-       "FUNCTION inc (x : unsigned) RETURN unsigned (This design unit)", "overloads.vhd:6"},
+       "FUNCTION inc (x : unsigned) RETURN unsigned (This design unit)\n(1 other overload)", "overloads.vhd:6"},
       {file, "inc(x : unsigned) return unsigned is", 0,
-       "FUNCTION inc (x : unsigned) RETURN unsigned (This design unit)", "overloads.vhd:22"},
-      {file, "inc;", 0, "FUNCTION inc (x : integer) RETURN integer (This design unit)", "overloads.vhd:17"},
-      {file, "inc;", 1, "FUNCTION inc (x : unsigned) RETURN unsigned (This design unit)", "overloads.vhd:22"},
-      {file, "put;", 0, "PROCEDURE put (a : integer; flag : boolean) (This design unit)", "overloads.vhd:31"},
+       "FUNCTION inc (x : unsigned) RETURN unsigned (This design unit)\n(1 other overload)", "overloads.vhd:22"},
+      {file, "inc;", 0, "FUNCTION inc (x : integer) RETURN integer (This design unit)\n(1 other overload)", "overloads.vhd:17"},
+      {file, "inc;", 1, "FUNCTION inc (x : unsigned) RETURN unsigned (This design unit)\n(1 other overload)", "overloads.vhd:22"},
+      {file, "put;", 0, "PROCEDURE put (a : integer; flag : boolean) (This design unit)\n(1 other overload)", "overloads.vhd:31"},
   });
   // numeric_std's `to_unsigned (ARG, SIZE : NATURAL)` before the one that takes `SIZE_RES`.
   const Case standard{file, "to_unsigned(i, 8)", 0, nullptr, nullptr};
