@@ -304,7 +304,7 @@ TEST_F(ScopeAnswers, ElementsAfterAnIndexOrACallAnswerTheirRecordsElement) {
 // An entity's declarative part is a region of the entity, seen in its architectures too; its
 // subprograms are regions of their own.
 TEST_F(ScopeAnswers, AnEntitysDeclarationsAnswerInItAndInItsArchitectures) {
-  const char* limit = "CONSTANT limit : natural := span*2 (This design unit)";
+  const char* limit = "CONSTANT limit : natural := span * 2 (This design unit)";
   const char* capped = "FUNCTION capped (x : natural) RETURN natural (This design unit)";
   check({
       {"meter.vhd", "limit :", 0, limit, "meter.vhd:6"},

@@ -26,6 +26,7 @@ architecture a of e is
   signal clk_s : std_logic;
   signal r : resolved std_ulogic := '0';
   constant width_c : integer := 8;
+  constant top_c : signed(WIDTH-1 downto 0) := to_signed(WIDTH,WIDTH+1) & (others=>'0');
   type state_t is (idle, run);
   subtype nibble is integer range 0 to 15;
   subtype word is resolved std_ulogic_vector;
@@ -84,6 +85,8 @@ TEST_F(Declarations, HoverDocumentsPerKind) {
       {"clk_s", "SIGNAL clk_s : std_logic"},
       {"r", "SIGNAL r : resolved std_ulogic := '0'"},
       {"width_c", "CONSTANT width_c : integer := 8"},
+      // Expressions spaced as code is written, whatever the spacing of the source.
+      {"top_c", "CONSTANT top_c : signed (WIDTH - 1 downto 0) := to_signed(WIDTH, WIDTH + 1) & (others => '0')"},
       {"width", "GENERIC width : integer := 8"},
       {"idle", "ENUM idle : state_t"},
       // Types and subtypes: their declaration after the name, on one line.
