@@ -9,7 +9,9 @@
 #include "parser/lexical/name_key.h"
 #include "services/queries/completion_order.h"
 #include "services/queries/declaration_completions.h"
+#include "services/denotation/element_after_call.h"
 #include "services/denotation/instantiation_at_cursor.h"
+#include "services/queries/indexed_prefix.h"
 #include "services/queries/keyword_candidates.h"
 #include "services/queries/library_completions.h"
 #include "services/denotation/located_at_line.h"
@@ -69,6 +71,25 @@ void appendFormalCompletions(const QueryContext& ide, const Database& index, con
   }
 }
 
+// After a dotted name whose first name is empty, its run beginning at a dot (`path`, outermost
+// first): where an indexed or called prefix stands before that dot (`arr(0).`, `f(x).hdr.`), the
+// elements of the record type it leads to; none where it leads to no record.
+std::optional<std::vector<Completion>> elementsAfterIndexedPrefix(const Database& index, const ResolvedRequest& at,
+                                                                  std::string_view line, int64_t column,
+                                                                  const std::vector<std::string>& path,
+                                                                  const TypedPrefix& typed) {
+  std::size_t run = typed.text().size();
+  for (const std::string& piece : path) run += piece.size() + 1;
+  const std::size_t cursor = text::offsetAfterCodePoints(line, 0, column);
+  if (run > cursor) return std::nullopt;
+  auto prefix = indexedPrefixBefore(line.substr(0, cursor - run));
+  if (!prefix) return std::nullopt;
+  for (auto piece = path.begin() + 1; piece != path.end(); ++piece) prefix->steps.push_back(PrefixStep{false, *piece});
+  std::vector<Completion> entries;
+  appendElementCompletions(typed, elementsAfterSteps(index, at, prefix->root, prefix->steps), entries);
+  return entries;
+}
+
 // After a dotted name (`path`, outermost first): the elements of the record type that the path
 // leads to from a visible object; where the first name is no visible object but a library's, the
 // library's units or, after a package's name too, the package's declarations.
@@ -77,6 +98,7 @@ std::vector<Completion> selectedNameCompletions(const QueryContext& ide, const D
                                                 std::string_view line, const std::vector<std::string>& path,
                                                 const TypedPrefix& typed) {
   auto members = [&](const ResolvedRequest& at) -> std::optional<std::vector<Completion>> {
+    if (path.front().empty()) return elementsAfterIndexedPrefix(index, at, line, request.column, path, typed);
     auto found = at.visibleSymbols.find(parser::nameKey(path.front()));
     if (found.empty()) return std::nullopt;
     const std::vector<std::string> elements(path.begin() + 1, path.end());

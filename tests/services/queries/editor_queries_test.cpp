@@ -269,6 +269,31 @@ TEST_F(EditorQueries, CompletionListsPutWhatCanStandThereFirst) {
             (V{"T:frame_t", "P:show", "F:twice", "C:Util_Max", "C:width", "F:*", "F:and"}));
 }
 
+// After an indexed or called prefix, the elements of the record its type leads to, through the
+// array's element type, the function's result and the elements selected after it.
+TEST_F(EditorQueries, CompletionAfterAnIndexedOrCalledPrefixOffersTheRecordsElements) {
+  using V = std::vector<std::string>;
+  std::string text = kTop;
+  text.insert(text.find("begin\n  p : process"),
+              "  type frames_t is array (0 to 3) of frame_t;\n  signal arr : frames_t;\n"
+              "  function get (i : integer) return frame_t;\n");
+  auto typed = [&](const std::string& prefix) {
+    std::string contents = text;
+    const std::size_t at = contents.find("    f.hdr.b <= Cnt;");
+    contents.insert(at, prefix + "\n");
+    const auto line = static_cast<int64_t>(std::count(contents.begin(), contents.begin() + at, '\n'));
+    return completions(this->at(line, static_cast<int64_t>(prefix.size()), contents));
+  };
+  EXPECT_EQ(typed("    arr(0)."), (V{"M:hdr:rec_t", "M:len:integer"}));
+  EXPECT_EQ(typed("    x <= arr(Cnt + 1).l"), (V{"M:len:integer"}));
+  EXPECT_EQ(typed("    x <= get(f.len).hdr."), (V{"M:a:integer", "M:b:integer", "M:c:bit"}));
+  EXPECT_EQ(typed("    x <= arr (\"01\" & ')').hdr.c"), (V{"M:c:bit"}));
+  // No record there: an element's scalar type, an unclosed or a lone parenthesis.
+  EXPECT_EQ(typed("    arr(0).len."), V{});
+  EXPECT_EQ(typed("    arr0)."), V{});
+  EXPECT_EQ(typed("    (a)."), V{});
+}
+
 // A record that contains itself (invalid, but it parses) with a duplicated
 // element name: a long path neither recurses without bound nor doubles its
 // work at every step. The shorter path comes first: a walk that doubles its
