@@ -10,6 +10,7 @@
 #include "parser/lexical/name_key.h"
 #include "services/rendering/declaration_docs.h"
 #include "services/rendering/location_note.h"
+#include "services/rendering/unit_heads.h"
 #include "syntax/printer/layout.h"
 
 namespace corvane::services {
@@ -57,6 +58,19 @@ std::string overloadsHoverText(const Denotation& denoted, const VisibleEntry& sh
   return text;
 }
 
+// The declaration of the unit that `symbol`, a unit's own name, names; none for other symbols.
+std::optional<std::string> unitHead(const ResolvedRequest& resolved, const Symbol& symbol) {
+  if (!std::holds_alternative<UnitName>(symbol.symbolKind)) return std::nullopt;
+  return unitHeadNamed(resolved.parse->designFile, symbol.symbolName, symbol.symbolPosition.line);
+}
+
+// Whether the name at the cursor is its unit's own name, which its declaration describes.
+bool namesItsUnit(const Denotation& denoted) {
+  const Denoted* best = denoted.best();
+  return best && best->symbol && std::holds_alternative<UnitName>(best->symbol->symbolKind) &&
+         std::holds_alternative<ResolvedRequest>(denoted.resolution);
+}
+
 VisibleEntry entryOf(const Denoted& denoted) { return VisibleEntry{denoted.location, denoted.symbol, denoted.package}; }
 
 // The hover of a name, from what it denotes.
@@ -90,6 +104,7 @@ std::optional<HoverAnswer> denotationHover(const Denotation& denoted) {
   const auto& resolved = std::get<ResolvedRequest>(denoted.resolution);
   if (const auto* unit = std::get_if<UnitName>(&best->symbol->symbolKind); unit && unit->entity)
     return HoverAnswer{unitDeclarationText(fromEntity(*unit->entity, *resolved.parse, best->symbol->symbolPosition.line))};
+  if (auto head = unitHead(resolved, *best->symbol)) return HoverAnswer{std::move(*head)};
   return HoverAnswer{entryHoverText(entryOf(*best))};
 }
 
@@ -100,7 +115,7 @@ std::optional<HoverAnswer> editorHoverAt(const QueryContext& ide, const Database
       denotationAt(ide, index, request, ide.parses->parsedFileForRequest(request.file, request.contents), nullptr);
   if (denoted.describesUnit && denoted.description) return HoverAnswer{*denoted.description};
   // A construct that describes itself (a use clause, a label, a unit's header).
-  if (denoted.site)
+  if (denoted.site && !namesItsUnit(denoted))
     if (auto text = hoverTextAt(denoted.site->context.inner.get())) return HoverAnswer{std::move(*text)};
   return denotationHover(denoted);
 }

@@ -239,7 +239,7 @@ TEST_F(DeclaredNames, APackageInstantiationIsAPackageOfItsGenericPackagesDeclara
   EXPECT_EQ(hover(at(16, "Size")), "CONSTANT Size : natural := W (Package: lib_a.inst_pkg)");
   EXPECT_EQ(definitions(at(16, "Size")), (V{"a/gen.vhd:3"}));
   EXPECT_EQ(completions("i = Size", "i = Si|"), (V{"C:Size", "K:signal"}));
-  EXPECT_EQ(hover(at(4, "inst_pkg", 0, kGeneric, "a/gen.vhd")), "Package name: inst_pkg");
+  EXPECT_EQ(hover(at(4, "inst_pkg", 0, kGeneric, "a/gen.vhd")), "PACKAGE inst_pkg IS NEW work.gen_pkg");
 }
 
 TEST_F(DeclaredNames, AnOverloadedNameAnswersTheOneTheCallFitsAloneElseItsCandidatesTheFittingFirst) {
@@ -294,7 +294,7 @@ TEST_F(DeclaredNames, RecordElementsAndNamesOnlyTheFileDeclares) {
       {at(20, "j,"), "FOR j IN 1 to 2 (This design unit)", "a/top.vhd:21"},
       {at(22, "proc;"), "Process label: proc", "a/top.vhd:19"},
       {at(17, "generate"), "Keyword: generate", ""},
-      {at(23, "rtl"), "Architecture name: rtl", "a/top.vhd:6"},
+      {at(23, "rtl"), "ARCHITECTURE rtl OF top", "a/top.vhd:6"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(hover(c.request), c.hover) << c.request.line << ":" << c.request.column;
@@ -332,7 +332,9 @@ TEST_F(DeclaredNames, LabelsBelongToTheRegionOfTheirStatements) {
       {lab(9, "dup"), "SIGNAL dup : bit (This design unit)", "a/lab.vhd:4"},
       {lab(10, "dup"), "SIGNAL dup : bit (This design unit)", "a/lab.vhd:4"},
       {lab(10, "chk;"), "Process label: chk", "a/lab.vhd:11"},
-      {lab(11, "rtl"), "Architecture name: rtl", "a/lab.vhd:3"},
+      {lab(11, "rtl"), "ARCHITECTURE rtl OF lab", "a/lab.vhd:3"},
+      // At its head too, the unit is described by its declaration.
+      {lab(2, "rtl"), "ARCHITECTURE rtl OF lab", "a/lab.vhd:3"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(hover(c.request), c.hover) << c.request.line << ":" << c.request.column;
