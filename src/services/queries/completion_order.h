@@ -13,10 +13,12 @@ namespace corvane::services {
 // Whether the entry is an operator function ("*", "and"): its name is no identifier.
 bool isOperatorSymbol(const Completion& entry);
 
+enum class StatementPart { Concurrent, Sequential };
+
 // At a statement's start: the names that can begin a statement (objects that can be assigned,
-// procedures, labels), then the reserved words that can, then the other names and reserved words;
-// each group in the order it had. Operator symbols are removed.
-void orderForStatementStart(std::vector<Completion>& entries);
+// procedures, labels), then the reserved words that can begin one in `part`, then the other names
+// and reserved words; each group in the order it had. Operator symbols are removed.
+void orderForStatementStart(std::vector<Completion>& entries, StatementPart part);
 
 // After a selected prefix: the named items, then the operator symbols, each in the order it had.
 void namedItemsFirst(std::vector<Completion>& entries);

@@ -201,10 +201,12 @@ CompletionAnswer completionAnswerAt(const QueryContext& ide, const Database& ind
   appendSymbolCompletions(typed, resolved->visibleSymbols, answer.entries);
   appendKeywordCompletions(typed, answer.entries);
   if (concurrentStatementCanBeginAt(resolved->parse->designFile, request.contents, wordAt)) {
-    orderForStatementStart(answer.entries);
+    orderForStatementStart(answer.entries, StatementPart::Concurrent);
     appendSnippetCompletions(typed, *snippets, answer.snippets);
     answer.snippetList = std::move(snippets);
     answer.entriesBeforeSnippets = 0;
+  } else if (sequentialStatementCanBeginAt(resolved->parse->designFile, request.contents, wordAt)) {
+    orderForStatementStart(answer.entries, StatementPart::Sequential);
   }
   return answer;
 }

@@ -206,7 +206,8 @@ TEST_F(EditorQueries, CompletionLists) {
     contents.insert(start, prefix + "\n");
     return completions(at(line, static_cast<int64_t>(prefix.size()), contents));
   };
-  const V w = {"S:width", "C:WIDTH_G", "K:with", "K:wait", "K:when", "K:while"};
+  // Inside the process, where a statement begins: what can begin one first.
+  const V w = {"S:width", "K:with", "K:wait", "K:while", "C:WIDTH_G", "K:when"};
   EXPECT_EQ(typed(15, "w"), w);
   // The typed text's case is not the names' case; each name comes as declared, from a package or not.
   EXPECT_EQ(typed(15, "W"), w);
@@ -258,10 +259,16 @@ TEST_F(EditorQueries, CompletionListsPutWhatCanStandThereFirst) {
   for (const char* name : {"f", "s", "clk", "show"}) EXPECT_LT(place(name), place("process")) << name;
   for (const char* name : {"twice", "Depth", "rec_t", "downto"}) EXPECT_GT(place(name), place("process")) << name;
   EXPECT_LT(place("twice"), place("downto"));
-  // Inside a process no instantiation begins a statement: the list keeps its order.
+  // Inside a process the same, without instantiations; in an expression the list keeps its order.
   std::string inProcess = kTop;
   inProcess.insert(inProcess.find("    s.a <="), "\n");
-  EXPECT_EQ(completions(at(15, 0, inProcess)).front(), "F:*");
+  const V inside = completions(at(15, 0, inProcess));
+  EXPECT_EQ(inside.front(), "P:clk");
+  EXPECT_EQ(std::count(inside.begin(), inside.end(), "F:*"), 0);
+  EXPECT_EQ(std::count_if(inside.begin(), inside.end(), [](const std::string& e) { return e.starts_with("S:counter"); }), 0);
+  std::string inExpression = kTop;
+  inExpression.insert(inExpression.find("Depth + foo"), "\n");
+  EXPECT_EQ(completions(at(16, 0, inExpression)).front(), "F:*");
   // After the package's name: its named items, then its operators.
   std::string selected = kTop;
   selected.insert(selected.find("end architecture"), "  x <= work.util.\n");
