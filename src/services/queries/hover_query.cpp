@@ -58,12 +58,6 @@ std::string overloadsHoverText(const Denotation& denoted, const VisibleEntry& sh
   return text;
 }
 
-// The declaration of the unit that `symbol`, a unit's own name, names; none for other symbols.
-std::optional<std::string> unitHead(const ResolvedRequest& resolved, const Symbol& symbol) {
-  if (!std::holds_alternative<UnitName>(symbol.symbolKind)) return std::nullopt;
-  return unitHeadNamed(resolved.parse->designFile, symbol.symbolName, symbol.symbolPosition.line);
-}
-
 // Whether the name at the cursor is its unit's own name, which its declaration describes.
 bool namesItsUnit(const Denotation& denoted) {
   const Denoted* best = denoted.best();
@@ -104,7 +98,7 @@ std::optional<HoverAnswer> denotationHover(const Denotation& denoted) {
   const auto& resolved = std::get<ResolvedRequest>(denoted.resolution);
   if (const auto* unit = std::get_if<UnitName>(&best->symbol->symbolKind); unit && unit->entity)
     return HoverAnswer{unitDeclarationText(fromEntity(*unit->entity, *resolved.parse, best->symbol->symbolPosition.line))};
-  if (auto head = unitHead(resolved, *best->symbol)) return HoverAnswer{std::move(*head)};
+  if (auto head = unitHeadNamed(resolved.parse->designFile, *best->symbol, denoted.site ? denoted.site->request->line : -1)) return HoverAnswer{std::move(*head)};
   return HoverAnswer{entryHoverText(entryOf(*best))};
 }
 

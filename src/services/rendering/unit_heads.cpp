@@ -1,16 +1,28 @@
 #include "services/rendering/unit_heads.h"
 
 #include "parser/lexical/name_key.h"
+#include "services/cursor/location_texts.h"
 
 namespace corvane::services {
 namespace {
 
-std::string_view unitName(const syntax::DesignUnit& unit) {
-  if (const auto* architecture = std::get_if<syntax::ArchTop>(&unit)) return architecture->architecture.archName.value;
-  if (const auto* package = std::get_if<syntax::PackageTop>(&unit)) return package->package.packageName.value;
-  if (const auto* body = std::get_if<syntax::PackageBodyTop>(&unit)) return body->packageBody.packageBodyName.value;
+struct NameAndTitle {
+  std::string_view name;
+  std::string_view title;  // that its name's symbol carries: a package and its body share a name
+  std::uint32_t line = 0;  // where its name stands, from 1; 0 where the tree does not say
+};
+
+NameAndTitle unitNameAndTitle(const syntax::DesignUnit& unit) {
+  if (const auto* architecture = std::get_if<syntax::ArchTop>(&unit))
+    return {architecture->architecture.archName.value, labels::architectureName,
+            architecture->architecture.archName.start.line};
+  if (const auto* package = std::get_if<syntax::PackageTop>(&unit))
+    return {package->package.packageName.value, labels::packageName, package->package.packageName.start.line};
+  if (const auto* body = std::get_if<syntax::PackageBodyTop>(&unit))
+    return {body->packageBody.packageBodyName.value, labels::packageBodyName,
+            body->packageBody.packageBodyName.start.line};
   if (const auto* instance = std::get_if<syntax::PackageInstantiationTop>(&unit))
-    return instance->packageInstantiation.instanceName;
+    return {instance->packageInstantiation.instanceName, labels::packageName};
   return {};
 }
 
@@ -34,13 +46,20 @@ std::optional<std::string> unitHeadText(const syntax::DesignUnit& unit) {
   return std::nullopt;
 }
 
-std::optional<std::string> unitHeadNamed(const syntax::DesignFile& file, std::string_view name, std::uint32_t line) {
-  const std::string key = parser::nameKey(name);
+std::optional<std::string> unitHeadNamed(const syntax::DesignFile& file, const Symbol& symbol, std::int64_t cursorLine) {
+  const auto* named = std::get_if<UnitName>(&symbol.symbolKind);
+  if (!named) return std::nullopt;
+  const std::string key = parser::nameKey(symbol.symbolName);
+  const std::uint32_t line = symbol.symbolPosition.line;
   const syntax::DesignUnit* nearest = nullptr;
   std::uint32_t distance = UINT32_MAX;
   for (const auto& item : file) {
     const auto& unit = item.value.designUnit;
-    if (parser::nameKey(unitName(unit.value)) != key) continue;
+    const NameAndTitle head = unitNameAndTitle(unit.value);
+    if (parser::nameKey(head.name) != key) continue;
+    // The head the cursor stands on is that unit (a body's name denotes its package too).
+    if (head.line != 0 && head.line == cursorLine + 1) return unitHeadText(unit.value);
+    if (head.title != named->title) continue;
     const std::uint32_t apart = unit.start.line > line ? unit.start.line - line : line - unit.start.line;
     if (apart < distance) {
       distance = apart;

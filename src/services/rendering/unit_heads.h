@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
+#include "services/symbols/symbol.h"
 #include "syntax/design_units.h"
 
 namespace corvane::services {
@@ -16,8 +16,9 @@ namespace corvane::services {
 // None for an entity (described with its interface) and for the other units.
 std::optional<std::string> unitHeadText(const syntax::DesignUnit& unit);
 
-// The head of the unit of `file` that a unit's own name `name` (as written, its declaration on
-// source line `line`) names: of the units of that name, the one that begins nearest that line.
-std::optional<std::string> unitHeadNamed(const syntax::DesignFile& file, std::string_view name, std::uint32_t line);
+// The head of the unit of `file` that `symbol`, a unit's own name, names: the unit of that name
+// whose head holds the cursor's line (from 0), else of the units of that name and kind the one
+// that begins nearest the symbol's line; none for other symbols.
+std::optional<std::string> unitHeadNamed(const syntax::DesignFile& file, const Symbol& symbol, std::int64_t cursorLine);
 
 }  // namespace corvane::services

@@ -232,6 +232,9 @@ TEST_F(DeclaredNames, APackageNameLandsOnItsDeclarationAndItsBodyOnItsOwnName) {
   EXPECT_EQ(definitions(at(0, "pkg")), (V{"a/pkg.vhd:1"}));
   EXPECT_EQ(definition(at(0, "pkg")), "a/pkg.vhd:1");
   EXPECT_EQ(definition(at(10, "pkg", 0, kPkg, "a/pkg.vhd")), "a/pkg.vhd:11");
+  // Each name hovers as its own unit's declaration, the body's as the body's.
+  EXPECT_EQ(hover(at(0, "pkg", 0, kPkg, "a/pkg.vhd")), "PACKAGE pkg");
+  EXPECT_EQ(hover(at(10, "pkg", 0, kPkg, "a/pkg.vhd")), "PACKAGE BODY pkg");
 }
 
 TEST_F(DeclaredNames, APackageInstantiationIsAPackageOfItsGenericPackagesDeclarations) {
