@@ -7,7 +7,7 @@
 // dot, the record element it selects when the prefix reaches one; for the unit
 // or a formal of an instantiation, the unit's declaration or the generic or port
 // named (nothing where the unit is not found); for an entity's own name, the
-// entity with its interface; for a name that only the file
+// entity with its interface, for another unit's own name its head; for a name that only the file
 // declares (a loop parameter, a label, a record element), its declaration; no
 // answer for anything else (white space, a number, a line outside the text).
 
