@@ -100,7 +100,8 @@ const syntax::ElementDeclaration* elementNamed(const syntax::TypeDefinition& def
 namespace {
 
 // The definition of the type that `root` and `steps` lead to.
-std::optional<TypeFound> typeAfterSteps(const TypeWalk& walk, std::string_view root, const std::vector<PrefixStep>& steps) {
+std::optional<TypeFound> typeAfterSteps(const TypeWalk& walk, std::string_view root,
+                                        const std::vector<PrefixStep>& steps) {
   std::size_t skipped = 0;
   const bool called = !steps.empty() && steps.front().index;
   auto type = walk.rootType(root, called, skipped);

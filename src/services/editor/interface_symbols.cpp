@@ -22,7 +22,8 @@ SymbolList genericSymbols(std::string_view file, std::string_view text,
     const DeclarationSite site{file, &names, item.start};
     if (const auto* generic = std::get_if<syntax::GenericConstant>(&item.value)) {
       const syntax::GenericObject& object = generic->object;
-      appendNameSymbols(pairs, site, object.names, Constant{object.subtype, object.defaultValue, InterfaceOf{InterfaceRole::Generic, {}}});
+      appendNameSymbols(pairs, site, object.names,
+                        Constant{object.subtype, object.defaultValue, InterfaceOf{InterfaceRole::Generic, {}}});
     } else if (const auto* function = std::get_if<syntax::GenericFunction>(&item.value)) {
       appendAll(pairs, functionDeclSymbols(site, function->function));
     } else if (const auto* procedure = std::get_if<syntax::GenericProcedure>(&item.value)) {

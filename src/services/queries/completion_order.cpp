@@ -60,7 +60,8 @@ void orderForStatementStart(std::vector<Completion>& entries, StatementPart part
 }
 
 void namedItemsFirst(std::vector<Completion>& entries) {
-  std::stable_partition(entries.begin(), entries.end(), [](const Completion& entry) { return !isOperatorSymbol(entry); });
+  std::stable_partition(entries.begin(), entries.end(),
+                        [](const Completion& entry) { return !isOperatorSymbol(entry); });
 }
 
 }  // namespace corvane::services

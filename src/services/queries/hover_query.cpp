@@ -98,7 +98,9 @@ std::optional<HoverAnswer> denotationHover(const Denotation& denoted) {
   const auto& resolved = std::get<ResolvedRequest>(denoted.resolution);
   if (const auto* unit = std::get_if<UnitName>(&best->symbol->symbolKind); unit && unit->entity)
     return HoverAnswer{unitDeclarationText(fromEntity(*unit->entity, *resolved.parse, best->symbol->symbolPosition.line))};
-  if (auto head = unitHeadNamed(resolved.parse->designFile, *best->symbol, denoted.site ? denoted.site->request->line : -1)) return HoverAnswer{std::move(*head)};
+  const std::int64_t cursorLine = denoted.site ? denoted.site->request->line : -1;
+  if (auto head = unitHeadNamed(resolved.parse->designFile, *best->symbol, cursorLine))
+    return HoverAnswer{std::move(*head)};
   return HoverAnswer{entryHoverText(entryOf(*best))};
 }
 

@@ -61,7 +61,8 @@ std::optional<IndexedPrefix> indexedPrefixBefore(std::string_view before) {
     break;
   }
   std::reverse(prefix.steps.begin(), prefix.steps.end());
-  const bool indexed = std::any_of(prefix.steps.begin(), prefix.steps.end(), [](const PrefixStep& s) { return s.index; });
+  const bool indexed =
+      std::any_of(prefix.steps.begin(), prefix.steps.end(), [](const PrefixStep& step) { return step.index; });
   if (!indexed) return std::nullopt;
   return prefix;
 }

@@ -1,6 +1,5 @@
 #include "services/queries/statement_start.h"
 
-#include <algorithm>
 #include <initializer_list>
 
 #include "parser/lexical/name_key.h"
@@ -98,17 +97,6 @@ const syntax::Spanned<syntax::ArchConcurrentStatement>* processAt(const Statemen
   return nullptr;
 }
 
-// Whether the code between `from` and `to` holds the word `begin` outside comments and literals.
-bool beginBetween(std::string_view text, std::size_t from, std::size_t to) {
-  for (std::size_t end = to; end > from;) {
-    end = codeEndBefore(text, end);
-    if (end <= from) return false;
-    if (endsWithWord(text, end, "begin")) return true;
-    --end;
-  }
-  return false;
-}
-
 // The statement part of the architecture that holds `offset`; null in any other unit.
 const Statements* architectureStatementsAt(const syntax::DesignFile& file, std::size_t offset) {
   for (const auto& item : file) {
@@ -141,13 +129,14 @@ bool sequentialStatementCanBeginAt(const syntax::DesignFile& file, std::string_v
   const auto* statement = statements ? processAt(*statements, at) : nullptr;
   if (!statement) return false;
   const syntax::Process& process = std::get<syntax::ArchProcess>(statement->value).labelled.statement;
-  // The statements begin at the process's `begin`, after its declarations.
+  // The statements begin at the process's `begin`, after its declarations: before its first
+  // statement, right after that `begin`.
   const bool pastFirstStatement =
       !process.processStatements.empty() && process.processStatements[0].start.offset <= offset;
   if (!pastFirstStatement) {
-    std::size_t from = statement->start.offset;
-    for (const auto& declaration : process.processDecls) from = std::max<std::size_t>(from, declaration.end.offset);
-    if (!beginBetween(text, from, offset)) return false;
+    for (const auto& declaration : process.processDecls)
+      if (offset < declaration.end.offset) return false;
+    return endsWithWord(text, codeEndBefore(text, offset), "begin") && afterStatementEnd(text, offset, {"begin"});
   }
   // A case alternative's `=>` opens statements too; one inside an aggregate is rare at a line's start.
   return afterStatementEnd(text, offset, {"begin", "then", "else", "loop", "=>"});

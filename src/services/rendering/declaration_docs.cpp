@@ -349,7 +349,8 @@ CompletionKind completionKindOf(const SymbolKind& kind) {
   if (std::holds_alternative<Label>(kind)) return CompletionKind::KeywordKind;
   if (std::holds_alternative<UnitName>(kind)) return CompletionKind::UnitKind;
   if (std::holds_alternative<ElementS>(kind)) return CompletionKind::MemberKind;
-  if (const auto* constant = std::get_if<Constant>(&kind); constant && constant->interface.role == InterfaceRole::Generic)
+  if (const auto* constant = std::get_if<Constant>(&kind);
+      constant && constant->interface.role == InterfaceRole::Generic)
     return CompletionKind::GenericKind;
   return static_cast<CompletionKind>(kind.index());
 }

@@ -46,7 +46,8 @@ std::optional<std::string> unitHeadText(const syntax::DesignUnit& unit) {
   return std::nullopt;
 }
 
-std::optional<std::string> unitHeadNamed(const syntax::DesignFile& file, const Symbol& symbol, std::int64_t cursorLine) {
+std::optional<std::string> unitHeadNamed(const syntax::DesignFile& file, const Symbol& symbol,
+                                         std::int64_t cursorLine) {
   const auto* named = std::get_if<UnitName>(&symbol.symbolKind);
   if (!named) return std::nullopt;
   const std::string key = parser::nameKey(symbol.symbolName);
