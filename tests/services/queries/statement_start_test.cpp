@@ -15,6 +15,18 @@ struct Case {
   bool canBegin;
 };
 
+template <std::size_t N, class CanBegin>
+void expectEach(const Case (&cases)[N], CanBegin canBegin) {
+  for (const Case& c : cases) {
+    std::string text = c.text;
+    const std::size_t at = text.find('@');
+    text.erase(at, 1);
+    auto parse = parser::runDesignFileParser("t.vhd", text);
+    ASSERT_TRUE(parse->succeeded()) << c.text;
+    EXPECT_EQ(canBegin(parse->designFile, text, at), c.canBegin) << c.text;
+  }
+}
+
 TEST(ConcurrentStatementStart, OnlyWhereAStatementOfItsOwnCouldStand) {
   const Case cases[] = {
       // After the architecture's begin, after a statement, after comments and blank lines.
@@ -49,14 +61,7 @@ TEST(ConcurrentStatementStart, OnlyWhereAStatementOfItsOwnCouldStand) {
       {"package q is\n  constant c : integer := 1;\n  @cou\nend;\n", false},
       {"entity e is\nport (a : bit);\n  @cou\nend;\n", false},
   };
-  for (const Case& c : cases) {
-    std::string text = c.text;
-    const std::size_t at = text.find('@');
-    text.erase(at, 1);
-    auto parse = parser::runDesignFileParser("t.vhd", text);
-    ASSERT_TRUE(parse->succeeded()) << c.text;
-    EXPECT_EQ(concurrentStatementCanBeginAt(parse->designFile, text, at), c.canBegin) << c.text;
-  }
+  expectEach(cases, concurrentStatementCanBeginAt);
 }
 
 TEST(SequentialStatementStart, InAProcessPastItsBeginWhereAStatementEndsOrAListOpens) {
@@ -80,14 +85,7 @@ TEST(SequentialStatementStart, InAProcessPastItsBeginWhereAStatementEndsOrAListO
       {"architecture a of e is\nbegin\n  process begin\n    wait; -- @\n  end process;\nend;\n", false},
       {"architecture a of e is\nbegin\n  @\nend;\n", false},
   };
-  for (const Case& c : cases) {
-    std::string text = c.text;
-    const std::size_t at = text.find('@');
-    text.erase(at, 1);
-    auto parse = parser::runDesignFileParser("t.vhd", text);
-    ASSERT_TRUE(parse->succeeded()) << c.text;
-    EXPECT_EQ(sequentialStatementCanBeginAt(parse->designFile, text, at), c.canBegin) << c.text;
-  }
+  expectEach(cases, sequentialStatementCanBeginAt);
 }
 
 }  // namespace
