@@ -53,6 +53,11 @@ const std::vector<Case> kCases = {
     {"IDLE else", 0, "types_pkg.vhd:6"},             // the other operand's type
     {"wr =>", 0, "types_pkg.vhd:10"},                // the element of the aggregate's record
     {"uses;", 0, "uses.vhd:22"},                     // `end component X`: the component, not the entity
+    {"minimum(N", 0, "standard.vhdl:8"},             // the operations a type declares without writing them
+    {"to_string(N", 0, "standard.vhdl:8"},
+    {"to_string(a", 0, "std_logic_1164.vhdl:61"},
+    {"deallocate(l", 0, "textio.vhdl:24"},
+    {"file_close(tf", 0, "textio.vhdl:30"},
 };
 
 std::string readFile(const std::string& path) {

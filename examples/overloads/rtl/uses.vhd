@@ -34,6 +34,7 @@ begin
   process
     variable l : line;
     variable d : store_t;
+    file tf : text;
   begin
     y <= d.get(1) + 1;
     y <= work.types_pkg.max(N - 1, 0);
@@ -41,6 +42,10 @@ begin
     write(l, string'("y"));
     info("done");
     y <= max(N - 1, 0);
+    y <= minimum(N, 3);
+    report to_string(N) & to_string(a);
+    deallocate(l);
+    file_close(tf);
     wait;
   end process;
 end architecture;

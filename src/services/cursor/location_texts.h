@@ -37,6 +37,7 @@ inline constexpr std::string_view blockLabel = "Block label: ";
 inline constexpr std::string_view ifGenerateLabel = "If generate label: ";
 inline constexpr std::string_view forGenerateLabel = "For generate label: ";
 inline constexpr std::string_view loopLabel = "Loop label: ";
+inline constexpr std::string_view statementLabel = "Statement label: ";
 }  // namespace labels
 
 // The text of the location that `contextAt` found (its `inner`); none for a null location.

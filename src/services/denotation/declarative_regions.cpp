@@ -56,7 +56,7 @@ class RegionWalk {
     const ArchConcurrentStatement& statement = item->value;
     if (const auto* process = std::get_if<ArchProcess>(&statement)) {
       const Process& body = process->labelled.statement;
-      open().add(body.processDecls);
+      open().add(body.processDecls).addLabels(body.processStatements);
       declarations(body.processDecls);
       sequential(body.processStatements);
     } else if (const auto* block = std::get_if<ArchBlock>(&statement)) {
@@ -65,7 +65,7 @@ class RegionWalk {
       region.add(genericSymbols(file_, *parse_.text, body.blockHeader.headerGenerics));
       region.add(portSymbols(file_, *parse_.text, body.blockHeader.headerPorts));
       region.add(body.blockDecls.value);
-      region.addLabels(body.blockStatements.value);
+      region.addLabels(body.blockStatements);
       generateOrBlockBody(body.blockDecls.value, body.blockStatements.value);
     } else if (const auto* generate = std::get_if<ArchGenerate>(&statement)) {
       const ForGenerate& loop = generate->labelled.statement;
@@ -100,8 +100,11 @@ class RegionWalk {
       walk_.regions[index_].declared = std::shared_ptr<const PackageSymbols>(kept, &kept->symbols);
       return *this;
     }
-    void addLabels(const List<Spanned<ArchConcurrentStatement>>& statements) {
+    void addLabels(const ConcurrentStatementPart& statements) {
       walk_.regions[index_].labels = keptLabels(walk_.parse_, statements);
+    }
+    void addLabels(const StatementList& statements) {
+      walk_.regions[index_].labels = keptSequentialLabels(walk_.parse_, statements);
     }
 
    private:
@@ -212,7 +215,7 @@ class RegionWalk {
     Region region = open();
     parameters(region, function.specification.parameters, at);
     if (!function.body) return;
-    region.add(function.body->declarations);
+    region.add(function.body->declarations).addLabels(function.body->statements);
     declarations(function.body->declarations);
     sequential(function.body->statements);
   }
@@ -221,7 +224,7 @@ class RegionWalk {
     subprogram = filePosition(file_, at);
     Region region = open();
     parameters(region, procedure.specification.parameters, at);
-    region.add(procedure.declarations);
+    region.add(procedure.declarations).addLabels(procedure.statements);
     declarations(procedure.declarations);
     sequential(procedure.statements);
   }
@@ -266,7 +269,7 @@ class RegionWalk {
   }
 
   void generateBody(const Spanned<GenerateBody>& body) {
-    open().add(body.value.bodyDecls.value).addLabels(body.value.bodyStatements.value);
+    open().add(body.value.bodyDecls.value).addLabels(body.value.bodyStatements);
     generateOrBlockBody(body.value.bodyDecls.value, body.value.bodyStatements.value);
   }
 };

@@ -5,7 +5,8 @@
 // that holds the line) and a for-generate's parameter, subprogram bodies (with their parameters),
 // subprogram declarations (their parameters), component declarations (their generics and ports),
 // protected types and their bodies, the parameters and labels of for loops, the labels of the
-// statements of blocks and generate bodies, and the element of a record type declaration that the
+// statements of blocks and generate bodies and those of the sequential statements of processes and
+// subprogram bodies, at any depth, and the element of a record type declaration that the
 // cursor stands on, at any depth. The unit's own declarative part and statements are not among
 // them: the resolution adds them.
 

@@ -9,6 +9,7 @@
 #include "services/denotation/attribute_names.h"
 #include "services/denotation/call_formals.h"
 #include "services/denotation/element_after_call.h"
+#include "services/denotation/implicit_operations.h"
 #include "services/denotation/instantiation_at_cursor.h"
 #include "services/denotation/package_generics.h"
 #include "services/denotation/protected_methods.h"
@@ -291,6 +292,7 @@ class Denoter {
     // An architecture that an instantiation names is the instantiated entity's, not this file's.
     if (site_.instantiation && site_.instantiation->part == InstantiationPart::Other) std::erase_if(entries, namesItsUnit);
     out_.unitName = !entries.empty() && std::all_of(entries.begin(), entries.end(), namesItsUnit);
+    implicitOperationsOf(resolved, entries);
     if (!entries.empty()) {
       overloaded(resolved, entries);
       return;
@@ -303,6 +305,26 @@ class Denoter {
     }
     // A library's name, where a library clause makes it visible (`context ieee.ieee_std_context`).
     if (site_.parts.qualifiers.empty() && resolved.visibleSymbols.libraries.contains(site_.key)) out_.library = true;
+  }
+
+  // The operations that the visible types declare without writing them join the subprograms of
+  // their name, after those written; any other declaration of the name hides them.
+  void implicitOperationsOf(const ResolvedRequest& resolved, std::vector<VisibleEntry>& entries) {
+    if (!namesImplicitOperation(site_.key)) return;
+    auto subprogram = [](const VisibleEntry& entry) {
+      const SymbolKind& kind = entry.symbol->symbolKind;
+      return std::holds_alternative<Function>(kind) || std::holds_alternative<Procedure>(kind) ||
+             std::holds_alternative<AliasS>(kind);
+    };
+    if (!std::all_of(entries.begin(), entries.end(), subprogram)) return;
+    ImplicitOperations implicit = implicitOperations(index_, resolved, site_.key);
+    if (implicit.symbols.empty()) return;
+    out_.kept.push_back(implicit.text);
+    for (std::size_t i = 0; i < implicit.symbols.size(); ++i) {
+      VisibleEntry entry = implicit.types[i];
+      entry.symbol = &out_.made.emplace_back(std::move(implicit.symbols[i]));
+      entries.push_back(std::move(entry));
+    }
   }
 
   // The unit whose own name the cursor is on, in its header or after its `end`: its kind and the

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +64,8 @@ struct Denotation {
   std::vector<Loc> elsewhere;
   // Symbols made for this answer (a generic's or a formal's), which `declarations` point into.
   std::list<Symbol> made;
+  // What made symbols point into beside the request's parse (an implicit operation's own text).
+  std::vector<std::shared_ptr<const void>> kept;
 
   const Denoted* best() const { return declarations.empty() ? nullptr : &declarations[chosen]; }
 };

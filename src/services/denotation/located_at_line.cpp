@@ -12,4 +12,12 @@ std::optional<UnitAtLine> designUnitAtLine(std::int64_t cursorLine, const syntax
   return std::nullopt;
 }
 
+std::optional<UnitAtLine> contextDeclarationAtLine(std::int64_t cursorLine, const syntax::DesignFile& file) {
+  for (const auto& item : file) {
+    const auto* context = std::get_if<syntax::ContextTop>(&item.value.designUnit.value);
+    if (context && holdsLine(item, cursorLine)) return UnitAtLine{context->context.contextItems, &item.value.designUnit.value};
+  }
+  return std::nullopt;
+}
+
 }  // namespace corvane::services

@@ -38,4 +38,8 @@ struct UnitAtLine {
 // context declarations are passed over.
 std::optional<UnitAtLine> designUnitAtLine(std::int64_t cursorLine, const syntax::DesignFile& file);
 
+// The first context declaration of the file that holds the cursor line, its items standing for its
+// context clause: what they name is resolved as a context clause would resolve it.
+std::optional<UnitAtLine> contextDeclarationAtLine(std::int64_t cursorLine, const syntax::DesignFile& file);
+
 }  // namespace corvane::services

@@ -11,7 +11,7 @@ UnitKey usedPackageKey(const syntax::Use& use, const std::string* ownLibraryKey)
 }
 
 PackageNames::PackageNames(const Database& index, const UnitKey& package)
-    : own_(packageScope(index, PackageLoc{}, package)) {
+    : own_(packageScope(index, PackageLoc{}, package, PackageView::Own)) {
   const UnitKey& declared = own_.package;  // the generic package of an instantiation
   const ContextSources sources{index, nullptr, &declared.library};
   std::vector<const syntax::Spanned<syntax::Use>*> uses;

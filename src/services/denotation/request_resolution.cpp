@@ -330,7 +330,7 @@ void keepUnitPartSymbols(const parser::ParseResult& parse) {
   for (const auto& item : parse.designFile) {
     unitPart(parse, item.value.designUnit.value);
     if (const auto* architecture = std::get_if<syntax::ArchTop>(&item.value.designUnit.value))
-      keptLabels(parse, architecture->architecture.archStatements.value);
+      keptLabels(parse, architecture->architecture.archStatements);
   }
 }
 
@@ -344,6 +344,7 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
   resolved.parse = std::move(parse);
   if (!resolved.parse || !resolved.parse->succeeded()) return std::string(kCouldNotParseFile);
   auto unit = designUnitAtLine(request.line, resolved.parse->designFile);
+  if (!unit) unit = contextDeclarationAtLine(request.line, resolved.parse->designFile);
   if (!unit) return std::string(kCouldNotFindScope);
 
   FileLibrary library(ide, request.file);
@@ -381,7 +382,8 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
     const std::string key = parser::nameKey(body->packageBody.packageBodyName.value);
     const UnitKey own{*library.key(), key};
     visible.packages.push_back(
-        packageScope(index, PackageLoc{*library.key(), std::string(body->packageBody.packageBodyName.value)}, own));
+        packageScope(index, PackageLoc{*library.key(), std::string(body->packageBody.packageBodyName.value)}, own,
+                     PackageView::Own));
     if (auto package = packageDeclaration(index, library.key(), *resolved.parse, key)) {
       addInheritedScopes(ownSources, package->contextClause, visible.packages);
       addLibraries(package->contextClause, visible.libraries);
@@ -420,7 +422,7 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
     if (holdsLine(item, request.line))
       addUnitName(*resolved.parse, item.value.designUnit.start, item.value.designUnit.value, visible.local);
   if (const auto* architecture = std::get_if<syntax::ArchTop>(unit->unit))
-    visible.labels = keptLabels(*resolved.parse, architecture->architecture.archStatements.value);
+    visible.labels = keptLabels(*resolved.parse, architecture->architecture.archStatements);
   if (const auto* entity = std::get_if<syntax::EntityTop>(unit->unit))
     addEntityInterface(resolved.parse->fileName, *resolved.parse->text, entity->entity, visible.local);
   else if (const auto* package = std::get_if<syntax::PackageTop>(unit->unit))

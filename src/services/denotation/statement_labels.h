@@ -1,7 +1,7 @@
 #pragma once
 
-// The labels that a statement part declares: those of its processes, instantiations, blocks and
-// generates. The statements inside a block or a generate are the labels of that region, not of the
+// The labels that a statement part declares: those of its processes, instantiations, blocks,
+// generates and PSL directives. The statements inside a block or a generate are the labels of that region, not of the
 // part around it. Made once for a parse and kept with it, as a region's declarations are: an
 // architecture may hold tens of thousands of statements.
 
@@ -13,7 +13,12 @@
 
 namespace corvane::services {
 
-std::shared_ptr<const PackageSymbols> keptLabels(
-    const parser::ParseResult& parse, const syntax::List<syntax::Spanned<syntax::ArchConcurrentStatement>>& statements);
+std::shared_ptr<const PackageSymbols> keptLabels(const parser::ParseResult& parse,
+                                                 const syntax::ConcurrentStatementPart& part);
+
+// The labels of the sequential statements of a process or a subprogram body, at any depth: each is
+// declared in the process's or the subprogram's region, not in the statement around it.
+std::shared_ptr<const PackageSymbols> keptSequentialLabels(const parser::ParseResult& parse,
+                                                           const syntax::StatementList& statements);
 
 }  // namespace corvane::services

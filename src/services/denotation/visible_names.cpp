@@ -39,7 +39,7 @@ void PackageScope::appendEntries(const std::vector<Symbol>& symbols, std::vector
   for (const Symbol& symbol : symbols) out.push_back(VisibleEntry{location, &symbol, package});
 }
 
-PackageScope packageScope(const Database& index, PackageLoc location, UnitKey key) {
+PackageScope packageScope(const Database& index, PackageLoc location, UnitKey key, PackageView view) {
   // An instantiated package declares what its generic package declares.
   const bool instantiated = index.packageTable.rowsWithKey(key).empty();
   if (instantiated) key = instantiatedPackageKey(index, key);
@@ -51,6 +51,8 @@ PackageScope packageScope(const Database& index, PackageLoc location, UnitKey ke
     // keeps its own name, not its generic package's.
     if (!instantiated) scope.location.package = std::string(package.packageUnit.value->packageName.value);
   }
+  // What only the body declares is hidden from the package's users.
+  if (view == PackageView::Users && scope.declaration) return scope;
   if (auto rows = index.packageBodyTable.rowsWithKey(scope.package); !rows.empty()) {
     scope.body = &rows.front()->rowValue.importer.packageSymbols;
   }

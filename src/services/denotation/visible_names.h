@@ -28,8 +28,8 @@ struct VisibleEntry {
   UnitKey package;
 };
 
-// The declarations of one package as a use clause opens them: the package's
-// and its body's, the package's list winning for a name in both.
+// The declarations of one package as a use clause opens them, or as the package itself sees them:
+// the package's and its body's, the package's list winning for a name in both.
 struct PackageScope {
   PackageLoc location;
   UnitKey package;
@@ -44,10 +44,16 @@ struct PackageScope {
   void appendEntries(const std::vector<Symbol>& symbols, std::vector<VisibleEntry>& out) const;
 };
 
+// Whose view of a package a scope gives: that of the units that use it, which see only what the
+// package declares, or the package's and its body's own, which see the body's declarations too.
+enum class PackageView { Users, Own };
+
 // The scope of (library, package) looked up in the index by its key, or, for a package
 // instantiation, by the key of the generic package it instantiates; `location` as given, but for
-// the package's name as declared when the index has the package.
-PackageScope packageScope(const Database& index, PackageLoc location, UnitKey key);
+// the package's name as declared when the index has the package. A body whose package the index
+// lacks stands for it in either view.
+PackageScope packageScope(const Database& index, PackageLoc location, UnitKey key,
+                          PackageView view = PackageView::Users);
 
 class NameLookup {
  public:

@@ -2,12 +2,17 @@
 
 namespace corvane::services {
 
+Database indexReparsedFile(const Database& index, const std::string& library, const std::string& key,
+                           const ParseResultPtr& parsed, const FileRanking& ranking) {
+  Database updated = indexDeleteFile(key, index);
+  for (const std::string& member : ranking.librariesOf(library, key))
+    updated = indexDesignUnitsWorker(key, member, parsed, updated, ranking.rankOfParsed(member, key, *parsed));
+  return updated;
+}
+
 DesignFileCallbacks indexUpdateCallbacks(SnapshotCell<Database>& cell, const FileRanking& ranking) {
   auto update = [&cell, &ranking](const std::string& library, const std::string& key, const ParseResultPtr& parsed) {
-    FileRankPtr rank = ranking.rankOfParsed(library, key, *parsed);
-    cell.update([&](const Database& old) {
-      return indexDesignUnitsWorker(key, library, parsed, indexDeleteFile(key, old), rank);
-    });
+    cell.update([&](const Database& old) { return indexReparsedFile(old, library, key, parsed, ranking); });
   };
   auto remove = [&cell](const std::string&, const std::string& key) {
     cell.update([&](const Database& old) { return indexDeleteFile(key, old); });

@@ -11,6 +11,11 @@
 
 namespace corvane::services {
 
+// `index` with the rows of the file `key` replaced by those of its parse, in each library that the
+// file belongs to (`library`, where it was found, and any other whose paths list it).
+Database indexReparsedFile(const Database& index, const std::string& library, const std::string& key,
+                           const ParseResultPtr& parsed, const FileRanking& ranking);
+
 DesignFileCallbacks indexUpdateCallbacks(SnapshotCell<Database>& cell, const FileRanking& ranking);
 
 }  // namespace corvane::services

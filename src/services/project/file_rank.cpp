@@ -1,5 +1,6 @@
 #include "services/project/file_rank.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace corvane::services {
@@ -60,6 +61,21 @@ FileRankPtr FileRanking::rankOf(const std::string& library, const std::string& k
 FileRankPtr FileRanking::rankOfParsed(const std::string& library, const std::string& key,
                                       const parser::ParseResult& parsed) const {
   return rankOf(library, key, parsed.text ? static_cast<std::int64_t>(parsed.text->size()) : 0);
+}
+
+std::vector<std::string> FileRanking::librariesOf(const std::string& found, const std::string& key) const {
+  std::vector<std::string> libraries;
+  for (const LibraryPatterns& entry : libraries_) {
+    if (std::find(libraries.begin(), libraries.end(), entry.library) != libraries.end()) continue;
+    for (const GlobPattern& glob : entry.patterns) {
+      if (entry.library == found || glob.matches(key)) {
+        libraries.push_back(entry.library);
+        break;
+      }
+    }
+  }
+  if (std::find(libraries.begin(), libraries.end(), found) == libraries.end()) libraries.push_back(found);
+  return libraries;
 }
 
 }  // namespace corvane::services

@@ -53,6 +53,10 @@ class FileRanking {
   // The same for a parsed file, by the size of its text.
   FileRankPtr rankOfParsed(const std::string& library, const std::string& key, const parser::ParseResult& parsed) const;
 
+  // Every library a file under `key` belongs to, in configuration order: a file may be listed in
+  // several. `found`, the library it was found in, is among them even where no path matches.
+  std::vector<std::string> librariesOf(const std::string& found, const std::string& key) const;
+
  private:
   std::vector<LibraryPatterns> libraries_;
 };

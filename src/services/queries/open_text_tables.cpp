@@ -1,5 +1,6 @@
 #include "services/queries/open_text_tables.h"
 
+#include "services/index/index_watcher.h"
 #include "services/queries/entity_snippets.h"
 
 namespace corvane::services {
@@ -43,8 +44,8 @@ std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFilePars
     changed = true;
     std::vector<Completion> before = fileEntitySnippets(index, key);
     // As the file watcher applies a changed file: its rows dropped, the new ones put in the place of its rank.
+    index = indexReparsedFile(index, file->library, key, file->parse, model_->ranking);
     FileRankPtr rank = model_->ranking.rankOfParsed(file->library, key, *file->parse);
-    index = indexDesignUnitsWorker(key, file->library, file->parse, indexDeleteFile(key, index), rank);
     scopes = buildScopeTables(defaultScopeConfig, scopeDeleteFile(key, scopes), key, *file->parse, rank);
     sameSnippets = sameSnippets && fileEntitySnippets(index, key) == before;
     applied_[key] = file->parse;

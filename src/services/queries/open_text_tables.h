@@ -15,7 +15,7 @@
 namespace corvane::services {
 
 struct OpenFileParse {
-  std::string library;   // the configured library the file belongs to
+  std::string library;   // the first configured library the file belongs to (it joins every one that lists it)
   ParseResultPtr parse;  // of the editor's text; a failed parse leaves the disk file's rows
 };
 

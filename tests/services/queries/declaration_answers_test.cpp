@@ -103,6 +103,72 @@ const char* kUser =
     "  end process;\n"                                   // 15
     "end architecture;\n";                               // 16
 
+// What is declared without being written: the operations of types, the labels of sequential
+// statements; and a package body's own subprogram, which the package's users do not see. Lines
+// from 0.
+const char* kImp =
+    "package imp_pkg is\n"  // 0
+    "  type cell_t is record\n"  // 1
+    "    v : integer;\n"  // 2
+    "  end record;\n"  // 3
+    "  type cell_ptr is access cell_t;\n"  // 4
+    "  type num_file is file of integer;\n"  // 5
+    "  type mode_t is (off, run);\n"  // 6
+    "  type code_t is array (natural range <>) of mode_t;\n"  // 7
+    "  function helper(x : integer) return integer;\n"  // 8
+    "end package;\n"  // 9
+    "package body imp_pkg is\n"  // 10
+    "  function hidden(x : integer) return integer is begin return x; end function;\n"  // 11
+    "  function helper(x : integer) return integer is begin return hidden(x); end function;\n"  // 12
+    "end package body;\n";  // 13
+const char* kImpUse =
+    "use work.imp_pkg.all;\n"  // 0
+    "entity imp_use is\n"  // 1
+    "end entity;\n"  // 2
+    "architecture a of imp_use is\n"  // 3
+    "  function hidden(b : bit) return bit is begin return b; end function;\n"  // 4
+    "begin\n"  // 5
+    "  process\n"  // 6
+    "    variable p : cell_ptr;\n"  // 7
+    "    file f : num_file;\n"  // 8
+    "    variable n : integer;\n"  // 9
+    "    variable m : mode_t;\n"  // 10
+    "    variable c : code_t(0 to 1);\n"  // 11
+    "  begin\n"  // 12
+    "    p := new cell_t;\n"  // 13
+    "    deallocate(p);\n"  // 14
+    "    file_open(f, \"n.bin\");\n"  // 15
+    "    outer : while not endfile(f) loop\n"  // 16
+    "      read(f, n);\n"  // 17
+    "      next outer when n = 0;\n"  // 18
+    "    end loop outer;\n"  // 19
+    "    file_close(f);\n"  // 20
+    "    chk : if hidden('1') = '1' then\n"  // 21
+    "      report to_string(m);\n"  // 22
+    "    end if chk;\n"  // 23
+    "    m := minimum(c);\n"  // 24
+    "    wait;\n"  // 25
+    "  end process;\n"  // 26
+    "end architecture;\n";  // 27
+const char* kImpContext =
+    "context imp_ctx is\n"  // 0
+    "  library lib_a;\n"  // 1
+    "  use lib_a.imp_pkg.helper;\n"  // 2
+    "end context;\n";  // 3
+const char* kPsl =
+    "entity psl_use is\n"  // 0
+    "  port (clk, a, b : in bit);\n"  // 1
+    "end entity;\n"  // 2
+    "architecture rtl of psl_use is\n"  // 3
+    "  default clock is clk'event and clk = '1';\n"  // 4
+    "begin\n"  // 5
+    "  a_then_b : assert always {a; b} |=> a;  -- x : assert\n"  // 6
+    "  g : if true generate\n"  // 7
+    "  begin\n"  // 8
+    "    both : cover {a; b};\n"  // 9
+    "  end generate;\n"  // 10
+    "end architecture;\n";  // 11
+
 using V = std::vector<std::string>;
 
 class DeclaredNames : public ::testing::Test {
@@ -111,7 +177,9 @@ class DeclaredNames : public ::testing::Test {
     std::vector<LibraryParse> project = {{"lib_a",
                                           {parsed("a/pkg.vhd", kPkg), parsed("a/gen.vhd", kGeneric),
                                            parsed("a/counter.vhd", kCounter), parsed("a/top.vhd", kTop),
-                                           parsed("a/units.vhd", kUnits), parsed("a/user.vhd", kUser)}}};
+                                           parsed("a/units.vhd", kUnits), parsed("a/user.vhd", kUser),
+                                           parsed("a/imp.vhd", kImp), parsed("a/imp_use.vhd", kImpUse),
+                                           parsed("a/imp_ctx.vhd", kImpContext), parsed("a/psl.vhd", kPsl)}}};
     loadProjectModel(model_, project, 1);
     SourceKeys keys(dir_.path());
     ide_.pathMapping = [keys](const std::string& path) { return keys.keyOf(path); };
@@ -436,6 +504,48 @@ TEST_F(DeclaredNames, AnEntitysDeclarationsAreCompletedWhereTheyAreVisible) {
   EXPECT_EQ(completions("signal p : pair_t;", "signal p : pair_t := cl|;", text), (V{"F:clip", "P:clk"}));
   // The part's use clause opens its package in the architecture too.
   EXPECT_EQ(completions("signal p : pair_t;", "signal p : dist|;", text), (V{"T:dist"}));
+}
+
+// Every row's text is accepted by `ghdl -a --std=08`.
+TEST_F(DeclaredNames, WhatIsDeclaredWithoutBeingWrittenAnswersWhereItsDeclarationStands) {
+  const auto use = [](int64_t line, const std::string& needle, int occurrence = 0) {
+    return at(line, needle, occurrence, kImpUse, "a/imp_use.vhd");
+  };
+  struct Case {
+    RequestLocation request;
+    std::string hover;
+    V places;
+  } cases[] = {
+      {use(14, "deallocate"), "PROCEDURE deallocate (P : INOUT cell_ptr) (Package: lib_a.imp_pkg)", {"a/imp.vhd:5"}},
+      {use(15, "file_open"),
+       "PROCEDURE file_open (FILE F : num_file; External_Name : IN string; Open_Kind : IN file_open_kind := read_mode) "
+       "(Package: lib_a.imp_pkg)",
+       {"a/imp.vhd:6"}},
+      {use(16, "endfile"), "FUNCTION endfile (FILE F : num_file) RETURN boolean (Package: lib_a.imp_pkg)", {"a/imp.vhd:6"}},
+      {use(17, "read"), "PROCEDURE read (FILE F : num_file; VALUE : OUT integer) (Package: lib_a.imp_pkg)", {"a/imp.vhd:6"}},
+      {use(20, "file_close"), "PROCEDURE file_close (FILE F : num_file) (Package: lib_a.imp_pkg)", {"a/imp.vhd:6"}},
+      {use(22, "to_string"), "FUNCTION to_string (VALUE : mode_t) RETURN string (Package: lib_a.imp_pkg)", {"a/imp.vhd:7"}},
+      // Of an array of enumeration literals: the lexical order of two arrays, the least element of one.
+      {use(24, "minimum"), "FUNCTION minimum (L : code_t) RETURN mode_t (Package: lib_a.imp_pkg)", {"a/imp.vhd:8"}},
+      // Labels of sequential statements are the process's, seen inside and after their statement.
+      {use(18, "outer"), "Loop label: outer", {"a/imp_use.vhd:17"}},
+      {use(19, "outer"), "Loop label: outer", {"a/imp_use.vhd:17"}},
+      {use(23, "chk"), "Statement label: chk", {"a/imp_use.vhd:22"}},
+      // Only the unit's own function of the name: the package body's is not visible here.
+      {use(21, "hidden"), "FUNCTION hidden (b : bit) RETURN bit (This design unit)", {"a/imp_use.vhd:5"}},
+      {at(12, "hidden", 0, kImp, "a/imp.vhd"), "FUNCTION hidden (x : integer) RETURN integer (This design unit)",
+       {"a/imp.vhd:12"}},
+      // PSL directives' labels, which the tree does not keep, are their region's.
+      {at(6, "a_then_b", 0, kPsl, "a/psl.vhd"), "Statement label: a_then_b", {"a/psl.vhd:7"}},
+      {at(9, "both", 0, kPsl, "a/psl.vhd"), "Statement label: both", {"a/psl.vhd:10"}},
+      {at(6, "x :", 0, kPsl, "a/psl.vhd"), "", {}},  // a comment
+      // A use clause of a context declaration names the package's declaration, not its body.
+      {at(2, "helper", 0, kImpContext, "a/imp_ctx.vhd"), "Symbols: helper", {"a/imp.vhd:9"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(hover(c.request), c.hover.empty() ? std::nullopt : std::optional(c.hover)) << c.request.line << ":" << c.request.column;
+    EXPECT_EQ(definitions(c.request), c.places) << c.request.line << ":" << c.request.column;
+  }
 }
 
 }  // namespace

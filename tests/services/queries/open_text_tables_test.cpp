@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "services/model_tables.h"
+#include "services/project/library_patterns.h"
 #include "parser/design_file.h"
 
 namespace corvane::services {
@@ -51,6 +52,27 @@ TEST(OpenTextTables, OpenFilesRowsComeFromTheirParsesAndOnlyChangedOnesAreRemade
   auto closed = tables.tablesWith(files);
   EXPECT_EQ(closed->index, project->index.load());
   EXPECT_EQ(closed->scopes, project->scopes.load());
+}
+
+// A file that two libraries list belongs to both, whether its rows come from the editor's text or
+// from the watcher's parse of the disk file.
+TEST(OpenTextTables, AFileOfTwoLibrariesKeepsItsRowsInBoth) {
+  const std::string shared = "entity common is end;\n";
+  auto project = std::make_shared<ProjectModel>();
+  loadProjectModel(*project,
+                   {{"work", {{"shared.vhd", parsed("shared.vhd", shared)}}},
+                    {"other", {{"shared.vhd", parsed("shared.vhd", shared)}}}},
+                   1, buildLibraryPatterns("/nonexistent", {{"work", {"*.vhd"}}, {"other", {"shared.vhd"}}}));
+  const Rows both = entityRows(project->index.load()->entityTable);
+  ASSERT_EQ(both.size(), 2u);
+
+  OpenTextTables tables(project);
+  auto open = tables.tablesWith({{"shared.vhd", {"work", parsed("shared.vhd", "\n" + shared)}}});
+  EXPECT_EQ(entityRows(open->index->entityTable), (Rows{"2 shared.vhd work.common@2", "3 shared.vhd other.common@2"}));
+
+  projectModelCallbacks(*project).onFileModified("work", "shared.vhd", parsed("shared.vhd", "\n\n" + shared));
+  EXPECT_EQ(entityRows(project->index.load()->entityTable),
+            (Rows{"2 shared.vhd work.common@3", "3 shared.vhd other.common@3"}));
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ TEST(EntitySnippet, PackageGenericIsLeftOut) {
             "e_inst: entity work.e(_arch)\ngeneric map (\n\tA => _val,\n\tB => _val\n)\n;");
 }
 
-TEST(PackageScope, APackageShowsItsDeclarationsOverItsBodys) {
+TEST(PackageScope, APackageShowsItsDeclarationsOverItsBodysAndHidesWhatOnlyItsBodyDeclares) {
   const auto parsed = parser::runDesignFileParser("p.vhd", R"(package body P is
   constant c : integer := 2;
   function g return integer is begin return 1; end;
@@ -176,7 +176,10 @@ end;
   ASSERT_NE(p.find("c"), nullptr);
   EXPECT_EQ(p.find("c")->front().symbolPosition.line, 6u);  // the declaration's, not the body's
   EXPECT_NE(p.find("d"), nullptr);
-  EXPECT_NE(p.find("g"), nullptr);
+  // What only the body declares is the package's own, hidden from its users.
+  EXPECT_EQ(p.find("g"), nullptr);
+  EXPECT_NE(packageScope(index, PackageLoc{"lib", "p"}, UnitKey{"lib", "p"}, PackageView::Own).find("g"), nullptr);
+  // A body whose package is missing stands for it.
   EXPECT_NE(scope("lib", "only_body").find("b"), nullptr);
   EXPECT_EQ(scope("lib", "missing").find("c"), nullptr);
   EXPECT_EQ(scope("other", "p").find("c"), nullptr);
