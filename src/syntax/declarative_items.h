@@ -16,14 +16,14 @@ namespace corvane::syntax {
 struct ArchDecl
     : std::variant<SignalDecl, ConstantDecl, ComponentDecl, FunctionDef, ProcedureDef, TypeDecl, SubTypeDecl,
                    AliasDecl, FileDecl, AttributeDecl, AttributeSpec, VariableDecl, ConfigurationSpecification,
-                   UseClauses> {
+                   UseClauses, PackageInstantiation> {
   using variant::variant;
 };
 static_assert(std::is_trivially_destructible_v<ArchDecl>);
 
 // One declarative item of an entity declaration.
 struct EntityDecl : std::variant<SignalDecl, ConstantDecl, FunctionDef, ProcedureDef, TypeDecl, SubTypeDecl,
-                                 AliasDecl, FileDecl, AttributeDecl, AttributeSpec, UseClauses> {
+                                 AliasDecl, FileDecl, AttributeDecl, AttributeSpec, UseClauses, PackageInstantiation> {
   using variant::variant;
 };
 static_assert(std::is_trivially_destructible_v<EntityDecl>);
@@ -32,21 +32,23 @@ static_assert(std::is_trivially_destructible_v<EntityDecl>);
 // a shared one).
 struct PackageDecl
     : std::variant<FunctionDecl, ProcedureDecl, ComponentDecl, ConstantDecl, TypeDecl, SubTypeDecl, AliasDecl,
-                   AttributeDecl, AttributeSpec, SignalDecl, FileDecl, UseClauses, VariableDecl> {
+                   AttributeDecl, AttributeSpec, SignalDecl, FileDecl, UseClauses, VariableDecl,
+                   PackageInstantiation> {
   using variant::variant;
 };
 static_assert(std::is_trivially_destructible_v<PackageDecl>);
 
 // One declarative item of a package body (the variable is a shared one).
 struct PackageBodyDecl : std::variant<FunctionDef, ProcedureDef, TypeDecl, ConstantDecl, SubTypeDecl, AliasDecl,
-                                      AttributeDecl, AttributeSpec, SignalDecl, FileDecl, VariableDecl, UseClauses> {
+                                      AttributeDecl, AttributeSpec, SignalDecl, FileDecl, VariableDecl, UseClauses,
+                                      PackageInstantiation> {
   using variant::variant;
 };
 static_assert(std::is_trivially_destructible_v<PackageBodyDecl>);
 
 // One declarative item of a process, a subprogram body or a protected type.
 struct ProcessDecl : std::variant<VariableDecl, ConstantDecl, TypeDecl, SubTypeDecl, AliasDecl, FileDecl,
-                                  FunctionDef, ProcedureDef, AttributeSpec, UseClauses> {
+                                  FunctionDef, ProcedureDef, AttributeSpec, UseClauses, PackageInstantiation> {
   using variant::variant;
 };
 static_assert(std::is_trivially_destructible_v<ProcessDecl>);

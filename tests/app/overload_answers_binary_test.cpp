@@ -1,6 +1,7 @@
 // Which declaration an overloaded name, a literal of two types or an aggregate's choice means, as
-// the types of its arguments and of its context decide (examples/overloads, over GHDL's std and
-// ieee sources): the first place that definition answers, through both servers, is the
+// the types of its arguments and of its context decide, and what the generics of a generic
+// package, its instances and their protected methods' formals are (examples/overloads, over GHDL's
+// std and ieee sources): the first place that definition answers, through both servers, is the
 // declaration that GHDL resolves the name to.
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ const std::string kRtl = std::string(CORVANE_SOURCE_DIR) + "/examples/overloads/
 const std::string kGhdl = "/usr/lib/ghdl/src";
 
 struct Case {
-  const char* needle;  // in uses.vhd; the cursor stands at its start, in its `occurrence`-th place
+  const char* needle;  // in the file asked; the cursor stands at its start, in its `occurrence`-th place
   int occurrence;
   const char* first;  // the first place: "file:line", from 1
 };
@@ -60,6 +61,21 @@ const std::vector<Case> kCases = {
     {"file_close(tf", 0, "textio.vhdl:30"},
 };
 
+// In instances.vhd: package instances of declarative parts and what is reached through them.
+const std::vector<Case> kInstanceCases = {
+    {"key_t =>", 0, "dict_pkg.vhd:2"},   // a formal of a local instance: the generic type
+    {"hash =>", 1, "dict_pkg.vhd:2"},    // a generic function
+    {"sv_dict.init", 0, "instances.vhd:9"},
+    {"init(4)", 0, "dict_pkg.vhd:7"},    // the generic package's declaration
+    {"set(1, 2)", 0, "dict_pkg.vhd:4"},  // a method of the instance's protected type
+    {"key =>", 0, "dict_pkg.vhd:4"},     // a named formal of a protected method's call
+    {"set(1, x)", 0, "dict_pkg.vhd:4"},  // through a library's instance in another file
+};
+
+// Each file asked, with its cases.
+const std::vector<std::pair<std::string, const std::vector<Case>*>> kFiles = {{"uses.vhd", &kCases},
+                                                                              {"instances.vhd", &kInstanceCases}};
+
 std::string readFile(const std::string& path) {
   std::ifstream in(path);
   std::ostringstream text;
@@ -78,56 +94,60 @@ class OverloadAnswers : public ::testing::Test {
                                                "/*.vhd\"\n  - name: std\n    paths:\n      - \"" + kGhdl +
                                                "/std/v08/*.vhdl\"\n  - name: ieee\n    paths:\n      - \"" + kGhdl +
                                                "/ieee2008/*.vhdl\"\n");
-    text_ = readFile(kRtl + "/uses.vhd");
   }
 
-  // The line and column (from 0, in bytes: the file is ASCII) of the case's cursor.
-  std::pair<int, int> cursorOf(const Case& c) const {
+  // The line and column (from 0, in bytes: the file is ASCII) of the case's cursor in `text`.
+  static std::pair<int, int> cursorOf(const std::string& text, const Case& c) {
     std::size_t at = std::string::npos;
-    for (int i = 0; i <= c.occurrence; ++i) at = text_.find(c.needle, at + 1);
+    for (int i = 0; i <= c.occurrence; ++i) at = text.find(c.needle, at + 1);
     EXPECT_NE(at, std::string::npos) << c.needle;
     if (at == std::string::npos) return {0, 0};
-    const int line = static_cast<int>(std::count(text_.begin(), text_.begin() + static_cast<long>(at), '\n'));
-    return {line, static_cast<int>(at - (text_.rfind('\n', at) + 1))};
+    const int line = static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+    return {line, static_cast<int>(at - (text.rfind('\n', at) + 1))};
   }
 
   std::string root() const { return dir_.path() + "/proj"; }
 
   TempDir dir_;
-  std::string text_;
 };
 
 TEST_F(OverloadAnswers, TheLanguageServerAnswersGhdlsDeclarationFirst) {
   LspClient client(root(), {}, {"TMPDIR=" + dir_.mkdir("tmp")});
   client.initialize(root());
-  const std::string uri = fileUriOf(kRtl + "/uses.vhd");
-  client.notify("textDocument/didOpen",
-                {{"textDocument", {{"uri", uri}, {"languageId", "vhdl"}, {"version", 1}, {"text", text_}}}});
-  for (const Case& c : kCases) {
-    auto [line, column] = cursorOf(c);
-    json params = {{"textDocument", {{"uri", uri}}}, {"position", {{"line", line}, {"character", column}}}};
-    json result = client.request("textDocument/definition", params)["result"];
-    if (result.is_array()) result = result.empty() ? json() : result[0];
-    ASSERT_TRUE(result.is_object()) << c.needle << ": " << result;
-    EXPECT_EQ(baseName(result["uri"]) + ":" + std::to_string(result["range"]["start"]["line"].get<int>() + 1),
-              c.first)
-        << c.needle << " #" << c.occurrence;
+  for (const auto& [file, cases] : kFiles) {
+    const std::string uri = fileUriOf(kRtl + "/" + file);
+    const std::string text = readFile(kRtl + "/" + file);
+    client.notify("textDocument/didOpen",
+                  {{"textDocument", {{"uri", uri}, {"languageId", "vhdl"}, {"version", 1}, {"text", text}}}});
+    for (const Case& c : *cases) {
+      auto [line, column] = cursorOf(text, c);
+      json params = {{"textDocument", {{"uri", uri}}}, {"position", {{"line", line}, {"character", column}}}};
+      json result = client.request("textDocument/definition", params)["result"];
+      if (result.is_array()) result = result.empty() ? json() : result[0];
+      ASSERT_TRUE(result.is_object()) << c.needle << ": " << result;
+      EXPECT_EQ(baseName(result["uri"]) + ":" + std::to_string(result["range"]["start"]["line"].get<int>() + 1),
+                c.first)
+          << file << ": " << c.needle << " #" << c.occurrence;
+    }
   }
 }
 
 TEST_F(OverloadAnswers, TheSocketServersDefinitionsAnswerGhdlsDeclarationFirst) {
   ServerProcess server(root());
   ASSERT_TRUE(server.waitForOutput("Creating database ... Done (")) << server.out() << server.err();
-  for (const Case& c : kCases) {
-    auto [line, column] = cursorOf(c);
-    json loc = {{"file", kRtl + "/uses.vhd"}, {"contents", text_}, {"line", line + 1}, {"column", column + 1}};
-    json answer = json::parse(askServer(root() + "/corvane.sock",
-                                        json{{"jsonrpc", "2.0"}, {"method", "definitions"}, {"params", {{"loc", loc}}},
-                                             {"id", 1}}.dump()));
-    const json& places = answer.at("result");
-    ASSERT_FALSE(places.empty()) << c.needle;
-    EXPECT_EQ(baseName(places[0].at("locFName")) + ":" + places[0].at("locLine").dump(), c.first)
-        << c.needle << " #" << c.occurrence;
+  for (const auto& [file, cases] : kFiles) {
+    const std::string text = readFile(kRtl + "/" + file);
+    for (const Case& c : *cases) {
+      auto [line, column] = cursorOf(text, c);
+      json loc = {{"file", kRtl + "/" + file}, {"contents", text}, {"line", line + 1}, {"column", column + 1}};
+      json answer = json::parse(askServer(root() + "/corvane.sock",
+                                          json{{"jsonrpc", "2.0"}, {"method", "definitions"}, {"params", {{"loc", loc}}},
+                                               {"id", 1}}.dump()));
+      const json& places = answer.at("result");
+      ASSERT_FALSE(places.empty()) << c.needle;
+      EXPECT_EQ(baseName(places[0].at("locFName")) + ":" + places[0].at("locLine").dump(), c.first)
+          << file << ": " << c.needle << " #" << c.occurrence;
+    }
   }
 }
 

@@ -33,7 +33,7 @@ namespace {
 
 // The kinds of declaration a declarative part may read.
 enum class DeclarationKind : uint8_t {
-  Unkept,  // instantiations, nested packages, groups: see parseUnkeptDeclaration
+  Unkept,  // instantiations (a package's kept), nested packages, groups: see parseUnkeptDeclaration
   UnkeptInPackage,  // the same without package bodies
   Signal,
   Constant,
@@ -177,10 +177,12 @@ Outcome readKind(Parser& p, Opt<Item>& out) {
   if constexpr (allowed.onlyAt) {
     if (!atKeyword(p, *allowed.onlyAt)) return failWithoutTrace(p);
   }
-  if constexpr (allowed.kind == Unkept) {
-    return parseUnkeptDeclaration(p);
-  } else if constexpr (allowed.kind == UnkeptInPackage) {
-    return parseUnkeptDeclaration(p, NestedPackages::WithoutBodies);
+  if constexpr (allowed.kind == Unkept || allowed.kind == UnkeptInPackage) {
+    Opt<PackageInstantiation> instance;
+    const Outcome r = parseUnkeptDeclaration(
+        p, instance, allowed.kind == Unkept ? NestedPackages::AndBodies : NestedPackages::WithoutBodies);
+    if (isOk(r) && instance) out = Item(std::in_place_type<PackageInstantiation>, *instance);
+    return r;
   } else if constexpr (allowed.kind == Signal) {
     return recovering<kept>(p, parseSignalDeclaration, stop, out);
   } else if constexpr (allowed.kind == Constant) {

@@ -39,12 +39,14 @@ Outcome parseSubprogramInstantiation(Parser& p) {
 
 }  // namespace
 
-Outcome parseInstantiationDeclaration(Parser& p) {
+Outcome parseInstantiationDeclaration(Parser& p, syntax::Opt<syntax::PackageInstantiation>* package) {
   return alt(
       p,
-      [](Parser& q) {
+      [package](Parser& q) {
         syntax::PackageInstantiation instance;
-        return parsePackageInstantiation(q, instance);
+        const Outcome r = parsePackageInstantiation(q, instance);
+        if (package && isOk(r)) *package = instance;
+        return r;
       },
       parseSubprogramInstantiation);
 }

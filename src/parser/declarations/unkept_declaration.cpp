@@ -10,9 +10,12 @@
 namespace corvane::parser {
 namespace {
 
-Outcome instantiationWithSemicolon(Parser& p) {
+Outcome instantiationWithSemicolon(Parser& p, syntax::Opt<syntax::PackageInstantiation>& instance) {
   Seq seq(p);
-  if (!seq(parseInstantiationDeclaration(p)) || !seq(symSemicolonTerm(p))) return seq.fail();
+  if (!seq(parseInstantiationDeclaration(p, &instance)) || !seq(symSemicolonTerm(p))) {
+    instance = {};
+    return seq.fail();
+  }
   return seq.ok();
 }
 
@@ -54,11 +57,14 @@ Outcome nestedPackage(Parser& p) {
 
 }  // namespace
 
-Outcome parseUnkeptDeclaration(Parser& p, NestedPackages packages) {
+Outcome parseUnkeptDeclaration(Parser& p, syntax::Opt<syntax::PackageInstantiation>& instance,
+                               NestedPackages packages) {
+  instance = {};
+  auto instantiation = [&instance](Parser& q) { return instantiationWithSemicolon(q, instance); };
   if (atKeyword(p, Kw::Package))
-    return alt(p, instantiationWithSemicolon, packages == NestedPackages::AndBodies ? nestedPackage : nestedPackageOnly);
-  if (atKeyword(p, Kw::Group)) return alt(p, instantiationWithSemicolon, parseGroupDeclaration);
-  return instantiationWithSemicolon(p);
+    return alt(p, instantiation, packages == NestedPackages::AndBodies ? nestedPackage : nestedPackageOnly);
+  if (atKeyword(p, Kw::Group)) return alt(p, instantiation, parseGroupDeclaration);
+  return instantiation(p);
 }
 
 }  // namespace corvane::parser

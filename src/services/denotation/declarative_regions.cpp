@@ -48,6 +48,16 @@ class RegionWalk {
         });
   }
 
+  // A generic subprogram of the unit's generic clause: its parameters, where they are declared.
+  void generics(const Opt<List<Spanned<Generic>>>& items) {
+    if (!items) return;
+    for (const Spanned<Generic>& item : *items) {
+      if (!holds(item, cursor_)) continue;
+      if (const auto* function = std::get_if<GenericFunction>(&item.value)) enter(function->function, item.start);
+      if (const auto* procedure = std::get_if<GenericProcedure>(&item.value)) enter(procedure->procedure, item.start);
+    }
+  }
+
   void concurrent(const List<Spanned<ArchConcurrentStatement>>& statements) {
     const Spanned<ArchConcurrentStatement>* item = nullptr;
     for (const auto& statement : statements)
@@ -286,8 +296,10 @@ std::vector<RegionNames> enclosingRegions(const parser::ParseResult& parse, std:
   } else if (const auto* body = std::get_if<PackageBodyTop>(&unit)) {
     walk.declarations(body->packageBody.packageBodyDecls);
   } else if (const auto* package = std::get_if<PackageTop>(&unit)) {
+    walk.generics(package->package.packageGenerics);
     walk.declarations(package->package.packageDecls);
   } else if (const auto* entity = std::get_if<EntityTop>(&unit)) {
+    walk.generics(entity->entity.entityGenerics.value);
     walk.declarations(entityItems(parse, entity->entity)->items);
   }
   if (uses) *uses = std::move(walk.uses);

@@ -146,10 +146,12 @@ class Denoter {
   }
 
   void names(const ResolvedRequest& resolved) {
-    if (auto generic = instantiatedPackageGenericAt(index_, resolved, request_, site_.word)) {
-      add(std::move(generic->symbol), generic->package, {});
-      out_.complete = true;
-      return;
+    if (const syntax::PackageInstantiation* instance = site_.tree.instance) {
+      if (auto generic = instantiatedPackageGenericAt(index_, resolved, *instance, site_.word)) {
+        add(std::move(generic->symbol), generic->package, {});
+        out_.complete = true;
+        return;
+      }
     }
     if (instantiation(resolved)) return;
     if (componentName(resolved)) return;
@@ -221,7 +223,7 @@ class Denoter {
   bool treeNames(const ResolvedRequest& resolved) {
     if (site_.tree.formal && parser::nameKey(site_.tree.formal->formal) == site_.key) {
       for (CallFormal& formal : callFormals(index_, resolved, *site_.tree.formal))
-        add(std::move(formal.parameter), formal.subprogram.location, formal.subprogram.package);
+        add(std::move(formal.parameter), formal.location, formal.package);
       out_.complete = true;
       return true;
     }

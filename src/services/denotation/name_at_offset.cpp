@@ -88,12 +88,19 @@ class OffsetWalk {
         expect(v.rightOperand, ExpectedAt{nullptr, {}, v.leftOperand, false});
       }
       forEachChild(v, [&](const auto& child) { value(child); });
+    } else if constexpr (std::is_same_v<T, PackageInstantiation>) {
+      if (v.genericMap)
+        for (const NamedAssociation& association : v.genericMap->namedAssociations)
+          if (holds(association.formal.value.objectName)) found.instance = &v;
+      forEachChild(v, [&](const auto& child) { value(child); });
     } else if constexpr (std::is_same_v<T, ProcedureCall>) {
       const InstComponent& called = v.procedure.value;
       std::vector<std::string_view> qualifiers;
       if (called.componentPrefix) {
         if (!called.componentPrefix->second.empty()) qualifiers.push_back(called.componentPrefix->second);
         qualifiers.push_back(called.componentPrefix->first);
+      } else {
+        qualifiers = writtenPrefix(v.procedure.start.offset, called.componentName);  // `obj.method`
       }
       formals(v.arguments, called.componentName, std::move(qualifiers));
       value(v.arguments);
@@ -107,7 +114,7 @@ class OffsetWalk {
   std::size_t offset_;
   std::uint64_t* visited_;
 
-  bool done() const { return found.formal || found.element; }
+  bool done() const { return found.formal || found.element || found.instance; }
 
   // The context's want of `expression`, where the name at the offset is the whole of it.
   void expect(const Expression* expression, const ExpectedAt& wanted) {
@@ -138,6 +145,25 @@ class OffsetWalk {
     const auto* named = std::get_if<NamedTarget>(&target);
     if (!named || !named->targetObject.targetSuffixes.empty()) return {};
     return ExpectedAt{nullptr, named->targetObject.objectName, nullptr, false};
+  }
+
+  // The names written before `name` from `start`, the offset where its selected name begins,
+  // nearest first: what the tree keeps of a two-part name is its last.
+  std::vector<std::string_view> writtenPrefix(std::size_t start, std::string_view name) const {
+    std::vector<std::string_view> names;
+    if (name.data() < text_.data() || name.data() > text_.data() + text_.size()) return names;
+    const auto end = static_cast<std::size_t>(name.data() - text_.data());
+    if (start >= end) return names;
+    std::string_view prefix = text_.substr(start, end - start);
+    for (std::size_t dot; (dot = prefix.find('.')) != std::string_view::npos; prefix.remove_prefix(dot + 1)) {
+      std::string_view word = prefix.substr(0, dot);
+      const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+      while (!word.empty() && blank(word.front())) word.remove_prefix(1);
+      while (!word.empty() && blank(word.back())) word.remove_suffix(1);
+      if (word.empty()) return {};
+      names.insert(names.begin(), word);
+    }
+    return names;
   }
 
   bool holds(std::string_view word) const {

@@ -16,6 +16,7 @@
 namespace corvane::syntax {
 struct Name;
 struct Expression;
+struct PackageInstantiation;
 }
 
 namespace corvane::services {
@@ -55,6 +56,9 @@ struct ExpectedAt {
 
 struct NameAtOffset {
   std::optional<CallFormalAt> formal;
+  // The package instantiation (of a unit, a declarative part or a generic clause) whose generic
+  // map's formal the name is.
+  const syntax::PackageInstantiation* instance = nullptr;
   std::optional<ElementAfterCall> element;
   std::optional<ExpectedAt> expected;
 };

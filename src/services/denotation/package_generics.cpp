@@ -2,22 +2,35 @@
 
 #include "parser/lexical/name_key.h"
 #include "services/editor/interface_symbols.h"
-#include "services/denotation/text_lines.h"
 
 namespace corvane::services {
 namespace {
 
-bool before(const syntax::SourcePos& a, uint32_t line, int64_t column) {
-  return a.line < line || (a.line == line && a.col <= column);
-}
-
-// Whether the cursor (line from 1, the parser's column) stands in the span of `item`.
-template <class T>
-bool spans(const syntax::Spanned<T>& item, uint32_t line, int64_t column) {
-  return before(item.start, line, column) && !before(item.end, line, column);
+// The library of a generic package as an instantiation writes it: `work` and none stand for
+// `own`, the instantiating file's.
+std::string instantiatedLibraryKey(std::string_view written, const std::string* own) {
+  std::string library = parser::nameKey(written);
+  if ((library.empty() || library == "work") && own) library = *own;
+  return library;
 }
 
 }  // namespace
+
+std::optional<PackageScope> instancePackageScope(const Database& index, const VisibleEntry& entry,
+                                                 const std::optional<std::string>& ownLibrary) {
+  const auto* instance = std::get_if<PackageInstanceS>(&entry.symbol->symbolKind);
+  if (!instance) return std::nullopt;
+  const std::string* own = !entry.package.library.empty() ? &entry.package.library : ownLibrary ? &*ownLibrary : nullptr;
+  const syntax::PackageInstantiation& declared = *instance->instance;
+  UnitKey key{instantiatedLibraryKey(declared.instantiatedLibrary, own), parser::nameKey(declared.instantiatedPackage)};
+  if (index.packageTable.rowsWithKey(key).empty() && index.packageInstanceTable.rowsWithKey(key).empty())
+    return std::nullopt;
+  PackageLoc location{key.library, std::string(declared.instanceName)};
+  PackageScope scope = packageScope(index, std::move(location), std::move(key));
+  // Shown by the instance's own name, as a library's instance is.
+  scope.location.package = std::string(declared.instanceName);
+  return scope;
+}
 
 std::optional<PackageDeclaration> packageDeclaration(const Database& index, const std::string* libraryKey,
                                                      const parser::ParseResult& parse, const std::string& key) {
@@ -35,34 +48,18 @@ std::optional<PackageDeclaration> packageDeclaration(const Database& index, cons
 }
 
 std::optional<PackageGeneric> instantiatedPackageGenericAt(const Database& index, const ResolvedRequest& resolved,
-                                                           const RequestLocation& request, const std::string& word) {
-  auto text = request.contents.line(request.line);
-  if (!text) return std::nullopt;
-  const auto line = static_cast<uint32_t>(request.line + 1);
-  const int64_t column = parserColumnOf(*text, request.column);
+                                                           const syntax::PackageInstantiation& instance,
+                                                           const std::string& word) {
   const std::string key = parser::nameKey(word);
-  for (const auto& item : resolved.parse->designFile) {
-    const auto& unit = item.value.designUnit;
-    const auto* top = std::get_if<syntax::PackageInstantiationTop>(&unit.value);
-    if (!top || !spans(unit, line, column) || !top->packageInstantiation.genericMap) continue;
-    const syntax::PackageInstantiation& instance = top->packageInstantiation;
-    for (const syntax::NamedAssociation& association : instance.genericMap->namedAssociations) {
-      if (!spans(association.formal, line, column) || parser::nameKey(association.formal.value.objectName) != key)
-        continue;
-      // The package of the library written, `work` and none standing for the file's own.
-      std::string library = parser::nameKey(instance.instantiatedLibrary);
-      if ((library.empty() || library == "work") && resolved.libraryKey) library = *resolved.libraryKey;
-      auto declared =
-          packageDeclaration(index, &library, *resolved.parse, parser::nameKey(instance.instantiatedPackage));
-      if (!declared) return std::nullopt;
-      // Shown with the library as written, as a use clause's package is.
-      const std::string shown = instance.instantiatedLibrary.empty() ? library : std::string(instance.instantiatedLibrary);
-      for (auto& [generic, symbol] : genericSymbols(declared->file, declared->text, declared->package->packageGenerics))
-        if (generic == key)
-          return PackageGeneric{std::move(symbol), PackageLoc{shown, std::string(declared->package->packageName.value)}};
-      return std::nullopt;
-    }
-  }
+  std::string library =
+      instantiatedLibraryKey(instance.instantiatedLibrary, resolved.libraryKey ? &*resolved.libraryKey : nullptr);
+  auto declared = packageDeclaration(index, &library, *resolved.parse, parser::nameKey(instance.instantiatedPackage));
+  if (!declared) return std::nullopt;
+  // Shown with the library as written, as a use clause's package is.
+  const std::string shown = instance.instantiatedLibrary.empty() ? library : std::string(instance.instantiatedLibrary);
+  for (auto& [generic, symbol] : genericSymbols(declared->file, declared->text, declared->package->packageGenerics))
+    if (generic == key)
+      return PackageGeneric{std::move(symbol), PackageLoc{shown, std::string(declared->package->packageName.value)}};
   return std::nullopt;
 }
 

@@ -15,6 +15,13 @@
 
 namespace corvane::services {
 
+// The declarations of the package that an instantiation declares, where `entry` is one (a local
+// instance `package d is new work.dict ...`, a generic package): its generic package's, looked up
+// in the library written, `work` and none standing for that of the instance's own file
+// (`ownLibrary` for the request's own declarations); none for any other entry.
+std::optional<PackageScope> instancePackageScope(const Database& index, const VisibleEntry& entry,
+                                                 const std::optional<std::string>& ownLibrary);
+
 // A package's declaration, the file it stands in and its context clause.
 struct PackageDeclaration {
   std::string_view file;
@@ -34,9 +41,11 @@ struct PackageGeneric {
   PackageLoc package;
 };
 
-// At a formal of the generic map of the package instantiation at the request's cursor: the generic
-// of the instantiated package that it names; none elsewhere, or where the package is not found.
+// The generic named `word` of the package that `instance`, a package instantiation of the request's
+// text at whose generic map's formal the cursor stands, instantiates; none where the package or
+// the generic is not found.
 std::optional<PackageGeneric> instantiatedPackageGenericAt(const Database& index, const ResolvedRequest& resolved,
-                                                           const RequestLocation& request, const std::string& word);
+                                                           const syntax::PackageInstantiation& instance,
+                                                           const std::string& word);
 
 }  // namespace corvane::services

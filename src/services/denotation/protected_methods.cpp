@@ -20,18 +20,26 @@ std::optional<ProtectedMethods> protectedMethodsAt(const Database& index, const 
   const std::string key = parser::nameKey(word);
   for (const VisibleEntry& object : objects) {
     const syntax::Type* subtype = objectSubtype(object.symbol->symbolKind);
-    auto typeKey = subtype ? plainTypeKey(*subtype) : std::nullopt;
-    if (!typeKey) continue;
+    if (!subtype) continue;
     // The type is looked up where the object is declared: among the names visible at the cursor
-    // for the unit's own objects, else among its package's.
+    // for the unit's own objects, else among its package's; a selected type mark (`pkg.t`,
+    // `instance.t`) in the package it names.
     std::optional<PackageNames> packageNames;
-    const NameLookup* names = &resolved.visibleSymbols;
-    if (std::holds_alternative<PackageLoc>(object.location)) names = &packageNames.emplace(index, object.package);
-    for (const VisibleEntry& type : names->find(*typeKey)) {
+    std::vector<VisibleEntry> types;
+    if (auto typeKey = plainTypeKey(*subtype)) {
+      const NameLookup* names = &resolved.visibleSymbols;
+      if (std::holds_alternative<PackageLoc>(object.location)) names = &packageNames.emplace(index, object.package);
+      types = names->find(*typeKey);
+    } else if (auto marks = typeMarkNames(subtype->typeMark); marks && marks->size() > 1) {
+      const std::vector<std::string> typeQualifiers(marks->rbegin() + 1, marks->rend());
+      types = resolved.selectedDeclarations(index, typeQualifiers, parser::nameKey(marks->back()));
+    }
+    for (const VisibleEntry& type : types) {
       const auto* protectedType = std::get_if<ProtectedTypeS>(&type.symbol->symbolKind);
       if (!protectedType) continue;
       ProtectedMethods found{packageNames && std::holds_alternative<ThisUnit>(type.location) ? object.location
                                                                                              : type.location,
+                             type.package,
                              {}};
       const std::string_view file = type.symbol->symbolPosition.file;
       const parser::ParseResult* source = declarationSourceParse(index, *resolved.parse, type.package, file);

@@ -13,6 +13,7 @@ namespace corvane::services {
 
 struct ProtectedMethods {
   DeclLocation location;  // where the protected type is declared, as the hover shows it
+  UnitKey package;        // the package whose names the type's declaration reads, if any
   SymbolList methods;     // the type's subprograms of the name asked about, in declaration order
 };
 

@@ -299,11 +299,15 @@ std::vector<VisibleEntry> ResolvedRequest::selectedDeclarations(const Database& 
     if (*library == "work" && libraryKey) library = libraryKey;
   }
   std::optional<PackageScope> scope;
+  // A package that an instantiation in a declarative part or a generic clause declares hides the
+  // library's units of its name.
+  if (!library) {
+    for (const VisibleEntry& entry : visibleSymbols.find(package))
+      if ((scope = instancePackageScope(index, entry, libraryKey))) break;
+  }
   for (const PackageScope& used : visibleSymbols.packages) {
-    if (used.package.unit == package && (!library || used.package.library == *library)) {
-      scope = used;
-      break;
-    }
+    if (scope) break;
+    if (used.package.unit == package && (!library || used.package.library == *library)) scope = used;
   }
   if (!scope) {
     const std::optional<std::string>& in = library ? library : libraryKey;
@@ -333,6 +337,26 @@ void keepUnitPartSymbols(const parser::ParseResult& parse) {
       keptLabels(parse, architecture->architecture.archStatements);
   }
 }
+
+namespace {
+
+// `use d.all;` of a package that an instantiation of the unit's part, of a region around the cursor
+// or of a generic clause declares: its generic package's declarations, opened once every name of
+// the unit is known, ahead of std.standard.
+void openInstanceUses(const Database& index, const std::vector<const syntax::Use*>& uses, ResolvedRequest& resolved) {
+  VisibleSymbols& visible = resolved.visibleSymbols;
+  for (const syntax::Use* clause : uses) {
+    if (clause->useItem.value || parser::nameKey(clause->usePackage.value) != "all") continue;
+    for (const VisibleEntry& entry : visible.find(parser::nameKey(clause->useLibrary.value))) {
+      auto scope = instancePackageScope(index, entry, resolved.libraryKey);
+      if (!scope) continue;
+      visible.packages.insert(visible.packages.end() - (visible.standard ? 1 : 0), std::move(*scope));
+      break;
+    }
+  }
+}
+
+}  // namespace
 
 Resolution resolveRequestLocation(const QueryContext& ide, const Database& index, const RequestLocation& request) {
   return resolveParsedRequest(ide, index, request, ide.parses->parsedFileForRequest(request.file, request.contents));
@@ -392,9 +416,11 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
   }
   // The use clauses of the unit's declarative part and of the regions around the cursor open their
   // packages beside the context clause's (a package opened twice is offered once, as elsewhere).
+  std::vector<const syntax::Use*> regionUses;
   const std::shared_ptr<const KeptDeclarations> part = unitPart(*resolved.parse, *unit->unit);
   if (part) {
     for (const syntax::Use* clause : part->uses) openPackage(*clause);
+    regionUses = part->uses;
     visible.part = std::shared_ptr<const PackageSymbols>(part, &part->symbols);
   }
   // The cursor's offset in the parse's own text, which the regions' spans point into.
@@ -405,6 +431,7 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
     std::vector<const syntax::Use*> uses;
     visible.regions = enclosingRegions(*resolved.parse, cursor, *unit->unit, &uses, &resolved.enclosingSubprogram);
     for (const syntax::Use* clause : uses) openPackage(*clause);
+    regionUses.insert(regionUses.end(), uses.begin(), uses.end());
   }
   // The implicit `use std.standard.all`: before the clauses the unit writes, hence hidden by them.
   if (auto standard = standardPackageScope(index)) {
@@ -430,6 +457,7 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
                visible.local);
   else if (archEntity)
     addEntityInterface(archEntity->parse->fileName, *archEntity->parse->text, *archEntity->entity, visible.local);
+  openInstanceUses(index, regionUses, resolved);
   return resolved;
 }
 

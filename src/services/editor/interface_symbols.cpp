@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "parser/lexical/name_key.h"
 #include "services/symbols/declaration_symbols.h"
 
 namespace corvane::services {
@@ -28,6 +29,11 @@ SymbolList genericSymbols(std::string_view file, std::string_view text,
       appendAll(pairs, functionDeclSymbols(site, function->function));
     } else if (const auto* procedure = std::get_if<syntax::GenericProcedure>(&item.value)) {
       appendAll(pairs, procedureDeclSymbols(site, procedure->procedure));
+    } else if (const auto* type = std::get_if<syntax::GenericType>(&item.value)) {
+      pairs.emplace_back(parser::nameKey(type->name), declaredSymbol(site, type->name, GenericTypeS{}));
+    } else if (const auto* package = std::get_if<syntax::GenericPackage>(&item.value)) {
+      const std::string_view name = package->packageInstance.instanceName;
+      pairs.emplace_back(parser::nameKey(name), declaredSymbol(site, name, PackageInstanceS{&package->packageInstance}));
     }
   }
   return pairs;

@@ -8,10 +8,9 @@
 
 namespace corvane::services {
 
-// One (name key, symbol) pair per generic constant name and generic subprogram,
-// in source order; each symbol keeps the name as written and the start of its
-// generic item, and where the name stands in `text`, the file's text. Package and type generics
-// declare nothing here, as an incomplete type declaration declares nothing.
+// One (name key, symbol) pair per generic constant name, generic type, generic subprogram and
+// generic package, in source order; each symbol keeps the name as written and the start of its
+// generic item, and where the name stands in `text`, the file's text.
 SymbolList genericSymbols(std::string_view file, std::string_view text,
                           const syntax::Opt<syntax::List<syntax::Spanned<syntax::Generic>>>& generics);
 // The same for ports.

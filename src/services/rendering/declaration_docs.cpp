@@ -293,6 +293,23 @@ struct DeclarationLayout {
     appendWordAndName(out, kind_words::typeWord(), name, " is ");
     std::visit(TypeDefinitionLayout{out}, static_cast<const syntax::TypeDefinition::variant&>(*t.definition));
   }
+  // "TYPE t": a generic type has no definition of its own.
+  void operator()(const GenericTypeS&) const {
+    out.append(kind_words::typeWord());
+    if (name == nullptr) return;
+    out.text(" ");
+    out.text(*name);
+  }
+  // "PACKAGE d is new work.dict".
+  void operator()(const PackageInstanceS& p) const {
+    appendWordAndName(out, kind_words::packageWord(), name, " ");
+    if (name != nullptr) out.text("is new ");
+    if (!p.instance->instantiatedLibrary.empty()) {
+      out.text(p.instance->instantiatedLibrary);
+      out.text(".");
+    }
+    out.text(p.instance->instantiatedPackage);
+  }
   void operator()(const ProtectedTypeS&) const {
     if (name == nullptr) {
       out.append(kind_words::typeWord());
@@ -352,12 +369,14 @@ CompletionKind completionKindOf(const SymbolKind& kind) {
   if (const auto* constant = std::get_if<Constant>(&kind);
       constant && constant->interface.role == InterfaceRole::Generic)
     return CompletionKind::GenericKind;
+  if (std::holds_alternative<GenericTypeS>(kind)) return CompletionKind::TypeKind;
+  if (std::holds_alternative<PackageInstanceS>(kind)) return CompletionKind::UnitKind;
   return static_cast<CompletionKind>(kind.index());
 }
 
 std::string_view symbolKindLetter(const SymbolKind& kind) {
   static constexpr std::array<std::string_view, std::variant_size_v<SymbolKind::variant>> kLetters = {
-      "S", "C", "E", "V", "F", "P", "P", "T", "T", "E", "V", "V", "T", "C", "C", "K", "U", "M"};
+      "S", "C", "E", "V", "F", "P", "P", "T", "T", "E", "V", "V", "T", "C", "C", "K", "U", "M", "T", "U"};
   return kLetters[kind.index()];
 }
 

@@ -32,6 +32,11 @@ const Doc& attributeWord() {
   return doc;
 }
 
+const Doc& packageWord() {
+  static const Doc doc = syntax::printer::text("PACKAGE");
+  return doc;
+}
+
 const Doc& fileWord() {
   static const Doc doc = syntax::printer::text("FILE");
   return doc;

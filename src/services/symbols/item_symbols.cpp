@@ -77,6 +77,9 @@ SymbolList declarationSymbols(const DeclarationSite& site, const FileDecl& file)
 SymbolList declarationSymbols(const DeclarationSite& site, const AttributeDecl& attribute) {
   return single(attribute.attributeDeclName, site, AttributeS{attribute.attributeType});
 }
+SymbolList declarationSymbols(const DeclarationSite& site, const PackageInstantiation& instance) {
+  return single(instance.instanceName, site, PackageInstanceS{&instance});
+}
 // Components, attribute specifications, configuration specifications and use clauses.
 template <class Declaration>
 SymbolList declarationSymbols(const DeclarationSite&, const Declaration&) {

@@ -128,9 +128,17 @@ struct ElementS {
   const syntax::Type* subtype;  // never nullptr
   std::string_view record;      // the record type's name, as declared
 };
+// A generic type (`type t` of a generic clause): whatever type its actual is.
+struct GenericTypeS {};
+// A package that an instantiation declares (`package d is new work.dict generic map (...)`), in a
+// declarative part or as a generic: what it declares is what its generic package declares.
+struct PackageInstanceS {
+  const syntax::PackageInstantiation* instance;  // never nullptr
+};
 struct SymbolKind
     : std::variant<Signal, Constant, EnumConstant, Variable, Function, Procedure, PortS, TypeS, SubTypeS, PhysicalUnit,
-                   AliasS, FileS, ProtectedTypeS, AttributeS, LoopParameter, Label, UnitName, ElementS> {
+                   AliasS, FileS, ProtectedTypeS, AttributeS, LoopParameter, Label, UnitName, ElementS, GenericTypeS,
+                   PackageInstanceS> {
   using variant::variant;
 };
 
