@@ -63,9 +63,10 @@ std::string completionItemsText(const services::CompletionAnswer& answer, const 
   text.reserve(size);
   text += '[';
   std::size_t place = 0;
-  for (const std::string& entry : entries) appendWithPlace(text, entry, place++, width);
+  for (std::size_t i = 0; i < answer.leading(); ++i) appendWithPlace(text, entries[i], place++, width);
   for (const services::Completion* snippet : answer.snippets)
     appendWithPlace(text, items[static_cast<std::size_t>(snippet - first)], place++, width);
+  for (std::size_t i = answer.leading(); i < entries.size(); ++i) appendWithPlace(text, entries[i], place++, width);
   text += ']';
   return text;
 }

@@ -140,8 +140,10 @@ int toCompletionItemKind(services::CompletionKind kind) {
   using services::CompletionKind;
   switch (kind) {
     case CompletionKind::SignalKind:
-    case CompletionKind::VariableKind:
-    case CompletionKind::PortKind: return 6;  // Variable
+    case CompletionKind::VariableKind: return 6;  // Variable
+    // A unit's ports and generics are its interface, not objects of the code around.
+    case CompletionKind::PortKind: return 8;      // Interface
+    case CompletionKind::GenericKind: return 25;  // TypeParameter: a parameter of the unit
     case CompletionKind::ConstantKind: return 12;  // Value
     case CompletionKind::EnumKind: return 13;
     case CompletionKind::FunctionKind: return 3;

@@ -76,15 +76,19 @@ EncodedSnippets encodeSnippets(const services::EntitySnippets& snippets) {
 AnswerText completionsAnswerText(const services::CompletionAnswer& answer,
                                  std::shared_ptr<const EncodedSnippets> encoded) {
   std::string text = "[";
-  for (const services::Completion& entry : answer.entries) {
-    if (text.size() > 1) text += ',';
-    appendCompletion(text, entry);
-  }
+  auto appendEntries = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+      if (text.size() > 1) text += ',';
+      appendCompletion(text, answer.entries[i]);
+    }
+  };
+  appendEntries(0, answer.leading());
   if (!encoded) {
     for (const services::Completion* snippet : answer.snippets) {
       if (text.size() > 1) text += ',';
       appendCompletion(text, *snippet);
     }
+    appendEntries(answer.leading(), answer.entries.size());
     return AnswerText(text + ']');
   }
   // The shared texts each begin with a comma, which the first entry of all goes without.
@@ -96,7 +100,13 @@ AnswerText completionsAnswerText(const services::CompletionAnswer& answer,
     first = false;
   }
   pieces.keep(std::move(encoded));
-  pieces.append("]");
+  text.clear();
+  for (std::size_t i = answer.leading(); i < answer.entries.size(); ++i) {
+    if (!first) text += ',';
+    first = false;
+    appendCompletion(text, answer.entries[i]);
+  }
+  pieces.append(text + "]");
   return pieces;
 }
 

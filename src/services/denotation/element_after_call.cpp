@@ -97,19 +97,21 @@ const syntax::ElementDeclaration* elementNamed(const syntax::TypeDefinition& def
 
 }  // namespace
 
-std::optional<RecordElement> elementAfterCall(const Database& index, const ResolvedRequest& resolved,
-                                              const ElementAfterCall& after) {
-  const TypeWalk walk(index, resolved.visibleSymbols);
+namespace {
+
+// The definition of the type that `root` and `steps` lead to.
+std::optional<TypeFound> typeAfterSteps(const TypeWalk& walk, std::string_view root,
+                                        const std::vector<PrefixStep>& steps) {
   std::size_t skipped = 0;
-  const bool called = !after.steps.empty() && after.steps.front().index;
-  auto type = walk.rootType(after.root, called, skipped);
-  for (std::size_t step = skipped; type && step < after.steps.size(); ++step) {
+  const bool called = !steps.empty() && steps.front().index;
+  auto type = walk.rootType(root, called, skipped);
+  for (std::size_t step = skipped; type && step < steps.size(); ++step) {
     auto found = walk.definition(*type);
     if (!found) return std::nullopt;
     const syntax::Type* next = nullptr;
-    if (after.steps[step].index) {
+    if (steps[step].index) {
       if (const auto* array = std::get_if<syntax::Array>(found->definition)) next = &array->arrayType.elementSubtype;
-    } else if (const auto* element = elementNamed(*found->definition, after.steps[step].element)) {
+    } else if (const auto* element = elementNamed(*found->definition, steps[step].element)) {
       next = &element->elementSubtype;
     }
     auto key = next ? typeMarkKey(*next) : std::nullopt;
@@ -117,7 +119,14 @@ std::optional<RecordElement> elementAfterCall(const Database& index, const Resol
     type = TypeAt{*key, found->type};
   }
   if (!type) return std::nullopt;
-  auto found = walk.definition(*type);
+  return walk.definition(*type);
+}
+
+}  // namespace
+
+std::optional<RecordElement> elementAfterCall(const Database& index, const ResolvedRequest& resolved,
+                                              const ElementAfterCall& after) {
+  auto found = typeAfterSteps(TypeWalk(index, resolved.visibleSymbols), after.root, after.steps);
   if (!found) return std::nullopt;
   const auto* declaration = elementNamed(*found->definition, after.element);
   if (!declaration) return std::nullopt;
@@ -126,6 +135,18 @@ std::optional<RecordElement> elementAfterCall(const Database& index, const Resol
     if (parser::nameKey(name) == key)
       return RecordElement{name, &declaration->elementSubtype, found->type.symbol, found->type.package};
   return std::nullopt;
+}
+
+std::vector<RecordElement> elementsAfterSteps(const Database& index, const ResolvedRequest& resolved,
+                                              std::string_view root, const std::vector<PrefixStep>& steps) {
+  std::vector<RecordElement> elements;
+  auto found = typeAfterSteps(TypeWalk(index, resolved.visibleSymbols), root, steps);
+  const auto* record = found ? std::get_if<syntax::Record>(found->definition) : nullptr;
+  if (!record) return elements;
+  for (const syntax::ElementDeclaration& declaration : record->recordType.elements)
+    for (std::string_view name : declaration.elementNames)
+      elements.push_back(RecordElement{name, &declaration.elementSubtype, found->type.symbol, found->type.package});
+  return elements;
 }
 
 }  // namespace corvane::services

@@ -6,6 +6,8 @@
 // through subtypes and the types that access types designate.
 
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "services/denotation/name_at_offset.h"
 #include "services/denotation/record_members.h"
@@ -15,5 +17,10 @@ namespace corvane::services {
 
 std::optional<RecordElement> elementAfterCall(const Database& index, const ResolvedRequest& resolved,
                                               const ElementAfterCall& after);
+
+// Every element of the record type that `root` and `steps` lead to, in declaration order; none
+// where they lead to no record.
+std::vector<RecordElement> elementsAfterSteps(const Database& index, const ResolvedRequest& resolved,
+                                              std::string_view root, const std::vector<PrefixStep>& steps);
 
 }  // namespace corvane::services

@@ -177,14 +177,18 @@ std::vector<Completion> recordMemberCompletions(const Database& index, const Nam
     auto typeKey = plainTypeKey(*subtype);
     if (!typeKey) continue;
     auto elements = lookupRecordElements(index, table, path, object, *typeKey);
-    if (!elements) continue;
-    for (const RecordElement& element : *elements) {
-      if (!typed.matches(element.name)) continue;
-      entries.push_back(Completion{std::string(element.name), std::string(element.name), "M",
-                                   memberTypeText(*element.subtype), std::nullopt, CompletionKind::MemberKind});
-    }
+    if (elements) appendElementCompletions(typed, *elements, entries);
   }
   return entries;
+}
+
+void appendElementCompletions(const TypedPrefix& typed, const std::vector<RecordElement>& elements,
+                              std::vector<Completion>& out) {
+  for (const RecordElement& element : elements) {
+    if (!typed.matches(element.name)) continue;
+    out.push_back(Completion{std::string(element.name), std::string(element.name), "M",
+                             memberTypeText(*element.subtype), std::nullopt, CompletionKind::MemberKind});
+  }
 }
 
 namespace {

@@ -80,4 +80,8 @@ std::vector<Completion> recordMemberCompletions(const Database& index, const Nam
                                                 const std::vector<std::string>& path,
                                                 const std::vector<VisibleEntry>& found);
 
+// The member entries of `elements` whose names pass `typed`, appended to `out`.
+void appendElementCompletions(const TypedPrefix& typed, const std::vector<RecordElement>& elements,
+                              std::vector<Completion>& out);
+
 }  // namespace corvane::services

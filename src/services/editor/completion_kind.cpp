@@ -5,9 +5,9 @@
 namespace corvane::services {
 namespace {
 
-constexpr std::array<std::string_view, 13> kKindNames = {
+constexpr std::array<std::string_view, 14> kKindNames = {
     "SignalKind", "ConstantKind", "EnumKind",   "VariableKind", "FunctionKind", "ProcedureKind", "PortKind",
-    "TypeKind",   "SubtypeKind",  "MemberKind", "KeywordKind",  "SnipKind",     "UnitKind"};
+    "TypeKind",   "SubtypeKind",  "MemberKind", "KeywordKind",  "SnipKind",     "UnitKind",     "GenericKind"};
 
 }  // namespace
 

@@ -21,10 +21,11 @@ enum class CompletionKind : uint8_t {
   MemberKind,
   KeywordKind,
   SnipKind,
-  UnitKind  // a design unit of a library, after the library's name
+  UnitKind,    // a design unit of a library, after the library's name
+  GenericKind  // a generic constant: no constant declared in a declarative part
 };
 
-// The kind's own name ("SignalKind" ... "UnitKind"), its text on the wire.
+// The kind's own name ("SignalKind" ... "GenericKind"), its text on the wire.
 std::string_view completionKindText(CompletionKind kind);
 // The kind whose name equals the text exactly (case and spaces count).
 std::optional<CompletionKind> completionKindFromName(std::string_view name);

@@ -23,7 +23,8 @@ SymbolList genericSymbols(std::string_view file, std::string_view text,
     const DeclarationSite site{file, &names, item.start};
     if (const auto* generic = std::get_if<syntax::GenericConstant>(&item.value)) {
       const syntax::GenericObject& object = generic->object;
-      appendNameSymbols(pairs, site, object.names, Constant{object.subtype, object.defaultValue});
+      appendNameSymbols(pairs, site, object.names,
+                        Constant{object.subtype, object.defaultValue, InterfaceOf{InterfaceRole::Generic, {}}});
     } else if (const auto* type = std::get_if<syntax::GenericType>(&item.value)) {
       pairs.emplace_back(parser::nameKey(type->name), declaredSymbol(site, type->name, GenericTypeS{}));
     } else if (const auto* function = std::get_if<syntax::GenericFunction>(&item.value)) {

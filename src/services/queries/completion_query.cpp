@@ -7,8 +7,11 @@
 #include "parser/design_file.h"
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/name_key.h"
+#include "services/queries/completion_order.h"
 #include "services/queries/declaration_completions.h"
+#include "services/denotation/element_after_call.h"
 #include "services/denotation/instantiation_at_cursor.h"
+#include "services/queries/indexed_prefix.h"
 #include "services/queries/keyword_candidates.h"
 #include "services/queries/library_completions.h"
 #include "services/denotation/located_at_line.h"
@@ -68,6 +71,25 @@ void appendFormalCompletions(const QueryContext& ide, const Database& index, con
   }
 }
 
+// After a dotted name whose first name is empty, its run beginning at a dot (`path`, outermost
+// first): where an indexed or called prefix stands before that dot (`arr(0).`, `f(x).hdr.`), the
+// elements of the record type it leads to; none where it leads to no record.
+std::optional<std::vector<Completion>> elementsAfterIndexedPrefix(const Database& index, const ResolvedRequest& at,
+                                                                  std::string_view line, int64_t column,
+                                                                  const std::vector<std::string>& path,
+                                                                  const TypedPrefix& typed) {
+  std::size_t run = typed.text().size();
+  for (const std::string& piece : path) run += piece.size() + 1;
+  const std::size_t cursor = text::offsetAfterCodePoints(line, 0, column);
+  if (run > cursor) return std::nullopt;
+  auto prefix = indexedPrefixBefore(line.substr(0, cursor - run));
+  if (!prefix) return std::nullopt;
+  for (auto piece = path.begin() + 1; piece != path.end(); ++piece) prefix->steps.push_back(PrefixStep{false, *piece});
+  std::vector<Completion> entries;
+  appendElementCompletions(typed, elementsAfterSteps(index, at, prefix->root, prefix->steps), entries);
+  return entries;
+}
+
 // After a dotted name (`path`, outermost first): the elements of the record type that the path
 // leads to from a visible object; where the first name is no visible object but a library's, the
 // library's units or, after a package's name too, the package's declarations.
@@ -76,6 +98,7 @@ std::vector<Completion> selectedNameCompletions(const QueryContext& ide, const D
                                                 std::string_view line, const std::vector<std::string>& path,
                                                 const TypedPrefix& typed) {
   auto members = [&](const ResolvedRequest& at) -> std::optional<std::vector<Completion>> {
+    if (path.front().empty()) return elementsAfterIndexedPrefix(index, at, line, request.column, path, typed);
     auto found = at.visibleSymbols.find(parser::nameKey(path.front()));
     if (found.empty()) return std::nullopt;
     const std::vector<std::string> elements(path.begin() + 1, path.end());
@@ -169,6 +192,7 @@ CompletionAnswer completionAnswerAt(const QueryContext& ide, const Database& ind
   if (!parts.qualifiers.empty()) {
     std::vector<std::string> path(parts.qualifiers.rbegin(), parts.qualifiers.rend());
     answer.entries = selectedNameCompletions(ide, index, request, resolved, *line, path, typed);
+    namedItemsFirst(answer.entries);
     return answer;
   }
   if (!resolved) return answer;
@@ -177,8 +201,12 @@ CompletionAnswer completionAnswerAt(const QueryContext& ide, const Database& ind
   appendSymbolCompletions(typed, resolved->visibleSymbols, answer.entries);
   appendKeywordCompletions(typed, answer.entries);
   if (concurrentStatementCanBeginAt(resolved->parse->designFile, request.contents, wordAt)) {
+    orderForStatementStart(answer.entries, StatementPart::Concurrent);
     appendSnippetCompletions(typed, *snippets, answer.snippets);
     answer.snippetList = std::move(snippets);
+    answer.entriesBeforeSnippets = 0;
+  } else if (sequentialStatementCanBeginAt(resolved->parse->designFile, request.contents, wordAt)) {
+    orderForStatementStart(answer.entries, StatementPart::Sequential);
   }
   return answer;
 }

@@ -10,11 +10,16 @@
 // declaration that give the same entry come once, as the formal. For a
 // selected name ("rx.hdr.le"): the elements of the record type its path
 // reaches; where the first name is a library's and no visible object's, the
-// library's units ("ieee.") or the package's declarations ("ieee.numeric_std.").
+// library's units ("ieee.") or the package's declarations ("ieee.numeric_std."),
+// its named items before its operator symbols. Where a concurrent statement can
+// begin, the snippets come first and then what can begin a statement, and no
+// operator symbol is offered.
 // Prefixes compare without regard to letter case; every name is offered as
 // declared. Nothing that cannot be resolved is an error: it gives no entries.
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -33,12 +38,16 @@ struct CompletionAnswer {
   std::vector<Completion> entries;
   std::shared_ptr<const EntitySnippets> snippetList;  // keeps `snippets` alive
   std::vector<const Completion*> snippets;
+  // How many of `entries` come before the snippets; the others follow them.
+  std::size_t entriesBeforeSnippets = SIZE_MAX;
 
   std::size_t size() const { return entries.size() + snippets.size(); }
+  std::size_t leading() const { return std::min(entriesBeforeSnippets, entries.size()); }
   template <class Visit>
   void forEach(Visit&& visit) const {
-    for (const Completion& entry : entries) visit(entry);
+    for (std::size_t i = 0; i < leading(); ++i) visit(entries[i]);
     for (const Completion* snippet : snippets) visit(*snippet);
+    for (std::size_t i = leading(); i < entries.size(); ++i) visit(entries[i]);
   }
 };
 

@@ -7,8 +7,10 @@
 #include "services/denotation/call_overloads.h"
 #include "services/denotation/denotation.h"
 #include "services/denotation/instantiation_at_cursor.h"
+#include "parser/lexical/name_key.h"
 #include "services/rendering/declaration_docs.h"
 #include "services/rendering/location_note.h"
+#include "services/rendering/unit_heads.h"
 #include "syntax/printer/layout.h"
 
 namespace corvane::services {
@@ -30,19 +32,37 @@ std::string entryHoverText(const VisibleEntry& entry) {
   return syntax::printer::render(doc, syntax::printer::widePage);
 }
 
-// Each candidate's signature on a line of its own, in the order given; a subprogram declared in a
-// package and again in its body is shown once.
-std::string overloadsHoverText(const std::vector<VisibleEntry>& entries) {
-  std::vector<std::string> signatures;
-  std::string text;
-  for (const VisibleEntry& entry : entries) {
-    std::string signature = signatureKey(*entry.symbol);
-    if (std::find(signatures.begin(), signatures.end(), signature) != signatures.end()) continue;
-    signatures.push_back(std::move(signature));
-    if (!text.empty()) text += '\n';
-    text += entryHoverText(entry);
-  }
+bool overloadable(const SymbolKind& kind) {
+  return std::holds_alternative<Function>(kind) || std::holds_alternative<Procedure>(kind) ||
+         std::holds_alternative<EnumConstant>(kind) || std::holds_alternative<AliasS>(kind);
+}
+
+// The fitting declaration of an overloaded name, the first of `denoted`'s, then on a line of its own
+// how many other overloads the name has, counted by signature among the candidates and the
+// declarations visible under the name (a subprogram declared in a package and again in its body
+// counts once). Every signature in full made a long name's hover hundreds of lines.
+std::string overloadsHoverText(const Denotation& denoted, const VisibleEntry& shown) {
+  std::vector<std::string> signatures{signatureKey(*shown.symbol)};
+  auto count = [&](const Symbol* symbol) {
+    if (!symbol || !overloadable(symbol->symbolKind)) return;
+    std::string signature = signatureKey(*symbol);
+    if (std::find(signatures.begin(), signatures.end(), signature) == signatures.end())
+      signatures.push_back(std::move(signature));
+  };
+  for (const Denoted& each : denoted.declarations) count(each.symbol);
+  if (const auto* resolved = std::get_if<ResolvedRequest>(&denoted.resolution))
+    for (const VisibleEntry& entry : resolved->visibleSymbols.find(parser::nameKey(denoted.word))) count(entry.symbol);
+  std::string text = entryHoverText(shown);
+  const std::size_t others = signatures.size() - 1;
+  if (others > 0) text += "\n(" + std::to_string(others) + (others == 1 ? " other overload)" : " other overloads)");
   return text;
+}
+
+// Whether the name at the cursor is its unit's own name, which its declaration describes.
+bool namesItsUnit(const Denotation& denoted) {
+  const Denoted* best = denoted.best();
+  return best && best->symbol && std::holds_alternative<UnitName>(best->symbol->symbolKind) &&
+         std::holds_alternative<ResolvedRequest>(denoted.resolution);
 }
 
 VisibleEntry entryOf(const Denoted& denoted) { return VisibleEntry{denoted.location, denoted.symbol, denoted.package}; }
@@ -70,16 +90,17 @@ std::optional<HoverAnswer> denotationHover(const Denotation& denoted) {
     return HoverAnswer{"Could not find identifier: " + denoted.word, false};
   }
   if (denoted.overloads != OverloadUse::None && best->symbol) {
-    std::vector<VisibleEntry> entries;
-    for (const Denoted& each : denoted.declarations)
-      if (each.symbol) entries.push_back(entryOf(each));
-    return HoverAnswer{overloadsHoverText(entries)};
+    const Denoted& first = denoted.declarations.front().symbol ? denoted.declarations.front() : *best;
+    return HoverAnswer{overloadsHoverText(denoted, entryOf(first))};
   }
   if (!best->symbol) return std::nullopt;
   // An entity's own name is described with its interface, as where it is instantiated.
   const auto& resolved = std::get<ResolvedRequest>(denoted.resolution);
   if (const auto* unit = std::get_if<UnitName>(&best->symbol->symbolKind); unit && unit->entity)
     return HoverAnswer{unitDeclarationText(fromEntity(*unit->entity, *resolved.parse, best->symbol->symbolPosition.line))};
+  const std::int64_t cursorLine = denoted.site ? denoted.site->request->line : -1;
+  if (auto head = unitHeadNamed(resolved.parse->designFile, *best->symbol, cursorLine))
+    return HoverAnswer{std::move(*head)};
   return HoverAnswer{entryHoverText(entryOf(*best))};
 }
 
@@ -90,7 +111,7 @@ std::optional<HoverAnswer> editorHoverAt(const QueryContext& ide, const Database
       denotationAt(ide, index, request, ide.parses->parsedFileForRequest(request.file, request.contents), nullptr);
   if (denoted.describesUnit && denoted.description) return HoverAnswer{*denoted.description};
   // A construct that describes itself (a use clause, a label, a unit's header).
-  if (denoted.site)
+  if (denoted.site && !namesItsUnit(denoted))
     if (auto text = hoverTextAt(denoted.site->context.inner.get())) return HoverAnswer{std::move(*text)};
   return denotationHover(denoted);
 }

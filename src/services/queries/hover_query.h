@@ -7,7 +7,7 @@
 // dot, the record element it selects when the prefix reaches one; for the unit
 // or a formal of an instantiation, the unit's declaration or the generic or port
 // named (nothing where the unit is not found); for an entity's own name, the
-// entity with its interface; for a name that only the file
+// entity with its interface, for another unit's own name its head; for a name that only the file
 // declares (a loop parameter, a label, a record element), its declaration; no
 // answer for anything else (white space, a number, a line outside the text).
 
@@ -36,7 +36,7 @@ std::string keywordHoverText(const std::string& word);
 // formal of an instantiation, or on an entity's own name, the unit's declaration or the formal's;
 // on a construct that describes itself (`services/cursor`), its text; elsewhere the declaration
 // the name denotes (of several, the unit's own when there is one, which hides the packages'; of an
-// overloaded name, each candidate, the fitting first), told found or not.
+// overloaded name, the fitting candidate and how many others there are), told found or not.
 std::optional<HoverAnswer> editorHoverAt(const QueryContext& ide, const Database& index, const RequestLocation& request);
 
 }  // namespace corvane::services

@@ -1,5 +1,7 @@
 #include "services/queries/statement_start.h"
 
+#include <initializer_list>
+
 #include "parser/lexical/name_key.h"
 #include "parser/lexical/unicode.h"
 #include "services/queries/source_text.h"
@@ -75,32 +77,77 @@ bool outsideStatements(const Statements& part, const Spans& at) {
   return true;
 }
 
-// Whether the code before `end` ends with the word `word` (a whole word).
+// Whether the code before `end` ends with `word`: a whole word, or a delimiter such as `=>`.
 bool endsWithWord(std::string_view text, std::size_t end, std::string_view word) {
   if (end < word.size() || parser::nameKey(text.substr(end - word.size(), word.size())) != word) return false;
   const std::size_t start = end - word.size();
+  if (!parser::isIdentChar(static_cast<unsigned char>(word.front()))) return true;
   return start == 0 || !parser::isIdentChar(static_cast<unsigned char>(text[start - 1]));
 }
 
-}  // namespace
+// The process among the statements of `part` (or of the parts nested in them) whose span holds the
+// offset.
+const syntax::Spanned<syntax::ArchConcurrentStatement>* processAt(const Statements& part, const Spans& at) {
+  for (const auto& statement : part.value) {
+    if (!at.statementHolds(statement)) continue;
+    if (std::holds_alternative<syntax::ArchProcess>(statement.value)) return &statement;
+    const Statements* inner = innerPartAt(statement.value, at);
+    return inner ? processAt(*inner, at) : nullptr;
+  }
+  return nullptr;
+}
 
-bool concurrentStatementCanBeginAt(const syntax::DesignFile& file, std::string_view text, std::size_t offset) {
-  const Spans at(text, offset);
-  const Statements* statements = nullptr;
+// The statement part of the architecture that holds `offset`; null in any other unit.
+const Statements* architectureStatementsAt(const syntax::DesignFile& file, std::size_t offset) {
   for (const auto& item : file) {
     const auto& unit = item.value.designUnit;
     if (unit.start.offset > offset || offset >= unit.end.offset) continue;
-    if (const auto* top = std::get_if<syntax::ArchTop>(&unit.value)) statements = &top->architecture.archStatements;
-    break;
+    if (const auto* top = std::get_if<syntax::ArchTop>(&unit.value)) return &top->architecture.archStatements;
+    return nullptr;
   }
-  if (!statements || !at.partHolds(*statements) || !outsideStatements(*statements, at)) return false;
-  // Past a statement's end the comment after it is outside every statement, and no place to begin one.
+  return nullptr;
+}
+
+// Whether the code before `offset` ends a statement or opens a statement list, and the offset is
+// on no line comment.
+bool afterStatementEnd(std::string_view text, std::size_t offset, std::initializer_list<std::string_view> openers) {
   std::size_t from = offset;
   while (from > 0 && text[from - 1] != '\n' && text[from - 1] != '\r') --from;
   if (lineCommentStart(text.substr(from, offset - from)) < offset - from) return false;
   const std::size_t end = codeEndBefore(text, offset);
   if (end > 0 && text[end - 1] == ';') return true;
-  return endsWithWord(text, end, "begin") || endsWithWord(text, end, "generate");
+  for (std::string_view word : openers)
+    if (endsWithWord(text, end, word)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool sequentialStatementCanBeginAt(const syntax::DesignFile& file, std::string_view text, std::size_t offset) {
+  const Spans at(text, offset);
+  const Statements* statements = architectureStatementsAt(file, offset);
+  const auto* statement = statements ? processAt(*statements, at) : nullptr;
+  if (!statement) return false;
+  const syntax::Process& process = std::get<syntax::ArchProcess>(statement->value).labelled.statement;
+  // The statements begin at the process's `begin`, after its declarations: before its first
+  // statement, right after that `begin`.
+  const bool pastFirstStatement =
+      !process.processStatements.empty() && process.processStatements[0].start.offset <= offset;
+  if (!pastFirstStatement) {
+    for (const auto& declaration : process.processDecls)
+      if (offset < declaration.end.offset) return false;
+    return endsWithWord(text, codeEndBefore(text, offset), "begin") && afterStatementEnd(text, offset, {"begin"});
+  }
+  // A case alternative's `=>` opens statements too; one inside an aggregate is rare at a line's start.
+  return afterStatementEnd(text, offset, {"begin", "then", "else", "loop", "=>"});
+}
+
+bool concurrentStatementCanBeginAt(const syntax::DesignFile& file, std::string_view text, std::size_t offset) {
+  const Spans at(text, offset);
+  const Statements* statements = architectureStatementsAt(file, offset);
+  if (!statements || !at.partHolds(*statements) || !outsideStatements(*statements, at)) return false;
+  // Past a statement's end the comment after it is outside every statement, and no place to begin one.
+  return afterStatementEnd(text, offset, {"begin", "generate"});
 }
 
 }  // namespace corvane::services

@@ -1,7 +1,8 @@
 #pragma once
 
 // Whether a concurrent statement can begin at a place of a parsed text: where
-// an instantiation written there would stand as a statement of its own.
+// an instantiation written there would stand as a statement of its own; and
+// whether a sequential statement can, in a process.
 
 #include <cstddef>
 #include <string_view>
@@ -16,5 +17,9 @@ namespace corvane::services {
 // (a statement ends at its last token, its `;`) or where one begins, and the
 // code before it ends with that `begin` or `generate` or with a `;`.
 bool concurrentStatementCanBeginAt(const syntax::DesignFile& file, std::string_view text, std::size_t offset);
+
+// True at `offset` in the statements of a process (past its `begin`) where the code before it ends
+// with a `;` or with the `begin`, `then`, `else`, `loop` or `=>` that opens a list of statements.
+bool sequentialStatementCanBeginAt(const syntax::DesignFile& file, std::string_view text, std::size_t offset);
 
 }  // namespace corvane::services

@@ -15,13 +15,15 @@ namespace {
 using syntax::printer::Doc;
 using syntax::printer::DocBuilder;
 using syntax::printer::PartSpacing;
+// An editor shows expressions spaced as code is written.
+constexpr auto kSpaced = syntax::printer::ExpressionSpacing::Spaced;
 
 // The type mark, then a space and the constraint when there is one.
 void appendSubtypeTight(DocBuilder& out, const syntax::Type& subtype) {
-  out.append(syntax::printer::printName(subtype.typeMark));
+  out.append(syntax::printer::printName(subtype.typeMark, kSpaced));
   if (subtype.constraint == nullptr) return;
   out.text(" ");
-  out.append(syntax::printer::printTypeConstraint(*subtype.constraint));
+  out.append(syntax::printer::printTypeConstraint(*subtype.constraint, kSpaced));
 }
 
 void appendSubtype(DocBuilder& out, const syntax::Type& subtype, PartSpacing) { appendSubtypeTight(out, subtype); }
@@ -29,7 +31,7 @@ void appendSubtype(DocBuilder& out, const syntax::Type& subtype, PartSpacing) { 
 // A resolution function and a space before the subtype, when one is named.
 void appendSubtype(DocBuilder& out, const syntax::ResolvedType& subtype, PartSpacing spacing) {
   if (subtype.resolutionFunction != nullptr) {
-    out.append(syntax::printer::printName(*subtype.resolutionFunction));
+    out.append(syntax::printer::printName(*subtype.resolutionFunction, kSpaced));
     out.text(" ");
   }
   appendSubtype(out, subtype.subtype, spacing);
@@ -40,7 +42,7 @@ void appendDefault(DocBuilder& out, const syntax::Expression* value) {
   if (value == nullptr) return;
   out.append(kind_words::assignSymbol());
   out.text(" ");
-  out.append(syntax::printer::printExpressionTop(*value));
+  out.append(syntax::printer::printExpressionTop(*value, kSpaced));
 }
 
 // "(" parameters ")": one group, the separator right after every parameter but the last.
@@ -57,7 +59,7 @@ void appendParameters(DocBuilder& out, syntax::List<Parameter> parameters, std::
 
 // A discrete range, a directed one as its bounds.
 void appendRange(DocBuilder& out, const syntax::Range& range) {
-  out.append(syntax::printer::printRangeConstraint(syntax::RangeConstraint{syntax::RangeRange{range}}));
+  out.append(syntax::printer::printRangeConstraint(syntax::RangeConstraint{syntax::RangeRange{range}}, kSpaced));
 }
 
 // Items of a list, each printed by `print`, joined by `separator`.
@@ -98,7 +100,7 @@ struct TypeDefinitionLayout {
     out.text("array (");
     appendJoined(out, a.arrayType.indexSubtypes, ", ", [&](const syntax::Scalar& index) {
       if (const auto* type = std::get_if<syntax::ScalarType>(&index)) {
-        out.append(syntax::printer::printRangeConstraint(type->discreteRange));
+        out.append(syntax::printer::printRangeConstraint(type->discreteRange, kSpaced));
         return;
       }
       const auto& subtype = std::get<syntax::ScalarSubtype>(index);
@@ -151,17 +153,34 @@ struct DeclarationLayout {
   const std::string_view* name;
   PartSpacing spacing = PartSpacing::Single;
 
+  // A generic or a parameter is named so rather than by its class; a parameter shows its mode where a
+  // port does, `in` where none is written, as the language takes it.
   template <class Subtype>
-  void object(const Doc& word, const Subtype& subtype, const syntax::Expression* value) const {
+  void object(const Doc& classWord, const InterfaceOf& interface, const Subtype& subtype,
+              const syntax::Expression* value) const {
+    const bool parameter = interface.role == InterfaceRole::Parameter;
+    const Doc& word = interface.role == InterfaceRole::Generic ? kind_words::genericWord()
+                      : parameter                             ? kind_words::parameterWord()
+                                                              : classWord;
+    auto mode = [&] {
+      out.append(syntax::printer::printPortMode(interface.mode ? *interface.mode : syntax::Direction::In));
+      out.text(" ");
+    };
+    if (parameter && name == nullptr) mode();
     appendWordAndName(out, word, name, " : ");
+    if (parameter && name != nullptr) mode();
     appendSubtype(out, subtype, spacing);
     if (value != nullptr) out.text(" ");
     appendDefault(out, value);
   }
 
-  void operator()(const Signal& s) const { object(kind_words::signalWord(), s.subtype, s.defaultValue); }
-  void operator()(const Constant& c) const { object(kind_words::constantWord(), c.subtype, c.defaultValue); }
-  void operator()(const Variable& v) const { object(kind_words::variableWord(), v.subtype, v.defaultValue); }
+  void operator()(const Signal& s) const { object(kind_words::signalWord(), s.interface, s.subtype, s.defaultValue); }
+  void operator()(const Constant& c) const {
+    object(kind_words::constantWord(), c.interface, c.subtype, c.defaultValue);
+  }
+  void operator()(const Variable& v) const {
+    object(kind_words::variableWord(), v.interface, v.subtype, v.defaultValue);
+  }
   void operator()(const EnumConstant& e) const {
     appendWordAndName(out, kind_words::enumWord(), name, " : ");
     out.text(e.typeName);
@@ -208,32 +227,24 @@ struct DeclarationLayout {
       appendSubtypeTight(out, *a.alias->aliasType);
       out.text(" is ");
     }
-    out.append(syntax::printer::printExpressionTop(*a.alias->aliasedName));
+    out.append(syntax::printer::printExpressionTop(*a.alias->aliasedName, kSpaced));
     // Of an overloaded name, the signature tells which subprogram or literal is denoted.
     if (const syntax::Signature* signature = a.alias->aliasSignature) {
       out.text(" [");
       for (uint32_t i = 0; i < signature->parameterTypes.size(); ++i) {
         if (i > 0) out.text(", ");
-        out.append(syntax::printer::printName(signature->parameterTypes[i]));
+        out.append(syntax::printer::printName(signature->parameterTypes[i], kSpaced));
       }
       if (signature->returnType) {
         if (!signature->parameterTypes.empty()) out.text(" ");
         out.append(kind_words::returnWord());
         out.text(" ");
-        out.append(syntax::printer::printName(*signature->returnType));
+        out.append(syntax::printer::printName(*signature->returnType, kSpaced));
       }
       out.text("]");
     }
   }
-  void operator()(const FileS& f) const {
-    if (name == nullptr) {
-      out.append(kind_words::fileWord());
-      out.text(" ");
-    } else {
-      appendWordAndName(out, kind_words::fileWord(), name, " : ");
-    }
-    appendSubtype(out, f.subtype, spacing);
-  }
+  void operator()(const FileS& f) const { object(kind_words::fileWord(), f.interface, f.subtype, nullptr); }
   void operator()(const AttributeS& a) const {
     if (name == nullptr) {
       out.append(kind_words::attributeWord());
@@ -249,7 +260,7 @@ struct DeclarationLayout {
       out.append(kind_words::inWord());
       out.text(" ");
     }
-    out.append(syntax::printer::printRangeConstraint(*p.range));
+    out.append(syntax::printer::printRangeConstraint(*p.range, kSpaced));
   }
   // "Process label: main", or without a name "Process label".
   void titled(std::string_view title) const {
@@ -314,7 +325,7 @@ struct DeclarationLayout {
     }
     appendWordAndName(out, kind_words::subtypeWord(), name, " is ");
     if (s.subtype.resolutionFunction != nullptr) {
-      out.append(syntax::printer::printName(*s.subtype.resolutionFunction));
+      out.append(syntax::printer::printName(*s.subtype.resolutionFunction, kSpaced));
       out.text(" ");
     }
     appendSubtypeTight(out, s.subtype.subtype);
@@ -356,6 +367,9 @@ CompletionKind completionKindOf(const SymbolKind& kind) {
   if (std::holds_alternative<Label>(kind)) return CompletionKind::KeywordKind;
   if (std::holds_alternative<UnitName>(kind)) return CompletionKind::UnitKind;
   if (std::holds_alternative<ElementS>(kind)) return CompletionKind::MemberKind;
+  if (const auto* constant = std::get_if<Constant>(&kind);
+      constant && constant->interface.role == InterfaceRole::Generic)
+    return CompletionKind::GenericKind;
   if (std::holds_alternative<PackageInstanceS>(kind)) return CompletionKind::UnitKind;
   return static_cast<CompletionKind>(kind.index());
 }

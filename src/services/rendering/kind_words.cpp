@@ -67,6 +67,16 @@ const Doc& portWord() {
   return doc;
 }
 
+const Doc& genericWord() {
+  static const Doc doc = syntax::printer::text("GENERIC");
+  return doc;
+}
+
+const Doc& parameterWord() {
+  static const Doc doc = syntax::printer::text("PARAMETER");
+  return doc;
+}
+
 const Doc& typeWord() {
   static const Doc doc = syntax::printer::text("TYPE");
   return doc;

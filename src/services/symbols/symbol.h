@@ -43,13 +43,23 @@ struct DeclarationSite {
   FilePosition position() const { return filePosition(file, start); }
 };
 
+// Of an object declared in an interface list: whether it is a generic or a subprogram's parameter,
+// and a parameter's mode as written, which hover and completion name instead of its class.
+enum class InterfaceRole : uint8_t { None, Generic, Parameter };
+struct InterfaceOf {
+  InterfaceRole role = InterfaceRole::None;
+  syntax::Opt<syntax::Direction> mode;  // absent where none is written
+};
+
 struct Signal {
   syntax::ResolvedType subtype;
   const syntax::Expression* defaultValue;  // nullptr when absent
+  InterfaceOf interface{};
 };
 struct Constant {
   syntax::Type subtype;
   const syntax::Expression* defaultValue;  // nullptr for a deferred constant
+  InterfaceOf interface{};
 };
 struct EnumConstant {
   std::string_view typeName;  // as written in the type declaration
@@ -57,6 +67,7 @@ struct EnumConstant {
 struct Variable {
   syntax::Type subtype;
   const syntax::Expression* defaultValue;  // nullptr when absent
+  InterfaceOf interface{};
 };
 struct Function {
   syntax::List<syntax::FunctionParam> parameters;
@@ -86,6 +97,7 @@ struct AliasS {
 };
 struct FileS {
   syntax::Type subtype;
+  InterfaceOf interface{};
 };
 // A protected type's declaration: its methods are reached through its objects.
 struct ProtectedTypeS {

@@ -31,9 +31,13 @@ void writeSubtypeAndDefault(DocBuilder& out, const Type& subtype, const Expressi
 
 }  // namespace
 
-Doc printRangeConstraint(const RangeConstraint& constraint) { return PrintMachine::print(&constraint); }
+Doc printRangeConstraint(const RangeConstraint& constraint, ExpressionSpacing spacing) {
+  return PrintMachine::print(&constraint, spacing);
+}
 
-Doc printTypeConstraint(const TypeConstraint& constraint) { return PrintMachine::print(&constraint); }
+Doc printTypeConstraint(const TypeConstraint& constraint, ExpressionSpacing spacing) {
+  return PrintMachine::print(&constraint, spacing);
+}
 
 Doc printDeclaration(const FunctionParam& parameter, PartSpacing spacing) {
   std::vector<Doc> names;

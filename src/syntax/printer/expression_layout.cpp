@@ -35,7 +35,7 @@ void PrintMachine::expand(const ExpressionAt& item) {
   } else if (const auto* binary = std::get_if<BinOp>(&expression)) {
     const BinaryOpRow& row = binaryOpRow(binary->binaryOperator);
     const bool parenthesised = row.precedence < context;
-    const bool spaced = isWordOperator(row.text);
+    const bool spaced = spaced_ || isWordOperator(row.text);
     if (parenthesised) word("(");
     emit(ExpressionAt{binary->leftOperand, row.precedence});
     if (spaced) word(" ");
@@ -103,14 +103,14 @@ void PrintMachine::expand(const Actual& item) {
 
 void PrintMachine::expand(const NamedAssociation& association) {
   emit(&association.formal.value);
-  word(words::arrow);
+  arrow();
   emit(Actual{association.actual});
 }
 
 void PrintMachine::expand(const ElementAssociation& association) {
   if (const List<Choice> choices = association.choices(); !choices.empty()) {
     groupedList(words::bar, choices, [](const Choice& c) { return Item(&c); });
-    word(words::arrow);
+    arrow();
   }
   emit(ExpressionAt{association.value, 0});
 }

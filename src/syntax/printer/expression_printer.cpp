@@ -11,8 +11,10 @@ Doc printExpressionPrec(int64_t context, const Expression& expression) {
   return PrintMachine::print(detail::ExpressionAt{&expression, context});
 }
 
-Doc printExpressionTop(const Expression& expression) { return printExpressionPrec(0, expression); }
+Doc printExpressionTop(const Expression& expression, ExpressionSpacing spacing) {
+  return PrintMachine::print(detail::ExpressionAt{&expression, 0}, spacing);
+}
 
-Doc printName(const Name& name) { return PrintMachine::print(&name); }
+Doc printName(const Name& name, ExpressionSpacing spacing) { return PrintMachine::print(&name, spacing); }
 
 }  // namespace corvane::syntax::printer

@@ -9,11 +9,15 @@
 
 namespace corvane::syntax::printer {
 
+// How the parts of an expression are set apart: tight (`f(a,b+1)`), or spaced as code is
+// written (`f(a, b + 1)`), for the texts an editor shows.
+enum class ExpressionSpacing { Tight, Spaced };
+
 // An expression with the parentheses its operators need: an operator
 // expression is enclosed exactly when its precedence is below `context`.
 Doc printExpressionPrec(int64_t context, const Expression& expression);
 // At context 0, so never enclosed.
-Doc printExpressionTop(const Expression& expression);
-Doc printName(const Name& name);
+Doc printExpressionTop(const Expression& expression, ExpressionSpacing spacing = ExpressionSpacing::Tight);
+Doc printName(const Name& name, ExpressionSpacing spacing = ExpressionSpacing::Tight);
 
 }  // namespace corvane::syntax::printer

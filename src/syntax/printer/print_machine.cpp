@@ -4,13 +4,15 @@
 
 namespace corvane::syntax::printer::detail {
 
-Doc PrintMachine::print(Item first) {
+Doc PrintMachine::print(Item first, ExpressionSpacing spacing) {
   DocBuilder out;
-  print(first, out);
+  print(first, out, spacing);
   return out.finish();
 }
 
-void PrintMachine::print(Item first, DocBuilder& out) { PrintMachine(out).run(first); }
+void PrintMachine::print(Item first, DocBuilder& out, ExpressionSpacing spacing) {
+  PrintMachine(out, spacing).run(first);
+}
 
 void PrintMachine::run(Item first) {
   stack_.push_back(first);

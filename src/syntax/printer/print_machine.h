@@ -8,6 +8,7 @@
 #include "syntax/expressions.h"
 #include "syntax/names.h"
 #include "syntax/printer/doc.h"
+#include "syntax/printer/expression_printer.h"
 #include "syntax/types.h"
 
 namespace corvane::syntax::printer::detail {
@@ -38,11 +39,11 @@ using Item = std::variant<Word, Break, OpenGroup, CloseGroup, ExpressionAt, Actu
 // never reaches the call stack.
 class PrintMachine {
  public:
-  static Doc print(Item first);
-  static void print(Item first, DocBuilder& out);
+  static Doc print(Item first, ExpressionSpacing spacing = ExpressionSpacing::Tight);
+  static void print(Item first, DocBuilder& out, ExpressionSpacing spacing = ExpressionSpacing::Tight);
 
  private:
-  explicit PrintMachine(DocBuilder& out) : out_(out) {}
+  PrintMachine(DocBuilder& out, ExpressionSpacing spacing) : out_(out), spaced_(spacing == ExpressionSpacing::Spaced) {}
   void run(Item first);
   void step(const Item& item);
 
@@ -66,9 +67,12 @@ class PrintMachine {
   void emit(Item item) { scratch_.push_back(item); }
   void word(std::string_view text) { emit(Word{text}); }
   void separatorBreak(std::string_view separator) {
+    if (spaced_ && separator == ",") separator = ", ";
+    if (spaced_ && separator == "|") separator = " | ";
     if (!separator.empty()) word(separator);
     emit(Break{});
   }
+  void arrow() { word(spaced_ ? " => " : "=>"); }
   void associationsInParentheses(List<ElementAssociation> associations);
   void allocator(const Allocator& allocator);
 
@@ -85,6 +89,7 @@ class PrintMachine {
   }
 
   DocBuilder& out_;
+  bool spaced_;  // symbol operators, separators and arrows set off by spaces, as code is written
   std::vector<Item> stack_;
   std::vector<Item> scratch_;
 };

@@ -45,6 +45,9 @@ TEST(CompletionItems, ResultTextIsTheTextOfTheItemList) {
     return messageText(list);
   };
   EXPECT_EQ(completionItemsText(answer, items), asValue(1));
+  answer.entriesBeforeSnippets = 1;  // the snippets after the first entry, places following the order
+  EXPECT_EQ(completionItemsText(answer, items), asValue(1));
+  answer.entriesBeforeSnippets = SIZE_MAX;
   answer.entries.resize(8, answer.entries.front());  // 11 items: places "00" to "10"
   EXPECT_EQ(completionItemsText(answer, items), asValue(2));
   answer.entries.clear();
@@ -68,6 +71,14 @@ TEST(CompletionItems, SnippetLabelIsOneLine) {
   EXPECT_EQ(item.at("insertText"), snippet);
   nlohmann::json width = completionToItem({"Width", "Width", "C", "C", std::nullopt, CompletionKind::ConstantKind});
   EXPECT_EQ(width.at("label"), "Width");
+}
+
+// Ports and generics are told apart from the objects of the code around them.
+TEST(CompletionItems, KindsTellPortsAndGenericsFromObjects) {
+  const std::pair<CompletionKind, int> kinds[] = {
+      {CompletionKind::SignalKind, 6},   {CompletionKind::VariableKind, 6}, {CompletionKind::PortKind, 8},
+      {CompletionKind::GenericKind, 25}, {CompletionKind::ConstantKind, 12}, {CompletionKind::MemberKind, 5}};
+  for (const auto& [kind, number] : kinds) EXPECT_EQ(toCompletionItemKind(kind), number) << static_cast<int>(kind);
 }
 
 // An answer written from its result's text is the message respond() writes.

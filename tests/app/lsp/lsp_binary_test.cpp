@@ -737,7 +737,8 @@ TEST(LspBinary, LiteralsAreShownAsWritten) {
   const std::pair<int, std::string> cases[] = {
       {1, "CONSTANT MASK_C : bit_vector (7 downto 0) := x\"0F\""},
       {2, "CONSTANT ID_C : bit_vector (31 downto 0) := X\"00000000\""},
-      {3, "CONSTANT JOIN_C : bit_vector := x\"00\"&MASK_C"},
+      // Operators are set off by spaces, as most code writes them.
+      {3, "CONSTANT JOIN_C : bit_vector := x\"00\" & MASK_C"},
       {4, "CONSTANT SIZED_C : bit_vector := 12UX\"F_F\""},
       {5, "CONSTANT BASED_C : integer := 16#FF#"},
       {6, "CONSTANT SCALED_C : integer := 2#1#E4"},

@@ -126,16 +126,16 @@ class ScopeAnswers : public ::testing::Test {
 TEST_F(ScopeAnswers, NamesOfSubprogramAndProtectedBodiesAnswerAtTheirUsesAndDeclarations) {
   const char* pkg = "counters_pkg.vhd";
   check({
-      {pkg, "seed;", 0, "CONSTANT seed : integer (This design unit)", "counters_pkg.vhd:12"},
+      {pkg, "seed;", 0, "PARAMETER seed : IN integer (This design unit)", "counters_pkg.vhd:12"},
       {pkg, "acc);", 0, "VARIABLE acc : integer := seed (This design unit)", "counters_pkg.vhd:13"},
       {pkg, "start >", 0, "ALIAS start : integer is acc (This design unit)", "counters_pkg.vhd:14"},
       {pkg, "twice(acc", 0, "PROCEDURE twice (n : INOUT integer) (This design unit)", "counters_pkg.vhd:15"},
-      {pkg, "n * 2", 0, "VARIABLE n : integer (This design unit)", "counters_pkg.vhd:15"},
+      {pkg, "n * 2", 0, "PARAMETER n : INOUT integer (This design unit)", "counters_pkg.vhd:15"},
       {pkg, "outer when", 0, "Loop label: outer", "counters_pkg.vhd:20"},
       // Methods see the variables of their protected body, and their own parameters and locals.
       {pkg, "count :=", 0, "VARIABLE count : integer := 0 (This design unit)", "counters_pkg.vhd:31"},
       {pkg, "count;", 0, "VARIABLE count : integer := 0 (This design unit)", "counters_pkg.vhd:31"},
-      {pkg, "amount;", 0, "CONSTANT amount : integer (This design unit)", "counters_pkg.vhd:32"},
+      {pkg, "amount;", 0, "PARAMETER amount : IN integer (This design unit)", "counters_pkg.vhd:32"},
       {pkg, "loc :=", 0, "VARIABLE loc : integer (This design unit)", "counters_pkg.vhd:33"},
       {pkg, "loc;", 0, "VARIABLE loc : integer (This design unit)", "counters_pkg.vhd:33"},
       // The body sees its package's declarations.
@@ -155,7 +155,7 @@ TEST_F(ScopeAnswers, BlocksGeneratesAndProcessesHideWhatIsAroundThem) {
       {regions, "narrow <=", 0, "SIGNAL narrow : bit (This design unit)", "regions.vhd:32"},
       // The process's variable hides the unused package's constant of its name.
       {regions, "spare :=", 0, "VARIABLE spare : integer (This design unit)", "regions.vhd:38"},
-      {regions, "x + ", 0, "CONSTANT x : integer (This design unit)", "regions.vhd:39"},
+      {regions, "x + ", 0, "PARAMETER x : IN integer (This design unit)", "regions.vhd:39"},
       {regions, "pick(w", 0, "FUNCTION pick (x : integer) RETURN integer (This design unit)", "regions.vhd:39"},
       {regions, "spare_out :=", 0, "VARIABLE spare_out : integer (This design unit)", "regions.vhd:48"},
       // A process's use clause opens its package inside the process, a package's in the package.
@@ -173,7 +173,7 @@ TEST_F(ScopeAnswers, SelectedNamesAndAttributesAnswerForWhatTheyName) {
       {"nodes_pkg.vhd", "next_node;", 0, "ELEMENT next_node : node_ptr (Record: node_t)", "nodes_pkg.vhd:5"},
       {"nodes_pkg.vhd", "value :=", 0, "ELEMENT value : integer (Record: node_t)", "nodes_pkg.vhd:6"},
       // A subprogram's declaration in a package knows its parameters.
-      {"counters_pkg.vhd", "seed : integer) return integer;", 0, "CONSTANT seed : integer (This design unit)",
+      {"counters_pkg.vhd", "seed : integer) return integer;", 0, "PARAMETER seed : IN integer (This design unit)",
        "counters_pkg.vhd:4"},
       {"regions.vhd", "spare;", 1, "CONSTANT spare : integer := 3 (Package: work.unused_pkg)", "counters_pkg.vhd:46"},
   });
@@ -181,10 +181,10 @@ TEST_F(ScopeAnswers, SelectedNamesAndAttributesAnswerForWhatTheyName) {
 
 TEST_F(ScopeAnswers, OverloadsAnswerTheOneTheCallFitsAlone) {
   const char* file = "overloads.vhd";
-  const char* byUnsigned = "FUNCTION inc (x : unsigned) RETURN unsigned (Package: work.overloads_pkg)";
-  const char* byInteger = "FUNCTION inc (x : integer) RETURN integer (Package: work.overloads_pkg)";
-  const char* byFlag = "PROCEDURE put (a : integer; flag : boolean) (Package: work.overloads_pkg)";
-  const char* byCount = "PROCEDURE put (a : integer; b : integer := 0) (Package: work.overloads_pkg)";
+  const char* byUnsigned = "FUNCTION inc (x : unsigned) RETURN unsigned (Package: work.overloads_pkg)\n(1 other overload)";
+  const char* byInteger = "FUNCTION inc (x : integer) RETURN integer (Package: work.overloads_pkg)\n(1 other overload)";
+  const char* byFlag = "PROCEDURE put (a : integer; flag : boolean) (Package: work.overloads_pkg)\n(1 other overload)";
+  const char* byCount = "PROCEDURE put (a : integer; b : integer := 0) (Package: work.overloads_pkg)\n(1 other overload)";
   check({
       // The argument's declared type decides; so does a literal's form.
       {file, "inc(u)", 0, byUnsigned, "overloads.vhd:6"},
@@ -194,20 +194,18 @@ TEST_F(ScopeAnswers, OverloadsAnswerTheOneTheCallFitsAlone) {
       {file, "put(n, flag", 0, byFlag, "overloads.vhd:8"},
       {file, "put(n, 3)", 0, byCount, "overloads.vhd:7"},
       // An alias's signature tells the subprogram it names: the others stay behind it.
-      {file, "inc [integer", 0, "FUNCTION inc (x : integer) RETURN integer (Package: work.overloads_pkg)\n"
-                                "FUNCTION inc (x : unsigned) RETURN unsigned (Package: work.overloads_pkg)",
+      {file, "inc [integer", 0, byInteger,
        "overloads.vhd:5 overloads.vhd:6"},
-      {file, "inc [unsigned", 0, "FUNCTION inc (x : unsigned) RETURN unsigned (Package: work.overloads_pkg)\n"
-                                 "FUNCTION inc (x : integer) RETURN integer (Package: work.overloads_pkg)",
+      {file, "inc [unsigned", 0, byUnsigned,
        "overloads.vhd:6 overloads.vhd:5"},
       // A subprogram's own name, in its declaration, its body and after its `end`, is that subprogram.
       {file, "inc(x : unsigned) return unsigned;", 0,
-       "FUNCTION inc (x : unsigned) RETURN unsigned (This design unit)", "overloads.vhd:6"},
+       "FUNCTION inc (x : unsigned) RETURN unsigned (This design unit)\n(1 other overload)", "overloads.vhd:6"},
       {file, "inc(x : unsigned) return unsigned is", 0,
-       "FUNCTION inc (x : unsigned) RETURN unsigned (This design unit)", "overloads.vhd:22"},
-      {file, "inc;", 0, "FUNCTION inc (x : integer) RETURN integer (This design unit)", "overloads.vhd:17"},
-      {file, "inc;", 1, "FUNCTION inc (x : unsigned) RETURN unsigned (This design unit)", "overloads.vhd:22"},
-      {file, "put;", 0, "PROCEDURE put (a : integer; flag : boolean) (This design unit)", "overloads.vhd:31"},
+       "FUNCTION inc (x : unsigned) RETURN unsigned (This design unit)\n(1 other overload)", "overloads.vhd:22"},
+      {file, "inc;", 0, "FUNCTION inc (x : integer) RETURN integer (This design unit)\n(1 other overload)", "overloads.vhd:17"},
+      {file, "inc;", 1, "FUNCTION inc (x : unsigned) RETURN unsigned (This design unit)\n(1 other overload)", "overloads.vhd:22"},
+      {file, "put;", 0, "PROCEDURE put (a : integer; flag : boolean) (This design unit)\n(1 other overload)", "overloads.vhd:31"},
   });
   // numeric_std's `to_unsigned (ARG, SIZE : NATURAL)` before the one that takes `SIZE_RES`.
   const Case standard{file, "to_unsigned(i, 8)", 0, nullptr, nullptr};
@@ -230,9 +228,9 @@ TEST_F(ScopeAnswers, AttributesSelectedTypesAliasesAndPackageGenericsAnswerTheir
       {file, "low;", 0, "ALIAS low is r.lo (This design unit)", "overloads.vhd:65"},
       {file, "bump(i)", 0, "ALIAS bump is inc [integer RETURN integer] (This design unit)", "overloads.vhd:66"},
       // A generic package's generic, inside it, in its body and as a formal of its instantiation.
-      {file, "N * 2", 0, "CONSTANT N : natural (This design unit)", "overloads.vhd:37"},
-      {file, "N;", 0, "CONSTANT N : natural (This design unit)", "overloads.vhd:37"},
-      {file, "N => 4", 0, "CONSTANT N : natural (Package: work.sized_generic_pkg)", "overloads.vhd:37"},
+      {file, "N * 2", 0, "GENERIC N : natural (This design unit)", "overloads.vhd:37"},
+      {file, "N;", 0, "GENERIC N : natural (This design unit)", "overloads.vhd:37"},
+      {file, "N => 4", 0, "GENERIC N : natural (Package: work.sized_generic_pkg)", "overloads.vhd:37"},
   });
 }
 
@@ -246,10 +244,10 @@ TEST_F(ScopeAnswers, ProtectedTypesTheirMethodsParametersAndLoopsAnswer) {
       {pkg, "tally_t;", 0, "TYPE tally_t is protected (This design unit)", "tallies_pkg.vhd:2"},
       {pkg, "tally_t;\nbegin", 0, "TYPE tally_t is protected (Package: work.tallies_pkg)", "tallies_pkg.vhd:2"},
       // A method's declaration in the type knows its parameters.
-      {pkg, "weight : in integer);", 0, "CONSTANT weight : integer (This design unit)", "tallies_pkg.vhd:3"},
+      {pkg, "weight : in integer);", 0, "PARAMETER weight : IN integer (This design unit)", "tallies_pkg.vhd:3"},
       // A loop of a method in the type's body knows its parameter.
       {pkg, "step;", 0, "FOR step IN 1 to weight (This design unit)", "tallies_pkg.vhd:14"},
-      {pkg, "weight loop", 0, "CONSTANT weight : integer (This design unit)", "tallies_pkg.vhd:12"},
+      {pkg, "weight loop", 0, "PARAMETER weight : IN integer (This design unit)", "tallies_pkg.vhd:12"},
       // A method is reached through an object of its type, the unit's own or a package's.
       {pkg, "mark(2)", 0, "PROCEDURE mark (weight : IN integer) (Package: work.tallies_pkg)", "tallies_pkg.vhd:3"},
       {pkg, "mark(1)", 0, "PROCEDURE mark (weight : IN integer) (Package: work.tallies_pkg)", "tallies_pkg.vhd:3"},
@@ -270,7 +268,7 @@ TEST_F(ScopeAnswers, LibrariesAndTheRecordsOfInnerRegionsAnswer) {
       {shapes, "second => 1", 0, "ELEMENT second : integer (Record: pair_t)", "shapes.vhd:17"},
       {shapes, "first <=", 0, "ELEMENT first : integer (Record: pair_t)", "shapes.vhd:16"},
       // A component's generics and ports, where it declares them.
-      {shapes, "depth :", 0, "CONSTANT depth : natural := 4 (This design unit)", "shapes.vhd:10"},
+      {shapes, "depth :", 0, "GENERIC depth : natural := 4 (This design unit)", "shapes.vhd:10"},
       {shapes, "level :", 0, "PORT level : OUT natural (This design unit)", "shapes.vhd:11"},
       // An architecture's header names its entity, not a namesake that a use clause opens.
       {"modes.vhd", "busy is\nbegin", 0, "Architecture entity: busy", "modes.vhd:7"},
@@ -281,12 +279,12 @@ TEST_F(ScopeAnswers, NamedFormalsOfCallsAnswerTheCalledSubprogramsParameter) {
   const char* calls = "calls_pkg.vhd";
   check({
       // The formal, not the package's constant of its name; the actual is that constant.
-      {calls, "amount => 3", 0, "CONSTANT amount : integer := 1 (Package: work.calls_pkg)", "calls_pkg.vhd:2"},
+      {calls, "amount => 3", 0, "PARAMETER amount : IN integer := 1 (Package: work.calls_pkg)", "calls_pkg.vhd:2"},
       {calls, "amount);", 0, "CONSTANT amount : integer := 5 (Package: work.calls_pkg)", "calls_pkg.vhd:5"},
       // Of the overloads, the one that has a parameter of that name.
-      {calls, "factor => amount", 0, "CONSTANT factor : integer := 2 (Package: work.calls_pkg)", "calls_pkg.vhd:3"},
+      {calls, "factor => amount", 0, "PARAMETER factor : IN integer := 2 (Package: work.calls_pkg)", "calls_pkg.vhd:3"},
       // Through a selected name of the subprogram.
-      {calls, "x => total", 0, "VARIABLE x : integer (Package: work.calls_pkg)", "calls_pkg.vhd:2"},
+      {calls, "x => total", 0, "PARAMETER x : INOUT integer (Package: work.calls_pkg)", "calls_pkg.vhd:2"},
   });
 }
 
@@ -306,12 +304,12 @@ TEST_F(ScopeAnswers, ElementsAfterAnIndexOrACallAnswerTheirRecordsElement) {
 // An entity's declarative part is a region of the entity, seen in its architectures too; its
 // subprograms are regions of their own.
 TEST_F(ScopeAnswers, AnEntitysDeclarationsAnswerInItAndInItsArchitectures) {
-  const char* limit = "CONSTANT limit : natural := span*2 (This design unit)";
+  const char* limit = "CONSTANT limit : natural := span * 2 (This design unit)";
   const char* capped = "FUNCTION capped (x : natural) RETURN natural (This design unit)";
   check({
       {"meter.vhd", "limit :", 0, limit, "meter.vhd:6"},
       {"meter.vhd", "limit then", 0, limit, "meter.vhd:6"},
-      {"meter.vhd", "x > limit", 0, "CONSTANT x : natural (This design unit)", "meter.vhd:7"},
+      {"meter.vhd", "x > limit", 0, "PARAMETER x : IN natural (This design unit)", "meter.vhd:7"},
       {"meter.vhd", "capped (x", 0, capped, "meter.vhd:7"},
       {"meter.vhd", "limit;\nend architecture", 0, limit, "meter.vhd:6"},
       {"meter_rtl.vhd", "limit then", 0, limit, "meter.vhd:6"},

@@ -38,6 +38,15 @@ TEST(EditorAnswers, CompletionTextIsTheCompactFormOfTheEncodedList) {
   auto encoded = std::make_shared<const EncodedSnippets>(encodeSnippets(*answer.snippetList));
   EXPECT_EQ(completionsAnswerText(answer).joined(), expected);
   EXPECT_EQ(completionsAnswerText(answer, encoded).joined(), expected);
+  // Snippets first, or between the entries, where the answer puts them there.
+  for (std::size_t before : {0u, 1u}) {
+    answer.entriesBeforeSnippets = before;
+    const std::string placed =
+        corvane::app::jsonrpc::compactJson(corvane::services::encodeCompletionList(entriesOf(answer)));
+    EXPECT_EQ(completionsAnswerText(answer).joined(), placed) << before;
+    EXPECT_EQ(completionsAnswerText(answer, encoded).joined(), placed) << before;
+  }
+  answer.entriesBeforeSnippets = SIZE_MAX;
   answer.entries.clear();  // the first shared text goes without its comma
   EXPECT_EQ(completionsAnswerText(answer, encoded).joined(),
             corvane::app::jsonrpc::compactJson(corvane::services::encodeCompletionList(entriesOf(answer))));

@@ -233,7 +233,7 @@ TEST_F(GenericPackages, NamedFormalsOfAProtectedMethodsCallAnswerItsParameters) 
       {"a/top.vhd", 18, "value", 0, "a/dict.vhd:4"},
   };
   expectFirstPlaces(cases);
-  EXPECT_EQ(hover(at("a/top.vhd", 16, "key", 0)), "CONSTANT key : key_t (Package: work.sv_dict)");
+  EXPECT_EQ(hover(at("a/top.vhd", 16, "key", 0)), "PARAMETER key : IN key_t (Package: work.sv_dict)");
 }
 
 }  // namespace

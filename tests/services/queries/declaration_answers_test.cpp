@@ -264,16 +264,16 @@ TEST_F(DeclaredNames, FormalsNameTheInstantiatedUnitsGenericsAndPorts) {
     EXPECT_EQ(definition(c.request), c.places.empty() ? std::nullopt : std::optional(c.places.front()));
   }
   EXPECT_EQ(hover(at(11, "tick")), "PORT tick : OUT bit (Entity: counter)");
-  EXPECT_EQ(hover(at(10, "PERIOD")), "CONSTANT PERIOD : natural := 4 (Entity: counter)");
+  EXPECT_EQ(hover(at(10, "PERIOD")), "GENERIC PERIOD : natural := 4 (Entity: counter)");
   EXPECT_EQ(hover(at(12, "dout")), "PORT dout : OUT bit (Component: comp)");
   EXPECT_EQ(hover(at(13, "clk")), "Port name: clk");  // the formal describes itself
 }
 
 TEST_F(DeclaredNames, TheUnitOfAnInstantiationHoversAsItsDeclaration) {
   const std::string counter =
-      "ENTITY counter\n  CONSTANT PERIOD : natural := 4\n  PORT clk : IN bit\n  PORT tick : OUT bit";
+      "ENTITY counter\n  GENERIC PERIOD : natural := 4\n  PORT clk : IN bit\n  PORT tick : OUT bit";
   EXPECT_EQ(hover(at(9, "counter")), counter);
-  EXPECT_EQ(hover(at(12, "comp")), "COMPONENT comp\n  CONSTANT DEPTH : natural := 2\n  PORT din : IN bit\n"
+  EXPECT_EQ(hover(at(12, "comp")), "COMPONENT comp\n  GENERIC DEPTH : natural := 2\n  PORT din : IN bit\n"
                                    "  PORT dout : OUT bit");
   // Elsewhere in the statement the query has nothing to add to the place's own text.
   EXPECT_EQ(hover(at(9, "u1")), "Instantiation label: u1");
@@ -300,6 +300,9 @@ TEST_F(DeclaredNames, APackageNameLandsOnItsDeclarationAndItsBodyOnItsOwnName) {
   EXPECT_EQ(definitions(at(0, "pkg")), (V{"a/pkg.vhd:1"}));
   EXPECT_EQ(definition(at(0, "pkg")), "a/pkg.vhd:1");
   EXPECT_EQ(definition(at(10, "pkg", 0, kPkg, "a/pkg.vhd")), "a/pkg.vhd:11");
+  // Each name hovers as its own unit's declaration, the body's as the body's.
+  EXPECT_EQ(hover(at(0, "pkg", 0, kPkg, "a/pkg.vhd")), "PACKAGE pkg");
+  EXPECT_EQ(hover(at(10, "pkg", 0, kPkg, "a/pkg.vhd")), "PACKAGE BODY pkg");
 }
 
 TEST_F(DeclaredNames, APackageInstantiationIsAPackageOfItsGenericPackagesDeclarations) {
@@ -307,7 +310,7 @@ TEST_F(DeclaredNames, APackageInstantiationIsAPackageOfItsGenericPackagesDeclara
   EXPECT_EQ(hover(at(16, "Size")), "CONSTANT Size : natural := W (Package: lib_a.inst_pkg)");
   EXPECT_EQ(definitions(at(16, "Size")), (V{"a/gen.vhd:3"}));
   EXPECT_EQ(completions("i = Size", "i = Si|"), (V{"C:Size", "K:signal"}));
-  EXPECT_EQ(hover(at(4, "inst_pkg", 0, kGeneric, "a/gen.vhd")), "Package name: inst_pkg");
+  EXPECT_EQ(hover(at(4, "inst_pkg", 0, kGeneric, "a/gen.vhd")), "PACKAGE inst_pkg IS NEW work.gen_pkg");
 }
 
 TEST_F(DeclaredNames, AnOverloadedNameAnswersTheOneTheCallFitsAloneElseItsCandidatesTheFittingFirst) {
@@ -362,7 +365,7 @@ TEST_F(DeclaredNames, RecordElementsAndNamesOnlyTheFileDeclares) {
       {at(20, "j,"), "FOR j IN 1 to 2 (This design unit)", "a/top.vhd:21"},
       {at(22, "proc;"), "Process label: proc", "a/top.vhd:19"},
       {at(17, "generate"), "Keyword: generate", ""},
-      {at(23, "rtl"), "Architecture name: rtl", "a/top.vhd:6"},
+      {at(23, "rtl"), "ARCHITECTURE rtl OF top", "a/top.vhd:6"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(hover(c.request), c.hover) << c.request.line << ":" << c.request.column;
@@ -400,7 +403,9 @@ TEST_F(DeclaredNames, LabelsBelongToTheRegionOfTheirStatements) {
       {lab(9, "dup"), "SIGNAL dup : bit (This design unit)", "a/lab.vhd:4"},
       {lab(10, "dup"), "SIGNAL dup : bit (This design unit)", "a/lab.vhd:4"},
       {lab(10, "chk;"), "Process label: chk", "a/lab.vhd:11"},
-      {lab(11, "rtl"), "Architecture name: rtl", "a/lab.vhd:3"},
+      {lab(11, "rtl"), "ARCHITECTURE rtl OF lab", "a/lab.vhd:3"},
+      // At its head too, the unit is described by its declaration.
+      {lab(2, "rtl"), "ARCHITECTURE rtl OF lab", "a/lab.vhd:3"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(hover(c.request), c.hover) << c.request.line << ":" << c.request.column;
@@ -480,7 +485,7 @@ TEST_F(DeclaredNames, LoopLabelsAndTheEntitysOwnName) {
   // The architecture's entity name, on the line after the entity's end, keeps its own text.
   EXPECT_EQ(hover(user(4, "user")), "Architecture entity: user");
   EXPECT_EQ(hover(at(0, "counter", 0, kCounter, "a/counter.vhd")),
-            "ENTITY counter\n  CONSTANT PERIOD : natural := 4\n  PORT clk : IN bit\n  PORT tick : OUT bit");
+            "ENTITY counter\n  GENERIC PERIOD : natural := 4\n  PORT clk : IN bit\n  PORT tick : OUT bit");
 }
 
 // An entity's declarations are completed in the entity, in its subprograms with their parameters,

@@ -44,6 +44,10 @@ const char* kUtil =
     "  end record;\n"                             // 6
     "  constant Util_Max : integer := 3;\n"       // 7
     "  constant width : integer := 4;\n"          // 8
+    "  function \"*\" (l, r : frame_t) return frame_t;\n"    // 9
+    "  function \"and\" (l, r : frame_t) return frame_t;\n"  // 10
+    "  function twice (f : frame_t) return frame_t;\n"       // 11
+    "  procedure show (f : frame_t);\n"                      // 12
     "end package;\n";
 const char* kCounter =
     "use work.util.all;\n"                                // 0
@@ -208,7 +212,8 @@ TEST_F(EditorQueries, CompletionLists) {
     contents.insert(start, prefix + "\n");
     return completions(at(line, static_cast<int64_t>(prefix.size()), contents));
   };
-  const V w = {"S:width", "C:WIDTH_G", "K:with", "K:wait", "K:when", "K:while"};
+  // Inside the process, where a statement begins: what can begin one first.
+  const V w = {"S:width", "K:with", "K:wait", "K:while", "C:WIDTH_G", "K:when"};
   EXPECT_EQ(typed(15, "w"), w);
   // The typed text's case is not the names' case; each name comes as declared, from a package or not.
   EXPECT_EQ(typed(15, "W"), w);
@@ -224,7 +229,8 @@ TEST_F(EditorQueries, CompletionLists) {
                               "port map (\n\tclk => _val,\n\trst => _val,\n\tq => _val\n);";
   EXPECT_EQ(typed(18, "cou"), V{counter});
   EXPECT_EQ(typed(18, "  COUNTER_I"), V{counter});
-  EXPECT_EQ(typed(18, "to"), (V{"K:to", "S:top_inst: entity lib_a.top(_arch)\nport map (\n\tClk => _val,\n\tdepth => _val\n);"}));
+  // There the instantiations come first.
+  EXPECT_EQ(typed(18, "to"), (V{"S:top_inst: entity lib_a.top(_arch)\nport map (\n\tClk => _val,\n\tdepth => _val\n);", "K:to"}));
   EXPECT_EQ(typed(15, "cou"), V{});
   EXPECT_EQ(typed(15, "to"), V{"K:to"});
   // Record members through a path, across the packages that declare the types.
@@ -237,6 +243,68 @@ TEST_F(EditorQueries, CompletionLists) {
   EXPECT_EQ(typed(15, "nosuch.a"), V{});
   EXPECT_EQ(typed(15, "Cnt."), V{});
   EXPECT_EQ(typed(15, ".a"), V{});
+}
+
+// Where a statement can begin, what can begin one comes first: the instantiations, then the names
+// that can be assigned or called, then the reserved words that begin statements; operator symbols
+// never. After a package's name its named items come before its operators.
+TEST_F(EditorQueries, CompletionListsPutWhatCanStandThereFirst) {
+  using V = std::vector<std::string>;
+  std::string contents = kTop;
+  contents.insert(contents.find("end architecture"), "\n");
+  auto entries = testing::servedCompletions(served_, model_, at(18, 0, contents));
+  V labels;
+  for (const Completion& entry : entries) labels.push_back(entry.insertionText.substr(0, entry.insertionText.find(':')));
+  ASSERT_GE(labels.size(), 10u);
+  EXPECT_EQ(V(labels.begin(), labels.begin() + 2), (V{"counter_inst", "top_inst"}));
+  const V marked = completions(at(18, 0, contents));
+  EXPECT_EQ(std::count(marked.begin(), marked.end(), "F:*") + std::count(marked.begin(), marked.end(), "F:and"), 0);
+  auto place = [&](const std::string& label) { return std::find(labels.begin(), labels.end(), label) - labels.begin(); };
+  // Signals, ports and procedures; then `process`; then constants, functions and types, then the
+  // other reserved words.
+  for (const char* name : {"f", "s", "clk", "show"}) EXPECT_LT(place(name), place("process")) << name;
+  for (const char* name : {"twice", "Depth", "rec_t", "downto"}) EXPECT_GT(place(name), place("process")) << name;
+  EXPECT_LT(place("twice"), place("downto"));
+  // Inside a process the same, without instantiations; in an expression the list keeps its order.
+  std::string inProcess = kTop;
+  inProcess.insert(inProcess.find("    s.a <="), "\n");
+  const V inside = completions(at(15, 0, inProcess));
+  EXPECT_EQ(inside.front(), "P:clk");
+  EXPECT_EQ(std::count(inside.begin(), inside.end(), "F:*"), 0);
+  EXPECT_EQ(std::count_if(inside.begin(), inside.end(), [](const std::string& e) { return e.starts_with("S:counter"); }), 0);
+  std::string inExpression = kTop;
+  inExpression.insert(inExpression.find("Depth + foo"), "\n");
+  EXPECT_EQ(completions(at(16, 0, inExpression)).front(), "F:*");
+  // After the package's name: its named items, then its operators.
+  std::string selected = kTop;
+  selected.insert(selected.find("end architecture"), "  x <= work.util.\n");
+  EXPECT_EQ(completions(at(18, 18, selected)),
+            (V{"T:frame_t", "P:show", "F:twice", "C:Util_Max", "C:width", "F:*", "F:and"}));
+}
+
+// After an indexed or called prefix, the elements of the record its type leads to, through the
+// array's element type, the function's result and the elements selected after it.
+TEST_F(EditorQueries, CompletionAfterAnIndexedOrCalledPrefixOffersTheRecordsElements) {
+  using V = std::vector<std::string>;
+  std::string text = kTop;
+  text.insert(text.find("begin\n  p : process"),
+              "  type frames_t is array (0 to 3) of frame_t;\n  signal arr : frames_t;\n"
+              "  function get (i : integer) return frame_t;\n");
+  auto typed = [&](const std::string& prefix) {
+    std::string contents = text;
+    const std::size_t at = contents.find("    f.hdr.b <= Cnt;");
+    contents.insert(at, prefix + "\n");
+    const auto line = static_cast<int64_t>(std::count(contents.begin(), contents.begin() + at, '\n'));
+    return completions(this->at(line, static_cast<int64_t>(prefix.size()), contents));
+  };
+  EXPECT_EQ(typed("    arr(0)."), (V{"M:hdr:rec_t", "M:len:integer"}));
+  EXPECT_EQ(typed("    x <= arr(Cnt + 1).l"), (V{"M:len:integer"}));
+  EXPECT_EQ(typed("    x <= get(f.len).hdr."), (V{"M:a:integer", "M:b:integer", "M:c:bit"}));
+  EXPECT_EQ(typed("    x <= arr (\"01\" & ')').hdr.c"), (V{"M:c:bit"}));
+  // No record there: an element's scalar type, an unclosed or a lone parenthesis.
+  EXPECT_EQ(typed("    arr(0).len."), V{});
+  EXPECT_EQ(typed("    arr0)."), V{});
+  EXPECT_EQ(typed("    (a)."), V{});
 }
 
 // A record that contains itself (invalid, but it parses) with a duplicated

@@ -15,6 +15,18 @@ struct Case {
   bool canBegin;
 };
 
+template <std::size_t N, class CanBegin>
+void expectEach(const Case (&cases)[N], CanBegin canBegin) {
+  for (const Case& c : cases) {
+    std::string text = c.text;
+    const std::size_t at = text.find('@');
+    text.erase(at, 1);
+    auto parse = parser::runDesignFileParser("t.vhd", text);
+    ASSERT_TRUE(parse->succeeded()) << c.text;
+    EXPECT_EQ(canBegin(parse->designFile, text, at), c.canBegin) << c.text;
+  }
+}
+
 TEST(ConcurrentStatementStart, OnlyWhereAStatementOfItsOwnCouldStand) {
   const Case cases[] = {
       // After the architecture's begin, after a statement, after comments and blank lines.
@@ -49,14 +61,31 @@ TEST(ConcurrentStatementStart, OnlyWhereAStatementOfItsOwnCouldStand) {
       {"package q is\n  constant c : integer := 1;\n  @cou\nend;\n", false},
       {"entity e is\nport (a : bit);\n  @cou\nend;\n", false},
   };
-  for (const Case& c : cases) {
-    std::string text = c.text;
-    const std::size_t at = text.find('@');
-    text.erase(at, 1);
-    auto parse = parser::runDesignFileParser("t.vhd", text);
-    ASSERT_TRUE(parse->succeeded()) << c.text;
-    EXPECT_EQ(concurrentStatementCanBeginAt(parse->designFile, text, at), c.canBegin) << c.text;
-  }
+  expectEach(cases, concurrentStatementCanBeginAt);
+}
+
+TEST(SequentialStatementStart, InAProcessPastItsBeginWhereAStatementEndsOrAListOpens) {
+  const Case cases[] = {
+      {"architecture a of e is\nbegin\n  p: process\n  begin\n    @\n  end process;\nend;\n", true},
+      {"architecture a of e is\nbegin\n  process is\n    variable v : bit;\n  begin\n    v := '0';\n    @v\n"
+       "  end process;\nend;\n",
+       true},
+      {"architecture a of e is\nbegin\n  process begin\n    if c then\n      @\n    end if;\n  end process;\nend;\n",
+       true},
+      {"architecture a of e is\nbegin\n  process begin\n    case s is\n      when others=>\n        @\n    end case;\n"
+       "  end process;\nend;\n",
+       true},
+      {"architecture a of e is\nbegin\n  g: for i in 0 to 1 generate\n    process begin\n      wait;\n      @\n"
+       "    end process;\n  end generate;\nend;\n",
+       true},
+      // In the declarations, inside a statement, in a comment, outside every process.
+      {"architecture a of e is\nbegin\n  process\n    variable v : bit;\n    @\n  begin\n  end process;\nend;\n",
+       false},
+      {"architecture a of e is\nbegin\n  process begin\n    v := a and @\n  end process;\nend;\n", false},
+      {"architecture a of e is\nbegin\n  process begin\n    wait; -- @\n  end process;\nend;\n", false},
+      {"architecture a of e is\nbegin\n  @\nend;\n", false},
+  };
+  expectEach(cases, sequentialStatementCanBeginAt);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ architecture a of e is
   signal clk_s : std_logic;
   signal r : resolved std_ulogic := '0';
   constant width_c : integer := 8;
+  constant top_c : signed(WIDTH-1 downto 0) := to_signed(WIDTH,WIDTH+1) & (others=>'0');
   type state_t is (idle, run);
   subtype nibble is integer range 0 to 15;
   subtype word is resolved std_ulogic_vector;
@@ -84,7 +85,9 @@ TEST_F(Declarations, HoverDocumentsPerKind) {
       {"clk_s", "SIGNAL clk_s : std_logic"},
       {"r", "SIGNAL r : resolved std_ulogic := '0'"},
       {"width_c", "CONSTANT width_c : integer := 8"},
-      {"width", "CONSTANT width : integer := 8"},
+      // Expressions spaced as code is written, whatever the spacing of the source.
+      {"top_c", "CONSTANT top_c : signed (WIDTH - 1 downto 0) := to_signed(WIDTH, WIDTH + 1) & (others => '0')"},
+      {"width", "GENERIC width : integer := 8"},
       {"idle", "ENUM idle : state_t"},
       // Types and subtypes: their declaration after the name, on one line.
       {"state_t", "TYPE state_t is (idle, run)"},
@@ -120,6 +123,7 @@ TEST_F(Declarations, SymbolDocumentsPerKind) {
       {"add", "FUNCTION (a,b : integer, c : natural := 1) RETURN integer"},
       {"p", "PROCEDURE (SIGNAL x : IN bit; y : OUT integer)"},
       {"clk", "IN PORT std_logic"},
+      {"width", "GENERIC integer := 8"},
       {"d", "PORT std_logic"},
       {"v", "VARIABLE natural range 0 to 7"},
   };
@@ -133,7 +137,8 @@ TEST_F(Declarations, CompletionDetailKindAndLetter) {
   for (const char* key : {"clk_s", "width", "idle", "v", "clk", "state_t", "nibble"})
     EXPECT_FALSE(renderDeclDetail(key, kind(key)).has_value()) << key;
   const std::vector<std::tuple<std::string, CompletionKind, std::string>> kinds = {
-      {"clk_s", CompletionKind::SignalKind, "S"},    {"width", CompletionKind::ConstantKind, "C"},
+      {"clk_s", CompletionKind::SignalKind, "S"},    {"width_c", CompletionKind::ConstantKind, "C"},
+      {"width", CompletionKind::GenericKind, "C"},
       {"idle", CompletionKind::EnumKind, "E"},       {"v", CompletionKind::VariableKind, "V"},
       {"f", CompletionKind::FunctionKind, "F"},      {"p", CompletionKind::ProcedureKind, "P"},
       {"clk", CompletionKind::PortKind, "P"},        {"state_t", CompletionKind::TypeKind, "T"},
