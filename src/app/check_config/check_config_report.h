@@ -84,17 +84,17 @@ enum class StandardLibrary { Declared, NotConfigured, WithoutStandard };
 struct ConfigSummary {
   std::string configFile;                                 // as it was named or found
   std::optional<std::vector<LibraryFiles>> libraryFiles;  // absent without a `Libraries` section
-  std::vector<UnknownKey> unknownRootKeys;
-  std::vector<UnknownKey> unknownLintKeys;
-  std::vector<NestedUnknownKeys> unknownNestedKeys;  // in document order
-  std::vector<UnconfiguredLibrary> unconfiguredLibraries;  // by name
-  std::vector<MissingPackage> missingPackages;             // by library, then package
-  std::vector<DoubledUnit> doubledUnits;                   // in the order of the libraries, then by name
-  std::vector<RepeatedLibrary> repeatedLibraries;          // in document order
-  std::vector<SkippedMatch> skippedMatches;                // in document order
+  std::vector<UnknownKey> unknownRootKeys{};
+  std::vector<UnknownKey> unknownLintKeys{};
+  std::vector<NestedUnknownKeys> unknownNestedKeys{};  // in document order
+  std::vector<UnconfiguredLibrary> unconfiguredLibraries{};  // by name
+  std::vector<MissingPackage> missingPackages{};             // by library, then package
+  std::vector<DoubledUnit> doubledUnits{};                   // in the order of the libraries, then by name
+  std::vector<RepeatedLibrary> repeatedLibraries{};          // in document order
+  std::vector<SkippedMatch> skippedMatches{};                // in document order
   // Told only where some library has files: without sources nothing needs `std`.
   StandardLibrary standardLibrary = StandardLibrary::Declared;
-  services::TextPlace librariesPlace;  // of the `Libraries` key
+  services::TextPlace librariesPlace{};  // of the `Libraries` key
   bool operator==(const ConfigSummary&) const = default;
 };
 

@@ -138,12 +138,6 @@ bool holdsCharacter(const syntax::TypeDefinition& definition, char32_t c) {
   return false;
 }
 
-// The one argument of a conversion or an index with one positional actual.
-const syntax::Expression* onlyArgument(const syntax::PortMap& arguments) {
-  if (arguments.positionalActuals.size() != 1 || !arguments.namedAssociations.empty()) return nullptr;
-  return arguments.positionalActuals[0];
-}
-
 template <class Alternative>
 const Alternative* suffixAs(const syntax::NameModifier& suffix, Alternative& out) {
   bool held = false;

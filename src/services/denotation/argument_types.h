@@ -30,7 +30,7 @@ std::optional<std::string> typeMarkKey(const syntax::Name& mark);
 struct BaseType {
   std::string key;
   const syntax::TypeDefinition* definition = nullptr;  // null where the declaration is not found
-  std::optional<VisibleEntry> declaration;             // the type's, where it is found
+  std::optional<VisibleEntry> declaration{};           // the type's, where it is found
 };
 
 // The type of an expression: a declared type, or the class of a literal that fits every type of
@@ -38,7 +38,7 @@ struct BaseType {
 struct ExprType {
   enum class Kind { Unknown, Typed, UniversalInteger, UniversalReal, Character, String, Null };
   Kind kind = Kind::Unknown;
-  BaseType type;           // of a typed expression
+  BaseType type{};         // of a typed expression
   char32_t character = 0;  // of a character literal
 };
 

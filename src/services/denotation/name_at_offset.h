@@ -76,9 +76,9 @@ struct ExpectedAt {
   const syntax::Expression* selector = nullptr;  // of a case statement, or the other operand
   bool condition = false;
   bool choice = false;  // the name is a choice of the aggregate that the context wants
-  std::optional<EnclosingCall> call;
+  std::optional<EnclosingCall> call{};
   // The aggregates that the expression stands in, outermost first, of the type wanted above.
-  std::vector<AggregateStep> within;
+  std::vector<AggregateStep> within{};
 };
 
 struct NameAtOffset {

@@ -24,7 +24,7 @@ struct QueryContext {
   std::shared_ptr<RequestParses> parses;
   // The key of the library of a requested file, when the asker knows it already (the words of one
   // file resolved together): else it is found from the path and the patterns at each request.
-  std::function<std::optional<std::string>(const std::string& file)> knownLibrary;
+  std::function<std::optional<std::string>(const std::string& file)> knownLibrary{};
 };
 
 }  // namespace corvane::services
