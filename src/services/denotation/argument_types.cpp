@@ -73,13 +73,32 @@ BaseType TypeOracle::base(std::string key, const VisibleEntry& where) {
   return {std::move(key), nullptr};
 }
 
+BaseType TypeOracle::baseOf(const syntax::Name& mark, const VisibleEntry& where) {
+  auto names = typeMarkNames(mark);
+  if (!names) return {};
+  std::string key = parser::nameKey(names->back());
+  // `lib.pkg.t` is the package's `t`, whatever `t` the context sees; `work` is the library of the
+  // package where the mark is written.
+  const std::size_t n = names->size();
+  if (n >= 3) {
+    std::string library = parser::nameKey((*names)[n - 3]);
+    if (library == "work") library = where.package.library;
+    if (!library.empty()) {
+      const UnitKey package{std::move(library), parser::nameKey((*names)[n - 2])};
+      return base(std::move(key), VisibleEntry{PackageLoc{package.library, package.unit}, nullptr, package});
+    }
+  }
+  return base(std::move(key), where);
+}
+
 std::optional<BaseType> TypeOracle::ofName(const std::string& key) {
   auto entries = visible_.find(key);
   if (entries.empty()) return std::nullopt;
   const VisibleEntry& entry = entries.front();
   if (const syntax::Type* type = objectSubtype(entry.symbol->symbolKind)) {
-    if (auto mark = typeMarkKey(type->typeMark)) return base(*mark, entry);
-    return std::nullopt;
+    BaseType declared = baseOf(type->typeMark, entry);
+    if (declared.key.empty()) return std::nullopt;
+    return declared;
   }
   if (const auto* literal = std::get_if<EnumConstant>(&entry.symbol->symbolKind))
     return base(parser::nameKey(literal->typeName), entry);
@@ -155,13 +174,21 @@ constexpr int kTypeDepth = 24;
 
 }  // namespace
 
+bool sameType(const BaseType& a, const BaseType& b) {
+  if (a.key != b.key) return false;
+  // Types of one name are one where a declaration is unknown or local to the request.
+  if (!a.declaration || !b.declaration || a.declaration->package.unit.empty() || b.declaration->package.unit.empty())
+    return true;
+  return a.declaration->package == b.declaration->package;
+}
+
 Fit typeFit(const ExprType& actual, const BaseType& expected) {
   using Kind = ExprType::Kind;
   switch (actual.kind) {
     case Kind::Unknown:
       return Fit::Unknown;
     case Kind::Typed:
-      if (actual.type.key == expected.key) return Fit::Fits;
+      if (sameType(actual.type, expected)) return Fit::Fits;
       if (!actual.type.definition || !expected.definition) return Fit::Unknown;
       return Fit::Conflicts;
     case Kind::UniversalInteger:
@@ -202,7 +229,7 @@ std::optional<Fit> TypeOracle::literalFit(const std::string& key, const BaseType
     }
     literals = true;
     BaseType type = base(parser::nameKey(literal->typeName), entry);
-    if (type.key == parameter.key) return Fit::Fits;
+    if (sameType(type, parameter)) return Fit::Fits;
     if (!type.definition) known = false;
   }
   if (!literals) return std::nullopt;
@@ -219,10 +246,12 @@ ExprType TypeOracle::named(const std::string& typeName) {
   return typedAs(typeName, VisibleEntry{ThisUnit{}, nullptr, {}});
 }
 
-BaseType TypeOracle::markType(const syntax::Name& mark) {
-  auto key = typeMarkKey(mark);
-  if (!key) return {};
-  return base(*key, VisibleEntry{ThisUnit{}, nullptr, {}});
+BaseType TypeOracle::markType(const syntax::Name& mark) { return baseOf(mark, VisibleEntry{ThisUnit{}, nullptr, {}}); }
+
+ExprType TypeOracle::typedAs(const syntax::Name& mark, const VisibleEntry& where) {
+  BaseType type = baseOf(mark, where);
+  if (!type.definition) return {};
+  return ExprType{ExprType::Kind::Typed, std::move(type), 0};
 }
 
 ExprType TypeOracle::typeOf(const Expression* expression) {
@@ -315,7 +344,12 @@ ExprType TypeOracle::nameType(const syntax::Name& name) {
   if (name.root.isString()) return name.suffixes.empty() ? ExprType{Kind::String} : ExprType{};
   const std::string key = parser::nameKey(name.root.text());
   std::vector<VisibleEntry> entries = visible_.find(key);
-  if (entries.empty()) return {};
+  if (entries.empty()) {
+    // The operations that types declare without writing them are in no table.
+    syntax::NameModifierIndex call;
+    if (name.suffixes.empty() || !suffixAs(name.suffixes[0], call)) return {};
+    return afterSuffixes(implicitResult(key, call.arguments), name, 1);
+  }
   const SymbolKind& first = entries.front().symbol->symbolKind;
   const bool typeMark = std::holds_alternative<TypeS>(first) || std::holds_alternative<SubTypeS>(first);
   if (typeMark) {
@@ -331,15 +365,14 @@ ExprType TypeOracle::nameType(const syntax::Name& name) {
     return {};
   }
   if (const syntax::Type* subtype = objectSubtype(first)) {
-    auto mark = typeMarkKey(subtype->typeMark);
-    if (!mark) return {};
-    return afterSuffixes(typedAs(*mark, entries.front()), name, 0);
+    return afterSuffixes(typedAs(subtype->typeMark, entries.front()), name, 0);
   }
-  if (std::holds_alternative<Function>(first)) {
+  if (std::holds_alternative<Function>(first) || std::holds_alternative<Procedure>(first)) {
     syntax::PortMap none;
     syntax::NameModifierIndex call;
-    if (!name.suffixes.empty() && suffixAs(name.suffixes[0], call)) return afterSuffixes(callResult(entries, call.arguments), name, 1);
-    return afterSuffixes(callResult(entries, none), name, 0);
+    if (!name.suffixes.empty() && suffixAs(name.suffixes[0], call))
+      return afterSuffixes(callResult(key, entries, call.arguments), name, 1);
+    return afterSuffixes(callResult(key, entries, none), name, 0);
   }
   if (std::holds_alternative<EnumConstant>(first) && name.suffixes.empty()) {
     // A literal of one type, or of several: then the context tells.
@@ -367,6 +400,7 @@ ExprType TypeOracle::afterSuffixes(ExprType type, const syntax::Name& name, std:
         type = elementOf(type);
         break;
       case syntax::NameModifier::Kind::Slice:
+        type = designated(type);
         break;
       case syntax::NameModifier::Kind::Selected: {
         syntax::NameModifierSelected selected;
@@ -385,12 +419,19 @@ ExprType TypeOracle::afterSuffixes(ExprType type, const syntax::Name& name, std:
   return type;
 }
 
-ExprType TypeOracle::elementOf(const ExprType& array) {
+ExprType TypeOracle::designated(const ExprType& type) {
+  const auto* access = std::get_if<syntax::Access>(type.type.definition);
+  if (!access || !type.type.declaration) return type;
+  return typedAs(parser::nameKey(access->designatedType), *type.type.declaration);
+}
+
+ExprType TypeOracle::elementOf(const ExprType& value) {
+  // An access value indexed is the array it designates.
+  const ExprType array = designated(value);
+  if (array.kind != ExprType::Kind::Typed) return {};
   const syntax::Type* element = elementSubtype(array.type.definition);
   if (!element || !array.type.declaration) return {};
-  auto mark = typeMarkKey(element->typeMark);
-  if (!mark) return {};
-  return typedAs(*mark, *array.type.declaration);
+  return typedAs(element->typeMark, *array.type.declaration);
 }
 
 ExprType TypeOracle::memberOf(ExprType type, const std::string& key) {
@@ -399,7 +440,7 @@ ExprType TypeOracle::memberOf(ExprType type, const std::string& key) {
   const auto* access = std::get_if<syntax::Access>(type.type.definition);
   if (access && type.type.declaration) {
     // `.all` or an element through the access value.
-    type = typedAs(parser::nameKey(access->designatedType), *type.type.declaration);
+    type = designated(type);
     if (key == "all") return type;
     if (type.kind != Kind::Typed) return {};
     record = std::get_if<syntax::Record>(type.type.definition);
@@ -410,9 +451,7 @@ ExprType TypeOracle::memberOf(ExprType type, const std::string& key) {
     for (std::string_view elementName : element.elementNames)
       if (parser::nameKey(elementName) == key) found = &element.elementSubtype;
   if (!found) return {};
-  auto mark = typeMarkKey(found->typeMark);
-  if (!mark) return {};
-  return typedAs(*mark, *type.type.declaration);
+  return typedAs(found->typeMark, *type.type.declaration);
 }
 
 std::optional<BaseType> TypeOracle::targetType(const syntax::StorageObject& target) {
@@ -452,16 +491,18 @@ ExprType TypeOracle::attributeType(const ExprType& prefix, bool prefixIsType, st
   return {};
 }
 
-ExprType TypeOracle::callResult(const std::vector<VisibleEntry>& candidates, const syntax::PortMap& arguments) {
-  // Of the functions whose parameters the arguments fit, the first; where none is known to fit,
-  // the result that every candidate shares.
-  std::optional<ExprType> shared;
+ExprType TypeOracle::callResult(const std::string& key, const std::vector<VisibleEntry>& candidates,
+                                const syntax::PortMap& arguments) {
+  // Of the functions whose parameters the arguments fit, the one most arguments are known to fit
+  // (the first of equals); where none fits, an operation that the types declare without writing it,
+  // or else the result that every candidate shares.
+  std::optional<ExprType> shared, best;
   bool allShare = true;
+  int bestFitting = -1;
+  const std::size_t given = arguments.positionalActuals.size() + arguments.namedAssociations.size();
   for (const VisibleEntry& candidate : candidates) {
     const auto* function = std::get_if<Function>(&candidate.symbol->symbolKind);
     if (!function) continue;
-    auto mark = typeMarkKey(function->returnType.typeMark);
-    if (!mark) continue;
     std::size_t count = 0, required = 0;
     std::vector<const syntax::Type*> parameterTypes;
     for (const syntax::FunctionParam& group : function->parameters)
@@ -470,23 +511,46 @@ ExprType TypeOracle::callResult(const std::vector<VisibleEntry>& candidates, con
         parameterTypes.push_back(&group.subtype);
         if (!group.defaultValue) ++required;
       }
-    const std::size_t given = arguments.positionalActuals.size() + arguments.namedAssociations.size();
-    ExprType result = typedAs(*mark, candidate);
+    ExprType result = typedAs(function->returnType.typeMark, candidate);
     if (!shared) shared = result;
-    else if (shared->type.key != result.type.key) allShare = false;
-    if (given > count || given < required) continue;
+    else if (!sameType(shared->type, result.type)) allShare = false;
+    if (given > count || given < required || !arguments.namedAssociations.empty()) continue;
+    int fitting = 0;
     bool fits = true;
     for (std::size_t i = 0; i < arguments.positionalActuals.size() && fits; ++i) {
-      auto parameterMark = typeMarkKey(parameterTypes[i]->typeMark);
-      if (!parameterMark) continue;
-      if (argumentFit(*this, arguments.positionalActuals[static_cast<uint32_t>(i)], base(*parameterMark, candidate)) ==
-          Fit::Conflicts)
-        fits = false;
+      BaseType parameter = baseOf(parameterTypes[i]->typeMark, candidate);
+      if (parameter.key.empty()) continue;
+      const Fit fit = argumentFit(*this, arguments.positionalActuals[static_cast<uint32_t>(i)], parameter);
+      if (fit == Fit::Conflicts) fits = false;
+      if (fit == Fit::Fits) ++fitting;
     }
-    if (fits && arguments.namedAssociations.empty()) return result;
+    if (fits && fitting > bestFitting) {
+      best = std::move(result);
+      bestFitting = fitting;
+    }
   }
+  if (best) return *best;
+  if (ExprType implicit = implicitResult(key, arguments); implicit.kind != ExprType::Kind::Unknown) return implicit;
   if (shared && allShare) return *shared;
   return {};
+}
+
+ExprType TypeOracle::implicitResult(const std::string& key, const syntax::PortMap& arguments) {
+  if (!arguments.namedAssociations.empty() || arguments.positionalActuals.empty()) return {};
+  if (key == "to_string") return named("string");
+  if (key == "endfile") return named("boolean");
+  if (key != "minimum" && key != "maximum") return {};
+  // Of two scalars, their type; of one array, its element type.
+  const auto& actuals = arguments.positionalActuals;
+  if (actuals.size() == 1) {
+    ExprType array = typeOf(actuals[0]);
+    return array.kind == ExprType::Kind::Typed ? elementOf(array) : ExprType{};
+  }
+  if (actuals.size() != 2) return {};
+  for (const syntax::Expression* actual : actuals)
+    if (ExprType type = typeOf(actual); type.kind == ExprType::Kind::Typed) return type;
+  ExprType left = typeOf(actuals[0]);
+  return left.kind == ExprType::Kind::UniversalInteger || left.kind == ExprType::Kind::UniversalReal ? left : ExprType{};
 }
 
 std::optional<BaseType> expectedType(TypeOracle& types, const ExpectedAt& expected) {

@@ -50,6 +50,10 @@ class TypeOracle {
 
   // The type that the type mark `key`, written in the declaration `where`, stands for.
   BaseType base(std::string key, const VisibleEntry& where);
+  // The type that the type mark `mark`, written in the declaration `where`, stands for; a mark
+  // selected through its package (`ieee.numeric_bit.signed`) is that package's. An empty key where
+  // the mark is no name.
+  BaseType baseOf(const syntax::Name& mark, const VisibleEntry& where);
   // The type of an argument that names a declaration: an object's or an enumeration literal's.
   std::optional<BaseType> ofName(const std::string& key);
   // The type of an expression, where the declarations tell it.
@@ -70,9 +74,13 @@ class TypeOracle {
   ExprType afterSuffixes(ExprType type, const syntax::Name& name, std::size_t from);
   ExprType elementOf(const ExprType& array);
   ExprType memberOf(ExprType type, const std::string& key);
-  ExprType callResult(const std::vector<VisibleEntry>& candidates, const syntax::PortMap& arguments);
+  ExprType callResult(const std::string& key, const std::vector<VisibleEntry>& candidates,
+                      const syntax::PortMap& arguments);
+  ExprType implicitResult(const std::string& key, const syntax::PortMap& arguments);
+  ExprType designated(const ExprType& type);
   ExprType attributeType(const ExprType& prefix, bool prefixIsType, std::string_view attribute);
   ExprType typedAs(const std::string& mark, const VisibleEntry& where);
+  ExprType typedAs(const syntax::Name& mark, const VisibleEntry& where);
   ExprType named(const std::string& typeName);
   ExprType binaryType(const syntax::BinOp& op);
 
@@ -85,6 +93,9 @@ class TypeOracle {
   std::vector<VisibleEntry> found_;
 };
 
+
+// Whether two types are one: of one name, declared in one package (where both are known).
+bool sameType(const BaseType& a, const BaseType& b);
 
 // How a value of the type `actual` fits where a value of the type `expected` is wanted.
 Fit typeFit(const ExprType& actual, const BaseType& expected);

@@ -76,13 +76,16 @@ std::vector<Parameter> parametersOf(const SymbolKind& kind) {
   return parameters;
 }
 
-// The type mark of a candidate's result: a function's return type, an enumeration literal's type, an
+// The type of a candidate's result: a function's return type, an enumeration literal's type, an
 // alias's signature's result; none for a procedure.
-std::optional<std::string> resultMark(const Symbol& symbol) {
-  if (const auto* function = std::get_if<Function>(&symbol.symbolKind)) return typeMarkKey(function->returnType.typeMark);
-  if (const auto* literal = std::get_if<EnumConstant>(&symbol.symbolKind)) return parser::nameKey(literal->typeName);
+std::optional<BaseType> resultType(TypeOracle& types, const VisibleEntry& candidate) {
+  const Symbol& symbol = *candidate.symbol;
+  if (const auto* function = std::get_if<Function>(&symbol.symbolKind))
+    return types.baseOf(function->returnType.typeMark, candidate);
+  if (const auto* literal = std::get_if<EnumConstant>(&symbol.symbolKind))
+    return types.base(parser::nameKey(literal->typeName), candidate);
   if (const auto* signature = aliasSignature(symbol); signature && signature->returnType)
-    return typeMarkKey(*signature->returnType);
+    return types.baseOf(*signature->returnType, candidate);
   return std::nullopt;
 }
 
@@ -170,18 +173,17 @@ Score scoreOf(TypeOracle& types, const syntax::PortMap& call, CallPlace place, c
   score.group = 0;
   for (std::size_t i = 0; i < parameters.size(); ++i) {
     if (!(*actuals)[i]) continue;
-    auto mark = typeMarkKey(*parameters[i].mark);
-    if (!mark) continue;
-    const Fit fit = argumentFit(types, (*actuals)[i], types.base(*mark, candidate));
+    const BaseType parameter = types.baseOf(*parameters[i].mark, candidate);
+    if (parameter.key.empty()) continue;
+    const Fit fit = argumentFit(types, (*actuals)[i], parameter);
     if (fit == Fit::Conflicts) score.group = 1;
     if (fit == Fit::Fits) ++score.fitting;
   }
   // The result's type against the type the context expects.
   if (expected && expected->definition && function) {
-    if (auto mark = resultMark(*candidate.symbol)) {
-      BaseType result = types.base(*mark, candidate);
-      if (result.definition) {
-        if (result.key == expected->key) ++score.fitting;
+    if (auto result = resultType(types, candidate)) {
+      if (result->definition) {
+        if (sameType(*result, *expected)) ++score.fitting;
         else score.group = std::max(score.group, 1);
       }
     }
@@ -207,10 +209,10 @@ bool signatureFits(TypeOracle& types, const syntax::Signature& signature, const 
   if (parameters.size() != signature.parameterTypes.size()) return false;
   const VisibleEntry here{ThisUnit{}, candidate.symbol, {}};
   auto same = [&](const syntax::Name& written, const syntax::Name& declared) {
-    auto writtenKey = typeMarkKey(written);
-    auto declaredKey = typeMarkKey(declared);
-    if (!writtenKey || !declaredKey) return true;
-    return types.base(*writtenKey, here).key == types.base(*declaredKey, candidate).key;
+    const BaseType writtenType = types.baseOf(written, here);
+    const BaseType declaredType = types.baseOf(declared, candidate);
+    if (writtenType.key.empty() || declaredType.key.empty()) return true;
+    return sameType(writtenType, declaredType);
   };
   for (std::size_t i = 0; i < parameters.size(); ++i)
     if (!same(signature.parameterTypes[static_cast<uint32_t>(i)], *parameters[i].mark)) return false;
@@ -223,9 +225,8 @@ bool signatureFits(TypeOracle& types, const syntax::Signature& signature, const 
 // The index type of an array object's index at the argument's position.
 std::optional<BaseType> indexType(TypeOracle& types, const VisibleEntry& object, const EnclosingCall& call) {
   const syntax::Type* subtype = objectSubtype(object.symbol->symbolKind);
-  auto mark = subtype ? typeMarkKey(subtype->typeMark) : std::nullopt;
-  if (!mark || !call.arguments.namedAssociations.empty()) return std::nullopt;
-  BaseType type = types.base(*mark, object);
+  if (!subtype || !call.arguments.namedAssociations.empty()) return std::nullopt;
+  BaseType type = types.baseOf(subtype->typeMark, object);
   const auto* array = type.definition ? std::get_if<syntax::Array>(type.definition) : nullptr;
   if (!array || !type.declaration) return std::nullopt;
   const auto& actuals = call.arguments.positionalActuals;
@@ -259,16 +260,16 @@ std::optional<BaseType> formalType(TypeOracle& types, const std::vector<VisibleE
     std::optional<BaseType> formal;
     bool fits = true;
     for (std::size_t i = 0; i < parameters.size() && fits; ++i) {
-      auto mark = typeMarkKey(*parameters[i].mark);
+      BaseType parameter = types.baseOf(*parameters[i].mark, candidate);
       if ((*actuals)[i] == call.actual) {
-        if (!mark) return std::nullopt;
-        formal = types.base(*mark, candidate);
-      } else if (mark && (*actuals)[i]) {
-        fits = argumentFit(types, (*actuals)[i], types.base(*mark, candidate)) != Fit::Conflicts;
+        if (parameter.key.empty()) return std::nullopt;
+        formal = std::move(parameter);
+      } else if (!parameter.key.empty() && (*actuals)[i]) {
+        fits = argumentFit(types, (*actuals)[i], parameter) != Fit::Conflicts;
       }
     }
     if (!fits || !formal) continue;
-    if (!formal->definition || (agreed && agreed->key != formal->key)) return std::nullopt;
+    if (!formal->definition || (agreed && !sameType(*agreed, *formal))) return std::nullopt;
     agreed = std::move(formal);
   }
   return agreed;
@@ -300,9 +301,8 @@ std::optional<BaseType> valueType(TypeOracle& types, const BaseType& aggregate, 
         ++position;
       }
   }
-  auto mark = value ? typeMarkKey(value->typeMark) : std::nullopt;
-  if (!mark) return std::nullopt;
-  BaseType type = types.base(*mark, *aggregate.declaration);
+  if (!value) return std::nullopt;
+  BaseType type = types.baseOf(value->typeMark, *aggregate.declaration);
   if (!type.definition) return std::nullopt;
   return type;
 }
