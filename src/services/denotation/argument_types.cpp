@@ -214,7 +214,23 @@ Fit argumentFit(TypeOracle& types, const Expression* actual, const BaseType& par
   if (named && named->name.suffixes.empty() && named->name.root.isIdentifier() && parameter.definition) {
     if (auto fit = types.literalFit(parser::nameKey(named->name.root.text()), parameter)) return *fit;
   }
-  return typeFit(types.typeOf(actual), parameter);
+  const ExprType type = types.typeOf(actual);
+  if (type.kind == ExprType::Kind::String && !type.text.empty()) return types.stringFit(type.text, parameter);
+  return typeFit(type, parameter);
+}
+
+Fit TypeOracle::stringFit(std::string_view text, const BaseType& array) {
+  const Fit fit = classFit(ValueClass::Array, array);
+  const syntax::Type* element = elementSubtype(array.definition);
+  if (fit != Fit::Fits || !element || !array.declaration) return fit;
+  const BaseType type = baseOf(element->typeMark, *array.declaration);
+  if (!type.definition || !std::holds_alternative<syntax::Enum>(*type.definition)) return fit;
+  for (char c : text) {
+    // A character beyond ASCII is left to the types that are not enumerations of ASCII alone.
+    if (static_cast<unsigned char>(c) >= 0x80) return Fit::Unknown;
+    if (!holdsCharacter(*type.definition, static_cast<char32_t>(c))) return Fit::Conflicts;
+  }
+  return fit;
 }
 
 std::optional<Fit> TypeOracle::literalFit(const std::string& key, const BaseType& parameter) {
@@ -328,7 +344,9 @@ ExprType TypeOracle::binaryType(const syntax::BinOp& op) {
     // An array joined with an element or an array is of that array's type.
     for (const ExprType* side : {&left, &right})
       if (side->kind == Kind::Typed && std::holds_alternative<syntax::Array>(*side->type.definition)) return *side;
-    if (left.kind == Kind::String || right.kind == Kind::String) return {Kind::String};
+    // Of literals joined, a character that one does not fit conflicts the whole.
+    if (left.kind == Kind::String || right.kind == Kind::String)
+      return {Kind::String, {}, 0, left.kind == Kind::String && !left.text.empty() ? left.text : right.text};
     return {};
   }
   if (right.kind == Kind::Typed) return right;
@@ -341,7 +359,7 @@ ExprType TypeOracle::binaryType(const syntax::BinOp& op) {
 ExprType TypeOracle::nameType(const syntax::Name& name) {
   using Kind = ExprType::Kind;
   if (name.root.isCharacter()) return name.suffixes.empty() ? ExprType{Kind::Character, {}, name.root.character()} : ExprType{};
-  if (name.root.isString()) return name.suffixes.empty() ? ExprType{Kind::String} : ExprType{};
+  if (name.root.isString()) return name.suffixes.empty() ? ExprType{Kind::String, {}, 0, name.root.text()} : ExprType{};
   const std::string key = parser::nameKey(name.root.text());
   std::vector<VisibleEntry> entries = visible_.find(key);
   if (entries.empty()) {
@@ -367,7 +385,9 @@ ExprType TypeOracle::nameType(const syntax::Name& name) {
   if (const syntax::Type* subtype = objectSubtype(first)) {
     return afterSuffixes(typedAs(subtype->typeMark, entries.front()), name, 0);
   }
-  if (std::holds_alternative<Function>(first) || std::holds_alternative<Procedure>(first)) {
+  const auto* alias = std::get_if<AliasS>(&first);
+  if (std::holds_alternative<Function>(first) || std::holds_alternative<Procedure>(first) ||
+      (alias && alias->alias->aliasSignature)) {
     syntax::PortMap none;
     syntax::NameModifierIndex call;
     if (!name.suffixes.empty() && suffixAs(name.suffixes[0], call))
@@ -491,6 +511,38 @@ ExprType TypeOracle::attributeType(const ExprType& prefix, bool prefixIsType, st
   return {};
 }
 
+namespace {
+
+// What a call of a function, or of an alias of one with a signature, is typed by: its parameters'
+// type marks (with how many it needs) and its result's.
+struct FunctionProfile {
+  std::vector<const syntax::Name*> parameters;
+  std::size_t required = 0;
+  const syntax::Name* result = nullptr;
+};
+
+std::optional<FunctionProfile> functionProfile(const SymbolKind& kind) {
+  FunctionProfile profile;
+  if (const auto* function = std::get_if<Function>(&kind)) {
+    for (const syntax::FunctionParam& group : function->parameters)
+      for (std::size_t n = 0; n < group.names.size(); ++n) {
+        profile.parameters.push_back(&group.subtype.typeMark);
+        if (!group.defaultValue) ++profile.required;
+      }
+    profile.result = &function->returnType.typeMark;
+    return profile;
+  }
+  const auto* alias = std::get_if<AliasS>(&kind);
+  const syntax::Signature* signature = alias ? alias->alias->aliasSignature : nullptr;
+  if (!signature || !signature->returnType) return std::nullopt;
+  for (const syntax::Name& mark : signature->parameterTypes) profile.parameters.push_back(&mark);
+  profile.required = profile.parameters.size();
+  profile.result = signature->returnType;
+  return profile;
+}
+
+}  // namespace
+
 ExprType TypeOracle::callResult(const std::string& key, const std::vector<VisibleEntry>& candidates,
                                 const syntax::PortMap& arguments) {
   // Of the functions whose parameters the arguments fit, the one most arguments are known to fit
@@ -499,28 +551,22 @@ ExprType TypeOracle::callResult(const std::string& key, const std::vector<Visibl
   std::optional<ExprType> shared, best;
   bool allShare = true;
   int bestFitting = -1;
-  const std::size_t given = arguments.positionalActuals.size() + arguments.namedAssociations.size();
+  const auto& actuals = arguments.positionalActuals;
+  const std::size_t given = actuals.size() + arguments.namedAssociations.size();
   for (const VisibleEntry& candidate : candidates) {
-    const auto* function = std::get_if<Function>(&candidate.symbol->symbolKind);
-    if (!function) continue;
-    std::size_t count = 0, required = 0;
-    std::vector<const syntax::Type*> parameterTypes;
-    for (const syntax::FunctionParam& group : function->parameters)
-      for (std::size_t n = 0; n < group.names.size(); ++n) {
-        ++count;
-        parameterTypes.push_back(&group.subtype);
-        if (!group.defaultValue) ++required;
-      }
-    ExprType result = typedAs(function->returnType.typeMark, candidate);
+    const std::optional<FunctionProfile> profile = functionProfile(candidate.symbol->symbolKind);
+    if (!profile) continue;
+    ExprType result = typedAs(*profile->result, candidate);
     if (!shared) shared = result;
     else if (!sameType(shared->type, result.type)) allShare = false;
-    if (given > count || given < required || !arguments.namedAssociations.empty()) continue;
+    if (given > profile->parameters.size() || given < profile->required || !arguments.namedAssociations.empty())
+      continue;
     int fitting = 0;
     bool fits = true;
-    for (std::size_t i = 0; i < arguments.positionalActuals.size() && fits; ++i) {
-      BaseType parameter = baseOf(parameterTypes[i]->typeMark, candidate);
+    for (std::size_t i = 0; i < actuals.size() && fits; ++i) {
+      BaseType parameter = baseOf(*profile->parameters[i], candidate);
       if (parameter.key.empty()) continue;
-      const Fit fit = argumentFit(*this, arguments.positionalActuals[static_cast<uint32_t>(i)], parameter);
+      const Fit fit = argumentFit(*this, actuals[static_cast<uint32_t>(i)], parameter);
       if (fit == Fit::Conflicts) fits = false;
       if (fit == Fit::Fits) ++fitting;
     }

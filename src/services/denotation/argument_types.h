@@ -40,6 +40,7 @@ struct ExprType {
   Kind kind = Kind::Unknown;
   BaseType type{};         // of a typed expression
   char32_t character = 0;  // of a character literal
+  std::string_view text{};  // of a string literal (or one of those joined), its characters
 };
 
 enum class Fit { Fits, Unknown, Conflicts };
@@ -65,6 +66,9 @@ class TypeOracle {
   // How a name that stands for enumeration literals (beside procedures of its name, at most) fits
   // a parameter of the type `parameter`; none for any other name.
   std::optional<Fit> literalFit(const std::string& key, const BaseType& parameter);
+  // How a string literal of these characters fits an array of the type `array`: where its element
+  // type is an enumeration, each character must be one of its literals.
+  Fit stringFit(std::string_view text, const BaseType& array);
 
  private:
   const NameLookup* tableOf(const VisibleEntry& where);
