@@ -52,6 +52,17 @@ Fit classFit(ValueClass argument, const BaseType& parameter) {
 
 }  // namespace
 
+namespace {
+
+// The subtype an object is declared with, a file object's too.
+const syntax::Type* declaredSubtype(const SymbolKind& kind) {
+  if (const auto* file = std::get_if<FileS>(&kind)) return &file->subtype;
+  if (const auto* alias = std::get_if<AliasS>(&kind)) return alias->alias->aliasType;
+  return objectSubtype(kind);
+}
+
+}  // namespace
+
 std::optional<std::string> typeMarkKey(const syntax::Name& mark) {
   auto names = typeMarkNames(mark);
   if (!names) return std::nullopt;
@@ -95,7 +106,7 @@ std::optional<BaseType> TypeOracle::ofName(const std::string& key) {
   auto entries = visible_.find(key);
   if (entries.empty()) return std::nullopt;
   const VisibleEntry& entry = entries.front();
-  if (const syntax::Type* type = objectSubtype(entry.symbol->symbolKind)) {
+  if (const syntax::Type* type = declaredSubtype(entry.symbol->symbolKind)) {
     BaseType declared = baseOf(type->typeMark, entry);
     if (declared.key.empty()) return std::nullopt;
     return declared;
@@ -215,17 +226,19 @@ Fit argumentFit(TypeOracle& types, const Expression* actual, const BaseType& par
     if (auto fit = types.literalFit(parser::nameKey(named->name.root.text()), parameter)) return *fit;
   }
   const ExprType type = types.typeOf(actual);
-  if (type.kind == ExprType::Kind::String && !type.text.empty()) return types.stringFit(type.text, parameter);
+  if (type.kind == ExprType::Kind::String) return types.stringFit(type, parameter);
   return typeFit(type, parameter);
 }
 
-Fit TypeOracle::stringFit(std::string_view text, const BaseType& array) {
+Fit TypeOracle::stringFit(const ExprType& literal, const BaseType& array) {
   const Fit fit = classFit(ValueClass::Array, array);
   const syntax::Type* element = elementSubtype(array.definition);
   if (fit != Fit::Fits || !element || !array.declaration) return fit;
   const BaseType type = baseOf(element->typeMark, *array.declaration);
-  if (!type.definition || !std::holds_alternative<syntax::Enum>(*type.definition)) return fit;
-  for (char c : text) {
+  if (!type.definition) return fit;
+  if (literal.type.definition && !sameType(literal.type, type)) return Fit::Conflicts;
+  if (!std::holds_alternative<syntax::Enum>(*type.definition)) return fit;
+  for (char c : literal.text) {
     // A character beyond ASCII is left to the types that are not enumerations of ASCII alone.
     if (static_cast<unsigned char>(c) >= 0x80) return Fit::Unknown;
     if (!holdsCharacter(*type.definition, static_cast<char32_t>(c))) return Fit::Conflicts;
@@ -344,10 +357,14 @@ ExprType TypeOracle::binaryType(const syntax::BinOp& op) {
     // An array joined with an element or an array is of that array's type.
     for (const ExprType* side : {&left, &right})
       if (side->kind == Kind::Typed && std::holds_alternative<syntax::Array>(*side->type.definition)) return *side;
-    // Of literals joined, a character that one does not fit conflicts the whole.
-    if (left.kind == Kind::String || right.kind == Kind::String)
-      return {Kind::String, {}, 0, left.kind == Kind::String && !left.text.empty() ? left.text : right.text};
-    return {};
+    // Of literals and elements joined, an array whose element type holds them: a character that
+    // one literal does not fit conflicts the whole, and so does another element type.
+    ExprType joined{Kind::String, {}, 0, left.kind == Kind::String && !left.text.empty() ? left.text : right.text};
+    for (const ExprType* side : {&left, &right})
+      if (side->kind == Kind::Typed) joined.type = side->type;
+    const bool literal = left.kind == Kind::String || right.kind == Kind::String || left.kind == Kind::Character ||
+                         right.kind == Kind::Character;
+    return literal || joined.type.definition ? joined : ExprType{};
   }
   if (right.kind == Kind::Typed) return right;
   // Both universal: real where either is.
@@ -382,7 +399,7 @@ ExprType TypeOracle::nameType(const syntax::Name& name) {
     }
     return {};
   }
-  if (const syntax::Type* subtype = objectSubtype(first)) {
+  if (const syntax::Type* subtype = declaredSubtype(first)) {
     return afterSuffixes(typedAs(subtype->typeMark, entries.front()), name, 0);
   }
   const auto* alias = std::get_if<AliasS>(&first);
@@ -393,6 +410,10 @@ ExprType TypeOracle::nameType(const syntax::Name& name) {
     if (!name.suffixes.empty() && suffixAs(name.suffixes[0], call))
       return afterSuffixes(callResult(key, entries, call.arguments), name, 1);
     return afterSuffixes(callResult(key, entries, none), name, 0);
+  }
+  if (alias && !alias->alias->aliasSignature && std::holds_alternative<ThisUnit>(entries.front().location)) {
+    // An object's alias without a subtype is of the object's type.
+    return afterSuffixes(typeOf(alias->alias->aliasedName), name, 0);
   }
   if (std::holds_alternative<EnumConstant>(first) && name.suffixes.empty()) {
     // A literal of one type, or of several: then the context tells.

@@ -34,7 +34,8 @@ struct BaseType {
 };
 
 // The type of an expression: a declared type, or the class of a literal that fits every type of
-// its kind (an integer or a real literal, a character, a string or bit string, `null`).
+// its kind (an integer or a real literal, a character, a string or bit string, `null`). Of a
+// string (or of elements joined with `&`), `type` is the element type where an element tells it.
 struct ExprType {
   enum class Kind { Unknown, Typed, UniversalInteger, UniversalReal, Character, String, Null };
   Kind kind = Kind::Unknown;
@@ -66,9 +67,10 @@ class TypeOracle {
   // How a name that stands for enumeration literals (beside procedures of its name, at most) fits
   // a parameter of the type `parameter`; none for any other name.
   std::optional<Fit> literalFit(const std::string& key, const BaseType& parameter);
-  // How a string literal of these characters fits an array of the type `array`: where its element
-  // type is an enumeration, each character must be one of its literals.
-  Fit stringFit(std::string_view text, const BaseType& array);
+  // How a string literal (or literals and elements joined) fits an array of the type `array`: its
+  // element type must be the elements', and where it is an enumeration, each character must be
+  // one of its literals.
+  Fit stringFit(const ExprType& literal, const BaseType& array);
 
  private:
   const NameLookup* tableOf(const VisibleEntry& where);
