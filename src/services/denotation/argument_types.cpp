@@ -69,24 +69,40 @@ std::optional<std::string> typeMarkKey(const syntax::Name& mark) {
   return parser::nameKey(names->back());
 }
 
+namespace {
+
+// The type mark that a subtype names, or that an alias of a type names (`alias ptr_t is
+// string_ptr_t;`); null for other declarations.
+const syntax::Name* namedMark(const SymbolKind& kind) {
+  if (const auto* subtype = std::get_if<SubTypeS>(&kind)) return &subtype->subtype.subtype.typeMark;
+  const auto* alias = std::get_if<AliasS>(&kind);
+  if (!alias || alias->alias->aliasSignature || alias->alias->aliasType) return nullptr;
+  const auto* named = std::get_if<syntax::NameExpr>(alias->alias->aliasedName);
+  return named ? &named->name : nullptr;
+}
+
+}  // namespace
+
 BaseType TypeOracle::base(std::string key, const VisibleEntry& where) {
-  const NameLookup* table = tableOf(where);
+  VisibleEntry at = where;
   for (int hop = 0; hop < kSubtypeHops; ++hop) {
-    const VisibleEntry* found = typeNamed(key, *table);
+    const VisibleEntry* found = typeNamed(key, *tableOf(at));
     if (!found) return {std::move(key), nullptr};
     if (const auto* type = std::get_if<TypeS>(&found->symbol->symbolKind))
       return {std::move(key), type->definition, *found};
-    auto next = typeMarkKey(std::get<SubTypeS>(found->symbol->symbolKind).subtype.subtype.typeMark);
-    if (!next) return {std::move(key), nullptr};
-    key = std::move(*next);
-    table = tableOf(*found);
+    const syntax::Name* next = namedMark(found->symbol->symbolKind);
+    auto place = next ? markPlace(*next, *found) : std::nullopt;
+    if (!place) return {std::move(key), nullptr};
+    key = std::move(place->first);
+    at = std::move(place->second);
   }
   return {std::move(key), nullptr};
 }
 
-BaseType TypeOracle::baseOf(const syntax::Name& mark, const VisibleEntry& where) {
+std::optional<std::pair<std::string, VisibleEntry>> TypeOracle::markPlace(const syntax::Name& mark,
+                                                                          const VisibleEntry& where) {
   auto names = typeMarkNames(mark);
-  if (!names) return {};
+  if (!names) return std::nullopt;
   std::string key = parser::nameKey(names->back());
   // `lib.pkg.t` is the package's `t`, whatever `t` the context sees; `work` is the library of the
   // package where the mark is written.
@@ -95,11 +111,18 @@ BaseType TypeOracle::baseOf(const syntax::Name& mark, const VisibleEntry& where)
     std::string library = parser::nameKey((*names)[n - 3]);
     if (library == "work") library = where.package.library;
     if (!library.empty()) {
-      const UnitKey package{std::move(library), parser::nameKey((*names)[n - 2])};
-      return base(std::move(key), VisibleEntry{PackageLoc{package.library, package.unit}, nullptr, package});
+      UnitKey package{std::move(library), parser::nameKey((*names)[n - 2])};
+      PackageLoc location{package.library, package.unit};
+      return std::pair{std::move(key), VisibleEntry{std::move(location), nullptr, std::move(package)}};
     }
   }
-  return base(std::move(key), where);
+  return std::pair{std::move(key), where};
+}
+
+BaseType TypeOracle::baseOf(const syntax::Name& mark, const VisibleEntry& where) {
+  auto place = markPlace(mark, where);
+  if (!place) return {};
+  return base(std::move(place->first), place->second);
 }
 
 std::optional<BaseType> TypeOracle::ofName(const std::string& key) {
@@ -129,8 +152,7 @@ const VisibleEntry* TypeOracle::typeNamed(const std::string& key, const NameLook
   for (const NameLookup* in : {&table, &visible_}) {
     found_ = in->find(key);
     for (const VisibleEntry& entry : found_)
-      if (std::holds_alternative<TypeS>(entry.symbol->symbolKind) ||
-          std::holds_alternative<SubTypeS>(entry.symbol->symbolKind))
+      if (std::holds_alternative<TypeS>(entry.symbol->symbolKind) || namedMark(entry.symbol->symbolKind))
         return &entry;
     if (in == &visible_) break;
   }
@@ -400,7 +422,9 @@ ExprType TypeOracle::nameType(const syntax::Name& name) {
     return {};
   }
   if (const syntax::Type* subtype = declaredSubtype(first)) {
-    return afterSuffixes(typedAs(subtype->typeMark, entries.front()), name, 0);
+    ExprType object = typedAs(subtype->typeMark, entries.front());
+    if (object.kind == Kind::Unknown && !name.suffixes.empty()) return methodResult(subtype->typeMark, entries.front(), name);
+    return afterSuffixes(std::move(object), name, 0);
   }
   const auto* alias = std::get_if<AliasS>(&first);
   if (std::holds_alternative<Function>(first) || std::holds_alternative<Procedure>(first) ||
@@ -427,6 +451,43 @@ ExprType TypeOracle::nameType(const syntax::Name& name) {
   if (const auto* loop = std::get_if<LoopParameter>(&first); loop && name.suffixes.empty()) {
     (void)loop;
     return {Kind::UniversalInteger};
+  }
+  return {};
+}
+
+ExprType TypeOracle::methodResult(const syntax::Name& mark, const VisibleEntry& object, const syntax::Name& call) {
+  // `obj.f(...)` of an object of a protected type: the result of its method `f`, where all of the
+  // methods of that name that the arguments can call agree on it.
+  using Kind = ExprType::Kind;
+  syntax::NameModifierSelected method;
+  auto place = markPlace(mark, object);
+  if (!place || !suffixAs(call.suffixes[0], method) || !method.selectedRoot.isIdentifier()) return {};
+  const std::string key = parser::nameKey(method.selectedRoot.text());
+  syntax::NameModifierIndex arguments;
+  const bool called = call.suffixes.size() > 1 && suffixAs(call.suffixes[1], arguments);
+  const std::size_t given =
+      called ? arguments.arguments.positionalActuals.size() + arguments.arguments.namedAssociations.size() : 0;
+  std::vector<VisibleEntry> types = tableOf(place->second)->find(place->first);
+  for (const VisibleEntry& type : types) {
+    const auto* protectedType = std::get_if<ProtectedTypeS>(&type.symbol->symbolKind);
+    if (!protectedType) continue;
+    std::optional<ExprType> result;
+    for (const syntax::Spanned<syntax::ProcessDecl>& item : protectedType->declaration->protectedDecls) {
+      const auto* function = std::get_if<syntax::FunctionDef>(&item.value);
+      const auto* named = function ? std::get_if<syntax::StdFunction>(&function->specification.name) : nullptr;
+      if (!named || parser::nameKey(named->identifier) != key) continue;
+      std::size_t count = 0, required = 0;
+      for (const syntax::FunctionParam& group : function->specification.parameters) {
+        count += group.names.size();
+        if (!group.defaultValue) required += group.names.size();
+      }
+      if (given > count || given < required) continue;
+      ExprType typed = typedAs(function->specification.returnType.typeMark, type);
+      if (typed.kind == Kind::Unknown || (result && !sameType(result->type, typed.type))) return {};
+      result = std::move(typed);
+    }
+    if (!result) return {};
+    return afterSuffixes(std::move(*result), call, called ? 2 : 1);
   }
   return {};
 }

@@ -74,9 +74,12 @@ class TypeOracle {
 
  private:
   const NameLookup* tableOf(const VisibleEntry& where);
+  // The key of a type mark's type and where it is looked up: a selected mark's package.
+  std::optional<std::pair<std::string, VisibleEntry>> markPlace(const syntax::Name& mark, const VisibleEntry& where);
   const VisibleEntry* typeNamed(const std::string& key, const NameLookup& table);
   ExprType typeAnew(const syntax::Expression* expression);
   ExprType nameType(const syntax::Name& name);
+  ExprType methodResult(const syntax::Name& mark, const VisibleEntry& object, const syntax::Name& call);
   ExprType afterSuffixes(ExprType type, const syntax::Name& name, std::size_t from);
   ExprType elementOf(const ExprType& array);
   ExprType memberOf(ExprType type, const std::string& key);

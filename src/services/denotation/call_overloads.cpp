@@ -335,14 +335,26 @@ std::string signatureKey(const Symbol& symbol) {
   return text;
 }
 
+namespace {
+
+// Whether two declarations are of one subprogram: its package's and its body's, of one signature.
+// Subprograms of one signature in two packages are two.
+bool sameSubprogram(const VisibleEntry& a, const std::string& aSignature, const VisibleEntry& b,
+                    const std::string& bSignature) {
+  if (aSignature != bSignature) return false;
+  return a.package.unit.empty() || b.package.unit.empty() || a.package == b.package;
+}
+
+}  // namespace
+
 bool overloadSet(const std::vector<VisibleEntry>& entries) {
   if (entries.size() < 2 ||
       !std::all_of(entries.begin(), entries.end(), [](const VisibleEntry& entry) { return overloadable(*entry.symbol); }))
     return false;
-  // A subprogram declared in a package and again in its body is one subprogram.
   const std::string first = signatureKey(*entries.front().symbol);
-  return std::any_of(entries.begin() + 1, entries.end(),
-                     [&](const VisibleEntry& entry) { return signatureKey(*entry.symbol) != first; });
+  return std::any_of(entries.begin() + 1, entries.end(), [&](const VisibleEntry& entry) {
+    return !sameSubprogram(entries.front(), first, entry, signatureKey(*entry.symbol));
+  });
 }
 
 OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resolved, const CursorSite& site,
@@ -397,12 +409,14 @@ OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resol
   auto scored = scoredCandidates(types, call, place, wanted ? &*wanted : nullptr, entries);
   // Where the call fits one signature alone, it is the one called.
   std::optional<std::string> fitting;
+  const VisibleEntry* fittingEntry = nullptr;
   bool one = true;
   for (const auto& [score, entry] : scored) {
     if (score.group != 0) break;
     std::string signature = signatureKey(*entry.symbol);
-    if (fitting && *fitting != signature) one = false;
+    if (fitting && !sameSubprogram(*fittingEntry, *fitting, entry, signature)) one = false;
     fitting = std::move(signature);
+    fittingEntry = &entry;
   }
   if (fitting && one) {
     entries.clear();
