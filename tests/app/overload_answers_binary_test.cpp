@@ -30,6 +30,7 @@ struct Case {
   const char* needle;  // in the file asked; the cursor stands at its start, in its `occurrence`-th place
   int occurrence;
   const char* first;  // the first place: "file:line", from 1
+  bool alone = false;  // the call fits one subprogram: its declaration and body alone are answered
 };
 
 const std::vector<Case> kCases = {
@@ -83,9 +84,23 @@ const std::vector<Case> kInstanceCases = {
     {"set(1, x)", 0, "dict_pkg.vhd:4"},  // through a library's instance in another file
 };
 
+// In typed_calls.vhd: calls decided by the types of expressions that reach through access values,
+// aliases, protected objects and the operations a type declares without writing them.
+const std::vector<Case> kTypedCases = {
+    {"write(l, \"n", 0, "textio.vhdl:148", true},         // a string joined with a type's own to_string
+    {"write(l, ptrs", 0, "textio.vhdl:148", true},         // an access value indexed, an element, `.all`
+    {"write(l, \"\" & LF", 0, "textio.vhdl:148", true},    // a character joined decides the element type
+    {"write(l, names", 0, "textio.vhdl:148", true},        // a protected object's function
+    {"to_integer(b)", 0, "typed_calls.vhd:24", true},      // one signature in two packages, through aliases
+    {"to_integer(new_item)", 0, "typed_calls.vhd:24", true},
+    {"to_integer(low_s)", 0, "numeric_std_unsigned.vhdl:573", true},  // an object's alias
+    {"pick(true, \"abc", 0, "typed_calls.vhd:54", true},  // characters that no std_ulogic holds
+    {"file_close(f)", 0, "textio.vhdl:30", true},          // a file object's own, beside another's
+};
+
 // Each file asked, with its cases.
-const std::vector<std::pair<std::string, const std::vector<Case>*>> kFiles = {{"uses.vhd", &kCases},
-                                                                              {"instances.vhd", &kInstanceCases}};
+const std::vector<std::pair<std::string, const std::vector<Case>*>> kFiles = {
+    {"uses.vhd", &kCases}, {"instances.vhd", &kInstanceCases}, {"typed_calls.vhd", &kTypedCases}};
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path);
@@ -134,6 +149,7 @@ TEST_F(OverloadAnswers, TheLanguageServerAnswersGhdlsDeclarationFirst) {
       auto [line, column] = cursorOf(text, c);
       json params = {{"textDocument", {{"uri", uri}}}, {"position", {{"line", line}, {"character", column}}}};
       json result = client.request("textDocument/definition", params)["result"];
+      if (c.alone) EXPECT_LE(result.is_array() ? result.size() : 1, 2u) << c.needle << ": " << result;
       if (result.is_array()) result = result.empty() ? json() : result[0];
       ASSERT_TRUE(result.is_object()) << c.needle << ": " << result;
       EXPECT_EQ(baseName(result["uri"]) + ":" + std::to_string(result["range"]["start"]["line"].get<int>() + 1),

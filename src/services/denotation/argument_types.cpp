@@ -105,11 +105,11 @@ std::optional<std::pair<std::string, VisibleEntry>> TypeOracle::markPlace(const 
   if (!names) return std::nullopt;
   std::string key = parser::nameKey(names->back());
   // `lib.pkg.t` is the package's `t`, whatever `t` the context sees; `work` is the library of the
-  // package where the mark is written.
+  // package where the mark is written, or of the request's unit.
   const std::size_t n = names->size();
   if (n >= 3) {
     std::string library = parser::nameKey((*names)[n - 3]);
-    if (library == "work") library = where.package.library;
+    if (library == "work") library = where.package.unit.empty() ? ownLibrary_.value_or("") : where.package.library;
     if (!library.empty()) {
       UnitKey package{std::move(library), parser::nameKey((*names)[n - 2])};
       PackageLoc location{package.library, package.unit};
@@ -140,7 +140,8 @@ std::optional<BaseType> TypeOracle::ofName(const std::string& key) {
 }
 
 const NameLookup* TypeOracle::tableOf(const VisibleEntry& where) {
-  if (!std::holds_alternative<PackageLoc>(where.location) || where.package.unit.empty()) return &visible_;
+  // A package's own declarations come as the package itself sees them: with its key.
+  if (where.package.unit.empty()) return &visible_;
   auto& names = packages_[where.package];
   if (!names) names = std::make_unique<PackageNames>(index_, where.package);
   return names.get();
@@ -404,7 +405,7 @@ ExprType TypeOracle::nameType(const syntax::Name& name) {
   if (entries.empty()) {
     // The operations that types declare without writing them are in no table.
     syntax::NameModifierIndex call;
-    if (name.suffixes.empty() || !suffixAs(name.suffixes[0], call)) return {};
+    if (name.suffixes.empty() || !suffixAs(name.suffixes[0], call)) return prefixFreeAttribute(name);
     return afterSuffixes(implicitResult(key, call.arguments), name, 1);
   }
   const SymbolKind& first = entries.front().symbol->symbolKind;
@@ -452,7 +453,14 @@ ExprType TypeOracle::nameType(const syntax::Name& name) {
     (void)loop;
     return {Kind::UniversalInteger};
   }
-  return {};
+  return prefixFreeAttribute(name);
+}
+
+ExprType TypeOracle::prefixFreeAttribute(const syntax::Name& name) {
+  // An attribute whose type does not depend on its prefix's (a label's `'path_name`).
+  syntax::NameModifierAttribute attribute;
+  if (name.suffixes.empty() || !suffixAs(name.suffixes[0], attribute)) return {};
+  return afterSuffixes(attributeType({}, false, parser::nameKey(attribute.attributeName)), name, 1);
 }
 
 ExprType TypeOracle::methodResult(const syntax::Name& mark, const VisibleEntry& object, const syntax::Name& call) {

@@ -48,7 +48,9 @@ enum class Fit { Fits, Unknown, Conflicts };
 
 class TypeOracle {
  public:
-  TypeOracle(const Database& index, const NameLookup& visible) : index_(index), visible_(visible) {}
+  // `ownLibrary`: the key of the library that `work` names where the request stands, if known.
+  TypeOracle(const Database& index, const NameLookup& visible, std::optional<std::string> ownLibrary = std::nullopt)
+      : index_(index), visible_(visible), ownLibrary_(std::move(ownLibrary)) {}
 
   // The type that the type mark `key`, written in the declaration `where`, stands for.
   BaseType base(std::string key, const VisibleEntry& where);
@@ -79,6 +81,7 @@ class TypeOracle {
   const VisibleEntry* typeNamed(const std::string& key, const NameLookup& table);
   ExprType typeAnew(const syntax::Expression* expression);
   ExprType nameType(const syntax::Name& name);
+  ExprType prefixFreeAttribute(const syntax::Name& name);
   ExprType methodResult(const syntax::Name& mark, const VisibleEntry& object, const syntax::Name& call);
   ExprType afterSuffixes(ExprType type, const syntax::Name& name, std::size_t from);
   ExprType elementOf(const ExprType& array);
@@ -98,6 +101,7 @@ class TypeOracle {
 
   const Database& index_;
   const NameLookup& visible_;
+  std::optional<std::string> ownLibrary_;
   std::map<UnitKey, std::unique_ptr<PackageNames>> packages_;
   std::vector<VisibleEntry> found_;
 };

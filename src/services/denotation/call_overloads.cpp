@@ -106,6 +106,20 @@ struct Score {
 // function's), as the code before it tells; unknown after `=>` and `else`, which both may precede.
 enum class CallPlace { Statement, Expression, Unknown };
 
+// Whether the code before `from` on its line is blank.
+bool lineHolds(std::string_view code, std::size_t from) {
+  return std::all_of(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(from),
+                     [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
+}
+
+bool startsWithWord(std::string_view code, std::string_view word) {
+  std::size_t at = 0;
+  while (at < code.size() && std::isspace(static_cast<unsigned char>(code[at]))) ++at;
+  std::size_t end = at;
+  while (end < code.size() && wordByte(code[end])) ++end;
+  return parser::nameKey(code.substr(at, end - at)) == word;
+}
+
 // Lines looked back over for the code before a call.
 constexpr int64_t kLinesBack = 16;
 
@@ -125,12 +139,15 @@ CallPlace callPlace(const RequestText& text, int64_t lineNumber, std::size_t wor
       const std::string word = parser::nameKey(code.substr(end));
       for (const char* statement : {"begin", "then", "loop", "generate"})
         if (word == statement) return CallPlace::Statement;
-      if (word == "else") return CallPlace::Unknown;
+      // An `else` alone on its line is an if statement's; after a condition, a waveform's.
+      if (word == "else") return lineHolds(code, end) ? CallPlace::Statement : CallPlace::Unknown;
       return CallPlace::Expression;  // an operator word, `return`, `if`, `when`, `until` ...
     }
     const char last = code.back();
     if (last == ';') return CallPlace::Statement;
-    if (last == '>' && code.size() > 1 && code[code.size() - 2] == '=') return CallPlace::Unknown;
+    // `when choices =>` that begins a line is a case alternative's; else an association's.
+    if (last == '>' && code.size() > 1 && code[code.size() - 2] == '=')
+      return startsWithWord(code, "when") ? CallPlace::Statement : CallPlace::Unknown;
     if (last == ':') return CallPlace::Statement;  // after a label
     return CallPlace::Expression;
   }
@@ -322,7 +339,7 @@ std::optional<BaseType> wantedType(TypeOracle& types, const NameLookup& visible,
 void orderByFit(const Database& index, const ResolvedRequest& resolved, const syntax::PortMap& call, bool procedure,
                 std::vector<VisibleEntry>& candidates) {
   if (candidates.size() < 2) return;
-  TypeOracle types(index, resolved.visibleSymbols);
+  TypeOracle types(index, resolved.visibleSymbols, resolved.libraryKey);
   auto scored = scoredCandidates(types, call, procedure ? CallPlace::Statement : CallPlace::Expression, nullptr,
                                  candidates);
   for (std::size_t i = 0; i < scored.size(); ++i) candidates[i] = std::move(scored[i].second);
@@ -390,7 +407,7 @@ OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resol
   const syntax::Signature* signature = nullptr;
   auto name = parser::readNameAt(text, static_cast<uint32_t>(offset), arena, &signature);
   if (!name) return OverloadUse::Call;
-  TypeOracle types(index, resolved.visibleSymbols);
+  TypeOracle types(index, resolved.visibleSymbols, resolved.libraryKey);
   if (signature && name->suffixes.empty()) {
     std::stable_partition(entries.begin(), entries.end(),
                           [&](const VisibleEntry& entry) { return signatureFits(types, *signature, entry); });

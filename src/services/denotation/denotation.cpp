@@ -280,7 +280,7 @@ class Denoter {
   bool choiceElement(const ResolvedRequest& resolved) {
     const auto& expected = site_.tree.expected;
     if (!expected || !expected->choice) return false;
-    TypeOracle types(index_, resolved.visibleSymbols);
+    TypeOracle types(index_, resolved.visibleSymbols, resolved.libraryKey);
     std::optional<BaseType> wanted = wantedType(types, resolved.visibleSymbols, *expected);
     const auto* record = wanted && wanted->definition ? std::get_if<syntax::Record>(wanted->definition) : nullptr;
     if (!record || !wanted->declaration) return false;

@@ -161,7 +161,7 @@ bool namesImplicitOperation(std::string_view key) {
 ImplicitOperations implicitOperations(const Database& index, const ResolvedRequest& resolved, const std::string& key) {
   ImplicitOperations found;
   if (!namesImplicitOperation(key)) return found;
-  TypeOracle types(index, resolved.visibleSymbols);
+  TypeOracle types(index, resolved.visibleSymbols, resolved.libraryKey);
   Declarations declarations(key, types);
   std::vector<VisibleEntry> owners;  // one per declaration
   forEachVisibleType(resolved.visibleSymbols, [&](const VisibleEntry& type) {
