@@ -200,25 +200,28 @@ std::vector<std::pair<Score, VisibleEntry>> scoredCandidates(TypeOracle& types, 
   return scored;
 }
 
-// Whether a candidate has the signature an alias writes for it: its parameters' types in order,
-// and a function's return type.
-bool signatureFits(TypeOracle& types, const syntax::Signature& signature, const VisibleEntry& candidate) {
+}  // namespace
+
+bool signatureFits(TypeOracle& types, const syntax::Signature& signature, const VisibleEntry& writtenAt,
+                   const VisibleEntry& candidate) {
+  if (!overloadable(*candidate.symbol)) return false;
   const std::vector<Parameter> parameters = parametersOf(candidate.symbol->symbolKind);
   if (parameters.size() != signature.parameterTypes.size()) return false;
-  const VisibleEntry here{ThisUnit{}, candidate.symbol, {}};
-  auto same = [&](const syntax::Name& written, const syntax::Name& declared) {
+  auto same = [&](const syntax::Name& written, const std::optional<std::string>& declaredKey) {
     auto writtenKey = typeMarkKey(written);
-    auto declaredKey = typeMarkKey(declared);
     if (!writtenKey || !declaredKey) return true;
-    return types.base(*writtenKey, here).key == types.base(*declaredKey, candidate).key;
+    return types.base(*writtenKey, writtenAt).key == types.base(*declaredKey, candidate).key;
   };
   for (std::size_t i = 0; i < parameters.size(); ++i)
-    if (!same(signature.parameterTypes[static_cast<uint32_t>(i)], *parameters[i].mark)) return false;
-  const auto* function = std::get_if<Function>(&candidate.symbol->symbolKind);
-  if (signature.returnType && !function) return false;
-  if (function && signature.returnType && !same(*signature.returnType, function->returnType.typeMark)) return false;
-  return !function || signature.returnType;
+    if (!same(signature.parameterTypes[static_cast<uint32_t>(i)], typeMarkKey(*parameters[i].mark))) return false;
+  // A function's or a literal's result is written after `return`; a procedure has none.
+  const std::optional<std::string> result = resultMark(*candidate.symbol);
+  const bool function = functionLike(*candidate.symbol);
+  if (!signature.returnType) return !function;
+  return function && same(*signature.returnType, result);
 }
+
+namespace {
 
 // The index type of an array object's index at the argument's position.
 std::optional<BaseType> indexType(TypeOracle& types, const VisibleEntry& object, const EnclosingCall& call) {
@@ -380,8 +383,9 @@ OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resol
   if (!name) return OverloadUse::Call;
   TypeOracle types(index, resolved.visibleSymbols);
   if (signature && name->suffixes.empty()) {
+    const VisibleEntry here{ThisUnit{}, nullptr, {}};
     std::stable_partition(entries.begin(), entries.end(),
-                          [&](const VisibleEntry& entry) { return signatureFits(types, *signature, entry); });
+                          [&](const VisibleEntry& entry) { return signatureFits(types, *signature, here, entry); });
     return OverloadUse::Call;
   }
   syntax::PortMap call;
