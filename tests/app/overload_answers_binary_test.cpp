@@ -94,6 +94,7 @@ const std::vector<Case> kAliasCases = {
     {"pop_string(", 0, "aliases_pkg.vhd:13"},
     {"to_string(integer", 0, "vectors_pkg.vhd:2"},      // a selected name of another package
     {"to_string(i", 0, "standard.vhdl:8"},              // the alias's profile does not fit
+    {"put_bits(", 0, "aliases_pkg.vhd:20"},             // a signature's type mark of a named package
 };
 
 // Each file asked, with its cases.

@@ -19,6 +19,7 @@ begin
     report pop_string(m);
     report to_string(i);
     report to_string(integer_vector'(1, 2));
+    put_bits(m, "01");
     wait;
   end process;
 end architecture;

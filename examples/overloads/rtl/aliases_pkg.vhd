@@ -16,6 +16,9 @@ package aliases_pkg is
   alias to_string is work.vectors_pkg.to_string [integer_vector return string];
   type color_t is (red, green);
   alias crimson is red [return color_t];
+  procedure put(msg : msg_t; value : ieee.numeric_std.unsigned);
+  procedure put(msg : msg_t; value : ieee.numeric_bit.unsigned);
+  alias put_bits is put [msg_t, ieee.numeric_bit.unsigned];
 end package;
 
 package body aliases_pkg is
@@ -29,4 +32,10 @@ package body aliases_pkg is
   begin
     return "";
   end function;
+  procedure put(msg : msg_t; value : ieee.numeric_std.unsigned) is
+  begin
+  end procedure;
+  procedure put(msg : msg_t; value : ieee.numeric_bit.unsigned) is
+  begin
+  end procedure;
 end package body;
