@@ -95,6 +95,7 @@ const std::vector<Case> kAliasCases = {
     {"to_string(integer", 0, "vectors_pkg.vhd:2"},      // a selected name of another package
     {"to_string(i", 0, "standard.vhdl:8"},              // the alias's profile does not fit
     {"put_bits(", 0, "aliases_pkg.vhd:20"},             // a signature's type mark of a named package
+    {"show(", 0, "aliases_pkg.vhd:23"},                 // an argument called through an alias
 };
 
 // Each file asked, with its cases.

@@ -20,6 +20,7 @@ begin
     report to_string(i);
     report to_string(integer_vector'(1, 2));
     put_bits(m, "01");
+    show(pop_string(m));
     wait;
   end process;
 end architecture;

@@ -19,6 +19,8 @@ package aliases_pkg is
   procedure put(msg : msg_t; value : ieee.numeric_std.unsigned);
   procedure put(msg : msg_t; value : ieee.numeric_bit.unsigned);
   alias put_bits is put [msg_t, ieee.numeric_bit.unsigned];
+  procedure show(value : integer);
+  procedure show(value : string);
 end package;
 
 package body aliases_pkg is
@@ -36,6 +38,12 @@ package body aliases_pkg is
   begin
   end procedure;
   procedure put(msg : msg_t; value : ieee.numeric_bit.unsigned) is
+  begin
+  end procedure;
+  procedure show(value : integer) is
+  begin
+  end procedure;
+  procedure show(value : string) is
   begin
   end procedure;
 end package body;

@@ -377,6 +377,19 @@ ExprType TypeOracle::nameType(const syntax::Name& name) {
     if (!name.suffixes.empty() && suffixAs(name.suffixes[0], call)) return afterSuffixes(callResult(entries, call.arguments), name, 1);
     return afterSuffixes(callResult(entries, none), name, 0);
   }
+  // A call through aliases of functions: the result their signatures agree on.
+  if (std::holds_alternative<AliasS>(first)) {
+    std::optional<std::string> result;
+    for (const VisibleEntry& entry : entries) {
+      const auto* alias = std::get_if<AliasS>(&entry.symbol->symbolKind);
+      const syntax::Signature* signature = alias ? alias->alias->aliasSignature : nullptr;
+      auto mark = signature && signature->returnType ? typeMarkKey(*signature->returnType) : std::nullopt;
+      if (!mark || (result && *result != *mark)) return {};
+      result = std::move(mark);
+    }
+    const bool call = !name.suffixes.empty() && name.suffixes[0].kind() == syntax::NameModifier::Kind::Index;
+    return afterSuffixes(typedAs(*result, entries.front()), name, call ? 1 : 0);
+  }
   if (std::holds_alternative<EnumConstant>(first) && name.suffixes.empty()) {
     // A literal of one type, or of several: then the context tells.
     const std::string_view typeName = std::get<EnumConstant>(first).typeName;

@@ -275,7 +275,7 @@ class Denoter {
     for (const VisibleEntry& entry : entries) add(entry);
     if (out_.overloads == OverloadUse::Own || out_.overloads == OverloadUse::Fits) out_.chosen = from;
     if (out_.overloads == OverloadUse::None) chooseOwn(from);
-    if (out_.chosen >= from) throughAlias(resolved);
+    if (out_.chosen >= from && out_.chosen < out_.declarations.size()) throughAlias(resolved);
   }
 
   // A non-object alias names what it denotes: that comes first, the alias after it. On the alias's
