@@ -96,6 +96,7 @@ const std::vector<Case> kAliasCases = {
     {"to_string(i", 0, "standard.vhdl:8"},              // the alias's profile does not fit
     {"put_bits(", 0, "aliases_pkg.vhd:20"},             // a signature's type mark of a named package
     {"show(", 0, "aliases_pkg.vhd:23"},                 // an argument called through an alias
+    {"to_bstring(x", 0, "std_logic_1164.vhdl:75"},      // ieee's alias of an implicit operation
 };
 
 // Each file asked, with its cases.

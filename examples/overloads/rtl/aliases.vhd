@@ -21,6 +21,7 @@ begin
     report to_string(integer_vector'(1, 2));
     put_bits(m, "01");
     show(pop_string(m));
+    report to_bstring(x);
     wait;
   end process;
 end architecture;
