@@ -12,8 +12,10 @@
 namespace corvane::services {
 namespace {
 
-// Aliases of aliases followed at most, so that aliases that name each other end.
+// Aliases of aliases followed at most, so that aliases that name each other end, and the aliases
+// one answer resolves at most, however many overloads each names.
 constexpr int kAliasHops = 8;
+constexpr int kAliasesResolved = 64;
 
 const syntax::AliasDecl* aliasOf(const Symbol& symbol) {
   const auto* alias = std::get_if<AliasS>(&symbol.symbolKind);
@@ -35,7 +37,8 @@ class AliasResolver {
 
   std::vector<VisibleEntry> targets(const VisibleEntry& alias, int hops) {
     const syntax::AliasDecl* declaration = aliasOf(*alias.symbol);
-    if (!declaration || declaration->aliasType || hops >= kAliasHops) return {};
+    if (!declaration || declaration->aliasType || hops >= kAliasHops || ++aliasesResolved_ > kAliasesResolved)
+      return {};
     const auto* named = std::get_if<syntax::NameExpr>(declaration->aliasedName);
     auto names = named ? typeMarkNames(named->name) : std::nullopt;
     if (!names) return {};
@@ -111,6 +114,7 @@ class AliasResolver {
   const ResolvedRequest& resolved_;
   const ImplicitLookup& implicit_;
   TypeOracle types_;
+  int aliasesResolved_ = 0;
 };
 
 }  // namespace
