@@ -399,11 +399,19 @@ class Denoter {
 
 }  // namespace
 
-Denotation denotationAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
-                        ParseResultPtr parse, const ScopeTables* scopes) {
+Denotation denotationSiteAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
+                            ParseResultPtr parse) {
   Denotation out;
   out.site = cursorSiteAt(request, parse.get());
-  out.resolution = resolveParsedRequest(ide, index, request, parse, out.site ? out.site->offset : std::nullopt);
+  // The site points into the tree, which a failed resolution does not keep.
+  if (parse) out.kept.push_back(parse);
+  out.resolution = resolveParsedRequest(ide, index, request, std::move(parse), out.site ? out.site->offset : std::nullopt);
+  return out;
+}
+
+Denotation denotationAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
+                        ParseResultPtr parse, const ScopeTables* scopes) {
+  Denotation out = denotationSiteAt(ide, index, request, parse);
   if (!out.site) return out;
   out.word = out.site->word;
   if (out.site->key.empty()) return out;

@@ -8,10 +8,8 @@
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/lexeme_bounds.h"
 #include "parser/lexical/name_key.h"
-#include "services/cursor/cursor_context.h"
 #include "services/editor/interface_symbols.h"
 #include "services/denotation/context_uses.h"
-#include "services/denotation/text_lines.h"
 #include "services/rendering/declaration_docs.h"
 #include "syntax/printer/layout.h"
 
@@ -193,10 +191,6 @@ std::optional<InstantiatedUnit> configuredEntity(const Database& index, const Re
 
 }  // namespace
 
-std::optional<InstantiationAt> instantiationAt(const DesignFile& file, int64_t line, int64_t column) {
-  return instantiationIn(contextAt(line, column, file));
-}
-
 std::optional<InstantiationAt> instantiationIn(const FileContext& context, NameWalkFrom* innermost) {
   if (!context.inner) return std::nullopt;
   const auto* unit = std::get_if<DesignUnitLocation>(context.inner.get());
@@ -209,14 +203,6 @@ std::optional<InstantiationAt> instantiationIn(const FileContext& context, NameW
   walk.architecture(*architecture);
   if (innermost && !std::holds_alternative<std::monostate>(walk.innermost)) *innermost = walk.innermost;
   return std::move(walk.found);
-}
-
-std::optional<InstantiationAt> instantiationAtRequest(const parser::ParseResult& parse,
-                                                      const RequestLocation& request) {
-  if (!parse.succeeded()) return std::nullopt;
-  auto line = request.contents.line(request.line);
-  if (!line) return std::nullopt;
-  return instantiationAt(parse.designFile, request.line + 1, parserColumnOf(*line, request.column));
 }
 
 namespace {

@@ -42,17 +42,12 @@ struct InstantiationAt {
 
 };
 
-// The instantiation whose part holds the parser position (line and column from 1), if any; of a
-// configuration instantiation, whose other parts answer as plain names do, only its maps.
-std::optional<InstantiationAt> instantiationAt(const syntax::DesignFile& file, int64_t line, int64_t column);
-// The same in the construct that `contextAt` found around the place. `innermost`, when given, is
+// The instantiation whose part holds the place that `contextAt` found the construct around, if any;
+// of a configuration instantiation, whose other parts answer as plain names do, only its maps.
+// `innermost`, when given, is
 // set to where a walk for the name there begins: the innermost list of statements or declarations
 // on the way, else the design unit; none (the whole file) outside every design unit.
 std::optional<InstantiationAt> instantiationIn(const FileContext& context, NameWalkFrom* innermost = nullptr);
-
-// The instantiation under the request's cursor in its parse. Of a configuration instantiation
-// only its maps count.
-std::optional<InstantiationAt> instantiationAtRequest(const parser::ParseResult& parse, const RequestLocation& request);
 
 // The instantiation whose generic or port map the text before `offset` leaves open, read from the
 // text alone (a map being typed does not parse): `label : [entity | component] name` and the map

@@ -382,10 +382,6 @@ void openInstanceUses(const Database& index, const std::vector<const syntax::Use
 
 }  // namespace
 
-Resolution resolveRequestLocation(const QueryContext& ide, const Database& index, const RequestLocation& request) {
-  return resolveParsedRequest(ide, index, request, ide.parses->parsedFileForRequest(request.file, request.contents));
-}
-
 Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, const RequestLocation& request,
                                 ParseResultPtr parse, std::optional<std::size_t> cursorOffset) {
   ResolvedRequest resolved;

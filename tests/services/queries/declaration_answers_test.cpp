@@ -535,7 +535,7 @@ TEST_F(DeclaredNames, WhatIsDeclaredWithoutBeingWrittenAnswersWhereItsDeclaratio
       {use(21, "hidden"), "FUNCTION hidden (b : bit) RETURN bit (This design unit)", {"a/imp_use.vhd:5"}},
       {at(12, "hidden", 0, kImp, "a/imp.vhd"), "FUNCTION hidden (x : integer) RETURN integer (This design unit)",
        {"a/imp.vhd:12"}},
-      // PSL directives' labels, which the tree does not keep, are their region's.
+XX
       {at(6, "a_then_b", 0, kPsl, "a/psl.vhd"), "Statement label: a_then_b", {"a/psl.vhd:7"}},
       {at(9, "both", 0, kPsl, "a/psl.vhd"), "Statement label: both", {"a/psl.vhd:10"}},
       {at(6, "x :", 0, kPsl, "a/psl.vhd"), "", {}},  // a comment
