@@ -149,7 +149,10 @@ const char* kImpUse =
     "    m := minimum(c);\n"  // 24
     "    wait;\n"  // 25
     "  end process;\n"  // 26
-    "end architecture;\n";  // 27
+    "end architecture;\n"  // 27
+    "configuration imp_cfg of imp_use is\n"  // 28
+    "  for a end for;\n"  // 29
+    "end configuration imp_cfg;\n";  // 30
 const char* kImpContext =
     "context imp_ctx is\n"  // 0
     "  library lib_a;\n"  // 1
@@ -535,10 +538,13 @@ TEST_F(DeclaredNames, WhatIsDeclaredWithoutBeingWrittenAnswersWhereItsDeclaratio
       {use(21, "hidden"), "FUNCTION hidden (b : bit) RETURN bit (This design unit)", {"a/imp_use.vhd:5"}},
       {at(12, "hidden", 0, kImp, "a/imp.vhd"), "FUNCTION hidden (x : integer) RETURN integer (This design unit)",
        {"a/imp.vhd:12"}},
-XX
+      // PSL directives' labels are their region's.
       {at(6, "a_then_b", 0, kPsl, "a/psl.vhd"), "Statement label: a_then_b", {"a/psl.vhd:7"}},
       {at(9, "both", 0, kPsl, "a/psl.vhd"), "Statement label: both", {"a/psl.vhd:10"}},
       {at(6, "x :", 0, kPsl, "a/psl.vhd"), "", {}},  // a comment
+      // A configuration's own name, at its head and after its end, is that configuration.
+      {use(28, "imp_cfg"), "CONFIGURATION imp_cfg OF imp_use", {"a/imp_use.vhd:29"}},
+      {use(30, "imp_cfg"), "CONFIGURATION imp_cfg OF imp_use", {"a/imp_use.vhd:29"}},
       // A use clause of a context declaration names the package's declaration, not its body.
       {at(2, "helper", 0, kImpContext, "a/imp_ctx.vhd"), "Symbols: helper", {"a/imp.vhd:9"}},
   };
