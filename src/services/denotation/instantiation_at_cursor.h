@@ -22,7 +22,7 @@
 
 namespace corvane::services {
 
-enum class InstantiationPart { UnitName, GenericMap, PortMap, Other };
+enum class InstantiationPart { UnitName, ArchitectureName, GenericMap, PortMap, Other };
 
 // How a statement names the unit it instantiates.
 struct InstantiatedName {
@@ -31,6 +31,7 @@ struct InstantiatedName {
   std::string_view library;    // of an entity or a configuration; empty when not written
   std::string_view prefixLibrary, prefixPackage;  // of a component named library.package.name
   std::string_view name;
+  std::string_view architecture;  // of an entity, where written
 };
 
 struct InstantiationAt {
@@ -94,6 +95,17 @@ std::optional<InstantiatedUnit> instantiatedUnit(const QueryContext& ide, const 
 // whose own name (`component x is`, `end component x`) the cursor may be on.
 std::optional<InstantiatedUnit> componentAround(const parser::ParseResult& parse, const std::string& key,
                                                 uint32_t line);
+
+// The architecture that an entity instantiation names (`entity lib.e(rtl)`), where its declaration
+// is at hand: in the editor's text, else in a file whose parse the index keeps with an entity.
+struct InstantiatedArchitecture {
+  Loc loc;
+  std::string head;  // `ARCHITECTURE rtl OF e`
+};
+std::optional<InstantiatedArchitecture> instantiatedArchitecture(const QueryContext& ide, const Database& index,
+                                                                 const RequestLocation& request,
+                                                                 const ResolvedRequest& resolved,
+                                                                 const InstantiationAt& at);
 
 // The unit's generic (in a generic map) or port (in a port map) that the formal `name` names.
 std::optional<Symbol> formalSymbol(const InstantiatedUnit& unit, InstantiationPart map, std::string_view name);

@@ -41,7 +41,10 @@ const char* kCounter =
     "entity counter is\n"                                   // 1
     "  generic (PERIOD : natural := 4);\n"                  // 2
     "  port (clk : in bit; tick : out bit);\n"              // 3
-    "end entity;\n";                                        // 4
+    "end entity;\n"                                         // 4
+    "architecture rtl of counter is\n"                      // 5
+    "begin\n"                                               // 6
+    "end architecture;\n";                                  // 7
 const char* kTop =
     "use work.pkg.all;\n"                                   // line 0
     "use work.inst_pkg.all;\n"                              // 1
@@ -489,6 +492,17 @@ TEST_F(DeclaredNames, LoopLabelsAndTheEntitysOwnName) {
   EXPECT_EQ(hover(user(4, "user")), "Architecture entity: user");
   EXPECT_EQ(hover(at(0, "counter", 0, kCounter, "a/counter.vhd")),
             "ENTITY counter\n  GENERIC PERIOD : natural := 4\n  PORT clk : IN bit\n  PORT tick : OUT bit");
+}
+
+// The architecture an entity instantiation names is the instantiated entity's, not the namesake
+// that the file declares.
+TEST_F(DeclaredNames, AnEntityInstantiationsArchitectureIsTheEntitys) {
+  std::string text = kTop;
+  text.replace(text.find("entity work.counter\n"), 20, "entity work.counter(rtl)\n");
+  const RequestLocation request = at(9, "rtl", 0, text);
+  EXPECT_EQ(definitions(request), V{"a/counter.vhd:5"});
+  text.replace(text.find("counter(rtl)"), 12, "counter(gate)");
+  EXPECT_EQ(definitions(at(9, "gate", 0, text)), V{});
 }
 
 // An entity's declarations are completed in the entity, in its subprograms with their parameters,
