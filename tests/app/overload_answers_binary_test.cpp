@@ -70,6 +70,11 @@ const std::vector<Case> kCases = {
     {"to_string(a", 0, "std_logic_1164.vhdl:61"},
     {"deallocate(l", 0, "textio.vhdl:24"},
     {"file_close(tf", 0, "textio.vhdl:30"},
+    {"read(cf", 0, "uses.vhd:31"},                   // a file's read, beside textio's of a line
+    {"read(sf", 0, "uses.vhd:32"},                   // ... of an unbounded array, with its length
+    {"read(l, ch", 0, "textio.vhdl:80"},
+    {"read(tf", 0, "textio.vhdl:30"},
+    {"read(l, str", 0, "textio.vhdl:88"},            // a line's read with its `good`
 };
 
 // In instances.vhd: package instances of declarative parts and what is reached through them.

@@ -181,6 +181,14 @@ class Denoter {
       add(std::move(*symbol), ThisUnit{}, {});
       return true;
     }
+    // An entity's architecture (`entity lib.e(rtl)`) is that entity's, whatever this file declares.
+    if (at.part == InstantiationPart::ArchitectureName && parser::nameKey(at.named.architecture) == site_.key) {
+      if (auto architecture = instantiatedArchitecture(ide_, index_, request_, resolved, at)) {
+        out_.declarations.push_back(Denoted{std::move(architecture->loc), nullptr, ThisUnit{}, {}});
+        out_.complete = true;
+        return true;
+      }
+    }
     if (at.part == InstantiationPart::UnitName && parser::nameKey(at.named.name) == site_.key) {
       if (auto unit = instantiatedUnit(ide_, index_, request_, resolved, at)) {
         out_.description = unitDeclarationText(*unit);
@@ -336,7 +344,9 @@ class Denoter {
     std::vector<VisibleEntry> entries;
     if (!onArchitectureEntityName(*resolved.parse, site_)) entries = resolved.visibleSymbols.find(site_.key);
     // An architecture that an instantiation names is the instantiated entity's, not this file's.
-    if (site_.instantiation && site_.instantiation->part == InstantiationPart::Other) std::erase_if(entries, namesItsUnit);
+    if (site_.instantiation && (site_.instantiation->part == InstantiationPart::Other ||
+                                site_.instantiation->part == InstantiationPart::ArchitectureName))
+      std::erase_if(entries, namesItsUnit);
     out_.unitName = !entries.empty() && std::all_of(entries.begin(), entries.end(), namesItsUnit);
     implicitOperationsOf(resolved, entries);
     if (!entries.empty()) {
@@ -435,11 +445,19 @@ class Denoter {
 
 }  // namespace
 
-Denotation denotationAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
-                        ParseResultPtr parse, const ScopeTables* scopes) {
+Denotation denotationSiteAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
+                            ParseResultPtr parse) {
   Denotation out;
   out.site = cursorSiteAt(request, parse.get());
-  out.resolution = resolveParsedRequest(ide, index, request, parse, out.site ? out.site->offset : std::nullopt);
+  // The site points into the tree, which a failed resolution does not keep.
+  if (parse) out.kept.push_back(parse);
+  out.resolution = resolveParsedRequest(ide, index, request, std::move(parse), out.site ? out.site->offset : std::nullopt);
+  return out;
+}
+
+Denotation denotationAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
+                        ParseResultPtr parse, const ScopeTables* scopes) {
+  Denotation out = denotationSiteAt(ide, index, request, parse);
   if (!out.site) return out;
   out.word = out.site->word;
   if (out.site->key.empty()) return out;

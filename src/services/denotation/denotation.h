@@ -79,6 +79,12 @@ struct Denotation {
 Denotation denotationAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
                         ParseResultPtr parse, const ScopeTables* scopes);
 
+// The start of `denotationAt` alone: the cursor's site and the resolution there, no declarations.
+// What completion reads, which lists the names that may stand at the cursor rather than deciding
+// the one written there.
+Denotation denotationSiteAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
+                            ParseResultPtr parse);
+
 // Where a declaration's symbol stands: the line where it begins (a physical unit's own line, when
 // its name's place is known), with its name's place.
 Loc symbolLoc(const Symbol& symbol);
