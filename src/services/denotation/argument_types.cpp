@@ -1,6 +1,7 @@
 #include "services/denotation/argument_types.h"
 
 #include "parser/lexical/name_key.h"
+#include "services/denotation/context_uses.h"
 #include "services/denotation/type_marks.h"
 
 namespace corvane::services {
@@ -54,9 +55,8 @@ Fit classFit(ValueClass argument, const BaseType& parameter) {
 
 namespace {
 
-// The subtype an object is declared with, a file object's too.
+// The subtype an object is declared with, an object's alias's too.
 const syntax::Type* declaredSubtype(const SymbolKind& kind) {
-  if (const auto* file = std::get_if<FileS>(&kind)) return &file->subtype;
   if (const auto* alias = std::get_if<AliasS>(&kind)) return alias->alias->aliasType;
   return objectSubtype(kind);
 }
@@ -104,22 +104,23 @@ std::optional<std::pair<std::string, VisibleEntry>> TypeOracle::markPlace(const 
   auto names = typeMarkNames(mark);
   if (!names) return std::nullopt;
   std::string key = parser::nameKey(names->back());
-  // `lib.pkg.t` is the package's `t`, whatever `t` the context sees; `work` is the library of the
-  // package where the mark is written, or of the request's unit.
+  // `lib.pkg.t` is the package's `t`, whatever `t` the context sees, and so is `pkg.t` in a
+  // package's declaration; `work` is the library of the package where the mark is written, or of
+  // the request's unit.
+  const bool inPackage = !where.package.unit.empty();
+  const std::string* own = inPackage ? &where.package.library : (ownLibrary_ ? &*ownLibrary_ : nullptr);
   const std::size_t n = names->size();
-  if (n >= 3) {
-    std::string library = parser::nameKey((*names)[n - 3]);
-    if (library == "work") library = where.package.unit.empty() ? ownLibrary_.value_or("") : where.package.library;
-    if (!library.empty()) {
-      UnitKey package{std::move(library), parser::nameKey((*names)[n - 2])};
-      PackageLoc location{package.library, package.unit};
+  if (n == 3 || (n == 2 && inPackage)) {
+    UnitKey package = n == 3 ? namedUnitKey((*names)[0], (*names)[1], own) : UnitKey{*own, parser::nameKey((*names)[0])};
+    if (!index_.packageTable.rowsWithKey(package).empty()) {
+      PackageLoc location{package.library, std::string((*names)[n - 2])};
       return std::pair{std::move(key), VisibleEntry{std::move(location), nullptr, std::move(package)}};
     }
   }
   return std::pair{std::move(key), where};
 }
 
-BaseType TypeOracle::baseOf(const syntax::Name& mark, const VisibleEntry& where) {
+BaseType TypeOracle::markBase(const syntax::Name& mark, const VisibleEntry& where) {
   auto place = markPlace(mark, where);
   if (!place) return {};
   return base(std::move(place->first), place->second);
@@ -130,7 +131,7 @@ std::optional<BaseType> TypeOracle::ofName(const std::string& key) {
   if (entries.empty()) return std::nullopt;
   const VisibleEntry& entry = entries.front();
   if (const syntax::Type* type = declaredSubtype(entry.symbol->symbolKind)) {
-    BaseType declared = baseOf(type->typeMark, entry);
+    BaseType declared = markBase(type->typeMark, entry);
     if (declared.key.empty()) return std::nullopt;
     return declared;
   }
@@ -257,7 +258,7 @@ Fit TypeOracle::stringFit(const ExprType& literal, const BaseType& array) {
   const Fit fit = classFit(ValueClass::Array, array);
   const syntax::Type* element = elementSubtype(array.definition);
   if (fit != Fit::Fits || !element || !array.declaration) return fit;
-  const BaseType type = baseOf(element->typeMark, *array.declaration);
+  const BaseType type = markBase(element->typeMark, *array.declaration);
   if (!type.definition) return fit;
   if (literal.type.definition && !sameType(literal.type, type)) return Fit::Conflicts;
   if (!std::holds_alternative<syntax::Enum>(*type.definition)) return fit;
@@ -298,10 +299,10 @@ ExprType TypeOracle::named(const std::string& typeName) {
   return typedAs(typeName, VisibleEntry{ThisUnit{}, nullptr, {}});
 }
 
-BaseType TypeOracle::markType(const syntax::Name& mark) { return baseOf(mark, VisibleEntry{ThisUnit{}, nullptr, {}}); }
+BaseType TypeOracle::markType(const syntax::Name& mark) { return markBase(mark, VisibleEntry{ThisUnit{}, nullptr, {}}); }
 
 ExprType TypeOracle::typedAs(const syntax::Name& mark, const VisibleEntry& where) {
-  BaseType type = baseOf(mark, where);
+  BaseType type = markBase(mark, where);
   if (!type.definition) return {};
   return ExprType{ExprType::Kind::Typed, std::move(type), 0};
 }
@@ -654,7 +655,7 @@ ExprType TypeOracle::callResult(const std::string& key, const std::vector<Visibl
     int fitting = 0;
     bool fits = true;
     for (std::size_t i = 0; i < actuals.size() && fits; ++i) {
-      BaseType parameter = baseOf(*profile->parameters[i], candidate);
+      BaseType parameter = markBase(*profile->parameters[i], candidate);
       if (parameter.key.empty()) continue;
       const Fit fit = argumentFit(*this, actuals[static_cast<uint32_t>(i)], parameter);
       if (fit == Fit::Conflicts) fits = false;

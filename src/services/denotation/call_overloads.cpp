@@ -81,12 +81,19 @@ std::vector<Parameter> parametersOf(const SymbolKind& kind) {
 std::optional<BaseType> resultType(TypeOracle& types, const VisibleEntry& candidate) {
   const Symbol& symbol = *candidate.symbol;
   if (const auto* function = std::get_if<Function>(&symbol.symbolKind))
-    return types.baseOf(function->returnType.typeMark, candidate);
+    return types.markBase(function->returnType.typeMark, candidate);
   if (const auto* literal = std::get_if<EnumConstant>(&symbol.symbolKind))
     return types.base(parser::nameKey(literal->typeName), candidate);
   if (const auto* signature = aliasSignature(symbol); signature && signature->returnType)
-    return types.baseOf(*signature->returnType, candidate);
+    return types.markBase(*signature->returnType, candidate);
   return std::nullopt;
+}
+
+// The type mark of a function's result or of an alias's signature's; none for others.
+const syntax::Name* resultName(const Symbol& symbol) {
+  if (const auto* function = std::get_if<Function>(&symbol.symbolKind)) return &function->returnType.typeMark;
+  if (const auto* signature = aliasSignature(symbol)) return signature->returnType;
+  return nullptr;
 }
 
 // How well a call fits a candidate, the best first: 0 when its arguments match the parameters in
@@ -190,7 +197,7 @@ Score scoreOf(TypeOracle& types, const syntax::PortMap& call, CallPlace place, c
   score.group = 0;
   for (std::size_t i = 0; i < parameters.size(); ++i) {
     if (!(*actuals)[i]) continue;
-    const BaseType parameter = types.baseOf(*parameters[i].mark, candidate);
+    const BaseType parameter = types.markBase(*parameters[i].mark, candidate);
     if (parameter.key.empty()) continue;
     const Fit fit = argumentFit(types, (*actuals)[i], parameter);
     if (fit == Fit::Conflicts) score.group = 1;
@@ -219,31 +226,42 @@ std::vector<std::pair<Score, VisibleEntry>> scoredCandidates(TypeOracle& types, 
   return scored;
 }
 
-// Whether a candidate has the signature an alias writes for it: its parameters' types in order,
-// and a function's return type.
-bool signatureFits(TypeOracle& types, const syntax::Signature& signature, const VisibleEntry& candidate) {
+}  // namespace
+
+bool signatureFits(TypeOracle& types, const syntax::Signature& signature, const VisibleEntry& writtenAt,
+                   const VisibleEntry& candidate) {
+  if (!overloadable(*candidate.symbol)) return false;
   const std::vector<Parameter> parameters = parametersOf(candidate.symbol->symbolKind);
   if (parameters.size() != signature.parameterTypes.size()) return false;
-  const VisibleEntry here{ThisUnit{}, candidate.symbol, {}};
-  auto same = [&](const syntax::Name& written, const syntax::Name& declared) {
-    const BaseType writtenType = types.baseOf(written, here);
-    const BaseType declaredType = types.baseOf(declared, candidate);
-    if (writtenType.key.empty() || declaredType.key.empty()) return true;
-    return sameType(writtenType, declaredType);
+  // Two types are one where they are found as one declaration, else by their names' keys.
+  auto sameType = [](const BaseType& a, const BaseType& b) {
+    if (a.declaration && b.declaration)
+      return a.declaration->symbol->symbolPosition == b.declaration->symbol->symbolPosition &&
+             a.declaration->symbol->symbolName == b.declaration->symbol->symbolName;
+    return a.key.empty() || b.key.empty() || a.key == b.key;
   };
   for (std::size_t i = 0; i < parameters.size(); ++i)
-    if (!same(signature.parameterTypes[static_cast<uint32_t>(i)], *parameters[i].mark)) return false;
-  const auto* function = std::get_if<Function>(&candidate.symbol->symbolKind);
-  if (signature.returnType && !function) return false;
-  if (function && signature.returnType && !same(*signature.returnType, function->returnType.typeMark)) return false;
-  return !function || signature.returnType;
+    if (!sameType(types.markBase(signature.parameterTypes[static_cast<uint32_t>(i)], writtenAt),
+                  types.markBase(*parameters[i].mark, candidate)))
+      return false;
+  // A function's or a literal's result is written after `return`; a procedure has none.
+  const bool function = functionLike(*candidate.symbol);
+  if (!signature.returnType) return !function;
+  if (!function) return false;
+  const BaseType written = types.markBase(*signature.returnType, writtenAt);
+  if (const auto* literal = std::get_if<EnumConstant>(&candidate.symbol->symbolKind))
+    return sameType(written, types.base(parser::nameKey(literal->typeName), candidate));
+  const syntax::Name* result = resultName(*candidate.symbol);
+  return !result || sameType(written, types.markBase(*result, candidate));
 }
+
+namespace {
 
 // The index type of an array object's index at the argument's position.
 std::optional<BaseType> indexType(TypeOracle& types, const VisibleEntry& object, const EnclosingCall& call) {
   const syntax::Type* subtype = objectSubtype(object.symbol->symbolKind);
   if (!subtype || !call.arguments.namedAssociations.empty()) return std::nullopt;
-  BaseType type = types.baseOf(subtype->typeMark, object);
+  BaseType type = types.markBase(subtype->typeMark, object);
   const auto* array = type.definition ? std::get_if<syntax::Array>(type.definition) : nullptr;
   if (!array || !type.declaration) return std::nullopt;
   const auto& actuals = call.arguments.positionalActuals;
@@ -277,7 +295,7 @@ std::optional<BaseType> formalType(TypeOracle& types, const std::vector<VisibleE
     std::optional<BaseType> formal;
     bool fits = true;
     for (std::size_t i = 0; i < parameters.size() && fits; ++i) {
-      BaseType parameter = types.baseOf(*parameters[i].mark, candidate);
+      BaseType parameter = types.markBase(*parameters[i].mark, candidate);
       if ((*actuals)[i] == call.actual) {
         if (parameter.key.empty()) return std::nullopt;
         formal = std::move(parameter);
@@ -319,7 +337,7 @@ std::optional<BaseType> valueType(TypeOracle& types, const BaseType& aggregate, 
       }
   }
   if (!value) return std::nullopt;
-  BaseType type = types.baseOf(value->typeMark, *aggregate.declaration);
+  BaseType type = types.markBase(value->typeMark, *aggregate.declaration);
   if (!type.definition) return std::nullopt;
   return type;
 }
@@ -409,8 +427,9 @@ OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resol
   if (!name) return OverloadUse::Call;
   TypeOracle types(index, resolved.visibleSymbols, resolved.libraryKey);
   if (signature && name->suffixes.empty()) {
+    const VisibleEntry here{ThisUnit{}, nullptr, {}};
     std::stable_partition(entries.begin(), entries.end(),
-                          [&](const VisibleEntry& entry) { return signatureFits(types, *signature, entry); });
+                          [&](const VisibleEntry& entry) { return signatureFits(types, *signature, here, entry); });
     return OverloadUse::Call;
   }
   syntax::PortMap call;
