@@ -83,9 +83,35 @@ const std::vector<Case> kInstanceCases = {
     {"set(1, x)", 0, "dict_pkg.vhd:4"},  // through a library's instance in another file
 };
 
+// In selected_use.vhd: the methods of a protected object of another package, and std.env.
+const std::vector<Case> kMethodCases = {
+    {"report_all(\"t\"", 0, "selected_pkg.vhd:17"},  // the overload that six arguments fit
+    {"set_enable(1, 2", 0, "selected_pkg.vhd:20"},
+    {"set_enable(3, false", 0, "selected_pkg.vhd:19"},
+    {"get(1, x", 0, "selected_pkg.vhd:21"},          // a procedure where a statement begins
+    {"get(2) + 1", 0, "selected_pkg.vhd:22"},        // a function in an expression
+    {"env.stop", 0, "env.vhdl:18"},
+    {"stop;", 0, "env.vhdl:20"},
+};
+
+// In selected_pkg.vhd: elements through access types, indexing and `.all`, never a namesake.
+const std::vector<Case> kElementCases = {
+    {"counts(level)", 0, "selected_pkg.vhd:9"},      // an access to an array of accesses to a record
+    {"parent := level", 0, "selected_pkg.vhd:8"},    // after `.all`
+    {"parent := id", 0, "selected_pkg.vhd:8"},       // indexed after `.all`
+    {"name.all", 0, "selected_pkg.vhd:10"},          // not the protected body's variable `name`
+    {"parent;", 0, "selected_pkg.vhd:8"},            // in a `return`, not the variable `parent`
+    {"next_node.parent", 0, "selected_pkg.vhd:11"},
+    {"parent;", 1, "selected_pkg.vhd:8"},
+    {"log_t;\nend package body", 0, "selected_pkg.vhd:29"},  // `end protected body X`: the body
+};
+
 // Each file asked, with its cases.
-const std::vector<std::pair<std::string, const std::vector<Case>*>> kFiles = {{"uses.vhd", &kCases},
-                                                                              {"instances.vhd", &kInstanceCases}};
+const std::vector<std::pair<std::string, const std::vector<Case>*>> kFiles = {
+    {"uses.vhd", &kCases},
+    {"instances.vhd", &kInstanceCases},
+    {"selected_use.vhd", &kMethodCases},
+    {"selected_pkg.vhd", &kElementCases}};
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path);
@@ -103,7 +129,8 @@ class OverloadAnswers : public ::testing::Test {
         << "GHDL's sources are needed in " << kGhdl << " (apt-get install ghdl)";
     dir_.write("proj/corvane-config.yaml", "Libraries:\n  - name: work\n    paths:\n      - \"" + kRtl +
                                                "/*.vhd\"\n  - name: std\n    paths:\n      - \"" + kGhdl +
-                                               "/std/v08/*.vhdl\"\n  - name: ieee\n    paths:\n      - \"" + kGhdl +
+                                               "/std/v08/*.vhdl\"\n      - \"" + kGhdl +
+                                               "/std/env.vhdl\"\n  - name: ieee\n    paths:\n      - \"" + kGhdl +
                                                "/ieee2008/*.vhdl\"\n");
   }
 

@@ -113,11 +113,17 @@ CallPlace callPlace(const RequestText& text, int64_t lineNumber, std::size_t wor
     std::string_view code = back == 0 ? line->substr(0, wordStart) : *line;
     // A comment on an earlier line ends its code (a "--" in a string there is rare enough).
     if (back > 0) code = code.substr(0, std::min(code.find("--"), code.size()));
+    // A selected name's prefix (`work.pkg.f`, `obj.method`) is looked past: what stands before it
+    // tells the place.
+    if (back == 0) {
+      std::size_t start = code.size();
+      while (start > 0 && (wordByte(code[start - 1]) || code[start - 1] == '.')) --start;
+      if (start < code.size() && code.back() == '.') code = code.substr(0, start);
+    }
     while (!code.empty() && std::isspace(static_cast<unsigned char>(code.back()))) code.remove_suffix(1);
     if (code.empty()) continue;
-    // A selected name's prefix (`work.pkg.f`) is looked past.
     std::size_t end = code.size();
-    while (end > 0 && (wordByte(code[end - 1]) || code[end - 1] == '.')) --end;
+    while (end > 0 && wordByte(code[end - 1])) --end;
     if (end < code.size()) {
       const std::string word = parser::nameKey(code.substr(end));
       for (const char* statement : {"begin", "then", "loop", "generate"})

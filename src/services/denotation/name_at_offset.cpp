@@ -102,6 +102,7 @@ class OffsetWalk {
       result_ = outer;
     } else if constexpr (std::is_same_v<T, SequentialReturn>) {
       if (result_) expect(v.returnValue, ExpectedAt{result_});
+      forEachChild(v, [&](const auto& child) { value(child); });
     } else if constexpr (std::is_same_v<T, PackageInstantiation>) {
       if (v.genericMap)
         for (const NamedAssociation& association : v.genericMap->namedAssociations)
@@ -226,6 +227,10 @@ class OffsetWalk {
     return names;
   }
 
+  static bool isAll(std::string_view word) {
+    return word.size() == 3 && (word[0] | 0x20) == 'a' && (word[1] | 0x20) == 'l' && (word[2] | 0x20) == 'l';
+  }
+
   bool holds(std::string_view word) const {
     if (word.empty() || word.data() < text_.data() || word.data() > text_.data() + text_.size()) return false;
     const auto begin = static_cast<std::size_t>(word.data() - text_.data());
@@ -261,8 +266,13 @@ class OffsetWalk {
             found.element = std::move(after);
             return;
           }
-          if (!indexed) selected.push_back(element);
           after.steps.push_back(PrefixStep{false, element});
+          // What `.all` designates is selected from as from an index's element.
+          if (isAll(element)) {
+            indexed = true;
+            break;
+          }
+          if (!indexed) selected.push_back(element);
           break;
         }
         case NameModifier::Kind::Index: {
@@ -304,6 +314,7 @@ class OffsetWalk {
           return;
         }
         after.steps.push_back(PrefixStep{false, member->memberName});
+        if (isAll(member->memberName)) indexed = true;
       } else if (std::holds_alternative<StorageSuffixIndex>(suffix)) {
         indexed = true;
         after.steps.push_back(PrefixStep{true, {}});

@@ -39,7 +39,7 @@ struct PrefixStep {
   std::string_view element;  // of a selection
 };
 
-// `element` selected after `root` and `steps`, at least one of them an index or a call.
+// `element` selected after `root` and `steps`, at least one of them an index, a call or `.all`.
 struct ElementAfterCall {
   std::string_view root;
   std::vector<PrefixStep> steps;

@@ -1,0 +1,19 @@
+use work.selected_pkg.all;
+
+entity selected_use is
+end entity;
+
+architecture sim of selected_use is
+begin
+  process
+    variable x : integer;
+  begin
+    log.report_all("t", 1, true, false);
+    log.set_enable(1, 2, true);
+    log.set_enable(3, false);
+    log.get(1, x);
+    x := log.get(2) + 1;
+    std.env.stop;
+    wait;
+  end process;
+end architecture;
