@@ -225,17 +225,14 @@ class Denoter {
     return true;
   }
 
-  // A protected body's own name, in its header or after `end protected body`: that body first, as
-  // a package body's is, then its type's declaration.
+  // The name after `end protected body` is that body's, as after `end package body`: the body
+  // first, then its type's declaration.
   bool protectedBodyName(const ResolvedRequest& resolved) {
-    if (!site_.parts.qualifiers.empty()) return false;
+    if (!site_.parts.qualifiers.empty() || !afterKeyword("body", "protected")) return false;
     const auto& regions = resolved.visibleSymbols.regions;
     auto body = std::find_if(regions.rbegin(), regions.rend(),
                              [&](const RegionNames& region) { return region.protectedBodyOf == site_.key; });
     if (body == regions.rend()) return false;
-    const bool header = body->protectedBodyName.line == static_cast<uint32_t>(request_.line + 1) &&
-                        body->protectedBodyName.character == text::utf16Length(site_.line.substr(0, site_.wordStart));
-    if (!header && !afterKeyword("body", "protected")) return false;
     for (const VisibleEntry& entry : resolved.visibleSymbols.find(site_.key)) {
       if (!std::holds_alternative<ProtectedTypeS>(entry.symbol->symbolKind)) continue;
       const Loc place{std::string(body->protectedBodyStart.file), body->protectedBodyStart.line, body->protectedBodyName};
