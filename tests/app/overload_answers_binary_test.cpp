@@ -90,6 +90,7 @@ const std::vector<Case> kMethodCases = {
     {"set_enable(3, false", 0, "selected_pkg.vhd:19"},
     {"get(1, x", 0, "selected_pkg.vhd:21"},          // a procedure where a statement begins
     {"get(2) + 1", 0, "selected_pkg.vhd:22"},        // a function in an expression
+    {"peek(1)", 0, "selected_pkg.vhd:25"},           // the result type that a `return` wants
     {"env.stop", 0, "env.vhdl:18"},
     {"stop;", 0, "env.vhdl:20"},
 };
@@ -103,7 +104,8 @@ const std::vector<Case> kElementCases = {
     {"parent;", 0, "selected_pkg.vhd:8"},            // in a `return`, not the variable `parent`
     {"next_node.parent", 0, "selected_pkg.vhd:11"},
     {"parent;", 1, "selected_pkg.vhd:8"},
-    {"log_t;\nend package body", 0, "selected_pkg.vhd:29"},  // `end protected body X`: the body
+    {"log_t;\n  procedure", 0, "selected_pkg.vhd:31"},  // `end protected body X`: the body
+    {"parent;\n  end procedure;\nend", 0, "selected_pkg.vhd:8"},  // through an alias with a subtype
 };
 
 // Each file asked, with its cases.

@@ -21,6 +21,8 @@ package selected_pkg is
     procedure get(k : integer; v : out integer);
     impure function get(k : integer) return integer;
     impure function parent_of(id : integer) return integer;
+    impure function peek(id : integer) return integer;
+    impure function peek(id : integer) return boolean;
   end protected;
   shared variable log : log_t;
 end package;
@@ -55,5 +57,12 @@ package body selected_pkg is
       end if;
       return table(id).next_node.parent;
     end function;
+    impure function peek(id : integer) return integer is begin return id; end function;
+    impure function peek(id : integer) return boolean is begin return id > 0; end function;
   end protected body log_t;
+  procedure first_parent(variable nodes : inout node_ptrs_t; p : out integer) is
+    alias some_nodes : node_ptrs_t(nodes'range) is nodes;
+  begin
+    p := some_nodes(nodes'low).parent;
+  end procedure;
 end package body;

@@ -4,6 +4,10 @@ entity selected_use is
 end entity;
 
 architecture sim of selected_use is
+  impure function is_up return boolean is
+  begin
+    return log.peek(1);  -- the overload of the function's result type
+  end function;
 begin
   process
     variable x : integer;

@@ -185,10 +185,16 @@ class OffsetWalk {
       return;
     }
     const auto* named = std::get_if<NameExpr>(expression);
-    if (!named || !named->name.root.isIdentifier() || !holds(named->name.root.text())) return;
-    for (const NameModifier& suffix : named->name.suffixes)
-      if (suffix.kind() != NameModifier::Kind::Index) return;
-    found.expected = wanted;
+    if (!named || !named->name.root.isIdentifier()) return;
+    // The name at the offset is its root or one of the selections before its arguments
+    // (`pkg.f(x)`, `obj.method(x)`): the call's result is what the context wants.
+    bool held = holds(named->name.root.text());
+    for (const NameModifier& suffix : named->name.suffixes) {
+      if (suffix.kind() == NameModifier::Kind::Index) continue;
+      if (held || suffix.kind() != NameModifier::Kind::Selected) return;
+      held = holds(selectedName(suffix));
+    }
+    if (held) found.expected = wanted;
   }
 
   // Aggregates nested in aggregates looked into, at most.
@@ -227,6 +233,15 @@ class OffsetWalk {
     return names;
   }
 
+  // The identifier a selection names; empty for any other suffix.
+  static std::string_view selectedName(const NameModifier& suffix) {
+    return suffix.visit([](const auto& alternative) -> std::string_view {
+      if constexpr (std::is_same_v<std::decay_t<decltype(alternative)>, NameModifierSelected>)
+        return alternative.selectedRoot.isIdentifier() ? alternative.selectedRoot.text() : std::string_view();
+      return {};
+    });
+  }
+
   static bool isAll(std::string_view word) {
     return word.size() == 3 && (word[0] | 0x20) == 'a' && (word[1] | 0x20) == 'l' && (word[2] | 0x20) == 'l';
   }
@@ -256,11 +271,7 @@ class OffsetWalk {
     for (const NameModifier& suffix : v.suffixes) {
       switch (suffix.kind()) {
         case NameModifier::Kind::Selected: {
-          const std::string_view element = suffix.visit([](const auto& alternative) -> std::string_view {
-            if constexpr (std::is_same_v<std::decay_t<decltype(alternative)>, NameModifierSelected>)
-              return alternative.selectedRoot.isIdentifier() ? alternative.selectedRoot.text() : std::string_view();
-            return {};
-          });
+          const std::string_view element = selectedName(suffix);
           if (indexed && holds(element)) {
             after.element = element;
             found.element = std::move(after);
