@@ -85,27 +85,28 @@ const std::vector<Case> kInstanceCases = {
 
 // In selected_use.vhd: the methods of a protected object of another package, and std.env.
 const std::vector<Case> kMethodCases = {
-    {"report_all(\"t\"", 0, "selected_pkg.vhd:17"},  // the overload that six arguments fit
-    {"set_enable(1, 2", 0, "selected_pkg.vhd:20"},
-    {"set_enable(3, false", 0, "selected_pkg.vhd:19"},
-    {"get(1, x", 0, "selected_pkg.vhd:21"},          // a procedure where a statement begins
-    {"get(2) + 1", 0, "selected_pkg.vhd:22"},        // a function in an expression
-    {"peek(1)", 0, "selected_pkg.vhd:25"},           // the result type that a `return` wants
+    {"report_all(\"t\"", 0, "selected_pkg.vhd:19"},  // the overload that six arguments fit
+    {"set_enable(1, 2", 0, "selected_pkg.vhd:22"},
+    {"set_enable(3, false", 0, "selected_pkg.vhd:21"},
+    {"get(1, x", 0, "selected_pkg.vhd:23"},         // a procedure where a statement begins
+    {"get(2) + 1", 0, "selected_pkg.vhd:24"},       // a function in an expression
+    {"peek(1)", 0, "selected_pkg.vhd:27"},          // the result type that a `return` wants
+    {"VOID)", 0, "selected_pkg.vhd:4"},             // a literal of the method's parameter type
     {"env.stop", 0, "env.vhdl:18"},
     {"stop;", 0, "env.vhdl:20"},
 };
 
 // In selected_pkg.vhd: elements through access types, indexing and `.all`, never a namesake.
 const std::vector<Case> kElementCases = {
-    {"counts(level)", 0, "selected_pkg.vhd:9"},      // an access to an array of accesses to a record
-    {"parent := level", 0, "selected_pkg.vhd:8"},    // after `.all`
-    {"parent := id", 0, "selected_pkg.vhd:8"},       // indexed after `.all`
-    {"name.all", 0, "selected_pkg.vhd:10"},          // not the protected body's variable `name`
-    {"parent;", 0, "selected_pkg.vhd:8"},            // in a `return`, not the variable `parent`
-    {"next_node.parent", 0, "selected_pkg.vhd:11"},
-    {"parent;", 1, "selected_pkg.vhd:8"},
-    {"log_t;\n  procedure", 0, "selected_pkg.vhd:31"},  // `end protected body X`: the body
-    {"parent;\n  end procedure;\nend", 0, "selected_pkg.vhd:8"},  // through an alias with a subtype
+    {"counts(level)", 0, "selected_pkg.vhd:11"},    // an access to an array of accesses to a record
+    {"parent := level", 0, "selected_pkg.vhd:10"},  // after `.all`
+    {"parent := id", 0, "selected_pkg.vhd:10"},     // indexed after `.all`
+    {"name.all", 0, "selected_pkg.vhd:12"},         // not the protected body's variable `name`
+    {"parent;", 0, "selected_pkg.vhd:10"},          // in a `return`, not the variable `parent`
+    {"next_node.parent", 0, "selected_pkg.vhd:13"},
+    {"parent;", 1, "selected_pkg.vhd:10"},
+    {"log_t;\n  procedure", 0, "selected_pkg.vhd:34"},  // `end protected body X`: the body
+    {"parent;\n  end procedure;\nend", 0, "selected_pkg.vhd:10"},  // through an alias with a subtype
 };
 
 // Each file asked, with its cases.

@@ -1,6 +1,8 @@
 use std.textio.all;
 
 package selected_pkg is
+  type void_t is (VOID);
+  type void_cfg_t is (VOID);
   type counts_t is array (0 to 2) of integer;
   type node_t;
   type node_ptr_t is access node_t;
@@ -23,6 +25,7 @@ package selected_pkg is
     impure function parent_of(id : integer) return integer;
     impure function peek(id : integer) return integer;
     impure function peek(id : integer) return boolean;
+    impure function count(v : void_t) return integer;
   end protected;
   shared variable log : log_t;
 end package;
@@ -59,6 +62,7 @@ package body selected_pkg is
     end function;
     impure function peek(id : integer) return integer is begin return id; end function;
     impure function peek(id : integer) return boolean is begin return id > 0; end function;
+    impure function count(v : void_t) return integer is begin return 0; end function;
   end protected body log_t;
   procedure first_parent(variable nodes : inout node_ptrs_t; p : out integer) is
     alias some_nodes : node_ptrs_t(nodes'range) is nodes;

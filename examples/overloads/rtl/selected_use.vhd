@@ -17,6 +17,7 @@ begin
     log.set_enable(3, false);
     log.get(1, x);
     x := log.get(2) + 1;
+    x := log.count(VOID);
     std.env.stop;
     wait;
   end process;

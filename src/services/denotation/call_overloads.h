@@ -44,8 +44,10 @@ struct BaseType;
 
 // The type the context wants of an expression, where the declarations tell it: of a call's argument
 // the type of its formal, where the candidates that the other arguments fit agree on one; of an
-// array's index, its index type; else as `expectedType` tells.
-std::optional<BaseType> wantedType(TypeOracle& types, const NameLookup& visible, const ExpectedAt& expected);
+// array's index, its index type; else as `expectedType` tells. A selected callee's candidates
+// (`pkg.f`, `obj.method`) are `callees`; without them its arguments want nothing known.
+std::optional<BaseType> wantedType(TypeOracle& types, const NameLookup& visible, const ExpectedAt& expected,
+                                   const std::vector<VisibleEntry>* callees = nullptr);
 
 // Orders the candidates of a call with these arguments by how the call fits them, the fitting first:
 // procedures where `procedure`, else functions.

@@ -117,7 +117,7 @@ class OffsetWalk {
       } else {
         qualifiers = writtenPrefix(v.procedure.start.offset, called.componentName);  // `obj.method`
       }
-      arguments(v.arguments, EnclosingCall{called.componentName, !qualifiers.empty(), true, v.arguments});
+      arguments(v.arguments, EnclosingCall{called.componentName, !qualifiers.empty(), true, v.arguments, nullptr, qualifiers});
       formals(v.arguments, called.componentName, std::move(qualifiers), true);
       value(v.arguments);
     } else {
@@ -299,7 +299,8 @@ class OffsetWalk {
             }
             suffix.visit([&](const auto& alternative) {
               if constexpr (std::is_same_v<std::decay_t<decltype(alternative)>, NameModifierIndex>) {
-                arguments(alternative.arguments, EnclosingCall{called, !selected.empty(), false, alternative.arguments});
+                arguments(alternative.arguments,
+                          EnclosingCall{called, !selected.empty(), false, alternative.arguments, nullptr, qualifiers});
                 formals(alternative.arguments, called, std::move(qualifiers), false);
               }
             });
