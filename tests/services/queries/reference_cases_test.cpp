@@ -194,10 +194,29 @@ const char* kChainBench =
     "  end process;\n"                  // 11
     "end architecture;\n";              // 12
 
+// An object of the protected type in another package, whose users need not see the type's.
+const char* kHolder =
+    "use work.chain.all;\n"                 // 1
+    "package holder is\n"                   // 2
+    "  shared variable keeper : log_t;\n"   // 3
+    "end package;\n";                       // 4
+const char* kHolderBench =
+    "library lib_a;\n"           // 1
+    "use lib_a.holder.all;\n"    // 2
+    "entity tb4 is\n"            // 3
+    "end entity;\n"              // 4
+    "architecture sim of tb4 is\n"  // 5
+    "begin\n"                    // 6
+    "  process begin\n"          // 7
+    "    keeper.note(4);\n"      // 8
+    "    wait;\n"                // 9
+    "  end process;\n"           // 10
+    "end architecture;\n";       // 11
+
 const std::map<std::string, const char*> kFiles{
     {"a/pkg.vhd", kPkg},     {"a/user.vhd", kUser},      {"b/tb.vhd", kBench},
     {"a/gp.vhd", kGeneric}, {"a/box.vhd", kBox}, {"b/tb2.vhd", kBoxBench}, {"a/prot.vhd", kProtected},
-    {"a/chain.vhd", kChain}, {"b/tb3.vhd", kChainBench}};
+    {"a/chain.vhd", kChain}, {"b/tb3.vhd", kChainBench}, {"a/holder.vhd", kHolder}, {"b/tb4.vhd", kHolderBench}};
 
 // The `nth` (from 1) word `word` of line `line` (from 1) of a file of the project.
 struct Place {
@@ -337,11 +356,12 @@ TEST_F(ReferenceCases, GiveEveryUseOfTheDeclarationAndNothingElse) {
        {"a/chain.vhd", 5, "up"},
        {{"a/chain.vhd", 23, "up"}, {"a/chain.vhd", 27, "up"}, {"a/chain.vhd", 31, "up"}}},
       {"the protected body's variable, which every selected namesake passes by", {"a/chain.vhd", 20, "up"}, {}},
-      {"a method's overload through an object in another library", {"a/chain.vhd", 11, "note"},
-       {{"a/chain.vhd", 21, "note"}, {"b/tb3.vhd", 8, "note"}}},
+      {"a method's overload through objects in another library, one of another package", {"a/chain.vhd", 11, "note"},
+       {{"a/chain.vhd", 21, "note"}, {"b/tb3.vhd", 8, "note"}, {"b/tb4.vhd", 8, "note"}}},
       {"the other overload", {"a/chain.vhd", 12, "note"}, {{"a/chain.vhd", 25, "note"}, {"b/tb3.vhd", 9, "note"}}},
       {"a protected type, at its object, its body and the body's end", {"a/chain.vhd", 10, "log_t"},
-       {{"a/chain.vhd", 15, "log_t"}, {"a/chain.vhd", 18, "log_t"}, {"a/chain.vhd", 33, "log_t"}}},
+       {{"a/chain.vhd", 15, "log_t"}, {"a/chain.vhd", 18, "log_t"}, {"a/chain.vhd", 33, "log_t"},
+        {"a/holder.vhd", 3, "log_t"}}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> expected;
