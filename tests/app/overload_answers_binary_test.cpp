@@ -89,6 +89,32 @@ const std::vector<Case> kInstanceCases = {
     {"set(1, x)", 0, "dict_pkg.vhd:4"},  // through a library's instance in another file
 };
 
+// In selected_use.vhd: the methods of a protected object of another package, and std.env.
+const std::vector<Case> kMethodCases = {
+    {"report_all(\"t\"", 0, "selected_pkg.vhd:19"},  // the overload that six arguments fit
+    {"set_enable(1, 2", 0, "selected_pkg.vhd:22"},
+    {"set_enable(3, false", 0, "selected_pkg.vhd:21"},
+    {"get(1, x", 0, "selected_pkg.vhd:23"},         // a procedure where a statement begins
+    {"get(2) + 1", 0, "selected_pkg.vhd:24"},       // a function in an expression
+    {"peek(1)", 0, "selected_pkg.vhd:27"},          // the result type that a `return` wants
+    {"VOID)", 0, "selected_pkg.vhd:4"},             // a literal of the method's parameter type
+    {"env.stop", 0, "env.vhdl:18"},
+    {"stop;", 0, "env.vhdl:20"},
+};
+
+// In selected_pkg.vhd: elements through access types, indexing and `.all`, never a namesake.
+const std::vector<Case> kElementCases = {
+    {"counts(level)", 0, "selected_pkg.vhd:11"},    // an access to an array of accesses to a record
+    {"parent := level", 0, "selected_pkg.vhd:10"},  // after `.all`
+    {"parent := id", 0, "selected_pkg.vhd:10"},     // indexed after `.all`
+    {"name.all", 0, "selected_pkg.vhd:12"},         // not the protected body's variable `name`
+    {"parent;", 0, "selected_pkg.vhd:10"},          // in a `return`, not the variable `parent`
+    {"next_node.parent", 0, "selected_pkg.vhd:13"},
+    {"parent;", 1, "selected_pkg.vhd:10"},
+    {"log_t;\n  procedure", 0, "selected_pkg.vhd:34"},  // `end protected body X`: the body
+    {"parent;\n  end procedure;\nend", 0, "selected_pkg.vhd:10"},  // through an alias with a subtype
+};
+
 // In aliases.vhd: a non-object alias names what it denotes, of an overloaded name the one its
 // signature picks, in its own package or another.
 const std::vector<Case> kAliasCases = {
@@ -124,7 +150,9 @@ const std::vector<std::pair<std::string, const std::vector<Case>*>> kFiles = {
     {"uses.vhd", &kCases},
     {"instances.vhd", &kInstanceCases},
     {"aliases.vhd", &kAliasCases},
-    {"typed_calls.vhd", &kTypedCases}};
+    {"typed_calls.vhd", &kTypedCases},
+    {"selected_use.vhd", &kMethodCases},
+    {"selected_pkg.vhd", &kElementCases}};
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path);
@@ -142,7 +170,8 @@ class OverloadAnswers : public ::testing::Test {
         << "GHDL's sources are needed in " << kGhdl << " (apt-get install ghdl)";
     dir_.write("proj/corvane-config.yaml", "Libraries:\n  - name: work\n    paths:\n      - \"" + kRtl +
                                                "/*.vhd\"\n  - name: std\n    paths:\n      - \"" + kGhdl +
-                                               "/std/v08/*.vhdl\"\n  - name: ieee\n    paths:\n      - \"" + kGhdl +
+                                               "/std/v08/*.vhdl\"\n      - \"" + kGhdl +
+                                               "/std/env.vhdl\"\n  - name: ieee\n    paths:\n      - \"" + kGhdl +
                                                "/ieee2008/*.vhdl\"\n");
   }
 

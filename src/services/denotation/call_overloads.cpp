@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <list>
 #include <optional>
 
 #include "parser/expressions/name_at.h"
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/name_key.h"
 #include "services/denotation/argument_types.h"
+#include "services/denotation/protected_methods.h"
 #include "services/denotation/type_marks.h"
 #include "services/rendering/declaration_docs.h"
 #include "syntax/printer/layout.h"
@@ -137,11 +139,17 @@ CallPlace callPlace(const RequestText& text, int64_t lineNumber, std::size_t wor
     std::string_view code = back == 0 ? line->substr(0, wordStart) : *line;
     // A comment on an earlier line ends its code (a "--" in a string there is rare enough).
     if (back > 0) code = code.substr(0, std::min(code.find("--"), code.size()));
+    // A selected name's prefix (`work.pkg.f`, `obj.method`) is looked past: what stands before it
+    // tells the place.
+    if (back == 0) {
+      std::size_t start = code.size();
+      while (start > 0 && (wordByte(code[start - 1]) || code[start - 1] == '.')) --start;
+      if (start < code.size() && code.back() == '.') code = code.substr(0, start);
+    }
     while (!code.empty() && std::isspace(static_cast<unsigned char>(code.back()))) code.remove_suffix(1);
     if (code.empty()) continue;
-    // A selected name's prefix (`work.pkg.f`) is looked past.
     std::size_t end = code.size();
-    while (end > 0 && (wordByte(code[end - 1]) || code[end - 1] == '.')) --end;
+    while (end > 0 && wordByte(code[end - 1])) --end;
     if (end < code.size()) {
       const std::string word = parser::nameKey(code.substr(end));
       for (const char* statement : {"begin", "then", "loop", "generate"})
@@ -311,9 +319,9 @@ std::optional<BaseType> formalType(TypeOracle& types, const std::vector<VisibleE
 }
 
 // The type that a call's argument or an array's index wants.
-std::optional<BaseType> argumentType(TypeOracle& types, const NameLookup& visible, const EnclosingCall& call) {
-  // The prefix of a selected callee (`pkg.f`, `obj.m`) is not looked into.
-  if (call.selected) return std::nullopt;
+std::optional<BaseType> argumentType(TypeOracle& types, const NameLookup& visible, const EnclosingCall& call,
+                                     const std::vector<VisibleEntry>* callees) {
+  if (call.selected) return callees ? formalType(types, *callees, call) : std::nullopt;
   const std::vector<VisibleEntry> candidates = visible.find(parser::nameKey(call.callee));
   if (candidates.empty()) return std::nullopt;
   if (objectSubtype(candidates.front().symbol->symbolKind)) return indexType(types, candidates.front(), call);
@@ -342,10 +350,26 @@ std::optional<BaseType> valueType(TypeOracle& types, const BaseType& aggregate, 
   return type;
 }
 
+// The candidates of a selected callee (`pkg.f`, `obj.method`): the package's declarations of its
+// name, else the methods of the object's protected type, made into `methods`.
+std::vector<VisibleEntry> selectedCallees(const Database& index, const ResolvedRequest& resolved,
+                                          const EnclosingCall& call, std::list<Symbol>& methods) {
+  if (!call.selected || call.qualifiers.empty()) return {};
+  const std::vector<std::string> qualifiers(call.qualifiers.begin(), call.qualifiers.end());
+  std::vector<VisibleEntry> callees = resolved.selectedDeclarations(index, qualifiers, parser::nameKey(call.callee));
+  if (!callees.empty()) return callees;
+  if (auto found = protectedMethodsAt(index, resolved, qualifiers, std::string(call.callee)))
+    for (auto& [key, method] : found->methods)
+      callees.push_back(VisibleEntry{found->location, &methods.emplace_back(std::move(method)), found->package});
+  return callees;
+}
+
 }  // namespace
 
-std::optional<BaseType> wantedType(TypeOracle& types, const NameLookup& visible, const ExpectedAt& expected) {
-  std::optional<BaseType> type = expected.call ? argumentType(types, visible, *expected.call) : expectedType(types, expected);
+std::optional<BaseType> wantedType(TypeOracle& types, const NameLookup& visible, const ExpectedAt& expected,
+                                   const std::vector<VisibleEntry>* callees) {
+  std::optional<BaseType> type =
+      expected.call ? argumentType(types, visible, *expected.call, callees) : expectedType(types, expected);
   for (const AggregateStep& step : expected.within) {
     if (!type) break;
     type = valueType(types, *type, step);
@@ -440,8 +464,11 @@ OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resol
     });
   }
   const CallPlace place = callPlace(request.contents, request.line, start);
+  std::list<Symbol> methods;
+  const std::vector<VisibleEntry> callees =
+      expected && expected->call ? selectedCallees(index, resolved, *expected->call, methods) : std::vector<VisibleEntry>{};
   const std::optional<BaseType> wanted =
-      expected ? wantedType(types, resolved.visibleSymbols, *expected) : std::nullopt;
+      expected ? wantedType(types, resolved.visibleSymbols, *expected, &callees) : std::nullopt;
   auto scored = scoredCandidates(types, call, place, wanted ? &*wanted : nullptr, entries);
   // Where the call fits one signature alone, it is the one called.
   std::optional<std::string> fitting;

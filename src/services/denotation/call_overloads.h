@@ -44,8 +44,10 @@ struct BaseType;
 
 // The type the context wants of an expression, where the declarations tell it: of a call's argument
 // the type of its formal, where the candidates that the other arguments fit agree on one; of an
-// array's index, its index type; else as `expectedType` tells.
-std::optional<BaseType> wantedType(TypeOracle& types, const NameLookup& visible, const ExpectedAt& expected);
+// array's index, its index type; else as `expectedType` tells. A selected callee's candidates
+// (`pkg.f`, `obj.method`) are `callees`; without them its arguments want nothing known.
+std::optional<BaseType> wantedType(TypeOracle& types, const NameLookup& visible, const ExpectedAt& expected,
+                                   const std::vector<VisibleEntry>* callees = nullptr);
 
 // Whether a candidate (a subprogram, an enumeration literal, an alias with a signature) has the
 // signature written at `writtenAt` (an alias's declaration, or the request), whose type marks are

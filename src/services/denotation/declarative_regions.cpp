@@ -262,7 +262,12 @@ class RegionWalk {
     const auto& items = type.protectedPart == ProtectedPart::Body ? type.protectedBodyDecls : type.protectedDecls;
     if (items.empty()) return;
     open().add(items);
-    if (type.protectedPart == ProtectedPart::Body) regions.back().protectedBodyOf = parser::nameKey(type.typeName);
+    if (type.protectedPart == ProtectedPart::Body) {
+      RegionNames& body = regions.back();
+      body.protectedBodyOf = parser::nameKey(type.typeName);
+      body.protectedBodyStart = filePosition(file_, at);
+      body.protectedBodyName = namePlaceOf(*parse_.text, at, type.typeName);
+    }
     declarations(items);
   }
 

@@ -17,6 +17,8 @@
 
 #include "parser/parse_result.h"
 #include "services/denotation/visible_names.h"
+#include "services/symbols/name_place.h"
+#include "services/symbols/symbol.h"
 #include "syntax/design_units.h"
 
 namespace corvane::services {
@@ -31,6 +33,9 @@ struct RegionNames {
   // The key of the protected type whose body the region is, if it is one: the type's
   // declaration, whose methods the body completes, is seen around it.
   std::string protectedBodyOf;
+  // Of a protected body, where its declaration begins and where its type's name stands in it.
+  FilePosition protectedBodyStart{};
+  NamePlace protectedBodyName{};
 };
 
 // The regions of the parse's `unit` that hold the byte offset `cursor` of its text, outermost

@@ -157,7 +157,9 @@ class Denoter {
     }
     if (instantiation(resolved)) return;
     if (componentName(resolved)) return;
+    if (protectedBodyName(resolved)) return;
     if (treeNames(resolved)) return;
+    if (afterValue()) return;
     if (!site_.parts.qualifiers.empty() && (selected(resolved) || afterObject(resolved))) return;
     if (choiceElement(resolved)) return;
     visible(resolved);
@@ -215,15 +217,40 @@ class Denoter {
     return true;
   }
 
-  // Whether the word before the one at the cursor, on its line, is `keyword`.
-  bool afterKeyword(std::string_view keyword) const {
+  // Whether the word before the one at the cursor, on its line, is `keyword`; `second`, when
+  // given, the word before that.
+  bool afterKeyword(std::string_view keyword, std::string_view second = {}) const {
     std::string_view before = site_.line.substr(0, site_.wordStart);
-    while (!before.empty() && (before.back() == ' ' || before.back() == '\t')) before.remove_suffix(1);
-    if (before.size() < keyword.size()) return false;
-    const std::string_view last = before.substr(before.size() - keyword.size());
-    const bool boundary = before.size() == keyword.size() || !parser::isWordOrNonAsciiByte(static_cast<unsigned char>(
-                                                                 before[before.size() - keyword.size() - 1]));
-    return boundary && parser::nameKey(last) == keyword;
+    for (std::string_view word : {keyword, second}) {
+      if (word.empty()) break;
+      while (!before.empty() && (before.back() == ' ' || before.back() == '\t')) before.remove_suffix(1);
+      if (before.size() < word.size()) return false;
+      const std::string_view last = before.substr(before.size() - word.size());
+      const bool boundary = before.size() == word.size() || !parser::isWordOrNonAsciiByte(static_cast<unsigned char>(
+                                                               before[before.size() - word.size() - 1]));
+      if (!boundary || parser::nameKey(last) != word) return false;
+      before.remove_suffix(word.size());
+    }
+    return true;
+  }
+
+  // The name after `end protected body` is that body's, as after `end package body`: the body
+  // first, then its type's declaration.
+  bool protectedBodyName(const ResolvedRequest& resolved) {
+    if (!site_.parts.qualifiers.empty() || !afterKeyword("body", "protected")) return false;
+    const auto& regions = resolved.visibleSymbols.regions;
+    auto body = std::find_if(regions.rbegin(), regions.rend(),
+                             [&](const RegionNames& region) { return region.protectedBodyOf == site_.key; });
+    if (body == regions.rend()) return false;
+    for (const VisibleEntry& entry : resolved.visibleSymbols.find(site_.key)) {
+      if (!std::holds_alternative<ProtectedTypeS>(entry.symbol->symbolKind)) continue;
+      const Loc place{std::string(body->protectedBodyStart.file), body->protectedBodyStart.line, body->protectedBodyName};
+      out_.declarations.push_back(Denoted{place, entry.symbol, entry.location, entry.package});
+      add(entry);
+      out_.complete = true;
+      return true;
+    }
+    return false;
   }
 
   // What only the tree tells: a named formal of a call, an element after an index or a call.
@@ -263,6 +290,19 @@ class Denoter {
       return true;
     }
     return false;
+  }
+
+  // After the dot of an indexed name, a call or `.all`, the name is an element of the value's type,
+  // which `treeNames` did not find: no declaration that the name has elsewhere is it.
+  bool afterValue() {
+    const auto& qualifiers = site_.parts.qualifiers;
+    const bool afterParenthesis =
+        !qualifiers.empty() && std::any_of(qualifiers.begin(), qualifiers.end(), [](const std::string& q) {
+          return q.empty() || parser::nameKey(q) == "all";
+        });
+    if (!site_.tree.element && !afterParenthesis) return false;
+    out_.complete = true;
+    return true;
   }
 
   // After an object's dot the name is an element or a method of the object's type, which `selected`

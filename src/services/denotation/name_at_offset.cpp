@@ -102,6 +102,7 @@ class OffsetWalk {
       result_ = outer;
     } else if constexpr (std::is_same_v<T, SequentialReturn>) {
       if (result_) expect(v.returnValue, ExpectedAt{result_});
+      forEachChild(v, [&](const auto& child) { value(child); });
     } else if constexpr (std::is_same_v<T, PackageInstantiation>) {
       if (v.genericMap)
         for (const NamedAssociation& association : v.genericMap->namedAssociations)
@@ -116,7 +117,7 @@ class OffsetWalk {
       } else {
         qualifiers = writtenPrefix(v.procedure.start.offset, called.componentName);  // `obj.method`
       }
-      arguments(v.arguments, EnclosingCall{called.componentName, !qualifiers.empty(), true, v.arguments});
+      arguments(v.arguments, EnclosingCall{called.componentName, !qualifiers.empty(), true, v.arguments, nullptr, qualifiers});
       formals(v.arguments, called.componentName, std::move(qualifiers), true);
       value(v.arguments);
     } else {
@@ -184,10 +185,16 @@ class OffsetWalk {
       return;
     }
     const auto* named = std::get_if<NameExpr>(expression);
-    if (!named || !named->name.root.isIdentifier() || !holds(named->name.root.text())) return;
-    for (const NameModifier& suffix : named->name.suffixes)
-      if (suffix.kind() != NameModifier::Kind::Index) return;
-    found.expected = wanted;
+    if (!named || !named->name.root.isIdentifier()) return;
+    // The name at the offset is its root or one of the selections before its arguments
+    // (`pkg.f(x)`, `obj.method(x)`): the call's result is what the context wants.
+    bool held = holds(named->name.root.text());
+    for (const NameModifier& suffix : named->name.suffixes) {
+      if (suffix.kind() == NameModifier::Kind::Index) continue;
+      if (held || suffix.kind() != NameModifier::Kind::Selected) return;
+      held = holds(selectedName(suffix));
+    }
+    if (held) found.expected = wanted;
   }
 
   // Aggregates nested in aggregates looked into, at most.
@@ -226,6 +233,19 @@ class OffsetWalk {
     return names;
   }
 
+  // The identifier a selection names; empty for any other suffix.
+  static std::string_view selectedName(const NameModifier& suffix) {
+    return suffix.visit([](const auto& alternative) -> std::string_view {
+      if constexpr (std::is_same_v<std::decay_t<decltype(alternative)>, NameModifierSelected>)
+        return alternative.selectedRoot.isIdentifier() ? alternative.selectedRoot.text() : std::string_view();
+      return {};
+    });
+  }
+
+  static bool isAll(std::string_view word) {
+    return word.size() == 3 && (word[0] | 0x20) == 'a' && (word[1] | 0x20) == 'l' && (word[2] | 0x20) == 'l';
+  }
+
   bool holds(std::string_view word) const {
     if (word.empty() || word.data() < text_.data() || word.data() > text_.data() + text_.size()) return false;
     const auto begin = static_cast<std::size_t>(word.data() - text_.data());
@@ -251,18 +271,19 @@ class OffsetWalk {
     for (const NameModifier& suffix : v.suffixes) {
       switch (suffix.kind()) {
         case NameModifier::Kind::Selected: {
-          const std::string_view element = suffix.visit([](const auto& alternative) -> std::string_view {
-            if constexpr (std::is_same_v<std::decay_t<decltype(alternative)>, NameModifierSelected>)
-              return alternative.selectedRoot.isIdentifier() ? alternative.selectedRoot.text() : std::string_view();
-            return {};
-          });
+          const std::string_view element = selectedName(suffix);
           if (indexed && holds(element)) {
             after.element = element;
             found.element = std::move(after);
             return;
           }
-          if (!indexed) selected.push_back(element);
           after.steps.push_back(PrefixStep{false, element});
+          // What `.all` designates is selected from as from an index's element.
+          if (isAll(element)) {
+            indexed = true;
+            break;
+          }
+          if (!indexed) selected.push_back(element);
           break;
         }
         case NameModifier::Kind::Index: {
@@ -278,7 +299,8 @@ class OffsetWalk {
             }
             suffix.visit([&](const auto& alternative) {
               if constexpr (std::is_same_v<std::decay_t<decltype(alternative)>, NameModifierIndex>) {
-                arguments(alternative.arguments, EnclosingCall{called, !selected.empty(), false, alternative.arguments});
+                arguments(alternative.arguments,
+                          EnclosingCall{called, !selected.empty(), false, alternative.arguments, nullptr, qualifiers});
                 formals(alternative.arguments, called, std::move(qualifiers), false);
               }
             });
@@ -304,6 +326,7 @@ class OffsetWalk {
           return;
         }
         after.steps.push_back(PrefixStep{false, member->memberName});
+        if (isAll(member->memberName)) indexed = true;
       } else if (std::holds_alternative<StorageSuffixIndex>(suffix)) {
         indexed = true;
         after.steps.push_back(PrefixStep{true, {}});

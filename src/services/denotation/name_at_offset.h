@@ -39,7 +39,7 @@ struct PrefixStep {
   std::string_view element;  // of a selection
 };
 
-// `element` selected after `root` and `steps`, at least one of them an index or a call.
+// `element` selected after `root` and `steps`, at least one of them an index, a call or `.all`.
 struct ElementAfterCall {
   std::string_view root;
   std::vector<PrefixStep> steps;
@@ -54,6 +54,7 @@ struct EnclosingCall {
   bool procedure = false;  // a procedure call's, standing as a statement
   syntax::PortMap arguments;  // its lists view the tree
   const syntax::Expression* actual = nullptr;
+  std::vector<std::string_view> qualifiers{};  // a selected callee's prefix, nearest first
 };
 
 // A step from an aggregate's type to the type of one of its associations' values: the value at a

@@ -24,6 +24,8 @@ const syntax::Type* objectSubtype(const SymbolKind& kind) {
   if (const auto* variable = std::get_if<Variable>(&kind)) return &variable->subtype;
   if (const auto* port = std::get_if<PortS>(&kind)) return &port->subtype;
   if (const auto* file = std::get_if<FileS>(&kind)) return &file->subtype;
+  // An object's alias whose subtype is written: only an object's alias may write one.
+  if (const auto* alias = std::get_if<AliasS>(&kind); alias && alias->alias->aliasType) return alias->alias->aliasType;
   return nullptr;
 }
 

@@ -187,6 +187,9 @@ std::optional<Loc> occurrenceDenotation(const QueryContext& ide, const ScopeTabl
   if (aliased) *aliased = aliasable(index, denoted, *best);
   // The declarations of one subprogram are ranked from the innermost out (a body before its
   // package's declaration): the outermost names it wherever it is seen.
+  // A protected body's name (after its `end`) is a use of its type, as a package body's is of its
+  // package.
+  if (best->symbol && std::holds_alternative<ProtectedTypeS>(best->symbol->symbolKind)) return symbolLoc(*best->symbol);
   if (subprogram(*best)) {
     std::vector<const Symbol*> ranked;
     for (const Denoted& each : denoted.declarations) ranked.push_back(each.symbol);

@@ -23,6 +23,7 @@
 #include "services/project/processor_count.h"
 #include "services/threads/parallel_indices.h"
 #include "services/rendering/cursor_words.h"
+#include "syntax/declarative_items.h"
 #include "text/utf8.h"
 
 namespace corvane::services {
@@ -357,6 +358,34 @@ std::set<std::string> filesSeeingPackage(const ScopeTables& scopes, const Databa
   return withSecondaryUnits(index, std::move(files));
 }
 
+// Whether the declaration stands in the declaration of a record type or a protected type of the
+// package: an element or a method, which an object of the type selects wherever the object is
+// seen, also where the package is not.
+bool memberOfPackageType(const Database& index, const UnitKey& package, const Loc& declaration) {
+  bool member = false;
+  for (const auto* row : index.packageTable.rowsWithKey(package)) {
+    if (row->rowFile != declaration.locFName || !row->rowValue.importer.packageUnit.value) continue;
+    syntax::forEachDeclaration<syntax::TypeDecl>(
+        row->rowValue.importer.packageUnit.value->packageDecls, [&](const syntax::TypeDecl& type, const auto& item) {
+          if (declaration.locLine < item.start.line || declaration.locLine > item.end.line) return;
+          member = member || type.protectedPart == syntax::ProtectedPart::Declaration ||
+                   (type.typeDefinition && std::holds_alternative<syntax::Record>(*type.typeDefinition));
+        });
+  }
+  return member;
+}
+
+// The files that see the packages declared in `files` (other than `package`): where an object of
+// `package`'s types that those packages declare is seen.
+std::set<std::string> filesSeeingPackagesOf(const ScopeTables& scopes, const Database& index, const UnitKey& package,
+                                            const std::set<std::string>& files) {
+  std::set<std::string> seeing;
+  for (const std::string& file : files)
+    for (const auto* row : index.packageTable.rowsOfFile(file))
+      if (row->rowKey != package) seeing.merge(filesSeeingPackage(scopes, index, row->rowKey));
+  return seeing;
+}
+
 // The files that may see an entity's generics, ports and declarations: the entity's own, those of
 // its architectures, and those that the scope tables record instantiating a unit of its name,
 // whose maps name its generics and ports as formals.
@@ -428,6 +457,8 @@ std::vector<Loc> referencesIn(const QueryContext& ide, const QueryTables& tables
     if (auto package = unitHolding(index.packageTable, *declaration,
                                    [](const PackageEntry& entry) -> auto& { return entry.importer.packageUnit; })) {
       files = filesSeeingPackage(scopes, index, *package);
+      if (memberOfPackageType(index, *package, *declaration))
+        files.merge(filesSeeingPackagesOf(scopes, index, *package, files));
     } else if (auto entity = unitHolding(index.entityTable, *declaration,
                                          [](const EntityEntry& entry) -> auto& { return entry.importer; })) {
       files = filesSeeingEntity(scopes, index, *entity);

@@ -184,11 +184,80 @@ const char* kMsgsBench =
     "    wait;\n"                                            // 16
     "  end process;\n"                                       // 17
     "end architecture;\n";                                   // 18
+// Elements through access types, indexes and `.all`, and a protected type's methods and body.
+const char* kChain =
+    "package chain is\n"                                               // 1
+    "  type node_t;\n"                                                 // 2
+    "  type node_ptr_t is access node_t;\n"                            // 3
+    "  type node_t is record\n"                                        // 4
+    "    up : integer;\n"                                              // 5
+    "    nxt : node_ptr_t;\n"                                          // 6
+    "  end record;\n"                                                  // 7
+    "  type nodes_t is array (natural range <>) of node_ptr_t;\n"      // 8
+    "  type table_t is access nodes_t;\n"                              // 9
+    "  type log_t is protected\n"                                      // 10
+    "    procedure note(id : integer);\n"                              // 11
+    "    procedure note(id : integer; up : integer);\n"                // 12
+    "    impure function top(id : integer) return integer;\n"          // 13
+    "  end protected;\n"                                               // 14
+    "  shared variable lg : log_t;\n"                                  // 15
+    "end package;\n"                                                   // 16
+    "package body chain is\n"                                          // 17
+    "  type log_t is protected body\n"                                 // 18
+    "    variable table : table_t;\n"                                  // 19
+    "    variable up : integer;\n"                                     // 20
+    "    procedure note(id : integer) is\n"                            // 21
+    "    begin\n"                                                      // 22
+    "      table(id).nxt.all.up := id;\n"                              // 23
+    "    end procedure;\n"                                             // 24
+    "    procedure note(id : integer; up : integer) is\n"              // 25
+    "    begin\n"                                                      // 26
+    "      table.all(id).up := up;\n"                                  // 27
+    "    end procedure;\n"                                             // 28
+    "    impure function top(id : integer) return integer is\n"        // 29
+    "    begin\n"                                                      // 30
+    "      return table(id).up;\n"                                     // 31
+    "    end function;\n"                                              // 32
+    "  end protected body log_t;\n"                                    // 33
+    "end package body;\n";                                             // 34
+const char* kChainBench =
+    "library lib_a;\n"                  // 1
+    "use lib_a.chain.all;\n"            // 2
+    "entity tb5 is\n"                   // 3
+    "end entity;\n"                     // 4
+    "architecture sim of tb5 is\n"      // 5
+    "begin\n"                           // 6
+    "  process begin\n"                 // 7
+    "    lg.note(1);\n"                 // 8
+    "    lg.note(2, 3);\n"              // 9
+    "    wait;\n"                       // 10
+    "  end process;\n"                  // 11
+    "end architecture;\n";              // 12
+
+// An object of the protected type in another package, whose users need not see the type's.
+const char* kHolder =
+    "use work.chain.all;\n"                 // 1
+    "package holder is\n"                   // 2
+    "  shared variable keeper : log_t;\n"   // 3
+    "end package;\n";                       // 4
+const char* kHolderBench =
+    "library lib_a;\n"           // 1
+    "use lib_a.holder.all;\n"    // 2
+    "entity tb4 is\n"            // 3
+    "end entity;\n"              // 4
+    "architecture sim of tb4 is\n"  // 5
+    "begin\n"                    // 6
+    "  process begin\n"          // 7
+    "    keeper.note(4);\n"      // 8
+    "    wait;\n"                // 9
+    "  end process;\n"           // 10
+    "end architecture;\n";       // 11
 
 const std::map<std::string, const char*> kFiles{
     {"a/pkg.vhd", kPkg},     {"a/user.vhd", kUser},      {"b/tb.vhd", kBench},
     {"a/gp.vhd", kGeneric}, {"a/box.vhd", kBox}, {"b/tb2.vhd", kBoxBench}, {"a/prot.vhd", kProtected},
-    {"a/msgs.vhd", kMsgs},   {"b/tb3.vhd", kMsgsBench}};
+    {"a/msgs.vhd", kMsgs},   {"b/tb3.vhd", kMsgsBench}, {"a/chain.vhd", kChain}, {"b/tb5.vhd", kChainBench},
+    {"a/holder.vhd", kHolder}, {"b/tb4.vhd", kHolderBench}};
 
 // The `nth` (from 1) word `word` of line `line` (from 1) of a file of the project.
 struct Place {
@@ -337,6 +406,16 @@ TEST_F(ReferenceCases, GiveEveryUseOfTheDeclarationAndNothingElse) {
       {"an enumeration literal by its type, not its namesake of another type", {"a/pkg.vhd", 2, "ST_IDLE"},
        {{"b/tb.vhd", 11, "ST_IDLE"}}},
       {"the namesake literal, used nowhere", {"a/pkg.vhd", 3, "ST_IDLE"}, {}},
+      {"an element after an index, `.all` and a return, not the namesake variable or parameter",
+       {"a/chain.vhd", 5, "up"},
+       {{"a/chain.vhd", 23, "up"}, {"a/chain.vhd", 27, "up"}, {"a/chain.vhd", 31, "up"}}},
+      {"the protected body's variable, which every selected namesake passes by", {"a/chain.vhd", 20, "up"}, {}},
+      {"a method's overload through objects in another library, one of another package", {"a/chain.vhd", 11, "note"},
+       {{"a/chain.vhd", 21, "note"}, {"b/tb5.vhd", 8, "note"}, {"b/tb4.vhd", 8, "note"}}},
+      {"the other overload", {"a/chain.vhd", 12, "note"}, {{"a/chain.vhd", 25, "note"}, {"b/tb5.vhd", 9, "note"}}},
+      {"a protected type, at its object, its body and the body's end", {"a/chain.vhd", 10, "log_t"},
+       {{"a/chain.vhd", 15, "log_t"}, {"a/chain.vhd", 18, "log_t"}, {"a/chain.vhd", 33, "log_t"},
+        {"a/holder.vhd", 3, "log_t"}}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> expected;
