@@ -1,7 +1,7 @@
-// Which declaration an overloaded name, a literal of two types or an aggregate's choice means, as
-// the types of its arguments and of its context decide, and what the generics of a generic
-// package, its instances and their protected methods' formals are (examples/overloads, over GHDL's
-// std and ieee sources): the first place that definition answers, through both servers, is the
+// Which declaration an overloaded name, a literal of two types, an aggregate's choice or a named
+// formal means, as the types of its arguments and of its context decide, and what the generics of
+// a generic package, its instances and their protected methods' formals are (examples/overloads,
+// over GHDL's std and ieee sources): the first place that definition answers, through both servers, is the
 // declaration that GHDL resolves the name to.
 
 #include <gtest/gtest.h>
@@ -83,9 +83,21 @@ const std::vector<Case> kInstanceCases = {
     {"set(1, x)", 0, "dict_pkg.vhd:4"},  // through a library's instance in another file
 };
 
+// In formals.vhd: named formals and aggregate choices beside namesakes (another record's elements,
+// a variable), and the formals of instances in each branch of an if generate.
+const std::vector<Case> kFormalCases = {
+    {"first =>", 0, "formals.vhd:21"},     // a named formal in a `return`, of a function of the body alone
+    {"lo => 3", 0, "formals.vhd:8"},       // an allocator's qualified expression
+    {"lo => 5", 0, "formals.vhd:8"},       // a qualified expression, not the namesake variable
+    {"lo => 7", 0, "formals.vhd:8"},       // in a `return`, an aggregate as an actual: the formal's type
+    {"width =>", 1, "formals.vhd:42"},     // a generic of an instance in an `elsif` branch
+    {"clk =>", 1, "formals.vhd:43"},       // a port of an instance in an `elsif` branch
+    {"clk =>", 2, "formals.vhd:43"},       // ... and in the `else` branch
+};
+
 // Each file asked, with its cases.
-const std::vector<std::pair<std::string, const std::vector<Case>*>> kFiles = {{"uses.vhd", &kCases},
-                                                                              {"instances.vhd", &kInstanceCases}};
+const std::vector<std::pair<std::string, const std::vector<Case>*>> kFiles = {
+    {"uses.vhd", &kCases}, {"instances.vhd", &kInstanceCases}, {"formals.vhd", &kFormalCases}};
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path);

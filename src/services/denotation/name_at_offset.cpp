@@ -102,6 +102,11 @@ class OffsetWalk {
       result_ = outer;
     } else if constexpr (std::is_same_v<T, SequentialReturn>) {
       if (result_) expect(v.returnValue, ExpectedAt{result_});
+      forEachChild(v, [&](const auto& child) { value(child); });
+    } else if constexpr (std::is_same_v<T, Qualification>) {
+      // A qualified expression's operand (an aggregate, an allocator's too) is of its type mark.
+      associations(v.associations, ExpectedAt{&v.typeMark});
+      forEachChild(v, [&](const auto& child) { value(child); });
     } else if constexpr (std::is_same_v<T, PackageInstantiation>) {
       if (v.genericMap)
         for (const NamedAssociation& association : v.genericMap->namedAssociations)
@@ -150,37 +155,7 @@ class OffsetWalk {
     if (!expression || found.expected) return;
     if (!wanted.typeMark && !wanted.target && !wanted.selector && !wanted.condition && !wanted.call) return;
     if (const auto* aggregate = std::get_if<Aggregate>(expression)) {
-      // A choice of an aggregate of the type wanted: the element of that name.
-      for (const ElementAssociation& association : aggregate->associations)
-        for (const Choice& choice : association.choices()) {
-          const std::string_view name = simpleName(choice);
-          if (name.empty() || !holds(name)) continue;
-          found.expected = wanted;
-          found.expected->choice = true;
-          return;
-        }
-      // A parenthesised expression wants what the context wants.
-      if (aggregate->associations.size() == 1 && !aggregate->associations[0].choiceList) {
-        expect(aggregate->associations[0].value, wanted);
-        return;
-      }
-      // A value of the aggregate wants its element's type.
-      if (wanted.within.size() >= kAggregateDepth) return;
-      ExpectedAt inner = wanted;
-      inner.within.emplace_back();
-      std::size_t position = 0;
-      for (const ElementAssociation& association : aggregate->associations) {
-        AggregateStep& step = inner.within.back();
-        step = AggregateStep{};
-        if (association.choiceList) {
-          step.named = true;
-          if (association.choiceList->size() == 1) step.element = simpleName((*association.choiceList)[0]);
-        } else {
-          step.position = position++;
-        }
-        expect(association.value, inner);
-        if (found.expected) return;
-      }
+      associations(aggregate->associations, wanted);
       return;
     }
     const auto* named = std::get_if<NameExpr>(expression);
@@ -188,6 +163,42 @@ class OffsetWalk {
     for (const NameModifier& suffix : named->name.suffixes)
       if (suffix.kind() != NameModifier::Kind::Index) return;
     found.expected = wanted;
+  }
+
+  // The associations of an aggregate (or of a qualified expression) of the type wanted.
+  void associations(const List<ElementAssociation>& given, const ExpectedAt& wanted) {
+    if (found.expected) return;
+    // A choice of an aggregate of the type wanted: the element of that name.
+    for (const ElementAssociation& association : given)
+      for (const Choice& choice : association.choices()) {
+        const std::string_view name = simpleName(choice);
+        if (name.empty() || !holds(name)) continue;
+        found.expected = wanted;
+        found.expected->choice = true;
+        return;
+      }
+    // A parenthesised expression wants what the context wants.
+    if (given.size() == 1 && !given[0].choiceList) {
+      expect(given[0].value, wanted);
+      return;
+    }
+    // A value of the aggregate wants its element's type.
+    if (wanted.within.size() >= kAggregateDepth) return;
+    ExpectedAt inner = wanted;
+    inner.within.emplace_back();
+    std::size_t position = 0;
+    for (const ElementAssociation& association : given) {
+      AggregateStep& step = inner.within.back();
+      step = AggregateStep{};
+      if (association.choiceList) {
+        step.named = true;
+        if (association.choiceList->size() == 1) step.element = simpleName((*association.choiceList)[0]);
+      } else {
+        step.position = position++;
+      }
+      expect(association.value, inner);
+      if (found.expected) return;
+    }
   }
 
   // Aggregates nested in aggregates looked into, at most.
