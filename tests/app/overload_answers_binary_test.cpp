@@ -86,13 +86,15 @@ const std::vector<Case> kInstanceCases = {
 // In formals.vhd: named formals and aggregate choices beside namesakes (another record's elements,
 // a variable), and the formals of instances in each branch of an if generate.
 const std::vector<Case> kFormalCases = {
-    {"first =>", 0, "formals.vhd:21"},     // a named formal in a `return`, of a function of the body alone
+    {"first =>", 0, "formals.vhd:29"},     // a named formal in a `return`, of a function of the body alone
     {"lo => 3", 0, "formals.vhd:8"},       // an allocator's qualified expression
     {"lo => 5", 0, "formals.vhd:8"},       // a qualified expression, not the namesake variable
     {"lo => 7", 0, "formals.vhd:8"},       // in a `return`, an aggregate as an actual: the formal's type
-    {"width =>", 1, "formals.vhd:42"},     // a generic of an instance in an `elsif` branch
-    {"clk =>", 1, "formals.vhd:43"},       // a port of an instance in an `elsif` branch
-    {"clk =>", 2, "formals.vhd:43"},       // ... and in the `else` branch
+    {"lo => 9", 0, "formals.vhd:8"},       // the overload whose record has the choices' elements
+    {"id => 0", 0, "formals.vhd:60"},      // the parameter of the overload of the returned type
+    {"width =>", 1, "formals.vhd:71"},     // a generic of an instance in an `elsif` branch
+    {"clk =>", 1, "formals.vhd:72"},       // a port of an instance in an `elsif` branch
+    {"clk =>", 2, "formals.vhd:72"},       // ... and in the `else` branch
 };
 
 // Each file asked, with its cases.

@@ -15,6 +15,14 @@ package formals_pkg is
   type pair_ptr is access pair_t;
   function mk(lo, hi : integer) return pair_t;
   function wrap(p : pair_t) return integer;
+  type tag_t is record
+    id : integer;
+  end record;
+  function encode(t : tag_t) return string;
+  function encode(p : pair_t) return integer;
+  function pick(id : integer) return integer;
+  function pick(id : integer) return pair_t;
+  function first_pair return pair_t;
 end package;
 
 package body formals_pkg is
@@ -34,7 +42,28 @@ package body formals_pkg is
     h.ps(1) := (lo => 1, hi => 2);
     a := new pair_t'(lo => 3, hi => 4);
     lo := wrap(pair_t'(lo => 5, hi => 6));
+    lo := encode((lo => 9, hi => 10));
     return wrap((lo => 7, hi => 8));
+  end function;
+  function encode(t : tag_t) return string is
+  begin
+    return "";
+  end function;
+  function encode(p : pair_t) return integer is
+  begin
+    return p.lo;
+  end function;
+  function pick(id : integer) return integer is
+  begin
+    return id;
+  end function;
+  function pick(id : integer) return pair_t is
+  begin
+    return (id, id);
+  end function;
+  function first_pair return pair_t is
+  begin
+    return pick(id => 0);
   end function;
 end package body;
 

@@ -22,7 +22,8 @@ CalledSubprograms calledSubprograms(const Database& index, const ResolvedRequest
         called.candidates.push_back(VisibleEntry{called.methods->location, &method, called.methods->package});
     }
   }
-  orderByFit(index, resolved, call.arguments, call.procedure, called.candidates);
+  orderByFit(index, resolved, call.arguments, call.procedure, called.candidates,
+             call.expected ? &*call.expected : nullptr);
   return called;
 }
 

@@ -8,6 +8,7 @@
 #include "parser/expressions/name_at.h"
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/name_key.h"
+#include "services/denotation/aggregate_fit.h"
 #include "services/denotation/argument_types.h"
 #include "services/denotation/type_marks.h"
 #include "services/rendering/declaration_docs.h"
@@ -263,6 +264,7 @@ std::optional<BaseType> formalType(TypeOracle& types, const std::vector<VisibleE
       if ((*actuals)[i] == call.actual) {
         if (!mark) return std::nullopt;
         formal = types.base(*mark, candidate);
+        fits = aggregateMayBe(call.actual, *formal);
       } else if (mark && (*actuals)[i]) {
         fits = argumentFit(types, (*actuals)[i], types.base(*mark, candidate)) != Fit::Conflicts;
       }
@@ -320,11 +322,13 @@ std::optional<BaseType> wantedType(TypeOracle& types, const NameLookup& visible,
 
 
 void orderByFit(const Database& index, const ResolvedRequest& resolved, const syntax::PortMap& call, bool procedure,
-                std::vector<VisibleEntry>& candidates) {
+                std::vector<VisibleEntry>& candidates, const ExpectedAt* expected) {
   if (candidates.size() < 2) return;
   TypeOracle types(index, resolved.visibleSymbols);
-  auto scored = scoredCandidates(types, call, procedure ? CallPlace::Statement : CallPlace::Expression, nullptr,
-                                 candidates);
+  const std::optional<BaseType> wanted =
+      expected ? wantedType(types, resolved.visibleSymbols, *expected) : std::nullopt;
+  auto scored = scoredCandidates(types, call, procedure ? CallPlace::Statement : CallPlace::Expression,
+                                 wanted ? &*wanted : nullptr, candidates);
   for (std::size_t i = 0; i < scored.size(); ++i) candidates[i] = std::move(scored[i].second);
 }
 

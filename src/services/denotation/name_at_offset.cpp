@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "services/denotation/aggregate_fit.h"
 #include "syntax/tree.h"
 #include "syntax/tree_children.h"
 #include "text/line_index.h"
@@ -159,7 +160,12 @@ class OffsetWalk {
       return;
     }
     const auto* named = std::get_if<NameExpr>(expression);
-    if (!named || !named->name.root.isIdentifier() || !holds(named->name.root.text())) return;
+    if (!named || !named->name.root.isIdentifier()) return;
+    if (!holds(named->name.root.text())) {
+      // A call whose named formal may hold the offset: the overload is chosen by this want too.
+      if (!named->name.suffixes.empty() && wants_.size() < kWants) wants_.emplace_back(&named->name, wanted);
+      return;
+    }
     for (const NameModifier& suffix : named->name.suffixes)
       if (suffix.kind() != NameModifier::Kind::Index) return;
     found.expected = wanted;
@@ -171,7 +177,7 @@ class OffsetWalk {
     // A choice of an aggregate of the type wanted: the element of that name.
     for (const ElementAssociation& association : given)
       for (const Choice& choice : association.choices()) {
-        const std::string_view name = simpleName(choice);
+        const std::string_view name = choiceSimpleName(choice);
         if (name.empty() || !holds(name)) continue;
         found.expected = wanted;
         found.expected->choice = true;
@@ -192,7 +198,7 @@ class OffsetWalk {
       step = AggregateStep{};
       if (association.choiceList) {
         step.named = true;
-        if (association.choiceList->size() == 1) step.element = simpleName((*association.choiceList)[0]);
+        if (association.choiceList->size() == 1) step.element = choiceSimpleName((*association.choiceList)[0]);
       } else {
         step.position = position++;
       }
@@ -201,16 +207,13 @@ class OffsetWalk {
     }
   }
 
+  // The wants of the calls that the walk passed, each the whole of an expression; a few suffice,
+  // as only those around the offset are looked up.
+  std::vector<std::pair<const Name*, ExpectedAt>> wants_;
+  static constexpr std::size_t kWants = 64;
+
   // Aggregates nested in aggregates looked into, at most.
   static constexpr std::size_t kAggregateDepth = 16;
-
-  // The choice's simple name, if it is one.
-  static std::string_view simpleName(const Choice& choice) {
-    const auto* key = std::get_if<ExpressionKey>(&choice);
-    const auto* name = key ? std::get_if<NameExpr>(key->choiceExpression) : nullptr;
-    if (!name || !name->name.suffixes.empty() || !name->name.root.isIdentifier()) return {};
-    return name->name.root.text();
-  }
 
   static ExpectedAt targetOf(const AssignmentTarget& target) {
     const auto* named = std::get_if<NamedTarget>(&target);
@@ -244,11 +247,13 @@ class OffsetWalk {
   }
 
   void formals(const PortMap& arguments, std::string_view subprogram, std::vector<std::string_view> qualifiers,
-               bool procedure) {
+               bool procedure, const Name* call = nullptr) {
     for (const NamedAssociation& association : arguments.namedAssociations) {
       if (!holds(association.formal.value.objectName)) continue;
       found.formal =
           CallFormalAt{association.formal.value.objectName, subprogram, std::move(qualifiers), arguments, procedure};
+      for (const auto& [name, wanted] : wants_)
+        if (name == call) found.formal->expected = wanted;
       return;
     }
   }
@@ -290,7 +295,7 @@ class OffsetWalk {
             suffix.visit([&](const auto& alternative) {
               if constexpr (std::is_same_v<std::decay_t<decltype(alternative)>, NameModifierIndex>) {
                 arguments(alternative.arguments, EnclosingCall{called, !selected.empty(), false, alternative.arguments});
-                formals(alternative.arguments, called, std::move(qualifiers), false);
+                formals(alternative.arguments, called, std::move(qualifiers), false, &v);
               }
             });
             if (done()) return;
