@@ -13,6 +13,7 @@ package formals_pkg is
     ps : pairs_t;
   end record;
   type pair_ptr is access pair_t;
+  type pairs_ptr is access pairs_t;
   function mk(lo, hi : integer) return pair_t;
   function wrap(p : pair_t) return integer;
   type tag_t is record
@@ -38,11 +39,13 @@ package body formals_pkg is
     variable h : holder_t;
     variable a : pair_ptr;
     variable lo : integer;
+    variable pp : pairs_ptr;
   begin
     h.ps(1) := (lo => 1, hi => 2);
     a := new pair_t'(lo => 3, hi => 4);
     lo := wrap(pair_t'(lo => 5, hi => 6));
     lo := encode((lo => 9, hi => 10));
+    lo := pp.all(1).hi;
     return wrap((lo => 7, hi => 8));
   end function;
   function encode(t : tag_t) return string is

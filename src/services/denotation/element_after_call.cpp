@@ -106,6 +106,8 @@ std::optional<TypeFound> typeAfterSteps(const TypeWalk& walk, std::string_view r
   const bool called = !steps.empty() && steps.front().index;
   auto type = walk.rootType(root, called, skipped);
   for (std::size_t step = skipped; type && step < steps.size(); ++step) {
+    // `.all` names what an access value designates, which the walk reaches through access types.
+    if (!steps[step].index && parser::nameKey(steps[step].element) == "all") continue;
     auto found = walk.definition(*type);
     if (!found) return std::nullopt;
     const syntax::Type* next = nullptr;
