@@ -86,16 +86,17 @@ const std::vector<Case> kInstanceCases = {
 // In formals.vhd: named formals and aggregate choices beside namesakes (another record's elements,
 // a variable), and the formals of instances in each branch of an if generate.
 const std::vector<Case> kFormalCases = {
-    {"first =>", 0, "formals.vhd:30"},     // a named formal in a `return`, of a function of the body alone
+    {"first =>", 0, "formals.vhd:32"},     // a named formal in a `return`, of a function of the body alone
     {"lo => 3", 0, "formals.vhd:8"},       // an allocator's qualified expression
     {"lo => 5", 0, "formals.vhd:8"},       // a qualified expression, not the namesake variable
     {"lo => 7", 0, "formals.vhd:8"},       // in a `return`, an aggregate as an actual: the formal's type
     {"lo => 9", 0, "formals.vhd:8"},       // the overload whose record has the choices' elements
-    {"id => 0", 0, "formals.vhd:63"},      // the parameter of the overload of the returned type
+    {"id => 0", 0, "formals.vhd:65"},      // the parameter of the overload of the returned type
     {"hi;", 0, "formals.vhd:9"},           // an element after `.all` and an index
-    {"width =>", 1, "formals.vhd:74"},     // a generic of an instance in an `elsif` branch
-    {"clk =>", 1, "formals.vhd:75"},       // a port of an instance in an `elsif` branch
-    {"clk =>", 2, "formals.vhd:75"},       // ... and in the `else` branch
+    {"v => '1'", 0, "formals.vhd:72"},     // beside a formal associated in parts
+    {"width =>", 1, "formals.vhd:83"},     // a generic of an instance in an `elsif` branch
+    {"clk =>", 1, "formals.vhd:84"},       // a port of an instance in an `elsif` branch
+    {"clk =>", 2, "formals.vhd:84"},       // ... and in the `else` branch
 };
 
 // Each file asked, with its cases.

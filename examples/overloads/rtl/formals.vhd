@@ -24,6 +24,8 @@ package formals_pkg is
   function pick(id : integer) return integer;
   function pick(id : integer) return pair_t;
   function first_pair return pair_t;
+  procedure put(p : pair_t; v : integer);
+  procedure put(p : pair_t; v : bit);
 end package;
 
 package body formals_pkg is
@@ -64,8 +66,15 @@ package body formals_pkg is
   begin
     return (id, id);
   end function;
+  procedure put(p : pair_t; v : integer) is
+  begin
+  end procedure;
+  procedure put(p : pair_t; v : bit) is
+  begin
+  end procedure;
   function first_pair return pair_t is
   begin
+    put(p.lo => 1, p.hi => 2, v => '1');
     return pick(id => 0);
   end function;
 end package body;

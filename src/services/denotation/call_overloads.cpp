@@ -151,9 +151,12 @@ std::optional<std::vector<const Expression*>> actualsOf(const std::vector<Parame
     auto it = std::find_if(parameters.begin(), parameters.end(), [&](const Parameter& p) { return p.key == formal; });
     if (it == parameters.end()) return std::nullopt;
     const auto at = static_cast<std::size_t>(it - parameters.begin());
-    if (given[at]) return std::nullopt;
+    // A formal associated in parts (`rec.a => x, rec.b => y`) is given once whole: its parts'
+    // actuals are of its elements' types, not its own.
+    const bool part = !association.formal.value.targetSuffixes.empty();
+    if (given[at] && (!part || actuals[at])) return std::nullopt;
     given[at] = true;
-    actuals[at] = association.actual;
+    actuals[at] = part ? nullptr : association.actual;
   }
   for (std::size_t i = 0; i < parameters.size(); ++i)
     if (!given[i] && !parameters[i].defaulted) return std::nullopt;
