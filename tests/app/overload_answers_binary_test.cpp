@@ -91,12 +91,13 @@ const std::vector<Case> kFormalCases = {
     {"lo => 5", 0, "formals.vhd:8"},       // a qualified expression, not the namesake variable
     {"lo => 7", 0, "formals.vhd:8"},       // in a `return`, an aggregate as an actual: the formal's type
     {"lo => 9", 0, "formals.vhd:8"},       // the overload whose record has the choices' elements
-    {"id => 0", 0, "formals.vhd:65"},      // the parameter of the overload of the returned type
+    {"id => 0", 0, "formals.vhd:66"},      // the parameter of the overload of the returned type
     {"hi;", 0, "formals.vhd:9"},           // an element after `.all` and an index
-    {"v => '1'", 0, "formals.vhd:72"},     // beside a formal associated in parts
-    {"width =>", 1, "formals.vhd:83"},     // a generic of an instance in an `elsif` branch
-    {"clk =>", 1, "formals.vhd:84"},       // a port of an instance in an `elsif` branch
-    {"clk =>", 2, "formals.vhd:84"},       // ... and in the `else` branch
+    {"lo => 11", 0, "formals.vhd:8"},      // a target that indexes an access value
+    {"v => '1'", 0, "formals.vhd:73"},     // beside a formal associated in parts
+    {"width =>", 1, "formals.vhd:84"},     // a generic of an instance in an `elsif` branch
+    {"clk =>", 1, "formals.vhd:85"},       // a port of an instance in an `elsif` branch
+    {"clk =>", 2, "formals.vhd:85"},       // ... and in the `else` branch
 };
 
 // Each file asked, with its cases.

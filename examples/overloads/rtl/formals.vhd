@@ -48,6 +48,7 @@ package body formals_pkg is
     lo := wrap(pair_t'(lo => 5, hi => 6));
     lo := encode((lo => 9, hi => 10));
     lo := pp.all(1).hi;
+    pp(2) := (lo => 11, hi => 12);
     return wrap((lo => 7, hi => 8));
   end function;
   function encode(t : tag_t) return string is

@@ -386,11 +386,18 @@ ExprType TypeOracle::afterSuffixes(ExprType type, const syntax::Name& name, std:
 }
 
 ExprType TypeOracle::elementOf(const ExprType& array) {
-  const syntax::Type* element = elementSubtype(array.type.definition);
-  if (!element || !array.type.declaration) return {};
+  if (!array.type.declaration) return {};
+  ExprType indexed = array;
+  // An access value indexed is the array it designates indexed.
+  if (const auto* access = array.type.definition ? std::get_if<syntax::Access>(array.type.definition) : nullptr) {
+    indexed = typedAs(parser::nameKey(access->designatedType), *array.type.declaration);
+    if (!indexed.type.declaration) return {};
+  }
+  const syntax::Type* element = elementSubtype(indexed.type.definition);
+  if (!element) return {};
   auto mark = typeMarkKey(element->typeMark);
   if (!mark) return {};
-  return typedAs(*mark, *array.type.declaration);
+  return typedAs(*mark, *indexed.type.declaration);
 }
 
 ExprType TypeOracle::memberOf(ExprType type, const std::string& key) {
