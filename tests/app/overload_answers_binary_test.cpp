@@ -1,8 +1,8 @@
-// Which declaration an overloaded name, a literal of two types, an aggregate's choice or an alias
-// means, as the types of its arguments and of its context decide, and what the generics of a generic
-// package, its instances and their protected methods' formals are (examples/overloads, over GHDL's
-// std and ieee sources): the first place that definition answers, through both servers, is the
-// declaration that GHDL resolves the name to.
+// Which declaration an overloaded name, a literal of two types, an aggregate's choice, a named
+// formal or an alias means, as the types of its arguments and of its context decide, and what the
+// generics of a generic package, its instances and their protected methods' formals are
+// (examples/overloads, over GHDL's std and ieee sources): the first place that definition answers,
+// through both servers, is the declaration that GHDL resolves the name to.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -115,6 +115,23 @@ const std::vector<Case> kElementCases = {
     {"parent;\n  end procedure;\nend", 0, "selected_pkg.vhd:10"},  // through an alias with a subtype
 };
 
+// In formals.vhd: named formals and aggregate choices beside namesakes (another record's elements,
+// a variable), and the formals of instances in each branch of an if generate.
+const std::vector<Case> kFormalCases = {
+    {"first =>", 0, "formals.vhd:32"},     // a named formal in a `return`, of a function of the body alone
+    {"lo => 3", 0, "formals.vhd:8"},       // an allocator's qualified expression
+    {"lo => 5", 0, "formals.vhd:8"},       // a qualified expression, not the namesake variable
+    {"lo => 7", 0, "formals.vhd:8"},       // in a `return`, an aggregate as an actual: the formal's type
+    {"lo => 9", 0, "formals.vhd:8"},       // the overload whose record has the choices' elements
+    {"id => 0", 0, "formals.vhd:66"},      // the parameter of the overload of the returned type
+    {"hi;", 0, "formals.vhd:9"},           // an element after `.all` and an index
+    {"lo => 11", 0, "formals.vhd:8"},      // a target that indexes an access value
+    {"v => '1'", 0, "formals.vhd:73"},     // beside a formal associated in parts
+    {"width =>", 1, "formals.vhd:84"},     // a generic of an instance in an `elsif` branch
+    {"clk =>", 1, "formals.vhd:85"},       // a port of an instance in an `elsif` branch
+    {"clk =>", 2, "formals.vhd:85"},       // ... and in the `else` branch
+};
+
 // In aliases.vhd: a non-object alias names what it denotes, of an overloaded name the one its
 // signature picks, in its own package or another.
 const std::vector<Case> kAliasCases = {
@@ -149,6 +166,7 @@ const std::vector<Case> kTypedCases = {
 const std::vector<std::pair<std::string, const std::vector<Case>*>> kFiles = {
     {"uses.vhd", &kCases},
     {"instances.vhd", &kInstanceCases},
+    {"formals.vhd", &kFormalCases},
     {"aliases.vhd", &kAliasCases},
     {"typed_calls.vhd", &kTypedCases},
     {"selected_use.vhd", &kMethodCases},

@@ -242,9 +242,16 @@ struct StatementVisitor {
              c, s.labelled, s.labelled.statement.generateBody)}});
   }
   Result operator()(const ArchIfGenerate& s) const {
+    // The cursor stands in the first branch, an `elsif` branch or the `else` branch.
+    const IfGenerate& generate = s.labelled.statement;
+    const Spanned<GenerateBody>* body = &generate.ifBody;
+    if (!c.in(*body)) {
+      if (const auto* branch = c.firstOf(generate.elsifBodies)) body = branch;
+      else if (generate.elseBody && c.in(*generate.elseBody)) body = generate.elseBody;
+    }
     return make<ArchBodyPartLocation>(ArchBodyIfGenerateLocation{
         {&s.labelled, generatePartAt<IfGeneratePartLocation, IfGenerateLabelLocation, IfGenerateBodyLocation>(
-                          c, s.labelled, s.labelled.statement.ifBody)}});
+                          c, s.labelled, *body)}});
   }
   Result operator()(const ArchBlock& s) const {
     return make<ArchBodyPartLocation>(ArchBodyBlockLocation{{&s.labelled, blockPartAt(c, s.labelled)}});

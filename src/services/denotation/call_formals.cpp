@@ -3,43 +3,53 @@
 #include "parser/lexical/name_key.h"
 #include "services/denotation/call_overloads.h"
 #include "services/denotation/parameter_symbols.h"
-#include "services/denotation/protected_methods.h"
 #include "services/denotation/record_members.h"
 #include "services/denotation/text_lines.h"
 
 namespace corvane::services {
 
-std::vector<CallFormal> callFormals(const Database& index, const ResolvedRequest& resolved, const CallFormalAt& call) {
+CalledSubprograms calledSubprograms(const Database& index, const ResolvedRequest& resolved, const CallFormalAt& call) {
   const std::string subprogram = parser::nameKey(call.subprogram);
-  std::vector<VisibleEntry> candidates;
-  std::optional<ProtectedMethods> methods;  // owns the candidates' symbols of a protected object's call
+  CalledSubprograms called;
   if (call.qualifiers.empty()) {
-    candidates = resolved.visibleSymbols.find(subprogram);
+    called.candidates = resolved.visibleSymbols.find(subprogram);
   } else {
     const std::vector<std::string> qualifiers(call.qualifiers.begin(), call.qualifiers.end());
-    candidates = resolved.selectedDeclarations(index, qualifiers, subprogram);
-    if (candidates.empty() && (methods = protectedMethodsAt(index, resolved, qualifiers, std::string(call.subprogram)))) {
-      for (const auto& [key, method] : methods->methods)
-        candidates.push_back(VisibleEntry{methods->location, &method, methods->package});
+    called.candidates = resolved.selectedDeclarations(index, qualifiers, subprogram);
+    if (called.candidates.empty() &&
+        (called.methods = protectedMethodsAt(index, resolved, qualifiers, std::string(call.subprogram)))) {
+      for (const auto& [key, method] : called.methods->methods)
+        called.candidates.push_back(VisibleEntry{called.methods->location, &method, called.methods->package});
     }
   }
-  // The parameters of the subprograms that the call fits first.
-  orderByFit(index, resolved, call.arguments, call.procedure, candidates);
-  const std::string formal = parser::nameKey(call.formal);
-  std::vector<CallFormal> found;
-  for (const VisibleEntry& candidate : candidates) {
-    const Symbol& declared = *candidate.symbol;
+  orderByFit(index, resolved, call.arguments, call.procedure, called.candidates,
+             call.expected ? &*call.expected : nullptr);
+  return called;
+}
+
+std::optional<CallFormal> parameterOf(const Database& index, const ResolvedRequest& resolved,
+                                      const VisibleEntry& candidate, const std::string& formal) {
+  const Symbol& declared = *candidate.symbol;
+  std::optional<CallFormal> found;
+  forEachParameter(declared.symbolKind, [&](std::string_view name, SymbolKind kind) {
+    if (found || parser::nameKey(name) != formal) return;
     const parser::ParseResult* source =
         declarationSourceParse(index, *resolved.parse, candidate.package, declared.symbolPosition.file);
-    forEachParameter(declared.symbolKind, [&](std::string_view name, SymbolKind kind) {
-      if (parser::nameKey(name) != formal) return;
-      FilePosition place = declared.symbolPosition;
-      const NamePlace namePlace = source ? namePlaceOfView(*source, name) : NamePlace{};
-      if (namePlace.line > 0) place.line = namePlace.line;
-      found.push_back(
-          CallFormal{Symbol{std::string(name), place, std::move(kind), namePlace}, candidate.location, candidate.package});
-    });
-  }
+    FilePosition place = declared.symbolPosition;
+    const NamePlace namePlace = source ? namePlaceOfView(*source, name) : NamePlace{};
+    if (namePlace.line > 0) place.line = namePlace.line;
+    found = CallFormal{Symbol{std::string(name), place, std::move(kind), namePlace}, candidate.location,
+                       candidate.package};
+  });
+  return found;
+}
+
+std::vector<CallFormal> callFormals(const Database& index, const ResolvedRequest& resolved, const CallFormalAt& call) {
+  const CalledSubprograms called = calledSubprograms(index, resolved, call);
+  const std::string formal = parser::nameKey(call.formal);
+  std::vector<CallFormal> found;
+  for (const VisibleEntry& candidate : called.candidates)
+    if (auto parameter = parameterOf(index, resolved, candidate, formal)) found.push_back(std::move(*parameter));
   return found;
 }
 

@@ -5,9 +5,11 @@
 // name of the protected object the call's prefix names (`store.add(item => 1)`), those of the
 // subprograms that the call fits first.
 
+#include <optional>
 #include <vector>
 
 #include "services/denotation/name_at_offset.h"
+#include "services/denotation/protected_methods.h"
 #include "services/denotation/request_resolution.h"
 
 namespace corvane::services {
@@ -17,6 +19,19 @@ struct CallFormal {
   DeclLocation location;  // where the subprogram lives, as the hover notes it
   UnitKey package;        // the package whose names its declaration reads, if any
 };
+
+// The subprograms that the call may name, those it fits first.
+struct CalledSubprograms {
+  std::vector<VisibleEntry> candidates;
+  std::optional<ProtectedMethods> methods;  // owns the candidates' symbols of a protected object's call
+};
+
+CalledSubprograms calledSubprograms(const Database& index, const ResolvedRequest& resolved, const CallFormalAt& call);
+
+// The parameter named `formal` (a name key) of the subprogram `candidate`, placed on the line of its
+// name where the subprogram's file is at hand; none where it has no such parameter.
+std::optional<CallFormal> parameterOf(const Database& index, const ResolvedRequest& resolved,
+                                      const VisibleEntry& candidate, const std::string& formal);
 
 std::vector<CallFormal> callFormals(const Database& index, const ResolvedRequest& resolved, const CallFormalAt& call);
 

@@ -9,6 +9,7 @@
 #include "parser/expressions/name_at.h"
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/name_key.h"
+#include "services/denotation/aggregate_fit.h"
 #include "services/denotation/argument_types.h"
 #include "services/denotation/protected_methods.h"
 #include "services/denotation/type_marks.h"
@@ -185,9 +186,12 @@ std::optional<std::vector<const Expression*>> actualsOf(const std::vector<Parame
     auto it = std::find_if(parameters.begin(), parameters.end(), [&](const Parameter& p) { return p.key == formal; });
     if (it == parameters.end()) return std::nullopt;
     const auto at = static_cast<std::size_t>(it - parameters.begin());
-    if (given[at]) return std::nullopt;
+    // A formal associated in parts (`rec.a => x, rec.b => y`) is given once whole: its parts'
+    // actuals are of its elements' types, not its own.
+    const bool part = !association.formal.value.targetSuffixes.empty();
+    if (given[at] && (!part || actuals[at])) return std::nullopt;
     given[at] = true;
-    actuals[at] = association.actual;
+    actuals[at] = part ? nullptr : association.actual;
   }
   for (std::size_t i = 0; i < parameters.size(); ++i)
     if (!given[i] && !parameters[i].defaulted) return std::nullopt;
@@ -307,6 +311,7 @@ std::optional<BaseType> formalType(TypeOracle& types, const std::vector<VisibleE
       if ((*actuals)[i] == call.actual) {
         if (parameter.key.empty()) return std::nullopt;
         formal = std::move(parameter);
+        fits = aggregateMayBe(call.actual, *formal);
       } else if (!parameter.key.empty() && (*actuals)[i]) {
         fits = argumentFit(types, (*actuals)[i], parameter) != Fit::Conflicts;
       }
@@ -379,11 +384,13 @@ std::optional<BaseType> wantedType(TypeOracle& types, const NameLookup& visible,
 
 
 void orderByFit(const Database& index, const ResolvedRequest& resolved, const syntax::PortMap& call, bool procedure,
-                std::vector<VisibleEntry>& candidates) {
+                std::vector<VisibleEntry>& candidates, const ExpectedAt* expected) {
   if (candidates.size() < 2) return;
   TypeOracle types(index, resolved.visibleSymbols, resolved.libraryKey);
-  auto scored = scoredCandidates(types, call, procedure ? CallPlace::Statement : CallPlace::Expression, nullptr,
-                                 candidates);
+  const std::optional<BaseType> wanted =
+      expected ? wantedType(types, resolved.visibleSymbols, *expected) : std::nullopt;
+  auto scored = scoredCandidates(types, call, procedure ? CallPlace::Statement : CallPlace::Expression,
+                                 wanted ? &*wanted : nullptr, candidates);
   for (std::size_t i = 0; i < scored.size(); ++i) candidates[i] = std::move(scored[i].second);
 }
 

@@ -56,9 +56,9 @@ bool signatureFits(TypeOracle& types, const syntax::Signature& signature, const 
                    const VisibleEntry& candidate);
 
 // Orders the candidates of a call with these arguments by how the call fits them, the fitting first:
-// procedures where `procedure`, else functions.
+// procedures where `procedure`, else functions, of the result type that `expected` tells where given.
 void orderByFit(const Database& index, const ResolvedRequest& resolved, const syntax::PortMap& call, bool procedure,
-                std::vector<VisibleEntry>& candidates);
+                std::vector<VisibleEntry>& candidates, const ExpectedAt* expected = nullptr);
 
 // Narrows or orders `entries`, the declarations visible under the word at the cursor's site, when
 // they are an overload set; the names the call's arguments use are resolved as the request's.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "services/denotation/aggregate_fit.h"
 #include "syntax/tree.h"
 #include "syntax/tree_children.h"
 #include "text/line_index.h"
@@ -103,6 +104,10 @@ class OffsetWalk {
     } else if constexpr (std::is_same_v<T, SequentialReturn>) {
       if (result_) expect(v.returnValue, ExpectedAt{result_});
       forEachChild(v, [&](const auto& child) { value(child); });
+    } else if constexpr (std::is_same_v<T, Qualification>) {
+      // A qualified expression's operand (an aggregate, an allocator's too) is of its type mark.
+      associations(v.associations, ExpectedAt{&v.typeMark});
+      forEachChild(v, [&](const auto& child) { value(child); });
     } else if constexpr (std::is_same_v<T, PackageInstantiation>) {
       if (v.genericMap)
         for (const NamedAssociation& association : v.genericMap->namedAssociations)
@@ -151,37 +156,7 @@ class OffsetWalk {
     if (!expression || found.expected) return;
     if (!wanted.typeMark && !wanted.target && !wanted.selector && !wanted.condition && !wanted.call) return;
     if (const auto* aggregate = std::get_if<Aggregate>(expression)) {
-      // A choice of an aggregate of the type wanted: the element of that name.
-      for (const ElementAssociation& association : aggregate->associations)
-        for (const Choice& choice : association.choices()) {
-          const std::string_view name = simpleName(choice);
-          if (name.empty() || !holds(name)) continue;
-          found.expected = wanted;
-          found.expected->choice = true;
-          return;
-        }
-      // A parenthesised expression wants what the context wants.
-      if (aggregate->associations.size() == 1 && !aggregate->associations[0].choiceList) {
-        expect(aggregate->associations[0].value, wanted);
-        return;
-      }
-      // A value of the aggregate wants its element's type.
-      if (wanted.within.size() >= kAggregateDepth) return;
-      ExpectedAt inner = wanted;
-      inner.within.emplace_back();
-      std::size_t position = 0;
-      for (const ElementAssociation& association : aggregate->associations) {
-        AggregateStep& step = inner.within.back();
-        step = AggregateStep{};
-        if (association.choiceList) {
-          step.named = true;
-          if (association.choiceList->size() == 1) step.element = simpleName((*association.choiceList)[0]);
-        } else {
-          step.position = position++;
-        }
-        expect(association.value, inner);
-        if (found.expected) return;
-      }
+      associations(aggregate->associations, wanted);
       return;
     }
     const auto* named = std::get_if<NameExpr>(expression);
@@ -194,19 +169,57 @@ class OffsetWalk {
       if (held || suffix.kind() != NameModifier::Kind::Selected) return;
       held = holds(selectedName(suffix));
     }
-    if (held) found.expected = wanted;
+    if (held) {
+      found.expected = wanted;
+      return;
+    }
+    // A call whose named formal may hold the offset: the overload is chosen by this want too.
+    if (!named->name.suffixes.empty() && wants_.size() < kWants) wants_.emplace_back(&named->name, wanted);
   }
+
+  // The associations of an aggregate (or of a qualified expression) of the type wanted.
+  void associations(const List<ElementAssociation>& given, const ExpectedAt& wanted) {
+    if (found.expected) return;
+    // A choice of an aggregate of the type wanted: the element of that name.
+    for (const ElementAssociation& association : given)
+      for (const Choice& choice : association.choices()) {
+        const std::string_view name = choiceSimpleName(choice);
+        if (name.empty() || !holds(name)) continue;
+        found.expected = wanted;
+        found.expected->choice = true;
+        return;
+      }
+    // A parenthesised expression wants what the context wants.
+    if (given.size() == 1 && !given[0].choiceList) {
+      expect(given[0].value, wanted);
+      return;
+    }
+    // A value of the aggregate wants its element's type.
+    if (wanted.within.size() >= kAggregateDepth) return;
+    ExpectedAt inner = wanted;
+    inner.within.emplace_back();
+    std::size_t position = 0;
+    for (const ElementAssociation& association : given) {
+      AggregateStep& step = inner.within.back();
+      step = AggregateStep{};
+      if (association.choiceList) {
+        step.named = true;
+        if (association.choiceList->size() == 1) step.element = choiceSimpleName((*association.choiceList)[0]);
+      } else {
+        step.position = position++;
+      }
+      expect(association.value, inner);
+      if (found.expected) return;
+    }
+  }
+
+  // The wants of the calls that the walk passed, each the whole of an expression; a few suffice,
+  // as only those around the offset are looked up.
+  std::vector<std::pair<const Name*, ExpectedAt>> wants_;
+  static constexpr std::size_t kWants = 64;
 
   // Aggregates nested in aggregates looked into, at most.
   static constexpr std::size_t kAggregateDepth = 16;
-
-  // The choice's simple name, if it is one.
-  static std::string_view simpleName(const Choice& choice) {
-    const auto* key = std::get_if<ExpressionKey>(&choice);
-    const auto* name = key ? std::get_if<NameExpr>(key->choiceExpression) : nullptr;
-    if (!name || !name->name.suffixes.empty() || !name->name.root.isIdentifier()) return {};
-    return name->name.root.text();
-  }
 
   static ExpectedAt targetOf(const AssignmentTarget& target) {
     const auto* named = std::get_if<NamedTarget>(&target);
@@ -253,11 +266,13 @@ class OffsetWalk {
   }
 
   void formals(const PortMap& arguments, std::string_view subprogram, std::vector<std::string_view> qualifiers,
-               bool procedure) {
+               bool procedure, const Name* call = nullptr) {
     for (const NamedAssociation& association : arguments.namedAssociations) {
       if (!holds(association.formal.value.objectName)) continue;
       found.formal =
           CallFormalAt{association.formal.value.objectName, subprogram, std::move(qualifiers), arguments, procedure};
+      for (const auto& [name, wanted] : wants_)
+        if (name == call) found.formal->expected = wanted;
       return;
     }
   }
@@ -301,7 +316,7 @@ class OffsetWalk {
               if constexpr (std::is_same_v<std::decay_t<decltype(alternative)>, NameModifierIndex>) {
                 arguments(alternative.arguments,
                           EnclosingCall{called, !selected.empty(), false, alternative.arguments, nullptr, qualifiers});
-                formals(alternative.arguments, called, std::move(qualifiers), false);
+                formals(alternative.arguments, called, std::move(qualifiers), false, &v);
               }
             });
             if (done()) return;

@@ -23,16 +23,6 @@ struct PackageInstantiation;
 
 namespace corvane::services {
 
-// `formal =>` of a call of `subprogram`; `qualifiers` the selected prefix of the called name,
-// nearest first (`lib.pkg.f` gives pkg, lib). Views into the parse's text.
-struct CallFormalAt {
-  std::string_view formal;
-  std::string_view subprogram;
-  std::vector<std::string_view> qualifiers;
-  syntax::PortMap arguments;  // the call's, its lists viewing the tree
-  bool procedure = false;     // a procedure call's, standing as a statement
-};
-
 // One step of a prefix after its first name: an index or a call's arguments, or a selected element.
 struct PrefixStep {
   bool index = false;
@@ -80,6 +70,19 @@ struct ExpectedAt {
   std::optional<EnclosingCall> call{};
   // The aggregates that the expression stands in, outermost first, of the type wanted above.
   std::vector<AggregateStep> within{};
+};
+
+// `formal =>` of a call of `subprogram`; `qualifiers` the selected prefix of the called name,
+// nearest first (`lib.pkg.f` gives pkg, lib). Views into the parse's text.
+struct CallFormalAt {
+  std::string_view formal;
+  std::string_view subprogram;
+  std::vector<std::string_view> qualifiers;
+  syntax::PortMap arguments;  // the call's, its lists viewing the tree
+  bool procedure = false;     // a procedure call's, standing as a statement
+  // What the context wants of a function call's result, where the call is the whole of an
+  // expression whose context tells (`return obj.get(id => i)`).
+  std::optional<ExpectedAt> expected{};
 };
 
 struct NameAtOffset {

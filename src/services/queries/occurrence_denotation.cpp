@@ -8,6 +8,7 @@
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/name_key.h"
 #include "services/denotation/aliased_names.h"
+#include "services/denotation/call_formals.h"
 #include "services/denotation/call_overloads.h"
 #include "services/denotation/denotation.h"
 #include "services/denotation/parameter_symbols.h"
@@ -96,6 +97,19 @@ std::optional<Loc> parameterPlace(const parser::ParseResult& source, const Symbo
   return place;
 }
 
+// Where the parameter named `key` of the subprogram that `entry` declares stands.
+std::optional<Loc> declarationParameter(const Database& index, const parser::ParseResult& parse,
+                                        const VisibleEntry& entry, const std::string& key) {
+  const std::string file(entry.symbol->symbolPosition.file);
+  if (const parser::ParseResult* source = declarationSourceParse(index, parse, entry.package, file))
+    if (auto place = parameterPlace(*source, *entry.symbol, key)) return place;
+  // A protected type's declaration seen around its body is read from the package's parse.
+  for (const auto* row : index.packageTable.rowsOfFile(file))
+    if (row->rowValue.parsed)
+      if (auto place = parameterPlace(*row->rowValue.parsed, *entry.symbol, key)) return place;
+  return std::nullopt;
+}
+
 // A parameter of the subprogram whose body holds the cursor is the parameter of that
 // subprogram's outermost declaration (a package's, a protected type's), as its body is.
 std::optional<Loc> specificationParameter(const Database& index, const Denotation& denoted, const Denoted& best,
@@ -119,16 +133,33 @@ std::optional<Loc> specificationParameter(const Database& index, const Denotatio
     const VisibleEntry* outermost =
         &entries[outermostDeclaration(ranked, static_cast<std::size_t>(body - entries.data()), denoted)];
     if (outermost == body) return std::nullopt;
-    const std::string file(outermost->symbol->symbolPosition.file);
-    if (const parser::ParseResult* source = declarationSourceParse(index, *parse, outermost->package, file))
-      if (auto place = parameterPlace(*source, *outermost->symbol, key)) return place;
-    // A protected type's declaration seen around its body is read from the package's parse.
-    for (const auto* row : index.packageTable.rowsOfFile(file))
-      if (row->rowValue.parsed)
-        if (auto place = parameterPlace(*row->rowValue.parsed, *outermost->symbol, key)) return place;
-    return std::nullopt;
+    return declarationParameter(index, *parse, *outermost, key);
   }
   return std::nullopt;
+}
+
+// A named formal of a call is the parameter of the called subprogram's outermost declaration, as
+// the call's name is that subprogram.
+std::optional<Loc> outermostFormal(const Database& index, const Denotation& denoted, const Denoted& best,
+                                   const ParseResultPtr& parse) {
+  const auto* resolved = std::get_if<ResolvedRequest>(&denoted.resolution);
+  if (!resolved || !denoted.site || !denoted.site->tree.formal || !parse) return std::nullopt;
+  const CallFormalAt& call = *denoted.site->tree.formal;
+  const std::string key = parser::nameKey(call.formal);
+  if (key != parser::nameKey(denoted.word)) return std::nullopt;
+  const CalledSubprograms called = calledSubprograms(index, *resolved, call);
+  std::vector<const Symbol*> ranked;
+  std::optional<std::size_t> from;
+  for (const VisibleEntry& candidate : called.candidates) {
+    if (!from)
+      if (auto formal = parameterOf(index, *resolved, candidate, key); formal && symbolLoc(formal->parameter) == best.loc)
+        from = ranked.size();
+    ranked.push_back(candidate.symbol);
+  }
+  if (!from) return std::nullopt;
+  const std::size_t outermost = outermostDeclaration(ranked, *from, denoted);
+  if (outermost == *from) return std::nullopt;
+  return declarationParameter(index, *parse, called.candidates[outermost], key);
 }
 
 // A package body's own name (in its header or after its `end`) is a use of its package, as a
@@ -197,6 +228,8 @@ std::optional<Loc> occurrenceDenotation(const QueryContext& ide, const ScopeTabl
     // Subprograms without a symbol (none in practice) keep the answer as it is.
     if (std::find(ranked.begin(), ranked.end(), nullptr) == ranked.end())
       best = &denoted.declarations[outermostDeclaration(ranked, from, denoted)];
+  } else if (auto formal = outermostFormal(index, denoted, *best, parse)) {
+    return formal;
   } else if (auto parameter = specificationParameter(index, denoted, *best, parse)) {
     return parameter;
   }

@@ -151,7 +151,7 @@ TEST(LocationTexts, EveryKindOfCursorLocationHasItsText) {
       {26, "wait", 0, none},
       {30, "g2", 0, "If generate label: g2"},
       {31, "p3", 0, "Process label: p3"},
-      {33, "p4", 0, none},
+      {33, "p4", 0, "Process label: p4"},  // the `else` branch, as the first
       // statements without a location
       {35, "s", 0, none},
       {36, "assert", 0, none},

@@ -144,6 +144,37 @@ const char* kProtected =
     "  end function hits;\n"                                                                // 24
     "end package body;\n";                                                                  // 25
 
+const char* kCalc =
+    "package calc is\n"                                         // 1
+    "  type pair_t is record\n"                                 // 2
+    "    lo, hi : integer;\n"                                   // 3
+    "  end record;\n"                                           // 4
+    "  type span_t is record\n"                                 // 5
+    "    lo, hi : integer;\n"                                   // 6
+    "  end record;\n"                                           // 7
+    "  function mk(lo, hi : integer) return pair_t;\n"          // 8
+    "  function spread(s : span_t) return integer;\n"           // 9
+    "end package;\n"                                            // 10
+    "package body calc is\n"                                    // 11
+    "  function mk(lo, hi : integer) return pair_t is\n"        // 12
+    "  begin\n"                                                 // 13
+    "    return (lo => lo, hi => hi);\n"                        // 14
+    "  end function;\n"                                         // 15
+    "  function spread(s : span_t) return integer is\n"         // 16
+    "  begin\n"                                                 // 17
+    "    return s.hi - mk(lo => s.lo, hi => 0).lo;\n"           // 18
+    "  end function;\n"                                         // 19
+    "end package body;\n";                                      // 20
+const char* kCalcUse =
+    "library lib_a;\n"                                          // 1
+    "use lib_a.calc.all;\n"                                     // 2
+    "entity calc_use is\n"                                      // 3
+    "end entity;\n"                                             // 4
+    "architecture a of calc_use is\n"                           // 5
+    "  constant p : pair_t := mk(lo => 1, hi => 2);\n"          // 6
+    "  constant n : integer := spread((lo => 3, hi => 4));\n"   // 7
+    "begin\n"                                                   // 8
+    "end architecture;\n";                                      // 9
 const char* kMsgs =
     "package msgs is\n"                                      // 1
     "  type msg_t is record\n"                               // 2
@@ -257,7 +288,7 @@ const std::map<std::string, const char*> kFiles{
     {"a/pkg.vhd", kPkg},     {"a/user.vhd", kUser},      {"b/tb.vhd", kBench},
     {"a/gp.vhd", kGeneric}, {"a/box.vhd", kBox}, {"b/tb2.vhd", kBoxBench}, {"a/prot.vhd", kProtected},
     {"a/msgs.vhd", kMsgs},   {"b/tb3.vhd", kMsgsBench}, {"a/chain.vhd", kChain}, {"b/tb5.vhd", kChainBench},
-    {"a/holder.vhd", kHolder}, {"b/tb4.vhd", kHolderBench}};
+    {"a/holder.vhd", kHolder}, {"b/tb4.vhd", kHolderBench}, {"a/calc.vhd", kCalc}, {"b/calc_use.vhd", kCalcUse}};
 
 // The `nth` (from 1) word `word` of line `line` (from 1) of a file of the project.
 struct Place {
@@ -416,6 +447,15 @@ TEST_F(ReferenceCases, GiveEveryUseOfTheDeclarationAndNothingElse) {
       {"a protected type, at its object, its body and the body's end", {"a/chain.vhd", 10, "log_t"},
        {{"a/chain.vhd", 15, "log_t"}, {"a/chain.vhd", 18, "log_t"}, {"a/chain.vhd", 33, "log_t"},
         {"a/holder.vhd", 3, "log_t"}}},
+      {"a parameter, as the named formal of calls in its package's body and in another library",
+       {"a/calc.vhd", 8, "lo"},
+       {{"a/calc.vhd", 12, "lo"}, {"a/calc.vhd", 14, "lo", 2}, {"a/calc.vhd", 18, "lo"}, {"b/calc_use.vhd", 6, "lo"}}},
+      {"a record element, as the choice of a returned aggregate and after a call, not the namesake parameter",
+       {"a/calc.vhd", 3, "lo"},
+       {{"a/calc.vhd", 14, "lo"}, {"a/calc.vhd", 18, "lo", 3}}},
+      {"the namesake element of another record, as the choice of an aggregate that a formal's type tells",
+       {"a/calc.vhd", 6, "lo"},
+       {{"a/calc.vhd", 18, "lo", 2}, {"b/calc_use.vhd", 7, "lo"}}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> expected;
