@@ -19,6 +19,7 @@
 #include "services/denotation/request_parses.h"
 #include "services/denotation/request_resolution.h"
 #include "services/denotation/scope_locations.h"
+#include "services/denotation/type_marks.h"
 #include "services/project/processor_count.h"
 #include "services/threads/parallel_indices.h"
 #include "services/rendering/cursor_words.h"
@@ -337,6 +338,44 @@ std::set<std::string> filesSeeingPackage(const ScopeTables& scopes, const Databa
   return withSecondaryUnits(index, std::move(files));
 }
 
+// The names of the protected types that a package declares.
+std::set<std::string> protectedTypesOf(const Database& index, const UnitKey& package) {
+  std::set<std::string> types;
+  for (const auto* row : index.packageTable.rowsWithKey(package))
+    for (const auto& [key, symbols] : row->rowValue.importer.packageSymbols)
+      for (const Symbol& symbol : symbols)
+        if (std::holds_alternative<ProtectedTypeS>(symbol.symbolKind)) types.insert(key);
+  return types;
+}
+
+// Whether a package declares an object whose type mark names one of `types`.
+bool declaresObjectOf(const PackageEntry& package, const std::set<std::string>& types) {
+  for (const auto& [key, symbols] : package.importer.packageSymbols)
+    for (const Symbol& symbol : symbols) {
+      const syntax::Type* subtype = objectSubtype(symbol.symbolKind);
+      if (!subtype) continue;
+      const auto marks = typeMarkNames(subtype->typeMark);
+      if (marks && !marks->empty() && types.contains(parser::nameKey(marks->back()))) return true;
+    }
+  return false;
+}
+
+// The files that may see a package's declarations, those of its protected types' methods too: the
+// files seeing the package, and those seeing another package, declared in one of them, that
+// declares an object of one of its protected types (`shared variable sb : pkg.sb_t`), through which
+// they call the methods.
+std::set<std::string> filesSeeingPackageItems(const ScopeTables& scopes, const Database& index,
+                                              const UnitKey& package) {
+  std::set<std::string> files = filesSeeingPackage(scopes, index, package);
+  const std::set<std::string> types = protectedTypesOf(index, package);
+  if (types.empty()) return files;
+  for (const std::string& file : std::set<std::string>(files))
+    for (const auto* row : index.packageTable.rowsOfFile(file))
+      if (row->rowKey != package && declaresObjectOf(row->rowValue, types))
+        files.merge(filesSeeingPackage(scopes, index, row->rowKey));
+  return files;
+}
+
 // The files that may see an entity's generics, ports and declarations: the entity's own, those of
 // its architectures, and those that the scope tables record instantiating a unit of its name,
 // whose maps name its generics and ports as formals.
@@ -400,7 +439,7 @@ std::vector<Loc> referencesAt(const QueryContext& ide, const QueryTables& tables
     std::set<std::string> files;
     if (auto package = unitHolding(index.packageTable, *declaration,
                                    [](const PackageEntry& entry) -> auto& { return entry.importer.packageUnit; })) {
-      files = filesSeeingPackage(scopes, index, *package);
+      files = filesSeeingPackageItems(scopes, index, *package);
     } else if (auto entity = unitHolding(index.entityTable, *declaration,
                                          [](const EntityEntry& entry) -> auto& { return entry.importer; })) {
       files = filesSeeingEntity(scopes, index, *entity);
