@@ -124,15 +124,8 @@ class InstantiationGatherer {
       generics(value.blockHeader.headerGenerics);
       part(value.blockDecls.value);
       statements(value.blockStatements);
-    } else if (const auto* generate = std::get_if<ArchGenerate>(&statement)) {
-      body(generate->labelled.statement.generateBody);
-    } else if (const auto* ifGenerate = std::get_if<ArchIfGenerate>(&statement)) {
-      const IfGenerate& branches = ifGenerate->labelled.statement;
-      body(branches.ifBody);
-      for (const auto& elsifBody : branches.elsifBodies) body(elsifBody);
-      if (branches.elseBody != nullptr) body(*branches.elseBody);
-    } else if (const auto* caseGenerate = std::get_if<ArchCaseGenerate>(&statement)) {
-      for (const WhenGenerate& alternative : caseGenerate->labelled.statement.caseAlternatives) body(alternative.whenBody);
+    } else {
+      forEachGenerateBody(statement, [&](const Spanned<GenerateBody>& generated) { body(generated); });
     }
   }
 
