@@ -348,6 +348,15 @@ std::set<std::string> protectedTypesOf(const Database& index, const UnitKey& pac
   return types;
 }
 
+// Whether a package declares an instance of `generic`, the package that `generic` names.
+bool declaresInstanceOf(const PackageEntry& package, const UnitKey& generic) {
+  for (const auto& [key, symbols] : package.importer.packageSymbols)
+    for (const Symbol& symbol : symbols)
+      if (const auto* instance = std::get_if<PackageInstanceS>(&symbol.symbolKind))
+        if (parser::nameKey(instance->instance->instantiatedPackage) == generic.unit) return true;
+  return false;
+}
+
 // Whether a package declares an object whose type mark names one of `types`.
 bool declaresObjectOf(const PackageEntry& package, const std::set<std::string>& types) {
   for (const auto& [key, symbols] : package.importer.packageSymbols)
@@ -362,16 +371,16 @@ bool declaresObjectOf(const PackageEntry& package, const std::set<std::string>& 
 
 // The files that may see a package's declarations, those of its protected types' methods too: the
 // files seeing the package, and those seeing another package, declared in one of them, that
-// declares an object of one of its protected types (`shared variable sb : pkg.sb_t`), through which
-// they call the methods.
+// declares an instance of it (`package inner is new work.gp ...`: `inner.x`) or an object of one
+// of its protected types (`shared variable sb : pkg.sb_t`: `sb.method`).
 std::set<std::string> filesSeeingPackageItems(const ScopeTables& scopes, const Database& index,
                                               const UnitKey& package) {
   std::set<std::string> files = filesSeeingPackage(scopes, index, package);
   const std::set<std::string> types = protectedTypesOf(index, package);
-  if (types.empty()) return files;
   for (const std::string& file : std::set<std::string>(files))
     for (const auto* row : index.packageTable.rowsOfFile(file))
-      if (row->rowKey != package && declaresObjectOf(row->rowValue, types))
+      if (row->rowKey != package &&
+          (declaresInstanceOf(row->rowValue, package) || (!types.empty() && declaresObjectOf(row->rowValue, types))))
         files.merge(filesSeeingPackage(scopes, index, row->rowKey));
   return files;
 }

@@ -90,7 +90,10 @@ const char* kGeneric =
     "context c is\n"                                                    // 6
     "  library lib_a;\n"                                                // 7
     "  use lib_a.pkg.all;\n"                                            // 8
-    "end context;\n";                                                   // 9
+    "end context;\n"                                                    // 9
+    "package holder is\n"                                               // 10
+    "  package inner is new work.gp generic map (elem_t => bit, W => 7);\n"  // 11
+    "end package;\n";                                                   // 12
 const char* kBox =
     "entity box is\n"                                     // 1
     "  generic (type data_t);\n"                          // 2
@@ -141,7 +144,12 @@ const char* kObjectsBench =
     "architecture sim of tb3 is\n"                                     // 5
     "begin\n"                                                          // 6
     "  process begin cnt.bump; wait; end process;\n"                  // 7
-    "end architecture;\n";                                             // 8
+    "end architecture;\n"                                              // 8
+    "library lib_a;\n"                                                 // 9
+    "use lib_a.holder.all;\n"                                          // 10
+    "package holder_user is\n"                                         // 11
+    "  constant K3 : natural := inner.GW;\n"                           // 12
+    "end package;\n";                                                  // 13
 
 const char* kProtected =
     "package prot is\n"                                                                     // 1
@@ -292,17 +300,17 @@ TEST_F(ReferenceCases, GiveEveryUseOfTheDeclarationAndNothingElse) {
       {"a port, as the formal of a testbench's instance in another library",
        {"a/box.vhd", 3, "fstate_rd"},
        {{"a/box.vhd", 10, "fstate_rd"}, {"b/tb2.vhd", 11, "fstate_rd"}}},
-      {"a generic package's constant, through instances by selection and by a use clause, and through a "
-       "generic package",
+      {"a generic package's constant, through instances by selection and by a use clause, through a "
+       "generic package and through an instance another package declares",
        {"a/gp.vhd", 3, "GW"},
        {{"b/tb2.vhd", 9, "GW"}, {"b/tb2.vhd", 9, "GW", 2}, {"b/gp_user.vhd", 7, "GW"}, {"b/gp_user.vhd", 7, "GW", 2},
-        {"b/gp_user.vhd", 7, "GW", 3}}},
+        {"b/gp_user.vhd", 7, "GW", 3}, {"b/tb3.vhd", 12, "GW"}}},
       {"a package instance, in use clauses and selected names", {"a/gp.vhd", 5, "p_i"},
        {{"b/tb2.vhd", 3, "p_i"}, {"b/tb2.vhd", 9, "p_i"}}},
       {"a generic package, where its instances and generic packages name it", {"a/gp.vhd", 1, "gp"},
-       {{"a/gp.vhd", 5, "gp"}, {"b/gp_user.vhd", 3, "gp"}, {"b/gp_user.vhd", 6, "gp"}}},
+       {{"a/gp.vhd", 5, "gp"}, {"a/gp.vhd", 11, "gp"}, {"b/gp_user.vhd", 3, "gp"}, {"b/gp_user.vhd", 6, "gp"}}},
       {"a generic type, as the formal of local and library instances", {"a/gp.vhd", 2, "elem_t"},
-       {{"a/gp.vhd", 5, "elem_t"}, {"b/gp_user.vhd", 6, "elem_t"}}},
+       {{"a/gp.vhd", 5, "elem_t"}, {"a/gp.vhd", 11, "elem_t"}, {"b/gp_user.vhd", 6, "elem_t"}}},
       {"an entity's generic package, where it is used", {"b/gp_user.vhd", 3, "g"},
        {{"b/gp_user.vhd", 7, "g"}}},
       {"a package constant, in its body, through a library's use clause and through a context reference",
