@@ -410,6 +410,8 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
   addLibraries(unit->contextClause, visible.libraries);
   const ContextSources ownSources{index, &resolved.parse->designFile, library.key()};
   std::optional<EntityOfArchitecture> archEntity;
+  // The use clauses whose names may be local package instances, opened once the unit's names are known.
+  std::vector<const syntax::Use*> regionUses;
   if (const auto* architecture = std::get_if<syntax::ArchTop>(unit->unit)) {
     archEntity = entityOfArchitecture(index, library.key(), *resolved.parse, architecture->architecture);
     if (archEntity) {
@@ -434,15 +436,19 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
       addInheritedScopes(ownSources, package->contextClause, visible.packages);
       addLibraries(package->contextClause, visible.libraries);
       addSymbols(genericSymbols(package->file, package->text, package->package->packageGenerics), visible.local);
+      // The use clauses of the package's declarative part reach to the end of its body.
+      syntax::forEachUseClause(package->package->packageDecls, [&](const syntax::Spanned<syntax::Use>& clause) {
+        openPackage(clause.value);
+        regionUses.push_back(&clause.value);
+      });
     }
   }
   // The use clauses of the unit's declarative part and of the regions around the cursor open their
   // packages beside the context clause's (a package opened twice is offered once, as elsewhere).
-  std::vector<const syntax::Use*> regionUses;
   const std::shared_ptr<const KeptDeclarations> part = unitPart(*resolved.parse, *unit->unit);
   if (part) {
     for (const syntax::Use* clause : part->uses) openPackage(*clause);
-    regionUses = part->uses;
+    regionUses.insert(regionUses.end(), part->uses.begin(), part->uses.end());
     visible.part = std::shared_ptr<const PackageSymbols>(part, &part->symbols);
   }
   // The cursor's offset in the parse's own text, which the regions' spans point into.

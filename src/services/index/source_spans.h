@@ -64,6 +64,23 @@ void locatedValue(Context& context, const syntax::Spanned<T>& node, Visitor&& vi
   context.withSourceSpan(spanOf(node), [&] { visitor(node.value); });
 }
 
+// Calls `f` with each body of a generate statement: a for-generate's, every branch of an if- or a
+// case-generate; none for other statements.
+template <class F>
+void forEachGenerateBody(const syntax::ArchConcurrentStatement& statement, F&& f) {
+  using namespace syntax;
+  if (const auto* generate = std::get_if<ArchGenerate>(&statement)) {
+    f(generate->labelled.statement.generateBody);
+  } else if (const auto* ifGenerate = std::get_if<ArchIfGenerate>(&statement)) {
+    const IfGenerate& branches = ifGenerate->labelled.statement;
+    f(branches.ifBody);
+    for (const auto& elsifBody : branches.elsifBodies) f(elsifBody);
+    if (branches.elseBody != nullptr) f(*branches.elseBody);
+  } else if (const auto* caseGenerate = std::get_if<ArchCaseGenerate>(&statement)) {
+    for (const WhenGenerate& alternative : caseGenerate->labelled.statement.caseAlternatives) f(alternative.whenBody);
+  }
+}
+
 // Calls the visitor on every concurrent statement directly nested in a block
 // or generate statement, entering each located node on the way; other
 // statements have no children. Declarations, headers, labels, conditions,
@@ -79,20 +96,8 @@ void concurrentChildren(Context& context, const syntax::ArchConcurrentStatement&
   auto body = [&](const Spanned<GenerateBody>& generateBody) {
     locatedValue(context, generateBody, [&](const GenerateBody& value) { statements(value.bodyStatements); });
   };
-  if (const auto* generate = std::get_if<ArchGenerate>(&statement)) {
-    body(generate->labelled.statement.generateBody);
-  } else if (const auto* ifGenerate = std::get_if<ArchIfGenerate>(&statement)) {
-    const IfGenerate& branches = ifGenerate->labelled.statement;
-    body(branches.ifBody);
-    for (const auto& elsifBody : branches.elsifBodies) body(elsifBody);
-    if (branches.elseBody != nullptr) body(*branches.elseBody);
-  } else if (const auto* caseGenerate = std::get_if<ArchCaseGenerate>(&statement)) {
-    for (const WhenGenerate& alternative : caseGenerate->labelled.statement.caseAlternatives) {
-      body(alternative.whenBody);
-    }
-  } else if (const auto* block = std::get_if<ArchBlock>(&statement)) {
-    statements(block->labelled.statement.blockStatements);
-  }
+  forEachGenerateBody(statement, body);
+  if (const auto* block = std::get_if<ArchBlock>(&statement)) statements(block->labelled.statement.blockStatements);
 }
 
 // The statements of one constructor at any depth: a statement of that

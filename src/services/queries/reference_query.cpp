@@ -20,6 +20,7 @@
 #include "services/denotation/request_parses.h"
 #include "services/denotation/request_resolution.h"
 #include "services/denotation/scope_locations.h"
+#include "services/denotation/type_marks.h"
 #include "services/project/processor_count.h"
 #include "services/threads/parallel_indices.h"
 #include "services/rendering/cursor_words.h"
@@ -386,6 +387,53 @@ std::set<std::string> filesSeeingPackagesOf(const ScopeTables& scopes, const Dat
   return seeing;
 }
 
+// The names of the protected types that a package declares.
+std::set<std::string> protectedTypesOf(const Database& index, const UnitKey& package) {
+  std::set<std::string> types;
+  for (const auto* row : index.packageTable.rowsWithKey(package))
+    for (const auto& [key, symbols] : row->rowValue.importer.packageSymbols)
+      for (const Symbol& symbol : symbols)
+        if (std::holds_alternative<ProtectedTypeS>(symbol.symbolKind)) types.insert(key);
+  return types;
+}
+
+// Whether a package declares an instance of `generic`, the package that `generic` names.
+bool declaresInstanceOf(const PackageEntry& package, const UnitKey& generic) {
+  for (const auto& [key, symbols] : package.importer.packageSymbols)
+    for (const Symbol& symbol : symbols)
+      if (const auto* instance = std::get_if<PackageInstanceS>(&symbol.symbolKind))
+        if (parser::nameKey(instance->instance->instantiatedPackage) == generic.unit) return true;
+  return false;
+}
+
+// Whether a package declares an object whose type mark names one of `types`.
+bool declaresObjectOf(const PackageEntry& package, const std::set<std::string>& types) {
+  for (const auto& [key, symbols] : package.importer.packageSymbols)
+    for (const Symbol& symbol : symbols) {
+      const syntax::Type* subtype = objectSubtype(symbol.symbolKind);
+      if (!subtype) continue;
+      const auto marks = typeMarkNames(subtype->typeMark);
+      if (marks && !marks->empty() && types.contains(parser::nameKey(marks->back()))) return true;
+    }
+  return false;
+}
+
+// The files that may see a package's declarations, those of its protected types' methods too: the
+// files seeing the package, and those seeing another package, declared in one of them, that
+// declares an instance of it (`package inner is new work.gp ...`: `inner.x`) or an object of one
+// of its protected types (`shared variable sb : pkg.sb_t`: `sb.method`).
+std::set<std::string> filesSeeingPackageItems(const ScopeTables& scopes, const Database& index,
+                                              const UnitKey& package) {
+  std::set<std::string> files = filesSeeingPackage(scopes, index, package);
+  const std::set<std::string> types = protectedTypesOf(index, package);
+  for (const std::string& file : std::set<std::string>(files))
+    for (const auto* row : index.packageTable.rowsOfFile(file))
+      if (row->rowKey != package &&
+          (declaresInstanceOf(row->rowValue, package) || (!types.empty() && declaresObjectOf(row->rowValue, types))))
+        files.merge(filesSeeingPackage(scopes, index, row->rowKey));
+  return files;
+}
+
 // The files that may see an entity's generics, ports and declarations: the entity's own, those of
 // its architectures, and those that the scope tables record instantiating a unit of its name,
 // whose maps name its generics and ports as formals.
@@ -456,7 +504,7 @@ std::vector<Loc> referencesIn(const QueryContext& ide, const QueryTables& tables
     std::set<std::string> files;
     if (auto package = unitHolding(index.packageTable, *declaration,
                                    [](const PackageEntry& entry) -> auto& { return entry.importer.packageUnit; })) {
-      files = filesSeeingPackage(scopes, index, *package);
+      files = filesSeeingPackageItems(scopes, index, *package);
       if (memberOfPackageType(index, *package, *declaration))
         files.merge(filesSeeingPackagesOf(scopes, index, *package, files));
     } else if (auto entity = unitHolding(index.entityTable, *declaration,

@@ -83,6 +83,13 @@ void appendReferenceRows(std::vector<ScopeTableRow>& rows, const ScopeConfig& co
       return scopeRowAt(file, names, reference.value->contextUnit.start, reference.value->contextUnit.value);
     });
   }
+  if (config.packageInstantiations) {
+    // An instance, wherever it is declared, uses its generic package: its users reach the package's
+    // declarations through it.
+    appendRows(rows, collectAllPackageInstantiations(items), [&](const Located<PackageInstantiation>& instance) {
+      return scopeRowAt(file, names, instance.start, instance.value->instantiatedPackage);
+    });
+  }
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ namespace corvane::services {
 // declarations: entities (at the entity's own line), package bodies,
 // packages (package instantiations after them), types, subtypes, function bodies, procedure bodies, constants
 // (package bodies before packages within each kind), context declarations; references: component
-// instantiations, entity instantiations, use-clause items. Every row takes
+// instantiations, entity instantiations, use-clause items, context references, package
+// instantiations at any depth (under the generic package's name). Every row takes
 // `path`, the file's key (the name it was parsed under), so that the rows of
 // a file are always found again by that key.
 struct ScopeFileRows {

@@ -52,6 +52,12 @@ std::vector<Located<Node>> collectPackageDeclarations(const syntax::DesignFile& 
   return out;
 }
 
+// Every package instantiation of the file, in text order, each with the span of the item that
+// holds it: the library units, those of every declarative part at any depth (processes,
+// subprograms, protected bodies, blocks, generate bodies) and the generic packages of generic
+// clauses (entities, packages, components, blocks).
+std::vector<Located<syntax::PackageInstantiation>> collectAllPackageInstantiations(const syntax::DesignFile& items);
+
 std::vector<Located<LabelledInstantiation>> collectInstantiations(const syntax::DesignFile& items);
 std::vector<Located<LabelledEntityInstantiation>> collectEntityInstantiations(const syntax::DesignFile& items);
 std::vector<Located<syntax::Use>> collectUseClauses(const syntax::DesignFile& items);

@@ -2,8 +2,9 @@
 
 // The scope tables: for a name key, where design units and package-level
 // declarations of that name are declared (declaration table) and where a
-// component or entity of that name is instantiated or a package is named in a
-// use clause (reference table); each row holds the file, the start line and where the name stands.
+// component or entity of that name is instantiated, a package is named in a
+// use clause or a generic package is instantiated (reference table); each row holds the file, the
+// start line and where the name stands.
 
 #include <cstdint>
 #include <string>
@@ -47,6 +48,9 @@ struct ScopeConfig {
   bool componentInstantiations = true;
   bool entityInstantiations = true;
   bool useClauses = true;
+  // A package instantiation at any depth, and a generic package of a generic clause, under the
+  // name of the package it instantiates.
+  bool packageInstantiations = true;
 };
 
 // Every kind on: the one configuration the servers use.

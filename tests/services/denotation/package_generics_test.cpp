@@ -115,13 +115,52 @@ const char* kUser =  // a package body that opens its own instance
     "  end procedure;\n"                                                                                           // 12
     "end package body;\n"                                                                                          // 13
     ;
+const char* kChain =  // a generic package whose declarative part opens its generic package and an item
+    "package chain_pkg is\n"                                            // 1
+    "  generic (package d is new work.dict_pkg generic map (<>));\n"    // 2
+    "  use d.all;\n"                                                    // 3
+    "  use work.funcs.my_hash;\n"                                       // 4
+    "  procedure run;\n"                                                // 5
+    "end package;\n"                                                    // 6
+    "package body chain_pkg is\n"                                       // 7
+    "  procedure run is\n"                                              // 8
+    "  begin\n"                                                         // 9
+    "    init(my_hash(3));\n"                                           // 10
+    "  end procedure;\n"                                                // 11
+    "end package body;\n"                                               // 12
+    ;
+const char* kHolder =  // an entity's generic package, and an instance given a library instance for it
+    "entity holder_e is\n"                                                              // 1
+    "  generic (package hd is new work.dict_pkg generic map (<>));\n"                   // 2
+    "end entity;\n"                                                                     // 3
+    "architecture rtl of holder_e is\n"                                                 // 4
+    "begin\n"                                                                           // 5
+    "  process\n"                                                                       // 6
+    "  begin\n"                                                                         // 7
+    "    hd.init(1);\n"                                                                 // 8
+    "    wait;\n"                                                                       // 9
+    "  end process;\n"                                                                  // 10
+    "end architecture;\n"                                                               // 11
+    "entity holder_top is\n"                                                            // 12
+    "end entity;\n"                                                                     // 13
+    "architecture rtl of holder_top is\n"                                               // 14
+    "begin\n"                                                                           // 15
+    "  u : entity work.holder_e generic map (hd => work.int_dict);\n"                   // 16
+    "end architecture;\n"                                                               // 17
+    ;
+// A package's instance as the actual of a generic package: VHDL-2008 allows it, GHDL 2.0 fails on
+// analysing it, so this file alone is not read by GHDL.
+const char* kWraps =
+    "package int_wrap is new work.wrap_pkg generic map (elem_t => integer, d => work.int_dict);\n"  // 1
+    ;
 
 struct File {
   const char* name;
   const char* text;
 };
 const File kFiles[] = {{"a/dict.vhd", kDict}, {"a/wrap.vhd", kWrap}, {"a/funcs.vhd", kFuncs}, {"a/top.vhd", kTop},
-                        {"a/user.vhd", kUser}};
+                        {"a/user.vhd", kUser}, {"a/chain.vhd", kChain}, {"a/holder.vhd", kHolder},
+                        {"a/wraps.vhd", kWraps}};
 
 struct Case {
   const char* file;
@@ -223,6 +262,25 @@ TEST_F(GenericPackages, LocalInstancesAnswerWithWhatIsReachedThroughThem) {
   };
   expectFirstPlaces(cases);
   EXPECT_EQ(hover(at("a/top.vhd", 14, "sv_dict", 0)), "PACKAGE sv_dict is new work.dict_pkg (This design unit)");
+}
+
+TEST_F(GenericPackages, GenericPackagesAnswerAsGenericsAndAsTheirActuals) {
+  const std::vector<Case> cases = {
+      // A package's body sees what its declarative part's use clauses open: a generic package's
+      // declarations, a package's item.
+      {"a/chain.vhd", 3, "d", 0, "a/chain.vhd:2"},
+      {"a/chain.vhd", 10, "init", 0, "a/dict.vhd:7"},
+      {"a/chain.vhd", 10, "my_hash", 0, "a/funcs.vhd:2"},
+      // An entity's generic package, inside its architecture and as the formal of its instance.
+      {"a/holder.vhd", 8, "hd", 0, "a/holder.vhd:2"},
+      {"a/holder.vhd", 8, "init", 0, "a/dict.vhd:7"},
+      {"a/holder.vhd", 16, "hd", 0, "a/holder.vhd:2"},
+      {"a/holder.vhd", 16, "int_dict", 0, "a/funcs.vhd:10"},
+      // A generic package's generic package as the formal of a package instance.
+      {"a/wraps.vhd", 1, "d =>", 0, "a/wrap.vhd:2"},
+      {"a/wraps.vhd", 1, "int_dict", 0, "a/funcs.vhd:10"},
+  };
+  expectFirstPlaces(cases);
 }
 
 TEST_F(GenericPackages, NamedFormalsOfAProtectedMethodsCallAnswerItsParameters) {

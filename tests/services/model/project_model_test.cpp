@@ -104,6 +104,76 @@ TEST(ProjectModel, FixtureProjectGivesTheseRowsInThisOrder) {
   EXPECT_EQ(index->entityTable.rowsWithKey(UnitKey{"work_lib", "counter"}).size(), 1u);
 }
 
+// A generic package instantiated in every place VHDL-2008 allows (GHDL 2.0 analyses all but the
+// generate bodies', whose declarations of packages its parser refuses).
+const char* const kInstances =
+    "package gp is\n"                                                      // 1
+    "  generic (N : natural);\n"                                           // 2
+    "end package;\n"                                                       // 3
+    "package lib_i is new work.gp generic map (N => 1);\n"                 // 4
+    "package user is\n"                                                    // 5
+    "  generic (package g is new work.gp generic map (<>));\n"             // 6
+    "  procedure p;\n"                                                     // 7
+    "end package;\n"                                                       // 8
+    "package body user is\n"                                               // 9
+    "  procedure p is\n"                                                   // 10
+    "    package in_sub is new work.gp generic map (N => 2);\n"            // 11
+    "  begin\n"                                                            // 12
+    "  end procedure;\n"                                                   // 13
+    "end package body;\n"                                                  // 14
+    "entity e is\n"                                                        // 15
+    "  generic (package eg is new work.gp generic map (<>));\n"            // 16
+    "  package in_entity is new work.gp generic map (N => 3);\n"           // 17
+    "end entity;\n"                                                        // 18
+    "architecture a of e is\n"                                             // 19
+    "  package in_arch is new work.gp generic map (N => 4);\n"             // 20
+    "  component c is\n"                                                   // 21
+    "    generic (package cg is new work.gp generic map (<>));\n"          // 22
+    "  end component;\n"                                                   // 23
+    "  type pt is protected\n"                                             // 24
+    "  end protected;\n"                                                   // 25
+    "  type pt is protected body\n"                                        // 26
+    "    package in_prot is new work.gp generic map (N => 5);\n"           // 27
+    "  end protected body;\n"                                              // 28
+    "begin\n"                                                              // 29
+    "  b : block\n"                                                        // 30
+    "    package in_block is new work.gp generic map (N => 6);\n"          // 31
+    "  begin\n"                                                            // 32
+    "    process\n"                                                        // 33
+    "      package in_proc is new work.gp generic map (N => 7);\n"         // 34
+    "    begin\n"                                                          // 35
+    "      wait;\n"                                                        // 36
+    "    end process;\n"                                                   // 37
+    "  end block;\n"                                                       // 38
+    "  fg : for i in 0 to 1 generate\n"                                    // 39
+    "    package in_for is new work.gp generic map (N => 8);\n"            // 40
+    "  begin\n"                                                            // 41
+    "  end generate;\n"                                                    // 42
+    "  ig : if true generate\n"                                            // 43
+    "    package in_if is new work.gp generic map (N => 9);\n"             // 44
+    "  begin\n"                                                            // 45
+    "  end generate;\n"                                                    // 46
+    "  cg2 : case 1 generate\n"                                            // 47
+    "    when 1 =>\n"                                                      // 48
+    "      package in_case is new work.gp generic map (N => 10);\n"        // 49
+    "    begin\n"                                                          // 50
+    "    end;\n"                                                           // 51
+    "  end generate;\n"                                                    // 52
+    "end architecture;\n";                                                 // 53
+
+TEST(ProjectModel, PackageInstantiationsAtAnyDepthAreReferencesOfTheirGenericPackage) {
+  ProjectModel model;
+  loadProjectModel(model, {{"work", {parsedFile("gp.vhd", kInstances)}}}, 1);
+  auto scopes = model.scopes.load();
+  std::vector<int64_t> lines;
+  for (const auto* row : scopes->referenceTable.rowsWithKey(std::string("gp"))) lines.push_back(row->rowValue.startLine);
+  EXPECT_EQ(lines, (std::vector<int64_t>{4, 6, 11, 16, 17, 20, 22, 27, 31, 34, 40, 44, 49}));
+  // The row marks the generic package's name.
+  const auto* first = scopes->referenceTable.rowsWithKey(std::string("gp")).front();
+  EXPECT_EQ(first->rowValue.name.line, 4u);
+  EXPECT_EQ(first->rowValue.name.character, 26u);
+}
+
 TEST(ProjectModel, UpdatesReplaceOneFilesRowsAndShareTheRest) {
   ProjectModel model;
   loadProjectModel(model, fixtureProject(), 2);

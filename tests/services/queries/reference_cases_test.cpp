@@ -90,7 +90,10 @@ const char* kGeneric =
     "context c is\n"                                                    // 6
     "  library lib_a;\n"                                                // 7
     "  use lib_a.pkg.all;\n"                                            // 8
-    "end context;\n";                                                   // 9
+    "end context;\n"                                                    // 9
+    "package holder is\n"                                               // 10
+    "  package inner is new work.gp generic map (elem_t => bit, W => 7);\n"  // 11
+    "end package;\n";                                                   // 12
 const char* kBox =
     "entity box is\n"                                     // 1
     "  generic (type data_t);\n"                          // 2
@@ -116,6 +119,37 @@ const char* kBoxBench =
     "begin\n"                                                                                   // 10
     "  u : entity lib_a.box generic map (data_t => bit) port map (d => '1', fstate_rd => rd);\n"  // 11
     "end architecture;\n";                                                                      // 12
+const char* kGenericUser =
+    "library lib_a;\n"                                                         // 1
+    "entity gp_user is\n"                                                      // 2
+    "  generic (package g is new lib_a.gp generic map (<>));\n"                // 3
+    "end entity;\n"                                                            // 4
+    "architecture rtl of gp_user is\n"                                         // 5
+    "  package local_i is new lib_a.gp generic map (elem_t => bit, W => 5);\n"  // 6
+    "  constant K2 : natural := g.GW + local_i.GW + lib_a.p_i.GW;\n"            // 7
+    "begin\n"                                                                  // 8
+    "end architecture;\n";                                                     // 9
+// An object of a protected type declared in another package than the type, used where only that
+// package is.
+const char* kObjects =
+    "use work.pkg.counter_t;\n"           // 1
+    "package objs is\n"                   // 2
+    "  shared variable cnt : counter_t;\n"  // 3
+    "end package;\n";                     // 4
+const char* kObjectsBench =
+    "library lib_a;\n"                                                 // 1
+    "use lib_a.objs.all;\n"                                            // 2
+    "entity tb6 is\n"                                                  // 3
+    "end entity;\n"                                                    // 4
+    "architecture sim of tb6 is\n"                                     // 5
+    "begin\n"                                                          // 6
+    "  process begin cnt.bump; wait; end process;\n"                  // 7
+    "end architecture;\n"                                              // 8
+    "library lib_a;\n"                                                 // 9
+    "use lib_a.holder.all;\n"                                          // 10
+    "package holder_user is\n"                                         // 11
+    "  constant K3 : natural := inner.GW;\n"                           // 12
+    "end package;\n";                                                  // 13
 
 const char* kProtected =
     "package prot is\n"                                                                     // 1
@@ -288,7 +322,8 @@ const std::map<std::string, const char*> kFiles{
     {"a/pkg.vhd", kPkg},     {"a/user.vhd", kUser},      {"b/tb.vhd", kBench},
     {"a/gp.vhd", kGeneric}, {"a/box.vhd", kBox}, {"b/tb2.vhd", kBoxBench}, {"a/prot.vhd", kProtected},
     {"a/msgs.vhd", kMsgs},   {"b/tb3.vhd", kMsgsBench}, {"a/chain.vhd", kChain}, {"b/tb5.vhd", kChainBench},
-    {"a/holder.vhd", kHolder}, {"b/tb4.vhd", kHolderBench}, {"a/calc.vhd", kCalc}, {"b/calc_use.vhd", kCalcUse}};
+    {"a/holder.vhd", kHolder}, {"b/tb4.vhd", kHolderBench}, {"a/calc.vhd", kCalc}, {"b/calc_use.vhd", kCalcUse},
+    {"b/gp_user.vhd", kGenericUser}, {"a/objs.vhd", kObjects}, {"b/tb6.vhd", kObjectsBench}};
 
 // The `nth` (from 1) word `word` of line `line` (from 1) of a file of the project.
 struct Place {
@@ -392,11 +427,11 @@ TEST_F(ReferenceCases, GiveEveryUseOfTheDeclarationAndNothingElse) {
        {{"a/prot.vhd", 11, "hits"}, {"a/prot.vhd", 23, "hits"}}},
       {"the package's homograph, not the method", {"a/prot.vhd", 5, "hits"},
        {{"a/prot.vhd", 21, "hits"}, {"a/prot.vhd", 24, "hits"}}},
-      {"a protected method, at its body and through an object in another library",
+      {"a protected method, at its body and through objects in another library, one declared in another package",
        {"a/pkg.vhd", 13, "bump"},
-       {{"a/pkg.vhd", 27, "bump"}, {"b/tb.vhd", 13, "bump"}}},
+       {{"a/pkg.vhd", 27, "bump"}, {"b/tb.vhd", 13, "bump"}, {"b/tb6.vhd", 7, "bump"}}},
       {"the same method, from its body", {"a/pkg.vhd", 27, "bump"},
-       {{"a/pkg.vhd", 27, "bump"}, {"b/tb.vhd", 13, "bump"}}},
+       {{"a/pkg.vhd", 27, "bump"}, {"b/tb.vhd", 13, "bump"}, {"b/tb6.vhd", 7, "bump"}}},
       {"an alias, its own uses", {"a/box.vhd", 6, "dd"}, {{"a/box.vhd", 9, "dd"}}},
       {"the aliased port: the alias's name for it, not the alias's uses",
        {"a/box.vhd", 3, "d"},
@@ -420,18 +455,28 @@ TEST_F(ReferenceCases, GiveEveryUseOfTheDeclarationAndNothingElse) {
       {"a port, as the formal of a testbench's instance in another library",
        {"a/box.vhd", 3, "fstate_rd"},
        {{"a/box.vhd", 10, "fstate_rd"}, {"b/tb2.vhd", 11, "fstate_rd"}}},
-      {"a generic package's constant, through an instance by selection and by a use clause",
+      {"a generic package's constant, through instances by selection and by a use clause, through a "
+       "generic package and through an instance another package declares",
        {"a/gp.vhd", 3, "GW"},
-       {{"b/tb2.vhd", 9, "GW"}, {"b/tb2.vhd", 9, "GW", 2}}},
+       {{"b/tb2.vhd", 9, "GW"}, {"b/tb2.vhd", 9, "GW", 2}, {"b/gp_user.vhd", 7, "GW"}, {"b/gp_user.vhd", 7, "GW", 2},
+        {"b/gp_user.vhd", 7, "GW", 3}, {"b/tb6.vhd", 12, "GW"}}},
       {"a package instance, in use clauses and selected names", {"a/gp.vhd", 5, "p_i"},
        {{"b/tb2.vhd", 3, "p_i"}, {"b/tb2.vhd", 9, "p_i"}}},
+      {"a generic package, where its instances and generic packages name it", {"a/gp.vhd", 1, "gp"},
+       {{"a/gp.vhd", 5, "gp"}, {"a/gp.vhd", 11, "gp"}, {"b/gp_user.vhd", 3, "gp"}, {"b/gp_user.vhd", 6, "gp"}}},
+      {"a generic type, as the formal of local and library instances", {"a/gp.vhd", 2, "elem_t"},
+       {{"a/gp.vhd", 5, "elem_t"}, {"a/gp.vhd", 11, "elem_t"}, {"b/gp_user.vhd", 6, "elem_t"}}},
+      {"an entity's generic package, where it is used", {"b/gp_user.vhd", 3, "g"},
+       {{"b/gp_user.vhd", 7, "g"}}},
       {"a package constant, in its body, through a library's use clause and through a context reference",
        {"a/pkg.vhd", 11, "C_W"},
        {{"a/pkg.vhd", 24, "C_W"}, {"b/tb.vhd", 12, "C_W"}, {"b/tb2.vhd", 8, "C_W"}}},
       {"a package, at its body's name, its use clauses and a context's", {"a/pkg.vhd", 1, "pkg"},
-       {{"a/pkg.vhd", 17, "pkg"}, {"a/user.vhd", 1, "pkg"}, {"b/tb.vhd", 2, "pkg"}, {"a/gp.vhd", 8, "pkg"}}},
+       {{"a/pkg.vhd", 17, "pkg"}, {"a/user.vhd", 1, "pkg"}, {"b/tb.vhd", 2, "pkg"}, {"a/gp.vhd", 8, "pkg"},
+        {"a/objs.vhd", 1, "pkg"}}},
       {"the same package, from its body's name", {"a/pkg.vhd", 17, "pkg"},
-       {{"a/pkg.vhd", 17, "pkg"}, {"a/user.vhd", 1, "pkg"}, {"b/tb.vhd", 2, "pkg"}, {"a/gp.vhd", 8, "pkg"}}},
+       {{"a/pkg.vhd", 17, "pkg"}, {"a/user.vhd", 1, "pkg"}, {"b/tb.vhd", 2, "pkg"}, {"a/gp.vhd", 8, "pkg"},
+        {"a/objs.vhd", 1, "pkg"}}},
       {"a context declaration, where a context reference names it", {"a/gp.vhd", 6, "c"},
        {{"b/tb2.vhd", 2, "c"}}},
       {"an enumeration literal by its type, not its namesake of another type", {"a/pkg.vhd", 2, "ST_IDLE"},
