@@ -5,6 +5,8 @@
 #include <iterator>
 #include <memory>
 #include <set>
+#include <shared_mutex>
+#include <unordered_map>
 
 #include "parser/lexical/name_key.h"
 #include "services/cache/parse_cache.h"
@@ -16,6 +18,7 @@
 #include "services/queries/occurrence_denotation.h"
 #include "services/queries/occurrence_table.h"
 #include "services/denotation/context_uses.h"
+#include "services/denotation/region_tables.h"
 #include "services/denotation/request_parses.h"
 #include "services/denotation/request_resolution.h"
 #include "services/denotation/scope_locations.h"
@@ -113,11 +116,6 @@ std::shared_ptr<const SpelledWords> wordsDenoting(const QueryContext& ide, const
                                                   const ParseResultPtr& parse, const std::string& key, int threads,
                                                   ReferenceWork& work) {
   return spelledWordsOf(*parse, key, tables.index, tables.scopes, [&] {
-    // The file's library is found once for all its words.
-    QueryContext inFile = ide;
-    inFile.knownLibrary = [&file, library = fileLibraryKey(ide, file), ide](const std::string& asked) {
-      return asked == file ? library : fileLibraryKey(ide, asked);
-    };
     std::vector<std::pair<std::size_t, std::size_t>> spelled;
     forEachWordSpelled(text, key, work, [&](std::size_t begin, std::size_t end) { spelled.emplace_back(begin, end); });
     work.spelled += spelled.size();
@@ -128,7 +126,7 @@ std::shared_ptr<const SpelledWords> wordsDenoting(const QueryContext& ide, const
       for (std::size_t i = run * kWordsPerJob; i < last; ++i) {
         const auto [begin, end] = spelled[i];
         runs[run].add(begin, end,
-                      occurrenceDenotation(inFile, *tables.scopes, *tables.index, occurrenceAt(file, text, begin), parse));
+                      occurrenceDenotation(ide, *tables.scopes, *tables.index, occurrenceAt(file, text, begin), parse));
       }
     });
     SpelledWords made;
@@ -184,6 +182,14 @@ bool mentions(std::string_view text, const std::string& key) {
   return found;
 }
 
+constexpr char kWordKeys = 0;  // tells the table apart among those kept with a parse
+
+// The keys of the words of a parse's text, kept with it.
+const WordKeys& wordKeysOf(const parser::ParseResult& parse) {
+  return *std::static_pointer_cast<const WordKeys>(
+      parse.derived(&kWordKeys, [&] { return std::make_shared<const WordKeys>(*parse.text); }));
+}
+
 // The parse that the index keeps of `file`, with its units: the text of it that the tables hold.
 ParseResultPtr heldParseOf(const Database& index, const std::string& file) {
   auto held = [&](const auto& table) -> ParseResultPtr {
@@ -207,7 +213,8 @@ std::optional<std::pair<RequestText, ParseResultPtr>> parseNaming(const QueryCon
                                                                   const std::string& file, const std::string& path,
                                                                   const std::string& key) {
   if (ParseResultPtr held = heldParseOf(index, file); held && held->succeeded() && held->text) {
-    if (!mentions(*held->text, key)) return std::nullopt;
+    // A word of another spelling whose key hashes alike finds no word here, and so no use.
+    if (!wordKeysOf(*held).mayHold(key)) return std::nullopt;
     std::shared_ptr<const text::LineIndex> lines(held, &held->lines());
     return std::pair{RequestText(held->text, std::move(lines)), held};
   }
@@ -348,10 +355,33 @@ std::set<std::string> filesSeeingEntity(const ScopeTables& scopes, const Databas
   return files;
 }
 
-}  // namespace
+// The library of each file that a request's words ask about, found once for the request: every
+// word asks it of its own file and of its declarations' files, and each answer would otherwise
+// match the file's path against every library's patterns again.
+class KnownLibraries {
+ public:
+  explicit KnownLibraries(const QueryContext& ide) : ide_(ide) {}
 
-std::vector<Loc> referencesAt(const QueryContext& ide, const QueryTables& tables, const RequestLocation& request,
-                              ReferenceWork* work, bool withDeclaration) {
+  std::optional<std::string> of(const std::string& file) const {
+    {
+      std::shared_lock lock(mutex_);
+      if (auto known = known_.find(file); known != known_.end()) return known->second;
+    }
+    std::optional<std::string> library = fileLibraryKey(ide_, file);
+    std::lock_guard lock(mutex_);
+    known_.emplace(file, library);
+    return library;
+  }
+
+ private:
+  const QueryContext& ide_;
+  mutable std::shared_mutex mutex_;
+  mutable std::unordered_map<std::string, std::optional<std::string>> known_;
+};
+
+std::vector<Loc> referencesWithKnownLibraries(const QueryContext& ide, const QueryTables& tables,
+                                              const RequestLocation& request, ReferenceWork* work,
+                                              bool withDeclaration) {
   const ScopeTables& scopes = *tables.scopes;
   const Database& index = *tables.index;
   auto line = request.contents.line(request.line);
@@ -412,6 +442,22 @@ std::vector<Loc> referencesAt(const QueryContext& ide, const QueryTables& tables
   if (work) *work = counted;
   if (withDeclaration) places.insert(places.begin(), *declaration);
   return places;
+}
+
+}  // namespace
+
+std::vector<Loc> referencesAt(const QueryContext& ide, const QueryTables& tables, const RequestLocation& request,
+                              ReferenceWork* work, bool withDeclaration) {
+  const KnownLibraries libraries(ide);
+  QueryContext known = ide;
+  known.knownLibrary = [&libraries](const std::string& file) { return libraries.of(file); };
+  return referencesWithKnownLibraries(known, tables, request, work, withDeclaration);
+}
+
+void makeReferenceTables(const parser::ParseResult& parse) {
+  if (!parse.succeeded() || !parse.text) return;
+  makeRegionTables(parse);
+  wordKeysOf(parse);
 }
 
 }  // namespace corvane::services

@@ -1,7 +1,15 @@
 #include "services/serving/served_project.h"
 
+#include <atomic>
+#include <exception>
+#include <set>
+#include <system_error>
+
 #include "services/project/library_patterns.h"
 #include "services/project/processor_count.h"
+#include "services/queries/reference_query.h"
+#include "services/threads/parallel_indices.h"
+#include "services/threads/pooled_stack_thread.h"
 #include "services/watch/file_watcher.h"
 
 namespace corvane::services {
@@ -15,6 +23,59 @@ std::shared_ptr<const FileWatcher> startWatcher(const std::string& root, const S
   } catch (const std::exception& failure) {
     opening.watcherFailed(failure);
     return nullptr;
+  }
+}
+
+// The parses that the index keeps, each once.
+std::vector<const parser::ParseResult*> keptParses(const Database& index) {
+  std::set<const parser::ParseResult*> parses;
+  auto add = [&](const auto& table) {
+    table.forEachRow([&](int64_t, const auto& row) {
+      if (row.rowValue.parsed) parses.insert(row.rowValue.parsed.get());
+    });
+  };
+  add(index.packageTable);
+  add(index.packageBodyTable);
+  add(index.entityTable);
+  add(index.contextTable);
+  add(index.packageInstanceTable);
+  add(index.configurationTable);
+  return {parses.begin(), parses.end()};
+}
+
+// The tables that a references request would make of every file it reads, made once the project
+// is loaded, off the requests' path: the first such request then finds them, and the memory the
+// served project holds stays at the level they give it.
+class TablesAhead {
+ public:
+  explicit TablesAhead(std::shared_ptr<const Database> index)
+      : thread_([this, index = std::move(index)] {
+          const std::vector<const parser::ParseResult*> parses = keptParses(*index);
+          try {
+            forEachIndexOnThreads(parses.size(), processorCount(), [&](std::size_t i) {
+              if (!stopping_) makeReferenceTables(*parses[i]);
+            });
+          } catch (const std::exception&) {
+            // Whatever was not made is made by the first request that needs it.
+          }
+        }) {}
+  ~TablesAhead() {
+    stopping_ = true;
+    thread_.join();
+  }
+  TablesAhead(const TablesAhead&) = delete;
+  TablesAhead& operator=(const TablesAhead&) = delete;
+
+ private:
+  std::atomic<bool> stopping_{false};
+  PooledStackThread thread_;
+};
+
+std::shared_ptr<void> makeTablesAhead(std::shared_ptr<const Database> index) {
+  try {
+    return std::make_shared<TablesAhead>(std::move(index));
+  } catch (const std::system_error&) {
+    return nullptr;  // no thread: the requests make the tables as they need them
   }
 }
 
@@ -45,6 +106,7 @@ OpenedProject openProject(const std::string& root, const Config& config, const P
     throw;
   }
   project->snippets->snippetsOf(project->model->index.load());
+  project->tablesAhead = makeTablesAhead(project->model->index.load());
   return opened;
 }
 
