@@ -5,8 +5,6 @@
 #include <iterator>
 #include <memory>
 #include <set>
-#include <shared_mutex>
-#include <unordered_map>
 
 #include "parser/lexical/name_key.h"
 #include "services/cache/parse_cache.h"
@@ -18,6 +16,7 @@
 #include "services/queries/occurrence_denotation.h"
 #include "services/queries/occurrence_table.h"
 #include "services/denotation/context_uses.h"
+#include "services/denotation/known_libraries.h"
 #include "services/denotation/region_tables.h"
 #include "services/denotation/request_parses.h"
 #include "services/denotation/request_resolution.h"
@@ -355,30 +354,7 @@ std::set<std::string> filesSeeingEntity(const ScopeTables& scopes, const Databas
   return files;
 }
 
-// The library of each file that a request's words ask about, found once for the request: every
-// word asks it of its own file and of its declarations' files, and each answer would otherwise
-// match the file's path against every library's patterns again.
-class KnownLibraries {
- public:
-  explicit KnownLibraries(const QueryContext& ide) : ide_(ide) {}
-
-  std::optional<std::string> of(const std::string& file) const {
-    {
-      std::shared_lock lock(mutex_);
-      if (auto known = known_.find(file); known != known_.end()) return known->second;
-    }
-    std::optional<std::string> library = fileLibraryKey(ide_, file);
-    std::lock_guard lock(mutex_);
-    known_.emplace(file, library);
-    return library;
-  }
-
- private:
-  const QueryContext& ide_;
-  mutable std::shared_mutex mutex_;
-  mutable std::unordered_map<std::string, std::optional<std::string>> known_;
-};
-
+// The references, each file's library being remembered by `ide` once found.
 std::vector<Loc> referencesWithKnownLibraries(const QueryContext& ide, const QueryTables& tables,
                                               const RequestLocation& request, ReferenceWork* work,
                                               bool withDeclaration) {
@@ -448,15 +424,13 @@ std::vector<Loc> referencesWithKnownLibraries(const QueryContext& ide, const Que
 
 std::vector<Loc> referencesAt(const QueryContext& ide, const QueryTables& tables, const RequestLocation& request,
                               ReferenceWork* work, bool withDeclaration) {
-  const KnownLibraries libraries(ide);
-  QueryContext known = ide;
-  known.knownLibrary = [&libraries](const std::string& file) { return libraries.of(file); };
-  return referencesWithKnownLibraries(known, tables, request, work, withDeclaration);
+  return referencesWithKnownLibraries(withKnownLibraries(ide), tables, request, work, withDeclaration);
 }
 
 void makeReferenceTables(const parser::ParseResult& parse) {
   if (!parse.succeeded() || !parse.text) return;
   makeRegionTables(parse);
+  keepOpenTextRows(parse);
   wordKeysOf(parse);
 }
 

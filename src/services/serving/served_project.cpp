@@ -5,6 +5,8 @@
 #include <set>
 #include <system_error>
 
+#include "services/denotation/known_libraries.h"
+#include "services/denotation/request_resolution.h"
 #include "services/project/library_patterns.h"
 #include "services/project/processor_count.h"
 #include "services/queries/reference_query.h"
@@ -48,12 +50,16 @@ std::vector<const parser::ParseResult*> keptParses(const Database& index) {
 // served project holds stays at the level they give it.
 class TablesAhead {
  public:
-  explicit TablesAhead(std::shared_ptr<const Database> index)
-      : thread_([this, index = std::move(index)] {
+  TablesAhead(std::shared_ptr<const Database> index, QueryContext query)
+      : thread_([this, index = std::move(index), query = std::move(query)] {
           const std::vector<const parser::ParseResult*> parses = keptParses(*index);
           try {
             forEachIndexOnThreads(parses.size(), processorCount(), [&](std::size_t i) {
-              if (!stopping_) makeReferenceTables(*parses[i]);
+              if (stopping_) return;
+              makeReferenceTables(*parses[i]);
+              // Remembered by the query's context, under the file's key and its path, as each is asked.
+              fileLibraryKey(query, parses[i]->fileName);
+              fileLibraryKey(query, query.parses->keys().fileSystemPath(parses[i]->fileName));
             });
           } catch (const std::exception&) {
             // Whatever was not made is made by the first request that needs it.
@@ -71,9 +77,9 @@ class TablesAhead {
   PooledStackThread thread_;
 };
 
-std::shared_ptr<void> makeTablesAhead(std::shared_ptr<const Database> index) {
+std::shared_ptr<void> makeTablesAhead(std::shared_ptr<const Database> index, const QueryContext& query) {
   try {
-    return std::make_shared<TablesAhead>(std::move(index));
+    return std::make_shared<TablesAhead>(std::move(index), query);
   } catch (const std::system_error&) {
     return nullptr;  // no thread: the requests make the tables as they need them
   }
@@ -93,6 +99,7 @@ OpenedProject openProject(const std::string& root, const Config& config, const P
     project->query.pathMapping = [](const std::string& path) { return path; };
   project->query.libraryPatterns = buildLibraryPatterns(home, libraries, &project->keys);
   project->query.parses = std::make_shared<RequestParses>(project->keys);
+  project->query = withKnownLibraries(std::move(project->query));
   if (opening.opened) opening.opened(project);
 
   OpenedProject opened{project, startWatcher(root, *project, opening), {}};
@@ -106,7 +113,7 @@ OpenedProject openProject(const std::string& root, const Config& config, const P
     throw;
   }
   project->snippets->snippetsOf(project->model->index.load());
-  project->tablesAhead = makeTablesAhead(project->model->index.load());
+  project->tablesAhead = makeTablesAhead(project->model->index.load(), project->query);
   return opened;
 }
 
