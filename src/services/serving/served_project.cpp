@@ -1,5 +1,8 @@
 #include "services/serving/served_project.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <exception>
 #include <set>
@@ -49,9 +52,13 @@ std::vector<const parser::ParseResult*> keptParses(const Database& index) {
 // is loaded, off the requests' path: the first such request then finds them, and the memory the
 // served project holds stays at the level they give it.
 class TablesAhead {
+  static constexpr int kAheadNiceness = 10;
+
  public:
   TablesAhead(std::shared_ptr<const Database> index, QueryContext query)
       : thread_([this, index = std::move(index), query = std::move(query)] {
+          // Below the requests: the threads it starts share its lower priority.
+          ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kAheadNiceness);
           const std::vector<const parser::ParseResult*> parses = keptParses(*index);
           try {
             forEachIndexOnThreads(parses.size(), processorCount(), [&](std::size_t i) {
