@@ -149,11 +149,16 @@ struct ArchCaseGenerate {
 struct ArchBlock {
   RequiredLabelled<Block> labelled;
 };
+// A PSL directive (`assert always ...`, `cover {...}`): of its text only the label, which declares
+// a name of the region, is kept.
+struct ArchPslDirective {
+  Spanned<Opt<std::string_view>> label;
+};
 
 struct ArchConcurrentStatement
     : std::variant<ArchContinuousAssignment, ArchWithSelect, ArchProcess, ArchProcedureCall, ArchAssert,
                    ArchInstantiation, ArchEntityInstantiation, ArchGenerate, ArchIfGenerate, ArchCaseGenerate,
-                   ArchBlock, ArchConfigurationInstantiation> {
+                   ArchBlock, ArchConfigurationInstantiation, ArchPslDirective> {
   using variant::variant;
 };
 

@@ -28,6 +28,8 @@ architecture rtl of uses is
   function first_state return ctrl_t is begin return IDLE; end function;
   function next_state return ctrl_t is begin return dflt; end function;
   function is_run(st : ctrl_t := IDLE) return boolean is begin return st = RUN; end function;
+  type char_file is file of character;
+  type str_file is file of string;
 begin
   y <= to_integer(unsigned(x));
   u <= to_unsigned(N, u'length);
@@ -42,6 +44,12 @@ begin
     variable d : store_t;
     variable sv : step_r;
     file tf : text;
+    file cf : char_file;
+    file sf : str_file;
+    variable ch : character;
+    variable str : string(1 to 4);
+    variable len : natural;
+    variable b_ok : boolean;
   begin
     y <= d.get(1) + 1;
     y <= work.types_pkg.max(N - 1, 0);
@@ -65,6 +73,11 @@ begin
     report to_string(N) & to_string(a);
     deallocate(l);
     file_close(tf);
+    read(cf, ch);
+    read(sf, str, len);
+    read(l, ch);
+    read(tf, str, len);
+    read(l, str, b_ok);
     wait;
   end process;
 end architecture;

@@ -72,12 +72,20 @@ Outcome procedureCallForm(Parser& p, const Spanned<Opt<std::string_view>>& label
   });
 }
 
+// A PSL directive, kept for its label alone.
+Outcome pslDirectiveForm(Parser& p, const Spanned<Opt<std::string_view>>& label, Statement& out) {
+  const Outcome r = parsePslDirective(p);
+  if (isOk(r)) out = ArchConcurrentStatement{ArchPslDirective{label}};
+  return r;
+}
+
 // "postponed" and the statement it postpones; the tree keeps the statement as if it stood alone.
 Outcome postponedStatement(Parser& p, const Spanned<Opt<std::string_view>>& label, Statement& out) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Postponed))) return seq.fail();
   if (!seq(alt(
-          p, parsePslDirective, [&](Parser& q) { return signalAssignmentForm(q, label, out); },
+          p, [&](Parser& q) { return pslDirectiveForm(q, label, out); },
+          [&](Parser& q) { return signalAssignmentForm(q, label, out); },
           [&](Parser& q) { return selectedAssignmentForm(q, label, out); },
           [&](Parser& q) { return processForm(q, label, out); }, [&](Parser& q) { return procedureCallForm(q, label, out); },
           [&](Parser& q) { return assertionForm(q, label, out); })))
@@ -91,7 +99,8 @@ Outcome parseUnlabelledConcurrentStatement(Parser& p, Statement& out) {
   const Spanned<Opt<std::string_view>> noLabel{at, at, {}};
   if (atKeyword(p, Kw::Postponed)) return postponedStatement(p, noLabel, out);
   return alt(
-      p, parsePslDirective, parsePslDeclaration, [&](Parser& q) { return signalAssignmentForm(q, noLabel, out); },
+      p, [&](Parser& q) { return pslDirectiveForm(q, noLabel, out); }, parsePslDeclaration,
+      [&](Parser& q) { return signalAssignmentForm(q, noLabel, out); },
       [&](Parser& q) { return selectedAssignmentForm(q, noLabel, out); },
       [&](Parser& q) { return processForm(q, noLabel, out); },
       [&](Parser& q) { return procedureCallForm(q, noLabel, out); },
@@ -142,7 +151,7 @@ Outcome parseLabelledConcurrentStatement(Parser& p, const Spanned<std::string_vi
           });
     }
     return alt(
-        q, parsePslDirective,
+        q, [&](Parser& r) { return pslDirectiveForm(r, optionalLabel, out); },
         [&](Parser& r) {
           return labelledForm<ArchGenerate, ForGenerate>(r, label, out, withLabel(parseForGenerateStatement));
         },

@@ -4,7 +4,8 @@
 
 namespace corvane::parser {
 
-// The PSL that VHDL embeds, read to PSL's grammar and kept nowhere in the tree: properties built
+// The PSL that VHDL embeds, read to PSL's grammar and kept nowhere in the tree (the concurrent
+// statements keep a directive for its label): properties built
 // from conditions (VHDL expressions), braced sequences, repetitions, the temporal operators and
 // clocks. Each form fails empty, leaving every error as it was, where its first words do not
 // stand; once they are read, a fault is a failure after consuming where it stands.

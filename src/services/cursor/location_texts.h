@@ -25,6 +25,7 @@ inline constexpr std::string_view architectureEntity = "Architecture entity: ";
 inline constexpr std::string_view entity = "Entity: ";
 inline constexpr std::string_view packageName = "Package name: ";
 inline constexpr std::string_view packageBodyName = "Package body name: ";
+inline constexpr std::string_view configurationName = "Configuration name: ";
 inline constexpr std::string_view instantiationLabel = "Instantiation label: ";
 inline constexpr std::string_view instantiationComponent = "Instantiation component";
 inline constexpr std::string_view instantiationLibrary = "Instantiation library: ";

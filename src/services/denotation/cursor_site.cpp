@@ -17,6 +17,7 @@ std::optional<CursorSite> cursorSiteAt(const RequestLocation& request, const par
   site.request = &request;
   site.line = *line;
   site.lineOffset = std::min(text::offsetAfterCodePoints(*line, 0, std::max<int64_t>(request.column, 0)), line->size());
+  site.textOffset = static_cast<std::size_t>(line->data() - request.contents.str().data()) + site.lineOffset;
   site.wordStart = site.lineOffset;
   while (site.wordStart > 0 && parser::isWordOrNonAsciiByte(static_cast<unsigned char>((*line)[site.wordStart - 1])))
     --site.wordStart;

@@ -25,6 +25,7 @@ struct CursorSite {
   std::string_view line;     // the cursor's line of the request's text
   std::size_t lineOffset = 0;  // the cursor's byte offset in it
   std::size_t wordStart = 0;   // where the word the cursor touches begins in it
+  std::size_t textOffset = 0;  // the cursor's byte offset in the request's text
   int64_t parserColumn = 0;  // the parser's column of the cursor, from 1
   std::optional<std::size_t> offset;  // the cursor's byte offset in the parse's text, of a parse
   std::string word;          // the identifier the cursor touches, as written
@@ -36,6 +37,9 @@ struct CursorSite {
   FileContext context;
   std::optional<InstantiationAt> instantiation;
   NameAtOffset tree;
+
+  // Where the piece of the dotted name typed before the cursor (`parts.word`) begins in the line.
+  std::size_t typedStart() const { return lineOffset - parts.word.size(); }
 };
 
 // The site of the request's cursor in `parse` (null or failed: the text alone); none where the

@@ -5,6 +5,7 @@
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/name_key.h"
 #include "parser/lexical/reserved_words.h"
+#include "services/denotation/aliased_names.h"
 #include "services/denotation/argument_types.h"
 #include "services/denotation/attribute_names.h"
 #include "services/denotation/call_formals.h"
@@ -180,6 +181,14 @@ class Denoter {
       add(std::move(*symbol), ThisUnit{}, {});
       return true;
     }
+    // An entity's architecture (`entity lib.e(rtl)`) is that entity's, whatever this file declares.
+    if (at.part == InstantiationPart::ArchitectureName && parser::nameKey(at.named.architecture) == site_.key) {
+      if (auto architecture = instantiatedArchitecture(ide_, index_, request_, resolved, at)) {
+        out_.declarations.push_back(Denoted{std::move(architecture->loc), nullptr, ThisUnit{}, {}});
+        out_.complete = true;
+        return true;
+      }
+    }
     if (at.part == InstantiationPart::UnitName && parser::nameKey(at.named.name) == site_.key) {
       if (auto unit = instantiatedUnit(ide_, index_, request_, resolved, at)) {
         out_.description = unitDeclarationText(*unit);
@@ -274,6 +283,41 @@ class Denoter {
     for (const VisibleEntry& entry : entries) add(entry);
     if (out_.overloads == OverloadUse::Own || out_.overloads == OverloadUse::Fits) out_.chosen = from;
     if (out_.overloads == OverloadUse::None) chooseOwn(from);
+    if (out_.chosen >= from && out_.chosen < out_.declarations.size()) throughAlias(resolved);
+  }
+
+  // A non-object alias names what it denotes: that comes first, the alias after it. On the alias's
+  // own name, in its declaration, the alias alone.
+  void throughAlias(const ResolvedRequest& resolved) {
+    const Denoted chosen = out_.declarations[out_.chosen];
+    if (!chosen.symbol || !std::holds_alternative<AliasS>(chosen.symbol->symbolKind) || ownName(resolved, chosen)) return;
+    const ImplicitLookup implicit = [&](const std::string& key) {
+      std::vector<VisibleEntry> entries;
+      ImplicitOperations made = implicitOperations(index_, resolved, key);
+      if (made.symbols.empty()) return entries;
+      out_.kept.push_back(made.text);
+      for (std::size_t i = 0; i < made.symbols.size(); ++i) {
+        entries.push_back(made.types[i]);
+        entries.back().symbol = &out_.made.emplace_back(std::move(made.symbols[i]));
+      }
+      return entries;
+    };
+    const std::vector<VisibleEntry> targets =
+        aliasedDeclarations(index_, resolved, VisibleEntry{chosen.location, chosen.symbol, chosen.package}, implicit);
+    if (targets.empty()) return;
+    std::vector<Denoted> denoted;
+    for (const VisibleEntry& target : targets)
+      denoted.push_back(Denoted{symbolLoc(*target.symbol), target.symbol, target.location, target.package});
+    const auto at = out_.declarations.begin() + static_cast<std::ptrdiff_t>(out_.chosen);
+    out_.declarations.insert(at, denoted.begin(), denoted.end());
+    out_.alias = out_.chosen + denoted.size();
+  }
+
+  // Whether the cursor is on the declaration's own name.
+  bool ownName(const ResolvedRequest& resolved, const Denoted& declaration) const {
+    const NamePlace& name = declaration.loc.name;
+    return declaration.loc.locFName == resolved.parse->fileName && name.line == request_.line + 1 &&
+           name.character == text::utf16Length(site_.line.substr(0, site_.wordStart));
   }
 
   // A choice of a record aggregate whose type the context tells: that record's element.
@@ -300,7 +344,9 @@ class Denoter {
     std::vector<VisibleEntry> entries;
     if (!onArchitectureEntityName(*resolved.parse, site_)) entries = resolved.visibleSymbols.find(site_.key);
     // An architecture that an instantiation names is the instantiated entity's, not this file's.
-    if (site_.instantiation && site_.instantiation->part == InstantiationPart::Other) std::erase_if(entries, namesItsUnit);
+    if (site_.instantiation && (site_.instantiation->part == InstantiationPart::Other ||
+                                site_.instantiation->part == InstantiationPart::ArchitectureName))
+      std::erase_if(entries, namesItsUnit);
     out_.unitName = !entries.empty() && std::all_of(entries.begin(), entries.end(), namesItsUnit);
     implicitOperationsOf(resolved, entries);
     if (!entries.empty()) {
@@ -399,11 +445,19 @@ class Denoter {
 
 }  // namespace
 
-Denotation denotationAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
-                        ParseResultPtr parse, const ScopeTables* scopes) {
+Denotation denotationSiteAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
+                            ParseResultPtr parse) {
   Denotation out;
   out.site = cursorSiteAt(request, parse.get());
-  out.resolution = resolveParsedRequest(ide, index, request, parse, out.site ? out.site->offset : std::nullopt);
+  // The site points into the tree, which a failed resolution does not keep.
+  if (parse) out.kept.push_back(parse);
+  out.resolution = resolveParsedRequest(ide, index, request, std::move(parse), out.site ? out.site->offset : std::nullopt);
+  return out;
+}
+
+Denotation denotationAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
+                        ParseResultPtr parse, const ScopeTables* scopes) {
+  Denotation out = denotationSiteAt(ide, index, request, parse);
   if (!out.site) return out;
   out.word = out.site->word;
   if (out.site->key.empty()) return out;

@@ -46,6 +46,9 @@ struct Denotation {
   // The declarations, ranked: the fitting candidates of an overloaded call first.
   std::vector<Denoted> declarations;
   std::size_t chosen = 0;  // the one an editor jumps to (the unit's own declaration of the name, if any)
+  // Where the chosen declaration is named through a non-object alias (a subprogram's, a type's, a
+  // literal's): the alias's place among the declarations, after those it denotes.
+  std::optional<std::size_t> alias;
   OverloadUse overloads = OverloadUse::None;
   // The declarations are all there is: the project's other declarations of the name do not count.
   bool complete = false;
@@ -68,12 +71,19 @@ struct Denotation {
   std::vector<std::shared_ptr<const void>> kept;
 
   const Denoted* best() const { return declarations.empty() ? nullptr : &declarations[chosen]; }
+  const Denoted* throughAlias() const { return alias ? &declarations[*alias] : nullptr; }
 };
 
 // The denotation of the name at the request's cursor in `parse`, the parse of the request's text.
 // `scopes`, when given, adds the project's declarations of the name.
 Denotation denotationAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
                         ParseResultPtr parse, const ScopeTables* scopes);
+
+// The start of `denotationAt` alone: the cursor's site and the resolution there, no declarations.
+// What completion reads, which lists the names that may stand at the cursor rather than deciding
+// the one written there.
+Denotation denotationSiteAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
+                            ParseResultPtr parse);
 
 // Where a declaration's symbol stands: the line where it begins (a physical unit's own line, when
 // its name's place is known), with its name's place.

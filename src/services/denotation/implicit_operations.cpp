@@ -67,8 +67,11 @@ class Declarations {
       procedure("file_open", fileParameter + "; " + opened);
       procedure("file_open", "Status : out file_open_status; " + fileParameter + "; " + opened);
       procedure("file_close", fileParameter);
-      const std::string element = printed(file->fileType.subtype.typeMark);
+      const syntax::Name& mark = file->fileType.subtype.typeMark;
+      const std::string element = printed(mark);
       procedure("read", fileParameter + "; VALUE : out " + element);
+      // A value of an unbounded array type is read whatever its length, which the read tells.
+      if (unboundedArray(mark, type)) procedure("read", fileParameter + "; VALUE : out " + element + "; LENGTH : out natural");
       procedure("write", fileParameter + "; VALUE : in " + element);
       procedure("flush", fileParameter);
       function("endfile", fileParameter, "boolean");
@@ -101,6 +104,21 @@ class Declarations {
   std::string text() const { return "package implicit is\n" + text_ + "end package;\n"; }
 
  private:
+  // Whether the type mark, written in the declaration `where`, names an array type with an
+  // unbounded index (`range <>`); a subtype of one is left out.
+  bool unboundedArray(const syntax::Name& mark, const VisibleEntry& where) {
+    auto key = typeMarkKey(mark);
+    if (!key) return false;
+    const BaseType base = types_.base(*key, where);
+    const auto* array = base.key == *key && base.definition ? std::get_if<syntax::Array>(base.definition) : nullptr;
+    if (!array) return false;
+    for (const syntax::Scalar& index : array->arrayType.indexSubtypes) {
+      const auto* subtype = std::get_if<syntax::ScalarSubtype>(&index);
+      if (subtype && !subtype->range) return true;
+    }
+    return false;
+  }
+
   void ordering(const std::string& operand, const std::string& result) {
     function("minimum", "L, R : " + operand, result);
     function("maximum", "L, R : " + operand, result);

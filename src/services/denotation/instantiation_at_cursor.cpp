@@ -8,11 +8,11 @@
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/lexeme_bounds.h"
 #include "parser/lexical/name_key.h"
-#include "services/cursor/cursor_context.h"
 #include "services/editor/interface_symbols.h"
 #include "services/denotation/context_uses.h"
 #include "services/denotation/text_lines.h"
 #include "services/rendering/declaration_docs.h"
+#include "services/rendering/unit_heads.h"
 #include "syntax/printer/layout.h"
 
 namespace corvane::services {
@@ -68,8 +68,10 @@ class InstantiationWalk {
       at_.named.entity = true;
       at_.named.library = statement.entityInstLibrary.value.valueOr({});
       at_.named.name = statement.entityInstEntity.value;
+      at_.named.architecture = statement.entityInstArchitecture.value.valueOr({});
       if (const EntityInstPartLocation* part = inst->context.inner.get()) {
         if (std::holds_alternative<EntityInstEntityLocation>(*part)) at_.part = InstantiationPart::UnitName;
+        if (std::holds_alternative<EntityInstArchLocation>(*part)) at_.part = InstantiationPart::ArchitectureName;
         if (const auto* generics = std::get_if<EntityInstGenericMapLocation>(part))
           map(InstantiationPart::GenericMap, generics->context);
         if (const auto* ports = std::get_if<EntityInstPortMapLocation>(part))
@@ -193,10 +195,6 @@ std::optional<InstantiatedUnit> configuredEntity(const Database& index, const Re
 
 }  // namespace
 
-std::optional<InstantiationAt> instantiationAt(const DesignFile& file, int64_t line, int64_t column) {
-  return instantiationIn(contextAt(line, column, file));
-}
-
 std::optional<InstantiationAt> instantiationIn(const FileContext& context, NameWalkFrom* innermost) {
   if (!context.inner) return std::nullopt;
   const auto* unit = std::get_if<DesignUnitLocation>(context.inner.get());
@@ -209,14 +207,6 @@ std::optional<InstantiationAt> instantiationIn(const FileContext& context, NameW
   walk.architecture(*architecture);
   if (innermost && !std::holds_alternative<std::monostate>(walk.innermost)) *innermost = walk.innermost;
   return std::move(walk.found);
-}
-
-std::optional<InstantiationAt> instantiationAtRequest(const parser::ParseResult& parse,
-                                                      const RequestLocation& request) {
-  if (!parse.succeeded()) return std::nullopt;
-  auto line = request.contents.line(request.line);
-  if (!line) return std::nullopt;
-  return instantiationAt(parse.designFile, request.line + 1, parserColumnOf(*line, request.column));
 }
 
 namespace {
@@ -441,6 +431,38 @@ std::optional<InstantiatedUnit> instantiatedUnit(const QueryContext& ide, const 
     if (auto found = componentOfPackage(index, scope.package, key)) return fromComponent(*found);
   }
   return entityNamed(index, resolved, UnitKey{ownLibrary, key}, ownLibrary);
+}
+
+std::optional<InstantiatedArchitecture> instantiatedArchitecture(const QueryContext& ide, const Database& index,
+                                                                 const RequestLocation& request,
+                                                                 const ResolvedRequest& resolved,
+                                                                 const InstantiationAt& at) {
+  if (!at.named.entity || at.named.architecture.empty()) return std::nullopt;
+  std::optional<std::string> ownKey = fileLibraryKey(ide, request.file);
+  const UnitKey entity =
+      namedUnitKey(at.named.library.empty() ? "work" : at.named.library, at.named.name, ownKey ? &*ownKey : nullptr);
+  const std::string key = parser::nameKey(at.named.architecture);
+  auto in = [&](const parser::ParseResult& parse) -> std::optional<InstantiatedArchitecture> {
+    for (const Spanned<Top>& item : parse.designFile) {
+      const Spanned<DesignUnit>& unit = item.value.designUnit;
+      const auto* top = std::get_if<ArchTop>(&unit.value);
+      if (!top || parser::nameKey(top->architecture.archName.value) != key ||
+          parser::nameKey(top->architecture.archEntityName.value) != entity.unit)
+        continue;
+      NamePlace place = namePlaceOfView(parse, top->architecture.archName.value);
+      return InstantiatedArchitecture{Loc{parse.fileName, unit.start.line, place}, *unitHeadText(unit.value)};
+    }
+    return std::nullopt;
+  };
+  if (entity.library == (ownKey ? *ownKey : "work")) {
+    if (auto found = in(*resolved.parse)) return found;
+  }
+  for (const auto* row : index.architectureTable.rowsWithKey(entity)) {
+    if (row->rowValue.architectureName != key) continue;
+    for (const auto* kept : index.entityTable.rowsOfFile(row->rowFile))
+      if (auto found = in(*kept->rowValue.parsed)) return found;
+  }
+  return std::nullopt;
 }
 
 std::optional<InstantiatedUnit> componentAround(const parser::ParseResult& parse, const std::string& key,

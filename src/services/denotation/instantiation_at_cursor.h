@@ -22,7 +22,7 @@
 
 namespace corvane::services {
 
-enum class InstantiationPart { UnitName, GenericMap, PortMap, Other };
+enum class InstantiationPart { UnitName, ArchitectureName, GenericMap, PortMap, Other };
 
 // How a statement names the unit it instantiates.
 struct InstantiatedName {
@@ -31,6 +31,7 @@ struct InstantiatedName {
   std::string_view library;    // of an entity or a configuration; empty when not written
   std::string_view prefixLibrary, prefixPackage;  // of a component named library.package.name
   std::string_view name;
+  std::string_view architecture;  // of an entity, where written
 };
 
 struct InstantiationAt {
@@ -42,17 +43,12 @@ struct InstantiationAt {
 
 };
 
-// The instantiation whose part holds the parser position (line and column from 1), if any; of a
-// configuration instantiation, whose other parts answer as plain names do, only its maps.
-std::optional<InstantiationAt> instantiationAt(const syntax::DesignFile& file, int64_t line, int64_t column);
-// The same in the construct that `contextAt` found around the place. `innermost`, when given, is
+// The instantiation whose part holds the place that `contextAt` found the construct around, if any;
+// of a configuration instantiation, whose other parts answer as plain names do, only its maps.
+// `innermost`, when given, is
 // set to where a walk for the name there begins: the innermost list of statements or declarations
 // on the way, else the design unit; none (the whole file) outside every design unit.
 std::optional<InstantiationAt> instantiationIn(const FileContext& context, NameWalkFrom* innermost = nullptr);
-
-// The instantiation under the request's cursor in its parse. Of a configuration instantiation
-// only its maps count.
-std::optional<InstantiationAt> instantiationAtRequest(const parser::ParseResult& parse, const RequestLocation& request);
 
 // The instantiation whose generic or port map the text before `offset` leaves open, read from the
 // text alone (a map being typed does not parse): `label : [entity | component] name` and the map
@@ -99,6 +95,17 @@ std::optional<InstantiatedUnit> instantiatedUnit(const QueryContext& ide, const 
 // whose own name (`component x is`, `end component x`) the cursor may be on.
 std::optional<InstantiatedUnit> componentAround(const parser::ParseResult& parse, const std::string& key,
                                                 uint32_t line);
+
+// The architecture that an entity instantiation names (`entity lib.e(rtl)`), where its declaration
+// is at hand: in the editor's text, else in a file whose parse the index keeps with an entity.
+struct InstantiatedArchitecture {
+  Loc loc;
+  std::string head;  // `ARCHITECTURE rtl OF e`
+};
+std::optional<InstantiatedArchitecture> instantiatedArchitecture(const QueryContext& ide, const Database& index,
+                                                                 const RequestLocation& request,
+                                                                 const ResolvedRequest& resolved,
+                                                                 const InstantiationAt& at);
 
 // The unit's generic (in a generic map) or port (in a port map) that the formal `name` names.
 std::optional<Symbol> formalSymbol(const InstantiatedUnit& unit, InstantiationPart map, std::string_view name);

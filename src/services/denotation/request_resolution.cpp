@@ -127,7 +127,9 @@ void addUnitName(const parser::ParseResult& parse, const syntax::SourcePos& star
     kind.title = labels::packageBodyName;
   } else if (const auto* instance = std::get_if<syntax::PackageInstantiationTop>(&unit)) {
     name = instance->packageInstantiation.instanceName;
-    kind.title = labels::packageName;
+    kind.title = labels::packageName;  } else if (const auto* configuration = std::get_if<syntax::ConfigurationTop>(&unit)) {
+    name = configuration->configuration.configurationName;
+    kind.title = labels::configurationName;
   }
   std::string key = parser::nameKey(name);
   if (key.empty()) return;
@@ -381,10 +383,6 @@ void openInstanceUses(const Database& index, const std::vector<const syntax::Use
 }
 
 }  // namespace
-
-Resolution resolveRequestLocation(const QueryContext& ide, const Database& index, const RequestLocation& request) {
-  return resolveParsedRequest(ide, index, request, ide.parses->parsedFileForRequest(request.file, request.contents));
-}
 
 Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, const RequestLocation& request,
                                 ParseResultPtr parse, std::optional<std::size_t> cursorOffset) {

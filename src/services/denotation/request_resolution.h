@@ -89,9 +89,8 @@ std::optional<std::string> fileLibraryKey(const QueryContext& ide, const std::st
 // make first.
 void keepUnitPartSymbols(const parser::ParseResult& parse);
 
-Resolution resolveRequestLocation(const QueryContext& ide, const Database& index, const RequestLocation& request);
-// The same with the parse of the request's text already made; `cursorOffset`, when given, is the
-// cursor's byte offset in the parse's text, as the caller found it.
+// The resolution at the request's cursor in `parse`, the parse of its text; `cursorOffset`, when
+// given, is the cursor's byte offset in the parse's text, as the caller found it.
 Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, const RequestLocation& request,
                                 ParseResultPtr parse, std::optional<std::size_t> cursorOffset = std::nullopt);
 

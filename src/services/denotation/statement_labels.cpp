@@ -2,10 +2,7 @@
 
 #include "parser/lexical/name_key.h"
 #include "services/cursor/location_texts.h"
-#include "services/cursor/text_pieces.h"
 #include "services/symbols/declaration_symbols.h"
-#include "text/line_index.h"
-#include "text/utf8.h"
 
 namespace corvane::services {
 namespace {
@@ -30,60 +27,9 @@ StatementLabel labelOf(const ArchConcurrentStatement& statement) {
     return {labels::forGenerateLabel, generate->labelled.label.value};
   if (const auto* ifGenerate = std::get_if<ArchIfGenerate>(&statement))
     return {labels::ifGenerateLabel, ifGenerate->labelled.label.value};
+  if (const auto* directive = std::get_if<ArchPslDirective>(&statement))
+    return {labels::statementLabel, directive->label.value ? *directive->label.value : std::string_view()};
   return {};
-}
-
-// The labels of the PSL directives between `from` and `to`, the text that no statement of the
-// tree holds (the tree keeps no PSL): a label, ":", perhaps "postponed", then a directive's word.
-// `visit(label, offset)` for each, in text order.
-template <class Visit>
-void pslDirectiveLabels(std::string_view text, std::size_t from, std::size_t to, Visit visit) {
-  enum class Step { Start, Label, Colon, Postponed, Skip } step = Step::Start;
-  std::string_view label;
-  std::size_t labelAt = 0;
-  int braces = 0;  // a PSL sequence's own ";" stand inside braces
-  forEachTextPiece(text, from, [&](TextPiece piece, std::size_t begin, std::size_t end, bool) {
-    if (begin >= to) return false;
-    if (piece == TextPiece::Comment) return true;
-    const std::string_view code = text.substr(begin, end - begin);
-    if (piece == TextPiece::OtherCode && code == "{") ++braces;
-    if (piece == TextPiece::OtherCode && code == "}" && braces > 0) --braces;
-    if (piece == TextPiece::OtherCode && code == ";" && braces == 0) {
-      step = Step::Start;
-      return true;
-    }
-    const std::string key = piece == TextPiece::Word ? parser::nameKey(code) : std::string();
-    const bool directive = key == "assert" || key == "assume" || key == "assume_guarantee" || key == "restrict" ||
-                           key == "restrict_guarantee" || key == "cover" || key == "fairness" || key == "strong";
-    switch (step) {
-      case Step::Start:
-        step = piece == TextPiece::Word ? Step::Label : Step::Skip;
-        label = code;
-        labelAt = begin;
-        break;
-      case Step::Label:
-        // A word before it is another statement's end or a part's `begin`.
-        if (piece == TextPiece::Word) {
-          label = code;
-          labelAt = begin;
-          break;
-        }
-        step = piece == TextPiece::OtherCode && code == ":" ? Step::Colon : Step::Skip;
-        break;
-      case Step::Colon:
-      case Step::Postponed:
-        if (step == Step::Colon && key == "postponed") {
-          step = Step::Postponed;
-          break;
-        }
-        if (directive) visit(label, labelAt);
-        step = Step::Skip;
-        break;
-      case Step::Skip:
-        break;
-    }
-    return true;
-  });
 }
 
 class SequentialLabels {
@@ -143,29 +89,13 @@ std::shared_ptr<const PackageSymbols> keptLabels(const parser::ParseResult& pars
   return std::static_pointer_cast<const PackageSymbols>(parse.derived(&part.value, [&] {
     auto kept = std::make_shared<PackageSymbols>();
     NamePlacer names(*parse.text);
-    const text::LineIndex& lines = parse.lines();
-    auto add = [&](std::string_view label, const SourcePos& at, std::string_view title) {
-      std::string key = parser::nameKey(label);
-      if (!key.empty())
-        (*kept)[std::move(key)].push_back(declaredSymbol(DeclarationSite{parse.fileName, &names, at}, label, Label{title}));
-    };
-    // The directives in the text before each statement and after the last, in text order.
-    auto directives = [&](std::size_t from, std::size_t to) {
-      pslDirectiveLabels(*parse.text, from, to, [&](std::string_view label, std::size_t offset) {
-        const std::size_t line = lines.lineIndexOf(offset);
-        const std::string_view before = std::string_view(*parse.text).substr(lines.lineStart(line), offset - lines.lineStart(line));
-        add(label, SourcePos{static_cast<uint32_t>(offset), static_cast<uint32_t>(line + 1), text::codePointCount(before) + 1},
-            labels::statementLabel);
-      });
-    };
-    std::size_t gap = part.start.offset;
     for (const Spanned<ArchConcurrentStatement>& item : part.value) {
-      directives(gap, item.start.offset);
-      gap = item.end.offset;
       const StatementLabel declared = labelOf(item.value);
-      add(declared.label, item.start, declared.title);
+      std::string key = parser::nameKey(declared.label);
+      if (!key.empty())
+        (*kept)[std::move(key)].push_back(
+            declaredSymbol(DeclarationSite{parse.fileName, &names, item.start}, declared.label, Label{declared.title}));
     }
-    directives(gap, part.end.offset);
     return std::shared_ptr<const void>(std::shared_ptr<const PackageSymbols>(std::move(kept)));
   }));
 }

@@ -23,6 +23,7 @@ const syntax::Type* objectSubtype(const SymbolKind& kind) {
   if (const auto* constant = std::get_if<Constant>(&kind)) return &constant->subtype;
   if (const auto* variable = std::get_if<Variable>(&kind)) return &variable->subtype;
   if (const auto* port = std::get_if<PortS>(&kind)) return &port->subtype;
+  if (const auto* file = std::get_if<FileS>(&kind)) return &file->subtype;
   return nullptr;
 }
 

@@ -14,8 +14,8 @@ namespace corvane::services {
 // The mark's names, outermost first; none for any other form (an attribute, an index).
 std::optional<std::vector<std::string_view>> typeMarkNames(const syntax::Name& mark);
 
-// The subtype an object (a signal, constant, variable or port) is declared with; null for other
-// declarations.
+// The subtype an object (a signal, constant, variable, file or port) is declared with; null for
+// other declarations.
 const syntax::Type* objectSubtype(const SymbolKind& kind);
 
 }  // namespace corvane::services

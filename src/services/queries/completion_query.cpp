@@ -5,10 +5,10 @@
 #include <unordered_set>
 
 #include "parser/design_file.h"
-#include "parser/lexical/char_classes.h"
 #include "parser/lexical/name_key.h"
 #include "services/queries/completion_order.h"
 #include "services/queries/declaration_completions.h"
+#include "services/denotation/denotation.h"
 #include "services/denotation/element_after_call.h"
 #include "services/denotation/instantiation_at_cursor.h"
 #include "services/queries/indexed_prefix.h"
@@ -17,38 +17,21 @@
 #include "services/denotation/located_at_line.h"
 #include "services/denotation/record_members.h"
 #include "services/queries/statement_start.h"
-#include "services/denotation/text_lines.h"
 #include "services/queries/unit_text.h"
-#include "services/rendering/cursor_words.h"
-#include "text/utf8.h"
 
 namespace corvane::services {
 namespace {
 
-// The byte offset in `contents` of the cursor `column` code points into `line`, a view into it.
-std::size_t cursorOffset(std::string_view contents, std::string_view line, int64_t column) {
-  return static_cast<std::size_t>(line.data() - contents.data()) + text::offsetAfterCodePoints(line, 0, column);
-}
-
-// The offset in `contents` of the word typed before the cursor, `column` code points into `line`
-// (a view into `contents`), which ends `word`.
-std::size_t typedWordOffset(std::string_view contents, std::string_view line, int64_t column, const std::string& word) {
-  const std::size_t at = cursorOffset(contents, line, column);
-  const std::size_t intoLine = at - static_cast<std::size_t>(line.data() - contents.data());
-  return at - std::min(intoLine, word.size());
-}
-
 // The map under the cursor: from the parse where it holds the statement, else from the text, which
 // a map being typed often leaves unparsable (then only the architecture's declarations are searched
 // for a component).
-std::optional<InstantiationAt> mapAt(const ResolvedRequest& resolved, const RequestLocation& request,
-                                     std::size_t offset) {
-  auto at = instantiationAtRequest(*resolved.parse, request);
+std::optional<InstantiationAt> mapAt(const ResolvedRequest& resolved, const CursorSite& site) {
+  std::optional<InstantiationAt> at = site.instantiation;
   if (at && (at->part == InstantiationPart::GenericMap || at->part == InstantiationPart::PortMap)) return at;
   if (at) return std::nullopt;
-  at = openMapBefore(request.contents, offset);
+  at = openMapBefore(site.request->contents, site.textOffset);
   if (!at) return std::nullopt;
-  if (auto unit = designUnitAtLine(request.line, resolved.parse->designFile)) {
+  if (auto unit = designUnitAtLine(site.request->line, resolved.parse->designFile)) {
     if (const auto* architecture = std::get_if<syntax::ArchTop>(unit->unit))
       at->regions.push_back(&architecture->architecture.archDecls.value);
   }
@@ -56,14 +39,12 @@ std::optional<InstantiationAt> mapAt(const ResolvedRequest& resolved, const Requ
 }
 
 // In a generic or port map, where a formal may be typed: the generics or ports of the unit instantiated.
-void appendFormalCompletions(const QueryContext& ide, const Database& index, const RequestLocation& request,
-                             const ResolvedRequest& resolved, std::string_view line, const TypedPrefix& typed,
-                             std::vector<Completion>& out) {
-  const std::size_t offset = cursorOffset(request.contents, line, request.column);
-  if (!atAssociationStart(request.contents, offset)) return;
-  auto at = mapAt(resolved, request, offset);
+void appendFormalCompletions(const QueryContext& ide, const Database& index, const CursorSite& site,
+                             const ResolvedRequest& resolved, const TypedPrefix& typed, std::vector<Completion>& out) {
+  if (!atAssociationStart(site.request->contents, site.textOffset)) return;
+  auto at = mapAt(resolved, site);
   if (!at) return;
-  auto unit = instantiatedUnit(ide, index, request, resolved, *at);
+  auto unit = instantiatedUnit(ide, index, *site.request, resolved, *at);
   if (!unit) return;
   for (const auto& [key, symbol] :
        at->part == InstantiationPart::GenericMap ? unit->genericSymbols() : unit->portSymbols()) {
@@ -75,14 +56,13 @@ void appendFormalCompletions(const QueryContext& ide, const Database& index, con
 // first): where an indexed or called prefix stands before that dot (`arr(0).`, `f(x).hdr.`), the
 // elements of the record type it leads to; none where it leads to no record.
 std::optional<std::vector<Completion>> elementsAfterIndexedPrefix(const Database& index, const ResolvedRequest& at,
-                                                                  std::string_view line, int64_t column,
+                                                                  const CursorSite& site,
                                                                   const std::vector<std::string>& path,
                                                                   const TypedPrefix& typed) {
   std::size_t run = typed.text().size();
   for (const std::string& piece : path) run += piece.size() + 1;
-  const std::size_t cursor = text::offsetAfterCodePoints(line, 0, column);
-  if (run > cursor) return std::nullopt;
-  auto prefix = indexedPrefixBefore(line.substr(0, cursor - run));
+  if (run > site.lineOffset) return std::nullopt;
+  auto prefix = indexedPrefixBefore(site.line.substr(0, site.lineOffset - run));
   if (!prefix) return std::nullopt;
   for (auto piece = path.begin() + 1; piece != path.end(); ++piece) prefix->steps.push_back(PrefixStep{false, *piece});
   std::vector<Completion> entries;
@@ -93,12 +73,12 @@ std::optional<std::vector<Completion>> elementsAfterIndexedPrefix(const Database
 // After a dotted name (`path`, outermost first): the elements of the record type that the path
 // leads to from a visible object; where the first name is no visible object but a library's, the
 // library's units or, after a package's name too, the package's declarations.
-std::vector<Completion> selectedNameCompletions(const QueryContext& ide, const Database& index,
-                                                const RequestLocation& request, const ResolvedRequest* resolved,
-                                                std::string_view line, const std::vector<std::string>& path,
+std::vector<Completion> selectedNameCompletions(const QueryContext& ide, const Database& index, const CursorSite& site,
+                                                const ResolvedRequest* resolved, const std::vector<std::string>& path,
                                                 const TypedPrefix& typed) {
+  const RequestLocation& request = *site.request;
   auto members = [&](const ResolvedRequest& at) -> std::optional<std::vector<Completion>> {
-    if (path.front().empty()) return elementsAfterIndexedPrefix(index, at, line, request.column, path, typed);
+    if (path.front().empty()) return elementsAfterIndexedPrefix(index, at, site, path, typed);
     auto found = at.visibleSymbols.find(parser::nameKey(path.front()));
     if (found.empty()) return std::nullopt;
     const std::vector<std::string> elements(path.begin() + 1, path.end());
@@ -125,7 +105,7 @@ std::vector<Completion> selectedNameCompletions(const QueryContext& ide, const D
     const auto* resolvedAgain = std::get_if<ResolvedRequest>(&resolution);
     return resolvedAgain ? members(*resolvedAgain) : std::nullopt;
   };
-  const std::size_t cursor = cursorOffset(request.contents, line, request.column);
+  const std::size_t cursor = site.textOffset;
   UnitText unit = unitTextAround(request.contents, request.line, cursor, "x");
   if (auto inUnit = retried(std::move(unit.text), unit.firstLine)) return std::move(*inUnit);
   std::string withX = request.contents;
@@ -183,21 +163,22 @@ void appendSnippetCompletions(const TypedPrefix& typed, const EntitySnippets& sn
 CompletionAnswer completionAnswerAt(const QueryContext& ide, const Database& index,
                                     std::shared_ptr<const EntitySnippets> snippets, const RequestLocation& request) {
   CompletionAnswer answer;
-  Resolution resolution = resolveRequestLocation(ide, index, request);
-  const auto* resolved = std::get_if<ResolvedRequest>(&resolution);
-  auto line = request.contents.line(request.line);
-  if (!line) return answer;
-  NameParts parts = namePartsBeforeCursor(*line, request.column);
-  TypedPrefix typed(std::move(parts.word));
-  if (!parts.qualifiers.empty()) {
-    std::vector<std::string> path(parts.qualifiers.rbegin(), parts.qualifiers.rend());
-    answer.entries = selectedNameCompletions(ide, index, request, resolved, *line, path, typed);
+  // The cursor's site, read once, is all that completion knows of the cursor's place.
+  const Denotation at =
+      denotationSiteAt(ide, index, request, ide.parses->parsedFileForRequest(request.file, request.contents));
+  if (!at.site) return answer;
+  const CursorSite& site = *at.site;
+  const auto* resolved = std::get_if<ResolvedRequest>(&at.resolution);
+  TypedPrefix typed(site.parts.word);
+  if (!site.parts.qualifiers.empty()) {
+    std::vector<std::string> path(site.parts.qualifiers.rbegin(), site.parts.qualifiers.rend());
+    answer.entries = selectedNameCompletions(ide, index, site, resolved, path, typed);
     namedItemsFirst(answer.entries);
     return answer;
   }
   if (!resolved) return answer;
-  appendFormalCompletions(ide, index, request, *resolved, *line, typed, answer.entries);
-  const std::size_t wordAt = typedWordOffset(request.contents, *line, request.column, typed.text());
+  appendFormalCompletions(ide, index, site, *resolved, typed, answer.entries);
+  const std::size_t wordAt = site.textOffset - typed.text().size();
   appendSymbolCompletions(typed, resolved->visibleSymbols, answer.entries);
   appendKeywordCompletions(typed, answer.entries);
   if (concurrentStatementCanBeginAt(resolved->parse->designFile, request.contents, wordAt)) {

@@ -23,6 +23,8 @@ NameAndTitle unitNameAndTitle(const syntax::DesignUnit& unit) {
             body->packageBody.packageBodyName.start.line};
   if (const auto* instance = std::get_if<syntax::PackageInstantiationTop>(&unit))
     return {instance->packageInstantiation.instanceName, labels::packageName};
+  if (const auto* configuration = std::get_if<syntax::ConfigurationTop>(&unit))
+    return {configuration->configuration.configurationName, labels::configurationName};
   return {};
 }
 
@@ -43,6 +45,9 @@ std::optional<std::string> unitHeadText(const syntax::DesignUnit& unit) {
     if (!made.instantiatedLibrary.empty()) text += std::string(made.instantiatedLibrary) + ".";
     return text + std::string(made.instantiatedPackage);
   }
+  if (const auto* configuration = std::get_if<syntax::ConfigurationTop>(&unit))
+    return joined("CONFIGURATION ", configuration->configuration.configurationName) + " OF " +
+           std::string(configuration->configuration.configurationEntity);
   return std::nullopt;
 }
 

@@ -2,7 +2,7 @@
 
 // The declaration of a design unit as its name's hover shows it: the unit's kind, its name and
 // what its head names (`ARCHITECTURE rtl OF counter`, `PACKAGE BODY util`,
-// `PACKAGE inst IS NEW lib.gen_pkg`).
+// `PACKAGE inst IS NEW lib.gen_pkg`, `CONFIGURATION cfg OF top`).
 
 #include <cstdint>
 #include <optional>

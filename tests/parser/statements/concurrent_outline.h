@@ -43,37 +43,40 @@ inline std::string outline(const syntax::ArchConcurrentStatement& s) {
   return std::visit(
       [](const auto& v) -> std::string {
         using T = std::decay_t<decltype(v)>;
-        const std::string label = labelPrefix(v.labelled.label);
-        const auto& node = v.labelled.statement;
-        if constexpr (std::is_same_v<T, ArchContinuousAssignment>) return label + "assign";
-        else if constexpr (std::is_same_v<T, ArchWithSelect>) return label + "select";
-        else if constexpr (std::is_same_v<T, ArchProcess>) return label + "process";
-        else if constexpr (std::is_same_v<T, ArchProcedureCall>) return label + "call " + unitName(node.procedure.value);
-        else if constexpr (std::is_same_v<T, ArchAssert>) return label + "assert";
-        else if constexpr (std::is_same_v<T, ArchInstantiation>)
-          return label + "inst " + unitName(node.instComponent.value) +
-                 (node.instGenericMap.value ? " generic" : "") + (node.instPortMap.value ? " port" : "");
-        else if constexpr (std::is_same_v<T, ArchEntityInstantiation>)
-          return label + "entity " + std::string(node.entityInstEntity.value);
-        else if constexpr (std::is_same_v<T, ArchConfigurationInstantiation>)
-          return label + "configuration " + std::string(node.configurationInstName.value) +
-                 (node.configurationInstGenericMap.value ? " generic" : "") +
-                 (node.configurationInstPortMap.value ? " port" : "");
-        else if constexpr (std::is_same_v<T, ArchGenerate>)
-          return label + "for " + std::string(node.generateParameter) + " " + outline(node.generateBody.value);
-        else if constexpr (std::is_same_v<T, ArchIfGenerate>) {
-          std::string out = label + "if " + outline(node.ifBody.value);
-          for (const auto& b : node.elsifBodies) out += " elsif " + outline(b.value);
-          if (node.elseBody) out += " else " + outline(node.elseBody->value);
-          return out;
-        } else if constexpr (std::is_same_v<T, ArchCaseGenerate>) {
-          std::string out = label + "case";
-          for (const auto& w : node.caseAlternatives) out += " when " + outline(w.whenBody.value);
-          return out;
-        } else {
-          static_assert(std::is_same_v<T, ArchBlock>);
-          std::string decls = node.blockDecls.value.empty() ? "" : std::to_string(node.blockDecls.value.size()) + " decls ";
-          return label + "block " + decls + outline(node.blockStatements);
+        if constexpr (std::is_same_v<T, ArchPslDirective>) return labelPrefix(v.label) + "psl";
+        else {
+          const std::string label = labelPrefix(v.labelled.label);
+          const auto& node = v.labelled.statement;
+          if constexpr (std::is_same_v<T, ArchContinuousAssignment>) return label + "assign";
+          else if constexpr (std::is_same_v<T, ArchWithSelect>) return label + "select";
+          else if constexpr (std::is_same_v<T, ArchProcess>) return label + "process";
+          else if constexpr (std::is_same_v<T, ArchProcedureCall>) return label + "call " + unitName(node.procedure.value);
+          else if constexpr (std::is_same_v<T, ArchAssert>) return label + "assert";
+          else if constexpr (std::is_same_v<T, ArchInstantiation>)
+            return label + "inst " + unitName(node.instComponent.value) +
+                   (node.instGenericMap.value ? " generic" : "") + (node.instPortMap.value ? " port" : "");
+          else if constexpr (std::is_same_v<T, ArchEntityInstantiation>)
+            return label + "entity " + std::string(node.entityInstEntity.value);
+          else if constexpr (std::is_same_v<T, ArchConfigurationInstantiation>)
+            return label + "configuration " + std::string(node.configurationInstName.value) +
+                   (node.configurationInstGenericMap.value ? " generic" : "") +
+                   (node.configurationInstPortMap.value ? " port" : "");
+          else if constexpr (std::is_same_v<T, ArchGenerate>)
+            return label + "for " + std::string(node.generateParameter) + " " + outline(node.generateBody.value);
+          else if constexpr (std::is_same_v<T, ArchIfGenerate>) {
+            std::string out = label + "if " + outline(node.ifBody.value);
+            for (const auto& b : node.elsifBodies) out += " elsif " + outline(b.value);
+            if (node.elseBody) out += " else " + outline(node.elseBody->value);
+            return out;
+          } else if constexpr (std::is_same_v<T, ArchCaseGenerate>) {
+            std::string out = label + "case";
+            for (const auto& w : node.caseAlternatives) out += " when " + outline(w.whenBody.value);
+            return out;
+          } else {
+            static_assert(std::is_same_v<T, ArchBlock>);
+            std::string decls = node.blockDecls.value.empty() ? "" : std::to_string(node.blockDecls.value.size()) + " decls ";
+            return label + "block " + decls + outline(node.blockStatements);
+          }
         }
       },
       static_cast<const ArchConcurrentStatement::variant&>(s));

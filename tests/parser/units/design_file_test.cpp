@@ -108,8 +108,8 @@ TEST(DesignFile, MisplacedUnderscoresAreSyntaxErrors) {
   }
 }
 
-// The PSL that VHDL embeds is read past without error, and nothing of it is kept: the statements
-// and declarations around it are read as without it.
+// The PSL that VHDL embeds is read past without error: of it only a directive is kept, with its
+// label, and the statements and declarations around it are read as without it.
 TEST(DesignFile, EmbeddedPslIsReadPast) {
   const File f = parse(
       "architecture a of e is\n"
@@ -126,7 +126,7 @@ TEST(DesignFile, EmbeddedPslIsReadPast) {
       "end architecture;\n");
   EXPECT_EQ(f.recovered, Strings{});
   EXPECT_EQ(f.mainError, "");
-  EXPECT_EQ(f.units, Strings{"architecture a of e {assign, assert}"});
+  EXPECT_EQ(f.units, Strings{"architecture a of e {psl, l1: psl, psl, assign, assert}"});
   // Named properties and sequences too, which not every VHDL tool reads.
   const File named = parse(
       "architecture a of e is\n"

@@ -41,7 +41,10 @@ const char* kCounter =
     "entity counter is\n"                                   // 1
     "  generic (PERIOD : natural := 4);\n"                  // 2
     "  port (clk : in bit; tick : out bit);\n"              // 3
-    "end entity;\n";                                        // 4
+    "end entity;\n"                                         // 4
+    "architecture rtl of counter is\n"                      // 5
+    "begin\n"                                               // 6
+    "end architecture;\n";                                  // 7
 const char* kTop =
     "use work.pkg.all;\n"                                   // line 0
     "use work.inst_pkg.all;\n"                              // 1
@@ -149,7 +152,10 @@ const char* kImpUse =
     "    m := minimum(c);\n"  // 24
     "    wait;\n"  // 25
     "  end process;\n"  // 26
-    "end architecture;\n";  // 27
+    "end architecture;\n"  // 27
+    "configuration imp_cfg of imp_use is\n"  // 28
+    "  for a end for;\n"  // 29
+    "end configuration imp_cfg;\n";  // 30
 const char* kImpContext =
     "context imp_ctx is\n"  // 0
     "  library lib_a;\n"  // 1
@@ -488,6 +494,17 @@ TEST_F(DeclaredNames, LoopLabelsAndTheEntitysOwnName) {
             "ENTITY counter\n  GENERIC PERIOD : natural := 4\n  PORT clk : IN bit\n  PORT tick : OUT bit");
 }
 
+// The architecture an entity instantiation names is the instantiated entity's, not the namesake
+// that the file declares.
+TEST_F(DeclaredNames, AnEntityInstantiationsArchitectureIsTheEntitys) {
+  std::string text = kTop;
+  text.replace(text.find("entity work.counter\n"), 20, "entity work.counter(rtl)\n");
+  const RequestLocation request = at(9, "rtl", 0, text);
+  EXPECT_EQ(definitions(request), V{"a/counter.vhd:5"});
+  text.replace(text.find("counter(rtl)"), 12, "counter(gate)");
+  EXPECT_EQ(definitions(at(9, "gate", 0, text)), V{});
+}
+
 // An entity's declarations are completed in the entity, in its subprograms with their parameters,
 // and in its architectures, which its use clauses open their packages in too.
 TEST_F(DeclaredNames, AnEntitysDeclarationsAreCompletedWhereTheyAreVisible) {
@@ -535,10 +552,13 @@ TEST_F(DeclaredNames, WhatIsDeclaredWithoutBeingWrittenAnswersWhereItsDeclaratio
       {use(21, "hidden"), "FUNCTION hidden (b : bit) RETURN bit (This design unit)", {"a/imp_use.vhd:5"}},
       {at(12, "hidden", 0, kImp, "a/imp.vhd"), "FUNCTION hidden (x : integer) RETURN integer (This design unit)",
        {"a/imp.vhd:12"}},
-      // PSL directives' labels, which the tree does not keep, are their region's.
+      // PSL directives' labels are their region's.
       {at(6, "a_then_b", 0, kPsl, "a/psl.vhd"), "Statement label: a_then_b", {"a/psl.vhd:7"}},
       {at(9, "both", 0, kPsl, "a/psl.vhd"), "Statement label: both", {"a/psl.vhd:10"}},
       {at(6, "x :", 0, kPsl, "a/psl.vhd"), "", {}},  // a comment
+      // A configuration's own name, at its head and after its end, is that configuration.
+      {use(28, "imp_cfg"), "CONFIGURATION imp_cfg OF imp_use", {"a/imp_use.vhd:29"}},
+      {use(30, "imp_cfg"), "CONFIGURATION imp_cfg OF imp_use", {"a/imp_use.vhd:29"}},
       // A use clause of a context declaration names the package's declaration, not its body.
       {at(2, "helper", 0, kImpContext, "a/imp_ctx.vhd"), "Symbols: helper", {"a/imp.vhd:9"}},
   };
