@@ -40,4 +40,14 @@ WordPlaces::WordPlaces(std::string_view text) {
   places_.shrink_to_fit();
 }
 
+WordKeys::WordKeys(std::string_view text) {
+  forEachTextPiece(text, 0, [&](TextPiece piece, std::size_t begin, std::size_t end, bool) {
+    if (piece == TextPiece::Word) hashes_.push_back(hashOfWord(text.substr(begin, end - begin)));
+    return true;
+  });
+  std::sort(hashes_.begin(), hashes_.end());
+  hashes_.erase(std::unique(hashes_.begin(), hashes_.end()), hashes_.end());
+  hashes_.shrink_to_fit();
+}
+
 }  // namespace corvane::services

@@ -32,4 +32,19 @@ class WordPlaces {
   std::vector<std::pair<std::uint32_t, std::uint32_t>> places_;  // the hash of a word's key and its offset, in order
 };
 
+// The hashes of the keys of a text's words, each once: whether a text may spell a name is then
+// told without reading it.
+class WordKeys {
+ public:
+  explicit WordKeys(std::string_view text);
+
+  // False when no word of the text is spelled with `key` (a name's key); true when one may be.
+  bool mayHold(std::string_view key) const {
+    return std::binary_search(hashes_.begin(), hashes_.end(), WordPlaces::hashOfKey(key));
+  }
+
+ private:
+  std::vector<std::uint32_t> hashes_;  // sorted
+};
+
 }  // namespace corvane::services

@@ -17,6 +17,8 @@
 #include "services/queries/occurrence_denotation.h"
 #include "services/queries/occurrence_table.h"
 #include "services/denotation/context_uses.h"
+#include "services/denotation/known_libraries.h"
+#include "services/denotation/region_tables.h"
 #include "services/denotation/request_parses.h"
 #include "services/denotation/request_resolution.h"
 #include "services/denotation/scope_locations.h"
@@ -116,11 +118,6 @@ std::shared_ptr<const SpelledWords> wordsDenoting(const QueryContext& ide, const
                                                   const ParseResultPtr& parse, const std::string& key, int threads,
                                                   ReferenceWork& work) {
   return spelledWordsOf(*parse, key, tables.index, tables.scopes, [&] {
-    // The file's library is found once for all its words.
-    QueryContext inFile = ide;
-    inFile.knownLibrary = [&file, library = fileLibraryKey(ide, file), ide](const std::string& asked) {
-      return asked == file ? library : fileLibraryKey(ide, asked);
-    };
     std::vector<std::pair<std::size_t, std::size_t>> spelled;
     forEachWordSpelled(text, key, work, [&](std::size_t begin, std::size_t end) { spelled.emplace_back(begin, end); });
     work.spelled += spelled.size();
@@ -131,7 +128,7 @@ std::shared_ptr<const SpelledWords> wordsDenoting(const QueryContext& ide, const
       for (std::size_t i = run * kWordsPerJob; i < last; ++i) {
         const auto [begin, end] = spelled[i];
         runs[run].add(begin, end,
-                      occurrenceDenotation(inFile, *tables.scopes, *tables.index, occurrenceAt(file, text, begin), parse));
+                      occurrenceDenotation(ide, *tables.scopes, *tables.index, occurrenceAt(file, text, begin), parse));
       }
     });
     SpelledWords made;
@@ -201,6 +198,14 @@ bool mentions(std::string_view text, const std::string& key) {
   return found;
 }
 
+constexpr char kWordKeys = 0;  // tells the table apart among those kept with a parse
+
+// The keys of the words of a parse's text, kept with it.
+const WordKeys& wordKeysOf(const parser::ParseResult& parse) {
+  return *std::static_pointer_cast<const WordKeys>(
+      parse.derived(&kWordKeys, [&] { return std::make_shared<const WordKeys>(*parse.text); }));
+}
+
 // The parse that the index keeps of `file`, with its units: the text of it that the tables hold.
 ParseResultPtr heldParseOf(const Database& index, const std::string& file) {
   auto held = [&](const auto& table) -> ParseResultPtr {
@@ -224,7 +229,8 @@ std::optional<std::pair<RequestText, ParseResultPtr>> parseNaming(const QueryCon
                                                                   const std::string& file, const std::string& path,
                                                                   const std::string& key) {
   if (ParseResultPtr held = heldParseOf(index, file); held && held->succeeded() && held->text) {
-    if (!mentions(*held->text, key)) return std::nullopt;
+    // A word of another spelling whose key hashes alike finds no word here, and so no use.
+    if (!wordKeysOf(*held).mayHold(key)) return std::nullopt;
     std::shared_ptr<const text::LineIndex> lines(held, &held->lines());
     return std::pair{RequestText(held->text, std::move(lines)), held};
   }
@@ -532,13 +538,22 @@ std::vector<Loc> referencesIn(const QueryContext& ide, const QueryTables& tables
 
 std::vector<Loc> referencesAt(const QueryContext& ide, const QueryTables& tables, const RequestLocation& request,
                               ReferenceWork* work, bool withDeclaration) {
+  // Each file's library is found once for all the words that ask it.
+  const QueryContext known = withKnownLibraries(ide);
   // The places are the text's own: an earlier text's parse would misplace them.
   ParseResultPtr parse = ide.parses->parsedTextForRequest(request.file, request.contents);
   ReferenceWork counted;
   std::vector<Loc> visited;
-  std::vector<Loc> places = referencesIn(ide, tables, request, parse, counted, withDeclaration, visited, 0);
+  std::vector<Loc> places = referencesIn(known, tables, request, parse, counted, withDeclaration, visited, 0);
   if (work) *work = counted;
   return places;
+}
+
+void makeReferenceTables(const parser::ParseResult& parse) {
+  if (!parse.succeeded() || !parse.text) return;
+  makeRegionTables(parse);
+  keepOpenTextRows(parse);
+  wordKeysOf(parse);
 }
 
 }  // namespace corvane::services

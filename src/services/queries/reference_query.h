@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "parser/parse_result.h"
 #include "services/editor/editor_records.h"
 #include "services/queries/open_text_tables.h"
 #include "services/denotation/query_context.h"
@@ -34,5 +35,9 @@ struct ReferenceWork {
 // With `withDeclaration`, the declaration comes first (a subprogram's outermost one).
 std::vector<Loc> referencesAt(const QueryContext& ide, const QueryTables& tables, const RequestLocation& request,
                               ReferenceWork* work = nullptr, bool withDeclaration = false);
+
+// Makes, and keeps with a parse that the index holds, what a references request reads of it:
+// the tables of its regions and the keys of its words.
+void makeReferenceTables(const parser::ParseResult& parse);
 
 }  // namespace corvane::services

@@ -1,6 +1,8 @@
 #include "services/queries/statement_start.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <optional>
 
 #include "parser/lexical/name_key.h"
 #include "parser/lexical/unicode.h"
@@ -85,27 +87,105 @@ bool endsWithWord(std::string_view text, std::size_t end, std::string_view word)
   return start == 0 || !parser::isIdentChar(static_cast<unsigned char>(text[start - 1]));
 }
 
-// The process among the statements of `part` (or of the parts nested in them) whose span holds the
-// offset.
-const syntax::Spanned<syntax::ArchConcurrentStatement>* processAt(const Statements& part, const Spans& at) {
-  for (const auto& statement : part.value) {
-    if (!at.statementHolds(statement)) continue;
-    if (std::holds_alternative<syntax::ArchProcess>(statement.value)) return &statement;
-    const Statements* inner = innerPartAt(statement.value, at);
-    return inner ? processAt(*inner, at) : nullptr;
+// The declarations and statements of a process or a subprogram body.
+struct SequentialBody {
+  const syntax::List<syntax::Spanned<syntax::ProcessDecl>>* declarations;
+  const syntax::StatementList* statements;
+};
+
+// Finds the innermost process or subprogram body that holds the offset: a subprogram body may
+// stand in any declarative part, a process's and another subprogram's too.
+class SequentialBodyWalk {
+ public:
+  explicit SequentialBodyWalk(const Spans& at) : at_(at) {}
+
+  std::optional<SequentialBody> found;
+
+  // The items stand in text order: only the last that begins at or before the offset may hold it.
+  template <class Items>
+  void declarations(const Items& items) {
+    auto after = std::upper_bound(items.begin(), items.end(), at_.offset(),
+                                  [](std::size_t at, const auto& item) { return at < item.start.offset; });
+    if (after == items.begin() || !at_.statementHolds(*(after - 1))) return;
+    const Items candidate{after - 1, 1};
+    syntax::forEachDeclaration<syntax::FunctionDef, syntax::ProcedureDef, syntax::TypeDecl>(
+        candidate, [&](const auto& declaration, const auto&) { enter(declaration); });
+  }
+
+  void statements(const Statements& part) {
+    for (const auto& statement : part.value) {
+      if (!at_.statementHolds(statement)) continue;
+      if (const auto* process = std::get_if<syntax::ArchProcess>(&statement.value)) {
+        const syntax::Process& body = process->labelled.statement;
+        found = SequentialBody{&body.processDecls, &body.processStatements};
+        return declarations(body.processDecls);
+      }
+      if (const auto* block = std::get_if<syntax::ArchBlock>(&statement.value))
+        declarations(block->labelled.statement.blockDecls.value);
+      if (const auto* generate = std::get_if<syntax::ArchGenerate>(&statement.value))
+        generateBody(generate->labelled.statement.generateBody);
+      if (const auto* generate = std::get_if<syntax::ArchIfGenerate>(&statement.value)) {
+        const syntax::IfGenerate& branches = generate->labelled.statement;
+        generateBody(branches.ifBody);
+        for (const auto& body : branches.elsifBodies) generateBody(body);
+        if (branches.elseBody) generateBody(*branches.elseBody);
+      }
+      if (const auto* generate = std::get_if<syntax::ArchCaseGenerate>(&statement.value))
+        for (const auto& alternative : generate->labelled.statement.caseAlternatives) generateBody(alternative.whenBody);
+      if (const Statements* inner = innerPartAt(statement.value, at_)) statements(*inner);
+      return;
+    }
+  }
+
+ private:
+  const Spans& at_;
+
+  void generateBody(const syntax::Spanned<syntax::GenerateBody>& body) {
+    if (at_.partHolds(body)) declarations(body.value.bodyDecls.value);
+  }
+  void enter(const syntax::FunctionDef& function) {
+    if (!function.body) return;
+    found = SequentialBody{&function.body->declarations, &function.body->statements};
+    declarations(function.body->declarations);
+  }
+  void enter(const syntax::ProcedureDef& procedure) {
+    found = SequentialBody{&procedure.declarations, &procedure.statements};
+    declarations(procedure.declarations);
+  }
+  // A protected type's body holds its methods' bodies.
+  void enter(const syntax::TypeDecl& type) {
+    if (type.protectedPart == syntax::ProtectedPart::Body) declarations(type.protectedBodyDecls);
+  }
+};
+
+// The design unit that holds `offset`, if any.
+const syntax::DesignUnit* unitAt(const syntax::DesignFile& file, std::size_t offset) {
+  for (const auto& item : file) {
+    const auto& unit = item.value.designUnit;
+    if (unit.start.offset <= offset && offset < unit.end.offset) return &unit.value;
   }
   return nullptr;
 }
 
 // The statement part of the architecture that holds `offset`; null in any other unit.
 const Statements* architectureStatementsAt(const syntax::DesignFile& file, std::size_t offset) {
-  for (const auto& item : file) {
-    const auto& unit = item.value.designUnit;
-    if (unit.start.offset > offset || offset >= unit.end.offset) continue;
-    if (const auto* top = std::get_if<syntax::ArchTop>(&unit.value)) return &top->architecture.archStatements;
-    return nullptr;
+  const syntax::DesignUnit* unit = unitAt(file, offset);
+  const auto* top = unit ? std::get_if<syntax::ArchTop>(unit) : nullptr;
+  return top ? &top->architecture.archStatements : nullptr;
+}
+
+// The innermost process or subprogram body of the unit that holds the offset.
+std::optional<SequentialBody> sequentialBodyAt(const syntax::DesignFile& file, const Spans& at) {
+  const syntax::DesignUnit* unit = unitAt(file, at.offset());
+  if (!unit) return std::nullopt;
+  SequentialBodyWalk walk(at);
+  if (const auto* top = std::get_if<syntax::ArchTop>(unit)) {
+    walk.declarations(top->architecture.archDecls.value);
+    walk.statements(top->architecture.archStatements);
+  } else if (const auto* body = std::get_if<syntax::PackageBodyTop>(unit)) {
+    walk.declarations(body->packageBody.packageBodyDecls);
   }
-  return nullptr;
+  return walk.found;
 }
 
 // Whether the code before `offset` ends a statement or opens a statement list, and the offset is
@@ -125,16 +205,13 @@ bool afterStatementEnd(std::string_view text, std::size_t offset, std::initializ
 
 bool sequentialStatementCanBeginAt(const syntax::DesignFile& file, std::string_view text, std::size_t offset) {
   const Spans at(text, offset);
-  const Statements* statements = architectureStatementsAt(file, offset);
-  const auto* statement = statements ? processAt(*statements, at) : nullptr;
-  if (!statement) return false;
-  const syntax::Process& process = std::get<syntax::ArchProcess>(statement->value).labelled.statement;
-  // The statements begin at the process's `begin`, after its declarations: before its first
+  const std::optional<SequentialBody> body = sequentialBodyAt(file, at);
+  if (!body) return false;
+  // The statements begin at the body's `begin`, after its declarations: before its first
   // statement, right after that `begin`.
-  const bool pastFirstStatement =
-      !process.processStatements.empty() && process.processStatements[0].start.offset <= offset;
+  const bool pastFirstStatement = !body->statements->empty() && (*body->statements)[0].start.offset <= offset;
   if (!pastFirstStatement) {
-    for (const auto& declaration : process.processDecls)
+    for (const auto& declaration : *body->declarations)
       if (offset < declaration.end.offset) return false;
     return endsWithWord(text, codeEndBefore(text, offset), "begin") && afterStatementEnd(text, offset, {"begin"});
   }

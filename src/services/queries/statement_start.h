@@ -2,7 +2,7 @@
 
 // Whether a concurrent statement can begin at a place of a parsed text: where
 // an instantiation written there would stand as a statement of its own; and
-// whether a sequential statement can, in a process.
+// whether a sequential statement can, in a process or a subprogram body.
 
 #include <cstddef>
 #include <string_view>
@@ -18,8 +18,9 @@ namespace corvane::services {
 // code before it ends with that `begin` or `generate` or with a `;`.
 bool concurrentStatementCanBeginAt(const syntax::DesignFile& file, std::string_view text, std::size_t offset);
 
-// True at `offset` in the statements of a process (past its `begin`) where the code before it ends
-// with a `;` or with the `begin`, `then`, `else`, `loop` or `=>` that opens a list of statements.
+// True at `offset` in the statements of a process or a subprogram body (past its `begin`; the
+// innermost that holds the offset, in an architecture or a package body) where the code before it
+// ends with a `;` or with the `begin`, `then`, `else`, `loop` or `=>` that opens a list of statements.
 bool sequentialStatementCanBeginAt(const syntax::DesignFile& file, std::string_view text, std::size_t offset);
 
 }  // namespace corvane::services

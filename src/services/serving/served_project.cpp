@@ -1,7 +1,20 @@
 #include "services/serving/served_project.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <exception>
+#include <set>
+#include <system_error>
+
+#include "services/denotation/known_libraries.h"
+#include "services/denotation/request_resolution.h"
 #include "services/project/library_patterns.h"
 #include "services/project/processor_count.h"
+#include "services/queries/reference_query.h"
+#include "services/threads/parallel_indices.h"
+#include "services/threads/pooled_stack_thread.h"
 #include "services/watch/file_watcher.h"
 
 namespace corvane::services {
@@ -15,6 +28,67 @@ std::shared_ptr<const FileWatcher> startWatcher(const std::string& root, const S
   } catch (const std::exception& failure) {
     opening.watcherFailed(failure);
     return nullptr;
+  }
+}
+
+// The parses that the index keeps, each once.
+std::vector<const parser::ParseResult*> keptParses(const Database& index) {
+  std::set<const parser::ParseResult*> parses;
+  auto add = [&](const auto& table) {
+    table.forEachRow([&](int64_t, const auto& row) {
+      if (row.rowValue.parsed) parses.insert(row.rowValue.parsed.get());
+    });
+  };
+  add(index.packageTable);
+  add(index.packageBodyTable);
+  add(index.entityTable);
+  add(index.contextTable);
+  add(index.packageInstanceTable);
+  add(index.configurationTable);
+  return {parses.begin(), parses.end()};
+}
+
+// The tables that a references request would make of every file it reads, made once the project
+// is loaded, off the requests' path: the first such request then finds them, and the memory the
+// served project holds stays at the level they give it.
+class TablesAhead {
+  static constexpr int kAheadNiceness = 10;
+
+ public:
+  TablesAhead(std::shared_ptr<const Database> index, QueryContext query)
+      : thread_([this, index = std::move(index), query = std::move(query)] {
+          // Below the requests: the threads it starts share its lower priority.
+          ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kAheadNiceness);
+          const std::vector<const parser::ParseResult*> parses = keptParses(*index);
+          try {
+            forEachIndexOnThreads(parses.size(), processorCount(), [&](std::size_t i) {
+              if (stopping_) return;
+              makeReferenceTables(*parses[i]);
+              // Remembered by the query's context, under the file's key and its path, as each is asked.
+              fileLibraryKey(query, parses[i]->fileName);
+              fileLibraryKey(query, query.parses->keys().fileSystemPath(parses[i]->fileName));
+            });
+          } catch (const std::exception&) {
+            // Whatever was not made is made by the first request that needs it.
+          }
+        }) {}
+  ~TablesAhead() {
+    stopping_ = true;
+    thread_.join();
+  }
+  TablesAhead(const TablesAhead&) = delete;
+  TablesAhead& operator=(const TablesAhead&) = delete;
+
+ private:
+  std::atomic<bool> stopping_{false};
+  PooledStackThread thread_;
+};
+
+std::shared_ptr<void> makeTablesAhead(std::shared_ptr<const Database> index, const QueryContext& query) {
+  try {
+    return std::make_shared<TablesAhead>(std::move(index), query);
+  } catch (const std::system_error&) {
+    return nullptr;  // no thread: the requests make the tables as they need them
   }
 }
 
@@ -32,6 +106,7 @@ OpenedProject openProject(const std::string& root, const Config& config, const P
     project->query.pathMapping = [](const std::string& path) { return path; };
   project->query.libraryPatterns = buildLibraryPatterns(home, libraries, &project->keys);
   project->query.parses = std::make_shared<RequestParses>(project->keys);
+  project->query = withKnownLibraries(std::move(project->query));
   if (opening.opened) opening.opened(project);
 
   OpenedProject opened{project, startWatcher(root, *project, opening), {}};
@@ -45,6 +120,7 @@ OpenedProject openProject(const std::string& root, const Config& config, const P
     throw;
   }
   project->snippets->snippetsOf(project->model->index.load());
+  project->tablesAhead = makeTablesAhead(project->model->index.load(), project->query);
   return opened;
 }
 

@@ -34,6 +34,9 @@ struct ServedProject {
   QueryContext query;
   // The instantiation snippets of the index snapshot asked about last.
   std::shared_ptr<EntitySnippetCache> snippets = std::make_shared<EntitySnippetCache>();
+  // The tables of the loaded files' regions, made on a thread of their own once the project is
+  // loaded; stopped and waited for when the project goes.
+  std::shared_ptr<void> tablesAhead;
 };
 
 // What differs between the front ends while a project opens: `parse` and `watcherFailed` are

@@ -275,6 +275,16 @@ TEST_F(EditorQueries, CompletionListsPutWhatCanStandThereFirst) {
   std::string inExpression = kTop;
   inExpression.insert(inExpression.find("Depth + foo"), "\n");
   EXPECT_EQ(completions(at(16, 0, inExpression)).front(), "F:*");
+  // So in a subprogram's body: its parameters and the names around it, then the reserved words.
+  std::string inProcedure = kTop;
+  inProcedure.insert(inProcedure.find("begin\n  p : process"),
+                     "  procedure bump (variable n : inout integer) is\n  begin\n    n := n + 1;\n\n  end procedure;\n");
+  const V procedure = completions(at(14, 0, inProcedure));
+  auto index = [&](const std::string& entry) { return std::find(procedure.begin(), procedure.end(), entry) - procedure.begin(); };
+  EXPECT_EQ(procedure.front(), "P:bump");
+  EXPECT_LT(index("V:n"), index("K:if"));
+  EXPECT_LT(index("K:return"), index("C:Depth"));
+  EXPECT_EQ(std::count(procedure.begin(), procedure.end(), "F:*") + std::count(procedure.begin(), procedure.end(), "F:and"), 0);
   // After the package's name: its named items, then its operators.
   std::string selected = kTop;
   selected.insert(selected.find("end architecture"), "  x <= work.util.\n");

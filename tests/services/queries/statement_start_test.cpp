@@ -88,5 +88,29 @@ TEST(SequentialStatementStart, InAProcessPastItsBeginWhereAStatementEndsOrAListO
   expectEach(cases, sequentialStatementCanBeginAt);
 }
 
+TEST(SequentialStatementStart, InASubprogramBodyWhereverTheBodyStands) {
+  const Case cases[] = {
+      // A function of a package body, a procedure of an architecture's part and of a process's,
+      // a procedure inside a function, a protected body's method.
+      {"package body p is\n  function f return bit is\n  begin\n    @\n  end function;\nend;\n", true},
+      {"architecture a of e is\n  procedure q is\n  begin\n    null;\n    @\n  end procedure;\nbegin\nend;\n", true},
+      {"architecture a of e is\nbegin\n  process\n    procedure q is begin\n      if c then\n        @\n      end if;\n"
+       "    end;\n  begin\n  end process;\nend;\n",
+       true},
+      {"package body p is\n  function f return bit is\n    procedure q is\n    begin\n      @\n    end;\n  begin\n"
+       "    return '0';\n  end;\nend;\n",
+       true},
+      {"package body p is\n  type t is protected body\n    procedure m is\n    begin\n      @\n    end;\n"
+       "  end protected body;\nend;\n",
+       true},
+      // Its declarations and parameters, an expression, and the part around it after its end.
+      {"package body p is\n  function f return bit is\n    variable v : bit;\n    @\n  begin\n  end;\nend;\n", false},
+      {"package body p is\n  procedure q (@x : bit) is\n  begin\n  end;\nend;\n", false},
+      {"package body p is\n  function f return bit is\n  begin\n    return @x;\n  end;\nend;\n", false},
+      {"architecture a of e is\n  procedure q is\n  begin\n    null;\n  end procedure;\n  @\nbegin\nend;\n", false},
+  };
+  expectEach(cases, sequentialStatementCanBeginAt);
+}
+
 }  // namespace
 }  // namespace corvane::services
