@@ -1,6 +1,7 @@
 // Which declaration an overloaded name, a literal of two types or an aggregate's choice means, as
 // the types of its arguments and of its context decide, and what the generics of a generic
-// package, its instances and their protected methods' formals are (examples/overloads, over GHDL's
+// package, its instances and their protected methods' formals are, and which architectures a
+// configuration names (examples/overloads, over GHDL's
 // std and ieee sources): the first place that definition answers, through both servers, is the
 // declaration that GHDL resolves the name to.
 
@@ -88,9 +89,15 @@ const std::vector<Case> kInstanceCases = {
     {"set(1, x)", 0, "dict_pkg.vhd:4"},  // through a library's instance in another file
 };
 
+// In uses_cfg.vhd: the architectures a configuration names.
+const std::vector<Case> kConfigurationCases = {
+    {"rtl\n", 0, "uses.vhd:11"},   // its block configuration's
+    {"rtl); end", 0, "uses.vhd:11"},  // a component configuration's binding
+};
+
 // Each file asked, with its cases.
-const std::vector<std::pair<std::string, const std::vector<Case>*>> kFiles = {{"uses.vhd", &kCases},
-                                                                              {"instances.vhd", &kInstanceCases}};
+const std::vector<std::pair<std::string, const std::vector<Case>*>> kFiles = {
+    {"uses.vhd", &kCases}, {"instances.vhd", &kInstanceCases}, {"uses_cfg.vhd", &kConfigurationCases}};
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path);

@@ -559,6 +559,9 @@ TEST_F(DeclaredNames, WhatIsDeclaredWithoutBeingWrittenAnswersWhereItsDeclaratio
       // A configuration's own name, at its head and after its end, is that configuration.
       {use(28, "imp_cfg"), "CONFIGURATION imp_cfg OF imp_use", {"a/imp_use.vhd:29"}},
       {use(30, "imp_cfg"), "CONFIGURATION imp_cfg OF imp_use", {"a/imp_use.vhd:29"}},
+      // The architecture its block configuration names: of this file, of another file.
+      {use(29, "a end"), "", {"a/imp_use.vhd:4"}},
+      {at(11, "rtl", 0, kUnits, "a/units.vhd"), "", {"a/counter.vhd:5"}},
       // A use clause of a context declaration names the package's declaration, not its body.
       {at(2, "helper", 0, kImpContext, "a/imp_ctx.vhd"), "Symbols: helper", {"a/imp.vhd:9"}},
   };
