@@ -1,5 +1,5 @@
-// Which declaration an overloaded name, a literal of two types or an aggregate's choice means, as
-// the types of its arguments and of its context decide, and what the generics of a generic
+// Which declaration an overloaded name, a literal of two types, an aggregate's choice or an alias
+// means, as the types of its arguments and of its context decide, what the generics of a generic
 // package, its instances and their protected methods' formals are, and which architectures a
 // configuration names (examples/overloads, over GHDL's
 // std and ieee sources): the first place that definition answers, through both servers, is the
@@ -89,15 +89,33 @@ const std::vector<Case> kInstanceCases = {
     {"set(1, x)", 0, "dict_pkg.vhd:4"},  // through a library's instance in another file
 };
 
+// In aliases.vhd: a non-object alias names what it denotes, of an overloaded name the one its
+// signature picks, in its own package or another.
+const std::vector<Case> kAliasCases = {
+    {"net_t;", 0, "aliases_pkg.vhd:8"},                 // a subtype's alias
+    {"link_t;", 0, "aliases_pkg.vhd:8"},                // an alias of that alias
+    {"crimson;", 0, "aliases_pkg.vhd:17"},              // an enumeration literal's
+    {"To_SLV(x", 0, "std_logic_1164.vhdl:167"},         // ieee's alias, of the argument's type
+    {"push_string(", 0, "aliases_pkg.vhd:12"},          // a procedure's, by its signature
+    {"pop_string(", 0, "aliases_pkg.vhd:13"},
+    {"to_string(integer", 0, "vectors_pkg.vhd:2"},      // a selected name of another package
+    {"to_string(i", 0, "standard.vhdl:8"},              // the alias's profile does not fit
+    {"put_bits(", 0, "aliases_pkg.vhd:20"},             // a signature's type mark of a named package
+    {"show(", 0, "aliases_pkg.vhd:23"},                 // an argument called through an alias
+    {"to_bstring(x", 0, "std_logic_1164.vhdl:75"},      // ieee's alias of an implicit operation
+};
+
 // In uses_cfg.vhd: the architectures a configuration names.
 const std::vector<Case> kConfigurationCases = {
-    {"rtl\n", 0, "uses.vhd:11"},   // its block configuration's
+    {"rtl\n", 0, "uses.vhd:11"},     // its block configuration's
     {"rtl); end", 0, "uses.vhd:11"},  // a component configuration's binding
 };
 
 // Each file asked, with its cases.
-const std::vector<std::pair<std::string, const std::vector<Case>*>> kFiles = {
-    {"uses.vhd", &kCases}, {"instances.vhd", &kInstanceCases}, {"uses_cfg.vhd", &kConfigurationCases}};
+const std::vector<std::pair<std::string, const std::vector<Case>*>> kFiles = {{"uses.vhd", &kCases},
+                                                                              {"instances.vhd", &kInstanceCases},
+                                                                              {"aliases.vhd", &kAliasCases},
+                                                                              {"uses_cfg.vhd", &kConfigurationCases}};
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path);

@@ -1,6 +1,7 @@
 #include "services/denotation/argument_types.h"
 
 #include "parser/lexical/name_key.h"
+#include "services/denotation/context_uses.h"
 #include "services/denotation/type_marks.h"
 
 namespace corvane::services {
@@ -58,6 +59,19 @@ std::optional<std::string> typeMarkKey(const syntax::Name& mark) {
   return parser::nameKey(names->back());
 }
 
+namespace {
+
+// The name that an alias of a type or a subtype names (`alias word_t is data_t;`), as a type mark;
+// null for any other declaration, an alias with a subtype or a signature among them.
+const syntax::Name* aliasedTypeMark(const Symbol& symbol) {
+  const auto* alias = std::get_if<AliasS>(&symbol.symbolKind);
+  if (!alias || alias->alias->aliasType || alias->alias->aliasSignature) return nullptr;
+  const auto* named = std::get_if<syntax::NameExpr>(alias->alias->aliasedName);
+  return named ? &named->name : nullptr;
+}
+
+}  // namespace
+
 BaseType TypeOracle::base(std::string key, const VisibleEntry& where) {
   const NameLookup* table = tableOf(where);
   for (int hop = 0; hop < kSubtypeHops; ++hop) {
@@ -65,12 +79,34 @@ BaseType TypeOracle::base(std::string key, const VisibleEntry& where) {
     if (!found) return {std::move(key), nullptr};
     if (const auto* type = std::get_if<TypeS>(&found->symbol->symbolKind))
       return {std::move(key), type->definition, *found};
-    auto next = typeMarkKey(std::get<SubTypeS>(found->symbol->symbolKind).subtype.subtype.typeMark);
+    // A subtype, or an alias of a type, names the next type mark.
+    const syntax::Name* aliased = aliasedTypeMark(*found->symbol);
+    auto next = typeMarkKey(aliased ? *aliased : std::get<SubTypeS>(found->symbol->symbolKind).subtype.subtype.typeMark);
     if (!next) return {std::move(key), nullptr};
     key = std::move(*next);
     table = tableOf(*found);
   }
   return {std::move(key), nullptr};
+}
+
+BaseType TypeOracle::markBase(const syntax::Name& mark, const VisibleEntry& where) {
+  auto names = typeMarkNames(mark);
+  if (!names) return {};
+  std::string key = parser::nameKey(names->back());
+  // `lib.pkg.t`, or `pkg.t` of a package's declaration: the package of the declaration's library.
+  const std::string* own = std::holds_alternative<PackageLoc>(where.location) && !where.package.library.empty()
+                               ? &where.package.library
+                               : nullptr;
+  if (names->size() == 3 || (names->size() == 2 && own)) {
+    UnitKey package = names->size() == 3 ? namedUnitKey((*names)[0], (*names)[1], own)
+                                         : UnitKey{*own, parser::nameKey((*names)[0])};
+    if (!index_.packageTable.rowsWithKey(package).empty()) {
+      const VisibleEntry in{PackageLoc{package.library, std::string((*names)[names->size() - 2])}, nullptr,
+                            std::move(package)};
+      return base(std::move(key), in);
+    }
+  }
+  return base(std::move(key), where);
 }
 
 std::optional<BaseType> TypeOracle::ofName(const std::string& key) {
@@ -100,7 +136,7 @@ const VisibleEntry* TypeOracle::typeNamed(const std::string& key, const NameLook
     found_ = in->find(key);
     for (const VisibleEntry& entry : found_)
       if (std::holds_alternative<TypeS>(entry.symbol->symbolKind) ||
-          std::holds_alternative<SubTypeS>(entry.symbol->symbolKind))
+          std::holds_alternative<SubTypeS>(entry.symbol->symbolKind) || aliasedTypeMark(*entry.symbol))
         return &entry;
     if (in == &visible_) break;
   }
@@ -340,6 +376,19 @@ ExprType TypeOracle::nameType(const syntax::Name& name) {
     syntax::NameModifierIndex call;
     if (!name.suffixes.empty() && suffixAs(name.suffixes[0], call)) return afterSuffixes(callResult(entries, call.arguments), name, 1);
     return afterSuffixes(callResult(entries, none), name, 0);
+  }
+  // A call through aliases of functions: the result their signatures agree on.
+  if (std::holds_alternative<AliasS>(first)) {
+    std::optional<std::string> result;
+    for (const VisibleEntry& entry : entries) {
+      const auto* alias = std::get_if<AliasS>(&entry.symbol->symbolKind);
+      const syntax::Signature* signature = alias ? alias->alias->aliasSignature : nullptr;
+      auto mark = signature && signature->returnType ? typeMarkKey(*signature->returnType) : std::nullopt;
+      if (!mark || (result && *result != *mark)) return {};
+      result = std::move(mark);
+    }
+    const bool call = !name.suffixes.empty() && name.suffixes[0].kind() == syntax::NameModifier::Kind::Index;
+    return afterSuffixes(typedAs(*result, entries.front()), name, call ? 1 : 0);
   }
   if (std::holds_alternative<EnumConstant>(first) && name.suffixes.empty()) {
     // A literal of one type, or of several: then the context tells.

@@ -50,6 +50,9 @@ class TypeOracle {
 
   // The type that the type mark `key`, written in the declaration `where`, stands for.
   BaseType base(std::string key, const VisibleEntry& where);
+  // The type that the type mark `mark` written in the declaration `where` stands for: a selected
+  // mark (`ieee.numeric_bit.unsigned`) in the package it names, where the index has it.
+  BaseType markBase(const syntax::Name& mark, const VisibleEntry& where);
   // The type of an argument that names a declaration: an object's or an enumeration literal's.
   std::optional<BaseType> ofName(const std::string& key);
   // The type of an expression, where the declarations tell it.

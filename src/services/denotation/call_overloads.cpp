@@ -86,6 +86,13 @@ std::optional<std::string> resultMark(const Symbol& symbol) {
   return std::nullopt;
 }
 
+// The type mark of a function's result or of an alias's signature's; none for others.
+const syntax::Name* resultName(const Symbol& symbol) {
+  if (const auto* function = std::get_if<Function>(&symbol.symbolKind)) return &function->returnType.typeMark;
+  if (const auto* signature = aliasSignature(symbol)) return signature->returnType;
+  return nullptr;
+}
+
 // How well a call fits a candidate, the best first: 0 when its arguments match the parameters in
 // number and names and no argument's type conflicts, 1 when only a type conflicts, 2 when they do
 // not match, 3 for a function where a statement begins or a procedure in an expression; then the
@@ -200,25 +207,36 @@ std::vector<std::pair<Score, VisibleEntry>> scoredCandidates(TypeOracle& types, 
   return scored;
 }
 
-// Whether a candidate has the signature an alias writes for it: its parameters' types in order,
-// and a function's return type.
-bool signatureFits(TypeOracle& types, const syntax::Signature& signature, const VisibleEntry& candidate) {
+}  // namespace
+
+bool signatureFits(TypeOracle& types, const syntax::Signature& signature, const VisibleEntry& writtenAt,
+                   const VisibleEntry& candidate) {
+  if (!overloadable(*candidate.symbol)) return false;
   const std::vector<Parameter> parameters = parametersOf(candidate.symbol->symbolKind);
   if (parameters.size() != signature.parameterTypes.size()) return false;
-  const VisibleEntry here{ThisUnit{}, candidate.symbol, {}};
-  auto same = [&](const syntax::Name& written, const syntax::Name& declared) {
-    auto writtenKey = typeMarkKey(written);
-    auto declaredKey = typeMarkKey(declared);
-    if (!writtenKey || !declaredKey) return true;
-    return types.base(*writtenKey, here).key == types.base(*declaredKey, candidate).key;
+  // Two types are one where they are found as one declaration, else by their names' keys.
+  auto sameType = [](const BaseType& a, const BaseType& b) {
+    if (a.declaration && b.declaration)
+      return a.declaration->symbol->symbolPosition == b.declaration->symbol->symbolPosition &&
+             a.declaration->symbol->symbolName == b.declaration->symbol->symbolName;
+    return a.key.empty() || b.key.empty() || a.key == b.key;
   };
   for (std::size_t i = 0; i < parameters.size(); ++i)
-    if (!same(signature.parameterTypes[static_cast<uint32_t>(i)], *parameters[i].mark)) return false;
-  const auto* function = std::get_if<Function>(&candidate.symbol->symbolKind);
-  if (signature.returnType && !function) return false;
-  if (function && signature.returnType && !same(*signature.returnType, function->returnType.typeMark)) return false;
-  return !function || signature.returnType;
+    if (!sameType(types.markBase(signature.parameterTypes[static_cast<uint32_t>(i)], writtenAt),
+                  types.markBase(*parameters[i].mark, candidate)))
+      return false;
+  // A function's or a literal's result is written after `return`; a procedure has none.
+  const bool function = functionLike(*candidate.symbol);
+  if (!signature.returnType) return !function;
+  if (!function) return false;
+  const BaseType written = types.markBase(*signature.returnType, writtenAt);
+  if (const auto* literal = std::get_if<EnumConstant>(&candidate.symbol->symbolKind))
+    return sameType(written, types.base(parser::nameKey(literal->typeName), candidate));
+  const syntax::Name* result = resultName(*candidate.symbol);
+  return !result || sameType(written, types.markBase(*result, candidate));
 }
+
+namespace {
 
 // The index type of an array object's index at the argument's position.
 std::optional<BaseType> indexType(TypeOracle& types, const VisibleEntry& object, const EnclosingCall& call) {
@@ -380,8 +398,9 @@ OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resol
   if (!name) return OverloadUse::Call;
   TypeOracle types(index, resolved.visibleSymbols);
   if (signature && name->suffixes.empty()) {
+    const VisibleEntry here{ThisUnit{}, nullptr, {}};
     std::stable_partition(entries.begin(), entries.end(),
-                          [&](const VisibleEntry& entry) { return signatureFits(types, *signature, entry); });
+                          [&](const VisibleEntry& entry) { return signatureFits(types, *signature, here, entry); });
     return OverloadUse::Call;
   }
   syntax::PortMap call;

@@ -47,6 +47,12 @@ struct BaseType;
 // array's index, its index type; else as `expectedType` tells.
 std::optional<BaseType> wantedType(TypeOracle& types, const NameLookup& visible, const ExpectedAt& expected);
 
+// Whether a candidate (a subprogram, an enumeration literal, an alias with a signature) has the
+// signature written at `writtenAt` (an alias's declaration, or the request), whose type marks are
+// read there: its parameters' types in order, and a function's or a literal's result type.
+bool signatureFits(TypeOracle& types, const syntax::Signature& signature, const VisibleEntry& writtenAt,
+                   const VisibleEntry& candidate);
+
 // Orders the candidates of a call with these arguments by how the call fits them, the fitting first:
 // procedures where `procedure`, else functions.
 void orderByFit(const Database& index, const ResolvedRequest& resolved, const syntax::PortMap& call, bool procedure,

@@ -5,6 +5,7 @@
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/name_key.h"
 #include "parser/lexical/reserved_words.h"
+#include "services/denotation/aliased_names.h"
 #include "services/denotation/argument_types.h"
 #include "services/denotation/attribute_names.h"
 #include "services/denotation/call_formals.h"
@@ -312,6 +313,41 @@ class Denoter {
     for (const VisibleEntry& entry : entries) add(entry);
     if (out_.overloads == OverloadUse::Own || out_.overloads == OverloadUse::Fits) out_.chosen = from;
     if (out_.overloads == OverloadUse::None) chooseOwn(from);
+    if (out_.chosen >= from && out_.chosen < out_.declarations.size()) throughAlias(resolved);
+  }
+
+  // A non-object alias names what it denotes: that comes first, the alias after it. On the alias's
+  // own name, in its declaration, the alias alone.
+  void throughAlias(const ResolvedRequest& resolved) {
+    const Denoted chosen = out_.declarations[out_.chosen];
+    if (!chosen.symbol || !std::holds_alternative<AliasS>(chosen.symbol->symbolKind) || ownName(resolved, chosen)) return;
+    const ImplicitLookup implicit = [&](const std::string& key) {
+      std::vector<VisibleEntry> entries;
+      ImplicitOperations made = implicitOperations(index_, resolved, key);
+      if (made.symbols.empty()) return entries;
+      out_.kept.push_back(made.text);
+      for (std::size_t i = 0; i < made.symbols.size(); ++i) {
+        entries.push_back(made.types[i]);
+        entries.back().symbol = &out_.made.emplace_back(std::move(made.symbols[i]));
+      }
+      return entries;
+    };
+    const std::vector<VisibleEntry> targets =
+        aliasedDeclarations(index_, resolved, VisibleEntry{chosen.location, chosen.symbol, chosen.package}, implicit);
+    if (targets.empty()) return;
+    std::vector<Denoted> denoted;
+    for (const VisibleEntry& target : targets)
+      denoted.push_back(Denoted{symbolLoc(*target.symbol), target.symbol, target.location, target.package});
+    const auto at = out_.declarations.begin() + static_cast<std::ptrdiff_t>(out_.chosen);
+    out_.declarations.insert(at, denoted.begin(), denoted.end());
+    out_.alias = out_.chosen + denoted.size();
+  }
+
+  // Whether the cursor is on the declaration's own name.
+  bool ownName(const ResolvedRequest& resolved, const Denoted& declaration) const {
+    const NamePlace& name = declaration.loc.name;
+    return declaration.loc.locFName == resolved.parse->fileName && name.line == request_.line + 1 &&
+           name.character == text::utf16Length(site_.line.substr(0, site_.wordStart));
   }
 
   // A choice of a record aggregate whose type the context tells: that record's element.

@@ -46,6 +46,9 @@ struct Denotation {
   // The declarations, ranked: the fitting candidates of an overloaded call first.
   std::vector<Denoted> declarations;
   std::size_t chosen = 0;  // the one an editor jumps to (the unit's own declaration of the name, if any)
+  // Where the chosen declaration is named through a non-object alias (a subprogram's, a type's, a
+  // literal's): the alias's place among the declarations, after those it denotes.
+  std::optional<std::size_t> alias;
   OverloadUse overloads = OverloadUse::None;
   // The declarations are all there is: the project's other declarations of the name do not count.
   bool complete = false;
@@ -68,6 +71,7 @@ struct Denotation {
   std::vector<std::shared_ptr<const void>> kept;
 
   const Denoted* best() const { return declarations.empty() ? nullptr : &declarations[chosen]; }
+  const Denoted* throughAlias() const { return alias ? &declarations[*alias] : nullptr; }
 };
 
 // The denotation of the name at the request's cursor in `parse`, the parse of the request's text.

@@ -37,14 +37,24 @@ bool overloadable(const SymbolKind& kind) {
          std::holds_alternative<EnumConstant>(kind) || std::holds_alternative<AliasS>(kind);
 }
 
+VisibleEntry entryOf(const Denoted& denoted) { return VisibleEntry{denoted.location, denoted.symbol, denoted.package}; }
+
+// Of a declaration named through a non-object alias, the alias's own hover on a line after it.
+std::string aliasLine(const Denotation& denoted) {
+  const Denoted* alias = denoted.throughAlias();
+  return alias && alias->symbol ? "\n" + entryHoverText(entryOf(*alias)) : std::string();
+}
+
 // The fitting declaration of an overloaded name, the first of `denoted`'s, then on a line of its own
 // how many other overloads the name has, counted by signature among the candidates and the
 // declarations visible under the name (a subprogram declared in a package and again in its body
 // counts once). Every signature in full made a long name's hover hundreds of lines.
 std::string overloadsHoverText(const Denotation& denoted, const VisibleEntry& shown) {
   std::vector<std::string> signatures{signatureKey(*shown.symbol)};
+  const Denoted* alias = denoted.throughAlias();
   auto count = [&](const Symbol* symbol) {
-    if (!symbol || !overloadable(symbol->symbolKind)) return;
+    // The alias that names the shown declaration is no other overload.
+    if (!symbol || !overloadable(symbol->symbolKind) || (alias && symbol == alias->symbol)) return;
     std::string signature = signatureKey(*symbol);
     if (std::find(signatures.begin(), signatures.end(), signature) == signatures.end())
       signatures.push_back(std::move(signature));
@@ -52,7 +62,7 @@ std::string overloadsHoverText(const Denotation& denoted, const VisibleEntry& sh
   for (const Denoted& each : denoted.declarations) count(each.symbol);
   if (const auto* resolved = std::get_if<ResolvedRequest>(&denoted.resolution))
     for (const VisibleEntry& entry : resolved->visibleSymbols.find(parser::nameKey(denoted.word))) count(entry.symbol);
-  std::string text = entryHoverText(shown);
+  std::string text = entryHoverText(shown) + aliasLine(denoted);
   const std::size_t others = signatures.size() - 1;
   if (others > 0) text += "\n(" + std::to_string(others) + (others == 1 ? " other overload)" : " other overloads)");
   return text;
@@ -64,8 +74,6 @@ bool namesItsUnit(const Denotation& denoted) {
   return best && best->symbol && std::holds_alternative<UnitName>(best->symbol->symbolKind) &&
          std::holds_alternative<ResolvedRequest>(denoted.resolution);
 }
-
-VisibleEntry entryOf(const Denoted& denoted) { return VisibleEntry{denoted.location, denoted.symbol, denoted.package}; }
 
 // The hover of a name, from what it denotes.
 std::optional<HoverAnswer> denotationHover(const Denotation& denoted) {
@@ -101,7 +109,7 @@ std::optional<HoverAnswer> denotationHover(const Denotation& denoted) {
   const std::int64_t cursorLine = denoted.site ? denoted.site->request->line : -1;
   if (auto head = unitHeadNamed(resolved.parse->designFile, *best->symbol, cursorLine))
     return HoverAnswer{std::move(*head)};
-  return HoverAnswer{entryHoverText(entryOf(*best))};
+  return HoverAnswer{entryHoverText(entryOf(*best)) + aliasLine(denoted)};
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/name_key.h"
+#include "services/denotation/aliased_names.h"
 #include "services/denotation/call_overloads.h"
 #include "services/denotation/denotation.h"
 #include "services/denotation/parameter_symbols.h"
@@ -147,10 +148,22 @@ std::optional<Loc> packageOfBody(const Database& index, const Denotation& denote
   return std::nullopt;
 }
 
+// Whether a non-object alias may name the declaration: an alias only where it names one itself.
+bool aliasable(const Database& index, const Denotation& denoted, const Denoted& declaration) {
+  if (!declaration.symbol || !nonObjectDeclaration(*declaration.symbol)) return false;
+  const auto* resolved = std::get_if<ResolvedRequest>(&denoted.resolution);
+  if (!std::holds_alternative<AliasS>(declaration.symbol->symbolKind)) return true;
+  return resolved && !aliasedDeclarations(index, *resolved, VisibleEntry{declaration.location, declaration.symbol,
+                                                                         declaration.package})
+                          .empty();
+}
+
 }  // namespace
 
 std::optional<Loc> occurrenceDenotation(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
-                                        const RequestLocation& request, const ParseResultPtr& parse) {
+                                        const RequestLocation& request, const ParseResultPtr& parse,
+                                        bool* aliased) {
+  if (aliased) *aliased = false;
   const Denotation denoted = denotationAt(ide, index, request, parse, &scopes);
   if (denoted.kind == DenotationKind::Keyword) return std::nullopt;
   // A unit's name that the scope tables hold is answered from them, as definition answers it.
@@ -165,6 +178,13 @@ std::optional<Loc> occurrenceDenotation(const QueryContext& ide, const ScopeTabl
     if (parse && each.loc.locFName == parse->fileName && each.loc.name.line == here.line &&
         each.loc.name.character == here.character)
       best = &each;
+  // A name of a non-object alias is a use of the alias: references at what it denotes reach it
+  // through the alias's own uses.
+  if (const Denoted* alias = denoted.throughAlias(); alias && best == denoted.best()) {
+    if (aliased) *aliased = true;
+    return alias->loc;
+  }
+  if (aliased) *aliased = aliasable(index, denoted, *best);
   // The declarations of one subprogram are ranked from the innermost out (a body before its
   // package's declaration): the outermost names it wherever it is seen.
   if (subprogram(*best)) {

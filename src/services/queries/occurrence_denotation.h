@@ -17,9 +17,12 @@
 
 namespace corvane::services {
 
-// The name at the request's cursor, in `parse`, the parse of the request's text.
+// The name at the request's cursor, in `parse`, the parse of the request's text. `aliased`, when
+// given, tells whether a non-object alias may name what it denotes (a type, a subprogram, a literal
+// ..., or such an alias itself), whose uses then count among its references.
 std::optional<Loc> occurrenceDenotation(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
-                                        const RequestLocation& request, const ParseResultPtr& parse);
+                                        const RequestLocation& request, const ParseResultPtr& parse,
+                                        bool* aliased = nullptr);
 
 // The request at the word that begins at `begin` of `text`, of the file asked about as `file`.
 RequestLocation occurrenceAt(const std::string& file, const RequestText& text, std::size_t begin);

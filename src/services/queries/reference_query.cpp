@@ -13,6 +13,7 @@
 #include "services/editor/large_document.h"
 #include "services/io/io_error.h"
 #include "services/io/source_file.h"
+#include "services/queries/aliased_word.h"
 #include "services/queries/occurrence_denotation.h"
 #include "services/queries/occurrence_table.h"
 #include "services/denotation/context_uses.h"
@@ -138,12 +139,23 @@ std::shared_ptr<const SpelledWords> wordsDenoting(const QueryContext& ide, const
   });
 }
 
+// An alias declaration whose aliased name is a use of the declaration asked about: the uses of
+// the alias are uses of it too. `designator` is where the alias's name begins in the text.
+struct AliasOfIt {
+  std::string file;
+  RequestText text;
+  ParseResultPtr parse;
+  std::size_t designator;
+};
+
 // The places of `text` (of the file whose parse is `parse`, asked about as `file`) where a word
 // spelled with `key` denotes `declaration`, each at its name, in text order, named as the parse
-// names its file; the declaration's own name is not among them.
+// names its file; the declaration's own name is not among them. `aliases`, when given, gets the
+// alias declarations that one of them is the aliased name of.
 std::vector<Loc> usesInText(const QueryContext& ide, const QueryTables& tables, const std::string& file,
                             const RequestText& text, const ParseResultPtr& parse, const std::string& key,
-                            const Loc& declaration, int threads, ReferenceWork& work) {
+                            const Loc& declaration, int threads, ReferenceWork& work,
+                            std::vector<AliasOfIt>* aliases = nullptr) {
   const std::shared_ptr<const SpelledWords> spelled = wordsDenoting(ide, tables, file, text, parse, key, threads, work);
   std::vector<bool> denotes;
   for (const Loc& denotation : spelled->denotations) denotes.push_back(sameDeclaration(denotation, declaration));
@@ -159,6 +171,9 @@ std::vector<Loc> usesInText(const QueryContext& ide, const QueryTables& tables, 
     const NamePlace name{static_cast<uint32_t>(lineNumber), text::utf16Length(before),
                          text::utf16Length(code.substr(word.begin, word.end - word.begin))};
     uses.push_back(Loc{parse->fileName, lineNumber, name});
+    if (aliases)
+      if (auto designator = aliasDesignatorBefore(code, word.begin))
+        aliases->push_back(AliasOfIt{file, text, parse, *designator});
   }
   return uses;
 }
@@ -230,15 +245,20 @@ std::optional<std::pair<RequestText, ParseResultPtr>> parseNaming(const QueryCon
 // files are read, parsed and resolved side by side on every core, each file's words on one.
 std::vector<Loc> usesInOtherFiles(const QueryContext& ide, const QueryTables& tables,
                                   const std::set<std::string>& files, const std::string& key,
-                                  const Loc& declaration, ReferenceWork& work) {
+                                  const Loc& declaration, ReferenceWork& work, std::vector<AliasOfIt>* aliases) {
   const std::vector<std::string> ordered(files.begin(), files.end());
   std::vector<std::vector<Loc>> found(ordered.size());
   std::vector<ReferenceWork> counted(ordered.size());
+  std::vector<std::vector<AliasOfIt>> aliased(aliases ? ordered.size() : 0);
   forEachIndexOnThreads(ordered.size(), processorCount(), [&](std::size_t i) {
     const std::string path = ide.parses->keys().fileSystemPath(ordered[i]);
     auto named = parseNaming(ide, *tables.index, ordered[i], path, key);
-    if (named) found[i] = usesInText(ide, tables, path, named->first, named->second, key, declaration, 1, counted[i]);
+    if (named)
+      found[i] = usesInText(ide, tables, path, named->first, named->second, key, declaration, 1, counted[i],
+                            aliases ? &aliased[i] : nullptr);
   });
+  for (std::vector<AliasOfIt>& each : aliased)
+    aliases->insert(aliases->end(), std::make_move_iterator(each.begin()), std::make_move_iterator(each.end()));
   std::vector<Loc> uses;
   std::size_t count = 0;
   for (const std::vector<Loc>& each : found) count += each.size();
@@ -348,26 +368,33 @@ std::set<std::string> filesSeeingEntity(const ScopeTables& scopes, const Databas
   return files;
 }
 
-}  // namespace
+// Aliases of aliases followed at most: `depth` of the first alias is 1.
+constexpr int kAliasDepth = 4;
 
-std::vector<Loc> referencesAt(const QueryContext& ide, const QueryTables& tables, const RequestLocation& request,
-                              ReferenceWork* work, bool withDeclaration) {
+// The references of the name at the request's cursor, `parse` the parse of the request's text, and
+// the uses through the non-object aliases of what it denotes, but for those of the declarations in
+// `visited` (to which each declaration asked about is added).
+std::vector<Loc> referencesIn(const QueryContext& ide, const QueryTables& tables, const RequestLocation& request,
+                              const ParseResultPtr& parse, ReferenceWork& counted, bool withDeclaration,
+                              std::vector<Loc>& visited, int depth) {
   const ScopeTables& scopes = *tables.scopes;
   const Database& index = *tables.index;
   auto line = request.contents.line(request.line);
   if (!line) return {};
   const std::string key = parser::nameKey(identifierAt(*line, request.column));
   if (key.empty()) return {};
-  // The places are the text's own: an earlier text's parse would misplace them.
-  ParseResultPtr parse = ide.parses->parsedTextForRequest(request.file, request.contents);
   std::vector<Loc> recorded = openTextLocations(scopes.referenceTable, key, parse, &ScopeFileRows::references);
-  auto declaration = occurrenceDenotation(ide, scopes, index, request, parse);
+  bool aliased = false;
+  auto declaration = occurrenceDenotation(ide, scopes, index, request, parse, &aliased);
   if (!declaration || !parse || !parse->succeeded()) {
     if (withDeclaration && declaration) recorded.insert(recorded.begin(), *declaration);
     return recorded;
   }
-  ReferenceWork counted;
-  std::vector<Loc> places = usesInText(ide, tables, request.file, request.contents, parse, key, *declaration, processorCount(), counted);
+  visited.push_back(*declaration);
+  std::vector<AliasOfIt> aliasesOfIt;
+  std::vector<AliasOfIt>* aliases = aliased && depth < kAliasDepth ? &aliasesOfIt : nullptr;
+  std::vector<Loc> places = usesInText(ide, tables, request.file, request.contents, parse, key, *declaration,
+                                       processorCount(), counted, aliases);
   // Other files name a design unit or a package's declaration: a unit where the scope tables record
   // its instantiations and use clauses, a package's declaration wherever the package is used.
   if (recordedAt(scopes.declarationTable, key, parse, *declaration, &designUnit)) {
@@ -406,11 +433,32 @@ std::vector<Loc> referencesAt(const QueryContext& ide, const QueryTables& tables
       files = filesSeeingEntity(scopes, index, *entity);
     }
     files.erase(parse->fileName);
-    std::vector<Loc> others = usesInOtherFiles(ide, tables, files, key, *declaration, counted);
+    std::vector<Loc> others = usesInOtherFiles(ide, tables, files, key, *declaration, counted, aliases);
     places.insert(places.end(), others.begin(), others.end());
   }
-  if (work) *work = counted;
+  // The uses of each alias that names it, after its own.
+  for (const AliasOfIt& alias : aliasesOfIt) {
+    const RequestLocation at = occurrenceAt(alias.file, alias.text, alias.designator);
+    auto named = occurrenceDenotation(ide, scopes, index, at, alias.parse);
+    auto seen = [&](const Loc& each) { return named && sameDeclaration(each, *named); };
+    if (!named || std::any_of(visited.begin(), visited.end(), seen)) continue;
+    std::vector<Loc> through = referencesIn(ide, tables, at, alias.parse, counted, false, visited, depth + 1);
+    places.insert(places.end(), std::make_move_iterator(through.begin()), std::make_move_iterator(through.end()));
+  }
   if (withDeclaration) places.insert(places.begin(), *declaration);
+  return places;
+}
+
+}  // namespace
+
+std::vector<Loc> referencesAt(const QueryContext& ide, const QueryTables& tables, const RequestLocation& request,
+                              ReferenceWork* work, bool withDeclaration) {
+  // The places are the text's own: an earlier text's parse would misplace them.
+  ParseResultPtr parse = ide.parses->parsedTextForRequest(request.file, request.contents);
+  ReferenceWork counted;
+  std::vector<Loc> visited;
+  std::vector<Loc> places = referencesIn(ide, tables, request, parse, counted, withDeclaration, visited, 0);
+  if (work) *work = counted;
   return places;
 }
 

@@ -11,7 +11,8 @@
 // where its maps name them as formals (of all these files, only those that hold a word of its
 // spelling are parsed). Where the name resolves to
 // nothing, the recorded places of the word alone are the answer. The declaration's own name is no
-// use of it; a subprogram's body and end names are.
+// use of it; a subprogram's body and end names are, and so are the uses of the non-object aliases
+// that name it (`alias push_string is push [msg_t, string];`), whose own references they are too.
 
 #include <cstddef>
 #include <vector>

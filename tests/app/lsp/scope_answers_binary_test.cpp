@@ -224,9 +224,14 @@ TEST_F(ScopeAnswers, AttributesSelectedTypesAliasesAndPackageGenericsAnswerTheir
       // A record element of an object whose type is written as a selected name.
       {file, "lo +", 0, "ELEMENT lo : integer (Record: pair_t)", "overloads.vhd:11"},
       {file, "hi +", 0, "ELEMENT hi : integer (Record: pair_t)", "overloads.vhd:12"},
-      // An alias, and what it denotes.
+      // An object's alias is the answer; a subprogram's names the subprogram its signature picks,
+      // the alias on a line after it, but on its own name.
       {file, "low;", 0, "ALIAS low is r.lo (This design unit)", "overloads.vhd:65"},
-      {file, "bump(i)", 0, "ALIAS bump is inc [integer RETURN integer] (This design unit)", "overloads.vhd:66"},
+      {file, "bump(i)", 0,
+       "FUNCTION inc (x : integer) RETURN integer (Package: work.overloads_pkg)\n"
+       "ALIAS bump is inc [integer RETURN integer] (This design unit)",
+       "overloads.vhd:5"},
+      {file, "bump is", 0, "ALIAS bump is inc [integer RETURN integer] (This design unit)", "overloads.vhd:66"},
       // A generic package's generic, inside it, in its body and as a formal of its instantiation.
       {file, "N * 2", 0, "GENERIC N : natural (This design unit)", "overloads.vhd:37"},
       {file, "N;", 0, "GENERIC N : natural (This design unit)", "overloads.vhd:37"},

@@ -144,9 +144,51 @@ const char* kProtected =
     "  end function hits;\n"                                                                // 24
     "end package body;\n";                                                                  // 25
 
+const char* kMsgs =
+    "package msgs is\n"                                      // 1
+    "  type msg_t is record\n"                               // 2
+    "    id : integer;\n"                                    // 3
+    "  end record;\n"                                        // 4
+    "  type event_t is (idle, busy);\n"                       // 5
+    "  alias net_t is event_t;\n"                            // 6
+    "  procedure push(msg : msg_t; value : event_t);\n"      // 7
+    "  procedure push(msg : msg_t; value : msg_t);\n"        // 8
+    "  alias push_msg is push [msg_t, msg_t];\n"             // 9
+    "  alias send is push_msg [msg_t, msg_t];\n"             // 10
+    "end package;\n"                                         // 11
+    "package body msgs is\n"                                 // 12
+    "  procedure push(msg : msg_t; value : event_t) is\n"    // 13
+    "  begin\n"                                              // 14
+    "  end procedure;\n"                                     // 15
+    "  procedure push(msg : msg_t; value : msg_t) is\n"      // 16
+    "  begin\n"                                              // 17
+    "    push(msg, idle);\n"                                 // 18
+    "  end procedure;\n"                                     // 19
+    "end package body;\n";                                   // 20
+const char* kMsgsBench =
+    "library lib_a;\n"                                       // 1
+    "use lib_a.msgs.all;\n"                                  // 2
+    "entity tb3 is\n"                                        // 3
+    "  port (n : inout net_t);\n"                            // 4
+    "end entity;\n"                                          // 5
+    "architecture sim of tb3 is\n"                           // 6
+    "  signal e : event_t;\n"                                // 7
+    "begin\n"                                                // 8
+    "  process\n"                                            // 9
+    "    variable m : msg_t;\n"                              // 10
+    "  begin\n"                                              // 11
+    "    push_msg(m, m);\n"                                  // 12
+    "    send(m, m);\n"                                      // 13
+    "    push(m, m);\n"                                      // 14
+    "    push(m, e);\n"                                      // 15
+    "    wait;\n"                                            // 16
+    "  end process;\n"                                       // 17
+    "end architecture;\n";                                   // 18
+
 const std::map<std::string, const char*> kFiles{
     {"a/pkg.vhd", kPkg},     {"a/user.vhd", kUser},      {"b/tb.vhd", kBench},
-    {"a/gp.vhd", kGeneric}, {"a/box.vhd", kBox}, {"b/tb2.vhd", kBoxBench}, {"a/prot.vhd", kProtected}};
+    {"a/gp.vhd", kGeneric}, {"a/box.vhd", kBox}, {"b/tb2.vhd", kBoxBench}, {"a/prot.vhd", kProtected},
+    {"a/msgs.vhd", kMsgs},   {"b/tb3.vhd", kMsgsBench}};
 
 // The `nth` (from 1) word `word` of line `line` (from 1) of a file of the project.
 struct Place {
@@ -259,6 +301,19 @@ TEST_F(ReferenceCases, GiveEveryUseOfTheDeclarationAndNothingElse) {
       {"the aliased port: the alias's name for it, not the alias's uses",
        {"a/box.vhd", 3, "d"},
        {{"a/box.vhd", 6, "d"}, {"b/tb2.vhd", 11, "d"}}},
+      {"an overload, also through the aliases that name it, and an alias of such an alias",
+       {"a/msgs.vhd", 8, "push"},
+       {{"a/msgs.vhd", 9, "push"}, {"a/msgs.vhd", 16, "push"}, {"b/tb3.vhd", 14, "push"},
+        {"b/tb3.vhd", 12, "push_msg"}, {"a/msgs.vhd", 10, "push_msg"}, {"b/tb3.vhd", 13, "send"}}},
+      {"the other overload, which no alias names", {"a/msgs.vhd", 7, "push"},
+       {{"a/msgs.vhd", 13, "push"}, {"a/msgs.vhd", 18, "push"}, {"b/tb3.vhd", 15, "push"}}},
+      {"a subprogram's alias: its own uses and its alias's", {"a/msgs.vhd", 9, "push_msg"},
+       {{"b/tb3.vhd", 12, "push_msg"}, {"a/msgs.vhd", 10, "push_msg"}, {"b/tb3.vhd", 13, "send"}}},
+      {"the same alias, from a use of it", {"b/tb3.vhd", 12, "push_msg"},
+       {{"b/tb3.vhd", 12, "push_msg"}, {"a/msgs.vhd", 10, "push_msg"}, {"b/tb3.vhd", 13, "send"}}},
+      {"a type, also through its alias", {"a/msgs.vhd", 5, "event_t"},
+       {{"a/msgs.vhd", 6, "event_t"}, {"a/msgs.vhd", 7, "event_t"}, {"a/msgs.vhd", 13, "event_t"},
+        {"b/tb3.vhd", 7, "event_t"}, {"b/tb3.vhd", 4, "net_t"}}},
       {"a generic type, in its unit and as the formal of an instance in another library",
        {"a/box.vhd", 2, "data_t"},
        {{"a/box.vhd", 3, "data_t"}, {"a/box.vhd", 7, "data_t"}, {"b/tb2.vhd", 11, "data_t"}}},
