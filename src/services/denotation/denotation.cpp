@@ -229,6 +229,13 @@ class Denoter {
       if (binding && binding->targetArchitecture && at(*binding->targetArchitecture))
         return answer(binding->targetLibrary, binding->targetEntity, *binding->targetArchitecture);
     }
+    // The configuration's own name answers at its head and after its `end` alone: elsewhere in it
+    // (a nested binding's `use entity e(rtl)`) a namesake names something else.
+    const bool ownName = at(configuration.configurationName) || afterKeyword("end") || afterKeyword("configuration");
+    if (!ownName && parser::nameKey(configuration.configurationName) == site_.key) {
+      out_.complete = true;
+      return true;
+    }
     return false;
   }
 
