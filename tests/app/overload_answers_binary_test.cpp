@@ -1,8 +1,9 @@
 // Which declaration an overloaded name, a literal of two types, an aggregate's choice, a named
-// formal or an alias means, as the types of its arguments and of its context decide, and what the
-// generics of a generic package, its instances and their protected methods' formals are
-// (examples/overloads, over GHDL's std and ieee sources): the first place that definition answers,
-// through both servers, is the declaration that GHDL resolves the name to.
+// formal or an alias means, as the types of its arguments and of its context decide, what the
+// generics of a generic package, its instances and their protected methods' formals are, and which
+// architectures a configuration names (examples/overloads, over GHDL's std and ieee sources): the
+// first place that definition answers, through both servers, is the declaration that GHDL
+// resolves the name to.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -162,6 +163,12 @@ const std::vector<Case> kTypedCases = {
     {"file_close(f)", 0, "textio.vhdl:30", true},          // a file object's own, beside another's
 };
 
+// In uses_cfg.vhd: the architectures a configuration names.
+const std::vector<Case> kConfigurationCases = {
+    {"rtl\n", 0, "uses.vhd:11"},     // its block configuration's
+    {"rtl); end", 0, "uses.vhd:11"},  // a component configuration's binding
+};
+
 // Each file asked, with its cases.
 const std::vector<std::pair<std::string, const std::vector<Case>*>> kFiles = {
     {"uses.vhd", &kCases},
@@ -170,7 +177,8 @@ const std::vector<std::pair<std::string, const std::vector<Case>*>> kFiles = {
     {"aliases.vhd", &kAliasCases},
     {"typed_calls.vhd", &kTypedCases},
     {"selected_use.vhd", &kMethodCases},
-    {"selected_pkg.vhd", &kElementCases}};
+    {"selected_pkg.vhd", &kElementCases},
+    {"uses_cfg.vhd", &kConfigurationCases}};
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path);

@@ -37,9 +37,6 @@ struct CursorSite {
   FileContext context;
   std::optional<InstantiationAt> instantiation;
   NameAtOffset tree;
-
-  // Where the piece of the dotted name typed before the cursor (`parts.word`) begins in the line.
-  std::size_t typedStart() const { return lineOffset - parts.word.size(); }
 };
 
 // The site of the request's cursor in `parse` (null or failed: the text alone); none where the

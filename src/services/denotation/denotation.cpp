@@ -12,6 +12,7 @@
 #include "services/denotation/element_after_call.h"
 #include "services/denotation/implicit_operations.h"
 #include "services/denotation/instantiation_at_cursor.h"
+#include "services/denotation/located_at_line.h"
 #include "services/denotation/package_generics.h"
 #include "services/denotation/protected_methods.h"
 #include "services/denotation/record_members.h"
@@ -158,6 +159,7 @@ class Denoter {
     if (instantiation(resolved)) return;
     if (componentName(resolved)) return;
     if (protectedBodyName(resolved)) return;
+    if (configuredArchitecture(resolved)) return;
     if (treeNames(resolved)) return;
     if (afterValue()) return;
     if (!site_.parts.qualifiers.empty() && (selected(resolved) || afterObject(resolved))) return;
@@ -185,8 +187,9 @@ class Denoter {
     }
     // An entity's architecture (`entity lib.e(rtl)`) is that entity's, whatever this file declares.
     if (at.part == InstantiationPart::ArchitectureName && parser::nameKey(at.named.architecture) == site_.key) {
-      if (auto architecture = instantiatedArchitecture(ide_, index_, request_, resolved, at)) {
-        out_.declarations.push_back(Denoted{std::move(architecture->loc), nullptr, ThisUnit{}, {}});
+      if (auto architecture =
+              architectureNamed(ide_, index_, request_, resolved, at.named.library, at.named.name, at.named.architecture)) {
+        out_.declarations.push_back(Denoted{std::move(*architecture), nullptr, ThisUnit{}, {}});
         out_.complete = true;
         return true;
       }
@@ -200,6 +203,40 @@ class Denoter {
           out_.declarations.push_back(Denoted{Loc{std::string(unit->file), unit->line, unit->namePlace}, nullptr,
                                               ThisUnit{}, {}});
       }
+    }
+    return false;
+  }
+
+  // In a configuration, the architecture its block configuration names (`for rtl`) and the one a
+  // component configuration's binding names (`use entity lib.e(rtl)`): that entity's architecture.
+  bool configuredArchitecture(const ResolvedRequest& resolved) {
+    if (!site_.offset || site_.word.empty()) return false;
+    const parser::ParseResult& parse = *resolved.parse;
+    const char* word = parse.text->data() + (*site_.offset - (site_.lineOffset - site_.wordStart));
+    auto at = [&](std::string_view view) { return !view.empty() && view.data() == word; };
+    auto answer = [&](std::string_view library, std::string_view entity, std::string_view architecture) {
+      auto found = architectureNamed(ide_, index_, request_, resolved, library, entity, architecture);
+      if (found) out_.declarations.push_back(Denoted{std::move(*found), nullptr, ThisUnit{}, {}});
+      out_.complete = true;
+      return true;
+    };
+    auto unit = designUnitAtLine(request_.line, parse.designFile);
+    const auto* top = unit ? std::get_if<syntax::ConfigurationTop>(unit->unit) : nullptr;
+    if (!top) return false;
+    const syntax::Configuration& configuration = top->configuration;
+    const syntax::BlockConfiguration& block = configuration.configurationBlock;
+    if (at(block.blockSpecification)) return answer({}, configuration.configurationEntity, block.blockSpecification);
+    for (const syntax::ComponentConfiguration& component : block.componentConfigurations) {
+      const syntax::ConfigurationTarget* binding = component.binding;
+      if (binding && binding->targetArchitecture && at(*binding->targetArchitecture))
+        return answer(binding->targetLibrary, binding->targetEntity, *binding->targetArchitecture);
+    }
+    // The configuration's own name answers at its head and after its `end` alone: elsewhere in it
+    // (a nested binding's `use entity e(rtl)`) a namesake names something else.
+    const bool ownName = at(configuration.configurationName) || afterKeyword("end") || afterKeyword("configuration");
+    if (!ownName && parser::nameKey(configuration.configurationName) == site_.key) {
+      out_.complete = true;
+      return true;
     }
     return false;
   }

@@ -12,7 +12,6 @@
 #include "services/denotation/context_uses.h"
 #include "services/denotation/text_lines.h"
 #include "services/rendering/declaration_docs.h"
-#include "services/rendering/unit_heads.h"
 #include "syntax/printer/layout.h"
 
 namespace corvane::services {
@@ -433,31 +432,27 @@ std::optional<InstantiatedUnit> instantiatedUnit(const QueryContext& ide, const 
   return entityNamed(index, resolved, UnitKey{ownLibrary, key}, ownLibrary);
 }
 
-std::optional<InstantiatedArchitecture> instantiatedArchitecture(const QueryContext& ide, const Database& index,
-                                                                 const RequestLocation& request,
-                                                                 const ResolvedRequest& resolved,
-                                                                 const InstantiationAt& at) {
-  if (!at.named.entity || at.named.architecture.empty()) return std::nullopt;
+std::optional<Loc> architectureNamed(const QueryContext& ide, const Database& index, const RequestLocation& request,
+                                     const ResolvedRequest& resolved, std::string_view library,
+                                     std::string_view entity, std::string_view architecture) {
+  if (entity.empty() || architecture.empty()) return std::nullopt;
   std::optional<std::string> ownKey = fileLibraryKey(ide, request.file);
-  const UnitKey entity =
-      namedUnitKey(at.named.library.empty() ? "work" : at.named.library, at.named.name, ownKey ? &*ownKey : nullptr);
-  const std::string key = parser::nameKey(at.named.architecture);
-  auto in = [&](const parser::ParseResult& parse) -> std::optional<InstantiatedArchitecture> {
+  const UnitKey entityKey = namedUnitKey(library.empty() ? "work" : library, entity, ownKey ? &*ownKey : nullptr);
+  const std::string key = parser::nameKey(architecture);
+  auto in = [&](const parser::ParseResult& parse) -> std::optional<Loc> {
     for (const Spanned<Top>& item : parse.designFile) {
       const Spanned<DesignUnit>& unit = item.value.designUnit;
       const auto* top = std::get_if<ArchTop>(&unit.value);
-      if (!top || parser::nameKey(top->architecture.archName.value) != key ||
-          parser::nameKey(top->architecture.archEntityName.value) != entity.unit)
-        continue;
-      NamePlace place = namePlaceOfView(parse, top->architecture.archName.value);
-      return InstantiatedArchitecture{Loc{parse.fileName, unit.start.line, place}, *unitHeadText(unit.value)};
+      if (top && parser::nameKey(top->architecture.archName.value) == key &&
+          parser::nameKey(top->architecture.archEntityName.value) == entityKey.unit)
+        return Loc{parse.fileName, unit.start.line, namePlaceOfView(parse, top->architecture.archName.value)};
     }
     return std::nullopt;
   };
-  if (entity.library == (ownKey ? *ownKey : "work")) {
+  if (entityKey.library == (ownKey ? *ownKey : "work")) {
     if (auto found = in(*resolved.parse)) return found;
   }
-  for (const auto* row : index.architectureTable.rowsWithKey(entity)) {
+  for (const auto* row : index.architectureTable.rowsWithKey(entityKey)) {
     if (row->rowValue.architectureName != key) continue;
     for (const auto* kept : index.entityTable.rowsOfFile(row->rowFile))
       if (auto found = in(*kept->rowValue.parsed)) return found;

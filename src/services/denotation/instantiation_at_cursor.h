@@ -96,16 +96,13 @@ std::optional<InstantiatedUnit> instantiatedUnit(const QueryContext& ide, const 
 std::optional<InstantiatedUnit> componentAround(const parser::ParseResult& parse, const std::string& key,
                                                 uint32_t line);
 
-// The architecture that an entity instantiation names (`entity lib.e(rtl)`), where its declaration
-// is at hand: in the editor's text, else in a file whose parse the index keeps with an entity.
-struct InstantiatedArchitecture {
-  Loc loc;
-  std::string head;  // `ARCHITECTURE rtl OF e`
-};
-std::optional<InstantiatedArchitecture> instantiatedArchitecture(const QueryContext& ide, const Database& index,
-                                                                 const RequestLocation& request,
-                                                                 const ResolvedRequest& resolved,
-                                                                 const InstantiationAt& at);
+// The architecture `architecture` of the entity `entity` of the library `library` (as written; empty
+// for the file's own), as an entity instantiation (`entity lib.e(rtl)`) or a configuration names
+// it, where its declaration is at hand: in the editor's text, else in a file whose parse the index
+// keeps with an entity. Where the declaration begins, with its name's place.
+std::optional<Loc> architectureNamed(const QueryContext& ide, const Database& index, const RequestLocation& request,
+                                     const ResolvedRequest& resolved, std::string_view library,
+                                     std::string_view entity, std::string_view architecture);
 
 // The unit's generic (in a generic map) or port (in a port map) that the formal `name` names.
 std::optional<Symbol> formalSymbol(const InstantiatedUnit& unit, InstantiationPart map, std::string_view name);

@@ -44,7 +44,14 @@ const char* kCounter =
     "end entity;\n"                                         // 4
     "architecture rtl of counter is\n"                      // 5
     "begin\n"                                               // 6
-    "end architecture;\n";                                  // 7
+    "  blk : block begin end block;\n"                      // 7
+    "end architecture;\n"                                   // 8
+    "configuration blk of counter is\n"                     // 9
+    "  for rtl\n"                                           // 10
+    "    for blk\n"                                         // 11
+    "    end for;\n"                                        // 12
+    "  end for;\n"                                          // 13
+    "end configuration blk;\n";                             // 14
 const char* kTop =
     "use work.pkg.all;\n"                                   // line 0
     "use work.inst_pkg.all;\n"                              // 1
@@ -559,6 +566,12 @@ TEST_F(DeclaredNames, WhatIsDeclaredWithoutBeingWrittenAnswersWhereItsDeclaratio
       // A configuration's own name, at its head and after its end, is that configuration.
       {use(28, "imp_cfg"), "CONFIGURATION imp_cfg OF imp_use", {"a/imp_use.vhd:29"}},
       {use(30, "imp_cfg"), "CONFIGURATION imp_cfg OF imp_use", {"a/imp_use.vhd:29"}},
+      // The architecture its block configuration names: of this file, of another file.
+      {use(29, "a end"), "", {"a/imp_use.vhd:4"}},
+      {at(11, "rtl", 0, kUnits, "a/units.vhd"), "", {"a/counter.vhd:5"}},
+      // Inside it, a namesake of the configuration is not the configuration.
+      {at(10, "blk", 0, kCounter, "a/counter.vhd"), "", {}},
+      {at(13, "blk", 0, kCounter, "a/counter.vhd"), "CONFIGURATION blk OF counter", {"a/counter.vhd:9"}},
       // A use clause of a context declaration names the package's declaration, not its body.
       {at(2, "helper", 0, kImpContext, "a/imp_ctx.vhd"), "Symbols: helper", {"a/imp.vhd:9"}},
   };
