@@ -91,7 +91,7 @@ const char* kGeneric =
     "  library lib_a;\n"                                                // 7
     "  use lib_a.pkg.all;\n"                                            // 8
     "end context;\n"                                                    // 9
-    "package holder is\n"                                               // 10
+    "package nest is\n"                                                 // 10
     "  package inner is new work.gp generic map (elem_t => bit, W => 7);\n"  // 11
     "end package;\n";                                                   // 12
 const char* kBox =
@@ -146,8 +146,8 @@ const char* kObjectsBench =
     "  process begin cnt.bump; wait; end process;\n"                  // 7
     "end architecture;\n"                                              // 8
     "library lib_a;\n"                                                 // 9
-    "use lib_a.holder.all;\n"                                          // 10
-    "package holder_user is\n"                                         // 11
+    "use lib_a.nest.all;\n"                                            // 10
+    "package nest_user is\n"                                           // 11
     "  constant K3 : natural := inner.GW;\n"                           // 12
     "end package;\n";                                                  // 13
 
