@@ -42,12 +42,15 @@ class Recorder {
   }
 
   // Waits until (key, event) is recorded after what earlier waits for the key found.
-  bool waitFor(const std::string& key, FileEvent event) {
+  bool waitFor(const std::string& key, FileEvent event) { return waitFor(key, {event}); }
+
+  // One of `events`, where the watcher may read two quick replacements of a file as one event or two.
+  bool waitFor(const std::string& key, std::initializer_list<FileEvent> events) {
     std::unique_lock lock(mutex_);
     std::size_t& cursor = cursors_[key];
     return changed_.wait_for(lock, 10s, [&] {
       for (std::size_t i = cursor; i < seen_.size(); ++i) {
-        if (seen_[i].key == key && seen_[i].event == event) {
+        if (seen_[i].key == key && std::find(events.begin(), events.end(), seen_[i].event) != events.end()) {
           cursor = i + 1;
           return true;
         }
@@ -173,7 +176,7 @@ TEST(FileWatcher, ReparsesChangedFilesUnderTheirKeys) {
     // A text that fails to parse updates nothing; the next good one does.
     replaceFile(dir, "proj/src/a.vhd", "/* never closed");
     replaceFile(dir, "proj/src/a.vhd", "package p is end;\n");
-    ASSERT_TRUE(recorder.waitFor("src/a.vhd: package p@1:1", FileEvent::FileAdded));
+    ASSERT_TRUE(recorder.waitFor("src/a.vhd: package p@1:1", {FileEvent::FileAdded, FileEvent::FileModified}));
 
     std::filesystem::remove(dir / "proj/src/a.vhd");
     ASSERT_TRUE(recorder.waitFor("src/a.vhd", FileEvent::FileRemoved));
