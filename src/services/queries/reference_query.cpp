@@ -393,16 +393,6 @@ std::set<std::string> filesSeeingPackagesOf(const ScopeTables& scopes, const Dat
   return seeing;
 }
 
-// The names of the protected types that a package declares.
-std::set<std::string> protectedTypesOf(const Database& index, const UnitKey& package) {
-  std::set<std::string> types;
-  for (const auto* row : index.packageTable.rowsWithKey(package))
-    for (const auto& [key, symbols] : row->rowValue.importer.packageSymbols)
-      for (const Symbol& symbol : symbols)
-        if (std::holds_alternative<ProtectedTypeS>(symbol.symbolKind)) types.insert(key);
-  return types;
-}
-
 // Whether a package declares an instance of `generic`, the package that `generic` names.
 bool declaresInstanceOf(const PackageEntry& package, const UnitKey& generic) {
   for (const auto& [key, symbols] : package.importer.packageSymbols)
@@ -412,30 +402,16 @@ bool declaresInstanceOf(const PackageEntry& package, const UnitKey& generic) {
   return false;
 }
 
-// Whether a package declares an object whose type mark names one of `types`.
-bool declaresObjectOf(const PackageEntry& package, const std::set<std::string>& types) {
-  for (const auto& [key, symbols] : package.importer.packageSymbols)
-    for (const Symbol& symbol : symbols) {
-      const syntax::Type* subtype = objectSubtype(symbol.symbolKind);
-      if (!subtype) continue;
-      const auto marks = typeMarkNames(subtype->typeMark);
-      if (marks && !marks->empty() && types.contains(parser::nameKey(marks->back()))) return true;
-    }
-  return false;
-}
-
-// The files that may see a package's declarations, those of its protected types' methods too: the
-// files seeing the package, and those seeing another package, declared in one of them, that
-// declares an instance of it (`package inner is new work.gp ...`: `inner.x`) or an object of one
-// of its protected types (`shared variable sb : pkg.sb_t`: `sb.method`).
+// The files that may see a package's declarations: the files seeing the package, and those seeing
+// another package, declared in one of them, that declares an instance of it (`package inner is new
+// work.gp ...`: `inner.x`). The elements and methods of its types are also reached through objects
+// that other packages declare: filesSeeingPackagesOf.
 std::set<std::string> filesSeeingPackageItems(const ScopeTables& scopes, const Database& index,
                                               const UnitKey& package) {
   std::set<std::string> files = filesSeeingPackage(scopes, index, package);
-  const std::set<std::string> types = protectedTypesOf(index, package);
   for (const std::string& file : std::set<std::string>(files))
     for (const auto* row : index.packageTable.rowsOfFile(file))
-      if (row->rowKey != package &&
-          (declaresInstanceOf(row->rowValue, package) || (!types.empty() && declaresObjectOf(row->rowValue, types))))
+      if (row->rowKey != package && declaresInstanceOf(row->rowValue, package))
         files.merge(filesSeeingPackage(scopes, index, row->rowKey));
   return files;
 }
