@@ -11,7 +11,8 @@
 // Usage: lsp_latency_bench PROJECT_DIR CORVANE [CORVANE...] [--socket] [--references] [--every N]
 //                          [--answers FILE]
 //   PROJECT_DIR holds corvane-config.yaml; the open files are its three largest of at most 64 KiB.
-//   --references asks references (with the declaration) alone, through `corvane lsp`.
+//   --references asks references (with the declaration) alone, through `corvane lsp`; their times
+//                are also given apart for answers of at most 1,000 places and for larger ones.
 //   --every N    asks at every Nth identifier only.
 //   --answers F  writes a digest of each answer of the first binary to F, one line per request
 //                (the project directory's path replaced by ROOT).
@@ -290,6 +291,15 @@ std::uint64_t digest(std::string_view text) {
   return hash;
 }
 
+// The places of a references answer: one URI each.
+std::size_t places(std::string_view answer) {
+  std::size_t count = 0;
+  for (std::size_t at = answer.find("\"uri\""); at != std::string_view::npos; at = answer.find("\"uri\"", at + 1))
+    ++count;
+  return count;
+}
+constexpr std::size_t kFewPlaces = 1000;  // answers of at most this many places are timed apart
+
 double percentile(std::vector<double>& sorted, double p) {
   return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(p * sorted.size()))];
 }
@@ -347,15 +357,28 @@ int main(int argc, char** argv) {
     const Spot& spot = spots[s];
     std::string kind = spot.kind + (spot.into ? " +" + std::to_string(spot.into) : "");
     std::vector<std::string> texts(frontends.size());
+    std::vector<double> milliseconds(frontends.size());
     for (std::size_t k = 0; k < frontends.size(); ++k) {
       std::size_t f = (s % 2 == 0) ? k : frontends.size() - 1 - k;
       Answer answer = frontends[f]->ask(spot);
       times[f][kind].push_back(answer.milliseconds);
+      milliseconds[f] = answer.milliseconds;
       if (answer.milliseconds >= 1000)
         std::printf("slow: binary %zu %s %s:%d:%d %.0f ms, %zu bytes\n", f + 1, kind.c_str(),
                     files[spot.file].path.c_str(), spot.line + 1, spot.column + 1, answer.milliseconds,
                     answer.text.size());
       texts[f] = std::move(answer.text);
+    }
+    // References are also told apart by their answer's size: the first binary's places decide.
+    if (spot.kind == "references") {
+      const std::string size = places(texts[0]) <= kFewPlaces ? "refs <=1000" : "refs >1000";
+      for (std::size_t f = 0; f < frontends.size(); ++f) {
+        times[f][size].push_back(milliseconds[f]);
+        if (milliseconds[f] > (places(texts[0]) <= kFewPlaces ? 100 : 500) && milliseconds[f] < 1000)
+          std::printf("slow for its size: binary %zu %s:%d:%d %.0f ms, %zu places\n", f + 1,
+                      files[spot.file].path.c_str(), spot.line + 1, spot.column + 1, milliseconds[f],
+                      places(texts[0]));
+      }
     }
     for (std::size_t f = 1; f < texts.size(); ++f) {
       if (texts[f] != texts[0] && differences++ < 10) {

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <memory>
 #include <set>
+#include <type_traits>
+#include <unordered_map>
 
 #include "parser/lexical/name_key.h"
 #include "services/cache/parse_cache.h"
@@ -22,6 +24,7 @@
 #include "services/denotation/request_parses.h"
 #include "services/denotation/request_resolution.h"
 #include "services/denotation/scope_locations.h"
+#include "services/denotation/text_lines.h"
 #include "services/denotation/type_marks.h"
 #include "services/project/processor_count.h"
 #include "services/threads/parallel_indices.h"
@@ -106,6 +109,26 @@ bool isDeclaredName(const ParseResultPtr& parse, const Loc& declaration, int64_t
   return lineNumber == declaration.name.line && text::utf16Length(before) == declaration.name.character;
 }
 
+// Whether the word that ends at `end` of `code` is followed by `=>`, past spaces and comments: a
+// named association's formal.
+bool followedByArrow(std::string_view code, std::size_t end) {
+  std::size_t at = end;
+  while (at < code.size()) {
+    const char c = code[at];
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v') {
+      ++at;
+    } else if (code.compare(at, 2, "--") == 0) {
+      at = std::min(code.find('\n', at), code.size());
+    } else if (code.compare(at, 2, "/*") == 0) {
+      const std::size_t close = code.find("*/", at + 2);
+      at = close == std::string_view::npos ? code.size() : close + 2;
+    } else {
+      return code.compare(at, 2, "=>") == 0;
+    }
+  }
+  return false;
+}
+
 // The words of one resolving job at most: few enough that the jobs of a large text keep every
 // thread busy, enough that handing them out costs little beside resolving them.
 constexpr std::size_t kWordsPerJob = 256;
@@ -116,10 +139,14 @@ constexpr std::size_t kWordsPerJob = 256;
 std::shared_ptr<const SpelledWords> wordsDenoting(const QueryContext& ide, const QueryTables& tables,
                                                   const std::string& file, const RequestText& text,
                                                   const ParseResultPtr& parse, const std::string& key, int threads,
-                                                  ReferenceWork& work) {
-  return spelledWordsOf(*parse, key, tables.index, tables.scopes, [&] {
+                                                  ReferenceWork& work, bool formalsOnly) {
+  // The formals alone are kept apart from all the words, under a key no name has.
+  return spelledWordsOf(*parse, formalsOnly ? key + " =>" : key, tables.index, tables.scopes, [&] {
     std::vector<std::pair<std::size_t, std::size_t>> spelled;
-    forEachWordSpelled(text, key, work, [&](std::size_t begin, std::size_t end) { spelled.emplace_back(begin, end); });
+    const std::string_view code = text;
+    forEachWordSpelled(text, key, work, [&](std::size_t begin, std::size_t end) {
+      if (!formalsOnly || followedByArrow(code, end)) spelled.emplace_back(begin, end);
+    });
     work.spelled += spelled.size();
     work.resolved += spelled.size();
     std::vector<SpelledWords> runs((spelled.size() + kWordsPerJob - 1) / kWordsPerJob);
@@ -154,8 +181,9 @@ struct AliasOfIt {
 std::vector<Loc> usesInText(const QueryContext& ide, const QueryTables& tables, const std::string& file,
                             const RequestText& text, const ParseResultPtr& parse, const std::string& key,
                             const Loc& declaration, int threads, ReferenceWork& work,
-                            std::vector<AliasOfIt>* aliases = nullptr) {
-  const std::shared_ptr<const SpelledWords> spelled = wordsDenoting(ide, tables, file, text, parse, key, threads, work);
+                            std::vector<AliasOfIt>* aliases = nullptr, bool formalsOnly = false) {
+  const std::shared_ptr<const SpelledWords> spelled =
+      wordsDenoting(ide, tables, file, text, parse, key, threads, work, formalsOnly);
   std::vector<bool> denotes;
   for (const Loc& denotation : spelled->denotations) denotes.push_back(sameDeclaration(denotation, declaration));
   std::vector<Loc> uses;
@@ -250,10 +278,13 @@ std::optional<std::pair<RequestText, ParseResultPtr>> parseNaming(const QueryCon
 }
 
 // The uses of the declaration in `files`, other files than the requested one, in their order. The
-// files are read, parsed and resolved side by side on every core, each file's words on one.
+// files are read, parsed and resolved side by side on every core, each file's words on one. Where
+// `wholly` is given, the files it lacks can name the declaration only as a named formal, and only
+// those words of theirs are resolved.
 std::vector<Loc> usesInOtherFiles(const QueryContext& ide, const QueryTables& tables,
                                   const std::set<std::string>& files, const std::string& key,
-                                  const Loc& declaration, ReferenceWork& work, std::vector<AliasOfIt>* aliases) {
+                                  const Loc& declaration, ReferenceWork& work, std::vector<AliasOfIt>* aliases,
+                                  const std::set<std::string>* wholly = nullptr) {
   const std::vector<std::string> ordered(files.begin(), files.end());
   std::vector<std::vector<Loc>> found(ordered.size());
   std::vector<ReferenceWork> counted(ordered.size());
@@ -263,7 +294,7 @@ std::vector<Loc> usesInOtherFiles(const QueryContext& ide, const QueryTables& ta
     auto named = parseNaming(ide, *tables.index, ordered[i], path, key);
     if (named)
       found[i] = usesInText(ide, tables, path, named->first, named->second, key, declaration, 1, counted[i],
-                            aliases ? &aliased[i] : nullptr);
+                            aliases ? &aliased[i] : nullptr, wholly && !wholly->contains(ordered[i]));
   });
   for (std::vector<AliasOfIt>& each : aliased)
     aliases->insert(aliases->end(), std::make_move_iterator(each.begin()), std::make_move_iterator(each.end()));
@@ -273,9 +304,7 @@ std::vector<Loc> usesInOtherFiles(const QueryContext& ide, const QueryTables& ta
   uses.reserve(count);
   for (std::size_t i = 0; i < ordered.size(); ++i) {
     uses.insert(uses.end(), std::make_move_iterator(found[i].begin()), std::make_move_iterator(found[i].end()));
-    work.spelled += counted[i].spelled;
-    work.resolved += counted[i].resolved;
-    work.read += counted[i].read;
+    work += counted[i];
   }
   return uses;
 }
@@ -308,6 +337,10 @@ std::set<std::string> withSecondaryUnits(const Database& index, std::set<std::st
   return files;
 }
 
+// The files that one thread reads through at least, when they are many: reading one takes less
+// than starting a thread.
+constexpr std::size_t kFilesPerThread = 16;
+
 // The places a design unit's scope table rows record, each other file's with the places where a
 // selected name (`lib.pkg.x`) of it uses the unit, which the tables do not record: a file is read
 // for them only where it spells the name more often than its rows do. The files of `secondary`
@@ -315,42 +348,64 @@ std::set<std::string> withSecondaryUnits(const Database& index, std::set<std::st
 std::vector<Loc> withSelectedUses(const QueryContext& ide, const QueryTables& tables, const std::vector<Loc>& recorded,
                                   const std::set<std::string>& secondary, const std::string& ownFile,
                                   const std::string& key, const Loc& declaration, ReferenceWork& work) {
-  std::vector<Loc> out;
-  std::set<std::string> done;
-  // Each other file's places stand where its first row stood; the secondary units' files after all.
-  auto addFile = [&](const std::string& file) {
-    std::vector<Loc> inFile;
-    for (const Loc& each : recorded)
-      if (each.locFName == file) inFile.push_back(each);
-    const std::string path = ide.parses->keys().fileSystemPath(file);
-    if (auto named = parseNaming(ide, *tables.index, file, path, key)) {
-      std::size_t spelled = 0;
-      readWordsSpelled(std::string_view(named->first), key, [&](std::size_t, std::size_t) {
-        ++spelled;
-        return true;
-      });
-      if (spelled > inFile.size()) {
-        for (Loc& use : usesInText(ide, tables, path, named->first, named->second, key, declaration, 1, work)) {
-          const bool known = std::any_of(inFile.begin(), inFile.end(), [&](const Loc& each) {
-            return each.locLine == use.locLine && each.name.character == use.name.character;
-          });
-          if (!known) inFile.push_back(std::move(use));
-        }
-        std::stable_sort(inFile.begin(), inFile.end(), [](const Loc& a, const Loc& b) {
-          return std::pair(a.locLine, a.name.character) < std::pair(b.locLine, b.name.character);
-        });
-      }
+  // The other files in the order of their first recorded place, then the secondary units' files;
+  // each with its recorded places, in their order.
+  std::vector<std::string> files;
+  std::vector<std::vector<Loc>> placed;
+  std::unordered_map<std::string, std::size_t> fileIndex;
+  auto slotOf = [&](const std::string& file) {
+    auto [at, added] = fileIndex.try_emplace(file, files.size());
+    if (added) {
+      files.push_back(file);
+      placed.emplace_back();
     }
-    out.insert(out.end(), inFile.begin(), inFile.end());
+    return at->second;
   };
-  for (const Loc& place : recorded) {
-    if (place.locFName == ownFile)
-      out.push_back(place);
-    else if (done.insert(place.locFName).second)
-      addFile(place.locFName);
-  }
+  for (const Loc& place : recorded)
+    if (place.locFName != ownFile) placed[slotOf(place.locFName)].push_back(place);
   for (const std::string& file : secondary)
-    if (file != ownFile && done.insert(file).second) addFile(file);
+    if (file != ownFile) slotOf(file);
+  std::vector<ReferenceWork> counted(files.size());
+  // Most of these files are only counted through: a thread for every few of them at most.
+  const int threads = static_cast<int>(std::min<std::size_t>(processorCount(), files.size() / kFilesPerThread + 1));
+  forEachIndexOnThreads(files.size(), threads, [&](std::size_t i) {
+    std::vector<Loc>& inFile = placed[i];
+    const std::string path = ide.parses->keys().fileSystemPath(files[i]);
+    auto named = parseNaming(ide, *tables.index, files[i], path, key);
+    if (!named) return;
+    std::size_t spelled = 0;
+    readWordsSpelled(std::string_view(named->first), key, [&](std::size_t, std::size_t) {
+      ++spelled;
+      return true;
+    });
+    if (spelled <= inFile.size()) return;
+    for (Loc& use : usesInText(ide, tables, path, named->first, named->second, key, declaration, 1, counted[i])) {
+      const bool known = std::any_of(inFile.begin(), inFile.end(), [&](const Loc& each) {
+        return each.locLine == use.locLine && each.name.character == use.name.character;
+      });
+      if (!known) inFile.push_back(std::move(use));
+    }
+    std::stable_sort(inFile.begin(), inFile.end(), [](const Loc& a, const Loc& b) {
+      return std::pair(a.locLine, a.name.character) < std::pair(b.locLine, b.name.character);
+    });
+  });
+  // Each other file's places stand where its first row stood; the secondary units' files after all.
+  std::vector<Loc> out;
+  out.reserve(recorded.size());
+  std::vector<bool> done(files.size());
+  for (const Loc& place : recorded) {
+    if (place.locFName == ownFile) {
+      out.push_back(place);
+      continue;
+    }
+    const std::size_t i = fileIndex.at(place.locFName);
+    if (done[i]) continue;
+    done[i] = true;
+    out.insert(out.end(), std::make_move_iterator(placed[i].begin()), std::make_move_iterator(placed[i].end()));
+  }
+  for (std::size_t i = 0; i < files.size(); ++i)
+    if (!done[i]) out.insert(out.end(), std::make_move_iterator(placed[i].begin()), std::make_move_iterator(placed[i].end()));
+  for (const ReferenceWork& each : counted) work += each;
   return out;
 }
 
@@ -380,6 +435,29 @@ bool memberOfPackageType(const Database& index, const UnitKey& package, const Lo
         });
   }
   return member;
+}
+
+// Whether the declaration is a parameter of a subprogram that the package declares.
+bool parameterOfPackageSubprogram(const Database& index, const UnitKey& package, const Loc& declaration) {
+  bool parameter = false;
+  auto isIt = [&](const parser::ParseResult& parse, std::string_view name) {
+    parameter = parameter || namePlaceOfView(parse, name) == declaration.name;
+  };
+  for (const auto* row : index.packageTable.rowsWithKey(package)) {
+    const parser::ParseResult* parse = row->rowValue.parsed.get();
+    if (row->rowFile != declaration.locFName || !parse || !row->rowValue.importer.packageUnit.value) continue;
+    syntax::forEachDeclaration<syntax::FunctionDecl, syntax::ProcedureDecl>(
+        row->rowValue.importer.packageUnit.value->packageDecls, [&](const auto& subprogram, const auto& item) {
+          if (declaration.locLine < item.start.line || declaration.locLine > item.end.line) return;
+          for (const auto& each : subprogram.parameters) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(subprogram)>, syntax::FunctionDecl>)
+              for (const syntax::ParameterName& name : each.names) isIt(*parse, name.name);
+            else
+              for (std::string_view name : each.names) isIt(*parse, name);
+          }
+        });
+  }
+  return parameter;
 }
 
 // The files that see the packages declared in `files` (other than `package`): where an object of
@@ -484,17 +562,23 @@ std::vector<Loc> referencesIn(const QueryContext& ide, const QueryTables& tables
     // the package is used, an entity's generics, ports and declarations in its architectures and
     // as the formals of its instantiations.
     std::set<std::string> files;
+    // A parameter of a package's subprogram is named in the package and its body, elsewhere only
+    // as a formal of a call.
+    std::optional<std::set<std::string>> wholly;
     if (auto package = unitHolding(index.packageTable, *declaration,
                                    [](const PackageEntry& entry) -> auto& { return entry.importer.packageUnit; })) {
       files = filesSeeingPackageItems(scopes, index, *package);
       if (memberOfPackageType(index, *package, *declaration))
         files.merge(filesSeeingPackagesOf(scopes, index, *package, files));
+      else if (parameterOfPackageSubprogram(index, *package, *declaration))
+        wholly = withSecondaryUnits(index, {declaration->locFName});
     } else if (auto entity = unitHolding(index.entityTable, *declaration,
                                          [](const EntityEntry& entry) -> auto& { return entry.importer; })) {
       files = filesSeeingEntity(scopes, index, *entity);
     }
     files.erase(parse->fileName);
-    std::vector<Loc> others = usesInOtherFiles(ide, tables, files, key, *declaration, counted, aliases);
+    std::vector<Loc> others =
+        usesInOtherFiles(ide, tables, files, key, *declaration, counted, aliases, wholly ? &*wholly : nullptr);
     places.insert(places.end(), others.begin(), others.end());
   }
   // The uses of each alias that names it, after its own.

@@ -30,6 +30,13 @@ struct ReferenceWork {
   std::size_t spelled = 0;
   std::size_t resolved = 0;
   std::size_t read = 0;  // bytes of text read for their words
+
+  ReferenceWork& operator+=(const ReferenceWork& other) {
+    spelled += other.spelled;
+    resolved += other.resolved;
+    read += other.read;
+    return *this;
+  }
 };
 
 // With `withDeclaration`, the declaration comes first (a subprogram's outermost one).

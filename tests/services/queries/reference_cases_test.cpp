@@ -207,8 +207,10 @@ const char* kCalcUse =
     "architecture a of calc_use is\n"                           // 5
     "  constant p : pair_t := mk(lo => 1, hi => 2);\n"          // 6
     "  constant n : integer := spread((lo => 3, hi => 4));\n"   // 7
-    "begin\n"                                                   // 8
-    "end architecture;\n";                                      // 9
+    "  constant q : pair_t := mk(lo -- the low half\n"          // 8
+    "                            => 5, hi => 6);\n"             // 9
+    "begin\n"                                                   // 10
+    "end architecture;\n";                                      // 11
 const char* kMsgs =
     "package msgs is\n"                                      // 1
     "  type msg_t is record\n"                               // 2
@@ -494,7 +496,11 @@ TEST_F(ReferenceCases, GiveEveryUseOfTheDeclarationAndNothingElse) {
         {"a/holder.vhd", 3, "log_t"}}},
       {"a parameter, as the named formal of calls in its package's body and in another library",
        {"a/calc.vhd", 8, "lo"},
-       {{"a/calc.vhd", 12, "lo"}, {"a/calc.vhd", 14, "lo", 2}, {"a/calc.vhd", 18, "lo"}, {"b/calc_use.vhd", 6, "lo"}}},
+       {{"a/calc.vhd", 12, "lo"},
+        {"a/calc.vhd", 14, "lo", 2},
+        {"a/calc.vhd", 18, "lo"},
+        {"b/calc_use.vhd", 6, "lo"},
+        {"b/calc_use.vhd", 8, "lo"}}},
       {"a record element, as the choice of a returned aggregate and after a call, not the namesake parameter",
        {"a/calc.vhd", 3, "lo"},
        {{"a/calc.vhd", 14, "lo"}, {"a/calc.vhd", 18, "lo", 3}}},
