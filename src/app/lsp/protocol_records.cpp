@@ -1,5 +1,7 @@
 #include "app/lsp/protocol_records.h"
 
+#include <charconv>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -230,22 +232,28 @@ std::string locsToLocationsText(const std::vector<services::Loc>& locs, const Re
   PlaceUris uris(requested);
   std::string quotedUri;  // the URI as a JSON string, written once per file
   std::string text = "[";
+  // A place takes its URI and some 80 characters more: room for them all, guessed from the first.
+  if (!locs.empty()) text.reserve(locs.size() * (messageText(PlaceUris(requested).of(locs.front())).size() + 80));
+  auto number = [&](std::int64_t value) {
+    char digits[24];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), value);
+    text.append(digits, written.ptr);
+  };
   for (const services::Loc& loc : locs) {
     bool otherFile = false;
     const std::string& uri = uris.of(loc, &otherFile);
     if (otherFile) quotedUri = messageText(uri);
     const MarkedRange range = markedRange(loc);
-    const std::string line = std::to_string(range.line);
     // The members in the order the JSON tree writes them: by name.
     if (text.size() > 1) text += ',';
     text += R"({"range":{"end":{"character":)";
-    text += std::to_string(range.end);
+    number(range.end);
     text += R"(,"line":)";
-    text += line;
+    number(range.line);
     text += R"(},"start":{"character":)";
-    text += std::to_string(range.start);
+    number(range.start);
     text += R"(,"line":)";
-    text += line;
+    number(range.line);
     text += R"(}},"uri":)";
     text += quotedUri;
     text += '}';

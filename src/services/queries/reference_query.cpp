@@ -414,8 +414,8 @@ std::vector<Loc> withSelectedUses(const QueryContext& ide, const QueryTables& ta
 std::set<std::string> filesSeeingPackage(const ScopeTables& scopes, const Database& index, const UnitKey& package) {
   std::set<std::string> files;
   for (const std::string& unit : unitsOpening(index, package)) {
-    for (const Loc& row : scopeLocations(scopes.referenceTable, unit)) files.insert(row.locFName);
-    for (const Loc& row : scopeLocations(scopes.declarationTable, unit)) files.insert(row.locFName);
+    for (const ScopeTable::TableRow* row : scopes.referenceTable.rowsWithKey(unit)) files.insert(row->rowFile);
+    for (const ScopeTable::TableRow* row : scopes.declarationTable.rowsWithKey(unit)) files.insert(row->rowFile);
   }
   return withSecondaryUnits(index, std::move(files));
 }
@@ -501,7 +501,7 @@ std::set<std::string> filesSeeingEntity(const ScopeTables& scopes, const Databas
   std::set<std::string> files;
   for (const auto* row : index.entityTable.rowsWithKey(entity)) files.insert(row->rowFile);
   for (const auto* row : index.architectureTable.rowsWithKey(entity)) files.insert(row->rowFile);
-  for (const Loc& row : scopeLocations(scopes.referenceTable, entity.unit)) files.insert(row.locFName);
+  for (const ScopeTable::TableRow* row : scopes.referenceTable.rowsWithKey(entity.unit)) files.insert(row->rowFile);
   return files;
 }
 
@@ -553,10 +553,11 @@ std::vector<Loc> referencesIn(const QueryContext& ide, const QueryTables& tables
         places.push_back(std::move(place));
       } else if (!placed) {
         placed = true;
-        places.insert(places.end(), inText.begin(), inText.end());
+        places.insert(places.end(), std::make_move_iterator(inText.begin()), std::make_move_iterator(inText.end()));
       }
     }
-    if (!placed) places.insert(places.end(), inText.begin(), inText.end());
+    if (!placed)
+      places.insert(places.end(), std::make_move_iterator(inText.begin()), std::make_move_iterator(inText.end()));
   } else {
     // What a package declares (its items, their elements, literals and parameters) is seen where
     // the package is used, an entity's generics, ports and declarations in its architectures and
@@ -579,7 +580,7 @@ std::vector<Loc> referencesIn(const QueryContext& ide, const QueryTables& tables
     files.erase(parse->fileName);
     std::vector<Loc> others =
         usesInOtherFiles(ide, tables, files, key, *declaration, counted, aliases, wholly ? &*wholly : nullptr);
-    places.insert(places.end(), others.begin(), others.end());
+    places.insert(places.end(), std::make_move_iterator(others.begin()), std::make_move_iterator(others.end()));
   }
   // The uses of each alias that names it, after its own.
   for (const AliasOfIt& alias : aliasesOfIt) {
