@@ -1,5 +1,6 @@
 #include "app/lsp/protocol_records.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 #include <string_view>
@@ -8,7 +9,9 @@
 #include "app/lsp/document_uri.h"
 #include "app/lsp/outgoing.h"
 #include "app/lsp/protocol_json.h"
+#include "services/project/processor_count.h"
 #include "services/queries/instantiation_snippet_text.h"
+#include "services/threads/parallel_indices.h"
 
 namespace corvane::app::lsp {
 
@@ -228,24 +231,28 @@ nlohmann::json locsToLocations(const std::vector<services::Loc>& locs, const Req
   return locations;
 }
 
-std::string locsToLocationsText(const std::vector<services::Loc>& locs, const RequestedDocument& requested) {
+namespace {
+
+// The places [from, to) of `locs` as the members of a JSON list, each after a comma but the list's first.
+void appendLocationsText(const std::vector<services::Loc>& locs, std::size_t from, std::size_t to,
+                         const RequestedDocument& requested, std::string& text) {
   PlaceUris uris(requested);
   std::string quotedUri;  // the URI as a JSON string, written once per file
-  std::string text = "[";
   // A place takes its URI and some 80 characters more: room for them all, guessed from the first.
-  if (!locs.empty()) text.reserve(locs.size() * (messageText(PlaceUris(requested).of(locs.front())).size() + 80));
+  if (from < to) text.reserve(text.size() + (to - from) * (messageText(PlaceUris(requested).of(locs[from])).size() + 80));
   auto number = [&](std::int64_t value) {
     char digits[24];
     const auto written = std::to_chars(std::begin(digits), std::end(digits), value);
     text.append(digits, written.ptr);
   };
-  for (const services::Loc& loc : locs) {
+  for (std::size_t i = from; i < to; ++i) {
+    const services::Loc& loc = locs[i];
     bool otherFile = false;
     const std::string& uri = uris.of(loc, &otherFile);
     if (otherFile) quotedUri = messageText(uri);
     const MarkedRange range = markedRange(loc);
     // The members in the order the JSON tree writes them: by name.
-    if (text.size() > 1) text += ',';
+    if (i > 0) text += ',';
     text += R"({"range":{"end":{"character":)";
     number(range.end);
     text += R"(,"line":)";
@@ -257,6 +264,32 @@ std::string locsToLocationsText(const std::vector<services::Loc>& locs, const Re
     text += R"(}},"uri":)";
     text += quotedUri;
     text += '}';
+  }
+}
+
+// The places of one piece of a long list, written on a thread of its own.
+constexpr std::size_t kPlacesPerPiece = 16384;
+
+}  // namespace
+
+std::string locsToLocationsText(const std::vector<services::Loc>& locs, const RequestedDocument& requested) {
+  std::string text = "[";
+  if (locs.size() <= kPlacesPerPiece) {
+    appendLocationsText(locs, 0, locs.size(), requested, text);
+  } else {
+    // A long list is written in pieces side by side, then joined.
+    std::vector<std::string> pieces((locs.size() + kPlacesPerPiece - 1) / kPlacesPerPiece);
+    services::forEachIndexOnThreads(pieces.size(), services::processorCount(), [&](std::size_t piece) {
+      appendLocationsText(locs, piece * kPlacesPerPiece, std::min(locs.size(), (piece + 1) * kPlacesPerPiece),
+                          requested, pieces[piece]);
+    });
+    std::size_t size = 2;
+    for (const std::string& piece : pieces) size += piece.size();
+    text.reserve(size);
+    for (std::string& piece : pieces) {
+      text += piece;
+      std::string().swap(piece);
+    }
   }
   text += ']';
   return text;
