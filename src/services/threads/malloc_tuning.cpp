@@ -1,8 +1,14 @@
 #include "services/threads/malloc_tuning.h"
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <optional>
+#include <system_error>
 
 #include "syntax/chunk_pool.h"
 
@@ -14,9 +20,42 @@ void tuneMallocForServing(int processors, int keptHeapTop) {
   ::mallopt(M_TRIM_THRESHOLD, keptHeapTop);
 }
 
+namespace {
+
+// The bytes of the process's memory that are resident, as the kernel counts them; none where
+// they cannot be read.
+std::optional<std::size_t> residentBytes() {
+  const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  char text[128];
+  const ssize_t read = ::read(fd, text, sizeof text - 1);
+  ::close(fd);
+  if (read <= 0) return std::nullopt;
+  // The second number is the resident pages.
+  const char* end = text + read;
+  const char* at = std::find(static_cast<const char*>(text), end, ' ');
+  std::size_t pages = 0;
+  if (at == end || std::from_chars(at + 1, end, pages).ec != std::errc{}) return std::nullopt;
+  return pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// The resident bytes once memory was last given back.
+std::atomic<std::size_t> residentAfterGiving{0};
+
+}  // namespace
+
 void giveBackFreeMemory(std::size_t atLeast) {
-  // The free chunks of every arena; the mapped blocks went back when they were freed.
-  if (::mallinfo2().fordblks >= atLeast) ::malloc_trim(0);
+  // Walking the arenas' free lists to count them takes long in a heap of many small free chunks,
+  // as a large answer leaves it: the resident memory, read at once, tells whether it grew by
+  // enough since memory was last given back for some of it to be free. The mapped blocks went
+  // back when they were freed.
+  if (const auto resident = residentBytes()) {
+    if (*resident < residentAfterGiving.load() + atLeast) return;
+  } else if (::mallinfo2().fordblks < atLeast) {
+    return;
+  }
+  ::malloc_trim(0);
+  residentAfterGiving = residentBytes().value_or(0);
 }
 
 void tuneMemoryForShortRun() {

@@ -23,10 +23,11 @@ namespace corvane::services {
 inline constexpr int kServingHeapTop = 64 << 20;
 void tuneMallocForServing(int processors, int keptHeapTop = kServingHeapTop);
 
-// Gives the allocator's free memory back to the system when it holds at least `atLeast` bytes of
-// it: each thread's arena keeps what its thread freed, below its top too, for the next use, and a
-// server that made a large parse once would stay at that parse's peak. Costs a walk of the
-// arenas' free lists; for a server between requests.
+// Gives the allocator's free memory back to the system once the resident memory has grown by at
+// least `atLeast` bytes since it was last given back: each thread's arena keeps what its thread
+// freed, below its top too, for the next use, and a server that made a large parse once would
+// stay at that parse's peak. Giving back walks the arenas' free lists; for a server between
+// requests.
 void giveBackFreeMemory(std::size_t atLeast);
 
 // A batch run is short, and what it costs most beside the parse is memory it touches for the
