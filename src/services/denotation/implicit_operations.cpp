@@ -157,7 +157,7 @@ void forEachVisibleType(const VisibleSymbols& visible, Visit visit) {
     own(region->declared.get());
   }
   own(visible.part.get());
-  own(visible.local.get());
+  own(&visible.local);
   std::vector<VisibleEntry> entries;
   for (const PackageScope& scope : visible.packages) {
     scope.forEach({}, [&](const std::string&, const std::vector<Symbol>& symbols) {

@@ -14,8 +14,6 @@
 
 namespace corvane::services {
 
-class UnitScopeMemo;
-
 struct QueryContext {
   // Turns a request's file path into the path under which its library is looked up.
   std::function<std::string(const std::string&)> pathMapping;
@@ -27,9 +25,6 @@ struct QueryContext {
   // The key of the library of a requested file, when the asker knows it already (the words of one
   // file resolved together): else it is found from the path and the patterns at each request.
   std::function<std::optional<std::string>(const std::string& file)> knownLibrary{};
-  // What each design unit's words see before their regions, kept for the words that one request
-  // resolves together (none: made for each word).
-  std::shared_ptr<UnitScopeMemo> unitScopes{};
 };
 
 }  // namespace corvane::services

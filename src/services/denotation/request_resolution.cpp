@@ -21,7 +21,6 @@
 #include "services/denotation/standard_package.h"
 #include "services/denotation/statement_labels.h"
 #include "services/denotation/text_lines.h"
-#include "services/denotation/unit_scope_memo.h"
 #include "services/symbols/declaration_symbols.h"
 #include "services/symbols/item_symbols.h"
 #include "syntax/declarative_items.h"
@@ -225,7 +224,7 @@ std::vector<VisibleEntry> VisibleSymbols::find(const std::string& key) const {
   if (!found.closed()) {
     if (part) addOwn(*part);
     if (labels) addOwn(*labels);
-    if (local) addOwn(*local);
+    addOwn(local);
     found.endTier();
   }
   // The use clauses' packages together, then std.standard, which every unit uses first and which
@@ -245,12 +244,11 @@ std::vector<VisibleEntry> VisibleSymbols::find(const std::string& key) const {
 void VisibleSymbols::forEachLocal(const std::function<bool(const std::string&, const Symbol&)>& visit) const {
   static const PackageSymbols kNone;
   const PackageSymbols& first = part ? *part : kNone;
-  const PackageSymbols& second = local ? *local : kNone;
   auto a = first.begin();
-  auto b = second.begin();
+  auto b = local.begin();
   // Merged in key order, under one key the part's first.
-  while (a != first.end() || b != second.end()) {
-    const bool fromPart = b == second.end() || (a != first.end() && a->first <= b->first);
+  while (a != first.end() || b != local.end()) {
+    const bool fromPart = b == local.end() || (a != first.end() && a->first <= b->first);
     const auto& [key, symbols] = fromPart ? *a++ : *b++;
     for (const Symbol& symbol : symbols)
       if (visit(key, symbol)) return;
@@ -296,7 +294,7 @@ std::map<std::string, std::vector<VisibleEntry>> VisibleSymbols::all(std::string
   }
   if (part) addOwn(*part);
   if (labels) addOwn(*labels);
-  if (local) addOwn(*local);
+  addOwn(local);
   endTier();
   std::vector<VisibleEntry> entries;
   for (std::size_t packageTier = 0; packageTier < 2; ++packageTier) {
@@ -386,121 +384,6 @@ void openInstanceUses(const Database& index, const std::vector<const syntax::Use
 
 }  // namespace
 
-namespace {
-
-// What every word of a design unit sees before the regions around it: the packages of its use
-// clauses (its context clause's, its entity's or package's, its declarative part's), its own
-// declarations, its libraries, and std.standard, which the regions' use clauses come before.
-struct UnitScopes {
-  std::optional<std::string> libraryKey;
-  VisibleSymbols visible;  // but for the regions and what their use clauses open
-  std::vector<const syntax::Use*> regionUses;  // the unit's that may name local package instances
-  std::optional<PackageScope> standard;
-};
-
-// The scope of the package that a use clause names, `work` being the file's library.
-PackageScope usedPackageScope(const Database& index, const syntax::Use& clause, const std::string* libraryKey) {
-  const std::string* own = parser::nameKey(clause.useLibrary.value) == "work" ? libraryKey : nullptr;
-  return packageScope(index, PackageLoc{std::string(clause.useLibrary.value), std::string(clause.usePackage.value)},
-                      usedPackageKey(clause, own));
-}
-
-std::shared_ptr<const UnitScopes> makeUnitScopes(const QueryContext& ide, const Database& index,
-                                                 const RequestLocation& request, const ParseResultPtr& parse,
-                                                 const UnitAtLine& unit) {
-  auto made = std::make_shared<UnitScopes>();
-  FileLibrary library(ide, request.file);
-  if (library.key()) made->libraryKey = *library.key();
-  VisibleSymbols& visible = made->visible;
-  PackageSymbols local;
-  // The file's library is looked up only where a name needs it.
-  const ContextSources sources{index, &parse->designFile, refersToContexts(unit.contextClause) ? library.key() : nullptr};
-  auto openPackage = [&](const syntax::Use& clause) {
-    visible.packages.push_back(usedPackageScope(index, clause, library.key()));
-  };
-  for (const auto* use : contextUses(sources, unit.contextClause)) openPackage(use->value);
-  visible.libraries = {"work", "std"};
-  addLibraries(unit.contextClause, visible.libraries);
-  const ContextSources ownSources{index, &parse->designFile, library.key()};
-  std::optional<EntityOfArchitecture> archEntity;
-  if (const auto* architecture = std::get_if<syntax::ArchTop>(unit.unit)) {
-    archEntity = entityOfArchitecture(index, library.key(), *parse, architecture->architecture);
-    if (archEntity) {
-      addInheritedScopes(ownSources, archEntity->contextClause, visible.packages);
-      addLibraries(archEntity->contextClause, visible.libraries);
-      // The entity's declarative part: its names are the architecture's own, after the
-      // architecture's part's, and its use clauses open their packages.
-      const std::shared_ptr<const KeptDeclarations> declared = entityPart(*archEntity->parse, *archEntity->entity);
-      for (const auto& [key, symbols] : declared->symbols)
-        local[key].insert(local[key].end(), symbols.begin(), symbols.end());
-      for (const syntax::Use* clause : declared->uses) openPackage(*clause);
-    }
-  } else if (const auto* body = std::get_if<syntax::PackageBodyTop>(unit.unit); body && library.key()) {
-    // A package body sees its package's declarations and generics, and what the package's context
-    // clause opens.
-    const std::string key = parser::nameKey(body->packageBody.packageBodyName.value);
-    const UnitKey own{*library.key(), key};
-    visible.packages.push_back(
-        packageScope(index, PackageLoc{*library.key(), std::string(body->packageBody.packageBodyName.value)}, own,
-                     PackageView::Own));
-    if (auto package = packageDeclaration(index, library.key(), *parse, key)) {
-      addInheritedScopes(ownSources, package->contextClause, visible.packages);
-      addLibraries(package->contextClause, visible.libraries);
-      addSymbols(genericSymbols(package->file, package->text, package->package->packageGenerics), local);
-      // The use clauses of the package's declarative part reach to the end of its body.
-      syntax::forEachUseClause(package->package->packageDecls, [&](const syntax::Spanned<syntax::Use>& clause) {
-        openPackage(clause.value);
-        made->regionUses.push_back(&clause.value);
-      });
-    }
-  }
-  // The use clauses of the unit's declarative part open their packages beside the context
-  // clause's (a package opened twice is offered once, as elsewhere).
-  const std::shared_ptr<const KeptDeclarations> part = unitPart(*parse, *unit.unit);
-  if (part) {
-    for (const syntax::Use* clause : part->uses) openPackage(*clause);
-    made->regionUses.insert(made->regionUses.end(), part->uses.begin(), part->uses.end());
-    visible.part = std::shared_ptr<const PackageSymbols>(part, &part->symbols);
-  }
-  // The implicit `use std.standard.all`: before the clauses the unit writes, hence hidden by them.
-  if (auto standard = standardPackageScope(index)) {
-    const std::string* own = namesStandardPackage(*unit.unit) ? library.key() : nullptr;
-    if (!own || *own != "std") made->standard = std::move(*standard);
-  }
-  // The unit's own declarations beyond its declarative part: its own name and an architecture's
-  // labels, an entity's interface, an architecture's entity's, a generic package's generics.
-  // Every unit whose lines hold the cursor's: one that begins on the line where another ends
-  // names itself there too.
-  for (const auto& item : parse->designFile)
-    if (holdsLine(item, request.line))
-      addUnitName(*parse, item.value.designUnit.start, item.value.designUnit.value, local);
-  if (const auto* architecture = std::get_if<syntax::ArchTop>(unit.unit))
-    visible.labels = keptLabels(*parse, architecture->architecture.archStatements);
-  if (const auto* entity = std::get_if<syntax::EntityTop>(unit.unit))
-    addEntityInterface(parse->fileName, *parse->text, entity->entity, local);
-  else if (const auto* package = std::get_if<syntax::PackageTop>(unit.unit))
-    addSymbols(genericSymbols(parse->fileName, *parse->text, package->package.packageGenerics), local);
-  else if (archEntity)
-    addEntityInterface(archEntity->parse->fileName, *archEntity->parse->text, *archEntity->entity, local);
-  visible.local = std::make_shared<const PackageSymbols>(std::move(local));
-  return made;
-}
-
-// The unit's scopes, kept for the request's other words of the unit where the context keeps them.
-std::shared_ptr<const UnitScopes> unitScopesAt(const QueryContext& ide, const Database& index,
-                                               const RequestLocation& request, const ParseResultPtr& parse,
-                                               const UnitAtLine& unit) {
-  if (!ide.unitScopes) return makeUnitScopes(ide, index, request, parse, unit);
-  // The units that name themselves at the cursor's line are part of what the words see.
-  std::vector<const void*> units{unit.unit};
-  for (const auto& item : parse->designFile)
-    if (holdsLine(item, request.line)) units.push_back(&item);
-  return std::static_pointer_cast<const UnitScopes>(ide.unitScopes->get(
-      parse, std::move(units), [&] { return makeUnitScopes(ide, index, request, parse, unit); }));
-}
-
-}  // namespace
-
 Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, const RequestLocation& request,
                                 ParseResultPtr parse, std::optional<std::size_t> cursorOffset) {
   ResolvedRequest resolved;
@@ -510,32 +393,97 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
   if (!unit) unit = contextDeclarationAtLine(request.line, resolved.parse->designFile);
   if (!unit) return std::string(kCouldNotFindScope);
 
-  const std::shared_ptr<const UnitScopes> scopes = unitScopesAt(ide, index, request, resolved.parse, *unit);
-  resolved.libraryKey = scopes->libraryKey;
+  FileLibrary library(ide, request.file);
+  if (library.key()) resolved.libraryKey = *library.key();
   VisibleSymbols& visible = resolved.visibleSymbols;
-  // Room for the regions' packages, std.standard and an instance or two, copied once.
-  visible.packages.reserve(scopes->visible.packages.size() + 8);
-  visible.packages = scopes->visible.packages;
-  visible.part = scopes->visible.part;
-  visible.labels = scopes->visible.labels;
-  visible.local = scopes->visible.local;
-  visible.libraries = scopes->visible.libraries;
-  std::vector<const syntax::Use*> regionUses = scopes->regionUses;
-  const std::string* libraryKey = resolved.libraryKey ? &*resolved.libraryKey : nullptr;
-  // The use clauses of the regions around the cursor open their packages after the unit's.
+  // The file's library is looked up only where a name needs it.
+  const ContextSources sources{index, &resolved.parse->designFile,
+                               refersToContexts(unit->contextClause) ? library.key() : nullptr};
+  auto openPackage = [&](const syntax::Use& clause) {
+    const std::string* own = parser::nameKey(clause.useLibrary.value) == "work" ? library.key() : nullptr;
+    visible.packages.push_back(packageScope(
+        index, PackageLoc{std::string(clause.useLibrary.value), std::string(clause.usePackage.value)},
+        usedPackageKey(clause, own)));
+  };
+  for (const auto* use : contextUses(sources, unit->contextClause)) openPackage(use->value);
+  visible.libraries = {"work", "std"};
+  addLibraries(unit->contextClause, visible.libraries);
+  const ContextSources ownSources{index, &resolved.parse->designFile, library.key()};
+  std::optional<EntityOfArchitecture> archEntity;
+  // The use clauses whose names may be local package instances, opened once the unit's names are known.
+  std::vector<const syntax::Use*> regionUses;
+  if (const auto* architecture = std::get_if<syntax::ArchTop>(unit->unit)) {
+    archEntity = entityOfArchitecture(index, library.key(), *resolved.parse, architecture->architecture);
+    if (archEntity) {
+      addInheritedScopes(ownSources, archEntity->contextClause, visible.packages);
+      addLibraries(archEntity->contextClause, visible.libraries);
+      // The entity's declarative part: its names are the architecture's own, after the
+      // architecture's part's, and its use clauses open their packages.
+      const std::shared_ptr<const KeptDeclarations> declared = entityPart(*archEntity->parse, *archEntity->entity);
+      for (const auto& [key, symbols] : declared->symbols)
+        visible.local[key].insert(visible.local[key].end(), symbols.begin(), symbols.end());
+      for (const syntax::Use* clause : declared->uses) openPackage(*clause);
+    }
+  } else if (const auto* body = std::get_if<syntax::PackageBodyTop>(unit->unit); body && library.key()) {
+    // A package body sees its package's declarations and generics, and what the package's context
+    // clause opens.
+    const std::string key = parser::nameKey(body->packageBody.packageBodyName.value);
+    const UnitKey own{*library.key(), key};
+    visible.packages.push_back(
+        packageScope(index, PackageLoc{*library.key(), std::string(body->packageBody.packageBodyName.value)}, own,
+                     PackageView::Own));
+    if (auto package = packageDeclaration(index, library.key(), *resolved.parse, key)) {
+      addInheritedScopes(ownSources, package->contextClause, visible.packages);
+      addLibraries(package->contextClause, visible.libraries);
+      addSymbols(genericSymbols(package->file, package->text, package->package->packageGenerics), visible.local);
+      // The use clauses of the package's declarative part reach to the end of its body.
+      syntax::forEachUseClause(package->package->packageDecls, [&](const syntax::Spanned<syntax::Use>& clause) {
+        openPackage(clause.value);
+        regionUses.push_back(&clause.value);
+      });
+    }
+  }
+  // The use clauses of the unit's declarative part and of the regions around the cursor open their
+  // packages beside the context clause's (a package opened twice is offered once, as elsewhere).
+  const std::shared_ptr<const KeptDeclarations> part = unitPart(*resolved.parse, *unit->unit);
+  if (part) {
+    for (const syntax::Use* clause : part->uses) openPackage(*clause);
+    regionUses.insert(regionUses.end(), part->uses.begin(), part->uses.end());
+    visible.part = std::shared_ptr<const PackageSymbols>(part, &part->symbols);
+  }
   // The cursor's offset in the parse's own text, which the regions' spans point into.
   if (!cursorOffset) cursorOffset = parseOffsetOf(*resolved.parse, request);
   if (cursorOffset) {
     std::vector<const syntax::Use*> uses;
     visible.regions = enclosingRegions(*resolved.parse, *cursorOffset, *unit->unit, &uses, &resolved.enclosingSubprogram);
-    for (const syntax::Use* clause : uses) visible.packages.push_back(usedPackageScope(index, *clause, libraryKey));
+    for (const syntax::Use* clause : uses) openPackage(*clause);
     regionUses.insert(regionUses.end(), uses.begin(), uses.end());
   }
   addProtectedDeclarations(index, resolved);
-  if (scopes->standard) {
-    visible.packages.push_back(*scopes->standard);
-    visible.standard = true;
+  // The implicit `use std.standard.all`: before the clauses the unit writes, hence hidden by them.
+  if (auto standard = standardPackageScope(index)) {
+    const std::string* own = namesStandardPackage(*unit->unit) ? library.key() : nullptr;
+    if (!own || *own != "std") {
+      visible.packages.push_back(std::move(*standard));
+      visible.standard = true;
+    }
   }
+  // The unit's own declarations beyond its declarative part: its own name and an architecture's
+  // labels, an entity's interface, an architecture's entity's, a generic package's generics.
+  // Every unit whose lines hold the cursor's: one that begins on the line where another ends
+  // names itself there too.
+  for (const auto& item : resolved.parse->designFile)
+    if (holdsLine(item, request.line))
+      addUnitName(*resolved.parse, item.value.designUnit.start, item.value.designUnit.value, visible.local);
+  if (const auto* architecture = std::get_if<syntax::ArchTop>(unit->unit))
+    visible.labels = keptLabels(*resolved.parse, architecture->architecture.archStatements);
+  if (const auto* entity = std::get_if<syntax::EntityTop>(unit->unit))
+    addEntityInterface(resolved.parse->fileName, *resolved.parse->text, entity->entity, visible.local);
+  else if (const auto* package = std::get_if<syntax::PackageTop>(unit->unit))
+    addSymbols(genericSymbols(resolved.parse->fileName, *resolved.parse->text, package->package.packageGenerics),
+               visible.local);
+  else if (archEntity)
+    addEntityInterface(archEntity->parse->fileName, *archEntity->parse->text, *archEntity->entity, visible.local);
   openInstanceUses(index, regionUses, resolved);
   return resolved;
 }

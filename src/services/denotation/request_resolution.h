@@ -48,7 +48,7 @@ class VisibleSymbols : public NameLookup {
   // the part's come first, then the labels.
   std::shared_ptr<const PackageSymbols> part;
   std::shared_ptr<const PackageSymbols> labels;
-  std::shared_ptr<const PackageSymbols> local;
+  PackageSymbols local;
   // The regions inside the unit that enclose the cursor, outermost first.
   std::vector<RegionNames> regions;
   // The keys of the libraries whose names are visible: those of the unit's library clauses, `work`

@@ -26,7 +26,6 @@
 #include "services/denotation/scope_locations.h"
 #include "services/denotation/text_lines.h"
 #include "services/denotation/type_marks.h"
-#include "services/denotation/unit_scope_memo.h"
 #include "services/project/processor_count.h"
 #include "services/threads/parallel_indices.h"
 #include "services/rendering/cursor_words.h"
@@ -600,10 +599,8 @@ std::vector<Loc> referencesIn(const QueryContext& ide, const QueryTables& tables
 
 std::vector<Loc> referencesAt(const QueryContext& ide, const QueryTables& tables, const RequestLocation& request,
                               ReferenceWork* work, bool withDeclaration) {
-  // Each file's library is found once for all the words that ask it, and what each unit's words
-  // see before their regions once for all of them.
-  QueryContext known = withKnownLibraries(ide);
-  known.unitScopes = std::make_shared<UnitScopeMemo>();
+  // Each file's library is found once for all the words that ask it.
+  const QueryContext known = withKnownLibraries(ide);
   // The places are the text's own: an earlier text's parse would misplace them.
   ParseResultPtr parse = ide.parses->parsedTextForRequest(request.file, request.contents);
   ReferenceWork counted;

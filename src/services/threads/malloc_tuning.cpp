@@ -39,7 +39,7 @@ std::optional<std::size_t> residentBytes() {
   return pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
 }
 
-// The resident bytes once memory was last given back.
+// The resident bytes when memory was last given back, or the fewest seen since.
 std::atomic<std::size_t> residentAfterGiving{0};
 
 }  // namespace
@@ -50,7 +50,10 @@ void giveBackFreeMemory(std::size_t atLeast) {
   // enough since memory was last given back for some of it to be free. The mapped blocks went
   // back when they were freed.
   if (const auto resident = residentBytes()) {
-    if (*resident < residentAfterGiving.load() + atLeast) return;
+    // Memory freed since (a large answer's blocks, mapped on their own) lowers the level to grow from.
+    const std::size_t level = residentAfterGiving.load();
+    if (*resident < level) residentAfterGiving = *resident;
+    if (*resident < level + atLeast) return;
   } else if (::mallinfo2().fordblks < atLeast) {
     return;
   }

@@ -100,10 +100,8 @@ TEST(DeclarativeRegions, InnerRegionsHideOuterOnesButOverloadsJoin) {
   ASSERT_TRUE(parse->succeeded());
   const syntax::DesignUnit& unit = parse->designFile[0].value.designUnit.value;
   VisibleSymbols visible;
-  PackageSymbols local;
-  local["s"].push_back(Symbol{"s", {"t.vhd", 2, 3}, Signal{}, {}});
-  local["f"].push_back(Symbol{"f", {"t.vhd", 3, 3}, Function{}, {}});
-  visible.local = std::make_shared<const PackageSymbols>(std::move(local));
+  visible.local["s"].push_back(Symbol{"s", {"t.vhd", 2, 3}, Signal{}, {}});
+  visible.local["f"].push_back(Symbol{"f", {"t.vhd", 3, 3}, Function{}, {}});
   visible.regions = enclosingRegions(*parse, std::string(kText).find("t <= q"), unit);
   auto lines = [&](const std::string& key) {
     std::vector<uint32_t> out;
