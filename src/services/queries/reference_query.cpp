@@ -324,16 +324,37 @@ std::set<std::string> unitsOpening(const Database& index, const UnitKey& package
   return units;
 }
 
+// A look-up of a file's rows costs about as much as checking this many rows' files.
+constexpr std::size_t kRowsPerFileLookup = 8;
+
+// The rows of `table` in the files `files`: looked up file by file where the files are few beside
+// the table's rows, else found in one pass over the table (a package that every file uses).
+template <class Table>
+std::vector<const typename Table::TableRow*> rowsInFiles(const Table& table, const std::set<std::string>& files) {
+  std::vector<const typename Table::TableRow*> rows;
+  if (files.size() * kRowsPerFileLookup < table.rowCount()) {
+    for (const std::string& file : files) {
+      const auto inFile = table.rowsOfFile(file);
+      rows.insert(rows.end(), inFile.begin(), inFile.end());
+    }
+  } else {
+    table.forEachRow([&](int64_t, const auto& row) {
+      if (files.contains(row.rowFile)) rows.push_back(&row);
+    });
+  }
+  return rows;
+}
+
 // The files of the secondary units of the units that `files` declare: a package's body and an
 // entity's architectures, which see what their unit's context clause opens.
 std::set<std::string> withSecondaryUnits(const Database& index, std::set<std::string> files) {
-  for (const std::string& file : std::set<std::string>(files)) {
-    for (const auto* row : index.packageTable.rowsOfFile(file))
-      for (const auto* body : index.packageBodyTable.rowsWithKey(row->rowKey)) files.insert(body->rowFile);
-    for (const auto* row : index.entityTable.rowsOfFile(file))
-      for (const auto* architecture : index.architectureTable.rowsWithKey(row->rowKey))
-        files.insert(architecture->rowFile);
-  }
+  const auto packages = rowsInFiles(index.packageTable, files);
+  const auto entities = rowsInFiles(index.entityTable, files);
+  for (const auto* row : packages)
+    for (const auto* body : index.packageBodyTable.rowsWithKey(row->rowKey)) files.insert(body->rowFile);
+  for (const auto* row : entities)
+    for (const auto* architecture : index.architectureTable.rowsWithKey(row->rowKey))
+      files.insert(architecture->rowFile);
   return files;
 }
 
@@ -465,9 +486,8 @@ bool parameterOfPackageSubprogram(const Database& index, const UnitKey& package,
 std::set<std::string> filesSeeingPackagesOf(const ScopeTables& scopes, const Database& index, const UnitKey& package,
                                             const std::set<std::string>& files) {
   std::set<std::string> seeing;
-  for (const std::string& file : files)
-    for (const auto* row : index.packageTable.rowsOfFile(file))
-      if (row->rowKey != package) seeing.merge(filesSeeingPackage(scopes, index, row->rowKey));
+  for (const auto* row : rowsInFiles(index.packageTable, files))
+    if (row->rowKey != package) seeing.merge(filesSeeingPackage(scopes, index, row->rowKey));
   return seeing;
 }
 
@@ -487,10 +507,9 @@ bool declaresInstanceOf(const PackageEntry& package, const UnitKey& generic) {
 std::set<std::string> filesSeeingPackageItems(const ScopeTables& scopes, const Database& index,
                                               const UnitKey& package) {
   std::set<std::string> files = filesSeeingPackage(scopes, index, package);
-  for (const std::string& file : std::set<std::string>(files))
-    for (const auto* row : index.packageTable.rowsOfFile(file))
-      if (row->rowKey != package && declaresInstanceOf(row->rowValue, package))
-        files.merge(filesSeeingPackage(scopes, index, row->rowKey));
+  for (const auto* row : rowsInFiles(index.packageTable, files))
+    if (row->rowKey != package && declaresInstanceOf(row->rowValue, package))
+      files.merge(filesSeeingPackage(scopes, index, row->rowKey));
   return files;
 }
 
