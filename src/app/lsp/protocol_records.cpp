@@ -239,7 +239,8 @@ void appendLocationsText(const std::vector<services::Loc>& locs, std::size_t fro
   PlaceUris uris(requested);
   std::string quotedUri;  // the URI as a JSON string, written once per file
   // A place takes its URI and some 80 characters more: room for them all, guessed from the first.
-  if (from < to) text.reserve(text.size() + (to - from) * (messageText(PlaceUris(requested).of(locs[from])).size() + 80));
+  if (from < to)
+    text.reserve(text.size() + (to - from) * (messageText(PlaceUris(requested).of(locs[from])).size() + 80));
   auto number = [&](std::int64_t value) {
     char digits[24];
     const auto written = std::to_chars(std::begin(digits), std::end(digits), value);

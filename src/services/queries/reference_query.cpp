@@ -425,7 +425,8 @@ std::vector<Loc> withSelectedUses(const QueryContext& ide, const QueryTables& ta
     out.insert(out.end(), std::make_move_iterator(placed[i].begin()), std::make_move_iterator(placed[i].end()));
   }
   for (std::size_t i = 0; i < files.size(); ++i)
-    if (!done[i]) out.insert(out.end(), std::make_move_iterator(placed[i].begin()), std::make_move_iterator(placed[i].end()));
+    if (!done[i])
+      out.insert(out.end(), std::make_move_iterator(placed[i].begin()), std::make_move_iterator(placed[i].end()));
   for (const ReferenceWork& each : counted) work += each;
   return out;
 }

@@ -25,7 +25,8 @@ TEST(LocationsText, IsTheTextOfTheLocationList) {
   const std::string uri = "file:///p/a\"\\\x01\xff\xc3\xa9.vhd";
   std::vector<Loc> many;
   for (uint32_t i = 0; i < 40000; ++i)
-    many.push_back(Loc{i % 7 < 3 ? file : "/p/f" + std::to_string(i / 5000) + ".vhd", i + 1, NamePlace{i + 1, i % 90, 4}});
+    many.push_back(
+        Loc{i % 7 < 3 ? file : "/p/f" + std::to_string(i / 5000) + ".vhd", i + 1, NamePlace{i + 1, i % 90, 4}});
   const std::vector<std::vector<Loc>> cases = {
       {},
       {Loc{file, 3, NamePlace{3, 4, 5}}},
