@@ -5,6 +5,7 @@
 #include <iterator>
 #include <memory>
 #include <set>
+#include <span>
 #include <type_traits>
 #include <unordered_map>
 
@@ -442,6 +443,17 @@ std::set<std::string> filesSeeingPackage(const ScopeTables& scopes, const Databa
   return withSecondaryUnits(index, std::move(files));
 }
 
+// The items of `items` (located, in text order) whose lines hold `line`, found by halving: a
+// package may declare hundreds of thousands.
+template <class Item>
+std::span<const Item> itemsHoldingLine(const syntax::List<Item>& items, int64_t line) {
+  const Item* first = std::partition_point(items.begin(), items.end(),
+                                           [&](const Item& item) { return static_cast<int64_t>(item.end.line) < line; });
+  const Item* last = first;
+  while (last != items.end() && static_cast<int64_t>(last->start.line) <= line) ++last;
+  return {first, last};
+}
+
 // Whether the declaration stands in the declaration of a record type or a protected type of the
 // package: an element or a method, which an object of the type selects wherever the object is
 // seen, also where the package is not.
@@ -450,8 +462,8 @@ bool memberOfPackageType(const Database& index, const UnitKey& package, const Lo
   for (const auto* row : index.packageTable.rowsWithKey(package)) {
     if (row->rowFile != declaration.locFName || !row->rowValue.importer.packageUnit.value) continue;
     syntax::forEachDeclaration<syntax::TypeDecl>(
-        row->rowValue.importer.packageUnit.value->packageDecls, [&](const syntax::TypeDecl& type, const auto& item) {
-          if (declaration.locLine < item.start.line || declaration.locLine > item.end.line) return;
+        itemsHoldingLine(row->rowValue.importer.packageUnit.value->packageDecls, declaration.locLine),
+        [&](const syntax::TypeDecl& type, const auto&) {
           member = member || type.protectedPart == syntax::ProtectedPart::Declaration ||
                    (type.typeDefinition && std::holds_alternative<syntax::Record>(*type.typeDefinition));
         });
@@ -469,8 +481,8 @@ bool parameterOfPackageSubprogram(const Database& index, const UnitKey& package,
     const parser::ParseResult* parse = row->rowValue.parsed.get();
     if (row->rowFile != declaration.locFName || !parse || !row->rowValue.importer.packageUnit.value) continue;
     syntax::forEachDeclaration<syntax::FunctionDecl, syntax::ProcedureDecl>(
-        row->rowValue.importer.packageUnit.value->packageDecls, [&](const auto& subprogram, const auto& item) {
-          if (declaration.locLine < item.start.line || declaration.locLine > item.end.line) return;
+        itemsHoldingLine(row->rowValue.importer.packageUnit.value->packageDecls, declaration.locLine),
+        [&](const auto& subprogram, const auto&) {
           for (const auto& each : subprogram.parameters) {
             if constexpr (std::is_same_v<std::decay_t<decltype(subprogram)>, syntax::FunctionDecl>)
               for (const syntax::ParameterName& name : each.names) isIt(*parse, name.name);
