@@ -110,24 +110,16 @@ bool isDeclaredName(const ParseResultPtr& parse, const Loc& declaration, int64_t
   return lineNumber == declaration.name.line && text::utf16Length(before) == declaration.name.character;
 }
 
-// Whether the word that ends at `end` of `code` is followed by `=>`, past spaces and comments: a
-// named association's formal.
+// Whether the word that ends at `end` of `code` is followed by `=>`, past comments: a named
+// association's formal.
 bool followedByArrow(std::string_view code, std::size_t end) {
-  std::size_t at = end;
-  while (at < code.size()) {
-    const char c = code[at];
-    if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v') {
-      ++at;
-    } else if (code.compare(at, 2, "--") == 0) {
-      at = std::min(code.find('\n', at), code.size());
-    } else if (code.compare(at, 2, "/*") == 0) {
-      const std::size_t close = code.find("*/", at + 2);
-      at = close == std::string_view::npos ? code.size() : close + 2;
-    } else {
-      return code.compare(at, 2, "=>") == 0;
-    }
-  }
-  return false;
+  bool arrow = false;
+  forEachTextPiece(code, end, [&](TextPiece piece, std::size_t begin, std::size_t, bool) {
+    if (piece == TextPiece::Comment) return true;
+    arrow = piece == TextPiece::OtherCode && code.compare(begin, 2, "=>") == 0;
+    return false;
+  });
+  return arrow;
 }
 
 // The words of one resolving job at most: few enough that the jobs of a large text keep every
