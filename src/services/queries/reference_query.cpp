@@ -439,11 +439,24 @@ std::set<std::string> filesSeeingPackage(const ScopeTables& scopes, const Databa
 // package may declare hundreds of thousands.
 template <class Item>
 std::span<const Item> itemsHoldingLine(const syntax::List<Item>& items, int64_t line) {
-  const Item* first = std::partition_point(items.begin(), items.end(),
-                                           [&](const Item& item) { return static_cast<int64_t>(item.end.line) < line; });
+  auto before = [&](const Item& item) { return static_cast<int64_t>(item.end.line) < line; };
+  const Item* first = std::partition_point(items.begin(), items.end(), before);
   const Item* last = first;
   while (last != items.end() && static_cast<int64_t>(last->start.line) <= line) ++last;
   return {first, last};
+}
+
+// Calls `f(node, parse)` for each declaration of the kinds `Nodes` that the package declares on
+// the lines that hold the declaration's, `parse` the package's (null where the index keeps none).
+template <class... Nodes, class F>
+void forEachPackageDeclarationAt(const Database& index, const UnitKey& package, const Loc& declaration, F&& f) {
+  for (const auto* row : index.packageTable.rowsWithKey(package)) {
+    const parser::ParseResult* parse = row->rowValue.parsed.get();
+    if (row->rowFile != declaration.locFName || !row->rowValue.importer.packageUnit.value) continue;
+    syntax::forEachDeclaration<Nodes...>(
+        itemsHoldingLine(row->rowValue.importer.packageUnit.value->packageDecls, declaration.locLine),
+        [&](const auto& node, const auto&) { f(node, parse); });
+  }
 }
 
 // Whether the declaration stands in the declaration of a record type or a protected type of the
@@ -451,38 +464,30 @@ std::span<const Item> itemsHoldingLine(const syntax::List<Item>& items, int64_t 
 // seen, also where the package is not.
 bool memberOfPackageType(const Database& index, const UnitKey& package, const Loc& declaration) {
   bool member = false;
-  for (const auto* row : index.packageTable.rowsWithKey(package)) {
-    if (row->rowFile != declaration.locFName || !row->rowValue.importer.packageUnit.value) continue;
-    syntax::forEachDeclaration<syntax::TypeDecl>(
-        itemsHoldingLine(row->rowValue.importer.packageUnit.value->packageDecls, declaration.locLine),
-        [&](const syntax::TypeDecl& type, const auto&) {
-          member = member || type.protectedPart == syntax::ProtectedPart::Declaration ||
-                   (type.typeDefinition && std::holds_alternative<syntax::Record>(*type.typeDefinition));
-        });
-  }
+  forEachPackageDeclarationAt<syntax::TypeDecl>(
+      index, package, declaration, [&](const syntax::TypeDecl& type, const parser::ParseResult*) {
+        member = member || type.protectedPart == syntax::ProtectedPart::Declaration ||
+                 (type.typeDefinition && std::holds_alternative<syntax::Record>(*type.typeDefinition));
+      });
   return member;
 }
 
 // Whether the declaration is a parameter of a subprogram that the package declares.
 bool parameterOfPackageSubprogram(const Database& index, const UnitKey& package, const Loc& declaration) {
   bool parameter = false;
-  auto isIt = [&](const parser::ParseResult& parse, std::string_view name) {
-    parameter = parameter || namePlaceOfView(parse, name) == declaration.name;
-  };
-  for (const auto* row : index.packageTable.rowsWithKey(package)) {
-    const parser::ParseResult* parse = row->rowValue.parsed.get();
-    if (row->rowFile != declaration.locFName || !parse || !row->rowValue.importer.packageUnit.value) continue;
-    syntax::forEachDeclaration<syntax::FunctionDecl, syntax::ProcedureDecl>(
-        itemsHoldingLine(row->rowValue.importer.packageUnit.value->packageDecls, declaration.locLine),
-        [&](const auto& subprogram, const auto&) {
-          for (const auto& each : subprogram.parameters) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(subprogram)>, syntax::FunctionDecl>)
-              for (const syntax::ParameterName& name : each.names) isIt(*parse, name.name);
-            else
-              for (std::string_view name : each.names) isIt(*parse, name);
-          }
-        });
-  }
+  forEachPackageDeclarationAt<syntax::FunctionDecl, syntax::ProcedureDecl>(
+      index, package, declaration, [&](const auto& subprogram, const parser::ParseResult* parse) {
+        if (!parse) return;
+        auto isIt = [&](std::string_view name) {
+          parameter = parameter || namePlaceOfView(*parse, name) == declaration.name;
+        };
+        for (const auto& each : subprogram.parameters) {
+          if constexpr (std::is_same_v<std::decay_t<decltype(subprogram)>, syntax::FunctionDecl>)
+            for (const syntax::ParameterName& name : each.names) isIt(name.name);
+          else
+            for (std::string_view name : each.names) isIt(name);
+        }
+      });
   return parameter;
 }
 
