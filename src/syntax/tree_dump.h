@@ -49,7 +49,7 @@ class TreeDumper {
     } else if constexpr (IsList<T>::value) {
       out += '[';
       for (const auto& item : v) {
-        // A PSL directive, which the tree keeps since for its label, is left out, so that
+        // A PSL directive, which the tree keeps for its label alone, is left out, so that
         // recordings made before still compare.
         if constexpr (std::is_same_v<std::decay_t<decltype(item)>, Spanned<ArchConcurrentStatement>>) {
           if (std::get_if<ArchPslDirective>(&item.value)) continue;

@@ -370,13 +370,7 @@ class Denoter {
     if (!chosen.symbol || !std::holds_alternative<AliasS>(chosen.symbol->symbolKind) || ownName(resolved, chosen)) return;
     const ImplicitLookup implicit = [&](const std::string& key) {
       std::vector<VisibleEntry> entries;
-      ImplicitOperations made = implicitOperations(index_, resolved, key);
-      if (made.symbols.empty()) return entries;
-      out_.kept.push_back(made.text);
-      for (std::size_t i = 0; i < made.symbols.size(); ++i) {
-        entries.push_back(made.types[i]);
-        entries.back().symbol = &out_.made.emplace_back(std::move(made.symbols[i]));
-      }
+      addImplicitOperations(resolved, key, entries);
       return entries;
     };
     const std::vector<VisibleEntry> targets =
@@ -450,7 +444,14 @@ class Denoter {
              std::holds_alternative<AliasS>(kind);
     };
     if (!std::all_of(entries.begin(), entries.end(), subprogram)) return;
-    ImplicitOperations implicit = implicitOperations(index_, resolved, site_.key);
+    addImplicitOperations(resolved, site_.key, entries);
+  }
+
+  // Appends the operations named `key` that the visible types declare without writing them, kept
+  // with the answer, to `entries`.
+  void addImplicitOperations(const ResolvedRequest& resolved, const std::string& key,
+                             std::vector<VisibleEntry>& entries) {
+    ImplicitOperations implicit = implicitOperations(index_, resolved, key);
     if (implicit.symbols.empty()) return;
     out_.kept.push_back(implicit.text);
     for (std::size_t i = 0; i < implicit.symbols.size(); ++i) {
