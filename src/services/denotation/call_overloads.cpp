@@ -245,15 +245,16 @@ bool signatureFits(TypeOracle& types, const syntax::Signature& signature, const 
   if (!overloadable(*candidate.symbol)) return false;
   const std::vector<Parameter> parameters = parametersOf(candidate.symbol->symbolKind);
   if (parameters.size() != signature.parameterTypes.size()) return false;
-  // Two types are one where they are found as one declaration, else by their names' keys.
-  auto sameType = [](const BaseType& a, const BaseType& b) {
+  // Two types are one where they are found as one declaration, else by their names' keys; a type
+  // not found fits any (unlike sameType, which the types of arguments are compared by).
+  auto sameOrUnknownType = [](const BaseType& a, const BaseType& b) {
     if (a.declaration && b.declaration)
       return a.declaration->symbol->symbolPosition == b.declaration->symbol->symbolPosition &&
              a.declaration->symbol->symbolName == b.declaration->symbol->symbolName;
     return a.key.empty() || b.key.empty() || a.key == b.key;
   };
   for (std::size_t i = 0; i < parameters.size(); ++i)
-    if (!sameType(types.markBase(signature.parameterTypes[static_cast<uint32_t>(i)], writtenAt),
+    if (!sameOrUnknownType(types.markBase(signature.parameterTypes[static_cast<uint32_t>(i)], writtenAt),
                   types.markBase(*parameters[i].mark, candidate)))
       return false;
   // A function's or a literal's result is written after `return`; a procedure has none.
@@ -262,9 +263,9 @@ bool signatureFits(TypeOracle& types, const syntax::Signature& signature, const 
   if (!function) return false;
   const BaseType written = types.markBase(*signature.returnType, writtenAt);
   if (const auto* literal = std::get_if<EnumConstant>(&candidate.symbol->symbolKind))
-    return sameType(written, types.base(parser::nameKey(literal->typeName), candidate));
+    return sameOrUnknownType(written, types.base(parser::nameKey(literal->typeName), candidate));
   const syntax::Name* result = resultName(*candidate.symbol);
-  return !result || sameType(written, types.markBase(*result, candidate));
+  return !result || sameOrUnknownType(written, types.markBase(*result, candidate));
 }
 
 namespace {
