@@ -43,7 +43,7 @@ TEST(NameRoots, FourFormsAndTheLabel) {
       {"<<signal .tb.dut.x : bit>> and", ConsumedOk, "ident <<signal .tb.dut.x : bit>>", "and"},
       {"<< constant ^.^.c : integer >>;", ConsumedOk, "ident << constant ^.^.c : integer >>", ";"},
       {"<<VARIABLE @lib.pkg.v : bit_vector(0 to 3)>>", ConsumedOk, "ident <<VARIABLE @lib.pkg.v : bit_vector(0 to 3)>>", ""},
-      {"<<signal .tb.x : bit;", ConsumedError, "1:22 unexpected end of input expecting \">>\" ", ""},
+      {"<<signal .tb.x : bit;", ConsumedError, "1:21 unexpected ';' expecting \">>\", \"range\", ''', '(', or '.' ", ""},
       {"<<port .x : bit>>", ConsumedError, "1:3 unexpected \"port .x \" expecting \"constant\", \"signal\", or \"variable\" ", "port .x : bit>>"},
       {"(", EmptyError, "1:1 unexpected '(' expecting Name root ", "("},
       {"", EmptyError, "1:1 unexpected end of input expecting Name root ", ""},
