@@ -15,18 +15,6 @@
 namespace corvane::parser {
 namespace {
 
-struct PathTokens {
-  Token opening = makeToken("<<");
-  Token closing = makeToken(">>");
-  Token caret = makeToken("^");
-  Token at = makeToken("@");
-};
-
-const PathTokens& pathTokens() {
-  static const PathTokens t;
-  return t;
-}
-
 Outcome dot(Parser& p) { return symbol(p, Tok::Dot); }
 
 Outcome name(Parser& p) {
@@ -69,8 +57,9 @@ Outcome partialPathname(Parser& p) {
 // "@" the library's name "." a package's name "." and more packages' names, each after ".", the
 // last of them the object's.
 Outcome packagePathname(Parser& p) {
+  static const Token kAt = makeToken("@");
   Seq seq(p);
-  if (!seq(tokenLexeme(p, pathTokens().at)) || !seq(name(p)) || !seq(dotName(p)) || !seq(dotName(p)) ||
+  if (!seq(tokenLexeme(p, kAt)) || !seq(name(p)) || !seq(dotName(p)) || !seq(dotName(p)) ||
       !seq(many(p, dotName)))
     return seq.fail();
   return seq.ok();
@@ -85,9 +74,10 @@ Outcome absolutePathname(Parser& p) {
 // Each "^" "." climbs one region up from the one the name stands in.
 Outcome relativePathname(Parser& p) {
   Seq seq(p);
+  static const Token kCaret = makeToken("^");
   auto up = [](Parser& q) {
     Seq inner(q);
-    if (!inner(tokenLexeme(q, pathTokens().caret)) || !inner(dot(q))) return inner.fail();
+    if (!inner(tokenLexeme(q, kCaret)) || !inner(dot(q))) return inner.fail();
     return inner.ok();
   };
   if (!seq(many(p, up)) || !seq(partialPathname(p))) return seq.fail();
@@ -123,9 +113,10 @@ Outcome pathAndSubtype(Parser& p) {
 }  // namespace
 
 Outcome parseExternalName(Parser& p, std::string_view& text) {
-  const PathTokens& t = pathTokens();
+  static const Token kOpening = makeToken("<<");
+  static const Token kClosing = makeToken(">>");
   const uint32_t start = p.s.off;
-  if (matchToken(p, t.opening) != ConsumedOk) return EmptyError;
+  if (matchToken(p, kOpening) != ConsumedOk) return EmptyError;
   Seq seq(p);
   p.h = Hints();
   seq(ConsumedOk);
@@ -134,7 +125,7 @@ Outcome parseExternalName(Parser& p, std::string_view& text) {
           p, [](Parser& p) { return reservedKw(p, Kw::Constant); }, [](Parser& p) { return reservedKw(p, Kw::Signal); },
           [](Parser& p) { return reservedKw(p, Kw::Variable); })))
     return seq.fail();
-  if (!seq(pathAndSubtype(p)) || !seq(matchToken(p, t.closing))) return seq.fail();
+  if (!seq(pathAndSubtype(p)) || !seq(matchToken(p, kClosing))) return seq.fail();
   text = p.text.substr(start, p.s.off - start);
   if (!seq(spaceConsumer(p))) return seq.fail();
   return seq.ok();
