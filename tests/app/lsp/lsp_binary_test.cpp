@@ -332,6 +332,11 @@ TEST(LspBinary, EachDiagnosticSpansTheTextItIsAbout) {
   json word = client.waitFor("textDocument/publishDiagnostics")["params"]["diagnostics"];
   ASSERT_EQ(word.size(), 1u) << word;
   EXPECT_EQ(word[0]["range"], range(3, 11, 14)) << word[0];
+  // A ";" missing at the very end of the text: its last token too.
+  client.notify("textDocument/didOpen", textDocument(project.uri("last.vhd"), "package p is\nend"));
+  json last = client.waitFor("textDocument/publishDiagnostics")["params"]["diagnostics"];
+  ASSERT_EQ(last.size(), 1u) << last;
+  EXPECT_EQ(last[0]["range"], range(1, 0, 3)) << last[0];
 }
 
 TEST(LspBinary, ControlCharactersInAnUnexpectedRunAreNamed) {
