@@ -80,10 +80,13 @@ std::optional<EntityOfArchitecture> entityOfArchitecture(const Database& index, 
 void addInheritedScopes(const ContextSources& sources, const ContextClauseItems& contextClause,
                         std::vector<PackageScope>& scopes) {
   const Database& index = sources.index;
-  std::set<UnitKey> packages;
+  std::set<std::pair<UnitKey, std::string>> packages;  // with the item a selected use clause names
   for (const auto* use : contextUses(sources, contextClause))
-    packages.insert(usedPackageKey(use->value, sources.ownLibraryKey));
-  for (const UnitKey& key : packages) scopes.push_back(packageScope(index, PackageLoc{key.library, key.unit}, key));
+    packages.emplace(usedPackageKey(use->value, sources.ownLibraryKey), usedItemKey(use->value));
+  for (const auto& [key, item] : packages) {
+    scopes.push_back(packageScope(index, PackageLoc{key.library, key.unit}, key));
+    scopes.back().item = item;
+  }
 }
 
 // The libraries that a context clause's library clauses name.
@@ -333,7 +336,11 @@ std::vector<VisibleEntry> ResolvedRequest::selectedDeclarations(const Database& 
   }
   for (const PackageScope& used : visibleSymbols.packages) {
     if (scope) break;
-    if (used.package.unit == package && (!library || used.package.library == *library)) scope = used;
+    if (used.package.unit == package && (!library || used.package.library == *library)) {
+      // A selected name reaches every declaration of the package, whatever item a use clause names.
+      scope = used;
+      scope->item.clear();
+    }
   }
   if (!scope) {
     const std::optional<std::string>& in = library ? library : libraryKey;
@@ -401,9 +408,8 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
                                refersToContexts(unit->contextClause) ? library.key() : nullptr};
   auto openPackage = [&](const syntax::Use& clause) {
     const std::string* own = parser::nameKey(clause.useLibrary.value) == "work" ? library.key() : nullptr;
-    visible.packages.push_back(packageScope(
-        index, PackageLoc{std::string(clause.useLibrary.value), std::string(clause.usePackage.value)},
-        usedPackageKey(clause, own)));
+    visible.packages.push_back(usedPackageScope(
+        index, PackageLoc{std::string(clause.useLibrary.value), std::string(clause.usePackage.value)}, clause, own));
   };
   for (const auto* use : contextUses(sources, unit->contextClause)) openPackage(use->value);
   visible.libraries = {"work", "std"};
@@ -429,9 +435,10 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
     // clause opens.
     const std::string key = parser::nameKey(body->packageBody.packageBodyName.value);
     const UnitKey own{*library.key(), key};
+    resolved.ownPackage = own;
     visible.packages.push_back(
         packageScope(index, PackageLoc{*library.key(), std::string(body->packageBody.packageBodyName.value)}, own,
-                     PackageView::Own));
+                     PackageView::Own, resolved.parse->fileName));
     if (auto package = packageDeclaration(index, library.key(), *resolved.parse, key)) {
       addInheritedScopes(ownSources, package->contextClause, visible.packages);
       addLibraries(package->contextClause, visible.libraries);
@@ -443,6 +450,8 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
       });
     }
   }
+  if (const auto* package = std::get_if<syntax::PackageTop>(unit->unit); package && library.key())
+    resolved.ownPackage = UnitKey{*library.key(), parser::nameKey(package->package.packageName.value)};
   // The use clauses of the unit's declarative part and of the regions around the cursor open their
   // packages beside the context clause's (a package opened twice is offered once, as elsewhere).
   const std::shared_ptr<const KeptDeclarations> part = unitPart(*resolved.parse, *unit->unit);
@@ -455,7 +464,7 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
   if (!cursorOffset) cursorOffset = parseOffsetOf(*resolved.parse, request);
   if (cursorOffset) {
     std::vector<const syntax::Use*> uses;
-    visible.regions = enclosingRegions(*resolved.parse, *cursorOffset, *unit->unit, &uses, &resolved.enclosingSubprogram);
+    visible.regions = enclosingRegions(*resolved.parse, *cursorOffset, *unit->unit, &uses, &resolved.enclosingSubprograms);
     for (const syntax::Use* clause : uses) openPackage(*clause);
     regionUses.insert(regionUses.end(), uses.begin(), uses.end());
   }
