@@ -10,13 +10,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/lsp/lsp_client.h"
+#include "app/needle_cursor.h"
+#include "app/run_corvane.h"
 #include "app/server/server_process.h"
 #include "services/temp_dir.h"
 
@@ -107,15 +107,6 @@ const std::vector<ReferenceCase> kReferences = {
     {"the constant that a use clause opens", {"sel_b.vhd", "k :", 0}, {"sel_b.vhd:2:11", "selected_use.vhd:10:26"}},
 };
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string baseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
-
 class VisibilityAnswers : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -126,20 +117,14 @@ class VisibilityAnswers : public ::testing::Test {
                                                "/std/v08/*.vhdl\"\n");
   }
 
-  // The line and column (from 0, in bytes: the files are ASCII) of the cursor in `text`.
   static std::pair<int, int> cursorOf(const std::string& text, const Cursor& c) {
-    std::size_t at = std::string::npos;
-    for (int i = 0; i <= c.occurrence; ++i) at = text.find(c.needle, at + 1);
-    EXPECT_NE(at, std::string::npos) << c.needle;
-    if (at == std::string::npos) return {0, 0};
-    const int line = static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
-    return {line, static_cast<int>(at - (text.rfind('\n', at) + 1))};
+    return needleCursor(text, c.needle, c.occurrence);
   }
 
   // The cursor's place in the language server's terms, its document opened first.
   json openedAt(LspClient& client, const Cursor& c) {
     const std::string uri = fileUriOf(kRtl + "/" + c.file);
-    const std::string text = readFile(kRtl + "/" + c.file);
+    const std::string text = readFileText(kRtl + "/" + c.file);
     if (opened_.insert(c.file).second)
       client.notify("textDocument/didOpen",
                     {{"textDocument", {{"uri", uri}, {"languageId", "vhdl"}, {"version", 1}, {"text", text}}}});
@@ -169,7 +154,7 @@ TEST_F(VisibilityAnswers, TheSocketServersDefinitionsAnswerTheVisibleDeclaration
   ServerProcess server(root());
   ASSERT_TRUE(server.waitForOutput("Creating database ... Done (")) << server.out() << server.err();
   for (const DefinitionCase& c : kDefinitions) {
-    const std::string text = readFile(kRtl + "/" + c.at.file);
+    const std::string text = readFileText(kRtl + "/" + c.at.file);
     auto [line, column] = cursorOf(text, c.at);
     json loc = {{"file", kRtl + "/" + c.at.file}, {"contents", text}, {"line", line + 1}, {"column", column + 1}};
     json answer = json::parse(askServer(
