@@ -42,8 +42,9 @@ struct DefinitionCase {
 
 const std::vector<DefinitionCase> kDefinitions = {
     {{"selected_use.vhd", "k +", 0}, "sel_b.vhd:2"},            // `use work.sel_a.x;` does not open sel_a's `k`
-    {{"selected_use.vhd", "x(2)", 0}, "sel_a.vhd:3"},           // the item a selected use clause names ...
-    {{"selected_use.vhd", "x('1')", 0}, "sel_a.vhd:4"},         // ... with its overloads
+    {{"selected_use.vhd", "x(2)", 0}, "sel_a.vhd:5"},           // the item a selected use clause names ...
+    {{"selected_use.vhd", "x('1')", 0}, "sel_a.vhd:6"},         // ... with its overloads
+    {{"selected_use.vhd", "IDLE;", 0}, "sel_a.vhd:3"},          // ... and a subtype's literals
     {{"selected_use.vhd", "other port", 0}, "comps.vhd:11"},    // `use work.comps.tile;` does not open comps' `other`
     {{"sim_user.vhd", "simulation", 0}, "utils.vhd:5"},         // a use clause's package, not utils' constant
     {{"fileio_b.vhd", "T_KIND :=", 0}, "fileio_b.vhd:2"},       // a body's own file's package, of two copies
@@ -83,7 +84,7 @@ const std::vector<ReferenceCase> kReferences = {
     {"the entity, not the components of its name", {"leaf.vhd", "leaf is", 0}, {"leaf.vhd:1:7", "leaf.vhd:5:20"}},
     {"a package's component that a selected use clause of another package hides", {"comps.vhd", "other is", 0},
      {"comps.vhd:5:12"}},
-    {"the component that a use clause opens", {"comps.vhd", "other is", 1}, {"comps.vhd:11:12", "selected_use.vhd:14:7"}},
+    {"the component that a use clause opens", {"comps.vhd", "other is", 1}, {"comps.vhd:11:12", "selected_use.vhd:16:7"}},
     {"a signal, not the entity an instantiation names", {"syncer.vhd", "rstSync :", 0},
      {"syncer.vhd:5:9", "syncer.vhd:7:43"}},
     {"a type of a package two files declare, in its own file's body", {"fileio_b.vhd", "T_KIND is", 0},
@@ -104,7 +105,7 @@ const std::vector<ReferenceCase> kReferences = {
      {"waves.vhd:18:17", "waves.vhd:22:9", "waves.vhd:27:13", "waves.vhd:7:17"}},
     {"a constant that a selected use clause of another item of its package leaves hidden", {"sel_a.vhd", "k :", 0},
      {"sel_a.vhd:2:11"}},
-    {"the constant that a use clause opens", {"sel_b.vhd", "k :", 0}, {"sel_b.vhd:2:11", "selected_use.vhd:10:26"}},
+    {"the constant that a use clause opens", {"sel_b.vhd", "k :", 0}, {"sel_b.vhd:2:11", "selected_use.vhd:11:26"}},
 };
 
 class VisibilityAnswers : public ::testing::Test {

@@ -1,5 +1,7 @@
 package sel_a is
   constant k : integer := 1;
+  type state_t is (IDLE, RUN, STOP);
+  subtype small_t is state_t range IDLE to RUN;
   function x(n : integer) return integer;
   function x(b : bit) return integer;
 end package;

@@ -1,4 +1,5 @@
 use work.sel_a.x;
+use work.sel_a.small_t;
 use work.sel_b.all;
 use work.comps.tile;
 use work.more.all;
@@ -9,6 +10,7 @@ end entity;
 architecture rtl of selected_use is
   constant s : integer := k + x(2) + x('1');
   signal b : bit;
+  signal st : small_t := IDLE;
 begin
   u1 : tile port map (d => b);
   u2 : other port map (q => b);

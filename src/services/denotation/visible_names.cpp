@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "parser/lexical/name_key.h"
+#include "services/denotation/record_members.h"
 
 namespace corvane::services {
 
@@ -19,10 +20,20 @@ const std::vector<Symbol>* PackageScope::find(const std::string& key) const {
 
 bool PackageScope::opens(const std::string& key, const std::vector<Symbol>& symbols) const {
   if (item.empty() || key == item) return true;
-  // A type named by a use clause brings its enumeration literals and physical units along.
+  // A type named by a use clause brings its enumeration literals and physical units along, a
+  // subtype those of its type.
+  auto ofItem = [&](std::string_view typeName) {
+    const std::string type = parser::nameKey(typeName);
+    if (type == item) return true;
+    const std::vector<Symbol>* named = find(item);
+    return named && std::any_of(named->begin(), named->end(), [&](const Symbol& symbol) {
+             const auto* subtype = std::get_if<SubTypeS>(&symbol.symbolKind);
+             return subtype && plainTypeKey(subtype->subtype.subtype) == type;
+           });
+  };
   return std::any_of(symbols.begin(), symbols.end(), [&](const Symbol& symbol) {
-    if (const auto* literal = std::get_if<EnumConstant>(&symbol.symbolKind)) return parser::nameKey(literal->typeName) == item;
-    if (const auto* unit = std::get_if<PhysicalUnit>(&symbol.symbolKind)) return parser::nameKey(unit->typeName) == item;
+    if (const auto* literal = std::get_if<EnumConstant>(&symbol.symbolKind)) return ofItem(literal->typeName);
+    if (const auto* unit = std::get_if<PhysicalUnit>(&symbol.symbolKind)) return ofItem(unit->typeName);
     return false;
   });
 }
