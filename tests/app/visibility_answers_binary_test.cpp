@@ -49,6 +49,7 @@ const std::vector<DefinitionCase> kDefinitions = {
     {{"sim_user.vhd", "simulation", 0}, "utils.vhd:5"},         // a use clause's package, not utils' constant
     {{"fileio_b.vhd", "T_KIND :=", 0}, "fileio_b.vhd:2"},       // a body's own file's package, of two copies
     {{"fileio_b.vhd", "T_KIND is", 1}, "fileio_b.vhd:2"},
+    {{"fileio_b.vhd", "T_KIND;", 1}, "fileio_b.vhd:2"},         // ... and in its architecture, by its entity's clause
     {{"DeviceDnaDummy.vhd", "DeviceDna is", 1}, "DeviceDnaDummy.vhd:1"},  // an architecture's own file's entity
     {{"DeviceDna.vhd", "DeviceDna is", 1}, "DeviceDna.vhd:1"},
     {{"lane.vhd", "lane;", 0}, "lane.vhd:5"},                   // `end lane;` of `architecture lane of lane`
@@ -87,8 +88,8 @@ const std::vector<ReferenceCase> kReferences = {
     {"the component that a use clause opens", {"comps.vhd", "other is", 1}, {"comps.vhd:11:12", "selected_use.vhd:16:7"}},
     {"a signal, not the entity an instantiation names", {"syncer.vhd", "rstSync :", 0},
      {"syncer.vhd:5:9", "syncer.vhd:7:43"}},
-    {"a type of a package two files declare, in its own file's body", {"fileio_b.vhd", "T_KIND is", 0},
-     {"fileio_b.vhd:2:7", "fileio_b.vhd:3:39", "fileio_b.vhd:7:39", "fileio_b.vhd:8:17"}},
+    {"a type of a package two files declare, in its own file's body and architecture", {"fileio_b.vhd", "T_KIND is", 0},
+     {"fileio_b.vhd:2:7", "fileio_b.vhd:3:39", "fileio_b.vhd:7:39", "fileio_b.vhd:8:17", "fileio_b.vhd:20:13"}},
     {"the other file's copy", {"fileio_a.vhd", "T_KIND is", 0}, {"fileio_a.vhd:2:7", "fileio_a.vhd:3:39"}},
     {"a package's constant, also in a file that names it by an expanded name alone", {"wpkg.vhd", "width", 0},
      {"wpkg.vhd:2:11", "wuser.vhd:5:37", "wuser2.vhd:7:27"}},

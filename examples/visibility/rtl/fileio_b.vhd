@@ -10,3 +10,13 @@ package body fileio is
     return k;
   end function;
 end package body;
+
+use work.fileio.all;
+
+entity fileio_user is
+end entity;
+
+architecture rtl of fileio_user is
+  signal k : T_KIND;
+begin
+end architecture;

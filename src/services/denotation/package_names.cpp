@@ -20,8 +20,9 @@ std::string usedItemKey(const syntax::Use& use) {
 }
 
 PackageScope usedPackageScope(const Database& index, PackageLoc location, const syntax::Use& use,
-                              const std::string* ownLibraryKey) {
-  PackageScope scope = packageScope(index, std::move(location), usedPackageKey(use, ownLibraryKey));
+                              const std::string* ownLibraryKey, std::string_view file) {
+  PackageScope scope =
+      packageScope(index, std::move(location), usedPackageKey(use, ownLibraryKey), PackageView::Users, file);
   scope.item = usedItemKey(use);
   return scope;
 }

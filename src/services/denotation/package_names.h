@@ -31,8 +31,9 @@ UnitKey usedPackageKey(const syntax::Use& use, const std::string* ownLibraryKey)
 // (`.all`) or names no item.
 std::string usedItemKey(const syntax::Use& use);
 
-// The scope that the use clause opens, shown as `location`.
+// The scope that the use clause opens, shown as `location`: of a package that several files
+// declare, the copy of `file` where it declares one.
 PackageScope usedPackageScope(const Database& index, PackageLoc location, const syntax::Use& use,
-                              const std::string* ownLibraryKey);
+                              const std::string* ownLibraryKey, std::string_view file = {});
 
 }  // namespace corvane::services

@@ -76,15 +76,16 @@ std::optional<EntityOfArchitecture> entityOfArchitecture(const Database& index, 
 }
 
 // The packages that an architecture sees through its entity's use clauses: each
-// named package once, in the order of (library, package) keys, shown by its library's key.
-void addInheritedScopes(const ContextSources& sources, const ContextClauseItems& contextClause,
+// named package once, in the order of (library, package) keys, shown by its library's key; of a
+// package that several files declare, the copy of `file`, the clause's own, where it declares one.
+void addInheritedScopes(const ContextSources& sources, const ContextClauseItems& contextClause, std::string_view file,
                         std::vector<PackageScope>& scopes) {
   const Database& index = sources.index;
   std::set<std::pair<UnitKey, std::string>> packages;  // with the item a selected use clause names
   for (const auto* use : contextUses(sources, contextClause))
     packages.emplace(usedPackageKey(use->value, sources.ownLibraryKey), usedItemKey(use->value));
   for (const auto& [key, item] : packages) {
-    scopes.push_back(packageScope(index, PackageLoc{key.library, key.unit}, key));
+    scopes.push_back(packageScope(index, PackageLoc{key.library, key.unit}, key, PackageView::Users, file));
     scopes.back().item = item;
   }
 }
@@ -409,7 +410,8 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
   auto openPackage = [&](const syntax::Use& clause) {
     const std::string* own = parser::nameKey(clause.useLibrary.value) == "work" ? library.key() : nullptr;
     visible.packages.push_back(usedPackageScope(
-        index, PackageLoc{std::string(clause.useLibrary.value), std::string(clause.usePackage.value)}, clause, own));
+        index, PackageLoc{std::string(clause.useLibrary.value), std::string(clause.usePackage.value)}, clause, own,
+        resolved.parse->fileName));
   };
   for (const auto* use : contextUses(sources, unit->contextClause)) openPackage(use->value);
   visible.libraries = {"work", "std"};
@@ -421,7 +423,7 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
   if (const auto* architecture = std::get_if<syntax::ArchTop>(unit->unit)) {
     archEntity = entityOfArchitecture(index, library.key(), *resolved.parse, architecture->architecture);
     if (archEntity) {
-      addInheritedScopes(ownSources, archEntity->contextClause, visible.packages);
+      addInheritedScopes(ownSources, archEntity->contextClause, archEntity->parse->fileName, visible.packages);
       addLibraries(archEntity->contextClause, visible.libraries);
       // The entity's declarative part: its names are the architecture's own, after the
       // architecture's part's, and its use clauses open their packages.
@@ -440,7 +442,7 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
         packageScope(index, PackageLoc{*library.key(), std::string(body->packageBody.packageBodyName.value)}, own,
                      PackageView::Own, resolved.parse->fileName));
     if (auto package = packageDeclaration(index, library.key(), *resolved.parse, key)) {
-      addInheritedScopes(ownSources, package->contextClause, visible.packages);
+      addInheritedScopes(ownSources, package->contextClause, package->file, visible.packages);
       addLibraries(package->contextClause, visible.libraries);
       addSymbols(genericSymbols(package->file, package->text, package->package->packageGenerics), visible.local);
       // The use clauses of the package's declarative part reach to the end of its body.
