@@ -110,11 +110,12 @@ std::vector<Warning> configurationWarnings(const ConfigSummary& summary) {
   return warnings;
 }
 
-bool foundConfigReport(std::ostream& out, const ConfigSummary& summary) {
+bool foundConfigReport(std::ostream& out, std::ostream& err, const ConfigSummary& summary) {
   plainLine(out, checkConfigHeading(summary.configFile));
 
   if (!summary.libraryFiles) {
-    printColouredLine(out, Colour::Red,
+    out.flush();  // the heading before the error, where both streams go to one log
+    printColouredLine(err, Colour::Red,
                       "Error: no \"Libraries\" section. This section is compulsory: it names each library "
                       "and the patterns of its source files (see Configuration in corvane's README).\n");
   } else {
@@ -164,14 +165,14 @@ std::vector<UnknownKey> unknownKeys(std::span<const std::string_view> known, con
   return unknown;
 }
 
-bool checkConfigReport(std::ostream& out, const ConfigStatus& status) {
+bool checkConfigReport(std::ostream& out, std::ostream& err, const ConfigStatus& status) {
   if (std::holds_alternative<NoConfig>(status)) {
-    printColouredLine(out, Colour::Red,
+    printColouredLine(err, Colour::Red,
                       "Error: could not find configuration file. Make sure it is called \"corvane-config.yaml\" and "
                       "stands in the working directory or one of its parents, or name it with -c FILE.");
     return true;
   }
-  return foundConfigReport(out, std::get<ConfigSummary>(status));
+  return foundConfigReport(out, err, std::get<ConfigSummary>(status));
 }
 
 }  // namespace corvane::app

@@ -116,14 +116,15 @@ std::vector<UnknownKey> unknownKeys(std::span<const std::string_view> known, con
 // file fails to load.
 std::string checkConfigHeading(const std::string& configFile);
 
-// Prints the report of the `check-config` command; problems in red, "Config OK" in blue. True when
-// it reported an error: no configuration file, or none with a `Libraries` section. Unknown keys,
+// Prints the report of the `check-config` command on `out`, and its errors on `err`, where a job
+// that keeps or discards the report still shows them; problems in red, "Config OK" in blue. True
+// when it reported an error: no configuration file, or none with a `Libraries` section. Unknown keys,
 // libraries without files or listed twice, matches that are no files, a missing `std` and units
 // declared in several files are warnings, each on a line of its own that begins with the file and
 // the place ("corvane-config.yaml:6:1: warning: unknown key \"Tag\" at the root level"), in the
 // order of the file; then the libraries the sources name and the configuration lacks, and the
 // packages they use that no file declares, at the first place that names each. The servers work
 // with them all the same, and the verdict counts them ("Config OK, with 2 warnings").
-bool checkConfigReport(std::ostream& out, const ConfigStatus& status);
+bool checkConfigReport(std::ostream& out, std::ostream& err, const ConfigStatus& status);
 
 }  // namespace corvane::app

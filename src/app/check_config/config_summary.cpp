@@ -129,8 +129,8 @@ ConfigStatus summariseConfig(const std::optional<ProjectConfiguration>& configur
   return summary;
 }
 
-bool checkConfigCommand(std::ostream& out, const std::optional<ProjectConfiguration>& configuration) {
-  return checkConfigReport(out, summariseConfig(configuration));
+bool checkConfigCommand(std::ostream& out, std::ostream& err, const std::optional<ProjectConfiguration>& configuration) {
+  return checkConfigReport(out, err, summariseConfig(configuration));
 }
 
 }  // namespace corvane::app

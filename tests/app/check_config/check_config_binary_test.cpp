@@ -21,7 +21,8 @@ TEST(CheckConfigCommand, WithoutAnyConfigurationFileItSaysSoAndFails) {
     if (parent == parent.parent_path()) break;
   }
   RunResult run = runCorvane({"check-config"}, dir.path());
-  EXPECT_EQ(run.out, red("Error: could not find configuration file. Make sure it is called \"corvane-config.yaml\" and stands in the working directory or one of its parents, or name it with -c FILE."));
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, red("Error: could not find configuration file. Make sure it is called \"corvane-config.yaml\" and stands in the working directory or one of its parents, or name it with -c FILE."));
   EXPECT_EQ(run.status, 1);
 }
 
@@ -35,6 +36,7 @@ TEST(CheckConfigCommand, ReportsEveryProblemOfAConfigurationAndFailsOnErrors) {
     std::string config;
     std::string report;  // after the "Found configuration file at: FILE" line and its empty line
     int status = 0;
+    std::string errors = "";  // on standard error
   };
   const std::vector<Case> cases = {
       {"sound", "Libraries:\n  - name: work\n    paths: [\"rtl/**/*.vhd\"]\n  - name: std\n    paths: [\"std/*.vhdl\"]\nLint:\n  LatchCheck: true\n",
@@ -63,10 +65,10 @@ TEST(CheckConfigCommand, ReportsEveryProblemOfAConfigurationAndFailsOnErrors) {
                "joined") +
            "\nConfig OK, with 1 warning\n"},
       {"no Libraries section", "libraries: []\n",
+       red("FILE:1:1: warning: unknown key \"libraries\" at the root level") + "\n",
+       1,
        red("Error: no \"Libraries\" section. This section is compulsory: it names each library and the patterns of "
-               "its source files (see Configuration in corvane's README).\n") +
-           red("FILE:1:1: warning: unknown key \"libraries\" at the root level") + "\n",
-       1},
+           "its source files (see Configuration in corvane's README).\n")},
       {"a library without files",
        "Libraries:\n  - name: work\n    paths: [\"rtl/*.vhd\"]\n  - name: core\n    paths: [\"core/*.vhd\"]\n  - name: std\n    paths: [\"std/*.vhdl\"]\n",
        "Library \"work\" contains 1 file\nLibrary \"std\" contains 1 file\n\n" +
@@ -96,6 +98,7 @@ TEST(CheckConfigCommand, ReportsEveryProblemOfAConfigurationAndFailsOnErrors) {
       report.replace(at, 3, folder);
     RunResult run = runCorvane({"check-config"}, dir / "rtl/sim");
     EXPECT_EQ(run.out, "Found configuration file at: " + file + "\n\n" + report) << c.name;
+    EXPECT_EQ(run.err, c.errors) << c.name;
     EXPECT_EQ(run.status, c.status) << c.name;
   }
 }
