@@ -42,10 +42,11 @@ struct UnconfiguredLibrary {
   bool operator==(const UnconfiguredLibrary&) const = default;
 };
 
-// A package that a use clause names and no configured file of its library declares.
+// A package that a use clause names, or an entity that an instantiation names, and no configured
+// file of its library declares.
 struct MissingPackage {
   std::string library;         // lower-cased; for `work`, the using file's own library
-  std::string package;         // lower-cased
+  std::string package;         // as that file writes it
   std::string file;            // the first file that uses it
   services::TextPlace place;   // where that file names the package
   bool operator==(const MissingPackage&) const = default;
@@ -55,8 +56,8 @@ struct MissingPackage {
 struct DoubledUnit {
   std::string library;             // lower-cased
   std::string kind;                // "entity", "package", "configuration" or "context"
-  std::string unit;                // lower-cased
-  std::vector<std::string> files;  // in the order of the servers' tables
+  std::string unit;                // as the file that answers writes it
+  std::vector<std::string> files;  // in the order of the servers' tables, the one that answers first
   bool operator==(const DoubledUnit&) const = default;
 };
 
@@ -77,6 +78,13 @@ struct SkippedMatch {
   bool operator==(const SkippedMatch&) const = default;
 };
 
+// A pattern without wildcards that names nothing: a file moved or misspelt.
+struct MissingPath {
+  std::string pattern;           // as configured
+  services::TextPlace place;     // of the pattern
+  bool operator==(const MissingPath&) const = default;
+};
+
 // Whether the project has the standard library `std` whose package `standard` every unit uses.
 enum class StandardLibrary { Declared, NotConfigured, WithoutStandard };
 
@@ -95,6 +103,10 @@ struct ConfigSummary {
   // Told only where some library has files: without sources nothing needs `std`.
   StandardLibrary standardLibrary = StandardLibrary::Declared;
   services::TextPlace librariesPlace{};  // of the `Libraries` key
+  std::vector<MissingPackage> missingEntities{};  // by library, then entity
+  std::vector<MissingPath> missingPaths{};        // in document order
+  // The extension the project's sources take, which a pattern the report proposes names.
+  std::string sourceExtension = ".vhd";
   bool operator==(const ConfigSummary&) const = default;
 };
 
