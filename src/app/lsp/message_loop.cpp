@@ -7,6 +7,7 @@
 #include <memory>
 #include <exception>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 
 #include "app/jsonrpc/json_value_reader.h"
@@ -18,6 +19,7 @@
 #include "app/lsp/protocol_records.h"
 #include "app/lsp/requests_in_flight.h"
 #include "app/lsp/response_error.h"
+#include "services/config/config.h"
 #include "services/io/io_error.h"
 #include "services/log/fs_log.h"
 #include "services/log/logger.h"
@@ -222,8 +224,13 @@ class Dispatcher {
     session_.state.watchedFilesRegistration = read.watchedFilesRegistration;
     std::optional<std::string> notice;
     try {
-      if (!read.root.empty() && ::chdir(read.root.c_str()) != 0)
+      if (!read.root.empty() && ::chdir(read.root.c_str()) != 0) {
+        // An editor set up with a file for the project's root: said so, not as a failed call.
+        if (errno == ENOTDIR)
+          throw std::runtime_error(read.root + ": is a file, not the project's folder (give the folder that holds " +
+                                   services::kConfigFileName + ")");
         throw services::IoError(read.root, "setCurrentDirectory", errno);
+      }
       notice = startup_(session_);
     } catch (const std::exception& failure) {
       logStartingRequest();

@@ -966,6 +966,19 @@ TEST(LspBinary, TheProjectIsFoundByRootUriOrTheFirstWorkspaceFolder) {
 namespace corvane::testing {
 namespace {
 
+// A file given where the project's folder is expected is said as such.
+TEST(LspBinary, AFileForTheProjectsFolderIsSaidSo) {
+  Project project;
+  LspClient client(project.root, {}, project.env());
+  const std::string file = project.root + "/top.vhd";
+  json reply = client.initialize(file);
+  EXPECT_EQ(reply["error"]["message"],
+            file + ": is a file, not the project's folder (give the folder that holds corvane-config.yaml)")
+      << reply;
+  client.closeInput();
+  client.wait();
+}
+
 // The editor says nothing of a file that is not VHDL: the server sees the configuration written on
 // disk itself and says once that a restart applies it. A client that allows it is asked to watch
 // the file too; one that does not is not asked.
