@@ -192,5 +192,66 @@ TEST(NeovimEndToEnd, DiagnosticsHoverCompletionAndDefinitionThroughRequestsAndKe
       << "the name, on the line of the unsaved text";
 }
 
+// A jump to a definition in a library outside the project (the standard libraries' sources) opens
+// a buffer that the project's server serves too: the recipe attaches it to the project the jump
+// came from.
+const char* kJumpScript = R"lua(
+local root, out = vim.env.CORVANE_ROOT, vim.env.CORVANE_OUT
+vim.cmd("luafile " .. vim.env.CORVANE_RECIPE)
+vim.cmd("edit " .. root .. "/top.vhd")
+local top = vim.api.nvim_get_current_buf()
+vim.wait(20000, function() return #vim.lsp.buf_get_clients(top) > 0 end, 20)
+local params = { textDocument = { uri = vim.uri_from_bufnr(top) }, position = { line = 3, character = 18 } }
+local replies = vim.lsp.buf_request_sync(top, "textDocument/definition", params, 20000) or {}
+local result = { definition = vim.NIL }
+for _, reply in pairs(replies) do
+  if reply.result then result.definition = reply.result end
+end
+local target = result.definition
+if target ~= vim.NIL and target.uri then
+  vim.lsp.util.jump_to_location(target, "utf-16")
+  local library = vim.api.nvim_get_current_buf()
+  vim.wait(5000, function() return #vim.lsp.buf_get_clients(library) > 0 end, 20)
+  result.libraryClients = #vim.lsp.buf_get_clients(library)
+  local hover = vim.lsp.buf_request_sync(library, "textDocument/hover",
+    { textDocument = { uri = vim.uri_from_bufnr(library) }, position = { line = 1, character = 8 } }, 20000) or {}
+  for _, reply in pairs(hover) do
+    if reply.result then result.libraryHover = reply.result.contents end
+  end
+end
+result.clients = #vim.lsp.get_active_clients()
+local file = io.open(out, "w")
+file:write(vim.fn.json_encode(result))
+file:close()
+vim.cmd("qall!")
+)lua";
+
+TEST(NeovimEndToEnd, AJumpIntoALibraryOutsideTheProjectIsServedByTheProject) {
+  ASSERT_TRUE(toolPresent("/usr/bin/nvim", "neovim"));
+  TempDir dir;
+  std::string root = dir.mkdir("proj");
+  const std::string library = dir.mkdir("libs/ieee");
+  dir.write("libs/ieee/logic.vhdl", "package logic is\n  type std_logic is ('0', '1');\nend package;\n");
+  dir.write("proj/corvane-config.yaml", "Libraries:\n  - name: work\n    paths:\n      - \"*.vhd\"\n  - name: ieee\n"
+                                        "    paths:\n      - \"" + library + "/*.vhdl\"\n");
+  dir.write("proj/top.vhd", "library ieee;\nuse ieee.logic.all;\nentity top is\n  port (clk : in std_logic);\n"
+                            "end entity;\n");
+  std::string script = dir.write("script.lua", kJumpScript);
+  std::string recipe = dir.write("recipe.lua", readmeRecipe("lua"));
+  std::string out = dir / "result.json";
+  EditorRun run = runEditor({"/usr/bin/nvim", "--headless", "--clean", "-n", "-c", "luafile " + script}, root,
+                            dir.path(), {"CORVANE_ROOT=" + root, "CORVANE_RECIPE=" + recipe, "CORVANE_OUT=" + out});
+  ASSERT_TRUE(run.exited) << "Neovim did not finish:\n" << run.messages;
+  const std::string text = readFileText(out);
+  ASSERT_FALSE(text.empty()) << "Neovim wrote no result:\n" << run.messages;
+  nlohmann::json result = nlohmann::json::parse(text);
+  EXPECT_EQ(result["definition"]["uri"], "file://" + library + "/logic.vhdl") << result;
+  EXPECT_EQ(result["libraryClients"], 1) << result;
+  EXPECT_EQ(result["clients"], 1) << "one server for both";
+  EXPECT_EQ(result["libraryHover"], nlohmann::json::parse(
+                                        R"x([{"language": "vhdl", "value": "TYPE std_logic is ('0', '1') (This design unit)"}])x"))
+      << result;
+}
+
 }  // namespace
 }  // namespace corvane::testing
