@@ -1,5 +1,6 @@
 #include "app/cli/command_line.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "app/cli/argument_parser.h"
@@ -22,14 +23,19 @@ std::optional<std::string> configurationFileToLint(const LintOptions& options) {
   return std::nullopt;
 }
 
-// `ctags` takes one pattern: a second VHDL file after it is the shell's expansion of an unquoted one.
-std::optional<std::string> expandedPatternHint(const cli::ParseStop& stop) {
+bool namesVhdlFile(std::string word) {
+  for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return word.ends_with(".vhd") || word.ends_with(".vhdl");
+}
+
+// `ctags` takes one pattern: VHDL files after it are the shell's expansion of an unquoted one.
+std::optional<std::string> expandedPatternHint(const cli::ParseStop& stop, const std::vector<std::string>& arguments) {
   constexpr std::string_view kRefused = "Invalid argument `";
   if (stop.level->path != "ctags" || !stop.message.starts_with(kRefused)) return std::nullopt;
+  if (std::count_if(arguments.begin(), arguments.end(), namesVhdlFile) < 2) return std::nullopt;
   std::string word = stop.message.substr(kRefused.size());
   if (!word.empty()) word.pop_back();  // the closing quote
-  for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (!word.ends_with(".vhd") && !word.ends_with(".vhdl")) return std::nullopt;
+  if (!namesVhdlFile(word)) return std::nullopt;
   return stop.message + ": ctags takes one INPUT pattern, and the shell expanded an unquoted one into file names; "
                         "quote it ('rtl/**/*.vhd')";
 }
@@ -52,7 +58,7 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments, std::stri
   }
   const auto& stop = std::get<cli::ParseStop>(outcome);
   if (stop.kind == cli::ParseStop::Kind::Help) return CommandLineExit{cli::helpScreen(*stop.level, programName), false, 0};
-  std::string message = expandedPatternHint(stop).value_or(stop.message);
+  std::string message = expandedPatternHint(stop, arguments).value_or(stop.message);
   // The version is a switch, not a command word, which a user may well try first.
   if (stop.level == &topLevel() && !arguments.empty() && arguments.front() == "version")
     message += " (the version is shown by -v or --version)";

@@ -136,6 +136,29 @@ const char* kTop =
     "  counted <= counter;\n"
     "end architecture;\n";
 
+// Runs the script in headless Neovim with the README's recipe, in the project at `root`: what the
+// script wrote, or null (the failure told) when Neovim did not finish or wrote nothing.
+nlohmann::json runNeovim(TempDir& dir, const std::string& root, const char* scriptText) {
+  std::string script = dir.write("script.lua", scriptText);
+  const std::string recipeText = readmeRecipe("lua");
+  EXPECT_NE(recipeText.find("vim.lsp.start_client"), std::string::npos) << recipeText;
+  std::string recipe = dir.write("recipe.lua", recipeText);
+  std::string out = dir / "result.json";
+  EditorRun run = runEditor({"/usr/bin/nvim", "--headless", "--clean", "-n", "-c", "luafile " + script}, root,
+                            dir.path(), {"CORVANE_ROOT=" + root, "CORVANE_RECIPE=" + recipe, "CORVANE_OUT=" + out});
+  if (!run.exited) {
+    ADD_FAILURE() << "Neovim did not finish:\n" << run.messages;
+    return nullptr;
+  }
+  const std::string text = readFileText(out);
+  // Neovim's messages (the mode it is in, say), shown when it writes no result.
+  if (text.empty()) {
+    ADD_FAILURE() << "Neovim wrote no result:\n" << run.messages;
+    return nullptr;
+  }
+  return nlohmann::json::parse(text);
+}
+
 TEST(NeovimEndToEnd, DiagnosticsHoverCompletionAndDefinitionThroughRequestsAndKeys) {
   ASSERT_TRUE(toolPresent("/usr/bin/nvim", "neovim"));
   TempDir dir;
@@ -144,18 +167,8 @@ TEST(NeovimEndToEnd, DiagnosticsHoverCompletionAndDefinitionThroughRequestsAndKe
   dir.write("proj/top.vhd", kTop);
   dir.write("proj/broken.vhd", "entity broken is\n  port (a : in bit\nend entity;\n");
   dir.write("proj/blinker.vhd", "entity blinker is\n  port (clk : in bit; led : out bit);\nend entity;\n");
-  std::string script = dir.write("script.lua", kScript);
-  const std::string recipeText = readmeRecipe("lua");
-  ASSERT_NE(recipeText.find("vim.lsp.start_client"), std::string::npos) << recipeText;
-  std::string recipe = dir.write("recipe.lua", recipeText);
-  std::string out = dir / "result.json";
-  EditorRun run = runEditor({"/usr/bin/nvim", "--headless", "--clean", "-n", "-c", "luafile " + script}, root,
-                            dir.path(), {"CORVANE_ROOT=" + root, "CORVANE_RECIPE=" + recipe, "CORVANE_OUT=" + out});
-  ASSERT_TRUE(run.exited) << "Neovim did not finish:\n" << run.messages;
-  const std::string text = readFileText(out);
-  // Neovim's messages (the mode it is in, say), shown when it writes no result.
-  ASSERT_FALSE(text.empty()) << "Neovim wrote no result:\n" << run.messages;
-  nlohmann::json result = nlohmann::json::parse(text);
+  nlohmann::json result = runNeovim(dir, root, kScript);
+  ASSERT_FALSE(result.is_null());
 
   EXPECT_EQ(result["clients"], 1) << "both files share one server";
   ASSERT_EQ(result["diagnostics"].size(), 1u) << result;
@@ -236,15 +249,8 @@ TEST(NeovimEndToEnd, AJumpIntoALibraryOutsideTheProjectIsServedByTheProject) {
                                         "    paths:\n      - \"" + library + "/*.vhdl\"\n");
   dir.write("proj/top.vhd", "library ieee;\nuse ieee.logic.all;\nentity top is\n  port (clk : in std_logic);\n"
                             "end entity;\n");
-  std::string script = dir.write("script.lua", kJumpScript);
-  std::string recipe = dir.write("recipe.lua", readmeRecipe("lua"));
-  std::string out = dir / "result.json";
-  EditorRun run = runEditor({"/usr/bin/nvim", "--headless", "--clean", "-n", "-c", "luafile " + script}, root,
-                            dir.path(), {"CORVANE_ROOT=" + root, "CORVANE_RECIPE=" + recipe, "CORVANE_OUT=" + out});
-  ASSERT_TRUE(run.exited) << "Neovim did not finish:\n" << run.messages;
-  const std::string text = readFileText(out);
-  ASSERT_FALSE(text.empty()) << "Neovim wrote no result:\n" << run.messages;
-  nlohmann::json result = nlohmann::json::parse(text);
+  nlohmann::json result = runNeovim(dir, root, kJumpScript);
+  ASSERT_FALSE(result.is_null());
   EXPECT_EQ(result["definition"]["uri"], "file://" + library + "/logic.vhdl") << result;
   EXPECT_EQ(result["libraryClients"], 1) << result;
   EXPECT_EQ(result["clients"], 1) << "one server for both";
