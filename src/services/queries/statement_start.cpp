@@ -94,8 +94,15 @@ struct SequentialBody {
   const syntax::StatementList* statements;
 };
 
-// The words after which a declarative part begins (a protected type's body after its `body`).
-const std::initializer_list<std::string_view> kDeclarativePartOpeners = {"is", "generate", "block", "process", "body"};
+// The words after which a declarative part begins: the `is` of a unit's or a subprogram's head,
+// the `body` of a protected type's, and what a process's, a block's or a generate's may end with.
+using Openers = std::initializer_list<std::string_view>;
+const Openers kIs = {"is"};
+const Openers kProtectedBody = {"body"};
+const Openers kProcessHead = {"is", "process", ")"};
+const Openers kBlockHead = {"is", "block"};
+const Openers kGenerateHead = {"generate"};
+const Openers kAnyOpener = {"is", "body", "process", "block", "generate", ")"};
 
 constexpr std::size_t kNoStatements = static_cast<std::size_t>(-1);
 
@@ -116,11 +123,12 @@ class SequentialBodyWalk {
 
   // The items stand in text order: only the last that begins at or before the offset may hold it.
   // `statementsFrom` is where the statements after them begin, if any do.
+  // `openers` are the words that open the part.
   template <class Items>
-  void declarations(const Items& items, std::size_t statementsFrom = kNoStatements) {
+  void declarations(const Items& items, std::size_t statementsFrom = kNoStatements, const Openers& openers = kIs) {
     auto after = std::upper_bound(items.begin(), items.end(), at_.offset(),
                                   [](std::size_t at, const auto& item) { return at < item.start.offset; });
-    noteDeclarationStart(items, after, statementsFrom);
+    noteDeclarationStart(items, after, statementsFrom, openers);
     if (after == items.begin() || !at_.statementHolds(*(after - 1))) return;
     const Items candidate{after - 1, 1};
     syntax::forEachDeclaration<syntax::FunctionDef, syntax::ProcedureDef, syntax::TypeDecl>(
@@ -133,11 +141,11 @@ class SequentialBodyWalk {
       if (const auto* process = std::get_if<syntax::ArchProcess>(&statement.value)) {
         const syntax::Process& body = process->labelled.statement;
         found = SequentialBody{&body.processDecls, &body.processStatements};
-        return declarations(body.processDecls, firstStatementStart(body.processStatements));
+        return declarations(body.processDecls, firstStatementStart(body.processStatements), kProcessHead);
       }
       if (const auto* block = std::get_if<syntax::ArchBlock>(&statement.value)) {
         const syntax::Block& inner = block->labelled.statement;
-        declarations(inner.blockDecls.value, firstStatementStart(inner.blockStatements.value));
+        declarations(inner.blockDecls.value, firstStatementStart(inner.blockStatements.value), kBlockHead);
       }
       if (const auto* generate = std::get_if<syntax::ArchGenerate>(&statement.value))
         generateBody(generate->labelled.statement.generateBody);
@@ -160,12 +168,12 @@ class SequentialBodyWalk {
   // Past the items' last one or before their first, where the code before the offset ends with the
   // `;` of the item before it or with the word that opens the part.
   template <class Items, class Item>
-  void noteDeclarationStart(const Items& items, const Item* after, std::size_t statementsFrom) {
+  void noteDeclarationStart(const Items& items, const Item* after, std::size_t statementsFrom, const Openers& openers) {
     declarationStart = false;
     if (statementsFrom <= at_.offset()) return;
     const std::size_t end = codeEndBefore(at_.text(), at_.offset());
     if (after == items.begin()) {
-      for (std::string_view opener : kDeclarativePartOpeners)
+      for (std::string_view opener : openers)
         if (endsWithWord(at_.text(), end, opener)) declarationStart = true;
       return;
     }
@@ -175,7 +183,8 @@ class SequentialBodyWalk {
   }
 
   void generateBody(const syntax::Spanned<syntax::GenerateBody>& body) {
-    if (at_.partHolds(body)) declarations(body.value.bodyDecls.value, firstStatementStart(body.value.bodyStatements.value));
+    if (at_.partHolds(body))
+      declarations(body.value.bodyDecls.value, firstStatementStart(body.value.bodyStatements.value), kGenerateHead);
   }
   void enter(const syntax::FunctionDef& function) {
     if (!function.body) return;
@@ -188,7 +197,7 @@ class SequentialBodyWalk {
   }
   // A protected type's body holds its methods' bodies.
   void enter(const syntax::TypeDecl& type) {
-    if (type.protectedPart == syntax::ProtectedPart::Body) declarations(type.protectedBodyDecls);
+    if (type.protectedPart == syntax::ProtectedPart::Body) declarations(type.protectedBodyDecls, kNoStatements, kProtectedBody);
   }
 };
 
@@ -262,7 +271,7 @@ bool sequentialStatementCanBeginAt(const syntax::DesignFile& file, std::string_v
 
 bool declarationCanBeginAt(const syntax::DesignFile& file, std::string_view text, std::size_t offset) {
   const Spans at(text, offset);
-  return walkTo(file, at).declarationStart && afterStatementEnd(text, offset, kDeclarativePartOpeners);
+  return walkTo(file, at).declarationStart && afterStatementEnd(text, offset, kAnyOpener);
 }
 
 bool concurrentStatementCanBeginAt(const syntax::DesignFile& file, std::string_view text, std::size_t offset) {

@@ -27,8 +27,9 @@ bool sequentialStatementCanBeginAt(const syntax::DesignFile& file, std::string_v
 // True at `offset` in a declarative part (a package's or a package body's, an architecture's, a
 // block's or a generate body's, a process's, a subprogram body's, a protected type body's; the
 // innermost that holds it), before the statements that follow it, outside its items, where the
-// code before it ends with the `;` of the item before or, before the first item, with the `is`,
-// `generate`, `block`, `process` or `body` that opens the part.
+// code before it ends with the `;` of the item before or, before the first item, with the word
+// that opens the part: the `is` of its head (a process's, a block's also its `process`, `block`
+// or sensitivity list), a generate's `generate`, a protected type body's `body`.
 bool declarationCanBeginAt(const syntax::DesignFile& file, std::string_view text, std::size_t offset);
 
 }  // namespace corvane::services
