@@ -58,7 +58,8 @@ void noteContextItems(const syntax::List<syntax::Spanned<syntax::ContextItem>>& 
   for (const syntax::Spanned<syntax::ContextItem>& item : items) {
     if (const auto* library = std::get_if<syntax::LibTop>(&item.value)) {
       for (const syntax::Spanned<std::string_view>& name : library->library.libraryNames)
-        gathered.libraryClauses.emplace(parser::nameKey(name.value), Named{file, name.start});
+        gathered.libraryClauses.emplace(parser::nameKey(name.value),
+                                        Named{file, name.start, std::string(name.value)});
     } else if (const auto* use = std::get_if<syntax::UseTop>(&item.value)) {
       for (const syntax::Spanned<syntax::Use>& clause : use->useClauses) {
         std::string library = parser::nameKey(clause.value.useLibrary.value);
