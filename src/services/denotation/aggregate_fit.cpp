@@ -1,15 +1,9 @@
 #include "services/denotation/aggregate_fit.h"
 
 #include "parser/lexical/name_key.h"
+#include "services/denotation/choice_names.h"
 
 namespace corvane::services {
-
-std::string_view choiceSimpleName(const syntax::Choice& choice) {
-  const auto* key = std::get_if<syntax::ExpressionKey>(&choice);
-  const auto* name = key ? std::get_if<syntax::NameExpr>(key->choiceExpression) : nullptr;
-  if (!name || !name->name.suffixes.empty() || !name->name.root.isIdentifier()) return {};
-  return name->name.root.text();
-}
 
 namespace {
 

@@ -11,9 +11,6 @@
 
 namespace corvane::services {
 
-// The choice's simple name, if it is one (not `others`, a range or any other expression).
-std::string_view choiceSimpleName(const syntax::Choice& choice);
-
 // False where `expression` is an aggregate that cannot be of the type `type`: a scalar or an
 // access type, or a record lacking an element its choices name. A parenthesised expression, and
 // a type whose declaration is not at hand, may be of any.

@@ -2,8 +2,8 @@
 
 #include "parser/lexical/name_key.h"
 #include "services/denotation/call_overloads.h"
+#include "services/denotation/package_declarations.h"
 #include "services/denotation/parameter_symbols.h"
-#include "services/denotation/record_members.h"
 #include "services/denotation/text_lines.h"
 
 namespace corvane::services {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "services/denotation/aggregate_fit.h"
+#include "services/denotation/choice_names.h"
 #include "syntax/tree.h"
 #include "syntax/tree_children.h"
 #include "text/line_index.h"

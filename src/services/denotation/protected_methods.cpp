@@ -1,6 +1,7 @@
 #include "services/denotation/protected_methods.h"
 
 #include "parser/lexical/name_key.h"
+#include "services/denotation/package_declarations.h"
 #include "services/denotation/package_names.h"
 #include "services/denotation/record_members.h"
 #include "services/denotation/type_marks.h"

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "parser/lexical/name_key.h"
+#include "services/denotation/package_declarations.h"
 #include "services/denotation/package_names.h"
 #include "services/denotation/text_lines.h"
 #include "services/denotation/type_marks.h"
@@ -154,17 +155,6 @@ std::optional<RecordElement> selectedElementAt(const Database& index, const Reso
 const parser::ParseResult* recordSourceParse(const Database& index, const parser::ParseResult& editorParse,
                                              const RecordElement& element) {
   return declarationSourceParse(index, editorParse, element.package, element.record->symbolPosition.file);
-}
-
-const parser::ParseResult* declarationSourceParse(const Database& index, const parser::ParseResult& editorParse,
-                                                  const UnitKey& package, std::string_view file) {
-  if (package.unit.empty()) return &editorParse;
-  if (auto rows = index.packageTable.rowsWithKey(package); !rows.empty() && rows.front()->rowValue.parsed->fileName == file)
-    return rows.front()->rowValue.parsed.get();
-  if (auto rows = index.packageBodyTable.rowsWithKey(package);
-      !rows.empty() && rows.front()->rowValue.parsed->fileName == file)
-    return rows.front()->rowValue.parsed.get();
-  return nullptr;
 }
 
 std::vector<Completion> recordMemberCompletions(const Database& index, const NameLookup& table, const TypedPrefix& typed,

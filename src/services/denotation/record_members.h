@@ -64,12 +64,6 @@ std::optional<RecordElement> aggregateChoiceElementAt(const Database& index, con
 const parser::ParseResult* recordSourceParse(const Database& index, const parser::ParseResult& editorParse,
                                              const RecordElement& element);
 
-// The parse of the file `file` that declares what the names of `package` hold (the package's or
-// its body's), or the editor's text's for an empty key (the unit's own declarations); null when
-// none is at hand.
-const parser::ParseResult* declarationSourceParse(const Database& index, const parser::ParseResult& editorParse,
-                                                  const UnitKey& package, std::string_view file);
-
 // How many record elements the lookups on this thread have visited: a measure of their work.
 uint64_t recordElementVisitsOnThisThread();
 

@@ -11,8 +11,8 @@
 #include "services/denotation/call_formals.h"
 #include "services/denotation/call_overloads.h"
 #include "services/denotation/denotation.h"
+#include "services/denotation/package_declarations.h"
 #include "services/denotation/parameter_symbols.h"
-#include "services/denotation/record_members.h"
 #include "services/denotation/text_lines.h"
 #include "text/utf8.h"
 
