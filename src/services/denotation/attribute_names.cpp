@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "parser/lexical/char_classes.h"
 #include "parser/lexical/name_key.h"
-#include "text/utf8.h"
 
 namespace corvane::services {
 namespace {
-
-bool wordByte(char c) { return parser::isWordOrNonAsciiByte(static_cast<unsigned char>(c)); }
 
 // The predefined attributes of VHDL-2008.
 constexpr std::array<std::string_view, 35> kPredefined = {
@@ -22,17 +18,6 @@ constexpr std::array<std::string_view, 35> kPredefined = {
     "succ",         "transaction", "val",         "value",        "behavior",     "structure"};
 
 }  // namespace
-
-bool attributeNameAt(std::string_view line, int64_t column) {
-  std::size_t start = text::offsetAfterCodePoints(line, 0, column);
-  if (start > line.size()) start = line.size();
-  std::size_t end = start;
-  while (start > 0 && wordByte(line[start - 1])) --start;
-  while (end < line.size() && wordByte(line[end])) ++end;
-  if (start == end || start == 0 || line[start - 1] != '\'') return false;
-  // `'a'` is a character literal, not an attribute `a`.
-  return !(end < line.size() && line[end] == '\'' && end - start == 1);
-}
 
 std::optional<std::string> predefinedAttributeText(const std::string& word) {
   const std::string key = parser::nameKey(word);

@@ -13,10 +13,10 @@
 
 #include "parser/parse_result.h"
 #include "services/cursor/cursor_context.h"
+#include "services/cursor/cursor_words.h"
 #include "services/denotation/instantiation_at_cursor.h"
 #include "services/denotation/name_at_offset.h"
 #include "services/editor/editor_records.h"
-#include "services/rendering/cursor_words.h"
 
 namespace corvane::services {
 
@@ -40,7 +40,20 @@ struct CursorSite {
 };
 
 // The site of the request's cursor in `parse` (null or failed: the text alone); none where the
-// request's line lies outside its text.
+// request's line lies outside its text. The request's column is turned into a byte offset here
+// once, unless the request knows its offset.
 std::optional<CursorSite> cursorSiteAt(const RequestLocation& request, const parser::ParseResult* parse);
+
+// Where the request's cursor stands in `line`, its line of the request's text: the request's own
+// offset where it knows one, else its column turned into a byte offset.
+LineCursor requestCursorIn(const RequestLocation& request, std::string_view line);
+
+// The site at `cursor` of the request's line `line`, and what `parse` (null or failed: the text
+// alone) says there: every part of the site is read from its byte offset.
+CursorSite cursorSiteFrom(const RequestLocation& request, std::string_view line, const LineCursor& cursor,
+                          const parser::ParseResult* parse);
+
+// What the tree of `parse` says at a site made from the text alone.
+void readTreeAt(CursorSite& site, const parser::ParseResult* parse);
 
 }  // namespace corvane::services

@@ -521,25 +521,47 @@ class Denoter {
   const CursorSite& site_;
 };
 
+// The resolution at the site `out` holds (none where the request's line lies outside its text).
+void resolveAtSite(const QueryContext& ide, const Database& index, const RequestLocation& request,
+                   ParseResultPtr parse, Denotation& out) {
+  // The site points into the tree, which a failed resolution does not keep.
+  if (parse) out.kept.push_back(parse);
+  out.resolution = resolveParsedRequest(ide, index, request, std::move(parse), out.site ? out.site->offset : std::nullopt);
+}
+
+void denote(const QueryContext& ide, const Database& index, const RequestLocation& request,
+            const ParseResultPtr& parse, const ScopeTables* scopes, Denotation& out) {
+  if (!out.site) return;
+  out.word = out.site->word;
+  if (out.site->key.empty()) return;
+  Denoter(ide, index, request, out).run(parse, scopes);
+}
+
 }  // namespace
 
 Denotation denotationSiteAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
                             ParseResultPtr parse) {
   Denotation out;
   out.site = cursorSiteAt(request, parse.get());
-  // The site points into the tree, which a failed resolution does not keep.
-  if (parse) out.kept.push_back(parse);
-  out.resolution = resolveParsedRequest(ide, index, request, std::move(parse), out.site ? out.site->offset : std::nullopt);
+  resolveAtSite(ide, index, request, std::move(parse), out);
   return out;
 }
 
 Denotation denotationAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
                         ParseResultPtr parse, const ScopeTables* scopes) {
   Denotation out = denotationSiteAt(ide, index, request, parse);
-  if (!out.site) return out;
-  out.word = out.site->word;
-  if (out.site->key.empty()) return out;
-  Denoter(ide, index, request, out).run(parse, scopes);
+  denote(ide, index, request, parse, scopes, out);
+  return out;
+}
+
+Denotation denotationAt(const QueryContext& ide, const Database& index, CursorSite textSite, ParseResultPtr parse,
+                        const ScopeTables* scopes) {
+  const RequestLocation& request = *textSite.request;
+  Denotation out;
+  readTreeAt(textSite, parse.get());
+  out.site = std::move(textSite);
+  resolveAtSite(ide, index, request, parse, out);
+  denote(ide, index, request, parse, scopes, out);
   return out;
 }
 

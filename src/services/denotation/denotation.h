@@ -79,6 +79,11 @@ struct Denotation {
 Denotation denotationAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
                         ParseResultPtr parse, const ScopeTables* scopes);
 
+// The same at a site of the request's cursor made from its text alone (`cursorSiteAt` without a
+// parse), which the tree of `parse` then completes.
+Denotation denotationAt(const QueryContext& ide, const Database& index, CursorSite textSite, ParseResultPtr parse,
+                        const ScopeTables* scopes);
+
 // The start of `denotationAt` alone: the cursor's site and the resolution there, no declarations.
 // What completion reads, which lists the names that may stand at the cursor rather than deciding
 // the one written there.

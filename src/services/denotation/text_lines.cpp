@@ -1,26 +1,8 @@
 #include "services/denotation/text_lines.h"
 
-#include "parser/kernel/state.h"
 #include "text/utf8.h"
 
 namespace corvane::services {
-
-int64_t parserColumnOf(std::string_view line, int64_t codePoints) {
-  int64_t column = 1;
-  uint32_t at = 0;
-  for (int64_t seen = 0; seen < codePoints; ++seen) {
-    if (at >= line.size()) return column + (codePoints - seen);
-    if (line[at] == '\t') {
-      column = parser::nextTabStop(column);
-    } else {
-      ++column;
-    }
-    uint32_t length = 0;
-    text::decodeAt(line, at, length);
-    at += length;
-  }
-  return column;
-}
 
 NamePlace namePlaceOfView(const parser::ParseResult& parse, std::string_view name) {
   const text::LineIndex& lines = parse.lines();

@@ -241,7 +241,7 @@ RequestLocation occurrenceAt(const std::string& file, const RequestText& text, s
   const std::size_t line = lines.lineIndexOf(begin);
   const std::string_view code = text;
   const std::string_view before = code.substr(lines.lineStart(line), begin - lines.lineStart(line));
-  return RequestLocation{file, text, static_cast<int64_t>(line), text::codePointCount(before)};
+  return RequestLocation{file, text, static_cast<int64_t>(line), text::codePointCount(before), begin};
 }
 
 }  // namespace corvane::services

@@ -20,6 +20,7 @@
 #include "services/queries/occurrence_denotation.h"
 #include "services/queries/occurrence_table.h"
 #include "services/denotation/context_uses.h"
+#include "services/denotation/cursor_site.h"
 #include "services/denotation/known_libraries.h"
 #include "services/denotation/region_tables.h"
 #include "services/denotation/request_parses.h"
@@ -29,7 +30,6 @@
 #include "services/denotation/type_marks.h"
 #include "services/project/processor_count.h"
 #include "services/threads/parallel_indices.h"
-#include "services/rendering/cursor_words.h"
 #include "syntax/declarative_items.h"
 #include "text/utf8.h"
 
@@ -547,7 +547,7 @@ std::vector<Loc> referencesIn(const QueryContext& ide, const QueryTables& tables
   const Database& index = *tables.index;
   auto line = request.contents.line(request.line);
   if (!line) return {};
-  const std::string key = parser::nameKey(identifierAt(*line, request.column));
+  const std::string key = parser::nameKey(identifierAt(*line, requestCursorIn(request, *line).offset));
   if (key.empty()) return {};
   std::vector<Loc> recorded = openTextLocations(scopes.referenceTable, key, parse, &ScopeFileRows::references);
   bool aliased = false;

@@ -23,4 +23,9 @@ CursorText cursorTextOf(const RequestLocation& request) {
                       keptBlockComments(request.contents));
 }
 
+CursorText cursorTextOf(const CursorSite& site) {
+  if (site.request->column < 0 && !site.request->offset) return CursorText::Code;
+  return cursorTextAt(site.request->contents, site.textOffset, keptBlockComments(site.request->contents));
+}
+
 }  // namespace corvane::services

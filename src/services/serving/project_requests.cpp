@@ -10,7 +10,6 @@ namespace corvane::services {
 
 std::optional<std::string> hoverFor(const ServedProject& project, const Database& index,
                                     const RequestLocation& request) {
-  if (cursorTextOf(request) != CursorText::Code) return std::nullopt;
   auto answer = editorHoverAt(project.query, index, request);
   if (!answer || !answer->found) return std::nullopt;
   return std::move(answer->text);
