@@ -5,9 +5,9 @@
 #include "parser/lexical/name_key.h"
 #include "services/cursor/location_texts.h"
 #include "services/editor/interface_symbols.h"
-#include "services/denotation/entity_items.h"
 #include "services/denotation/kept_declarations.h"
 #include "services/denotation/parameter_symbols.h"
+#include "services/denotation/region_children.h"
 #include "services/denotation/statement_labels.h"
 #include "services/symbols/declaration_symbols.h"
 #include "services/symbols/item_symbols.h"
@@ -34,34 +34,17 @@ class RegionWalk {
   std::vector<const Use*> uses;  // the regions' use clauses, outermost region first
   std::optional<FilePosition> subprogram;  // the start of the innermost subprogram entered
 
+  // Of a list in text order, only the last item that begins at or before the cursor may hold it,
+  // found without visiting a part of hundreds of thousands of items.
   template <class Items>
-  void declarations(const Items& items) {
-    // The items stand in the order of the text: only the last that begins at or before the cursor
-    // may hold it, found without visiting a part of hundreds of thousands of items.
+  Items candidates(const Items& items) const {
     auto after = std::upper_bound(items.begin(), items.end(), cursor_,
                                   [](std::size_t at, const auto& item) { return at < item.start.offset; });
-    if (after == items.begin()) return;
-    const Items candidate{after - 1, 1};
-    forEachDeclaration<FunctionDef, ProcedureDef, FunctionDecl, ProcedureDecl, TypeDecl, ComponentDecl>(
-        candidate, [&](const auto& declaration, const auto& item) {
-          if (holds(item, cursor_)) enter(declaration, item.start);
-        });
+    if (after == items.begin()) return Items{};
+    return Items{after - 1, 1};
   }
-
-  // A generic subprogram of the unit's generic clause: its parameters, where they are declared.
-  void generics(const Opt<List<Spanned<Generic>>>& items) {
-    if (!items) return;
-    for (const Spanned<Generic>& item : *items) {
-      if (!holds(item, cursor_)) continue;
-      if (const auto* function = std::get_if<GenericFunction>(&item.value)) enter(function->function, item.start);
-      if (const auto* procedure = std::get_if<GenericProcedure>(&item.value)) enter(procedure->procedure, item.start);
-    }
-  }
-
-  void concurrent(const List<Spanned<ArchConcurrentStatement>>& statements) {
-    // The statements stand in the order of the text: the last that begins at or before the cursor
-    // is the last that may hold it, found without visiting an architecture of thousands of them;
-    // where it does not hold the cursor, every statement is asked.
+  // Of concurrent statements, where that one does not hold the cursor, the last that does.
+  List<Spanned<ArchConcurrentStatement>> candidates(const List<Spanned<ArchConcurrentStatement>>& statements) const {
     auto after = std::upper_bound(statements.begin(), statements.end(), cursor_,
                                   [](std::size_t at, const auto& statement) { return at < statement.start.offset; });
     const Spanned<ArchConcurrentStatement>* item =
@@ -69,36 +52,42 @@ class RegionWalk {
     if (!item)
       for (const auto& statement : statements)
         if (holds(statement, cursor_)) item = &statement;
-    if (!item) return;
-    const ArchConcurrentStatement& statement = item->value;
-    if (const auto* process = std::get_if<ArchProcess>(&statement)) {
-      const Process& body = process->labelled.statement;
-      open().add(body.processDecls).addLabels(body.processStatements);
-      declarations(body.processDecls);
-      sequential(body.processStatements);
-    } else if (const auto* block = std::get_if<ArchBlock>(&statement)) {
-      const Block& body = block->labelled.statement;
-      Region region = open();
-      region.add(genericSymbols(file_, *parse_.text, body.blockHeader.headerGenerics));
-      region.add(portSymbols(file_, *parse_.text, body.blockHeader.headerPorts));
-      region.add(body.blockDecls.value);
-      region.addLabels(body.blockStatements);
-      generateOrBlockBody(body.blockDecls.value, body.blockStatements.value);
-    } else if (const auto* generate = std::get_if<ArchGenerate>(&statement)) {
-      const ForGenerate& loop = generate->labelled.statement;
-      Region region = open();
-      loopParameter(region, loop.generateParameter, loop.generateRange, item->start);
-      generateBody(loop.generateBody);
-    } else if (const auto* ifGenerate = std::get_if<ArchIfGenerate>(&statement)) {
-      const IfGenerate& branches = ifGenerate->labelled.statement;
-      if (holds(branches.ifBody, cursor_)) return generateBody(branches.ifBody);
-      for (const auto& elsif : branches.elsifBodies)
-        if (holds(elsif, cursor_)) return generateBody(elsif);
-      if (branches.elseBody && holds(*branches.elseBody, cursor_)) generateBody(*branches.elseBody);
-    } else if (const auto* caseGenerate = std::get_if<ArchCaseGenerate>(&statement)) {
-      for (const WhenGenerate& alternative : caseGenerate->labelled.statement.caseAlternatives)
-        if (holds(alternative.whenBody, cursor_)) return generateBody(alternative.whenBody);
-    }
+    if (!item) return {};
+    return {item, 1};
+  }
+  template <class T>
+  bool enters(const Spanned<T>& item) const {
+    return holds(item, cursor_);
+  }
+
+  // The unit's own part is not among the regions: only those its declarations open.
+  template <class Items>
+  void declarations(const Items& items) {
+    forEachDeclaredRegion(*this, items);
+  }
+  void concurrent(const ConcurrentStatementPart& part) { forEachStatementRegion(*this, part.value); }
+
+  void process(const Process& body, const Spanned<ArchConcurrentStatement>&) {
+    open().add(body.processDecls).addLabels(body.processStatements);
+    declarations(body.processDecls);
+    sequential(body.processStatements);
+  }
+  void block(const Block& body, const Spanned<ArchConcurrentStatement>&) {
+    Region region = open();
+    region.add(genericSymbols(file_, *parse_.text, body.blockHeader.headerGenerics));
+    region.add(portSymbols(file_, *parse_.text, body.blockHeader.headerPorts));
+    region.add(body.blockDecls.value);
+    region.addLabels(body.blockStatements);
+    generateOrBlockBody(body.blockDecls.value, body.blockStatements);
+  }
+  void forGenerate(const ForGenerate& loop, const Spanned<ArchConcurrentStatement>& item) {
+    Region region = open();
+    loopParameter(region, loop.generateParameter, loop.generateRange, item.start);
+    generateBody(loop.generateBody);
+  }
+  void generateBody(const Spanned<GenerateBody>& body) {
+    open().add(body.value.bodyDecls.value).addLabels(body.value.bodyStatements);
+    generateOrBlockBody(body.value.bodyDecls.value, body.value.bodyStatements);
   }
 
  private:
@@ -215,7 +204,9 @@ class RegionWalk {
     }
   }
 
-  // A subprogram's declaration alone: its parameters, where they are declared.
+ public:
+  // A subprogram's declaration alone (a generic subprogram's too): its parameters, where they are
+  // declared.
   void enter(const FunctionDecl& function, const SourcePos& at) {
     subprogram = filePosition(file_, at);
     Region region = open();
@@ -271,6 +262,7 @@ class RegionWalk {
     declarations(items);
   }
 
+ private:
   void elementAtCursor(const TypeDecl& type, const RecordType& record, const SourcePos& at) {
     const char* cursor = parse_.text->data() + cursor_;
     for (const ElementDeclaration& declaration : record.elements) {
@@ -286,14 +278,9 @@ class RegionWalk {
     }
   }
 
-  void generateOrBlockBody(const List<Spanned<ArchDecl>>& items, const List<Spanned<ArchConcurrentStatement>>& statements) {
+  void generateOrBlockBody(const List<Spanned<ArchDecl>>& items, const ConcurrentStatementPart& statements) {
     declarations(items);
     concurrent(statements);
-  }
-
-  void generateBody(const Spanned<GenerateBody>& body) {
-    open().add(body.value.bodyDecls.value).addLabels(body.value.bodyStatements);
-    generateOrBlockBody(body.value.bodyDecls.value, body.value.bodyStatements.value);
   }
 };
 
@@ -303,18 +290,7 @@ std::vector<RegionNames> enclosingRegions(const parser::ParseResult& parse, std:
                                           const DesignUnit& unit, std::vector<const Use*>* uses,
                                           std::optional<FilePosition>* subprogram) {
   RegionWalk walk(parse, cursor);
-  if (const auto* architecture = std::get_if<ArchTop>(&unit)) {
-    walk.declarations(architecture->architecture.archDecls.value);
-    walk.concurrent(architecture->architecture.archStatements.value);
-  } else if (const auto* body = std::get_if<PackageBodyTop>(&unit)) {
-    walk.declarations(body->packageBody.packageBodyDecls);
-  } else if (const auto* package = std::get_if<PackageTop>(&unit)) {
-    walk.generics(package->package.packageGenerics);
-    walk.declarations(package->package.packageDecls);
-  } else if (const auto* entity = std::get_if<EntityTop>(&unit)) {
-    walk.generics(entity->entity.entityGenerics.value);
-    walk.declarations(entityItems(parse, entity->entity)->items);
-  }
+  forEachUnitPart(walk, parse, unit);
   if (uses) *uses = std::move(walk.uses);
   if (subprogram) *subprogram = walk.subprogram;
   return std::move(walk.regions);
