@@ -25,7 +25,7 @@
 #include "services/project/source_discovery.h"
 #include "services/queries/editor_queries.h"
 #include "services/cursor/cursor_words.h"
-#include "services/denotation/text_lines.h"
+#include "services/denotation/tree/text_lines.h"
 #include "services/scope/scope_collectors.h"
 #include "text/utf8.h"
 

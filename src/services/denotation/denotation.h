@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "services/denotation/call_overloads.h"
-#include "services/denotation/cursor_site.h"
-#include "services/denotation/query_context.h"
-#include "services/denotation/request_resolution.h"
+#include "services/denotation/overloads/call_overloads.h"
+#include "services/denotation/site/cursor_site.h"
+#include "services/denotation/scopes/query_context.h"
+#include "services/denotation/scopes/request_resolution.h"
 #include "services/editor/editor_records.h"
 #include "services/index/design_index.h"
 #include "services/scope/scope_tables.h"

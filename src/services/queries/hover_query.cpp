@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "services/cursor/location_texts.h"
-#include "services/denotation/attribute_names.h"
-#include "services/denotation/call_overloads.h"
+#include "services/denotation/scopes/attribute_names.h"
+#include "services/denotation/overloads/call_overloads.h"
 #include "services/denotation/denotation.h"
-#include "services/denotation/instantiation_at_cursor.h"
+#include "services/denotation/site/instantiation_at_cursor.h"
 #include "services/queries/request_cursor_text.h"
 #include "parser/lexical/name_key.h"
 #include "services/rendering/declaration_docs.h"

@@ -16,9 +16,9 @@
 #include <string>
 
 #include "services/editor/editor_records.h"
-#include "services/denotation/query_context.h"
+#include "services/denotation/scopes/query_context.h"
 #include "services/index/design_index.h"
-#include "services/denotation/request_resolution.h"
+#include "services/denotation/scopes/request_resolution.h"
 
 namespace corvane::services {
 

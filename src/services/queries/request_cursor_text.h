@@ -3,7 +3,7 @@
 // What the text at a request's place is: code, a comment, a string literal or white space.
 
 #include "services/cursor/cursor_text.h"
-#include "services/denotation/cursor_site.h"
+#include "services/denotation/site/cursor_site.h"
 #include "services/editor/editor_records.h"
 
 namespace corvane::services {
