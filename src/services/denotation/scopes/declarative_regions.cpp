@@ -45,13 +45,12 @@ class RegionWalk {
   }
   // Of concurrent statements, where that one does not hold the cursor, the last that does.
   List<Spanned<ArchConcurrentStatement>> candidates(const List<Spanned<ArchConcurrentStatement>>& statements) const {
-    auto after = std::upper_bound(statements.begin(), statements.end(), cursor_,
-                                  [](std::size_t at, const auto& statement) { return at < statement.start.offset; });
-    const Spanned<ArchConcurrentStatement>* item =
-        after != statements.begin() && holds(*(after - 1), cursor_) ? &*(after - 1) : nullptr;
-    if (!item)
-      for (const auto& statement : statements)
-        if (holds(statement, cursor_)) item = &statement;
+    using Statements = List<Spanned<ArchConcurrentStatement>>;
+    const Statements last = candidates<Statements>(statements);
+    if (!last.empty() && holds(*last.begin(), cursor_)) return last;
+    const Spanned<ArchConcurrentStatement>* item = nullptr;
+    for (const auto& statement : statements)
+      if (holds(statement, cursor_)) item = &statement;
     if (!item) return {};
     return {item, 1};
   }
