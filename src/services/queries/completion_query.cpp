@@ -99,6 +99,7 @@ std::vector<Completion> selectedNameCompletions(const QueryContext& ide, const D
   // unit around the cursor is parsed so, and the whole text only where that finds no such name.
   auto retried = [&](std::string withWord, std::int64_t firstLine) -> std::optional<std::vector<Completion>> {
     RequestLocation again = request;
+    again.offset.reset();  // of the text asked about, not of this one
     again.contents = std::move(withWord);
     again.line -= firstLine;
     Resolution resolution = resolveParsedRequest(ide, index, again, parser::runDesignFileParser(request.file, again.contents));

@@ -16,6 +16,7 @@ const BlockComments& keptBlockComments(const RequestText& text) {
 }
 
 CursorText cursorTextOf(const RequestLocation& request) {
+  if (request.offset) return cursorTextAt(request.contents, *request.offset, keptBlockComments(request.contents));
   std::optional<std::string_view> line = request.contents.line(request.line);
   if (!line || request.column < 0) return CursorText::Code;
   const std::size_t lineStart = static_cast<std::size_t>(line->data() - request.contents.str().data());

@@ -21,6 +21,16 @@ std::optional<CursorSite> cursorSiteAt(const RequestLocation& request, const par
   return cursorSiteFrom(request, *line, requestCursorIn(request, *line), parse);
 }
 
+RequestLocation withCursorOffset(RequestLocation request) {
+  if (request.offset || request.column < 0) return request;
+  auto line = request.contents.line(request.line);
+  if (!line) return request;
+  const LineCursor cursor = cursorInLine(*line, request.column);
+  if (cursor.beyond == 0)
+    request.offset = static_cast<std::size_t>(line->data() - request.contents.str().data()) + cursor.offset;
+  return request;
+}
+
 LineCursor requestCursorIn(const RequestLocation& request, std::string_view line) {
   const auto lineStart = static_cast<std::size_t>(line.data() - request.contents.str().data());
   if (request.offset && *request.offset >= lineStart && *request.offset <= lineStart + line.size())

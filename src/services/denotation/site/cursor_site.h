@@ -44,6 +44,11 @@ struct CursorSite {
 // once, unless the request knows its offset.
 std::optional<CursorSite> cursorSiteAt(const RequestLocation& request, const parser::ParseResult* parse);
 
+// The request with its cursor's byte offset in its text found once, which every step after reads
+// instead of turning the column into an offset again; as it is where it knows its offset already,
+// where its line lies outside its text or where its column lies before or past its line.
+RequestLocation withCursorOffset(RequestLocation request);
+
 // Where the request's cursor stands in `line`, its line of the request's text: the request's own
 // offset where it knows one, else its column turned into a byte offset.
 LineCursor requestCursorIn(const RequestLocation& request, std::string_view line);
