@@ -12,7 +12,6 @@
 #include "services/denotation/types/element_after_call.h"
 #include "services/denotation/types/implicit_operations.h"
 #include "services/denotation/site/instantiation_at_cursor.h"
-#include "services/denotation/tree/located_at_line.h"
 #include "services/denotation/scopes/package_generics.h"
 #include "services/denotation/types/protected_methods.h"
 #include "services/denotation/types/record_members.h"
@@ -220,8 +219,7 @@ class Denoter {
       out_.complete = true;
       return true;
     };
-    auto unit = designUnitAtLine(request_.line, parse.designFile);
-    const auto* top = unit ? std::get_if<syntax::ConfigurationTop>(unit->unit) : nullptr;
+    const auto* top = resolved.unit ? std::get_if<syntax::ConfigurationTop>(resolved.unit) : nullptr;
     if (!top) return false;
     const syntax::Configuration& configuration = top->configuration;
     const syntax::BlockConfiguration& block = configuration.configurationBlock;

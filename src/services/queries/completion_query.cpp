@@ -14,7 +14,6 @@
 #include "services/queries/indexed_prefix.h"
 #include "services/queries/keyword_candidates.h"
 #include "services/queries/library_completions.h"
-#include "services/denotation/tree/located_at_line.h"
 #include "services/denotation/types/record_members.h"
 #include "services/queries/statement_start.h"
 #include "services/queries/unit_text.h"
@@ -31,10 +30,8 @@ std::optional<InstantiationAt> mapAt(const ResolvedRequest& resolved, const Curs
   if (at) return std::nullopt;
   at = openMapBefore(site.request->contents, site.textOffset);
   if (!at) return std::nullopt;
-  if (auto unit = designUnitAtLine(site.request->line, resolved.parse->designFile)) {
-    if (const auto* architecture = std::get_if<syntax::ArchTop>(unit->unit))
-      at->regions.push_back(&architecture->architecture.archDecls.value);
-  }
+  if (const auto* architecture = resolved.unit ? std::get_if<syntax::ArchTop>(resolved.unit) : nullptr)
+    at->regions.push_back(&architecture->architecture.archDecls.value);
   return at;
 }
 

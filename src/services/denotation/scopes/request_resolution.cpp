@@ -391,6 +391,7 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
   auto unit = designUnitAtLine(request.line, resolved.parse->designFile);
   if (!unit) unit = contextDeclarationAtLine(request.line, resolved.parse->designFile);
   if (!unit) return std::string(kCouldNotFindScope);
+  resolved.unit = unit->unit;
 
   FileLibrary library(ide, request.file);
   if (library.key()) resolved.libraryKey = *library.key();

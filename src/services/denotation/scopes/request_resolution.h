@@ -67,6 +67,9 @@ class VisibleSymbols : public NameLookup {
 
 struct ResolvedRequest {
   ParseResultPtr parse;  // keeps the tree the symbols point into
+  // The design unit (else the context declaration) of the parse that the request resolves in,
+  // found once for every step after.
+  const syntax::DesignUnit* unit = nullptr;
   VisibleSymbols visibleSymbols;
   std::optional<std::string> libraryKey;  // the requested file's library, when it has one
   // Where the innermost subprogram declaration or body around the cursor begins, when one is.
