@@ -214,7 +214,9 @@ TEST_F(OverloadAnswers, TheLanguageServerAnswersGhdlsDeclarationFirst) {
       auto [line, column] = cursorOf(text, c);
       json params = {{"textDocument", {{"uri", uri}}}, {"position", {{"line", line}, {"character", column}}}};
       json result = client.request("textDocument/definition", params)["result"];
-      if (c.alone) EXPECT_LE(result.is_array() ? result.size() : 1, 2u) << c.needle << ": " << result;
+      if (c.alone) {
+        EXPECT_LE(result.is_array() ? result.size() : 1, 2u) << c.needle << ": " << result;
+      }
       if (result.is_array()) result = result.empty() ? json() : result[0];
       ASSERT_TRUE(result.is_object()) << c.needle << ": " << result;
       EXPECT_EQ(baseName(result["uri"]) + ":" + std::to_string(result["range"]["start"]["line"].get<int>() + 1),

@@ -6,6 +6,8 @@
 #include <optional>
 #include <unordered_set>
 
+#include "text/utf8.h"
+
 namespace corvane::services {
 namespace {
 
@@ -27,7 +29,7 @@ std::optional<char> characterAt(std::string_view text, const yaml_mark_t& mark) 
     ++at;
   }
   for (std::size_t column = 0; at < text.size(); ++at) {
-    if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;  // inside a character
+    if (text::isContinuationByte(static_cast<unsigned char>(text[at]))) continue;  // inside a character
     if (column++ == mark.column) return text[at];
     if (text[at] == '\n') break;
   }

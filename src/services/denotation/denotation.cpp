@@ -6,21 +6,21 @@
 #include "parser/lexical/name_key.h"
 #include "parser/lexical/reserved_words.h"
 #include "services/cursor/location_texts.h"
-#include "services/denotation/aliased_names.h"
-#include "services/denotation/argument_types.h"
-#include "services/denotation/attribute_names.h"
-#include "services/denotation/call_formals.h"
-#include "services/denotation/context_uses.h"
-#include "services/denotation/element_after_call.h"
-#include "services/denotation/implicit_operations.h"
-#include "services/denotation/instantiation_at_cursor.h"
-#include "services/denotation/located_at_line.h"
-#include "services/denotation/package_generics.h"
-#include "services/denotation/protected_methods.h"
-#include "services/denotation/record_members.h"
-#include "services/denotation/scope_locations.h"
-#include "services/denotation/text_lines.h"
-#include "services/denotation/type_marks.h"
+#include "services/denotation/overloads/aliased_names.h"
+#include "services/denotation/overloads/call_formals.h"
+#include "services/denotation/scopes/attribute_names.h"
+#include "services/denotation/scopes/context_uses.h"
+#include "services/denotation/scopes/package_generics.h"
+#include "services/denotation/scopes/scope_locations.h"
+#include "services/denotation/site/instantiation_at_cursor.h"
+#include "services/denotation/tree/located_at_line.h"
+#include "services/denotation/tree/text_lines.h"
+#include "services/denotation/types/argument_types.h"
+#include "services/denotation/types/element_after_call.h"
+#include "services/denotation/types/implicit_operations.h"
+#include "services/denotation/types/protected_methods.h"
+#include "services/denotation/types/record_members.h"
+#include "services/denotation/types/type_marks.h"
 #include "services/editor/identifier_word.h"
 #include "services/rendering/declaration_docs.h"
 #include "syntax/printer/layout.h"
@@ -229,8 +229,7 @@ class Denoter {
       out_.complete = true;
       return true;
     };
-    auto unit = designUnitAtLine(request_.line, parse.designFile);
-    const auto* top = unit ? std::get_if<syntax::ConfigurationTop>(unit->unit) : nullptr;
+    const auto* top = resolved.unit ? std::get_if<syntax::ConfigurationTop>(resolved.unit) : nullptr;
     if (!top) return false;
     const syntax::Configuration& configuration = top->configuration;
     const syntax::BlockConfiguration& block = configuration.configurationBlock;
@@ -581,25 +580,47 @@ class Denoter {
   const CursorSite& site_;
 };
 
+// The resolution at the site `out` holds (none where the request's line lies outside its text).
+void resolveAtSite(const QueryContext& ide, const Database& index, const RequestLocation& request,
+                   ParseResultPtr parse, Denotation& out) {
+  // The site points into the tree, which a failed resolution does not keep.
+  if (parse) out.kept.push_back(parse);
+  out.resolution = resolveParsedRequest(ide, index, request, std::move(parse), out.site ? out.site->offset : std::nullopt);
+}
+
+void denote(const QueryContext& ide, const Database& index, const RequestLocation& request,
+            const ParseResultPtr& parse, const ScopeTables* scopes, Denotation& out) {
+  if (!out.site) return;
+  out.word = out.site->word;
+  if (out.site->key.empty()) return;
+  Denoter(ide, index, request, out).run(parse, scopes);
+}
+
 }  // namespace
 
 Denotation denotationSiteAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
                             ParseResultPtr parse) {
   Denotation out;
   out.site = cursorSiteAt(request, parse.get());
-  // The site points into the tree, which a failed resolution does not keep.
-  if (parse) out.kept.push_back(parse);
-  out.resolution = resolveParsedRequest(ide, index, request, std::move(parse), out.site ? out.site->offset : std::nullopt);
+  resolveAtSite(ide, index, request, std::move(parse), out);
   return out;
 }
 
 Denotation denotationAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
                         ParseResultPtr parse, const ScopeTables* scopes) {
   Denotation out = denotationSiteAt(ide, index, request, parse);
-  if (!out.site) return out;
-  out.word = out.site->word;
-  if (out.site->key.empty()) return out;
-  Denoter(ide, index, request, out).run(parse, scopes);
+  denote(ide, index, request, parse, scopes, out);
+  return out;
+}
+
+Denotation denotationAt(const QueryContext& ide, const Database& index, CursorSite textSite, ParseResultPtr parse,
+                        const ScopeTables* scopes) {
+  const RequestLocation& request = *textSite.request;
+  Denotation out;
+  readTreeAt(textSite, parse.get());
+  out.site = std::move(textSite);
+  resolveAtSite(ide, index, request, parse, out);
+  denote(ide, index, request, parse, scopes, out);
   return out;
 }
 

@@ -4,7 +4,7 @@
 // the request stands (`alias d2 is d;` of a signal is a signal's), followed through aliases of
 // aliases a few steps; an object's kind where it names nothing visible.
 
-#include "services/denotation/request_resolution.h"
+#include "services/denotation/scopes/request_resolution.h"
 #include "services/editor/completion_kind.h"
 #include "syntax/declarations.h"
 

@@ -10,14 +10,14 @@
 #include "services/queries/completion_order.h"
 #include "services/queries/declaration_completions.h"
 #include "services/denotation/denotation.h"
-#include "services/denotation/element_after_call.h"
-#include "services/denotation/instantiation_at_cursor.h"
+#include "services/denotation/types/element_after_call.h"
+#include "services/denotation/site/instantiation_at_cursor.h"
+#include "services/denotation/tree/located_at_line.h"
 #include "services/queries/indexed_prefix.h"
 #include "services/queries/keyword_candidates.h"
 #include "services/queries/label_place.h"
 #include "services/queries/library_completions.h"
-#include "services/denotation/located_at_line.h"
-#include "services/denotation/record_members.h"
+#include "services/denotation/types/record_members.h"
 #include "services/queries/statement_start.h"
 #include "services/queries/unit_text.h"
 
@@ -33,10 +33,8 @@ std::optional<InstantiationAt> mapAt(const ResolvedRequest& resolved, const Curs
   if (at) return std::nullopt;
   at = openMapBefore(site.request->contents, site.textOffset);
   if (!at) return std::nullopt;
-  if (auto unit = designUnitAtLine(site.request->line, resolved.parse->designFile)) {
-    if (const auto* architecture = std::get_if<syntax::ArchTop>(unit->unit))
-      at->regions.push_back(&architecture->architecture.archDecls.value);
-  }
+  if (const auto* architecture = resolved.unit ? std::get_if<syntax::ArchTop>(resolved.unit) : nullptr)
+    at->regions.push_back(&architecture->architecture.archDecls.value);
   return at;
 }
 
@@ -101,6 +99,7 @@ std::vector<Completion> selectedNameCompletions(const QueryContext& ide, const D
   // unit around the cursor is parsed so, and the whole text only where that finds no such name.
   auto retried = [&](std::string withWord, std::int64_t firstLine) -> std::optional<std::vector<Completion>> {
     RequestLocation again = request;
+    again.offset.reset();  // of the text asked about, not of this one
     again.contents = std::move(withWord);
     again.line -= firstLine;
     Resolution resolution = resolveParsedRequest(ide, index, again, parser::runDesignFileParser(request.file, again.contents));

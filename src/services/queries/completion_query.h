@@ -24,11 +24,11 @@
 #include <vector>
 
 #include "services/editor/editor_records.h"
-#include "services/denotation/query_context.h"
+#include "services/denotation/scopes/query_context.h"
 #include "services/index/design_index.h"
 #include "services/queries/entity_snippets.h"
-#include "services/denotation/request_resolution.h"
-#include "services/denotation/typed_prefix.h"
+#include "services/denotation/scopes/request_resolution.h"
+#include "services/denotation/site/typed_prefix.h"
 
 namespace corvane::services {
 

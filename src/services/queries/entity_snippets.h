@@ -14,7 +14,7 @@
 
 #include "services/editor/editor_records.h"
 #include "services/index/design_index.h"
-#include "services/denotation/typed_prefix.h"
+#include "services/denotation/site/typed_prefix.h"
 
 namespace corvane::services {
 

@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "services/cursor/location_texts.h"
-#include "services/denotation/attribute_names.h"
-#include "services/denotation/call_overloads.h"
+#include "services/denotation/scopes/attribute_names.h"
+#include "services/denotation/overloads/call_overloads.h"
 #include "services/denotation/denotation.h"
-#include "services/denotation/instantiation_at_cursor.h"
+#include "services/denotation/site/instantiation_at_cursor.h"
+#include "services/queries/request_cursor_text.h"
 #include "parser/lexical/name_key.h"
 #include "services/rendering/declaration_docs.h"
 #include "services/rendering/location_note.h"
@@ -115,8 +116,12 @@ std::optional<HoverAnswer> denotationHover(const Denotation& denoted) {
 }  // namespace
 
 std::optional<HoverAnswer> editorHoverAt(const QueryContext& ide, const Database& index, const RequestLocation& request) {
-  Denotation denoted =
-      denotationAt(ide, index, request, ide.parses->parsedFileForRequest(request.file, request.contents), nullptr);
+  // The words of a comment or a string are no names: the text alone tells, before any parse.
+  std::optional<CursorSite> site = cursorSiteAt(request, nullptr);
+  if (site && cursorTextOf(*site) != CursorText::Code) return std::nullopt;
+  ParseResultPtr parse = ide.parses->parsedFileForRequest(request.file, request.contents);
+  Denotation denoted = site ? denotationAt(ide, index, std::move(*site), std::move(parse), nullptr)
+                            : denotationAt(ide, index, request, std::move(parse), nullptr);
   if (denoted.describesUnit && denoted.description) return HoverAnswer{*denoted.description};
   // A construct that describes itself (a use clause, a label, a unit's header).
   if (denoted.site && !namesItsUnit(denoted))

@@ -8,8 +8,8 @@
 #include <set>
 #include <system_error>
 
-#include "services/denotation/known_libraries.h"
-#include "services/denotation/request_resolution.h"
+#include "services/denotation/scopes/known_libraries.h"
+#include "services/denotation/scopes/request_resolution.h"
 #include "services/project/library_patterns.h"
 #include "services/project/processor_count.h"
 #include "services/queries/reference_query.h"

@@ -18,7 +18,7 @@
 #include "services/project/source_discovery.h"
 #include "services/project/source_key.h"
 #include "services/queries/entity_snippets.h"
-#include "services/denotation/query_context.h"
+#include "services/denotation/scopes/query_context.h"
 
 namespace corvane::services {
 

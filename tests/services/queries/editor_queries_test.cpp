@@ -18,7 +18,7 @@
 #include "services/project/library_patterns.h"
 #include "services/queries/served_queries.h"
 #include "services/temp_dir.h"
-#include "services/denotation/record_members.h"
+#include "services/denotation/types/record_members.h"
 
 namespace corvane::services {
 namespace {
