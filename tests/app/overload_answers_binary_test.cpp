@@ -169,6 +169,13 @@ const std::vector<Case> kConfigurationCases = {
     {"rtl); end", 0, "uses.vhd:11"},  // a component configuration's binding
 };
 
+// In decides.vhd: a literal's type that the type around it decides.
+const std::vector<Case> kDecidedCases = {
+    {"ite(c, 'U'", 0, "types_pkg.vhd:18"},  // the element of a two-dimensional array's nested aggregate
+    {"IDLE);", 0, "decide_pkg.vhd:6"},      // the argument of a type's attribute: the prefix's type
+    {"IDLE));", 0, "decide_pkg.vhd:7"},
+};
+
 // Each file asked, with its cases.
 const std::vector<std::pair<std::string, const std::vector<Case>*>> kFiles = {
     {"uses.vhd", &kCases},
@@ -178,7 +185,28 @@ const std::vector<std::pair<std::string, const std::vector<Case>*>> kFiles = {
     {"typed_calls.vhd", &kTypedCases},
     {"selected_use.vhd", &kMethodCases},
     {"selected_pkg.vhd", &kElementCases},
-    {"uses_cfg.vhd", &kConfigurationCases}};
+    {"uses_cfg.vhd", &kConfigurationCases},
+    {"decides.vhd", &kDecidedCases}};
+
+// What hover says of a declaration, written as the declaration is: a file, the needle, its
+// occurrence and the whole hover text.
+struct HoverCase {
+  const char* file;
+  const char* needle;
+  int occurrence;
+  const char* hover;
+};
+
+const std::vector<HoverCase> kHoverCases = {
+    {"uses.vhd", "to_unsigned(N", 0,
+     "FUNCTION TO_UNSIGNED (ARG : NATURAL; SIZE : NATURAL) RETURN UNRESOLVED_UNSIGNED (Package: ieee.NUMERIC_STD)\n"
+     "(1 other overload)"},
+    {"decides.vhd", "tick;", 0, "PROCEDURE tick (Package: work.decide_pkg)"},
+    {"decides.vhd", "pending then", 0, "FUNCTION pending RETURN boolean (Package: work.decide_pkg)"},
+    {"decides.vhd", "hits.bump", 0, "SHARED VARIABLE hits : counter_t (Package: work.decide_pkg)"},
+    {"decides.vhd", "i in 0", 0, "FOR i IN 0 TO N_G - 1 (This design unit)"},
+    {"decide_pkg.vhd", "s + 1", 0, "PARAMETER SIGNAL s : INOUT unsigned (This design unit)"},
+};
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path);
@@ -254,6 +282,22 @@ TEST_F(OverloadAnswers, TheSocketServersDefinitionsAnswerGhdlsDeclarationFirst) 
       EXPECT_EQ(baseName(places[0].at("locFName")) + ":" + places[0].at("locLine").dump(), c.first)
           << file << ": " << c.needle << " #" << c.occurrence;
     }
+  }
+}
+
+TEST_F(OverloadAnswers, TheLanguageServerHoversADeclarationAsItIsWritten) {
+  LspClient client(root(), {}, {"TMPDIR=" + dir_.mkdir("tmp")});
+  client.initialize(root());
+  for (const HoverCase& c : kHoverCases) {
+    const std::string uri = fileUriOf(kRtl + "/" + c.file);
+    const std::string text = readFile(kRtl + "/" + c.file);
+    client.notify("textDocument/didOpen",
+                  {{"textDocument", {{"uri", uri}, {"languageId", "vhdl"}, {"version", 1}, {"text", text}}}});
+    auto [line, column] = cursorOf(text, Case{c.needle, c.occurrence, ""});
+    json params = {{"textDocument", {{"uri", uri}}}, {"position", {{"line", line}, {"character", column}}}};
+    json result = client.request("textDocument/hover", params)["result"];
+    ASSERT_TRUE(result.is_object()) << c.needle << ": " << result;
+    EXPECT_EQ(result["contents"][0]["value"].get<std::string>(), c.hover) << c.file << ": " << c.needle;
   }
 }
 

@@ -692,6 +692,8 @@ ExprType TypeOracle::implicitResult(const std::string& key, const syntax::PortMa
 
 std::optional<BaseType> expectedType(TypeOracle& types, const ExpectedAt& expected) {
   if (expected.typeMark) return types.markType(*expected.typeMark);
+  if (!expected.attributePrefix.empty())
+    return types.markType(syntax::Name{syntax::NameRootIdent{expected.attributePrefix}, {}});
   if (expected.condition) return types.base("boolean", VisibleEntry{ThisUnit{}, nullptr, {}});
   if (expected.target) return types.targetType(*expected.target);
   if (expected.selector) {

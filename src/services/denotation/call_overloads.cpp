@@ -340,7 +340,7 @@ std::optional<BaseType> valueType(TypeOracle& types, const BaseType& aggregate, 
   if (!aggregate.definition || !aggregate.declaration) return std::nullopt;
   const syntax::Type* value = nullptr;
   if (const auto* array = std::get_if<syntax::Array>(aggregate.definition)) {
-    if (array->arrayType.indexSubtypes.size() == 1) value = &array->arrayType.elementSubtype;
+    value = &array->arrayType.elementSubtype;
   } else if (const auto* record = std::get_if<syntax::Record>(aggregate.definition)) {
     std::size_t position = 0;
     for (const syntax::ElementDeclaration& declaration : record->recordType.elements)
@@ -376,8 +376,14 @@ std::optional<BaseType> wantedType(TypeOracle& types, const NameLookup& visible,
                                    const std::vector<VisibleEntry>* callees) {
   std::optional<BaseType> type =
       expected.call ? argumentType(types, visible, *expected.call, callees) : expectedType(types, expected);
+  // Of a multi-dimensional array, each aggregate but the innermost takes one dimension: its
+  // values are aggregates of the same type.
+  std::size_t dimensions = 0;
   for (const AggregateStep& step : expected.within) {
     if (!type) break;
+    const auto* array = type->definition ? std::get_if<syntax::Array>(type->definition) : nullptr;
+    if (array && ++dimensions < array->arrayType.indexSubtypes.size()) continue;
+    dimensions = 0;
     type = valueType(types, *type, step);
   }
   return type;

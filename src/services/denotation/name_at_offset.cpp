@@ -154,7 +154,9 @@ class OffsetWalk {
   // The context's want of `expression`, where the name at the offset is the whole of it.
   void expect(const Expression* expression, const ExpectedAt& wanted) {
     if (!expression || found.expected) return;
-    if (!wanted.typeMark && !wanted.target && !wanted.selector && !wanted.condition && !wanted.call) return;
+    if (!wanted.typeMark && !wanted.target && !wanted.selector && !wanted.condition && !wanted.call &&
+        wanted.attributePrefix.empty())
+      return;
     if (const auto* aggregate = std::get_if<Aggregate>(expression)) {
       associations(aggregate->associations, wanted);
       return;
@@ -325,9 +327,45 @@ class OffsetWalk {
           after.steps.push_back(PrefixStep{true, {}});
           break;
         }
-        default: return;  // a slice or an attribute: what follows is not an element of a record
+        case NameModifier::Kind::Attribute:
+          if (&suffix == &v.suffixes[0]) typeAttributeArgument(v);
+          return;
+        default: return;  // a slice: what follows is not an element of a record
       }
     }
+  }
+
+  // Of the attributes of a type written `T'attr(X)`, those whose argument is a value of T.
+  static bool takesValueOfPrefix(std::string_view attribute) {
+    static constexpr std::string_view kNames[] = {"pos", "succ", "pred", "leftof", "rightof", "image"};
+    return std::any_of(std::begin(kNames), std::end(kNames), [&](std::string_view name) {
+      return attribute.size() == name.size() && std::equal(name.begin(), name.end(), attribute.begin(), [](char a, char b) {
+               return a == (b | 0x20);
+             });
+    });
+  }
+
+  // `a_t'pos(IDLE)`: the argument, read as the attribute's own or as the index after it, wants the
+  // prefix's type.
+  void typeAttributeArgument(const Name& v) {
+    const Expression* argument = nullptr;
+    bool takes = false;
+    v.suffixes[0].visit([&](const auto& alternative) {
+      if constexpr (std::is_same_v<std::decay_t<decltype(alternative)>, NameModifierAttribute>) {
+        takes = takesValueOfPrefix(alternative.attributeName);
+        argument = alternative.attributeArgument;
+      }
+    });
+    if (!takes) return;
+    if (!argument && v.suffixes.size() > 1)
+      v.suffixes[1].visit([&](const auto& alternative) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(alternative)>, NameModifierIndex>)
+          if (alternative.arguments.positionalActuals.size() == 1 && alternative.arguments.namedAssociations.empty())
+            argument = alternative.arguments.positionalActuals[0];
+      });
+    ExpectedAt wanted;
+    wanted.attributePrefix = v.root.text();
+    expect(argument, wanted);
   }
 
   void storage(const StorageObject& v) {

@@ -70,6 +70,9 @@ struct ExpectedAt {
   std::optional<EnclosingCall> call{};
   // The aggregates that the expression stands in, outermost first, of the type wanted above.
   std::vector<AggregateStep> within{};
+  // The argument of a type's attribute that takes a value of the type (`a_t'pos(IDLE)`): the
+  // type's simple name.
+  std::string_view attributePrefix{};
 };
 
 // `formal =>` of a call of `subprogram`; `qualifiers` the selected prefix of the called name,

@@ -1,0 +1,37 @@
+library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+
+package decide_pkg is
+  type a_t is (IDLE, BUSY);
+  type b_t is (IDLE, DONE);
+  type grid_t is array (0 to 1, 0 to 1) of std_logic;
+  procedure fill(signal s : inout unsigned);
+  procedure tick;
+  function pending return boolean;
+  type counter_t is protected
+    procedure bump;
+  end protected;
+  shared variable hits : counter_t;
+end package;
+
+package body decide_pkg is
+  procedure fill(signal s : inout unsigned) is
+  begin
+    s <= s + 1;
+  end procedure;
+  procedure tick is
+  begin
+  end procedure;
+  function pending return boolean is
+  begin
+    return false;
+  end function;
+  type counter_t is protected body
+    variable n : natural := 0;
+    procedure bump is
+    begin
+      n := n + 1;
+    end procedure;
+  end protected body;
+end package body;
