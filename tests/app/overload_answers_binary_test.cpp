@@ -169,11 +169,13 @@ const std::vector<Case> kConfigurationCases = {
     {"rtl); end", 0, "uses.vhd:11"},  // a component configuration's binding
 };
 
-// In decides.vhd: a literal's type that the type around it decides.
+// In decides.vhd: a literal's or a call's type that the type around it decides.
 const std::vector<Case> kDecidedCases = {
     {"ite(c, 'U'", 0, "types_pkg.vhd:18"},  // the element of a two-dimensional array's nested aggregate
     {"IDLE);", 0, "decide_pkg.vhd:6"},      // the argument of a type's attribute: the prefix's type
     {"IDLE));", 0, "decide_pkg.vhd:7"},
+    {"wrap(conv", 0, "decide_pkg.vhd:14"},  // overloads by result alone: the target decides both calls
+    {"conv(5", 0, "decide_pkg.vhd:12"},
 };
 
 // Each file asked, with its cases.

@@ -9,6 +9,10 @@ package decide_pkg is
   procedure fill(signal s : inout unsigned);
   procedure tick;
   function pending return boolean;
+  function conv(i : integer) return a_t;
+  function conv(i : integer) return b_t;
+  function wrap(x : a_t) return integer;
+  function wrap(x : b_t) return boolean;
   type counter_t is protected
     procedure bump;
   end protected;
@@ -26,6 +30,22 @@ package body decide_pkg is
   function pending return boolean is
   begin
     return false;
+  end function;
+  function conv(i : integer) return a_t is
+  begin
+    return IDLE;
+  end function;
+  function conv(i : integer) return b_t is
+  begin
+    return DONE;
+  end function;
+  function wrap(x : a_t) return integer is
+  begin
+    return a_t'pos(x);
+  end function;
+  function wrap(x : b_t) return boolean is
+  begin
+    return x = DONE;
   end function;
   type counter_t is protected body
     variable n : natural := 0;

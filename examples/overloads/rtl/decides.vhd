@@ -15,6 +15,7 @@ architecture rtl of decides is
 begin
   y <= a_t'pos(IDLE);
   y <= b_t'pos(b_t'succ(IDLE));
+  y <= wrap(conv(5));
   process
   begin
     for i in 0 to N_G - 1 loop

@@ -267,6 +267,22 @@ class OffsetWalk {
     return begin <= offset_ && offset_ <= begin + word.size();
   }
 
+  // Calls whose result's want is followed outwards, at most.
+  static constexpr std::size_t kContextDepth = 4;
+
+  // The want of the call `v` itself, where the walk passed its expression.
+  std::shared_ptr<const ExpectedAt> contextOf(const Name& v) const {
+    for (const auto& [name, wanted] : wants_) {
+      if (name != &v) continue;
+      std::size_t depth = 0;
+      for (const ExpectedAt* outer = &wanted; outer->call && outer->call->context; outer = outer->call->context.get())
+        ++depth;
+      if (depth >= kContextDepth) return nullptr;
+      return std::make_shared<const ExpectedAt>(wanted);
+    }
+    return nullptr;
+  }
+
   void formals(const PortMap& arguments, std::string_view subprogram, std::vector<std::string_view> qualifiers,
                bool procedure, const Name* call = nullptr) {
     for (const NamedAssociation& association : arguments.namedAssociations) {
@@ -316,8 +332,8 @@ class OffsetWalk {
             }
             suffix.visit([&](const auto& alternative) {
               if constexpr (std::is_same_v<std::decay_t<decltype(alternative)>, NameModifierIndex>) {
-                arguments(alternative.arguments,
-                          EnclosingCall{called, !selected.empty(), false, alternative.arguments, nullptr, qualifiers});
+                arguments(alternative.arguments, EnclosingCall{called, !selected.empty(), false, alternative.arguments,
+                                                               nullptr, qualifiers, contextOf(v)});
                 formals(alternative.arguments, called, std::move(qualifiers), false, &v);
               }
             });

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <variant>
@@ -36,6 +37,8 @@ struct ElementAfterCall {
   std::string_view element;
 };
 
+struct ExpectedAt;
+
 // An argument of a call or an index: the called or indexed name's last simple name (`f` of
 // `pkg.f(x)`), whether a prefix is selected before it, the arguments, and the argument itself.
 struct EnclosingCall {
@@ -45,6 +48,9 @@ struct EnclosingCall {
   syntax::PortMap arguments;  // its lists view the tree
   const syntax::Expression* actual = nullptr;
   std::vector<std::string_view> qualifiers{};  // a selected callee's prefix, nearest first
+  // What the context wants of the call's own result, where it tells (`y <= wrap(conv(5))`): of
+  // the candidates, those of that result decide the argument's type. A few calls deep at most.
+  std::shared_ptr<const ExpectedAt> context{};
 };
 
 // A step from an aggregate's type to the type of one of its associations' values: the value at a
