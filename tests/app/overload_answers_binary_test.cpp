@@ -178,6 +178,14 @@ const std::vector<Case> kDecidedCases = {
     {"conv(5", 0, "decide_pkg.vhd:12"},
 };
 
+// In extended.vhd: extended identifiers, read whole between their backslashes.
+const std::vector<Case> kExtendedCases = {
+    {"\\req[valid]\\ =>", 0, "extended.vhd:2"},  // a named formal
+    {"valid]\\ =>", 0, "extended.vhd:2"},
+    {"\\Data Out\\ =>", 0, "extended.vhd:2"},
+    {"\\req[valid]\\;", 0, "extended.vhd:2"},   // a port read in its architecture
+};
+
 // Each file asked, with its cases.
 const std::vector<std::pair<std::string, const std::vector<Case>*>> kFiles = {
     {"uses.vhd", &kCases},
@@ -188,7 +196,8 @@ const std::vector<std::pair<std::string, const std::vector<Case>*>> kFiles = {
     {"selected_use.vhd", &kMethodCases},
     {"selected_pkg.vhd", &kElementCases},
     {"uses_cfg.vhd", &kConfigurationCases},
-    {"decides.vhd", &kDecidedCases}};
+    {"decides.vhd", &kDecidedCases},
+    {"extended.vhd", &kExtendedCases}};
 
 // What hover says of a declaration, written as the declaration is: a file, the needle, its
 // occurrence and the whole hover text.
@@ -208,6 +217,8 @@ const std::vector<HoverCase> kHoverCases = {
     {"decides.vhd", "hits.bump", 0, "SHARED VARIABLE hits : counter_t (Package: work.decide_pkg)"},
     {"decides.vhd", "i in 0", 0, "FOR i IN 0 TO N_G - 1 (This design unit)"},
     {"decide_pkg.vhd", "s + 1", 0, "PARAMETER SIGNAL s : INOUT unsigned (This design unit)"},
+    {"extended.vhd", "\\req[valid]\\ =>", 0, "PORT \\req[valid]\\ : IN bit (Entity: req_leaf)"},
+    {"extended.vhd", "\\Data Out\\ <=", 0, "PORT \\Data Out\\ : OUT bit (This design unit)"},
 };
 
 std::string readFile(const std::string& path) {

@@ -5,10 +5,26 @@
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/name_key.h"
 #include "services/denotation/attribute_names.h"
+#include "services/cursor/text_pieces.h"
 #include "services/denotation/text_lines.h"
 #include "text/utf8.h"
 
 namespace corvane::services {
+namespace {
+
+// The extended identifier that holds the line's byte `at` (its backslashes too), as the pieces of
+// the line read it; none where the byte stands elsewhere.
+std::optional<std::pair<std::size_t, std::size_t>> extendedIdentifierAt(std::string_view line, std::size_t at) {
+  std::optional<std::pair<std::size_t, std::size_t>> found;
+  forEachTextPiece(line, 0, [&](TextPiece, std::size_t begin, std::size_t end, bool) {
+    if (begin > at) return false;
+    if (line[begin] == parser::kExtendedIdentifierMark && at < end && end - begin >= 2) found = {begin, end};
+    return !found;
+  });
+  return found;
+}
+
+}  // namespace
 
 std::optional<CursorSite> cursorSiteAt(const RequestLocation& request, const parser::ParseResult* parse) {
   auto line = request.contents.line(request.line);
@@ -23,8 +39,17 @@ std::optional<CursorSite> cursorSiteAt(const RequestLocation& request, const par
     --site.wordStart;
   site.parserColumn = parserColumnOf(*line, request.column);
   site.word = identifierAt(*line, request.column);
-  site.key = parser::nameKey(site.word);
   site.parts = namePartsBeforeCursor(*line, request.column);
+  // An extended identifier is the text between its backslashes, as the tree keeps it.
+  if (auto extended = extendedIdentifierAt(*line, site.lineOffset)) {
+    const auto [begin, end] = *extended;
+    const bool closed = (*line)[end - 1] == parser::kExtendedIdentifierMark && end - begin > 2;
+    site.wordStart = begin + 1;
+    site.word = std::string(line->substr(begin + 1, end - begin - (closed ? 2 : 1)));
+    site.parts = NameParts{site.word, {}};
+    site.extended = true;
+  }
+  site.key = parser::nameKey(site.word);
   site.attribute = !site.key.empty() && attributeNameAt(*line, request.column);
   if (parse && parse->succeeded()) {
     site.offset = parseOffsetOf(*parse, request);

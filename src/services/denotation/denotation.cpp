@@ -85,11 +85,11 @@ class Denoter {
   void run(const ParseResultPtr& parse, const ScopeTables* scopes) {
     const ResolvedRequest* resolved = std::get_if<ResolvedRequest>(&out_.resolution);
     if (resolved) describeOwnEntity(*resolved);
-    if (parser::isReservedWord(site_.key)) {
+    if (!site_.extended && parser::isReservedWord(site_.key)) {
       out_.kind = DenotationKind::Keyword;
       return;
     }
-    if (!isIdentifierWord(site_.word)) return;
+    if (!site_.extended && !isIdentifierWord(site_.word)) return;
     out_.kind = DenotationKind::Name;
     if (site_.attribute) {
       out_.kind = DenotationKind::Attribute;

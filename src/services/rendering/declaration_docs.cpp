@@ -5,6 +5,7 @@
 
 #include "services/cursor/location_texts.h"
 #include "services/rendering/kind_words.h"
+#include "services/symbols/written_name.h"
 #include "syntax/printer/declaration_printer.h"
 #include "syntax/printer/expression_printer.h"
 #include "syntax/printer/words.h"
@@ -381,7 +382,10 @@ struct DeclarationLayout {
 
 Doc layOut(const std::string_view* name, const SymbolKind& kind) {
   DocBuilder out;
-  std::visit(DeclarationLayout{out, name}, static_cast<const SymbolKind::variant&>(kind));
+  // An extended identifier with its backslashes, as its declaration writes it.
+  const std::string written = name ? writtenName(*name) : std::string();
+  const std::string_view shown = written;
+  std::visit(DeclarationLayout{out, name ? &shown : nullptr}, static_cast<const SymbolKind::variant&>(kind));
   return out.finish();
 }
 
