@@ -176,6 +176,7 @@ const std::vector<Case> kDecidedCases = {
     {"IDLE));", 0, "decide_pkg.vhd:7"},
     {"wrap(conv", 0, "decide_pkg.vhd:14"},  // overloads by result alone: the target decides both calls
     {"conv(5", 0, "decide_pkg.vhd:12"},
+    {"decide_pkg.WIDTH", 0, "decide_pkg.vhd:5"},  // a package selected from its library
 };
 
 // In extended.vhd: extended identifiers, read whole between their backslashes.
@@ -217,6 +218,7 @@ const std::vector<HoverCase> kHoverCases = {
     {"decides.vhd", "hits.bump", 0, "SHARED VARIABLE hits : counter_t (Package: work.decide_pkg)"},
     {"decides.vhd", "i in 0", 0, "FOR i IN 0 TO N_G - 1 (This design unit)"},
     {"decide_pkg.vhd", "s + 1", 0, "PARAMETER SIGNAL s : INOUT unsigned (This design unit)"},
+    {"decides.vhd", "decide_pkg.WIDTH", 0, "Package: decide_pkg"},
     {"extended.vhd", "\\req[valid]\\ =>", 0, "PORT \\req[valid]\\ : IN bit (Entity: req_leaf)"},
     {"extended.vhd", "\\Data Out\\ <=", 0, "PORT \\Data Out\\ : OUT bit (This design unit)"},
 };

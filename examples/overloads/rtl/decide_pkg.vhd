@@ -17,6 +17,7 @@ package decide_pkg is
     procedure bump;
   end protected;
   shared variable hits : counter_t;
+  constant WIDTH : natural := 8;
 end package;
 
 package body decide_pkg is

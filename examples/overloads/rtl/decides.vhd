@@ -16,6 +16,7 @@ begin
   y <= a_t'pos(IDLE);
   y <= b_t'pos(b_t'succ(IDLE));
   y <= wrap(conv(5));
+  y <= work.decide_pkg.WIDTH;
   process
   begin
     for i in 0 to N_G - 1 loop

@@ -5,6 +5,7 @@
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/name_key.h"
 #include "parser/lexical/reserved_words.h"
+#include "services/cursor/location_texts.h"
 #include "services/denotation/aliased_names.h"
 #include "services/denotation/argument_types.h"
 #include "services/denotation/attribute_names.h"
@@ -162,6 +163,7 @@ class Denoter {
     if (configuredArchitecture(resolved)) return;
     if (treeNames(resolved)) return;
     if (afterValue()) return;
+    if (libraryPackage(resolved)) return;
     if (!site_.parts.qualifiers.empty() && (selected(resolved) || afterObject(resolved))) return;
     if (choiceElement(resolved)) return;
     visible(resolved);
@@ -303,6 +305,20 @@ class Denoter {
         addElement(resolved, element->name, *element, true);
     }
     return out_.complete;
+  }
+
+  // A package selected from a library (`work.pkg` of `work.pkg.width`): described as a use clause's
+  // package is; definition finds it among the project's units.
+  bool libraryPackage(const ResolvedRequest& resolved) {
+    const auto& qualifiers = site_.parts.qualifiers;
+    if (qualifiers.size() != 1 || !resolved.libraryKey) return false;
+    std::string library = parser::nameKey(qualifiers.front());
+    if (library == "work") library = *resolved.libraryKey;
+    else if (!resolved.visibleSymbols.libraries.contains(library)) return false;
+    if (index_.packageTable.rowsWithKey(UnitKey{library, site_.key}).empty()) return false;
+    out_.description = std::string(labels::package) + site_.word;
+    out_.unitName = true;
+    return true;
   }
 
   // After a dot: the element of the record the prefix reaches, the declarations of the package it
