@@ -187,6 +187,12 @@ const std::vector<Case> kExtendedCases = {
     {"\\req[valid]\\;", 0, "extended.vhd:2"},   // a port read in its architecture
 };
 
+// In records.vhd: record elements named by a record constraint and after a dot that ends a line.
+const std::vector<Case> kRecordCases = {
+    {"adr(7", 0, "records.vhd:3"}, {"dat(15", 0, "records.vhd:4"}, {"re(r", 0, "records.vhd:7"},
+    {"im(r", 0, "records.vhd:8"},  {"adr;", 0, "records.vhd:3"},
+};
+
 // Each file asked, with its cases.
 const std::vector<std::pair<std::string, const std::vector<Case>*>> kFiles = {
     {"uses.vhd", &kCases},
@@ -198,7 +204,8 @@ const std::vector<std::pair<std::string, const std::vector<Case>*>> kFiles = {
     {"selected_pkg.vhd", &kElementCases},
     {"uses_cfg.vhd", &kConfigurationCases},
     {"decides.vhd", &kDecidedCases},
-    {"extended.vhd", &kExtendedCases}};
+    {"extended.vhd", &kExtendedCases},
+    {"records.vhd", &kRecordCases}};
 
 // What hover says of a declaration, written as the declaration is: a file, the needle, its
 // occurrence and the whole hover text.
@@ -313,6 +320,45 @@ TEST_F(OverloadAnswers, TheLanguageServerHoversADeclarationAsItIsWritten) {
     json result = client.request("textDocument/hover", params)["result"];
     ASSERT_TRUE(result.is_object()) << c.needle << ": " << result;
     EXPECT_EQ(result["contents"][0]["value"].get<std::string>(), c.hover) << c.file << ": " << c.needle;
+  }
+}
+
+// The references at a declaration's name, every place as "line:character" of the file asked (lines
+// from 1), in the order given.
+struct ReferenceCase {
+  const char* file;
+  const char* needle;
+  int occurrence;
+  std::vector<std::string> places;
+};
+
+const std::vector<ReferenceCase> kReferenceCases = {
+    {"records.vhd", "adr : bit", 0, {"3:4", "19:19", "24:4"}},  // its constraint, a selection split after its dot
+    {"records.vhd", "re : bit", 0, {"7:4", "21:18", "25:4"}},
+};
+
+TEST_F(OverloadAnswers, TheLanguageServerFindsTheReferencesOfRecordElements) {
+  LspClient client(root(), {}, {"TMPDIR=" + dir_.mkdir("tmp")});
+  client.initialize(root());
+  for (const ReferenceCase& c : kReferenceCases) {
+    const std::string uri = fileUriOf(kRtl + "/" + c.file);
+    const std::string text = readFile(kRtl + "/" + c.file);
+    client.notify("textDocument/didOpen",
+                  {{"textDocument", {{"uri", uri}, {"languageId", "vhdl"}, {"version", 1}, {"text", text}}}});
+    auto [line, column] = cursorOf(text, Case{c.needle, c.occurrence, ""});
+    json params = {{"textDocument", {{"uri", uri}}},
+                   {"position", {{"line", line}, {"character", column}}},
+                   {"context", {{"includeDeclaration", true}}}};
+    client.request("textDocument/definition", params);  // the opened text's parse, waited for
+    std::vector<std::string> places;
+    const json reply = client.request("textDocument/references", params);
+    for (const json& place : reply["result"])
+      places.push_back(std::to_string(place["range"]["start"]["line"].get<int>() + 1) + ":" +
+                       place["range"]["start"]["character"].dump());
+    std::sort(places.begin(), places.end());
+    std::vector<std::string> expected = c.places;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(places, expected) << c.file << ": " << c.needle << ": " << reply;
   }
 }
 

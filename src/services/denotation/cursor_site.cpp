@@ -59,6 +59,9 @@ std::optional<CursorSite> cursorSiteAt(const RequestLocation& request, const par
     NameWalkFrom innermost;
     site.instantiation = instantiationIn(site.context, &innermost);
     if (site.offset) site.tree = nameAtOffset(*parse, *site.offset, innermost);
+    // A selected name whose line ends after a dot: its prefix is on the lines before.
+    if (site.parts.qualifiers.empty() && !site.tree.selectedPrefix.empty() && !site.extended)
+      site.parts.qualifiers.assign(site.tree.selectedPrefix.begin(), site.tree.selectedPrefix.end());
   }
   return site;
 }

@@ -292,7 +292,8 @@ class Denoter {
     return false;
   }
 
-  // What only the tree tells: a named formal of a call, an element after an index or a call.
+  // What only the tree tells: a named formal of a call, an element after an index or a call, an
+  // element of a record constraint.
   bool treeNames(const ResolvedRequest& resolved) {
     if (site_.tree.formal && parser::nameKey(site_.tree.formal->formal) == site_.key) {
       for (CallFormal& formal : callFormals(index_, resolved, *site_.tree.formal))
@@ -302,6 +303,11 @@ class Denoter {
     }
     if (site_.tree.element && parser::nameKey(site_.tree.element->element) == site_.key) {
       if (auto element = elementAfterCall(index_, resolved, *site_.tree.element))
+        addElement(resolved, element->name, *element, true);
+    }
+    if (const auto& constrained = site_.tree.constrained; constrained && parser::nameKey(constrained->element) == site_.key) {
+      if (auto element = constrainedElementAt(index_, resolved, *constrained->subtype, constrained->within,
+                                              constrained->element))
         addElement(resolved, element->name, *element, true);
     }
     return out_.complete;

@@ -40,6 +40,12 @@ class OffsetWalk {
     } else if constexpr (std::is_same_v<T, Name>) {
       name(v);
       for (const NameModifier& suffix : v.suffixes) value(suffix);
+    } else if constexpr (std::is_same_v<T, Type>) {
+      if (v.constraint) {
+        ConstrainedElementAt at{&v, {}, {}};
+        constrainedElement(*v.constraint, at);
+      }
+      forEachChild(v, [&](const auto& child) { value(child); });
     } else if constexpr (std::is_same_v<T, StorageObject>) {
       storage(v);
       value(v.targetSuffixes);
@@ -137,7 +143,28 @@ class OffsetWalk {
 
   const Name* result_ = nullptr;  // the result type of the function whose body holds the walk
 
-  bool done() const { return found.formal || found.element || found.instance; }
+  bool done() const { return found.formal || found.element || found.instance || found.constrained; }
+
+  // Record constraints nested as deep as this are not looked into.
+  static constexpr std::size_t kConstraintDepth = 16;
+
+  // The element of a record constraint whose name holds the offset, `at` holding the elements
+  // around it.
+  void constrainedElement(const TypeConstraint& constraint, ConstrainedElementAt& at) {
+    const auto* member = std::get_if<TypeConstraintMember>(&constraint);
+    if (!member || at.within.size() >= kConstraintDepth) return;
+    for (const ElementConstraint& element : member->elementConstraints) {
+      if (holds(element.elementName)) {
+        at.element = element.elementName;
+        found.constrained = std::move(at);
+        return;
+      }
+      at.within.push_back(element.elementName);
+      constrainedElement(element.constraint, at);
+      if (found.constrained) return;
+      at.within.pop_back();
+    }
+  }
 
   // Each argument of a call or an index wants what the call's formal or the index type is.
   void arguments(const PortMap& given, EnclosingCall call) {
@@ -295,6 +322,12 @@ class OffsetWalk {
     }
   }
 
+  // The names before the selected name that holds the offset: `root` and the selections after it.
+  void selectedBefore(std::string_view root, const std::vector<std::string_view>& selections) {
+    found.selectedPrefix.assign(selections.rbegin(), selections.rend());
+    found.selectedPrefix.push_back(root);
+  }
+
   // A call's named formals, and an element selected after an index or a call.
   void name(const Name& v) {
     if (!v.root.isIdentifier()) return;
@@ -310,6 +343,7 @@ class OffsetWalk {
             found.element = std::move(after);
             return;
           }
+          if (!indexed && holds(element)) selectedBefore(v.root.text(), selected);
           after.steps.push_back(PrefixStep{false, element});
           // What `.all` designates is selected from as from an index's element.
           if (isAll(element)) {
@@ -393,6 +427,11 @@ class OffsetWalk {
           after.element = member->memberName;
           found.element = std::move(after);
           return;
+        }
+        if (!indexed && holds(member->memberName)) {
+          std::vector<std::string_view> before;
+          for (const PrefixStep& step : after.steps) before.push_back(step.element);
+          selectedBefore(v.objectName, before);
         }
         after.steps.push_back(PrefixStep{false, member->memberName});
         if (isAll(member->memberName)) indexed = true;

@@ -18,6 +18,8 @@
 
 namespace corvane::syntax {
 struct Name;
+struct Type;
+struct TypeConstraint;
 struct Expression;
 struct PackageInstantiation;
 }
@@ -94,6 +96,15 @@ struct CallFormalAt {
   std::optional<ExpectedAt> expected{};
 };
 
+// The element that a record constraint names (`adr` of `bus_t(adr(7 downto 0))`): the subtype
+// indication whose type mark names the record, the elements whose constraints hold it, outermost
+// first, and the element.
+struct ConstrainedElementAt {
+  const syntax::Type* subtype = nullptr;
+  std::vector<std::string_view> within;
+  std::string_view element;
+};
+
 struct NameAtOffset {
   std::optional<CallFormalAt> formal;
   // The package instantiation (of a unit, a declarative part or a generic clause) whose generic
@@ -101,6 +112,10 @@ struct NameAtOffset {
   const syntax::PackageInstantiation* instance = nullptr;
   std::optional<ElementAfterCall> element;
   std::optional<ExpectedAt> expected;
+  std::optional<ConstrainedElementAt> constrained;
+  // The names before a selected name's last part that holds the offset, nearest first
+  // (`s.adr` gives s): the text alone does not tell them where a line ends after the dot.
+  std::vector<std::string_view> selectedPrefix{};
 };
 
 // The name of the parse's design file whose word holds `offset` (also just after its last
