@@ -177,6 +177,7 @@ const std::vector<Case> kDecidedCases = {
     {"wrap(conv", 0, "decide_pkg.vhd:14"},  // overloads by result alone: the target decides both calls
     {"conv(5", 0, "decide_pkg.vhd:12"},
     {"decide_pkg.WIDTH", 0, "decide_pkg.vhd:5"},  // a package selected from its library
+    {"f);", 0, "decide_pkg.vhd:21"},  // a generic subprogram's actual: the formal's profile, its generic type's actual
 };
 
 // In extended.vhd: extended identifiers, read whole between their backslashes.

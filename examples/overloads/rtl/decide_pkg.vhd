@@ -18,6 +18,8 @@ package decide_pkg is
   end protected;
   shared variable hits : counter_t;
   constant WIDTH : natural := 8;
+  function f(x : integer) return boolean;
+  function f(x : bit) return boolean;
 end package;
 
 package body decide_pkg is
@@ -55,4 +57,12 @@ package body decide_pkg is
       n := n + 1;
     end procedure;
   end protected body;
+  function f(x : integer) return boolean is
+  begin
+    return x > 0;
+  end function;
+  function f(x : bit) return boolean is
+  begin
+    return x = '1';
+  end function;
 end package body;

@@ -10,6 +10,7 @@ entity decides is
 end entity;
 
 architecture rtl of decides is
+  package apply_i is new work.apply_pkg generic map (t => integer, m => work.decide_pkg.f);
   signal g : grid_t := (others => (others => ite(c, 'U', '0')));
   signal x : unsigned(7 downto 0);
 begin

@@ -11,6 +11,7 @@
 #include "services/denotation/attribute_names.h"
 #include "services/denotation/call_formals.h"
 #include "services/denotation/element_after_call.h"
+#include "services/denotation/generic_actuals.h"
 #include "services/denotation/implicit_operations.h"
 #include "services/denotation/instantiation_at_cursor.h"
 #include "services/denotation/located_at_line.h"
@@ -379,6 +380,8 @@ class Denoter {
     const std::size_t from = out_.declarations.size();
     out_.overloads =
         resolveOverloads(index_, resolved, site_, entries, site_.tree.expected ? &*site_.tree.expected : nullptr);
+    if (site_.tree.actualOf && out_.overloads != OverloadUse::None)
+      orderByGenericProfile(index_, resolved, *site_.tree.actualOf, site_.tree.actualFormal, entries);
     for (const VisibleEntry& entry : entries) add(entry);
     if (out_.overloads == OverloadUse::Own || out_.overloads == OverloadUse::Fits) out_.chosen = from;
     if (out_.overloads == OverloadUse::None) chooseOwn(from);

@@ -116,8 +116,13 @@ class OffsetWalk {
       forEachChild(v, [&](const auto& child) { value(child); });
     } else if constexpr (std::is_same_v<T, PackageInstantiation>) {
       if (v.genericMap)
-        for (const NamedAssociation& association : v.genericMap->namedAssociations)
+        for (const NamedAssociation& association : v.genericMap->namedAssociations) {
           if (holds(association.formal.value.objectName)) found.instance = &v;
+          if (namesAt(association.actual)) {
+            found.actualOf = &v;
+            found.actualFormal = association.formal.value.objectName;
+          }
+        }
       forEachChild(v, [&](const auto& child) { value(child); });
     } else if constexpr (std::is_same_v<T, ProcedureCall>) {
       const InstComponent& called = v.procedure.value;
@@ -320,6 +325,14 @@ class OffsetWalk {
         if (name == call) found.formal->expected = wanted;
       return;
     }
+  }
+
+  // Whether `actual` is a name whose last part holds the offset (`f`, `work.pkg.f`).
+  bool namesAt(const Expression* actual) const {
+    const auto* named = actual ? std::get_if<NameExpr>(actual) : nullptr;
+    if (!named) return false;
+    if (named->name.suffixes.empty()) return holds(named->name.root.text());
+    return holds(selectedName(named->name.suffixes.back()));
   }
 
   // The names before the selected name that holds the offset: `root` and the selections after it.

@@ -113,6 +113,10 @@ struct NameAtOffset {
   std::optional<ElementAfterCall> element;
   std::optional<ExpectedAt> expected;
   std::optional<ConstrainedElementAt> constrained;
+  // The package instantiation whose generic map's actual the name is, with that actual's formal
+  // (`m => work.pkg.f`): a subprogram of the formal's profile.
+  const syntax::PackageInstantiation* actualOf = nullptr;
+  std::string_view actualFormal{};
   // The names before a selected name's last part that holds the offset, nearest first
   // (`s.adr` gives s): the text alone does not tell them where a line ends after the dot.
   std::vector<std::string_view> selectedPrefix{};
