@@ -227,6 +227,8 @@ const std::vector<HoverCase> kHoverCases = {
     {"decides.vhd", "i in 0", 0, "FOR i IN 0 TO N_G - 1 (This design unit)"},
     {"decide_pkg.vhd", "s + 1", 0, "PARAMETER SIGNAL s : INOUT unsigned (This design unit)"},
     {"decides.vhd", "decide_pkg.WIDTH", 0, "Package: decide_pkg"},
+    {"vendor_use.vhd", "BUFG port", 0, "Component BUFG: library prims is not in the configuration"},
+    {"vendor_use.vhd", "BUFG port", 1, "Component BUFG: library prims is not in the configuration"},
     {"extended.vhd", "\\req[valid]\\ =>", 0, "PORT \\req[valid]\\ : IN bit (Entity: req_leaf)"},
     {"extended.vhd", "\\Data Out\\ <=", 0, "PORT \\Data Out\\ : OUT bit (This design unit)"},
 };
