@@ -266,6 +266,16 @@ class OverloadAnswers : public ::testing::Test {
 
   std::string root() const { return dir_.path() + "/proj"; }
 
+  // The request's parameters at the `occurrence`-th place of `needle` in `file`, opened first.
+  static json openedAt(LspClient& client, const std::string& file, const char* needle, int occurrence) {
+    const std::string uri = fileUriOf(kRtl + "/" + file);
+    const std::string text = readFile(kRtl + "/" + file);
+    client.notify("textDocument/didOpen",
+                  {{"textDocument", {{"uri", uri}, {"languageId", "vhdl"}, {"version", 1}, {"text", text}}}});
+    auto [line, column] = cursorOf(text, Case{needle, occurrence, ""});
+    return {{"textDocument", {{"uri", uri}}}, {"position", {{"line", line}, {"character", column}}}};
+  }
+
   TempDir dir_;
 };
 
@@ -314,13 +324,7 @@ TEST_F(OverloadAnswers, TheLanguageServerHoversADeclarationAsItIsWritten) {
   LspClient client(root(), {}, {"TMPDIR=" + dir_.mkdir("tmp")});
   client.initialize(root());
   for (const HoverCase& c : kHoverCases) {
-    const std::string uri = fileUriOf(kRtl + "/" + c.file);
-    const std::string text = readFile(kRtl + "/" + c.file);
-    client.notify("textDocument/didOpen",
-                  {{"textDocument", {{"uri", uri}, {"languageId", "vhdl"}, {"version", 1}, {"text", text}}}});
-    auto [line, column] = cursorOf(text, Case{c.needle, c.occurrence, ""});
-    json params = {{"textDocument", {{"uri", uri}}}, {"position", {{"line", line}, {"character", column}}}};
-    json result = client.request("textDocument/hover", params)["result"];
+    json result = client.request("textDocument/hover", openedAt(client, c.file, c.needle, c.occurrence))["result"];
     ASSERT_TRUE(result.is_object()) << c.needle << ": " << result;
     EXPECT_EQ(result["contents"][0]["value"].get<std::string>(), c.hover) << c.file << ": " << c.needle;
   }
@@ -344,14 +348,8 @@ TEST_F(OverloadAnswers, TheLanguageServerFindsTheReferencesOfRecordElements) {
   LspClient client(root(), {}, {"TMPDIR=" + dir_.mkdir("tmp")});
   client.initialize(root());
   for (const ReferenceCase& c : kReferenceCases) {
-    const std::string uri = fileUriOf(kRtl + "/" + c.file);
-    const std::string text = readFile(kRtl + "/" + c.file);
-    client.notify("textDocument/didOpen",
-                  {{"textDocument", {{"uri", uri}, {"languageId", "vhdl"}, {"version", 1}, {"text", text}}}});
-    auto [line, column] = cursorOf(text, Case{c.needle, c.occurrence, ""});
-    json params = {{"textDocument", {{"uri", uri}}},
-                   {"position", {{"line", line}, {"character", column}}},
-                   {"context", {{"includeDeclaration", true}}}};
+    json params = openedAt(client, c.file, c.needle, c.occurrence);
+    params["context"] = {{"includeDeclaration", true}};
     client.request("textDocument/definition", params);  // the opened text's parse, waited for
     std::vector<std::string> places;
     const json reply = client.request("textDocument/references", params);
