@@ -16,6 +16,8 @@ namespace {
 // the line read it; none where the byte stands elsewhere.
 std::optional<std::pair<std::size_t, std::size_t>> extendedIdentifierAt(std::string_view line, std::size_t at) {
   std::optional<std::pair<std::size_t, std::size_t>> found;
+  // Most lines hold no backslash up to the cursor: they are not read piece by piece.
+  if (line.substr(0, at + 1).find(parser::kExtendedIdentifierMark) == std::string_view::npos) return found;
   forEachTextPiece(line, 0, [&](TextPiece, std::size_t begin, std::size_t end, bool) {
     if (begin > at) return false;
     if (line[begin] == parser::kExtendedIdentifierMark && at < end && end - begin >= 2) found = {begin, end};
