@@ -186,7 +186,7 @@ TEST_F(EditorQueries, GenericSubprogramsOfTheEntityAreFoundInItsArchitecture) {
       "begin\n"                                                                 // 5
       "  p : process begin show(1); assert less(1, 2); wait; end process;\n"    // 6
       "end architecture;\n";
-  EXPECT_EQ(hover(at(6, 38, text, "a/sorter.vhd")), "FUNCTION Less (l,r : t) RETURN boolean (This design unit)");
+  EXPECT_EQ(hover(at(6, 38, text, "a/sorter.vhd")), "FUNCTION Less (l : t; r : t) RETURN boolean (This design unit)");
   EXPECT_EQ(hover(at(6, 23, text, "a/sorter.vhd")), "PROCEDURE show (x : t) (This design unit)");
   EXPECT_EQ(definitions(at(6, 38, text, "a/sorter.vhd")), (std::vector<std::string>{"a/sorter.vhd:2"}));
   EXPECT_EQ(completions(at(6, 37, text, "a/sorter.vhd")), (std::vector<std::string>{"F:Less", "K:library", "K:loop", "K:label", "K:linkage", "K:literal"}));

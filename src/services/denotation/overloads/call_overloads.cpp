@@ -298,10 +298,13 @@ std::optional<BaseType> indexType(TypeOracle& types, const VisibleEntry& object,
 // The type of the formal that the argument is associated with, where every candidate of the call
 // that its other arguments fit agrees on it (of nested calls, the outer one decides the inner).
 std::optional<BaseType> formalType(TypeOracle& types, const std::vector<VisibleEntry>& candidates,
-                                   const EnclosingCall& call) {
+                                   const EnclosingCall& call, const BaseType* result) {
   std::optional<BaseType> agreed;
   for (const VisibleEntry& candidate : candidates) {
     if (!overloadable(*candidate.symbol) || functionLike(*candidate.symbol) == call.procedure) continue;
+    // A function of another result than the context wants is not the one called.
+    if (result && result->definition && !call.procedure)
+      if (auto own = resultType(types, candidate); own && own->definition && !sameType(*own, *result)) continue;
     const std::vector<Parameter> parameters = parametersOf(candidate.symbol->symbolKind);
     const auto actuals = actualsOf(parameters, call.arguments);
     if (!actuals) continue;
@@ -327,11 +330,13 @@ std::optional<BaseType> formalType(TypeOracle& types, const std::vector<VisibleE
 // The type that a call's argument or an array's index wants.
 std::optional<BaseType> argumentType(TypeOracle& types, const NameLookup& visible, const EnclosingCall& call,
                                      const std::vector<VisibleEntry>* callees) {
-  if (call.selected) return callees ? formalType(types, *callees, call) : std::nullopt;
+  const std::optional<BaseType> result =
+      call.context ? wantedType(types, visible, *call.context) : std::optional<BaseType>();
+  if (call.selected) return callees ? formalType(types, *callees, call, result ? &*result : nullptr) : std::nullopt;
   const std::vector<VisibleEntry> candidates = visible.find(parser::nameKey(call.callee));
   if (candidates.empty()) return std::nullopt;
   if (objectSubtype(candidates.front().symbol->symbolKind)) return indexType(types, candidates.front(), call);
-  return formalType(types, candidates, call);
+  return formalType(types, candidates, call, result ? &*result : nullptr);
 }
 
 // The type of a value of an aggregate of the type `aggregate`: of a one-dimensional array its
@@ -340,7 +345,7 @@ std::optional<BaseType> valueType(TypeOracle& types, const BaseType& aggregate, 
   if (!aggregate.definition || !aggregate.declaration) return std::nullopt;
   const syntax::Type* value = nullptr;
   if (const auto* array = std::get_if<syntax::Array>(aggregate.definition)) {
-    if (array->arrayType.indexSubtypes.size() == 1) value = &array->arrayType.elementSubtype;
+    value = &array->arrayType.elementSubtype;
   } else if (const auto* record = std::get_if<syntax::Record>(aggregate.definition)) {
     std::size_t position = 0;
     for (const syntax::ElementDeclaration& declaration : record->recordType.elements)
@@ -376,8 +381,14 @@ std::optional<BaseType> wantedType(TypeOracle& types, const NameLookup& visible,
                                    const std::vector<VisibleEntry>* callees) {
   std::optional<BaseType> type =
       expected.call ? argumentType(types, visible, *expected.call, callees) : expectedType(types, expected);
+  // Of a multi-dimensional array, each aggregate but the innermost takes one dimension: its
+  // values are aggregates of the same type.
+  std::size_t dimensions = 0;
   for (const AggregateStep& step : expected.within) {
     if (!type) break;
+    const auto* array = type->definition ? std::get_if<syntax::Array>(type->definition) : nullptr;
+    if (array && ++dimensions < array->arrayType.indexSubtypes.size()) continue;
+    dimensions = 0;
     type = valueType(types, *type, step);
   }
   return type;

@@ -1,6 +1,7 @@
 #include "services/denotation/site/cursor_site.h"
 
 #include "parser/lexical/name_key.h"
+#include "services/cursor/text_pieces.h"
 
 namespace corvane::services {
 namespace {
@@ -11,6 +12,20 @@ namespace {
 std::optional<std::size_t> parseOffsetAt(const parser::ParseResult& parse, const CursorSite& site) {
   if (parse.text && parse.text->data() == site.request->contents.str().data()) return site.textOffset;
   return parseOffsetOf(parse, *site.request);
+}
+
+// The extended identifier that holds the line's byte `at` (its backslashes too), as the pieces of
+// the line read it; none where the byte stands elsewhere.
+std::optional<std::pair<std::size_t, std::size_t>> extendedIdentifierAt(std::string_view line, std::size_t at) {
+  std::optional<std::pair<std::size_t, std::size_t>> found;
+  // Most lines hold no backslash up to the cursor: they are not read piece by piece.
+  if (line.substr(0, at + 1).find(parser::kExtendedIdentifierMark) == std::string_view::npos) return found;
+  forEachTextPiece(line, 0, [&](TextPiece, std::size_t begin, std::size_t end, bool) {
+    if (begin > at) return false;
+    if (line[begin] == parser::kExtendedIdentifierMark && at < end && end - begin >= 2) found = {begin, end};
+    return !found;
+  });
+  return found;
 }
 
 }  // namespace
@@ -49,8 +64,17 @@ CursorSite cursorSiteFrom(const RequestLocation& request, std::string_view line,
   site.wordStart = word.start;
   site.parserColumn = parserColumnOf(line, site.lineOffset) + cursor.beyond;
   site.word = std::string(line.substr(word.start, word.end - word.start));
-  site.key = parser::nameKey(site.word);
   site.parts = namePartsBeforeCursor(line, site.lineOffset);
+  // An extended identifier is the text between its backslashes, as the tree keeps it.
+  if (auto extended = extendedIdentifierAt(line, site.lineOffset)) {
+    const auto [begin, end] = *extended;
+    const bool closed = line[end - 1] == parser::kExtendedIdentifierMark && end - begin > 2;
+    site.wordStart = begin + 1;
+    site.word = std::string(line.substr(begin + 1, end - begin - (closed ? 2 : 1)));
+    site.parts = NameParts{site.word, {}};
+    site.extended = true;
+  }
+  site.key = parser::nameKey(site.word);
   site.attribute = !site.key.empty() && attributeNameAt(line, site.lineOffset);
   readTreeAt(site, parse);
   return site;
@@ -65,6 +89,9 @@ void readTreeAt(CursorSite& site, const parser::ParseResult* parse) {
   NameWalkFrom innermost;
   site.instantiation = instantiationIn(site.context, &innermost, &site.declarativeParts);
   if (site.offset) site.tree = nameAtOffset(*parse, *site.offset, innermost);
+  // A selected name whose line ends after a dot: its prefix is on the lines before.
+  if (site.parts.qualifiers.empty() && !site.tree.selectedPrefix.empty() && !site.extended)
+    site.parts.qualifiers.assign(site.tree.selectedPrefix.begin(), site.tree.selectedPrefix.end());
 }
 
 }  // namespace corvane::services

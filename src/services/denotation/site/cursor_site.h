@@ -32,6 +32,7 @@ struct CursorSite {
   std::string key;           // its name key
   NameParts parts;           // the dotted name that ends at the cursor
   bool attribute = false;    // the word follows an apostrophe
+  bool extended = false;     // the word is an extended identifier's text, between its backslashes
   // Of a parse that succeeded, from one walk down the tree: the construct around the cursor, the
   // instantiation whose part holds it and the name the tree has there.
   FileContext context;

@@ -40,6 +40,12 @@ class OffsetWalk {
     } else if constexpr (std::is_same_v<T, Name>) {
       name(v);
       for (const NameModifier& suffix : v.suffixes) value(suffix);
+    } else if constexpr (std::is_same_v<T, Type>) {
+      if (v.constraint) {
+        ConstrainedElementAt at{&v, {}, {}};
+        constrainedElement(*v.constraint, at);
+      }
+      forEachChild(v, [&](const auto& child) { value(child); });
     } else if constexpr (std::is_same_v<T, StorageObject>) {
       storage(v);
       value(v.targetSuffixes);
@@ -110,8 +116,13 @@ class OffsetWalk {
       forEachChild(v, [&](const auto& child) { value(child); });
     } else if constexpr (std::is_same_v<T, PackageInstantiation>) {
       if (v.genericMap)
-        for (const NamedAssociation& association : v.genericMap->namedAssociations)
+        for (const NamedAssociation& association : v.genericMap->namedAssociations) {
           if (holds(association.formal.value.objectName)) found.instance = &v;
+          if (namesAt(association.actual)) {
+            found.actualOf = &v;
+            found.actualFormal = association.formal.value.objectName;
+          }
+        }
       forEachChild(v, [&](const auto& child) { value(child); });
     } else if constexpr (std::is_same_v<T, ProcedureCall>) {
       const InstComponent& called = v.procedure.value;
@@ -137,7 +148,28 @@ class OffsetWalk {
 
   const Name* result_ = nullptr;  // the result type of the function whose body holds the walk
 
-  bool done() const { return found.formal || found.element || found.instance; }
+  bool done() const { return found.formal || found.element || found.instance || found.constrained; }
+
+  // Record constraints nested as deep as this are not looked into.
+  static constexpr std::size_t kConstraintDepth = 16;
+
+  // The element of a record constraint whose name holds the offset, `at` holding the elements
+  // around it.
+  void constrainedElement(const TypeConstraint& constraint, ConstrainedElementAt& at) {
+    const auto* member = std::get_if<TypeConstraintMember>(&constraint);
+    if (!member || at.within.size() >= kConstraintDepth) return;
+    for (const ElementConstraint& element : member->elementConstraints) {
+      if (holds(element.elementName)) {
+        at.element = element.elementName;
+        found.constrained = std::move(at);
+        return;
+      }
+      at.within.push_back(element.elementName);
+      constrainedElement(element.constraint, at);
+      if (found.constrained) return;
+      at.within.pop_back();
+    }
+  }
 
   // Each argument of a call or an index wants what the call's formal or the index type is.
   void arguments(const PortMap& given, EnclosingCall call) {
@@ -154,7 +186,9 @@ class OffsetWalk {
   // The context's want of `expression`, where the name at the offset is the whole of it.
   void expect(const Expression* expression, const ExpectedAt& wanted) {
     if (!expression || found.expected) return;
-    if (!wanted.typeMark && !wanted.target && !wanted.selector && !wanted.condition && !wanted.call) return;
+    if (!wanted.typeMark && !wanted.target && !wanted.selector && !wanted.condition && !wanted.call &&
+        wanted.attributePrefix.empty())
+      return;
     if (const auto* aggregate = std::get_if<Aggregate>(expression)) {
       associations(aggregate->associations, wanted);
       return;
@@ -265,6 +299,22 @@ class OffsetWalk {
     return begin <= offset_ && offset_ <= begin + word.size();
   }
 
+  // Calls whose result's want is followed outwards, at most.
+  static constexpr std::size_t kContextDepth = 4;
+
+  // The want of the call `v` itself, where the walk passed its expression.
+  std::shared_ptr<const ExpectedAt> contextOf(const Name& v) const {
+    for (const auto& [name, wanted] : wants_) {
+      if (name != &v) continue;
+      std::size_t depth = 0;
+      for (const ExpectedAt* outer = &wanted; outer->call && outer->call->context; outer = outer->call->context.get())
+        ++depth;
+      if (depth >= kContextDepth) return nullptr;
+      return std::make_shared<const ExpectedAt>(wanted);
+    }
+    return nullptr;
+  }
+
   void formals(const PortMap& arguments, std::string_view subprogram, std::vector<std::string_view> qualifiers,
                bool procedure, const Name* call = nullptr) {
     for (const NamedAssociation& association : arguments.namedAssociations) {
@@ -275,6 +325,20 @@ class OffsetWalk {
         if (name == call) found.formal->expected = wanted;
       return;
     }
+  }
+
+  // Whether `actual` is a name whose last part holds the offset (`f`, `work.pkg.f`).
+  bool namesAt(const Expression* actual) const {
+    const auto* named = actual ? std::get_if<NameExpr>(actual) : nullptr;
+    if (!named) return false;
+    if (named->name.suffixes.empty()) return holds(named->name.root.text());
+    return holds(selectedName(named->name.suffixes.back()));
+  }
+
+  // The names before the selected name that holds the offset: `root` and the selections after it.
+  void selectedBefore(std::string_view root, const std::vector<std::string_view>& selections) {
+    found.selectedPrefix.assign(selections.rbegin(), selections.rend());
+    found.selectedPrefix.push_back(root);
   }
 
   // A call's named formals, and an element selected after an index or a call.
@@ -292,6 +356,7 @@ class OffsetWalk {
             found.element = std::move(after);
             return;
           }
+          if (!indexed && holds(element)) selectedBefore(v.root.text(), selected);
           after.steps.push_back(PrefixStep{false, element});
           // What `.all` designates is selected from as from an index's element.
           if (isAll(element)) {
@@ -314,8 +379,8 @@ class OffsetWalk {
             }
             suffix.visit([&](const auto& alternative) {
               if constexpr (std::is_same_v<std::decay_t<decltype(alternative)>, NameModifierIndex>) {
-                arguments(alternative.arguments,
-                          EnclosingCall{called, !selected.empty(), false, alternative.arguments, nullptr, qualifiers});
+                arguments(alternative.arguments, EnclosingCall{called, !selected.empty(), false, alternative.arguments,
+                                                               nullptr, qualifiers, contextOf(v)});
                 formals(alternative.arguments, called, std::move(qualifiers), false, &v);
               }
             });
@@ -325,9 +390,45 @@ class OffsetWalk {
           after.steps.push_back(PrefixStep{true, {}});
           break;
         }
-        default: return;  // a slice or an attribute: what follows is not an element of a record
+        case NameModifier::Kind::Attribute:
+          if (&suffix == &v.suffixes[0]) typeAttributeArgument(v);
+          return;
+        default: return;  // a slice: what follows is not an element of a record
       }
     }
+  }
+
+  // Of the attributes of a type written `T'attr(X)`, those whose argument is a value of T.
+  static bool takesValueOfPrefix(std::string_view attribute) {
+    static constexpr std::string_view kNames[] = {"pos", "succ", "pred", "leftof", "rightof", "image"};
+    return std::any_of(std::begin(kNames), std::end(kNames), [&](std::string_view name) {
+      return attribute.size() == name.size() && std::equal(name.begin(), name.end(), attribute.begin(), [](char a, char b) {
+               return a == (b | 0x20);
+             });
+    });
+  }
+
+  // `a_t'pos(IDLE)`: the argument, read as the attribute's own or as the index after it, wants the
+  // prefix's type.
+  void typeAttributeArgument(const Name& v) {
+    const Expression* argument = nullptr;
+    bool takes = false;
+    v.suffixes[0].visit([&](const auto& alternative) {
+      if constexpr (std::is_same_v<std::decay_t<decltype(alternative)>, NameModifierAttribute>) {
+        takes = takesValueOfPrefix(alternative.attributeName);
+        argument = alternative.attributeArgument;
+      }
+    });
+    if (!takes) return;
+    if (!argument && v.suffixes.size() > 1)
+      v.suffixes[1].visit([&](const auto& alternative) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(alternative)>, NameModifierIndex>)
+          if (alternative.arguments.positionalActuals.size() == 1 && alternative.arguments.namedAssociations.empty())
+            argument = alternative.arguments.positionalActuals[0];
+      });
+    ExpectedAt wanted;
+    wanted.attributePrefix = v.root.text();
+    expect(argument, wanted);
   }
 
   void storage(const StorageObject& v) {
@@ -339,6 +440,11 @@ class OffsetWalk {
           after.element = member->memberName;
           found.element = std::move(after);
           return;
+        }
+        if (!indexed && holds(member->memberName)) {
+          std::vector<std::string_view> before;
+          for (const PrefixStep& step : after.steps) before.push_back(step.element);
+          selectedBefore(v.objectName, before);
         }
         after.steps.push_back(PrefixStep{false, member->memberName});
         if (isAll(member->memberName)) indexed = true;

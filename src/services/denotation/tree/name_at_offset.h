@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <variant>
@@ -17,6 +18,8 @@
 
 namespace corvane::syntax {
 struct Name;
+struct Type;
+struct TypeConstraint;
 struct Expression;
 struct PackageInstantiation;
 }
@@ -36,6 +39,8 @@ struct ElementAfterCall {
   std::string_view element;
 };
 
+struct ExpectedAt;
+
 // An argument of a call or an index: the called or indexed name's last simple name (`f` of
 // `pkg.f(x)`), whether a prefix is selected before it, the arguments, and the argument itself.
 struct EnclosingCall {
@@ -45,6 +50,9 @@ struct EnclosingCall {
   syntax::PortMap arguments;  // its lists view the tree
   const syntax::Expression* actual = nullptr;
   std::vector<std::string_view> qualifiers{};  // a selected callee's prefix, nearest first
+  // What the context wants of the call's own result, where it tells (`y <= wrap(conv(5))`): of
+  // the candidates, those of that result decide the argument's type. A few calls deep at most.
+  std::shared_ptr<const ExpectedAt> context{};
 };
 
 // A step from an aggregate's type to the type of one of its associations' values: the value at a
@@ -70,6 +78,9 @@ struct ExpectedAt {
   std::optional<EnclosingCall> call{};
   // The aggregates that the expression stands in, outermost first, of the type wanted above.
   std::vector<AggregateStep> within{};
+  // The argument of a type's attribute that takes a value of the type (`a_t'pos(IDLE)`): the
+  // type's simple name.
+  std::string_view attributePrefix{};
 };
 
 // `formal =>` of a call of `subprogram`; `qualifiers` the selected prefix of the called name,
@@ -85,6 +96,15 @@ struct CallFormalAt {
   std::optional<ExpectedAt> expected{};
 };
 
+// The element that a record constraint names (`adr` of `bus_t(adr(7 downto 0))`): the subtype
+// indication whose type mark names the record, the elements whose constraints hold it, outermost
+// first, and the element.
+struct ConstrainedElementAt {
+  const syntax::Type* subtype = nullptr;
+  std::vector<std::string_view> within;
+  std::string_view element;
+};
+
 struct NameAtOffset {
   std::optional<CallFormalAt> formal;
   // The package instantiation (of a unit, a declarative part or a generic clause) whose generic
@@ -92,6 +112,14 @@ struct NameAtOffset {
   const syntax::PackageInstantiation* instance = nullptr;
   std::optional<ElementAfterCall> element;
   std::optional<ExpectedAt> expected;
+  std::optional<ConstrainedElementAt> constrained;
+  // The package instantiation whose generic map's actual the name is, with that actual's formal
+  // (`m => work.pkg.f`): a subprogram of the formal's profile.
+  const syntax::PackageInstantiation* actualOf = nullptr;
+  std::string_view actualFormal{};
+  // The names before a selected name's last part that holds the offset, nearest first
+  // (`s.adr` gives s): the text alone does not tell them where a line ends after the dot.
+  std::vector<std::string_view> selectedPrefix{};
 };
 
 // The name of the parse's design file whose word holds `offset` (also just after its last

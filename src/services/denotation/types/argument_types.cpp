@@ -636,11 +636,12 @@ std::optional<FunctionProfile> functionProfile(const SymbolKind& kind) {
 
 ExprType TypeOracle::callResult(const std::string& key, const std::vector<VisibleEntry>& candidates,
                                 const syntax::PortMap& arguments) {
-  // Of the functions whose parameters the arguments fit, the one most arguments are known to fit
-  // (the first of equals); where none fits, an operation that the types declare without writing it,
-  // or else the result that every candidate shares.
+  // Of the functions whose parameters the arguments fit, the one most arguments are known to fit;
+  // equals of other results leave it to the context (`conv(5)` of `conv` overloaded by its result
+  // alone); where none fits, an operation that the types declare without writing it, or else the
+  // result that every candidate shares.
   std::optional<ExprType> shared, best;
-  bool allShare = true;
+  bool allShare = true, tied = false;
   int bestFitting = -1;
   const auto& actuals = arguments.positionalActuals;
   const std::size_t given = actuals.size() + arguments.namedAssociations.size();
@@ -664,8 +665,13 @@ ExprType TypeOracle::callResult(const std::string& key, const std::vector<Visibl
     if (fits && fitting > bestFitting) {
       best = std::move(result);
       bestFitting = fitting;
+      tied = false;
+    } else if (fits && fitting == bestFitting && best->kind == ExprType::Kind::Typed &&
+               result.kind == ExprType::Kind::Typed && !sameType(best->type, result.type)) {
+      tied = true;
     }
   }
+  if (best && tied) return {};
   if (best) return *best;
   if (ExprType implicit = implicitResult(key, arguments); implicit.kind != ExprType::Kind::Unknown) return implicit;
   if (shared && allShare) return *shared;
@@ -692,6 +698,8 @@ ExprType TypeOracle::implicitResult(const std::string& key, const syntax::PortMa
 
 std::optional<BaseType> expectedType(TypeOracle& types, const ExpectedAt& expected) {
   if (expected.typeMark) return types.markType(*expected.typeMark);
+  if (!expected.attributePrefix.empty())
+    return types.markType(syntax::Name{syntax::NameRootIdent{expected.attributePrefix}, {}});
   if (expected.condition) return types.base("boolean", VisibleEntry{ThisUnit{}, nullptr, {}});
   if (expected.target) return types.targetType(*expected.target);
   if (expected.selector) {

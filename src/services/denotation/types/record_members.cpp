@@ -131,6 +131,22 @@ std::optional<RecordElement> recordElementAt(const Database& index, const NameLo
   return std::nullopt;
 }
 
+std::optional<RecordElement> constrainedElementAt(const Database& index, const ResolvedRequest& resolved,
+                                                  const syntax::Type& subtype,
+                                                  const std::vector<std::string_view>& within,
+                                                  std::string_view element) {
+  const VisibleEntry here{ThisUnit{}, nullptr, {}};
+  auto type = typeLocation(index, &resolved, here, subtype);
+  if (!type) return std::nullopt;
+  const std::vector<std::string> path(within.begin(), within.end());
+  auto elements = lookupRecordElements(index, resolved.visibleSymbols, path, type->first, type->second);
+  if (!elements) return std::nullopt;
+  const std::string asked = parser::nameKey(element);
+  for (const RecordElement& candidate : *elements)
+    if (parser::nameKey(candidate.name) == asked) return candidate;
+  return std::nullopt;
+}
+
 std::optional<RecordElement> selectedElementAt(const Database& index, const ResolvedRequest& resolved,
                                                const std::vector<std::string>& qualifiers, const std::string& word) {
   const VisibleSymbols& visible = resolved.visibleSymbols;

@@ -43,6 +43,14 @@ std::optional<RecordElement> recordElementAt(const Database& index, const NameLo
                                              const std::vector<const VisibleEntry*>& found,
                                              const ResolvedRequest* resolved = nullptr);
 
+// The element that a record constraint names: `within` the elements whose constraints hold it,
+// outermost first, from the record type of `subtype`, a subtype indication written where the
+// request stands (`bus_t(adr(7 downto 0))`, `work.pkg.bus_t(...)`).
+std::optional<RecordElement> constrainedElementAt(const Database& index, const ResolvedRequest& resolved,
+                                                  const syntax::Type& subtype,
+                                                  const std::vector<std::string_view>& within,
+                                                  std::string_view element);
+
 // The element that a selected name reaches: `qualifiers` nearest to the cursor first, `word`
 // the name asked about; the objects named first are looked up among the unit's own declarations
 // first, as for a plain name. An object's type written as a selected name (`work.pkg.rec_t`) is
