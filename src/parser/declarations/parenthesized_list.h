@@ -7,6 +7,7 @@
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/lists.h"
 #include "parser/lexical/symbol_lexemes.h"
+#include "parser/recovery/header_recovery.h"
 #include "syntax/arena.h"
 #include "syntax/list.h"
 #include "syntax/opt.h"
@@ -25,11 +26,43 @@ Outcome parseParenthesizedList(Parser& p, std::vector<T>& out, Item&& item) {
   return seq.ok();
 }
 
+namespace detail {
+
+inline Outcome parameterSeparator(Parser& p) { return symbol(p, Tok::Semicolon); }
+inline Outcome parameterListClose(Parser& p) { return symbol(p, Tok::RParen); }
+
+}  // namespace detail
+
+// The parameter list of a subprogram, as `parseParenthesizedList` reads it, but a broken
+// parameter costs the list nothing but its error: the input is skipped to the next ";" (read:
+// the next parameter follows) or to a ")" (the list's, read), and the parameters that read are
+// kept. Where the skip meets first what no parameter holds, the failure stands as it was.
+template <class T, class Item>
+Outcome parseParameterList(Parser& p, std::vector<T>& out, Item&& item) {
+  Seq seq(p);
+  if (!seq(symbol(p, Tok::LParen))) return seq.fail();
+  for (;;) {
+    bool read = false;
+    const Outcome rest = recoverHeader<detail::parameterSeparator, detail::parameterListClose>(p, [&](Parser& q) {
+      Seq restSeq(q);
+      if (!restSeq(semicolonList(q, out, item)) || !restSeq(detail::parameterListClose(q))) return restSeq.fail();
+      read = true;
+      return restSeq.ok();
+    });
+    if (!seq(rest)) return seq.fail();
+    if (read) return seq.ok();
+    // Recovered: at the list's ")", or past a ";" before the next parameter.
+    bool closed = false;
+    if (!seq(optional(p, detail::parameterListClose, &closed))) return seq.fail();
+    if (closed) return seq.ok();
+  }
+}
+
 // The optional parameter list of a subprogram: absent (nothing read, "(" pending) or present.
 template <class T, class Item>
 Outcome parseOptionalParenthesizedList(Parser& p, syntax::List<T>& out, Item&& item) {
   std::vector<T> items;
-  Outcome r = optional(p, [&](Parser& q) { return parseParenthesizedList(q, items, item); });
+  Outcome r = optional(p, [&](Parser& q) { return parseParameterList(q, items, item); });
   out = p.arena->copyList(items);
   return r;
 }

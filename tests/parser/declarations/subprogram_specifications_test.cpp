@@ -88,8 +88,8 @@ TEST(FunctionParameter, NamesWithTheirOwnClasses) {
 TEST(FunctionSpecification, HeadersAndErrors) {
   const Case cases[] = {
       {"function f return integer;", ConsumedOk, "f () return integer", ";"},
-      {"function f () return integer;", ConsumedError,
-       "1:13 unexpected ')' expecting \"constant\", \"file\", \"signal\", \"variable\", '\\', '_', or letter ", ""},
+      // Recorded, and read as if the list were not there (see below).
+      {"function f () return integer;", ConsumedOk, "f () return integer", ";"},
       {"impure function f return integer;", ConsumedOk, "f () return integer", ";"},
       {"FUNCTION F (a : bit; b, c : integer) RETURN Natural;", ConsumedOk, "F (a : bit; b, c : integer) return Natural", ";"},
       {"function \"and\" (l, r : bit) return bit;", ConsumedOk, "\"and\" (l, r : bit) return bit", ";"},
@@ -97,8 +97,7 @@ TEST(FunctionSpecification, HeadersAndErrors) {
       {"pure function f return integer;", ConsumedOk, "f () return integer", ";"},
       {"procedure p;", EmptyError, "1:1 unexpected \"procedur\" expecting \"function\", \"impure\", or \"pure\" ", ""},
       {"impure procedure p;", ConsumedError, std::string("1:8 unexpected \"procedur\" expecting ") + kAfterSpace + "\"function\", or white space ", ""},
-      {"function f (a : bit;) return bit;", ConsumedError,
-       "1:21 unexpected ')' expecting \"constant\", \"file\", \"signal\", \"variable\", '\\', '_', or letter ", ""},
+      {"function f (a : bit;) return bit;", ConsumedOk, "f (a : bit) return bit", ";"},
       {"function f (a : bit) integer;", ConsumedError, std::string("1:22 unexpected \"intege\" expecting ") + kAfterSpace + "\"return\", or white space ", ""},
       {"function f is", ConsumedError,
        std::string("1:12 unexpected \"is\" expecting ") + kAfterSpace +
@@ -145,11 +144,9 @@ TEST(ProcedureParameter, OneClassForAllNames) {
 TEST(ProcedureSpecification, HeadersAndErrors) {
   const Case cases[] = {
       {"procedure p;", ConsumedOk, "p ()", ";"},
-      {"procedure p ();", ConsumedError,
-       "1:14 unexpected ')' expecting \"constant\", \"file\", \"signal\", \"variable\", '\\', '_', or letter ", ""},
+      {"procedure p ();", ConsumedOk, "p ()", ";"},
       {"PROCEDURE P (a : in bit; signal b : out bit);", ConsumedOk, "P (a : in bit; signal b : out bit)", ";"},
-      {"procedure p (a : bit;);", ConsumedError,
-       "1:22 unexpected ')' expecting \"constant\", \"file\", \"signal\", \"variable\", '\\', '_', or letter ", ""},
+      {"procedure p (a : bit;);", ConsumedOk, "p (a : bit)", ";"},
       {"procedure \"and\" (a : bit);", ConsumedError, std::string("1:11 unexpected '\"' expecting ") + kAfterSpace + "'\\', '_', letter, or white space ", ""},
       {"impure procedure p;", EmptyError, "1:1 unexpected \"impure pr\" expecting \"procedure\" ", ""},
       {"procedure p generic (type t) parameter (a, b : inout t);", ConsumedOk, "p (a, b : inout t)", ";"},
@@ -163,6 +160,55 @@ TEST(ProcedureSpecification, HeadersAndErrors) {
   EXPECT_EQ(str(def.specification), "p ()");
   EXPECT_EQ(hintsLine(body.p),
             std::string("unexpected 'i' expecting ") + kAfterSpace + "\"generic\", \"parameter\", '(', or white space ");
+}
+
+// A broken parameter costs the list nothing but its error: the list reads on after the next ";"
+// and at its ")", and keeps the parameters that read. Where the skip meets first a word that no
+// parameter holds, the failure stands, recording nothing.
+TEST(SubprogramSpecification, ABrokenParameterIsRecordedAndTheListReadsOn) {
+  const std::string anyParameter = "expecting \"constant\", \"file\", \"signal\", \"variable\", '\\', '_', or letter |";
+  const struct {
+    std::string text, value, recorded;
+  } functions[] = {
+      {"function f (a : integer := := 3;\n            b : integer := 1) return integer;",
+       "f (b : integer := 1) return integer",
+       std::string("1:28 unexpected \":= 3\" expecting ") + kAfterSpace + "\"??\", '+', '-', '_', letter, term, or white space |"},
+      {"function f (a : bit; b c : bit; d : bit) return bit;", "f (a : bit; d : bit) return bit",
+       std::string("1:24 unexpected 'c' expecting ") + kAfterSpace + "',', ':', or white space |"},
+      {"function f (a : bit; b : := 1) return bit;", "f (a : bit) return bit",
+       std::string("1:26 unexpected ':' expecting ") + kAfterSpace + "\"buffer\", \"in\", \"inout\", \"out\", '\\', '_', letter, or white space |"},
+      {"function f () return integer;", "f () return integer", "1:13 unexpected ')' " + anyParameter},
+      {"function f (a : bit;) return bit;", "f (a : bit) return bit", "1:21 unexpected ')' " + anyParameter},
+  };
+  for (const auto& c : functions) {
+    Input in(c.text);
+    syntax::FunctionDecl node{};
+    EXPECT_EQ(parseFunctionSpecification(in.p, node), ConsumedOk) << c.text;
+    EXPECT_EQ(str(node), c.value) << c.text;
+    EXPECT_EQ(recordedErrors(in.p), c.recorded) << c.text;
+    EXPECT_EQ(in.rest(), ";") << c.text;
+  }
+  const struct {
+    std::string text, value, recorded;
+  } procedures[] = {
+      {"procedure p (a : in bit := := '0'; signal b : out bit);", "p (signal b : out bit)",
+       std::string("1:28 unexpected \":= '\" expecting ") + kAfterSpace + "\"??\", '+', '-', '_', letter, term, or white space |"},
+      {"procedure p ();", "p ()", "1:14 unexpected ')' " + anyParameter},
+  };
+  for (const auto& c : procedures) {
+    Input in(c.text);
+    syntax::ProcedureDecl node{};
+    EXPECT_EQ(parseProcedureSpecification(in.p, node), ConsumedOk) << c.text;
+    EXPECT_EQ(str(node), c.value) << c.text;
+    EXPECT_EQ(recordedErrors(in.p), c.recorded) << c.text;
+    EXPECT_EQ(in.rest(), ";") << c.text;
+  }
+  for (const char* unresumed : {"function f (a : integer := := 3 return integer;", "function f (a : bit b : bit"}) {
+    Input in(unresumed);
+    syntax::FunctionDecl node{};
+    EXPECT_EQ(parseFunctionSpecification(in.p, node), ConsumedError) << unresumed;
+    EXPECT_EQ(recordedErrors(in.p), "") << unresumed;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#include "parser/recovery/header_recovery.h"
+
+#include <array>
+#include <cstddef>
+
+#include "parser/lexical/keyword_choices.h"
+#include "parser/lexical/keyword_texts.h"
+#include "parser/lexical/symbol_lexemes.h"
+
+namespace corvane::parser {
+namespace {
+
+// No expression, range or name list holds one of these.
+constexpr std::array kNoHeaderWords = {
+    Kw::End,    Kw::Begin,  Kw::Is,     Kw::Then,  Kw::Loop,      Kw::Generate, Kw::When,     Kw::Else,
+    Kw::Elsif,  Kw::If,     Kw::Case,   Kw::For,   Kw::While,     Kw::Process,  Kw::Return,   Kw::Wait,
+    Kw::Exit,   Kw::Next,   Kw::Report, Kw::Assert, Kw::Function, Kw::Procedure, Kw::Block,   Kw::Component,
+};
+
+}  // namespace
+
+Outcome headerCannotGoOn(Parser& p) {
+  return alt(
+      p, [](Parser& q) { return symbol(q, Tok::Semicolon); },
+      [](Parser& q) {
+        size_t chosen = 0;
+        return keywordChoice(q, kNoHeaderWords, chosen);
+      });
+}
+
+Outcome noResume(Parser& p) {
+  p.err = Err();
+  p.err.at = p.s;
+  return EmptyError;
+}
+
+}  // namespace corvane::parser
