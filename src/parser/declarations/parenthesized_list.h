@@ -36,21 +36,24 @@ inline Outcome parameterListClose(Parser& p) { return symbol(p, Tok::RParen); }
 // The parameter list of a subprogram, as `parseParenthesizedList` reads it, but a broken
 // parameter costs the list nothing but its error: the input is skipped to the next ";" (read:
 // the next parameter follows) or to a ")" (the list's, read), and the parameters that read are
-// kept. Where the skip meets first what no parameter holds, the failure stands as it was.
+// kept. Where the skip meets first what no parameter holds, a list that lacks only its ")" ends
+// where it broke, and any other failure stands as it was.
 template <class T, class Item>
 Outcome parseParameterList(Parser& p, std::vector<T>& out, Item&& item) {
   Seq seq(p);
   if (!seq(symbol(p, Tok::LParen))) return seq.fail();
   for (;;) {
-    bool read = false;
-    const Outcome rest = recoverHeader<detail::parameterSeparator, detail::parameterListClose>(p, [&](Parser& q) {
-      Seq restSeq(q);
-      if (!restSeq(semicolonList(q, out, item)) || !restSeq(detail::parameterListClose(q))) return restSeq.fail();
-      read = true;
-      return restSeq.ok();
-    });
+    HeaderEnd how = HeaderEnd::Read;
+    const Outcome rest = recoverHeader<detail::parameterSeparator, detail::parameterListClose, detail::parameterListClose>(
+        p,
+        [&](Parser& q) {
+          Seq restSeq(q);
+          if (!restSeq(semicolonList(q, out, item)) || !restSeq(detail::parameterListClose(q))) return restSeq.fail();
+          return restSeq.ok();
+        },
+        &how);
     if (!seq(rest)) return seq.fail();
-    if (read) return seq.ok();
+    if (how != HeaderEnd::Skipped) return seq.ok();
     // Recovered: at the list's ")", or past a ";" before the next parameter.
     bool closed = false;
     if (!seq(optional(p, detail::parameterListClose, &closed))) return seq.fail();

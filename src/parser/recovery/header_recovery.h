@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "parser/kernel/parser.h"
+#include "parser/recovery/missing_semicolon.h"
 #include "parser/recovery/recovery.h"
 
 namespace corvane::parser {
@@ -14,7 +15,31 @@ Outcome headerCannotGoOn(Parser& p);
 // Never matches: a header whose body has no place of its own to resume at.
 Outcome noResume(Parser& p);
 
+// How a header that broke went on.
+enum class HeaderEnd : uint8_t {
+  Read,     // it did not break
+  Skipped,  // the skip reached its closer or where its body resumes
+  Assumed,  // the token it lacks was taken as if it stood where the header broke
+};
+
 namespace detail {
+
+// Whether `e`, the error of a header that broke at the current position, at the first token of a
+// later line, expected what `missing` reads there (and `missing` is not there): the line was left
+// unfinished, lacking just that token.
+template <Outcome (*missing)(Parser&)>
+bool lacksOnly(Parser& p, const Err& e) {
+  if (e.at.off != p.s.off || !beginsLaterLine(p.text, p.s.off)) return false;
+  // A quiet pass keeps no expected items to tell; the full pass that an error asks for decides.
+  if (p.quiet) p.record(e);
+  const State at = p.s;
+  const Outcome r = missing(p);
+  p.s = at;
+  if (r != EmptyError || e.isMessage || p.err.isMessage || p.err.expected.empty()) return false;
+  bool all = true;
+  p.err.expected.forEach([&](ItemId id) { all = all && e.expected.has(id); });
+  return all;
+}
 
 // The stop of a header's skip: where its body resumes, or where the header can be no more.
 template <Outcome (*resume)(Parser&)>
@@ -30,11 +55,16 @@ Outcome headerStop(Parser& p) {
 // token, read) or to where `resume` matches (the body's first token, left in the input), and the
 // header's error is recorded; the rest of the statement is then read as usual, and its own closer
 // closes it. Where the skip meets first what no header holds (see headerCannotGoOn) or the end
-// of the input, nothing is recorded and the header's failure stands as it was, for the recovery
-// of the statement around it. A header that went as deep as the nesting limit allows fails as it
-// did. Succeeds as `recoverItem` does after a skip (no value, hints as it gives them).
-template <Outcome (*closer)(Parser&), Outcome (*resume)(Parser&) = noResume, class Header>
-Outcome recoverHeader(Parser& p, Header&& header) {
+// of the input, the header lacks only `missing` (by default its closer) when the error expected it
+// where the header broke, at the start of a later line: that is recorded and the rest reads from there, as if it stood there.
+// Otherwise nothing is recorded and the header's failure stands as it was, for the recovery of the
+// statement around it. A header that went as deep as the nesting limit allows fails as it did.
+// Succeeds as `recoverItem` does after a skip (no value, hints as it gives them); `how` tells how
+// it went on.
+template <Outcome (*closer)(Parser&), Outcome (*resume)(Parser&) = noResume, Outcome (*missing)(Parser&) = closer,
+          class Header>
+Outcome recoverHeader(Parser& p, Header&& header, HeaderEnd* how = nullptr) {
+  if (how) *how = HeaderEnd::Read;
   const bool outerHitLimit = p.nestingLimitHit;
   p.nestingLimitHit = false;
   const Outcome r = header(p);
@@ -54,15 +84,19 @@ Outcome recoverHeader(Parser& p, Header&& header) {
     resumes = isOk(lookAhead(p, resume));
     p.s = at;
   }
+  const bool skipped = resumes && skip == ConsumedOk;
   if (!resumes) {
     p.s = failedAt;
-    p.err = e;
-    return r;
+    if (!detail::lacksOnly<missing>(p, e)) {
+      p.err = e;
+      return r;
+    }
   }
+  if (how) *how = resumes ? HeaderEnd::Skipped : HeaderEnd::Assumed;
   p.record(e);
-  if (skip == EmptyOk) p.s = failedAt;
-  p.h = (r == ConsumedError && skip == ConsumedOk) ? Hints() : toHints(e, p.s);
-  return skip == ConsumedOk ? ConsumedOk : EmptyOk;
+  if (!skipped) p.s = failedAt;
+  p.h = (r == ConsumedError && skipped) ? Hints() : toHints(e, p.s);
+  return skipped ? ConsumedOk : EmptyOk;
 }
 
 }  // namespace corvane::parser
