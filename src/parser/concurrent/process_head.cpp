@@ -42,10 +42,13 @@ Outcome parseProcessHead(Parser& p, syntax::Sensitivity& out) {
   return optional(p, [&](Parser& p) {
     Seq seq(p);
     if (!seq(symbol(p, Tok::LParen))) return seq.fail();
-    // A broken list costs the process nothing but its error.
+    // A broken list costs the process nothing but its error, which names what "(" left pending.
+    const Hints pending = seq.pending();
     const Outcome list = recoverHeader<closingParenthesis>(p, [&](Parser& q) {
       Seq listSeq(q);
-      if (!listSeq(listOrRecordedEmpty(q, [&](Parser& r) { return parseSensitivityList(r, out); }))) return listSeq.fail();
+      const Outcome first = listOrRecordedEmpty(q, [&](Parser& r) { return parseSensitivityList(r, out); });
+      if (first == EmptyError) addHints(q.err, pending);
+      if (!listSeq(first)) return listSeq.fail();
       if (!listSeq(closingParenthesis(q))) return listSeq.fail();
       return listSeq.ok();
     });

@@ -7,7 +7,9 @@
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/lists.h"
 #include "parser/lexical/symbol_lexemes.h"
+#include "parser/kernel/unhinted.h"
 #include "parser/recovery/header_recovery.h"
+#include "parser/recovery/open_parentheses.h"
 #include "syntax/arena.h"
 #include "syntax/list.h"
 #include "syntax/opt.h"
@@ -41,20 +43,31 @@ inline Outcome parameterListClose(Parser& p) { return symbol(p, Tok::RParen); }
 template <class T, class Item>
 Outcome parseParameterList(Parser& p, std::vector<T>& out, Item&& item) {
   Seq seq(p);
+  const uint32_t open = p.s.off;
   if (!seq(symbol(p, Tok::LParen))) return seq.fail();
+  // The list's own ")": one that closes no "(" opened inside it.
+  OpenParentheses inside(p.text, open + 1);
+  auto listClose = [&](Parser& q) {
+    return inside.balancedAt(q.s.off) ? detail::parameterListClose(q) : failWithoutTrace(q);
+  };
+  auto stop = [&](Parser& q) { return alt(q, listClose, parameterListCannotGoOn); };
+  // What "(" left pending joins the error of a first parameter missing; a skip leaves nothing.
+  Hints pending = seq.pending();
   for (;;) {
     HeaderEnd how = HeaderEnd::Read;
-    const Outcome rest = recoverHeader<detail::parameterSeparator, detail::parameterListClose, detail::parameterListClose>(
-        p,
-        [&](Parser& q) {
-          Seq restSeq(q);
-          if (!restSeq(semicolonList(q, out, item)) || !restSeq(detail::parameterListClose(q))) return restSeq.fail();
-          return restSeq.ok();
-        },
-        &how);
-    if (!seq(rest)) return seq.fail();
+    auto rest = [&](Parser& q) {
+      Seq restSeq(q);
+      const Outcome first = semicolonList(q, out, item);
+      if (first == EmptyError) addHints(q.err, pending);
+      if (!restSeq(first) || !restSeq(detail::parameterListClose(q))) return restSeq.fail();
+      return restSeq.ok();
+    };
+    const Outcome r =
+        recoverHeaderThrough(p, rest, detail::parameterSeparator, listClose, stop, detail::parameterListClose, &how);
+    if (!seq(r)) return seq.fail();
     if (how != HeaderEnd::Skipped) return seq.ok();
     // Recovered: at the list's ")", or past a ";" before the next parameter.
+    pending = Hints();
     bool closed = false;
     if (!seq(optional(p, detail::parameterListClose, &closed))) return seq.fail();
     if (closed) return seq.ok();

@@ -17,7 +17,17 @@ constexpr std::array kNoHeaderWords = {
     Kw::Exit,   Kw::Next,   Kw::Report, Kw::Assert, Kw::Function, Kw::Procedure, Kw::Block,   Kw::Component,
 };
 
+// Nor does a parameter list hold one of these; the statement words it may meet are a fault's own.
+constexpr std::array kNoParameterWords = {Kw::End,      Kw::Begin,  Kw::Is,   Kw::Return,       Kw::Function,
+                                          Kw::Procedure, Kw::Pure,  Kw::Impure, Kw::Architecture, Kw::Entity,
+                                          Kw::Package};
+
 }  // namespace
+
+Outcome parameterListCannotGoOn(Parser& p) {
+  size_t chosen = 0;
+  return keywordChoice(p, kNoParameterWords, chosen);
+}
 
 Outcome headerCannotGoOn(Parser& p) {
   return alt(

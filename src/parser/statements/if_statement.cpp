@@ -23,13 +23,16 @@ namespace {
 Outcome thenKeyword(Parser& p) { return reservedKw(p, Kw::Then); }
 
 // A branch's condition (read by `condition`) and its "then", then its statements up to "end",
-// "elsif" or "else". A broken condition costs the branch nothing but its error.
+// "elsif" or "else". A broken condition costs the branch nothing but its error, which names what
+// the word before it left `pending`.
 template <class Condition>
-Outcome parseConditionalBranch(Parser& p, Condition&& condition, syntax::StatementList& out) {
+Outcome parseConditionalBranch(Parser& p, const Hints& pending, Condition&& condition, syntax::StatementList& out) {
   Seq seq(p);
   const Outcome head = recoverHeader<thenKeyword>(p, [&](Parser& q) {
     Seq headSeq(q);
-    if (!headSeq(condition(q))) return headSeq.fail();
+    const Outcome first = condition(q);
+    if (first == EmptyError) addHints(q.err, pending);
+    if (!headSeq(first)) return headSeq.fail();
     if (!headSeq(thenKeyword(q))) return headSeq.fail();
     return headSeq.ok();
   });
@@ -47,7 +50,7 @@ Outcome parseElsifBranches(Parser& p, syntax::List<Spanned<ProcessIf>>& out) {
     ProcessIf branch{};
     if (!seq(reservedKw(q, Kw::Elsif))) return seq.fail();
     auto condition = [&](Parser& r) { return parseIfCondition(r, branch.condition); };
-    if (!seq(parseConditionalBranch(q, condition, branch.statements))) return seq.fail();
+    if (!seq(parseConditionalBranch(q, seq.pending(), condition, branch.statements))) return seq.fail();
     branches.push_back({start, sourcePos(q.s), branch});
     return seq.ok();
   });
@@ -62,7 +65,7 @@ Outcome parseIfStatementBody(Parser& p, syntax::IfStatement& out) {
   Seq seq(p);
   ProcessIf first{};
   auto condition = [&](Parser& q) { return parseIfCondition(q, first.condition); };
-  if (!seq(parseConditionalBranch(p, condition, first.statements))) return seq.fail();
+  if (!seq(parseConditionalBranch(p, Hints(), condition, first.statements))) return seq.fail();
   out.ifBranch = {start, sourcePos(p.s), first};
   if (!seq(parseElsifBranches(p, out.elsifBranches))) return seq.fail();
   if (!seq(parseElseBranch(p, out.elseStatements))) return seq.fail();
