@@ -27,6 +27,7 @@ TEST(ProcessHead, ABrokenListIsRecordedAndReadToItsParenthesis) {
       {"(a,)", "()", "1:4 unexpected ')' expecting '\\', '_', or letter ", ""},
       {"(, a) is", "()", "1:2 unexpected ',' expecting \"all\", '\\', '_', or letter ", "is"},
       {"(a, , b) is", "()", "1:5 unexpected ',' expecting \"--\", \"/*\", '\\', '_', letter, or white space ", "is"},
+      {"(a, b\n is", "(a, b)", "2:2 unexpected 'i' expecting \"--\", \"/*\", '(', ')', ',', '.', or white space ", "is"},
       {"(a b) is", "(a)", "1:4 unexpected 'b' expecting \"--\", \"/*\", '(', ')', ',', '.', or white space ", "is"},
   };
   for (const auto& c : cases) {

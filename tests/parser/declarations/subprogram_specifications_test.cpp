@@ -179,6 +179,9 @@ TEST(SubprogramSpecification, ABrokenParameterIsRecordedAndTheListReadsOn) {
        std::string("1:26 unexpected ':' expecting ") + kAfterSpace + "\"buffer\", \"in\", \"inout\", \"out\", '\\', '_', letter, or white space |"},
       {"function f () return integer;", "f () return integer", "1:13 unexpected ')' " + anyParameter},
       {"function f (a : bit;) return bit;", "f (a : bit) return bit", "1:21 unexpected ')' " + anyParameter},
+      // A list whose line ends lacking its ")" ends there.
+      {"function f (a : bit\n  return bit;", "f (a : bit) return bit",
+       std::string("2:3 unexpected 'r' expecting ") + kAfterSpace + "\":=\", \"range\", ''', '(', ')', '.', ';', or white space |"},
   };
   for (const auto& c : functions) {
     Input in(c.text);
@@ -194,6 +197,14 @@ TEST(SubprogramSpecification, ABrokenParameterIsRecordedAndTheListReadsOn) {
       {"procedure p (a : in bit := := '0'; signal b : out bit);", "p (signal b : out bit)",
        std::string("1:28 unexpected \":= '\" expecting ") + kAfterSpace + "\"??\", '+', '-', '_', letter, term, or white space |"},
       {"procedure p ();", "p ()", "1:14 unexpected ')' " + anyParameter},
+      // The list's own ")", not one of a group inside the broken parameter.
+      {"procedure p (constant d - : in bit_vector(7 downto 0));", "p ()",
+       std::string("1:25 unexpected '-' expecting ") + kAfterSpace + "',', ':', or white space |"},
+      {"procedure p (a : bit := f(\")\", := 1); b : bit);", "p (b : bit)",
+       std::string("1:32 unexpected \":= 1\" expecting ") + kAfterSpace + "\"??\", \"open\", '+', '-', '\\', '_', letter, term, or white space |"},
+      // A statement's word in a parameter is the fault's own, not the end of the list.
+      {"procedure p ( if a : in bit; b : bit);", "p (b : bit)",
+       std::string("1:15 unexpected reserved word \"if\" expecting ") + kAfterSpace + "\"constant\", \"file\", \"signal\", \"variable\", or white space |"},
   };
   for (const auto& c : procedures) {
     Input in(c.text);

@@ -49,6 +49,9 @@ TEST(IfStatement, ABrokenConditionCostsOnlyItsErrorAndABrokenCloserTheStatement)
       {"if c = = d then x := 1; end if; end", "if(var)", 1, "end"},
       {"if (c = d then x := 1; end if; end", "if(var)", 1, "end"},
       {"if c then null; elsif d = = e then x := 1; else null; end if; end", "if(null|var;else:null)", 1, "end"},
+      // A line that ends lacking its "then": the branch reads on from the next line.
+      {"if c\n  x := 1; end if; end", "if(var)", 1, "end"},
+      {"if c then null; elsif d -- why\n  x := 1; end if; end", "if(null|var)", 1, "end"},
       // A broken closer: skipped up to the enclosing list's terminator.
       {"if c then null; end if end", "", 1, "end"},
       {"if c then null; end loop; x := 1; end", "var", 1, "end"},

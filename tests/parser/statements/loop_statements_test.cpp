@@ -67,6 +67,9 @@ TEST(LoopStatements, ABrokenLoopIsLostWholeButForABrokenScheme) {
       {"while c d loop null; end loop; end", "while(null)", 1, "end"},
       // Where no "loop" follows before what no scheme holds, the loop is lost from there.
       {"for i in 1 to ; x := 1; end", "var", 1, "end"},
+      // A line that ends lacking its "loop": the body reads on from the next line.
+      {"for i in 1 to n\n  x := 1; end loop; end", "for(var)", 1, "end"},
+      {"while c\n  x := 1; end loop; end", "while(var)", 1, "end"},
       // A stray "end" of another construct ends the body.
       {"while c loop null; end if; x := 1; end", "var", 2, "end"},
   };
