@@ -169,7 +169,7 @@ TEST(SubprogramSpecification, ABrokenParameterIsRecordedAndTheListReadsOn) {
   const std::string anyParameter = "expecting \"constant\", \"file\", \"signal\", \"variable\", '\\', '_', or letter |";
   const struct {
     std::string text, value, recorded;
-  } functions[] = {
+  } cases[] = {
       {"function f (a : integer := := 3;\n            b : integer := 1) return integer;",
        "f (b : integer := 1) return integer",
        std::string("1:28 unexpected \":= 3\" expecting ") + kAfterSpace + "\"??\", '+', '-', '_', letter, term, or white space |"},
@@ -182,18 +182,6 @@ TEST(SubprogramSpecification, ABrokenParameterIsRecordedAndTheListReadsOn) {
       // A list whose line ends lacking its ")" ends there.
       {"function f (a : bit\n  return bit;", "f (a : bit) return bit",
        std::string("2:3 unexpected 'r' expecting ") + kAfterSpace + "\":=\", \"range\", ''', '(', ')', '.', ';', or white space |"},
-  };
-  for (const auto& c : functions) {
-    Input in(c.text);
-    syntax::FunctionDecl node{};
-    EXPECT_EQ(parseFunctionSpecification(in.p, node), ConsumedOk) << c.text;
-    EXPECT_EQ(str(node), c.value) << c.text;
-    EXPECT_EQ(recordedErrors(in.p), c.recorded) << c.text;
-    EXPECT_EQ(in.rest(), ";") << c.text;
-  }
-  const struct {
-    std::string text, value, recorded;
-  } procedures[] = {
       {"procedure p (a : in bit := := '0'; signal b : out bit);", "p (signal b : out bit)",
        std::string("1:28 unexpected \":= '\" expecting ") + kAfterSpace + "\"??\", '+', '-', '_', letter, term, or white space |"},
       {"procedure p ();", "p ()", "1:14 unexpected ')' " + anyParameter},
@@ -206,11 +194,21 @@ TEST(SubprogramSpecification, ABrokenParameterIsRecordedAndTheListReadsOn) {
       {"procedure p ( if a : in bit; b : bit);", "p (b : bit)",
        std::string("1:15 unexpected reserved word \"if\" expecting ") + kAfterSpace + "\"constant\", \"file\", \"signal\", \"variable\", or white space |"},
   };
-  for (const auto& c : procedures) {
+  for (const auto& c : cases) {
     Input in(c.text);
-    syntax::ProcedureDecl node{};
-    EXPECT_EQ(parseProcedureSpecification(in.p, node), ConsumedOk) << c.text;
-    EXPECT_EQ(str(node), c.value) << c.text;
+    Outcome r;
+    std::string value;
+    if (c.text.starts_with("function")) {
+      syntax::FunctionDecl node{};
+      r = parseFunctionSpecification(in.p, node);
+      value = str(node);
+    } else {
+      syntax::ProcedureDecl node{};
+      r = parseProcedureSpecification(in.p, node);
+      value = str(node);
+    }
+    EXPECT_EQ(r, ConsumedOk) << c.text;
+    EXPECT_EQ(value, c.value) << c.text;
     EXPECT_EQ(recordedErrors(in.p), c.recorded) << c.text;
     EXPECT_EQ(in.rest(), ";") << c.text;
   }
