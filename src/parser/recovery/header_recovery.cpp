@@ -22,7 +22,14 @@ constexpr std::array kNoParameterWords = {Kw::End,      Kw::Begin,  Kw::Is,   Kw
                                           Kw::Procedure, Kw::Pure,  Kw::Impure, Kw::Architecture, Kw::Entity,
                                           Kw::Package};
 
+constexpr std::array kConstructWords = {Kw::End, Kw::Elsif, Kw::Else, Kw::When, Kw::Begin, Kw::Is};
+
 }  // namespace
+
+Outcome endsOrDividesConstruct(Parser& p) {
+  size_t chosen = 0;
+  return keywordChoice(p, kConstructWords, chosen);
+}
 
 Outcome parameterListCannotGoOn(Parser& p) {
   size_t chosen = 0;

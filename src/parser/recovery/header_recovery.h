@@ -12,6 +12,9 @@ namespace corvane::parser {
 // begins or ends a statement, a body or a declaration. Used as a look-ahead.
 Outcome headerCannotGoOn(Parser& p);
 
+// "end", "elsif", "else", "when", "begin" or "is": a word that ends or divides a construct.
+Outcome endsOrDividesConstruct(Parser& p);
+
 // Never matches: a header whose body has no place of its own to resume at.
 Outcome noResume(Parser& p);
 
@@ -43,6 +46,15 @@ bool lacksOnly(Parser& p, const Err& e, Missing&& missing) {
   bool all = true;
   p.err.expected.forEach([&](ItemId id) { all = all && e.expected.has(id); });
   return all;
+}
+
+// Whether `recognizer` matches at the current position (which it leaves as it was).
+template <class Recognizer>
+bool matchesHere(Parser& p, Recognizer&& recognizer) {
+  const State at = p.s;
+  const bool matches = isOk(lookAhead(p, recognizer));
+  p.s = at;
+  return matches;
 }
 
 // The stop of a header's skip: where its body resumes, or where the header can be no more.
@@ -79,16 +91,18 @@ Outcome recoverHeaderThrough(Parser& p, Header&& header, Closer&& closer, Resume
   const State failedAt = p.s;
   const uint32_t outerStop = p.skipStoppedAt;
   p.skipStoppedAt = UINT32_MAX;
+  // A word that no header holds, standing where the header broke inside its line, is the fault
+  // itself (but for one that ends or divides a construct): the skip starts past it.
+  const bool passFault = !beginsLaterLine(p.text, failedAt.off) && detail::matchesHere(p, stop) &&
+                         !detail::matchesHere(p, closer) && !detail::matchesHere(p, resume) &&
+                         !detail::matchesHere(p, endsOrDividesConstruct);
+  if (passFault && skipToken(p) != ConsumedOk) p.s = failedAt;
   const Outcome skip = skipToResync(p, closer, stop);
   const bool stopped = p.skipStoppedAt != UINT32_MAX;
   p.skipStoppedAt = outerStop;
   bool resumes = isOk(skip);
-  if (resumes && stopped) {
-    const State at = p.s;
-    resumes = isOk(lookAhead(p, resume));
-    p.s = at;
-  }
-  const bool skipped = resumes && skip == ConsumedOk;
+  if (resumes && stopped) resumes = detail::matchesHere(p, resume);
+  const bool skipped = resumes && (skip == ConsumedOk || passFault);
   if (!resumes) {
     p.s = failedAt;
     if (!detail::lacksOnly(p, e, missing)) {

@@ -28,6 +28,8 @@ TEST(ProcessHead, ABrokenListIsRecordedAndReadToItsParenthesis) {
       {"(, a) is", "()", "1:2 unexpected ',' expecting \"all\", '\\', '_', or letter ", "is"},
       {"(a, , b) is", "()", "1:5 unexpected ',' expecting \"--\", \"/*\", '\\', '_', letter, or white space ", "is"},
       {"(a, b\n is", "(a, b)", "2:2 unexpected 'i' expecting \"--\", \"/*\", '(', ')', ',', '.', or white space ", "is"},
+      // A word that no list holds, where the list broke inside its line, is the fault itself.
+      {"(a, ; b) is", "()", "1:5 unexpected ';' expecting \"--\", \"/*\", '\\', '_', letter, or white space ", "is"},
       {"(a b) is", "(a)", "1:4 unexpected 'b' expecting \"--\", \"/*\", '(', ')', ',', '.', or white space ", "is"},
   };
   for (const auto& c : cases) {
@@ -38,7 +40,7 @@ TEST(ProcessHead, ABrokenListIsRecordedAndReadToItsParenthesis) {
     EXPECT_EQ(lastRecorded(in.p), c.recorded) << c.text;
     EXPECT_EQ(in.rest(), c.rest) << c.text;
   }
-  Input in("(a, ; b) is");
+  Input in("(a, b begin");
   syntax::Sensitivity s;
   EXPECT_EQ(parseProcessHead(in.p, s), ConsumedError);
   EXPECT_EQ(in.p.recovered.size(), 0u);

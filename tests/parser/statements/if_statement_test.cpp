@@ -49,6 +49,10 @@ TEST(IfStatement, ABrokenConditionCostsOnlyItsErrorAndABrokenCloserTheStatement)
       {"if c = = d then x := 1; end if; end", "if(var)", 1, "end"},
       {"if (c = d then x := 1; end if; end", "if(var)", 1, "end"},
       {"if c then null; elsif d = = e then x := 1; else null; end if; end", "if(null|var;else:null)", 1, "end"},
+      // A statement's word inside the condition is the fault itself, but not a word that divides
+      // the statement.
+      {"if (c = d process) then x := 1; end if; end", "if(var)", 1, "end"},
+      {"if else c then x := 1; end if; end", "var", 1, "end if; end"},
       // A line that ends lacking its "then": the branch reads on from the next line.
       {"if c\n  x := 1; end if; end", "if(var)", 1, "end"},
       {"if c then null; elsif d -- why\n  x := 1; end if; end", "if(null|var)", 1, "end"},
