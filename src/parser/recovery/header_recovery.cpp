@@ -24,25 +24,21 @@ constexpr std::array kNoParameterWords = {Kw::End,      Kw::Begin,  Kw::Is,   Kw
 
 constexpr std::array kConstructWords = {Kw::End, Kw::Elsif, Kw::Else, Kw::When, Kw::Begin, Kw::Is};
 
+template <size_t n>
+Outcome anyOf(Parser& p, const std::array<Kw, n>& words) {
+  size_t chosen = 0;
+  return keywordChoice(p, words, chosen);
+}
+
 }  // namespace
 
-Outcome endsOrDividesConstruct(Parser& p) {
-  size_t chosen = 0;
-  return keywordChoice(p, kConstructWords, chosen);
-}
+Outcome endsOrDividesConstruct(Parser& p) { return anyOf(p, kConstructWords); }
 
-Outcome parameterListCannotGoOn(Parser& p) {
-  size_t chosen = 0;
-  return keywordChoice(p, kNoParameterWords, chosen);
-}
+Outcome parameterListCannotGoOn(Parser& p) { return anyOf(p, kNoParameterWords); }
 
 Outcome headerCannotGoOn(Parser& p) {
   return alt(
-      p, [](Parser& q) { return symbol(q, Tok::Semicolon); },
-      [](Parser& q) {
-        size_t chosen = 0;
-        return keywordChoice(q, kNoHeaderWords, chosen);
-      });
+      p, [](Parser& q) { return symbol(q, Tok::Semicolon); }, [](Parser& q) { return anyOf(q, kNoHeaderWords); });
 }
 
 Outcome noResume(Parser& p) {
