@@ -10,12 +10,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/lsp/lsp_client.h"
+#include "app/needle_cursor.h"
+#include "app/run_corvane.h"
 #include "app/server/server_process.h"
 #include "services/temp_dir.h"
 
@@ -180,15 +180,6 @@ const std::vector<std::pair<std::string, const std::vector<Case>*>> kFiles = {
     {"selected_pkg.vhd", &kElementCases},
     {"uses_cfg.vhd", &kConfigurationCases}};
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string baseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
-
 class OverloadAnswers : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -203,12 +194,7 @@ class OverloadAnswers : public ::testing::Test {
 
   // The line and column (from 0, in bytes: the file is ASCII) of the case's cursor in `text`.
   static std::pair<int, int> cursorOf(const std::string& text, const Case& c) {
-    std::size_t at = std::string::npos;
-    for (int i = 0; i <= c.occurrence; ++i) at = text.find(c.needle, at + 1);
-    EXPECT_NE(at, std::string::npos) << c.needle;
-    if (at == std::string::npos) return {0, 0};
-    const int line = static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
-    return {line, static_cast<int>(at - (text.rfind('\n', at) + 1))};
+    return needleCursor(text, c.needle, c.occurrence);
   }
 
   std::string root() const { return dir_.path() + "/proj"; }
@@ -221,7 +207,7 @@ TEST_F(OverloadAnswers, TheLanguageServerAnswersGhdlsDeclarationFirst) {
   client.initialize(root());
   for (const auto& [file, cases] : kFiles) {
     const std::string uri = fileUriOf(kRtl + "/" + file);
-    const std::string text = readFile(kRtl + "/" + file);
+    const std::string text = readFileText(kRtl + "/" + file);
     client.notify("textDocument/didOpen",
                   {{"textDocument", {{"uri", uri}, {"languageId", "vhdl"}, {"version", 1}, {"text", text}}}});
     for (const Case& c : *cases) {
@@ -242,7 +228,7 @@ TEST_F(OverloadAnswers, TheSocketServersDefinitionsAnswerGhdlsDeclarationFirst) 
   ServerProcess server(root());
   ASSERT_TRUE(server.waitForOutput("Creating database ... Done (")) << server.out() << server.err();
   for (const auto& [file, cases] : kFiles) {
-    const std::string text = readFile(kRtl + "/" + file);
+    const std::string text = readFileText(kRtl + "/" + file);
     for (const Case& c : *cases) {
       auto [line, column] = cursorOf(text, c);
       json loc = {{"file", kRtl + "/" + file}, {"contents", text}, {"line", line + 1}, {"column", column + 1}};

@@ -433,10 +433,10 @@ OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resol
   // A name there that is none of the candidates' own (a protected type's method) is no call: the
   // candidates keep their order.
   if (followsOwnNameKeyword(site.line, start)) {
-    if (!resolved.enclosingSubprogram) return OverloadUse::Call;
+    if (resolved.enclosingSubprograms.empty()) return OverloadUse::Call;
     auto own = std::find_if(entries.begin(), entries.end(), [&](const VisibleEntry& entry) {
       return std::holds_alternative<ThisUnit>(entry.location) &&
-             entry.symbol->symbolPosition == *resolved.enclosingSubprogram;
+             entry.symbol->symbolPosition == resolved.enclosingSubprograms.back();
     });
     if (own != entries.end()) {
       // It first, then its other declarations (a body's in its package), but no sibling overload.

@@ -32,7 +32,7 @@ std::optional<CursorSite> cursorSiteAt(const RequestLocation& request, const par
     // node on it, and the instantiation is read off the chain.
     site.context = contextAt(request.line + 1, site.parserColumn, parse->designFile);
     NameWalkFrom innermost;
-    site.instantiation = instantiationIn(site.context, &innermost);
+    site.instantiation = instantiationIn(site.context, &innermost, &site.declarativeParts);
     if (site.offset) site.tree = nameAtOffset(*parse, *site.offset, innermost);
   }
   return site;

@@ -36,6 +36,7 @@ struct CursorSite {
   // instantiation whose part holds it and the name the tree has there.
   FileContext context;
   std::optional<InstantiationAt> instantiation;
+  DeclarativeParts declarativeParts;  // of the architecture, its blocks and generates around the cursor
   NameAtOffset tree;
 };
 

@@ -32,7 +32,7 @@ class RegionWalk {
 
   std::vector<RegionNames> regions;
   std::vector<const Use*> uses;  // the regions' use clauses, outermost region first
-  std::optional<FilePosition> subprogram;  // the start of the innermost subprogram entered
+  std::vector<FilePosition> subprograms;  // the starts of the subprograms entered, outermost first
 
   template <class Items>
   void declarations(const Items& items) {
@@ -217,18 +217,18 @@ class RegionWalk {
 
   // A subprogram's declaration alone: its parameters, where they are declared.
   void enter(const FunctionDecl& function, const SourcePos& at) {
-    subprogram = filePosition(file_, at);
+    subprograms.push_back(filePosition(file_, at));
     Region region = open();
     parameters(region, function.parameters, at);
   }
   void enter(const ProcedureDecl& procedure, const SourcePos& at) {
-    subprogram = filePosition(file_, at);
+    subprograms.push_back(filePosition(file_, at));
     Region region = open();
     parameters(region, procedure.parameters, at);
   }
 
   void enter(const FunctionDef& function, const SourcePos& at) {
-    subprogram = filePosition(file_, at);
+    subprograms.push_back(filePosition(file_, at));
     Region region = open();
     parameters(region, function.specification.parameters, at);
     if (!function.body) return;
@@ -238,7 +238,7 @@ class RegionWalk {
   }
 
   void enter(const ProcedureDef& procedure, const SourcePos& at) {
-    subprogram = filePosition(file_, at);
+    subprograms.push_back(filePosition(file_, at));
     Region region = open();
     parameters(region, procedure.specification.parameters, at);
     region.add(procedure.declarations).addLabels(procedure.statements);
@@ -301,7 +301,7 @@ class RegionWalk {
 
 std::vector<RegionNames> enclosingRegions(const parser::ParseResult& parse, std::size_t cursor,
                                           const DesignUnit& unit, std::vector<const Use*>* uses,
-                                          std::optional<FilePosition>* subprogram) {
+                                          std::vector<FilePosition>* subprograms) {
   RegionWalk walk(parse, cursor);
   if (const auto* architecture = std::get_if<ArchTop>(&unit)) {
     walk.declarations(architecture->architecture.archDecls.value);
@@ -316,7 +316,7 @@ std::vector<RegionNames> enclosingRegions(const parser::ParseResult& parse, std:
     walk.declarations(entityItems(parse, entity->entity)->items);
   }
   if (uses) *uses = std::move(walk.uses);
-  if (subprogram) *subprogram = walk.subprogram;
+  if (subprograms) *subprograms = std::move(walk.subprograms);
   return std::move(walk.regions);
 }
 

@@ -40,11 +40,11 @@ struct RegionNames {
 
 // The regions of the parse's `unit` that hold the byte offset `cursor` of its text, outermost
 // first; the parameters' places are counted on the text's lines. `uses`, when given, receives the
-// use clauses those regions write, in the same order; `subprogram`, where the innermost subprogram
-// declaration or body that holds the cursor begins (the place of its symbol), when there is one.
+// use clauses those regions write, in the same order; `subprograms`, where each subprogram
+// declaration or body that holds the cursor begins (the place of its symbol), outermost first.
 std::vector<RegionNames> enclosingRegions(const parser::ParseResult& parse, std::size_t cursor,
                                              const syntax::DesignUnit& unit,
                                              std::vector<const syntax::Use*>* uses = nullptr,
-                                             std::optional<FilePosition>* subprogram = nullptr);
+                                             std::vector<FilePosition>* subprograms = nullptr);
 
 }  // namespace corvane::services

@@ -5,10 +5,12 @@
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/name_key.h"
 #include "parser/lexical/reserved_words.h"
+#include "services/cursor/location_texts.h"
 #include "services/denotation/aliased_names.h"
 #include "services/denotation/argument_types.h"
 #include "services/denotation/attribute_names.h"
 #include "services/denotation/call_formals.h"
+#include "services/denotation/context_uses.h"
 #include "services/denotation/element_after_call.h"
 #include "services/denotation/implicit_operations.h"
 #include "services/denotation/instantiation_at_cursor.h"
@@ -42,6 +44,12 @@ bool unitNotPackageBody(const ScopeRow& row) { return row.designUnit && !row.pac
 bool designUnit(const ScopeRow& row) { return row.designUnit; }
 // The name of the design unit that holds the cursor, as the unit itself sees it.
 bool namesItsUnit(const VisibleEntry& entry) { return std::holds_alternative<UnitName>(entry.symbol->symbolKind); }
+// The name of the architecture that holds the cursor: no scope table holds an architecture, so it
+// answers itself, whatever entity of its name they hold.
+bool namesItsArchitecture(const VisibleEntry& entry) {
+  const auto* unit = std::get_if<UnitName>(&entry.symbol->symbolKind);
+  return unit && unit->title == labels::architectureName;
+}
 
 // Whether the cursor stands on the name that `nameOf` gives of a unit of kind `Unit`.
 template <class Unit, class NameOf>
@@ -162,7 +170,8 @@ class Denoter {
     if (configuredArchitecture(resolved)) return;
     if (treeNames(resolved)) return;
     if (afterValue()) return;
-    if (!site_.parts.qualifiers.empty() && (selected(resolved) || afterObject(resolved))) return;
+    if (!site_.parts.qualifiers.empty() && (selected(resolved) || afterObject(resolved) || libraryUnit(resolved)))
+      return;
     if (choiceElement(resolved)) return;
     visible(resolved);
   }
@@ -244,14 +253,41 @@ class Denoter {
   // A component declaration's own name (`component x is`, `end component x`) is that component,
   // whatever entity the project has of its name.
   bool componentName(const ResolvedRequest& resolved) {
-    if (!site_.parts.qualifiers.empty() || !afterKeyword("component")) return false;
-    auto unit = componentAround(*resolved.parse, site_.key, static_cast<uint32_t>(request_.line + 1));
+    if (!site_.parts.qualifiers.empty()) return false;
+    std::optional<InstantiatedUnit> unit;
+    if (afterKeyword("component"))
+      unit = componentAround(*resolved.parse, site_.key, static_cast<uint32_t>(request_.line + 1),
+                             site_.declarativeParts);
+    // An attribute specification's entity of class component (`attribute a of c : component is`).
+    else if (beforeComponentClass())
+      unit = visibleComponent(index_, resolved, site_.declarativeParts, site_.key);
     if (!unit) return false;
-    out_.description = unitDeclarationText(*unit);
-    out_.declarations.push_back(Denoted{Loc{std::string(unit->file), unit->line, unit->namePlace}, nullptr,
+    addComponent(*unit);
+    return true;
+  }
+
+  void addComponent(const InstantiatedUnit& unit) {
+    out_.description = unitDeclarationText(unit);
+    out_.declarations.push_back(Denoted{Loc{std::string(unit.file), unit.line, unit.namePlace}, nullptr,
                                         ThisUnit{}, {}});
     out_.complete = true;
-    return true;
+  }
+
+  // Whether `: component` follows the word at the cursor on its line.
+  bool beforeComponentClass() const {
+    std::string_view after = site_.line.substr(std::min(site_.line.size(), site_.wordStart + site_.word.size()));
+    auto skipBlanks = [&] {
+      while (!after.empty() && (after.front() == ' ' || after.front() == '\t')) after.remove_prefix(1);
+    };
+    skipBlanks();
+    if (after.empty() || after.front() != ':') return false;
+    after.remove_prefix(1);
+    skipBlanks();
+    constexpr std::string_view kComponent = "component";
+    if (after.size() < kComponent.size() || parser::nameKey(after.substr(0, kComponent.size())) != kComponent)
+      return false;
+    return after.size() == kComponent.size() ||
+           !parser::isWordOrNonAsciiByte(static_cast<unsigned char>(after[kComponent.size()]));
   }
 
   // Whether the word before the one at the cursor, on its line, is `keyword`; `second`, when
@@ -319,6 +355,14 @@ class Denoter {
       out_.complete = true;
       return true;
     }
+    // A package's component, which no symbol stands for (`use lib.pkg.comp;`).
+    if (qualifiers.size() == 2 && resolved.visibleSymbols.libraries.contains(parser::nameKey(qualifiers[1]))) {
+      const std::string* own = resolved.libraryKey ? &*resolved.libraryKey : nullptr;
+      if (auto unit = packageComponent(index_, namedUnitKey(qualifiers[1], qualifiers[0], own), site_.key)) {
+        addComponent(*unit);
+        return true;
+      }
+    }
     if (auto methods = protectedMethodsAt(index_, resolved, qualifiers, site_.word)) {
       for (auto& [methodKey, method] : methods->methods)
         entries.push_back(VisibleEntry{methods->location, &out_.made.emplace_back(std::move(method)), {}});
@@ -350,6 +394,15 @@ class Denoter {
     if (root.empty() || !objectSubtype(root.front().symbol->symbolKind)) return false;
     out_.complete = true;
     return true;
+  }
+
+  // After a library's dot (`use work.pkg.all`, `entity work.e`) the name is one of the library's
+  // units, which the project's declarations answer, whatever the unit's own names hold.
+  bool libraryUnit(const ResolvedRequest& resolved) const {
+    const auto& qualifiers = site_.parts.qualifiers;
+    if (qualifiers.size() != 1) return false;
+    const std::string library = parser::nameKey(qualifiers.front());
+    return resolved.visibleSymbols.libraries.contains(library) && resolved.visibleSymbols.find(library).empty();
   }
 
   // The declarations of a name, an overload set ordered (or narrowed) by how the call fits them.
@@ -418,7 +471,8 @@ class Denoter {
     if (site_.instantiation && (site_.instantiation->part == InstantiationPart::Other ||
                                 site_.instantiation->part == InstantiationPart::ArchitectureName))
       std::erase_if(entries, namesItsUnit);
-    out_.unitName = !entries.empty() && std::all_of(entries.begin(), entries.end(), namesItsUnit);
+    out_.unitName = !entries.empty() && std::all_of(entries.begin(), entries.end(), namesItsUnit) &&
+                    std::none_of(entries.begin(), entries.end(), namesItsArchitecture);
     implicitOperationsOf(resolved, entries);
     if (!entries.empty()) {
       overloaded(resolved, entries);
@@ -505,6 +559,12 @@ class Denoter {
     if (out_.elsewhere.empty() && bodies)
       out_.elsewhere = openTextLocations(scopes.declarationTable, site_.key, parse, &ScopeFileRows::declarations,
                                          resolved ? &designUnit : nullptr);
+    // Of a unit that several files declare, the copy of the requested file first.
+    if (resolved) {
+      std::stable_partition(out_.elsewhere.begin(), out_.elsewhere.end(), [&](const Loc& loc) {
+        return loc.locFName == parse->fileName || loc.locFName == request_.file;
+      });
+    }
     // A unit's own name is that unit, whatever other files declare under its name.
     if (own) {
       std::stable_partition(out_.elsewhere.begin(), out_.elsewhere.end(), [&](const Loc& loc) {

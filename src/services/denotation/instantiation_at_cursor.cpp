@@ -107,6 +107,8 @@ class InstantiationWalk {
   }
 
  public:
+  const DeclarativeParts& parts() const { return found ? found->regions : at_.regions; }
+
   void architecture(const ArchLocation& location) {
     at_.regions.push_back(&location.context.node->archDecls.value);
     if (!location.context.inner) return;
@@ -194,7 +196,8 @@ std::optional<InstantiatedUnit> configuredEntity(const Database& index, const Re
 
 }  // namespace
 
-std::optional<InstantiationAt> instantiationIn(const FileContext& context, NameWalkFrom* innermost) {
+std::optional<InstantiationAt> instantiationIn(const FileContext& context, NameWalkFrom* innermost,
+                                               DeclarativeParts* parts) {
   if (!context.inner) return std::nullopt;
   const auto* unit = std::get_if<DesignUnitLocation>(context.inner.get());
   if (!unit) return std::nullopt;
@@ -205,6 +208,7 @@ std::optional<InstantiationAt> instantiationIn(const FileContext& context, NameW
   InstantiationWalk walk;
   walk.architecture(*architecture);
   if (innermost && !std::holds_alternative<std::monostate>(walk.innermost)) *innermost = walk.innermost;
+  if (parts) *parts = walk.parts();
   return std::move(walk.found);
 }
 
@@ -421,15 +425,27 @@ std::optional<InstantiatedUnit> instantiatedUnit(const QueryContext& ide, const 
     if (auto found = componentOfPackage(index, package, key)) return fromComponent(*found);
     return std::nullopt;
   }
-  for (auto region = at.regions.rbegin(); region != at.regions.rend(); ++region) {
+  if (auto component = visibleComponent(index, resolved, at.regions, key)) return component;
+  return entityNamed(index, resolved, UnitKey{ownLibrary, key}, ownLibrary);
+}
+
+std::optional<InstantiatedUnit> visibleComponent(const Database& index, const ResolvedRequest& resolved,
+                                                 const DeclarativeParts& parts, const std::string& key) {
+  for (auto region = parts.rbegin(); region != parts.rend(); ++region) {
     SourcePos start;
     if (const ComponentDecl* component = componentIn(**region, key, start))
       return fromComponent(ComponentFound{component, resolved.parse.get(), start});
   }
   for (const PackageScope& scope : resolved.visibleSymbols.packages) {
+    if (!scope.item.empty() && scope.item != key) continue;
     if (auto found = componentOfPackage(index, scope.package, key)) return fromComponent(*found);
   }
-  return entityNamed(index, resolved, UnitKey{ownLibrary, key}, ownLibrary);
+  return std::nullopt;
+}
+
+std::optional<InstantiatedUnit> packageComponent(const Database& index, const UnitKey& package, const std::string& key) {
+  if (auto found = componentOfPackage(index, package, key)) return fromComponent(*found);
+  return std::nullopt;
 }
 
 std::optional<Loc> architectureNamed(const QueryContext& ide, const Database& index, const RequestLocation& request,
@@ -461,7 +477,7 @@ std::optional<Loc> architectureNamed(const QueryContext& ide, const Database& in
 }
 
 std::optional<InstantiatedUnit> componentAround(const parser::ParseResult& parse, const std::string& key,
-                                                uint32_t line) {
+                                                uint32_t line, const DeclarativeParts& parts) {
   auto holdsLine = [&](const auto& item) { return item.start.line <= line && line <= item.end.line; };
   for (const syntax::Spanned<syntax::Top>& item : parse.designFile) {
     if (!holdsLine(item)) continue;
@@ -476,6 +492,14 @@ std::optional<InstantiatedUnit> componentAround(const parser::ParseResult& parse
         if (holdsLine(declaration)) component = componentIn(std::span(&declaration, 1), key, start);
     }
     if (component) return fromComponent(ComponentFound{component, &parse, start});
+  }
+  for (const auto* part : parts) {
+    for (const auto& declaration : *part) {
+      SourcePos start;
+      if (!holdsLine(declaration)) continue;
+      if (const ComponentDecl* component = componentIn(std::span(&declaration, 1), key, start))
+        return fromComponent(ComponentFound{component, &parse, start});
+    }
   }
   return std::nullopt;
 }

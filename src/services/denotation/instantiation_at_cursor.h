@@ -34,12 +34,15 @@ struct InstantiatedName {
   std::string_view architecture;  // of an entity, where written
 };
 
+// The declarative parts of an architecture and of the blocks and generate bodies in it.
+using DeclarativeParts = std::vector<const syntax::List<syntax::Spanned<syntax::ArchDecl>>*>;
+
 struct InstantiationAt {
   InstantiatedName named;
   InstantiationPart part = InstantiationPart::Other;
   std::optional<syntax::StorageObject> formal;  // the formal under the cursor in a map
   // The declarative parts that enclose the statement, outermost first.
-  std::vector<const syntax::List<syntax::Spanned<syntax::ArchDecl>>*> regions;
+  DeclarativeParts regions;
 
 };
 
@@ -47,8 +50,10 @@ struct InstantiationAt {
 // of a configuration instantiation, whose other parts answer as plain names do, only its maps.
 // `innermost`, when given, is
 // set to where a walk for the name there begins: the innermost list of statements or declarations
-// on the way, else the design unit; none (the whole file) outside every design unit.
-std::optional<InstantiationAt> instantiationIn(const FileContext& context, NameWalkFrom* innermost = nullptr);
+// on the way, else the design unit; none (the whole file) outside every design unit. `parts`, when
+// given, receives the declarative parts of the architecture that enclose the cursor, outermost first.
+std::optional<InstantiationAt> instantiationIn(const FileContext& context, NameWalkFrom* innermost = nullptr,
+                                               DeclarativeParts* parts = nullptr);
 
 // The instantiation whose generic or port map the text before `offset` leaves open, read from the
 // text alone (a map being typed does not parse): `label : [entity | component] name` and the map
@@ -92,9 +97,18 @@ std::optional<InstantiatedUnit> instantiatedUnit(const QueryContext& ide, const 
                                                  const InstantiationAt& at);
 
 // The component declaration of that key whose item holds the line (from 1) of the parse: the one
-// whose own name (`component x is`, `end component x`) the cursor may be on.
+// whose own name (`component x is`, `end component x`) the cursor may be on; in `parts` too (a
+// block's or a generate's).
 std::optional<InstantiatedUnit> componentAround(const parser::ParseResult& parse, const std::string& key,
-                                                uint32_t line);
+                                                uint32_t line, const DeclarativeParts& parts = {});
+
+// The component that `key` names where the declarative parts `parts` enclose the cursor: the
+// innermost part's that declares one, else that of a package a use clause makes it visible from.
+std::optional<InstantiatedUnit> visibleComponent(const Database& index, const ResolvedRequest& resolved,
+                                                 const DeclarativeParts& parts, const std::string& key);
+
+// The component `key` of the package `package`, where the index holds both.
+std::optional<InstantiatedUnit> packageComponent(const Database& index, const UnitKey& package, const std::string& key);
 
 // The architecture `architecture` of the entity `entity` of the library `library` (as written; empty
 // for the file's own), as an entity instantiation (`entity lib.e(rtl)`) or a configuration names

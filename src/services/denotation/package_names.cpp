@@ -2,12 +2,29 @@
 
 #include <algorithm>
 
+#include "parser/lexical/name_key.h"
 #include "services/denotation/context_uses.h"
+#include "syntax/names.h"
 
 namespace corvane::services {
 
 UnitKey usedPackageKey(const syntax::Use& use, const std::string* ownLibraryKey) {
   return namedUnitKey(use.useLibrary.value, use.usePackage.value, ownLibraryKey);
+}
+
+std::string usedItemKey(const syntax::Use& use) {
+  const syntax::NameRoot* item = use.useItem.value;
+  if (!item || item->isCharacter()) return {};
+  std::string key = parser::nameKey(item->text());
+  return key == "all" ? std::string() : key;
+}
+
+PackageScope usedPackageScope(const Database& index, PackageLoc location, const syntax::Use& use,
+                              const std::string* ownLibraryKey, std::string_view file) {
+  PackageScope scope =
+      packageScope(index, std::move(location), usedPackageKey(use, ownLibraryKey), PackageView::Users, file);
+  scope.item = usedItemKey(use);
+  return scope;
 }
 
 PackageNames::PackageNames(const Database& index, const UnitKey& package)
@@ -25,10 +42,11 @@ PackageNames::PackageNames(const Database& index, const UnitKey& package)
   for (const auto* located : uses) {
     const syntax::Use* use = &located->value;
     PackageLoc location{std::string(use->useLibrary.value), std::string(use->usePackage.value)};
+    const std::string item = usedItemKey(*use);
     bool seen = std::any_of(imports_.begin(), imports_.end(), [&](const PackageScope& scope) {
-      return scope.location == location;
+      return scope.location == location && scope.item == item;
     });
-    if (!seen) imports_.push_back(packageScope(index, std::move(location), usedPackageKey(*use, &declared.library)));
+    if (!seen) imports_.push_back(usedPackageScope(index, std::move(location), *use, &declared.library));
   }
 }
 

@@ -26,4 +26,14 @@ class PackageNames : public NameLookup {
 // has one.
 UnitKey usedPackageKey(const syntax::Use& use, const std::string* ownLibraryKey);
 
+// The key of the item a use clause selects in its package (`use lib.pkg.item;`, an operator's
+// symbol without its quotes), which alone it makes visible; empty where it opens the whole package
+// (`.all`) or names no item.
+std::string usedItemKey(const syntax::Use& use);
+
+// The scope that the use clause opens, shown as `location`: of a package that several files
+// declare, the copy of `file` where it declares one.
+PackageScope usedPackageScope(const Database& index, PackageLoc location, const syntax::Use& use,
+                              const std::string* ownLibraryKey, std::string_view file = {});
+
 }  // namespace corvane::services

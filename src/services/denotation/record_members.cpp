@@ -159,11 +159,11 @@ const parser::ParseResult* recordSourceParse(const Database& index, const parser
 const parser::ParseResult* declarationSourceParse(const Database& index, const parser::ParseResult& editorParse,
                                                   const UnitKey& package, std::string_view file) {
   if (package.unit.empty()) return &editorParse;
-  if (auto rows = index.packageTable.rowsWithKey(package); !rows.empty() && rows.front()->rowValue.parsed->fileName == file)
-    return rows.front()->rowValue.parsed.get();
-  if (auto rows = index.packageBodyTable.rowsWithKey(package);
-      !rows.empty() && rows.front()->rowValue.parsed->fileName == file)
-    return rows.front()->rowValue.parsed.get();
+  // Of a package that several files declare, the copy of `file`.
+  for (const auto* row : index.packageTable.rowsWithKey(package))
+    if (row->rowValue.parsed->fileName == file) return row->rowValue.parsed.get();
+  for (const auto* row : index.packageBodyTable.rowsWithKey(package))
+    if (row->rowValue.parsed->fileName == file) return row->rowValue.parsed.get();
   return nullptr;
 }
 

@@ -76,14 +76,18 @@ std::optional<EntityOfArchitecture> entityOfArchitecture(const Database& index, 
 }
 
 // The packages that an architecture sees through its entity's use clauses: each
-// named package once, in the order of (library, package) keys, shown by its library's key.
-void addInheritedScopes(const ContextSources& sources, const ContextClauseItems& contextClause,
+// named package once, in the order of (library, package) keys, shown by its library's key; of a
+// package that several files declare, the copy of `file`, the clause's own, where it declares one.
+void addInheritedScopes(const ContextSources& sources, const ContextClauseItems& contextClause, std::string_view file,
                         std::vector<PackageScope>& scopes) {
   const Database& index = sources.index;
-  std::set<UnitKey> packages;
+  std::set<std::pair<UnitKey, std::string>> packages;  // with the item a selected use clause names
   for (const auto* use : contextUses(sources, contextClause))
-    packages.insert(usedPackageKey(use->value, sources.ownLibraryKey));
-  for (const UnitKey& key : packages) scopes.push_back(packageScope(index, PackageLoc{key.library, key.unit}, key));
+    packages.emplace(usedPackageKey(use->value, sources.ownLibraryKey), usedItemKey(use->value));
+  for (const auto& [key, item] : packages) {
+    scopes.push_back(packageScope(index, PackageLoc{key.library, key.unit}, key, PackageView::Users, file));
+    scopes.back().item = item;
+  }
 }
 
 // The libraries that a context clause's library clauses name.
@@ -333,7 +337,11 @@ std::vector<VisibleEntry> ResolvedRequest::selectedDeclarations(const Database& 
   }
   for (const PackageScope& used : visibleSymbols.packages) {
     if (scope) break;
-    if (used.package.unit == package && (!library || used.package.library == *library)) scope = used;
+    if (used.package.unit == package && (!library || used.package.library == *library)) {
+      // A selected name reaches every declaration of the package, whatever item a use clause names.
+      scope = used;
+      scope->item.clear();
+    }
   }
   if (!scope) {
     const std::optional<std::string>& in = library ? library : libraryKey;
@@ -401,9 +409,9 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
                                refersToContexts(unit->contextClause) ? library.key() : nullptr};
   auto openPackage = [&](const syntax::Use& clause) {
     const std::string* own = parser::nameKey(clause.useLibrary.value) == "work" ? library.key() : nullptr;
-    visible.packages.push_back(packageScope(
-        index, PackageLoc{std::string(clause.useLibrary.value), std::string(clause.usePackage.value)},
-        usedPackageKey(clause, own)));
+    visible.packages.push_back(usedPackageScope(
+        index, PackageLoc{std::string(clause.useLibrary.value), std::string(clause.usePackage.value)}, clause, own,
+        resolved.parse->fileName));
   };
   for (const auto* use : contextUses(sources, unit->contextClause)) openPackage(use->value);
   visible.libraries = {"work", "std"};
@@ -415,7 +423,7 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
   if (const auto* architecture = std::get_if<syntax::ArchTop>(unit->unit)) {
     archEntity = entityOfArchitecture(index, library.key(), *resolved.parse, architecture->architecture);
     if (archEntity) {
-      addInheritedScopes(ownSources, archEntity->contextClause, visible.packages);
+      addInheritedScopes(ownSources, archEntity->contextClause, archEntity->parse->fileName, visible.packages);
       addLibraries(archEntity->contextClause, visible.libraries);
       // The entity's declarative part: its names are the architecture's own, after the
       // architecture's part's, and its use clauses open their packages.
@@ -429,11 +437,12 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
     // clause opens.
     const std::string key = parser::nameKey(body->packageBody.packageBodyName.value);
     const UnitKey own{*library.key(), key};
+    resolved.ownPackage = own;
     visible.packages.push_back(
         packageScope(index, PackageLoc{*library.key(), std::string(body->packageBody.packageBodyName.value)}, own,
-                     PackageView::Own));
+                     PackageView::Own, resolved.parse->fileName));
     if (auto package = packageDeclaration(index, library.key(), *resolved.parse, key)) {
-      addInheritedScopes(ownSources, package->contextClause, visible.packages);
+      addInheritedScopes(ownSources, package->contextClause, package->file, visible.packages);
       addLibraries(package->contextClause, visible.libraries);
       addSymbols(genericSymbols(package->file, package->text, package->package->packageGenerics), visible.local);
       // The use clauses of the package's declarative part reach to the end of its body.
@@ -443,6 +452,8 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
       });
     }
   }
+  if (const auto* package = std::get_if<syntax::PackageTop>(unit->unit); package && library.key())
+    resolved.ownPackage = UnitKey{*library.key(), parser::nameKey(package->package.packageName.value)};
   // The use clauses of the unit's declarative part and of the regions around the cursor open their
   // packages beside the context clause's (a package opened twice is offered once, as elsewhere).
   const std::shared_ptr<const KeptDeclarations> part = unitPart(*resolved.parse, *unit->unit);
@@ -455,7 +466,7 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
   if (!cursorOffset) cursorOffset = parseOffsetOf(*resolved.parse, request);
   if (cursorOffset) {
     std::vector<const syntax::Use*> uses;
-    visible.regions = enclosingRegions(*resolved.parse, *cursorOffset, *unit->unit, &uses, &resolved.enclosingSubprogram);
+    visible.regions = enclosingRegions(*resolved.parse, *cursorOffset, *unit->unit, &uses, &resolved.enclosingSubprograms);
     for (const syntax::Use* clause : uses) openPackage(*clause);
     regionUses.insert(regionUses.end(), uses.begin(), uses.end());
   }

@@ -69,8 +69,10 @@ struct ResolvedRequest {
   ParseResultPtr parse;  // keeps the tree the symbols point into
   VisibleSymbols visibleSymbols;
   std::optional<std::string> libraryKey;  // the requested file's library, when it has one
-  // Where the innermost subprogram declaration or body around the cursor begins, when one is.
-  std::optional<FilePosition> enclosingSubprogram;
+  // The package whose declaration or body holds the cursor, which the unit's own declarations belong to.
+  std::optional<UnitKey> ownPackage;
+  // Where each subprogram declaration or body around the cursor begins, outermost first.
+  std::vector<FilePosition> enclosingSubprograms;
   // The package a selected name's prefix names (`pkg.x`, `lib.pkg.x`; `qualifiers` nearest
   // first), and the declarations of `key` it holds: a package that a use clause names (with
   // its library, when written), else one of the file's library or of the library written.

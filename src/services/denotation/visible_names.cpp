@@ -1,15 +1,41 @@
 #include "services/denotation/visible_names.h"
 
+#include <algorithm>
+
+#include "parser/lexical/name_key.h"
+#include "services/denotation/record_members.h"
+
 namespace corvane::services {
 
 const std::vector<Symbol>* PackageScope::find(const std::string& key) const {
+  const std::vector<Symbol>* found = nullptr;
   if (declaration) {
-    if (auto it = declaration->find(key); it != declaration->end()) return &it->second;
+    if (auto it = declaration->find(key); it != declaration->end()) found = &it->second;
   }
-  if (body) {
-    if (auto it = body->find(key); it != body->end()) return &it->second;
+  if (body && !found) {
+    if (auto it = body->find(key); it != body->end()) found = &it->second;
   }
-  return nullptr;
+  return found && opens(key, *found) ? found : nullptr;
+}
+
+bool PackageScope::opens(const std::string& key, const std::vector<Symbol>& symbols) const {
+  if (item.empty() || key == item) return true;
+  // A type named by a use clause brings its enumeration literals and physical units along, a
+  // subtype those of its type.
+  auto ofItem = [&](std::string_view typeName) {
+    const std::string type = parser::nameKey(typeName);
+    if (type == item) return true;
+    const std::vector<Symbol>* named = find(item);
+    return named && std::any_of(named->begin(), named->end(), [&](const Symbol& symbol) {
+             const auto* subtype = std::get_if<SubTypeS>(&symbol.symbolKind);
+             return subtype && plainTypeKey(subtype->subtype.subtype) == type;
+           });
+  };
+  return std::any_of(symbols.begin(), symbols.end(), [&](const Symbol& symbol) {
+    if (const auto* literal = std::get_if<EnumConstant>(&symbol.symbolKind)) return ofItem(literal->typeName);
+    if (const auto* unit = std::get_if<PhysicalUnit>(&symbol.symbolKind)) return ofItem(unit->typeName);
+    return false;
+  });
 }
 
 void PackageScope::forEach(std::string_view keyPrefix,
@@ -26,10 +52,10 @@ void PackageScope::forEach(std::string_view keyPrefix,
   while (inRange(first, a) || inRange(second, b)) {
     if (!inRange(second, b) || (inRange(first, a) && a->first <= b->first)) {
       if (inRange(second, b) && a->first == b->first) ++b;
-      f(a->first, a->second);
+      if (opens(a->first, a->second)) f(a->first, a->second);
       ++a;
     } else {
-      f(b->first, b->second);
+      if (opens(b->first, b->second)) f(b->first, b->second);
       ++b;
     }
   }
@@ -39,13 +65,14 @@ void PackageScope::appendEntries(const std::vector<Symbol>& symbols, std::vector
   for (const Symbol& symbol : symbols) out.push_back(VisibleEntry{location, &symbol, package});
 }
 
-PackageScope packageScope(const Database& index, PackageLoc location, UnitKey key, PackageView view) {
+PackageScope packageScope(const Database& index, PackageLoc location, UnitKey key, PackageView view,
+                          std::string_view file) {
   // An instantiated package declares what its generic package declares.
   const bool instantiated = index.packageTable.rowsWithKey(key).empty();
   if (instantiated) key = instantiatedPackageKey(index, key);
   PackageScope scope{std::move(location), std::move(key)};
-  if (auto rows = index.packageTable.rowsWithKey(scope.package); !rows.empty()) {
-    const auto& package = rows.front()->rowValue.importer;
+  if (const auto* row = rowOfFile(index.packageTable.rowsWithKey(scope.package), file)) {
+    const auto& package = row->rowValue.importer;
     scope.declaration = &package.packageSymbols;
     // Shown as the package declares its name, whatever the use clause's spelling; an instance
     // keeps its own name, not its generic package's.
@@ -53,9 +80,8 @@ PackageScope packageScope(const Database& index, PackageLoc location, UnitKey ke
   }
   // What only the body declares is hidden from the package's users.
   if (view == PackageView::Users && scope.declaration) return scope;
-  if (auto rows = index.packageBodyTable.rowsWithKey(scope.package); !rows.empty()) {
-    scope.body = &rows.front()->rowValue.importer.packageSymbols;
-  }
+  if (const auto* row = rowOfFile(index.packageBodyTable.rowsWithKey(scope.package), file))
+    scope.body = &row->rowValue.importer.packageSymbols;
   return scope;
 }
 

@@ -35,8 +35,13 @@ struct PackageScope {
   UnitKey package;
   const PackageSymbols* declaration = nullptr;  // the first package row's, if any
   const PackageSymbols* body = nullptr;         // the first package-body row's, if any
+  // The key of the one item a selected use clause names (`use lib.pkg.item;`), which alone it makes
+  // visible, with its overloads (and a type's literals and units); empty where the whole package is.
+  std::string item{};
 
   const std::vector<Symbol>* find(const std::string& key) const;
+  // Whether the scope makes `symbols`, the package's declarations of `key`, visible.
+  bool opens(const std::string& key, const std::vector<Symbol>& symbols) const;
   // f(key, symbols) for every name of the scope whose key starts with
   // `keyPrefix`, in ascending key order.
   void forEach(std::string_view keyPrefix,
@@ -51,9 +56,19 @@ enum class PackageView { Users, Own };
 // The scope of (library, package) looked up in the index by its key, or, for a package
 // instantiation, by the key of the generic package it instantiates; `location` as given, but for
 // the package's name as declared when the index has the package. A body whose package the index
-// lacks stands for it in either view.
+// lacks stands for it in either view. Of a package that several files declare, the copy of `file`
+// where it declares one (a body sees its own file's package), else the index's first.
 PackageScope packageScope(const Database& index, PackageLoc location, UnitKey key,
-                          PackageView view = PackageView::Users);
+                          PackageView view = PackageView::Users, std::string_view file = {});
+
+// Of the rows of one unit that several files may declare, the one taken from `file`, else the first;
+// null when there are none.
+template <class Row>
+const Row* rowOfFile(const std::vector<const Row*>& rows, std::string_view file) {
+  for (const Row* row : rows)
+    if (!file.empty() && row->rowValue.parsed && row->rowValue.parsed->fileName == file) return row;
+  return rows.empty() ? nullptr : rows.front();
+}
 
 class NameLookup {
  public:

@@ -356,15 +356,18 @@ std::optional<Doc> renderDeclDetail(std::string_view name, const SymbolKind& kin
 CompletionKind completionKindOf(const SymbolKind& kind) {
   // A unit is offered as a literal of its type is.
   if (std::holds_alternative<PhysicalUnit>(kind)) return CompletionKind::EnumKind;
-  // An alias or a file is offered as an object is.
+  // An alias of a subprogram names its kind by its signature; another alias or a file is offered as
+  // an object is, unless the completion finds what the alias names.
+  if (const auto* alias = std::get_if<AliasS>(&kind); alias && alias->alias->aliasSignature)
+    return alias->alias->aliasSignature->returnType ? CompletionKind::FunctionKind : CompletionKind::ProcedureKind;
   if (std::holds_alternative<AliasS>(kind) || std::holds_alternative<FileS>(kind)) return CompletionKind::VariableKind;
   if (std::holds_alternative<ProtectedTypeS>(kind) || std::holds_alternative<GenericTypeS>(kind))
     return CompletionKind::TypeKind;
   // An attribute's value is a constant.
   if (std::holds_alternative<AttributeS>(kind)) return CompletionKind::ConstantKind;
-  // A loop parameter is a constant; a label is written where a keyword would be.
+  // A loop parameter is a constant.
   if (std::holds_alternative<LoopParameter>(kind)) return CompletionKind::ConstantKind;
-  if (std::holds_alternative<Label>(kind)) return CompletionKind::KeywordKind;
+  if (std::holds_alternative<Label>(kind)) return CompletionKind::LabelKind;
   if (std::holds_alternative<UnitName>(kind)) return CompletionKind::UnitKind;
   if (std::holds_alternative<ElementS>(kind)) return CompletionKind::MemberKind;
   if (const auto* constant = std::get_if<Constant>(&kind);

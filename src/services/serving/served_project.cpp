@@ -24,7 +24,8 @@ namespace {
 std::shared_ptr<const FileWatcher> startWatcher(const std::string& root, const ServedProject& project,
                                                 const ProjectOpening& opening) {
   try {
-    return watchProjectModel(root, project.keys, project.query.libraryPatterns, *project.model);
+    return watchProjectModel(root, project.keys, project.query.libraryPatterns, *project.model,
+                             opening.configurationChanged);
   } catch (const std::exception& failure) {
     opening.watcherFailed(failure);
     return nullptr;

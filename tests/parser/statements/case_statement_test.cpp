@@ -12,9 +12,9 @@ TEST(CaseStatement, ReadsItsAlternatives) {
   const ListCase cases[] = {
       {"case s is when 1 | 2 | 3 => x := 1; y := 2; when others => null; end case; end", "case(3:var var|1:null)", 0,
        "end"},
-      // Either keyword opens and closes, with any name after the closing one.
+      // Each keyword closes the form it opens, with any name after the closing one.
       {"case? s is when others => end case?; end", "case(1:)", 0, "end"},
-      {"lbl: case s is when others => null; end case? lbl; end", "lbl:case(1:null)", 0, "end"},
+      {"lbl: case? s is when others => null; end case? lbl; end", "lbl:case(1:null)", 0, "end"},
       {"CASE s IS WHEN others => NULL; END Case; end", "case(1:null)", 0, "end"},
       // "=>" directly followed by the next "when".
       {"case s is when 1 => when 2 => null; end case; end", "case(1:|1:null)", 0, "end"},

@@ -270,7 +270,7 @@ TEST(SequentialStatement, AKeywordAtTheEndOfTheInputFailsWithItsRecordedError) {
 
 TEST(SequentialStatement, CaseQuestionIsTriedBeforeCase) {
   OneStatement question("case? s is when others => null; end case?;");
-  OneStatement plain("case s is when others => null; end case?;");
+  OneStatement plain("case s is when others => null; end case;");
   ASSERT_TRUE(question.statement);
   ASSERT_TRUE(plain.statement);
   // The selector starts one column later after "case?"; nothing else tells them apart.
