@@ -247,27 +247,29 @@ ParseResultPtr DocumentTables::parseLarge(const ServedProject& project, const st
   return project.query.parses->parseAsLatest(path, text);
 }
 
-void DocumentTables::prepareLarge(const std::string& uri, const std::shared_ptr<const std::string>& text,
-                                  const ParseResultPtr& parse) {
-  if (!parse->succeeded()) return;
+PooledStackThread DocumentTables::prepareLarge(const std::string& uri, const std::shared_ptr<const std::string>& text,
+                                               const ParseResultPtr& parse) {
+  if (!parse->succeeded()) return {};
   // Known to the requests before its tables are made, so that one that comes meanwhile waits for
   // them rather than making them again for a text of its own.
   const RequestText indexed(parse->text, std::shared_ptr<const text::LineIndex>(parse, &parse->lines()));
   {
     std::lock_guard lock(mutex_);
-    if (forgottenLocked(uri, text, false)) return;
+    if (forgottenLocked(uri, text, false)) return {};
     parsedLarge_.insert_or_assign(uri, std::make_pair(text, indexed));
   }
-  // Side by side, as each of the two takes about as long for a large text.
-  PooledStackThread rows([&] {
+  // Side by side, as each of the two takes about as long for a large text; the rows, which only
+  // the references and the tables read, go on past the findings.
+  PooledStackThread rows([parse, indexed] {
     try {
-      keepOpenTextRows(*parse);
       keptBlockComments(indexed);
+      keepOpenTextRows(*parse);
     } catch (...) {
       // Then made by the first request that reads them.
     }
   });
   keepUnitPartSymbols(*parse);
+  return rows;
 }
 
 void DocumentTables::join(const ServedProject& project, const std::string& uri,

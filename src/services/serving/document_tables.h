@@ -23,6 +23,7 @@
 #include "services/queries/open_text_tables.h"
 #include "services/denotation/request_parses.h"
 #include "services/serving/served_project.h"
+#include "services/threads/pooled_stack_thread.h"
 
 namespace corvane::services {
 
@@ -54,10 +55,12 @@ class DocumentTables {
   // of a large document are never held at once. `path` is the one its lint names the text's file by.
   ParseResultPtr parseLarge(const ServedProject& project, const std::string& uri, const std::string& path,
                             const std::shared_ptr<const std::string>& text);
-  // Makes what the requests about the document read of the large text's parse (its units'
-  // declarations, its scope rows, its line index and its block comments), once the lint's findings
-  // are out and before the parse joins the tables, so that the first request waits for nothing.
-  void prepareLarge(const std::string& uri, const std::shared_ptr<const std::string>& text, const ParseResultPtr& parse);
+  // Makes what every request about the document reads of the large text's parse (its units'
+  // declarations and its block comments) before the lint's findings go out, so that the first
+  // request after them waits for nothing; its scope rows are made beside them, on the thread it
+  // hands back, to be joined before the parse joins the tables.
+  PooledStackThread prepareLarge(const std::string& uri, const std::shared_ptr<const std::string>& text,
+                                 const ParseResultPtr& parse);
 
   // Joins the tables with the rows of the document's text, once its lint has parsed it (into
   // `parse`, which is taken when it succeeded: a large parse is more than the cache keeps);
