@@ -211,16 +211,16 @@ def scenario_held(corvane, root, args):
     server.open(uri, package(constants))
     server.wait_diagnostics(uri)
     start = time.monotonic()
-    slowest = 0
-    asks = 0
+    times = []
     while time.monotonic() - start < args.seconds:
-        _, took = server.ask("textDocument/hover", where(uri, 1 + (asks * 7919) % constants, 13))
-        slowest = max(slowest, took)
-        asks += 1
+        _, took = server.ask("textDocument/hover", where(uri, 1 + (len(times) * 7919) % constants, 13))
+        times.append(took)
         time.sleep(1)
     rss = server.rss()
+    peak = server.hwm()
     server.stop()
-    return f"{asks} hovers over {args.seconds} s: slowest {1000 * slowest:.1f} ms; RSS at the end {rss >> 20} MiB"
+    return f"{len(times)} hovers over {args.seconds} s: first {1000 * times[0]:.1f} ms, slowest of the others " \
+           f"{1000 * max(times[1:]):.1f} ms; RSS at the end {rss >> 20} MiB, peak {peak >> 20} MiB"
 
 
 def scenario_first(corvane, root, args):

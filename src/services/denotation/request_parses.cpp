@@ -221,6 +221,9 @@ ParseResultPtr RequestParses::parseAsLatest(std::string_view path, const std::sh
     }
     throw;
   }
+  // Its file forgotten meanwhile (the editor closed the document while it was parsed): the caches
+  // keep nothing of it, or a closed document's parse would stay for as long as their budget lets it.
+  if (latest_.find(key) != std::optional<std::shared_ptr<FileParses>>(file)) cache_.forgetFile(key);
   // Found by its text before the cache of latest parses may let go of a large one.
   noteGiven(key, result);
   remeasure(key, file);

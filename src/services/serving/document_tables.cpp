@@ -49,12 +49,18 @@ DocumentTables::Document DocumentTables::looked(const ServedProject& project, co
 
 DocumentTables::Document DocumentTables::lookedUnparsed(const ServedProject& project, const std::string& uri,
                                                         std::shared_ptr<const std::string> text,
-                                                        const Document* before) const {
+                                                        const Document* before) {
   Document document;
   document.place = before ? before->place : placeOf(project, uri);
   document.text = std::move(text);
   if (before) document.parse = before->parse;
   document.settled = !document.place.library;  // else its lint joins its parse
+  std::lock_guard lock(mutex_);
+  auto held = held_.find(uri);
+  if (held != held_.end() && held->second.first == document.text) {
+    document.parse = held->second.second;
+    document.settled = true;
+  }
   return document;
 }
 
@@ -189,6 +195,7 @@ void DocumentTables::release(const std::string& uri, const std::shared_ptr<const
   {
     std::lock_guard lock(mutex_);
     parsedLarge_.erase(uri);
+    held_.erase(uri);
     auto known = documents_.find(uri);
     if (known == documents_.end()) return;
     // The text before goes too, and what is indexed over the parse, even of a document without rows.
@@ -221,6 +228,8 @@ void DocumentTables::forget(const std::string& uri, const std::shared_ptr<const 
     std::lock_guard lock(mutex_);
     std::erase_if(forgotten_, [](const auto& closed) { return closed.second.expired(); });
     forgotten_[uri] = text;
+    auto kept = held_.find(uri);
+    if (kept != held_.end() && kept->second.first == text) held_.erase(kept);
     auto parsed = parsedLarge_.find(uri);
     if (parsed != parsedLarge_.end() && parsed->second.first == text) parsedLarge_.erase(parsed);
     auto known = documents_.find(uri);
@@ -233,6 +242,11 @@ void DocumentTables::forget(const std::string& uri, const std::shared_ptr<const 
   }
   changeLong(
       [&](std::map<std::string, Document>& current) {
+        {
+          std::lock_guard lock(mutex_);
+          auto kept = held_.find(uri);
+          if (kept != held_.end() && kept->second.first == text) held_.erase(kept);
+        }
         auto known = current.find(uri);
         if (known == current.end() || known->second.text != text) return false;
         current.erase(known);
@@ -279,6 +293,11 @@ void DocumentTables::join(const ServedProject& project, const std::string& uri,
     if (forgottenLocked(uri, text, true)) return;
   }
   changeLong([&](std::map<std::string, Document>& current) {
+    {
+      std::lock_guard lock(mutex_);
+      if (parse && parse->succeeded() && !forgottenLocked(uri, text, false))
+        held_.insert_or_assign(uri, std::make_pair(text, parse));
+    }
     auto known = current.find(uri);
     if (known != current.end() && known->second.text == text && known->second.settled) return false;
     // The parse is the lint's. Should a newer text come meanwhile, the tables keep this one's rows

@@ -115,9 +115,10 @@ class DocumentTables {
   Document looked(const ServedProject& project, const std::string& uri,
                   std::shared_ptr<const std::string> text, const Place* known,
                   ParseResultPtr made = nullptr) const;
-  // The same without parsing: the rows stay those of the document's parse from before, if any.
+  // The same without parsing: the rows stay those of the document's parse from before, if any, or
+  // of the parse held for this very text.
   Document lookedUnparsed(const ServedProject& project, const std::string& uri,
-                          std::shared_ptr<const std::string> text, const Document* before) const;
+                          std::shared_ptr<const std::string> text, const Document* before);
 
   // What `of` makes the tables from: every open document as the tables are to know it, looked at
   // while `seen` was the count of the tables' long changes.
@@ -134,6 +135,11 @@ class DocumentTables {
   // By URI: the text that parseLarge parsed last and its text with its index over that parse,
   // until the parse joins the tables; found by the text's address, which no text need be compared for.
   std::map<std::string, std::pair<std::shared_ptr<const std::string>, RequestText>> parsedLarge_;
+  // By URI: a large document's text and the parse its lint joined, held until the document is
+  // closed or its next large text is parsed, whatever tables a request made from an older view of
+  // the open documents: the parse of an open document is never let go while it stands for the
+  // document's text, however large it is beside the caches' budget.
+  std::map<std::string, std::pair<std::shared_ptr<const std::string>, ParseResultPtr>> held_;
   // By URI: the text the editor closed the document with, until its lint, which may still be
   // making its tables, would join them: a closed document's parse joins no tables.
   std::map<std::string, std::weak_ptr<const std::string>> forgotten_;
