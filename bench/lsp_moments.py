@@ -73,7 +73,7 @@ class Server:
                 return message.get("result")
 
     def wait_diagnostics(self, uri):
-        self.diagnosed.discard(uri)
+        """Until diagnostics of the document come, or have come since it was last opened or changed."""
         while uri not in self.diagnosed:
             message = receive(self.proc)
             if message.get("method") == "textDocument/publishDiagnostics":
@@ -88,10 +88,12 @@ class Server:
         return result, time.perf_counter() - start
 
     def open(self, uri, text, version=1):
+        self.diagnosed.discard(uri)
         self.send({"jsonrpc": "2.0", "method": "textDocument/didOpen", "params": {"textDocument": {
             "uri": uri, "languageId": "vhdl", "version": version, "text": text}}})
 
     def change(self, uri, version, changes):
+        self.diagnosed.discard(uri)
         self.send({"jsonrpc": "2.0", "method": "textDocument/didChange", "params": {
             "textDocument": {"uri": uri, "version": version}, "contentChanges": changes}})
 
