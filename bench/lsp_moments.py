@@ -22,27 +22,7 @@ import subprocess
 import tempfile
 import time
 
-
-
-def receive(proc):
-    """The next message, read whole from an unbuffered pipe."""
-    length = None
-    while True:
-        line = proc.stdout.readline()
-        if not line:
-            raise SystemExit("server ended")
-        line = line.strip()
-        if not line:
-            break
-        if line.lower().startswith(b"content-length:"):
-            length = int(line.split(b":")[1])
-    body = b""
-    while len(body) < length:
-        chunk = proc.stdout.read(length - len(body))
-        if not chunk:
-            raise SystemExit("server ended")
-        body += chunk
-    return json.loads(body)
+from hover_misses import receive
 
 
 def frame(message):
@@ -206,12 +186,19 @@ def scenario_references(corvane, root, args):
            f"({len(expected)} places), {empty} empty"
 
 
-def scenario_held(corvane, root, args):
-    constants = int(78e6 / 44)
+def opened_package(corvane, root, megabytes):
+    """A server with a package of about `megabytes` MB open, its diagnostics out; its URI and
+    number of constants."""
+    constants = int(megabytes * 1e6 / 44)
     uri = "file://" + os.path.join(root, "big.vhd")
     server = Server(corvane, root)
     server.open(uri, package(constants))
     server.wait_diagnostics(uri)
+    return server, uri, constants
+
+
+def scenario_held(corvane, root, args):
+    server, uri, constants = opened_package(corvane, root, 78)
     start = time.monotonic()
     times = []
     while time.monotonic() - start < args.seconds:
@@ -226,11 +213,7 @@ def scenario_held(corvane, root, args):
 
 
 def scenario_first(corvane, root, args):
-    constants = int(24e6 / 44)
-    uri = "file://" + os.path.join(root, "big.vhd")
-    server = Server(corvane, root)
-    server.open(uri, package(constants))
-    server.wait_diagnostics(uri)
+    server, uri, constants = opened_package(corvane, root, 24)
     _, hover = server.ask("textDocument/hover", where(uri, constants // 3, 13))
     _, second = server.ask("textDocument/hover", where(uri, constants // 2, 13))
     _, references = server.ask("textDocument/references", references_params(uri, constants // 4, 13))
