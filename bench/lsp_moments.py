@@ -2,9 +2,10 @@
 """The language server's answers at the moments just after opening or editing a document, and at
 its sizes, each scenario run with every binary given, paired run by run:
 
-  references  a package of CONSTANTS constants (40,000 make 2 MB), each after the one before it:
-              `references` of one constant at once after didOpen and at once after each of EDITS
-              one-line edits, compared with a fresh server's answer for the same text (waited for)
+  references  a package of CONSTANTS constants (40,000 make 2 MB), each after the one before it, and
+              an architecture that uses one of them: `references` of that constant at once after
+              didOpen and at once after each of EDITS one-line edits, compared with a fresh
+              server's answer for the same text (waited for)
   held        a package of 78 MB opened, then hover on a constant every second for SECONDS s:
               the slowest answer (its parse must stay while the document is open)
   first       a package of 24 MB opened; the first hover and references after its diagnostics
@@ -144,13 +145,17 @@ def fresh_references(corvane, root, uri, text, asked):
 
 
 def scenario_references(corvane, root, args):
-    """Odd edits change a constant's value on its line, even ones insert a line before the constants."""
+    """Odd edits change a constant's value on its line, even ones insert a line before the constants.
+    An architecture after the package uses the constant asked about through a use clause."""
     constants = args.constants
     uri = "file://" + os.path.join(root, "big.vhd")
     asked_constant = constants // 2
+    user = f"use work.p.all;\nentity e is end;\narchitecture a of e is\n  signal s : integer := c{asked_constant};\n" \
+        "begin\nend;\n"
+    package_used = lambda *a: package(*a) + user
     # On a use of the constant asked about: `c(N-1)` in `  constant cN : integer := c(N-1) + 1;`.
     asked = lambda inserted: (1 + inserted + asked_constant + 1, 31)
-    text = package(constants)
+    text = package_used(constants)
     if args.saved:
         with open(os.path.join(root, "big.vhd"), "w") as saved:
             saved.write(text)
@@ -162,7 +167,7 @@ def scenario_references(corvane, root, args):
     for edit in range(1, args.edits + 1):
         if edit % 2:
             changed = 1 + (edit * 997) % constants
-            text = package(constants, (changed, edit), inserted)
+            text = package_used(constants, (changed, edit), inserted)
             line = 1 + inserted + changed
             change = {"range": {"start": {"line": line, "character": 0}, "end": {"line": line + 1, "character": 0}},
                       "text": text.splitlines(True)[line]}
@@ -170,7 +175,7 @@ def scenario_references(corvane, root, args):
             change = {"range": {"start": {"line": 1, "character": 0}, "end": {"line": 1, "character": 0}},
                       "text": f"  constant extra{inserted} : integer := {inserted};\n"}
             inserted += 1
-            text = package(constants, (changed, edit - 1), inserted)
+            text = package_used(constants, (changed, edit - 1), inserted)
         server.change(uri, edit + 1, [change])
         result, _ = server.ask("textDocument/references", references_params(uri, *asked(inserted)))
         answers.append((text, inserted, places(result)))

@@ -84,7 +84,7 @@ std::map<std::string, DocumentTables::Document> DocumentTables::lookedAt(const S
                                                                         const std::set<std::string>& closed,
                                                                         const std::string& requested,
                                                                         std::optional<RequestText>* requestedText,
-                                                                        std::uint64_t& seen) {
+                                                                        std::uint64_t& seen, bool requestedRows) {
   std::map<std::string, Document> current;
   std::vector<std::pair<const std::string*, std::optional<Document>>> stale;  // the URI and what was known of it
   {
@@ -105,10 +105,19 @@ std::map<std::string, DocumentTables::Document> DocumentTables::lookedAt(const S
   // rows wait for its lint.
   for (const auto& [uri, before] : stale) {
     const std::shared_ptr<const std::string>& text = documents.at(*uri);
-    if (text->size() <= kLargeDocumentBytes)
+    if (text->size() <= kLargeDocumentBytes) {
       current.emplace(*uri, looked(project, *uri, text, before ? &before->place : nullptr));
-    else
-      current.emplace(*uri, lookedUnparsed(project, *uri, text, before ? &*before : nullptr));
+      continue;
+    }
+    Document unparsed = lookedUnparsed(project, *uri, text, before ? &*before : nullptr);
+    if (requestedRows && *uri == requested && !unparsed.settled) {
+      Document parsed = looked(project, *uri, text, &unparsed.place);
+      if (parsed.settled) {
+        current.emplace(*uri, std::move(parsed));
+        continue;
+      }
+    }
+    current.emplace(*uri, std::move(unparsed));
   }
   if (requestedText) {
     auto document = current.find(requested);
@@ -131,15 +140,16 @@ std::map<std::string, DocumentTables::Document> DocumentTables::lookedAt(const S
 
 std::shared_ptr<const QueryTables> DocumentTables::of(const ServedProject& project, const DocumentTexts& documents,
                                                       const std::set<std::string>& closed, const std::string& requested,
-                                                      std::optional<RequestText>* requestedText) {
+                                                      std::optional<RequestText>* requestedText, bool requestedRows) {
   while (true) {
     std::uint64_t seen = 0;
-    std::map<std::string, Document> current = lookedAt(project, documents, closed, requested, requestedText, seen);
+    std::map<std::string, Document> current =
+        lookedAt(project, documents, closed, requested, requestedText, seen, requestedRows);
     std::unique_lock making(making_, std::try_to_lock);
     if (!making.owns_lock()) {
       // While a large document's rows join the tables, answered from the tables before, or from
       // the project's own where none were made yet; another request's tables are soon made.
-      if (joining_.load()) {
+      if (joining_.load() && !requestedRows) {
         std::lock_guard lock(mutex_);
         return latest_ ? latest_ : tables_.modelTables();
       }

@@ -45,10 +45,15 @@ class DocumentTables {
   // document `requested` (empty for none). With `requestedText`, also that document's text with
   // its line index, made once for each of its texts: the string its parse holds when that parse is
   // of this very text, so that the queries find the parse by it at once (RequestParses).
+  // With `requestedRows`, the tables hold the rows of the requested document's text as it stands,
+  // for the answers that stand on them (references): a large one's from its lint's parse, waited
+  // for, and while a large document's rows join, the request waits for them rather than being
+  // answered from the tables as they stood.
   std::shared_ptr<const QueryTables> of(const ServedProject& project,
                                                   const DocumentTexts& documents, const std::set<std::string>& closed,
                                                   const std::string& requested,
-                                                  std::optional<RequestText>* requestedText = nullptr);
+                                                  std::optional<RequestText>* requestedText = nullptr,
+                                                  bool requestedRows = false);
 
   // Parses a large text of the document, for its lint. Its previous parse leaves the tables
   // first, which answer meanwhile with its file's rows from disk, so that the parses of two texts
@@ -122,9 +127,12 @@ class DocumentTables {
 
   // What `of` makes the tables from: every open document as the tables are to know it, looked at
   // while `seen` was the count of the tables' long changes.
+  // With `requestedRows`, the requested large document's text is parsed (by its lint, waited for)
+  // when the tables do not hold it yet.
   std::map<std::string, Document> lookedAt(const ServedProject& project, const DocumentTexts& documents,
                                            const std::set<std::string>& closed, const std::string& requested,
-                                           std::optional<RequestText>* requestedText, std::uint64_t& seen);
+                                           std::optional<RequestText>* requestedText, std::uint64_t& seen,
+                                           bool requestedRows);
   // The tables made from `current`, which become the documents the tables know.
   std::shared_ptr<const QueryTables> made(std::map<std::string, Document> current);
 

@@ -154,6 +154,31 @@ TEST_F(LargeDocument, TheFirstRequestIsAnsweredWhileTheRowsJoin) {
   }
 }
 
+// A request that stands on the rows of a large document's text as it stands (references) gets
+// tables with the rows of that text, from its lint's parse, before the parse has joined them;
+// another request is answered from the tables as they stood.
+TEST_F(LargeDocument, ARequestForTheDocumentsOwnRowsGetsThoseOfItsTextAsItStands) {
+  DocumentTexts documents{{"big.vhd", largePackage("first")}};
+  ParseResultPtr parse = tables.parseLarge(project, "big.vhd", *pathOfName("big.vhd"), documents["big.vhd"]);
+  tables.prepareLarge("big.vhd", documents["big.vhd"], parse);
+  tables.join(project, "big.vhd", documents["big.vhd"], parse);
+  parse.reset();
+  // The next text, parsed by its lint, not joined yet: its last constant is named apart.
+  documents["big.vhd"] = largePackage("second");
+  ParseResultPtr second = tables.parseLarge(project, "big.vhd", *pathOfName("big.vhd"), documents["big.vhd"]);
+  ASSERT_TRUE(second->succeeded());
+  auto rowsOf = [](const QueryTables& answering, const std::string& name) {
+    return answering.scopes->declarationTable.rowsWithKey(name).size();
+  };
+  std::optional<RequestText> text;
+  auto stood = tables.of(project, documents, {}, "big.vhd", &text);
+  EXPECT_EQ(rowsOf(*stood, "second"), 0u);
+  auto own = tables.of(project, documents, {}, "big.vhd", &text, true);
+  EXPECT_EQ(rowsOf(*own, "second"), 1u) << "the tables hold no rows of the text as it stands";
+  EXPECT_EQ(rowsOf(*own, "first"), 0u);
+  EXPECT_EQ(earlierHeld.size(), 2u) << "the request parsed the text again";
+}
+
 // An open large document's parse stays while the document is open, however small the caches'
 // budget, also once a request has made tables from a view of the documents from before it was
 // opened: no request parses it again, and its rows come back to the tables; closed, it goes.
