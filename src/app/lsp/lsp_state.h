@@ -86,10 +86,13 @@ struct EditorState {
     if (!closed->count(uri)) replaceClosed([&](std::set<std::string>& uris) { uris.insert(uri); });
   }
   // The tables to answer a request about the document `requested` from: the project's with the
-  // rows of the open documents' texts; with `requestedText`, also that document's indexed text.
-  std::shared_ptr<const services::QueryTables> tables(
-      const std::string& requested, std::optional<services::RequestText>* requestedText = nullptr) const {
-    return project->documentTables->of(*project->served, *documents, *closed, requested, requestedText);
+  // rows of the open documents' texts; with `requestedText`, also that document's indexed text;
+  // with `requestedRows`, the rows of that document's text as it stands (DocumentTables::of).
+  std::shared_ptr<const services::QueryTables> tables(const std::string& requested,
+                                                      std::optional<services::RequestText>* requestedText = nullptr,
+                                                      bool requestedRows = false) const {
+    return project->documentTables->of(*project->served, *documents, *closed, requested, requestedText,
+                                       requestedRows);
   }
 
  private:

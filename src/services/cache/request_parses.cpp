@@ -6,6 +6,7 @@
 #include "parser/design_file.h"
 #include "services/io/io_error.h"
 #include "services/io/source_file.h"
+#include "services/threads/malloc_tuning.h"
 #include "text/utf8.h"
 
 namespace corvane::services {
@@ -186,8 +187,10 @@ ParseResultPtr RequestParses::parseAsLatest(std::string_view path, const std::sh
   auto file = fileParses(key);
   std::shared_ptr<DeferredParse> parse;
   bool begunHere = false;  // else one begun in the background for this text, which is waited for
+  bool letGo = false;      // an earlier parse of the file was let go
   {
     std::lock_guard lock(file->mutex);
+    letGo = file->latest != nullptr;
     if (file->latest && file->latestText && (file->latestText == shared || *file->latestText == text)) {
       // Being parsed (or parsed) as the latest already, for a request or another lint of it.
       if (file->pending) file->pending->drop();
@@ -203,6 +206,10 @@ ParseResultPtr RequestParses::parseAsLatest(std::string_view path, const std::sh
     file->latest = parse;
     file->latestText = shared;
   }
+  // What the earlier parse held goes back to the system before the new one is made, which
+  // otherwise comes from other threads' memory while that stays kept: quick edits of a large text
+  // made the resident memory climb by a parse each, the workers never idle between them.
+  if (letGo && begunHere) giveBackAllFreeMemory();
   remeasure(key, file);
   ParseResultPtr result;
   try {
@@ -221,6 +228,9 @@ ParseResultPtr RequestParses::parseAsLatest(std::string_view path, const std::sh
     }
     throw;
   }
+  // Its file forgotten meanwhile (the editor closed the document while it was parsed): the caches
+  // keep nothing of it, or a closed document's parse would stay for as long as their budget lets it.
+  if (latest_.find(key) != std::optional<std::shared_ptr<FileParses>>(file)) cache_.forgetFile(key);
   // Found by its text before the cache of latest parses may let go of a large one.
   noteGiven(key, result);
   remeasure(key, file);

@@ -4,8 +4,8 @@
 #include <string>
 #include <unordered_set>
 
-#include "parser/design_file.h"
 #include "parser/lexical/name_key.h"
+#include "services/cache/parse_cache.h"
 #include "services/queries/alias_completion_kind.h"
 #include "services/queries/completion_order.h"
 #include "services/queries/declaration_completions.h"
@@ -96,13 +96,21 @@ std::vector<Completion> selectedNameCompletions(const QueryContext& ide, const D
   if (resolved || !typed.text().empty()) return {};
   // Right after the dot the parser reads the next word of the text, often the label of the next
   // statement, into the name and may lose the unit: a word put at the cursor keeps it out. The
-  // unit around the cursor is parsed so, and the whole text only where that finds no such name.
+  // unit around the cursor is parsed so, and the whole text only where that finds no such name;
+  // through the cache of parses, so that the next request at the dot finds that parse again
+  // rather than parsing a unit of megabytes once more.
   auto retried = [&](std::string withWord, std::int64_t firstLine) -> std::optional<std::vector<Completion>> {
     RequestLocation again = request;
     again.offset.reset();  // of the text asked about, not of this one
-    again.contents = std::move(withWord);
+    ParseResultPtr parse = parseCached(ide.parses->parseCache(), request.file, withWord);
+    // The parse's own text and lines, which a parse found again has made already (not of a text
+    // whose bytes the parser mended).
+    if (parse->text && *parse->text == withWord)
+      again.contents = RequestText(parse->text, std::shared_ptr<const text::LineIndex>(parse, &parse->lines()));
+    else
+      again.contents = std::move(withWord);
     again.line -= firstLine;
-    Resolution resolution = resolveParsedRequest(ide, index, again, parser::runDesignFileParser(request.file, again.contents));
+    Resolution resolution = resolveParsedRequest(ide, index, again, parse);
     const auto* resolvedAgain = std::get_if<ResolvedRequest>(&resolution);
     return resolvedAgain ? members(*resolvedAgain) : std::nullopt;
   };

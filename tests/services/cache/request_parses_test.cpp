@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "parser/design_file.h"
 #include "services/io/io_error.h"
@@ -193,6 +194,27 @@ TEST(RequestParses, TheLatestParseSharesTheTextItIsGiven) {
   auto invalid = std::make_shared<const std::string>("entity \xff is end;\n");
   EXPECT_NE(parses.parseAsLatest(dir / "b.vhd", invalid)->text, invalid);
   EXPECT_EQ(*invalid, "entity \xff is end;\n");
+}
+
+// A file forgotten while its latest parse is made (its document closed during its first parse)
+// keeps nothing of that parse once it is done: the caller's is the only hold on it.
+TEST(RequestParses, AParseOfAFileForgottenMeanwhileStaysInNoCache) {
+  testing::TempDir dir;
+  GatedParser gate;
+  RequestParses parses(SourceKeys(dir.path()), gate.parser(), 200ms);
+  auto text = std::make_shared<const std::string>("slow" + kGood);
+  std::thread closing([&] {
+    while (gate.calls.load() == 0) std::this_thread::sleep_for(1ms);
+    parses.forgetFile(dir / "a.vhd");
+    gate.release();
+  });
+  ParseResultPtr made = parses.parseAsLatest(dir / "a.vhd", text);
+  closing.join();
+  ASSERT_TRUE(made->succeeded());
+  std::weak_ptr<const parser::ParseResult> kept = made;
+  made.reset();
+  EXPECT_TRUE(kept.expired()) << "a cache kept the parse of the forgotten file";
+  EXPECT_FALSE(parses.parseCache().findByKey(parses.keys().keyOf(dir / "a.vhd"), *text).has_value());
 }
 
 TEST(RequestParses, ParseAndCacheMakesTheFilesParseTheLatestOne) {

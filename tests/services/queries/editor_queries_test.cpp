@@ -17,6 +17,7 @@
 #include "services/model/project_model.h"
 #include "services/project/library_patterns.h"
 #include "services/queries/served_queries.h"
+#include "services/queries/unit_text.h"
 #include "services/temp_dir.h"
 #include "services/denotation/types/record_members.h"
 
@@ -326,6 +327,25 @@ TEST_F(EditorQueries, CompletionAfterAnIndexedOrCalledPrefixOffersTheRecordsElem
   EXPECT_EQ(typed("    arr(0).len."), V{});
   EXPECT_EQ(typed("    arr0)."), V{});
   EXPECT_EQ(typed("    (a)."), V{});
+}
+
+// Right after a record's dot before a generate statement, which the text's parse loses the unit
+// at, the unit is parsed with a word at the cursor: once for that text, found again by the
+// requests after it, which parse nothing.
+TEST_F(EditorQueries, CompletionAfterADotBeforeAGenerateParsesTheUnitOnce) {
+  std::string contents = kTop;
+  const std::string cursorLine = "    f.hdr.b <= Cnt;\n  end process;\n";
+  contents.replace(contents.find(cursorLine), cursorLine.size(), "  end process;\n  x <= s.\n  g : if true generate\n  end generate;\n");
+  const auto line = static_cast<int64_t>(std::count(contents.begin(), contents.begin() + contents.find("  x <= s."), '\n'));
+  const RequestLocation request = at(line, 9, contents);
+  const std::vector<std::string> first = completions(request);
+  EXPECT_EQ(first, (std::vector<std::string>{"M:a:integer", "M:b:integer", "M:c:bit"}));
+  const UnitText unit = unitTextAround(request.contents, line, contents.find("  x <= s.") + 9, "x");
+  EXPECT_TRUE(ide_.parses->parseCache().findByKey(ide_.parses->keys().keyOf(request.file), unit.text).has_value())
+      << "the unit's parse is not kept for the next request";
+  const std::size_t parsed = ide_.parses->parseCache().size();
+  EXPECT_EQ(completions(request), first);
+  EXPECT_EQ(ide_.parses->parseCache().size(), parsed) << "the second request parsed again";
 }
 
 // A record that contains itself (invalid, but it parses) with a duplicated
