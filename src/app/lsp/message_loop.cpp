@@ -1,5 +1,7 @@
 #include "app/lsp/message_loop.h"
 
+#include <nlohmann/json.hpp>
+
 #include <unistd.h>
 
 #include <algorithm>

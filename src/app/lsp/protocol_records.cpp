@@ -1,5 +1,7 @@
 #include "app/lsp/protocol_records.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <charconv>
 #include <iterator>
