@@ -68,6 +68,9 @@ const std::vector<DefinitionCase> kDefinitions = {
     {{"two_part_use.vhd", "only_a", 0}, "pair_a.vhd:3"},
     {{"two_part_use.vhd", "pair_a.k +", 0}, "pair_a.vhd:1"},
     {{"pair_user.vhd", "k, f", 0}, "pair_a.vhd:2"},
+    {{"both_use.vhd", "only_a +", 0}, "pair_a.vhd:3"},           // a two-part clause beside `.all` of the same package
+    {{"both_use.vhd", "f;", 0}, "pair_a.vhd:5"},
+    {{"both_use.vhd", "IDLE;", 0}, "pair_a.vhd:7"},
     {{"letter_use.vhd", "k;", 0}, "pair_b.vhd:2"},              // `use work.letters.'a';` opens the literal alone
     {{"letter_use.vhd", "ab_t", 0}, "letters.vhd:2"},
 };

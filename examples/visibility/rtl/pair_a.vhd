@@ -4,4 +4,5 @@ package pair_a is
   type rec_t is record
     f : integer;
   end record;
+  type mode_a is (IDLE, BUSY);
 end package;
