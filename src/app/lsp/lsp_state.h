@@ -3,6 +3,7 @@
 // The language server's state: the editor's open documents and, once the
 // project is loaded, the project's data.
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -41,8 +42,11 @@ struct EditorState {
       std::make_shared<const std::map<std::string, std::int64_t>>();
   // The client takes the outline as a tree of DocumentSymbol, as its `initialize` announced.
   bool hierarchicalDocumentSymbols = false;
-  // The user has been told that a saved configuration file takes effect when the server restarts.
-  bool toldConfigurationRestart = false;
+  // The user has been told that a saved configuration file takes effect when the server restarts;
+  // shared with the file watcher's thread, which tells it too.
+  std::shared_ptr<std::atomic<bool>> toldConfigurationRestart = std::make_shared<std::atomic<bool>>(false);
+  // The editor may be asked to watch the configuration file, as its `initialize` announced.
+  bool watchedFilesRegistration = false;
   bool diagnosticVersions = false;
 
   // The document's text; null when the editor has not opened it.

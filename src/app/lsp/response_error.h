@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "app/lsp/outgoing.h"
+#include "app/lsp/error_codes.h"
 
 namespace corvane::app::lsp {
 

@@ -79,6 +79,14 @@ size_t lastTokenEnd(std::string_view text, size_t at) {
   }
 }
 
+bool beginsLaterLine(std::string_view text, size_t at) {
+  const size_t end = lastTokenEnd(text, at);
+  if (end == 0) return false;
+  for (size_t i = end; i < at && i < text.size(); ++i)
+    if (endsLine(text, i)) return true;
+  return false;
+}
+
 void placeMissingSemicolon(ParseError& e, std::string_view text) {
   if (e.isMessage || !e.unexpected) return;
   // At the end of the text the last token is the text the error is about, on its line or not.

@@ -11,6 +11,10 @@ namespace corvane::parser {
 // backwards. 0 when nothing but those stands before it.
 size_t lastTokenEnd(std::string_view text, size_t at);
 
+// Whether the token at `at` stands on a later line than the last token before it: the line
+// before it was left unfinished.
+bool beginsLaterLine(std::string_view text, size_t at);
+
 // A failure that expected ";" where the next token stands on a later line than the last one read
 // is a missing ";" at the end of that last token: blank lines and comments can lie between, and
 // the line that lacks it is the one to show. Moves such an error there (its message unchanged),

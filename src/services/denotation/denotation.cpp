@@ -6,21 +6,36 @@
 #include "parser/lexical/name_key.h"
 #include "parser/lexical/reserved_words.h"
 #include "services/cursor/location_texts.h"
-#include "services/denotation/aliased_names.h"
-#include "services/denotation/argument_types.h"
-#include "services/denotation/attribute_names.h"
-#include "services/denotation/call_formals.h"
-#include "services/denotation/context_uses.h"
-#include "services/denotation/element_after_call.h"
-#include "services/denotation/implicit_operations.h"
-#include "services/denotation/instantiation_at_cursor.h"
-#include "services/denotation/located_at_line.h"
-#include "services/denotation/package_generics.h"
-#include "services/denotation/protected_methods.h"
-#include "services/denotation/record_members.h"
-#include "services/denotation/scope_locations.h"
-#include "services/denotation/text_lines.h"
-#include "services/denotation/type_marks.h"
+#include "services/denotation/overloads/aliased_names.h"
+#include "services/denotation/types/argument_types.h"
+#include "services/denotation/scopes/attribute_names.h"
+#include "services/denotation/overloads/call_formals.h"
+#include "services/denotation/types/element_after_call.h"
+#include "services/denotation/overloads/generic_actuals.h"
+#include "services/denotation/types/implicit_operations.h"
+#include "services/denotation/site/instantiation_at_cursor.h"
+#include "services/denotation/tree/located_at_line.h"
+#include "services/denotation/overloads/aliased_names.h"
+#include "services/denotation/overloads/call_formals.h"
+#include "services/denotation/scopes/package_generics.h"
+#include "services/denotation/types/protected_methods.h"
+#include "services/denotation/types/record_members.h"
+#include "services/denotation/scopes/scope_locations.h"
+#include "services/denotation/scopes/attribute_names.h"
+#include "services/denotation/scopes/context_uses.h"
+#include "services/denotation/scopes/package_generics.h"
+#include "services/denotation/scopes/scope_locations.h"
+#include "services/denotation/site/instantiation_at_cursor.h"
+#include "services/denotation/tree/text_lines.h"
+#include "services/denotation/tree/located_at_line.h"
+#include "services/denotation/tree/text_lines.h"
+#include "services/denotation/types/type_marks.h"
+#include "services/denotation/types/argument_types.h"
+#include "services/denotation/types/element_after_call.h"
+#include "services/denotation/types/implicit_operations.h"
+#include "services/denotation/types/protected_methods.h"
+#include "services/denotation/types/record_members.h"
+#include "services/denotation/types/type_marks.h"
 #include "services/editor/identifier_word.h"
 #include "services/rendering/declaration_docs.h"
 #include "syntax/printer/layout.h"
@@ -93,11 +108,11 @@ class Denoter {
   void run(const ParseResultPtr& parse, const ScopeTables* scopes) {
     const ResolvedRequest* resolved = std::get_if<ResolvedRequest>(&out_.resolution);
     if (resolved) describeOwnEntity(*resolved);
-    if (parser::isReservedWord(site_.key)) {
+    if (!site_.extended && parser::isReservedWord(site_.key)) {
       out_.kind = DenotationKind::Keyword;
       return;
     }
-    if (!isIdentifierWord(site_.word)) return;
+    if (!site_.extended && !isIdentifierWord(site_.word)) return;
     out_.kind = DenotationKind::Name;
     if (site_.attribute) {
       out_.kind = DenotationKind::Attribute;
@@ -170,6 +185,7 @@ class Denoter {
     if (configuredArchitecture(resolved)) return;
     if (treeNames(resolved)) return;
     if (afterValue()) return;
+    if (libraryPackage(resolved)) return;
     if (!site_.parts.qualifiers.empty() && (selected(resolved) || afterObject(resolved) || libraryUnit(resolved)))
       return;
     if (choiceElement(resolved)) return;
@@ -229,8 +245,7 @@ class Denoter {
       out_.complete = true;
       return true;
     };
-    auto unit = designUnitAtLine(request_.line, parse.designFile);
-    const auto* top = unit ? std::get_if<syntax::ConfigurationTop>(unit->unit) : nullptr;
+    const auto* top = resolved.unit ? std::get_if<syntax::ConfigurationTop>(resolved.unit) : nullptr;
     if (!top) return false;
     const syntax::Configuration& configuration = top->configuration;
     const syntax::BlockConfiguration& block = configuration.configurationBlock;
@@ -326,7 +341,8 @@ class Denoter {
     return false;
   }
 
-  // What only the tree tells: a named formal of a call, an element after an index or a call.
+  // What only the tree tells: a named formal of a call, an element after an index or a call, an
+  // element of a record constraint.
   bool treeNames(const ResolvedRequest& resolved) {
     if (site_.tree.formal && parser::nameKey(site_.tree.formal->formal) == site_.key) {
       for (CallFormal& formal : callFormals(index_, resolved, *site_.tree.formal))
@@ -338,7 +354,26 @@ class Denoter {
       if (auto element = elementAfterCall(index_, resolved, *site_.tree.element))
         addElement(resolved, element->name, *element, true);
     }
+    if (const auto& constrained = site_.tree.constrained; constrained && parser::nameKey(constrained->element) == site_.key) {
+      if (auto element = constrainedElementAt(index_, resolved, *constrained->subtype, constrained->within,
+                                              constrained->element))
+        addElement(resolved, element->name, *element, true);
+    }
     return out_.complete;
+  }
+
+  // A package selected from a library (`work.pkg` of `work.pkg.width`): described as a use clause's
+  // package is; definition finds it among the project's units.
+  bool libraryPackage(const ResolvedRequest& resolved) {
+    const auto& qualifiers = site_.parts.qualifiers;
+    if (qualifiers.size() != 1 || !resolved.libraryKey) return false;
+    std::string library = parser::nameKey(qualifiers.front());
+    if (library == "work") library = *resolved.libraryKey;
+    else if (!resolved.visibleSymbols.libraries.contains(library)) return false;
+    if (index_.packageTable.rowsWithKey(UnitKey{library, site_.key}).empty()) return false;
+    out_.description = std::string(labels::package) + site_.word;
+    out_.unitName = true;
+    return true;
   }
 
   // After a dot: the element of the record the prefix reaches, the declarations of the package it
@@ -410,6 +445,8 @@ class Denoter {
     const std::size_t from = out_.declarations.size();
     out_.overloads =
         resolveOverloads(index_, resolved, site_, entries, site_.tree.expected ? &*site_.tree.expected : nullptr);
+    if (site_.tree.actualOf && out_.overloads != OverloadUse::None)
+      orderByGenericProfile(index_, resolved, *site_.tree.actualOf, site_.tree.actualFormal, entries);
     for (const VisibleEntry& entry : entries) add(entry);
     if (out_.overloads == OverloadUse::Own || out_.overloads == OverloadUse::Fits) out_.chosen = from;
     if (out_.overloads == OverloadUse::None) chooseOwn(from);
@@ -581,25 +618,47 @@ class Denoter {
   const CursorSite& site_;
 };
 
+// The resolution at the site `out` holds (none where the request's line lies outside its text).
+void resolveAtSite(const QueryContext& ide, const Database& index, const RequestLocation& request,
+                   ParseResultPtr parse, Denotation& out) {
+  // The site points into the tree, which a failed resolution does not keep.
+  if (parse) out.kept.push_back(parse);
+  out.resolution = resolveParsedRequest(ide, index, request, std::move(parse), out.site ? out.site->offset : std::nullopt);
+}
+
+void denote(const QueryContext& ide, const Database& index, const RequestLocation& request,
+            const ParseResultPtr& parse, const ScopeTables* scopes, Denotation& out) {
+  if (!out.site) return;
+  out.word = out.site->word;
+  if (out.site->key.empty()) return;
+  Denoter(ide, index, request, out).run(parse, scopes);
+}
+
 }  // namespace
 
 Denotation denotationSiteAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
                             ParseResultPtr parse) {
   Denotation out;
   out.site = cursorSiteAt(request, parse.get());
-  // The site points into the tree, which a failed resolution does not keep.
-  if (parse) out.kept.push_back(parse);
-  out.resolution = resolveParsedRequest(ide, index, request, std::move(parse), out.site ? out.site->offset : std::nullopt);
+  resolveAtSite(ide, index, request, std::move(parse), out);
   return out;
 }
 
 Denotation denotationAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
                         ParseResultPtr parse, const ScopeTables* scopes) {
   Denotation out = denotationSiteAt(ide, index, request, parse);
-  if (!out.site) return out;
-  out.word = out.site->word;
-  if (out.site->key.empty()) return out;
-  Denoter(ide, index, request, out).run(parse, scopes);
+  denote(ide, index, request, parse, scopes, out);
+  return out;
+}
+
+Denotation denotationAt(const QueryContext& ide, const Database& index, CursorSite textSite, ParseResultPtr parse,
+                        const ScopeTables* scopes) {
+  const RequestLocation& request = *textSite.request;
+  Denotation out;
+  readTreeAt(textSite, parse.get());
+  out.site = std::move(textSite);
+  resolveAtSite(ide, index, request, parse, out);
+  denote(ide, index, request, parse, scopes, out);
   return out;
 }
 

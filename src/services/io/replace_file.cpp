@@ -21,12 +21,6 @@ constexpr std::size_t kBufferSize = 1 << 16;
 // Longer chains of links are refused, as the system itself refuses them.
 constexpr int kMaxLinkHops = 40;
 
-std::string directoryOf(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 std::string linkText(const std::string& path, off_t size) {
   std::string text(size > 0 ? static_cast<std::size_t>(size) + 1 : 4096, '\0');
   ssize_t length = ::readlink(path.c_str(), text.data(), text.size());

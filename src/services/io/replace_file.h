@@ -11,18 +11,10 @@
 #include <string>
 #include <string_view>
 
+#include "services/io/file_identity.h"
 #include "services/io/locked_temporary.h"
 
 namespace corvane::services {
-
-// Which file a status describes: two statuses with the same identity are of the same file.
-struct FileIdentity {
-  dev_t device = 0;
-  ino_t inode = 0;
-  bool operator==(const FileIdentity&) const = default;
-};
-
-inline FileIdentity identityOf(const struct stat& status) { return {status.st_dev, status.st_ino}; }
 
 // Thrown when the path no longer names the file that was found there (or names one where there
 // was none): whatever it names now is left as it is.

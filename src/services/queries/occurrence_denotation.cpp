@@ -7,13 +7,13 @@
 
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/name_key.h"
-#include "services/denotation/aliased_names.h"
-#include "services/denotation/call_formals.h"
-#include "services/denotation/call_overloads.h"
+#include "services/denotation/overloads/aliased_names.h"
+#include "services/denotation/overloads/call_formals.h"
+#include "services/denotation/overloads/call_overloads.h"
 #include "services/denotation/denotation.h"
-#include "services/denotation/parameter_symbols.h"
-#include "services/denotation/record_members.h"
-#include "services/denotation/text_lines.h"
+#include "services/denotation/scopes/package_declarations.h"
+#include "services/denotation/scopes/parameter_symbols.h"
+#include "services/denotation/tree/text_lines.h"
 #include "text/utf8.h"
 
 namespace corvane::services {
@@ -296,7 +296,7 @@ RequestLocation occurrenceAt(const std::string& file, const RequestText& text, s
   const std::size_t line = lines.lineIndexOf(begin);
   const std::string_view code = text;
   const std::string_view before = code.substr(lines.lineStart(line), begin - lines.lineStart(line));
-  return RequestLocation{file, text, static_cast<int64_t>(line), text::codePointCount(before)};
+  return RequestLocation{file, text, static_cast<int64_t>(line), text::codePointCount(before), begin};
 }
 
 }  // namespace corvane::services

@@ -19,17 +19,17 @@
 #include "services/queries/aliased_word.h"
 #include "services/queries/occurrence_denotation.h"
 #include "services/queries/occurrence_table.h"
-#include "services/denotation/context_uses.h"
-#include "services/denotation/known_libraries.h"
-#include "services/denotation/region_tables.h"
-#include "services/denotation/request_parses.h"
-#include "services/denotation/request_resolution.h"
-#include "services/denotation/scope_locations.h"
-#include "services/denotation/text_lines.h"
-#include "services/denotation/type_marks.h"
+#include "services/denotation/scopes/context_uses.h"
+#include "services/denotation/site/cursor_site.h"
+#include "services/denotation/scopes/known_libraries.h"
+#include "services/denotation/scopes/region_tables.h"
+#include "services/cache/request_parses.h"
+#include "services/denotation/scopes/request_resolution.h"
+#include "services/denotation/scopes/scope_locations.h"
+#include "services/denotation/tree/text_lines.h"
+#include "services/denotation/types/type_marks.h"
 #include "services/project/processor_count.h"
 #include "services/threads/parallel_indices.h"
-#include "services/rendering/cursor_words.h"
 #include "syntax/declarative_items.h"
 #include "text/utf8.h"
 
@@ -589,7 +589,7 @@ std::vector<Loc> referencesIn(const QueryContext& ide, const QueryTables& tables
   const Database& index = *tables.index;
   auto line = request.contents.line(request.line);
   if (!line) return {};
-  const std::string key = parser::nameKey(identifierAt(*line, request.column));
+  const std::string key = parser::nameKey(identifierAt(*line, requestCursorIn(request, *line).offset));
   if (key.empty()) return {};
   std::vector<Loc> recorded = openTextLocations(scopes.referenceTable, key, parse, &ScopeFileRows::references);
   bool aliased = false;

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "services/queries/request_cursor_text.h"
-#include "services/denotation/request_resolution.h"
-#include "services/denotation/scope_locations.h"
+#include "services/denotation/scopes/request_resolution.h"
+#include "services/denotation/scopes/scope_locations.h"
 #include "services/threads/pooled_stack_thread.h"
 
 namespace corvane::services {

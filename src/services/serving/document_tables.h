@@ -21,7 +21,7 @@
 #include "services/editor/large_document.h"
 #include "services/editor/request_text.h"
 #include "services/queries/open_text_tables.h"
-#include "services/denotation/request_parses.h"
+#include "services/cache/request_parses.h"
 #include "services/serving/served_project.h"
 
 namespace corvane::services {

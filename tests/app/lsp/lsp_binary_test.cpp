@@ -967,3 +967,57 @@ TEST(LspBinary, TheProjectIsFoundByRootUriOrTheFirstWorkspaceFolder) {
 
 }  // namespace
 }  // namespace corvane::testing
+
+namespace corvane::testing {
+namespace {
+
+// A file given where the project's folder is expected is said as such.
+TEST(LspBinary, AFileForTheProjectsFolderIsSaidSo) {
+  Project project;
+  LspClient client(project.root, {}, project.env());
+  const std::string file = project.root + "/top.vhd";
+  json reply = client.initialize(file);
+  EXPECT_EQ(reply["error"]["message"],
+            file + ": is a file, not the project's folder (give the folder that holds corvane-config.yaml)")
+      << reply;
+  client.closeInput();
+  client.wait();
+}
+
+// The editor says nothing of a file that is not VHDL: the server sees the configuration written on
+// disk itself and says once that a restart applies it. A client that allows it is asked to watch
+// the file too; one that does not is not asked.
+TEST(LspBinary, AConfigurationWrittenOnDiskIsToldOnceWithoutAWordFromTheEditor) {
+  for (bool registration : {true, false}) {
+    Project project;
+    LspClient client(project.root, {}, project.env());
+    json capabilities = json::object();
+    if (registration) capabilities = {{"workspace", {{"didChangeWatchedFiles", {{"dynamicRegistration", true}}}}}};
+    ASSERT_TRUE(client.initialize(project.root, capabilities).contains("result"));
+    client.notify("initialized", json::object());
+    if (registration) {
+      json asked = client.waitFor("client/registerCapability");
+      EXPECT_EQ(asked["params"]["registrations"][0]["method"], "workspace/didChangeWatchedFiles") << asked;
+      EXPECT_EQ(asked["params"]["registrations"][0]["registerOptions"]["watchers"][0]["globPattern"],
+                "**/corvane-config.yaml");
+      client.send({{"jsonrpc", "2.0"}, {"id", asked["id"]}, {"result", nullptr}});
+    }
+    project.dir.write("proj/corvane-config.yaml", "Libraries:\n  - name: work\n    paths: [\"rtl/*.vhd\"]\n");
+    json shown = client.waitFor("window/showMessage");
+    EXPECT_EQ(shown["params"], (json{{"type", 3},
+                                     {"message", "corvane-config.yaml was saved: the language server reads it only "
+                                                 "when it starts, so restart the server to apply the change"}}));
+    project.dir.write("proj/corvane-config.yaml", "Libraries: []\n");
+    client.request("shutdown", nullptr);
+    for (const json& message : client.received) {
+      EXPECT_NE(message.value("method", ""), "window/showMessage") << message;
+      EXPECT_NE(message.value("method", ""), "client/registerCapability") << message;
+      EXPECT_NE(message.value("method", ""), "window/logMessage") << message;  // the editor's answer is no note
+    }
+    client.notify("exit", nullptr);
+    EXPECT_EQ(client.wait(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace corvane::testing

@@ -403,6 +403,46 @@ TEST(IllegalVhdl, AMissingSemicolonMarksTheTokenThatLacksIt) {
   }
 }
 
+// One fault in a statement's header (a condition, a loop's scheme, a case selector, a sensitivity
+// list), in a parameter list or before a body is one error, where GHDL has its one: the statement
+// keeps its place, its closer closes it, and nothing errs later against what encloses it.
+TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
+  using V = std::vector<std::string>;
+  struct Case {
+    const char* ghdl;
+    std::string text;
+    V places;
+  } cases[] = {
+      {"unexpected token '=' in a primary", inProcess("if s = = '1' then\n      t <= '1';\n    else\n      t <= '0';\n    end if;"),
+       V{"9:12"}},
+      {"missing ')' for opening parenthesis",
+       inProcess("for k in 0 to 3 loop\n      if (s = '1' then\n        t <= '1';\n      end if;\n    end loop;"), V{"10:19"}},
+      {"'-'/'+' can only appear before the first term", inProcess("for k in 0 to (3 - - 1) loop\n      t <= s;\n    end loop;"),
+       V{"9:24"}},
+      {"unexpected token '=' in a primary", inProcess("while s = = '1' loop\n      t <= s;\n    end loop;"), V{"9:15"}},
+      {"'is' is expected instead of 'when'",
+       inProcess("case (s)\n      when '1' => t <= '1';\n      when others => t <= '0';\n    end case;"), V{"10:7"}},
+      {"unexpected token '=' in a primary",
+       inProcess("case s is\n      when '1' =>\n        if s = = '1' then\n          t <= '1';\n        end if;\n"
+                 "      when others => t <= '0';\n    end case;"),
+       V{"11:16"}},
+      {"unexpected token '=' in a primary",
+       inProcess("if s = '1' then\n      t <= '1';\n    elsif s = = '0' then\n      t <= '0';\n    end if;"), V{"11:15"}},
+      {"primary expression expected", inProcess("if s = '1' then\n      i := end;\n      t <= '1';\n    else\n      t <= '0';\n    end if;"),
+       V{"10:12"}},
+      {"name expected here, found ','", inArchitecture("process (s, , t) is\n  begin\n    t <= s;\n  end process;"), V{"6:15"}},
+      {"unexpected token ':=' in a primary",
+       "package p is\nend package p;\npackage body p is\n  function f (a : integer := := 3;\n              b : integer := 1) "
+       "return integer is\n  begin\n    return a + b;\n  end function;\nend package body p;\n",
+       V{"4:30"}},
+      {"missing \";\" at end of object declaration",
+       "entity e is end;\narchitecture rtl of e is\n  signal par : bit\n  function f (x : bit) return bit is\n  begin\n"
+       "    return not x;\n  end function;\nbegin\nend architecture rtl;\n",
+       V{"3:19"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(errorPlaces(c.text), c.places) << c.ghdl << "\n" << c.text;
+}
+
 // What the first error says: no bare label; a misspelt reserved word listed among what was
 // expected; a reserved word where an operand belongs marked at the word.
 TEST(IllegalVhdl, MessagesNameWhatIsWrong) {

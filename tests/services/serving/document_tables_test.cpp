@@ -182,6 +182,10 @@ const char* kBody =
     "begin\n"
     "  q <= clk;\n"
     "  coun;\n"
+    "end architecture;\n"
+    "architecture other of wrap is\n"
+    "begin\n"
+    "  coun;\n"
     "end architecture;\n";
 
 json position(const std::string& uri, int line, int character) {
@@ -226,7 +230,9 @@ TEST(DocumentTables, AnotherDocumentsUnsavedLinesAnswerDefinitionsReferencesAndS
   EXPECT_EQ(ask("textDocument/definition", 2, 8), (Places{{counter, 4}}));   // its port
   // The instantiation, and the architecture's own "of counter".
   EXPECT_EQ(ask("textDocument/references", 0, 22), (Places{{counter, 11}, {body, 0}}));
-  json items = loop.ask(++id, "textDocument/completion", position(body, 3, 6))["result"];
+  // Not in the entity's own architecture, which does not instantiate it; in another's.
+  EXPECT_EQ(loop.ask(++id, "textDocument/completion", position(body, 3, 6))["result"], json::array());
+  json items = loop.ask(++id, "textDocument/completion", position(body, 7, 6))["result"];
   ASSERT_EQ(items.size(), 1u) << items;
   EXPECT_NE(items[0].at("insertText").get<std::string>().find("fresh => _val"), std::string::npos) << items;
 
