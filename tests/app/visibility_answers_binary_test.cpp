@@ -59,6 +59,20 @@ const std::vector<DefinitionCase> kDefinitions = {
     {{"holder.vhd", "leaf;\n  begin", 0}, "holder.vhd:17"},     // `end component` inside a generate
     {{"holder.vhd", "leaf is", 0}, "holder.vhd:17"},            // a component declared in a generate
     {{"syncer.vhd", "RstSync port", 0}, "rst_sync.vhd:1"},      // `entity work.RstSync`, not `signal rstSync`
+    {{"two_part_use.vhd", "k +", 0}, "pair_b.vhd:2"},           // `use work.pair_a;` opens none of pair_a's names,
+    {{"two_part_use.vhd", "k + c", 0}, "pair_b.vhd:2"},         // ... by an entity's clause or the unit's own,
+    {{"pair_user.vhd", "k);", 0}, "pair_b.vhd:2"},              // ... a package's,
+    {{"pair_user.vhd", "rec_t", 0}, "pair_b.vhd:3"},
+    {{"two_part_use.vhd", "f;", 0}, "pair_b.vhd:5"},            // ... nor for the names a package's own refer to
+    {{"two_part_use.vhd", "k + pair_a.only_a", 0}, "pair_a.vhd:2"},  // but the package's name, for a selected name
+    {{"two_part_use.vhd", "only_a", 0}, "pair_a.vhd:3"},
+    {{"two_part_use.vhd", "pair_a.k +", 0}, "pair_a.vhd:1"},
+    {{"pair_user.vhd", "k, f", 0}, "pair_a.vhd:2"},
+    {{"both_use.vhd", "only_a +", 0}, "pair_a.vhd:3"},           // a two-part clause beside `.all` of the same package
+    {{"both_use.vhd", "f;", 0}, "pair_a.vhd:5"},
+    {{"both_use.vhd", "IDLE;", 0}, "pair_a.vhd:7"},
+    {{"letter_use.vhd", "k;", 0}, "pair_b.vhd:2"},              // `use work.letters.'a';` opens the literal alone
+    {{"letter_use.vhd", "ab_t", 0}, "letters.vhd:2"},
 };
 
 struct ReferenceCase {
@@ -107,6 +121,13 @@ const std::vector<ReferenceCase> kReferences = {
     {"a constant that a selected use clause of another item of its package leaves hidden", {"sel_a.vhd", "k :", 0},
      {"sel_a.vhd:2:11"}},
     {"the constant that a use clause opens", {"sel_b.vhd", "k :", 0}, {"sel_b.vhd:2:11", "selected_use.vhd:11:26"}},
+    {"a constant of a package that a two-part use clause names, at its selected names alone", {"pair_a.vhd", "k :", 0},
+     {"pair_a.vhd:2:11", "pair_user.vhd:5:37", "two_part_use.vhd:17:33", "two_part_use.vhd:8:37"}},
+    {"the namesake that a use clause opens, beside a two-part or a character literal's use clause",
+     {"pair_b.vhd", "k :", 0},
+     {"letter_use.vhd:10:26", "pair_b.vhd:2:11", "pair_user.vhd:5:45", "two_part_use.vhd:17:37", "two_part_use.vhd:8:26"}},
+    {"a constant of a package that a use clause opens a character literal of", {"letters.vhd", "k :", 0},
+     {"letters.vhd:4:11"}},
 };
 
 class VisibilityAnswers : public ::testing::Test {

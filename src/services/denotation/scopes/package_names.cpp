@@ -5,6 +5,7 @@
 #include "parser/lexical/name_key.h"
 #include "services/denotation/scopes/context_uses.h"
 #include "syntax/names.h"
+#include "text/utf8.h"
 
 namespace corvane::services {
 
@@ -14,16 +15,25 @@ UnitKey usedPackageKey(const syntax::Use& use, const std::string* ownLibraryKey)
 
 std::string usedItemKey(const syntax::Use& use) {
   const syntax::NameRoot* item = use.useItem.value;
-  if (!item || item->isCharacter()) return {};
+  if (!item) return {};
+  if (item->isCharacter()) {
+    // A character literal is no symbol; written with its apostrophes, it is no identifier's key either.
+    std::string literal = "'";
+    text::appendUtf8(literal, item->character());
+    return literal + "'";
+  }
   std::string key = parser::nameKey(item->text());
   return key == "all" ? std::string() : key;
 }
+
+bool namesPackageAlone(const syntax::Use& use) { return use.useItem.value == nullptr; }
 
 PackageScope usedPackageScope(const Database& index, PackageLoc location, const syntax::Use& use,
                               const std::string* ownLibraryKey, std::string_view file) {
   PackageScope scope =
       packageScope(index, std::move(location), usedPackageKey(use, ownLibraryKey), PackageView::Users, file);
   scope.item = usedItemKey(use);
+  scope.nameOnly = namesPackageAlone(use);
   return scope;
 }
 
@@ -43,8 +53,9 @@ PackageNames::PackageNames(const Database& index, const UnitKey& package)
     const syntax::Use* use = &located->value;
     PackageLoc location{std::string(use->useLibrary.value), std::string(use->usePackage.value)};
     const std::string item = usedItemKey(*use);
+    const bool nameOnly = namesPackageAlone(*use);
     bool seen = std::any_of(imports_.begin(), imports_.end(), [&](const PackageScope& scope) {
-      return scope.location == location && scope.item == item;
+      return scope.location == location && scope.item == item && scope.nameOnly == nameOnly;
     });
     if (!seen) imports_.push_back(usedPackageScope(index, std::move(location), *use, &declared.library));
   }

@@ -27,9 +27,13 @@ class PackageNames : public NameLookup {
 UnitKey usedPackageKey(const syntax::Use& use, const std::string* ownLibraryKey);
 
 // The key of the item a use clause selects in its package (`use lib.pkg.item;`, an operator's
-// symbol without its quotes), which alone it makes visible; empty where it opens the whole package
-// (`.all`) or names no item.
+// symbol without its quotes, a character literal with its apostrophes), which alone it makes visible;
+// empty where it opens the whole package (`.all`) or names no item.
 std::string usedItemKey(const syntax::Use& use);
+
+// Whether a use clause has two parts (`use lib.pkg;`): it makes the package's name visible, not its
+// declarations.
+bool namesPackageAlone(const syntax::Use& use);
 
 // The scope that the use clause opens, shown as `location`: of a package that several files
 // declare, the copy of `file` where it declares one.

@@ -1,8 +1,10 @@
 #include "services/denotation/scopes/request_resolution.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "parser/lexical/name_key.h"
 #include "services/cursor/location_texts.h"
@@ -80,12 +82,16 @@ std::optional<EntityOfArchitecture> entityOfArchitecture(const Database& index, 
 void addInheritedScopes(const ContextSources& sources, const ContextClauseItems& contextClause, std::string_view file,
                         std::vector<PackageScope>& scopes) {
   const Database& index = sources.index;
-  std::set<std::pair<UnitKey, std::string>> packages;  // with the item a selected use clause names
+  // With the item a selected use clause names and whether it names the package alone: the first
+  // clause of each.
+  std::map<std::tuple<UnitKey, std::string, bool>, const syntax::Use*> packages;
   for (const auto* use : contextUses(sources, contextClause))
-    packages.emplace(usedPackageKey(use->value, sources.ownLibraryKey), usedItemKey(use->value));
-  for (const auto& [key, item] : packages) {
-    scopes.push_back(packageScope(index, PackageLoc{key.library, key.unit}, key, PackageView::Users, file));
-    scopes.back().item = item;
+    packages.emplace(std::tuple(usedPackageKey(use->value, sources.ownLibraryKey), usedItemKey(use->value),
+                                namesPackageAlone(use->value)),
+                     &use->value);
+  for (const auto& [named, use] : packages) {
+    const UnitKey& key = std::get<0>(named);
+    scopes.push_back(usedPackageScope(index, PackageLoc{key.library, key.unit}, *use, sources.ownLibraryKey, file));
   }
 }
 
@@ -339,7 +345,7 @@ std::vector<VisibleEntry> ResolvedRequest::selectedDeclarations(const Database& 
     if (used.package.unit == package && (!library || used.package.library == *library)) {
       // A selected name reaches every declaration of the package, whatever item a use clause names.
       scope = used;
-      scope->item.clear();
+      scope->openWhole();
     }
   }
   if (!scope) {

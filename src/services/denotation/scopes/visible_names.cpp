@@ -19,6 +19,7 @@ const std::vector<Symbol>* PackageScope::find(const std::string& key) const {
 }
 
 bool PackageScope::opens(const std::string& key, const std::vector<Symbol>& symbols) const {
+  if (nameOnly) return false;
   if (item.empty() || key == item) return true;
   // A type named by a use clause brings its enumeration literals and physical units along, a
   // subtype those of its type.

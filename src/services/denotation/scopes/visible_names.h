@@ -38,10 +38,20 @@ struct PackageScope {
   // The key of the one item a selected use clause names (`use lib.pkg.item;`), which alone it makes
   // visible, with its overloads (and a type's literals and units); empty where the whole package is.
   std::string item{};
+  // Whether a two-part use clause (`use lib.pkg;`) names the package: that makes its name visible, for
+  // its selected names, and none of its declarations.
+  bool nameOnly = false;
 
   const std::vector<Symbol>* find(const std::string& key) const;
+  // Whether the scope may make declarations of `key` visible: the use clause names no item or names it.
+  bool mayOpen(const std::string& key) const { return !nameOnly && (item.empty() || item == key); }
   // Whether the scope makes `symbols`, the package's declarations of `key`, visible.
   bool opens(const std::string& key, const std::vector<Symbol>& symbols) const;
+  // Every declaration of the package, as a selected name reaches them, whatever the use clause names.
+  void openWhole() {
+    item.clear();
+    nameOnly = false;
+  }
   // f(key, symbols) for every name of the scope whose key starts with
   // `keyPrefix`, in ascending key order.
   void forEach(std::string_view keyPrefix,

@@ -437,7 +437,7 @@ std::optional<InstantiatedUnit> visibleComponent(const Database& index, const Re
       return fromComponent(ComponentFound{component, resolved.parse.get(), start});
   }
   for (const PackageScope& scope : resolved.visibleSymbols.packages) {
-    if (!scope.item.empty() && scope.item != key) continue;
+    if (!scope.mayOpen(key)) continue;
     if (auto found = componentOfPackage(index, scope.package, key)) return fromComponent(*found);
   }
   return std::nullopt;
