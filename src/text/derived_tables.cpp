@@ -10,44 +10,62 @@ thread_local bool workingAhead = false;
 WorkingAhead::WorkingAhead() : before_(workingAhead) { workingAhead = true; }
 WorkingAhead::~WorkingAhead() { workingAhead = before_; }
 
-std::shared_ptr<DerivedTables::Table> DerivedTables::slotOf(const void* key) const {
-  auto find = [&]() -> std::shared_ptr<Table> {
+DerivedTables::Table& DerivedTables::slotOf(const void* key) const {
+  auto find = [&]() -> Table* {
     for (const auto& [made, table] : tables_)
-      if (made == key) return table;
+      if (made == key) return table.get();
     return nullptr;
   };
   {
     std::shared_lock lock(mutex_);
-    if (std::shared_ptr<Table> slot = find()) return slot;
+    if (Table* slot = find()) return *slot;
   }
   std::lock_guard lock(mutex_);
-  std::shared_ptr<Table> slot = find();
-  return slot ? slot : tables_.emplace_back(key, std::make_shared<Table>()).second;
+  Table* slot = find();
+  return slot ? *slot : *tables_.emplace_back(key, std::make_unique<Table>()).second;
 }
 
 std::shared_ptr<const void> DerivedTables::get(const void* key,
                                                const std::function<std::shared_ptr<const void>()>& make) const {
-  std::shared_ptr<Table> slot = slotOf(key);
-  if (slot->made.load(std::memory_order_acquire)) return slot->table;
+  Table* slot = &slotOf(key);
+  auto claimed = [&] {
+    State empty = kEmpty;
+    return slot->state.compare_exchange_strong(empty, kMaking, std::memory_order_acquire);
+  };
+  auto keep = [&](std::shared_ptr<const void> table) {
+    slot->table = std::move(table);
+    slot->state.store(kMade, std::memory_order_release);
+    slot->state.notify_all();
+  };
   if (workingAhead) {
     // Made outside every lock; kept only where no reader is making it, and never waited for.
+    if (slot->state.load(std::memory_order_acquire) == kMade) return slot->table;
     std::shared_ptr<const void> table = make();
-    std::unique_lock lock(slot->making, std::try_to_lock);
-    if (!lock.owns_lock()) return table;
-    if (!slot->made.load(std::memory_order_relaxed)) {
-      slot->table = std::move(table);
-      slot->made.store(true, std::memory_order_release);
+    if (claimed()) {
+      keep(table);
+      return table;
     }
-    return slot->table;
+    return slot->state.load(std::memory_order_acquire) == kMade ? slot->table : table;
   }
   // Made outside the table list's lock, once: a second reader of the same table waits for it
   // rather than making it too, and one whose `make` throws leaves it to the next.
-  std::lock_guard lock(slot->making);
-  if (!slot->made.load(std::memory_order_relaxed)) {
-    slot->table = make();
-    slot->made.store(true, std::memory_order_release);
+  while (true) {
+    const State state = slot->state.load(std::memory_order_acquire);
+    if (state == kMade) return slot->table;
+    if (state == kMaking) {
+      slot->state.wait(kMaking, std::memory_order_acquire);
+      continue;
+    }
+    if (!claimed()) continue;
+    try {
+      keep(make());
+    } catch (...) {
+      slot->state.store(kEmpty, std::memory_order_release);
+      slot->state.notify_all();
+      throw;
+    }
+    return slot->table;
   }
-  return slot->table;
 }
 
 }  // namespace corvane::text

@@ -23,16 +23,18 @@ class DerivedTables {
   std::shared_ptr<const void> get(const void* key, const std::function<std::shared_ptr<const void>()>& make) const;
 
  private:
+  // A project keeps hundreds of thousands of tables: their state takes a byte, waited on as a futex.
+  enum State : unsigned char { kEmpty, kMaking, kMade };
   struct Table {
-    std::mutex making;  // held by a reader that makes the table, never by work ahead
-    std::atomic<bool> made{false};
+    std::atomic<State> state{kEmpty};  // kMaking while a reader makes the table, or work ahead keeps its own
     std::shared_ptr<const void> table;
   };
-  std::shared_ptr<Table> slotOf(const void* key) const;
+  // Tables are never dropped: a slot stays where it is for as long as the tables live.
+  Table& slotOf(const void* key) const;
 
   // Read by every word that a references query resolves, on every core: readers share it.
   mutable std::shared_mutex mutex_;
-  mutable std::vector<std::pair<const void*, std::shared_ptr<Table>>> tables_;
+  mutable std::vector<std::pair<const void*, std::unique_ptr<Table>>> tables_;
 };
 
 // While one lives, the tables its thread asks for are made as work ahead of the readers: on a
