@@ -10,6 +10,8 @@ std::atomic<int> running{0};
 
 // How long work ahead sleeps before it looks again: no lock is shared with the requests to wake it.
 constexpr std::chrono::milliseconds kLookAgain{2};
+// The longest that work ahead waits for the requests before its next step.
+constexpr int kLooksAtMost = 25;
 
 }  // namespace
 
@@ -17,7 +19,8 @@ RequestWork::RequestWork() { ++running; }
 RequestWork::~RequestWork() { --running; }
 
 void waitWhileRequestsRun(const std::atomic<bool>& stopping) {
-  while (running.load() > 0 && !stopping.load()) std::this_thread::sleep_for(kLookAgain);
+  for (int looks = 0; looks < kLooksAtMost && running.load() > 0 && !stopping.load(); ++looks)
+    std::this_thread::sleep_for(kLookAgain);
 }
 
 }  // namespace corvane::services
