@@ -52,8 +52,8 @@ std::vector<const parser::ParseResult*> keptParses(const Database& index) {
 
 // The tables that a references request would make of every file it reads, made once the project
 // is loaded and the front end serves it, off the requests' path: the first such request then finds
-// them, and the memory the served project holds stays at the level they give it. Each file's are
-// made between requests, never while one runs, and none is waited for by a request.
+// them, and the memory the served project holds stays at the level they give it. Each file's wait
+// while a request runs (a while at most), and a request never waits for them.
 class TablesAhead {
   static constexpr int kAheadNiceness = 10;
 
