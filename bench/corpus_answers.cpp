@@ -24,8 +24,10 @@
 #include "services/project/project_parse.h"
 #include "services/project/source_discovery.h"
 #include "services/queries/editor_queries.h"
-#include "services/denotation/text_lines.h"
+#include "services/cursor/cursor_words.h"
+#include "services/denotation/tree/text_lines.h"
 #include "services/scope/scope_collectors.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -80,7 +82,15 @@ void noteUnits(Declared& declared, const parser::ParseResult& parse) {
 // The code points before a parser column (from 1) of a line, tabs counted to their stops.
 int64_t codePointsBefore(std::string_view line, uint32_t column) {
   int64_t codePoints = 0;
-  while (parserColumnOf(line, codePoints) < column && codePoints <= static_cast<int64_t>(line.size())) ++codePoints;
+  std::size_t at = 0;
+  while (at < line.size() && parserColumnOf(line, at) < column) {
+    at = text::offsetAfterCodePoints(line, at, 1);
+    ++codePoints;
+  }
+  if (at < line.size()) return codePoints;
+  // Past the line's end a code point is one column.
+  for (int64_t past = parserColumnOf(line, at); past < column && codePoints <= static_cast<int64_t>(line.size()); ++past)
+    ++codePoints;
   return codePoints;
 }
 

@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Completion right after a record's name and its dot (`q <= r.`) where a generate statement follows,
 in a document of MB megabytes (units of an entity and an architecture, the cursor in the middle
-one), through `corvane lsp` (the document opened, its diagnostics awaited) and a `corvane server`
+one; with --one-unit, one architecture of that size, the cursor amid its statements), through `corvane lsp` (the document opened, its diagnostics awaited) and a `corvane server`
 (the text in each request). The first request of each parses the text; the figures are of the
 ones after it, which find that parse and parse only what the dot needs. Prints the median and the
 slowest round trip of each binary, paired run by run, and the labels answered.
 
-Usage: bench/dot_completion.py CORVANE [CORVANE...] [--mb 7.8] [--runs 5] [--asks 5]
+Usage: bench/dot_completion.py CORVANE [CORVANE...] [--mb 7.8] [--runs 5] [--asks 5] [--one-unit]
 """
 import argparse
 import json
@@ -26,6 +26,18 @@ def unit(i, statements):
     return (f"library ieee;\nuse ieee.std_logic_1164.all;\nuse work.pkg.all;\nentity top{i} is\n"
             f"  port (clk : in bit);\nend entity;\narchitecture rtl of top{i} is\n  signal r : rec_t;\n"
             f"  signal q : bit;\nbegin\n{statements}end architecture;\n")
+
+
+def one_unit_document(mb):
+    """One architecture of MB megabytes, the cursor in the middle of its statements."""
+    plain = "  q{j}: q <= r.x and r.y;\n"
+    count = max(2, int(mb * 1e6 / len(plain.format(j=100000))))
+    head = "".join(plain.format(j=j) for j in range(count // 2))
+    tail = "".join(plain.format(j=j) for j in range(count // 2, count))
+    asked = "  q <= r.\n  g: if true generate\n  end generate;\n"
+    text = unit(0, head + asked + tail)
+    cursor_line = unit(0, head).split("end architecture")[0].count("\n")
+    return text, cursor_line, len("  q <= r.")
 
 
 def document(mb):
@@ -116,9 +128,10 @@ def main():
     parser.add_argument("--mb", type=float, default=7.8)
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--asks", type=int, default=5)
+    parser.add_argument("--one-unit", action="store_true", help="one architecture of MB megabytes")
     args = parser.parse_args()
     corvanes = [os.path.abspath(c) for c in args.corvane]
-    text, line, character = document(args.mb)
+    text, line, character = (one_unit_document if args.one_unit else document)(args.mb)
     with tempfile.TemporaryDirectory() as scratch:
         root = os.path.join(scratch, "proj")
         os.mkdir(root)

@@ -41,7 +41,14 @@ def receive(proc):
             break
         if line.lower().startswith(b"content-length:"):
             length = int(line.split(b":")[1])
-    return json.loads(proc.stdout.read(length))
+    # An unbuffered pipe hands back what has come so far: read until the whole body is in.
+    body = b""
+    while len(body) < length:
+        chunk = proc.stdout.read(length - len(body))
+        if not chunk:
+            raise SystemExit("server ended")
+        body += chunk
+    return json.loads(body)
 
 def main():
     corvane, root, files = sys.argv[1], os.path.abspath(sys.argv[2]), sys.argv[3:]

@@ -38,7 +38,7 @@
 #include "services/model/project_model.h"
 #include "services/project/library_patterns.h"
 #include "services/project/project_parse.h"
-#include "services/denotation/text_lines.h"
+#include "services/denotation/tree/text_lines.h"
 #include "services/serving/project_requests.h"
 #include "vhdl_words.h"
 

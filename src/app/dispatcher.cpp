@@ -60,7 +60,7 @@ struct CommandRunner {
     return std::nullopt;
   }
   CommandResult operator()(const CheckConfig&) const {
-    if (checkConfigCommand(std::cout, configuration)) throw ReportedFailure();
+    if (checkConfigCommand(std::cout, std::cerr, configuration)) throw ReportedFailure();
     return std::nullopt;
   }
   CommandResult operator()(const LSPOptions&) const { return std::nullopt; }  // never reached: see runCommand

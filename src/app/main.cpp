@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <exception>
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
     status = 1;
   }
   if (int error = output.finish()) {
+    // A reader that took what it wanted and left (`| head -1`) is told nothing: it asked for no more.
+    if (error == EPIPE) return 1;
     std::cerr << program << ": standard output: cannot write: " << std::strerror(error) << '\n';
     return 1;
   }

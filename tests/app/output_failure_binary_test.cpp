@@ -97,7 +97,8 @@ TEST(OutputFailureBinary, AFullDeviceEndsTheLanguageServerWithTheSameWords) {
   EXPECT_EQ(run.err, "corvane: standard output: cannot write: No space left on device\n");
 }
 
-// No signal ends the program: the lost output is reported like any failed write.
+// No signal ends the program, and no word follows a reader that took what it wanted and left
+// (`check-config | head -1`): the command fails quietly.
 TEST(OutputFailureBinary, AReaderThatWentAwayFailsTheCommand) {
   Project project;
   for (const auto& arguments : kWritingCommands) {
@@ -108,7 +109,7 @@ TEST(OutputFailureBinary, AReaderThatWentAwayFailsTheCommand) {
     ::close(ends[1]);
     EXPECT_TRUE(run.exited) << arguments.front();
     EXPECT_EQ(run.status, 1) << arguments.front();
-    EXPECT_EQ(run.err, "corvane: standard output: cannot write: Broken pipe\n") << arguments.front();
+    EXPECT_EQ(run.err, "") << arguments.front();
   }
 }
 

@@ -10,12 +10,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/lsp/lsp_client.h"
+#include "app/needle_cursor.h"
+#include "app/run_corvane.h"
 #include "app/server/server_process.h"
 #include "services/temp_dir.h"
 
@@ -169,6 +169,31 @@ const std::vector<Case> kConfigurationCases = {
     {"rtl); end", 0, "uses.vhd:11"},  // a component configuration's binding
 };
 
+// In decides.vhd: a literal's or a call's type that the type around it decides.
+const std::vector<Case> kDecidedCases = {
+    {"ite(c, 'U'", 0, "types_pkg.vhd:18"},  // the element of a two-dimensional array's nested aggregate
+    {"IDLE);", 0, "decide_pkg.vhd:6"},      // the argument of a type's attribute: the prefix's type
+    {"IDLE));", 0, "decide_pkg.vhd:7"},
+    {"wrap(conv", 0, "decide_pkg.vhd:14"},  // overloads by result alone: the target decides both calls
+    {"conv(5", 0, "decide_pkg.vhd:12"},
+    {"decide_pkg.WIDTH", 0, "decide_pkg.vhd:5"},  // a package selected from its library
+    {"f);", 0, "decide_pkg.vhd:21"},  // a generic subprogram's actual: the formal's profile, its generic type's actual
+};
+
+// In extended.vhd: extended identifiers, read whole between their backslashes.
+const std::vector<Case> kExtendedCases = {
+    {"\\req[valid]\\ =>", 0, "extended.vhd:2"},  // a named formal
+    {"valid]\\ =>", 0, "extended.vhd:2"},
+    {"\\Data Out\\ =>", 0, "extended.vhd:2"},
+    {"\\req[valid]\\;", 0, "extended.vhd:2"},   // a port read in its architecture
+};
+
+// In records.vhd: record elements named by a record constraint and after a dot that ends a line.
+const std::vector<Case> kRecordCases = {
+    {"adr(7", 0, "records.vhd:3"}, {"dat(15", 0, "records.vhd:4"}, {"re(r", 0, "records.vhd:7"},
+    {"im(r", 0, "records.vhd:8"},  {"adr;", 0, "records.vhd:3"},
+};
+
 // Each file asked, with its cases.
 const std::vector<std::pair<std::string, const std::vector<Case>*>> kFiles = {
     {"uses.vhd", &kCases},
@@ -178,16 +203,35 @@ const std::vector<std::pair<std::string, const std::vector<Case>*>> kFiles = {
     {"typed_calls.vhd", &kTypedCases},
     {"selected_use.vhd", &kMethodCases},
     {"selected_pkg.vhd", &kElementCases},
-    {"uses_cfg.vhd", &kConfigurationCases}};
+    {"uses_cfg.vhd", &kConfigurationCases},
+    {"decides.vhd", &kDecidedCases},
+    {"extended.vhd", &kExtendedCases},
+    {"records.vhd", &kRecordCases}};
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+// What hover says of a declaration, written as the declaration is: a file, the needle, its
+// occurrence and the whole hover text.
+struct HoverCase {
+  const char* file;
+  const char* needle;
+  int occurrence;
+  const char* hover;
+};
 
-std::string baseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+const std::vector<HoverCase> kHoverCases = {
+    {"uses.vhd", "to_unsigned(N", 0,
+     "FUNCTION TO_UNSIGNED (ARG : NATURAL; SIZE : NATURAL) RETURN UNRESOLVED_UNSIGNED (Package: ieee.NUMERIC_STD)\n"
+     "(1 other overload)"},
+    {"decides.vhd", "tick;", 0, "PROCEDURE tick (Package: work.decide_pkg)"},
+    {"decides.vhd", "pending then", 0, "FUNCTION pending RETURN boolean (Package: work.decide_pkg)"},
+    {"decides.vhd", "hits.bump", 0, "SHARED VARIABLE hits : counter_t (Package: work.decide_pkg)"},
+    {"decides.vhd", "i in 0", 0, "FOR i IN 0 TO N_G - 1 (This design unit)"},
+    {"decide_pkg.vhd", "s + 1", 0, "PARAMETER SIGNAL s : INOUT unsigned (This design unit)"},
+    {"decides.vhd", "decide_pkg.WIDTH", 0, "Package: decide_pkg"},
+    {"vendor_use.vhd", "BUFG port", 0, "Component BUFG: library prims is not in the configuration"},
+    {"vendor_use.vhd", "BUFG port", 1, "Component BUFG: library prims is not in the configuration"},
+    {"extended.vhd", "\\req[valid]\\ =>", 0, "PORT \\req[valid]\\ : IN bit (Entity: req_leaf)"},
+    {"extended.vhd", "\\Data Out\\ <=", 0, "PORT \\Data Out\\ : OUT bit (This design unit)"},
+};
 
 class OverloadAnswers : public ::testing::Test {
  protected:
@@ -203,15 +247,20 @@ class OverloadAnswers : public ::testing::Test {
 
   // The line and column (from 0, in bytes: the file is ASCII) of the case's cursor in `text`.
   static std::pair<int, int> cursorOf(const std::string& text, const Case& c) {
-    std::size_t at = std::string::npos;
-    for (int i = 0; i <= c.occurrence; ++i) at = text.find(c.needle, at + 1);
-    EXPECT_NE(at, std::string::npos) << c.needle;
-    if (at == std::string::npos) return {0, 0};
-    const int line = static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
-    return {line, static_cast<int>(at - (text.rfind('\n', at) + 1))};
+    return needleCursor(text, c.needle, c.occurrence);
   }
 
   std::string root() const { return dir_.path() + "/proj"; }
+
+  // The request's parameters at the `occurrence`-th place of `needle` in `file`, opened first.
+  static json openedAt(LspClient& client, const std::string& file, const char* needle, int occurrence) {
+    const std::string uri = fileUriOf(kRtl + "/" + file);
+    const std::string text = readFileText(kRtl + "/" + file);
+    client.notify("textDocument/didOpen",
+                  {{"textDocument", {{"uri", uri}, {"languageId", "vhdl"}, {"version", 1}, {"text", text}}}});
+    auto [line, column] = cursorOf(text, Case{needle, occurrence, ""});
+    return {{"textDocument", {{"uri", uri}}}, {"position", {{"line", line}, {"character", column}}}};
+  }
 
   TempDir dir_;
 };
@@ -221,14 +270,16 @@ TEST_F(OverloadAnswers, TheLanguageServerAnswersGhdlsDeclarationFirst) {
   client.initialize(root());
   for (const auto& [file, cases] : kFiles) {
     const std::string uri = fileUriOf(kRtl + "/" + file);
-    const std::string text = readFile(kRtl + "/" + file);
+    const std::string text = readFileText(kRtl + "/" + file);
     client.notify("textDocument/didOpen",
                   {{"textDocument", {{"uri", uri}, {"languageId", "vhdl"}, {"version", 1}, {"text", text}}}});
     for (const Case& c : *cases) {
       auto [line, column] = cursorOf(text, c);
       json params = {{"textDocument", {{"uri", uri}}}, {"position", {{"line", line}, {"character", column}}}};
       json result = client.request("textDocument/definition", params)["result"];
-      if (c.alone) EXPECT_LE(result.is_array() ? result.size() : 1, 2u) << c.needle << ": " << result;
+      if (c.alone) {
+        EXPECT_LE(result.is_array() ? result.size() : 1, 2u) << c.needle << ": " << result;
+      }
       if (result.is_array()) result = result.empty() ? json() : result[0];
       ASSERT_TRUE(result.is_object()) << c.needle << ": " << result;
       EXPECT_EQ(baseName(result["uri"]) + ":" + std::to_string(result["range"]["start"]["line"].get<int>() + 1),
@@ -242,7 +293,7 @@ TEST_F(OverloadAnswers, TheSocketServersDefinitionsAnswerGhdlsDeclarationFirst) 
   ServerProcess server(root());
   ASSERT_TRUE(server.waitForOutput("Creating database ... Done (")) << server.out() << server.err();
   for (const auto& [file, cases] : kFiles) {
-    const std::string text = readFile(kRtl + "/" + file);
+    const std::string text = readFileText(kRtl + "/" + file);
     for (const Case& c : *cases) {
       auto [line, column] = cursorOf(text, c);
       json loc = {{"file", kRtl + "/" + file}, {"contents", text}, {"line", line + 1}, {"column", column + 1}};
@@ -254,6 +305,49 @@ TEST_F(OverloadAnswers, TheSocketServersDefinitionsAnswerGhdlsDeclarationFirst) 
       EXPECT_EQ(baseName(places[0].at("locFName")) + ":" + places[0].at("locLine").dump(), c.first)
           << file << ": " << c.needle << " #" << c.occurrence;
     }
+  }
+}
+
+TEST_F(OverloadAnswers, TheLanguageServerHoversADeclarationAsItIsWritten) {
+  LspClient client(root(), {}, {"TMPDIR=" + dir_.mkdir("tmp")});
+  client.initialize(root());
+  for (const HoverCase& c : kHoverCases) {
+    json result = client.request("textDocument/hover", openedAt(client, c.file, c.needle, c.occurrence))["result"];
+    ASSERT_TRUE(result.is_object()) << c.needle << ": " << result;
+    EXPECT_EQ(result["contents"][0]["value"].get<std::string>(), c.hover) << c.file << ": " << c.needle;
+  }
+}
+
+// The references at a declaration's name, every place as "line:character" of the file asked (lines
+// from 1), in the order given.
+struct ReferenceCase {
+  const char* file;
+  const char* needle;
+  int occurrence;
+  std::vector<std::string> places;
+};
+
+const std::vector<ReferenceCase> kReferenceCases = {
+    {"records.vhd", "adr : bit", 0, {"3:4", "19:19", "24:4"}},  // its constraint, a selection split after its dot
+    {"records.vhd", "re : bit", 0, {"7:4", "21:18", "25:4"}},
+};
+
+TEST_F(OverloadAnswers, TheLanguageServerFindsTheReferencesOfRecordElements) {
+  LspClient client(root(), {}, {"TMPDIR=" + dir_.mkdir("tmp")});
+  client.initialize(root());
+  for (const ReferenceCase& c : kReferenceCases) {
+    json params = openedAt(client, c.file, c.needle, c.occurrence);
+    params["context"] = {{"includeDeclaration", true}};
+    client.request("textDocument/definition", params);  // the opened text's parse, waited for
+    std::vector<std::string> places;
+    const json reply = client.request("textDocument/references", params);
+    for (const json& place : reply["result"])
+      places.push_back(std::to_string(place["range"]["start"]["line"].get<int>() + 1) + ":" +
+                       place["range"]["start"]["character"].dump());
+    std::sort(places.begin(), places.end());
+    std::vector<std::string> expected = c.places;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(places, expected) << c.file << ": " << c.needle << ": " << reply;
   }
 }
 

@@ -54,6 +54,10 @@ TEST(ReadmeExamples, FailsOnErrorsAndOnPatternsThatMatchNothing) {
       {"nothing matches", "src/top.vhdl", "entity top is end;\n", 1},
       {"a broken configuration", "rtl/top.vhd", "entity top is end;\n", 1, "Libraries: 3\n",
        "DIR/corvane-config.yaml:1:12: Libraries: expected a list of libraries, found a number\n"},
+      // `lint` needs no library: the check of the configuration stops the build.
+      {"no Libraries section", "rtl/top.vhd", "entity top is end;\n", 1, "libraries: [{name: work, paths: [rtl/*.vhd]}]\n",
+       "Error: no \"Libraries\" section. This section is compulsory: it names each library and the patterns of its "
+       "source files (see Configuration in corvane's README).\n\n"},
   };
   const std::string binaries = std::filesystem::path(CORVANE_BINARY).parent_path().string();
   for (const Case& c : cases) {
@@ -67,7 +71,8 @@ TEST(ReadmeExamples, FailsOnErrorsAndOnPatternsThatMatchNothing) {
     EXPECT_EQ(run.err.empty(), c.status == 0) << c.name << ": " << run.err;
     if (c.err != nullptr) {
       std::string err = c.err;
-      err.replace(err.find("DIR"), 3, std::filesystem::canonical(dir.path()).string());
+      if (err.find("DIR") != std::string::npos)
+        err.replace(err.find("DIR"), 3, std::filesystem::canonical(dir.path()).string());
       EXPECT_EQ(run.err, err) << c.name;
     }
   }
@@ -129,6 +134,15 @@ TEST(ReadmeExamples, TheExampleProjectLintsAsTheSetUpShows) {
   ASSERT_FALSE(shown.empty());
   RunResult run = runProgram(CORVANE_BINARY, {"lint", "examples/blinky/**/*.vhd"}, CORVANE_SOURCE_DIR);
   EXPECT_EQ(run.out, shown);
+  EXPECT_EQ(run.status, 0);
+}
+
+// The project's own example checks clean, with the standard libraries of GHDL's package.
+TEST(ReadmeExamples, TheExampleProjectChecksClean) {
+  if (!std::filesystem::exists("/usr/lib/ghdl/src/std/v08")) GTEST_SKIP() << "no GHDL libraries";
+  RunResult run = runProgram(CORVANE_BINARY, {"check-config"}, std::string(CORVANE_SOURCE_DIR) + "/examples/blinky");
+  EXPECT_EQ(run.out.substr(run.out.rfind('\n', run.out.size() - 2) + 1), "Config OK\n") << run.out;
+  EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/run_corvane.h"
 #include "app/scripted_server.h"
+#include "app/server/unix_socket.h"
 #include "services/temp_dir.h"
 
 namespace corvane::testing {
@@ -246,6 +247,18 @@ TEST(SocketClientsBinary, ClientLintsFilesAndStandardInputAndKills) {
       {"kill through the socket option", {"client", "-s", "corvane.sock", "kill"}, "", {reply("[]")}, {kKillRequest}, "", 0},
   };
   for (const Case& c : cases) runCase(c);
+}
+
+// Something takes the connection and never answers (a server hung, another program): `info`,
+// which any server answers at once, gives up and says what it found.
+TEST(SocketClientsBinary, ASilentListenerIsGivenUpOn) {
+  TempDir dir;
+  corvane::app::server::FileDescriptor listener = corvane::app::server::listenOnUnixSocket(dir / "corvane.sock");
+  RunResult run = runCorvane({"rpc", "info"}, dir.path());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "corvane: corvane.sock: something listens there but gave no answer within 5 s: no corvane server "
+                     "answers on it\n");
 }
 
 TEST(SocketClientsBinary, NoServerListening) {

@@ -41,13 +41,22 @@ std::string joined(const std::vector<std::string>& texts) {
 
 constexpr const char* kStandardNames = "the names of std.standard (NATURAL, STRING, TIME) answer nothing";
 
-std::string skippedMatchText(const SkippedMatch& match) {
+std::string skippedMatchText(const SkippedMatch& match, const std::string& extension) {
   std::string text = quotedText(match.pattern) + " matches " + match.path + ": skipped, not a regular file (" +
                      match.kind + ")";
   // A folder named as it stands was meant for the sources below it.
   if (match.kind == "a directory" && services::GlobPattern::compile(match.pattern).literalPath())
-    text += ": give a pattern such as '" + folderPattern(match.pattern) + "'";
+    text += ": give a pattern such as '" + folderPattern(match.pattern, extension) + "'";
   return text;
+}
+
+// Of a unit that several files declare: the file that answers, and how to have another answer.
+std::string doubledUnitText(const DoubledUnit& unit) {
+  std::vector<std::string> others(unit.files.begin() + 1, unit.files.end());
+  return unit.kind + " " + quotedText(unit.unit) + " of library " + quotedText(unit.library) + " is declared in " +
+         std::to_string(unit.files.size()) + " files: " + unit.files.front() + " answers, not " + joined(others) +
+         "; to have another answer, leave the others out of the library's paths (see \"Leaving files out\" in "
+         "corvane's README)";
 }
 
 std::string verdict(std::size_t warnings) {
@@ -86,7 +95,10 @@ std::vector<Warning> configurationWarnings(const ConfigSummary& summary) {
   for (const RepeatedLibrary& library : summary.repeatedLibraries)
     warnings.push_back({library.place, "library " + quotedText(library.name) + " is listed again (first at line " +
                                            std::to_string(library.firstLine) + "): the files of both entries are joined"});
-  for (const SkippedMatch& match : summary.skippedMatches) warnings.push_back({match.place, skippedMatchText(match)});
+  for (const SkippedMatch& match : summary.skippedMatches)
+    warnings.push_back({match.place, skippedMatchText(match, summary.sourceExtension)});
+  for (const MissingPath& path : summary.missingPaths)
+    warnings.push_back({path.place, quotedText(path.pattern) + " names no file"});
   if (summary.standardLibrary == StandardLibrary::NotConfigured)
     warnings.push_back({summary.librariesPlace, std::string("no library \"std\" in Libraries: ") + kStandardNames});
   if (summary.standardLibrary == StandardLibrary::WithoutStandard && summary.libraryFiles)
@@ -98,10 +110,7 @@ std::vector<Warning> configurationWarnings(const ConfigSummary& summary) {
     for (const DoubledUnit& unit : summary.doubledUnits)
       for (const LibraryFiles& library : *summary.libraryFiles)
         if (parser::nameKey(library.name) == unit.library) {
-          warnings.push_back({library.place, unit.kind + " " + quotedText(unit.unit) + " of library " +
-                                                 quotedText(unit.library) + " is declared in " +
-                                                 std::to_string(unit.files.size()) + " files, and the first answers: " +
-                                                 joined(unit.files)});
+          warnings.push_back({library.place, doubledUnitText(unit)});
           break;
         }
   std::stable_sort(warnings.begin(), warnings.end(), [](const Warning& a, const Warning& b) {
@@ -110,11 +119,12 @@ std::vector<Warning> configurationWarnings(const ConfigSummary& summary) {
   return warnings;
 }
 
-bool foundConfigReport(std::ostream& out, const ConfigSummary& summary) {
+bool foundConfigReport(std::ostream& out, std::ostream& err, const ConfigSummary& summary) {
   plainLine(out, checkConfigHeading(summary.configFile));
 
   if (!summary.libraryFiles) {
-    printColouredLine(out, Colour::Red,
+    out.flush();  // the heading before the error, where both streams go to one log
+    printColouredLine(err, Colour::Red,
                       "Error: no \"Libraries\" section. This section is compulsory: it names each library "
                       "and the patterns of its source files (see Configuration in corvane's README).\n");
   } else {
@@ -143,6 +153,13 @@ bool foundConfigReport(std::ostream& out, const ConfigSummary& summary) {
                                       quotedText(package.package) + ": its names answer nothing"));
     ++count;
   }
+  for (const MissingPackage& entity : summary.missingEntities) {
+    printColouredLine(out, Colour::Red,
+                      warningLine(entity.file, entity.place,
+                                  "no file of library " + quotedText(entity.library) + " declares the entity " +
+                                      quotedText(entity.package) + ": its instantiations answer nothing"));
+    ++count;
+  }
   if (count > 0) plainLine(out, "");
 
   if (summary.libraryFiles) printColouredLine(out, Colour::Blue, verdict(count));
@@ -164,14 +181,14 @@ std::vector<UnknownKey> unknownKeys(std::span<const std::string_view> known, con
   return unknown;
 }
 
-bool checkConfigReport(std::ostream& out, const ConfigStatus& status) {
+bool checkConfigReport(std::ostream& out, std::ostream& err, const ConfigStatus& status) {
   if (std::holds_alternative<NoConfig>(status)) {
-    printColouredLine(out, Colour::Red,
+    printColouredLine(err, Colour::Red,
                       "Error: could not find configuration file. Make sure it is called \"corvane-config.yaml\" and "
                       "stands in the working directory or one of its parents, or name it with -c FILE.");
     return true;
   }
-  return foundConfigReport(out, std::get<ConfigSummary>(status));
+  return foundConfigReport(out, err, std::get<ConfigSummary>(status));
 }
 
 }  // namespace corvane::app

@@ -42,10 +42,11 @@ struct UnconfiguredLibrary {
   bool operator==(const UnconfiguredLibrary&) const = default;
 };
 
-// A package that a use clause names and no configured file of its library declares.
+// A package that a use clause names, or an entity that an instantiation names, and no configured
+// file of its library declares.
 struct MissingPackage {
   std::string library;         // lower-cased; for `work`, the using file's own library
-  std::string package;         // lower-cased
+  std::string package;         // as that file writes it
   std::string file;            // the first file that uses it
   services::TextPlace place;   // where that file names the package
   bool operator==(const MissingPackage&) const = default;
@@ -55,8 +56,8 @@ struct MissingPackage {
 struct DoubledUnit {
   std::string library;             // lower-cased
   std::string kind;                // "entity", "package", "configuration" or "context"
-  std::string unit;                // lower-cased
-  std::vector<std::string> files;  // in the order of the servers' tables
+  std::string unit;                // as the file that answers writes it
+  std::vector<std::string> files;  // in the order of the servers' tables, the one that answers first
   bool operator==(const DoubledUnit&) const = default;
 };
 
@@ -77,6 +78,13 @@ struct SkippedMatch {
   bool operator==(const SkippedMatch&) const = default;
 };
 
+// A pattern without wildcards that names nothing: a file moved or misspelt.
+struct MissingPath {
+  std::string pattern;           // as configured
+  services::TextPlace place;     // of the pattern
+  bool operator==(const MissingPath&) const = default;
+};
+
 // Whether the project has the standard library `std` whose package `standard` every unit uses.
 enum class StandardLibrary { Declared, NotConfigured, WithoutStandard };
 
@@ -95,6 +103,10 @@ struct ConfigSummary {
   // Told only where some library has files: without sources nothing needs `std`.
   StandardLibrary standardLibrary = StandardLibrary::Declared;
   services::TextPlace librariesPlace{};  // of the `Libraries` key
+  std::vector<MissingPackage> missingEntities{};  // by library, then entity
+  std::vector<MissingPath> missingPaths{};        // in document order
+  // The extension the project's sources take, which a pattern the report proposes names.
+  std::string sourceExtension = ".vhd";
   bool operator==(const ConfigSummary&) const = default;
 };
 
@@ -116,14 +128,15 @@ std::vector<UnknownKey> unknownKeys(std::span<const std::string_view> known, con
 // file fails to load.
 std::string checkConfigHeading(const std::string& configFile);
 
-// Prints the report of the `check-config` command; problems in red, "Config OK" in blue. True when
-// it reported an error: no configuration file, or none with a `Libraries` section. Unknown keys,
+// Prints the report of the `check-config` command on `out`, and its errors on `err`, where a job
+// that keeps or discards the report still shows them; problems in red, "Config OK" in blue. True
+// when it reported an error: no configuration file, or none with a `Libraries` section. Unknown keys,
 // libraries without files or listed twice, matches that are no files, a missing `std` and units
 // declared in several files are warnings, each on a line of its own that begins with the file and
 // the place ("corvane-config.yaml:6:1: warning: unknown key \"Tag\" at the root level"), in the
 // order of the file; then the libraries the sources name and the configuration lacks, and the
 // packages they use that no file declares, at the first place that names each. The servers work
 // with them all the same, and the verdict counts them ("Config OK, with 2 warnings").
-bool checkConfigReport(std::ostream& out, const ConfigStatus& status);
+bool checkConfigReport(std::ostream& out, std::ostream& err, const ConfigStatus& status);
 
 }  // namespace corvane::app

@@ -1,10 +1,12 @@
 #include "app/check_config/config_summary.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include "app/check_config/source_checks.h"
 #include "services/config/tag_kinds.h"
+#include "services/project/glob_pattern.h"
 #include "parser/lexical/name_key.h"
 #include "services/project/source_discovery.h"
 #include "services/project/source_entry.h"
@@ -49,6 +51,51 @@ std::vector<LibraryFiles> libraryFiles(const std::vector<services::LibMapping>& 
     found.push_back({std::move(files.library), std::move(files.paths), place});
   }
   return found;
+}
+
+// The patterns without wildcards that name nothing, found where the search looks: below the
+// configuration's directory, the home directory for "~/", or as written when absolute.
+std::vector<MissingPath> missingPaths(const std::vector<services::LibMapping>& libraries,
+                                      const std::string& configDirectory, const services::ConfigValue* entries) {
+  std::vector<MissingPath> missing;
+  for (std::size_t library = 0; library < libraries.size(); ++library) {
+    const std::vector<std::string>& patterns = libraries[library].paths;
+    for (std::size_t p = 0; p < patterns.size(); ++p) {
+      std::optional<std::string> literal = services::GlobPattern::compile(patterns[p]).literalPath();
+      if (!literal || literal->empty()) continue;
+      std::string path = services::expandTilde(services::homeDirectory(), *literal);
+      if (path.front() != '/') path = configDirectory + "/" + path;
+      std::error_code failed;
+      if (!std::filesystem::exists(std::filesystem::symlink_status(path, failed)))
+        missing.push_back({patterns[p], patternPlace(entryAt(entries, library), p)});
+    }
+  }
+  return missing;
+}
+
+// ".vhdl" where most of the sources found, or below the folders named as patterns, end so; else
+// ".vhd". A folder is looked into only so far.
+std::string sourceExtension(const std::vector<LibraryFiles>& libraries, const std::vector<SkippedMatch>& skipped) {
+  constexpr std::size_t kEntriesLooked = 4096;
+  std::size_t vhd = 0;
+  std::size_t vhdl = 0;
+  auto count = [&](std::string_view path) {
+    if (path.ends_with(".vhdl") || path.ends_with(".VHDL")) ++vhdl;
+    if (path.ends_with(".vhd") || path.ends_with(".VHD")) ++vhd;
+  };
+  for (const LibraryFiles& library : libraries)
+    for (const std::string& file : library.files) count(file);
+  for (const SkippedMatch& match : skipped) {
+    if (match.kind != "a directory") continue;
+    std::error_code failed;
+    std::size_t looked = 0;
+    for (auto entry = std::filesystem::recursive_directory_iterator(
+             match.path, std::filesystem::directory_options::skip_permission_denied, failed);
+         !failed && entry != std::filesystem::recursive_directory_iterator() && looked < kEntriesLooked;
+         entry.increment(failed), ++looked)
+      count(entry->path().native());
+  }
+  return vhdl > vhd ? ".vhdl" : ".vhd";
 }
 
 // The entries of `Libraries` whose name an earlier entry has (compared case-blind).
@@ -115,6 +162,8 @@ ConfigStatus summariseConfig(const std::optional<ProjectConfiguration>& configur
     summary.libraryFiles =
         libraryFiles(*libraries, configuration->directory, document.find("Libraries"), summary.skippedMatches);
     summary.repeatedLibraries = repeatedLibraries(*summary.libraryFiles);
+    summary.missingPaths = missingPaths(*libraries, configuration->directory, document.find("Libraries"));
+    summary.sourceExtension = sourceExtension(*summary.libraryFiles, summary.skippedMatches);
     SourceFindings sources = checkSources(*summary.libraryFiles, *libraries, configuration->directory);
     const bool anyFile = std::any_of(summary.libraryFiles->begin(), summary.libraryFiles->end(),
                                      [](const LibraryFiles& library) { return !library.files.empty(); });
@@ -122,6 +171,7 @@ ConfigStatus summariseConfig(const std::optional<ProjectConfiguration>& configur
     summary.doubledUnits = std::move(sources.doubledUnits);
     summary.unconfiguredLibraries = std::move(sources.unconfiguredLibraries);
     summary.missingPackages = std::move(sources.missingPackages);
+    summary.missingEntities = std::move(sources.missingEntities);
   }
   summary.unknownRootKeys = unknownKeys(kKnownRootKeys, &document);
   summary.unknownLintKeys = unknownKeys(kKnownLintKeys, document.find("Lint"));
@@ -129,8 +179,8 @@ ConfigStatus summariseConfig(const std::optional<ProjectConfiguration>& configur
   return summary;
 }
 
-bool checkConfigCommand(std::ostream& out, const std::optional<ProjectConfiguration>& configuration) {
-  return checkConfigReport(out, summariseConfig(configuration));
+bool checkConfigCommand(std::ostream& out, std::ostream& err, const std::optional<ProjectConfiguration>& configuration) {
+  return checkConfigReport(out, err, summariseConfig(configuration));
 }
 
 }  // namespace corvane::app

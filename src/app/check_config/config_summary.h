@@ -15,8 +15,8 @@ namespace corvane::app {
 // HOME is read only when the file has a `Libraries` section; unset, it throws services::IoError.
 ConfigStatus summariseConfig(const std::optional<ProjectConfiguration>& configuration);
 
-// The `check-config` command: summarises the configuration and prints the report; true when it
-// reported an error.
-bool checkConfigCommand(std::ostream& out, const std::optional<ProjectConfiguration>& configuration);
+// The `check-config` command: summarises the configuration and prints the report on `out`, its
+// errors on `err`; true when it reported an error.
+bool checkConfigCommand(std::ostream& out, std::ostream& err, const std::optional<ProjectConfiguration>& configuration);
 
 }  // namespace corvane::app

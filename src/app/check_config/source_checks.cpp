@@ -12,6 +12,7 @@
 #include "services/project/project_parse.h"
 #include "services/project/source_discovery.h"
 #include "services/project/source_key.h"
+#include "services/scope/scope_collectors.h"
 
 namespace corvane::app {
 namespace {
@@ -21,6 +22,7 @@ using services::LibraryParse;
 struct Named {
   std::string file;
   syntax::SourcePos place;
+  std::string written;  // the name as the file writes it
 };
 
 // A primary unit's kind, as the report names it, and its name; no name for a secondary unit.
@@ -38,12 +40,14 @@ std::pair<const char*, std::string_view> primaryUnit(const syntax::DesignUnit& u
 struct DeclaringFile {
   services::FileRankPtr rank;
   std::string file;
+  std::string written;  // the unit's name as the file writes it
 };
 
 // What one pass over the parsed files gathers.
 struct Gathered {
   std::map<std::string, Named> libraryClauses;                         // by library key
   std::map<std::pair<std::string, std::string>, Named> usedPackages;   // (library key, package key)
+  std::map<std::pair<std::string, std::string>, Named> instantiated;   // (library key, entity key)
   std::set<std::pair<std::string, std::string>> declared;              // (library key, unit key)
   // (library key, kind, unit key) -> the files that declare it
   std::map<std::tuple<std::string, std::string, std::string>, std::vector<DeclaringFile>> declaringFiles;
@@ -54,7 +58,8 @@ void noteContextItems(const syntax::List<syntax::Spanned<syntax::ContextItem>>& 
   for (const syntax::Spanned<syntax::ContextItem>& item : items) {
     if (const auto* library = std::get_if<syntax::LibTop>(&item.value)) {
       for (const syntax::Spanned<std::string_view>& name : library->library.libraryNames)
-        gathered.libraryClauses.emplace(parser::nameKey(name.value), Named{file, name.start});
+        gathered.libraryClauses.emplace(parser::nameKey(name.value),
+                                        Named{file, name.start, std::string(name.value)});
     } else if (const auto* use = std::get_if<syntax::UseTop>(&item.value)) {
       for (const syntax::Spanned<syntax::Use>& clause : use->useClauses) {
         std::string library = parser::nameKey(clause.value.useLibrary.value);
@@ -62,10 +67,38 @@ void noteContextItems(const syntax::List<syntax::Spanned<syntax::ContextItem>>& 
         if (package.empty() || package == "all") continue;
         if (library == "work") library = ownLibrary;
         gathered.usedPackages.emplace(std::pair(std::move(library), std::move(package)),
-                                      Named{file, clause.value.usePackage.start});
+                                      Named{file, clause.value.usePackage.start, std::string(clause.value.usePackage.value)});
       }
     }
   }
+}
+
+// The entities that the file's architectures instantiate, at the entity's name.
+void noteInstantiations(const syntax::DesignFile& design, const std::string& file, const std::string& ownLibrary,
+                        Gathered& gathered) {
+  for (const auto& located : services::collectEntityInstantiations(design)) {
+    const syntax::EntityInstantiation& instance = located.value->statement;
+    std::string library = instance.entityInstLibrary.value ? parser::nameKey(*instance.entityInstLibrary.value) : "work";
+    if (library == "work") library = ownLibrary;
+    const auto& entity = instance.entityInstEntity;
+    gathered.instantiated.emplace(std::pair(std::move(library), parser::nameKey(entity.value)),
+                                  Named{file, entity.start, std::string(entity.value)});
+  }
+}
+
+// Those of `used` that no file declares, where the library is configured (`std` and `ieee` may
+// be left out, and still answer nothing).
+std::vector<MissingPackage> undeclared(const std::map<std::pair<std::string, std::string>, Named>& used,
+                                       const Gathered& gathered, const std::set<std::string>& configured) {
+  std::vector<MissingPackage> missing;
+  for (const auto& [key, named] : used) {
+    const auto& [library, unit] = key;
+    // A library that is not configured has its own warning, but for the standard ones.
+    if (!configured.contains(library) && library != "std" && library != "ieee") continue;
+    if (!gathered.declared.contains(key))
+      missing.push_back({library, named.written, named.file, {named.place.line, named.place.col}});
+  }
+  return missing;
 }
 
 }  // namespace
@@ -97,6 +130,7 @@ SourceFindings checkSources(const std::vector<LibraryFiles>& libraries,
     for (const auto& [file, result] : byFile) {
       if (*result == nullptr || !seenFiles.emplace(libraryKey, file).second) continue;
       services::FileRankPtr rank = ranking.rankOfParsed(library.library, rootKeys.keyOf(file), **result);
+      noteInstantiations((*result)->designFile, file, libraryKey, gathered);
       for (const syntax::Spanned<syntax::Top>& top : (*result)->designFile) {
         noteContextItems(top.value.contextClause.value, file, libraryKey, gathered);
         if (const auto* context = std::get_if<syntax::ContextTop>(&top.value.designUnit.value))
@@ -106,7 +140,7 @@ SourceFindings checkSources(const std::vector<LibraryFiles>& libraries,
         std::string unitKey = parser::nameKey(name);
         gathered.declared.emplace(libraryKey, unitKey);
         std::vector<DeclaringFile>& files = gathered.declaringFiles[{libraryKey, kind, unitKey}];
-        if (files.empty() || files.back().file != file) files.push_back({rank, file});  // one file, once
+        if (files.empty() || files.back().file != file) files.push_back({rank, file, std::string(name)});  // once
       }
     }
   }
@@ -116,19 +150,14 @@ SourceFindings checkSources(const std::vector<LibraryFiles>& libraries,
   for (const auto& [name, named] : gathered.libraryClauses)
     if (!configured.contains(name) && name != "work" && name != "std" && name != "ieee")
       findings.unconfiguredLibraries.push_back({name, named.file, {named.place.line, named.place.col}});
-  for (const auto& [key, named] : gathered.usedPackages) {
-    const auto& [library, package] = key;
-    // A library that is not configured has its own warning, but for the standard ones.
-    if (!configured.contains(library) && library != "std" && library != "ieee") continue;
-    if (!gathered.declared.contains(key))
-      findings.missingPackages.push_back({library, package, named.file, {named.place.line, named.place.col}});
-  }
+  findings.missingPackages = undeclared(gathered.usedPackages, gathered, configured);
+  findings.missingEntities = undeclared(gathered.instantiated, gathered, configured);
   for (auto& [key, files] : gathered.declaringFiles) {
     if (files.size() < 2) continue;
     std::stable_sort(files.begin(), files.end(), [](const DeclaringFile& a, const DeclaringFile& b) {
       return a.rank && b.rank && *a.rank < *b.rank;
     });
-    DoubledUnit doubled{std::get<0>(key), std::get<1>(key), std::get<2>(key), {}};
+    DoubledUnit doubled{std::get<0>(key), std::get<1>(key), files.front().written, {}};
     for (const DeclaringFile& file : files) doubled.files.push_back(file.file);
     findings.doubledUnits.push_back(std::move(doubled));
   }

@@ -16,6 +16,7 @@ namespace corvane::app {
 struct SourceFindings {
   std::vector<UnconfiguredLibrary> unconfiguredLibraries;  // by name
   std::vector<MissingPackage> missingPackages;             // by library, then package
+  std::vector<MissingPackage> missingEntities;             // by library, then entity
   std::vector<DoubledUnit> doubledUnits;                   // in the order of the libraries, then by name
   bool standardDeclared = false;                           // some file of a library `std` declares `standard`
 };
@@ -25,7 +26,8 @@ struct SourceFindings {
 // the first place that names it: files in the order of their libraries, then of their paths;
 // `work` always stands for the file's own library, and `std` and `ieee` may go unconfigured. A
 // use clause of such a clause names a package; it is missing when no file of its library declares
-// a unit of that name (`work.p` in the file's own library). A doubled unit's files come in the
+// a unit of that name (`work.p` in the file's own library); so is the entity of an entity
+// instantiation in an architecture, at its first place. A doubled unit's files come in the
 // order in which the servers' tables hold them, the one that answers first; `configDirectory`
 // is the project's root, as the servers take it.
 SourceFindings checkSources(const std::vector<LibraryFiles>& libraries,

@@ -13,10 +13,11 @@
 
 namespace corvane::app {
 
-std::string folderPattern(std::string folder) {
+std::string folderPattern(std::string folder, std::string_view extension) {
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  if (folder == ".") return "**/*.vhd";
-  return folder + (folder.back() == '/' ? "" : "/") + "**/*.vhd";
+  const std::string files = "**/*" + std::string(extension);
+  if (folder == ".") return files;
+  return folder + (folder.back() == '/' ? "" : "/") + files;
 }
 
 namespace {

@@ -24,7 +24,7 @@ struct ExpandedInputs {
 };
 
 // The pattern of the VHDL files below a folder named where a pattern was meant: "rtl/**/*.vhd".
-std::string folderPattern(std::string folder);
+std::string folderPattern(std::string folder, std::string_view extension = ".vhd");
 
 // Expands each argument of `lint` as a glob pattern below the working directory: one list of
 // paths per pattern, in pattern order, each path written "./" and the path relative to the

@@ -15,14 +15,12 @@
 #include <variant>
 #include <vector>
 
+#include "app/jsonrpc/json_value_limits.h"
+
 namespace corvane::app::jsonrpc {
 
 // The most bytes one read asks for.
 inline constexpr std::size_t kChunkSize = 32752;
-// Limits of one value: nesting of arrays and objects, and the bytes it may take (white space
-// before it included).
-inline constexpr std::size_t kMaxValueDepth = 512;
-inline constexpr std::size_t kMaxValueBytes = std::size_t{64} << 20;
 
 // Finds the end of the first JSON value in bytes fed chunk by chunk. Skips the white space
 // bytes space, tab, line feed and carriage return, then follows one value of any kind. An

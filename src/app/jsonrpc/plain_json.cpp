@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/jsonrpc/json_value_reader.h"
+#include "app/jsonrpc/json_value_limits.h"
 #include "text/utf8.h"
 
 namespace corvane::app::jsonrpc {

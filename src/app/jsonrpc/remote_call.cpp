@@ -1,5 +1,7 @@
 #include "app/jsonrpc/remote_call.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/jsonrpc/json_text.h"
 #include "services/json/member_reader.h"
 
@@ -53,6 +55,18 @@ std::variant<RemoteError, nlohmann::json> responsePayload(const nlohmann::json& 
     return clientError("Invalid response IDs: expected " + std::to_string(kRequestId) + ", received " +
                        std::to_string(std::get<std::int64_t>(idValue)));
   return payload;
+}
+
+std::variant<ReplyFailure, RemoteError, services::HeldJson> exchangeRequest(RpcConnection& connection,
+                                                                            const std::string& method,
+                                                                            const services::HeldJson& params,
+                                                                            bool notification) {
+  connection.writeAll(requestText(method, params ? *params : nlohmann::json::object(), notification));
+  std::optional<nlohmann::json> reply = connection.readReply();
+  if (!reply) return ReplyFailure{std::string(kOutOfInputData)};
+  auto payload = responsePayload(*reply, notification);
+  if (auto* error = std::get_if<RemoteError>(&payload)) return std::move(*error);
+  return services::HeldJson(std::get<nlohmann::json>(std::move(payload)));
 }
 
 RemoteError wrongResultType(const DecodeFailure& failure) {

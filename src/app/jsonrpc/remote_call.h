@@ -3,7 +3,7 @@
 // Remote calls of the socket protocol: one JSON-RPC 2.0 request per call, its reply read as the
 // call's result or as an error.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <functional>
@@ -13,6 +13,7 @@
 
 #include "app/jsonrpc/rpc_connection.h"
 #include "app/jsonrpc/wire_numbers.h"
+#include "services/json/held_json.h"
 
 namespace corvane::app::jsonrpc {
 
@@ -21,7 +22,7 @@ namespace corvane::app::jsonrpc {
 struct RemoteError {
   std::int64_t code = 0;
   std::string message;
-  std::optional<nlohmann::json> data;
+  services::HeldJson data;
   bool operator==(const RemoteError&) const = default;
 };
 
@@ -49,7 +50,7 @@ using RequestOutcome = std::variant<ReplyFailure, RemoteError, T>;
 template <class T>
 struct RemoteCall {
   std::string method;
-  nlohmann::json params = nlohmann::json::object();  // by name; not sent when empty
+  services::HeldJson params;  // by name; not sent when absent or empty
   bool notification = false;                          // sent without an id
   std::function<Decoded<T>(const nlohmann::json&)> readResult;
 };
@@ -65,16 +66,20 @@ std::variant<RemoteError, nlohmann::json> responsePayload(const nlohmann::json& 
 // The client's error for a result that does not read as the call's result type.
 RemoteError wrongResultType(const DecodeFailure& failure);
 
+// Writes a request whole, then reads one reply value: its payload, or why no value arrived.
+std::variant<ReplyFailure, RemoteError, services::HeldJson> exchangeRequest(RpcConnection& connection,
+                                                                            const std::string& method,
+                                                                            const services::HeldJson& params,
+                                                                            bool notification);
+
 // Writes the call's request whole, then reads one reply value.
 template <class T>
 RequestOutcome<T> runRpcRequest(RpcConnection& connection, const RemoteCall<T>& call) {
-  connection.writeAll(requestText(call.method, call.params, call.notification));
-  std::optional<nlohmann::json> reply = connection.readReply();
-  if (!reply) return ReplyFailure{std::string(kOutOfInputData)};
-  auto payload = responsePayload(*reply, call.notification);
+  auto payload = exchangeRequest(connection, call.method, call.params, call.notification);
+  if (auto* failure = std::get_if<ReplyFailure>(&payload)) return std::move(*failure);
   if (auto* error = std::get_if<RemoteError>(&payload)) return std::move(*error);
   if (!call.readResult) return T{};
-  Decoded<T> result = call.readResult(std::get<nlohmann::json>(payload));
+  Decoded<T> result = call.readResult(*std::get<services::HeldJson>(payload));
   if (auto* failure = std::get_if<DecodeFailure>(&result)) return wrongResultType(*failure);
   return std::move(std::get<T>(result));
 }

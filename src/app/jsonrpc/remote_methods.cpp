@@ -1,5 +1,7 @@
 #include "app/jsonrpc/remote_methods.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/jsonrpc/answer_records.h"
 #include "app/jsonrpc/rpc_names.h"
 #include "services/json/json_kind.h"

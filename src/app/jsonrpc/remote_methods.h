@@ -2,7 +2,7 @@
 
 // One prepared call per remote method.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <vector>

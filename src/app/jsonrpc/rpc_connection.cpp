@@ -57,7 +57,7 @@ void RpcConnection::writeAll(std::string_view bytes) {
 std::optional<nlohmann::json> RpcConnection::readReply() {
   std::optional<nlohmann::json> reply;
   try {
-    DescriptorChunks chunks(fd_, path_);
+    DescriptorChunks chunks(fd_, path_, idleLimit_);
     ValueOutcome outcome = readJsonValue(chunks);
     if (auto* value = std::get_if<nlohmann::json>(&outcome)) reply = std::move(*value);
   } catch (const services::IoError&) {

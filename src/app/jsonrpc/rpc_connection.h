@@ -32,10 +32,15 @@ class RpcConnection {
   // and so does a write that failed as the server closed its end, when no value came.
   std::optional<nlohmann::json> readReply();
 
+  // From now on, a reply that sends nothing for that long fails the read (services::IoError with
+  // ETIMEDOUT): for the calls that any server answers at once.
+  void limitReplyWait(int milliseconds) { idleLimit_ = milliseconds; }
+
  private:
   std::string path_;
   int fd_ = -1;
   int writeFailure_ = 0;  // errno of a write cut short by the server's close
+  std::optional<int> idleLimit_;
 };
 
 // The longest socket path an address holds (its terminating zero byte aside).

@@ -1,5 +1,7 @@
 #include "app/jsonrpc/wire_numbers.h"
 
+#include <nlohmann/json.hpp>
+
 #include <limits>
 
 namespace corvane::app::jsonrpc {

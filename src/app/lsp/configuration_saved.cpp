@@ -32,9 +32,25 @@ bool isConfigurationFile(const std::string& uri) {
 }  // namespace
 
 void noteSavedFile(LspSession& session, const std::string& uri) {
-  if (session.state.toldConfigurationRestart || !isConfigurationFile(uri)) return;
-  session.state.toldConfigurationRestart = true;
-  session.out.showInfo(kConfigurationRestartNotice);
+  if (isConfigurationFile(uri)) tellConfigurationRestart(session.out, *session.state.toldConfigurationRestart);
+}
+
+void tellConfigurationRestart(Outgoing& out, std::atomic<bool>& told) {
+  if (!told.exchange(true)) out.showInfo(kConfigurationRestartNotice);
+}
+
+const char* const kWatchConfigurationRequestId = "corvane/watchConfiguration";
+
+void askToWatchConfiguration(LspSession& session) {
+  if (!session.state.watchedFilesRegistration) return;
+  const nlohmann::json watcher = {{"globPattern", std::string("**/") + services::kConfigFileName}};
+  const nlohmann::json registration = {{"id", "corvane/configurationFile"},
+                                       {"method", "workspace/didChangeWatchedFiles"},
+                                       {"registerOptions", {{"watchers", nlohmann::json::array({watcher})}}}};
+  session.out.send({{"jsonrpc", "2.0"},
+                    {"id", kWatchConfigurationRequestId},
+                    {"method", "client/registerCapability"},
+                    {"params", {{"registrations", nlohmann::json::array({registration})}}}});
 }
 
 // A watched file the editor reports changed: only the configuration file matters here, since

@@ -1,5 +1,7 @@
 #include "app/lsp/diagnostics.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/lsp/protocol_json.h"
 #include "app/lsp/text_positions.h"
 

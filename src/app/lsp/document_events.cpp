@@ -8,6 +8,7 @@
 #include "app/lsp/handler_table.h"
 #include "services/log/fs_log.h"
 #include "services/log/logger.h"
+#include "services/threads/malloc_tuning.h"
 
 namespace corvane::app::lsp {
 
@@ -55,9 +56,12 @@ void didCloseHandler(LspSession& session, nlohmann::json* params) {
   std::shared_ptr<const std::string> shown;  // the editor's text as it closed it
   if (document != session.state.documents->end()) {
     shown = document->second;
-    // Off the loop: the tables may have to be made again without the document's rows.
+    // Off the loop: the tables may have to be made again without the document's rows. What it
+    // held goes back to the system at once: the resident memory did not grow for it, which is all
+    // that the idle workers look at.
     session.workers.post([project = session.state.project, uri, text = shown] {
       project->documentTables->forget(uri, text);
+      services::giveBackAllFreeMemory();
     });
   }
   std::shared_ptr<const std::string> onDisk = fileTextOf(uri);

@@ -85,6 +85,17 @@ void DocumentLints::run(const std::string& uri, Job job) {
   } catch (...) {
     current = false;  // nothing is published of a lint that failed; the next text is linted anew
   }
+  // What requests read of a large parse is made before its findings go out, so that the first
+  // request after them answers as fast as the ones after it; not for a text a newer one overtook.
+  services::PooledStackThread rows;  // makes the scope rows of the large parse past its findings
+  if (current && large) {
+    bool newest;
+    {
+      std::lock_guard lock(mutex_);
+      newest = documents_.at(uri).latest == job.generation;
+    }
+    if (newest) rows = tables.prepareLarge(uri, job.text, parse);
+  }
   bool joins = false;
   {
     std::lock_guard lock(mutex_);
@@ -110,7 +121,7 @@ void DocumentLints::run(const std::string& uri, Job job) {
   // Once its findings are out (or its parse is done).
   if (joins) {
     passLspSeam(LspSeam::DocumentLinted, uri);
-    tables.prepareLarge(uri, job.text, parse);
+    rows.join();
     tables.join(served, uri, job.text, parse);
     passLspSeam(LspSeam::DocumentJoined, uri);
   }

@@ -13,7 +13,7 @@ namespace corvane::app::lsp {
 enum class LspSeam : std::uint8_t {
   LintStarting,     // a worker is about to lint (or only parse) a text of the document, still the newest
   RequestStarting,  // a worker is about to answer a request (the URI is empty)
-  DocumentLinted,   // a worker has sent the findings of a large text of the document, and makes its tables next
+  DocumentLinted,   // a worker has sent the findings of a large text of the document, and joins its tables next
   DocumentJoined,   // a worker has joined the tables with the rows of a large text of the document
 };
 

@@ -3,6 +3,7 @@
 // The language server's state: the editor's open documents and, once the
 // project is loaded, the project's data.
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -41,8 +42,11 @@ struct EditorState {
       std::make_shared<const std::map<std::string, std::int64_t>>();
   // The client takes the outline as a tree of DocumentSymbol, as its `initialize` announced.
   bool hierarchicalDocumentSymbols = false;
-  // The user has been told that a saved configuration file takes effect when the server restarts.
-  bool toldConfigurationRestart = false;
+  // The user has been told that a saved configuration file takes effect when the server restarts;
+  // shared with the file watcher's thread, which tells it too.
+  std::shared_ptr<std::atomic<bool>> toldConfigurationRestart = std::make_shared<std::atomic<bool>>(false);
+  // The editor may be asked to watch the configuration file, as its `initialize` announced.
+  bool watchedFilesRegistration = false;
   bool diagnosticVersions = false;
 
   // The document's text; null when the editor has not opened it.
@@ -82,10 +86,13 @@ struct EditorState {
     if (!closed->count(uri)) replaceClosed([&](std::set<std::string>& uris) { uris.insert(uri); });
   }
   // The tables to answer a request about the document `requested` from: the project's with the
-  // rows of the open documents' texts; with `requestedText`, also that document's indexed text.
-  std::shared_ptr<const services::QueryTables> tables(
-      const std::string& requested, std::optional<services::RequestText>* requestedText = nullptr) const {
-    return project->documentTables->of(*project->served, *documents, *closed, requested, requestedText);
+  // rows of the open documents' texts; with `requestedText`, also that document's indexed text;
+  // with `requestedRows`, the rows of that document's text as it stands (DocumentTables::of).
+  std::shared_ptr<const services::QueryTables> tables(const std::string& requested,
+                                                      std::optional<services::RequestText>* requestedText = nullptr,
+                                                      bool requestedRows = false) const {
+    return project->documentTables->of(*project->served, *documents, *closed, requested, requestedText,
+                                       requestedRows);
   }
 
  private:

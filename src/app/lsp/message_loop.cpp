@@ -1,5 +1,7 @@
 #include "app/lsp/message_loop.h"
 
+#include <nlohmann/json.hpp>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -7,16 +9,19 @@
 #include <memory>
 #include <exception>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 
 #include "app/jsonrpc/json_value_reader.h"
 #include "app/jsonrpc/plain_json.h"
 #include "app/jsonrpc/sent_ids.h"
+#include "app/lsp/configuration_saved.h"
 #include "app/lsp/handler_table.h"
 #include "app/lsp/lsp_seam.h"
 #include "app/lsp/protocol_records.h"
 #include "app/lsp/requests_in_flight.h"
 #include "app/lsp/response_error.h"
+#include "services/config/config.h"
 #include "services/io/io_error.h"
 #include "services/log/fs_log.h"
 #include "services/log/logger.h"
@@ -62,6 +67,11 @@ RequestId sentId(const nlohmann::json& id, const std::string& body) {
   return {messageText(id)};
 }
 
+bool isWatchConfigurationAnswer(const nlohmann::json& message) {
+  auto id = message.find("id");
+  return id != message.end() && id->is_string() && id->get_ref<const std::string&>() == kWatchConfigurationRequestId;
+}
+
 class Dispatcher {
  public:
   Dispatcher(LspSession& session, const StartupAction& startup) : session_(session), startup_(startup) {}
@@ -84,8 +94,10 @@ class Dispatcher {
     }
     auto method = message.find("method");
     if (method == message.end()) {
-      // A response from the editor: the server sends no request, so nothing waits for it.
-      // A body whose string took its bytes is written again from its value.
+      // A response from the editor: the server's one request (to watch the configuration file)
+      // waits for none, whatever it says. Others are noted; a body whose string took its bytes is
+      // written again from its value.
+      if (isWatchConfigurationAnswer(message)) return Next::Continue;
       session_.out.logNote("Ignored a response: " + (body.empty() ? message.dump() : body).substr(0, 200));
       return Next::Continue;
     }
@@ -114,7 +126,11 @@ class Dispatcher {
     if (method == "exit") return Next::Exit;
     // Before initialize the editor may send only exit; anything else is dropped unread.
     if (phase_ == Phase::Uninitialized) return Next::Continue;
-    if (method == "initialized" || method.starts_with("$/")) return Next::Continue;
+    if (method == "initialized") {
+      askToWatchConfiguration(session_);
+      return Next::Continue;
+    }
+    if (method.starts_with("$/")) return Next::Continue;
     const HandlerEntry* entry = findHandler(method);
     // Clients send notifications the server has no use for as a matter of routine: noted, no fault.
     if (entry == nullptr || entry->isRequest) {
@@ -207,10 +223,16 @@ class Dispatcher {
     const InitializeParams read = initializeParams(params);
     session_.state.hierarchicalDocumentSymbols = read.hierarchicalDocumentSymbols;
     session_.state.diagnosticVersions = read.diagnosticVersions;
+    session_.state.watchedFilesRegistration = read.watchedFilesRegistration;
     std::optional<std::string> notice;
     try {
-      if (!read.root.empty() && ::chdir(read.root.c_str()) != 0)
+      if (!read.root.empty() && ::chdir(read.root.c_str()) != 0) {
+        // An editor set up with a file for the project's root: said so, not as a failed call.
+        if (errno == ENOTDIR)
+          throw std::runtime_error(read.root + ": is a file, not the project's folder (give the folder that holds " +
+                                   services::kConfigFileName + ")");
         throw services::IoError(read.root, "setCurrentDirectory", errno);
+      }
       notice = startup_(session_);
     } catch (const std::exception& failure) {
       logStartingRequest();

@@ -1,5 +1,7 @@
 #include "app/lsp/outgoing.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/lsp/response_error.h"
 #include "services/log/fs_log.h"
 #include "services/log/logger.h"
@@ -34,7 +36,7 @@ void Outgoing::respondWithText(const RequestId& id, std::string_view result) {
 
 void Outgoing::respondError(const RequestId& id, const ResponseError& error) {
   nlohmann::json body = {{"code", error.code}, {"message", error.message}};
-  if (!error.data.is_null()) body["data"] = error.data;
+  if (error.data && !error.data->is_null()) body["data"] = *error.data;
   sendPieces({R"({"error":)", messageText(body), R"(,"id":)", id.text, R"(,"jsonrpc":"2.0"})"});
 }
 

@@ -8,17 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/lsp/error_codes.h"
 #include "app/lsp/message_framing.h"
 
 namespace corvane::app::lsp {
-
-// Protocol error codes.
-inline constexpr int kParseError = -32700;
-inline constexpr int kInvalidRequest = -32600;
-inline constexpr int kMethodNotFound = -32601;
-inline constexpr int kInvalidParams = -32602;
-inline constexpr int kInternalError = -32603;
-inline constexpr int kServerNotInitialized = -32002;
 
 struct ResponseError;  // response_error.h
 

@@ -68,7 +68,8 @@ nlohmann::json definitionHandler(LspSession& session, const nlohmann::json* para
 // Every use of the declaration that the name at the cursor resolves to, each at its name; first
 // the declaration, when asked for.
 std::shared_ptr<const std::string> referencesHandler(LspSession& session, const nlohmann::json* params) {
-  auto request = preparePositionRequest(session, params);
+  // The places are the text's own: of a large text, never from the rows of the one before it.
+  auto request = preparePositionRequest(session, params, true);
   auto line = cursorLine(request);
   if (!line) return std::make_shared<const std::string>("[]");
   const services::QueryTables& tables = *request.tables;

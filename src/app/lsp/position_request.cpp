@@ -4,7 +4,7 @@
 
 namespace corvane::app::lsp {
 
-PositionRequest preparePositionRequest(const LspSession& session, const nlohmann::json* params) {
+PositionRequest preparePositionRequest(const LspSession& session, const nlohmann::json* params, bool ownRows) {
   PositionRequest request;
   if (!session.state.project || params == nullptr) return request;
   PositionParams read = positionParams(*params);
@@ -17,7 +17,7 @@ PositionRequest preparePositionRequest(const LspSession& session, const nlohmann
   if (request.text == nullptr) return request;
   request.file = request.project->served->keys.keyOf(uriFilePath(request.uri));
   std::optional<services::RequestText> indexed;
-  request.tables = session.state.tables(request.uri, &indexed);
+  request.tables = session.state.tables(request.uri, &indexed, ownRows);
   // A document the editor has closed is in no tables: its text is indexed for this request alone.
   request.contents = indexed ? std::move(*indexed) : services::RequestText(*request.text);
   return request;

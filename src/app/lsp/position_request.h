@@ -32,7 +32,8 @@ struct PositionRequest {
 
 // Reads the parameters (InvalidParams when they lack the document or the
 // position); absent parameters or an unloaded project give a request that is
-// not ready.
-PositionRequest preparePositionRequest(const LspSession& session, const nlohmann::json* params);
+// not ready. With `ownRows`, the tables hold the rows of the document's text as
+// it stands, a large one's waited for (references, whose places they are).
+PositionRequest preparePositionRequest(const LspSession& session, const nlohmann::json* params, bool ownRows = false);
 
 }  // namespace corvane::app::lsp

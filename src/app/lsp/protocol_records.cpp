@@ -1,5 +1,7 @@
 #include "app/lsp/protocol_records.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <charconv>
 #include <iterator>
@@ -87,6 +89,8 @@ InitializeParams initializeParams(const nlohmann::json* params) {
   read.hierarchicalDocumentSymbols =
       announced(*params, "/capabilities/textDocument/documentSymbol/hierarchicalDocumentSymbolSupport");
   read.diagnosticVersions = announced(*params, "/capabilities/textDocument/publishDiagnostics/versionSupport");
+  read.watchedFilesRegistration =
+      announced(*params, "/capabilities/workspace/didChangeWatchedFiles/dynamicRegistration");
   read.root = uriPathAt(*params, "/rootUri");
   if (const nlohmann::json* path = memberOfType(*params, "/rootPath", &nlohmann::json::is_string);
       read.root.empty() && path != nullptr)
@@ -158,6 +162,7 @@ int toCompletionItemKind(services::CompletionKind kind) {
     case CompletionKind::MemberKind: return 5;  // Field
     case CompletionKind::KeywordKind: return 14;
     case CompletionKind::SnipKind: return 15;
+    case CompletionKind::LabelKind: return 18;  // Reference: a label names a statement
     case CompletionKind::UnitKind: return 9;  // Module
   }
   return 6;

@@ -40,6 +40,9 @@ struct InitializeParams {
   bool hierarchicalDocumentSymbols = false;
   // `capabilities.textDocument.publishDiagnostics.versionSupport`: diagnostics name their version.
   bool diagnosticVersions = false;
+  // `capabilities.workspace.didChangeWatchedFiles.dynamicRegistration`: the server may ask the
+  // editor to watch files for it.
+  bool watchedFilesRegistration = false;
 };
 // Null parameters announce nothing.
 InitializeParams initializeParams(const nlohmann::json* params);

@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "app/inputs/absolute_path.h"
+#include "app/lsp/configuration_saved.h"
 #include "app/lsp/document_uri.h"
 #include "services/config/config.h"
 #include "services/config/config_search.h"
@@ -68,6 +69,10 @@ StartupAction projectStartup(bool fsLog, bool lspLog) {
     // The watcher's failures go to standard error, never to the editor; the project is then served unwatched.
     opening.watcherFailed = [](const std::exception& failure) {
       std::cerr << "corvane lsp: file watcher: " << failure.what() << '\n';
+    };
+    // Most editors report no change of a file that is not VHDL: the watcher sees it instead.
+    opening.configurationChanged = [&out = session.out, told = session.state.toldConfigurationRestart] {
+      tellConfigurationRestart(out, *told);
     };
     running->reset();
     services::OpenedProject opened = services::openProject(root, config, opening);

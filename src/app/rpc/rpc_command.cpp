@@ -1,5 +1,8 @@
 #include "app/rpc/rpc_command.h"
 
+#include <cerrno>
+#include <stdexcept>
+
 #include "app/inputs/client_inputs.h"
 #include "app/jsonrpc/answer_records.h"
 #include "app/jsonrpc/remote_methods.h"
@@ -27,12 +30,28 @@ nlohmann::json locationOf(const Pos& pos) {
   return services::requestLocationToJSON({absoluteClientPath(pos.file), std::move(contents), pos.line, pos.column});
 }
 
+// A server answers `info` at once, loading or not: what takes the connection and stays silent
+// that long is something else.
+constexpr int kInfoWaitMilliseconds = 5000;
+
 // Every query gathers its inputs before it connects, so that a server never waits on a user
 // still typing the text.
 struct RunQuery {
   const std::string& socketPath;
 
-  QueryText operator()(const RpcInfo&) const { return runAndPrint(socketPath, infoRequest(), printInfoResult); }
+  QueryText operator()(const RpcInfo&) const {
+    return connectRpcSocket(socketPath, [&](RpcConnection& connection) {
+      connection.limitReplyWait(kInfoWaitMilliseconds);
+      try {
+        RequestOutcome<ServerInfo> outcome = runRpcRequest(connection, infoRequest());
+        return QueryText{printInfoResult(outcome), std::holds_alternative<ServerInfo>(outcome)};
+      } catch (const services::IoError& failure) {
+        if (failure.errorNumber() != ETIMEDOUT) throw;
+        throw std::runtime_error(shownSocketPath(socketPath) + ": something listens there but gave no answer within " +
+                                 std::to_string(kInfoWaitMilliseconds / 1000) + " s: no corvane server answers on it");
+      }
+    });
+  }
   QueryText operator()(const RpcKill&) const {
     RequestOutcome<NoResult> outcome = runRemoteCall(socketPath, killRequest());
     // The server ends the connection as it stops: that is what was asked for.

@@ -1,5 +1,7 @@
 #include "app/rpc/rpc_printers.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/jsonrpc/json_text.h"
 #include "text/control_characters.h"
 #include "text/utf8.h"
@@ -35,5 +37,7 @@ std::string printEmptyResult(const RequestOutcome<NoResult>& outcome) {
 std::string printLocationsResult(const RequestOutcome<nlohmann::json>& outcome) {
   return printOutcome(outcome, [](const nlohmann::json& list) { return list; });
 }
+
+std::string printCompletionsResult(const RequestOutcome<nlohmann::json>& outcome) { return printLocationsResult(outcome); }
 
 }  // namespace corvane::app::jsonrpc

@@ -4,7 +4,7 @@
 // message when no reply arrived, "RPC error: " and the error in words for an error, and the
 // result as indented JSON otherwise. No text ends with a line feed.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <vector>
@@ -36,8 +36,6 @@ std::string printEmptyResult(const RequestOutcome<NoResult>& outcome);
 // Lists of locations (references and definitions) and of completion entries, as the calls read
 // them.
 std::string printLocationsResult(const RequestOutcome<nlohmann::json>& outcome);
-inline std::string printCompletionsResult(const RequestOutcome<nlohmann::json>& outcome) {
-  return printLocationsResult(outcome);
-}
+std::string printCompletionsResult(const RequestOutcome<nlohmann::json>& outcome);
 
 }  // namespace corvane::app::jsonrpc

@@ -14,7 +14,7 @@
 #include "app/server/answer_text.h"
 #include "services/editor/editor_records.h"
 #include "services/queries/completion_query.h"
-#include "services/denotation/snapshot_derived.h"
+#include "services/cache/snapshot_derived.h"
 
 namespace corvane::app::server {
 

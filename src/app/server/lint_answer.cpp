@@ -1,5 +1,7 @@
 #include "app/server/lint_answer.h"
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <utility>
 

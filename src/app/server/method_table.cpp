@@ -1,5 +1,7 @@
 #include "app/server/method_table.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/failures/failure_text.h"
 #include "app/jsonrpc/rpc_names.h"
 #include "app/jsonrpc/wire_records.h"

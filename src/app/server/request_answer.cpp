@@ -1,5 +1,7 @@
 #include "app/server/request_answer.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <array>
 #include <string>

@@ -1,5 +1,7 @@
 #include "app/server/rpc_method.h"
 
+#include <nlohmann/json.hpp>
+
 namespace corvane::app::server {
 
 namespace {

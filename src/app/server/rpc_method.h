@@ -3,7 +3,7 @@
 // The registrations the socket server answers JSON-RPC calls with: a method
 // name, its parameters in order and the handler of the bound values.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <any>
 #include <functional>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/server/answer_text.h"
+#include "services/json/held_json.h"
 
 namespace corvane::app::server {
 
@@ -21,7 +22,7 @@ namespace corvane::app::server {
 struct RpcError {
   int code = 0;
   std::string message;
-  std::optional<nlohmann::json> data;
+  services::HeldJson data;
   bool operator==(const RpcError&) const = default;
 };
 

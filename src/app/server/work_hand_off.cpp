@@ -1,5 +1,7 @@
 #include "app/server/work_hand_off.h"
 
+#include <nlohmann/json.hpp>
+
 #include <malloc.h>
 
 #include <atomic>

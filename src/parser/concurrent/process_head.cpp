@@ -4,6 +4,7 @@
 
 #include "parser/expressions/storage_object.h"
 #include "parser/recovery/empty_list.h"
+#include "parser/recovery/header_recovery.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/lexeme.h"
@@ -30,13 +31,28 @@ Outcome parseSensitivityList(Parser& p, syntax::Sensitivity& out) {
       });
 }
 
+namespace {
+
+Outcome closingParenthesis(Parser& p) { return symbol(p, Tok::RParen); }
+
+}  // namespace
+
 Outcome parseProcessHead(Parser& p, syntax::Sensitivity& out) {
   out = syntax::SensitivityList{};
   return optional(p, [&](Parser& p) {
     Seq seq(p);
     if (!seq(symbol(p, Tok::LParen))) return seq.fail();
-    if (!seq(listOrRecordedEmpty(p, [&](Parser& q) { return parseSensitivityList(q, out); }))) return seq.fail();
-    if (!seq(symbol(p, Tok::RParen))) return seq.fail();
+    // A broken list costs the process nothing but its error, which names what "(" left pending.
+    const Hints pending = seq.pending();
+    const Outcome list = recoverHeader<closingParenthesis>(p, [&](Parser& q) {
+      Seq listSeq(q);
+      const Outcome first = listOrRecordedEmpty(q, [&](Parser& r) { return parseSensitivityList(r, out); });
+      if (first == EmptyError) addHints(q.err, pending);
+      if (!listSeq(first)) return listSeq.fail();
+      if (!listSeq(closingParenthesis(q))) return listSeq.fail();
+      return listSeq.ok();
+    });
+    if (!seq(list)) return seq.fail();
     return seq.ok();
   });
 }

@@ -80,7 +80,7 @@ Outcome parseArrayTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
   syntax::ArrayType array{};
   if (!seq(parseIndexSubtypes(p, array.indexSubtypes))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Of))) return seq.fail();
-  if (!seq(parseSubtypeIndication(p, array.elementSubtype))) return seq.fail();
+  if (!seq(parseResolvableSubtypeIndication(p, SubtypeEnd::Element, array.elementSubtype))) return seq.fail();
   out = syntax::Array{array};
   return seq.ok();
 }

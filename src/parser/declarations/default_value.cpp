@@ -37,7 +37,7 @@ Outcome parseAliasSubtypeIndication(Parser& p, const syntax::Type*& out) {
   out = nullptr;
   return parseDelimiterClause(p, Tok::Colon, [&](Parser& p) {
     syntax::Type subtype;
-    const Outcome r = parseSubtypeIndication(p, subtype);
+    const Outcome r = parseResolvableSubtypeIndication(p, SubtypeEnd::Alias, subtype);
     if (isOk(r)) out = p.arena->make<syntax::Type>(subtype);
     return r;
   });

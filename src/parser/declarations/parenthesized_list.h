@@ -7,6 +7,9 @@
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/lists.h"
 #include "parser/lexical/symbol_lexemes.h"
+#include "parser/kernel/unhinted.h"
+#include "parser/recovery/header_recovery.h"
+#include "parser/recovery/open_parentheses.h"
 #include "syntax/arena.h"
 #include "syntax/list.h"
 #include "syntax/opt.h"
@@ -25,11 +28,57 @@ Outcome parseParenthesizedList(Parser& p, std::vector<T>& out, Item&& item) {
   return seq.ok();
 }
 
+namespace detail {
+
+inline Outcome parameterSeparator(Parser& p) { return symbol(p, Tok::Semicolon); }
+inline Outcome parameterListClose(Parser& p) { return symbol(p, Tok::RParen); }
+
+}  // namespace detail
+
+// The parameter list of a subprogram, as `parseParenthesizedList` reads it, but a broken
+// parameter costs the list nothing but its error: the input is skipped to the next ";" (read:
+// the next parameter follows) or to a ")" (the list's, read), and the parameters that read are
+// kept. Where the skip meets first what no parameter holds, a list that lacks only its ")" ends
+// where it broke, and any other failure stands as it was.
+template <class T, class Item>
+Outcome parseParameterList(Parser& p, std::vector<T>& out, Item&& item) {
+  Seq seq(p);
+  const uint32_t open = p.s.off;
+  if (!seq(symbol(p, Tok::LParen))) return seq.fail();
+  // The list's own ")": one that closes no "(" opened inside it.
+  OpenParentheses inside(p.text, open + 1);
+  auto listClose = [&](Parser& q) {
+    return inside.balancedAt(q.s.off) ? detail::parameterListClose(q) : failWithoutTrace(q);
+  };
+  auto stop = [&](Parser& q) { return alt(q, listClose, parameterListCannotGoOn); };
+  // What "(" left pending joins the error of a first parameter missing; a skip leaves nothing.
+  Hints pending = seq.pending();
+  for (;;) {
+    HeaderEnd how = HeaderEnd::Read;
+    auto rest = [&](Parser& q) {
+      Seq restSeq(q);
+      const Outcome first = semicolonList(q, out, item);
+      if (first == EmptyError) addHints(q.err, pending);
+      if (!restSeq(first) || !restSeq(detail::parameterListClose(q))) return restSeq.fail();
+      return restSeq.ok();
+    };
+    const Outcome r =
+        recoverHeaderThrough(p, rest, detail::parameterSeparator, listClose, stop, detail::parameterListClose, &how);
+    if (!seq(r)) return seq.fail();
+    if (how != HeaderEnd::Skipped) return seq.ok();
+    // Recovered: at the list's ")", or past a ";" before the next parameter.
+    pending = Hints();
+    bool closed = false;
+    if (!seq(optional(p, detail::parameterListClose, &closed))) return seq.fail();
+    if (closed) return seq.ok();
+  }
+}
+
 // The optional parameter list of a subprogram: absent (nothing read, "(" pending) or present.
 template <class T, class Item>
 Outcome parseOptionalParenthesizedList(Parser& p, syntax::List<T>& out, Item&& item) {
   std::vector<T> items;
-  Outcome r = optional(p, [&](Parser& q) { return parseParenthesizedList(q, items, item); });
+  Outcome r = optional(p, [&](Parser& q) { return parseParameterList(q, items, item); });
   out = p.arena->copyList(items);
   return r;
 }

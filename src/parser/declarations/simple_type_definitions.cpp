@@ -1,7 +1,9 @@
 #include "parser/declarations/simple_type_definitions.h"
 
+#include <string_view>
 #include <vector>
 
+#include "parser/declarations/subtype_indication.h"
 #include "parser/expressions/constraints.h"
 #include "parser/expressions/names.h"
 #include "parser/lexical/identifiers.h"
@@ -37,13 +39,22 @@ Outcome parseFileTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
 Outcome parseAccessTypeDefinition(Parser& p, syntax::TypeDefinition& out) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Access))) return seq.fail();
-  syntax::Access access{};
-  // A selected type mark (work.pkg.rec) is kept by its last name, as the type is named in the tree.
-  if (!seq(parseSelectedIdentifier(p, access.designatedType))) return seq.fail();
-  // The designated subtype's constraint is not kept.
-  const syntax::TypeConstraint* constraint = nullptr;
-  if (!seq(parseOptionalTypeConstraint(p, constraint))) return seq.fail();
-  out = access;
+  // A selected type mark (work.pkg.rec) is kept by its last name, as the type is named in the tree;
+  // the designated subtype's constraint and resolution function are not kept.
+  struct Designated {
+    std::string_view typeMark;
+    const syntax::TypeConstraint* constraint;
+  } designated{};
+  auto read = [](Parser& p, Designated& d) {
+    Seq seq(p);
+    if (!seq(parseSelectedIdentifier(p, d.typeMark)) || !seq(parseOptionalTypeConstraint(p, d.constraint)))
+      return seq.fail();
+    return seq.ok();
+  };
+  if (!seq(parseResolvable(p, SubtypeEnd::Element, designated, read,
+                           [](const Designated& d) { return d.constraint != nullptr; })))
+    return seq.fail();
+  out = syntax::Access{designated.typeMark};
   return seq.ok();
 }
 

@@ -20,7 +20,7 @@ namespace {
 Outcome parseSubprogramStatementPart(Parser& p, StatementList& statements) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Begin))) return seq.fail();
-  if (!seq(parseSequentialStatements(p, StatementListEnd::End, statements))) return seq.fail();
+  if (!seq(parseSequentialStatements(p, StatementListEnd::EndOfBody, statements))) return seq.fail();
   if (!seq(reservedKw(p, Kw::End))) return seq.fail();
   return seq.ok();
 }

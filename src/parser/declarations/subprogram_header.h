@@ -25,7 +25,7 @@ Outcome parseSubprogramHeader(Parser& p, syntax::List<T>& parameters, Item&& ite
   if (!seq(optionalKw(p, Kw::Parameter, &keyword))) return seq.fail();
   if (keyword) {
     std::vector<T> items;
-    if (!seq(parseParenthesizedList(p, items, std::forward<Item>(item)))) return seq.fail();
+    if (!seq(parseParameterList(p, items, std::forward<Item>(item)))) return seq.fail();
     parameters = p.arena->copyList(items);
     return seq.ok();
   }

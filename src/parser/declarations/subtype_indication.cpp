@@ -48,6 +48,8 @@ Outcome parseNamedResolution(Parser& p, syntax::ResolvedType& out) {
   return seq.ok();
 }
 
+}  // namespace
+
 bool beginsWord(const Parser& p) {
   if (p.atEnd()) return false;
   const unsigned char c = p.peek();
@@ -56,6 +58,7 @@ bool beginsWord(const Parser& p) {
 
 bool endsSubtype(const Parser& p, SubtypeEnd end) {
   if (p.atEnd()) return false;
+  if (end == SubtypeEnd::Alias) return atKeyword(p, Kw::Is);
   const unsigned char c = p.peek();
   if (c == ';') return true;
   if (end == SubtypeEnd::Element) return false;
@@ -64,23 +67,9 @@ bool endsSubtype(const Parser& p, SubtypeEnd end) {
   return c == ')' || (end == SubtypeEnd::SignalInterface && atKeyword(p, Kw::Bus));
 }
 
-}  // namespace
-
 Outcome parseResolvableSubtypeIndication(Parser& p, SubtypeEnd end, syntax::Type& out) {
-  const Outcome first = parseSubtypeIndication(p, out);
-  if (!isOk(first) || out.constraint || !beginsWord(p)) return first;
-  // The first name was read (a success consumes), so the second's success is the whole one's.
-  const State afterFirst = p.s;
-  const Hints afterFirstHints = p.h;
-  syntax::Type resolved{};
-  const Outcome second = parseSubtypeIndication(p, resolved);
-  if (isOk(second) && endsSubtype(p, end)) {
-    out = resolved;
-    return ConsumedOk;
-  }
-  p.s = afterFirst;
-  p.h = afterFirstHints;
-  return first;
+  return parseResolvable(p, end, out, parseSubtypeIndication,
+                         [](const syntax::Type& subtype) { return subtype.constraint != nullptr; });
 }
 
 Outcome parseSubtypeIndication(Parser& p, syntax::Type& out) {

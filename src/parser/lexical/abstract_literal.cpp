@@ -5,6 +5,7 @@
 #include "parser/lexical/digits.h"
 #include "parser/lexical/labels.h"
 #include "parser/lexical/punctuation.h"
+#include "parser/lexical/symbolic_operators.h"
 
 namespace corvane::parser {
 namespace {
@@ -82,8 +83,8 @@ Outcome scanAbstractLiteral(Parser& p, bool negative, AbstractLiteralParts& out)
 Outcome abstractLiteral(Parser& p, AbstractLiteralParts& out) {
   static const ItemId kFloat = labelItem(Label::Float);
   return label(p, kFloat, [&](Parser& q) {
-    bool signWritten = nextIs(q, '+') || nextIs(q, '-');
-    bool negative = nextIs(q, '-');
+    bool negative = nextIs(q, '-') && !atPslImplication(q);
+    bool signWritten = nextIs(q, '+') || negative;
     if (signWritten) advancePlain(q.s, 1);
     Outcome r = scanAbstractLiteral(q, negative, out);
     // A consumed sign makes every failure a consumed one.

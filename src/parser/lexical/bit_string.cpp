@@ -66,4 +66,15 @@ Outcome parseBitStringLiteral(Parser& p, syntax::BaseSpecifier& out) {
   return ConsumedOk;
 }
 
+size_t digitBeyondBase(syntax::BaseSpecifier base, std::string_view value) {
+  char highest = '9';
+  if (base == B || base == UB || base == SB) highest = '1';
+  if (base == O || base == UO || base == SO) highest = '7';
+  for (size_t i = 0; i < value.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(value[i]);
+    if (isAsciiDigit(c) ? c > highest : base == D && c != '_') return i;
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace corvane::parser

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -14,5 +15,10 @@ namespace corvane::parser {
 // the run; the input goes back to the start of the run, so the failure is consumed only when a
 // length was read.
 Outcome parseBitStringLiteral(Parser& p, syntax::BaseSpecifier& out);
+
+// Where a bit-string value holds a digit its base has not: a digit above 1 after a binary
+// specifier, above 7 after an octal one, any character but a digit or "_" after "d". Other
+// characters stand for themselves in a binary, octal or hexadecimal value. npos when none.
+size_t digitBeyondBase(syntax::BaseSpecifier base, std::string_view value);
 
 }  // namespace corvane::parser

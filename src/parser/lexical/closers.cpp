@@ -17,7 +17,8 @@ Outcome packageBody(Parser& p) {
 
 Outcome keywordPart(Parser& p, Construct c) {
   switch (c) {
-    case Construct::Case: return caseKeyword(p);
+    // "case?" closes a matching case statement alone: after a plain one, its "?" is refused.
+    case Construct::Case: return reservedKw(p, Kw::Case);
     case Construct::MatchingCase: return matchingCaseKeyword(p);
     case Construct::If: return reservedKw(p, Kw::If);
     case Construct::Loop: return reservedKw(p, Kw::Loop);

@@ -7,7 +7,7 @@ namespace corvane::parser {
 
 // The constructs that end with "end", their keyword(s), an optional repeated name and ";".
 enum class Construct : uint8_t {
-  Case,          // "end" ("case?" | "case"), required
+  Case,          // "end" "case", required
   MatchingCase,  // "end" "case?", required
   If,            // "end" "if", required
   Loop,          // "end" "loop", required

@@ -38,11 +38,6 @@ Outcome caseKeyword(Parser& p, bool& matching) {
   return spaceConsumer(p) == ConsumedError ? ConsumedError : ConsumedOk;
 }
 
-Outcome caseKeyword(Parser& p) {
-  bool matching = false;
-  return caseKeyword(p, matching);
-}
-
 Outcome matchingCaseKeyword(Parser& p) {
   static const Token kQuestionMark = makeToken("?");
   Seq seq(p);

@@ -19,7 +19,6 @@ Outcome keywordChoice(Parser& p, std::span<const Kw> keywords, size_t& chosen);
 // "case?" or "case", the "?" also apart from the word ("case ? x is", "end case ?;"), and the
 // white space after it; `matching` tells whether the "?" stood there.
 Outcome caseKeyword(Parser& p, bool& matching);
-Outcome caseKeyword(Parser& p);
 
 // "case?" as `caseKeyword` reads it: after a plain "case" it fails, expecting the "?".
 Outcome matchingCaseKeyword(Parser& p);

@@ -45,9 +45,11 @@ Outcome bitStringLiteralLexeme(Parser& p, syntax::BaseSpecifier& base, std::stri
   if (!seq(attempt(p, head))) return seq.fail();
   const State valueStart = p.s;
   if (!seq(scanBitStringValue(p, value))) return seq.fail();
-  // Each underscore of the value stands between two characters, as in a number.
-  if (const size_t at = value.empty() ? std::string_view::npos : misplacedUnderscore(value);
-      at != std::string_view::npos) {
+  // Each underscore of the value stands between two characters, as in a number, and each digit
+  // is one of the base's.
+  size_t at = value.empty() ? std::string_view::npos : misplacedUnderscore(value);
+  if (at == std::string_view::npos) at = digitBeyondBase(base, value);
+  if (at != std::string_view::npos) {
     p.s = valueStart;
     advance(p.s, p.text, static_cast<uint32_t>(at));
     seq(p.failChunk(1, ExpSet()));

@@ -36,7 +36,9 @@ Outcome parseSignOperator(Parser& p, syntax::PrefixOperator& out, bool condition
   }();
   switch (byteAhead(p, 0)) {
     case '+': return yieldPrefix(p, UnaryOp::Plus, 1, out);
-    case '-': return yieldPrefix(p, UnaryOp::Minus, 1, out);
+    case '-':
+      if (atPslImplication(p)) break;
+      return yieldPrefix(p, UnaryOp::Minus, 1, out);
     case '?':
       if (condition && byteAhead(p, 1) == '?') return yieldPrefix(p, UnaryOp::Condition, 2, out);
       break;

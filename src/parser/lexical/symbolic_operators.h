@@ -7,9 +7,14 @@
 
 namespace corvane::parser {
 
+// Whether "->" stands here among PSL's operators: an implication, whose "-" is no sign.
+inline bool atPslImplication(const Parser& p) {
+  return p.pslOperands && p.text.compare(p.s.off, 2, "->") == 0;
+}
+
 // A sign or, when `condition` allows it, the condition operator: "+", "-" or "??". Skips no
-// white space and looks at nothing after the operator. Fails empty expecting the operators it
-// reads, with the next two characters unexpected (one when it reads only signs).
+// white space and looks at nothing after the operator but PSL's "->". Fails empty expecting the
+// operators it reads, with the next two characters unexpected (one when it reads only signs).
 Outcome parseSignOperator(Parser& p, syntax::PrefixOperator& out, bool condition);
 
 // A binary operator written with operator characters ("**", "*", "/=", "/", "+", "-", "&", "=",

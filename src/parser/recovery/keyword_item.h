@@ -5,6 +5,7 @@
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/lexeme.h"
 #include "parser/recovery/committed_construct.h"
+#include "parser/recovery/subprogram_start.h"
 #include "syntax/opt.h"
 
 namespace corvane::parser {
@@ -17,10 +18,11 @@ Outcome recoverAfterKeyword(Parser& p, Kw keyword, Stop&& stop, syntax::Opt<Node
   return recoverAfterKeywordThrough(p, keyword, symSemicolonTerm, stop, out, item);
 }
 
-// The stop parser of a declarative part: one of the keywords that begin its next item.
+// The stop parser of a declarative part: one of the keywords that begin its next item, or a
+// subprogram.
 struct KeywordStop {
   KeywordStopSet set;
-  Outcome operator()(Parser& p) const { return keywordStopSet(p, set); }
+  Outcome operator()(Parser& p) const { return alt(p, [this](Parser& q) { return keywordStopSet(q, set); }, subprogramStart); }
   uint64_t resyncKey() const { return static_cast<uint64_t>(set); }
 };
 inline KeywordStop keywordStop(KeywordStopSet set) { return KeywordStop{set}; }

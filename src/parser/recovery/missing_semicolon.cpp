@@ -79,8 +79,18 @@ size_t lastTokenEnd(std::string_view text, size_t at) {
   }
 }
 
+bool beginsLaterLine(std::string_view text, size_t at) {
+  const size_t end = lastTokenEnd(text, at);
+  if (end == 0) return false;
+  for (size_t i = end; i < at && i < text.size(); ++i)
+    if (endsLine(text, i)) return true;
+  return false;
+}
+
 void placeMissingSemicolon(ParseError& e, std::string_view text) {
-  if (e.isMessage || !e.unexpected || e.unexpected->kind == ItemKind::EndOfInput) return;
+  if (e.isMessage || !e.unexpected) return;
+  // At the end of the text the last token is the text the error is about, on its line or not.
+  const bool atTextEnd = e.unexpected->kind == ItemKind::EndOfInput;
   const bool expectsSemicolon = std::any_of(e.expected.begin(), e.expected.end(), [](const ErrorItem& item) {
     return item.kind == ItemKind::Token && item.text == ";";
   });
@@ -90,7 +100,7 @@ void placeMissingSemicolon(ParseError& e, std::string_view text) {
   uint32_t lineEnds = 0;
   for (size_t i = end; i < e.offset; ++i)
     if (endsLine(text, i)) ++lineEnds;
-  if (lineEnds == 0 || lineEnds >= e.line) return;
+  if ((lineEnds == 0 && !atTextEnd) || lineEnds >= e.line) return;
   const size_t lineStart = lineStartOf(text, end);
   const size_t tokenStart = tokenStartBefore(text, lineStart, end);
   State at{static_cast<uint32_t>(lineStart), e.line - lineEnds, 1};

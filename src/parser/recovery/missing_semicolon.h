@@ -11,10 +11,15 @@ namespace corvane::parser {
 // backwards. 0 when nothing but those stands before it.
 size_t lastTokenEnd(std::string_view text, size_t at);
 
+// Whether the token at `at` stands on a later line than the last token before it: the line
+// before it was left unfinished.
+bool beginsLaterLine(std::string_view text, size_t at);
+
 // A failure that expected ";" where the next token stands on a later line than the last one read
 // is a missing ";" at the end of that last token: blank lines and comments can lie between, and
 // the line that lacks it is the one to show. Moves such an error there (its message unchanged),
-// about that last token as its text; leaves any other as it is.
+// about that last token as its text; leaves any other as it is. At the end of the text, the
+// last token is the error's text even on the error's own line.
 void placeMissingSemicolon(ParseError& e, std::string_view text);
 
 }  // namespace corvane::parser

@@ -11,6 +11,7 @@
 #include "parser/lexical/labels.h"
 #include "parser/lexical/with_span.h"
 #include "parser/lexical/symbol_lexemes.h"
+#include "parser/recovery/header_recovery.h"
 #include "parser/recovery/recovery.h"
 #include "parser/statements/choices.h"
 #include "parser/statements/compound_statement.h"
@@ -54,10 +55,23 @@ Outcome parseCaseAlternatives(Parser& p, syntax::List<Spanned<ProcessCase>>& out
   return r;
 }
 
+namespace {
+
+Outcome isKeyword(Parser& p) { return reservedKw(p, Kw::Is); }
+Outcome whenKeyword(Parser& p) { return reservedKw(p, Kw::When); }
+
+}  // namespace
+
 Outcome parseCaseStatementBody(Parser& p, syntax::ProcessCaseStatement& out) {
   Seq seq(p);
-  if (!seq(parseCaseHead(p, out.selector))) return seq.fail();
-  if (!seq(reservedKw(p, Kw::Is))) return seq.fail();
+  // A broken selector, or a missing "is", costs the statement nothing but its error.
+  const Outcome head = recoverHeader<isKeyword, whenKeyword>(p, [&](Parser& q) {
+    Seq headSeq(q);
+    if (!headSeq(parseCaseHead(q, out.selector))) return headSeq.fail();
+    if (!headSeq(isKeyword(q))) return headSeq.fail();
+    return headSeq.ok();
+  });
+  if (!seq(head)) return seq.fail();
   if (!seq(parseCaseAlternatives(p, out.alternatives))) return seq.fail();
   return seq.ok();
 }

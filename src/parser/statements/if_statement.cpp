@@ -6,6 +6,7 @@
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/lexeme.h"
 #include "parser/lexical/with_span.h"
+#include "parser/recovery/header_recovery.h"
 #include "parser/statements/compound_statement.h"
 #include "parser/statements/elsif_heads.h"
 #include "parser/statements/sequential_statement_list.h"
@@ -19,10 +20,23 @@ using syntax::ProcessIf;
 
 namespace {
 
-// "then" and the statements of one conditional branch, up to "end", "elsif" or "else".
-Outcome parseThenStatements(Parser& p, syntax::StatementList& out) {
+Outcome thenKeyword(Parser& p) { return reservedKw(p, Kw::Then); }
+
+// A branch's condition (read by `condition`) and its "then", then its statements up to "end",
+// "elsif" or "else". A broken condition costs the branch nothing but its error, which names what
+// the word before it left `pending`.
+template <class Condition>
+Outcome parseConditionalBranch(Parser& p, const Hints& pending, Condition&& condition, syntax::StatementList& out) {
   Seq seq(p);
-  if (!seq(reservedKw(p, Kw::Then))) return seq.fail();
+  const Outcome head = recoverHeader<thenKeyword>(p, [&](Parser& q) {
+    Seq headSeq(q);
+    const Outcome first = condition(q);
+    if (first == EmptyError) addHints(q.err, pending);
+    if (!headSeq(first)) return headSeq.fail();
+    if (!headSeq(thenKeyword(q))) return headSeq.fail();
+    return headSeq.ok();
+  });
+  if (!seq(head)) return seq.fail();
   if (!seq(parseSequentialStatements(p, StatementListEnd::EndElsifElse, out))) return seq.fail();
   return seq.ok();
 }
@@ -34,8 +48,9 @@ Outcome parseElsifBranches(Parser& p, syntax::List<Spanned<ProcessIf>>& out) {
     const syntax::SourcePos start = sourcePos(q.s);
     Seq seq(q);
     ProcessIf branch{};
-    if (!seq(parseElsifBranch(q, branch.condition))) return seq.fail();
-    if (!seq(parseThenStatements(q, branch.statements))) return seq.fail();
+    if (!seq(reservedKw(q, Kw::Elsif))) return seq.fail();
+    auto condition = [&](Parser& r) { return parseIfCondition(r, branch.condition); };
+    if (!seq(parseConditionalBranch(q, seq.pending(), condition, branch.statements))) return seq.fail();
     branches.push_back({start, sourcePos(q.s), branch});
     return seq.ok();
   });
@@ -49,8 +64,8 @@ Outcome parseIfStatementBody(Parser& p, syntax::IfStatement& out) {
   const syntax::SourcePos start = sourcePos(p.s);
   Seq seq(p);
   ProcessIf first{};
-  if (!seq(parseIfCondition(p, first.condition))) return seq.fail();
-  if (!seq(parseThenStatements(p, first.statements))) return seq.fail();
+  auto condition = [&](Parser& q) { return parseIfCondition(q, first.condition); };
+  if (!seq(parseConditionalBranch(p, Hints(), condition, first.statements))) return seq.fail();
   out.ifBranch = {start, sourcePos(p.s), first};
   if (!seq(parseElsifBranches(p, out.elsifBranches))) return seq.fail();
   if (!seq(parseElseBranch(p, out.elseStatements))) return seq.fail();

@@ -4,6 +4,7 @@
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/lexeme.h"
+#include "parser/recovery/header_recovery.h"
 #include "parser/recovery/keyword_item.h"
 #include "parser/statements/parameter_specification.h"
 #include "parser/statements/sequential_statement_list.h"
@@ -13,10 +14,20 @@ namespace corvane::parser {
 
 namespace {
 
-// "loop" and the body after a loop's head.
-Outcome parseLoopKeywordAndBody(Parser& p, const OwnName& label, syntax::StatementList& out) {
+Outcome loopKeyword(Parser& p) { return reservedKw(p, Kw::Loop); }
+
+// A loop's iteration scheme (read by `scheme`) and "loop", then the body. A broken scheme costs
+// the loop nothing but its error.
+template <class Scheme>
+Outcome parseSchemeAndBody(Parser& p, Scheme&& scheme, const OwnName& label, syntax::StatementList& out) {
   Seq seq(p);
-  if (!seq(reservedKw(p, Kw::Loop))) return seq.fail();
+  const Outcome head = recoverHeader<loopKeyword>(p, [&](Parser& q) {
+    Seq headSeq(q);
+    if (!headSeq(scheme(q))) return headSeq.fail();
+    if (!headSeq(loopKeyword(q))) return headSeq.fail();
+    return headSeq.ok();
+  });
+  if (!seq(head)) return seq.fail();
   if (!seq(parseLoopBody(p, label, out))) return seq.fail();
   return seq.ok();
 }
@@ -33,23 +44,22 @@ Outcome parseLoopBody(Parser& p, const OwnName& label, syntax::StatementList& ou
 Outcome parseForLoopForm(Parser& p, const StatementStop& stop, const OwnName& label,
                          syntax::Opt<syntax::ForLoop>& out) {
   return recoverAfterKeyword(p, Kw::For, stop, out, [&](Parser& p, syntax::ForLoop& loop) {
-    Seq seq(p);
-    ParameterSpecification parameter{};
-    if (!seq(parseParameterSpecification(p, parameter))) return seq.fail();
-    loop.parameter = parameter.name;
-    loop.range = parameter.range;
-    if (!seq(parseLoopKeywordAndBody(p, label, loop.statements))) return seq.fail();
-    return seq.ok();
+    auto parameter = [&](Parser& q) {
+      ParameterSpecification specification{};
+      const Outcome r = parseParameterSpecification(q, specification);
+      loop.parameter = specification.name;
+      loop.range = specification.range;
+      return r;
+    };
+    return parseSchemeAndBody(p, parameter, label, loop.statements);
   });
 }
 
 Outcome parseWhileLoopForm(Parser& p, const StatementStop& stop, const OwnName& label,
                            syntax::Opt<syntax::WhileLoop>& out) {
   return recoverAfterKeyword(p, Kw::While, stop, out, [&](Parser& p, syntax::WhileLoop& loop) {
-    Seq seq(p);
-    if (!seq(parseWhileHead(p, loop.condition))) return seq.fail();
-    if (!seq(parseLoopKeywordAndBody(p, label, loop.statements))) return seq.fail();
-    return seq.ok();
+    auto condition = [&](Parser& q) { return parseWhileHead(q, loop.condition); };
+    return parseSchemeAndBody(p, condition, label, loop.statements);
   });
 }
 

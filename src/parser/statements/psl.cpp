@@ -7,6 +7,7 @@
 #include "parser/kernel/nesting.h"
 #include "parser/kernel/token.h"
 #include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/labels.h"
 #include "parser/lexical/lexeme.h"
 #include "parser/lexical/plain_word.h"
 #include "parser/lexical/punctuation.h"
@@ -30,9 +31,9 @@ const PslTokens& tokens() {
   return t;
 }
 
-// The operators between two operands, longest first where one begins another.
-constexpr std::array<std::string_view, 8> kSymbolOperators = {"|->", "|=>", "<->", "->", "&&", "&", "|", ":"};
-// Of those, the ones that join properties as well as the items of a braced sequence.
+// The operators between the items of a braced sequence, longest first where one begins another.
+constexpr std::array<std::string_view, 4> kSequenceOperators = {"&&", "&", "|", ":"};
+// Of those, the ones that join properties: no item of a braced sequence.
 constexpr std::array<std::string_view, 4> kPropertyOperators = {"|->", "|=>", "<->", "->"};
 constexpr std::array<std::string_view, 9> kWordOperators = {
     "until", "until_", "before", "before_", "abort", "async_abort", "sync_abort", "and", "or"};
@@ -100,11 +101,18 @@ Outcome countRange(Parser& p, bool countOptional) {
 }
 
 // A repetition after a sequence, or standing alone for one: "[*" count "]", "[+]", "[=" count
-// "]", "[->" count "]", each count optional but for "[=".
-Outcome repetition(Parser& p) {
+// "]", "[->" count "]", each count optional but for "[=". The last two repeat a condition alone
+// (`ofCondition`): after a braced sequence, or alone, they are refused at their "=" or "->".
+Outcome repetition(Parser& p, bool ofCondition) {
   Seq seq(p);
   if (!seq(tokenLexeme(p, token(Tok::LBracket)))) return seq.fail();
   const PslTokens& t = tokens();
+  if (!ofCondition && (atText(p, "->") || atChar(p, '='))) {
+    ExpSet expected = ExpSet::of(t.star.id);
+    expected.add(t.plus.id);
+    seq(p.failChunk(atChar(p, '=') ? 1 : 2, expected));
+    return seq.fail();
+  }
   if (atText(p, "->")) {
     if (!seq(pass(p, 2))) return seq.fail();
   } else if (atChar(p, '*') || atChar(p, '+') || atChar(p, '=')) {
@@ -128,6 +136,14 @@ Outcome repetition(Parser& p) {
 
 // "{" the items of a sequence, joined by ";", ":", "|", "&", "&&" or "within", "}".
 Outcome bracedSequence(Parser& p);
+
+// The repetitions after an operand; `ofCondition` as for repetition.
+Outcome repetitions(Parser& p, bool ofCondition) {
+  Seq seq(p);
+  while (atChar(p, '['))
+    if (!seq(repetition(p, ofCondition))) return seq.fail();
+  return seq.ok();
+}
 
 // A parenthesised VHDL expression is a condition; anything else in parentheses is a property.
 Outcome parenthesized(Parser& p) {
@@ -166,11 +182,13 @@ Outcome operand(Parser& p) {
   NestingGuard guard(p);
   if (guard.tooDeep()) return guard.fail();
   Seq seq(p);
+  bool ofCondition = false;
   if (atChar(p, '{')) {
     if (!seq(bracedSequence(p))) return seq.fail();
     if (atChar(p, '!') && !atText(p, "!=") && !seq(pass(p, 1))) return seq.fail();
   } else if (atChar(p, '(')) {
     if (!seq(parenthesized(p))) return seq.fail();
+    ofCondition = true;
   } else if (const std::string_view word = wordOf(p, kPrefixWords); !word.empty()) {
     if (!seq(prefixed(p, word))) return seq.fail();
     if (word == "always" || word == "never" || word == "eventually") return seq.ok();
@@ -178,18 +196,46 @@ Outcome operand(Parser& p) {
     return seq.ok();
   } else if (!atChar(p, '[')) {
     if (!seq(condition(p))) return seq.fail();
+    ofCondition = true;
   }
-  while (atChar(p, '['))
-    if (!seq(repetition(p))) return seq.fail();
+  if (!seq(repetitions(p, ofCondition))) return seq.fail();
+  return seq.ok();
+}
+
+// One item of a braced sequence: a braced sequence (maybe with a clock), a condition or a
+// repetition alone, then its repetitions. A temporal operator has no place there: it is refused
+// at its word.
+Outcome sequenceItem(Parser& p) {
+  NestingGuard guard(p);
+  if (guard.tooDeep()) return guard.fail();
+  Seq seq(p);
+  if (atChar(p, '{')) {
+    if (!seq(bracedSequence(p)) || !seq(repetitions(p, false))) return seq.fail();
+    if (atChar(p, '@') && (!seq(pass(p, 1)) || !seq(condition(p)))) return seq.fail();
+    return seq.ok();
+  }
+  if (const std::string_view word = wordOf(p, kPrefixWords); !word.empty()) {
+    const PslTokens& t = tokens();
+    ExpSet expected = ExpSet::of(t.lBrace.id);
+    expected.add(token(Tok::LBracket).id);
+    expected.add(labelItem(Label::Term));
+    seq(p.failChunk(static_cast<uint32_t>(word.size()), expected));
+    return seq.fail();
+  }
+  const bool alone = atChar(p, '[');
+  if (!alone && !seq(condition(p))) return seq.fail();
+  if (!seq(repetitions(p, !alone))) return seq.fail();
   return seq.ok();
 }
 
 Outcome bracedSequence(Parser& p) {
   Seq seq(p);
   if (!seq(tokenLexeme(p, tokens().lBrace))) return seq.fail();
-  if (!seq(property(p))) return seq.fail();
+  if (!seq(sequenceItem(p))) return seq.fail();
   for (;;) {
-    if (const std::string_view op = symbolOf(p, kSymbolOperators); !op.empty()) {
+    // An implication ends the items: "|" does not begin "|->" or "|=>" here.
+    if (!symbolOf(p, kPropertyOperators).empty()) break;
+    if (const std::string_view op = symbolOf(p, kSequenceOperators); !op.empty()) {
       if (!seq(pass(p, op.size()))) return seq.fail();
     } else if (plainWordIs(p, "within")) {
       if (!seq(pass(p, 6))) return seq.fail();
@@ -198,7 +244,7 @@ Outcome bracedSequence(Parser& p) {
     } else {
       break;
     }
-    if (!seq(property(p))) return seq.fail();
+    if (!seq(sequenceItem(p))) return seq.fail();
   }
   if (!seq(tokenLexeme(p, tokens().rBrace))) return seq.fail();
   return seq.ok();
@@ -303,8 +349,12 @@ Outcome parsePslDirective(Parser& p) {
   // The property may stand in parentheses: "assert (always a -> b);". Any other "(" begins a
   // VHDL assertion's condition.
   const State afterDirective = p.s;
-  if (atChar(p, '(') && pass(p, 1) != ConsumedOk) return notHere(p, start);
-  if (!atChar(p, '{') && wordOf(p, kTemporal).empty()) return notHere(p, start);
+  // "cover" before a name covers a named sequence: no VHDL statement has a name there ("cover" a
+  // component's name takes "port" or "generic" after it, reserved words).
+  const std::string_view name = plainWordAt(p);
+  const bool coversName = directive == "cover" && !name.empty() && !plainWordIsReserved(p, name);
+  if (!coversName && atChar(p, '(') && pass(p, 1) != ConsumedOk) return notHere(p, start);
+  if (!coversName && !atChar(p, '{') && wordOf(p, kTemporal).empty()) return notHere(p, start);
   p.s = afterDirective;
   return committed(p, [](Parser& q) {
     Seq seq(q);

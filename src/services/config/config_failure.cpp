@@ -72,4 +72,12 @@ std::string configFailureText(std::string_view file, const ConfigValue& document
   return text + failure.message;
 }
 
+Decoded<std::optional<bool>> optionalBoolAt(const ConfigValue& object, const std::string& key,
+                                           const Location& location) {
+  const ConfigValue* value = object.find(key);
+  if (value == nullptr || value->isNull()) return std::optional<bool>();
+  if (value->kind() == ValueKind::Boolean) return std::optional<bool>(value->asBool());
+  return expectedChoiceAt("true or false", *value, extended(location, key));
+}
+
 }  // namespace corvane::services

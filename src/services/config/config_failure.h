@@ -1,7 +1,8 @@
 #pragma once
 
 // The words in which a configuration value that cannot be decoded is reported: what was
-// expected, what the file holds instead, and where (file, line, column and key path).
+// expected, what the file holds instead, and where (file, line, column and key path); and the
+// decoder of an optional boolean, whose failure is one of them.
 
 #include <string>
 #include <string_view>
@@ -29,5 +30,11 @@ std::string keyPathText(const Location& location);
 // "<file>:<line>:<column>: <key path>: <message>", placed at the deepest value of the failure's
 // location that the document holds; without line and column where it holds none.
 std::string configFailureText(std::string_view file, const ConfigValue& document, const DecodeFailure& failure);
+
+// Decodes an optional boolean under a key: absent or null give nothing, a
+// boolean itself, anything else a failure at the key
+// ("expected true or false, ...").
+Decoded<std::optional<bool>> optionalBoolAt(const ConfigValue& object, const std::string& key,
+                                           const Location& location);
 
 }  // namespace corvane::services

@@ -1,7 +1,5 @@
 #include "services/config/config_value.h"
 
-#include "services/config/config_failure.h"
-
 namespace corvane::services {
 
 ConfigValuePtr ConfigValue::null() {
@@ -77,14 +75,6 @@ TextPlace ConfigValue::keyPlace(std::string_view key) const {
   if (kind_ != ValueKind::Object || keyPlaces_.empty()) return {};
   auto it = index_.find(std::string(key));
   return it == index_.end() ? TextPlace{} : keyPlaces_[it->second];
-}
-
-Decoded<std::optional<bool>> optionalBoolAt(const ConfigValue& object, const std::string& key,
-                                           const Location& location) {
-  const ConfigValue* value = object.find(key);
-  if (value == nullptr || value->isNull()) return std::optional<bool>();
-  if (value->kind() == ValueKind::Boolean) return std::optional<bool>(value->asBool());
-  return expectedChoiceAt("true or false", *value, extended(location, key));
 }
 
 }  // namespace corvane::services

@@ -88,9 +88,4 @@ Decoded<std::optional<T>> optionalAt(const ConfigValue& object, std::string_view
   return std::optional<T>(std::get<T>(std::move(decoded)));
 }
 
-// Decodes an optional boolean under a key: absent or null give nothing, a
-// boolean itself, anything else a failure at the key.
-Decoded<std::optional<bool>> optionalBoolAt(const ConfigValue& object, const std::string& key,
-                                           const Location& location);
-
 }  // namespace corvane::services

@@ -1,5 +1,7 @@
 #include "services/config/severity.h"
 
+#include <nlohmann/json.hpp>
+
 #include "services/json/json_decoders.h"
 
 namespace corvane::services {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <unordered_set>
 
+#include "text/utf8.h"
+
 namespace corvane::services {
 namespace {
 
@@ -27,7 +29,7 @@ std::optional<char> characterAt(std::string_view text, const yaml_mark_t& mark) 
     ++at;
   }
   for (std::size_t column = 0; at < text.size(); ++at) {
-    if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;  // inside a character
+    if (text::isContinuationByte(static_cast<unsigned char>(text[at]))) continue;  // inside a character
     if (column++ == mark.column) return text[at];
     if (text[at] == '\n') break;
   }
@@ -39,9 +41,13 @@ YamlFailure parserFailure(const yaml_parser_t& parser, std::string_view text) {
   if (parser.error == YAML_READER_ERROR) {
     return YamlFailure{0, 0, problem + " at byte " + std::to_string(parser.problem_offset)};
   }
-  // libyaml names no character, and a tab looks like the spaces around it.
-  if (characterAt(text, parser.problem_mark) == '\t' && problem.find("tab") == std::string::npos)
+  // libyaml names no character, and a tab looks like the spaces around it; where it does name the
+  // tab, its words ("violates indentation", the plain scalar it was scanning) say less than ours.
+  if (characterAt(text, parser.problem_mark) == '\t') {
+    if (problem.find("tab") != std::string::npos)
+      return failureAt(parser.problem_mark, "a tab cannot indent YAML (indent with spaces)");
     return failureAt(parser.problem_mark, "a tab cannot indent YAML (indent with spaces): " + problem);
+  }
   if (parser.context != nullptr) problem += " (" + std::string(parser.context) + at(parser.context_mark) + ")";
   return failureAt(parser.problem_mark, std::move(problem));
 }

@@ -1,5 +1,6 @@
 #include "services/cursor/location_texts.h"
 
+#include "services/symbols/written_name.h"
 #include "syntax/printer/layout.h"
 #include "syntax/printer/words.h"
 
@@ -21,10 +22,10 @@ Text labelledIfPresent(std::string_view label, const syntax::Opt<std::string_vie
   return labelled(label, *name);
 }
 
-// The formal's identifier only, never its suffixes.
+// The formal's identifier only, never its suffixes; an extended one with its backslashes.
 Text mapText(std::string_view label, const MapContext& context) {
   if (!context.inner) return std::nullopt;
-  return labelled(label, context.inner->objectName);
+  return labelled(label, writtenName(context.inner->objectName));
 }
 
 std::string symbolsText(const syntax::NameRoot& item) {

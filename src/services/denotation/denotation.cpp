@@ -5,20 +5,37 @@
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/name_key.h"
 #include "parser/lexical/reserved_words.h"
-#include "services/denotation/aliased_names.h"
-#include "services/denotation/argument_types.h"
-#include "services/denotation/attribute_names.h"
-#include "services/denotation/call_formals.h"
-#include "services/denotation/element_after_call.h"
-#include "services/denotation/implicit_operations.h"
-#include "services/denotation/instantiation_at_cursor.h"
-#include "services/denotation/located_at_line.h"
-#include "services/denotation/package_generics.h"
-#include "services/denotation/protected_methods.h"
-#include "services/denotation/record_members.h"
-#include "services/denotation/scope_locations.h"
-#include "services/denotation/text_lines.h"
-#include "services/denotation/type_marks.h"
+#include "services/cursor/location_texts.h"
+#include "services/denotation/overloads/aliased_names.h"
+#include "services/denotation/types/argument_types.h"
+#include "services/denotation/scopes/attribute_names.h"
+#include "services/denotation/overloads/call_formals.h"
+#include "services/denotation/types/element_after_call.h"
+#include "services/denotation/overloads/generic_actuals.h"
+#include "services/denotation/types/implicit_operations.h"
+#include "services/denotation/site/instantiation_at_cursor.h"
+#include "services/denotation/tree/located_at_line.h"
+#include "services/denotation/overloads/aliased_names.h"
+#include "services/denotation/overloads/call_formals.h"
+#include "services/denotation/scopes/package_generics.h"
+#include "services/denotation/types/protected_methods.h"
+#include "services/denotation/types/record_members.h"
+#include "services/denotation/scopes/scope_locations.h"
+#include "services/denotation/scopes/attribute_names.h"
+#include "services/denotation/scopes/context_uses.h"
+#include "services/denotation/scopes/package_generics.h"
+#include "services/denotation/scopes/scope_locations.h"
+#include "services/denotation/site/instantiation_at_cursor.h"
+#include "services/denotation/tree/text_lines.h"
+#include "services/denotation/tree/located_at_line.h"
+#include "services/denotation/tree/text_lines.h"
+#include "services/denotation/types/type_marks.h"
+#include "services/denotation/types/argument_types.h"
+#include "services/denotation/types/element_after_call.h"
+#include "services/denotation/types/implicit_operations.h"
+#include "services/denotation/types/protected_methods.h"
+#include "services/denotation/types/record_members.h"
+#include "services/denotation/types/type_marks.h"
 #include "services/editor/identifier_word.h"
 #include "services/rendering/declaration_docs.h"
 #include "syntax/printer/layout.h"
@@ -42,6 +59,12 @@ bool unitNotPackageBody(const ScopeRow& row) { return row.designUnit && !row.pac
 bool designUnit(const ScopeRow& row) { return row.designUnit; }
 // The name of the design unit that holds the cursor, as the unit itself sees it.
 bool namesItsUnit(const VisibleEntry& entry) { return std::holds_alternative<UnitName>(entry.symbol->symbolKind); }
+// The name of the architecture that holds the cursor: no scope table holds an architecture, so it
+// answers itself, whatever entity of its name they hold.
+bool namesItsArchitecture(const VisibleEntry& entry) {
+  const auto* unit = std::get_if<UnitName>(&entry.symbol->symbolKind);
+  return unit && unit->title == labels::architectureName;
+}
 
 // Whether the cursor stands on the name that `nameOf` gives of a unit of kind `Unit`.
 template <class Unit, class NameOf>
@@ -85,11 +108,11 @@ class Denoter {
   void run(const ParseResultPtr& parse, const ScopeTables* scopes) {
     const ResolvedRequest* resolved = std::get_if<ResolvedRequest>(&out_.resolution);
     if (resolved) describeOwnEntity(*resolved);
-    if (parser::isReservedWord(site_.key)) {
+    if (!site_.extended && parser::isReservedWord(site_.key)) {
       out_.kind = DenotationKind::Keyword;
       return;
     }
-    if (!isIdentifierWord(site_.word)) return;
+    if (!site_.extended && !isIdentifierWord(site_.word)) return;
     out_.kind = DenotationKind::Name;
     if (site_.attribute) {
       out_.kind = DenotationKind::Attribute;
@@ -162,7 +185,9 @@ class Denoter {
     if (configuredArchitecture(resolved)) return;
     if (treeNames(resolved)) return;
     if (afterValue()) return;
-    if (!site_.parts.qualifiers.empty() && (selected(resolved) || afterObject(resolved))) return;
+    if (libraryPackage(resolved)) return;
+    if (!site_.parts.qualifiers.empty() && (selected(resolved) || afterObject(resolved) || libraryUnit(resolved)))
+      return;
     if (choiceElement(resolved)) return;
     visible(resolved);
   }
@@ -220,8 +245,7 @@ class Denoter {
       out_.complete = true;
       return true;
     };
-    auto unit = designUnitAtLine(request_.line, parse.designFile);
-    const auto* top = unit ? std::get_if<syntax::ConfigurationTop>(unit->unit) : nullptr;
+    const auto* top = resolved.unit ? std::get_if<syntax::ConfigurationTop>(resolved.unit) : nullptr;
     if (!top) return false;
     const syntax::Configuration& configuration = top->configuration;
     const syntax::BlockConfiguration& block = configuration.configurationBlock;
@@ -244,14 +268,41 @@ class Denoter {
   // A component declaration's own name (`component x is`, `end component x`) is that component,
   // whatever entity the project has of its name.
   bool componentName(const ResolvedRequest& resolved) {
-    if (!site_.parts.qualifiers.empty() || !afterKeyword("component")) return false;
-    auto unit = componentAround(*resolved.parse, site_.key, static_cast<uint32_t>(request_.line + 1));
+    if (!site_.parts.qualifiers.empty()) return false;
+    std::optional<InstantiatedUnit> unit;
+    if (afterKeyword("component"))
+      unit = componentAround(*resolved.parse, site_.key, static_cast<uint32_t>(request_.line + 1),
+                             site_.declarativeParts);
+    // An attribute specification's entity of class component (`attribute a of c : component is`).
+    else if (beforeComponentClass())
+      unit = visibleComponent(index_, resolved, site_.declarativeParts, site_.key);
     if (!unit) return false;
-    out_.description = unitDeclarationText(*unit);
-    out_.declarations.push_back(Denoted{Loc{std::string(unit->file), unit->line, unit->namePlace}, nullptr,
+    addComponent(*unit);
+    return true;
+  }
+
+  void addComponent(const InstantiatedUnit& unit) {
+    out_.description = unitDeclarationText(unit);
+    out_.declarations.push_back(Denoted{Loc{std::string(unit.file), unit.line, unit.namePlace}, nullptr,
                                         ThisUnit{}, {}});
     out_.complete = true;
-    return true;
+  }
+
+  // Whether `: component` follows the word at the cursor on its line.
+  bool beforeComponentClass() const {
+    std::string_view after = site_.line.substr(std::min(site_.line.size(), site_.wordStart + site_.word.size()));
+    auto skipBlanks = [&] {
+      while (!after.empty() && (after.front() == ' ' || after.front() == '\t')) after.remove_prefix(1);
+    };
+    skipBlanks();
+    if (after.empty() || after.front() != ':') return false;
+    after.remove_prefix(1);
+    skipBlanks();
+    constexpr std::string_view kComponent = "component";
+    if (after.size() < kComponent.size() || parser::nameKey(after.substr(0, kComponent.size())) != kComponent)
+      return false;
+    return after.size() == kComponent.size() ||
+           !parser::isWordOrNonAsciiByte(static_cast<unsigned char>(after[kComponent.size()]));
   }
 
   // Whether the word before the one at the cursor, on its line, is `keyword`; `second`, when
@@ -290,7 +341,8 @@ class Denoter {
     return false;
   }
 
-  // What only the tree tells: a named formal of a call, an element after an index or a call.
+  // What only the tree tells: a named formal of a call, an element after an index or a call, an
+  // element of a record constraint.
   bool treeNames(const ResolvedRequest& resolved) {
     if (site_.tree.formal && parser::nameKey(site_.tree.formal->formal) == site_.key) {
       for (CallFormal& formal : callFormals(index_, resolved, *site_.tree.formal))
@@ -302,7 +354,26 @@ class Denoter {
       if (auto element = elementAfterCall(index_, resolved, *site_.tree.element))
         addElement(resolved, element->name, *element, true);
     }
+    if (const auto& constrained = site_.tree.constrained; constrained && parser::nameKey(constrained->element) == site_.key) {
+      if (auto element = constrainedElementAt(index_, resolved, *constrained->subtype, constrained->within,
+                                              constrained->element))
+        addElement(resolved, element->name, *element, true);
+    }
     return out_.complete;
+  }
+
+  // A package selected from a library (`work.pkg` of `work.pkg.width`): described as a use clause's
+  // package is; definition finds it among the project's units.
+  bool libraryPackage(const ResolvedRequest& resolved) {
+    const auto& qualifiers = site_.parts.qualifiers;
+    if (qualifiers.size() != 1 || !resolved.libraryKey) return false;
+    std::string library = parser::nameKey(qualifiers.front());
+    if (library == "work") library = *resolved.libraryKey;
+    else if (!resolved.visibleSymbols.libraries.contains(library)) return false;
+    if (index_.packageTable.rowsWithKey(UnitKey{library, site_.key}).empty()) return false;
+    out_.description = std::string(labels::package) + site_.word;
+    out_.unitName = true;
+    return true;
   }
 
   // After a dot: the element of the record the prefix reaches, the declarations of the package it
@@ -318,6 +389,14 @@ class Denoter {
       overloaded(resolved, entries);
       out_.complete = true;
       return true;
+    }
+    // A package's component, which no symbol stands for (`use lib.pkg.comp;`).
+    if (qualifiers.size() == 2 && resolved.visibleSymbols.libraries.contains(parser::nameKey(qualifiers[1]))) {
+      const std::string* own = resolved.libraryKey ? &*resolved.libraryKey : nullptr;
+      if (auto unit = packageComponent(index_, namedUnitKey(qualifiers[1], qualifiers[0], own), site_.key)) {
+        addComponent(*unit);
+        return true;
+      }
     }
     if (auto methods = protectedMethodsAt(index_, resolved, qualifiers, site_.word)) {
       for (auto& [methodKey, method] : methods->methods)
@@ -352,11 +431,22 @@ class Denoter {
     return true;
   }
 
+  // After a library's dot (`use work.pkg.all`, `entity work.e`) the name is one of the library's
+  // units, which the project's declarations answer, whatever the unit's own names hold.
+  bool libraryUnit(const ResolvedRequest& resolved) const {
+    const auto& qualifiers = site_.parts.qualifiers;
+    if (qualifiers.size() != 1) return false;
+    const std::string library = parser::nameKey(qualifiers.front());
+    return resolved.visibleSymbols.libraries.contains(library) && resolved.visibleSymbols.find(library).empty();
+  }
+
   // The declarations of a name, an overload set ordered (or narrowed) by how the call fits them.
   void overloaded(const ResolvedRequest& resolved, std::vector<VisibleEntry>& entries) {
     const std::size_t from = out_.declarations.size();
     out_.overloads =
         resolveOverloads(index_, resolved, site_, entries, site_.tree.expected ? &*site_.tree.expected : nullptr);
+    if (site_.tree.actualOf && out_.overloads != OverloadUse::None)
+      orderByGenericProfile(index_, resolved, *site_.tree.actualOf, site_.tree.actualFormal, entries);
     for (const VisibleEntry& entry : entries) add(entry);
     if (out_.overloads == OverloadUse::Own || out_.overloads == OverloadUse::Fits) out_.chosen = from;
     if (out_.overloads == OverloadUse::None) chooseOwn(from);
@@ -418,7 +508,8 @@ class Denoter {
     if (site_.instantiation && (site_.instantiation->part == InstantiationPart::Other ||
                                 site_.instantiation->part == InstantiationPart::ArchitectureName))
       std::erase_if(entries, namesItsUnit);
-    out_.unitName = !entries.empty() && std::all_of(entries.begin(), entries.end(), namesItsUnit);
+    out_.unitName = !entries.empty() && std::all_of(entries.begin(), entries.end(), namesItsUnit) &&
+                    std::none_of(entries.begin(), entries.end(), namesItsArchitecture);
     implicitOperationsOf(resolved, entries);
     if (!entries.empty()) {
       overloaded(resolved, entries);
@@ -505,6 +596,12 @@ class Denoter {
     if (out_.elsewhere.empty() && bodies)
       out_.elsewhere = openTextLocations(scopes.declarationTable, site_.key, parse, &ScopeFileRows::declarations,
                                          resolved ? &designUnit : nullptr);
+    // Of a unit that several files declare, the copy of the requested file first.
+    if (resolved) {
+      std::stable_partition(out_.elsewhere.begin(), out_.elsewhere.end(), [&](const Loc& loc) {
+        return loc.locFName == parse->fileName || loc.locFName == request_.file;
+      });
+    }
     // A unit's own name is that unit, whatever other files declare under its name.
     if (own) {
       std::stable_partition(out_.elsewhere.begin(), out_.elsewhere.end(), [&](const Loc& loc) {
@@ -521,25 +618,47 @@ class Denoter {
   const CursorSite& site_;
 };
 
+// The resolution at the site `out` holds (none where the request's line lies outside its text).
+void resolveAtSite(const QueryContext& ide, const Database& index, const RequestLocation& request,
+                   ParseResultPtr parse, Denotation& out) {
+  // The site points into the tree, which a failed resolution does not keep.
+  if (parse) out.kept.push_back(parse);
+  out.resolution = resolveParsedRequest(ide, index, request, std::move(parse), out.site ? out.site->offset : std::nullopt);
+}
+
+void denote(const QueryContext& ide, const Database& index, const RequestLocation& request,
+            const ParseResultPtr& parse, const ScopeTables* scopes, Denotation& out) {
+  if (!out.site) return;
+  out.word = out.site->word;
+  if (out.site->key.empty()) return;
+  Denoter(ide, index, request, out).run(parse, scopes);
+}
+
 }  // namespace
 
 Denotation denotationSiteAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
                             ParseResultPtr parse) {
   Denotation out;
   out.site = cursorSiteAt(request, parse.get());
-  // The site points into the tree, which a failed resolution does not keep.
-  if (parse) out.kept.push_back(parse);
-  out.resolution = resolveParsedRequest(ide, index, request, std::move(parse), out.site ? out.site->offset : std::nullopt);
+  resolveAtSite(ide, index, request, std::move(parse), out);
   return out;
 }
 
 Denotation denotationAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
                         ParseResultPtr parse, const ScopeTables* scopes) {
   Denotation out = denotationSiteAt(ide, index, request, parse);
-  if (!out.site) return out;
-  out.word = out.site->word;
-  if (out.site->key.empty()) return out;
-  Denoter(ide, index, request, out).run(parse, scopes);
+  denote(ide, index, request, parse, scopes, out);
+  return out;
+}
+
+Denotation denotationAt(const QueryContext& ide, const Database& index, CursorSite textSite, ParseResultPtr parse,
+                        const ScopeTables* scopes) {
+  const RequestLocation& request = *textSite.request;
+  Denotation out;
+  readTreeAt(textSite, parse.get());
+  out.site = std::move(textSite);
+  resolveAtSite(ide, index, request, parse, out);
+  denote(ide, index, request, parse, scopes, out);
   return out;
 }
 

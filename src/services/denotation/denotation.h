@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "services/denotation/call_overloads.h"
-#include "services/denotation/cursor_site.h"
-#include "services/denotation/query_context.h"
-#include "services/denotation/request_resolution.h"
+#include "services/denotation/overloads/call_overloads.h"
+#include "services/denotation/site/cursor_site.h"
+#include "services/denotation/scopes/query_context.h"
+#include "services/denotation/scopes/request_resolution.h"
 #include "services/editor/editor_records.h"
 #include "services/index/design_index.h"
 #include "services/scope/scope_tables.h"
@@ -78,6 +78,11 @@ struct Denotation {
 // `scopes`, when given, adds the project's declarations of the name.
 Denotation denotationAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
                         ParseResultPtr parse, const ScopeTables* scopes);
+
+// The same at a site of the request's cursor made from its text alone (`cursorSiteAt` without a
+// parse), which the tree of `parse` then completes.
+Denotation denotationAt(const QueryContext& ide, const Database& index, CursorSite textSite, ParseResultPtr parse,
+                        const ScopeTables* scopes);
 
 // The start of `denotationAt` alone: the cursor's site and the resolution there, no declarations.
 // What completion reads, which lists the names that may stand at the cursor rather than deciding

@@ -5,9 +5,10 @@
 namespace corvane::services {
 namespace {
 
-constexpr std::array<std::string_view, 14> kKindNames = {
+constexpr std::array<std::string_view, 15> kKindNames = {
     "SignalKind", "ConstantKind", "EnumKind",   "VariableKind", "FunctionKind", "ProcedureKind", "PortKind",
-    "TypeKind",   "SubtypeKind",  "MemberKind", "KeywordKind",  "SnipKind",     "UnitKind",     "GenericKind"};
+    "TypeKind",   "SubtypeKind",  "MemberKind", "KeywordKind",  "SnipKind",     "UnitKind",     "GenericKind",
+    "LabelKind"};
 
 }  // namespace
 

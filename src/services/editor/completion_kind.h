@@ -22,10 +22,11 @@ enum class CompletionKind : uint8_t {
   KeywordKind,
   SnipKind,
   UnitKind,    // a design unit of a library, after the library's name
-  GenericKind  // a generic constant: no constant declared in a declarative part
+  GenericKind,  // a generic constant: no constant declared in a declarative part
+  LabelKind     // a statement's label, offered where a label is named
 };
 
-// The kind's own name ("SignalKind" ... "GenericKind"), its text on the wire.
+// The kind's own name ("SignalKind" ... "LabelKind"), its text on the wire.
 std::string_view completionKindText(CompletionKind kind);
 // The kind whose name equals the text exactly (case and spaces count).
 std::optional<CompletionKind> completionKindFromName(std::string_view name);

@@ -4,6 +4,7 @@
 // is asked (a request location), what a completion or definition answers, and
 // where a found declaration lives.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +23,9 @@ struct RequestLocation {
   RequestText contents;
   int64_t line = 0;
   int64_t column = 0;
+  // The cursor's byte offset in `contents`, where the asker found it there (a word of the text)
+  // rather than at an editor's column; the column is then not turned into an offset again.
+  std::optional<std::size_t> offset{};
 
   friend bool operator==(const RequestLocation&, const RequestLocation&) = default;
 };

@@ -12,8 +12,8 @@
 #include <cerrno>
 #include <string_view>
 
+#include "services/io/file_identity.h"
 #include "services/io/io_error.h"
-#include "services/io/replace_file.h"
 
 namespace corvane::services {
 
@@ -23,12 +23,6 @@ namespace {
 // for abandoned and removed; the writer then makes another, a few times at most.
 constexpr int kCreationAttempts = 8;
 constexpr std::size_t kUniqueLetters = 6;
-
-std::string directoryOf(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 std::string temporaryPrefix(const std::string& target) { return "." + target.substr(target.rfind('/') + 1) + "."; }
 

@@ -2,7 +2,6 @@
 
 // Whole-file reads, in binary: the bytes arrive as they are on disk.
 
-#include <cstddef>
 #include <string>
 
 namespace corvane::services {
@@ -19,9 +18,5 @@ std::string readFileBytes(const std::string& path, const std::string& shownAs);
 // Every byte until end of file on an open descriptor (standard input, say);
 // a read failure throws IoError naming `name` and "hGetContents".
 std::string readDescriptorBytes(int fd, const std::string& name);
-
-// Appends everything until end of file on `fd` to `bytes`, room made first for
-// `expected` bytes; returns 0 or the errno of the failed read.
-int appendFileBytes(int fd, std::string& bytes, std::size_t expected);
 
 }  // namespace corvane::services

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,12 +21,6 @@ constexpr std::size_t kBufferSize = 1 << 16;
 
 // Longer chains of links are refused, as the system itself refuses them.
 constexpr int kMaxLinkHops = 40;
-
-std::string directoryOf(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 std::string linkText(const std::string& path, off_t size) {
   std::string text(size > 0 ? static_cast<std::size_t>(size) + 1 : 4096, '\0');
@@ -172,6 +167,70 @@ void FileReplacement::putInPlace() {
   temporary_->renamed();
 }
 
+namespace {
+
+// A failed step of a copy: the operation and its error number (none: 0).
+struct CopyFailure {
+  int operation = 0;  // 0: hPutStr, 1: hGetContents
+  int error = 0;
+};
+
+// Copies `size` bytes of `from` over `to` from the start and cuts `to` there, through `chunk`.
+// Only calls that are safe in a process forked from threads.
+CopyFailure copyWhole(int from, int to, off_t size, char* chunk, std::size_t chunkSize) {
+  for (off_t at = 0; at < size;) {
+    ssize_t n = ::pread(from, chunk, chunkSize, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return {1, n < 0 ? errno : EIO};
+    for (ssize_t done = 0; done < n;) {
+      ssize_t put = ::pwrite(to, chunk + done, static_cast<std::size_t>(n - done), at);
+      if (put < 0 && errno == EINTR) continue;
+      if (put < 0) return {0, errno};
+      done += put;
+      at += put;
+    }
+  }
+  if (::ftruncate(to, size) != 0) return {0, errno};
+  return {};
+}
+
+// copyWhole in a process of its own, outside the command's process group, waited for: a kill of
+// the command (SIGKILL too) leaves the copy to end, so that every name of the file shows the old
+// text until the new one is whole in it. In this process where none can be forked.
+CopyFailure copyWholeApart(int from, int to, off_t size) {
+  std::string chunk(kBufferSize, '\0');
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) return copyWhole(from, to, size, chunk.data(), chunk.size());
+  const pid_t copier = ::fork();
+  if (copier < 0) {
+    ::close(report[0]);
+    ::close(report[1]);
+    return copyWhole(from, to, size, chunk.data(), chunk.size());
+  }
+  if (copier == 0) {
+    ::setsid();
+    const CopyFailure failure = copyWhole(from, to, size, chunk.data(), chunk.size());
+    if (failure.error != 0) (void)!::write(report[1], &failure, sizeof failure);
+    ::_exit(failure.error != 0 ? 1 : 0);
+  }
+  ::close(report[1]);
+  if (replaceFileSeam != nullptr) replaceFileSeam();
+  int status = 0;
+  while (::waitpid(copier, &status, 0) < 0 && errno == EINTR) {
+  }
+  CopyFailure failure;
+  ssize_t got;
+  do {
+    got = ::read(report[0], &failure, sizeof failure);
+  } while (got < 0 && errno == EINTR);
+  ::close(report[0]);
+  if (got != static_cast<ssize_t>(sizeof failure)) failure = {};
+  if (failure.error == 0 && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) failure = {0, EIO};
+  return failure;
+}
+
+}  // namespace
+
 // The old file is opened only now that the new contents are whole beside it, and written only
 // once the room for them is taken in it, where the file system can take room ahead.
 void FileReplacement::copyOver() {
@@ -191,20 +250,8 @@ void FileReplacement::copyOver() {
   const off_t size = written.st_size;
   if (size > 0 && ::fallocate(old, FALLOC_FL_KEEP_SIZE, 0, size) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
     fail("hPutStr", errno);
-  std::string chunk(kBufferSize, '\0');
-  for (off_t at = 0; at < size;) {
-    ssize_t n = ::pread(fd_, chunk.data(), chunk.size(), at);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) fail("hGetContents", n < 0 ? errno : EIO);
-    for (std::string_view rest(chunk.data(), static_cast<std::size_t>(n)); !rest.empty();) {
-      ssize_t put = ::pwrite(old, rest.data(), rest.size(), at);
-      if (put < 0 && errno == EINTR) continue;
-      if (put < 0) fail("hPutStr", errno);
-      rest.remove_prefix(static_cast<std::size_t>(put));
-      at += put;
-    }
-  }
-  if (::ftruncate(old, size) != 0) fail("hPutStr", errno);
+  const CopyFailure failure = copyWholeApart(fd_, old, size);
+  if (failure.error != 0) fail(failure.operation == 1 ? "hGetContents" : "hPutStr", failure.error);
   closing.fd = -1;
   if (::close(old) != 0) fail("hClose", errno);
 }

@@ -11,18 +11,10 @@
 #include <string>
 #include <string_view>
 
+#include "services/io/file_identity.h"
 #include "services/io/locked_temporary.h"
 
 namespace corvane::services {
-
-// Which file a status describes: two statuses with the same identity are of the same file.
-struct FileIdentity {
-  dev_t device = 0;
-  ino_t inode = 0;
-  bool operator==(const FileIdentity&) const = default;
-};
-
-inline FileIdentity identityOf(const struct stat& status) { return {status.st_dev, status.st_ino}; }
 
 // Thrown when the path no longer names the file that was found there (or names one where there
 // was none): whatever it names now is left as it is.
@@ -44,8 +36,8 @@ class FileReplacement {
  public:
   // How the complete new contents take the old file's place: renamed over it, so that a reader
   // sees the old file or the new one whole whenever the writer stops; or copied over it, so that
-  // the file keeps its other hard links, once the room for them is taken in it: a full disk then
-  // leaves the old file as it was.
+  // the file keeps its other hard links, once the room for them is taken in it (a full disk then
+  // leaves the old file as it was), by a process of its own that a kill of the writer leaves to end.
   enum class Placing { Rename, CopyOver };
 
   explicit FileReplacement(const std::string& path);
@@ -79,6 +71,9 @@ class FileReplacement {
   int fd_ = -1;  // the temporary's, while it is written
   std::string buffer_;
 };
+
+// For tests: called by the command while a copy over a file with other hard links is under way.
+inline void (*replaceFileSeam)() = nullptr;
 
 // The file a replacement of `path` writes: the path with its symbolic links followed, a dangling
 // one to the path it names; the path itself when it is no link. Throws IoError (ELOOP) for a

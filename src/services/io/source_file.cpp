@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "services/io/io_error.h"
-#include "services/io/read_bytes.h"
+#include "services/io/read_to_end.h"
 
 namespace corvane::services {
 namespace {

@@ -1,5 +1,7 @@
 #include "services/json/json_decoders.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <limits>
 
@@ -29,6 +31,17 @@ std::optional<std::int64_t> wholeWithin(const Json& value, std::int64_t low, std
 }
 
 }  // namespace
+
+const std::string* jsonStringText(const Json& value) {
+  return value.is_string() ? &value.get_ref<const std::string&>() : nullptr;
+}
+
+std::optional<std::size_t> jsonArrayLength(const Json& value) {
+  if (!value.is_array()) return std::nullopt;
+  return value.size();
+}
+
+const Json& jsonArrayElement(const Json& array, std::size_t position) { return array[position]; }
 
 DecodeFailure jsonTypeMismatch(const JsonPath& path, std::string_view expectedType, const Json& value) {
   return failAt(path, jsonTypeMismatch(expectedType, value));

@@ -4,7 +4,7 @@
 // fixed set, whole numbers within a range, and arrays. Each takes the value with its path and
 // gives the value or the failure at that path.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <optional>
@@ -29,14 +29,21 @@ Decoded<std::string> parseTextField(const Json& value, const JsonPath& path);
 // A JSON string, named "String" in the failure (file paths).
 Decoded<std::string> parseStringField(const Json& value, const JsonPath& path);
 
+// The text of a JSON string; nullptr for another kind of value.
+const std::string* jsonStringText(const Json& value);
+// The number of elements of a JSON array; nothing for another kind of value.
+std::optional<std::size_t> jsonArrayLength(const Json& value);
+// The element of a JSON array at a position below its length.
+const Json& jsonArrayElement(const Json& array, std::size_t position);
+
 // A JSON string that is one of a fixed set of names, as `lookup` (name -> std::optional<T>)
 // tells: another string fails with "The key \"<name>\" was not found".
 template <class T, class Lookup>
 Decoded<T> decodeByName(const Json& value, const JsonPath& path, Lookup lookup) {
-  if (!value.is_string()) return jsonTypeMismatch(path, "Text", value);
-  const auto& name = value.get_ref<const std::string&>();
-  if (std::optional<T> found = lookup(name)) return *found;
-  return failAt(path, unknownNameText(name));
+  const std::string* name = jsonStringText(value);
+  if (name == nullptr) return jsonTypeMismatch(path, "Text", value);
+  if (std::optional<T> found = lookup(*name)) return *found;
+  return failAt(path, unknownNameText(*name));
 }
 
 // The text of a number at the end of the whole-number failure.
@@ -59,11 +66,12 @@ template <class Decoder>
 auto parseArrayOf(Decoder&& decodeElement, const Json& value, const JsonPath& path)
     -> Decoded<std::vector<DecodedType<Decoder>>> {
   using Element = DecodedType<Decoder>;
-  if (!value.is_array()) return jsonTypeMismatch(path, "[a]", value);
+  const std::optional<std::size_t> length = jsonArrayLength(value);
+  if (!length) return jsonTypeMismatch(path, "[a]", value);
   std::vector<Element> elements;
-  elements.reserve(value.size());
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    auto decoded = decodeElement(value[i], path.index(i));
+  elements.reserve(*length);
+  for (std::size_t i = 0; i < *length; ++i) {
+    auto decoded = decodeElement(jsonArrayElement(value, i), path.index(i));
     if (const auto* failure = failureOf(decoded)) return *failure;
     elements.push_back(decodedValue(std::move(decoded)));
   }

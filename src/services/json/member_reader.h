@@ -4,6 +4,8 @@
 // record must be an object, each member is decoded at its own path, and the first failure ends
 // the reading and becomes the result.
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 #include <string_view>
 #include <utility>

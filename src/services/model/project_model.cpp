@@ -41,9 +41,10 @@ FileTaskHandler projectModelReparser(SourceKeys keys, ProjectModel& model) {
 }
 
 std::unique_ptr<FileWatcher> watchProjectModel(const std::string& root, const SourceKeys& keys,
-                                               std::vector<LibraryPatterns> libraries, ProjectModel& model) {
+                                               std::vector<LibraryPatterns> libraries, ProjectModel& model,
+                                               ConfigurationChanged configurationChanged) {
   return std::make_unique<FileWatcher>(root, keys, std::move(libraries), projectModelReparser(keys, model),
-                                       processorCount());
+                                       processorCount(), std::move(configurationChanged));
 }
 
 }  // namespace corvane::services

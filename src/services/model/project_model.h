@@ -56,8 +56,10 @@ FileTaskHandler projectModelReparser(SourceKeys keys, ProjectModel& model);
 // The servers' watcher over the project at `root`, watching from the moment it
 // returns, with one worker per processor core. Started before the project is
 // parsed, it misses no change made during the parse. The model must outlive
-// it. Throws IoError when the root cannot be watched.
+// it. Throws IoError when the root cannot be watched. `configurationChanged`, when given, is told
+// of each write of the configuration file at the root.
 std::unique_ptr<FileWatcher> watchProjectModel(const std::string& root, const SourceKeys& keys,
-                                               std::vector<LibraryPatterns> libraries, ProjectModel& model);
+                                               std::vector<LibraryPatterns> libraries, ProjectModel& model,
+                                               ConfigurationChanged configurationChanged = {});
 
 }  // namespace corvane::services

@@ -41,16 +41,19 @@ bool operator<(const FileRank& a, const FileRank& b) {
   return walkListsBefore(b.path, a.path);
 }
 
-FileRanking::FileRanking(std::vector<LibraryPatterns> libraries) : libraries_(std::move(libraries)) {}
+FileRanking::FileRanking(std::vector<LibraryPatterns> libraries) : libraries_(std::move(libraries)) {
+  for (std::size_t i = 0; i < libraries_.size(); ++i) entriesOf_[libraries_[i].library].push_back(i);
+}
 
 FileRankPtr FileRanking::rankOf(const std::string& library, const std::string& key, std::int64_t size) const {
   if (libraries_.empty()) return nullptr;
   // The library's configured paths, counted over every entry of that name, as its list is joined.
   std::size_t pattern = 0;
   std::size_t first = std::string::npos;
-  for (const LibraryPatterns& entry : libraries_) {
-    if (entry.library != library) continue;
-    for (const GlobPattern& glob : entry.patterns) {
+  static const std::vector<std::size_t> kNoEntries;
+  auto found = entriesOf_.find(library);
+  for (std::size_t i : found != entriesOf_.end() ? found->second : kNoEntries) {
+    for (const GlobPattern& glob : libraries_[i].patterns) {
       if (first == std::string::npos && glob.matches(key)) first = pattern;
       ++pattern;
     }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "parser/parse_result.h"
@@ -59,6 +60,9 @@ class FileRanking {
 
  private:
   std::vector<LibraryPatterns> libraries_;
+  // By library name: its entries among libraries_, in order, so that a rank costs its library's
+  // patterns alone whatever the number of libraries.
+  std::unordered_map<std::string, std::vector<std::size_t>> entriesOf_;
 };
 
 }  // namespace corvane::services

@@ -169,10 +169,15 @@ std::optional<std::size_t> readBracketed(std::string_view text, std::size_t star
 
 }  // namespace
 
+const std::shared_ptr<const GlobPattern::Compiled>& GlobPattern::empty() {
+  static const auto none = std::make_shared<const Compiled>();
+  return none;
+}
+
 GlobPattern GlobPattern::compile(std::string_view text) {
-  GlobPattern pattern;
-  pattern.text_ = std::string(text);
-  std::vector<Token>& tokens = pattern.tokens_;
+  Compiled pattern;
+  pattern.text = std::string(text);
+  std::vector<Token>& tokens = pattern.tokens;
   tokens.reserve(text.size());  // at most one token per byte, and never more room than that
   std::size_t i = 0;
   while (i < text.size()) {
@@ -188,9 +193,9 @@ GlobPattern GlobPattern::compile(std::string_view text) {
       append(tokens, Token{Kind::AnyChar});
       ++i;
     } else if (c == '[' || c == '<') {
-      std::optional<std::size_t> next = c == '[' ? readBracketed(text, i, Kind::Class, readClass, pattern.classes_, tokens)
+      std::optional<std::size_t> next = c == '[' ? readBracketed(text, i, Kind::Class, readClass, pattern.classes, tokens)
                                                  : readBracketed(text, i, Kind::NumberRange, readNumberRange,
-                                                                 pattern.numberRanges_, tokens);
+                                                                 pattern.numberRanges, tokens);
       if (next) {
         i = *next;
       } else {
@@ -202,12 +207,14 @@ GlobPattern GlobPattern::compile(std::string_view text) {
       ++i;
     }
   }
-  pattern.anyDirsThenOneName_ =
+  pattern.anyDirsThenOneName =
       tokens.size() >= 2 && tokens.front().kind == Kind::AnyDirs &&
       std::none_of(tokens.begin() + 1, tokens.end(), [](const Token& token) {
         return token.kind == Kind::AnyDirs || (token.kind == Kind::Byte && token.byte == '/');
       });
-  return pattern;
+  GlobPattern compiled;
+  compiled.compiled_ = std::make_shared<const Compiled>(std::move(pattern));
+  return compiled;
 }
 
 void GlobPattern::fillReach(std::string_view path, std::span<const Token> tokens, char* reach) const {
@@ -233,7 +240,7 @@ void GlobPattern::fillReach(std::string_view path, std::span<const Token> tokens
           if (atEnd || path[pos] == '/' || hiddenStart) break;
           std::size_t length = 0;
           const char32_t c = text::decodeLenientAt(path, pos, length);
-          if (token.kind == Kind::AnyChar || classContains(classes_[token.at], c)) {
+          if (token.kind == Kind::AnyChar || classContains(compiled_->classes[token.at], c)) {
             mark(pos + length, t + 1);
           }
           break;
@@ -254,7 +261,7 @@ void GlobPattern::fillReach(std::string_view path, std::span<const Token> tokens
           std::size_t end = pos;
           while (end < path.size() && path[end] >= '0' && path[end] <= '9') {
             ++end;
-            if (numberInRange(numberRanges_[token.at], path.substr(pos, end - pos))) mark(end, t + 1);
+            if (numberInRange(compiled_->numberRanges[token.at], path.substr(pos, end - pos))) mark(end, t + 1);
           }
           break;
         }
@@ -264,7 +271,7 @@ void GlobPattern::fillReach(std::string_view path, std::span<const Token> tokens
 }
 
 std::vector<char> GlobPattern::reachableAtEnd(std::string_view path, std::size_t firstToken) const {
-  const std::span<const Token> tokens = std::span<const Token>(tokens_).subspan(firstToken);
+  const std::span<const Token> tokens = std::span<const Token>(compiled_->tokens).subspan(firstToken);
   const std::size_t width = tokens.size() + 1;
   const std::size_t rows = path.size() + 1;
   if (rows * width > kMaxMatchCells) return std::vector<char>(width, 0);
@@ -275,7 +282,7 @@ std::vector<char> GlobPattern::reachableAtEnd(std::string_view path, std::size_t
 
 // A walk asks this of every name it meets: short ones are run on the stack.
 bool GlobPattern::reachesEnd(std::string_view path, std::size_t firstToken) const {
-  const std::span<const Token> tokens = std::span<const Token>(tokens_).subspan(firstToken);
+  const std::span<const Token> tokens = std::span<const Token>(compiled_->tokens).subspan(firstToken);
   const std::size_t cells = (path.size() + 1) * (tokens.size() + 1);
   if (cells > kMaxMatchCells) return false;
   std::array<char, 1024> small;
@@ -291,8 +298,8 @@ bool GlobPattern::reachesEnd(std::string_view path, std::size_t firstToken) cons
 
 std::optional<std::string> GlobPattern::literalPath() const {
   std::string path;
-  path.reserve(tokens_.size());
-  for (const Token& token : tokens_) {
+  path.reserve(compiled_->tokens.size());
+  for (const Token& token : compiled_->tokens) {
     if (token.kind != Kind::Byte) return std::nullopt;
     path += token.byte;
   }
@@ -302,7 +309,7 @@ std::optional<std::string> GlobPattern::literalPath() const {
 std::string GlobPattern::literalDirectories() const {
   std::string path;
   std::size_t directories = 0;
-  for (const Token& token : tokens_) {
+  for (const Token& token : compiled_->tokens) {
     if (token.kind != Kind::Byte) break;
     if (token.byte == '/') directories = path.size();
     path += token.byte;
@@ -348,7 +355,7 @@ bool GlobPattern::matches(std::string_view path) const {
     normalised = normaliseGlobPath(path);
     path = normalised;
   }
-  if (anyDirsThenOneName_) {
+  if (compiled_->anyDirsThenOneName) {
     const std::size_t slash = path.rfind('/');
     const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
     if (!anyDirsCross(path.substr(0, nameStart))) return false;
@@ -358,7 +365,7 @@ bool GlobPattern::matches(std::string_view path) const {
 }
 
 bool GlobPattern::mayMatchBelow(std::string_view directory) const {
-  if (anyDirsThenOneName_ && !directory.empty()) return anyDirsCross(normaliseGlobPath(std::string(directory) + "/"));
+  if (compiled_->anyDirsThenOneName && !directory.empty()) return anyDirsCross(normaliseGlobPath(std::string(directory) + "/"));
   std::vector<char> states = reachableAtEnd(normaliseGlobPath(std::string(directory) + "/"));
   for (std::size_t t = 0; t + 1 < states.size(); ++t) {
     if (states[t]) return true;

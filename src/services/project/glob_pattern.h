@@ -15,6 +15,7 @@
 // the pattern alike.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <span>
@@ -34,7 +35,7 @@ class GlobPattern {
   // prune directory walks. `directory` is relative to the search directory.
   bool mayMatchBelow(std::string_view directory) const;
 
-  const std::string& text() const { return text_; }
+  const std::string& text() const { return compiled_->text; }
 
   // The one path the pattern matches when it holds no wildcard (after
   // normalisation); absent otherwise.
@@ -61,7 +62,7 @@ class GlobPattern {
     enum class Kind : std::uint8_t { Byte, AnyChar, AnyRun, AnyDirs, Class, NumberRange };
     Kind kind;
     char byte = 0;         // Byte
-    std::uint32_t at = 0;  // Class, NumberRange: its index in classes_ or numberRanges_
+    std::uint32_t at = 0;  // Class, NumberRange: its index among the classes or the number ranges
   };
 
  private:
@@ -74,11 +75,18 @@ class GlobPattern {
   // positions reachable at each place.
   void fillReach(std::string_view path, std::span<const Token> tokens, char* reach) const;
 
-  std::string text_;
-  std::vector<Token> tokens_;
-  std::vector<CharClass> classes_;
-  std::vector<NumberRange> numberRanges_;
-  bool anyDirsThenOneName_ = false;  // "**/" and then tokens that never match "/"
+  // What the pattern is compiled to, shared by its copies: the configuration's patterns are
+  // handed to the index, the watcher and the queries alike, and one of megabytes is held once.
+  struct Compiled {
+    std::string text;
+    std::vector<Token> tokens;
+    std::vector<CharClass> classes;
+    std::vector<NumberRange> numberRanges;
+    bool anyDirsThenOneName = false;  // "**/" and then tokens that never match "/"
+  };
+  static const std::shared_ptr<const Compiled>& empty();
+
+  std::shared_ptr<const Compiled> compiled_ = empty();
 };
 
 // Collapses repeated "/" and drops "./" components.

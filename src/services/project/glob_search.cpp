@@ -7,10 +7,14 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
+
+#include "services/io/pseudo_file_system.h"
 
 namespace corvane::services {
 namespace {
@@ -97,7 +101,8 @@ const GlobSearcher::Listing& GlobSearcher::listingOf(const std::string& path) {
   DIR* dir = ::opendir(path.c_str());
   if (dir == nullptr) return listing;
   struct stat status {};
-  if (::fstat(::dirfd(dir), &status) != 0) {
+  // A pseudo file system holds no sources: not walked.
+  if (::fstat(::dirfd(dir), &status) != 0 || onPseudoFileSystem(::dirfd(dir))) {
     ::closedir(dir);
     return listing;
   }
@@ -135,10 +140,38 @@ std::vector<const GlobPattern*> namingPatterns(const std::vector<const GlobPatte
 
 }  // namespace
 
-// `patterns` holds null for those not walked.
+namespace {
+
+// The patterns that may match in a directory or below it, by their places among a walk's patterns,
+// in order; shared by the directories whose patterns are the same.
+using LivePatterns = std::shared_ptr<const std::vector<std::size_t>>;
+
+// The name that a pattern's literal directories `literal` want next below `directory`, where they
+// go on below it; empty where any entry may match (they end at or above it).
+std::string_view nextLiteralName(std::string_view literal, std::string_view directory) {
+  if (literal.size() <= directory.size()) return {};
+  if (!directory.empty()) {
+    if (!literal.starts_with(directory) || literal[directory.size()] != '/') return {};
+    literal.remove_prefix(directory.size() + 1);
+  }
+  return literal.substr(0, literal.find('/'));
+}
+
+}  // namespace
+
+// `patterns` holds null for those not walked. Each directory looks only at the patterns that may
+// match in it, and each entry only at those whose literal directories name it or end above it, so
+// that a configuration of many libraries each in a folder of its own costs what its size does.
 void GlobSearcher::walk(const std::vector<const GlobPattern*>& patterns,
                         const std::function<void(std::size_t pattern, GlobMatch)>& found) {
   const std::string& directory = directory_;
+  std::vector<std::string> literals(patterns.size());
+  auto all = std::make_shared<std::vector<std::size_t>>();
+  for (std::size_t i = 0; i < patterns.size(); ++i) {
+    if (patterns[i] == nullptr) continue;
+    literals[i] = patterns[i]->literalDirectories();
+    all->push_back(i);
+  }
   // The directory and those around it are listed again through a link only for the patterns that
   // name the link without a wildcard, as a literal path does, in a walk of their own from there on:
   // a wildcard never leads out of the tree to what surrounds it ("/" at worst), nor round it again.
@@ -151,10 +184,12 @@ void GlobSearcher::walk(const std::vector<const GlobPattern*>& patterns,
   struct PendingDirectory {
     std::string relative;  // to `directory`
     std::size_t scope;
+    LivePatterns live;
   };
   // Directories still to list; the walk is depth first with an explicit stack, so deep trees
   // cannot exhaust the call stack.
-  std::vector<PendingDirectory> pending = {{"", 0}};
+  std::vector<PendingDirectory> pending = {{"", 0, std::move(all)}};
+  std::vector<std::size_t> candidates;
   while (!pending.empty()) {
     PendingDirectory next = std::move(pending.back());
     pending.pop_back();
@@ -165,19 +200,54 @@ void GlobSearcher::walk(const std::vector<const GlobPattern*>& patterns,
     if (!relativeDir.empty() && !scopes[next.scope].listed.insert(*listing.id).second) {
       if (!enclosing.contains(*listing.id)) continue;
       std::vector<const GlobPattern*> naming = namingPatterns(scopes[next.scope].patterns, relativeDir);
-      if (std::all_of(naming.begin(), naming.end(), [](const GlobPattern* pattern) { return pattern == nullptr; }))
-        continue;
+      auto live = std::make_shared<std::vector<std::size_t>>();
+      for (std::size_t i : *next.live)
+        if (naming[i] != nullptr) live->push_back(i);
+      if (live->empty()) continue;
       scopes.push_back({std::move(naming), enclosing});
       next.scope = scopes.size() - 1;
+      next.live = std::move(live);
     }
     const std::vector<const GlobPattern*>& walked = scopes[next.scope].patterns;
+    // Of the live patterns, those that look at every entry, and those that want one name.
+    std::vector<std::size_t> everyEntry;
+    std::unordered_map<std::string_view, std::vector<std::size_t>> byName;
+    for (std::size_t i : *next.live) {
+      const std::string_view name = nextLiteralName(literals[i], relativeDir);
+      if (name.empty())
+        everyEntry.push_back(i);
+      else
+        byName[name].push_back(i);
+    }
+    // Where every live pattern wants one name, only the entries of those names are looked at.
+    std::vector<const Entry*> looked;
+    if (everyEntry.empty()) {
+      for (const auto& [name, wanting] : byName) {
+        auto at = std::lower_bound(listing.entries.begin(), listing.entries.end(), name,
+                                   [](const Entry& entry, std::string_view wanted) { return entry.name < wanted; });
+        if (at != listing.entries.end() && at->name == name) looked.push_back(&*at);
+      }
+      std::sort(looked.begin(), looked.end());  // in the listing's order
+    } else {
+      for (const Entry& entry : listing.entries) looked.push_back(&entry);
+    }
     std::vector<PendingDirectory> subdirectories;
-    for (const Entry& entry : listing.entries) {
+    for (const Entry* each : looked) {
+      const Entry& entry = *each;
+      candidates.clear();
+      auto named = byName.find(entry.name);
+      if (named == byName.end()) {
+        candidates = everyEntry;
+      } else {
+        std::merge(everyEntry.begin(), everyEntry.end(), named->second.begin(), named->second.end(),
+                   std::back_inserter(candidates));
+      }
+      if (candidates.empty()) continue;
       std::string relative = relativeDir.empty() ? entry.name : relativeDir + "/" + entry.name;
       std::optional<struct stat> status;  // taken once, where the entry type does not tell
       bool statusTaken = false;
-      for (std::size_t i = 0; i < walked.size(); ++i) {
-        if (walked[i] == nullptr || !walked[i]->matches(relative)) continue;
+      for (std::size_t i : candidates) {
+        if (!walked[i]->matches(relative)) continue;
         std::string path = joinUnder(directory, relative);
         if (!statusTaken && (entry.type == EntryType::RegularFile || entry.type == EntryType::Unknown)) {
           status = statusOf(path);
@@ -187,13 +257,15 @@ void GlobSearcher::walk(const std::vector<const GlobPattern*>& patterns,
         found(i, {std::move(path), regular ? static_cast<std::int64_t>(status->st_size) : -1});
       }
       if (entry.type == EntryType::Directory || entry.type == EntryType::Unknown) {
-        const bool below = std::any_of(walked.begin(), walked.end(), [&](const GlobPattern* pattern) {
-          return pattern != nullptr && pattern->mayMatchBelow(relative);
-        });
-        if (!below) continue;
+        auto below = std::make_shared<std::vector<std::size_t>>();
+        for (std::size_t i : candidates)
+          if (walked[i]->mayMatchBelow(relative)) below->push_back(i);
+        if (below->empty()) continue;
         if (entry.type == EntryType::Unknown && !statusTaken) status = statusOf(joinUnder(directory, relative));
-        if (entry.type == EntryType::Directory || (status && S_ISDIR(status->st_mode)))
-          subdirectories.push_back({std::move(relative), next.scope});
+        if (entry.type == EntryType::Directory || (status && S_ISDIR(status->st_mode))) {
+          LivePatterns live = *below == *next.live ? next.live : LivePatterns(std::move(below));
+          subdirectories.push_back({std::move(relative), next.scope, std::move(live)});
+        }
       }
     }
     // Pushed in reverse so that the first subdirectory is listed first.

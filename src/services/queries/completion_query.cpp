@@ -4,18 +4,20 @@
 #include <string>
 #include <unordered_set>
 
-#include "parser/design_file.h"
 #include "parser/lexical/name_key.h"
+#include "services/cache/parse_cache.h"
+#include "services/queries/alias_completion_kind.h"
 #include "services/queries/completion_order.h"
 #include "services/queries/declaration_completions.h"
 #include "services/denotation/denotation.h"
-#include "services/denotation/element_after_call.h"
-#include "services/denotation/instantiation_at_cursor.h"
+#include "services/denotation/types/element_after_call.h"
+#include "services/denotation/site/instantiation_at_cursor.h"
+#include "services/denotation/tree/located_at_line.h"
 #include "services/queries/indexed_prefix.h"
 #include "services/queries/keyword_candidates.h"
+#include "services/queries/label_place.h"
 #include "services/queries/library_completions.h"
-#include "services/denotation/located_at_line.h"
-#include "services/denotation/record_members.h"
+#include "services/denotation/types/record_members.h"
 #include "services/queries/statement_start.h"
 #include "services/queries/unit_text.h"
 
@@ -31,10 +33,8 @@ std::optional<InstantiationAt> mapAt(const ResolvedRequest& resolved, const Curs
   if (at) return std::nullopt;
   at = openMapBefore(site.request->contents, site.textOffset);
   if (!at) return std::nullopt;
-  if (auto unit = designUnitAtLine(site.request->line, resolved.parse->designFile)) {
-    if (const auto* architecture = std::get_if<syntax::ArchTop>(unit->unit))
-      at->regions.push_back(&architecture->architecture.archDecls.value);
-  }
+  if (const auto* architecture = resolved.unit ? std::get_if<syntax::ArchTop>(resolved.unit) : nullptr)
+    at->regions.push_back(&architecture->architecture.archDecls.value);
   return at;
 }
 
@@ -96,12 +96,21 @@ std::vector<Completion> selectedNameCompletions(const QueryContext& ide, const D
   if (resolved || !typed.text().empty()) return {};
   // Right after the dot the parser reads the next word of the text, often the label of the next
   // statement, into the name and may lose the unit: a word put at the cursor keeps it out. The
-  // unit around the cursor is parsed so, and the whole text only where that finds no such name.
+  // unit around the cursor is parsed so, and the whole text only where that finds no such name;
+  // through the cache of parses, so that the next request at the dot finds that parse again
+  // rather than parsing a unit of megabytes once more.
   auto retried = [&](std::string withWord, std::int64_t firstLine) -> std::optional<std::vector<Completion>> {
     RequestLocation again = request;
-    again.contents = std::move(withWord);
+    again.offset.reset();  // of the text asked about, not of this one
+    ParseResultPtr parse = parseCached(ide.parses->parseCache(), request.file, withWord);
+    // The parse's own text and lines, which a parse found again has made already (not of a text
+    // whose bytes the parser mended).
+    if (parse->text && *parse->text == withWord)
+      again.contents = RequestText(parse->text, std::shared_ptr<const text::LineIndex>(parse, &parse->lines()));
+    else
+      again.contents = std::move(withWord);
     again.line -= firstLine;
-    Resolution resolution = resolveParsedRequest(ide, index, again, parser::runDesignFileParser(request.file, again.contents));
+    Resolution resolution = resolveParsedRequest(ide, index, again, parse);
     const auto* resolvedAgain = std::get_if<ResolvedRequest>(&resolution);
     return resolvedAgain ? members(*resolvedAgain) : std::nullopt;
   };
@@ -115,7 +124,26 @@ std::vector<Completion> selectedNameCompletions(const QueryContext& ide, const D
 
 }  // namespace
 
-void appendSymbolCompletions(const TypedPrefix& typed, const VisibleSymbols& visible, std::vector<Completion>& out) {
+namespace {
+
+// std.standard's names of characters (`nul`, `ack`, `bel`): literals of type character.
+bool isCharacterName(const VisibleEntry& entry) {
+  const auto* literal = std::get_if<EnumConstant>(&entry.symbol->symbolKind);
+  const auto* package = std::get_if<PackageLoc>(&entry.location);
+  return literal && package && parser::nameKey(literal->typeName) == "character" &&
+         parser::nameKey(package->package) == "standard";
+}
+
+bool offeredAt(const VisibleEntry& entry, const SymbolChoice& choice) {
+  if (!offeredWhereNamesAre(*entry.symbol)) return false;
+  if (!choice.labels && std::holds_alternative<Label>(entry.symbol->symbolKind)) return false;
+  return choice.characterNames || !isCharacterName(entry);
+}
+
+}  // namespace
+
+void appendSymbolCompletions(const TypedPrefix& typed, const VisibleSymbols& visible, std::vector<Completion>& out,
+                             const SymbolChoice& choice) {
   // Every name the table holds under a key that the typed text's key starts.
   auto table = visible.all(typed.key());
   std::size_t count = 0;
@@ -135,9 +163,17 @@ void appendSymbolCompletions(const TypedPrefix& typed, const VisibleSymbols& vis
     // A declaration seen twice (its package opened by the unit and by its entity) is offered once.
     const std::size_t first = out.size();
     for (const VisibleEntry& entry : entries) {
-      if (!offeredWhereNamesAre(*entry.symbol)) continue;
+      if (!offeredAt(entry, choice)) continue;
       Completion made = declarationCompletion(*entry.symbol);
-      if (!isFormal(made)) appendDistinct(std::move(made), first, out);
+      if (const auto* alias = std::get_if<AliasS>(&entry.symbol->symbolKind); alias && !alias->alias->aliasSignature)
+        made.kindEnum = aliasCompletionKind(*alias->alias, visible);
+      if (isFormal(made)) continue;
+      const std::size_t before = out.size();
+      appendDistinct(std::move(made), first, out);
+      if (choice.ownRegion && out.size() > before) {
+        choice.ownRegion->resize(before, false);
+        choice.ownRegion->push_back(std::holds_alternative<ThisUnit>(entry.location));
+      }
     }
   }
 }
@@ -150,15 +186,26 @@ void appendKeywordCompletions(const TypedPrefix& typed, std::vector<Completion>&
   }
 }
 
-void appendSnippetCompletions(const TypedPrefix& typed, const EntitySnippets& snippets,
+void appendSnippetCompletions(const TypedPrefix& typed, const EntitySnippets& snippets, std::string_view ownEntity,
                               std::vector<const Completion*>& out) {
-  std::vector<const Completion*> found = snippets.matching(typed);
+  std::vector<const Completion*> found = snippets.matchingByName(typed, ownEntity);
   if (out.empty()) {
     out = std::move(found);
     return;
   }
   out.insert(out.end(), found.begin(), found.end());
 }
+
+namespace {
+
+// The entity of the architecture at the request's line, which it does not instantiate.
+std::string_view ownEntityAt(const RequestLocation& request, const syntax::DesignFile& file) {
+  auto unit = designUnitAtLine(request.line, file);
+  const auto* architecture = unit ? std::get_if<syntax::ArchTop>(unit->unit) : nullptr;
+  return architecture ? architecture->architecture.archEntityName.value : std::string_view();
+}
+
+}  // namespace
 
 CompletionAnswer completionAnswerAt(const QueryContext& ide, const Database& index,
                                     std::shared_ptr<const EntitySnippets> snippets, const RequestLocation& request) {
@@ -179,15 +226,30 @@ CompletionAnswer completionAnswerAt(const QueryContext& ide, const Database& ind
   if (!resolved) return answer;
   appendFormalCompletions(ide, index, site, *resolved, typed, answer.entries);
   const std::size_t wordAt = site.textOffset - typed.text().size();
-  appendSymbolCompletions(typed, resolved->visibleSymbols, answer.entries);
+  const syntax::DesignFile& file = resolved->parse->designFile;
+  // After `end block` or `end process` the label is named, however the part opened by the word.
+  const bool label = labelNamedAt(request.contents, wordAt);
+  const bool concurrent = !label && concurrentStatementCanBeginAt(file, request.contents, wordAt);
+  const bool sequential = !label && !concurrent && sequentialStatementCanBeginAt(file, request.contents, wordAt);
+  const bool declaration = !label && !concurrent && !sequential && declarationCanBeginAt(file, request.contents, wordAt);
+  std::vector<bool> ownRegion;
+  SymbolChoice choice;
+  choice.labels = label;
+  // A character literal stands only in an expression.
+  choice.characterNames = !(concurrent || sequential || declaration || label);
+  choice.ownRegion = concurrent ? &ownRegion : nullptr;
+  appendSymbolCompletions(typed, resolved->visibleSymbols, answer.entries, choice);
   appendKeywordCompletions(typed, answer.entries);
-  if (concurrentStatementCanBeginAt(resolved->parse->designFile, request.contents, wordAt)) {
-    orderForStatementStart(answer.entries, StatementPart::Concurrent);
-    appendSnippetCompletions(typed, *snippets, answer.snippets);
+  if (concurrent) {
+    answer.entriesBeforeSnippets = orderForStatementStart(answer.entries, ownRegion, StatementPart::Concurrent);
+    appendSnippetCompletions(typed, *snippets, ownEntityAt(request, file), answer.snippets);
     answer.snippetList = std::move(snippets);
-    answer.entriesBeforeSnippets = 0;
-  } else if (sequentialStatementCanBeginAt(resolved->parse->designFile, request.contents, wordAt)) {
-    orderForStatementStart(answer.entries, StatementPart::Sequential);
+  } else if (sequential) {
+    orderForStatementStart(answer.entries, ownRegion, StatementPart::Sequential);
+  } else if (declaration) {
+    orderForDeclarationStart(answer.entries);
+  } else if (label) {
+    labelsFirst(answer.entries);
   }
   return answer;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "services/denotation/denotation.h"
-#include "services/denotation/scope_locations.h"
+#include "services/denotation/scopes/scope_locations.h"
 
 namespace corvane::services {
 namespace {

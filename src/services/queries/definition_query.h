@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "services/editor/editor_records.h"
-#include "services/denotation/query_context.h"
+#include "services/denotation/scopes/query_context.h"
 #include "services/index/design_index.h"
 #include "services/scope/scope_tables.h"
 

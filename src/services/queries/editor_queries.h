@@ -12,4 +12,4 @@
 #include "services/queries/definition_query.h"
 #include "services/queries/hover_query.h"
 #include "services/queries/reference_query.h"
-#include "services/denotation/request_parses.h"
+#include "services/cache/request_parses.h"

@@ -28,14 +28,37 @@ EntitySnippets::EntitySnippets(std::vector<Completion> entries) : entries_(std::
   std::stable_sort(byText_.begin(), byText_.end(), [&](std::uint32_t a, std::uint32_t b) { return keys_[a] < keys_[b]; });
 }
 
-std::vector<const Completion*> EntitySnippets::matching(const TypedPrefix& typed) const {
-  std::vector<const Completion*> found;
+std::pair<const std::uint32_t*, const std::uint32_t*> EntitySnippets::byTextRun(const TypedPrefix& typed) const {
   std::string_view prefix = typed.key();
   // The keys that start with the prefix sort together: from the first not below it to the first
   // whose start is above it.
   auto start = [&](std::uint32_t at) { return std::string_view(keys_[at]).substr(0, prefix.size()); };
   auto first = std::partition_point(byText_.begin(), byText_.end(), [&](std::uint32_t at) { return start(at) < prefix; });
   auto last = std::partition_point(first, byText_.end(), [&](std::uint32_t at) { return start(at) == prefix; });
+  return {byText_.data() + (first - byText_.begin()), byText_.data() + (last - byText_.begin())};
+}
+
+std::vector<const Completion*> EntitySnippets::matchingByName(const TypedPrefix& typed,
+                                                              std::string_view withoutEntity) const {
+  const auto [first, last] = byTextRun(typed);
+  const std::string left = parser::nameKey(withoutEntity);
+  std::vector<std::pair<std::string, const Completion*>> named;
+  named.reserve(static_cast<std::size_t>(last - first));
+  for (const std::uint32_t* at = first; at != last; ++at) {
+    std::string name = parser::nameKey(entries_[*at].menuText);
+    if (left.empty() || name != left) named.emplace_back(std::move(name), &entries_[*at]);
+  }
+  // The labels sort `fifo_ctl_inst` before `fifo_inst`; the names put `fifo` first.
+  std::stable_sort(named.begin(), named.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<const Completion*> found;
+  found.reserve(named.size());
+  for (const auto& entry : named) found.push_back(entry.second);
+  return found;
+}
+
+std::vector<const Completion*> EntitySnippets::matching(const TypedPrefix& typed) const {
+  std::vector<const Completion*> found;
+  const auto [first, last] = byTextRun(typed);
   std::size_t count = static_cast<std::size_t>(last - first);
   found.reserve(count);
   // Back in entry order: a wide run is cheaper to find again by one pass over the entries than to sort.
@@ -51,6 +74,12 @@ std::vector<const Completion*> EntitySnippets::matching(const TypedPrefix& typed
 }
 
 namespace {
+
+// An entity without ports is a testbench's top, which nothing instantiates.
+bool instantiable(const EntityTable::TableRow& row) {
+  const auto& ports = row.rowValue.importer.value->entityPorts.value;
+  return ports && !ports->empty();
+}
 
 Completion entitySnippet(const EntityTable::TableRow& row) {
   const syntax::Entity& entity = *row.rowValue.importer.value;
@@ -87,6 +116,7 @@ EntitySnippets entitySnippets(const Database& index, const EntitySnippets* previ
   std::vector<std::size_t> kept;  // positions in `previous`
   std::vector<OrderedRow> fresh;
   index.entityTable.forEachOrderedRow([&](const RowOrder& order, const EntityTable::TableRow& row) {
+    if (!instantiable(row)) return;
     if (auto found = made.find(&row); found != made.end())
       kept.push_back(found->second);
     else
@@ -131,7 +161,8 @@ std::shared_ptr<const EntitySnippets> EntitySnippetCache::snippetsOf(const std::
 
 std::vector<Completion> fileEntitySnippets(const Database& index, const std::string& file) {
   std::vector<Completion> snippets;
-  for (const EntityTable::TableRow* row : index.entityTable.rowsOfFile(file)) snippets.push_back(entitySnippet(*row));
+  for (const EntityTable::TableRow* row : index.entityTable.rowsOfFile(file))
+    if (instantiable(*row)) snippets.push_back(entitySnippet(*row));
   return snippets;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The instantiation snippets of every entity of an index snapshot as
+// The instantiation snippets of every entity with ports of an index snapshot as
 // completion entries, made once per snapshot and shared by the completion
 // requests answered from it.
 
@@ -8,11 +8,13 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "services/editor/editor_records.h"
 #include "services/index/design_index.h"
-#include "services/denotation/typed_prefix.h"
+#include "services/denotation/site/typed_prefix.h"
 
 namespace corvane::services {
 
@@ -25,6 +27,9 @@ class EntitySnippets {
   // The entries whose inserted text the typed text starts, regardless of case, in their order; of
   // entries with the same text, the first only.
   std::vector<const Completion*> matching(const TypedPrefix& typed) const;
+  // The same sorted by their entities' names, leaving out the snippets of the entity named
+  // `withoutEntity` (a unit does not instantiate its own entity).
+  std::vector<const Completion*> matchingByName(const TypedPrefix& typed, std::string_view withoutEntity) const;
 
  private:
   std::vector<Completion> entries_;
@@ -37,6 +42,9 @@ class EntitySnippets {
   std::vector<std::uint32_t> byText_;
   // The index row each entry was made from, when entitySnippets made them.
   std::vector<std::pair<RowOrder, const void*>> rows_;
+
+  // The run of `byText_` whose keys the typed text starts.
+  std::pair<const std::uint32_t*, const std::uint32_t*> byTextRun(const TypedPrefix& typed) const;
 
   friend EntitySnippets entitySnippets(const Database& index, const EntitySnippets* previous);
 };

@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "services/cursor/location_texts.h"
-#include "services/denotation/attribute_names.h"
-#include "services/denotation/call_overloads.h"
+#include "services/denotation/scopes/attribute_names.h"
+#include "services/denotation/overloads/call_overloads.h"
 #include "services/denotation/denotation.h"
-#include "services/denotation/instantiation_at_cursor.h"
+#include "services/denotation/site/instantiation_at_cursor.h"
+#include "services/queries/request_cursor_text.h"
 #include "parser/lexical/name_key.h"
 #include "services/rendering/declaration_docs.h"
 #include "services/rendering/location_note.h"
@@ -112,15 +113,49 @@ std::optional<HoverAnswer> denotationHover(const Denotation& denoted) {
   return HoverAnswer{entryHoverText(entryOf(*best)) + aliasLine(denoted)};
 }
 
+// Of a component instance that no declaration the configuration reads answers, the libraries it
+// may come from that the configuration lacks (a vendor's primitives): the library its selected name
+// is written with, else those the unit's library clauses name. `work` and `std` are always there.
+std::optional<std::string> unconfiguredComponentText(const QueryContext& ide, const Denotation& denoted) {
+  const auto* resolved = std::get_if<ResolvedRequest>(&denoted.resolution);
+  if (denoted.best() || !resolved || !denoted.site || denoted.word.empty()) return std::nullopt;
+  auto configured = [&](const std::string& key) {
+    return key == "work" || key == "std" || std::any_of(ide.libraryPatterns.begin(), ide.libraryPatterns.end(),
+                                                        [&](const LibraryPatterns& library) {
+                                                          return parser::nameKey(library.library) == key;
+                                                        });
+  };
+  std::vector<std::string> lacking;
+  const std::vector<std::string>& qualifiers = denoted.site->parts.qualifiers;
+  if (!qualifiers.empty()) {
+    if (!configured(parser::nameKey(qualifiers.back()))) lacking.push_back(qualifiers.back());
+  } else {
+    for (const std::string& library : resolved->visibleSymbols.libraries)
+      if (!configured(library)) lacking.push_back(library);
+  }
+  if (lacking.empty()) return std::nullopt;
+  std::string text = "Component " + denoted.word + (lacking.size() == 1 ? ": library " : ": libraries ");
+  for (std::size_t i = 0; i < lacking.size(); ++i) text += (i > 0 ? ", " : "") + lacking[i];
+  return text + (lacking.size() == 1 ? " is" : " are") + " not in the configuration";
+}
+
 }  // namespace
 
 std::optional<HoverAnswer> editorHoverAt(const QueryContext& ide, const Database& index, const RequestLocation& request) {
-  Denotation denoted =
-      denotationAt(ide, index, request, ide.parses->parsedFileForRequest(request.file, request.contents), nullptr);
+  // The words of a comment or a string are no names: the text alone tells, before any parse.
+  std::optional<CursorSite> site = cursorSiteAt(request, nullptr);
+  if (site && cursorTextOf(*site) != CursorText::Code) return std::nullopt;
+  ParseResultPtr parse = ide.parses->parsedFileForRequest(request.file, request.contents);
+  Denotation denoted = site ? denotationAt(ide, index, std::move(*site), std::move(parse), nullptr)
+                            : denotationAt(ide, index, request, std::move(parse), nullptr);
   if (denoted.describesUnit && denoted.description) return HoverAnswer{*denoted.description};
   // A construct that describes itself (a use clause, a label, a unit's header).
   if (denoted.site && !namesItsUnit(denoted))
-    if (auto text = hoverTextAt(denoted.site->context.inner.get())) return HoverAnswer{std::move(*text)};
+    if (auto text = hoverTextAt(denoted.site->context.inner.get())) {
+      if (*text == labels::instantiationComponent)
+        if (auto lacking = unconfiguredComponentText(ide, denoted)) return HoverAnswer{std::move(*lacking)};
+      return HoverAnswer{std::move(*text)};
+    }
   return denotationHover(denoted);
 }
 

@@ -16,9 +16,9 @@
 #include <string>
 
 #include "services/editor/editor_records.h"
-#include "services/denotation/query_context.h"
+#include "services/denotation/scopes/query_context.h"
 #include "services/index/design_index.h"
-#include "services/denotation/request_resolution.h"
+#include "services/denotation/scopes/request_resolution.h"
 
 namespace corvane::services {
 
@@ -36,7 +36,8 @@ std::string keywordHoverText(const std::string& word);
 // formal of an instantiation, or on an entity's own name, the unit's declaration or the formal's;
 // on a construct that describes itself (`services/cursor`), its text; elsewhere the declaration
 // the name denotes (of several, the unit's own when there is one, which hides the packages'; of an
-// overloaded name, the fitting candidate and how many others there are), told found or not.
+// overloaded name, the fitting candidate and how many others there are), told found or not;
+// nothing in a comment or a string literal.
 std::optional<HoverAnswer> editorHoverAt(const QueryContext& ide, const Database& index, const RequestLocation& request);
 
 }  // namespace corvane::services

@@ -1,7 +1,7 @@
 #include "services/queries/identifier_lookups.h"
 
 #include "parser/lexical/name_key.h"
-#include "services/denotation/scope_locations.h"
+#include "services/denotation/scopes/scope_locations.h"
 
 namespace corvane::services {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "services/denotation/name_at_offset.h"
+#include "services/denotation/tree/name_at_offset.h"
 
 namespace corvane::services {
 

@@ -5,8 +5,8 @@
 
 #include "parser/lexical/name_key.h"
 #include "services/queries/declaration_completions.h"
-#include "services/denotation/request_resolution.h"
-#include "services/denotation/visible_names.h"
+#include "services/denotation/scopes/request_resolution.h"
+#include "services/denotation/scopes/visible_names.h"
 
 namespace corvane::services {
 namespace {

@@ -13,8 +13,8 @@
 
 #include "services/editor/editor_records.h"
 #include "services/index/design_index.h"
-#include "services/denotation/query_context.h"
-#include "services/denotation/typed_prefix.h"
+#include "services/denotation/scopes/query_context.h"
+#include "services/denotation/site/typed_prefix.h"
 
 namespace corvane::services {
 

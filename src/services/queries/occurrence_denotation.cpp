@@ -7,13 +7,13 @@
 
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/name_key.h"
-#include "services/denotation/aliased_names.h"
-#include "services/denotation/call_formals.h"
-#include "services/denotation/call_overloads.h"
+#include "services/denotation/overloads/aliased_names.h"
+#include "services/denotation/overloads/call_formals.h"
+#include "services/denotation/overloads/call_overloads.h"
 #include "services/denotation/denotation.h"
-#include "services/denotation/parameter_symbols.h"
-#include "services/denotation/record_members.h"
-#include "services/denotation/text_lines.h"
+#include "services/denotation/scopes/package_declarations.h"
+#include "services/denotation/scopes/parameter_symbols.h"
+#include "services/denotation/tree/text_lines.h"
 #include "text/utf8.h"
 
 namespace corvane::services {
@@ -43,33 +43,60 @@ bool declaredInRegion(const VisibleSymbols& visible, const Symbol* symbol, const
   });
 }
 
+// A subprogram's declaration, with the package whose names it is among (empty: the unit's own).
+struct RankedDeclaration {
+  const Symbol* symbol;
+  const UnitKey* package;
+};
+
+// The package that a declaration belongs to: its own, or for the unit's own declarations the package
+// whose declaration or body holds the cursor; empty for another unit's own.
+const UnitKey& homePackage(const RankedDeclaration& declaration, const ResolvedRequest* resolved) {
+  if (!declaration.package->unit.empty() || !resolved || !resolved->ownPackage) return *declaration.package;
+  return *resolved->ownPackage;
+}
+
 // Of the subprograms `ranked` (innermost first), the outermost declaration of `ranked[from]`: the
-// last of its signature, one in a region inside the unit where it is declared in one (a protected
-// body's method is declared in its type, not outside it, whatever namesake the package has).
-std::size_t outermostDeclaration(const std::vector<const Symbol*>& ranked, std::size_t from,
+// last of its signature in the same package (a body only in another package than a visible
+// namesake's is a subprogram of its own), one in a region inside the unit where it is declared in
+// one (a protected body's method is declared in its type, not outside it, whatever namesake the
+// package has).
+std::size_t outermostDeclaration(const std::vector<RankedDeclaration>& ranked, std::size_t from,
                                  const Denotation& denoted) {
   const auto* resolved = std::get_if<ResolvedRequest>(&denoted.resolution);
-  const std::string key = parser::nameKey(ranked[from]->symbolName);
-  const bool inRegion = resolved && declaredInRegion(resolved->visibleSymbols, ranked[from], key);
-  const std::string signature = signatureKey(*ranked[from]);
+  const Symbol* symbol = ranked[from].symbol;
+  const std::string key = parser::nameKey(symbol->symbolName);
+  const bool inRegion = resolved && declaredInRegion(resolved->visibleSymbols, symbol, key);
+  const std::string signature = signatureKey(*symbol);
+  const UnitKey& home = homePackage(ranked[from], resolved);
   std::size_t outermost = from;
   for (std::size_t i = from + 1; i < ranked.size(); ++i) {
-    const SymbolKind& kind = ranked[i]->symbolKind;
+    const SymbolKind& kind = ranked[i].symbol->symbolKind;
     if (!std::holds_alternative<Function>(kind) && !std::holds_alternative<Procedure>(kind)) continue;
-    if (signatureKey(*ranked[i]) != signature) continue;
-    if (inRegion && !declaredInRegion(resolved->visibleSymbols, ranked[i], key)) break;
+    if (signatureKey(*ranked[i].symbol) != signature) continue;
+    if (homePackage(ranked[i], resolved) != home) continue;
+    if (inRegion && !declaredInRegion(resolved->visibleSymbols, ranked[i].symbol, key)) break;
     outermost = i;
   }
   return outermost;
 }
 
-// The keys of the names after `function` or `procedure` on the line that `at` stands on.
+// The keys of the names after `function` or `procedure` on the line that `at` stands on (an
+// operator's symbol without its quotes).
 std::vector<std::string> subprogramNamesOnLine(const parser::ParseResult& parse, const FilePosition& at) {
   std::vector<std::string> names;
   auto line = parse.lines().line(at.line - 1);
   if (!line) return names;
   bool named = false;
   for (std::size_t i = 0; i < line->size();) {
+    if (named && (*line)[i] == '"') {
+      const std::size_t close = line->find('"', i + 1);
+      if (close == std::string_view::npos) break;
+      names.push_back(parser::nameKey(line->substr(i + 1, close - i - 1)));
+      named = false;
+      i = close + 1;
+      continue;
+    }
     if (!parser::isWordOrNonAsciiByte(static_cast<unsigned char>((*line)[i]))) {
       if ((*line)[i] == '-' && i + 1 < line->size() && (*line)[i + 1] == '-') break;
       ++i;
@@ -110,30 +137,35 @@ std::optional<Loc> declarationParameter(const Database& index, const parser::Par
   return std::nullopt;
 }
 
-// A parameter of the subprogram whose body holds the cursor is the parameter of that
-// subprogram's outermost declaration (a package's, a protected type's), as its body is.
+// A parameter of a subprogram whose body holds the cursor (the innermost that has a parameter of
+// the name, a subprogram nested in it seeing it too) is the parameter of that subprogram's outermost
+// declaration (a package's, a protected type's), as its body is.
 std::optional<Loc> specificationParameter(const Database& index, const Denotation& denoted, const Denoted& best,
                                           const ParseResultPtr& parse) {
   const auto* resolved = std::get_if<ResolvedRequest>(&denoted.resolution);
-  if (!resolved || !resolved->enclosingSubprogram || !best.symbol || !parse || !parse->text) return std::nullopt;
+  if (!resolved || resolved->enclosingSubprograms.empty() || !best.symbol || !parse || !parse->text)
+    return std::nullopt;
   if (subprogram(best)) return std::nullopt;
-  const FilePosition& at = *resolved->enclosingSubprogram;
   const std::string key = parser::nameKey(denoted.word);
-  for (const std::string& name : subprogramNamesOnLine(*parse, at)) {
-    const std::vector<VisibleEntry> entries = resolved->visibleSymbols.find(name);
-    const VisibleEntry* body = nullptr;
-    for (const VisibleEntry& entry : entries)
-      if (entry.symbol->symbolPosition == at) body = &entry;
-    if (!body) continue;
-    // The cursor's name is the body's parameter, not a namesake declared inside the body.
-    const std::optional<Loc> own = parameterPlace(*parse, *body->symbol, key);
-    if (!own || own->name != best.loc.name || own->locLine != best.loc.locLine) return std::nullopt;
-    std::vector<const Symbol*> ranked;
-    for (const VisibleEntry& entry : entries) ranked.push_back(entry.symbol);
-    const VisibleEntry* outermost =
-        &entries[outermostDeclaration(ranked, static_cast<std::size_t>(body - entries.data()), denoted)];
-    if (outermost == body) return std::nullopt;
-    return declarationParameter(index, *parse, *outermost, key);
+  for (auto at = resolved->enclosingSubprograms.rbegin(); at != resolved->enclosingSubprograms.rend(); ++at) {
+    for (const std::string& name : subprogramNamesOnLine(*parse, *at)) {
+      const std::vector<VisibleEntry> entries = resolved->visibleSymbols.find(name);
+      const VisibleEntry* body = nullptr;
+      for (const VisibleEntry& entry : entries)
+        if (entry.symbol->symbolPosition == *at) body = &entry;
+      if (!body) continue;
+      const std::optional<Loc> own = parameterPlace(*parse, *body->symbol, key);
+      // A subprogram nested in the one that declares the parameter: that one is further out.
+      if (!own) break;
+      // The cursor's name is the body's parameter, not a namesake declared inside the body.
+      if (own->name != best.loc.name || own->locLine != best.loc.locLine) return std::nullopt;
+      std::vector<RankedDeclaration> ranked;
+      for (const VisibleEntry& entry : entries) ranked.push_back({entry.symbol, &entry.package});
+      const VisibleEntry* outermost =
+          &entries[outermostDeclaration(ranked, static_cast<std::size_t>(body - entries.data()), denoted)];
+      if (outermost == body) return std::nullopt;
+      return declarationParameter(index, *parse, *outermost, key);
+    }
   }
   return std::nullopt;
 }
@@ -148,18 +180,39 @@ std::optional<Loc> outermostFormal(const Database& index, const Denotation& deno
   const std::string key = parser::nameKey(call.formal);
   if (key != parser::nameKey(denoted.word)) return std::nullopt;
   const CalledSubprograms called = calledSubprograms(index, *resolved, call);
-  std::vector<const Symbol*> ranked;
+  std::vector<RankedDeclaration> ranked;
   std::optional<std::size_t> from;
   for (const VisibleEntry& candidate : called.candidates) {
     if (!from)
       if (auto formal = parameterOf(index, *resolved, candidate, key); formal && symbolLoc(formal->parameter) == best.loc)
         from = ranked.size();
-    ranked.push_back(candidate.symbol);
+    ranked.push_back({candidate.symbol, &candidate.package});
   }
   if (!from) return std::nullopt;
   const std::size_t outermost = outermostDeclaration(ranked, *from, denoted);
   if (outermost == *from) return std::nullopt;
   return declarationParameter(index, *parse, called.candidates[outermost], key);
+}
+
+// A constant of a package body that its package declares deferred (`constant c : t;`) is that
+// deferred constant, as a subprogram's body is its declaration.
+std::optional<Loc> deferredConstant(const Denotation& denoted, const Denoted& best) {
+  const auto* resolved = std::get_if<ResolvedRequest>(&denoted.resolution);
+  if (!resolved || !resolved->ownPackage || !best.symbol || !std::holds_alternative<ThisUnit>(best.location) ||
+      !std::holds_alternative<Constant>(best.symbol->symbolKind))
+    return std::nullopt;
+  const std::string key = parser::nameKey(best.symbol->symbolName);
+  for (const PackageScope& scope : resolved->visibleSymbols.packages) {
+    if (scope.package != *resolved->ownPackage || !scope.declaration) continue;
+    auto declared = scope.declaration->find(key);
+    if (declared == scope.declaration->end()) return std::nullopt;
+    for (const Symbol& symbol : declared->second) {
+      const auto* constant = std::get_if<Constant>(&symbol.symbolKind);
+      if (constant && !constant->defaultValue && &symbol != best.symbol) return symbolLoc(symbol);
+    }
+    return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 // A package body's own name (in its header or after its `end`) is a use of its package, as a
@@ -222,16 +275,18 @@ std::optional<Loc> occurrenceDenotation(const QueryContext& ide, const ScopeTabl
   // package.
   if (best->symbol && std::holds_alternative<ProtectedTypeS>(best->symbol->symbolKind)) return symbolLoc(*best->symbol);
   if (subprogram(*best)) {
-    std::vector<const Symbol*> ranked;
-    for (const Denoted& each : denoted.declarations) ranked.push_back(each.symbol);
+    std::vector<RankedDeclaration> ranked;
+    for (const Denoted& each : denoted.declarations) ranked.push_back({each.symbol, &each.package});
     const auto from = static_cast<std::size_t>(best - denoted.declarations.data());
     // Subprograms without a symbol (none in practice) keep the answer as it is.
-    if (std::find(ranked.begin(), ranked.end(), nullptr) == ranked.end())
+    if (std::none_of(ranked.begin(), ranked.end(), [](const RankedDeclaration& each) { return !each.symbol; }))
       best = &denoted.declarations[outermostDeclaration(ranked, from, denoted)];
   } else if (auto formal = outermostFormal(index, denoted, *best, parse)) {
     return formal;
   } else if (auto parameter = specificationParameter(index, denoted, *best, parse)) {
     return parameter;
+  } else if (auto deferred = deferredConstant(denoted, *best)) {
+    return deferred;
   }
   return best->loc;
 }
@@ -241,7 +296,7 @@ RequestLocation occurrenceAt(const std::string& file, const RequestText& text, s
   const std::size_t line = lines.lineIndexOf(begin);
   const std::string_view code = text;
   const std::string_view before = code.substr(lines.lineStart(line), begin - lines.lineStart(line));
-  return RequestLocation{file, text, static_cast<int64_t>(line), text::codePointCount(before)};
+  return RequestLocation{file, text, static_cast<int64_t>(line), text::codePointCount(before), begin};
 }
 
 }  // namespace corvane::services

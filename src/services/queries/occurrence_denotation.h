@@ -12,7 +12,7 @@
 #include "services/editor/editor_records.h"
 #include "services/editor/request_text.h"
 #include "services/index/design_index.h"
-#include "services/denotation/query_context.h"
+#include "services/denotation/scopes/query_context.h"
 #include "services/scope/scope_tables.h"
 
 namespace corvane::services {

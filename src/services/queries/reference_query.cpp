@@ -19,17 +19,17 @@
 #include "services/queries/aliased_word.h"
 #include "services/queries/occurrence_denotation.h"
 #include "services/queries/occurrence_table.h"
-#include "services/denotation/context_uses.h"
-#include "services/denotation/known_libraries.h"
-#include "services/denotation/region_tables.h"
-#include "services/denotation/request_parses.h"
-#include "services/denotation/request_resolution.h"
-#include "services/denotation/scope_locations.h"
-#include "services/denotation/text_lines.h"
-#include "services/denotation/type_marks.h"
+#include "services/denotation/scopes/context_uses.h"
+#include "services/denotation/site/cursor_site.h"
+#include "services/denotation/scopes/known_libraries.h"
+#include "services/denotation/scopes/region_tables.h"
+#include "services/cache/request_parses.h"
+#include "services/denotation/scopes/request_resolution.h"
+#include "services/denotation/scopes/scope_locations.h"
+#include "services/denotation/tree/text_lines.h"
+#include "services/denotation/types/type_marks.h"
 #include "services/project/processor_count.h"
 #include "services/threads/parallel_indices.h"
-#include "services/rendering/cursor_words.h"
 #include "syntax/declarative_items.h"
 #include "text/utf8.h"
 
@@ -170,11 +170,13 @@ struct AliasOfIt {
 // The places of `text` (of the file whose parse is `parse`, asked about as `file`) where a word
 // spelled with `key` denotes `declaration`, each at its name, in text order, named as the parse
 // names its file; the declaration's own name is not among them. `aliases`, when given, gets the
-// alias declarations that one of them is the aliased name of.
+// alias declarations that one of them is the aliased name of; `others`, the places of the words
+// that denote another declaration.
 std::vector<Loc> usesInText(const QueryContext& ide, const QueryTables& tables, const std::string& file,
                             const RequestText& text, const ParseResultPtr& parse, const std::string& key,
                             const Loc& declaration, int threads, ReferenceWork& work,
-                            std::vector<AliasOfIt>* aliases = nullptr, bool formalsOnly = false) {
+                            std::vector<AliasOfIt>* aliases = nullptr, bool formalsOnly = false,
+                            std::vector<Loc>* others = nullptr) {
   const std::shared_ptr<const SpelledWords> spelled =
       wordsDenoting(ide, tables, file, text, parse, key, threads, work, formalsOnly);
   std::vector<bool> denotes;
@@ -183,13 +185,19 @@ std::vector<Loc> usesInText(const QueryContext& ide, const QueryTables& tables, 
   const std::string_view code = text;
   const text::LineIndex& lines = text.lines();
   for (const SpelledWords::Word& word : spelled->words) {
-    if (word.denotation < 0 || !denotes[static_cast<std::size_t>(word.denotation)]) continue;
+    if (word.denotation < 0) continue;
+    const bool use = denotes[static_cast<std::size_t>(word.denotation)];
+    if (!use && !others) continue;
     const std::size_t line = lines.lineIndexOf(word.begin);
     const std::string_view before = code.substr(lines.lineStart(line), word.begin - lines.lineStart(line));
     const auto lineNumber = static_cast<int64_t>(line) + 1;
-    if (isDeclaredName(parse, declaration, lineNumber, before)) continue;
     const NamePlace name{static_cast<uint32_t>(lineNumber), text::utf16Length(before),
                          text::utf16Length(code.substr(word.begin, word.end - word.begin))};
+    if (!use) {
+      others->push_back(Loc{parse->fileName, lineNumber, name});
+      continue;
+    }
+    if (isDeclaredName(parse, declaration, lineNumber, before)) continue;
     uses.push_back(Loc{parse->fileName, lineNumber, name});
     if (aliases)
       if (auto designator = aliasDesignatorBefore(code, word.begin))
@@ -351,14 +359,10 @@ std::set<std::string> withSecondaryUnits(const Database& index, std::set<std::st
   return files;
 }
 
-// The files that one thread reads through at least, when they are many: reading one takes less
-// than starting a thread.
-constexpr std::size_t kFilesPerThread = 16;
-
 // The places a design unit's scope table rows record, each other file's with the places where a
-// selected name (`lib.pkg.x`) of it uses the unit, which the tables do not record: a file is read
-// for them only where it spells the name more often than its rows do. The files of `secondary`
-// (the unit's body or architectures) are read after the others.
+// selected name (`lib.pkg.x`) of it uses the unit, which the tables do not record, but for the rows
+// whose name denotes another declaration (a component's instance, not an entity's). The files of
+// `secondary` (the unit's body or architectures) are read after the others.
 std::vector<Loc> withSelectedUses(const QueryContext& ide, const QueryTables& tables, const std::vector<Loc>& recorded,
                                   const std::set<std::string>& secondary, const std::string& ownFile,
                                   const std::string& key, const Loc& declaration, ReferenceWork& work) {
@@ -380,20 +384,21 @@ std::vector<Loc> withSelectedUses(const QueryContext& ide, const QueryTables& ta
   for (const std::string& file : secondary)
     if (file != ownFile) slotOf(file);
   std::vector<ReferenceWork> counted(files.size());
-  // Most of these files are only counted through: a thread for every few of them at most.
-  const int threads = static_cast<int>(std::min<std::size_t>(processorCount(), files.size() / kFilesPerThread + 1));
-  forEachIndexOnThreads(files.size(), threads, [&](std::size_t i) {
+  forEachIndexOnThreads(files.size(), processorCount(), [&](std::size_t i) {
     std::vector<Loc>& inFile = placed[i];
     const std::string path = ide.parses->keys().fileSystemPath(files[i]);
     auto named = parseNaming(ide, *tables.index, files[i], path, key);
     if (!named) return;
-    std::size_t spelled = 0;
-    readWordsSpelled(std::string_view(named->first), key, [&](std::size_t, std::size_t) {
-      ++spelled;
-      return true;
+    std::vector<Loc> others;
+    std::vector<Loc> uses =
+        usesInText(ide, tables, path, named->first, named->second, key, declaration, 1, counted[i], nullptr, false,
+                   &others);
+    std::erase_if(inFile, [&](const Loc& row) {
+      return std::any_of(others.begin(), others.end(), [&](const Loc& other) {
+        return other.locLine == row.locLine && other.name.character == row.name.character;
+      });
     });
-    if (spelled <= inFile.size()) return;
-    for (Loc& use : usesInText(ide, tables, path, named->first, named->second, key, declaration, 1, counted[i])) {
+    for (Loc& use : uses) {
       const bool known = std::any_of(inFile.begin(), inFile.end(), [&](const Loc& each) {
         return each.locLine == use.locLine && each.name.character == use.name.character;
       });
@@ -433,6 +438,43 @@ std::set<std::string> filesSeeingPackage(const ScopeTables& scopes, const Databa
     for (const ScopeTable::TableRow* row : scopes.declarationTable.rowsWithKey(unit)) files.insert(row->rowFile);
   }
   return withSecondaryUnits(index, std::move(files));
+}
+
+// The files that may name a package's declaration `key` by an expanded name (`lib.pkg.x`), which
+// needs no use clause: those whose words hold both the package's name and `key`. A file the index
+// keeps a parse of is told by the keys of its words; a file of architectures alone is read.
+std::set<std::string> filesNamingPackage(const QueryContext& ide, const Database& index, const UnitKey& package,
+                                         const std::string& key) {
+  std::set<std::string> files;
+  auto add = [&](const auto& table) {
+    table.forEachRow([&](int64_t, const auto& row) {
+      const parser::ParseResult* parse = row.rowValue.parsed.get();
+      if (!parse || !parse->text || files.contains(row.rowFile)) return;
+      const WordKeys& keys = wordKeysOf(*parse);
+      if (keys.mayHold(package.unit) && keys.mayHold(key)) files.insert(row.rowFile);
+    });
+  };
+  add(index.packageTable);
+  add(index.packageBodyTable);
+  add(index.entityTable);
+  add(index.packageInstanceTable);
+  add(index.configurationTable);
+  add(index.contextTable);
+  std::set<std::string> architecturesAlone;
+  index.architectureTable.forEachRow([&](int64_t, const auto& row) {
+    if (!files.contains(row.rowFile) && !heldParseOf(index, row.rowFile)) architecturesAlone.insert(row.rowFile);
+  });
+  for (const std::string& file : architecturesAlone) {
+    try {
+      auto opened = openSourceFile(ide.parses->keys().fileSystemPath(file), file);
+      auto* source = std::get_if<SourceFile>(&opened);
+      if (!source || source->size() > static_cast<std::int64_t>(kRequestedFileLimit)) continue;
+      const std::string text = source->readAll();
+      if (mentions(text, package.unit) && mentions(text, key)) files.insert(file);
+    } catch (const IoError&) {
+    }
+  }
+  return files;
 }
 
 // The items of `items` (located, in text order) whose lines hold `line`, found by halving: a
@@ -547,7 +589,7 @@ std::vector<Loc> referencesIn(const QueryContext& ide, const QueryTables& tables
   const Database& index = *tables.index;
   auto line = request.contents.line(request.line);
   if (!line) return {};
-  const std::string key = parser::nameKey(identifierAt(*line, request.column));
+  const std::string key = parser::nameKey(identifierAt(*line, requestCursorIn(request, *line).offset));
   if (key.empty()) return {};
   std::vector<Loc> recorded = openTextLocations(scopes.referenceTable, key, parse, &ScopeFileRows::references);
   bool aliased = false;
@@ -598,6 +640,7 @@ std::vector<Loc> referencesIn(const QueryContext& ide, const QueryTables& tables
     if (auto package = unitHolding(index.packageTable, *declaration,
                                    [](const PackageEntry& entry) -> auto& { return entry.importer.packageUnit; })) {
       files = filesSeeingPackageItems(scopes, index, *package);
+      files.merge(filesNamingPackage(ide, index, *package, key));
       if (memberOfPackageType(index, *package, *declaration))
         files.merge(filesSeeingPackagesOf(scopes, index, *package, files));
       else if (parameterOfPackageSubprogram(index, *package, *declaration))

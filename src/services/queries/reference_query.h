@@ -20,7 +20,7 @@
 #include "parser/parse_result.h"
 #include "services/editor/editor_records.h"
 #include "services/queries/open_text_tables.h"
-#include "services/denotation/query_context.h"
+#include "services/denotation/scopes/query_context.h"
 
 namespace corvane::services {
 

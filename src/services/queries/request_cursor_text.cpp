@@ -16,11 +16,17 @@ const BlockComments& keptBlockComments(const RequestText& text) {
 }
 
 CursorText cursorTextOf(const RequestLocation& request) {
+  if (request.offset) return cursorTextAt(request.contents, *request.offset, keptBlockComments(request.contents));
   std::optional<std::string_view> line = request.contents.line(request.line);
   if (!line || request.column < 0) return CursorText::Code;
   const std::size_t lineStart = static_cast<std::size_t>(line->data() - request.contents.str().data());
   return cursorTextAt(request.contents, lineStart + text::offsetAfterCodePoints(*line, 0, request.column),
                       keptBlockComments(request.contents));
+}
+
+CursorText cursorTextOf(const CursorSite& site) {
+  if (site.request->column < 0 && !site.request->offset) return CursorText::Code;
+  return cursorTextAt(site.request->contents, site.textOffset, keptBlockComments(site.request->contents));
 }
 
 }  // namespace corvane::services

@@ -22,6 +22,7 @@ class Spans {
   Spans(std::string_view text, std::size_t offset) : text_(text), offset_(offset) {}
 
   std::size_t offset() const { return offset_; }
+  std::string_view text() const { return text_; }
 
   template <class T>
   bool partHolds(const syntax::Spanned<T>& part) const {
@@ -93,19 +94,41 @@ struct SequentialBody {
   const syntax::StatementList* statements;
 };
 
+// The words after which a declarative part begins: the `is` of a unit's or a subprogram's head,
+// the `body` of a protected type's, and what a process's, a block's or a generate's may end with.
+using Openers = std::initializer_list<std::string_view>;
+const Openers kIs = {"is"};
+const Openers kProtectedBody = {"body"};
+const Openers kProcessHead = {"is", "process", ")"};
+const Openers kBlockHead = {"is", "block"};
+const Openers kGenerateHead = {"generate"};
+const Openers kAnyOpener = {"is", "body", "process", "block", "generate", ")"};
+
+constexpr std::size_t kNoStatements = static_cast<std::size_t>(-1);
+
+template <class List>
+std::size_t firstStatementStart(const List& statements) {
+  return statements.empty() ? kNoStatements : statements[0].start.offset;
+}
+
 // Finds the innermost process or subprogram body that holds the offset: a subprogram body may
-// stand in any declarative part, a process's and another subprogram's too.
+// stand in any declarative part, a process's and another subprogram's too. On the way it tells
+// whether a declaration can begin at the offset in the innermost declarative part that holds it.
 class SequentialBodyWalk {
  public:
   explicit SequentialBodyWalk(const Spans& at) : at_(at) {}
 
   std::optional<SequentialBody> found;
+  bool declarationStart = false;
 
   // The items stand in text order: only the last that begins at or before the offset may hold it.
+  // `statementsFrom` is where the statements after them begin, if any do.
+  // `openers` are the words that open the part.
   template <class Items>
-  void declarations(const Items& items) {
+  void declarations(const Items& items, std::size_t statementsFrom = kNoStatements, const Openers& openers = kIs) {
     auto after = std::upper_bound(items.begin(), items.end(), at_.offset(),
                                   [](std::size_t at, const auto& item) { return at < item.start.offset; });
+    noteDeclarationStart(items, after, statementsFrom, openers);
     if (after == items.begin() || !at_.statementHolds(*(after - 1))) return;
     const Items candidate{after - 1, 1};
     syntax::forEachDeclaration<syntax::FunctionDef, syntax::ProcedureDef, syntax::TypeDecl>(
@@ -118,10 +141,12 @@ class SequentialBodyWalk {
       if (const auto* process = std::get_if<syntax::ArchProcess>(&statement.value)) {
         const syntax::Process& body = process->labelled.statement;
         found = SequentialBody{&body.processDecls, &body.processStatements};
-        return declarations(body.processDecls);
+        return declarations(body.processDecls, firstStatementStart(body.processStatements), kProcessHead);
       }
-      if (const auto* block = std::get_if<syntax::ArchBlock>(&statement.value))
-        declarations(block->labelled.statement.blockDecls.value);
+      if (const auto* block = std::get_if<syntax::ArchBlock>(&statement.value)) {
+        const syntax::Block& inner = block->labelled.statement;
+        declarations(inner.blockDecls.value, firstStatementStart(inner.blockStatements.value), kBlockHead);
+      }
       if (const auto* generate = std::get_if<syntax::ArchGenerate>(&statement.value))
         generateBody(generate->labelled.statement.generateBody);
       if (const auto* generate = std::get_if<syntax::ArchIfGenerate>(&statement.value)) {
@@ -140,21 +165,39 @@ class SequentialBodyWalk {
  private:
   const Spans& at_;
 
+  // Past the items' last one or before their first, where the code before the offset ends with the
+  // `;` of the item before it or with the word that opens the part.
+  template <class Items, class Item>
+  void noteDeclarationStart(const Items& items, const Item* after, std::size_t statementsFrom, const Openers& openers) {
+    declarationStart = false;
+    if (statementsFrom <= at_.offset()) return;
+    const std::size_t end = codeEndBefore(at_.text(), at_.offset());
+    if (after == items.begin()) {
+      for (std::string_view opener : openers)
+        if (endsWithWord(at_.text(), end, opener)) declarationStart = true;
+      return;
+    }
+    const auto& before = *(after - 1);
+    declarationStart = !at_.statementHolds(before) && end > 0 && at_.text()[end - 1] == ';' &&
+                       codeEndBefore(at_.text(), before.end.offset) == end;
+  }
+
   void generateBody(const syntax::Spanned<syntax::GenerateBody>& body) {
-    if (at_.partHolds(body)) declarations(body.value.bodyDecls.value);
+    if (at_.partHolds(body))
+      declarations(body.value.bodyDecls.value, firstStatementStart(body.value.bodyStatements.value), kGenerateHead);
   }
   void enter(const syntax::FunctionDef& function) {
     if (!function.body) return;
     found = SequentialBody{&function.body->declarations, &function.body->statements};
-    declarations(function.body->declarations);
+    declarations(function.body->declarations, firstStatementStart(function.body->statements));
   }
   void enter(const syntax::ProcedureDef& procedure) {
     found = SequentialBody{&procedure.declarations, &procedure.statements};
-    declarations(procedure.declarations);
+    declarations(procedure.declarations, firstStatementStart(procedure.statements));
   }
   // A protected type's body holds its methods' bodies.
   void enter(const syntax::TypeDecl& type) {
-    if (type.protectedPart == syntax::ProtectedPart::Body) declarations(type.protectedBodyDecls);
+    if (type.protectedPart == syntax::ProtectedPart::Body) declarations(type.protectedBodyDecls, kNoStatements, kProtectedBody);
   }
 };
 
@@ -174,18 +217,25 @@ const Statements* architectureStatementsAt(const syntax::DesignFile& file, std::
   return top ? &top->architecture.archStatements : nullptr;
 }
 
-// The innermost process or subprogram body of the unit that holds the offset.
-std::optional<SequentialBody> sequentialBodyAt(const syntax::DesignFile& file, const Spans& at) {
-  const syntax::DesignUnit* unit = unitAt(file, at.offset());
-  if (!unit) return std::nullopt;
+// The walk over the unit that holds the offset, down to its innermost process or subprogram body.
+SequentialBodyWalk walkTo(const syntax::DesignFile& file, const Spans& at) {
   SequentialBodyWalk walk(at);
+  const syntax::DesignUnit* unit = unitAt(file, at.offset());
+  if (!unit) return walk;
   if (const auto* top = std::get_if<syntax::ArchTop>(unit)) {
-    walk.declarations(top->architecture.archDecls.value);
+    walk.declarations(top->architecture.archDecls.value, firstStatementStart(top->architecture.archStatements.value));
     walk.statements(top->architecture.archStatements);
   } else if (const auto* body = std::get_if<syntax::PackageBodyTop>(unit)) {
     walk.declarations(body->packageBody.packageBodyDecls);
+  } else if (const auto* package = std::get_if<syntax::PackageTop>(unit)) {
+    walk.declarations(package->package.packageDecls);
   }
-  return walk.found;
+  return walk;
+}
+
+// The innermost process or subprogram body of the unit that holds the offset.
+std::optional<SequentialBody> sequentialBodyAt(const syntax::DesignFile& file, const Spans& at) {
+  return walkTo(file, at).found;
 }
 
 // Whether the code before `offset` ends a statement or opens a statement list, and the offset is
@@ -217,6 +267,11 @@ bool sequentialStatementCanBeginAt(const syntax::DesignFile& file, std::string_v
   }
   // A case alternative's `=>` opens statements too; one inside an aggregate is rare at a line's start.
   return afterStatementEnd(text, offset, {"begin", "then", "else", "loop", "=>"});
+}
+
+bool declarationCanBeginAt(const syntax::DesignFile& file, std::string_view text, std::size_t offset) {
+  const Spans at(text, offset);
+  return walkTo(file, at).declarationStart && afterStatementEnd(text, offset, kAnyOpener);
 }
 
 bool concurrentStatementCanBeginAt(const syntax::DesignFile& file, std::string_view text, std::size_t offset) {

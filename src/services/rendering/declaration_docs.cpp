@@ -5,6 +5,7 @@
 
 #include "services/cursor/location_texts.h"
 #include "services/rendering/kind_words.h"
+#include "services/symbols/written_name.h"
 #include "syntax/printer/declaration_printer.h"
 #include "syntax/printer/expression_printer.h"
 #include "syntax/printer/words.h"
@@ -45,21 +46,46 @@ void appendDefault(DocBuilder& out, const syntax::Expression* value) {
   out.append(syntax::printer::printExpressionTop(*value, kSpaced));
 }
 
-// "(" parameters ")": one group, the separator right after every parameter but the last.
+// The names of a parameter declaration, whichever list the tree keeps them in.
+inline syntax::List<syntax::ParameterName> namesOf(const syntax::FunctionParam& p) { return p.names; }
+inline syntax::List<std::string_view> namesOf(const syntax::ProcedurePort& p) { return p.names; }
+
+// " (" parameters ")" as a declaration writes them, each name with its own subtype: one group,
+// "; " after every parameter but the last; nothing for a subprogram without parameters.
 template <class Parameter, class Print>
-void appendParameters(DocBuilder& out, syntax::List<Parameter> parameters, std::string_view separator,
-                      Print&& print) {
+void appendParameters(DocBuilder& out, syntax::List<Parameter> parameters, Print&& print) {
+  if (parameters.empty()) return;
+  out.text(" ");
   std::vector<Doc> printed;
   printed.reserve(parameters.size());
-  for (const Parameter& parameter : parameters) printed.push_back(print(parameter));
+  for (const Parameter& parameter : parameters) {
+    const auto names = namesOf(parameter);
+    for (uint32_t i = 0; i < names.size(); ++i) {
+      Parameter one = parameter;
+      one.names = {names.data() + i, 1};
+      printed.push_back(print(one));
+    }
+  }
   out.text("(");
-  out.append(syntax::printer::groupedList(syntax::printer::text(separator), printed));
+  out.append(syntax::printer::groupedList(syntax::printer::text("; "), printed));
   out.text(")");
 }
 
 // A discrete range, a directed one as its bounds.
 void appendRange(DocBuilder& out, const syntax::Range& range) {
   out.append(syntax::printer::printRangeConstraint(syntax::RangeConstraint{syntax::RangeRange{range}}, kSpaced));
+}
+
+// A loop's range: a directed one with its direction in the case of "FOR" and "IN" around it.
+void appendLoopRange(DocBuilder& out, const syntax::RangeConstraint& range) {
+  const auto* directed = std::get_if<syntax::RangeRange>(&range);
+  if (directed == nullptr || directed->range.right == nullptr) {
+    out.append(syntax::printer::printRangeConstraint(range, kSpaced));
+    return;
+  }
+  out.append(syntax::printer::printExpressionTop(*directed->range.left, kSpaced));
+  out.text(directed->range.direction == syntax::RangeDirection::RangeTo ? " TO " : " DOWNTO ");
+  out.append(syntax::printer::printExpressionTop(*directed->range.right, kSpaced));
 }
 
 // Items of a list, each printed by `print`, joined by `separator`.
@@ -155,9 +181,11 @@ struct DeclarationLayout {
 
   // A generic or a parameter is named so rather than by its class; a parameter shows its mode where a
   // port does, `in` where none is written, as the language takes it.
+  // A signal parameter keeps its class after the word, which its mode does not tell; a shared
+  // variable its "SHARED" before it.
   template <class Subtype>
   void object(const Doc& classWord, const InterfaceOf& interface, const Subtype& subtype,
-              const syntax::Expression* value) const {
+              const syntax::Expression* value, bool keepClass = false) const {
     const bool parameter = interface.role == InterfaceRole::Parameter;
     const Doc& word = interface.role == InterfaceRole::Generic ? kind_words::genericWord()
                       : parameter                             ? kind_words::parameterWord()
@@ -167,18 +195,30 @@ struct DeclarationLayout {
       out.text(" ");
     };
     if (parameter && name == nullptr) mode();
-    appendWordAndName(out, word, name, " : ");
+    if (parameter && keepClass) {
+      out.append(word);
+      out.text(" ");
+      appendWordAndName(out, classWord, name, " : ");
+    } else {
+      appendWordAndName(out, word, name, " : ");
+    }
     if (parameter && name != nullptr) mode();
     appendSubtype(out, subtype, spacing);
     if (value != nullptr) out.text(" ");
     appendDefault(out, value);
   }
 
-  void operator()(const Signal& s) const { object(kind_words::signalWord(), s.interface, s.subtype, s.defaultValue); }
+  void operator()(const Signal& s) const {
+    object(kind_words::signalWord(), s.interface, s.subtype, s.defaultValue, true);
+  }
   void operator()(const Constant& c) const {
     object(kind_words::constantWord(), c.interface, c.subtype, c.defaultValue);
   }
   void operator()(const Variable& v) const {
+    if (v.shared) {
+      out.append(kind_words::sharedWord());
+      out.text(" ");
+    }
     object(kind_words::variableWord(), v.interface, v.subtype, v.defaultValue);
   }
   void operator()(const EnumConstant& e) const {
@@ -189,9 +229,17 @@ struct DeclarationLayout {
     appendWordAndName(out, kind_words::unitWord(), name, " : ");
     out.text(u.typeName);
   }
+  // The kind word, and in a hover document a space and the name: the parameters, where there are
+  // any, follow after a space.
+  void subprogramWordAndName(const Doc& word) const {
+    out.append(word);
+    if (name == nullptr) return;
+    out.text(" ");
+    out.text(*name);
+  }
   void operator()(const Function& f) const {
-    appendWordAndName(out, kind_words::functionWord(), name, " ");
-    appendParameters(out, f.parameters, ", ", [&](const syntax::FunctionParam& p) {
+    subprogramWordAndName(kind_words::functionWord());
+    appendParameters(out, f.parameters, [&](const syntax::FunctionParam& p) {
       return syntax::printer::printDeclaration(p, spacing);
     });
     out.text(" ");
@@ -200,8 +248,8 @@ struct DeclarationLayout {
     appendSubtype(out, f.returnType, spacing);
   }
   void operator()(const Procedure& p) const {
-    appendWordAndName(out, kind_words::procedureWord(), name, " ");
-    appendParameters(out, p.parameters, "; ", [&](const syntax::ProcedurePort& port) {
+    subprogramWordAndName(kind_words::procedureWord());
+    appendParameters(out, p.parameters, [&](const syntax::ProcedurePort& port) {
       return syntax::printer::printProcedurePort(port, spacing);
     });
   }
@@ -260,7 +308,7 @@ struct DeclarationLayout {
       out.append(kind_words::inWord());
       out.text(" ");
     }
-    out.append(syntax::printer::printRangeConstraint(*p.range, kSpaced));
+    appendLoopRange(out, *p.range);
   }
   // "Process label: main", or without a name "Process label".
   void titled(std::string_view title) const {
@@ -334,7 +382,10 @@ struct DeclarationLayout {
 
 Doc layOut(const std::string_view* name, const SymbolKind& kind) {
   DocBuilder out;
-  std::visit(DeclarationLayout{out, name}, static_cast<const SymbolKind::variant&>(kind));
+  // An extended identifier with its backslashes, as its declaration writes it.
+  const std::string written = name ? writtenName(*name) : std::string();
+  const std::string_view shown = written;
+  std::visit(DeclarationLayout{out, name ? &shown : nullptr}, static_cast<const SymbolKind::variant&>(kind));
   return out.finish();
 }
 
@@ -356,15 +407,18 @@ std::optional<Doc> renderDeclDetail(std::string_view name, const SymbolKind& kin
 CompletionKind completionKindOf(const SymbolKind& kind) {
   // A unit is offered as a literal of its type is.
   if (std::holds_alternative<PhysicalUnit>(kind)) return CompletionKind::EnumKind;
-  // An alias or a file is offered as an object is.
+  // An alias of a subprogram names its kind by its signature; another alias or a file is offered as
+  // an object is, unless the completion finds what the alias names.
+  if (const auto* alias = std::get_if<AliasS>(&kind); alias && alias->alias->aliasSignature)
+    return alias->alias->aliasSignature->returnType ? CompletionKind::FunctionKind : CompletionKind::ProcedureKind;
   if (std::holds_alternative<AliasS>(kind) || std::holds_alternative<FileS>(kind)) return CompletionKind::VariableKind;
   if (std::holds_alternative<ProtectedTypeS>(kind) || std::holds_alternative<GenericTypeS>(kind))
     return CompletionKind::TypeKind;
   // An attribute's value is a constant.
   if (std::holds_alternative<AttributeS>(kind)) return CompletionKind::ConstantKind;
-  // A loop parameter is a constant; a label is written where a keyword would be.
+  // A loop parameter is a constant.
   if (std::holds_alternative<LoopParameter>(kind)) return CompletionKind::ConstantKind;
-  if (std::holds_alternative<Label>(kind)) return CompletionKind::KeywordKind;
+  if (std::holds_alternative<Label>(kind)) return CompletionKind::LabelKind;
   if (std::holds_alternative<UnitName>(kind)) return CompletionKind::UnitKind;
   if (std::holds_alternative<ElementS>(kind)) return CompletionKind::MemberKind;
   if (const auto* constant = std::get_if<Constant>(&kind);

@@ -52,6 +52,11 @@ const Doc& inWord() {
   return doc;
 }
 
+const Doc& sharedWord() {
+  static const Doc doc = syntax::printer::text("SHARED");
+  return doc;
+}
+
 const Doc& constantWord() {
   static const Doc doc = syntax::printer::text("CONSTANT");
   return doc;

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "services/queries/request_cursor_text.h"
-#include "services/denotation/request_resolution.h"
-#include "services/denotation/scope_locations.h"
+#include "services/denotation/scopes/request_resolution.h"
+#include "services/denotation/scopes/scope_locations.h"
 #include "services/threads/pooled_stack_thread.h"
 
 namespace corvane::services {
@@ -49,12 +49,18 @@ DocumentTables::Document DocumentTables::looked(const ServedProject& project, co
 
 DocumentTables::Document DocumentTables::lookedUnparsed(const ServedProject& project, const std::string& uri,
                                                         std::shared_ptr<const std::string> text,
-                                                        const Document* before) const {
+                                                        const Document* before) {
   Document document;
   document.place = before ? before->place : placeOf(project, uri);
   document.text = std::move(text);
   if (before) document.parse = before->parse;
   document.settled = !document.place.library;  // else its lint joins its parse
+  std::lock_guard lock(mutex_);
+  auto held = held_.find(uri);
+  if (held != held_.end() && held->second.first == document.text) {
+    document.parse = held->second.second;
+    document.settled = true;
+  }
   return document;
 }
 
@@ -78,7 +84,7 @@ std::map<std::string, DocumentTables::Document> DocumentTables::lookedAt(const S
                                                                         const std::set<std::string>& closed,
                                                                         const std::string& requested,
                                                                         std::optional<RequestText>* requestedText,
-                                                                        std::uint64_t& seen) {
+                                                                        std::uint64_t& seen, bool requestedRows) {
   std::map<std::string, Document> current;
   std::vector<std::pair<const std::string*, std::optional<Document>>> stale;  // the URI and what was known of it
   {
@@ -99,10 +105,19 @@ std::map<std::string, DocumentTables::Document> DocumentTables::lookedAt(const S
   // rows wait for its lint.
   for (const auto& [uri, before] : stale) {
     const std::shared_ptr<const std::string>& text = documents.at(*uri);
-    if (text->size() <= kLargeDocumentBytes)
+    if (text->size() <= kLargeDocumentBytes) {
       current.emplace(*uri, looked(project, *uri, text, before ? &before->place : nullptr));
-    else
-      current.emplace(*uri, lookedUnparsed(project, *uri, text, before ? &*before : nullptr));
+      continue;
+    }
+    Document unparsed = lookedUnparsed(project, *uri, text, before ? &*before : nullptr);
+    if (requestedRows && *uri == requested && !unparsed.settled) {
+      Document parsed = looked(project, *uri, text, &unparsed.place);
+      if (parsed.settled) {
+        current.emplace(*uri, std::move(parsed));
+        continue;
+      }
+    }
+    current.emplace(*uri, std::move(unparsed));
   }
   if (requestedText) {
     auto document = current.find(requested);
@@ -125,15 +140,16 @@ std::map<std::string, DocumentTables::Document> DocumentTables::lookedAt(const S
 
 std::shared_ptr<const QueryTables> DocumentTables::of(const ServedProject& project, const DocumentTexts& documents,
                                                       const std::set<std::string>& closed, const std::string& requested,
-                                                      std::optional<RequestText>* requestedText) {
+                                                      std::optional<RequestText>* requestedText, bool requestedRows) {
   while (true) {
     std::uint64_t seen = 0;
-    std::map<std::string, Document> current = lookedAt(project, documents, closed, requested, requestedText, seen);
+    std::map<std::string, Document> current =
+        lookedAt(project, documents, closed, requested, requestedText, seen, requestedRows);
     std::unique_lock making(making_, std::try_to_lock);
     if (!making.owns_lock()) {
       // While a large document's rows join the tables, answered from the tables before, or from
       // the project's own where none were made yet; another request's tables are soon made.
-      if (joining_.load()) {
+      if (joining_.load() && !requestedRows) {
         std::lock_guard lock(mutex_);
         return latest_ ? latest_ : tables_.modelTables();
       }
@@ -189,6 +205,7 @@ void DocumentTables::release(const std::string& uri, const std::shared_ptr<const
   {
     std::lock_guard lock(mutex_);
     parsedLarge_.erase(uri);
+    held_.erase(uri);
     auto known = documents_.find(uri);
     if (known == documents_.end()) return;
     // The text before goes too, and what is indexed over the parse, even of a document without rows.
@@ -221,6 +238,8 @@ void DocumentTables::forget(const std::string& uri, const std::shared_ptr<const 
     std::lock_guard lock(mutex_);
     std::erase_if(forgotten_, [](const auto& closed) { return closed.second.expired(); });
     forgotten_[uri] = text;
+    auto kept = held_.find(uri);
+    if (kept != held_.end() && kept->second.first == text) held_.erase(kept);
     auto parsed = parsedLarge_.find(uri);
     if (parsed != parsedLarge_.end() && parsed->second.first == text) parsedLarge_.erase(parsed);
     auto known = documents_.find(uri);
@@ -233,6 +252,11 @@ void DocumentTables::forget(const std::string& uri, const std::shared_ptr<const 
   }
   changeLong(
       [&](std::map<std::string, Document>& current) {
+        {
+          std::lock_guard lock(mutex_);
+          auto kept = held_.find(uri);
+          if (kept != held_.end() && kept->second.first == text) held_.erase(kept);
+        }
         auto known = current.find(uri);
         if (known == current.end() || known->second.text != text) return false;
         current.erase(known);
@@ -247,27 +271,29 @@ ParseResultPtr DocumentTables::parseLarge(const ServedProject& project, const st
   return project.query.parses->parseAsLatest(path, text);
 }
 
-void DocumentTables::prepareLarge(const std::string& uri, const std::shared_ptr<const std::string>& text,
-                                  const ParseResultPtr& parse) {
-  if (!parse->succeeded()) return;
+PooledStackThread DocumentTables::prepareLarge(const std::string& uri, const std::shared_ptr<const std::string>& text,
+                                               const ParseResultPtr& parse) {
+  if (!parse->succeeded()) return {};
   // Known to the requests before its tables are made, so that one that comes meanwhile waits for
   // them rather than making them again for a text of its own.
   const RequestText indexed(parse->text, std::shared_ptr<const text::LineIndex>(parse, &parse->lines()));
   {
     std::lock_guard lock(mutex_);
-    if (forgottenLocked(uri, text, false)) return;
+    if (forgottenLocked(uri, text, false)) return {};
     parsedLarge_.insert_or_assign(uri, std::make_pair(text, indexed));
   }
-  // Side by side, as each of the two takes about as long for a large text.
-  PooledStackThread rows([&] {
+  // Side by side, as each of the two takes about as long for a large text; the rows, which only
+  // the references and the tables read, go on past the findings.
+  PooledStackThread rows([parse, indexed] {
     try {
-      keepOpenTextRows(*parse);
       keptBlockComments(indexed);
+      keepOpenTextRows(*parse);
     } catch (...) {
       // Then made by the first request that reads them.
     }
   });
   keepUnitPartSymbols(*parse);
+  return rows;
 }
 
 void DocumentTables::join(const ServedProject& project, const std::string& uri,
@@ -277,6 +303,11 @@ void DocumentTables::join(const ServedProject& project, const std::string& uri,
     if (forgottenLocked(uri, text, true)) return;
   }
   changeLong([&](std::map<std::string, Document>& current) {
+    {
+      std::lock_guard lock(mutex_);
+      if (parse && parse->succeeded() && !forgottenLocked(uri, text, false))
+        held_.insert_or_assign(uri, std::make_pair(text, parse));
+    }
     auto known = current.find(uri);
     if (known != current.end() && known->second.text == text && known->second.settled) return false;
     // The parse is the lint's. Should a newer text come meanwhile, the tables keep this one's rows

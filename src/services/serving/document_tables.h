@@ -21,8 +21,9 @@
 #include "services/editor/large_document.h"
 #include "services/editor/request_text.h"
 #include "services/queries/open_text_tables.h"
-#include "services/denotation/request_parses.h"
+#include "services/cache/request_parses.h"
 #include "services/serving/served_project.h"
+#include "services/threads/pooled_stack_thread.h"
 
 namespace corvane::services {
 
@@ -44,20 +45,27 @@ class DocumentTables {
   // document `requested` (empty for none). With `requestedText`, also that document's text with
   // its line index, made once for each of its texts: the string its parse holds when that parse is
   // of this very text, so that the queries find the parse by it at once (RequestParses).
+  // With `requestedRows`, the tables hold the rows of the requested document's text as it stands,
+  // for the answers that stand on them (references): a large one's from its lint's parse, waited
+  // for, and while a large document's rows join, the request waits for them rather than being
+  // answered from the tables as they stood.
   std::shared_ptr<const QueryTables> of(const ServedProject& project,
                                                   const DocumentTexts& documents, const std::set<std::string>& closed,
                                                   const std::string& requested,
-                                                  std::optional<RequestText>* requestedText = nullptr);
+                                                  std::optional<RequestText>* requestedText = nullptr,
+                                                  bool requestedRows = false);
 
   // Parses a large text of the document, for its lint. Its previous parse leaves the tables
   // first, which answer meanwhile with its file's rows from disk, so that the parses of two texts
   // of a large document are never held at once. `path` is the one its lint names the text's file by.
   ParseResultPtr parseLarge(const ServedProject& project, const std::string& uri, const std::string& path,
                             const std::shared_ptr<const std::string>& text);
-  // Makes what the requests about the document read of the large text's parse (its units'
-  // declarations, its scope rows, its line index and its block comments), once the lint's findings
-  // are out and before the parse joins the tables, so that the first request waits for nothing.
-  void prepareLarge(const std::string& uri, const std::shared_ptr<const std::string>& text, const ParseResultPtr& parse);
+  // Makes what every request about the document reads of the large text's parse (its units'
+  // declarations and its block comments) before the lint's findings go out, so that the first
+  // request after them waits for nothing; its scope rows are made beside them, on the thread it
+  // hands back, to be joined before the parse joins the tables.
+  PooledStackThread prepareLarge(const std::string& uri, const std::shared_ptr<const std::string>& text,
+                                 const ParseResultPtr& parse);
 
   // Joins the tables with the rows of the document's text, once its lint has parsed it (into
   // `parse`, which is taken when it succeeded: a large parse is more than the cache keeps);
@@ -112,15 +120,19 @@ class DocumentTables {
   Document looked(const ServedProject& project, const std::string& uri,
                   std::shared_ptr<const std::string> text, const Place* known,
                   ParseResultPtr made = nullptr) const;
-  // The same without parsing: the rows stay those of the document's parse from before, if any.
+  // The same without parsing: the rows stay those of the document's parse from before, if any, or
+  // of the parse held for this very text.
   Document lookedUnparsed(const ServedProject& project, const std::string& uri,
-                          std::shared_ptr<const std::string> text, const Document* before) const;
+                          std::shared_ptr<const std::string> text, const Document* before);
 
   // What `of` makes the tables from: every open document as the tables are to know it, looked at
   // while `seen` was the count of the tables' long changes.
+  // With `requestedRows`, the requested large document's text is parsed (by its lint, waited for)
+  // when the tables do not hold it yet.
   std::map<std::string, Document> lookedAt(const ServedProject& project, const DocumentTexts& documents,
                                            const std::set<std::string>& closed, const std::string& requested,
-                                           std::optional<RequestText>* requestedText, std::uint64_t& seen);
+                                           std::optional<RequestText>* requestedText, std::uint64_t& seen,
+                                           bool requestedRows);
   // The tables made from `current`, which become the documents the tables know.
   std::shared_ptr<const QueryTables> made(std::map<std::string, Document> current);
 
@@ -131,6 +143,11 @@ class DocumentTables {
   // By URI: the text that parseLarge parsed last and its text with its index over that parse,
   // until the parse joins the tables; found by the text's address, which no text need be compared for.
   std::map<std::string, std::pair<std::shared_ptr<const std::string>, RequestText>> parsedLarge_;
+  // By URI: a large document's text and the parse its lint joined, held until the document is
+  // closed or its next large text is parsed, whatever tables a request made from an older view of
+  // the open documents: the parse of an open document is never let go while it stands for the
+  // document's text, however large it is beside the caches' budget.
+  std::map<std::string, std::pair<std::shared_ptr<const std::string>, ParseResultPtr>> held_;
   // By URI: the text the editor closed the document with, until its lint, which may still be
   // making its tables, would join them: a closed document's parse joins no tables.
   std::map<std::string, std::weak_ptr<const std::string>> forgotten_;

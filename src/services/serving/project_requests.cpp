@@ -2,6 +2,7 @@
 
 #include "services/serving/document_tables.h"
 
+#include "services/denotation/site/cursor_site.h"
 #include "services/queries/request_cursor_text.h"
 #include "services/queries/editor_queries.h"
 #include "services/queries/identifier_lookups.h"
@@ -12,8 +13,8 @@ namespace corvane::services {
 std::optional<std::string> hoverFor(const ServedProject& project, const Database& index,
                                     const RequestLocation& request) {
   const RequestWork requestWork;
-  if (cursorTextOf(request) != CursorText::Code) return std::nullopt;
-  auto answer = editorHoverAt(project.query, index, request);
+  const RequestLocation at = withCursorOffset(request);
+  auto answer = editorHoverAt(project.query, index, at);
   if (!answer || !answer->found) return std::nullopt;
   return std::move(answer->text);
 }
@@ -21,38 +22,43 @@ std::optional<std::string> hoverFor(const ServedProject& project, const Database
 CompletionAnswer completionFor(const ServedProject& project, const Database& index,
                                const std::shared_ptr<const Database>& snippetIndex, const RequestLocation& request) {
   const RequestWork requestWork;
+  const RequestLocation at = withCursorOffset(request);
   // A blank line is where a statement or a declaration may begin, and in a string a name may be
   // typed (a file name, a report's text); in a comment nothing is code.
-  if (cursorTextOf(request) == CursorText::Comment) return {};
-  return completionAnswerAt(project.query, index, project.snippets->snippetsOf(snippetIndex), request);
+  if (cursorTextOf(at) == CursorText::Comment) return {};
+  return completionAnswerAt(project.query, index, project.snippets->snippetsOf(snippetIndex), at);
 }
 
 std::vector<Loc> definitionsFor(const ServedProject& project, const ScopeTables& scopes, const Database& index,
                                 const RequestLocation& request) {
   const RequestWork requestWork;
-  if (cursorTextOf(request) != CursorText::Code) return {};
-  return definitionsAt(project.query, scopes, index, request);
+  const RequestLocation at = withCursorOffset(request);
+  if (cursorTextOf(at) != CursorText::Code) return {};
+  return definitionsAt(project.query, scopes, index, at);
 }
 
 std::optional<Loc> definitionFor(const ServedProject& project, const ScopeTables& scopes, const Database& index,
                                  const RequestLocation& request) {
   const RequestWork requestWork;
-  if (cursorTextOf(request) != CursorText::Code) return std::nullopt;
-  return definitionAt(project.query, scopes, index, request);
+  const RequestLocation at = withCursorOffset(request);
+  if (cursorTextOf(at) != CursorText::Code) return std::nullopt;
+  return definitionAt(project.query, scopes, index, at);
 }
 
 std::vector<Loc> definitionChoicesFor(const ServedProject& project, const ScopeTables& scopes, const Database& index,
                                       const RequestLocation& request) {
   const RequestWork requestWork;
-  if (cursorTextOf(request) != CursorText::Code) return {};
-  return definitionChoicesAt(project.query, scopes, index, request);
+  const RequestLocation at = withCursorOffset(request);
+  if (cursorTextOf(at) != CursorText::Code) return {};
+  return definitionChoicesAt(project.query, scopes, index, at);
 }
 
 std::vector<Loc> referencesFor(const ServedProject& project, const QueryTables& tables, const RequestLocation& request,
                                bool withDeclaration) {
   const RequestWork requestWork;
-  if (cursorTextOf(request) != CursorText::Code) return {};
-  return referencesAt(project.query, tables, request, nullptr, withDeclaration);
+  const RequestLocation at = withCursorOffset(request);
+  if (cursorTextOf(at) != CursorText::Code) return {};
+  return referencesAt(project.query, tables, at, nullptr, withDeclaration);
 }
 
 std::vector<Loc> impreciseDefinitions(const ServedProject& project, const std::string& identifier) {

@@ -8,8 +8,8 @@
 #include <set>
 #include <system_error>
 
-#include "services/denotation/known_libraries.h"
-#include "services/denotation/request_resolution.h"
+#include "services/denotation/scopes/known_libraries.h"
+#include "services/denotation/scopes/request_resolution.h"
 #include "services/project/library_patterns.h"
 #include "services/project/processor_count.h"
 #include "services/queries/reference_query.h"
@@ -26,7 +26,8 @@ namespace {
 std::shared_ptr<const FileWatcher> startWatcher(const std::string& root, const ServedProject& project,
                                                 const ProjectOpening& opening) {
   try {
-    return watchProjectModel(root, project.keys, project.query.libraryPatterns, *project.model);
+    return watchProjectModel(root, project.keys, project.query.libraryPatterns, *project.model,
+                             opening.configurationChanged);
   } catch (const std::exception& failure) {
     opening.watcherFailed(failure);
     return nullptr;

@@ -18,7 +18,7 @@
 #include "services/project/source_discovery.h"
 #include "services/project/source_key.h"
 #include "services/queries/entity_snippets.h"
-#include "services/denotation/query_context.h"
+#include "services/denotation/scopes/query_context.h"
 
 namespace corvane::services {
 
@@ -49,6 +49,8 @@ struct ProjectOpening {
   std::function<void(const std::exception&)> watcherFailed;
   // Handed the record before the watcher starts, by a front end that serves while the project loads.
   std::function<void(const std::shared_ptr<const ServedProject>&)> opened;
+  // Told by the watcher of each write of the configuration file, by a front end that tells the user.
+  std::function<void()> configurationChanged;
   // Whether a request's file path is looked up by its part below the root (else as given).
   bool pathsBelowRoot = true;
 };

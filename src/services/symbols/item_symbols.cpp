@@ -1,5 +1,6 @@
 #include "services/symbols/item_symbols.h"
 
+#include <type_traits>
 #include <variant>
 
 #include "parser/lexical/name_key.h"
@@ -20,10 +21,11 @@ SymbolList subtypeSymbols(const DeclarationSite& site, const SubTypeDecl& subtyp
   return single(subtype.subtypeName, site, SubTypeS{subtype.subtypeIndication});
 }
 
-SymbolList variableSymbols(const DeclarationSite& site, const VariableDecl& variable) {
+SymbolList variableSymbols(const DeclarationSite& site, const VariableDecl& variable, bool shared) {
   SymbolList symbols;
   symbols.reserve(variable.variableNames.size());
-  appendNameSymbols(symbols, site, variable.variableNames, Variable{variable.variableType, variable.variableDefault});
+  appendNameSymbols(symbols, site, variable.variableNames,
+                    Variable{variable.variableType, variable.variableDefault, {}, shared});
   return symbols;
 }
 
@@ -56,9 +58,6 @@ SymbolList declarationSymbols(const DeclarationSite& site, const ProcedureDef& p
 SymbolList declarationSymbols(const DeclarationSite& site, const SubTypeDecl& subtype) {
   return subtypeSymbols(site, subtype);
 }
-SymbolList declarationSymbols(const DeclarationSite& site, const VariableDecl& variable) {
-  return variableSymbols(site, variable);
-}
 SymbolList declarationSymbols(const DeclarationSite& site, const ConstantDecl& constant) {
   return constantSymbols(site, constant);
 }
@@ -86,10 +85,19 @@ SymbolList declarationSymbols(const DeclarationSite&, const Declaration&) {
   return {};
 }
 
+// A variable outside a process, a subprogram or a protected type is a shared one: the tree keeps
+// no word for it.
 template <class Item>
 SymbolList symbolsOf(const DeclarationSite& site, const Item& item) {
-  return std::visit([&](const auto& declaration) { return declarationSymbols(site, declaration); },
-                    static_cast<const typename Item::variant&>(item));
+  return std::visit(
+      [&](const auto& declaration) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(declaration)>, VariableDecl>) {
+          return variableSymbols(site, declaration, !std::is_same_v<Item, ProcessDecl>);
+        } else {
+          return declarationSymbols(site, declaration);
+        }
+      },
+      static_cast<const typename Item::variant&>(item));
 }
 
 }  // namespace

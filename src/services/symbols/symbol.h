@@ -68,6 +68,7 @@ struct Variable {
   syntax::Type subtype;
   const syntax::Expression* defaultValue;  // nullptr when absent
   InterfaceOf interface{};
+  bool shared = false;  // declared where only a shared variable may be (a package, an architecture)
 };
 struct Function {
   syntax::List<syntax::FunctionParam> parameters;

@@ -57,6 +57,10 @@ void giveBackFreeMemory(std::size_t atLeast) {
   } else if (::mallinfo2().fordblks < atLeast) {
     return;
   }
+  giveBackAllFreeMemory();
+}
+
+void giveBackAllFreeMemory() {
   ::malloc_trim(0);
   residentAfterGiving = residentBytes().value_or(0);
 }

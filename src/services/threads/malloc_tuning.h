@@ -29,6 +29,9 @@ void tuneMallocForServing(int processors, int keptHeapTop = kServingHeapTop);
 // stay at that parse's peak. Giving back walks the arenas' free lists; for a server between
 // requests.
 void giveBackFreeMemory(std::size_t atLeast);
+// Gives it back whatever the resident memory did: once a large holding is let go (an editor's
+// document closed), which frees memory without the resident memory growing.
+void giveBackAllFreeMemory();
 
 // A batch run is short, and what it costs most beside the parse is memory it touches for the
 // first time: memory that one parse frees is kept for the next instead of being handed back to

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "services/config/config.h"
 #include "services/io/write_all.h"
 #include "services/log/fs_log.h"
 
@@ -52,15 +53,20 @@ bool isVhdlPath(std::string_view relativePath) {
 }
 
 FileWatcher::FileWatcher(const std::string& root, SourceKeys keys, std::vector<LibraryPatterns> libraries,
-                         FileTaskHandler handler, int workers)
-    : root_(root), keys_(std::move(keys)), libraries_(std::move(libraries)), handler_(std::move(handler)), queue_(workers) {
+                         FileTaskHandler handler, int workers, ConfigurationChanged configurationChanged)
+    : root_(root),
+      keys_(std::move(keys)),
+      libraries_(std::move(libraries)),
+      handler_(std::move(handler)),
+      configurationChanged_(std::move(configurationChanged)),
+      queue_(workers) {
   watch_ = std::make_unique<RecursiveWatch>(
       root,
-      [](const WatchEvent& event) {
+      [this](const WatchEvent& event) {
         // Unknown changes are only logged; they pass whatever their path. A folder's removal, or a
         // link's (to a folder, maybe), takes its files along.
         return event.kind == WatchEvent::Kind::Unknown || event.kind == WatchEvent::Kind::Removed ||
-               isVhdlPath(event.relativePath);
+               isVhdlPath(event.relativePath) || isConfigurationWrite(event);
       },
       [this](const WatchEvent& event) { handleWatchEvent(event); }, [this](TreeScan& scan) { handleTreeScan(scan); });
 }
@@ -71,7 +77,13 @@ FileWatcher::~FileWatcher() {
   workersDone_.wait(lock, [this] { return liveWorkers_ == 0; });
 }
 
+bool FileWatcher::isConfigurationWrite(const WatchEvent& event) const {
+  return configurationChanged_ && event.relativePath == kConfigFileName &&
+         (event.kind == WatchEvent::Kind::Added || event.kind == WatchEvent::Kind::Modified);
+}
+
 void FileWatcher::handleWatchEvent(const WatchEvent& event) {
+  if (isConfigurationWrite(event)) configurationChanged_();
   if (event.kind == WatchEvent::Kind::Removed) {
     for (const std::string& path : readFiles_.below(event.path)) dispatchFileEvent(path, FileEvent::FileRemoved, event.time);
   }

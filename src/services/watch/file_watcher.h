@@ -33,6 +33,10 @@ namespace corvane::services {
 // throws is logged on "fs-access" at ERROR and the worker goes on.
 using FileTaskHandler = std::function<void(const std::string& library, const std::string& key, FileEvent event)>;
 
+// Called on the watch's reader thread when the configuration file at the root is written or
+// put there; it must not block for long.
+using ConfigurationChanged = std::function<void()>;
+
 // Whether a path (below the watched root) names a VHDL file: "**/*.vhd",
 // "**/*.VHD", "**/*.vhdl" or "**/*.VHDL", hidden names excluded.
 bool isVhdlPath(std::string_view relativePath);
@@ -41,13 +45,15 @@ class FileWatcher {
  public:
   // Starts watching at once; throws IoError when the root cannot be watched.
   FileWatcher(const std::string& root, SourceKeys keys, std::vector<LibraryPatterns> libraries,
-              FileTaskHandler handler, int workers);
+              FileTaskHandler handler, int workers, ConfigurationChanged configurationChanged = {});
   // Stops the watch, then waits for the running workers to finish.
   ~FileWatcher();
   FileWatcher(const FileWatcher&) = delete;
   FileWatcher& operator=(const FileWatcher&) = delete;
 
  private:
+  // Whether the event writes the configuration file at the root, which someone wants to know of.
+  bool isConfigurationWrite(const WatchEvent& event) const;
   void handleWatchEvent(const WatchEvent& event);
   void handleTreeScan(TreeScan& scan);
   void dispatchFileEvent(const std::string& path, FileEvent event, EventTime time);
@@ -64,6 +70,7 @@ class FileWatcher {
   SourceKeys keys_;
   std::vector<LibraryPatterns> libraries_;
   FileTaskHandler handler_;
+  ConfigurationChanged configurationChanged_;
   TaskQueue queue_;
   ReadFiles readFiles_;
   std::mutex workersMutex_;

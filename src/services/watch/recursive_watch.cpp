@@ -17,6 +17,7 @@
 
 #include "services/io/enclosing_directories.h"
 #include "services/io/io_error.h"
+#include "services/io/pseudo_file_system.h"
 #include "services/log/fs_log.h"
 
 namespace corvane::services {
@@ -168,7 +169,9 @@ void RecursiveWatch::watchTree(const std::string& relativeDirectory, bool report
     // A directory of the tree is always listed (and watched); one behind a link only once.
     struct stat status {};
     bool known = ::fstat(::dirfd(dir), &status) == 0;
-    if (!(known && listed.insert({status.st_dev, status.st_ino}).second) && !next.watch) {
+    // Nor one of a pseudo file system (a link into /proc), which holds no sources.
+    if ((!(known && listed.insert({status.st_dev, status.st_ino}).second) && !next.watch) ||
+        onPseudoFileSystem(::dirfd(dir))) {
       ::closedir(dir);
       continue;
     }

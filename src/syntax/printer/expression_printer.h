@@ -6,12 +6,9 @@
 #include "syntax/expressions.h"
 #include "syntax/names.h"
 #include "syntax/printer/doc.h"
+#include "syntax/printer/expression_spacing.h"
 
 namespace corvane::syntax::printer {
-
-// How the parts of an expression are set apart: tight (`f(a,b+1)`), or spaced as code is
-// written (`f(a, b + 1)`), for the texts an editor shows.
-enum class ExpressionSpacing { Tight, Spaced };
 
 // An expression with the parentheses its operators need: an operator
 // expression is enclosed exactly when its precedence is below `context`.

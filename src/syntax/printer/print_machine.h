@@ -8,7 +8,7 @@
 #include "syntax/expressions.h"
 #include "syntax/names.h"
 #include "syntax/printer/doc.h"
-#include "syntax/printer/expression_printer.h"
+#include "syntax/printer/expression_spacing.h"
 #include "syntax/types.h"
 
 namespace corvane::syntax::printer::detail {

@@ -21,7 +21,8 @@ TEST(CheckConfigCommand, WithoutAnyConfigurationFileItSaysSoAndFails) {
     if (parent == parent.parent_path()) break;
   }
   RunResult run = runCorvane({"check-config"}, dir.path());
-  EXPECT_EQ(run.out, red("Error: could not find configuration file. Make sure it is called \"corvane-config.yaml\" and stands in the working directory or one of its parents, or name it with -c FILE."));
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, red("Error: could not find configuration file. Make sure it is called \"corvane-config.yaml\" and stands in the working directory or one of its parents, or name it with -c FILE."));
   EXPECT_EQ(run.status, 1);
 }
 
@@ -35,6 +36,7 @@ TEST(CheckConfigCommand, ReportsEveryProblemOfAConfigurationAndFailsOnErrors) {
     std::string config;
     std::string report;  // after the "Found configuration file at: FILE" line and its empty line
     int status = 0;
+    std::string errors = "";  // on standard error
   };
   const std::vector<Case> cases = {
       {"sound", "Libraries:\n  - name: work\n    paths: [\"rtl/**/*.vhd\"]\n  - name: std\n    paths: [\"std/*.vhdl\"]\nLint:\n  LatchCheck: true\n",
@@ -56,6 +58,17 @@ TEST(CheckConfigCommand, ReportsEveryProblemOfAConfigurationAndFailsOnErrors) {
                "pattern such as 'rtl/**/*.vhd'") +
            red("FILE:3:20: warning: \"rtl/*\" matches DIR/rtl/sim: skipped, not a regular file (a directory)") +
            "\nConfig OK, with 2 warnings\n"},
+      // In a project of .vhdl files the pattern proposed names them.
+      {"a folder of .vhdl files as a pattern", "Libraries:\n  - name: work\n    paths: [\"std\"]\n  - name: std\n    paths: [\"std/*.vhdl\"]\n",
+       "Library \"std\" contains 1 file\n\n" +
+           red("FILE:2:5: warning: Library \"work\" contains 0 files") +
+           red("FILE:3:13: warning: \"std\" matches DIR/std: skipped, not a regular file (a directory): give a "
+               "pattern such as 'std/**/*.vhdl'") +
+           "\nConfig OK, with 2 warnings\n"},
+      {"a path that names no file", "Libraries:\n  - name: work\n    paths: [\"rtl/top.vhd\", \"rtl/nothere.vhd\", \"rtl/*.vhdl\"]\n"
+                                    "  - name: std\n    paths: [\"std/*.vhdl\"]\n",
+       "Library \"work\" contains 1 file\nLibrary \"std\" contains 1 file\n\n" +
+           red("FILE:3:28: warning: \"rtl/nothere.vhd\" names no file") + "\nConfig OK, with 1 warning\n"},
       {"a library listed twice", "Libraries:\n  - name: work\n    paths: [\"rtl/*.vhd\"]\n  - name: std\n    paths: [\"std/*.vhdl\"]\n  - name: Work\n"
                                   "    paths: [\"rtl/sim/*.vhd\"]\n",
        "Library \"work\" contains 1 file\nLibrary \"std\" contains 1 file\nLibrary \"Work\" contains 1 file\n\n" +
@@ -63,10 +76,10 @@ TEST(CheckConfigCommand, ReportsEveryProblemOfAConfigurationAndFailsOnErrors) {
                "joined") +
            "\nConfig OK, with 1 warning\n"},
       {"no Libraries section", "libraries: []\n",
+       red("FILE:1:1: warning: unknown key \"libraries\" at the root level") + "\n",
+       1,
        red("Error: no \"Libraries\" section. This section is compulsory: it names each library and the patterns of "
-               "its source files (see Configuration in corvane's README).\n") +
-           red("FILE:1:1: warning: unknown key \"libraries\" at the root level") + "\n",
-       1},
+           "its source files (see Configuration in corvane's README).\n")},
       {"a library without files",
        "Libraries:\n  - name: work\n    paths: [\"rtl/*.vhd\"]\n  - name: core\n    paths: [\"core/*.vhd\"]\n  - name: std\n    paths: [\"std/*.vhdl\"]\n",
        "Library \"work\" contains 1 file\nLibrary \"std\" contains 1 file\n\n" +
@@ -96,6 +109,7 @@ TEST(CheckConfigCommand, ReportsEveryProblemOfAConfigurationAndFailsOnErrors) {
       report.replace(at, 3, folder);
     RunResult run = runCorvane({"check-config"}, dir / "rtl/sim");
     EXPECT_EQ(run.out, "Found configuration file at: " + file + "\n\n" + report) << c.name;
+    EXPECT_EQ(run.err, c.errors) << c.name;
     EXPECT_EQ(run.status, c.status) << c.name;
   }
 }
@@ -141,16 +155,19 @@ TEST(CheckConfigCommand, WarnsOfALibraryTheSourcesNameAndTheConfigurationLacks) 
 }
 
 // Names that would answer nothing, or from one file of several, in the editor: a package that no
-// file of its library declares (the `ieee` of VHDL-93 lacks numeric_std), and a unit that two files
-// declare, the file that answers first.
+// file of its library declares (the `ieee` of VHDL-93 lacks numeric_std), an entity instantiated
+// and declared nowhere, and a unit that two files declare, the file that answers named and how to
+// have another; each unit as the sources write it.
 TEST(CheckConfigCommand, WarnsOfMissingPackagesAndOfUnitsDeclaredTwice) {
   TempDir dir;
   dir.write("corvane-config.yaml", "Libraries:\n  - name: poc\n    paths: [\"rtl/*.vhd\"]\n  - name: ieee\n"
                                    "    paths: [\"ieee/*.vhdl\"]\n  - name: std\n    paths: [\"std/*.vhdl\"]\n");
-  dir.write("rtl/a.vhd", "library ieee;\nuse ieee.numeric_std.all;\nuse ieee.math_real.all;\nuse work.fileio.all;\n"
-                         "entity a is end;\n");
-  dir.write("rtl/fileio.v93.vhd", "package fileio is\nend package;\n");
-  dir.write("rtl/fileio.v08.vhd", "package fileio is end;\n");  // the smaller file answers
+  dir.write("rtl/a.vhd", "library ieee;\nuse ieee.Numeric_Std.all;\nuse ieee.math_real.all;\nuse work.fileio.all;\n"
+                         "entity a is end;\narchitecture rtl of a is\nbegin\n  u1 : entity work.Missing_E;\n"
+                         "  u2 : entity work.a;\n  g : if true generate\n    u3 : entity poc.missing_e;\n"
+                         "  end generate;\nend;\n");
+  dir.write("rtl/fileio.v93.vhd", "package FileIO is\nend package;\n");
+  dir.write("rtl/fileio.v08.vhd", "package FileIo is end;\n");  // the smaller file answers
   dir.write("ieee/math_real.vhdl", "package math_real is end;\n");
   dir.write("std/standard.vhdl", "package standard is end;\n");
   RunResult run = runCorvane({"check-config"}, dir.path());
@@ -158,11 +175,15 @@ TEST(CheckConfigCommand, WarnsOfMissingPackagesAndOfUnitsDeclaredTwice) {
   EXPECT_EQ(run.out, "Found configuration file at: " + file +
                          "\n\nLibrary \"poc\" contains 3 files\nLibrary \"ieee\" contains 1 file\n"
                          "Library \"std\" contains 1 file\n\n" +
-                         red(file + ":2:5: warning: package \"fileio\" of library \"poc\" is declared in 2 files, "
-                                    "and the first answers: rtl/fileio.v08.vhd, rtl/fileio.v93.vhd") +
+                         red(file + ":2:5: warning: package \"FileIo\" of library \"poc\" is declared in 2 files: "
+                                    "rtl/fileio.v08.vhd answers, not rtl/fileio.v93.vhd; to have another answer, leave "
+                                    "the others out of the library's paths (see \"Leaving files out\" in corvane's "
+                                    "README)") +
                          red("rtl/a.vhd:2:10: warning: no file of library \"ieee\" declares the package "
-                             "\"numeric_std\": its names answer nothing") +
-                         "\nConfig OK, with 2 warnings\n");
+                             "\"Numeric_Std\": its names answer nothing") +
+                         red("rtl/a.vhd:8:20: warning: no file of library \"poc\" declares the entity \"Missing_E\": "
+                             "its instantiations answer nothing") +
+                         "\nConfig OK, with 3 warnings\n");
   EXPECT_EQ(run.status, 0);
 }
 
@@ -189,6 +210,27 @@ TEST(CheckConfigCommand, CountsRegularFilesAndStepsIntoParents) {
                              "/folder.vhd: skipped, not a regular file (a directory)") +
                          "\nConfig OK, with 3 warnings\n");
   EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The README's ways to leave files out of a library: a folder by a class its name fails, a file
+// by naming the one kept or by a class; the unit then has one file, and no warning says two.
+TEST(CheckConfigCommand, PatternsWithANegatedClassLeaveFilesOut) {
+  TempDir dir;
+  dir.write("corvane-config.yaml", "Libraries:\n  - name: surf\n    paths:\n      - \"xilinx/[!d]*/**/*.vhd\"\n"
+                                   "      - \"rtl/fifo.v[!9]*.vhd\"\n");
+  dir.write("xilinx/dummy/clk_buf.vhd", "entity clk_buf is end;\n");
+  dir.write("xilinx/general/clk_buf.vhd", "entity clk_buf is port (i : in bit); end;\n");
+  dir.write("xilinx/7Series/pll.vhd", "entity pll is end;\n");
+  dir.write("rtl/fifo.v93.vhd", "package fifo is end;\n");
+  dir.write("rtl/fifo.v08.vhd", "package fifo is end;\n");
+  RunResult run = runCorvane({"check-config"}, dir.path());
+  EXPECT_NE(run.out.find("Library \"surf\" contains 3 files\n"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("is declared in"), std::string::npos) << run.out;
   EXPECT_EQ(run.status, 0);
 }
 

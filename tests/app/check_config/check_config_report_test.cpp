@@ -14,17 +14,19 @@ const std::string kRed = "\x1b[91m";
 const std::string kBlue = "\x1b[94m";
 const std::string kReset = "\x1b[0m";
 
-// As a terminal shows it, colours included.
+// As a terminal shows it, colours included; the errors, which go to their own stream, after "ERR:".
 std::string report(const ConfigStatus& status) {
   std::ostringstream out;
+  std::ostringstream err;
   corvane::services::markTerminalCodes(out, true);
-  checkConfigReport(out, status);
-  return out.str();
+  corvane::services::markTerminalCodes(err, true);
+  checkConfigReport(out, err, status);
+  return out.str() + (err.str().empty() ? "" : "ERR:" + err.str());
 }
 
 TEST(CheckConfigReport, NoConfigurationFileIsOneRedLine) {
   EXPECT_EQ(report(NoConfig{}),
-            kRed + "Error: could not find configuration file. Make sure it is called \"corvane-config.yaml\" and stands in the working directory or one of its parents, or name it with -c FILE.\n" +
+            "ERR:" + kRed + "Error: could not find configuration file. Make sure it is called \"corvane-config.yaml\" and stands in the working directory or one of its parents, or name it with -c FILE.\n" +
                 kReset);
 }
 
@@ -65,11 +67,11 @@ TEST(CheckConfigReport, MissingLibrariesStillReportsUnknownKeys) {
   ConfigSummary summary{"/p/c.yaml", std::nullopt, {{"libraries", {1, 1}}}, {{"VariableNotWritten", {3, 3}}}, {}, {}};
   std::string text = report(summary);
   EXPECT_EQ(text, "Found configuration file at: /p/c.yaml\n\n" + kRed +
+                      "/p/c.yaml:1:1: warning: unknown key \"libraries\" at the root level\n" + kReset + kRed +
+                      "/p/c.yaml:3:3: warning: unknown lint item \"VariableNotWritten\"\n" + kReset + "\nERR:" + kRed +
                       "Error: no \"Libraries\" section. This section is compulsory: it names each library and the "
                       "patterns of its source files (see Configuration in corvane's README).\n\n" +
-                      kReset + kRed + "/p/c.yaml:1:1: warning: unknown key \"libraries\" at the root level\n" +
-                      kReset + kRed + "/p/c.yaml:3:3: warning: unknown lint item \"VariableNotWritten\"\n" + kReset +
-                      "\n");
+                      kReset);
 }
 
 // Keys are compared exactly and listed in the order of the file; a value that is no mapping has none.

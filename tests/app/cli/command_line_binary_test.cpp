@@ -85,6 +85,14 @@ TEST(CommandLineBinary, ParseErrorsGoToStandardErrorWithTheHelpOfTheirLevel) {
   EXPECT_EQ(kil.err.substr(0, kil.err.find('\n')), "Invalid argument `kil' (did you mean `kill'?)");
   RunResult far = runCorvane({"compile"});
   EXPECT_EQ(far.err.substr(0, far.err.find('\n')), "Invalid argument `compile'");
+  // Files where ctags takes one pattern: the shell expanded an unquoted one.
+  RunResult expanded = runCorvane({"ctags", "rtl/a.vhd", "rtl/B.VHDL"});
+  EXPECT_EQ(expanded.err.substr(0, expanded.err.find('\n')),
+            "Invalid argument `rtl/B.VHDL': ctags takes one INPUT pattern, and the shell expanded an unquoted one into "
+            "file names; quote it ('rtl/**/*.vhd')");
+  EXPECT_EQ(expanded.status, 1);
+  RunResult other = runCorvane({"ctags", "rtl/a.vhd", "tags"});
+  EXPECT_EQ(other.err.substr(0, other.err.find('\n')), "Invalid argument `tags'");
 }
 
 TEST(CommandLineBinary, EveryLevelHasItsHelpScreen) {

@@ -104,6 +104,8 @@ TEST(CommandLine, RejectedLinesNameTheFault) {
       {"check-config extra", "Invalid argument `extra'"},
       {"ctags", "Missing: (-R|--recurse | INPUT)"},
       {"ctags -R top.vhd", "Invalid argument `top.vhd'"},
+      {"ctags -R top.vhd b.vhd", "Invalid argument `top.vhd': ctags takes one INPUT pattern, and the shell expanded an "
+                                 "unquoted one into file names; quote it ('rtl/**/*.vhd')"},
       {"ctags --rec -R", "Invalid option `--rec'"},
       {"lint -c -c", "The option `-c' expects an argument."},
       {"lint --compact=yes", "Option `--compact' takes no value"},

@@ -1,6 +1,7 @@
 #include "app/jsonrpc/remote_call.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace corvane::app::jsonrpc {
 namespace {

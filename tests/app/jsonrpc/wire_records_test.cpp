@@ -1,6 +1,7 @@
 #include "app/jsonrpc/wire_records.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/jsonrpc/json_text.h"
 

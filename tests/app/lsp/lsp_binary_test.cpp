@@ -332,6 +332,11 @@ TEST(LspBinary, EachDiagnosticSpansTheTextItIsAbout) {
   json word = client.waitFor("textDocument/publishDiagnostics")["params"]["diagnostics"];
   ASSERT_EQ(word.size(), 1u) << word;
   EXPECT_EQ(word[0]["range"], range(3, 11, 14)) << word[0];
+  // A ";" missing at the very end of the text: its last token too.
+  client.notify("textDocument/didOpen", textDocument(project.uri("last.vhd"), "package p is\nend"));
+  json last = client.waitFor("textDocument/publishDiagnostics")["params"]["diagnostics"];
+  ASSERT_EQ(last.size(), 1u) << last;
+  EXPECT_EQ(last[0]["range"], range(1, 0, 3)) << last[0];
 }
 
 TEST(LspBinary, ControlCharactersInAnUnexpectedRunAreNamed) {
@@ -957,6 +962,60 @@ TEST(LspBinary, TheProjectIsFoundByRootUriOrTheFirstWorkspaceFolder) {
     json reply = client.request("initialize", params);
     EXPECT_TRUE(reply.contains("result")) << params << reply;
     EXPECT_TRUE(client.received.empty()) << params;
+  }
+}
+
+}  // namespace
+}  // namespace corvane::testing
+
+namespace corvane::testing {
+namespace {
+
+// A file given where the project's folder is expected is said as such.
+TEST(LspBinary, AFileForTheProjectsFolderIsSaidSo) {
+  Project project;
+  LspClient client(project.root, {}, project.env());
+  const std::string file = project.root + "/top.vhd";
+  json reply = client.initialize(file);
+  EXPECT_EQ(reply["error"]["message"],
+            file + ": is a file, not the project's folder (give the folder that holds corvane-config.yaml)")
+      << reply;
+  client.closeInput();
+  client.wait();
+}
+
+// The editor says nothing of a file that is not VHDL: the server sees the configuration written on
+// disk itself and says once that a restart applies it. A client that allows it is asked to watch
+// the file too; one that does not is not asked.
+TEST(LspBinary, AConfigurationWrittenOnDiskIsToldOnceWithoutAWordFromTheEditor) {
+  for (bool registration : {true, false}) {
+    Project project;
+    LspClient client(project.root, {}, project.env());
+    json capabilities = json::object();
+    if (registration) capabilities = {{"workspace", {{"didChangeWatchedFiles", {{"dynamicRegistration", true}}}}}};
+    ASSERT_TRUE(client.initialize(project.root, capabilities).contains("result"));
+    client.notify("initialized", json::object());
+    if (registration) {
+      json asked = client.waitFor("client/registerCapability");
+      EXPECT_EQ(asked["params"]["registrations"][0]["method"], "workspace/didChangeWatchedFiles") << asked;
+      EXPECT_EQ(asked["params"]["registrations"][0]["registerOptions"]["watchers"][0]["globPattern"],
+                "**/corvane-config.yaml");
+      client.send({{"jsonrpc", "2.0"}, {"id", asked["id"]}, {"result", nullptr}});
+    }
+    project.dir.write("proj/corvane-config.yaml", "Libraries:\n  - name: work\n    paths: [\"rtl/*.vhd\"]\n");
+    json shown = client.waitFor("window/showMessage");
+    EXPECT_EQ(shown["params"], (json{{"type", 3},
+                                     {"message", "corvane-config.yaml was saved: the language server reads it only "
+                                                 "when it starts, so restart the server to apply the change"}}));
+    project.dir.write("proj/corvane-config.yaml", "Libraries: []\n");
+    client.request("shutdown", nullptr);
+    for (const json& message : client.received) {
+      EXPECT_NE(message.value("method", ""), "window/showMessage") << message;
+      EXPECT_NE(message.value("method", ""), "client/registerCapability") << message;
+      EXPECT_NE(message.value("method", ""), "window/logMessage") << message;  // the editor's answer is no note
+    }
+    client.notify("exit", nullptr);
+    EXPECT_EQ(client.wait(), 0);
   }
 }
 

@@ -150,8 +150,8 @@ TEST(MessageLoop, ALargeDocumentJoinsTheTablesOnceItsLintHasParsedIt) {
   lspSeamHook.store(nullptr);
 }
 
-// Holds the worker that has published the findings of a large text of big before it makes the
-// tables that the requests about big read, until the test lets it go.
+// Holds the worker that has published the findings of a large text of big before its parse joins
+// the tables, until the test lets it go.
 void holdBigTables(LspSeam seam, std::string_view uri) {
   if (!uri.ends_with("/big.vhd")) return;
   std::unique_lock lock(heldLint.mutex);
@@ -165,8 +165,8 @@ void holdBigTables(LspSeam seam, std::string_view uri) {
   }
 }
 
-// A request about a large document that comes after its diagnostics, before what requests read of
-// its parse is made, is answered from that parse as the requests after it are.
+// A request about a large document that comes after its diagnostics, before its parse joins the
+// tables, is answered from that parse as the requests after it are.
 TEST(MessageLoop, ARequestAboutALargeDocumentBeforeItsTablesAnswersAsAfter) {
   testing::TempDir dir;
   std::string root = dir.mkdir("proj");

@@ -136,6 +136,29 @@ const char* kTop =
     "  counted <= counter;\n"
     "end architecture;\n";
 
+// Runs the script in headless Neovim with the README's recipe, in the project at `root`: what the
+// script wrote, or null (the failure told) when Neovim did not finish or wrote nothing.
+nlohmann::json runNeovim(TempDir& dir, const std::string& root, const char* scriptText) {
+  std::string script = dir.write("script.lua", scriptText);
+  const std::string recipeText = readmeRecipe("lua");
+  EXPECT_NE(recipeText.find("vim.lsp.start_client"), std::string::npos) << recipeText;
+  std::string recipe = dir.write("recipe.lua", recipeText);
+  std::string out = dir / "result.json";
+  EditorRun run = runEditor({"/usr/bin/nvim", "--headless", "--clean", "-n", "-c", "luafile " + script}, root,
+                            dir.path(), {"CORVANE_ROOT=" + root, "CORVANE_RECIPE=" + recipe, "CORVANE_OUT=" + out});
+  if (!run.exited) {
+    ADD_FAILURE() << "Neovim did not finish:\n" << run.messages;
+    return nullptr;
+  }
+  const std::string text = readFileText(out);
+  // Neovim's messages (the mode it is in, say), shown when it writes no result.
+  if (text.empty()) {
+    ADD_FAILURE() << "Neovim wrote no result:\n" << run.messages;
+    return nullptr;
+  }
+  return nlohmann::json::parse(text);
+}
+
 TEST(NeovimEndToEnd, DiagnosticsHoverCompletionAndDefinitionThroughRequestsAndKeys) {
   ASSERT_TRUE(toolPresent("/usr/bin/nvim", "neovim"));
   TempDir dir;
@@ -144,18 +167,8 @@ TEST(NeovimEndToEnd, DiagnosticsHoverCompletionAndDefinitionThroughRequestsAndKe
   dir.write("proj/top.vhd", kTop);
   dir.write("proj/broken.vhd", "entity broken is\n  port (a : in bit\nend entity;\n");
   dir.write("proj/blinker.vhd", "entity blinker is\n  port (clk : in bit; led : out bit);\nend entity;\n");
-  std::string script = dir.write("script.lua", kScript);
-  const std::string recipeText = readmeRecipe("lua");
-  ASSERT_NE(recipeText.find("vim.lsp.start_client"), std::string::npos) << recipeText;
-  std::string recipe = dir.write("recipe.lua", recipeText);
-  std::string out = dir / "result.json";
-  EditorRun run = runEditor({"/usr/bin/nvim", "--headless", "--clean", "-n", "-c", "luafile " + script}, root,
-                            dir.path(), {"CORVANE_ROOT=" + root, "CORVANE_RECIPE=" + recipe, "CORVANE_OUT=" + out});
-  ASSERT_TRUE(run.exited) << "Neovim did not finish:\n" << run.messages;
-  const std::string text = readFileText(out);
-  // Neovim's messages (the mode it is in, say), shown when it writes no result.
-  ASSERT_FALSE(text.empty()) << "Neovim wrote no result:\n" << run.messages;
-  nlohmann::json result = nlohmann::json::parse(text);
+  nlohmann::json result = runNeovim(dir, root, kScript);
+  ASSERT_FALSE(result.is_null());
 
   EXPECT_EQ(result["clients"], 1) << "both files share one server";
   ASSERT_EQ(result["diagnostics"].size(), 1u) << result;
@@ -190,6 +203,60 @@ TEST(NeovimEndToEnd, DiagnosticsHoverCompletionAndDefinitionThroughRequestsAndKe
   EXPECT_EQ(result["unsavedDefinition"]["uri"], "file://" + root + "/blinker.vhd") << result["unsavedDefinition"];
   EXPECT_EQ(result["unsavedDefinition"]["range"]["start"], nlohmann::json::parse(R"({"line": 2, "character": 7})"))
       << "the name, on the line of the unsaved text";
+}
+
+// A jump to a definition in a library outside the project (the standard libraries' sources) opens
+// a buffer that the project's server serves too: the recipe attaches it to the project the jump
+// came from.
+const char* kJumpScript = R"lua(
+local root, out = vim.env.CORVANE_ROOT, vim.env.CORVANE_OUT
+vim.cmd("luafile " .. vim.env.CORVANE_RECIPE)
+vim.cmd("edit " .. root .. "/top.vhd")
+local top = vim.api.nvim_get_current_buf()
+vim.wait(20000, function() return #vim.lsp.buf_get_clients(top) > 0 end, 20)
+local params = { textDocument = { uri = vim.uri_from_bufnr(top) }, position = { line = 3, character = 18 } }
+local replies = vim.lsp.buf_request_sync(top, "textDocument/definition", params, 20000) or {}
+local result = { definition = vim.NIL }
+for _, reply in pairs(replies) do
+  if reply.result then result.definition = reply.result end
+end
+local target = result.definition
+if target ~= vim.NIL and target.uri then
+  vim.lsp.util.jump_to_location(target, "utf-16")
+  local library = vim.api.nvim_get_current_buf()
+  vim.wait(5000, function() return #vim.lsp.buf_get_clients(library) > 0 end, 20)
+  result.libraryClients = #vim.lsp.buf_get_clients(library)
+  local hover = vim.lsp.buf_request_sync(library, "textDocument/hover",
+    { textDocument = { uri = vim.uri_from_bufnr(library) }, position = { line = 1, character = 8 } }, 20000) or {}
+  for _, reply in pairs(hover) do
+    if reply.result then result.libraryHover = reply.result.contents end
+  end
+end
+result.clients = #vim.lsp.get_active_clients()
+local file = io.open(out, "w")
+file:write(vim.fn.json_encode(result))
+file:close()
+vim.cmd("qall!")
+)lua";
+
+TEST(NeovimEndToEnd, AJumpIntoALibraryOutsideTheProjectIsServedByTheProject) {
+  ASSERT_TRUE(toolPresent("/usr/bin/nvim", "neovim"));
+  TempDir dir;
+  std::string root = dir.mkdir("proj");
+  const std::string library = dir.mkdir("libs/ieee");
+  dir.write("libs/ieee/logic.vhdl", "package logic is\n  type std_logic is ('0', '1');\nend package;\n");
+  dir.write("proj/corvane-config.yaml", "Libraries:\n  - name: work\n    paths:\n      - \"*.vhd\"\n  - name: ieee\n"
+                                        "    paths:\n      - \"" + library + "/*.vhdl\"\n");
+  dir.write("proj/top.vhd", "library ieee;\nuse ieee.logic.all;\nentity top is\n  port (clk : in std_logic);\n"
+                            "end entity;\n");
+  nlohmann::json result = runNeovim(dir, root, kJumpScript);
+  ASSERT_FALSE(result.is_null());
+  EXPECT_EQ(result["definition"]["uri"], "file://" + library + "/logic.vhdl") << result;
+  EXPECT_EQ(result["libraryClients"], 1) << result;
+  EXPECT_EQ(result["clients"], 1) << "one server for both";
+  EXPECT_EQ(result["libraryHover"], nlohmann::json::parse(
+                                        R"x([{"language": "vhdl", "value": "TYPE std_logic is ('0', '1') (This design unit)"}])x"))
+      << result;
 }
 
 }  // namespace

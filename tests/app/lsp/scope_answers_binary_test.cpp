@@ -211,7 +211,7 @@ TEST_F(ScopeAnswers, OverloadsAnswerTheOneTheCallFitsAlone) {
   const Case standard{file, "to_unsigned(i, 8)", 0, nullptr, nullptr};
   auto [hover, place] = answer(standard);
   EXPECT_EQ(hover.substr(0, hover.find('\n')),
-            "FUNCTION TO_UNSIGNED (ARG,SIZE : NATURAL) RETURN UNRESOLVED_UNSIGNED (Package: ieee.NUMERIC_STD)");
+            "FUNCTION TO_UNSIGNED (ARG : NATURAL; SIZE : NATURAL) RETURN UNRESOLVED_UNSIGNED (Package: ieee.NUMERIC_STD)");
   EXPECT_EQ(place.substr(0, place.find(' ')), "numeric_std.vhdl:1142");
 }
 
@@ -251,14 +251,14 @@ TEST_F(ScopeAnswers, ProtectedTypesTheirMethodsParametersAndLoopsAnswer) {
       // A method's declaration in the type knows its parameters.
       {pkg, "weight : in integer);", 0, "PARAMETER weight : IN integer (This design unit)", "tallies_pkg.vhd:3"},
       // A loop of a method in the type's body knows its parameter.
-      {pkg, "step;", 0, "FOR step IN 1 to weight (This design unit)", "tallies_pkg.vhd:14"},
+      {pkg, "step;", 0, "FOR step IN 1 TO weight (This design unit)", "tallies_pkg.vhd:14"},
       {pkg, "weight loop", 0, "PARAMETER weight : IN integer (This design unit)", "tallies_pkg.vhd:12"},
       // A method is reached through an object of its type, the unit's own or a package's.
       {pkg, "mark(2)", 0, "PROCEDURE mark (weight : IN integer) (Package: work.tallies_pkg)", "tallies_pkg.vhd:3"},
       {pkg, "mark(1)", 0, "PROCEDURE mark (weight : IN integer) (Package: work.tallies_pkg)", "tallies_pkg.vhd:3"},
-      {pkg, "sum;", 0, "FUNCTION sum () RETURN integer (Package: work.tallies_pkg)", "tallies_pkg.vhd:4"},
+      {pkg, "sum;", 0, "FUNCTION sum RETURN integer (Package: work.tallies_pkg)", "tallies_pkg.vhd:4"},
       // A loop's parameter hides the process's variable of its name.
-      {pkg, "total);", 0, "FOR total IN 1 to 2 (This design unit)", "tallies_pkg.vhd:39"},
+      {pkg, "total);", 0, "FOR total IN 1 TO 2 (This design unit)", "tallies_pkg.vhd:39"},
   });
 }
 
@@ -325,9 +325,9 @@ TEST_F(ScopeAnswers, AnEntitysDeclarationsAnswerInItAndInItsArchitectures) {
 // A loop parameter hides what is around the loop, in a process as in a protected body's method.
 TEST_F(ScopeAnswers, LoopParametersHideTheNamesAroundTheLoop) {
   check({
-      {"twins.vhd", "i;\n    end loop", 0, "FOR i IN 0 to 3 (This design unit)", "twins.vhd:12"},
+      {"twins.vhd", "i;\n    end loop", 0, "FOR i IN 0 TO 3 (This design unit)", "twins.vhd:12"},
       {"twins.vhd", "i;\nend architecture", 0, "SIGNAL i : integer (This design unit)", "twins.vhd:7"},
-      {"twins.vhd", "k;", 0, "FOR k IN 1 to 4 (This design unit)", "twins.vhd:40"},
+      {"twins.vhd", "k;", 0, "FOR k IN 1 TO 4 (This design unit)", "twins.vhd:40"},
   });
 }
 

@@ -1,6 +1,7 @@
 #include "app/rpc/rpc_printers.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace corvane::app::jsonrpc {
 namespace {

@@ -1,6 +1,7 @@
 #include "app/server/lint_answer.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/jsonrpc/json_text.h"
 #include "app/jsonrpc/wire_records.h"

@@ -1,6 +1,7 @@
 #include "app/server/request_answer.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <any>
 #include <memory>

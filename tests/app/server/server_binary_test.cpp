@@ -333,7 +333,10 @@ TEST_F(ServerBinary, CompletionsOfferWhatThePlaceOfTheCursorHolds) {
   auto count = [](const std::vector<std::string>& all, const std::string& label) {
     return std::count(all.begin(), all.end(), label);
   };
-  EXPECT_EQ(count(labels(architecture + "\nend architecture rtl;\n", 7, 1), "snippet counter"), 1);
+  // Of an entity with ports; none of one without (a testbench's) nor of the unit's own.
+  const auto onEmptyLine = labels(architecture + "\nend architecture rtl;\n", 7, 1);
+  EXPECT_EQ(count(onEmptyLine, "snippet unit"), 1);
+  EXPECT_EQ(count(onEmptyLine, "snippet counter") + count(onEmptyLine, "snippet top"), 0);
   const auto inMap = labels(architecture + "  u : entity work.unit port map (\nend architecture rtl;\n", 7, 34);
   ASSERT_FALSE(inMap.empty());
   EXPECT_EQ(inMap.front(), "clk");

@@ -1,6 +1,7 @@
 #include "app/server/socket_server.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <malloc.h>
 #include <poll.h>
 #include <sys/resource.h>

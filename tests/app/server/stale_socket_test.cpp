@@ -34,15 +34,16 @@ TEST(StaleSocket, ASocketNobodyListensOnIsRemoved) {
   EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
 }
 
-// Something listens and never answers (a server hung, another program): what is done is said.
+// Something listens and never answers (a server hung, another program): no server is killed,
+// and what is done is said.
 TEST(StaleSocket, AListenerThatNeverEndsIsToldAndItsSocketReplaced) {
   corvane::testing::TempDir dir;
   const std::string path = dir / "corvane.sock";
-  FileDescriptor listener = listenOnUnixSocket(path);  // never accepts: the kill waits in its queue
+  FileDescriptor listener = listenOnUnixSocket(path);  // never accepts: the request waits in its queue
   std::ostringstream out;
   stopRunningServer(path, out, std::chrono::milliseconds(100));
-  EXPECT_EQ(out.str(), "Creating socket\nKilling existing server\n" + path +
-                           ": whatever listens there did not stop within 0.1 s; the stale socket file is removed "
+  EXPECT_EQ(out.str(), "Creating socket\n" + path +
+                           ": whatever listens there gave no answer within 0.1 s; the stale socket file is removed "
                            "and a new one made\n");
   EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
 }

@@ -58,8 +58,10 @@ TEST(ProcessDeclarativeItem, ADeclarationBrokenAfterItsKeywordIsRecordedAndAbsen
       {"type t is ; x", "x"},
       {"attribute a of s : signal is ; x", "x"},
       {"attribute a of s : signal is 1 variable v : bit;", "variable v : bit;"},
-      // "procedure", "function" and "attribute" are no stop words.
-      {"constant c : integer procedure p is begin end; x", "begin end; x"},
+      // "attribute" is no stop word; a subprogram is a stop.
+      {"constant c : integer procedure p is begin end; x", "procedure p is begin end; x"},
+      {"constant c : integer impure function f return bit is begin end; x", "impure function f return bit is begin end; x"},
+      {"constant c : integer attribute a of s : signal is 1; x", "x"},
       // The skip stops at a stop word only at the start of a word.
       {"variable v : integer mytype x; y", "y"},
   };
@@ -124,8 +126,9 @@ TEST(ProcessDeclarativePart, RecoversFromBrokenItems) {
       // The skip stops before "constant", "begin" and the other stop words.
       {"variable a : bit := constant b : bit := '1'; begin", "constant", 1},
       {"variable a : bit := begin", "", 1},
-      // ... but not before "procedure": the item is lost up to the next ";" or stop word.
-      {"variable a : procedure p; constant c : bit := '0'; begin", "constant", 1},
+      // ... and before a subprogram, but not the word after an "end".
+      {"variable a : procedure p; constant c : bit := '0'; begin", "procedure constant", 1},
+      {"procedure p is begin end procedure; variable a : bit := end procedure; constant c : bit; begin", "procedure constant", 1},
       // Statements where items belong: each is recorded and skipped.
       {"x := 1; y <= 2; variable v : bit; begin", "variable", 2},
       // Items inside a subprogram recover in their own part.
@@ -140,11 +143,11 @@ TEST(ProcessDeclarativePart, RecoversFromBrokenItems) {
   }
 }
 
-TEST(ProcessDeclarativePart, AfterABrokenItemTheBeginOfAFollowingSubprogramEndsThePart) {
+TEST(ProcessDeclarativePart, AfterABrokenItemAFollowingSubprogramIsReadWhole) {
   const ParseRun r = runPart("variable a : procedure p is begin end; begin");
-  EXPECT_EQ(r.value, "");
+  EXPECT_EQ(r.value, "procedure");
   EXPECT_EQ(r.errors.size(), 1u);
-  EXPECT_EQ(r.rest, "begin end; begin");
+  EXPECT_EQ(r.rest, "begin");
 }
 
 TEST(ProcessDeclarativePart, LocatesEachItemUpToTheNext) {

@@ -141,7 +141,11 @@ TEST(ProcessStatementHead, ReadsSensitivityIsAndDeclarations) {
   Input in("begin");
   Process process{};
   EXPECT_EQ(parseProcessStatementHead(in.p, process), EmptyOk);
-  EXPECT_EQ(runWithErrors<Process>("(a b) begin", parseProcessStatementHead, describeProcess).result, ConsumedError);
+  // A broken sensitivity list costs the head nothing but its error.
+  const ParseRun broken = runWithErrors<Process>("(a b) variable v : bit; begin", parseProcessStatementHead, describeProcess);
+  EXPECT_EQ(broken.result, ConsumedOk);
+  EXPECT_EQ(broken.value, "1[variable]");
+  EXPECT_EQ(broken.rest, "begin");
 }
 
 TEST(ProcessStatementHead, AFailureAtItsStartNamesEveryPartThatCouldHaveBegun) {

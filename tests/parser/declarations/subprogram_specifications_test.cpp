@@ -88,8 +88,8 @@ TEST(FunctionParameter, NamesWithTheirOwnClasses) {
 TEST(FunctionSpecification, HeadersAndErrors) {
   const Case cases[] = {
       {"function f return integer;", ConsumedOk, "f () return integer", ";"},
-      {"function f () return integer;", ConsumedError,
-       "1:13 unexpected ')' expecting \"constant\", \"file\", \"signal\", \"variable\", '\\', '_', or letter ", ""},
+      // Recorded, and read as if the list were not there (see below).
+      {"function f () return integer;", ConsumedOk, "f () return integer", ";"},
       {"impure function f return integer;", ConsumedOk, "f () return integer", ";"},
       {"FUNCTION F (a : bit; b, c : integer) RETURN Natural;", ConsumedOk, "F (a : bit; b, c : integer) return Natural", ";"},
       {"function \"and\" (l, r : bit) return bit;", ConsumedOk, "\"and\" (l, r : bit) return bit", ";"},
@@ -97,8 +97,7 @@ TEST(FunctionSpecification, HeadersAndErrors) {
       {"pure function f return integer;", ConsumedOk, "f () return integer", ";"},
       {"procedure p;", EmptyError, "1:1 unexpected \"procedur\" expecting \"function\", \"impure\", or \"pure\" ", ""},
       {"impure procedure p;", ConsumedError, std::string("1:8 unexpected \"procedur\" expecting ") + kAfterSpace + "\"function\", or white space ", ""},
-      {"function f (a : bit;) return bit;", ConsumedError,
-       "1:21 unexpected ')' expecting \"constant\", \"file\", \"signal\", \"variable\", '\\', '_', or letter ", ""},
+      {"function f (a : bit;) return bit;", ConsumedOk, "f (a : bit) return bit", ";"},
       {"function f (a : bit) integer;", ConsumedError, std::string("1:22 unexpected \"intege\" expecting ") + kAfterSpace + "\"return\", or white space ", ""},
       {"function f is", ConsumedError,
        std::string("1:12 unexpected \"is\" expecting ") + kAfterSpace +
@@ -145,11 +144,9 @@ TEST(ProcedureParameter, OneClassForAllNames) {
 TEST(ProcedureSpecification, HeadersAndErrors) {
   const Case cases[] = {
       {"procedure p;", ConsumedOk, "p ()", ";"},
-      {"procedure p ();", ConsumedError,
-       "1:14 unexpected ')' expecting \"constant\", \"file\", \"signal\", \"variable\", '\\', '_', or letter ", ""},
+      {"procedure p ();", ConsumedOk, "p ()", ";"},
       {"PROCEDURE P (a : in bit; signal b : out bit);", ConsumedOk, "P (a : in bit; signal b : out bit)", ";"},
-      {"procedure p (a : bit;);", ConsumedError,
-       "1:22 unexpected ')' expecting \"constant\", \"file\", \"signal\", \"variable\", '\\', '_', or letter ", ""},
+      {"procedure p (a : bit;);", ConsumedOk, "p (a : bit)", ";"},
       {"procedure \"and\" (a : bit);", ConsumedError, std::string("1:11 unexpected '\"' expecting ") + kAfterSpace + "'\\', '_', letter, or white space ", ""},
       {"impure procedure p;", EmptyError, "1:1 unexpected \"impure pr\" expecting \"procedure\" ", ""},
       {"procedure p generic (type t) parameter (a, b : inout t);", ConsumedOk, "p (a, b : inout t)", ";"},
@@ -163,6 +160,64 @@ TEST(ProcedureSpecification, HeadersAndErrors) {
   EXPECT_EQ(str(def.specification), "p ()");
   EXPECT_EQ(hintsLine(body.p),
             std::string("unexpected 'i' expecting ") + kAfterSpace + "\"generic\", \"parameter\", '(', or white space ");
+}
+
+// A broken parameter costs the list nothing but its error: the list reads on after the next ";"
+// and at its ")", and keeps the parameters that read. Where the skip meets first a word that no
+// parameter holds, the failure stands, recording nothing.
+TEST(SubprogramSpecification, ABrokenParameterIsRecordedAndTheListReadsOn) {
+  const std::string anyParameter = "expecting \"constant\", \"file\", \"signal\", \"variable\", '\\', '_', or letter |";
+  const struct {
+    std::string text, value, recorded;
+  } cases[] = {
+      {"function f (a : integer := := 3;\n            b : integer := 1) return integer;",
+       "f (b : integer := 1) return integer",
+       std::string("1:28 unexpected \":= 3\" expecting ") + kAfterSpace + "\"??\", '+', '-', '_', letter, term, or white space |"},
+      {"function f (a : bit; b c : bit; d : bit) return bit;", "f (a : bit; d : bit) return bit",
+       std::string("1:24 unexpected 'c' expecting ") + kAfterSpace + "',', ':', or white space |"},
+      {"function f (a : bit; b : := 1) return bit;", "f (a : bit) return bit",
+       std::string("1:26 unexpected ':' expecting ") + kAfterSpace + "\"buffer\", \"in\", \"inout\", \"out\", '\\', '_', letter, or white space |"},
+      {"function f () return integer;", "f () return integer", "1:13 unexpected ')' " + anyParameter},
+      {"function f (a : bit;) return bit;", "f (a : bit) return bit", "1:21 unexpected ')' " + anyParameter},
+      // A list whose line ends lacking its ")" ends there.
+      {"function f (a : bit\n  return bit;", "f (a : bit) return bit",
+       std::string("2:3 unexpected 'r' expecting ") + kAfterSpace + "\":=\", \"range\", ''', '(', ')', '.', ';', or white space |"},
+      {"procedure p (a : in bit := := '0'; signal b : out bit);", "p (signal b : out bit)",
+       std::string("1:28 unexpected \":= '\" expecting ") + kAfterSpace + "\"??\", '+', '-', '_', letter, term, or white space |"},
+      {"procedure p ();", "p ()", "1:14 unexpected ')' " + anyParameter},
+      // The list's own ")", not one of a group inside the broken parameter.
+      {"procedure p (constant d - : in bit_vector(7 downto 0));", "p ()",
+       std::string("1:25 unexpected '-' expecting ") + kAfterSpace + "',', ':', or white space |"},
+      {"procedure p (a : bit := f(\")\", := 1); b : bit);", "p (b : bit)",
+       std::string("1:32 unexpected \":= 1\" expecting ") + kAfterSpace + "\"??\", \"open\", '+', '-', '\\', '_', letter, term, or white space |"},
+      // A statement's word in a parameter is the fault's own, not the end of the list.
+      {"procedure p ( if a : in bit; b : bit);", "p (b : bit)",
+       std::string("1:15 unexpected reserved word \"if\" expecting ") + kAfterSpace + "\"constant\", \"file\", \"signal\", \"variable\", or white space |"},
+  };
+  for (const auto& c : cases) {
+    Input in(c.text);
+    Outcome r;
+    std::string value;
+    if (c.text.starts_with("function")) {
+      syntax::FunctionDecl node{};
+      r = parseFunctionSpecification(in.p, node);
+      value = str(node);
+    } else {
+      syntax::ProcedureDecl node{};
+      r = parseProcedureSpecification(in.p, node);
+      value = str(node);
+    }
+    EXPECT_EQ(r, ConsumedOk) << c.text;
+    EXPECT_EQ(value, c.value) << c.text;
+    EXPECT_EQ(recordedErrors(in.p), c.recorded) << c.text;
+    EXPECT_EQ(in.rest(), ";") << c.text;
+  }
+  for (const char* unresumed : {"function f (a : integer := := 3 return integer;", "function f (a : bit b : bit"}) {
+    Input in(unresumed);
+    syntax::FunctionDecl node{};
+    EXPECT_EQ(parseFunctionSpecification(in.p, node), ConsumedError) << unresumed;
+    EXPECT_EQ(recordedErrors(in.p), "") << unresumed;
+  }
 }
 
 }  // namespace

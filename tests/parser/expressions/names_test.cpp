@@ -43,7 +43,12 @@ TEST(NameRoots, FourFormsAndTheLabel) {
       {"<<signal .tb.dut.x : bit>> and", ConsumedOk, "ident <<signal .tb.dut.x : bit>>", "and"},
       {"<< constant ^.^.c : integer >>;", ConsumedOk, "ident << constant ^.^.c : integer >>", ";"},
       {"<<VARIABLE @lib.pkg.v : bit_vector(0 to 3)>>", ConsumedOk, "ident <<VARIABLE @lib.pkg.v : bit_vector(0 to 3)>>", ""},
-      {"<<signal .tb.x : bit;", ConsumedError, "1:22 unexpected end of input expecting \">>\" ", ""},
+      // A generate statement's label with its index, as a pathname element.
+      {"<<signal .tb.g(2 * 1).u.x : bit>>", ConsumedOk, "ident <<signal .tb.g(2 * 1).u.x : bit>>", ""},
+      // A package pathname names the library, a package and the object.
+      {"<<signal @lib.x : bit>>", ConsumedError, "1:17 unexpected ':' expecting \"--\", \"/*\", '.', or white space ", ""},
+      {"<<signal .tb.g(1) : bit>>", ConsumedError, "1:19 unexpected ':' expecting \"--\", \"/*\", '.', or white space ", ""},
+      {"<<signal .tb.x : bit;", ConsumedError, "1:21 unexpected ';' expecting \">>\", \"range\", ''', '(', or '.' ", ""},
       {"<<port .x : bit>>", ConsumedError, "1:3 unexpected \"port .x \" expecting \"constant\", \"signal\", or \"variable\" ", "port .x : bit>>"},
       {"(", EmptyError, "1:1 unexpected '(' expecting Name root ", "("},
       {"", EmptyError, "1:1 unexpected end of input expecting Name root ", ""},

@@ -28,11 +28,12 @@ TEST(Closers, KeywordParts) {
   check(Construct::Case, parseEndKeywords,
         {
             {"end case x", ConsumedOk, "x"},
-            {"END Case? x", ConsumedOk, "x"},
+            // A plain case statement's closer: its "?" is left to what follows, which refuses it.
+            {"END Case? x", ConsumedOk, "? x"},
             {"end -- c\ncase;", ConsumedOk, ";"},
-            {"end case ?", ConsumedOk, ""},
-            {"end;", ConsumedError, "1:4 unexpected ';' expecting \"case\" or \"case?\" "},
-            {"end", ConsumedError, "1:4 unexpected end of input expecting \"case\" or \"case?\" "},
+            {"end case ?", ConsumedOk, "?"},
+            {"end;", ConsumedError, "1:4 unexpected ';' expecting \"case\" "},
+            {"end", ConsumedError, "1:4 unexpected end of input expecting \"case\" "},
             {"end cases", ConsumedError, "1:9 unexpected 's' expecting \"--\", \"/*\", or white space "},
             {"ends", EmptyError, "1:4 unexpected 's' "},
             {"x", EmptyError, "1:1 unexpected 'x' expecting \"end\" "},
@@ -108,7 +109,8 @@ TEST(Closers, ClosingLinesWithRequiredKeywords) {
   check(Construct::Block, parseEndStatement, {{"end block b;", ConsumedOk, ""}, {"end;", ConsumedError, "1:4 unexpected ';' expecting \"block\" "}});
   check(Construct::Generate, parseEndStatement,
         {{"end generate;", ConsumedOk, ""}, {"end g;", ConsumedError, std::string("1:5 unexpected \"g;\" expecting ") + kAfterSpace + "\"generate\", or white space "}});
-  check(Construct::Case, parseEndStatement, {{"end case;", ConsumedOk, ""}, {"end case? lbl;", ConsumedOk, ""}});
+  check(Construct::Case, parseEndStatement,
+        {{"end case;", ConsumedOk, ""}, {"end case? lbl;", ConsumedError, "1:9 unexpected '?' expecting ';', '\\', '_', or letter "}});
   check(Construct::Component, parseEndStatement,
         {
             {"end component;", ConsumedOk, ""},

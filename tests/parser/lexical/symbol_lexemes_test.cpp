@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "parser/lexical/binary_operator.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/parse_fixture.h"
@@ -116,7 +120,9 @@ TEST(SymbolLexemes, BitStringLiterals) {
       {"8UX\"F\"", ConsumedOk, BaseSpecifier::UX, "F", "\""},
       {"12sx\"1F\"", ConsumedOk, BaseSpecifier::SX, "1F", "\""},
       {"x\"1_0 1\"", ConsumedOk, BaseSpecifier::X, "1_0 1", "\""},
-      {"o\"9Z\"", ConsumedOk, BaseSpecifier::O, "9Z", "\""},
+      {"o\"7Z\"", ConsumedOk, BaseSpecifier::O, "7Z", "\""},
+      {"b\"0A-\"", ConsumedOk, BaseSpecifier::B, "0A-", "\""},
+      {"d\"19\"", ConsumedOk, BaseSpecifier::D, "19", "\""},
       {"x\"0\n1\"", ConsumedOk, BaseSpecifier::X, "0\n1", "\""},
       {"x\"ab", ConsumedOk, BaseSpecifier::X, "ab", ""},
       {"x \"0F\"", EmptyError, {}, "", ""},
@@ -146,6 +152,24 @@ TEST(SymbolLexemes, BitStringLiterals) {
   Input open("x\"ab");
   EXPECT_EQ(bitStringLiteralClosed(open.p, base, value), ConsumedError);
   EXPECT_EQ(errorAt(open.p), "1:5 unexpected end of input expecting '\"' ");
+}
+
+// A digit the base has not is refused where it stands; in a decimal value, anything but a digit.
+TEST(SymbolLexemes, BitStringDigitsBeyondTheBase) {
+  for (const auto& [input, error] : std::vector<std::pair<std::string, std::string>>{
+           {"B\"0120\"", "1:5 unexpected '2' "},
+           {"sb\"1_9\"", "1:6 unexpected '9' "},
+           {"8UO\"178\"", "1:7 unexpected '8' "},
+           {"O\"8\"", "1:3 unexpected '8' "},
+           {"D\"1A\"", "1:4 unexpected 'A' "},
+           {"D\"1 2\"", "1:4 unexpected space "},
+       }) {
+    Input in(input);
+    syntax::BaseSpecifier base{};
+    std::string_view value;
+    EXPECT_EQ(bitStringLiteralLexeme(in.p, base, value), ConsumedError) << input;
+    EXPECT_EQ(errorAt(in.p), error) << input;
+  }
 }
 
 TEST(BinaryOperator, WordAndSymbolicOperators) {

@@ -12,9 +12,9 @@ TEST(CaseStatement, ReadsItsAlternatives) {
   const ListCase cases[] = {
       {"case s is when 1 | 2 | 3 => x := 1; y := 2; when others => null; end case; end", "case(3:var var|1:null)", 0,
        "end"},
-      // Either keyword opens and closes, with any name after the closing one.
+      // Each keyword closes the form it opens, with any name after the closing one.
       {"case? s is when others => end case?; end", "case(1:)", 0, "end"},
-      {"lbl: case s is when others => null; end case? lbl; end", "lbl:case(1:null)", 0, "end"},
+      {"lbl: case? s is when others => null; end case? lbl; end", "lbl:case(1:null)", 0, "end"},
       {"CASE s IS WHEN others => NULL; END Case; end", "case(1:null)", 0, "end"},
       // "=>" directly followed by the next "when".
       {"case s is when 1 => when 2 => null; end case; end", "case(1:|1:null)", 0, "end"},
@@ -63,12 +63,14 @@ TEST(CaseStatement, RecordsTheAlternativesOwnError) {
   EXPECT_EQ(run.errors[0], "1:11 unexpected \"x :=\" expecting \"when\" ");
 }
 
-TEST(CaseStatement, ABrokenCaseStatementIsSkippedAsOneUnit) {
+TEST(CaseStatement, ABrokenHeadCostsOnlyItsErrorAndABrokenCloserTheStatement) {
   const ListCase cases[] = {
-      // No "is": the skip stops where a statement begins.
-      {"case s when others => null; end case; end", "null", 1, "end case; end"},
+      // No "is": the statement reads on at "when" and its closer closes it.
+      {"case s when others => null; end case; end", "case(1:null)", 1, "end"},
       // Nothing between "case" and "is".
-      {"case is when others => x := 1; end case; end", "var", 1, "end case; end"},
+      {"case is when others => x := 1; end case; end", "case(1:var)", 1, "end"},
+      // Where no "is" or "when" follows before what no selector holds, the statement is lost.
+      {"case s; x := 1; end", "var", 1, "end"},
       // A broken closer: skipped up to the enclosing terminator, or to a statement.
       {"case s is when others => null; end case end", "", 1, "end"},
       {"case s is when others => null; end if; end", "", 2, "end"},

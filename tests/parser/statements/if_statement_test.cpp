@@ -40,11 +40,22 @@ TEST(IfStatement, LocatesTheFirstBranchFromItsConditionAndElsifBranchesFromTheir
   EXPECT_TRUE(ite->elseStatements->empty());
 }
 
-TEST(IfStatement, ABrokenIfStatementIsSkippedAsOneUnit) {
+TEST(IfStatement, ABrokenConditionCostsOnlyItsErrorAndABrokenCloserTheStatement) {
   const ListCase cases[] = {
-      // The skip stops where a statement begins, and the list reads on from there.
+      // Without "then" the skip stops where a statement begins, and the list reads on from there.
       {"if c null; end if; end", "null", 1, "end if; end"},
-      {"if then x := 1; end if; end", "var", 1, "end if; end"},
+      // A broken condition: the statement reads on at "then" and its closer closes it.
+      {"if then x := 1; end if; end", "if(var)", 1, "end"},
+      {"if c = = d then x := 1; end if; end", "if(var)", 1, "end"},
+      {"if (c = d then x := 1; end if; end", "if(var)", 1, "end"},
+      {"if c then null; elsif d = = e then x := 1; else null; end if; end", "if(null|var;else:null)", 1, "end"},
+      // A statement's word inside the condition is the fault itself, but not a word that divides
+      // the statement.
+      {"if (c = d process) then x := 1; end if; end", "if(var)", 1, "end"},
+      {"if else c then x := 1; end if; end", "var", 1, "end if; end"},
+      // A line that ends lacking its "then": the branch reads on from the next line.
+      {"if c\n  x := 1; end if; end", "if(var)", 1, "end"},
+      {"if c then null; elsif d -- why\n  x := 1; end if; end", "if(null|var)", 1, "end"},
       // A broken closer: skipped up to the enclosing list's terminator.
       {"if c then null; end if end", "", 1, "end"},
       {"if c then null; end loop; x := 1; end", "var", 1, "end"},

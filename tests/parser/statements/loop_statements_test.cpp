@@ -53,7 +53,7 @@ TEST(LoopStatements, ErrorsInTheBodyCostOnlyTheStatement) {
   for (const ListCase& c : cases) expectList(c);
 }
 
-TEST(LoopStatements, ABrokenLoopIsLostWhole) {
+TEST(LoopStatements, ABrokenLoopIsLostWholeButForABrokenScheme) {
   const ListCase cases[] = {
       {"for i in 1 to n loop null; end; end", "", 1, "end"},
       {"while c loop null; end; end", "", 1, "end"},
@@ -61,10 +61,15 @@ TEST(LoopStatements, ABrokenLoopIsLostWhole) {
       {"while c loop null; end loop 5; end", "", 1, "end"},
       // The closing name is read, then ";" is missing: lost up to the next ";".
       {"for i in 1 to n loop a := 1; end loop x := 1; end", "", 1, "end"},
-      // A broken head: the skip stops where a statement begins, and the enclosing list reads the
-      // rest of the loop up to its own "end".
-      {"for i 1 to n loop null; end loop; end", "null", 1, "end loop; end"},
-      {"while c d loop null; end loop; end", "null", 1, "end loop; end"},
+      // A broken scheme: the loop reads on at "loop" and its closer closes it.
+      {"for i 1 to n loop null; end loop; end", "for(null)", 1, "end"},
+      {"for i in 0 to (3 - - 1) loop null; end loop; end", "for(null)", 1, "end"},
+      {"while c d loop null; end loop; end", "while(null)", 1, "end"},
+      // Where no "loop" follows before what no scheme holds, the loop is lost from there.
+      {"for i in 1 to ; x := 1; end", "var", 1, "end"},
+      // A line that ends lacking its "loop": the body reads on from the next line.
+      {"for i in 1 to n\n  x := 1; end loop; end", "for(var)", 1, "end"},
+      {"while c\n  x := 1; end loop; end", "while(var)", 1, "end"},
       // A stray "end" of another construct ends the body.
       {"while c loop null; end if; x := 1; end", "var", 2, "end"},
   };

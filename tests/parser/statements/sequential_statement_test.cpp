@@ -216,12 +216,18 @@ TEST(SequentialStatement, SelectedAssignmentsAreReadAndNotKept) {
 TEST(SequentialStatement, ACommittedFormThatRecoversYieldsNoStatement) {
   const char* texts[] = {"return 1 2;", "exit 5;", "exit outer inner;", "exit when ;", "next when;", "report;",
                          "report \"m\" severity;", "assert;", "assert c severity note report \"m\";", "wait 5;",
-                         "wait until ;", "x <= ;", "x := ;", "if then end if;", "case s end case;",
-                         "for loop end loop;", "while loop end loop;", "loop end;"};
+                         "wait until ;", "x <= ;", "x := ;", "case s end case;", "loop end;"};
   for (const char* text : texts) {
     OneStatement s(text);
     EXPECT_EQ(s.result, ConsumedOk) << text;
     EXPECT_FALSE(s.statement) << text;
+    EXPECT_EQ(s.in.p.recovered.size(), 1u) << text;
+  }
+  // A broken head costs its statement nothing.
+  for (const char* text : {"if then end if;", "for loop end loop;", "while loop end loop;", "case is when others => end case;"}) {
+    OneStatement s(text);
+    EXPECT_EQ(s.result, ConsumedOk) << text;
+    EXPECT_TRUE(s.statement) << text;
     EXPECT_EQ(s.in.p.recovered.size(), 1u) << text;
   }
 }
@@ -264,7 +270,7 @@ TEST(SequentialStatement, AKeywordAtTheEndOfTheInputFailsWithItsRecordedError) {
 
 TEST(SequentialStatement, CaseQuestionIsTriedBeforeCase) {
   OneStatement question("case? s is when others => null; end case?;");
-  OneStatement plain("case s is when others => null; end case?;");
+  OneStatement plain("case s is when others => null; end case;");
   ASSERT_TRUE(question.statement);
   ASSERT_TRUE(plain.statement);
   // The selector starts one column later after "case?"; nothing else tells them apart.

@@ -78,7 +78,7 @@ TEST(CorpusParse, EveryFileGhdlAcceptsLintsClean) {
   const auto rejected = readList("corpus_rejected_by_ghdl.txt");
   const auto stillFailing = readList("corpus_still_failing.txt");
   std::map<std::string, Share> shares;  // by code base: "corpus-2008/osvvm"
-  std::vector<std::pair<std::string, std::string>> failing, nowClean;
+  std::vector<std::pair<std::string, std::string>> failing;
   size_t files = 0;
   for (const char* root : roots) {
     ASSERT_TRUE(corvane::testing::inputPresent(shared / root, "the shared corpus of real VHDL beside the repository"));
@@ -102,15 +102,14 @@ TEST(CorpusParse, EveryFileGhdlAcceptsLintsClean) {
       if (!error.empty()) failing.emplace_back(name, error);
       if (!error.empty() && !stillFailing.contains(name))
         ADD_FAILURE() << name << ": GHDL accepts it, corvane reads " << error;
-      if (error.empty() && stillFailing.contains(name)) nowClean.emplace_back(name, stillFailing.at(name));
+      if (error.empty() && stillFailing.contains(name))
+        ADD_FAILURE() << name << ": now clean, to be taken off corpus_still_failing.txt";
     }
   }
   for (const auto& [codeBase, share] : shares)
     std::printf("clean: %-24s %s of %zu files, %s of the %zu GHDL accepts\n", codeBase.c_str(),
                 percent(share.clean, share.files).c_str(), share.files,
                 percent(share.acceptedClean, share.accepted).c_str(), share.accepted);
-  for (const auto& [name, error] : nowClean)
-    std::printf("now clean, to be taken off corpus_still_failing.txt: %s\n", name.c_str());
   if (const char* out = std::getenv("CORVANE_CORPUS_FAILING_OUT")) {
     std::ofstream list(out);
     for (const auto& [name, error] : failing) list << name << '\t' << error << '\n';

@@ -127,6 +127,11 @@ TEST(IllegalVhdl, NumbersAndBitStrings) {
       {"space is required between number and unit name", inProcess("i := 10ns;"), 9, 12},
       {"space is required between number and unit name", inProcess("i := 16#54321#A;"), 9, 19},
       {"double underscore not allowed in a bit string", inProcess("b := b\"0101__0101\"(0);"), 9, 17},
+      // Refused at the digit the base has not.
+      {"invalid character in a binary bit string", inProcess("report B\"0120\";"), 9, 16},
+      {"invalid character in a binary bit string", inProcess("report 8UB\"0101_2\";"), 9, 21},
+      {"invalid character in a octal bit string", inProcess("report O\"78\";"), 9, 15},
+      {"graphic character not allowed in decimal bit string", inProcess("report D\"1A\";"), 9, 15},
   });
 }
 
@@ -182,6 +187,8 @@ TEST(IllegalVhdl, LiteralsBoundsAndClosersOfTheWrongForm) {
       {"missing \";\" at end of statement", inProcess("s <= '0' after 1 ns t;"), 9, 25},
       {"';' expected at end of signal assignment", inArchitecture("t <= s after 1 ns\n  s <= t;"), 6, 20},
       {"'?' is expected instead of ';'", inProcess("case? b is when '1' => null; when others => null; end case;"), 9, 63},
+      {"missing \";\" at end of statement", inProcess("case i is when others => null; end case?;"), 9, 44},
+      {"missing \";\" at end of statement", inProcess("case i is when others => null; end case ?;"), 9, 45},
   });
 }
 
@@ -276,11 +283,43 @@ TEST(IllegalVhdl, PslReadToItsGrammar) {
       {"primary expression expected", inArchitecture("assert always {s; t} |=> ;"), 6, 28},
       {"number expected", inArchitecture("cover {s; t[*2 to]};"), 6, 20},
   });
+  // Inside braces a sequence's items alone: no implication, no temporal operator, and after a
+  // braced sequence no repetition that repeats a condition alone.
+  expectRefusedWhereTheyStand({
+      {"missing '}' after braced SERE", inArchitecture("assert always {s -> t};"), 6, 20},
+      {"missing '}' after braced SERE", inArchitecture("assert always {s; t |=> s};"), 6, 23},
+      {"missing '}' after braced SERE", inArchitecture("assert always {s <-> t};"), 6, 20},
+      {"missing '}' after braced SERE", inArchitecture("assert always {s; t until s};"), 6, 23},
+      {"missing '}' after braced SERE", inArchitecture("assert always {{s} abort t};"), 6, 22},
+      {"unexpected token 'always' in a primary", inArchitecture("assert always {always s};"), 6, 18},
+      {"unexpected token 'next' in a primary", inArchitecture("assert always {s; next t};"), 6, 21},
+      {"unexpected token 'next_e' in a primary", inArchitecture("assert always {s; next_e[1 to 2](t)};"), 6, 21},
+      {"missing matching ')' for boolean expression", inArchitecture("assert always {(s -> t)};"), 6, 21},
+      {"'[->' not allowed on a SERE", inArchitecture("assert always {s; t}[->2];"), 6, 24},
+      {"'[=' not allowed on a SERE", inArchitecture("assert always {s; t}[=2];"), 6, 24},
+      {"missing '}' after braced SERE", inArchitecture("assert always {s -> t;\n  t <= s;"), 6, 20},
+      {"unexpected token '->' in a primary", inArchitecture("assert always s -> -> t;"), 6, 22},
+  });
   for (const char* unclosed : {"assert always (s -> next t;", "assert ({s; t};"}) {
     const std::string error = firstError(inArchitecture(unclosed));
     EXPECT_EQ(error.find("unexpected ';' expecting"), error.find(' ') + 1) << error;
     EXPECT_NE(error.find("')'"), std::string::npos) << error;
   }
+}
+
+// External names read to their grammar: the class, the pathname, ":" and the subtype
+// indication, each refused where it is missing or wrong.
+TEST(IllegalVhdl, ExternalNamesReadToTheirGrammar) {
+  expectRefusedWhereTheyStand({
+      {"':' expected after external pathname", inArchitecture("assert <<signal .e.x>> = s;"), 6, 23},
+      {"type mark expected in a subtype indication", inArchitecture("assert <<signal .e.x : >> = s;"), 6, 26},
+      {"type mark expected in a subtype indication", inArchitecture("assert <<signal .e.x : process bit>> = s;"), 6,
+       26},
+      {"pathname element expected", inArchitecture("assert <<signal => .e.x : bit>> = s;"), 6, 19},
+      {"pathname element expected", inArchitecture("assert <<signal .e.x. : bit>> = s;"), 6, 25},
+      {"pathname element expected", inArchitecture("assert <<signal ^.x.^.y : bit>> = s;"), 6, 23},
+      {"'>>' expected at end of external name", inArchitecture("assert <<signal .e.x : bit = s;"), 6, 30},
+  });
 }
 
 // The forms that read resolved ports, attributes indexed or sliced, named aggregate targets, an
@@ -338,6 +377,70 @@ TEST(IllegalVhdl, ErrorsStandWhereTheFaultIs) {
       {inProcess("i := 1 + * 2; j := ;"), V{"9:14", "9:24"}},
   };
   for (const Case& c : cases) EXPECT_EQ(errorPlaces(c.text), c.places) << c.text;
+}
+
+// A missing ";" marks the token that lacks it, for an editor to underline: at a line's end, and
+// at the end of the text, with or without a line end after the token.
+TEST(IllegalVhdl, AMissingSemicolonMarksTheTokenThatLacksIt) {
+  struct Case {
+    std::string text, marked;  // "line:col of the error, column:length of the marked text"
+  } cases[] = {
+      {"package p is\n  constant k : integer := 10\n  constant l : integer := 2;\nend;\n", "2:29 27:2"},
+      {"package p is\n  constant k : integer := 1;\nend", "3:4 1:3"},
+      {"package p is\n  constant k : integer := 1;\nend\n", "3:4 1:3"},
+      {"package p is\n  constant k : integer := 1;\nend p  -- done\n\n", "3:6 5:1"},
+  };
+  for (const Case& c : cases) {
+    const auto result = runDesignFileParser("marked.vhd", c.text);
+    std::vector<ParseError> errors(result->recovered.begin(), result->recovered.end());
+    if (result->mainError) errors.push_back(*result->mainError);
+    ASSERT_EQ(errors.size(), 1u) << c.text;
+    const ParseError& e = errors[0];
+    EXPECT_EQ(std::to_string(e.line) + ":" + std::to_string(e.col) + " " + std::to_string(e.unexpectedCol) + ":" +
+                  std::to_string(e.unexpectedCodePoints),
+              c.marked)
+        << c.text;
+  }
+}
+
+// One fault in a statement's header (a condition, a loop's scheme, a case selector, a sensitivity
+// list), in a parameter list or before a body is one error, where GHDL has its one: the statement
+// keeps its place, its closer closes it, and nothing errs later against what encloses it.
+TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
+  using V = std::vector<std::string>;
+  struct Case {
+    const char* ghdl;
+    std::string text;
+    V places;
+  } cases[] = {
+      {"unexpected token '=' in a primary", inProcess("if s = = '1' then\n      t <= '1';\n    else\n      t <= '0';\n    end if;"),
+       V{"9:12"}},
+      {"missing ')' for opening parenthesis",
+       inProcess("for k in 0 to 3 loop\n      if (s = '1' then\n        t <= '1';\n      end if;\n    end loop;"), V{"10:19"}},
+      {"'-'/'+' can only appear before the first term", inProcess("for k in 0 to (3 - - 1) loop\n      t <= s;\n    end loop;"),
+       V{"9:24"}},
+      {"unexpected token '=' in a primary", inProcess("while s = = '1' loop\n      t <= s;\n    end loop;"), V{"9:15"}},
+      {"'is' is expected instead of 'when'",
+       inProcess("case (s)\n      when '1' => t <= '1';\n      when others => t <= '0';\n    end case;"), V{"10:7"}},
+      {"unexpected token '=' in a primary",
+       inProcess("case s is\n      when '1' =>\n        if s = = '1' then\n          t <= '1';\n        end if;\n"
+                 "      when others => t <= '0';\n    end case;"),
+       V{"11:16"}},
+      {"unexpected token '=' in a primary",
+       inProcess("if s = '1' then\n      t <= '1';\n    elsif s = = '0' then\n      t <= '0';\n    end if;"), V{"11:15"}},
+      {"primary expression expected", inProcess("if s = '1' then\n      i := end;\n      t <= '1';\n    else\n      t <= '0';\n    end if;"),
+       V{"10:12"}},
+      {"name expected here, found ','", inArchitecture("process (s, , t) is\n  begin\n    t <= s;\n  end process;"), V{"6:15"}},
+      {"unexpected token ':=' in a primary",
+       "package p is\nend package p;\npackage body p is\n  function f (a : integer := := 3;\n              b : integer := 1) "
+       "return integer is\n  begin\n    return a + b;\n  end function;\nend package body p;\n",
+       V{"4:30"}},
+      {"missing \";\" at end of object declaration",
+       "entity e is end;\narchitecture rtl of e is\n  signal par : bit\n  function f (x : bit) return bit is\n  begin\n"
+       "    return not x;\n  end function;\nbegin\nend architecture rtl;\n",
+       V{"3:19"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(errorPlaces(c.text), c.places) << c.ghdl << "\n" << c.text;
 }
 
 // What the first error says: no bare label; a misspelt reserved word listed among what was

@@ -114,13 +114,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "(while parsing a block collection at line 2, column 3)"},
         ConfigCase{"a: *missing\n", "Error parsing config file: corvane-config.yaml:1:4: found undefined alias missing"},
         ConfigCase{"? [a]\n: b\n", "Error parsing config file: corvane-config.yaml:1:3: mapping keys must be scalars"},
-        // libyaml names no character: a tab looks like spaces.
+        // libyaml names no character: a tab looks like spaces; where it names the tab, ours alone.
         ConfigCase{"Libraries:\n\t- name: a\n",
                    "Error parsing config file: corvane-config.yaml:2:1: a tab cannot indent YAML (indent with spaces): "
                    "found character that cannot start any token"},
         ConfigCase{"Libraries:\n  - name: a\n\tpaths: []\n",
-                   "Error parsing config file: corvane-config.yaml:3:1: found a tab character that violates indentation "
-                   "(while scanning a plain scalar at line 2, column 11)"}));
+                   "Error parsing config file: corvane-config.yaml:3:1: a tab cannot indent YAML (indent with spaces)"},
+        ConfigCase{"Libraries:\n  - name: a\n  \tpaths: []\n",
+                   "Error parsing config file: corvane-config.yaml:3:3: a tab cannot indent YAML (indent with spaces)"}));
 
 Config loadOk(const std::string& yaml) {
   testing::TempDir dir;

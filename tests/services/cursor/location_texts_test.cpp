@@ -27,7 +27,7 @@ architecture RTL of Top_Level is
 begin
   u1 : component Adder generic map (N => 4) port map (b, CLK_in(0) => clk);
   u2 : entity mylib.Counter(Behav) generic map (WIDTH => 8) port map (q => open);
-  u3 : entity Counter port map (CLK_in => clk);
+  u3 : entity Counter port map (CLK_in => clk, \Data Out\ => open);
   p1 : process (clk) begin
   end process;
   process begin wait; end process;
@@ -136,6 +136,7 @@ TEST(LocationTexts, EveryKindOfCursorLocationHasItsText) {
       {14, "open", 0, none},
       {15, "Counter", 0, "Instantiation entity: Counter"},
       {15, "CLK_in", 0, "Port name: CLK_in"},
+      {15, "Data Out", 0, "Port name: \\Data Out\\"},  // an extended identifier, written so
       // processes
       {16, "p1", 0, "Process label: p1"},
       {16, "process", 0, none},

@@ -193,4 +193,40 @@ TEST(OutputFile, AKilledRunLeavesTheOldFileOrTheNewAndTheNextRunRemovesItsTempor
   ::close(holder);
 }
 
+// A run killed while it copies the new tags over a file with another hard link (SIGKILL, which
+// nothing catches) leaves the copy to end: once it has, both names show the new text whole, never
+// a part of it over the old.
+TEST(OutputFile, AKillDuringACopyOverLeavesEveryNameWhole) {
+  TempDir dir;
+  const std::string old = newTags(1000);
+  const std::string text = newTags(4 << 20);
+  std::string tags = dir.write("tags", old);
+  std::filesystem::create_hard_link(tags, dir / "hard");
+  pid_t child = ::fork();
+  if (child == 0) {
+    replaceFileSeam = [] { ::raise(SIGKILL); };
+    try {
+      OutputFile output(tags, kCheck);
+      output.write(text);
+      output.commit();
+    } catch (...) {
+      ::_exit(1);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  // The copy holds the killed run's temporary locked until it ends.
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    if (!entry.path().filename().string().starts_with(".tags.")) continue;
+    int temporary = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(temporary, 0);
+    EXPECT_EQ(::flock(temporary, LOCK_EX), 0);
+    ::close(temporary);
+  }
+  EXPECT_EQ(readFileText(tags), text);
+  EXPECT_EQ(readFileText(dir / "hard"), text);
+}
+
 }  // namespace

@@ -177,4 +177,34 @@ TEST(GlobSearch, AWildcardNeverLeadsThroughALinkToAFolderAroundTheTree) {
   for (std::size_t i = 0; i < patterns.size(); ++i) EXPECT_EQ(together[i], search(cases[i].pattern, project)) << i;
 }
 
+// A link into a pseudo file system leads to the kernel's folders (other processes' through
+// /proc/PID/cwd, devices that never end), which a walk passes over; a literal path still names
+// what it names.
+TEST(GlobSearch, AWalkPassesOverPseudoFileSystems) {
+  TempDir dir;
+  dir.write("proj/rtl/a.vhd", "");
+  std::filesystem::create_directory_symlink("/proc", dir / "proj/rtl/up");
+  std::filesystem::create_directory_symlink("/sys", dir / "proj/sys");
+  std::filesystem::create_directory_symlink("/dev", dir / "proj/dev");
+  const std::string project = dir / "proj";
+  struct Case {
+    std::string pattern;
+    std::vector<std::string> found;
+  };
+  const std::vector<Case> cases = {
+      {"**/*.vhd", {"rtl/a.vhd"}},
+      {"**/status", {}},
+      {"rtl/up/*/status", {}},
+      {"sys/**/uevent", {}},
+      {"dev/*", {}},
+      {"**/null", {}},
+      {"rtl/up/self/status", {"rtl/up/self/status"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> expected;
+    for (const std::string& path : c.found) expected.push_back(project + "/" + path);
+    EXPECT_EQ(search(c.pattern, project), expected) << c.pattern;
+  }
+}
+
 }  // namespace

@@ -374,8 +374,8 @@ TEST_F(DeclaredNames, RecordElementsAndNamesOnlyTheFileDeclares) {
       {at(16, "second"), "ELEMENT second : bit (Record: pair_t)", "a/pkg.vhd:8"},
       {at(20, "first"), "ELEMENT first : integer (Record: pair_t)", "a/pkg.vhd:7"},
       {at(6, "first", 0, kPkg, "a/pkg.vhd"), "ELEMENT first : integer (Record: pair_t)", "a/pkg.vhd:7"},
-      {at(16, "i ="), "FOR i IN 0 to 3 (This design unit)", "a/top.vhd:15"},
-      {at(20, "j,"), "FOR j IN 1 to 2 (This design unit)", "a/top.vhd:21"},
+      {at(16, "i ="), "FOR i IN 0 TO 3 (This design unit)", "a/top.vhd:15"},
+      {at(20, "j,"), "FOR j IN 1 TO 2 (This design unit)", "a/top.vhd:21"},
       {at(22, "proc;"), "Process label: proc", "a/top.vhd:19"},
       {at(17, "generate"), "Keyword: generate", ""},
       {at(23, "rtl"), "ARCHITECTURE rtl OF top", "a/top.vhd:6"},
@@ -424,11 +424,13 @@ TEST_F(DeclaredNames, LabelsBelongToTheRegionOfTheirStatements) {
     EXPECT_EQ(hover(c.request), c.hover) << c.request.line << ":" << c.request.column;
     EXPECT_EQ(definition(c.request), c.place) << c.request.line << ":" << c.request.column;
   }
-  // Labels are offered where names are, those of the regions around the cursor only.
+  // Labels are offered where a label is named, those of the regions around the cursor only; not at
+  // a statement's start nor in an expression.
   EXPECT_EQ(completions("report dup'", "report d|up'", text, "a/lab.vhd"), (V{"S:dup", "K:downto", "K:disconnect"}));
-  EXPECT_EQ(completions("block begin", "block begin d|", text, "a/lab.vhd"),
-            (V{"K:dup", "K:downto", "K:disconnect"}));
-  EXPECT_EQ(completions("report dup'", "report c|dup'", text, "a/lab.vhd"), (V{"K:chk", "K:component", "K:case", "K:configuration", "K:constant"}));
+  EXPECT_EQ(completions("block begin", "block begin d|", text, "a/lab.vhd"), (V{"K:downto", "K:disconnect"}));
+  EXPECT_EQ(completions("report dup'", "report c|dup'", text, "a/lab.vhd"),
+            (V{"K:component", "K:case", "K:configuration", "K:constant"}));
+  EXPECT_EQ(completions("end block b;", "end block |b;", text, "a/lab.vhd").front(), "K:b");
 }
 
 TEST_F(DeclaredNames, PhysicalUnitsAreSymbolsOfTheirType) {

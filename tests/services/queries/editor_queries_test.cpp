@@ -17,8 +17,9 @@
 #include "services/model/project_model.h"
 #include "services/project/library_patterns.h"
 #include "services/queries/served_queries.h"
+#include "services/queries/unit_text.h"
 #include "services/temp_dir.h"
-#include "services/denotation/record_members.h"
+#include "services/denotation/types/record_members.h"
 
 namespace corvane::services {
 namespace {
@@ -186,7 +187,7 @@ TEST_F(EditorQueries, GenericSubprogramsOfTheEntityAreFoundInItsArchitecture) {
       "begin\n"                                                                 // 5
       "  p : process begin show(1); assert less(1, 2); wait; end process;\n"    // 6
       "end architecture;\n";
-  EXPECT_EQ(hover(at(6, 38, text, "a/sorter.vhd")), "FUNCTION Less (l,r : t) RETURN boolean (This design unit)");
+  EXPECT_EQ(hover(at(6, 38, text, "a/sorter.vhd")), "FUNCTION Less (l : t; r : t) RETURN boolean (This design unit)");
   EXPECT_EQ(hover(at(6, 23, text, "a/sorter.vhd")), "PROCEDURE show (x : t) (This design unit)");
   EXPECT_EQ(definitions(at(6, 38, text, "a/sorter.vhd")), (std::vector<std::string>{"a/sorter.vhd:2"}));
   EXPECT_EQ(completions(at(6, 37, text, "a/sorter.vhd")), (std::vector<std::string>{"F:Less", "K:library", "K:loop", "K:label", "K:linkage", "K:literal"}));
@@ -224,12 +225,16 @@ TEST_F(EditorQueries, CompletionLists) {
   EXPECT_EQ(typed(15, "    E"), (V{"K:elsif", "K:exit", "K:end", "K:else", "K:entity"}));
   EXPECT_EQ(typed(15, "en"), (V{"K:end", "K:entity"}));
   // Where a concurrent statement can begin, snippets close the list, with and without a generic
-  // map; inside the process there are none.
+  // map, but for the unit's own entity; inside the process there are none.
   const std::string counter = "S:counter_inst: entity lib_a.counter(_arch)\ngeneric map (\n\tWIDTH_G => _val\n)\n"
                               "port map (\n\tclk => _val,\n\trst => _val,\n\tq => _val\n);";
-  EXPECT_EQ(typed(18, "cou"), V{counter});
-  EXPECT_EQ(typed(18, "  COUNTER_I"), V{counter});
-  // There the instantiations come first.
+  EXPECT_EQ(typed(18, "cou"), V{});
+  EXPECT_EQ(typed(18, "  COUNTER_I"), V{});
+  std::string ofTop = kTop;
+  ofTop.replace(ofTop.find("rtl of counter"), 14, "rtl of top");
+  ofTop.insert(ofTop.find("end architecture"), "  COUNTER_I\n");
+  EXPECT_EQ(completions(at(18, 11, ofTop)), V{counter});
+  // There the instantiations come before the reserved words.
   EXPECT_EQ(typed(18, "to"), (V{"S:top_inst: entity lib_a.top(_arch)\nport map (\n\tClk => _val,\n\tdepth => _val\n);", "K:to"}));
   EXPECT_EQ(typed(15, "cou"), V{});
   EXPECT_EQ(typed(15, "to"), V{"K:to"});
@@ -256,14 +261,21 @@ TEST_F(EditorQueries, CompletionListsPutWhatCanStandThereFirst) {
   V labels;
   for (const Completion& entry : entries) labels.push_back(entry.insertionText.substr(0, entry.insertionText.find(':')));
   ASSERT_GE(labels.size(), 10u);
-  EXPECT_EQ(V(labels.begin(), labels.begin() + 2), (V{"counter_inst", "top_inst"}));
+  // The unit's signals, ports and variables, then its other names (the entity's generic); then the
+  // instantiations by name, without the unit's own entity (counter); then the reserved words that
+  // begin a statement, the names of packages that can, the rest. No label.
   const V marked = completions(at(18, 0, contents));
+  EXPECT_EQ(V(marked.begin(), marked.begin() + 12),
+            (V{"P:clk", "V:Cnt", "S:f", "P:q", "P:rst", "S:s", "S:width", "C:WIDTH_G",
+               "S:top_inst: entity lib_a.top(_arch)\nport map (\n\tClk => _val,\n\tdepth => _val\n);", "K:if",
+               "K:with", "K:process"}));
   EXPECT_EQ(std::count(marked.begin(), marked.end(), "F:*") + std::count(marked.begin(), marked.end(), "F:and"), 0);
+  EXPECT_EQ(std::count(marked.begin(), marked.end(), "K:p"), 0);
   auto place = [&](const std::string& label) { return std::find(labels.begin(), labels.end(), label) - labels.begin(); };
-  // Signals, ports and procedures; then `process`; then constants, functions and types, then the
-  // other reserved words.
-  for (const char* name : {"f", "s", "clk", "show"}) EXPECT_LT(place(name), place("process")) << name;
-  for (const char* name : {"twice", "Depth", "rec_t", "downto"}) EXPECT_GT(place(name), place("process")) << name;
+  // The packages' procedures after the reserved words that begin a statement; then constants,
+  // functions and types, then the other reserved words.
+  for (const char* name : {"show", "twice", "Depth", "rec_t", "downto"}) EXPECT_GT(place(name), place("postponed")) << name;
+  EXPECT_LT(place("show"), place("twice"));
   EXPECT_LT(place("twice"), place("downto"));
   // Inside a process the same, without instantiations; in an expression the list keeps its order.
   std::string inProcess = kTop;
@@ -315,6 +327,25 @@ TEST_F(EditorQueries, CompletionAfterAnIndexedOrCalledPrefixOffersTheRecordsElem
   EXPECT_EQ(typed("    arr(0).len."), V{});
   EXPECT_EQ(typed("    arr0)."), V{});
   EXPECT_EQ(typed("    (a)."), V{});
+}
+
+// Right after a record's dot before a generate statement, which the text's parse loses the unit
+// at, the unit is parsed with a word at the cursor: once for that text, found again by the
+// requests after it, which parse nothing.
+TEST_F(EditorQueries, CompletionAfterADotBeforeAGenerateParsesTheUnitOnce) {
+  std::string contents = kTop;
+  const std::string cursorLine = "    f.hdr.b <= Cnt;\n  end process;\n";
+  contents.replace(contents.find(cursorLine), cursorLine.size(), "  end process;\n  x <= s.\n  g : if true generate\n  end generate;\n");
+  const auto line = static_cast<int64_t>(std::count(contents.begin(), contents.begin() + contents.find("  x <= s."), '\n'));
+  const RequestLocation request = at(line, 9, contents);
+  const std::vector<std::string> first = completions(request);
+  EXPECT_EQ(first, (std::vector<std::string>{"M:a:integer", "M:b:integer", "M:c:bit"}));
+  const UnitText unit = unitTextAround(request.contents, line, contents.find("  x <= s.") + 9, "x");
+  EXPECT_TRUE(ide_.parses->parseCache().findByKey(ide_.parses->keys().keyOf(request.file), unit.text).has_value())
+      << "the unit's parse is not kept for the next request";
+  const std::size_t parsed = ide_.parses->parseCache().size();
+  EXPECT_EQ(completions(request), first);
+  EXPECT_EQ(ide_.parses->parseCache().size(), parsed) << "the second request parsed again";
 }
 
 // A record that contains itself (invalid, but it parses) with a duplicated

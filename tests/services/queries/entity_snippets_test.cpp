@@ -60,24 +60,30 @@ TEST(EntitySnippets, PrefixFindsTheSameEntriesInEntryOrderAsAFullPass) {
 
 // Made over the snippets of an earlier index, the list is the one made afresh: the entries of the
 // files that changed in their places by the files' ranks (smaller files first, of equal ones the
-// one listed later), those of an entity gone left out.
+// one listed later), those of an entity gone left out, and none of an entity without ports (a
+// testbench's, which nothing instantiates).
 TEST(EntitySnippets, MadeOverAnEarlierListTheyAreTheListMadeAfresh) {
   auto parsed = [](const std::string& key, const std::string& text) {
     return std::make_pair(key, ParseResultPtr(corvane::parser::runDesignFileParser(key, text)));
   };
   auto model = std::make_shared<ProjectModel>();
   std::vector<LibraryParse> project = {{"work",
-                                        {parsed("a.vhd", "entity a is end;\n"), parsed("b.vhd", "entity b is end;\n"),
+                                        {parsed("a.vhd", "entity a is port (p : bit); end;\n"),
+                                         parsed("b.vhd", "entity b is port (p : bit); end;\n"),
                                          parsed("c.vhd", "entity c is port (x : in bit); end;\nentity c2 is end;\n"),
-                                         parsed("d.vhd", "entity d is end;\n")}}};
+                                         parsed("d.vhd", "entity d is port (p : bit); end;\n")}}};
   loadProjectModel(*model, project, 1, buildLibraryPatterns("/home", {{"work", {"*.vhd"}}}));
   auto before = entitySnippets(*model->index.load());
   OpenTextTables tables(model);
   OpenFileParses files = {
       // Grown past the others: its entities go last, one of them changed and one more.
-      {"a.vhd", {"work", parsed("a.vhd", "entity a is port (y : in bit); end;\nentity a2 is end;\n-- grown\n").second}},
+      {"a.vhd",
+       {"work",
+        parsed("a.vhd", "entity a is port (y : in bit); end;\nentity a2 is port (p : bit); end;\nentity tb is end;\n"
+                        "-- grown\n")
+            .second}},
       {"c.vhd", {"work", parsed("c.vhd", "entity c is port (x : in bit); end;\n").second}},
-      {"e.vhd", {"work", parsed("e.vhd", "entity e is end;\n").second}},
+      {"e.vhd", {"work", parsed("e.vhd", "entity e is port (p : bit); end;\n").second}},
   };
   auto index = tables.tablesWith(files)->index;
   EntitySnippets over = entitySnippets(*index, &before);
@@ -85,4 +91,24 @@ TEST(EntitySnippets, MadeOverAnEarlierListTheyAreTheListMadeAfresh) {
   for (const Completion& entry : over.entries()) names.push_back(entry.menuText);
   EXPECT_EQ(names, (std::vector<std::string>{"e", "d", "b", "c", "a", "a2"}));
   EXPECT_EQ(over.entries(), entitySnippets(*index).entries());
+  std::vector<std::string> beforeNames;
+  for (const Completion& entry : before.entries()) beforeNames.push_back(entry.menuText);
+  EXPECT_EQ(beforeNames, (std::vector<std::string>{"d", "b", "a", "c"}));
+}
+
+// Sorted by name for a statement's start, the snippets of the unit's own entity left out.
+TEST(EntitySnippets, ByNameWithoutTheUnitsOwnEntity) {
+  std::vector<Completion> entries;
+  for (const char* name : {"uart", "Fifo", "top", "adc", "fifo_ctl"})
+    entries.push_back(Completion{std::string(name) + "_inst: entity work." + name, name, "S", "S", std::nullopt,
+                                 CompletionKind::SnipKind});
+  EntitySnippets snippets(entries);
+  auto names = [&](const std::string& prefix, std::string_view own) {
+    std::vector<std::string> texts;
+    for (const Completion* entry : snippets.matchingByName(TypedPrefix(prefix), own)) texts.push_back(entry->menuText);
+    return texts;
+  };
+  EXPECT_EQ(names("", ""), (std::vector<std::string>{"adc", "Fifo", "fifo_ctl", "top", "uart"}));
+  EXPECT_EQ(names("", "TOP"), (std::vector<std::string>{"adc", "Fifo", "fifo_ctl", "uart"}));
+  EXPECT_EQ(names("f", "fifo"), (std::vector<std::string>{"fifo_ctl"}));
 }

@@ -9,9 +9,9 @@
 #include "parser/lexical/reserved_words.h"
 #include "services/queries/instantiation_snippet_text.h"
 #include "services/queries/keyword_candidates.h"
-#include "services/denotation/located_at_line.h"
-#include "services/denotation/typed_prefix.h"
-#include "services/denotation/visible_names.h"
+#include "services/denotation/tree/located_at_line.h"
+#include "services/denotation/site/typed_prefix.h"
+#include "services/denotation/scopes/visible_names.h"
 
 namespace corvane::services {
 namespace {

@@ -12,7 +12,7 @@
 #include "parser/design_file.h"
 #include "services/model/project_model.h"
 #include "services/project/library_patterns.h"
-#include "services/denotation/request_parses.h"
+#include "services/cache/request_parses.h"
 #include "services/temp_dir.h"
 
 namespace corvane::services {

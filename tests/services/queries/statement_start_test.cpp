@@ -112,5 +112,32 @@ TEST(SequentialStatementStart, InASubprogramBodyWhereverTheBodyStands) {
   expectEach(cases, sequentialStatementCanBeginAt);
 }
 
+TEST(DeclarationStart, InADeclarativePartAfterAnItemsSemicolonOrTheWordThatOpensIt) {
+  const Case cases[] = {
+      {"package body p is\n  @\nend;\n", true},
+      {"package body p is\n  constant c : integer := 1;\n  @\nend;\n", true},
+      {"package p is\n  constant c : integer := 1; @\nend;\n", true},
+      {"package body p is\n  procedure q is\n    @\n  begin\n  end;\nend;\n", true},
+      {"package body p is\n  procedure q is\n    variable v : bit;\n    @\n  begin\n  end;\nend;\n", true},
+      {"package body p is\n  type t is protected body\n    @\n  end protected body;\nend;\n", true},
+      {"architecture a of e is\n  signal s : bit;\n  @\nbegin\nend;\n", true},
+      {"architecture a of e is\nbegin\n  p : process\n    @\n  begin\n  end process;\nend;\n", true},
+      {"architecture a of e is\nbegin\n  g : for i in 0 to 1 generate\n    @\n  begin\n  end generate;\nend;\n", true},
+      {"architecture a of e is\nbegin\n  p : process (clk)\n    @\n  begin\n  end process;\nend;\n", true},
+      // In a unit's head, inside an item, in the statements, after a `begin`, in a comment.
+      {"package body @p is\n  constant c : integer := 1;\nend;\n", false},
+      {"package body p is\n  type t is protected body\n  end protected body;\n  constant c : integer := @1;\nend;\n",
+       false},
+      {"package body p is\n  constant c : integer := @1;\nend;\n", false},
+      {"package body p is\n  procedure q is\n  begin\n    @\n  end;\nend;\n", false},
+      {"architecture a of e is\n  signal s : bit;\nbegin\n  @\nend;\n", false},
+      {"architecture a of e is\nbegin\n  p : process begin\n    case x is\n      when others => null;\n      @\n    end case;\n  end process;\nend;\n",
+       false},
+      {"package body p is\n  constant c : integer := 1; -- @\nend;\n", false},
+      {"entity e is\n  port (a : bit;\n  @b : bit);\nend;\n", false},
+  };
+  expectEach(cases, declarationCanBeginAt);
+}
+
 }  // namespace
 }  // namespace corvane::services

@@ -99,8 +99,8 @@ TEST_F(Declarations, HoverDocumentsPerKind) {
       {"file_t", "TYPE file_t is file of integer"},
       {"dist_t", "TYPE dist_t is range 0 to 9 units"},
       {"chars_t", "TYPE chars_t is ('a', lf)"},
-      {"f", "FUNCTION f () RETURN integer"},
-      {"add", "FUNCTION add (a,b : integer, c : natural := 1) RETURN integer"},
+      {"f", "FUNCTION f RETURN integer"},
+      {"add", "FUNCTION add (a : integer; b : integer; c : natural := 1) RETURN integer"},
       {"p", "PROCEDURE p (SIGNAL x : IN bit; y : OUT integer)"},
       {"clk", "PORT clk : IN std_logic"},
       {"d", "PORT d : std_logic"},
@@ -119,8 +119,8 @@ TEST_F(Declarations, SymbolDocumentsPerKind) {
       {"idle", "ENUM state_t"},
       {"state_t", "TYPE"},
       {"nibble", "SUBTYPE"},
-      {"f", "FUNCTION () RETURN integer"},
-      {"add", "FUNCTION (a,b : integer, c : natural := 1) RETURN integer"},
+      {"f", "FUNCTION RETURN integer"},
+      {"add", "FUNCTION (a : integer; b : integer; c : natural := 1) RETURN integer"},
       {"p", "PROCEDURE (SIGNAL x : IN bit; y : OUT integer)"},
       {"clk", "IN PORT std_logic"},
       {"width", "GENERIC integer := 8"},
@@ -132,7 +132,7 @@ TEST_F(Declarations, SymbolDocumentsPerKind) {
 
 TEST_F(Declarations, CompletionDetailKindAndLetter) {
   EXPECT_EQ(render(*renderDeclDetail("Add", kind("add")), widePage),
-            "FUNCTION Add (a,b : integer, c : natural := 1) RETURN integer");
+            "FUNCTION Add (a : integer; b : integer; c : natural := 1) RETURN integer");
   EXPECT_EQ(render(*renderDeclDetail("p", kind("p")), widePage), "PROCEDURE p (SIGNAL x : IN bit; y : OUT integer)");
   for (const char* key : {"clk_s", "width", "idle", "v", "clk", "state_t", "nibble"})
     EXPECT_FALSE(renderDeclDetail(key, kind(key)).has_value()) << key;
@@ -151,7 +151,7 @@ TEST_F(Declarations, CompletionDetailKindAndLetter) {
 
 TEST_F(Declarations, ParameterListsTooLongForThePageBreakOnePerLine) {
   const std::string text = render(renderHoverDecl(std::string(990, 'n'), kind("add")), widePage);
-  EXPECT_EQ(text, "FUNCTION " + std::string(990, 'n') + " (a,\nb : integer, \nc : natural := 1) RETURN integer");
+  EXPECT_EQ(text, "FUNCTION " + std::string(990, 'n') + " (a : integer; \nb : integer; \nc : natural := 1) RETURN integer");
 }
 
 TEST(LocationNote, NamesThisUnitOrThePackage) {

@@ -154,6 +154,69 @@ TEST_F(LargeDocument, TheFirstRequestIsAnsweredWhileTheRowsJoin) {
   }
 }
 
+// A request that stands on the rows of a large document's text as it stands (references) gets
+// tables with the rows of that text, from its lint's parse, before the parse has joined them;
+// another request is answered from the tables as they stood.
+TEST_F(LargeDocument, ARequestForTheDocumentsOwnRowsGetsThoseOfItsTextAsItStands) {
+  DocumentTexts documents{{"big.vhd", largePackage("first")}};
+  ParseResultPtr parse = tables.parseLarge(project, "big.vhd", *pathOfName("big.vhd"), documents["big.vhd"]);
+  tables.prepareLarge("big.vhd", documents["big.vhd"], parse);
+  tables.join(project, "big.vhd", documents["big.vhd"], parse);
+  parse.reset();
+  // The next text, parsed by its lint, not joined yet: its last constant is named apart.
+  documents["big.vhd"] = largePackage("second");
+  ParseResultPtr second = tables.parseLarge(project, "big.vhd", *pathOfName("big.vhd"), documents["big.vhd"]);
+  ASSERT_TRUE(second->succeeded());
+  auto rowsOf = [](const QueryTables& answering, const std::string& name) {
+    return answering.scopes->declarationTable.rowsWithKey(name).size();
+  };
+  std::optional<RequestText> text;
+  auto stood = tables.of(project, documents, {}, "big.vhd", &text);
+  EXPECT_EQ(rowsOf(*stood, "second"), 0u);
+  auto own = tables.of(project, documents, {}, "big.vhd", &text, true);
+  EXPECT_EQ(rowsOf(*own, "second"), 1u) << "the tables hold no rows of the text as it stands";
+  EXPECT_EQ(rowsOf(*own, "first"), 0u);
+  EXPECT_EQ(earlierHeld.size(), 2u) << "the request parsed the text again";
+}
+
+// An open large document's parse stays while the document is open, however small the caches'
+// budget, also once a request has made tables from a view of the documents from before it was
+// opened: no request parses it again, and its rows come back to the tables; closed, it goes.
+TEST_F(LargeDocument, AnOpenDocumentsParseStaysWhateverTheCachesKeep) {
+  std::vector<std::string> parsed;  // the keys parsed
+  project.query.parses = std::make_shared<RequestParses>(
+      project.keys,
+      [&](const std::string& key, const std::string& text) {
+        parsed.push_back(key);
+        return parser::runDesignFileParser(key, text);
+      },
+      std::chrono::milliseconds(200), 1);
+  const auto top = std::make_shared<const std::string>("use work.big.all;\nentity top is\n  generic (g : integer := last);\nend;\n");
+  DocumentTexts documents{{"big.vhd", largePackage("last")}, {"top.vhd", top}};
+  ParseResultPtr parse = tables.parseLarge(project, "big.vhd", *pathOfName("big.vhd"), documents["big.vhd"]);
+  ASSERT_TRUE(parse->succeeded());
+  tables.prepareLarge("big.vhd", documents["big.vhd"], parse);
+  tables.join(project, "big.vhd", documents["big.vhd"], parse);
+  const parser::ParseResult* joined = parse.get();
+  std::weak_ptr<const parser::ParseResult> kept = parse;
+  parse.reset();
+  // A request whose view of the documents is from before the large one was opened.
+  tables.of(project, {{"top.vhd", top}}, {}, "top.vhd");
+  for (int request = 0; request < 3; ++request) {
+    std::optional<RequestText> text;
+    auto answering = tables.of(project, documents, {}, "big.vhd", &text);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(&text->str(), joined->text.get()) << request << ": the request's text is not its parse's own";
+    EXPECT_FALSE(answering->scopes->declarationTable.rowsWithKey("last").empty()) << request << ": its rows left the tables";
+  }
+  const std::string bigKey = project.keys.keyOf(*pathOfName("big.vhd"));
+  EXPECT_EQ(std::count(parsed.begin(), parsed.end(), bigKey), 1) << "a request parsed the open document again";
+  EXPECT_FALSE(kept.expired());
+  tables.forget("big.vhd", documents["big.vhd"]);
+  project.query.parses->forgetFile(*pathOfName("big.vhd"));
+  EXPECT_TRUE(kept.expired()) << "the closed document's parse stayed";
+}
+
 }  // namespace
 }  // namespace corvane::services
 
@@ -181,6 +244,10 @@ const char* kBody =
     "architecture rtl of counter is\n"
     "begin\n"
     "  q <= clk;\n"
+    "  coun;\n"
+    "end architecture;\n"
+    "architecture other of wrap is\n"
+    "begin\n"
     "  coun;\n"
     "end architecture;\n";
 
@@ -226,7 +293,9 @@ TEST(DocumentTables, AnotherDocumentsUnsavedLinesAnswerDefinitionsReferencesAndS
   EXPECT_EQ(ask("textDocument/definition", 2, 8), (Places{{counter, 4}}));   // its port
   // The instantiation, and the architecture's own "of counter".
   EXPECT_EQ(ask("textDocument/references", 0, 22), (Places{{counter, 11}, {body, 0}}));
-  json items = loop.ask(++id, "textDocument/completion", position(body, 3, 6))["result"];
+  // Not in the entity's own architecture, which does not instantiate it; in another's.
+  EXPECT_EQ(loop.ask(++id, "textDocument/completion", position(body, 3, 6))["result"], json::array());
+  json items = loop.ask(++id, "textDocument/completion", position(body, 7, 6))["result"];
   ASSERT_EQ(items.size(), 1u) << items;
   EXPECT_NE(items[0].at("insertText").get<std::string>().find("fresh => _val"), std::string::npos) << items;
 

@@ -15,7 +15,7 @@ namespace {
 struct OpeningProject : ::testing::Test {
   OpeningProject() {
     dir.write("rtl/top.vhd", "entity top is end;\n");
-    dir.write("rtl/alu.vhd", "entity alu is end;\n");
+    dir.write("rtl/alu.vhd", "entity alu is port (a : in bit); end;\n");
     config.Libraries = std::vector<LibMapping>{{"work", {"rtl/*.vhd"}}};
   }
   testing::TempDir dir;
@@ -48,7 +48,7 @@ TEST_F(OpeningProject, TheRecordIsServedBeforeItsTablesAreLoaded) {
   EXPECT_NE(opened.watcher, nullptr);
   const ServedProject& project = *opened.project;
   EXPECT_EQ(project.model->index.load()->entityTable.keyCount(), 2u);
-  EXPECT_EQ(project.snippets->snippetsOf(project.model->index.load())->entries().size(), 2u);
+  EXPECT_EQ(project.snippets->snippetsOf(project.model->index.load())->entries().size(), 1u);  // top has no ports
   EXPECT_EQ(project.query.pathMapping(dir / "rtl/top.vhd"), "rtl/top.vhd");
 }
 

@@ -4,6 +4,8 @@
 // decoders: the whole-number decoder with its number rendering, the text writer and the array
 // builder.
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <string>
 #include <string_view>

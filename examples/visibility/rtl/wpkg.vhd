@@ -1,0 +1,3 @@
+package wpkg is
+  constant width : integer := 8;
+end package;

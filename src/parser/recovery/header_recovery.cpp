@@ -1,0 +1,50 @@
+#include "parser/recovery/header_recovery.h"
+
+#include <array>
+#include <cstddef>
+
+#include "parser/lexical/keyword_choices.h"
+#include "parser/lexical/keyword_texts.h"
+#include "parser/lexical/symbol_lexemes.h"
+
+namespace corvane::parser {
+namespace {
+
+// No expression, range or name list holds one of these.
+constexpr std::array kNoHeaderWords = {
+    Kw::End,    Kw::Begin,  Kw::Is,     Kw::Then,  Kw::Loop,      Kw::Generate, Kw::When,     Kw::Else,
+    Kw::Elsif,  Kw::If,     Kw::Case,   Kw::For,   Kw::While,     Kw::Process,  Kw::Return,   Kw::Wait,
+    Kw::Exit,   Kw::Next,   Kw::Report, Kw::Assert, Kw::Function, Kw::Procedure, Kw::Block,   Kw::Component,
+};
+
+// Nor does a parameter list hold one of these; the statement words it may meet are a fault's own.
+constexpr std::array kNoParameterWords = {Kw::End,      Kw::Begin,  Kw::Is,   Kw::Return,       Kw::Function,
+                                          Kw::Procedure, Kw::Pure,  Kw::Impure, Kw::Architecture, Kw::Entity,
+                                          Kw::Package};
+
+constexpr std::array kConstructWords = {Kw::End, Kw::Elsif, Kw::Else, Kw::When, Kw::Begin, Kw::Is};
+
+template <size_t n>
+Outcome anyOf(Parser& p, const std::array<Kw, n>& words) {
+  size_t chosen = 0;
+  return keywordChoice(p, words, chosen);
+}
+
+}  // namespace
+
+Outcome endsOrDividesConstruct(Parser& p) { return anyOf(p, kConstructWords); }
+
+Outcome parameterListCannotGoOn(Parser& p) { return anyOf(p, kNoParameterWords); }
+
+Outcome headerCannotGoOn(Parser& p) {
+  return alt(
+      p, [](Parser& q) { return symbol(q, Tok::Semicolon); }, [](Parser& q) { return anyOf(q, kNoHeaderWords); });
+}
+
+Outcome noResume(Parser& p) {
+  p.err = Err();
+  p.err.at = p.s;
+  return EmptyError;
+}
+
+}  // namespace corvane::parser

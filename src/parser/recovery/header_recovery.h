@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstdint>
+
+#include "parser/kernel/parser.h"
+#include "parser/recovery/missing_semicolon.h"
+#include "parser/recovery/recovery.h"
+
+namespace corvane::parser {
+
+// Where the text after a broken header can be no more of it: a ";", or a reserved word that
+// begins or ends a statement, a body or a declaration. Used as a look-ahead.
+Outcome headerCannotGoOn(Parser& p);
+
+// "end", "elsif", "else", "when", "begin" or "is": a word that ends or divides a construct.
+Outcome endsOrDividesConstruct(Parser& p);
+
+// Never matches: a header whose body has no place of its own to resume at.
+Outcome noResume(Parser& p);
+
+// Where the text after a broken parameter can be no more of its list: a word that begins a
+// body, a subprogram or a unit, or ends one.
+Outcome parameterListCannotGoOn(Parser& p);
+
+// How a header that broke went on.
+enum class HeaderEnd : uint8_t {
+  Read,     // it did not break
+  Skipped,  // the skip reached its closer or where its body resumes
+  Assumed,  // the token it lacks was taken as if it stood where the header broke
+};
+
+namespace detail {
+
+// Whether `e`, the error of a header that broke at the current position, at the first token of a
+// later line, expected what `missing` reads there (and `missing` is not there): the line was left
+// unfinished, lacking just that token.
+template <class Missing>
+bool lacksOnly(Parser& p, const Err& e, Missing&& missing) {
+  if (e.at.off != p.s.off || !beginsLaterLine(p.text, p.s.off)) return false;
+  // A quiet pass keeps no expected items to tell; the full pass that an error asks for decides.
+  if (p.quiet) p.record(e);
+  const State at = p.s;
+  const Outcome r = missing(p);
+  p.s = at;
+  if (r != EmptyError || e.isMessage || p.err.isMessage || p.err.expected.empty()) return false;
+  bool all = true;
+  p.err.expected.forEach([&](ItemId id) { all = all && e.expected.has(id); });
+  return all;
+}
+
+// Whether `recognizer` matches at the current position (which it leaves as it was).
+template <class Recognizer>
+bool matchesHere(Parser& p, Recognizer&& recognizer) {
+  const State at = p.s;
+  const bool matches = isOk(lookAhead(p, recognizer));
+  p.s = at;
+  return matches;
+}
+
+// The stop of a header's skip: where its body resumes, or where the header can be no more.
+template <Outcome (*resume)(Parser&), Outcome (*cannotGoOn)(Parser&)>
+Outcome headerStop(Parser& p) {
+  return alt(p, resume, cannotGoOn);
+}
+
+}  // namespace detail
+
+// A header (the condition of an "if" and its "then", a loop's scheme and its "loop", a case
+// selector and its "is", a list and its ")") read so that a fault in it costs the construct
+// nothing: when `header` fails, the input is skipped to `closer` (the header's last token, read)
+// or to where `resume` matches (the body's first token, left in the input), and the header's
+// error is recorded; the rest of the construct is then read as usual, and its own closer closes
+// it. `stop` is where that skip ends: `resume`, or what no such header holds (`cannotGoOn`).
+// Where the skip ends at the latter or at the end of the input, the header lacks only `missing`
+// when its error expected that where the header broke, at the start of a later line: that is
+// recorded and the rest reads from there, as if it stood there. Otherwise nothing is recorded and
+// the header's failure stands as it was, for the recovery of the construct around it. A header
+// that went as deep as the nesting limit allows fails as it did. Succeeds as `recoverItem` does
+// after a skip (no value, hints as it gives them); `how` tells how it went on.
+template <class Header, class Closer, class Resume, class Stop, class Missing>
+Outcome recoverHeaderThrough(Parser& p, Header&& header, Closer&& closer, Resume&& resume, Stop&& stop,
+                             Missing&& missing, HeaderEnd* how = nullptr) {
+  if (how) *how = HeaderEnd::Read;
+  const bool outerHitLimit = p.nestingLimitHit;
+  p.nestingLimitHit = false;
+  const Outcome r = header(p);
+  const bool hitLimit = p.nestingLimitHit;
+  p.nestingLimitHit = outerHitLimit || hitLimit;
+  if (isOk(r) || hitLimit) return r;
+  const Err e = p.err;
+  const State failedAt = p.s;
+  const uint32_t outerStop = p.skipStoppedAt;
+  p.skipStoppedAt = UINT32_MAX;
+  // A word that no header holds, standing where the header broke inside its line, is the fault
+  // itself (but for one that ends or divides a construct): the skip starts past it.
+  const bool passFault = !beginsLaterLine(p.text, failedAt.off) && detail::matchesHere(p, stop) &&
+                         !detail::matchesHere(p, closer) && !detail::matchesHere(p, resume) &&
+                         !detail::matchesHere(p, endsOrDividesConstruct);
+  if (passFault && skipToken(p) != ConsumedOk) p.s = failedAt;
+  const Outcome skip = skipToResync(p, closer, stop);
+  const bool stopped = p.skipStoppedAt != UINT32_MAX;
+  p.skipStoppedAt = outerStop;
+  bool resumes = isOk(skip);
+  if (resumes && stopped) resumes = detail::matchesHere(p, resume);
+  const bool skipped = resumes && (skip == ConsumedOk || passFault);
+  if (!resumes) {
+    p.s = failedAt;
+    if (!detail::lacksOnly(p, e, missing)) {
+      p.err = e;
+      return r;
+    }
+  }
+  if (how) *how = resumes ? HeaderEnd::Skipped : HeaderEnd::Assumed;
+  p.record(e);
+  if (!skipped) p.s = failedAt;
+  p.h = (r == ConsumedError && skipped) ? Hints() : toHints(e, p.s);
+  return skipped ? ConsumedOk : EmptyOk;
+}
+
+// The same for a statement's header, whose closer and resume are plain recognizers, that lacks
+// its closer where it lacks a token, and that nothing but a statement's words and ";" end (see
+// headerCannotGoOn): the skips it makes are remembered.
+template <Outcome (*closer)(Parser&), Outcome (*resume)(Parser&) = noResume, class Header>
+Outcome recoverHeader(Parser& p, Header&& header) {
+  return recoverHeaderThrough(p, header, closer, resume, detail::headerStop<resume, headerCannotGoOn>, closer);
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,43 @@
+#include "parser/recovery/open_parentheses.h"
+
+#include "parser/lexical/char_classes.h"
+#include "parser/lexical/lexeme_bounds.h"
+
+namespace corvane::parser {
+namespace {
+
+// Just past what begins at `i` when it is a literal or a comment, else `i`.
+size_t pastLiteralOrComment(std::string_view t, size_t i) {
+  const char c = t[i];
+  size_t end = i;
+  if (c == kStringQuote || c == kExtendedIdentifierMark) {
+    end = markedTextEnd(t, i, c);
+  } else if (startsLineComment(t, i)) {
+    end = lineCommentEnd(t, i + 2);
+  } else if (startsBlockComment(t, i)) {
+    end = blockCommentEnd(t, i);
+  } else if (isOneByteCharacterLiteralAt(t, i)) {
+    // After a name or a ")" a tick begins an attribute or a qualified expression.
+    const unsigned char before = i > 0 ? static_cast<unsigned char>(t[i - 1]) : ' ';
+    if (!isWordOrNonAsciiByte(before) && before != ')') end = i + 3;
+  }
+  return end == std::string_view::npos ? t.size() : end;
+}
+
+}  // namespace
+
+bool OpenParentheses::balancedAt(size_t off) {
+  while (pos_ < off && pos_ < text_.size()) {
+    const size_t past = pastLiteralOrComment(text_, pos_);
+    if (past != pos_) {
+      pos_ = past;
+      continue;
+    }
+    if (text_[pos_] == '(') ++open_;
+    if (text_[pos_] == ')') --open_;
+    ++pos_;
+  }
+  return pos_ == off && open_ == 0;
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,36 @@
+#include "parser/recovery/subprogram_start.h"
+
+#include <array>
+#include <cstddef>
+
+#include "parser/kernel/unhinted.h"
+#include "parser/lexical/char_classes.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/recovery/missing_semicolon.h"
+
+namespace corvane::parser {
+namespace {
+
+constexpr std::array kSubprogramWords = {Kw::Function, Kw::Procedure, Kw::Pure, Kw::Impure};
+
+// Whether the token before `at` is the word "end".
+bool afterEnd(std::string_view text, size_t at) {
+  const size_t end = lastTokenEnd(text, at);
+  if (end < 3 || (end > 3 && isWordOrNonAsciiByte(static_cast<unsigned char>(text[end - 4])))) return false;
+  for (size_t i = 0; i < 3; ++i)
+    if (asciiLower(static_cast<unsigned char>(text[end - 3 + i])) != "end"[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+Outcome subprogramStart(Parser& p) {
+  for (const Kw word : kSubprogramWords) {
+    if (!atKeyword(p, word)) continue;
+    if (afterEnd(p.text, p.s.off)) break;
+    return reservedKw(p, word);
+  }
+  return failWithoutTrace(p);
+}
+
+}  // namespace corvane::parser

@@ -1,0 +1,72 @@
+#include "services/denotation/overloads/generic_actuals.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "parser/lexical/name_key.h"
+#include "services/denotation/types/argument_types.h"
+#include "services/denotation/scopes/package_generics.h"
+
+namespace corvane::services {
+namespace {
+
+// A subprogram's parameter types and result type (empty for a procedure), as simple names' keys;
+// an empty key where a type mark is no name.
+struct Profile {
+  std::vector<std::string> parameters;
+  std::optional<std::string> result;
+};
+
+std::string markKey(const syntax::Name& mark) { return typeMarkKey(mark).value_or(std::string()); }
+
+std::optional<Profile> profileOf(const SymbolKind& kind) {
+  Profile profile;
+  if (const auto* function = std::get_if<Function>(&kind)) {
+    for (const syntax::FunctionParam& group : function->parameters)
+      profile.parameters.insert(profile.parameters.end(), group.names.size(), markKey(group.subtype.typeMark));
+    profile.result = markKey(function->returnType.typeMark);
+    return profile;
+  }
+  if (const auto* procedure = std::get_if<Procedure>(&kind)) {
+    for (const syntax::ProcedurePort& group : procedure->parameters)
+      profile.parameters.insert(profile.parameters.end(), group.names.size(), markKey(group.subtype.typeMark));
+    return profile;
+  }
+  return std::nullopt;
+}
+
+// The type mark that the instantiation's map associates with the generic type `key`, as its simple
+// name's key; `key` itself where the map names none.
+std::string actualOf(const syntax::PackageInstantiation& instance, const std::string& key) {
+  if (!instance.genericMap || key.empty()) return key;
+  for (const syntax::NamedAssociation& association : instance.genericMap->namedAssociations) {
+    if (parser::nameKey(association.formal.value.objectName) != key) continue;
+    const auto* named = association.actual ? std::get_if<syntax::NameExpr>(association.actual) : nullptr;
+    if (!named) return key;
+    std::string actual = markKey(named->name);
+    return actual.empty() ? key : actual;
+  }
+  return key;
+}
+
+}  // namespace
+
+void orderByGenericProfile(const Database& index, const ResolvedRequest& resolved,
+                           const syntax::PackageInstantiation& instance, std::string_view formal,
+                           std::vector<VisibleEntry>& entries) {
+  if (entries.size() < 2) return;
+  const std::optional<PackageGeneric> generic =
+      instantiatedPackageGenericAt(index, resolved, instance, std::string(formal));
+  if (!generic) return;
+  std::optional<Profile> wanted = profileOf(generic->symbol.symbolKind);
+  if (!wanted) return;
+  for (std::string& parameter : wanted->parameters) parameter = actualOf(instance, parameter);
+  if (wanted->result) wanted->result = actualOf(instance, *wanted->result);
+  std::stable_partition(entries.begin(), entries.end(), [&](const VisibleEntry& entry) {
+    const std::optional<Profile> profile = profileOf(entry.symbol->symbolKind);
+    return profile && profile->parameters == wanted->parameters && profile->result == wanted->result;
+  });
+}
+
+}  // namespace corvane::services

@@ -1,0 +1,298 @@
+#include "services/denotation/scopes/declarative_regions.h"
+
+#include <algorithm>
+
+#include "parser/lexical/name_key.h"
+#include "services/cursor/location_texts.h"
+#include "services/editor/interface_symbols.h"
+#include "services/denotation/scopes/kept_declarations.h"
+#include "services/denotation/scopes/parameter_symbols.h"
+#include "services/denotation/scopes/region_children.h"
+#include "services/denotation/scopes/statement_labels.h"
+#include "services/symbols/declaration_symbols.h"
+#include "services/symbols/item_symbols.h"
+#include "syntax/declarative_items.h"
+
+namespace corvane::services {
+namespace {
+
+using namespace syntax;
+
+// Whether the item's text holds the cursor: from its first character up to where the next item
+// begins.
+template <class T>
+bool holds(const Spanned<T>& item, std::size_t cursor) {
+  return item.start.offset <= cursor && cursor < item.end.offset;
+}
+
+class RegionWalk {
+ public:
+  RegionWalk(const parser::ParseResult& parse, std::size_t cursor)
+      : file_(parse.fileName), parse_(parse), cursor_(cursor) {}
+
+  std::vector<RegionNames> regions;
+  std::vector<const Use*> uses;  // the regions' use clauses, outermost region first
+  std::vector<FilePosition> subprograms;  // the starts of the subprograms entered, outermost first
+
+  // Of a list in text order, only the last item that begins at or before the cursor may hold it,
+  // found without visiting a part of hundreds of thousands of items.
+  template <class Items>
+  Items candidates(const Items& items) const {
+    auto after = std::upper_bound(items.begin(), items.end(), cursor_,
+                                  [](std::size_t at, const auto& item) { return at < item.start.offset; });
+    if (after == items.begin()) return Items{};
+    return Items{after - 1, 1};
+  }
+  // Of concurrent statements, where that one does not hold the cursor, the last that does.
+  List<Spanned<ArchConcurrentStatement>> candidates(const List<Spanned<ArchConcurrentStatement>>& statements) const {
+    using Statements = List<Spanned<ArchConcurrentStatement>>;
+    const Statements last = candidates<Statements>(statements);
+    if (!last.empty() && holds(*last.begin(), cursor_)) return last;
+    const Spanned<ArchConcurrentStatement>* item = nullptr;
+    for (const auto& statement : statements)
+      if (holds(statement, cursor_)) item = &statement;
+    if (!item) return {};
+    return {item, 1};
+  }
+  template <class T>
+  bool enters(const Spanned<T>& item) const {
+    return holds(item, cursor_);
+  }
+
+  // The unit's own part is not among the regions: only those its declarations open.
+  template <class Items>
+  void declarations(const Items& items) {
+    forEachDeclaredRegion(*this, items);
+  }
+  void concurrent(const ConcurrentStatementPart& part) { forEachStatementRegion(*this, part.value); }
+
+  void process(const Process& body, const Spanned<ArchConcurrentStatement>&) {
+    open().add(body.processDecls).addLabels(body.processStatements);
+    declarations(body.processDecls);
+    sequential(body.processStatements);
+  }
+  void block(const Block& body, const Spanned<ArchConcurrentStatement>&) {
+    Region region = open();
+    region.add(genericSymbols(file_, *parse_.text, body.blockHeader.headerGenerics));
+    region.add(portSymbols(file_, *parse_.text, body.blockHeader.headerPorts));
+    region.add(body.blockDecls.value);
+    region.addLabels(body.blockStatements);
+    generateOrBlockBody(body.blockDecls.value, body.blockStatements);
+  }
+  void forGenerate(const ForGenerate& loop, const Spanned<ArchConcurrentStatement>& item) {
+    Region region = open();
+    loopParameter(region, loop.generateParameter, loop.generateRange, item.start);
+    generateBody(loop.generateBody);
+  }
+  void generateBody(const Spanned<GenerateBody>& body) {
+    open().add(body.value.bodyDecls.value).addLabels(body.value.bodyStatements);
+    generateOrBlockBody(body.value.bodyDecls.value, body.value.bodyStatements);
+  }
+
+ private:
+  // The region last opened, filled in place: earlier declarations of a name come first. Of its
+  // declarative part, the names kept with the parse.
+  class Region {
+   public:
+    Region(RegionWalk& walk, std::size_t index) : walk_(walk), index_(index) {}
+    void add(SymbolList pairs) {
+      for (auto& [key, symbol] : pairs) walk_.regions[index_].own[key].push_back(std::move(symbol));
+    }
+    template <class Items>
+    Region& add(const Items& items) {
+      std::shared_ptr<const KeptDeclarations> kept = keptDeclarations(walk_.parse_, items);
+      walk_.uses.insert(walk_.uses.end(), kept->uses.begin(), kept->uses.end());
+      walk_.regions[index_].declared = std::shared_ptr<const PackageSymbols>(kept, &kept->symbols);
+      return *this;
+    }
+    void addLabels(const ConcurrentStatementPart& statements) {
+      walk_.regions[index_].labels = keptLabels(walk_.parse_, statements);
+    }
+    void addLabels(const StatementList& statements) {
+      walk_.regions[index_].labels = keptSequentialLabels(walk_.parse_, statements);
+    }
+
+   private:
+    RegionWalk& walk_;
+    std::size_t index_;
+  };
+
+  std::string_view file_;
+  const parser::ParseResult& parse_;
+  std::size_t cursor_;
+
+  Region open() {
+    regions.emplace_back();
+    return Region(*this, regions.size() - 1);
+  }
+
+  // A parameter's or an element's symbol, at the line its name stands on, else its declaration's.
+  Symbol parameterSymbol(NamePlacer& names, std::string_view name, const SourcePos& subprogram, SymbolKind kind) const {
+    Symbol symbol = declaredSymbol(DeclarationSite{file_, &names, subprogram}, name, std::move(kind));
+    if (symbol.namePlace.line > 0) symbol.symbolPosition.line = symbol.namePlace.line;
+    return symbol;
+  }
+
+  void loopParameter(Region& region, std::string_view name, const RangeConstraint& range, const SourcePos& at) {
+    NamePlacer names(*parse_.text);
+    SymbolList pair;
+    pair.emplace_back(parser::nameKey(name), parameterSymbol(names, name, at, LoopParameter{&range}));
+    region.add(std::move(pair));
+  }
+
+  // The statements around the cursor: a for loop's parameter is seen inside the loop.
+  void sequential(const StatementList& statements) {
+    auto after = std::upper_bound(statements.begin(), statements.end(), cursor_,
+                                  [](std::size_t at, const auto& item) { return at < item.start.offset; });
+    if (after == statements.begin() || !holds(*(after - 1), cursor_)) return;
+    const auto& item = *(after - 1);
+    const SequentialStatement& statement = item.value.statement;
+    // A loop's label, seen inside the loop, at the loop's first line.
+    auto loop = [&]() {
+      Region region = open();
+      if (const Opt<std::string_view>& label = item.value.label.value) {
+        NamePlacer names(*parse_.text);
+        SymbolList pair;
+        pair.emplace_back(parser::nameKey(*label), declaredSymbol(DeclarationSite{file_, &names, item.start}, *label,
+                                                                  Label{labels::loopLabel}));
+        region.add(std::move(pair));
+      }
+      return region;
+    };
+    if (const auto* forLoop = std::get_if<SequentialForLoop>(&statement)) {
+      Region region = loop();
+      loopParameter(region, forLoop->loop.parameter, forLoop->loop.range, item.start);
+      sequential(forLoop->loop.statements);
+    } else if (const auto* whileLoop = std::get_if<SequentialWhileLoop>(&statement)) {
+      if (item.value.label.value) loop();
+      sequential(whileLoop->loop.statements);
+    } else if (const auto* plainLoop = std::get_if<SequentialLoop>(&statement)) {
+      if (item.value.label.value) loop();
+      sequential(plainLoop->loop.statements);
+    } else if (const auto* ifStatement = std::get_if<SequentialIf>(&statement)) {
+      const IfStatement& branches = ifStatement->ifStatement;
+      sequential(branches.ifBranch.value.statements);
+      for (const auto& elsif : branches.elsifBranches) sequential(elsif.value.statements);
+      if (branches.elseStatements) sequential(*branches.elseStatements);
+    } else if (const auto* caseStatement = std::get_if<SequentialCase>(&statement)) {
+      for (const auto& alternative : caseStatement->caseStatement.alternatives)
+        sequential(alternative.value.statements);
+    }
+  }
+
+  void parameters(Region& region, const List<ProcedurePort>& ports, const SourcePos& at) {
+    NamePlacer names(*parse_.text);
+    for (const ProcedurePort& port : ports) {
+      for (std::string_view name : port.names) {
+        SymbolList pair;
+        pair.emplace_back(parser::nameKey(name), parameterSymbol(names, name, at, parameterKind(port)));
+        region.add(std::move(pair));
+      }
+    }
+  }
+
+  void parameters(Region& region, const List<FunctionParam>& list, const SourcePos& at) {
+    NamePlacer names(*parse_.text);
+    for (const FunctionParam& parameter : list) {
+      for (const ParameterName& name : parameter.names) {
+        SymbolList pair;
+        pair.emplace_back(parser::nameKey(name.name),
+                          parameterSymbol(names, name.name, at, parameterKind(parameter, name)));
+        region.add(std::move(pair));
+      }
+    }
+  }
+
+ public:
+  // A subprogram's declaration alone (a generic subprogram's too): its parameters, where they are
+  // declared.
+  void enter(const FunctionDecl& function, const SourcePos& at) {
+    subprograms.push_back(filePosition(file_, at));
+    Region region = open();
+    parameters(region, function.parameters, at);
+  }
+  void enter(const ProcedureDecl& procedure, const SourcePos& at) {
+    subprograms.push_back(filePosition(file_, at));
+    Region region = open();
+    parameters(region, procedure.parameters, at);
+  }
+
+  void enter(const FunctionDef& function, const SourcePos& at) {
+    subprograms.push_back(filePosition(file_, at));
+    Region region = open();
+    parameters(region, function.specification.parameters, at);
+    if (!function.body) return;
+    region.add(function.body->declarations).addLabels(function.body->statements);
+    declarations(function.body->declarations);
+    sequential(function.body->statements);
+  }
+
+  void enter(const ProcedureDef& procedure, const SourcePos& at) {
+    subprograms.push_back(filePosition(file_, at));
+    Region region = open();
+    parameters(region, procedure.specification.parameters, at);
+    region.add(procedure.declarations).addLabels(procedure.statements);
+    declarations(procedure.declarations);
+    sequential(procedure.statements);
+  }
+
+  // A component's declaration: its generics and ports, where they are declared.
+  void enter(const ComponentDecl& component, const SourcePos&) {
+    Region region = open();
+    region.add(genericSymbols(file_, *parse_.text, component.componentGenerics));
+    region.add(portSymbols(file_, *parse_.text, component.componentPorts));
+  }
+
+  // A record type's declaration, whose elements are seen where they are declared: elsewhere only a
+  // selected name or an aggregate's choice names them. A protected type's declaration, whose
+  // methods' parameters stand there, and its body, whose items are seen by every method.
+  void enter(const TypeDecl& type, const SourcePos& at) {
+    if (const auto* record = type.typeDefinition ? std::get_if<Record>(type.typeDefinition) : nullptr)
+      return elementAtCursor(type, record->recordType, at);
+    const auto& items = type.protectedPart == ProtectedPart::Body ? type.protectedBodyDecls : type.protectedDecls;
+    if (items.empty()) return;
+    open().add(items);
+    if (type.protectedPart == ProtectedPart::Body) {
+      RegionNames& body = regions.back();
+      body.protectedBodyOf = parser::nameKey(type.typeName);
+      body.protectedBodyStart = filePosition(file_, at);
+      body.protectedBodyName = namePlaceOf(*parse_.text, at, type.typeName);
+    }
+    declarations(items);
+  }
+
+ private:
+  void elementAtCursor(const TypeDecl& type, const RecordType& record, const SourcePos& at) {
+    const char* cursor = parse_.text->data() + cursor_;
+    for (const ElementDeclaration& declaration : record.elements) {
+      for (std::string_view name : declaration.elementNames) {
+        if (cursor < name.data() || cursor > name.data() + name.size()) continue;
+        NamePlacer names(*parse_.text);
+        SymbolList pair;
+        pair.emplace_back(parser::nameKey(name), parameterSymbol(names, name, at,
+                                                                 ElementS{&declaration.elementSubtype, type.typeName}));
+        open().add(std::move(pair));
+        return;
+      }
+    }
+  }
+
+  void generateOrBlockBody(const List<Spanned<ArchDecl>>& items, const ConcurrentStatementPart& statements) {
+    declarations(items);
+    concurrent(statements);
+  }
+};
+
+}  // namespace
+
+std::vector<RegionNames> enclosingRegions(const parser::ParseResult& parse, std::size_t cursor,
+                                          const DesignUnit& unit, std::vector<const Use*>* uses,
+                                          std::vector<FilePosition>* subprograms) {
+  RegionWalk walk(parse, cursor);
+  forEachUnitPart(walk, parse, unit);
+  if (uses) *uses = std::move(walk.uses);
+  if (subprograms) *subprograms = std::move(walk.subprograms);
+  return std::move(walk.regions);
+}
+
+}  // namespace corvane::services

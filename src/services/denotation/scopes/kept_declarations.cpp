@@ -1,0 +1,59 @@
+#include "services/denotation/scopes/kept_declarations.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "services/project/processor_count.h"
+#include "services/threads/parallel_sort.h"
+
+namespace corvane::services {
+
+namespace {
+// Below this many declarations a run is not worth a thread of its own.
+constexpr std::size_t kDeclarationsPerRun = 32768;
+constexpr std::size_t kMostRuns = 8;
+}  // namespace
+
+std::size_t declarationRuns(std::size_t items) {
+  const auto cores = static_cast<std::size_t>(processorCount());
+  return std::clamp<std::size_t>(items / kDeclarationsPerRun, 1, std::min(cores, kMostRuns));
+}
+
+void gatherRuns(std::size_t runs, const std::function<void(std::size_t)>& gather) {
+  // What a run throws (out of memory, say) is thrown here, where one walk would have thrown it,
+  // not left to end the process on the run's thread.
+  std::vector<std::exception_ptr> failures(runs);
+  runSideBySide(runs, [&](std::size_t k) {
+    try {
+      gather(k);
+    } catch (...) {
+      failures[k] = std::current_exception();
+    }
+  });
+  for (const std::exception_ptr& failure : failures)
+    if (failure) std::rethrow_exception(failure);
+}
+
+PackageSymbols joinedRuns(std::vector<PackageSymbols> runs) {
+  if (runs.empty()) return {};
+  if (runs.size() == 1) return std::move(runs.front());
+  // The runs' entries in key order, each moved to the end of the table; of one key, the earlier
+  // run's first.
+  PackageSymbols joined;
+  while (true) {
+    PackageSymbols* least = nullptr;
+    for (PackageSymbols& run : runs)
+      if (!run.empty() && (!least || run.begin()->first < least->begin()->first)) least = &run;
+    if (!least) return joined;
+    auto entry = least->extract(least->begin());
+    if (!joined.empty() && std::prev(joined.end())->first == entry.key()) {
+      std::vector<Symbol>& symbols = std::prev(joined.end())->second;
+      std::move(entry.mapped().begin(), entry.mapped().end(), std::back_inserter(symbols));
+    } else {
+      joined.insert(joined.end(), std::move(entry));
+    }
+  }
+}
+
+}  // namespace corvane::services

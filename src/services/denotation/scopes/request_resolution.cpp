@@ -1,0 +1,502 @@
+#include "services/denotation/scopes/request_resolution.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+
+#include "parser/lexical/name_key.h"
+#include "services/cursor/location_texts.h"
+#include "services/editor/interface_symbols.h"
+#include "services/index/source_spans.h"
+#include "services/denotation/scopes/context_uses.h"
+#include "services/denotation/scopes/declarative_regions.h"
+#include "services/denotation/tree/entity_items.h"
+#include "services/denotation/scopes/kept_declarations.h"
+#include "services/denotation/tree/located_at_line.h"
+#include "services/denotation/tree/name_at_offset.h"
+#include "services/denotation/scopes/package_declarations.h"
+#include "services/denotation/scopes/package_names.h"
+#include "services/cache/request_parses.h"
+#include "services/denotation/scopes/standard_package.h"
+#include "services/denotation/scopes/statement_labels.h"
+#include "services/denotation/tree/text_lines.h"
+#include "services/symbols/declaration_symbols.h"
+#include "services/symbols/item_symbols.h"
+#include "syntax/declarative_items.h"
+#include "text/line_index.h"
+#include "text/utf8.h"
+
+namespace corvane::services {
+namespace {
+
+// The key of the requested file's library, looked up once and only when needed.
+class FileLibrary {
+ public:
+  FileLibrary(const QueryContext& ide, const std::string& file) : ide_(ide), file_(file) {}
+  const std::string* key() {
+    if (!looked_) {
+      looked_ = true;
+      key_ = fileLibraryKey(ide_, file_);
+    }
+    return key_ ? &*key_ : nullptr;
+  }
+
+ private:
+  const QueryContext& ide_;
+  const std::string& file_;
+  bool looked_ = false;
+  std::optional<std::string> key_;
+};
+
+// An architecture's entity: its declaration, the file that holds it and its context clause.
+struct EntityOfArchitecture {
+  const parser::ParseResult* parse;  // the file's
+  const syntax::Entity* entity;
+  ContextClauseItems contextClause;
+};
+
+// The architecture's entity: the one the editor's text declares, whose lines are those the editor
+// shows, else the index's entry in the file's library; none when neither has it.
+std::optional<EntityOfArchitecture> entityOfArchitecture(const Database& index, const std::string* libraryKey,
+                                                         const parser::ParseResult& parse,
+                                                         const syntax::Architecture& architecture) {
+  const std::string key = parser::nameKey(architecture.archEntityName.value);
+  for (const auto& item : parse.designFile) {
+    const auto* top = std::get_if<syntax::EntityTop>(&item.value.designUnit.value);
+    if (top && parser::nameKey(top->entity.entityName.value) == key)
+      return EntityOfArchitecture{&parse, &top->entity, item.value.contextClause.value};
+  }
+  if (!libraryKey) return std::nullopt;
+  auto rows = index.entityTable.rowsWithKey(UnitKey{*libraryKey, key});
+  if (rows.empty()) return std::nullopt;
+  // The entity's symbols name the file the index holds it from.
+  const EntityEntry& entry = rows.front()->rowValue;
+  return EntityOfArchitecture{entry.parsed.get(), entry.importer.value, entry.contextClause};
+}
+
+// The packages that an architecture sees through its entity's use clauses: each
+// named package once, in the order of (library, package) keys, shown by its library's key; of a
+// package that several files declare, the copy of `file`, the clause's own, where it declares one.
+void addInheritedScopes(const ContextSources& sources, const ContextClauseItems& contextClause, std::string_view file,
+                        std::vector<PackageScope>& scopes) {
+  const Database& index = sources.index;
+  std::set<std::pair<UnitKey, std::string>> packages;  // with the item a selected use clause names
+  for (const auto* use : contextUses(sources, contextClause))
+    packages.emplace(usedPackageKey(use->value, sources.ownLibraryKey), usedItemKey(use->value));
+  for (const auto& [key, item] : packages) {
+    scopes.push_back(packageScope(index, PackageLoc{key.library, key.unit}, key, PackageView::Users, file));
+    scopes.back().item = item;
+  }
+}
+
+// The libraries that a context clause's library clauses name.
+void addLibraries(const ContextClauseItems& contextClause, std::set<std::string>& libraries) {
+  for (const auto& item : contextClause)
+    if (const auto* clause = std::get_if<syntax::LibTop>(&item.value))
+      for (const auto& name : clause->library.libraryNames) libraries.insert(parser::nameKey(name.value));
+}
+
+void addSymbols(SymbolList pairs, PackageSymbols& table) {
+  for (auto& [key, symbol] : pairs) table[key].push_back(std::move(symbol));
+}
+
+void addEntityInterface(std::string_view file, std::string_view text, const syntax::Entity& entity,
+                        PackageSymbols& local) {
+  addSymbols(portSymbols(file, text, entity.entityPorts.value), local);
+  addSymbols(genericSymbols(file, text, entity.entityGenerics.value), local);
+}
+
+// The declarative part of an entity.
+std::shared_ptr<const KeptDeclarations> entityPart(const parser::ParseResult& parse, const syntax::Entity& entity) {
+  return keptDeclarations(parse, entityItems(parse, entity)->items);
+}
+
+// The name of the design unit `unit`, which begins at `start`, as its own declarations see it.
+void addUnitName(const parser::ParseResult& parse, const syntax::SourcePos& start, const syntax::DesignUnit& unit,
+                 PackageSymbols& local) {
+  std::string_view name;
+  UnitName kind{{}, nullptr};
+  if (const auto* entity = std::get_if<syntax::EntityTop>(&unit)) {
+    name = entity->entity.entityName.value;
+    kind = UnitName{labels::entity, &entity->entity};
+  } else if (const auto* architecture = std::get_if<syntax::ArchTop>(&unit)) {
+    name = architecture->architecture.archName.value;
+    kind.title = labels::architectureName;
+  } else if (const auto* package = std::get_if<syntax::PackageTop>(&unit)) {
+    name = package->package.packageName.value;
+    kind.title = labels::packageName;
+  } else if (const auto* body = std::get_if<syntax::PackageBodyTop>(&unit)) {
+    name = body->packageBody.packageBodyName.value;
+    kind.title = labels::packageBodyName;
+  } else if (const auto* instance = std::get_if<syntax::PackageInstantiationTop>(&unit)) {
+    name = instance->packageInstantiation.instanceName;
+    kind.title = labels::packageName;  } else if (const auto* configuration = std::get_if<syntax::ConfigurationTop>(&unit)) {
+    name = configuration->configuration.configurationName;
+    kind.title = labels::configurationName;
+  }
+  std::string key = parser::nameKey(name);
+  if (key.empty()) return;
+  NamePlacer names(*parse.text);
+  local[std::move(key)].push_back(declaredSymbol(DeclarationSite{parse.fileName, &names, start}, name, kind));
+}
+
+// The declarative part of an entity, a package, a package body or an architecture; none for other
+// units.
+std::shared_ptr<const KeptDeclarations> unitPart(const parser::ParseResult& parse, const syntax::DesignUnit& unit) {
+  if (const auto* entity = std::get_if<syntax::EntityTop>(&unit)) return entityPart(parse, entity->entity);
+  if (const auto* architecture = std::get_if<syntax::ArchTop>(&unit))
+    return keptDeclarations(parse, architecture->architecture.archDecls.value);
+  if (const auto* package = std::get_if<syntax::PackageTop>(&unit))
+    return keptDeclarations(parse, package->package.packageDecls);
+  if (const auto* packageBody = std::get_if<syntax::PackageBodyTop>(&unit))
+    return keptDeclarations(parse, packageBody->packageBody.packageBodyDecls);
+  return nullptr;
+}
+
+// Subprograms and enumeration literals may be overloaded: a namesake of them further out stays
+// visible beside them; any other declaration hides every namesake further out.
+bool overloadable(const Symbol& symbol) {
+  const SymbolKind& kind = symbol.symbolKind;
+  if (const auto* alias = std::get_if<AliasS>(&kind)) return alias->alias->aliasSignature != nullptr;
+  return std::holds_alternative<Function>(kind) || std::holds_alternative<Procedure>(kind) ||
+         std::holds_alternative<EnumConstant>(kind);
+}
+
+// The declarations of a name, tier by tier from the innermost: a tier's declarations hide the
+// next tiers' unless they all may be overloaded, in which case only the overloadable ones of the
+// next tiers join them.
+class TieredEntries {
+ public:
+  std::vector<VisibleEntry> entries;
+
+  bool closed() const { return closed_; }
+
+  void add(VisibleEntry entry) {
+    if (closed_ || (overloadsOnly_ && !overloadable(*entry.symbol))) return;
+    entries.push_back(std::move(entry));
+    tierHides_ = tierHides_ || !overloadable(*entries.back().symbol);
+  }
+  void endTier() {
+    if (tierHides_) closed_ = true;
+    if (!entries.empty()) overloadsOnly_ = true;
+  }
+
+ private:
+  bool closed_ = false;
+  bool overloadsOnly_ = false;
+  bool tierHides_ = false;
+};
+
+// Around a protected body's region, its type's declaration: a method's body and its calls there
+// name the method the declaration declares.
+void addProtectedDeclarations(const Database& index, ResolvedRequest& resolved) {
+  std::vector<RegionNames>& regions = resolved.visibleSymbols.regions;
+  for (std::size_t i = 0; i < regions.size(); ++i) {
+    if (regions[i].protectedBodyOf.empty()) continue;
+    for (const VisibleEntry& entry : resolved.visibleSymbols.find(regions[i].protectedBodyOf)) {
+      const auto* type = std::get_if<ProtectedTypeS>(&entry.symbol->symbolKind);
+      if (!type) continue;
+      const std::string_view file = entry.symbol->symbolPosition.file;
+      const parser::ParseResult* source = declarationSourceParse(index, *resolved.parse, entry.package, file);
+      if (!source || !source->text) break;
+      RegionNames declaration;
+      for (auto& [key, symbol] : regionSymbols(file, *source->text, type->declaration->protectedDecls))
+        declaration.own[key].push_back(std::move(symbol));
+      regions.insert(regions.begin() + static_cast<std::ptrdiff_t>(i), std::move(declaration));
+      ++i;
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<VisibleEntry> VisibleSymbols::find(const std::string& key) const {
+  TieredEntries found;
+  auto addOwn = [&](const PackageSymbols& table) {
+    if (auto it = table.find(key); it != table.end())
+      for (const Symbol& symbol : it->second) found.add(VisibleEntry{ThisUnit{}, &symbol, {}});
+  };
+  for (auto region = regions.rbegin(); region != regions.rend() && !found.closed(); ++region) {
+    addOwn(region->own);
+    if (region->declared) addOwn(*region->declared);
+    if (region->labels) addOwn(*region->labels);
+    found.endTier();
+  }
+  // The unit's declarative part, its labels and the rest of its own declarations are one tier.
+  if (!found.closed()) {
+    if (part) addOwn(*part);
+    if (labels) addOwn(*labels);
+    addOwn(local);
+    found.endTier();
+  }
+  // The use clauses' packages together, then std.standard, which every unit uses first and which
+  // is thus hidden by any of them.
+  for (std::size_t tier = 0; tier < 2 && !found.closed(); ++tier) {
+    for (const PackageScope& scope : packages) {
+      if ((standard && &scope == &packages.back()) != (tier == 1)) continue;
+      std::vector<VisibleEntry> entries;
+      if (const auto* symbols = scope.find(key)) scope.appendEntries(*symbols, entries);
+      for (VisibleEntry& entry : entries) found.add(std::move(entry));
+    }
+    found.endTier();
+  }
+  return std::move(found.entries);
+}
+
+void VisibleSymbols::forEachLocal(const std::function<bool(const std::string&, const Symbol&)>& visit) const {
+  static const PackageSymbols kNone;
+  const PackageSymbols& first = part ? *part : kNone;
+  auto a = first.begin();
+  auto b = local.begin();
+  // Merged in key order, under one key the part's first.
+  while (a != first.end() || b != local.end()) {
+    const bool fromPart = b == local.end() || (a != first.end() && a->first <= b->first);
+    const auto& [key, symbols] = fromPart ? *a++ : *b++;
+    for (const Symbol& symbol : symbols)
+      if (visit(key, symbol)) return;
+  }
+}
+
+std::map<std::string, std::vector<VisibleEntry>> VisibleSymbols::all(std::string_view keyPrefix) const {
+  // One pass over the tiers in the order `find` reads them, each table read once from the prefix
+  // on, rather than a `find` for every name: with nothing typed, that is every name of every table.
+  struct Name {
+    TieredEntries entries;
+    std::size_t tier = 0;  // the last tier that added to it, from 1
+  };
+  std::map<std::string, Name, std::less<>> names;
+  std::vector<Name*> touched;  // by the tier being read
+  std::size_t tier = 0;
+  auto endTier = [&] {
+    for (Name* name : touched) name->entries.endTier();
+    touched.clear();
+    ++tier;
+  };
+  auto add = [&](const std::string& key, VisibleEntry entry) {
+    auto it = names.lower_bound(key);
+    if (it == names.end() || it->first != key) it = names.emplace_hint(it, key, Name{});
+    Name& name = it->second;
+    if (name.entries.closed()) return;
+    if (name.tier != tier + 1) {
+      name.tier = tier + 1;
+      touched.push_back(&name);
+    }
+    name.entries.add(std::move(entry));
+  };
+  auto addOwn = [&](const PackageSymbols& table) {
+    for (auto it = table.lower_bound(std::string(keyPrefix));
+         it != table.end() && it->first.compare(0, keyPrefix.size(), keyPrefix) == 0; ++it)
+      for (const Symbol& symbol : it->second) add(it->first, VisibleEntry{ThisUnit{}, &symbol, {}});
+  };
+  for (auto region = regions.rbegin(); region != regions.rend(); ++region) {
+    addOwn(region->own);
+    if (region->declared) addOwn(*region->declared);
+    if (region->labels) addOwn(*region->labels);
+    endTier();
+  }
+  if (part) addOwn(*part);
+  if (labels) addOwn(*labels);
+  addOwn(local);
+  endTier();
+  std::vector<VisibleEntry> entries;
+  for (std::size_t packageTier = 0; packageTier < 2; ++packageTier) {
+    for (const PackageScope& scope : packages) {
+      if ((standard && &scope == &packages.back()) != (packageTier == 1)) continue;
+      scope.forEach(keyPrefix, [&](const std::string& key, const std::vector<Symbol>& symbols) {
+        entries.clear();
+        scope.appendEntries(symbols, entries);
+        for (VisibleEntry& entry : entries) add(key, std::move(entry));
+      });
+    }
+    endTier();
+  }
+  std::map<std::string, std::vector<VisibleEntry>> table;
+  for (auto& [key, name] : names) table.emplace_hint(table.end(), key, std::move(name.entries.entries));
+  return table;
+}
+
+std::vector<VisibleEntry> ResolvedRequest::selectedDeclarations(const Database& index,
+                                                                const std::vector<std::string>& qualifiers,
+                                                                const std::string& key) const {
+  std::vector<VisibleEntry> entries;
+  if (qualifiers.empty()) return entries;
+  const std::string package = parser::nameKey(qualifiers.front());
+  std::optional<std::string> library;
+  if (qualifiers.size() > 1) {
+    library = parser::nameKey(qualifiers[1]);
+    if (*library == "work" && libraryKey) library = libraryKey;
+  }
+  std::optional<PackageScope> scope;
+  // A package that an instantiation in a declarative part or a generic clause declares hides the
+  // library's units of its name.
+  if (!library) {
+    for (const VisibleEntry& entry : visibleSymbols.find(package))
+      if ((scope = instancePackageScope(index, entry, libraryKey))) break;
+  }
+  for (const PackageScope& used : visibleSymbols.packages) {
+    if (scope) break;
+    if (used.package.unit == package && (!library || used.package.library == *library)) {
+      // A selected name reaches every declaration of the package, whatever item a use clause names.
+      scope = used;
+      scope->item.clear();
+    }
+  }
+  if (!scope) {
+    const std::optional<std::string>& in = library ? library : libraryKey;
+    if (!in) return entries;
+    UnitKey unit{*in, package};
+    if (index.packageTable.rowsWithKey(unit).empty() && index.packageInstanceTable.rowsWithKey(unit).empty())
+      return entries;
+    scope = packageScope(index, PackageLoc{*in, qualifiers.front()}, std::move(unit));
+  }
+  // The entries copy where their declarations live: the scope need not outlive them.
+  if (const auto* symbols = scope->find(key)) scope->appendEntries(*symbols, entries);
+  return entries;
+}
+
+std::optional<std::string> fileLibraryKey(const QueryContext& ide, const std::string& file) {
+  if (ide.knownLibrary) return ide.knownLibrary(file);
+  std::string path = ide.pathMapping ? ide.pathMapping(file) : file;
+  if (auto library = libraryOfFile(path, ide.libraryPatterns)) return parser::nameKey(*library);
+  return std::nullopt;
+}
+
+void keepUnitPartSymbols(const parser::ParseResult& parse) {
+  if (!parse.succeeded()) return;
+  for (const auto& item : parse.designFile) {
+    unitPart(parse, item.value.designUnit.value);
+    if (const auto* architecture = std::get_if<syntax::ArchTop>(&item.value.designUnit.value))
+      keptLabels(parse, architecture->architecture.archStatements);
+  }
+}
+
+namespace {
+
+// `use d.all;` of a package that an instantiation of the unit's part, of a region around the cursor
+// or of a generic clause declares: its generic package's declarations, opened once every name of
+// the unit is known, ahead of std.standard.
+void openInstanceUses(const Database& index, const std::vector<const syntax::Use*>& uses, ResolvedRequest& resolved) {
+  VisibleSymbols& visible = resolved.visibleSymbols;
+  for (const syntax::Use* clause : uses) {
+    if (clause->useItem.value || parser::nameKey(clause->usePackage.value) != "all") continue;
+    for (const VisibleEntry& entry : visible.find(parser::nameKey(clause->useLibrary.value))) {
+      auto scope = instancePackageScope(index, entry, resolved.libraryKey);
+      if (!scope) continue;
+      visible.packages.insert(visible.packages.end() - (visible.standard ? 1 : 0), std::move(*scope));
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, const RequestLocation& request,
+                                ParseResultPtr parse, std::optional<std::size_t> cursorOffset) {
+  ResolvedRequest resolved;
+  resolved.parse = std::move(parse);
+  if (!resolved.parse || !resolved.parse->succeeded()) return std::string(kCouldNotParseFile);
+  auto unit = designUnitAtLine(request.line, resolved.parse->designFile);
+  if (!unit) unit = contextDeclarationAtLine(request.line, resolved.parse->designFile);
+  if (!unit) return std::string(kCouldNotFindScope);
+  resolved.unit = unit->unit;
+
+  FileLibrary library(ide, request.file);
+  if (library.key()) resolved.libraryKey = *library.key();
+  VisibleSymbols& visible = resolved.visibleSymbols;
+  // The file's library is looked up only where a name needs it.
+  const ContextSources sources{index, &resolved.parse->designFile,
+                               refersToContexts(unit->contextClause) ? library.key() : nullptr};
+  auto openPackage = [&](const syntax::Use& clause) {
+    const std::string* own = parser::nameKey(clause.useLibrary.value) == "work" ? library.key() : nullptr;
+    visible.packages.push_back(usedPackageScope(
+        index, PackageLoc{std::string(clause.useLibrary.value), std::string(clause.usePackage.value)}, clause, own,
+        resolved.parse->fileName));
+  };
+  for (const auto* use : contextUses(sources, unit->contextClause)) openPackage(use->value);
+  visible.libraries = {"work", "std"};
+  addLibraries(unit->contextClause, visible.libraries);
+  const ContextSources ownSources{index, &resolved.parse->designFile, library.key()};
+  std::optional<EntityOfArchitecture> archEntity;
+  // The use clauses whose names may be local package instances, opened once the unit's names are known.
+  std::vector<const syntax::Use*> regionUses;
+  if (const auto* architecture = std::get_if<syntax::ArchTop>(unit->unit)) {
+    archEntity = entityOfArchitecture(index, library.key(), *resolved.parse, architecture->architecture);
+    if (archEntity) {
+      addInheritedScopes(ownSources, archEntity->contextClause, archEntity->parse->fileName, visible.packages);
+      addLibraries(archEntity->contextClause, visible.libraries);
+      // The entity's declarative part: its names are the architecture's own, after the
+      // architecture's part's, and its use clauses open their packages.
+      const std::shared_ptr<const KeptDeclarations> declared = entityPart(*archEntity->parse, *archEntity->entity);
+      for (const auto& [key, symbols] : declared->symbols)
+        visible.local[key].insert(visible.local[key].end(), symbols.begin(), symbols.end());
+      for (const syntax::Use* clause : declared->uses) openPackage(*clause);
+    }
+  } else if (const auto* body = std::get_if<syntax::PackageBodyTop>(unit->unit); body && library.key()) {
+    // A package body sees its package's declarations and generics, and what the package's context
+    // clause opens.
+    const std::string key = parser::nameKey(body->packageBody.packageBodyName.value);
+    const UnitKey own{*library.key(), key};
+    resolved.ownPackage = own;
+    visible.packages.push_back(
+        packageScope(index, PackageLoc{*library.key(), std::string(body->packageBody.packageBodyName.value)}, own,
+                     PackageView::Own, resolved.parse->fileName));
+    if (auto package = packageDeclaration(index, library.key(), *resolved.parse, key)) {
+      addInheritedScopes(ownSources, package->contextClause, package->file, visible.packages);
+      addLibraries(package->contextClause, visible.libraries);
+      addSymbols(genericSymbols(package->file, package->text, package->package->packageGenerics), visible.local);
+      // The use clauses of the package's declarative part reach to the end of its body.
+      syntax::forEachUseClause(package->package->packageDecls, [&](const syntax::Spanned<syntax::Use>& clause) {
+        openPackage(clause.value);
+        regionUses.push_back(&clause.value);
+      });
+    }
+  }
+  if (const auto* package = std::get_if<syntax::PackageTop>(unit->unit); package && library.key())
+    resolved.ownPackage = UnitKey{*library.key(), parser::nameKey(package->package.packageName.value)};
+  // The use clauses of the unit's declarative part and of the regions around the cursor open their
+  // packages beside the context clause's (a package opened twice is offered once, as elsewhere).
+  const std::shared_ptr<const KeptDeclarations> part = unitPart(*resolved.parse, *unit->unit);
+  if (part) {
+    for (const syntax::Use* clause : part->uses) openPackage(*clause);
+    regionUses.insert(regionUses.end(), part->uses.begin(), part->uses.end());
+    visible.part = std::shared_ptr<const PackageSymbols>(part, &part->symbols);
+  }
+  // The cursor's offset in the parse's own text, which the regions' spans point into.
+  if (!cursorOffset) cursorOffset = parseOffsetOf(*resolved.parse, request);
+  if (cursorOffset) {
+    std::vector<const syntax::Use*> uses;
+    visible.regions = enclosingRegions(*resolved.parse, *cursorOffset, *unit->unit, &uses, &resolved.enclosingSubprograms);
+    for (const syntax::Use* clause : uses) openPackage(*clause);
+    regionUses.insert(regionUses.end(), uses.begin(), uses.end());
+  }
+  addProtectedDeclarations(index, resolved);
+  // The implicit `use std.standard.all`: before the clauses the unit writes, hence hidden by them.
+  if (auto standard = standardPackageScope(index)) {
+    const std::string* own = namesStandardPackage(*unit->unit) ? library.key() : nullptr;
+    if (!own || *own != "std") {
+      visible.packages.push_back(std::move(*standard));
+      visible.standard = true;
+    }
+  }
+  // The unit's own declarations beyond its declarative part: its own name and an architecture's
+  // labels, an entity's interface, an architecture's entity's, a generic package's generics.
+  // Every unit whose lines hold the cursor's: one that begins on the line where another ends
+  // names itself there too.
+  for (const auto& item : resolved.parse->designFile)
+    if (holdsLine(item, request.line))
+      addUnitName(*resolved.parse, item.value.designUnit.start, item.value.designUnit.value, visible.local);
+  if (const auto* architecture = std::get_if<syntax::ArchTop>(unit->unit))
+    visible.labels = keptLabels(*resolved.parse, architecture->architecture.archStatements);
+  if (const auto* entity = std::get_if<syntax::EntityTop>(unit->unit))
+    addEntityInterface(resolved.parse->fileName, *resolved.parse->text, entity->entity, visible.local);
+  else if (const auto* package = std::get_if<syntax::PackageTop>(unit->unit))
+    addSymbols(genericSymbols(resolved.parse->fileName, *resolved.parse->text, package->package.packageGenerics),
+               visible.local);
+  else if (archEntity)
+    addEntityInterface(archEntity->parse->fileName, *archEntity->parse->text, *archEntity->entity, visible.local);
+  openInstanceUses(index, regionUses, resolved);
+  return resolved;
+}
+
+}  // namespace corvane::services

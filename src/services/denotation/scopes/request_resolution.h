@@ -1,0 +1,102 @@
+#pragma once
+
+// Resolving an editor request: the parse of the editor's text, the design
+// unit whose lines hold the cursor, and the names visible there: those of the
+// regions around the cursor (processes, blocks, generates, subprograms,
+// protected bodies), the unit's own declarations (an architecture's also its
+// entity's ports, generics and declarations), then those of the packages its
+// use clauses open (an architecture's also its entity's, a package body's also its
+// package's and the package's), then std.standard's.
+// An architecture's entity is the one the editor's text declares, when it
+// does, else the design index's. A generic package and its body see the
+// package's generics among the unit's own declarations.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "services/editor/editor_records.h"
+#include "services/denotation/scopes/query_context.h"
+#include "services/denotation/scopes/declarative_regions.h"
+#include "services/denotation/scopes/visible_names.h"
+
+namespace corvane::services {
+
+inline constexpr const char* kCouldNotParseFile = "Could not parse file";
+inline constexpr const char* kCouldNotFindScope = "Could not find scope";
+
+// The names visible at a request's cursor, by the language's visibility: the innermost region
+// that declares a name hides the ones around it, the unit's own declarations hide what its use
+// clauses open, and those hide std.standard; only subprograms and enumeration literals, which
+// may be overloaded, are seen beside their namesakes further out. Under one name the innermost
+// declarations come first.
+class VisibleSymbols : public NameLookup {
+ public:
+  // The unit's use clauses in order (a package body's first its package, an architecture's then
+  // its entity's), std.standard last where the project has it.
+  std::vector<PackageScope> packages;
+  bool standard = false;  // the last of `packages` is std.standard
+  // The unit's own declarations: those of its declarative part (an entity's, a package's, a
+  // package body's or an architecture's) and the labels of an architecture's statements, made once
+  // for the parse and shared by the requests on it, and `local`, the others (the unit's own name,
+  // an entity's interface, an architecture's entity's interface and declarations); under one name
+  // the part's come first, then the labels.
+  std::shared_ptr<const PackageSymbols> part;
+  std::shared_ptr<const PackageSymbols> labels;
+  PackageSymbols local;
+  // The regions inside the unit that enclose the cursor, outermost first.
+  std::vector<RegionNames> regions;
+  // The keys of the libraries whose names are visible: those of the unit's library clauses, `work`
+  // and `std`.
+  std::set<std::string> libraries;
+
+  // Each of the unit's own declarations but its labels, in ascending key order (under one key the
+  // part's first), until `visit` returns true.
+  void forEachLocal(const std::function<bool(const std::string&, const Symbol&)>& visit) const;
+
+  std::vector<VisibleEntry> find(const std::string& key) const override;
+  // Every visible name whose key starts with `keyPrefix`, with its
+  // declarations as `find` gives them, in ascending key order.
+  std::map<std::string, std::vector<VisibleEntry>> all(std::string_view keyPrefix = {}) const;
+};
+
+struct ResolvedRequest {
+  ParseResultPtr parse;  // keeps the tree the symbols point into
+  // The design unit (else the context declaration) of the parse that the request resolves in,
+  // found once for every step after.
+  const syntax::DesignUnit* unit = nullptr;
+  VisibleSymbols visibleSymbols;
+  std::optional<std::string> libraryKey;  // the requested file's library, when it has one
+  // The package whose declaration or body holds the cursor, which the unit's own declarations belong to.
+  std::optional<UnitKey> ownPackage;
+  // Where each subprogram declaration or body around the cursor begins, outermost first.
+  std::vector<FilePosition> enclosingSubprograms;
+  // The package a selected name's prefix names (`pkg.x`, `lib.pkg.x`; `qualifiers` nearest
+  // first), and the declarations of `key` it holds: a package that a use clause names (with
+  // its library, when written), else one of the file's library or of the library written.
+  std::vector<VisibleEntry> selectedDeclarations(const Database& index, const std::vector<std::string>& qualifiers,
+                                                 const std::string& key) const;
+};
+
+// The resolution, or "Could not parse file" / "Could not find scope".
+using Resolution = std::variant<std::string, ResolvedRequest>;
+
+// The key of the library that the requested file belongs to, when one does.
+std::optional<std::string> fileLibraryKey(const QueryContext& ide, const std::string& file);
+
+// Makes the symbols of each unit's declarative part and of an architecture's labels that the
+// resolution reads, and keeps them with the parse: what a request on a large text would otherwise
+// make first.
+void keepUnitPartSymbols(const parser::ParseResult& parse);
+
+// The resolution at the request's cursor in `parse`, the parse of its text; `cursorOffset`, when
+// given, is the cursor's byte offset in the parse's text, as the caller found it.
+Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, const RequestLocation& request,
+                                ParseResultPtr parse, std::optional<std::size_t> cursorOffset = std::nullopt);
+
+}  // namespace corvane::services

@@ -1,0 +1,60 @@
+#include "services/denotation/scopes/kept_declarations.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <new>
+#include <string>
+
+#include "parser/design_file.h"
+
+namespace corvane::services {
+namespace {
+
+// A part large enough to be gathered in several runs holds the table that one walk of its items
+// in order makes: every key once, a key's symbols in the order they are declared, also where an
+// overloaded name is declared in each run.
+TEST(KeptDeclarations, APartGatheredInRunsIsTheOneWalkInOrderMakes) {
+  const int constants = 200000;
+  if (declarationRuns(constants) < 2) GTEST_SKIP() << "one core: the part is gathered in one run";
+  std::string text = "package p is\n";
+  for (int i = 0; i < constants; ++i) {
+    if (i % 50000 == 0) text += "  function f(a : integer) return integer;\n";
+    // A name declared twice lands in the table once, with both symbols.
+    text += "  constant c" + std::to_string(i % (constants - 7)) + " : integer := 1;\n";
+  }
+  text += "end package;\n";
+  auto parse = parser::runDesignFileParser("p.vhd", text);
+  ASSERT_TRUE(parse->succeeded());
+  const auto& items = std::get<syntax::PackageTop>(parse->designFile[0].value.designUnit.value).package.packageDecls;
+  PackageSymbols expected;
+  for (auto& [key, symbol] : regionSymbols(parse->fileName, *parse->text, items))
+    expected[key].push_back(std::move(symbol));
+  const PackageSymbols& kept = keptDeclarations(*parse, items)->symbols;
+  ASSERT_EQ(kept.size(), expected.size());
+  auto want = expected.begin();
+  for (const auto& [key, symbols] : kept) {
+    ASSERT_EQ(key, want->first);
+    ASSERT_EQ(symbols.size(), want->second.size()) << key;
+    for (std::size_t i = 0; i < symbols.size(); ++i)
+      ASSERT_EQ(symbols[i].symbolPosition, want->second[i].symbolPosition) << key;
+    ++want;
+  }
+  EXPECT_EQ(kept.at("f").size(), 4u);
+  EXPECT_EQ(kept.at("c0").size(), 2u);
+}
+
+// What a run throws reaches the caller, as from one walk, after every run has ended.
+TEST(KeptDeclarations, AFailedRunThrowsToTheCaller) {
+  std::atomic<int> ended = 0;
+  EXPECT_THROW(gatherRuns(4,
+                          [&](std::size_t k) {
+                            ++ended;
+                            if (k == 1) throw std::bad_alloc();
+                          }),
+               std::bad_alloc);
+  EXPECT_EQ(ended.load(), 4);
+}
+
+}  // namespace
+}  // namespace corvane::services
