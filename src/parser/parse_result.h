@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -34,10 +35,16 @@ struct ParseResult {
   std::vector<ParseError> recovered;
   UnreportedErrors unreported;
 
+  ParseResult() = default;
+  ParseResult(const ParseResult&) = delete;
+  ParseResult& operator=(const ParseResult&) = delete;
+  ~ParseResult();
+
   bool succeeded() const { return !mainError.has_value(); }
 
   // The line index of `text`, made when first asked for (the editor queries ask; a lint never
-  // does, and pays nothing for it) and then shared by every reader of this parse.
+  // does, and pays nothing for it) and then shared by every reader of this parse. No reader waits
+  // for another's: two that ask at once each make it, and the first one made is kept.
   const text::LineIndex& lines() const;
 
   // A table that a reader derives from this parse (the symbols of a declarative part, say), told
@@ -49,8 +56,7 @@ struct ParseResult {
   }
 
  private:
-  mutable std::once_flag linesMade_;
-  mutable std::unique_ptr<const text::LineIndex> lines_;
+  mutable std::atomic<const text::LineIndex*> lines_{nullptr};
   text::DerivedTables derived_;
 };
 

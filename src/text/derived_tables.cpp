@@ -1,28 +1,71 @@
 #include "text/derived_tables.h"
 
 namespace corvane::text {
+namespace {
+
+thread_local bool workingAhead = false;
+
+}  // namespace
+
+WorkingAhead::WorkingAhead() : before_(workingAhead) { workingAhead = true; }
+WorkingAhead::~WorkingAhead() { workingAhead = before_; }
+
+DerivedTables::Table& DerivedTables::slotOf(const void* key) const {
+  auto find = [&]() -> Table* {
+    for (const auto& [made, table] : tables_)
+      if (made == key) return table.get();
+    return nullptr;
+  };
+  {
+    std::shared_lock lock(mutex_);
+    if (Table* slot = find()) return *slot;
+  }
+  std::lock_guard lock(mutex_);
+  Table* slot = find();
+  return slot ? *slot : *tables_.emplace_back(key, std::make_unique<Table>()).second;
+}
 
 std::shared_ptr<const void> DerivedTables::get(const void* key,
                                                const std::function<std::shared_ptr<const void>()>& make) const {
-  auto find = [&]() -> std::shared_ptr<Table> {
-    for (const auto& [made, table] : tables_)
-      if (made == key) return table;
-    return nullptr;
+  Table* slot = &slotOf(key);
+  auto claimed = [&] {
+    State empty = kEmpty;
+    return slot->state.compare_exchange_strong(empty, kMaking, std::memory_order_acquire);
   };
-  std::shared_ptr<Table> slot;
-  {
-    std::shared_lock lock(mutex_);
-    slot = find();
+  auto keep = [&](std::shared_ptr<const void> table) {
+    slot->table = std::move(table);
+    slot->state.store(kMade, std::memory_order_release);
+    slot->state.notify_all();
+  };
+  if (workingAhead) {
+    // Made outside every lock; kept only where no reader is making it, and never waited for.
+    if (slot->state.load(std::memory_order_acquire) == kMade) return slot->table;
+    std::shared_ptr<const void> table = make();
+    if (claimed()) {
+      keep(table);
+      return table;
+    }
+    return slot->state.load(std::memory_order_acquire) == kMade ? slot->table : table;
   }
-  if (!slot) {
-    std::lock_guard lock(mutex_);
-    slot = find();
-    if (!slot) slot = tables_.emplace_back(key, std::make_shared<Table>()).second;
+  // Made outside the table list's lock, once: a second reader of the same table waits for it
+  // rather than making it too, and one whose `make` throws leaves it to the next.
+  while (true) {
+    const State state = slot->state.load(std::memory_order_acquire);
+    if (state == kMade) return slot->table;
+    if (state == kMaking) {
+      slot->state.wait(kMaking, std::memory_order_acquire);
+      continue;
+    }
+    if (!claimed()) continue;
+    try {
+      keep(make());
+    } catch (...) {
+      slot->state.store(kEmpty, std::memory_order_release);
+      slot->state.notify_all();
+      throw;
+    }
+    return slot->table;
   }
-  // Made outside the lock, once: a second reader of the same table waits for it rather than making
-  // it too, and one whose `make` throws leaves it to the next.
-  std::call_once(slot->made, [&] { slot->table = make(); });
-  return slot->table;
 }
 
 }  // namespace corvane::text

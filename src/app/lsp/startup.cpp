@@ -83,6 +83,7 @@ StartupAction projectStartup(bool fsLog, bool lspLog) {
     completionItems->prepare(opened.project->snippets->snippetsOf(opened.project->model->index.load()));
     session.state.project = std::make_shared<EditorProject>(
         EditorProject{opened.project, completionItems, std::make_shared<services::DocumentTables>(opened.project->model, fileUriPath)});
+    opened.startWorkAhead();
     return std::nullopt;
   };
 }

@@ -113,6 +113,7 @@ void serverMain(const ServerOptions& options, const services::Config* config) {
   // which would all wait for them.
   state->completionTexts->prepare(opened.project->snippets->snippetsOf(opened.project->model->index.load()));
   printDatabaseDone(std::cout, opened.loadTime);
+  opened.startWorkAhead();
 
   // A server whose socket or folder has gone serves nobody, or serves a stale index: it ends.
   while (true) {

@@ -6,11 +6,13 @@
 #include "services/queries/request_cursor_text.h"
 #include "services/queries/editor_queries.h"
 #include "services/queries/identifier_lookups.h"
+#include "services/threads/request_work.h"
 
 namespace corvane::services {
 
 std::optional<std::string> hoverFor(const ServedProject& project, const Database& index,
                                     const RequestLocation& request) {
+  const RequestWork requestWork;
   const RequestLocation at = withCursorOffset(request);
   auto answer = editorHoverAt(project.query, index, at);
   if (!answer || !answer->found) return std::nullopt;
@@ -19,6 +21,7 @@ std::optional<std::string> hoverFor(const ServedProject& project, const Database
 
 CompletionAnswer completionFor(const ServedProject& project, const Database& index,
                                const std::shared_ptr<const Database>& snippetIndex, const RequestLocation& request) {
+  const RequestWork requestWork;
   const RequestLocation at = withCursorOffset(request);
   // A blank line is where a statement or a declaration may begin, and in a string a name may be
   // typed (a file name, a report's text); in a comment nothing is code.
@@ -28,6 +31,7 @@ CompletionAnswer completionFor(const ServedProject& project, const Database& ind
 
 std::vector<Loc> definitionsFor(const ServedProject& project, const ScopeTables& scopes, const Database& index,
                                 const RequestLocation& request) {
+  const RequestWork requestWork;
   const RequestLocation at = withCursorOffset(request);
   if (cursorTextOf(at) != CursorText::Code) return {};
   return definitionsAt(project.query, scopes, index, at);
@@ -35,6 +39,7 @@ std::vector<Loc> definitionsFor(const ServedProject& project, const ScopeTables&
 
 std::optional<Loc> definitionFor(const ServedProject& project, const ScopeTables& scopes, const Database& index,
                                  const RequestLocation& request) {
+  const RequestWork requestWork;
   const RequestLocation at = withCursorOffset(request);
   if (cursorTextOf(at) != CursorText::Code) return std::nullopt;
   return definitionAt(project.query, scopes, index, at);
@@ -42,6 +47,7 @@ std::optional<Loc> definitionFor(const ServedProject& project, const ScopeTables
 
 std::vector<Loc> definitionChoicesFor(const ServedProject& project, const ScopeTables& scopes, const Database& index,
                                       const RequestLocation& request) {
+  const RequestWork requestWork;
   const RequestLocation at = withCursorOffset(request);
   if (cursorTextOf(at) != CursorText::Code) return {};
   return definitionChoicesAt(project.query, scopes, index, at);
@@ -49,21 +55,25 @@ std::vector<Loc> definitionChoicesFor(const ServedProject& project, const ScopeT
 
 std::vector<Loc> referencesFor(const ServedProject& project, const QueryTables& tables, const RequestLocation& request,
                                bool withDeclaration) {
+  const RequestWork requestWork;
   const RequestLocation at = withCursorOffset(request);
   if (cursorTextOf(at) != CursorText::Code) return {};
   return referencesAt(project.query, tables, at, nullptr, withDeclaration);
 }
 
 std::vector<Loc> impreciseDefinitions(const ServedProject& project, const std::string& identifier) {
+  const RequestWork requestWork;
   return impreciseDefinitions(project.model->scopes, identifier);
 }
 
 std::vector<Loc> referencesOf(const ServedProject& project, const std::string& identifier) {
+  const RequestWork requestWork;
   return referencesOf(project.model->scopes, identifier);
 }
 
 ParseResultPtr outlineParseFor(const ServedProject& project, const std::string& path,
                                const std::shared_ptr<const std::string>& text) {
+  const RequestWork requestWork;
   RequestParses& parses = *project.query.parses;
   return text->size() > kLargeDocumentBytes ? parses.parseOfLatest(path, text)
                                             : parseCached(parses.parseCache(), path, *text);

@@ -15,7 +15,9 @@
 #include "services/queries/reference_query.h"
 #include "services/threads/parallel_indices.h"
 #include "services/threads/pooled_stack_thread.h"
+#include "services/threads/request_work.h"
 #include "services/watch/file_watcher.h"
+#include "text/derived_tables.h"
 
 namespace corvane::services {
 
@@ -50,29 +52,15 @@ std::vector<const parser::ParseResult*> keptParses(const Database& index) {
 }
 
 // The tables that a references request would make of every file it reads, made once the project
-// is loaded, off the requests' path: the first such request then finds them, and the memory the
-// served project holds stays at the level they give it.
+// is loaded and the front end serves it, off the requests' path: the first such request then finds
+// them, and the memory the served project holds stays at the level they give it. Each file's wait
+// while a request runs (a while at most), and a request never waits for them.
 class TablesAhead {
   static constexpr int kAheadNiceness = 10;
 
  public:
   TablesAhead(std::shared_ptr<const Database> index, QueryContext query)
-      : thread_([this, index = std::move(index), query = std::move(query)] {
-          // Below the requests: the threads it starts share its lower priority.
-          ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kAheadNiceness);
-          const std::vector<const parser::ParseResult*> parses = keptParses(*index);
-          try {
-            forEachIndexOnThreads(parses.size(), processorCount(), [&](std::size_t i) {
-              if (stopping_) return;
-              makeReferenceTables(*parses[i]);
-              // Remembered by the query's context, under the file's key and its path, as each is asked.
-              fileLibraryKey(query, parses[i]->fileName);
-              fileLibraryKey(query, query.parses->keys().fileSystemPath(parses[i]->fileName));
-            });
-          } catch (const std::exception&) {
-            // Whatever was not made is made by the first request that needs it.
-          }
-        }) {}
+      : index_(std::move(index)), query_(std::move(query)) {}
   ~TablesAhead() {
     stopping_ = true;
     thread_.join();
@@ -80,18 +68,41 @@ class TablesAhead {
   TablesAhead(const TablesAhead&) = delete;
   TablesAhead& operator=(const TablesAhead&) = delete;
 
- private:
-  std::atomic<bool> stopping_{false};
-  PooledStackThread thread_;
-};
-
-std::shared_ptr<void> makeTablesAhead(std::shared_ptr<const Database> index, const QueryContext& query) {
-  try {
-    return std::make_shared<TablesAhead>(std::move(index), query);
-  } catch (const std::system_error&) {
-    return nullptr;  // no thread: the requests make the tables as they need them
+  void start() {
+    if (started_.exchange(true)) return;
+    try {
+      thread_ = PooledStackThread([this] { make(); });
+    } catch (const std::system_error&) {
+      // No thread: the requests make the tables as they need them.
+    }
   }
-}
+
+ private:
+  void make() {
+    // Below the requests: the threads it starts share its lower priority.
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kAheadNiceness);
+    const std::vector<const parser::ParseResult*> parses = keptParses(*index_);
+    try {
+      forEachIndexOnThreads(parses.size(), processorCount(), [&](std::size_t i) {
+        waitWhileRequestsRun(stopping_);
+        if (stopping_) return;
+        const text::WorkingAhead ahead;
+        makeReferenceTables(*parses[i]);
+        // Remembered by the query's context, under the file's key and its path, as each is asked.
+        fileLibraryKey(query_, parses[i]->fileName);
+        fileLibraryKey(query_, query_.parses->keys().fileSystemPath(parses[i]->fileName));
+      });
+    } catch (const std::exception&) {
+      // Whatever was not made is made by the first request that needs it.
+    }
+  }
+
+  const std::shared_ptr<const Database> index_;
+  const QueryContext query_;
+  std::atomic<bool> started_{false};
+  std::atomic<bool> stopping_{false};
+  PooledStackThread thread_;  // last: joined before the rest goes
+};
 
 }  // namespace
 
@@ -110,7 +121,7 @@ OpenedProject openProject(const std::string& root, const Config& config, const P
   project->query = withKnownLibraries(std::move(project->query));
   if (opening.opened) opening.opened(project);
 
-  OpenedProject opened{project, startWatcher(root, *project, opening), {}};
+  OpenedProject opened{project, startWatcher(root, *project, opening), {}, {}};
   try {
     std::vector<LibraryParse> parsed = opening.parse(project->keys, findVhdlFiles(root, home, libraries));
     const timespec start = monotonicNow();
@@ -121,7 +132,11 @@ OpenedProject openProject(const std::string& root, const Config& config, const P
     throw;
   }
   project->snippets->snippetsOf(project->model->index.load());
-  project->tablesAhead = makeTablesAhead(project->model->index.load(), project->query);
+  auto ahead = std::make_shared<TablesAhead>(project->model->index.load(), project->query);
+  project->tablesAhead = ahead;
+  opened.startWorkAhead = [ahead = std::weak_ptr<TablesAhead>(ahead)] {
+    if (auto started = ahead.lock()) started->start();
+  };
   return opened;
 }
 

@@ -35,7 +35,7 @@ struct ServedProject {
   // The instantiation snippets of the index snapshot asked about last.
   std::shared_ptr<EntitySnippetCache> snippets = std::make_shared<EntitySnippetCache>();
   // The tables of the loaded files' regions, made on a thread of their own once the project is
-  // loaded; stopped and waited for when the project goes.
+  // served (`OpenedProject::startWorkAhead`); stopped and waited for when the project goes.
   std::shared_ptr<void> tablesAhead;
 };
 
@@ -60,6 +60,9 @@ struct OpenedProject {
   // Keeps the tables current; null when it could not start. Kept for as long as the project is served.
   std::shared_ptr<const FileWatcher> watcher;
   Elapsed loadTime;  // of the tables, from the parses
+  // Starts making the tables that requests read ahead of them, once the front end has said the
+  // project is served: made earlier, they would hold that moment back.
+  std::function<void()> startWorkAhead;
 };
 
 // The project in `root` as the configuration describes it: its library patterns, its tables,
