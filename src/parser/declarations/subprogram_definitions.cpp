@@ -60,7 +60,7 @@ Outcome parseProcedureBodyTail(Parser& p, ProcedureDef& out) {
 
 // Where the rest of a subprogram's specification that began at `start` broke: its error takes in
 // that of the subprogram instantiation tried on the same text first, as when the declaration
-// failed as a whole.
+// failed as a whole, and where that one read farther ("function f is (a"), its skip starts there.
 void takeInInstantiationError(Parser& p, const State& start) {
   const State failedAt = p.s;
   const Err failed = p.err;
@@ -71,7 +71,9 @@ void takeInInstantiationError(Parser& p, const State& start) {
   p.s = failedAt;
   p.err = failed;
   p.h = hints;
-  if (rival) p.mergeErr(instantiation);
+  if (!rival) return;
+  p.mergeErr(instantiation);
+  if (instantiation.at.off > failedAt.off) p.s = instantiation.at;
 }
 
 }  // namespace

@@ -456,6 +456,11 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
        "package p is\nend package p;\npackage body p is\n  impure  f return integer is\n  begin\n    return 1;\n"
        "  end function;\nend package body p;\n",
        V{"4:11"}},
+      // The subprogram instantiation tried first reads farther: its error stands, and the skip starts there.
+      {"'return' expected",
+       "package p is\nend package p;\npackage body p is\n  function f is (a : integer) return integer is\n  begin\n"
+       "    return a;\n  end function;\nend package body p;\n",
+       V{"4:17"}},
   };
   for (const Case& c : cases) EXPECT_EQ(errorPlaces(c.text), c.places) << c.ghdl << "\n" << c.text;
 }
