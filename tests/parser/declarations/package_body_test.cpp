@@ -67,6 +67,15 @@ TEST(PackageBodyDeclarativeItem, FailuresOfTheChoice) {
   EXPECT_EQ(impureProcedure.result, ConsumedOk) << impureProcedure.error;
   EXPECT_EQ(impureProcedure.errors.size(), 1u);
   EXPECT_EQ(impureProcedure.rest, "");
+  // A subprogram read past a broken name is not kept: nothing could name it.
+  for (std::string_view text : {"procedure  (a : integer) is begin end procedure;",
+                                "function  (a : integer) return integer is begin return a; end;"}) {
+    const ParseRun nameless = runItem(text);
+    EXPECT_EQ(nameless.result, ConsumedOk) << text << "\n  " << nameless.error;
+    EXPECT_EQ(nameless.value, "-") << text;
+    EXPECT_EQ(nameless.errors.size(), 1u) << text;
+    EXPECT_EQ(nameless.rest, "") << text;
+  }
   EXPECT_EQ(runItem("component c end component;").result, EmptyError);
 }
 
