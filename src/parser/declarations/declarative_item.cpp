@@ -149,13 +149,28 @@ Outcome recovering(Parser& p, Outcome (*parse)(Parser&, KeywordStopSet, Opt<Node
 // A construct without recovery of its own and the ";" after it, which the item reads. A missing
 // ";" after the construct is a consumed failure whose expected items include what the construct
 // could still have read.
+// Whether a declaration read has a name to keep it by: a subprogram whose specification broke
+// before its name is read to its end but not kept, since nothing could name it.
+template <class Node>
+bool named(const Node&) {
+  return true;
+}
+bool named(const FunctionDef& d) {
+  const FunctionName& name = d.specification.name;
+  if (const auto* identifier = std::get_if<StdFunction>(&name)) return !identifier->identifier.empty();
+  return !std::get<InfixFunction>(name).operatorSymbol.empty();
+}
+bool named(const ProcedureDef& d) { return !d.specification.name.empty(); }
+
 template <bool kept, class Item, class Node>
 Outcome withSemicolon(Parser& p, Outcome (*parse)(Parser&, Node&), Opt<Item>& out) {
   Seq seq(p);
   Node node{};
   if (!seq(parse(p, node))) return seq.fail();
   if (!seq(symSemicolonTerm(p))) return seq.fail();
-  if constexpr (kept) out = Item(std::in_place_type<Node>, node);
+  if constexpr (kept) {
+    if (named(node)) out = Item(std::in_place_type<Node>, node);
+  }
   return seq.ok();
 }
 

@@ -8,9 +8,6 @@
 #include "parser/expressions/names.h"
 
 namespace corvane::parser {
-namespace {
-
-// "function" or "procedure", the designator, "is" "new": all or nothing.
 Outcome parseSubprogramInstantiationHead(Parser& p) {
   return attempt(p, [](Parser& q) {
     Seq seq(q);
@@ -24,6 +21,8 @@ Outcome parseSubprogramInstantiationHead(Parser& p) {
     return seq.ok();
   });
 }
+
+namespace {
 
 Outcome parseSubprogramInstantiation(Parser& p) {
   Seq seq(p);

@@ -14,4 +14,7 @@ namespace corvane::parser {
 // function or procedure declaration can be tried on the same text. Needs the parser's arena.
 Outcome parseInstantiationDeclaration(Parser& p, syntax::Opt<syntax::PackageInstantiation>* package = nullptr);
 
+// "function" or "procedure", the designator, "is" "new": all or nothing.
+Outcome parseSubprogramInstantiationHead(Parser& p);
+
 }  // namespace corvane::parser

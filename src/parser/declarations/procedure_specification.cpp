@@ -7,12 +7,18 @@
 
 namespace corvane::parser {
 
+Outcome parseProcedureSpecificationRest(Parser& p, syntax::ProcedureDecl& out) {
+  out = syntax::ProcedureDecl{};
+  Seq seq(p);
+  if (!seq(parseIdentifier(p, out.name)) || !seq(parseSubprogramHeader(p, out.parameters, parseProcedureParameter)))
+    return seq.fail();
+  return seq.ok();
+}
+
 Outcome parseProcedureSpecification(Parser& p, syntax::ProcedureDecl& out) {
   out = syntax::ProcedureDecl{};
   Seq seq(p);
-  if (!seq(reservedKw(p, Kw::Procedure)) || !seq(parseIdentifier(p, out.name)) ||
-      !seq(parseSubprogramHeader(p, out.parameters, parseProcedureParameter)))
-    return seq.fail();
+  if (!seq(reservedKw(p, Kw::Procedure)) || !seq(parseProcedureSpecificationRest(p, out))) return seq.fail();
   return seq.ok();
 }
 

@@ -1,12 +1,14 @@
 #include "parser/declarations/subprogram_definitions.h"
 
 #include "parser/declarations/function_specification.h"
+#include "parser/declarations/instantiation_declaration.h"
 #include "parser/declarations/process_declarative_part.h"
 #include "parser/declarations/procedure_specification.h"
 #include "parser/expressions/designator.h"
 #include "parser/lexical/closing_name.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
+#include "parser/recovery/header_recovery.h"
 #include "parser/statements/sequential_statement_list.h"
 #include "syntax/arena.h"
 
@@ -56,6 +58,24 @@ Outcome parseProcedureBodyTail(Parser& p, ProcedureDef& out) {
   return seq.ok();
 }
 
+// Where the rest of a subprogram's specification that began at `start` broke: its error takes in
+// that of the subprogram instantiation tried on the same text first, as when the declaration
+// failed as a whole, and where that one read farther ("function f is (a"), its skip starts there.
+void takeInInstantiationError(Parser& p, const State& start) {
+  const State failedAt = p.s;
+  const Err failed = p.err;
+  const Hints hints = p.h;
+  p.s = start;
+  const bool rival = !isOk(parseSubprogramInstantiationHead(p));
+  const Err instantiation = p.err;
+  p.s = failedAt;
+  p.err = failed;
+  p.h = hints;
+  if (!rival) return;
+  p.mergeErr(instantiation);
+  if (instantiation.at.off > failedAt.off) p.s = instantiation.at;
+}
+
 }  // namespace
 
 Outcome parseFunctionBody(Parser& p, List<Spanned<ProcessDecl>>& declarations) {
@@ -67,8 +87,17 @@ Outcome parseFunctionBody(Parser& p, List<Spanned<ProcessDecl>>& declarations) {
 
 Outcome parseFunctionDefinition(Parser& p, FunctionDef& out) {
   out.body = nullptr;
+  out.specification = FunctionDecl{};
+  const State start = p.s;
   Seq seq(p);
-  if (!seq(parseFunctionSpecification(p, out.specification))) return seq.fail();
+  bool purity = false;
+  if (!seq(parseFunctionSpecificationStart(p, purity))) return seq.fail();
+  if (!seq(recoverSubprogramHeader(p, seq.pending(), [&](Parser& q) {
+        const Outcome r = parseFunctionSpecificationRest(q, purity, out.specification);
+        if (!isOk(r) && !purity) takeInInstantiationError(q, start);
+        return r;
+      })))
+    return seq.fail();
   FunctionBody body{};
   bool present = false;
   if (!seq(optional(
@@ -79,8 +108,16 @@ Outcome parseFunctionDefinition(Parser& p, FunctionDef& out) {
 }
 
 Outcome parseProcedureDefinition(Parser& p, ProcedureDef& out) {
+  out = ProcedureDef{};
+  const State start = p.s;
   Seq seq(p);
-  if (!seq(parseProcedureBodySpecification(p, out))) return seq.fail();
+  if (!seq(reservedKw(p, Kw::Procedure))) return seq.fail();
+  if (!seq(recoverSubprogramHeader(p, seq.pending(), [&](Parser& q) {
+        const Outcome r = parseProcedureSpecificationRest(q, out.specification);
+        if (!isOk(r)) takeInInstantiationError(q, start);
+        return r;
+      })))
+    return seq.fail();
   if (!seq(optional(p, [&](Parser& q) { return parseProcedureBodyTail(q, out); }))) return seq.fail();
   return seq.ok();
 }

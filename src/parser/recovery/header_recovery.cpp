@@ -22,6 +22,13 @@ constexpr std::array kNoParameterWords = {Kw::End,      Kw::Begin,  Kw::Is,   Kw
                                           Kw::Procedure, Kw::Pure,  Kw::Impure, Kw::Architecture, Kw::Entity,
                                           Kw::Package};
 
+// Nor does a subprogram's specification outside its parameter list.
+constexpr std::array kNoSubprogramHeaderWords = {
+    Kw::End,     Kw::Begin,        Kw::Function, Kw::Procedure, Kw::Pure,      Kw::Impure,    Kw::Architecture,
+    Kw::Entity,  Kw::Package,      Kw::Process,  Kw::Component, Kw::If,        Kw::Case,      Kw::Loop,
+    Kw::Configuration, Kw::Context,
+};
+
 constexpr std::array kConstructWords = {Kw::End, Kw::Elsif, Kw::Else, Kw::When, Kw::Begin, Kw::Is};
 
 template <size_t n>
@@ -35,6 +42,8 @@ Outcome anyOf(Parser& p, const std::array<Kw, n>& words) {
 Outcome endsOrDividesConstruct(Parser& p) { return anyOf(p, kConstructWords); }
 
 Outcome parameterListCannotGoOn(Parser& p) { return anyOf(p, kNoParameterWords); }
+
+Outcome subprogramHeaderCannotGoOn(Parser& p) { return anyOf(p, kNoSubprogramHeaderWords); }
 
 Outcome headerCannotGoOn(Parser& p) {
   return alt(

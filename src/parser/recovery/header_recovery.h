@@ -3,6 +3,10 @@
 #include <cstdint>
 
 #include "parser/kernel/parser.h"
+#include "parser/kernel/unhinted.h"
+#include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/symbol_lexemes.h"
+#include "parser/recovery/open_parentheses.h"
 #include "parser/recovery/missing_semicolon.h"
 #include "parser/recovery/recovery.h"
 
@@ -21,6 +25,10 @@ Outcome noResume(Parser& p);
 // Where the text after a broken parameter can be no more of its list: a word that begins a
 // body, a subprogram or a unit, or ends one.
 Outcome parameterListCannotGoOn(Parser& p);
+
+// Where the text after a broken subprogram specification can be no more of it: a word that
+// begins a body, a statement, a subprogram or a unit, or ends one.
+Outcome subprogramHeaderCannotGoOn(Parser& p);
 
 // How a header that broke went on.
 enum class HeaderEnd : uint8_t {
@@ -123,6 +131,28 @@ Outcome recoverHeaderThrough(Parser& p, Header&& header, Closer&& closer, Resume
 template <Outcome (*closer)(Parser&), Outcome (*resume)(Parser&) = noResume, class Header>
 Outcome recoverHeader(Parser& p, Header&& header) {
   return recoverHeaderThrough(p, header, closer, resume, detail::headerStop<resume, headerCannotGoOn>, closer);
+}
+
+// The rest of a subprogram's specification, after its first word (which left `pending`), read so
+// that a fault in it costs the subprogram nothing: where `rest` breaks, its error is recorded and
+// the input is skipped to the "is" that begins the body or to the ";" that ends a declaration
+// (outside parentheses, both left in the input), and the subprogram then reads on as usual, so its
+// own "end" closes it. Where the skip meets first what no specification holds, the failure stands.
+template <class Rest>
+Outcome recoverSubprogramHeader(Parser& p, const Hints& pending, Rest&& rest) {
+  OpenParentheses outside(p.text, p.s.off);
+  auto header = [&](Parser& q) {
+    const Outcome r = rest(q);
+    if (r == EmptyError) addHints(q.err, pending);
+    return r;
+  };
+  auto resume = [&](Parser& q) {
+    if (!outside.balancedAt(q.s.off)) return failWithoutTrace(q);
+    return alt(
+        q, [](Parser& r) { return reservedKw(r, Kw::Is); }, [](Parser& r) { return symbol(r, Tok::Semicolon); });
+  };
+  auto stop = [&](Parser& q) { return alt(q, resume, subprogramHeaderCannotGoOn); };
+  return recoverHeaderThrough(p, header, noResume, resume, stop, noResume);
 }
 
 }  // namespace corvane::parser

@@ -60,8 +60,22 @@ TEST(PackageBodyDeclarativeItem, FailuresOfTheChoice) {
   EXPECT_NE(attribute.error.find("\"of\""), std::string::npos) << attribute.error;
   EXPECT_NE(attribute.error.find("':'"), std::string::npos) << attribute.error;
   // Committed forms without recovery of their own.
-  for (std::string_view text : {"impure procedure p;", "procedure p (x : bit) begin", "function f return bit end"})
+  for (std::string_view text : {"procedure p (x : bit) begin", "function f return bit end"})
     EXPECT_EQ(runItem(text).result, ConsumedError) << text;
+  // A broken specification is its one error; the declaration reads on to its ";".
+  const ParseRun impureProcedure = runItem("impure procedure p;");
+  EXPECT_EQ(impureProcedure.result, ConsumedOk) << impureProcedure.error;
+  EXPECT_EQ(impureProcedure.errors.size(), 1u);
+  EXPECT_EQ(impureProcedure.rest, "");
+  // A subprogram read past a broken name is not kept: nothing could name it.
+  for (std::string_view text : {"procedure  (a : integer) is begin end procedure;",
+                                "function  (a : integer) return integer is begin return a; end;"}) {
+    const ParseRun nameless = runItem(text);
+    EXPECT_EQ(nameless.result, ConsumedOk) << text << "\n  " << nameless.error;
+    EXPECT_EQ(nameless.value, "-") << text;
+    EXPECT_EQ(nameless.errors.size(), 1u) << text;
+    EXPECT_EQ(nameless.rest, "") << text;
+  }
   EXPECT_EQ(runItem("component c end component;").result, EmptyError);
 }
 

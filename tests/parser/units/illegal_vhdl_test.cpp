@@ -439,6 +439,28 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
        "entity e is end;\narchitecture rtl of e is\n  signal par : bit\n  function f (x : bit) return bit is\n  begin\n"
        "    return not x;\n  end function;\nbegin\nend architecture rtl;\n",
        V{"3:19"}},
+      // A broken subprogram specification: the body after its "is" reads on, and its "end" closes it.
+      {"an identifier is expected instead of '('",
+       "package p is\nend package p;\npackage body p is\n  function  (a : integer) return integer is\n  begin\n"
+       "    return a;\n  end function;\nend package body p;\n",
+       V{"4:13"}},
+      {"name expected here, found 'is'",
+       "entity e is end;\narchitecture rtl of e is\n  function f (a : integer) return  is\n  begin\n    return a;\n"
+       "  end function;\nbegin\nend architecture rtl;\n",
+       V{"3:36"}},
+      {"an identifier is expected instead of '('",
+       inArchitecture("process is\n    procedure  (a : integer) is\n    begin\n      report \"x\";\n    end procedure;\n"
+                      "  begin\n    wait;\n  end process;"),
+       V{"7:16"}},
+      {"'function' must follow 'pure' or 'impure'",
+       "package p is\nend package p;\npackage body p is\n  impure  f return integer is\n  begin\n    return 1;\n"
+       "  end function;\nend package body p;\n",
+       V{"4:11"}},
+      // The subprogram instantiation tried first reads farther: its error stands, and the skip starts there.
+      {"'return' expected",
+       "package p is\nend package p;\npackage body p is\n  function f is (a : integer) return integer is\n  begin\n"
+       "    return a;\n  end function;\nend package body p;\n",
+       V{"4:17"}},
   };
   for (const Case& c : cases) EXPECT_EQ(errorPlaces(c.text), c.places) << c.ghdl << "\n" << c.text;
 }
