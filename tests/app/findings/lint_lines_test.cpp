@@ -73,6 +73,12 @@ TEST(LintLines, AFileWithoutErrorsPrintsNothing) {
   result.fileName = "./clean.vhd";
   EXPECT_TRUE(lintLines(result, false).empty());
   EXPECT_TRUE(lintLines(result, true).empty());
+  // Nor holds anything while it waits for its turn.
+  for (bool compact : {false, true}) {
+    const LintLineTails tails = lintLineTails(result, compact);
+    EXPECT_TRUE(tails.file.empty());
+    EXPECT_TRUE(tails.tails.empty());
+  }
 }
 
 TEST(LintLines, AnEmptyFileNameLeavesOnlyThePosition) {
