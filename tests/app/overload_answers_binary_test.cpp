@@ -318,6 +318,57 @@ TEST_F(OverloadAnswers, TheLanguageServerHoversADeclarationAsItIsWritten) {
   }
 }
 
+// In examples/overloads/beside, copied beside a configuration that names the files by absolute
+// paths: a package body sees its package's use clauses, an architecture its entity.
+const std::vector<std::pair<std::string, Case>> kBesideCases = {
+    {"rates_pkg.vhd", {"div(f, 1.0", 0, "rates_pkg.vhd:10"}},  // `1.0 / t` of the used package's "/": div(freq)'s body
+    {"rate_top_rtl.vhd", {"tick;", 0, "rate_top.vhd:2"}},     // its entity's port, in another file
+};
+
+TEST_F(OverloadAnswers, BothServersAnswerWithAConfigurationBesideAbsolutelyNamedSources) {
+  const std::string beside = dir_.mkdir("beside");
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(CORVANE_SOURCE_DIR) + "/examples/overloads/beside"))
+    std::filesystem::copy_file(entry.path(), beside + "/" + entry.path().filename().string());
+  dir_.write("beside/corvane-config.yaml", "Libraries:\n  - name: work\n    paths:\n      - \"" + beside +
+                                               "/*.vhd\"\n  - name: std\n    paths:\n      - \"" + kGhdl +
+                                               "/std/v08/*.vhdl\"\n  - name: ieee\n    paths:\n      - \"" + kGhdl +
+                                               "/ieee2008/*.vhdl\"\n");
+  LspClient client(beside, {}, {"TMPDIR=" + dir_.mkdir("tmp")});
+  client.initialize(beside);
+  for (const auto& [file, c] : kBesideCases) {
+    const std::string text = readFileText(beside + "/" + file);
+    const std::string uri = fileUriOf(beside + "/" + file);
+    client.notify("textDocument/didOpen",
+                  {{"textDocument", {{"uri", uri}, {"languageId", "vhdl"}, {"version", 1}, {"text", text}}}});
+    auto [line, column] = cursorOf(text, c);
+    json params = {{"textDocument", {{"uri", uri}}}, {"position", {{"line", line}, {"character", column}}}};
+    json result = client.request("textDocument/definition", params)["result"];
+    if (result.is_array()) result = result.empty() ? json() : result[0];
+    ASSERT_TRUE(result.is_object()) << c.needle << ": " << result;
+    EXPECT_EQ(baseName(result["uri"]) + ":" + std::to_string(result["range"]["start"]["line"].get<int>() + 1), c.first)
+        << "lsp: " << c.needle;
+    if (file == "rates_pkg.vhd") {
+      json hover = client.request("textDocument/hover", params)["result"];
+      ASSERT_TRUE(hover.is_object()) << hover;
+      EXPECT_EQ(hover["contents"][0]["value"].get<std::string>(),
+                "FUNCTION div (a : freq; b : freq) RETURN real (This design unit)\n(1 other overload)");
+    }
+  }
+  ServerProcess server(beside);
+  ASSERT_TRUE(server.waitForOutput("Creating database ... Done (")) << server.out() << server.err();
+  for (const auto& [file, c] : kBesideCases) {
+    const std::string text = readFileText(beside + "/" + file);
+    auto [line, column] = cursorOf(text, c);
+    json loc = {{"file", beside + "/" + file}, {"contents", text}, {"line", line + 1}, {"column", column + 1}};
+    json answer = json::parse(askServer(beside + "/corvane.sock", json{{"jsonrpc", "2.0"}, {"method", "definitions"},
+                                                                      {"params", {{"loc", loc}}}, {"id", 1}}.dump()));
+    const json& places = answer.at("result");
+    ASSERT_FALSE(places.empty()) << c.needle;
+    EXPECT_EQ(baseName(places[0].at("locFName")) + ":" + places[0].at("locLine").dump(), c.first)
+        << "socket: " << c.needle;
+  }
+}
+
 // The references at a declaration's name, every place as "line:character" of the file asked (lines
 // from 1), in the order given.
 struct ReferenceCase {
