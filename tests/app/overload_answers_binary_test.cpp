@@ -180,6 +180,13 @@ const std::vector<Case> kDecidedCases = {
     {"f);", 0, "decide_pkg.vhd:21"},  // a generic subprogram's actual: the formal's profile, its generic type's actual
 };
 
+// In generic_units.vhd: a generic subprogram's actual in an entity's and a component's generic map.
+const std::vector<Case> kGenericUnitCases = {
+    {"f);", 0, "decide_pkg.vhd:21"},  // the entity's formal profile, its generic type's actual
+    {"f);", 1, "decide_pkg.vhd:21"},  // the component's
+    {"f);", 2, "decide_pkg.vhd:22"},
+};
+
 // In extended.vhd: extended identifiers, read whole between their backslashes.
 const std::vector<Case> kExtendedCases = {
     {"\\req[valid]\\ =>", 0, "extended.vhd:2"},  // a named formal
@@ -205,6 +212,7 @@ const std::vector<std::pair<std::string, const std::vector<Case>*>> kFiles = {
     {"selected_pkg.vhd", &kElementCases},
     {"uses_cfg.vhd", &kConfigurationCases},
     {"decides.vhd", &kDecidedCases},
+    {"generic_units.vhd", &kGenericUnitCases},
     {"extended.vhd", &kExtendedCases},
     {"records.vhd", &kRecordCases}};
 
