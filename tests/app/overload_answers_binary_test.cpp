@@ -233,6 +233,8 @@ const std::vector<HoverCase> kHoverCases = {
     {"decides.vhd", "pending then", 0, "FUNCTION pending RETURN boolean (Package: work.decide_pkg)"},
     {"decides.vhd", "hits.bump", 0, "SHARED VARIABLE hits : counter_t (Package: work.decide_pkg)"},
     {"decides.vhd", "i in 0", 0, "FOR i IN 0 TO N_G - 1 (This design unit)"},
+    {"decides.vhd", "x);", 0, "SIGNAL x : unsigned (7 DOWNTO 0) (This design unit)"},  // reserved words in one case
+    {"decides.vhd", "grid_t :=", 0, "TYPE grid_t IS ARRAY (0 TO 1, 0 TO 1) OF std_logic (Package: work.decide_pkg)"},
     {"decide_pkg.vhd", "s + 1", 0, "PARAMETER SIGNAL s : INOUT unsigned (This design unit)"},
     {"decides.vhd", "decide_pkg.WIDTH", 0, "Package: decide_pkg"},
     {"vendor_use.vhd", "BUFG port", 0, "Component BUFG: library prims is not in the configuration"},
