@@ -187,6 +187,11 @@ const std::vector<Case> kGenericUnitCases = {
     {"f);", 2, "decide_pkg.vhd:22"},
 };
 
+// In regs_use.vhd: a call's argument under a procedure overloaded by that formal's type.
+const std::vector<Case> kLiteralCallCases = {
+    {"ite(c, '1'", 0, "types_pkg.vhd:18"},  // no ite of character literals returns std_logic_vector
+};
+
 // In extended.vhd: extended identifiers, read whole between their backslashes.
 const std::vector<Case> kExtendedCases = {
     {"\\req[valid]\\ =>", 0, "extended.vhd:2"},  // a named formal
@@ -213,6 +218,7 @@ const std::vector<std::pair<std::string, const std::vector<Case>*>> kFiles = {
     {"uses_cfg.vhd", &kConfigurationCases},
     {"decides.vhd", &kDecidedCases},
     {"generic_units.vhd", &kGenericUnitCases},
+    {"regs_use.vhd", &kLiteralCallCases},
     {"extended.vhd", &kExtendedCases},
     {"records.vhd", &kRecordCases}};
 
