@@ -180,6 +180,18 @@ const std::vector<Case> kDecidedCases = {
     {"f);", 0, "decide_pkg.vhd:21"},  // a generic subprogram's actual: the formal's profile, its generic type's actual
 };
 
+// In generic_units.vhd: a generic subprogram's actual in an entity's and a component's generic map.
+const std::vector<Case> kGenericUnitCases = {
+    {"f);", 0, "decide_pkg.vhd:21"},  // the entity's formal profile, its generic type's actual
+    {"f);", 1, "decide_pkg.vhd:21"},  // the component's
+    {"f);", 2, "decide_pkg.vhd:22"},
+};
+
+// In regs_use.vhd: a call's argument under a procedure overloaded by that formal's type.
+const std::vector<Case> kLiteralCallCases = {
+    {"ite(c, '1'", 0, "types_pkg.vhd:18"},  // no ite of character literals returns std_logic_vector
+};
+
 // In extended.vhd: extended identifiers, read whole between their backslashes.
 const std::vector<Case> kExtendedCases = {
     {"\\req[valid]\\ =>", 0, "extended.vhd:2"},  // a named formal
@@ -205,6 +217,8 @@ const std::vector<std::pair<std::string, const std::vector<Case>*>> kFiles = {
     {"selected_pkg.vhd", &kElementCases},
     {"uses_cfg.vhd", &kConfigurationCases},
     {"decides.vhd", &kDecidedCases},
+    {"generic_units.vhd", &kGenericUnitCases},
+    {"regs_use.vhd", &kLiteralCallCases},
     {"extended.vhd", &kExtendedCases},
     {"records.vhd", &kRecordCases}};
 
@@ -225,6 +239,8 @@ const std::vector<HoverCase> kHoverCases = {
     {"decides.vhd", "pending then", 0, "FUNCTION pending RETURN boolean (Package: work.decide_pkg)"},
     {"decides.vhd", "hits.bump", 0, "SHARED VARIABLE hits : counter_t (Package: work.decide_pkg)"},
     {"decides.vhd", "i in 0", 0, "FOR i IN 0 TO N_G - 1 (This design unit)"},
+    {"decides.vhd", "x);", 0, "SIGNAL x : unsigned (7 DOWNTO 0) (This design unit)"},  // reserved words in one case
+    {"decides.vhd", "grid_t :=", 0, "TYPE grid_t IS ARRAY (0 TO 1, 0 TO 1) OF std_logic (Package: work.decide_pkg)"},
     {"decide_pkg.vhd", "s + 1", 0, "PARAMETER SIGNAL s : INOUT unsigned (This design unit)"},
     {"decides.vhd", "decide_pkg.WIDTH", 0, "Package: decide_pkg"},
     {"vendor_use.vhd", "BUFG port", 0, "Component BUFG: library prims is not in the configuration"},
@@ -315,6 +331,57 @@ TEST_F(OverloadAnswers, TheLanguageServerHoversADeclarationAsItIsWritten) {
     json result = client.request("textDocument/hover", openedAt(client, c.file, c.needle, c.occurrence))["result"];
     ASSERT_TRUE(result.is_object()) << c.needle << ": " << result;
     EXPECT_EQ(result["contents"][0]["value"].get<std::string>(), c.hover) << c.file << ": " << c.needle;
+  }
+}
+
+// In examples/overloads/beside, copied beside a configuration that names the files by absolute
+// paths: a package body sees its package's use clauses, an architecture its entity.
+const std::vector<std::pair<std::string, Case>> kBesideCases = {
+    {"rates_pkg.vhd", {"div(f, 1.0", 0, "rates_pkg.vhd:10"}},  // `1.0 / t` of the used package's "/": div(freq)'s body
+    {"rate_top_rtl.vhd", {"tick;", 0, "rate_top.vhd:2"}},     // its entity's port, in another file
+};
+
+TEST_F(OverloadAnswers, BothServersAnswerWithAConfigurationBesideAbsolutelyNamedSources) {
+  const std::string beside = dir_.mkdir("beside");
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(CORVANE_SOURCE_DIR) + "/examples/overloads/beside"))
+    std::filesystem::copy_file(entry.path(), beside + "/" + entry.path().filename().string());
+  dir_.write("beside/corvane-config.yaml", "Libraries:\n  - name: work\n    paths:\n      - \"" + beside +
+                                               "/*.vhd\"\n  - name: std\n    paths:\n      - \"" + kGhdl +
+                                               "/std/v08/*.vhdl\"\n  - name: ieee\n    paths:\n      - \"" + kGhdl +
+                                               "/ieee2008/*.vhdl\"\n");
+  LspClient client(beside, {}, {"TMPDIR=" + dir_.mkdir("tmp")});
+  client.initialize(beside);
+  for (const auto& [file, c] : kBesideCases) {
+    const std::string text = readFileText(beside + "/" + file);
+    const std::string uri = fileUriOf(beside + "/" + file);
+    client.notify("textDocument/didOpen",
+                  {{"textDocument", {{"uri", uri}, {"languageId", "vhdl"}, {"version", 1}, {"text", text}}}});
+    auto [line, column] = cursorOf(text, c);
+    json params = {{"textDocument", {{"uri", uri}}}, {"position", {{"line", line}, {"character", column}}}};
+    json result = client.request("textDocument/definition", params)["result"];
+    if (result.is_array()) result = result.empty() ? json() : result[0];
+    ASSERT_TRUE(result.is_object()) << c.needle << ": " << result;
+    EXPECT_EQ(baseName(result["uri"]) + ":" + std::to_string(result["range"]["start"]["line"].get<int>() + 1), c.first)
+        << "lsp: " << c.needle;
+    if (file == "rates_pkg.vhd") {
+      json hover = client.request("textDocument/hover", params)["result"];
+      ASSERT_TRUE(hover.is_object()) << hover;
+      EXPECT_EQ(hover["contents"][0]["value"].get<std::string>(),
+                "FUNCTION div (a : freq; b : freq) RETURN real (This design unit)\n(1 other overload)");
+    }
+  }
+  ServerProcess server(beside);
+  ASSERT_TRUE(server.waitForOutput("Creating database ... Done (")) << server.out() << server.err();
+  for (const auto& [file, c] : kBesideCases) {
+    const std::string text = readFileText(beside + "/" + file);
+    auto [line, column] = cursorOf(text, c);
+    json loc = {{"file", beside + "/" + file}, {"contents", text}, {"line", line + 1}, {"column", column + 1}};
+    json answer = json::parse(askServer(beside + "/corvane.sock", json{{"jsonrpc", "2.0"}, {"method", "definitions"},
+                                                                      {"params", {{"loc", loc}}}, {"id", 1}}.dump()));
+    const json& places = answer.at("result");
+    ASSERT_FALSE(places.empty()) << c.needle;
+    EXPECT_EQ(baseName(places[0].at("locFName")) + ":" + places[0].at("locLine").dump(), c.first)
+        << "socket: " << c.needle;
   }
 }
 

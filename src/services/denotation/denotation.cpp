@@ -447,6 +447,10 @@ class Denoter {
         resolveOverloads(index_, resolved, site_, entries, site_.tree.expected ? &*site_.tree.expected : nullptr);
     if (site_.tree.actualOf && out_.overloads != OverloadUse::None)
       orderByGenericProfile(index_, resolved, *site_.tree.actualOf, site_.tree.actualFormal, entries);
+    if (site_.tree.unitGenericMap && site_.instantiation && out_.overloads != OverloadUse::None)
+      if (auto unit = instantiatedUnit(ide_, index_, request_, resolved, *site_.instantiation))
+        if (auto formal = formalSymbol(*unit, InstantiationPart::GenericMap, site_.tree.actualFormal))
+          orderByFormalProfile(formal->symbolKind, site_.tree.unitGenericMap, entries);
     for (const VisibleEntry& entry : entries) add(entry);
     if (out_.overloads == OverloadUse::Own || out_.overloads == OverloadUse::Fits) out_.chosen = from;
     if (out_.overloads == OverloadUse::None) chooseOwn(from);

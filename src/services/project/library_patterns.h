@@ -20,9 +20,10 @@ struct LibraryPatterns {
 
 // Each configured path with a leading "~" component expanded and compiled,
 // libraries and paths in configuration order. With `keys`, a path that steps
-// into parents ("../ip/*.vhd", see stepIntoParents) matches the keys of the
-// files its search finds ("/work/ip/a.vhd" for a root "/work/proj"); without,
-// it is compiled as written.
+// into parents ("../ip/*.vhd", see stepIntoParents) or an absolute one matches
+// the keys of the files its search finds ("/work/ip/a.vhd" for a root
+// "/work/proj", "rtl/a.vhd" for "/work/proj/rtl/*.vhd"); without, it is
+// compiled as written.
 std::vector<LibraryPatterns> buildLibraryPatterns(const std::string& homeDirectory,
                                                   const std::vector<LibraryPaths>& libraryPaths,
                                                   const SourceKeys* keys = nullptr);

@@ -5,6 +5,7 @@
 
 #include "services/cursor/location_texts.h"
 #include "services/rendering/kind_words.h"
+#include "services/rendering/reserved_word_case.h"
 #include "services/symbols/written_name.h"
 #include "syntax/printer/declaration_printer.h"
 #include "syntax/printer/expression_printer.h"
@@ -178,6 +179,7 @@ struct DeclarationLayout {
   DocBuilder& out;
   const std::string_view* name;
   PartSpacing spacing = PartSpacing::Single;
+  bool upperWords = false;  // a hover text's reserved words in the case of its kind word
 
   // A generic or a parameter is named so rather than by its class; a parameter shows its mode where a
   // port does, `in` where none is written, as the language takes it.
@@ -325,8 +327,10 @@ struct DeclarationLayout {
       appendSubtypeTight(out, *e.subtype);
       return;
     }
-    appendWordAndName(out, kind_words::elementWord(), name, " : ");
-    appendSubtypeTight(out, *e.subtype);
+    DocBuilder head;
+    appendWordAndName(head, kind_words::elementWord(), name, " : ");
+    appendSubtypeTight(head, *e.subtype);
+    out.append(upperWords ? withCharsChanged(head.finish(), upperCaseReservedWords) : head.finish());
     out.text(" (");
     out.append(kind_words::recordNoteLabel());
     out.text(" ");
@@ -364,7 +368,7 @@ struct DeclarationLayout {
       return;
     }
     appendWordAndName(out, kind_words::typeWord(), name, " is ");
-    out.text("protected");
+    out.text(upperWords ? "PROTECTED" : "protected");  // a word of VHDL-2008, which older code may name with
   }
   void operator()(const SubTypeS& s) const {
     if (name == nullptr) {
@@ -380,23 +384,27 @@ struct DeclarationLayout {
   }
 };
 
-Doc layOut(const std::string_view* name, const SymbolKind& kind) {
+Doc layOut(const std::string_view* name, const SymbolKind& kind, bool hover = false) {
   DocBuilder out;
   // An extended identifier with its backslashes, as its declaration writes it.
   const std::string written = name ? writtenName(*name) : std::string();
   const std::string_view shown = written;
-  std::visit(DeclarationLayout{out, name ? &shown : nullptr}, static_cast<const SymbolKind::variant&>(kind));
-  return out.finish();
+  // A label's or a unit's title is no declaration; an element's record note is left as it is.
+  const bool titled = std::holds_alternative<Label>(kind) || std::holds_alternative<UnitName>(kind);
+  const bool wholeText = hover && !titled && !std::holds_alternative<ElementS>(kind);
+  std::visit(DeclarationLayout{out, name ? &shown : nullptr, PartSpacing::Single, hover && !titled},
+             static_cast<const SymbolKind::variant&>(kind));
+  return wholeText ? withCharsChanged(out.finish(), upperCaseReservedWords) : out.finish();
 }
 
 }  // namespace
 
 Doc renderSymbolDoc(const SymbolKind& kind) { return layOut(nullptr, kind); }
 
-Doc renderHoverDecl(std::string_view name, const SymbolKind& kind) { return layOut(&name, kind); }
+Doc renderHoverDecl(std::string_view name, const SymbolKind& kind) { return layOut(&name, kind, true); }
 
 Doc renderElementHover(std::string_view name, const syntax::Type& subtype, std::string_view record) {
-  return layOut(&name, ElementS{&subtype, record});
+  return layOut(&name, ElementS{&subtype, record}, true);
 }
 
 std::optional<Doc> renderDeclDetail(std::string_view name, const SymbolKind& kind) {

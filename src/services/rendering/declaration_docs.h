@@ -20,7 +20,8 @@ syntax::printer::Doc renderSymbolDoc(const SymbolKind& kind);
 
 // The hover document of a declaration: kind word, name and, for objects,
 // literals, ports and subprograms, the type information; for types and
-// subtypes "is" and what follows it in the declaration.
+// subtypes "is" and what follows it in the declaration; its reserved words
+// upper case as its kind word is.
 syntax::printer::Doc renderHoverDecl(std::string_view name, const SymbolKind& kind);
 
 // The hover document of a record element: "ELEMENT", its name, its subtype

@@ -58,6 +58,12 @@ void DocBuilder::append(const Doc& doc) {
   }
 }
 
+Doc withCharsChanged(const Doc& doc, void (*change)(std::string& chars)) {
+  Doc changed = doc;
+  change(changed.chars_);
+  return changed;
+}
+
 Doc DocBuilder::finish() {
   while (!openGroups_.empty()) closeGroup();
   return std::exchange(doc_, Doc{});

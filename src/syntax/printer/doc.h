@@ -20,6 +20,7 @@ class Doc {
   friend class DocBuilder;
   friend std::string render(const Doc&, int, float);
   friend std::string renderFlat(const Doc&);
+  friend Doc withCharsChanged(const Doc&, void (*)(std::string&));
 
   enum class Kind : uint8_t { Text, SoftBreak, OpenGroup, CloseGroup };
   struct Token {
@@ -32,6 +33,11 @@ class Doc {
   std::string chars_;
   std::vector<Token> tokens_;
 };
+
+// The document with its characters changed in place by `change`, which sees the texts of the
+// document joined in reading order and keeps their bytes' and code points' count (a change of
+// ASCII letter case).
+Doc withCharsChanged(const Doc& doc, void (*change)(std::string& chars));
 
 // Appends to a document in reading order. Two hyphens never end up adjacent:
 // a text starting with "-" after a text ending with "-" gets a space first,

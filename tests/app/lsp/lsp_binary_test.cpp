@@ -740,15 +740,15 @@ TEST(LspBinary, LiteralsAreShownAsWritten) {
       "end package;\n";
   client.notify("textDocument/didOpen", textDocument(uri, text));
   const std::pair<int, std::string> cases[] = {
-      {1, "CONSTANT MASK_C : bit_vector (7 downto 0) := x\"0F\""},
-      {2, "CONSTANT ID_C : bit_vector (31 downto 0) := X\"00000000\""},
+      {1, "CONSTANT MASK_C : bit_vector (7 DOWNTO 0) := x\"0F\""},
+      {2, "CONSTANT ID_C : bit_vector (31 DOWNTO 0) := X\"00000000\""},
       // Operators are set off by spaces, as most code writes them.
       {3, "CONSTANT JOIN_C : bit_vector := x\"00\" & MASK_C"},
       {4, "CONSTANT SIZED_C : bit_vector := 12UX\"F_F\""},
       {5, "CONSTANT BASED_C : integer := 16#FF#"},
       {6, "CONSTANT SCALED_C : integer := 2#1#E4"},
       {7, "CONSTANT DELAY_C : time := 1 ns"},
-      {9, "CONSTANT NONE_C : node_ptr := null"},
+      {9, "CONSTANT NONE_C : node_ptr := NULL"},
       {10, "CONSTANT PLAIN_C : integer := 42"},
       {11, "CONSTANT GROUPED_C : integer := 1_000"},
       {12, "CONSTANT POWER_C : integer := 1E3"},
@@ -793,7 +793,7 @@ TEST(LspBinary, TheStandardLibrariesOfTheRecipeAreKnown) {
     return result.is_null() ? std::string("null") : result["contents"][0]["value"].get<std::string>();
   };
   EXPECT_NE(hover(3, 20).find("(Package: ieee.std_logic_1164)"), std::string::npos) << hover(3, 20);
-  EXPECT_EQ(hover(3, 40), "TYPE integer is range -2147483648 to 2147483647 (Package: std.standard)");
+  EXPECT_EQ(hover(3, 40), "TYPE integer IS RANGE -2147483648 TO 2147483647 (Package: std.standard)");
   json definition = client.request("textDocument/definition", positionParams(uri, 3, 40))["result"];
   EXPECT_EQ(definition["uri"], fileUriOf(ghdl + "/std/v08/standard.vhdl")) << definition;
   // A unit of `time`, at its own line of the package.

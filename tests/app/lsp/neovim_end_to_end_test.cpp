@@ -255,7 +255,7 @@ TEST(NeovimEndToEnd, AJumpIntoALibraryOutsideTheProjectIsServedByTheProject) {
   EXPECT_EQ(result["libraryClients"], 1) << result;
   EXPECT_EQ(result["clients"], 1) << "one server for both";
   EXPECT_EQ(result["libraryHover"], nlohmann::json::parse(
-                                        R"x([{"language": "vhdl", "value": "TYPE std_logic is ('0', '1') (This design unit)"}])x"))
+                                        R"x([{"language": "vhdl", "value": "TYPE std_logic IS ('0', '1') (This design unit)"}])x"))
       << result;
 }
 

@@ -128,7 +128,7 @@ TEST_F(ScopeAnswers, NamesOfSubprogramAndProtectedBodiesAnswerAtTheirUsesAndDecl
   check({
       {pkg, "seed;", 0, "PARAMETER seed : IN integer (This design unit)", "counters_pkg.vhd:12"},
       {pkg, "acc);", 0, "VARIABLE acc : integer := seed (This design unit)", "counters_pkg.vhd:13"},
-      {pkg, "start >", 0, "ALIAS start : integer is acc (This design unit)", "counters_pkg.vhd:14"},
+      {pkg, "start >", 0, "ALIAS start : integer IS acc (This design unit)", "counters_pkg.vhd:14"},
       {pkg, "twice(acc", 0, "PROCEDURE twice (n : INOUT integer) (This design unit)", "counters_pkg.vhd:15"},
       {pkg, "n * 2", 0, "PARAMETER n : INOUT integer (This design unit)", "counters_pkg.vhd:15"},
       {pkg, "outer when", 0, "Loop label: outer", "counters_pkg.vhd:20"},
@@ -226,12 +226,12 @@ TEST_F(ScopeAnswers, AttributesSelectedTypesAliasesAndPackageGenericsAnswerTheir
       {file, "hi +", 0, "ELEMENT hi : integer (Record: pair_t)", "overloads.vhd:12"},
       // An object's alias is the answer; a subprogram's names the subprogram its signature picks,
       // the alias on a line after it, but on its own name.
-      {file, "low;", 0, "ALIAS low is r.lo (This design unit)", "overloads.vhd:65"},
+      {file, "low;", 0, "ALIAS low IS r.lo (This design unit)", "overloads.vhd:65"},
       {file, "bump(i)", 0,
        "FUNCTION inc (x : integer) RETURN integer (Package: work.overloads_pkg)\n"
-       "ALIAS bump is inc [integer RETURN integer] (This design unit)",
+       "ALIAS bump IS inc [integer RETURN integer] (This design unit)",
        "overloads.vhd:5"},
-      {file, "bump is", 0, "ALIAS bump is inc [integer RETURN integer] (This design unit)", "overloads.vhd:66"},
+      {file, "bump is", 0, "ALIAS bump IS inc [integer RETURN integer] (This design unit)", "overloads.vhd:66"},
       // A generic package's generic, inside it, in its body and as a formal of its instantiation.
       {file, "N * 2", 0, "GENERIC N : natural (This design unit)", "overloads.vhd:37"},
       {file, "N;", 0, "GENERIC N : natural (This design unit)", "overloads.vhd:37"},
@@ -243,11 +243,11 @@ TEST_F(ScopeAnswers, ProtectedTypesTheirMethodsParametersAndLoopsAnswer) {
   const char* pkg = "tallies_pkg.vhd";
   check({
       // The type is a name of its package, also where its body and its objects name it.
-      {pkg, "tally_t is protected\n", 0, "TYPE tally_t is protected (This design unit)", "tallies_pkg.vhd:2"},
-      {pkg, "tally_t is protected body", 0, "TYPE tally_t is protected (Package: work.tallies_pkg)",
+      {pkg, "tally_t is protected\n", 0, "TYPE tally_t IS PROTECTED (This design unit)", "tallies_pkg.vhd:2"},
+      {pkg, "tally_t is protected body", 0, "TYPE tally_t IS PROTECTED (Package: work.tallies_pkg)",
        "tallies_pkg.vhd:2"},
-      {pkg, "tally_t;", 0, "TYPE tally_t is protected (This design unit)", "tallies_pkg.vhd:2"},
-      {pkg, "tally_t;\nbegin", 0, "TYPE tally_t is protected (Package: work.tallies_pkg)", "tallies_pkg.vhd:2"},
+      {pkg, "tally_t;", 0, "TYPE tally_t IS PROTECTED (This design unit)", "tallies_pkg.vhd:2"},
+      {pkg, "tally_t;\nbegin", 0, "TYPE tally_t IS PROTECTED (Package: work.tallies_pkg)", "tallies_pkg.vhd:2"},
       // A method's declaration in the type knows its parameters.
       {pkg, "weight : in integer);", 0, "PARAMETER weight : IN integer (This design unit)", "tallies_pkg.vhd:3"},
       // A loop of a method in the type's body knows its parameter.

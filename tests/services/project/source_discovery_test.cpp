@@ -83,6 +83,30 @@ TEST_F(SourceTree, ParentStepsFindFilesBesideTheProjectAndTheirLibrary) {
   EXPECT_EQ(libraryOfFile(keys.keyOf(p + "/src/alu.vhdl"), libraries), std::nullopt);
 }
 
+// A configuration beside the sources may name them by absolute paths: the keys of the files below
+// the root are relative to it, and the library is known from them all the same.
+TEST_F(SourceTree, AbsolutePatternsGiveTheLibraryOfFilesBelowTheRoot) {
+  std::string p = dir / "proj";
+  std::vector<LibraryPaths> configured = {{"top", {p + "/src/*.vhd"}},
+                                          {"deep", {p + "//src/./sub/deep.vhd"}},
+                                          {"any", {p + "/**/*.vhdl"}},
+                                          {"back", {p + "/src/../src/sub/*.vhd"}},
+                                          {"ext", {dir.path() + "/outside/*.vhd"}}};
+  SourceKeys keys(p);
+  std::vector<LibraryPatterns> libraries = buildLibraryPatterns(dir / "home", configured, &keys);
+  EXPECT_EQ(libraryOfFile(keys.keyOf(p + "/src/top.vhd"), libraries), "top");
+  EXPECT_EQ(libraryOfFile(keys.keyOf(p + "/src/sub/deep.vhd"), libraries), "deep");
+  EXPECT_EQ(libraryOfFile(keys.keyOf(p + "/src/alu.vhdl"), libraries), "any");
+  EXPECT_EQ(libraryOfFile(keys.keyOf(p + "/vendor/ext.vhd"), libraries), "ext");  // keyed where its link leads
+  EXPECT_EQ(libraryOfFile(keys.keyOf(dir.path() + "/outside/ext.vhd"), libraries), "ext");
+  EXPECT_EQ(libraryOfFile(keys.keyOf(p + "/notes.txt"), libraries), std::nullopt);
+
+  configured = {{"back", {p + "/src/../src/sub/*.vhd"}}, {"root", {p + "/*.txt"}}};
+  libraries = buildLibraryPatterns(dir / "home", configured, &keys);
+  EXPECT_EQ(libraryOfFile(keys.keyOf(p + "/src/sub/deep.vhd"), libraries), "back");
+  EXPECT_EQ(libraryOfFile(keys.keyOf(p + "/notes.txt"), libraries), "root");
+}
+
 TEST(SourceDiscovery, StepIntoParents) {
   struct Case {
     SearchPattern given, searched;

@@ -154,7 +154,7 @@ TEST_F(EditorQueries, HoverTexts) {
   // Past the end of its line the cursor stands after the line's last word.
   EXPECT_EQ(hover(at(16, 1000)), std::nullopt);
   EXPECT_EQ(hover(at(8, 1000)), std::nullopt);
-  EXPECT_EQ(hover(at(8, 17)), "TYPE rec_t is record a, b : integer; c : bit; end record (Package: lib_b.types)");
+  EXPECT_EQ(hover(at(8, 17)), "TYPE rec_t IS RECORD a, b : integer; c : bit; END RECORD (Package: lib_b.types)");
   // A name after an object's dot that is no element of its record is no other declaration of its
   // name; after a package's that does not declare it (here a library the project lacks), the
   // name as written.

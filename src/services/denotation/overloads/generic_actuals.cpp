@@ -36,11 +36,11 @@ std::optional<Profile> profileOf(const SymbolKind& kind) {
   return std::nullopt;
 }
 
-// The type mark that the instantiation's map associates with the generic type `key`, as its simple
+// The type mark that the generic map associates with the generic type `key`, as its simple
 // name's key; `key` itself where the map names none.
-std::string actualOf(const syntax::PackageInstantiation& instance, const std::string& key) {
-  if (!instance.genericMap || key.empty()) return key;
-  for (const syntax::NamedAssociation& association : instance.genericMap->namedAssociations) {
+std::string actualOf(const syntax::PortMap* map, const std::string& key) {
+  if (!map || key.empty()) return key;
+  for (const syntax::NamedAssociation& association : map->namedAssociations) {
     if (parser::nameKey(association.formal.value.objectName) != key) continue;
     const auto* named = association.actual ? std::get_if<syntax::NameExpr>(association.actual) : nullptr;
     if (!named) return key;
@@ -52,21 +52,25 @@ std::string actualOf(const syntax::PackageInstantiation& instance, const std::st
 
 }  // namespace
 
+void orderByFormalProfile(const SymbolKind& formal, const syntax::PortMap* map, std::vector<VisibleEntry>& entries) {
+  if (entries.size() < 2) return;
+  std::optional<Profile> wanted = profileOf(formal);
+  if (!wanted) return;
+  for (std::string& parameter : wanted->parameters) parameter = actualOf(map, parameter);
+  if (wanted->result) wanted->result = actualOf(map, *wanted->result);
+  std::stable_partition(entries.begin(), entries.end(), [&](const VisibleEntry& entry) {
+    const std::optional<Profile> profile = profileOf(entry.symbol->symbolKind);
+    return profile && profile->parameters == wanted->parameters && profile->result == wanted->result;
+  });
+}
+
 void orderByGenericProfile(const Database& index, const ResolvedRequest& resolved,
                            const syntax::PackageInstantiation& instance, std::string_view formal,
                            std::vector<VisibleEntry>& entries) {
   if (entries.size() < 2) return;
   const std::optional<PackageGeneric> generic =
       instantiatedPackageGenericAt(index, resolved, instance, std::string(formal));
-  if (!generic) return;
-  std::optional<Profile> wanted = profileOf(generic->symbol.symbolKind);
-  if (!wanted) return;
-  for (std::string& parameter : wanted->parameters) parameter = actualOf(instance, parameter);
-  if (wanted->result) wanted->result = actualOf(instance, *wanted->result);
-  std::stable_partition(entries.begin(), entries.end(), [&](const VisibleEntry& entry) {
-    const std::optional<Profile> profile = profileOf(entry.symbol->symbolKind);
-    return profile && profile->parameters == wanted->parameters && profile->result == wanted->result;
-  });
+  if (generic) orderByFormalProfile(generic->symbol.symbolKind, instance.genericMap, entries);
 }
 
 }  // namespace corvane::services

@@ -124,6 +124,15 @@ class OffsetWalk {
           }
         }
       forEachChild(v, [&](const auto& child) { value(child); });
+    } else if constexpr (std::is_same_v<T, Instantiation>) {
+      unitGenericActual(v.instGenericMap.value);
+      forEachChild(v, [&](const auto& child) { value(child); });
+    } else if constexpr (std::is_same_v<T, EntityInstantiation>) {
+      unitGenericActual(v.entityInstGenericMap.value);
+      forEachChild(v, [&](const auto& child) { value(child); });
+    } else if constexpr (std::is_same_v<T, ConfigurationInstantiation>) {
+      unitGenericActual(v.configurationInstGenericMap.value);
+      forEachChild(v, [&](const auto& child) { value(child); });
     } else if constexpr (std::is_same_v<T, ProcedureCall>) {
       const InstComponent& called = v.procedure.value;
       std::vector<std::string_view> qualifiers;
@@ -328,6 +337,16 @@ class OffsetWalk {
   }
 
   // Whether `actual` is a name whose last part holds the offset (`f`, `work.pkg.f`).
+  // The formal of the instantiation's generic map whose actual is the name at the offset.
+  void unitGenericActual(const PortMap* map) {
+    if (!map) return;
+    for (const NamedAssociation& association : map->namedAssociations)
+      if (namesAt(association.actual)) {
+        found.unitGenericMap = map;
+        found.actualFormal = association.formal.value.objectName;
+      }
+  }
+
   bool namesAt(const Expression* actual) const {
     const auto* named = actual ? std::get_if<NameExpr>(actual) : nullptr;
     if (!named) return false;

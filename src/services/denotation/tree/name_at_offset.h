@@ -117,6 +117,8 @@ struct NameAtOffset {
   // (`m => work.pkg.f`): a subprogram of the formal's profile.
   const syntax::PackageInstantiation* actualOf = nullptr;
   std::string_view actualFormal{};
+  // The same of an entity's, a component's or a configuration's instantiation: its generic map.
+  const syntax::PortMap* unitGenericMap = nullptr;
   // The names before a selected name's last part that holds the offset, nearest first
   // (`s.adr` gives s): the text alone does not tell them where a line ends after the dot.
   std::vector<std::string_view> selectedPrefix{};

@@ -236,7 +236,7 @@ TEST_F(GenericPackages, GenericsAnswerInsideThePackageAndAsFormals) {
   expectFirstPlaces(cases);
   EXPECT_EQ(hover(at("a/dict.vhd", 4, "key_t", 0)), "TYPE key_t (This design unit)");
   EXPECT_EQ(hover(at("a/top.vhd", 5, "key_t", 0)), "TYPE key_t (Package: work.dict_pkg)");
-  EXPECT_EQ(hover(at("a/wrap.vhd", 8, "d", 0)), "PACKAGE d is new work.dict_pkg (This design unit)");
+  EXPECT_EQ(hover(at("a/wrap.vhd", 8, "d", 0)), "PACKAGE d IS NEW work.dict_pkg (This design unit)");
 }
 
 TEST_F(GenericPackages, LocalInstancesAnswerWithWhatIsReachedThroughThem) {
@@ -261,7 +261,7 @@ TEST_F(GenericPackages, LocalInstancesAnswerWithWhatIsReachedThroughThem) {
       {"a/user.vhd", 11, "value", 0, "a/dict.vhd:4"},
   };
   expectFirstPlaces(cases);
-  EXPECT_EQ(hover(at("a/top.vhd", 14, "sv_dict", 0)), "PACKAGE sv_dict is new work.dict_pkg (This design unit)");
+  EXPECT_EQ(hover(at("a/top.vhd", 14, "sv_dict", 0)), "PACKAGE sv_dict IS NEW work.dict_pkg (This design unit)");
 }
 
 TEST_F(GenericPackages, GenericPackagesAnswerAsGenericsAndAsTheirActuals) {

@@ -90,8 +90,8 @@ TEST_F(StandardPackage, ItsNamesAreVisibleInEveryUnit) {
     std::string text;
   } cases[] = {
       // In the entity and in the architecture, named as the package declares itself.
-      {2, 17, "SUBTYPE natural is integer range 0 to integer'high (Package: std.STANDARD)"},
-      {5, 15, "TYPE boolean is (false, true) (Package: std.STANDARD)"},
+      {2, 17, "SUBTYPE natural IS integer RANGE 0 TO integer'high (Package: std.STANDARD)"},
+      {5, 15, "TYPE boolean IS (false, true) (Package: std.STANDARD)"},
       {5, 27, "ENUM true : boolean (Package: std.STANDARD)"},
       // The unit's own declaration hides the standard one, as it hides a used package's.
       {6, 10, "SIGNAL bit : integer (This design unit)"},

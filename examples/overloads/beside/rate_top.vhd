@@ -1,0 +1,3 @@
+entity rate_top is
+  port (tick : in bit; done : out bit);
+end entity;

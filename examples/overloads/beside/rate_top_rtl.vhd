@@ -1,0 +1,4 @@
+architecture rtl of rate_top is
+begin
+  done <= tick;
+end architecture;
