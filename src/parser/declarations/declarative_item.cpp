@@ -146,9 +146,6 @@ Outcome recovering(Parser& p, Outcome (*parse)(Parser&, KeywordStopSet, Opt<Node
   return r;
 }
 
-// A construct without recovery of its own and the ";" after it, which the item reads. A missing
-// ";" after the construct is a consumed failure whose expected items include what the construct
-// could still have read.
 // Whether a declaration read has a name to keep it by: a subprogram whose specification broke
 // before its name is read to its end but not kept, since nothing could name it.
 template <class Node>
@@ -162,6 +159,9 @@ bool named(const FunctionDef& d) {
 }
 bool named(const ProcedureDef& d) { return !d.specification.name.empty(); }
 
+// A construct without recovery of its own and the ";" after it, which the item reads. A missing
+// ";" after the construct is a consumed failure whose expected items include what the construct
+// could still have read.
 template <bool kept, class Item, class Node>
 Outcome withSemicolon(Parser& p, Outcome (*parse)(Parser&, Node&), Opt<Item>& out) {
   Seq seq(p);

@@ -25,6 +25,10 @@ bool afterEnd(std::string_view text, size_t at) {
 }  // namespace
 
 Outcome subprogramStart(Parser& p) {
+  // A recovery skip asks at every token it passes: most begin with none of the words' letters.
+  if (p.s.off >= p.text.size()) return failWithoutTrace(p);
+  const char first = asciiLower(static_cast<unsigned char>(p.text[p.s.off]));
+  if (first != 'f' && first != 'p' && first != 'i') return failWithoutTrace(p);
   for (const Kw word : kSubprogramWords) {
     if (!atKeyword(p, word)) continue;
     if (afterEnd(p.text, p.s.off)) break;
