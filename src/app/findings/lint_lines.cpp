@@ -32,17 +32,17 @@ LintLineTails lintLineTails(const parser::ParseResult& result, bool compact) {
   services::ReportedFindings findings(false, result, result.fileName);
   LintLineTails shown;
   while (std::optional<services::Lint> finding = findings.next()) {
-    // Every finding is of the file: its lines begin with the file's part, and without a file they
-    // are the rest of them. A file without findings holds no part: the outcomes of a large run's
-    // clean files wait for their turn by the hundred thousand, and their bytes count.
-    if (shown.tails.empty()) {
-      if (compact)
-        shown.file = shownFileName(result.fileName);
-      else if (!result.fileName.empty())
-        shown.file = shownFileName(result.fileName) + ":";
-    }
     finding->file.clear();
     shown.tails.push_back(compact ? renderLintReport(*finding) : plainLine(*finding));
+  }
+  // Every finding is of the file: its lines begin with the file's part, and without a file they
+  // are the rest of them. A file without findings holds no part: the outcomes of a large run's
+  // clean files wait for their turn by the hundred thousand, and their bytes count.
+  if (!shown.tails.empty()) {
+    if (compact)
+      shown.file = shownFileName(result.fileName);
+    else if (!result.fileName.empty())
+      shown.file = shownFileName(result.fileName) + ":";
   }
   return shown;
 }
