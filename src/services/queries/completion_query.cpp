@@ -12,7 +12,6 @@
 #include "services/denotation/denotation.h"
 #include "services/denotation/types/element_after_call.h"
 #include "services/denotation/site/instantiation_at_cursor.h"
-#include "services/denotation/tree/located_at_line.h"
 #include "services/queries/indexed_prefix.h"
 #include "services/queries/keyword_candidates.h"
 #include "services/queries/label_place.h"
@@ -198,10 +197,9 @@ void appendSnippetCompletions(const TypedPrefix& typed, const EntitySnippets& sn
 
 namespace {
 
-// The entity of the architecture at the request's line, which it does not instantiate.
-std::string_view ownEntityAt(const RequestLocation& request, const syntax::DesignFile& file) {
-  auto unit = designUnitAtLine(request.line, file);
-  const auto* architecture = unit ? std::get_if<syntax::ArchTop>(unit->unit) : nullptr;
+// The entity of the architecture at the cursor, which it does not instantiate.
+std::string_view ownEntityOf(const ResolvedRequest& resolved) {
+  const auto* architecture = resolved.unit ? std::get_if<syntax::ArchTop>(resolved.unit) : nullptr;
   return architecture ? architecture->architecture.archEntityName.value : std::string_view();
 }
 
@@ -242,7 +240,7 @@ CompletionAnswer completionAnswerAt(const QueryContext& ide, const Database& ind
   appendKeywordCompletions(typed, answer.entries);
   if (concurrent) {
     answer.entriesBeforeSnippets = orderForStatementStart(answer.entries, ownRegion, StatementPart::Concurrent);
-    appendSnippetCompletions(typed, *snippets, ownEntityAt(request, file), answer.snippets);
+    appendSnippetCompletions(typed, *snippets, ownEntityOf(*resolved), answer.snippets);
     answer.snippetList = std::move(snippets);
   } else if (sequential) {
     orderForStatementStart(answer.entries, ownRegion, StatementPart::Sequential);
