@@ -243,7 +243,7 @@ class Denoter {
     }
     // The configuration's own name answers at its head and after its `end` alone: elsewhere in it
     // (a nested binding's `use entity e(rtl)`) a namesake names something else.
-    const bool ownName = at(configuration.configurationName) || afterKeyword("end") || afterKeyword("configuration");
+    const bool ownName = at(configuration.configurationName) || at(configuration.configurationEndName.name);
     if (!ownName && parser::nameKey(configuration.configurationName) == site_.key) {
       out_.complete = true;
       return true;
@@ -256,7 +256,7 @@ class Denoter {
   bool componentName(const ResolvedRequest& resolved) {
     if (!site_.parts.qualifiers.empty()) return false;
     std::optional<InstantiatedUnit> unit;
-    if (afterKeyword("component"))
+    if (site_.tree.ownName.of == OwnNameOf::Component)
       unit = componentAround(*resolved.parse, site_.key, static_cast<uint32_t>(request_.line + 1),
                              site_.declarativeParts);
     // An attribute specification's entity of class component (`attribute a of c : component is`).
@@ -291,27 +291,10 @@ class Denoter {
            !parser::isWordOrNonAsciiByte(static_cast<unsigned char>(after[kComponent.size()]));
   }
 
-  // Whether the word before the one at the cursor, on its line, is `keyword`; `second`, when
-  // given, the word before that.
-  bool afterKeyword(std::string_view keyword, std::string_view second = {}) const {
-    std::string_view before = site_.line.substr(0, site_.wordStart);
-    for (std::string_view word : {keyword, second}) {
-      if (word.empty()) break;
-      while (!before.empty() && (before.back() == ' ' || before.back() == '\t')) before.remove_suffix(1);
-      if (before.size() < word.size()) return false;
-      const std::string_view last = before.substr(before.size() - word.size());
-      const bool boundary = before.size() == word.size() || !parser::isWordOrNonAsciiByte(static_cast<unsigned char>(
-                                                               before[before.size() - word.size() - 1]));
-      if (!boundary || parser::nameKey(last) != word) return false;
-      before.remove_suffix(word.size());
-    }
-    return true;
-  }
-
   // The name after `end protected body` is that body's, as after `end package body`: the body
   // first, then its type's declaration.
   bool protectedBodyName(const ResolvedRequest& resolved) {
-    if (!site_.parts.qualifiers.empty() || !afterKeyword("body", "protected")) return false;
+    if (!site_.parts.qualifiers.empty() || site_.tree.ownName.of != OwnNameOf::ProtectedBody) return false;
     const auto& regions = resolved.visibleSymbols.regions;
     auto body = std::find_if(regions.rbegin(), regions.rend(),
                              [&](const RegionNames& region) { return region.protectedBodyOf == site_.key; });
@@ -550,8 +533,8 @@ class Denoter {
   };
   std::optional<OwnUnit> ownUnitName(const parser::ParseResult& parse) const {
     const auto line = static_cast<uint32_t>(request_.line + 1);
-    const bool afterEnd = afterKeyword("end") || afterKeyword("entity") || afterKeyword("package") ||
-                          afterKeyword("body") || afterKeyword("architecture");
+    const OwnNameAt& written = site_.tree.ownName;
+    const syntax::DesignUnit* ended = written.of == OwnNameOf::DesignUnit && written.atEnd ? written.unit : nullptr;
     std::optional<OwnUnit> atEnd;
     for (const syntax::Spanned<syntax::Top>& item : parse.designFile) {
       if (line < item.start.line || line > item.end.line) continue;
@@ -566,10 +549,7 @@ class Denoter {
       } else if (const auto* architecture = std::get_if<syntax::ArchTop>(&unit)) name = &architecture->architecture.archName;
       if (!name || parser::nameKey(name->value) != site_.key) continue;
       if (name->start.line == line) return OwnUnit{body, name->start.line};
-      // The name after `end` stands before where the unit's span ends (where the next token begins,
-      // or the text ends).
-      if (afterEnd && (line < item.end.line || site_.parserColumn < static_cast<int64_t>(item.end.col)))
-        atEnd = OwnUnit{body, name->start.line};
+      if (&item.value.designUnit.value == ended) atEnd = OwnUnit{body, name->start.line};
     }
     return atEnd;
   }
