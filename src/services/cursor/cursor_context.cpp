@@ -299,10 +299,12 @@ std::shared_ptr<const UnitPartLocation> unitPartAt(const Cursor& c, const Top& t
 
 }  // namespace
 
-FileContext contextAt(int64_t line, int64_t column, const DesignFile& file) {
+FileContext contextAt(int64_t line, int64_t column, const DesignFile& file, const Spanned<Top>** item) {
   const Cursor c{line, column};
   FileContext context{file, nullptr};
-  if (const auto* item = c.firstOf(file)) context.inner = unitPartAt(c, item->value);
+  const Spanned<Top>* found = c.firstOf(file);
+  if (found) context.inner = unitPartAt(c, found->value);
+  if (item) *item = found;
   return context;
 }
 

@@ -12,6 +12,8 @@
 
 namespace corvane::services {
 
-FileContext contextAt(int64_t line, int64_t column, const syntax::DesignFile& file);
+// `item`, when given, receives the item of the file that holds the position (null: none does).
+FileContext contextAt(int64_t line, int64_t column, const syntax::DesignFile& file,
+                      const syntax::Spanned<syntax::Top>** item = nullptr);
 
 }  // namespace corvane::services

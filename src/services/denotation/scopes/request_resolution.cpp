@@ -398,11 +398,14 @@ void openInstanceUses(const Database& index, const std::vector<const syntax::Use
 }  // namespace
 
 Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, const RequestLocation& request,
-                                ParseResultPtr parse, std::optional<std::size_t> cursorOffset) {
+                                ParseResultPtr parse, std::optional<std::size_t> cursorOffset,
+                                const syntax::Spanned<syntax::Top>* item) {
   ResolvedRequest resolved;
   resolved.parse = std::move(parse);
   if (!resolved.parse || !resolved.parse->succeeded()) return std::string(kCouldNotParseFile);
-  auto unit = designUnitAtLine(request.line, resolved.parse->designFile);
+  // On the line where one unit ends and the next begins, the item that holds the cursor tells
+  // which of them it stands in.
+  auto unit = item ? std::optional(unitOfItem(*item)) : designUnitAtLine(request.line, resolved.parse->designFile);
   if (!unit) unit = contextDeclarationAtLine(request.line, resolved.parse->designFile);
   if (!unit) return std::string(kCouldNotFindScope);
   resolved.unit = unit->unit;

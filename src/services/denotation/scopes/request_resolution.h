@@ -95,8 +95,11 @@ std::optional<std::string> fileLibraryKey(const QueryContext& ide, const std::st
 void keepUnitPartSymbols(const parser::ParseResult& parse);
 
 // The resolution at the request's cursor in `parse`, the parse of its text; `cursorOffset`, when
-// given, is the cursor's byte offset in the parse's text, as the caller found it.
+// given, is the cursor's byte offset in the parse's text, and `item` the parse's item that holds
+// the cursor, as the caller's descent of the tree found them. Without an item, the unit is the
+// first whose lines hold the cursor's line.
 Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, const RequestLocation& request,
-                                ParseResultPtr parse, std::optional<std::size_t> cursorOffset = std::nullopt);
+                                ParseResultPtr parse, std::optional<std::size_t> cursorOffset = std::nullopt,
+                                const syntax::Spanned<syntax::Top>* item = nullptr);
 
 }  // namespace corvane::services

@@ -85,7 +85,7 @@ void readTreeAt(CursorSite& site, const parser::ParseResult* parse) {
   site.offset = parseOffsetAt(*parse, site);
   // The chain of locations is found from the root; the name's walk goes on from the innermost
   // node on it, and the instantiation is read off the chain.
-  site.context = contextAt(site.request->line + 1, site.parserColumn, parse->designFile);
+  site.context = contextAt(site.request->line + 1, site.parserColumn, parse->designFile, &site.item);
   NameWalkFrom innermost;
   site.instantiation = instantiationIn(site.context, &innermost, &site.declarativeParts);
   if (site.offset) site.tree = nameAtOffset(*parse, *site.offset, innermost);

@@ -36,6 +36,7 @@ struct CursorSite {
   // Of a parse that succeeded, from one walk down the tree: the construct around the cursor, the
   // instantiation whose part holds it and the name the tree has there.
   FileContext context;
+  const syntax::Spanned<syntax::Top>* item = nullptr;  // the file's item that holds the cursor
   std::optional<InstantiationAt> instantiation;
   DeclarativeParts declarativeParts;  // of the architecture, its blocks and generates around the cursor
   NameAtOffset tree;
