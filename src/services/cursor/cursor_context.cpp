@@ -273,6 +273,7 @@ StatementsContext statementsAt(const Cursor& c, StatementNodes statements) {
     return at.line < statement.start.line || (at.line == statement.start.line && at.column < statement.start.col);
   });
   const auto* statement = after != statements.begin() && c.in(*(after - 1)) ? &*(after - 1) : c.firstOf(statements);
+  context.statement = statement;
   if (statement) context.inner = statementAt(c, statement->value);
   return context;
 }

@@ -593,8 +593,9 @@ void resolveAtSite(const QueryContext& ide, const Database& index, const Request
                    ParseResultPtr parse, Denotation& out) {
   // The site points into the tree, which a failed resolution does not keep.
   if (parse) out.kept.push_back(parse);
-  out.resolution = resolveParsedRequest(ide, index, request, std::move(parse), out.site ? out.site->offset : std::nullopt,
-                                        out.site ? out.site->item : nullptr);
+  const CursorDescent descent = out.site ? CursorDescent{out.site->offset, out.site->item, &out.site->context}
+                                        : CursorDescent{};
+  out.resolution = resolveParsedRequest(ide, index, request, std::move(parse), descent);
 }
 
 void denote(const QueryContext& ide, const Database& index, const RequestLocation& request,
