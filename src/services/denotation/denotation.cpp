@@ -55,16 +55,12 @@ bool namesItsArchitecture(const VisibleEntry& entry) {
 // Whether the cursor stands on the name that `nameOf` gives of a unit of kind `Unit`.
 template <class Unit, class NameOf>
 bool onUnitHeaderName(const parser::ParseResult& parse, const CursorSite& site, NameOf nameOf) {
-  const syntax::SourcePos cursor{0, static_cast<uint32_t>(site.request->line + 1),
-                                 static_cast<uint32_t>(site.parserColumn)};
-  auto before = [](const syntax::SourcePos& a, const syntax::SourcePos& b) {
-    return a.line < b.line || (a.line == b.line && a.col < b.col);
-  };
+  if (!site.offset) return false;
   for (const syntax::Spanned<syntax::Top>& item : parse.designFile) {
     const auto* unit = std::get_if<Unit>(&item.value.designUnit.value);
     if (!unit) continue;
     const syntax::Spanned<std::string_view>& name = nameOf(*unit);
-    if (!before(cursor, name.start) && before(cursor, name.end)) return true;
+    if (name.start.offset <= *site.offset && *site.offset < name.end.offset) return true;
   }
   return false;
 }

@@ -128,15 +128,9 @@ TEST(DeclarativeRegions, TheRegionsAlongTheDescentsChainAreThoseTheUnitHolds) {
   auto parse = parser::runDesignFileParser("t.vhd", text);
   ASSERT_TRUE(parse->succeeded());
   const syntax::DesignUnit& unit = parse->designFile[1].value.designUnit.value;
-  std::size_t line = 1, lineStart = 0;
   std::size_t deepest = 0;
   for (std::size_t offset = 0; offset < text.size(); ++offset) {
-    if (offset > 0 && text[offset - 1] == '\n') {
-      ++line;
-      lineStart = offset;
-    }
-    const FileContext descent = contextAt(static_cast<int64_t>(line), static_cast<int64_t>(offset - lineStart + 1),
-                                          parse->designFile);
+    const FileContext descent = contextAt(offset, parse->designFile);
     std::vector<const syntax::Use*> usesSearched, usesAlong;
     std::vector<FilePosition> subprogramsSearched, subprogramsAlong;
     const auto searched = enclosingRegions(*parse, offset, unit, nullptr, &usesSearched, &subprogramsSearched);
