@@ -252,9 +252,9 @@ class Denoter {
   bool componentName(const ResolvedRequest& resolved) {
     if (!site_.parts.qualifiers.empty()) return false;
     std::optional<InstantiatedUnit> unit;
-    if (site_.tree.ownName.of == OwnNameOf::Component)
-      unit = componentAround(*resolved.parse, site_.key, static_cast<uint32_t>(request_.line + 1),
-                             site_.declarativeParts);
+    const OwnNameAt& own = site_.tree.ownName;
+    if (own.component && parser::nameKey(own.component->componentDeclName) == site_.key)
+      unit = componentDeclaredAt(*resolved.parse, *own.component, own.start);
     // An attribute specification's entity of class component (`attribute a of c : component is`).
     else if (beforeComponentClass())
       unit = visibleComponent(index_, resolved, site_.declarativeParts, site_.key);

@@ -37,7 +37,12 @@ class OffsetWalk {
       }
     } else if constexpr (IsSpanned<T>::value) {
       // A span ends where the next token begins: one that ends before the offset holds nothing of it.
-      if (v.start.offset <= offset_ && offset_ <= v.end.offset) value(v.value);
+      if (v.start.offset <= offset_ && offset_ <= v.end.offset) {
+        const SourcePos outer = itemStart_;
+        itemStart_ = v.start;
+        value(v.value);
+        itemStart_ = outer;
+      }
     } else if constexpr (std::is_same_v<T, Name>) {
       name(v);
       for (const NameModifier& suffix : v.suffixes) value(suffix);
@@ -158,6 +163,7 @@ class OffsetWalk {
 
   const Name* result_ = nullptr;  // the result type of the function whose body holds the walk
   const DesignUnit* unit_ = nullptr;  // the design unit that holds the walk
+  SourcePos itemStart_{};             // where the innermost spanned value around the walk starts
 
   bool done() const { return found.formal || found.element || found.instance || found.constrained; }
 
@@ -315,8 +321,9 @@ class OffsetWalk {
   void ownNames(const PackageBody& v) { unitNames(v.packageBodyName.value, v.packageBodyEndName); }
   void ownNames(const Configuration& v) { unitNames(v.configurationName, v.configurationEndName); }
   void ownNames(const ComponentDecl& v) {
-    ownName(v.componentDeclName, OwnNameOf::Component, false);
-    ownName(v.componentEndName.name, OwnNameOf::Component, true);
+    const bool head = holds(v.componentDeclName);
+    if (head || holds(v.componentEndName.name))
+      found.ownName = OwnNameAt{OwnNameOf::Component, !head, nullptr, &v, itemStart_};
   }
   void ownNames(const TypeDecl& v) {
     if (v.protectedPart == ProtectedPart::Body) ownName(v.protectedEndName.name, OwnNameOf::ProtectedBody, true);

@@ -23,6 +23,7 @@ struct TypeConstraint;
 struct Expression;
 struct PackageInstantiation;
 struct DesignUnit;
+struct ComponentDecl;
 }
 
 namespace corvane::services {
@@ -114,6 +115,8 @@ struct OwnNameAt {
   OwnNameOf of = OwnNameOf::None;
   bool atEnd = false;
   const syntax::DesignUnit* unit = nullptr;  // the design unit's, where it is one
+  const syntax::ComponentDecl* component = nullptr;  // the component's, where it is one
+  syntax::SourcePos start{};  // where the component's item starts
 };
 
 struct NameAtOffset {

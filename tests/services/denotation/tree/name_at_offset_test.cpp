@@ -122,6 +122,12 @@ TEST(NameAtOffset, TellsADeclarationsOwnNameAtItsHeadAndAfterItsEnd) {
       const OwnNameAt found = nameAtOffset(*parse, offset).ownName;
       EXPECT_EQ(found.of, c.of) << c.written;
       EXPECT_EQ(found.atEnd, c.atEnd) << c.written;
+      // A component's is that declaration, with where its item starts.
+      if (c.of == OwnNameOf::Component) {
+        ASSERT_NE(found.component, nullptr) << c.written;
+        EXPECT_EQ(found.component->componentDeclName, "c");
+        EXPECT_EQ(found.start.offset, text.find("component c is"));
+      }
       // A design unit's is the unit whose item holds the offset.
       if (c.of != OwnNameOf::DesignUnit) continue;
       const auto item = std::find_if(parse->designFile.begin(), parse->designFile.end(), [&](const auto& top) {
