@@ -19,7 +19,7 @@ Outcome parsePackageBody(Parser& p, PackageBody& out) {
   if (!seq(parseLocatedIdentifier(p, out.packageBodyName))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Is))) return seq.fail();
   if (!seq(parsePackageBodyDeclarativePart(p, out.packageBodyDecls))) return seq.fail();
-  if (!seq(parseEndStatementOf(p, Construct::PackageBody, out.packageBodyName.value))) return seq.fail();
+  if (!seq(parseEndStatementOf(p, Construct::PackageBody, out.packageBodyName.value, &out.packageBodyEndName))) return seq.fail();
   return seq.ok();
 }
 

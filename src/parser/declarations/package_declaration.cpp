@@ -52,7 +52,7 @@ Outcome parsePackageDeclaration(Parser& p, syntax::Package& out) {
       !seq(parsePackageDeclarativePart(p, items)))
     return seq.fail();
   out.packageDecls = p.arena->copyList(items);
-  if (!seq(parseEndStatementOf(p, Construct::Package, out.packageName.value))) return seq.fail();
+  if (!seq(parseEndStatementOf(p, Construct::Package, out.packageName.value, &out.packageEndName))) return seq.fail();
   return seq.ok();
 }
 

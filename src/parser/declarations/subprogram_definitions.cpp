@@ -43,7 +43,9 @@ Outcome parseFunctionBodyTail(Parser& p, const FunctionName& own, FunctionBody& 
   const State at = p.s;
   Opt<FunctionName> closing;
   if (!seq(parseDesignatorOptional(p, closing))) return seq.fail();
-  if (closing) checkClosingName(p, at, designatorText(*closing), OwnName(designatorText(own)));
+  if (!closing) return seq.ok();
+  checkClosingName(p, at, designatorText(*closing), OwnName(designatorText(own)));
+  body.functionEndName.name = designatorText(*closing);
   return seq.ok();
 }
 
@@ -54,7 +56,7 @@ Outcome parseProcedureBodyTail(Parser& p, ProcedureDef& out) {
   if (!seq(parseProcessDeclarativePart(p, out.declarations))) return seq.fail();
   if (!seq(parseSubprogramStatementPart(p, out.statements))) return seq.fail();
   if (!seq(optionalKw(p, Kw::Procedure))) return seq.fail();
-  if (!seq(parseClosingNameOf(p, out.specification.name))) return seq.fail();
+  if (!seq(parseClosingNameOf(p, out.specification.name, &out.procedureEndName))) return seq.fail();
   return seq.ok();
 }
 

@@ -35,7 +35,7 @@ Outcome parseProtectedDefinition(Parser& p, syntax::TypeDecl& node) {
   if (!seq(reservedKw(p, Kw::End))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Protected))) return seq.fail();
   if (!seq(optionalKw(p, Kw::Body))) return seq.fail();
-  if (!seq(parseClosingNameOf(p, node.typeName))) return seq.fail();
+  if (!seq(parseClosingNameOf(p, node.typeName, &node.protectedEndName))) return seq.fail();
   (body ? node.protectedBodyDecls : node.protectedDecls) = items;
   node.protectedPart = body ? syntax::ProtectedPart::Body : syntax::ProtectedPart::Declaration;
   return seq.ok();

@@ -32,7 +32,7 @@ Outcome parseArchitectureBodyInner(Parser& p, syntax::Architecture& out) {
 Outcome parseArchitectureBody(Parser& p, syntax::Architecture& out) {
   Seq seq(p);
   if (!seq(parseArchitectureBodyInner(p, out))) return seq.fail();
-  if (!seq(parseEndStatementOf(p, Construct::Architecture, out.archName.value))) return seq.fail();
+  if (!seq(parseEndStatementOf(p, Construct::Architecture, out.archName.value, &out.archEndName))) return seq.fail();
   return seq.ok();
 }
 

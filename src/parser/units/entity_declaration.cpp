@@ -25,7 +25,7 @@ Outcome parseEntityDeclarationInner(Parser& p, syntax::Entity& out) {
 Outcome parseEntityDeclaration(Parser& p, syntax::Entity& out) {
   Seq seq(p);
   if (!seq(parseEntityDeclarationInner(p, out))) return seq.fail();
-  if (!seq(parseEndStatementOf(p, Construct::Entity, out.entityName.value))) return seq.fail();
+  if (!seq(parseEndStatementOf(p, Construct::Entity, out.entityName.value, &out.entityEndName))) return seq.fail();
   return seq.ok();
 }
 

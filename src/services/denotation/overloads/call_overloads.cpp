@@ -46,16 +46,6 @@ bool functionLike(const Symbol& symbol) {
   return !std::holds_alternative<Procedure>(symbol.symbolKind);
 }
 
-// Whether the word before `at` on the line is the one that stands before a subprogram's own name:
-// `function`, `procedure` (its declaration, its body, its end) or `end`.
-bool followsOwnNameKeyword(std::string_view line, std::size_t at) {
-  while (at > 0 && (line[at - 1] == ' ' || line[at - 1] == '\t')) --at;
-  const std::size_t end = at;
-  while (at > 0 && wordByte(line[at - 1])) --at;
-  const std::string key = parser::nameKey(line.substr(at, end - at));
-  return key == "function" || key == "procedure" || key == "end";
-}
-
 
 struct Parameter {
   std::string key;  // empty where the formal's name is not written (an alias's signature)
@@ -469,10 +459,10 @@ OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resol
   if (!overloadSet(entries)) return OverloadUse::None;
   const RequestLocation& request = *site.request;
   const std::size_t start = site.wordStart;
-  // The subprogram whose declaration or body holds the cursor, named after its keyword or `end`.
-  // A name there that is none of the candidates' own (a protected type's method) is no call: the
-  // candidates keep their order.
-  if (followsOwnNameKeyword(site.line, start)) {
+  // The subprogram whose declaration or body holds the cursor, on its own name at its head or
+  // after its `end`. A name there that is none of the candidates' own (a protected type's method)
+  // is no call: the candidates keep their order.
+  if (site.tree.ownName.of == OwnNameOf::Subprogram) {
     if (resolved.enclosingSubprograms.empty()) return OverloadUse::Call;
     auto own = std::find_if(entries.begin(), entries.end(), [&](const VisibleEntry& entry) {
       return std::holds_alternative<ThisUnit>(entry.location) &&
