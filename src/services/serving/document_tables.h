@@ -140,14 +140,18 @@ class DocumentTables {
   std::mutex mutex_;
   std::map<std::string, Document> documents_;  // by URI: what the tables last made hold
   std::shared_ptr<const QueryTables> latest_;  // the tables last made
-  // By URI: the text that parseLarge parsed last and its text with its index over that parse,
-  // until the parse joins the tables; found by the text's address, which no text need be compared for.
-  std::map<std::string, std::pair<std::shared_ptr<const std::string>, RequestText>> parsedLarge_;
-  // By URI: a large document's text and the parse its lint joined, held until the document is
-  // closed or its next large text is parsed, whatever tables a request made from an older view of
-  // the open documents: the parse of an open document is never let go while it stands for the
-  // document's text, however large it is beside the caches' budget.
-  std::map<std::string, std::pair<std::shared_ptr<const std::string>, ParseResultPtr>> held_;
+  // What the tables keep of a large document's parse, whatever tables a request made from an older
+  // view of the open documents: the parse of an open document is never let go while it stands for
+  // the document's text, however large it is beside the caches' budget.
+  struct LargeParse {
+    std::shared_ptr<const std::string> text;  // the text that parseLarge parsed last
+    // That text with its index over the parse, until the parse joins the tables; found by the
+    // text's address, which no text need be compared for.
+    std::optional<RequestText> indexed;
+    // The parse its lint joined, held until the document is closed or its next large text is parsed.
+    ParseResultPtr joined;
+  };
+  std::map<std::string, LargeParse> large_;  // by URI
   // By URI: the text the editor closed the document with, until its lint, which may still be
   // making its tables, would join them: a closed document's parse joins no tables.
   std::map<std::string, std::weak_ptr<const std::string>> forgotten_;
