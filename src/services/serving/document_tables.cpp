@@ -278,18 +278,25 @@ PooledStackThread DocumentTables::prepareLarge(const std::string& uri, const std
     if (parsed.text != text) parsed = LargeParse{text, std::nullopt, nullptr};
     parsed.indexed = indexed;
   }
-  // Side by side, as each of the two takes about as long for a large text; the rows, which only
-  // the references and the tables read, go on past the findings.
-  PooledStackThread rows([parse, indexed] {
+  // Off the lint's thread, so that its findings go out at once: a request that comes meanwhile
+  // waits for what it reads (each table is made once), rather than making it again. The rows,
+  // which only the references and the tables read, are made beside the rest, as each of the two
+  // takes about as long for a large text.
+  return PooledStackThread([parse, indexed] {
     try {
+      PooledStackThread rows([parse] {
+        try {
+          keepOpenTextRows(*parse);
+        } catch (...) {
+          // Then made by the first request that reads them.
+        }
+      });
       keptBlockComments(indexed);
-      keepOpenTextRows(*parse);
+      keepUnitPartSymbols(*parse);
     } catch (...) {
-      // Then made by the first request that reads them.
+      // Likewise.
     }
   });
-  keepUnitPartSymbols(*parse);
-  return rows;
 }
 
 void DocumentTables::join(const ServedProject& project, const std::string& uri,

@@ -60,10 +60,10 @@ class DocumentTables {
   // of a large document are never held at once. `path` is the one its lint names the text's file by.
   ParseResultPtr parseLarge(const ServedProject& project, const std::string& uri, const std::string& path,
                             const std::shared_ptr<const std::string>& text);
-  // Makes what every request about the document reads of the large text's parse (its units'
-  // declarations and its block comments) before the lint's findings go out, so that the first
-  // request after them waits for nothing; its scope rows are made beside them, on the thread it
-  // hands back, to be joined before the parse joins the tables.
+  // Begins to make what every request about the document reads of the large text's parse (its
+  // units' declarations and its block comments), and its scope rows beside them, on the thread it
+  // hands back, to be joined before the parse joins the tables. A request about the document that
+  // comes meanwhile waits for them, not for its lint.
   PooledStackThread prepareLarge(const std::string& uri, const std::shared_ptr<const std::string>& text,
                                  const ParseResultPtr& parse);
 
