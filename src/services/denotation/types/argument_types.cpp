@@ -1,5 +1,7 @@
 #include "services/denotation/types/argument_types.h"
 
+#include <algorithm>
+
 #include "parser/lexical/name_key.h"
 #include "services/denotation/scopes/context_uses.h"
 #include "services/denotation/types/type_marks.h"
@@ -251,6 +253,9 @@ Fit argumentFit(TypeOracle& types, const Expression* actual, const BaseType& par
   }
   const ExprType type = types.typeOf(actual);
   if (type.kind == ExprType::Kind::String) return types.stringFit(type, parameter);
+  // A call whose candidates leave its type to the context fits where one of them returns the type.
+  if (type.kind == ExprType::Kind::Unknown && named)
+    if (auto fit = types.callFit(named->name, parameter)) return *fit;
   return typeFit(type, parameter);
 }
 
@@ -507,9 +512,12 @@ ExprType TypeOracle::afterSuffixes(ExprType type, const syntax::Name& name, std:
     if (type.kind != Kind::Typed) return {};
     const syntax::NameModifier& suffix = name.suffixes[static_cast<uint32_t>(i)];
     switch (suffix.kind()) {
-      case syntax::NameModifier::Kind::Index:
-        type = elementOf(type);
+      case syntax::NameModifier::Kind::Index: {
+        syntax::NameModifierIndex index;
+        suffixAs(suffix, index);
+        type = rangeNamed(index.arguments) ? designated(type) : elementOf(type);
         break;
+      }
       case syntax::NameModifier::Kind::Slice:
         type = designated(type);
         break;
@@ -528,6 +536,20 @@ ExprType TypeOracle::afterSuffixes(ExprType type, const syntax::Name& name, std:
     }
   }
   return type;
+}
+
+bool TypeOracle::rangeNamed(const syntax::PortMap& arguments) {
+  if (arguments.positionalActuals.size() != 1 || !arguments.namedAssociations.empty()) return false;
+  const auto* named = std::get_if<syntax::NameExpr>(arguments.positionalActuals[0]);
+  if (!named) return false;
+  const syntax::Name& name = named->name;
+  if (!name.suffixes.empty() && name.suffixes.back().kind() == syntax::NameModifier::Kind::Attribute) {
+    syntax::NameModifierAttribute attribute;
+    suffixAs(name.suffixes.back(), attribute);
+    const std::string key = parser::nameKey(attribute.attributeName);
+    return key == "range" || key == "reverse_range";
+  }
+  return markType(name).definition != nullptr;
 }
 
 ExprType TypeOracle::designated(const ExprType& type) {
@@ -634,24 +656,15 @@ std::optional<FunctionProfile> functionProfile(const SymbolKind& kind) {
 
 }  // namespace
 
-ExprType TypeOracle::callResult(const std::string& key, const std::vector<VisibleEntry>& candidates,
-                                const syntax::PortMap& arguments) {
-  // Of the functions whose parameters the arguments fit, the one most arguments are known to fit;
-  // equals of other results leave it to the context (`conv(5)` of `conv` overloaded by its result
-  // alone); where none fits, an operation that the types declare without writing it, or else the
-  // result that every candidate shares.
-  std::optional<ExprType> shared, best;
-  bool allShare = true, tied = false;
-  int bestFitting = -1;
+std::vector<std::pair<ExprType, int>> TypeOracle::fittingResults(const std::vector<VisibleEntry>& candidates,
+                                                                 const syntax::PortMap& arguments) {
+  std::vector<std::pair<ExprType, int>> results;
   const auto& actuals = arguments.positionalActuals;
   const std::size_t given = actuals.size() + arguments.namedAssociations.size();
   for (const VisibleEntry& candidate : candidates) {
     const std::optional<FunctionProfile> profile = functionProfile(candidate.symbol->symbolKind);
-    if (!profile) continue;
-    ExprType result = typedAs(*profile->result, candidate);
-    if (!shared) shared = result;
-    else if (!sameType(shared->type, result.type)) allShare = false;
-    if (given > profile->parameters.size() || given < profile->required || !arguments.namedAssociations.empty())
+    if (!profile || given > profile->parameters.size() || given < profile->required ||
+        !arguments.namedAssociations.empty())
       continue;
     int fitting = 0;
     bool fits = true;
@@ -662,20 +675,64 @@ ExprType TypeOracle::callResult(const std::string& key, const std::vector<Visibl
       if (fit == Fit::Conflicts) fits = false;
       if (fit == Fit::Fits) ++fitting;
     }
-    if (fits && fitting > bestFitting) {
+    if (fits) results.emplace_back(typedAs(*profile->result, candidate), fitting);
+  }
+  return results;
+}
+
+ExprType TypeOracle::callResult(const std::string& key, const std::vector<VisibleEntry>& candidates,
+                                const syntax::PortMap& arguments) {
+  // Of the functions whose parameters the arguments fit, the one most arguments are known to fit;
+  // equals of other results leave it to the context (`conv(5)` of `conv` overloaded by its result
+  // alone); where none fits, an operation that the types declare without writing it, or else the
+  // result that every candidate shares.
+  std::optional<ExprType> best;
+  bool tied = false;
+  int bestFitting = -1;
+  for (auto& [result, fitting] : fittingResults(candidates, arguments)) {
+    if (fitting > bestFitting) {
       best = std::move(result);
       bestFitting = fitting;
       tied = false;
-    } else if (fits && fitting == bestFitting && best->kind == ExprType::Kind::Typed &&
-               result.kind == ExprType::Kind::Typed && !sameType(best->type, result.type)) {
+    } else if (fitting == bestFitting && best->kind == ExprType::Kind::Typed && result.kind == ExprType::Kind::Typed &&
+               !sameType(best->type, result.type)) {
       tied = true;
     }
   }
   if (best && tied) return {};
   if (best) return *best;
   if (ExprType implicit = implicitResult(key, arguments); implicit.kind != ExprType::Kind::Unknown) return implicit;
-  if (shared && allShare) return *shared;
-  return {};
+  std::optional<ExprType> shared;
+  for (const VisibleEntry& candidate : candidates) {
+    const std::optional<FunctionProfile> profile = functionProfile(candidate.symbol->symbolKind);
+    if (!profile) continue;
+    ExprType result = typedAs(*profile->result, candidate);
+    if (!shared) shared = std::move(result);
+    else if (!sameType(shared->type, result.type)) return {};
+  }
+  return shared ? *shared : ExprType{};
+}
+
+std::optional<Fit> TypeOracle::callFit(const syntax::Name& name, const BaseType& parameter) {
+  syntax::NameModifierIndex call;
+  if (!name.root.isIdentifier() || name.suffixes.size() != 1 || !suffixAs(name.suffixes[0], call) ||
+      depth_ >= kTypeDepth)
+    return std::nullopt;
+  const std::vector<VisibleEntry> candidates = visible_.find(parser::nameKey(name.root.text()));
+  if (candidates.empty() || !std::all_of(candidates.begin(), candidates.end(), [](const VisibleEntry& candidate) {
+        return functionProfile(candidate.symbol->symbolKind).has_value();
+      }))
+    return std::nullopt;
+  ++depth_;
+  const auto results = fittingResults(candidates, call.arguments);
+  --depth_;
+  if (results.empty()) return std::nullopt;
+  bool known = true;
+  for (const auto& [result, fitting] : results) {
+    if (result.kind != ExprType::Kind::Typed) known = false;
+    else if (sameType(result.type, parameter)) return Fit::Fits;
+  }
+  return known && parameter.definition ? Fit::Conflicts : Fit::Unknown;
 }
 
 ExprType TypeOracle::implicitResult(const std::string& key, const syntax::PortMap& arguments) {
