@@ -12,6 +12,7 @@
 #include "services/denotation/types/aggregate_fit.h"
 #include "services/denotation/types/argument_types.h"
 #include "services/denotation/types/protected_methods.h"
+#include "services/denotation/types/subprogram_profile.h"
 #include "services/denotation/types/type_marks.h"
 #include "services/rendering/declaration_docs.h"
 #include "syntax/printer/layout.h"
@@ -57,46 +58,25 @@ bool followsOwnNameKeyword(std::string_view line, std::size_t at) {
 }
 
 
-struct Parameter {
-  std::string key;  // empty where the formal's name is not written (an alias's signature)
-  const syntax::Name* mark;
-  bool defaulted;
-};
+std::vector<ProfileParameter> parametersOf(const SymbolKind& kind) {
+  std::optional<SubprogramProfile> profile = subprogramProfile(kind);
+  return profile ? std::move(profile->parameters) : std::vector<ProfileParameter>{};
+}
 
-std::vector<Parameter> parametersOf(const SymbolKind& kind) {
-  std::vector<Parameter> parameters;
-  if (const auto* function = std::get_if<Function>(&kind)) {
-    for (const syntax::FunctionParam& group : function->parameters)
-      for (const syntax::ParameterName& name : group.names)
-        parameters.push_back({parser::nameKey(name.name), &group.subtype.typeMark, group.defaultValue != nullptr});
-  } else if (const auto* procedure = std::get_if<Procedure>(&kind)) {
-    for (const syntax::ProcedurePort& group : procedure->parameters)
-      for (std::string_view name : group.names)
-        parameters.push_back({parser::nameKey(name), &group.subtype.typeMark, group.defaultValue != nullptr});
-  } else if (const auto* alias = std::get_if<AliasS>(&kind); alias && alias->alias->aliasSignature) {
-    for (const syntax::Name& mark : alias->alias->aliasSignature->parameterTypes) parameters.push_back({{}, &mark, false});
-  }
-  return parameters;
+// The type mark of a function's result or of an alias's signature's; none for others.
+const syntax::Name* resultName(const Symbol& symbol) {
+  const std::optional<SubprogramProfile> profile = subprogramProfile(symbol.symbolKind);
+  return profile ? profile->result : nullptr;
 }
 
 // The type of a candidate's result: a function's return type, an enumeration literal's type, an
 // alias's signature's result; none for a procedure.
 std::optional<BaseType> resultType(TypeOracle& types, const VisibleEntry& candidate) {
   const Symbol& symbol = *candidate.symbol;
-  if (const auto* function = std::get_if<Function>(&symbol.symbolKind))
-    return types.markBase(function->returnType.typeMark, candidate);
   if (const auto* literal = std::get_if<EnumConstant>(&symbol.symbolKind))
     return types.base(parser::nameKey(literal->typeName), candidate);
-  if (const auto* signature = aliasSignature(symbol); signature && signature->returnType)
-    return types.markBase(*signature->returnType, candidate);
+  if (const syntax::Name* result = resultName(symbol)) return types.markBase(*result, candidate);
   return std::nullopt;
-}
-
-// The type mark of a function's result or of an alias's signature's; none for others.
-const syntax::Name* resultName(const Symbol& symbol) {
-  if (const auto* function = std::get_if<Function>(&symbol.symbolKind)) return &function->returnType.typeMark;
-  if (const auto* signature = aliasSignature(symbol)) return signature->returnType;
-  return nullptr;
 }
 
 // How well a call fits a candidate, the best first: 0 when its arguments match the parameters in
@@ -172,7 +152,7 @@ CallPlace callPlace(const RequestText& text, int64_t lineNumber, std::size_t wor
 
 // The actual of each parameter, null where the call leaves it to its default; none where the call's
 // arguments do not match the parameters in number and names.
-std::optional<std::vector<const Expression*>> actualsOf(const std::vector<Parameter>& parameters,
+std::optional<std::vector<const Expression*>> actualsOf(const std::vector<ProfileParameter>& parameters,
                                                        const syntax::PortMap& call) {
   std::vector<const Expression*> actuals(parameters.size(), nullptr);
   std::vector<bool> given(parameters.size(), false);
@@ -183,7 +163,8 @@ std::optional<std::vector<const Expression*>> actualsOf(const std::vector<Parame
   }
   for (const syntax::NamedAssociation& association : call.namedAssociations) {
     const std::string formal = parser::nameKey(association.formal.value.objectName);
-    auto it = std::find_if(parameters.begin(), parameters.end(), [&](const Parameter& p) { return p.key == formal; });
+    auto it = std::find_if(parameters.begin(), parameters.end(),
+                           [&](const ProfileParameter& p) { return !p.name.empty() && parser::nameKey(p.name) == formal; });
     if (it == parameters.end()) return std::nullopt;
     const auto at = static_cast<std::size_t>(it - parameters.begin());
     // A formal associated in parts (`rec.a => x, rec.b => y`) is given once whole: its parts'
@@ -202,7 +183,7 @@ Score scoreOf(TypeOracle& types, const syntax::PortMap& call, CallPlace place, c
               const VisibleEntry& candidate) {
   const bool function = functionLike(*candidate.symbol);
   if ((place == CallPlace::Statement && function) || (place == CallPlace::Expression && !function)) return Score{3, 0};
-  const std::vector<Parameter> parameters = parametersOf(candidate.symbol->symbolKind);
+  const std::vector<ProfileParameter> parameters = parametersOf(candidate.symbol->symbolKind);
   Score score;
   const auto actuals = actualsOf(parameters, call);
   if (!actuals) return score;
@@ -243,7 +224,7 @@ std::vector<std::pair<Score, VisibleEntry>> scoredCandidates(TypeOracle& types, 
 bool signatureFits(TypeOracle& types, const syntax::Signature& signature, const VisibleEntry& writtenAt,
                    const VisibleEntry& candidate) {
   if (!overloadable(*candidate.symbol)) return false;
-  const std::vector<Parameter> parameters = parametersOf(candidate.symbol->symbolKind);
+  const std::vector<ProfileParameter> parameters = parametersOf(candidate.symbol->symbolKind);
   if (parameters.size() != signature.parameterTypes.size()) return false;
   // Two types are one where they are found as one declaration, else by their names' keys; a type
   // not found fits any (unlike sameType, which the types of arguments are compared by).
@@ -326,7 +307,7 @@ std::optional<BaseType> formalType(TypeOracle& types, const NameLookup& visible,
     // A function of another result than the context wants is not the one called.
     if (result && result->definition && !call.procedure)
       if (auto own = resultType(types, candidate); own && own->definition && !sameType(*own, *result)) continue;
-    const std::vector<Parameter> parameters = parametersOf(candidate.symbol->symbolKind);
+    const std::vector<ProfileParameter> parameters = parametersOf(candidate.symbol->symbolKind);
     const auto actuals = actualsOf(parameters, call.arguments);
     if (!actuals) continue;
     std::optional<BaseType> formal;

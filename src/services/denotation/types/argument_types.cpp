@@ -4,6 +4,7 @@
 
 #include "parser/lexical/name_key.h"
 #include "services/denotation/scopes/context_uses.h"
+#include "services/denotation/types/subprogram_profile.h"
 #include "services/denotation/types/type_marks.h"
 
 namespace corvane::services {
@@ -624,52 +625,20 @@ ExprType TypeOracle::attributeType(const ExprType& prefix, bool prefixIsType, st
   return {};
 }
 
-namespace {
-
-// What a call of a function, or of an alias of one with a signature, is typed by: its parameters'
-// type marks (with how many it needs) and its result's.
-struct FunctionProfile {
-  std::vector<const syntax::Name*> parameters;
-  std::size_t required = 0;
-  const syntax::Name* result = nullptr;
-};
-
-std::optional<FunctionProfile> functionProfile(const SymbolKind& kind) {
-  FunctionProfile profile;
-  if (const auto* function = std::get_if<Function>(&kind)) {
-    for (const syntax::FunctionParam& group : function->parameters)
-      for (std::size_t n = 0; n < group.names.size(); ++n) {
-        profile.parameters.push_back(&group.subtype.typeMark);
-        if (!group.defaultValue) ++profile.required;
-      }
-    profile.result = &function->returnType.typeMark;
-    return profile;
-  }
-  const auto* alias = std::get_if<AliasS>(&kind);
-  const syntax::Signature* signature = alias ? alias->alias->aliasSignature : nullptr;
-  if (!signature || !signature->returnType) return std::nullopt;
-  for (const syntax::Name& mark : signature->parameterTypes) profile.parameters.push_back(&mark);
-  profile.required = profile.parameters.size();
-  profile.result = signature->returnType;
-  return profile;
-}
-
-}  // namespace
-
 std::vector<std::pair<ExprType, int>> TypeOracle::fittingResults(const std::vector<VisibleEntry>& candidates,
                                                                  const syntax::PortMap& arguments) {
   std::vector<std::pair<ExprType, int>> results;
   const auto& actuals = arguments.positionalActuals;
   const std::size_t given = actuals.size() + arguments.namedAssociations.size();
   for (const VisibleEntry& candidate : candidates) {
-    const std::optional<FunctionProfile> profile = functionProfile(candidate.symbol->symbolKind);
-    if (!profile || given > profile->parameters.size() || given < profile->required ||
+    const std::optional<SubprogramProfile> profile = subprogramProfile(candidate.symbol->symbolKind);
+    if (!profile || !profile->result || given > profile->parameters.size() || given < profile->required() ||
         !arguments.namedAssociations.empty())
       continue;
     int fitting = 0;
     bool fits = true;
     for (std::size_t i = 0; i < actuals.size() && fits; ++i) {
-      BaseType parameter = markBase(*profile->parameters[i], candidate);
+      BaseType parameter = markBase(*profile->parameters[i].mark, candidate);
       if (parameter.key.empty()) continue;
       const Fit fit = argumentFit(*this, actuals[static_cast<uint32_t>(i)], parameter);
       if (fit == Fit::Conflicts) fits = false;
@@ -704,8 +673,8 @@ ExprType TypeOracle::callResult(const std::string& key, const std::vector<Visibl
   if (ExprType implicit = implicitResult(key, arguments); implicit.kind != ExprType::Kind::Unknown) return implicit;
   std::optional<ExprType> shared;
   for (const VisibleEntry& candidate : candidates) {
-    const std::optional<FunctionProfile> profile = functionProfile(candidate.symbol->symbolKind);
-    if (!profile) continue;
+    const std::optional<SubprogramProfile> profile = subprogramProfile(candidate.symbol->symbolKind);
+    if (!profile || !profile->result) continue;
     ExprType result = typedAs(*profile->result, candidate);
     if (!shared) shared = std::move(result);
     else if (!sameType(shared->type, result.type)) return {};
@@ -720,7 +689,8 @@ std::optional<Fit> TypeOracle::callFit(const syntax::Name& name, const BaseType&
     return std::nullopt;
   const std::vector<VisibleEntry> candidates = visible_.find(parser::nameKey(name.root.text()));
   if (candidates.empty() || !std::all_of(candidates.begin(), candidates.end(), [](const VisibleEntry& candidate) {
-        return functionProfile(candidate.symbol->symbolKind).has_value();
+        const std::optional<SubprogramProfile> profile = subprogramProfile(candidate.symbol->symbolKind);
+        return profile && profile->result;
       }))
     return std::nullopt;
   ++depth_;
