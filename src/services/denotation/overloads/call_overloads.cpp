@@ -278,29 +278,18 @@ std::optional<BaseType> indexType(TypeOracle& types, const VisibleEntry& object,
 
 // Whether the call `actual` (`f(x)`) may be of the type `formal`: a function of its name that its
 // arguments fit returns it. An actual of another form, or a name that is no function's, may.
-bool callMayBe(TypeOracle& types, const NameLookup& visible, const Expression* actual, const BaseType& formal) {
+bool callMayBe(TypeOracle& types, const Expression* actual, const BaseType& formal) {
   const auto* named = actual ? std::get_if<syntax::NameExpr>(actual) : nullptr;
-  if (!named || !named->name.root.isIdentifier() || named->name.suffixes.size() != 1) return true;
-  std::optional<syntax::PortMap> arguments;
-  named->name.suffixes[0].visit([&](const auto& alternative) {
-    if constexpr (std::is_same_v<std::decay_t<decltype(alternative)>, syntax::NameModifierIndex>)
-      arguments = alternative.arguments;
-  });
-  if (!arguments) return true;
-  const std::vector<VisibleEntry> callees = visible.find(parser::nameKey(named->name.root.text()));
-  for (const VisibleEntry& callee : callees) {
-    if (!overloadable(*callee.symbol) || !functionLike(*callee.symbol)) return true;
-    if (scoreOf(types, *arguments, CallPlace::Expression, &formal, callee).group == 0) return true;
-  }
-  return callees.empty();
+  if (!named) return true;
+  const std::optional<Fit> fit = types.callFit(named->name, formal);
+  return !fit || *fit != Fit::Conflicts;
 }
 
 // The type of the formal that the argument is associated with, where every candidate of the call
 // that its other arguments fit agrees on it (of nested calls, the outer one decides the inner);
 // where they disagree, the candidates whose formal the argument, a call, cannot be of are left out.
-std::optional<BaseType> formalType(TypeOracle& types, const NameLookup& visible,
-                                   const std::vector<VisibleEntry>& candidates, const EnclosingCall& call,
-                                   const BaseType* result) {
+std::optional<BaseType> formalType(TypeOracle& types, const std::vector<VisibleEntry>& candidates,
+                                   const EnclosingCall& call, const BaseType* result) {
   std::vector<BaseType> formals;
   for (const VisibleEntry& candidate : candidates) {
     if (!overloadable(*candidate.symbol) || functionLike(*candidate.symbol) == call.procedure) continue;
@@ -333,7 +322,7 @@ std::optional<BaseType> formalType(TypeOracle& types, const NameLookup& visible,
     return formals.front();
   };
   if (auto one = agreed()) return one;
-  std::erase_if(formals, [&](const BaseType& formal) { return !callMayBe(types, visible, call.actual, formal); });
+  std::erase_if(formals, [&](const BaseType& formal) { return !callMayBe(types, call.actual, formal); });
   return agreed();
 }
 
@@ -342,11 +331,11 @@ std::optional<BaseType> argumentType(TypeOracle& types, const NameLookup& visibl
                                      const std::vector<VisibleEntry>* callees) {
   const std::optional<BaseType> result =
       call.context ? wantedType(types, visible, *call.context) : std::optional<BaseType>();
-  if (call.selected) return callees ? formalType(types, visible, *callees, call, result ? &*result : nullptr) : std::nullopt;
+  if (call.selected) return callees ? formalType(types, *callees, call, result ? &*result : nullptr) : std::nullopt;
   const std::vector<VisibleEntry> candidates = visible.find(parser::nameKey(call.callee));
   if (candidates.empty()) return std::nullopt;
   if (objectSubtype(candidates.front().symbol->symbolKind)) return indexType(types, candidates.front(), call);
-  return formalType(types, visible, candidates, call, result ? &*result : nullptr);
+  return formalType(types, candidates, call, result ? &*result : nullptr);
 }
 
 // The type of a value of an aggregate of the type `aggregate`: of a one-dimensional array its
