@@ -26,18 +26,12 @@ package body field_pkg is
   end function;
   function ite(i : boolean; t : string; e : string) return string is
   begin
-    if i then return t; end if;
-    return e;
+    if i then return t; else return e; end if;
   end function;
   function ite(i : boolean; t : slv; e : slv) return slv is
   begin
-    if i then return t; end if;
-    return e;
+    if i then return t; else return e; end if;
   end function;
-  procedure show(v : slv) is
-  begin
-  end procedure;
-  procedure show(v : string) is
-  begin
-  end procedure;
+  procedure show(v : slv) is begin end procedure;
+  procedure show(v : string) is begin end procedure;
 end package body;
