@@ -8,6 +8,7 @@
 #include "parser/lexical/closing_name.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/symbol_lexemes.h"
 #include "parser/recovery/header_recovery.h"
 #include "parser/statements/sequential_statement_list.h"
 #include "syntax/arena.h"
@@ -76,6 +77,41 @@ void takeInInstantiationError(Parser& p, const State& start) {
   if (instantiation.at.off > failedAt.off) p.s = instantiation.at;
 }
 
+// Whether a body's "is" or a declaration's ";" follows a subprogram's specification, as they must;
+// nothing is read. Where neither does, it fails as the ";" would after the body that did not begin.
+Outcome bodyOrSemicolonNext(Parser& p) {
+  if (atKeyword(p, Kw::Is)) return p.okEmpty();
+  const State at = p.s;
+  Seq seq(p);
+  if (!seq(optional(p, [](Parser& q) { return reservedKw(q, Kw::Is); }))) return seq.fail();
+  if (!seq(symbol(p, Tok::Semicolon))) return seq.fail();
+  p.s = at;
+  return p.okEmpty();
+}
+
+// The rest of a specification after its first word (which left `pending`), read so that a fault
+// in it, or neither a body's "is" nor a declaration's ";" after it, costs the subprogram nothing
+// (see recoverSubprogramHeader); `onFailure` runs where it breaks. Where that finds no place to
+// resume, a rest that read is read again as it stands, and what follows it is the caller's.
+template <class Rest, class OnFailure>
+Outcome recoverSpecificationRest(Parser& p, const Hints& pending, Rest&& rest, OnFailure&& onFailure) {
+  const State at = p.s;
+  bool restRead = false;
+  const Outcome r = recoverSubprogramHeader(p, pending, [&](Parser& q) {
+    Seq seq(q);
+    const Outcome read = rest(q);
+    restRead = isOk(read);
+    if (!seq(read) || !seq(bodyOrSemicolonNext(q))) {
+      onFailure(q);
+      return seq.fail();
+    }
+    return seq.ok();
+  });
+  if (isOk(r) || !restRead) return r;
+  p.s = at;
+  return rest(p);
+}
+
 }  // namespace
 
 Outcome parseFunctionBody(Parser& p, List<Spanned<ProcessDecl>>& declarations) {
@@ -92,11 +128,11 @@ Outcome parseFunctionDefinition(Parser& p, FunctionDef& out) {
   Seq seq(p);
   bool purity = false;
   if (!seq(parseFunctionSpecificationStart(p, purity))) return seq.fail();
-  if (!seq(recoverSubprogramHeader(p, seq.pending(), [&](Parser& q) {
-        const Outcome r = parseFunctionSpecificationRest(q, purity, out.specification);
-        if (!isOk(r) && !purity) takeInInstantiationError(q, start);
-        return r;
-      })))
+  if (!seq(recoverSpecificationRest(
+          p, seq.pending(), [&](Parser& q) { return parseFunctionSpecificationRest(q, purity, out.specification); },
+          [&](Parser& q) {
+            if (!purity) takeInInstantiationError(q, start);
+          })))
     return seq.fail();
   FunctionBody body{};
   bool present = false;
@@ -112,11 +148,9 @@ Outcome parseProcedureDefinition(Parser& p, ProcedureDef& out) {
   const State start = p.s;
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Procedure))) return seq.fail();
-  if (!seq(recoverSubprogramHeader(p, seq.pending(), [&](Parser& q) {
-        const Outcome r = parseProcedureSpecificationRest(q, out.specification);
-        if (!isOk(r)) takeInInstantiationError(q, start);
-        return r;
-      })))
+  if (!seq(recoverSpecificationRest(
+          p, seq.pending(), [&](Parser& q) { return parseProcedureSpecificationRest(q, out.specification); },
+          [&](Parser& q) { takeInInstantiationError(q, start); })))
     return seq.fail();
   if (!seq(optional(p, [&](Parser& q) { return parseProcedureBodyTail(q, out); }))) return seq.fail();
   return seq.ok();

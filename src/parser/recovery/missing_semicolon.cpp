@@ -79,6 +79,19 @@ size_t lastTokenEnd(std::string_view text, size_t at) {
   }
 }
 
+bool followsEndWord(std::string_view text, size_t at) {
+  const size_t end = lastTokenEnd(text, at);
+  if (end < 3 || (end > 3 && isWordOrNonAsciiByte(static_cast<unsigned char>(text[end - 4])))) return false;
+  for (size_t i = 0; i < 3; ++i)
+    if (asciiLower(static_cast<unsigned char>(text[end - 3 + i])) != "end"[i]) return false;
+  return true;
+}
+
+bool restOfLineIsBlank(std::string_view text, size_t at) {
+  while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+  return at == text.size() || endsLineComment(static_cast<unsigned char>(text[at])) || startsLineComment(text, at);
+}
+
 bool beginsLaterLine(std::string_view text, size_t at) {
   const size_t end = lastTokenEnd(text, at);
   if (end == 0) return false;

@@ -14,7 +14,10 @@ class OpenParentheses {
   OpenParentheses(std::string_view text, size_t from) : text_(text), pos_(from) {}
   // Whether `off` lies outside every literal and comment with as many ")" as "(" before it.
   // `off` is never before a place asked about earlier.
-  bool balancedAt(size_t off);
+  bool balancedAt(size_t off) { return outsideAt(off) && open_ == 0; }
+  // Whether `off` lies outside every literal and comment, be the parentheses before it
+  // balanced or not. The same order of asking holds.
+  bool outsideAt(size_t off);
 
  private:
   std::string_view text_;
