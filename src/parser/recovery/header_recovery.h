@@ -137,13 +137,13 @@ Outcome recoverHeader(Parser& p, Header&& header) {
 // that a fault in it costs the subprogram nothing: where `rest` breaks, its error is recorded and
 // the input is skipped to the "is" that begins the body or to the ";" that ends a declaration
 // (outside parentheses, both left in the input), and the subprogram then reads on as usual, so its
-// own "end" closes it. Where a "(" was left open or a ")" stands too many, an "is" that ends its
-// line begins the body all the same: inside a list, an "is" is an interface subprogram's default,
-// which "<>" or a name follows. Where the skip meets first what no specification holds, the
-// failure stands.
+// own "end" closes it. A ")" that closes nothing is a stray one. Where a "(" was left open, an
+// "is" that ends its line begins the body all the same: inside a list, an "is" is an interface
+// subprogram's default, which "<>" or a name follows. Where the skip meets first what no
+// specification holds, the failure stands.
 template <class Rest>
 Outcome recoverSubprogramHeader(Parser& p, const Hints& pending, Rest&& rest) {
-  OpenParentheses outside(p.text, p.s.off);
+  OpenParentheses outside(p.text, p.s.off, OpenParentheses::Unopened::Stray);
   auto header = [&](Parser& q) {
     const Outcome r = rest(q);
     if (r == EmptyError) addHints(q.err, pending);

@@ -34,7 +34,7 @@ bool OpenParentheses::outsideAt(size_t off) {
       continue;
     }
     if (text_[pos_] == '(') ++open_;
-    if (text_[pos_] == ')') --open_;
+    if (text_[pos_] == ')' && (open_ > 0 || unopened_ == Unopened::Enclosing)) --open_;
     ++pos_;
   }
   return pos_ == off;

@@ -319,6 +319,8 @@ TEST(IllegalVhdl, ExternalNamesReadToTheirGrammar) {
       {"pathname element expected", inArchitecture("assert <<signal .e.x. : bit>> = s;"), 6, 25},
       {"pathname element expected", inArchitecture("assert <<signal ^.x.^.y : bit>> = s;"), 6, 23},
       {"'>>' expected at end of external name", inArchitecture("assert <<signal .e.x : bit = s;"), 6, 30},
+      // An element resolution is the whole resolution: no function's name follows it.
+      {"resolution function already indicated", inArchitecture("assert <<signal .e.x : (r) r bit>> = s;"), 6, 32},
   });
 }
 
