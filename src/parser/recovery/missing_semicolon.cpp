@@ -79,11 +79,12 @@ size_t lastTokenEnd(std::string_view text, size_t at) {
   }
 }
 
-bool followsEndWord(std::string_view text, size_t at) {
+bool followsWord(std::string_view text, size_t at, std::string_view word) {
   const size_t end = lastTokenEnd(text, at);
-  if (end < 3 || (end > 3 && isWordOrNonAsciiByte(static_cast<unsigned char>(text[end - 4])))) return false;
-  for (size_t i = 0; i < 3; ++i)
-    if (asciiLower(static_cast<unsigned char>(text[end - 3 + i])) != "end"[i]) return false;
+  const size_t n = word.size();
+  if (end < n || (end > n && isWordOrNonAsciiByte(static_cast<unsigned char>(text[end - n - 1])))) return false;
+  for (size_t i = 0; i < n; ++i)
+    if (asciiLower(static_cast<unsigned char>(text[end - n + i])) != word[i]) return false;
   return true;
 }
 

@@ -498,6 +498,15 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
       {"'end' is expected instead of ':'",
        "package p is\n  type r is record\n    a : bit;\n    : bit;\n    c : bit;\n  end record;\nend package;\n",
        V{"4:5"}},
+      // A "process" inside a port map is the fault: the instance's skip passes it.
+      {"unexpected token 'process' in a primary",
+       "entity e is\n  port (a : in bit; b : out bit);\nend entity;\narchitecture rtl of e is\n  signal s, t : bit;\nbegin\n"
+       "  u : entity work.e\n    port map (\n      a => process s,\n      b => t);\n  t <= s;\nend architecture rtl;\n",
+       V{"9:12"}},
+      {"identifier is expected after 'type'",
+       "package p is\n  type  is record\n    a : bit;\n    b : bit;\n  end record;\n  constant k : integer := 1;\n"
+       "end package;\n",
+       V{"2:9"}},
       {"missing \";\" at end of element declaration",
        "package p is\n  type r is record\n    a : bit;\n    c : bit\n  end record;\nend package;\n", V{"4:12"}},
   };
