@@ -33,20 +33,24 @@ Outcome labelledKeyword(Parser& p, Kw keyword) {
 // Whether the "process" at the current position can begin a statement. One inside a line after a
 // name or an operand's delimiter is a fault's own, in the text of the statement that broke
 // ("a => process b,", "x process ,"): the skip goes on past it.
+// The look back passes blanks only (a comment cannot stand on the line before the word), so that
+// it costs little wherever a skip asks.
 bool processMayBeginHere(const Parser& p) {
-  if (beginsLaterLine(p.text, p.s.off)) return true;
-  const size_t end = lastTokenEnd(p.text, p.s.off);
-  if (end == 0) return true;
+  auto beginsLine = [&](size_t at) {
+    const size_t start = blanksStart(p.text, at);
+    return start == 0 || p.text.substr(start, at - start).find('\n') != std::string_view::npos;
+  };
+  if (beginsLine(p.s.off)) return true;
+  const size_t end = blanksStart(p.text, p.s.off);
   const unsigned char before = static_cast<unsigned char>(p.text[end - 1]);
   if (isWordOrNonAsciiByte(before)) {
     for (std::string_view word : {"postponed", "begin", "generate", "else", "is"})
-      if (followsWord(p.text, p.s.off, word)) return true;
+      if (wordEndsAt(p.text, end, word)) return true;
     // A label that lost its ":" or a broken one: the word begins its line or follows a ":".
     size_t wordStart = end;
     while (wordStart > 0 && isWordOrNonAsciiByte(static_cast<unsigned char>(p.text[wordStart - 1]))) --wordStart;
-    if (beginsLaterLine(p.text, wordStart)) return true;
-    const size_t beforeWord = lastTokenEnd(p.text, wordStart);
-    return beforeWord == 0 || p.text[beforeWord - 1] == ':';
+    if (beginsLine(wordStart)) return true;
+    return p.text[blanksStart(p.text, wordStart) - 1] == ':';
   }
   return std::string_view("=>,(<+-*/&|").find(static_cast<char>(before)) == std::string_view::npos;
 }

@@ -22,7 +22,7 @@ Outcome subprogramStart(Parser& p) {
   if (first != 'f' && first != 'p' && first != 'i') return failWithoutTrace(p);
   for (const Kw word : kSubprogramWords) {
     if (!atKeyword(p, word)) continue;
-    if (followsWord(p.text, p.s.off, "end")) break;
+    if (followsEndWord(p.text, p.s.off)) break;
     return reservedKw(p, word);
   }
   return failWithoutTrace(p);

@@ -27,7 +27,7 @@ Outcome unitStart(Parser& p) {
   const Outcome r = designUnitStop(p);
   // Looked at only where a unit's word stands: a skip asks at every token it passes.
   if (r != ConsumedOk) return r;
-  if ((entity && selectedNameAt(p.text, p.s.off)) || followsWord(p.text, at.off, "end")) {
+  if ((entity && selectedNameAt(p.text, p.s.off)) || wordEndsAt(p.text, blanksStart(p.text, at.off), "end")) {
     p.s = at;
     return failWithoutTrace(p);
   }

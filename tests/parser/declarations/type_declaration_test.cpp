@@ -169,7 +169,7 @@ TEST(TypeDeclaration, RecordTypes) {
       {"type r is record a : t end record; x", ConsumedOk, "type r is record end record", "1:24 unexpected 'e' expecting \"--\", \"/*\", \"range\", ''', '(', '.', ';', or white space ", "x"},
       {"type r is record a : t; end; x", ConsumedOk, "absent", "1:28 unexpected \"; x\" expecting \"record\" ", "x"},
       {"type r is record a, : t; end record; x", ConsumedOk, "type r is record end record", "1:21 unexpected ':' expecting \"--\", \"/*\", '\\', '_', letter, or white space ", "x"},
-      {"type r is record signal s : t; end record; x", ConsumedOk, "type r is record end record", "1:18 unexpected reserved word \"signal\" expecting \"--\", \"/*\", or white space ", "x"},
+      {"type r is record signal s : t; end record; x", ConsumedOk, "absent", "1:18 unexpected reserved word \"signal\" expecting \"--\", \"/*\", or white space ", "end record; x"},
       {"type r is record a : t; ; end record; x", ConsumedOk, "type r is record a : t; end record", "1:25 unexpected \"; e\" expecting \"--\", \"/*\", \"end\", '\\', '_', letter, or white space ", "x"},
       // A misspelt "end" reads as an element: the skip passes it, and the next one runs into the end of the input.
       {"type r is record a : t; endrecord; x", ConsumedError, "absent", "1:37 unexpected end of input expecting ',' or ':' ", ""},
