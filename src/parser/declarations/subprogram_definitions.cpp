@@ -35,10 +35,11 @@ std::string_view designatorText(const FunctionName& name) {
 }
 
 // The body after a function specification, up to its closing designator, which must repeat the
-// function's.
-Outcome parseFunctionBodyTail(Parser& p, const FunctionName& own, FunctionBody& body) {
+// function's; from its declarative part on where its "is" was taken as read (`isAssumed`).
+Outcome parseFunctionBodyTail(Parser& p, const FunctionName& own, bool isAssumed, FunctionBody& body) {
   Seq seq(p);
-  if (!seq(parseFunctionBody(p, body.declarations))) return seq.fail();
+  if (!seq(isAssumed ? parseProcessDeclarativePart(p, body.declarations) : parseFunctionBody(p, body.declarations)))
+    return seq.fail();
   if (!seq(parseSubprogramStatementPart(p, body.statements))) return seq.fail();
   if (!seq(optionalKw(p, Kw::Function))) return seq.fail();
   const State at = p.s;
@@ -48,10 +49,10 @@ Outcome parseFunctionBodyTail(Parser& p, const FunctionName& own, FunctionBody& 
   return seq.ok();
 }
 
-// The body after a procedure specification, up to its closing name.
-Outcome parseProcedureBodyTail(Parser& p, ProcedureDef& out) {
+// The body after a procedure specification, up to its closing name; the same for `isAssumed`.
+Outcome parseProcedureBodyTail(Parser& p, bool isAssumed, ProcedureDef& out) {
   Seq seq(p);
-  if (!seq(reservedKw(p, Kw::Is))) return seq.fail();
+  if (!isAssumed && !seq(reservedKw(p, Kw::Is))) return seq.fail();
   if (!seq(parseProcessDeclarativePart(p, out.declarations))) return seq.fail();
   if (!seq(parseSubprogramStatementPart(p, out.statements))) return seq.fail();
   if (!seq(optionalKw(p, Kw::Procedure))) return seq.fail();
@@ -92,9 +93,13 @@ Outcome bodyOrSemicolonNext(Parser& p) {
 // The rest of a specification after its first word (which left `pending`), read so that a fault
 // in it, or neither a body's "is" nor a declaration's ";" after it, costs the subprogram nothing
 // (see recoverSubprogramHeader); `onFailure` runs where it breaks. Where that finds no place to
-// resume, a rest that read is read again as it stands, and what follows it is the caller's.
+// resume, a rest that read is read again as it stands, and what follows it is the caller's; but
+// where "begin" follows it, the line lacks the body's "is": the error is recorded and `isAssumed`
+// set, so that the body is read on as if it stood there.
 template <class Rest, class OnFailure>
-Outcome recoverSpecificationRest(Parser& p, const Hints& pending, Rest&& rest, OnFailure&& onFailure) {
+Outcome recoverSpecificationRest(Parser& p, const Hints& pending, bool& isAssumed, Rest&& rest,
+                                 OnFailure&& onFailure) {
+  isAssumed = false;
   const State at = p.s;
   bool restRead = false;
   const Outcome r = recoverSubprogramHeader(p, pending, [&](Parser& q) {
@@ -108,8 +113,14 @@ Outcome recoverSpecificationRest(Parser& p, const Hints& pending, Rest&& rest, O
     return seq.ok();
   });
   if (isOk(r) || !restRead) return r;
+  const Err failed = p.err;
   p.s = at;
-  return rest(p);
+  const Outcome again = rest(p);
+  if (isOk(again) && atKeyword(p, Kw::Begin)) {
+    p.record(failed);
+    isAssumed = true;
+  }
+  return again;
 }
 
 }  // namespace
@@ -127,9 +138,11 @@ Outcome parseFunctionDefinition(Parser& p, FunctionDef& out) {
   const State start = p.s;
   Seq seq(p);
   bool purity = false;
+  bool isAssumed = false;
   if (!seq(parseFunctionSpecificationStart(p, purity))) return seq.fail();
   if (!seq(recoverSpecificationRest(
-          p, seq.pending(), [&](Parser& q) { return parseFunctionSpecificationRest(q, purity, out.specification); },
+          p, seq.pending(), isAssumed,
+          [&](Parser& q) { return parseFunctionSpecificationRest(q, purity, out.specification); },
           [&](Parser& q) {
             if (!purity) takeInInstantiationError(q, start);
           })))
@@ -137,7 +150,8 @@ Outcome parseFunctionDefinition(Parser& p, FunctionDef& out) {
   FunctionBody body{};
   bool present = false;
   if (!seq(optional(
-          p, [&](Parser& q) { return parseFunctionBodyTail(q, out.specification.name, body); }, &present)))
+          p, [&](Parser& q) { return parseFunctionBodyTail(q, out.specification.name, isAssumed, body); },
+          &present)))
     return seq.fail();
   if (present) out.body = p.arena->make<FunctionBody>(body);
   return seq.ok();
@@ -148,11 +162,12 @@ Outcome parseProcedureDefinition(Parser& p, ProcedureDef& out) {
   const State start = p.s;
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Procedure))) return seq.fail();
+  bool isAssumed = false;
   if (!seq(recoverSpecificationRest(
-          p, seq.pending(), [&](Parser& q) { return parseProcedureSpecificationRest(q, out.specification); },
+          p, seq.pending(), isAssumed, [&](Parser& q) { return parseProcedureSpecificationRest(q, out.specification); },
           [&](Parser& q) { takeInInstantiationError(q, start); })))
     return seq.fail();
-  if (!seq(optional(p, [&](Parser& q) { return parseProcedureBodyTail(q, out); }))) return seq.fail();
+  if (!seq(optional(p, [&](Parser& q) { return parseProcedureBodyTail(q, isAssumed, out); }))) return seq.fail();
   return seq.ok();
 }
 

@@ -92,11 +92,16 @@ TEST(ProcessDeclarativeItem, AnAttributeDeclarationIsReadAndNotKept) {
 
 TEST(ProcessDeclarativeItem, ASubprogramWithoutItsSemicolonFailsAfterConsuming) {
   for (std::string_view text : {"function f return integer is begin return 1; end begin",
-                                "procedure p is begin end procedure p begin", "procedure p (x : bit) begin"}) {
+                                "procedure p is begin end procedure p begin"}) {
     const ParseRun r = runItem(text);
     EXPECT_EQ(r.result, ConsumedError) << text;
     EXPECT_TRUE(r.errors.empty()) << text;
   }
+  // Its "is" lacking before "begin" is recorded; the body then runs into the end of the input,
+  // which its statements record too.
+  const ParseRun noIs = runItem("procedure p (x : bit) begin");
+  EXPECT_EQ(noIs.result, ConsumedError);
+  EXPECT_EQ(noIs.errors.size(), 2u);
 }
 
 TEST(ProcessDeclarativePart, ReadsItemsUpToBegin) {

@@ -51,9 +51,14 @@ TEST(ProcedureDefinition, ReadsABodyOnlyAfterIs) {
   EXPECT_EQ(r.result, ConsumedOk);
   EXPECT_EQ(r.value, "p[]()");
   EXPECT_EQ(r.rest, ";");
+  // Before "begin" the lacking "is" is recorded, and the body is read as if it stood there.
   const ParseRun broken = runProcedure("procedure p (x : bit) begin end;");
   EXPECT_EQ(broken.result, ConsumedOk);
-  EXPECT_EQ(broken.rest, "begin end;");
+  EXPECT_EQ(broken.rest, ";");
+  EXPECT_EQ(broken.errors.size(), 1u);
+  const ParseRun other = runProcedure("procedure p (x : bit) x end;");
+  EXPECT_EQ(other.result, ConsumedOk);
+  EXPECT_EQ(other.rest, "x end;");
   EXPECT_EQ(runProcedure("function f return bit;").result, EmptyError);
 }
 

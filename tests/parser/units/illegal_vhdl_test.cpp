@@ -476,6 +476,10 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
        "package p is\nend package p;\npackage body p is\n  procedure pr)_q (\n    a : integer) is\n  begin\n"
        "    report \"x\";\n  end procedure;\nend package body p;\n",
        V{"4:15"}},
+      {"missing 'is' before 'begin'",
+       "package p is\nend package p;\npackage body p is\n  procedure q (x : integer)\n  begin\n    report \"x\";\n"
+       "  end procedure;\nend package body p;\n",
+       V{"4:28"}},
       // A unit's broken header: the unit reads on, and an instance's "entity" in it begins no unit.
       {"'is' is expected instead of '('",
        "entity e is end;\narchitecture rtl of e (is\nbegin\n  u : entity work.e;\nend architecture rtl;\n", V{"2:23"}},
