@@ -10,6 +10,7 @@
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/recovery/header_recovery.h"
+#include "parser/recovery/missing_semicolon.h"
 #include "parser/statements/sequential_statement_list.h"
 #include "syntax/arena.h"
 
@@ -94,7 +95,7 @@ Outcome bodyOrSemicolonNext(Parser& p) {
 // in it, or neither a body's "is" nor a declaration's ";" after it, costs the subprogram nothing
 // (see recoverSubprogramHeader); `onFailure` runs where it breaks. Where that finds no place to
 // resume, a rest that read is read again as it stands, and what follows it is the caller's; but
-// where "begin" follows it, the line lacks the body's "is": the error is recorded and `isAssumed`
+// where "begin" begins the next line, the line lacks the body's "is": the error is recorded and `isAssumed`
 // set, so that the body is read on as if it stood there.
 template <class Rest, class OnFailure>
 Outcome recoverSpecificationRest(Parser& p, const Hints& pending, bool& isAssumed, Rest&& rest,
@@ -116,7 +117,10 @@ Outcome recoverSpecificationRest(Parser& p, const Hints& pending, bool& isAssume
   const Err failed = p.err;
   p.s = at;
   const Outcome again = rest(p);
-  if (isOk(again) && atKeyword(p, Kw::Begin)) {
+  // Only a "begin" that begins its line right after the specification: one inside a line, or one
+  // after an "is" that the rest took in, tells nothing of what the line lacks.
+  if (isOk(again) && atKeyword(p, Kw::Begin) && beginsLaterLine(p.text, p.s.off) &&
+      !wordEndsAt(p.text, lastTokenEnd(p.text, p.s.off), "is")) {
     p.record(failed);
     isAssumed = true;
   }
