@@ -92,14 +92,14 @@ TEST(ProcessDeclarativeItem, AnAttributeDeclarationIsReadAndNotKept) {
 
 TEST(ProcessDeclarativeItem, ASubprogramWithoutItsSemicolonFailsAfterConsuming) {
   for (std::string_view text : {"function f return integer is begin return 1; end begin",
-                                "procedure p is begin end procedure p begin"}) {
+                                "procedure p is begin end procedure p begin", "procedure p (x : bit) begin"}) {
     const ParseRun r = runItem(text);
     EXPECT_EQ(r.result, ConsumedError) << text;
     EXPECT_TRUE(r.errors.empty()) << text;
   }
-  // Its "is" lacking before "begin" is recorded; the body then runs into the end of the input,
-  // which its statements record too.
-  const ParseRun noIs = runItem("procedure p (x : bit) begin");
+  // Its line lacking the "is" before the "begin" of the next is recorded; the body then runs into
+  // the end of the input, which its statements record too.
+  const ParseRun noIs = runItem("procedure p (x : bit)\nbegin");
   EXPECT_EQ(noIs.result, ConsumedError);
   EXPECT_EQ(noIs.errors.size(), 2u);
 }

@@ -51,11 +51,15 @@ TEST(ProcedureDefinition, ReadsABodyOnlyAfterIs) {
   EXPECT_EQ(r.result, ConsumedOk);
   EXPECT_EQ(r.value, "p[]()");
   EXPECT_EQ(r.rest, ";");
-  // Before "begin" the lacking "is" is recorded, and the body is read as if it stood there.
   const ParseRun broken = runProcedure("procedure p (x : bit) begin end;");
   EXPECT_EQ(broken.result, ConsumedOk);
-  EXPECT_EQ(broken.rest, ";");
-  EXPECT_EQ(broken.errors.size(), 1u);
+  EXPECT_EQ(broken.rest, "begin end;");
+  // Before the "begin" of the next line the lacking "is" is recorded, and the body is read as if it
+  // stood there.
+  const ParseRun noIs = runProcedure("procedure p (x : bit)\nbegin end;");
+  EXPECT_EQ(noIs.result, ConsumedOk);
+  EXPECT_EQ(noIs.rest, ";");
+  EXPECT_EQ(noIs.errors.size(), 1u);
   const ParseRun other = runProcedure("procedure p (x : bit) x end;");
   EXPECT_EQ(other.result, ConsumedOk);
   EXPECT_EQ(other.rest, "x end;");
