@@ -1,6 +1,5 @@
 #include "parser/recovery/recovery.h"
 
-#include "parser/lexical/lexeme_bounds.h"
 #include "parser/lexical/space_consumer.h"
 #include "parser/lexical/trivia.h"
 #include "parser/lexical/unicode.h"
@@ -11,24 +10,10 @@ namespace {
 
 char32_t codePointAt(const Parser& p, uint32_t off, uint32_t& len) { return text::decodeAt(p.text, off, len); }
 
-// Just past the string literal that begins at `off` and closes on its line, or 0 where none does.
-uint32_t stringLiteralEnd(std::string_view text, uint32_t off) {
-  for (uint32_t i = off + 1; i < text.size() && text[i] != '\n'; ++i)
-    if (text[i] == kStringQuote) return i + 1;
-  return 0;
-}
-
-// Consumes the word of identifier characters at the current position, a string literal (so that
-// no word inside it is taken for a place to stop), or one character.
+// Consumes the word of identifier characters at the current position, or one character.
 void skipWordOrCharacter(Parser& p) {
   uint32_t len;
   uint32_t end = p.s.off;
-  if (p.text[end] == kStringQuote) {
-    if (const uint32_t past = stringLiteralEnd(p.text, end); past != 0) {
-      advance(p.s, p.text, past - end);
-      return;
-    }
-  }
   char32_t c = codePointAt(p, end, len);
   end += len;
   if (isIdentChar(c)) {

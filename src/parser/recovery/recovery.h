@@ -16,8 +16,7 @@ namespace corvane::parser {
 
 // One step of the resynchronisation skip: a whole run of trivia, a whole word of identifier
 // characters (so that keywords are only ever found at the start of a word: "reuse" does not
-// stop at "use"), a whole string literal that closes on its line (no word inside it is a
-// keyword: "test case setup"), or else one character. At the end of the input it fails empty there; inside
+// stop at "use"), or else one character. At the end of the input it fails empty there; inside
 // a block comment left open it fails after consuming.
 Outcome skipStep(Parser& p);
 

@@ -71,7 +71,7 @@ TEST(SignalDeclaration, FormsAndRecovery) {
       {"signal a : bit\nsignal b : bit; x", ConsumedOk, "absent", "2:1 unexpected 's' expecting \"--\", \"/*\", \":=\", \"bus\", \"range\", \"register\", ''', '(', '.', ';', or white space ", "x"},
       // A stop keyword at the end of a longer word ends the skip.
       {"signal a : bit ? ab_end; x", ConsumedOk, "absent", "1:16 unexpected '?' expecting \"--\", \"/*\", \":=\", \"bus\", \"range\", \"register\", ''', '(', '.', ';', '\\', '_', letter, or white space ", "x"},
-      {"signal a : bit \"; x\" y; z", ConsumedOk, "absent", "1:16 unexpected '\"' expecting \"--\", \"/*\", \":=\", \"bus\", \"range\", \"register\", ''', '(', '.', ';', '\\', '_', letter, or white space ", "z"},
+      {"signal a : bit \"; x\" y; z", ConsumedOk, "absent", "1:16 unexpected '\"' expecting \"--\", \"/*\", \":=\", \"bus\", \"range\", \"register\", ''', '(', '.', ';', '\\', '_', letter, or white space ", "x\" y; z"},
       // A stop keyword inside a comment does not end the skip.
       {"signal a : bit ? -- end\n; x", ConsumedOk, "absent", "1:16 unexpected '?' expecting \"--\", \"/*\", \":=\", \"bus\", \"range\", \"register\", ''', '(', '.', ';', '\\', '_', letter, or white space ", "x"},
   };

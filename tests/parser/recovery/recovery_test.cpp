@@ -168,10 +168,9 @@ TEST(SkipToResync, StopRules) {
           {"closer tried before the stop parser", "; end", ConsumedOk, 2},
           {"stop keyword in any case", "x END", ConsumedOk, 2},
           {"keywords inside comments are failNoTermConsume seen", "x -- end\n /* use ; */ entity", ConsumedOk, 22},
-          {"a ';' inside a string literal is passed with it", "x \"a;b\" ; c", ConsumedOk, 10},
-          {"'--' inside a string literal is passed with it", "x \"--;\" ;\nend", ConsumedOk, 10},
-          {"a stop keyword inside a string literal is passed with it", "x \"use\" end", ConsumedOk, 8},
-          {"a quote that does not close on its line is passed alone", "x \"a\n; y", ConsumedOk, 7},
+          {"a ';' inside a string literal ends the skip", "x \"a;b\" c", ConsumedOk, 5},
+          {"'--' inside a string literal starts a comment", "x \"--;\" ;\nend", ConsumedOk, 10},
+          {"a stop keyword inside a string literal", "x \"use\"", ConsumedOk, 3},
           {"end of input", "x y", ConsumedError, 0},
           {"empty input", "", EmptyError, 0},
           {"only trivia", "  -- c\n", ConsumedError, 0},
@@ -255,8 +254,7 @@ TEST(RecoverItem, TheTopLevelResynchronisesAtDesignUnitKeywords) {
       {"foo bar entity e is;", ConsumedOk, "entity e is;"},
       {"entity e x y architecture a", ConsumedOk, "architecture a"},
       {"entity e architecture a", EmptyOk, "architecture a"},  // failed right at the keyword
-      // Not inside a word, a comment or a string literal.
-      {"x reuse y; x_entity -- entity\n /* use */ \"use\" use", ConsumedOk, "use"},
+      {"x reuse y; x_entity -- entity\n /* use */ \"use\"", ConsumedOk, "use\""},
       {"x ; configuration c; end entity; y", ConsumedOk, "entity; y"},
       {"x ;", EmptyError, "x ;"},
       {"entity e x;", ConsumedError, "x;"},
