@@ -29,6 +29,15 @@ struct Cursor {
     return std::nullopt;
   }
 
+  // Of a located list in text order, the item that holds the cursor: only the last that begins at
+  // or before it may, found without visiting a part of thousands of items.
+  template <class T>
+  const Spanned<T>* holderOf(List<Spanned<T>> items) const {
+    auto after = std::upper_bound(items.begin(), items.end(), offset,
+                                  [](std::size_t at, const Spanned<T>& item) { return at < item.start.offset; });
+    return after != items.begin() && in(*(after - 1)) ? &*(after - 1) : nullptr;
+  }
+
   // The first element of a located list that holds the cursor.
   template <class T>
   const Spanned<T>* firstOf(List<Spanned<T>> items) const {
@@ -109,9 +118,20 @@ std::shared_ptr<const ArchPartLocation> architecturePartAt(const Cursor& c, cons
   }
 }
 
-// The name of a package or package body, when the cursor is on it.
-std::shared_ptr<const std::string_view> nameAt(const Cursor& c, const Spanned<std::string_view>& name) {
-  return c.in(name) ? std::make_shared<const std::string_view>(name.value) : nullptr;
+std::shared_ptr<const PackagePartLocation> packagePartAt(const Cursor& c, const Package& package) {
+  if (c.in(package.packageName)) return make<PackagePartLocation>(PackageNameLocation{package.packageName.value});
+  if (package.packageGenerics && c.firstOf(*package.packageGenerics))
+    return make<PackagePartLocation>(PackageGenericLocation{package.packageGenerics});
+  if (c.holderOf(package.packageDecls)) return make<PackagePartLocation>(PackageDeclLocation{package.packageDecls});
+  return nullptr;
+}
+
+std::shared_ptr<const PackageBodyPartLocation> packageBodyPartAt(const Cursor& c, const PackageBody& body) {
+  if (c.in(body.packageBodyName))
+    return make<PackageBodyPartLocation>(PackageBodyNameLocation{body.packageBodyName.value});
+  if (c.holderOf(body.packageBodyDecls))
+    return make<PackageBodyPartLocation>(PackageBodyDeclLocation{body.packageBodyDecls});
+  return nullptr;
 }
 
 std::shared_ptr<const DesignUnitKindLocation> designUnitKindAt(const Cursor& c, const DesignUnit& unit) {
@@ -122,9 +142,9 @@ std::shared_ptr<const DesignUnitKindLocation> designUnitKindAt(const Cursor& c, 
         ArchLocation{{&arch->architecture, architecturePartAt(c, arch->architecture)}});
   if (const auto* body = std::get_if<PackageBodyTop>(&unit))
     return make<DesignUnitKindLocation>(
-        PackageBodyLocation{{&body->packageBody, nameAt(c, body->packageBody.packageBodyName)}});
+        PackageBodyLocation{{&body->packageBody, packageBodyPartAt(c, body->packageBody)}});
   if (const auto* package = std::get_if<PackageTop>(&unit))
-    return make<DesignUnitKindLocation>(PackageLocation{{&package->package, nameAt(c, package->package.packageName)}});
+    return make<DesignUnitKindLocation>(PackageLocation{{&package->package, packagePartAt(c, package->package)}});
   return nullptr;
 }
 

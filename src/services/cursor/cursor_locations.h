@@ -28,6 +28,8 @@ struct ContextItemLocation;
 struct UseClauseLocation;
 struct DesignUnitKindLocation;
 struct EntityPartLocation;
+struct PackagePartLocation;
+struct PackageBodyPartLocation;
 struct ArchPartLocation;
 struct ArchBodyPartLocation;
 struct InstPartLocation;
@@ -90,9 +92,8 @@ struct UseClauseLocation : std::variant<UseLibLocation, Use2Location, Use3Locati
   using variant::variant;
 };
 
-// The design unit by kind; a package's and a package body's inner value is the
-// name, when the cursor is on it. Configurations and package instantiations
-// have no kind here.
+// The design unit by kind. Configurations and package instantiations have no
+// kind here.
 struct ArchLocation {
   CursorContext<const syntax::Architecture*, ArchPartLocation> context;
 };
@@ -100,10 +101,10 @@ struct EntityLocation {
   CursorContext<const syntax::Entity*, EntityPartLocation> context;
 };
 struct PackageLocation {
-  CursorContext<const syntax::Package*, std::string_view> context;
+  CursorContext<const syntax::Package*, PackagePartLocation> context;
 };
 struct PackageBodyLocation {
-  CursorContext<const syntax::PackageBody*, std::string_view> context;
+  CursorContext<const syntax::PackageBody*, PackageBodyPartLocation> context;
 };
 struct DesignUnitKindLocation
     : std::variant<ArchLocation, EntityLocation, PackageLocation, PackageBodyLocation> {
@@ -124,6 +125,32 @@ struct EntityDeclLocation {
 };
 struct EntityPartLocation
     : std::variant<EntityNameLocation, EntityGenericLocation, EntityPortLocation, EntityDeclLocation> {
+  using variant::variant;
+};
+
+// A package's parts: its name, the generic that holds the cursor, or its declarative part (the
+// cursor on one of its items).
+struct PackageNameLocation {
+  std::string_view name;
+};
+struct PackageGenericLocation {
+  syntax::Opt<syntax::List<syntax::Spanned<syntax::Generic>>> generics;
+};
+struct PackageDeclLocation {
+  syntax::List<syntax::Spanned<syntax::PackageDecl>> declarations;
+};
+struct PackagePartLocation : std::variant<PackageNameLocation, PackageGenericLocation, PackageDeclLocation> {
+  using variant::variant;
+};
+
+// A package body's parts: its name, or its declarative part (the cursor on one of its items).
+struct PackageBodyNameLocation {
+  std::string_view name;
+};
+struct PackageBodyDeclLocation {
+  syntax::List<syntax::Spanned<syntax::PackageBodyDecl>> declarations;
+};
+struct PackageBodyPartLocation : std::variant<PackageBodyNameLocation, PackageBodyDeclLocation> {
   using variant::variant;
 };
 

@@ -101,12 +101,12 @@ Text designUnitText(const DesignUnitKindLocation& location) {
     return std::nullopt;
   }
   if (const auto* package = std::get_if<PackageLocation>(&location)) {
-    if (!package->context.inner) return std::nullopt;
-    return labelled(labels::packageName, *package->context.inner);
+    const auto* name = package->context.inner ? std::get_if<PackageNameLocation>(package->context.inner.get()) : nullptr;
+    return name ? labelled(labels::packageName, name->name) : Text{};
   }
   const auto& body = std::get<PackageBodyLocation>(location);
-  if (!body.context.inner) return std::nullopt;
-  return labelled(labels::packageBodyName, *body.context.inner);
+  const auto* name = body.context.inner ? std::get_if<PackageBodyNameLocation>(body.context.inner.get()) : nullptr;
+  return name ? labelled(labels::packageBodyName, name->name) : Text{};
 }
 
 }  // namespace

@@ -84,14 +84,13 @@ class RegionWalk {
     generateOrBlockBody(body.value.bodyDecls.value, body.value.bodyStatements);
   }
 
-  // Down the chain of locations that the cursor's descent found in an architecture: the parts,
-  // blocks and generates it passed are not searched again, and below its innermost part the walk
-  // goes on by the offset (declarations, processes, subprograms, sequential statements).
-  void along(const ArchLocation& architecture) {
-    const ArchPartLocation* part = architecture.context.inner.get();
-    if (!part) return;
-    if (std::holds_alternative<ArchHeadLocation>(*part)) declarations(architecture.context.node->archDecls.value);
-    if (const auto* body = std::get_if<ArchBodyLocation>(part)) along(body->context);
+  // Down the chain of locations that the cursor's descent found in a unit: the parts, blocks and
+  // generates it passed are not searched again, and below its innermost part the walk goes on by
+  // the offset (declarations, processes, subprograms, sequential statements). Where the chain
+  // stops at the unit, the cursor is on none of its parts.
+  void along(const DesignUnitKindLocation& unit) {
+    std::visit([&](const auto& location) { along(location); },
+               static_cast<const DesignUnitKindLocation::variant&>(unit));
   }
 
  private:
@@ -144,6 +143,31 @@ class RegionWalk {
   }
   void generateBodyRegion(const GenerateBody& body) {
     open().add(body.bodyDecls.value).addLabels(body.bodyStatements);
+  }
+
+  void along(const ArchLocation& architecture) {
+    const ArchPartLocation* part = architecture.context.inner.get();
+    if (!part) return;
+    if (std::holds_alternative<ArchHeadLocation>(*part)) declarations(architecture.context.node->archDecls.value);
+    if (const auto* body = std::get_if<ArchBodyLocation>(part)) along(body->context);
+  }
+  // An entity's name and ports open no region.
+  void along(const EntityLocation& entity) {
+    const EntityPartLocation* part = entity.context.inner.get();
+    if (!part) return;
+    if (const auto* generics = std::get_if<EntityGenericLocation>(part)) forEachGenericRegion(*this, generics->generics);
+    if (std::holds_alternative<EntityDeclLocation>(*part)) declarations(entityItems(parse_, *entity.context.node)->items);
+  }
+  void along(const PackageLocation& package) {
+    const PackagePartLocation* part = package.context.inner.get();
+    if (!part) return;
+    if (const auto* generics = std::get_if<PackageGenericLocation>(part)) forEachGenericRegion(*this, generics->generics);
+    if (const auto* items = std::get_if<PackageDeclLocation>(part)) declarations(items->declarations);
+  }
+  void along(const PackageBodyLocation& body) {
+    const PackageBodyPartLocation* part = body.context.inner.get();
+    if (!part) return;
+    if (const auto* items = std::get_if<PackageBodyDeclLocation>(part)) declarations(items->declarations);
   }
 
   // The statement the descent found in a part: a block's or a generate's part that holds the
@@ -342,11 +366,11 @@ class RegionWalk {
   }
 };
 
-// The architecture `unit` on the chain of locations, where the chain goes into it.
-const ArchLocation* architectureAlong(const FileContext& descent, const DesignUnit& unit) {
+// The `unit` on the chain of locations, where the chain goes into it.
+const DesignUnitKindLocation* unitAlong(const FileContext& descent, const DesignUnit& unit) {
   const auto* located = descent.inner ? std::get_if<DesignUnitLocation>(descent.inner.get()) : nullptr;
-  if (!located || located->context.node != &unit || !located->context.inner) return nullptr;
-  return std::get_if<ArchLocation>(located->context.inner.get());
+  if (!located || located->context.node != &unit) return nullptr;
+  return located->context.inner.get();
 }
 
 }  // namespace
@@ -355,8 +379,8 @@ std::vector<RegionNames> enclosingRegions(const parser::ParseResult& parse, std:
                                           const DesignUnit& unit, const FileContext* descent,
                                           std::vector<const Use*>* uses, std::vector<FilePosition>* subprograms) {
   RegionWalk walk(parse, cursor);
-  if (const ArchLocation* architecture = descent ? architectureAlong(*descent, unit) : nullptr)
-    walk.along(*architecture);
+  if (const DesignUnitKindLocation* located = descent ? unitAlong(*descent, unit) : nullptr)
+    walk.along(*located);
   else
     forEachUnitPart(walk, parse, unit);
   if (uses) *uses = std::move(walk.uses);
