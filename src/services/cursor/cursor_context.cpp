@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "services/index/source_spans.h"
+#include "syntax/region_openers.h"
 
 namespace corvane::services {
 namespace {
@@ -33,9 +34,14 @@ struct Cursor {
   // or before it may, found without visiting a part of thousands of items.
   template <class T>
   const Spanned<T>* holderOf(List<Spanned<T>> items) const {
+    const Spanned<T>* item = lastBegunOf(items);
+    return item && in(*item) ? item : nullptr;
+  }
+  template <class T>
+  const Spanned<T>* lastBegunOf(List<Spanned<T>> items) const {
     auto after = std::upper_bound(items.begin(), items.end(), offset,
                                   [](std::size_t at, const Spanned<T>& item) { return at < item.start.offset; });
-    return after != items.begin() && in(*(after - 1)) ? &*(after - 1) : nullptr;
+    return after != items.begin() ? &*(after - 1) : nullptr;
   }
 
   // The first element of a located list that holds the cursor.
@@ -53,6 +59,52 @@ std::shared_ptr<const Location> make(Alternative alternative) {
 }
 
 StatementsContext statementsAt(const Cursor& c, StatementNodes statements);
+
+template <class Items>
+DeclarationChain declarationAt(const Cursor& c, const Items& items);
+
+// Records the declaration that the region rules enter at the cursor, and on into its own part.
+struct DeclarationRecorder {
+  const Cursor& c;
+  DeclarationChain found;
+
+  template <class Items>
+  Items candidates(const Items& items) const {
+    const auto* item = c.lastBegunOf(items);
+    return item ? Items{item, 1} : Items{};
+  }
+  template <class T>
+  bool enters(const Spanned<T>& item) const {
+    return c.in(item);
+  }
+  void enter(const FunctionDef& function, const SourcePos& at) {
+    record(&function, at, function.body ? declarationAt(c, function.body->declarations) : nullptr);
+  }
+  void enter(const ProcedureDef& procedure, const SourcePos& at) {
+    record(&procedure, at, declarationAt(c, procedure.declarations));
+  }
+  void enter(const TypeDecl& type, const SourcePos& at) {
+    const auto& items = type.protectedPart == ProtectedPart::Body ? type.protectedBodyDecls : type.protectedDecls;
+    record(&type, at, declarationAt(c, items));
+  }
+  template <class Declaration>
+  void enter(const Declaration& declaration, const SourcePos& at) {
+    record(&declaration, at, nullptr);
+  }
+
+ private:
+  template <class Declaration>
+  void record(const Declaration* node, const SourcePos& at, DeclarationChain inner) {
+    found = std::make_shared<const DeclarationAt>(DeclarationAt{node, at, std::move(inner)});
+  }
+};
+
+template <class Items>
+DeclarationChain declarationAt(const Cursor& c, const Items& items) {
+  DeclarationRecorder recorder{c, nullptr};
+  syntax::forEachDeclaredRegion(recorder, items);
+  return std::move(recorder.found);
+}
 
 MapContext mapAt(const Cursor& c, const PortMap* map) {
   if (map == nullptr) return MapContext{};
@@ -113,7 +165,7 @@ std::shared_ptr<const ArchPartLocation> architecturePartAt(const Cursor& c, cons
   switch (*part) {
     case 0: return make<ArchPartLocation>(ArchNameLocation{arch.archName.value});
     case 1: return make<ArchPartLocation>(ArchEntityLocation{arch.archEntityName.value});
-    case 2: return make<ArchPartLocation>(ArchHeadLocation{arch.archDecls.value});
+    case 2: return make<ArchPartLocation>(ArchHeadLocation{arch.archDecls.value, declarationAt(c, arch.archDecls.value)});
     default: return make<ArchPartLocation>(ArchBodyLocation{statementsAt(c, arch.archStatements.value)});
   }
 }
@@ -122,7 +174,7 @@ std::shared_ptr<const PackagePartLocation> packagePartAt(const Cursor& c, const 
   if (c.in(package.packageName)) return make<PackagePartLocation>(PackageNameLocation{package.packageName.value});
   if (package.packageGenerics && c.firstOf(*package.packageGenerics))
     return make<PackagePartLocation>(PackageGenericLocation{package.packageGenerics});
-  if (c.holderOf(package.packageDecls)) return make<PackagePartLocation>(PackageDeclLocation{package.packageDecls});
+  if (c.holderOf(package.packageDecls)) return make<PackagePartLocation>(PackageDeclLocation{package.packageDecls, declarationAt(c, package.packageDecls)});
   return nullptr;
 }
 
@@ -130,7 +182,7 @@ std::shared_ptr<const PackageBodyPartLocation> packageBodyPartAt(const Cursor& c
   if (c.in(body.packageBodyName))
     return make<PackageBodyPartLocation>(PackageBodyNameLocation{body.packageBodyName.value});
   if (c.holderOf(body.packageBodyDecls))
-    return make<PackageBodyPartLocation>(PackageBodyDeclLocation{body.packageBodyDecls});
+    return make<PackageBodyPartLocation>(PackageBodyDeclLocation{body.packageBodyDecls, declarationAt(c, body.packageBodyDecls)});
   return nullptr;
 }
 
@@ -195,7 +247,7 @@ std::shared_ptr<const ConfigurationInstPartLocation> configurationInstantiationP
 GenerateBodyContext generateBodyAt(const Cursor& c, const GenerateBody& body) {
   GenerateBodyContext context{&body, nullptr};
   const auto part = c.firstOf(std::array{spanOf(body.bodyDecls), spanOf(body.bodyStatements)});
-  if (part == 0u) context.inner = make<GeneratePartLocation>(GenerateDeclsLocation{body.bodyDecls.value});
+  if (part == 0u) context.inner = make<GeneratePartLocation>(GenerateDeclsLocation{body.bodyDecls.value, declarationAt(c, body.bodyDecls.value)});
   if (part == 1u)
     context.inner = make<GeneratePartLocation>(GenerateBodyLocation{statementsAt(c, body.bodyStatements.value)});
   return context;
@@ -208,7 +260,7 @@ std::shared_ptr<const BlockPartLocation> blockPartAt(const Cursor& c, const Requ
   if (!part) return nullptr;
   switch (*part) {
     case 0: return make<BlockPartLocation>(BlockLabelLocation{labelled.label.value});
-    case 1: return make<BlockPartLocation>(BlockHeadLocation{block.blockDecls.value});
+    case 1: return make<BlockPartLocation>(BlockHeadLocation{block.blockDecls.value, declarationAt(c, block.blockDecls.value)});
     default: return make<BlockPartLocation>(BlockBodyLocation{statementsAt(c, block.blockStatements.value)});
   }
 }

@@ -3,7 +3,8 @@
 // Where a cursor stands inside a parsed design file, level by level: the item
 // (context clause or design unit), then the part of the construct under the
 // cursor, down through blocks and generate statements as deeply as the design
-// nests. A level that holds a `CursorContext` names its construct (`node`) and
+// nests, and in a declarative part the declarations that open a region around
+// the cursor, one inside the other. A level that holds a `CursorContext` names its construct (`node`) and
 // the location one level further in (`inner`), absent when the cursor is on no
 // part that the level tells apart. The values point into the syntax tree and
 // are meaningful only while the parse result that holds it is alive.
@@ -40,6 +41,19 @@ struct BlockPartLocation;
 struct ForGeneratePartLocation;
 struct IfGeneratePartLocation;
 struct GeneratePartLocation;
+
+// The declaration of a declarative part that holds the cursor, where it opens a region of its own,
+// and the one of its own declarative part (a subprogram body's, a protected type's) that does, on
+// and on; a null chain where no such declaration holds the cursor.
+struct DeclarationAt;
+using DeclarationChain = std::shared_ptr<const DeclarationAt>;
+struct DeclarationAt {
+  std::variant<const syntax::FunctionDef*, const syntax::ProcedureDef*, const syntax::FunctionDecl*,
+               const syntax::ProcedureDecl*, const syntax::TypeDecl*, const syntax::ComponentDecl*>
+      node;
+  syntax::SourcePos start;  // of its item
+  DeclarationChain inner;
+};
 
 using StatementNodes = syntax::List<syntax::Spanned<syntax::ArchConcurrentStatement>>;
 using DeclarationNodes = syntax::List<syntax::Spanned<syntax::ArchDecl>>;
@@ -138,6 +152,7 @@ struct PackageGenericLocation {
 };
 struct PackageDeclLocation {
   syntax::List<syntax::Spanned<syntax::PackageDecl>> declarations;
+  DeclarationChain declaration;
 };
 struct PackagePartLocation : std::variant<PackageNameLocation, PackageGenericLocation, PackageDeclLocation> {
   using variant::variant;
@@ -149,6 +164,7 @@ struct PackageBodyNameLocation {
 };
 struct PackageBodyDeclLocation {
   syntax::List<syntax::Spanned<syntax::PackageBodyDecl>> declarations;
+  DeclarationChain declaration;
 };
 struct PackageBodyPartLocation : std::variant<PackageBodyNameLocation, PackageBodyDeclLocation> {
   using variant::variant;
@@ -162,6 +178,7 @@ struct ArchEntityLocation {
 };
 struct ArchHeadLocation {
   DeclarationNodes declarations;
+  DeclarationChain declaration;
 };
 struct ArchBodyLocation {
   StatementsContext context;
@@ -270,6 +287,7 @@ struct BlockLabelLocation {
 };
 struct BlockHeadLocation {
   DeclarationNodes declarations;
+  DeclarationChain declaration;
 };
 struct BlockBodyLocation {
   StatementsContext context;
@@ -302,6 +320,7 @@ struct IfGeneratePartLocation : std::variant<IfGenerateLabelLocation, IfGenerate
 
 struct GenerateDeclsLocation {
   DeclarationNodes declarations;
+  DeclarationChain declaration;
 };
 struct GenerateBodyLocation {
   StatementsContext context;

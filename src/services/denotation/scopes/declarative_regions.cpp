@@ -1,6 +1,8 @@
 #include "services/denotation/scopes/declarative_regions.h"
 
 #include <algorithm>
+#include <optional>
+#include <variant>
 
 #include "parser/lexical/name_key.h"
 #include "services/cursor/location_texts.h"
@@ -59,10 +61,22 @@ class RegionWalk {
     return holds(item, cursor_);
   }
 
-  // The unit's own part is not among the regions: only those its declarations open.
+  // The unit's own part is not among the regions: only those its declarations open. Along the
+  // chain, the declaration it recorded is entered without a search, and so on into its own part.
   template <class Items>
   void declarations(const Items& items) {
-    forEachDeclaredRegion(*this, items);
+    if (!along_) return forEachDeclaredRegion(*this, items);
+    const DeclarationAt* at = *along_;
+    if (!at) return;
+    along_ = at->inner.get();
+    std::visit([&](const auto* node) { enter(*node, at->start); }, at->node);
+  }
+  // A declarative part the chain went into, with the declaration it recorded there.
+  template <class Items>
+  void declarationsAlong(const Items& items, const DeclarationChain& chain) {
+    along_ = chain.get();
+    declarations(items);
+    along_.reset();
   }
   void concurrent(const ConcurrentStatementPart& part) { forEachStatementRegion(*this, part.value); }
 
@@ -124,6 +138,9 @@ class RegionWalk {
   std::string_view file_;
   const parser::ParseResult& parse_;
   std::size_t cursor_;
+  // Engaged while the walk reads a declarative part off the chain: the declaration recorded there
+  // (null: none opens a region around the cursor).
+  std::optional<const DeclarationAt*> along_;
 
   Region open() {
     regions.emplace_back();
@@ -148,7 +165,7 @@ class RegionWalk {
   void along(const ArchLocation& architecture) {
     const ArchPartLocation* part = architecture.context.inner.get();
     if (!part) return;
-    if (std::holds_alternative<ArchHeadLocation>(*part)) declarations(architecture.context.node->archDecls.value);
+    if (const auto* head = std::get_if<ArchHeadLocation>(part)) declarationsAlong(head->declarations, head->declaration);
     if (const auto* body = std::get_if<ArchBodyLocation>(part)) along(body->context);
   }
   // An entity's name and ports open no region.
@@ -162,12 +179,13 @@ class RegionWalk {
     const PackagePartLocation* part = package.context.inner.get();
     if (!part) return;
     if (const auto* generics = std::get_if<PackageGenericLocation>(part)) forEachGenericRegion(*this, generics->generics);
-    if (const auto* items = std::get_if<PackageDeclLocation>(part)) declarations(items->declarations);
+    if (const auto* items = std::get_if<PackageDeclLocation>(part)) declarationsAlong(items->declarations, items->declaration);
   }
   void along(const PackageBodyLocation& body) {
     const PackageBodyPartLocation* part = body.context.inner.get();
     if (!part) return;
-    if (const auto* items = std::get_if<PackageBodyDeclLocation>(part)) declarations(items->declarations);
+    if (const auto* items = std::get_if<PackageBodyDeclLocation>(part))
+      declarationsAlong(items->declarations, items->declaration);
   }
 
   // The statement the descent found in a part: a block's or a generate's part that holds the
@@ -181,7 +199,7 @@ class RegionWalk {
       blockRegion(body);
       const BlockPartLocation* part = block->context.inner.get();
       if (!part) return generateOrBlockBody(body.blockDecls.value, body.blockStatements);
-      if (std::holds_alternative<BlockHeadLocation>(*part)) declarations(body.blockDecls.value);
+      if (const auto* head = std::get_if<BlockHeadLocation>(part)) declarationsAlong(head->declarations, head->declaration);
       if (const auto* inner = std::get_if<BlockBodyLocation>(part)) along(inner->context);
     } else if (const auto* loop = at ? std::get_if<ArchBodyForGenerateLocation>(at) : nullptr) {
       const ForGenerate& generate = loop->context.node->statement;
@@ -205,7 +223,8 @@ class RegionWalk {
     generateBodyRegion(body);
     const GeneratePartLocation* part = at ? at->inner.get() : nullptr;
     if (!part) return generateOrBlockBody(body.bodyDecls.value, body.bodyStatements);
-    if (std::holds_alternative<GenerateDeclsLocation>(*part)) declarations(body.bodyDecls.value);
+    if (const auto* items = std::get_if<GenerateDeclsLocation>(part))
+      declarationsAlong(items->declarations, items->declaration);
     if (const auto* inner = std::get_if<GenerateBodyLocation>(part)) along(inner->context);
   }
 

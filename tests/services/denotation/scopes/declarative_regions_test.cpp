@@ -201,6 +201,36 @@ TEST(DeclarativeRegions, TheRegionsBelowAPackagesOrAnEntitysPartAreThoseTheUnitH
   for (const Case& c : cases) EXPECT_GE(deepestAlongTheChain(c.text, 0), c.deepest) << c.text;
 }
 
+// The declarations the descent records in the parts of an architecture, a block and a generate
+// body, and on into subprogram bodies and protected types: the regions they open are those found
+// by searching, at every offset.
+TEST(DeclarativeRegions, TheDeclarationsAlongTheChainOpenTheRegionsASearchFinds) {
+  const std::string text =
+      "architecture rtl of e is\n"
+      "  function f(a : integer) return integer is\n"
+      "    procedure inner(z : bit) is\n"
+      "      function deepest(w : bit) return bit is begin return w; end;\n"
+      "    begin null; end;\n"
+      "  begin return a; end;\n"
+      "  type r is record e1, e2 : bit; end record;\n"
+      "  type pt is protected body\n"
+      "    procedure m(y : bit) is begin null; end;\n"
+      "  end protected body;\n"
+      "  component c is port (o : out bit); end component;\n"
+      "begin\n"
+      "  b : block\n"
+      "    procedure p(x : bit) is begin null; end;\n"
+      "  begin\n"
+      "    g : for i in 0 to 1 generate\n"
+      "      function h(v : bit) return bit is begin return v; end;\n"
+      "    begin\n"
+      "    end generate;\n"
+      "  end block;\n"
+      "end architecture;\n";
+  // The generate's parameter and body around its function.
+  EXPECT_GE(deepestAlongTheChain(text, 0), 4u);
+}
+
 // An inner declaration hides every outer one of its name, but overloadable ones join those further
 // out that may be overloaded too.
 TEST(DeclarativeRegions, InnerRegionsHideOuterOnesButOverloadsJoin) {
