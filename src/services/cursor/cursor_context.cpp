@@ -280,7 +280,8 @@ struct StatementVisitor {
   const Cursor& c;
   Result operator()(const ArchProcess& s) const {
     const auto& labelled = s.labelled;
-    ArchBodyProcessLocation location{{&labelled.statement, nullptr}};
+    ArchBodyProcessLocation location{{&labelled.statement, nullptr},
+                                     declarationAt(c, labelled.statement.processDecls)};
     if (c.in(labelled.label))
       location.context.inner = make<ProcessPartLocation>(ProcessLabelLocation{labelled.label.value});
     return make<ArchBodyPartLocation>(std::move(location));

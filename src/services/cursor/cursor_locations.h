@@ -204,6 +204,7 @@ struct ArchBodyConfigurationInstantiationLocation {
 };
 struct ArchBodyProcessLocation {
   CursorContext<const syntax::Process*, ProcessPartLocation> context;
+  DeclarationChain declaration;  // in its declarative part
 };
 struct ArchBodyBlockLocation {
   CursorContext<const syntax::RequiredLabelled<syntax::Block>*, BlockPartLocation> context;

@@ -81,7 +81,7 @@ class RegionWalk {
   void concurrent(const ConcurrentStatementPart& part) { forEachStatementRegion(*this, part.value); }
 
   void process(const Process& body, const Spanned<ArchConcurrentStatement>&) {
-    open().add(body.processDecls).addLabels(body.processStatements);
+    processRegion(body);
     declarations(body.processDecls);
     sequential(body.processStatements);
   }
@@ -158,6 +158,7 @@ class RegionWalk {
     Region region = open();
     loopParameter(region, loop.generateParameter, loop.generateRange, item.start);
   }
+  void processRegion(const Process& body) { open().add(body.processDecls).addLabels(body.processStatements); }
   void generateBodyRegion(const GenerateBody& body) {
     open().add(body.bodyDecls.value).addLabels(body.bodyStatements);
   }
@@ -189,7 +190,8 @@ class RegionWalk {
   }
 
   // The statement the descent found in a part: a block's or a generate's part that holds the
-  // cursor is read off the chain; any other statement is searched below it alone.
+  // cursor, and the declaration a process's part holds it in, are read off the chain; any other
+  // statement (and a process's statements) is searched below it alone.
   void along(const StatementsContext& statements) {
     if (!statements.statement) return;
     const Spanned<ArchConcurrentStatement>& item = *statements.statement;
@@ -208,6 +210,11 @@ class RegionWalk {
       const auto* body = part ? std::get_if<ForGenerateBodyLocation>(part) : nullptr;
       // On its label the body is a region around the cursor all the same.
       along(generate.generateBody.value, body ? &body->context : nullptr);
+    } else if (const auto* process = at ? std::get_if<ArchBodyProcessLocation>(at) : nullptr) {
+      const Process& body = *process->context.node;
+      processRegion(body);
+      declarationsAlong(body.processDecls, process->declaration);
+      sequential(body.processStatements);
     } else if (const auto* branches = at ? std::get_if<ArchBodyIfGenerateLocation>(at) : nullptr) {
       const IfGeneratePartLocation* part = branches->context.inner.get();
       if (!part) return forEachStatementRegion(*this, StatementNodes{&item, 1});

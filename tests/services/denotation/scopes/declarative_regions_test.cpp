@@ -201,8 +201,8 @@ TEST(DeclarativeRegions, TheRegionsBelowAPackagesOrAnEntitysPartAreThoseTheUnitH
   for (const Case& c : cases) EXPECT_GE(deepestAlongTheChain(c.text, 0), c.deepest) << c.text;
 }
 
-// The declarations the descent records in the parts of an architecture, a block and a generate
-// body, and on into subprogram bodies and protected types: the regions they open are those found
+// The declarations the descent records in the parts of an architecture, a block, a generate body
+// and a process, and on into subprogram bodies and protected types: the regions they open are those found
 // by searching, at every offset.
 TEST(DeclarativeRegions, TheDeclarationsAlongTheChainOpenTheRegionsASearchFinds) {
   const std::string text =
@@ -224,11 +224,16 @@ TEST(DeclarativeRegions, TheDeclarationsAlongTheChainOpenTheRegionsASearchFinds)
       "    g : for i in 0 to 1 generate\n"
       "      function h(v : bit) return bit is begin return v; end;\n"
       "    begin\n"
+      "      pr : process\n"
+      "        procedure q(u : bit) is begin null; end;\n"
+      "      begin\n"
+      "        l : for j in 0 to 1 loop q('0'); end loop;\n"
+      "      end process;\n"
       "    end generate;\n"
       "  end block;\n"
       "end architecture;\n";
-  // The generate's parameter and body around its function.
-  EXPECT_GE(deepestAlongTheChain(text, 0), 4u);
+  // The block, the generate's parameter and body, the process, the procedure or the loop.
+  EXPECT_GE(deepestAlongTheChain(text, 0), 5u);
 }
 
 // An inner declaration hides every outer one of its name, but overloadable ones join those further
