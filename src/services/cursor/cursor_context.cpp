@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "services/cursor/entity_items.h"
 #include "services/index/source_spans.h"
 #include "syntax/region_openers.h"
 
@@ -14,6 +15,7 @@ using namespace syntax;
 
 struct Cursor {
   std::size_t offset;
+  const parser::ParseResult& parse;
 
   bool in(const SourceSpan& span) const { return span.start.offset <= offset && offset < span.end.offset; }
 
@@ -154,7 +156,9 @@ std::shared_ptr<const EntityPartLocation> entityPartAt(const Cursor& c, const En
     case 0: return make<EntityPartLocation>(EntityNameLocation{entity.entityName.value});
     case 1: return make<EntityPartLocation>(EntityGenericLocation{entity.entityGenerics.value});
     case 2: return make<EntityPartLocation>(EntityPortLocation{entity.entityPorts.value});
-    default: return make<EntityPartLocation>(EntityDeclLocation{entity.entityDecls.value});
+    default:
+      return make<EntityPartLocation>(
+          EntityDeclLocation{entity.entityDecls.value, declarationAt(c, entityItems(c.parse, entity)->items)});
   }
 }
 
@@ -366,8 +370,9 @@ std::shared_ptr<const UnitPartLocation> unitPartAt(const Cursor& c, const Top& t
 
 }  // namespace
 
-FileContext contextAt(std::size_t offset, const DesignFile& file, const Spanned<Top>** item) {
-  const Cursor c{offset};
+FileContext contextAt(std::size_t offset, const parser::ParseResult& parse, const Spanned<Top>** item) {
+  const DesignFile& file = parse.designFile;
+  const Cursor c{offset, parse};
   FileContext context{file, nullptr};
   const Spanned<Top>* found = c.firstOf(file);
   if (found) context.inner = unitPartAt(c, found->value);

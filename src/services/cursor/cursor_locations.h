@@ -136,6 +136,7 @@ struct EntityPortLocation {
 };
 struct EntityDeclLocation {
   syntax::List<syntax::EntityDecl> declarations;
+  DeclarationChain declaration;
 };
 struct EntityPartLocation
     : std::variant<EntityNameLocation, EntityGenericLocation, EntityPortLocation, EntityDeclLocation> {

@@ -174,7 +174,8 @@ class RegionWalk {
     const EntityPartLocation* part = entity.context.inner.get();
     if (!part) return;
     if (const auto* generics = std::get_if<EntityGenericLocation>(part)) forEachGenericRegion(*this, generics->generics);
-    if (std::holds_alternative<EntityDeclLocation>(*part)) declarations(entityItems(parse_, *entity.context.node)->items);
+    if (const auto* items = std::get_if<EntityDeclLocation>(part))
+      declarationsAlong(entityItems(parse_, *entity.context.node)->items, items->declaration);
   }
   void along(const PackageLocation& package) {
     const PackagePartLocation* part = package.context.inner.get();

@@ -4,7 +4,7 @@
 // around a cursor), from the unit's parts: which of them open a region is written once in
 // `syntax/region_openers.h`, which this gives the walk too.
 
-#include "services/denotation/tree/entity_items.h"
+#include "services/cursor/entity_items.h"
 #include "syntax/declarative_items.h"
 #include "syntax/design_units.h"
 #include "syntax/region_openers.h"

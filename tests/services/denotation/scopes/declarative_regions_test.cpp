@@ -71,7 +71,7 @@ std::size_t deepestAlongTheChain(const std::string& text, std::size_t index) {
   const syntax::DesignUnit& unit = parse->designFile[index].value.designUnit.value;
   std::size_t deepest = 0;
   for (std::size_t offset = 0; offset < text.size(); ++offset) {
-    const FileContext descent = contextAt(offset, parse->designFile);
+    const FileContext descent = contextAt(offset, *parse);
     std::vector<const syntax::Use*> usesSearched, usesAlong;
     std::vector<FilePosition> subprogramsSearched, subprogramsAlong;
     const auto searched = enclosingRegions(*parse, offset, unit, nullptr, &usesSearched, &subprogramsSearched);
@@ -151,8 +151,8 @@ TEST(DeclarativeRegions, TheRegionsAlongTheDescentsChainAreThoseTheUnitHolds) {
   EXPECT_GE(deepestAlongTheChain(text, 1), 5u);  // the block, the generate's parameter and body, the process, the loop
 }
 
-// The units whose descent stops at their declarative part: the regions their items open are those
-// found by searching the unit, at every offset.
+// The parts of packages, package bodies and entities on the descent's chain, and the declarations
+// it records in them: the regions are those found by searching the unit, at every offset.
 TEST(DeclarativeRegions, TheRegionsBelowAPackagesOrAnEntitysPartAreThoseTheUnitHolds) {
   struct Case {
     const char* text;
@@ -191,12 +191,15 @@ TEST(DeclarativeRegions, TheRegionsBelowAPackagesOrAnEntitysPartAreThoseTheUnitH
        "  generic (function g(a : integer) return integer);\n"
        "  port (o : out bit);\n"
        "  constant k : integer := 1;\n"
-       "  procedure p(x : bit) is variable v : bit; begin v := x; end;\n"
+       "  procedure p(x : bit) is\n"
+       "    variable v : bit;\n"
+       "    function n(w : bit) return bit is begin return w; end;\n"
+       "  begin v := n(x); end;\n"
        "  signal s : bit;\n"
        "begin\n"
        "  assert k = 1;\n"
        "end entity;\n",
-       1},
+       2},
   };
   for (const Case& c : cases) EXPECT_GE(deepestAlongTheChain(c.text, 0), c.deepest) << c.text;
 }
