@@ -324,10 +324,25 @@ struct StatementVisitor {
         {&s.labelled, generatePartAt<IfGeneratePartLocation, IfGenerateLabelLocation, IfGenerateBodyLocation>(
                           c, s.labelled, *body)}});
   }
+  Result operator()(const ArchCaseGenerate& s) const {
+    const auto& labelled = s.labelled;
+    ArchBodyCaseGenerateLocation location{{&labelled, nullptr}};
+    if (c.in(labelled.label)) {
+      location.context.inner = make<CaseGeneratePartLocation>(CaseGenerateLabelLocation{labelled.label.value});
+    } else {
+      for (const WhenGenerate& alternative : labelled.statement.caseAlternatives) {
+        if (!c.in(alternative.whenBody)) continue;
+        location.context.inner =
+            make<CaseGeneratePartLocation>(CaseGenerateBodyLocation{generateBodyAt(c, alternative.whenBody.value)});
+        break;
+      }
+    }
+    return make<ArchBodyPartLocation>(std::move(location));
+  }
   Result operator()(const ArchBlock& s) const {
     return make<ArchBodyPartLocation>(ArchBodyBlockLocation{{&s.labelled, blockPartAt(c, s.labelled)}});
   }
-  // Assignments, selected assignments, assertions and case generates.
+  // Assignments, selected assignments and assertions.
   Result operator()(const auto&) const { return nullptr; }
 };
 

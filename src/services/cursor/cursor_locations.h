@@ -40,6 +40,7 @@ struct ProcessPartLocation;
 struct BlockPartLocation;
 struct ForGeneratePartLocation;
 struct IfGeneratePartLocation;
+struct CaseGeneratePartLocation;
 struct GeneratePartLocation;
 
 // The declaration of a declarative part that holds the cursor, where it opens a region of its own,
@@ -189,8 +190,8 @@ struct ArchPartLocation : std::variant<ArchNameLocation, ArchEntityLocation, Arc
 };
 
 // The concurrent statement under the cursor in a statement part (of an
-// architecture, a block or a generate body). Assignments, assertions and case
-// generates have no location.
+// architecture, a block or a generate body). Assignments and assertions have no
+// location.
 struct ArchBodyProcedureCallLocation {
   const syntax::ProcedureCall* call;
 };
@@ -216,10 +217,14 @@ struct ArchBodyIfGenerateLocation {
 struct ArchBodyForGenerateLocation {
   CursorContext<const syntax::RequiredLabelled<syntax::ForGenerate>*, ForGeneratePartLocation> context;
 };
+struct ArchBodyCaseGenerateLocation {
+  CursorContext<const syntax::RequiredLabelled<syntax::CaseGenerate>*, CaseGeneratePartLocation> context;
+};
 struct ArchBodyPartLocation
     : std::variant<ArchBodyProcedureCallLocation, ArchBodyInstantiationLocation, ArchBodyEntityInstantiationLocation,
                    ArchBodyProcessLocation, ArchBodyBlockLocation, ArchBodyIfGenerateLocation,
-                   ArchBodyForGenerateLocation, ArchBodyConfigurationInstantiationLocation> {
+                   ArchBodyForGenerateLocation, ArchBodyConfigurationInstantiationLocation,
+                   ArchBodyCaseGenerateLocation> {
   using variant::variant;
 };
 
@@ -317,6 +322,17 @@ struct IfGenerateBodyLocation {
   GenerateBodyContext context;
 };
 struct IfGeneratePartLocation : std::variant<IfGenerateLabelLocation, IfGenerateBodyLocation> {
+  using variant::variant;
+};
+
+// The label of a case generate, or the body of the alternative that holds the cursor.
+struct CaseGenerateLabelLocation {
+  std::string_view label;
+};
+struct CaseGenerateBodyLocation {
+  GenerateBodyContext context;
+};
+struct CaseGeneratePartLocation : std::variant<CaseGenerateLabelLocation, CaseGenerateBodyLocation> {
   using variant::variant;
 };
 

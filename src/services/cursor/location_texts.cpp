@@ -136,6 +136,7 @@ std::optional<std::string> hoverTextBuilder(const ArchBodyPartLocation& location
       return l.context.inner ? entityInstantiationText(*l.context.inner) : std::nullopt;
     }
     Text operator()(const ArchBodyConfigurationInstantiationLocation&) const { return std::nullopt; }
+    Text operator()(const ArchBodyCaseGenerateLocation&) const { return std::nullopt; }
     Text operator()(const ArchBodyProcessLocation& l) const {
       if (!l.context.inner) return std::nullopt;
       return labelledIfPresent(labels::processLabel, std::get<ProcessLabelLocation>(*l.context.inner).label);

@@ -216,6 +216,11 @@ class RegionWalk {
       processRegion(body);
       declarationsAlong(body.processDecls, process->declaration);
       sequential(body.processStatements);
+    } else if (const auto* alternatives = at ? std::get_if<ArchBodyCaseGenerateLocation>(at) : nullptr) {
+      // On its label, or between its alternatives, no body holds the cursor.
+      const CaseGeneratePartLocation* part = alternatives->context.inner.get();
+      if (const auto* body = part ? std::get_if<CaseGenerateBodyLocation>(part) : nullptr)
+        along(*body->context.node, &body->context);
     } else if (const auto* branches = at ? std::get_if<ArchBodyIfGenerateLocation>(at) : nullptr) {
       const IfGeneratePartLocation* part = branches->context.inner.get();
       if (!part) return forEachStatementRegion(*this, StatementNodes{&item, 1});

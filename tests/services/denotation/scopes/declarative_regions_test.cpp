@@ -205,7 +205,8 @@ TEST(DeclarativeRegions, TheRegionsBelowAPackagesOrAnEntitysPartAreThoseTheUnitH
 }
 
 // The declarations the descent records in the parts of an architecture, a block, a generate body
-// and a process, and on into subprogram bodies and protected types: the regions they open are those found
+// (a case generate's alternative too) and a process, and on into subprogram bodies and protected
+// types: the regions they open are those found
 // by searching, at every offset.
 TEST(DeclarativeRegions, TheDeclarationsAlongTheChainOpenTheRegionsASearchFinds) {
   const std::string text =
@@ -232,6 +233,11 @@ TEST(DeclarativeRegions, TheDeclarationsAlongTheChainOpenTheRegionsASearchFinds)
       "      begin\n"
       "        l : for j in 0 to 1 loop q('0'); end loop;\n"
       "      end process;\n"
+      "      cg : case i generate\n"
+      "        when 0 => function cf(a : bit) return bit is begin return a; end;\n"
+      "        begin cp : process variable cv : bit; begin cv := cf('1'); wait; end process; end;\n"
+      "        when others => signal o : bit; begin o <= '0'; end;\n"
+      "      end generate;\n"
       "    end generate;\n"
       "  end block;\n"
       "end architecture;\n";
