@@ -3,13 +3,14 @@
 #include "parser/concurrent/process_statement_head.h"
 #include "parser/lexical/closers.h"
 #include "parser/statements/sequential_statement_list.h"
+#include "parser/recovery/missing_begin.h"
 
 namespace corvane::parser {
 
 Outcome parseProcessStatementBody(Parser& p, syntax::Process& out) {
   Seq seq(p);
   if (!seq(parseProcessStatementHead(p, out))) return seq.fail();
-  if (!seq(reservedKw(p, Kw::Begin))) return seq.fail();
+  if (!seq(beginOfStatements(p))) return seq.fail();
   if (!seq(parseSequentialStatements(p, StatementListEnd::End, out.processStatements))) return seq.fail();
   return seq.ok();
 }

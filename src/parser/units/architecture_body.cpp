@@ -6,6 +6,7 @@
 #include "parser/declarations/architecture_declarative_part.h"
 #include "parser/concurrent/concurrent_statement_list.h"
 #include "parser/units/architecture_names.h"
+#include "parser/recovery/missing_begin.h"
 
 namespace corvane::parser {
 
@@ -24,7 +25,7 @@ Outcome parseArchitectureStatementPart(Parser& p, syntax::ConcurrentStatementPar
 Outcome parseArchitectureBodyInner(Parser& p, syntax::Architecture& out) {
   Seq seq(p);
   if (!seq(parseArchitectureHead(p, out))) return seq.fail();
-  if (!seq(reservedKw(p, Kw::Begin))) return seq.fail();
+  if (!seq(beginOfStatements(p))) return seq.fail();
   if (!seq(parseArchitectureStatementPart(p, out.archStatements))) return seq.fail();
   return seq.ok();
 }

@@ -465,6 +465,42 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
   for (const Case& c : cases) EXPECT_EQ(errorPlaces(c.text), c.places) << c.ghdl << "\n" << c.text;
 }
 
+// A declarative part that lacks its "begin": the first statement is the one error, and the
+// statements read on to their own "end". A broken declaration, or statements that stand before
+// the "begin", are skipped as items are.
+TEST(IllegalVhdl, AStatementWhereBeginBelongsIsItsOnlyError) {
+  using V = std::vector<std::string>;
+  const std::string unit = "entity e is end;\narchitecture a of e is\n  signal s, t : bit;\n";
+  struct Case {
+    const char* ghdl;
+    std::string text;
+    V places;
+  } cases[] = {
+      {"'begin' is expected instead of 'if'",
+       unit + "begin\n  process (s)\n    variable v : bit;\n    if s = '1' then\n      t <= '1';\n    end if;\n"
+              "  end process;\nend;\n",
+       V{"7:5"}},
+      {"object class keyword such as 'variable' is expected",
+       "package p is\nend package p;\npackage body p is\n  function f (a : integer) return integer is\n"
+       "    variable r : integer;\n    r := a + 1;\n    return r;\n  end function;\nend package body p;\n",
+       V{"6:5"}},
+      {"object class keyword such as 'variable' is expected",
+       unit + "\n  main : process\n  begin\n    t <= s;\n    wait;\n  end process;\nend architecture;\n", V{"5:3"}},
+      {"object class keyword such as 'variable' is expected",
+       unit + "begin\n  b : block\n    signal u : bit;\n    u <= s;\n    t <= u;\n  end block;\nend;\n", V{"7:5"}},
+      // A call where a declaration broke, with declarations after it.
+      {"object class keyword such as 'variable' is expected",
+       "entity e is end;\narchitecture a of e is\n  cons(tant c : integer := 3);\n  constant d : integer := 4;\n"
+       "  signal s : bit;\nbegin\n  s <= '1';\nend;\n",
+       V{"3:3"}},
+      {"object class keyword such as 'variable' is expected",
+       unit + "begin\n  process\n    variable v : bit;\n    v := '1';\n    variable w : bit;\n  begin\n    wait;\n"
+              "  end process;\nend;\n",
+       V{"7:5"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(errorPlaces(c.text), c.places) << c.ghdl << "\n" << c.text;
+}
+
 // What the first error says: no bare label; a misspelt reserved word listed among what was
 // expected; a reserved word where an operand belongs marked at the word.
 TEST(IllegalVhdl, MessagesNameWhatIsWrong) {
