@@ -29,7 +29,7 @@ constexpr std::array kNoSubprogramHeaderWords = {
     Kw::Configuration, Kw::Context,
 };
 
-constexpr std::array kConstructWords = {Kw::End, Kw::Elsif, Kw::Else, Kw::When, Kw::Begin, Kw::Is};
+constexpr std::array kConstructWords = {Kw::End, Kw::Elsif, Kw::Else, Kw::When};
 
 template <size_t n>
 Outcome anyOf(Parser& p, const std::array<Kw, n>& words) {

@@ -16,7 +16,7 @@ namespace corvane::parser {
 // begins or ends a statement, a body or a declaration. Used as a look-ahead.
 Outcome headerCannotGoOn(Parser& p);
 
-// "end", "elsif", "else", "when", "begin" or "is": a word that ends or divides a construct.
+// "end", "elsif", "else" or "when": a word that ends or divides a statement.
 Outcome endsOrDividesConstruct(Parser& p);
 
 // Never matches: a header whose body has no place of its own to resume at.

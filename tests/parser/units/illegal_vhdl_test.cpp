@@ -439,6 +439,11 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
        "entity e is end;\narchitecture rtl of e is\n  signal par : bit\n  function f (x : bit) return bit is\n  begin\n"
        "    return not x;\n  end function;\nbegin\nend architecture rtl;\n",
        V{"3:19"}},
+      // A "begin" where the header broke inside its line is the fault: the skip passes it.
+      {"'then' is expected here",
+       inProcess("if s = '1' or\n      s = t begin  or\n      t = '1' then\n      t <= '1';\n    end if;"), V{"10:13"}},
+      {"'loop' is expected instead of 'begin'", inProcess("while s begin = '1' loop\n      t <= s;\n    end loop;"),
+       V{"9:13"}},
       // A broken subprogram specification: the body after its "is" reads on, and its "end" closes it.
       {"an identifier is expected instead of '('",
        "package p is\nend package p;\npackage body p is\n  function  (a : integer) return integer is\n  begin\n"
