@@ -125,11 +125,29 @@ Outcome recoverHeaderThrough(Parser& p, Header&& header, Closer&& closer, Resume
   return skipped ? ConsumedOk : EmptyOk;
 }
 
-// The same for a statement's header, whose closer and resume are plain recognizers, that lacks
-// its closer where it lacks a token, and that nothing but a statement's words and ";" end (see
-// headerCannotGoOn): the skips it makes are remembered.
-template <Outcome (*closer)(Parser&), Outcome (*resume)(Parser&) = noResume, class Header>
-Outcome recoverHeader(Parser& p, Header&& header) {
+// `part`, whose error, where it fails without consuming, also names what the word before it left
+// `pending`.
+template <class Part>
+auto withPending(const Hints& pending, Part&& part) {
+  return [&pending, &part](Parser& q) {
+    const Outcome r = part(q);
+    if (r == EmptyError) addHints(q.err, pending);
+    return r;
+  };
+}
+
+// The same for a statement's header, `part` and then its `closer`, whose closer and resume are
+// plain recognizers, that lacks its closer where it lacks a token, and that nothing but a
+// statement's words and ";" end (see headerCannotGoOn): the skips it makes are remembered.
+// `part`'s error names what the word before the header left `pending`.
+template <Outcome (*closer)(Parser&), Outcome (*resume)(Parser&) = noResume, class Part>
+Outcome recoverHeader(Parser& p, const Hints& pending, Part&& part) {
+  auto header = [&, first = withPending(pending, part)](Parser& q) {
+    Seq seq(q);
+    if (!seq(first(q))) return seq.fail();
+    if (!seq(closer(q))) return seq.fail();
+    return seq.ok();
+  };
   return recoverHeaderThrough(p, header, closer, resume, detail::headerStop<resume, headerCannotGoOn>, closer);
 }
 
@@ -141,11 +159,7 @@ Outcome recoverHeader(Parser& p, Header&& header) {
 template <class Rest>
 Outcome recoverSubprogramHeader(Parser& p, const Hints& pending, Rest&& rest) {
   OpenParentheses outside(p.text, p.s.off);
-  auto header = [&](Parser& q) {
-    const Outcome r = rest(q);
-    if (r == EmptyError) addHints(q.err, pending);
-    return r;
-  };
+  auto header = withPending(pending, rest);
   auto resume = [&](Parser& q) {
     if (!outside.balancedAt(q.s.off)) return failWithoutTrace(q);
     return alt(

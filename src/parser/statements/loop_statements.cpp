@@ -21,13 +21,7 @@ Outcome loopKeyword(Parser& p) { return reservedKw(p, Kw::Loop); }
 template <class Scheme>
 Outcome parseSchemeAndBody(Parser& p, Scheme&& scheme, const OwnName& label, syntax::StatementList& out) {
   Seq seq(p);
-  const Outcome head = recoverHeader<loopKeyword>(p, [&](Parser& q) {
-    Seq headSeq(q);
-    if (!headSeq(scheme(q))) return headSeq.fail();
-    if (!headSeq(loopKeyword(q))) return headSeq.fail();
-    return headSeq.ok();
-  });
-  if (!seq(head)) return seq.fail();
+  if (!seq(recoverHeader<loopKeyword>(p, Hints(), scheme))) return seq.fail();
   if (!seq(parseLoopBody(p, label, out))) return seq.fail();
   return seq.ok();
 }

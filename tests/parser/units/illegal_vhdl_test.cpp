@@ -444,6 +444,15 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
        inProcess("if s = '1' or\n      s = t begin  or\n      t = '1' then\n      t <= '1';\n    end if;"), V{"10:13"}},
       {"'loop' is expected instead of 'begin'", inProcess("while s begin = '1' loop\n      t <= s;\n    end loop;"),
        V{"9:13"}},
+      // Broken choices: the alternative's statements read on after its "=>".
+      {"unexpected token '=>' in a primary",
+       inProcess("case s is\n      when '0' =>\n        t <= '0';\n      when  =>\n        if s = '1' then\n"
+                 "          t <= '1';\n        end if;\n      when others => null;\n    end case;"),
+       V{"12:13"}},
+      {"'=>' is expected instead of 'begin'",
+       inProcess("case s is\n      when '0' begin '1' =>\n        if s = '1' then\n          t <= '1';\n        end if;\n"
+                 "      when others => null;\n    end case;"),
+       V{"10:16"}},
       // A broken subprogram specification: the body after its "is" reads on, and its "end" closes it.
       {"an identifier is expected instead of '('",
        "package p is\nend package p;\npackage body p is\n  function  (a : integer) return integer is\n  begin\n"
