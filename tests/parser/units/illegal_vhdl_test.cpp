@@ -453,6 +453,13 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
        inProcess("case s is\n      when '0' begin '1' =>\n        if s = '1' then\n          t <= '1';\n        end if;\n"
                  "      when others => null;\n    end case;"),
        V{"10:16"}},
+      // A statement whose label is lost before its ":" reads on to its own "end".
+      {"unexpected token ':' in a concurrent statement list",
+       inArchitecture(": if true generate\n    t <= s;\n  end generate g;\n  g2 : if true generate\n  end generate;"),
+       V{"6:3"}},
+      {"unexpected token ':' in a concurrent statement list",
+       inArchitecture(": for i in 0 to 1 generate\n    t <= s;\n  end generate;\n  : p : process is begin wait; end process;"),
+       V{"6:3", "9:3"}},
       // A broken subprogram specification: the body after its "is" reads on, and its "end" closes it.
       {"an identifier is expected instead of '('",
        "package p is\nend package p;\npackage body p is\n  function  (a : integer) return integer is\n  begin\n"
