@@ -7,7 +7,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,10 +25,11 @@ struct Mutant {
   std::string id;
 };
 
-std::vector<std::string> fields(const std::string& line) {
+// The pieces of `text` between the `separator`s.
+std::vector<std::string> split(const std::string& text, char separator) {
   std::vector<std::string> out(1);
-  for (char c : line) {
-    if (c == '\t') out.emplace_back();
+  for (char c : text) {
+    if (c == separator) out.emplace_back();
     else out.back() += c;
   }
   return out;
@@ -41,30 +41,13 @@ std::vector<Mutant> readMutants() {
   std::vector<Mutant> out;
   for (std::string line; std::getline(in, line);) {
     if (line.empty() || line[0] == '#') continue;
-    const std::vector<std::string> f = fields(line);
+    const std::vector<std::string> f = split(line, '\t');
     EXPECT_EQ(f.size(), 7u) << line;
     if (f.size() != 7) continue;
     Mutant m{f[0], std::stoul(f[1]), std::stoul(f[2]), f[3], static_cast<uint32_t>(std::stoul(f[4])), {}, f[6]};
-    std::stringstream lines(f[5]);
-    for (std::string n; std::getline(lines, n, ',');) m.ghdlLines.push_back(static_cast<uint32_t>(std::stoul(n)));
+    if (!f[5].empty())
+      for (const std::string& n : split(f[5], ',')) m.ghdlLines.push_back(static_cast<uint32_t>(std::stoul(n)));
     out.push_back(m);
-  }
-  return out;
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
-}
-
-// The lines of the text, 1-based, as a reader counts them.
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> out(1);
-  for (char c : text) {
-    if (c == '\n') out.emplace_back();
-    else out.back() += c;
   }
   return out;
 }
@@ -86,14 +69,15 @@ TEST(SingleFaultMutants, NoErrorAtAFarCloserWhereGhdlHasNone) {
   const std::vector<Mutant> mutants = readMutants();
   ASSERT_FALSE(mutants.empty());
   for (const Mutant& m : mutants) {
-    std::string text = readFile(shared + "/" + m.source);
+    std::string text = testing::fileBytes(shared + "/" + m.source);
     ASSERT_LE(m.offset + m.deleted, text.size()) << m.id << " " << m.source;
     text.replace(m.offset, m.deleted, m.inserted);
     const auto result = runDesignFileParser("mutant.vhd", text);
     std::vector<ParseError> errors(result->recovered.begin(), result->recovered.end());
     if (result->mainError) errors.push_back(*result->mainError);
     EXPECT_FALSE(errors.empty()) << m.id << " " << m.source << ": GHDL refuses it";
-    const std::vector<std::string> lines = linesOf(text);
+    // The text's lines, 1-based as a reader counts them.
+    const std::vector<std::string> lines = split(text, '\n');
     for (const ParseError& e : errors) {
       if (near(e.line, m.faultLine) || e.line > lines.size() || !beginsWithEnd(lines[e.line - 1])) continue;
       bool ghdlNear = false;
