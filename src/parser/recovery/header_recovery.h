@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "parser/kernel/parser.h"
 #include "parser/kernel/unhinted.h"
 #include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/space_consumer.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/recovery/open_parentheses.h"
 #include "parser/recovery/missing_semicolon.h"
@@ -65,6 +67,21 @@ bool matchesHere(Parser& p, Recognizer&& recognizer) {
   return matches;
 }
 
+// Where the line on which the header's error `e` stands (the line where the header broke, at
+// `p.s`) ends, when the rest of it from `e` on, its comment and the bytes of no word left out,
+// reads as `closer` whole: the closer's own letters broken by the fault ("th<=en", "the = n");
+// else 0.
+uint32_t lineOfBrokenCloserEnd(const Parser& p, const Err& e, std::string& letters);
+
+template <class Closer>
+uint32_t brokenCloserLineEnd(Parser& p, const Err& e, Closer&& closer) {
+  std::string letters;
+  const uint32_t lineEnd = lineOfBrokenCloserEnd(p, e, letters);
+  if (lineEnd == 0) return 0;
+  Parser q(letters);
+  return isOk(closer(q)) && q.atEnd() ? lineEnd : 0;
+}
+
 // The stop of a header's skip: where its body resumes, or where the header can be no more.
 template <Outcome (*resume)(Parser&), Outcome (*cannotGoOn)(Parser&)>
 Outcome headerStop(Parser& p) {
@@ -113,6 +130,15 @@ Outcome recoverHeaderThrough(Parser& p, Header&& header, Closer&& closer, Resume
   const bool skipped = resumes && (skip == ConsumedOk || passFault);
   if (!resumes) {
     p.s = failedAt;
+    if (const uint32_t lineEnd = detail::brokenCloserLineEnd(p, e, closer)) {
+      // The header reads on from the next line, as if its closer stood whole.
+      if (how) *how = HeaderEnd::Skipped;
+      p.record(e);
+      advance(p.s, p.text, lineEnd - p.s.off);
+      if (spaceConsumer(p) == ConsumedError) return ConsumedError;
+      p.h = Hints();
+      return ConsumedOk;
+    }
     if (!detail::lacksOnly(p, e, missing)) {
       p.err = e;
       return r;

@@ -444,6 +444,10 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
        inProcess("if s = '1' or\n      s = t begin  or\n      t = '1' then\n      t <= '1';\n    end if;"), V{"10:13"}},
       {"'loop' is expected instead of 'begin'", inProcess("while s begin = '1' loop\n      t <= s;\n    end loop;"),
        V{"9:13"}},
+      // The closer's letters broken by the fault: the statement reads on from the next line.
+      {"'then' is expected here", inProcess("if s = '1' th<=en\n      t <= '1';\n    end if;"), V{"9:16"}},
+      {"'then' is expected here", inProcess("if s = '1' the = n -- a comment\n      t <= '1';\n    end if;"),
+       V{"9:16"}},
       // Broken choices: the alternative's statements read on after its "=>".
       {"unexpected token '=>' in a primary",
        inProcess("case s is\n      when '0' =>\n        t <= '0';\n      when  =>\n        if s = '1' then\n"
