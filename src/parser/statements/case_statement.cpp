@@ -11,6 +11,7 @@
 #include "parser/lexical/labels.h"
 #include "parser/lexical/with_span.h"
 #include "parser/lexical/symbol_lexemes.h"
+#include "parser/recovery/broken_end.h"
 #include "parser/recovery/header_recovery.h"
 #include "parser/recovery/recovery.h"
 #include "parser/statements/choices.h"
@@ -44,7 +45,8 @@ Outcome parseCaseStatementAlternative(Parser& p, ProcessCase& out) {
 
 Outcome parseCaseAlternatives(Parser& p, syntax::List<Spanned<ProcessCase>>& out) {
   std::vector<Spanned<ProcessCase>> alternatives;
-  auto end = [](Parser& q) { return reservedKw(q, Kw::End); };
+  // An "end" the fault broke apart, where the last alternative's statements ended, closes them.
+  auto end = [](Parser& q) { return atBrokenEnd(q) ? q.okEmpty() : reservedKw(q, Kw::End); };
   auto alternative = [&](Parser& q) {
     const syntax::SourcePos start = sourcePos(q.s);
     ProcessCase value{};

@@ -448,6 +448,13 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
       {"'then' is expected here", inProcess("if s = '1' th<=en\n      t <= '1';\n    end if;"), V{"9:16"}},
       {"'then' is expected here", inProcess("if s = '1' the = n -- a comment\n      t <= '1';\n    end if;"),
        V{"9:16"}},
+      // An "end" the fault broke apart closes its statement.
+      {"\"<=\" or \":=\" expected instead of '-'",
+       inProcess("for k in 0 to 3 loop\n      if s = '1' then\n        t <= '1';\n      e - nd if;\n    end loop;"),
+       V{"12:9"}},
+      {"\"<=\" or \":=\" expected instead of '-'",
+       inProcess("case s is\n      when '0' =>\n        t <= '0';\n      when others =>\n        t <= '1';\n    e - nd case;"),
+       V{"14:7"}},
       // Broken choices: the alternative's statements read on after its "=>".
       {"unexpected token '=>' in a primary",
        inProcess("case s is\n      when '0' =>\n        t <= '0';\n      when  =>\n        if s = '1' then\n"
