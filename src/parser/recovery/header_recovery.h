@@ -82,12 +82,6 @@ uint32_t brokenCloserLineEnd(Parser& p, const Err& e, Closer&& closer) {
   return isOk(closer(q)) && q.atEnd() ? lineEnd : 0;
 }
 
-// The stop of a header's skip: where its body resumes, or where the header can be no more.
-template <Outcome (*resume)(Parser&), Outcome (*cannotGoOn)(Parser&)>
-Outcome headerStop(Parser& p) {
-  return alt(p, resume, cannotGoOn);
-}
-
 }  // namespace detail
 
 // A header (the condition of an "if" and its "then", a loop's scheme and its "loop", a case
@@ -164,7 +158,7 @@ auto withPending(const Hints& pending, Part&& part) {
 
 // The same for a statement's header, `part` and then its `closer`, whose closer and resume are
 // plain recognizers, that lacks its closer where it lacks a token, and that nothing but a
-// statement's words and ";" end (see headerCannotGoOn): the skips it makes are remembered.
+// statement's words and a ";" outside the parentheses it opened end (see headerCannotGoOn).
 // `part`'s error names what the word before the header left `pending`.
 template <Outcome (*closer)(Parser&), Outcome (*resume)(Parser&) = noResume, class Part>
 Outcome recoverHeader(Parser& p, const Hints& pending, Part&& part) {
@@ -174,7 +168,14 @@ Outcome recoverHeader(Parser& p, const Hints& pending, Part&& part) {
     if (!seq(closer(q))) return seq.fail();
     return seq.ok();
   };
-  return recoverHeaderThrough(p, header, closer, resume, detail::headerStop<resume, headerCannotGoOn>, closer);
+  // A ";" inside a parenthesis the header opened is a fault's own, not the statement's end.
+  OpenParentheses outside(p.text, p.s.off);
+  auto stop = [&](Parser& q) {
+    if (isOk(resume(q))) return EmptyOk;
+    if (q.s.off < q.text.size() && q.text[q.s.off] == ';' && !outside.balancedAt(q.s.off)) return failWithoutTrace(q);
+    return headerCannotGoOn(q);
+  };
+  return recoverHeaderThrough(p, header, closer, resume, stop, closer);
 }
 
 // The rest of a subprogram's specification, after its first word (which left `pending`), read so

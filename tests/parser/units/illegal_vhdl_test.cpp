@@ -444,6 +444,11 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
        inProcess("if s = '1' or\n      s = t begin  or\n      t = '1' then\n      t <= '1';\n    end if;"), V{"10:13"}},
       {"'loop' is expected instead of 'begin'", inProcess("while s begin = '1' loop\n      t <= s;\n    end loop;"),
        V{"9:13"}},
+      // A ";" inside a parenthesis the header opened does not end the statement.
+      {"'=>' is expected instead of \"x\"",
+       inProcess("if (s = '1' x; and t = '0') then\n      case s is\n        when others => t <= '1';\n      end case;\n"
+                 "    end if;"),
+       V{"9:17"}},
       // The closer's letters broken by the fault: the statement reads on from the next line.
       {"'then' is expected here", inProcess("if s = '1' th<=en\n      t <= '1';\n    end if;"), V{"9:16"}},
       {"'then' is expected here", inProcess("if s = '1' the = n -- a comment\n      t <= '1';\n    end if;"),
