@@ -476,6 +476,11 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
       {"unexpected token ':' in a concurrent statement list",
        inArchitecture(": for i in 0 to 1 generate\n    t <= s;\n  end generate;\n  : p : process is begin wait; end process;"),
        V{"6:3", "9:3"}},
+      // Generate headers: the statement reads on to its own "end generate".
+      {"'generate' is expected instead of \"gen\"", inArchitecture("g : if s = '1' gen'erate\n    t <= s;\n  end generate g;"),
+       V{"6:18"}},
+      {"missing ')' for opening parenthesis", inArchitecture("g : for i in 0 to (1 generate\n    t <= s;\n  end generate g;"),
+       V{"6:24"}},
       // A broken subprogram specification: the body after its "is" reads on, and its "end" closes it.
       {"an identifier is expected instead of '('",
        "package p is\nend package p;\npackage body p is\n  function  (a : integer) return integer is\n  begin\n"
