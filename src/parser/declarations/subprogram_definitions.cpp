@@ -11,6 +11,7 @@
 #include "parser/recovery/header_recovery.h"
 #include "parser/statements/sequential_statement_list.h"
 #include "syntax/arena.h"
+#include "parser/recovery/broken_end.h"
 #include "parser/recovery/missing_begin.h"
 
 namespace corvane::parser {
@@ -24,7 +25,7 @@ Outcome parseSubprogramStatementPart(Parser& p, StatementList& statements) {
   Seq seq(p);
   if (!seq(beginOfStatements(p))) return seq.fail();
   if (!seq(parseSequentialStatements(p, StatementListEnd::EndOfBody, statements))) return seq.fail();
-  if (!seq(reservedKw(p, Kw::End))) return seq.fail();
+  if (!seq(atBrokenEnd(p) ? takeBrokenEnd(p, false) : reservedKw(p, Kw::End))) return seq.fail();
   return seq.ok();
 }
 

@@ -59,11 +59,11 @@ struct Parser {
   // Where the declarative part read last ended at a statement that lacks the "begin" before it
   // (see assumeBeginAt): the "begin" is taken as read there.
   uint32_t beginAssumedAt = UINT32_MAX;
-  // Where a statement list ended at an "end" its fault broke apart, and just past that closer's
-  // ";" (see markBrokenEndHere).
+  // Where a statement list ended at an "end" its fault broke apart, and where that closer's ";"
+  // stands (see markBrokenEndHere).
   struct BrokenEnd {
     uint32_t at = UINT32_MAX;
-    State past;
+    State semicolon;
   } brokenEnd;
   // Set while a PSL condition is read: PSL's "->", "<->" and "&&" end a VHDL expression there
   // instead of breaking it (see parseBinaryOperator).

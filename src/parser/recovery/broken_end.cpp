@@ -11,17 +11,19 @@
 namespace corvane::parser {
 namespace {
 
-constexpr std::array<std::string_view, 4> kClosedWords = {"if", "loop", "case", "process"};
+constexpr std::array<std::string_view, 4> kStatementWords = {"if", "loop", "case", "process"};
+constexpr std::array<std::string_view, 2> kBodyWords = {"function", "procedure"};
 
-bool isClosedWord(const std::string& word) {
-  for (const std::string_view w : kClosedWords)
+bool isClosedWord(const std::string& word, bool body) {
+  if (body) return word == kBodyWords[0] || word == kBodyWords[1];
+  for (const std::string_view w : kStatementWords)
     if (word == w) return true;
   return false;
 }
 
 }  // namespace
 
-bool markBrokenEndHere(Parser& p) {
+bool markBrokenEndHere(Parser& p, bool body) {
   const std::string_view t = p.text;
   // The words up to the ";" on this line, lower case; at most a few, each short.
   constexpr size_t kMostWords = 6, kLongestWord = 32;
@@ -44,17 +46,22 @@ bool markBrokenEndHere(Parser& p) {
   // "end" broken into two words or more, the closed construct's word, and at most its name.
   std::string joined;
   size_t k = 0;
-  for (; k < count && !isClosedWord(words[k]); ++k) joined += words[k];
+  for (; k < count && !isClosedWord(words[k], body); ++k) joined += words[k];
   if (k < 2 || k == count || joined != "end" || count - k > 2) return false;
-  State past = p.s;
-  advance(past, t, static_cast<uint32_t>(i + 1 - p.s.off));
-  p.brokenEnd = {p.s.off, past};
+  State semicolon = p.s;
+  advance(semicolon, t, static_cast<uint32_t>(i - p.s.off));
+  p.brokenEnd = {p.s.off, semicolon};
   return true;
 }
 
-Outcome takeBrokenEnd(Parser& p) {
-  p.s = p.brokenEnd.past;
+Outcome takeBrokenEnd(Parser& p, bool throughSemicolon) {
+  p.s = p.brokenEnd.semicolon;
   p.brokenEnd = {};
+  if (!throughSemicolon) {
+    p.h = Hints();
+    return ConsumedOk;
+  }
+  advance(p.s, p.text, 1);
   p.h = Hints();
   return spaceConsumer(p) == ConsumedError ? ConsumedError : ConsumedOk;
 }

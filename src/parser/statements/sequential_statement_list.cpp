@@ -50,11 +50,11 @@ Outcome parseSequentialStatements(Parser& p, StatementListEnd end, syntax::State
     Opt<OptionallyLabelled<SequentialStatement>> value;
     const Outcome r = parseLabelledSequentialStatement(q, stop, value);
     if (isOk(r) && value) statements.push_back({start, sourcePos(q.s), *value});
-    if (isOk(r) || end == StatementListEnd::EndOfBody) return r;
+    if (isOk(r)) return r;
     // An "end" the fault broke apart closes the list: its error is recorded once.
     const State failedAt = q.s;
     q.s = at;
-    if (!markBrokenEndHere(q)) {
+    if (!markBrokenEndHere(q, end == StatementListEnd::EndOfBody)) {
       q.s = failedAt;
       return r;
     }

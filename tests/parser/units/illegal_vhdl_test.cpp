@@ -460,6 +460,10 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
       {"\"<=\" or \":=\" expected instead of '-'",
        inProcess("case s is\n      when '0' =>\n        t <= '0';\n      when others =>\n        t <= '1';\n    e - nd case;"),
        V{"14:7"}},
+      {"\"<=\" or \":=\" expected instead of '-'",
+       "package p is\nend package p;\npackage body p is\n  procedure q (a : integer) is\n  begin\n    report \"x\";\n"
+       "  e - nd procedure;\n  function f return integer is\n  begin\n    return 1;\n  end function;\nend package body p;\n",
+       V{"7:5"}},
       // Broken choices: the alternative's statements read on after its "=>".
       {"unexpected token '=>' in a primary",
        inProcess("case s is\n      when '0' =>\n        t <= '0';\n      when  =>\n        if s = '1' then\n"
