@@ -71,6 +71,8 @@ Outcome beginOrEnd(Parser& p) {
 
 bool endComesBeforeBegin(Parser& p) { return isOk(skipToResync(p, noClose, beginOrEnd)) && atKeyword(p, Kw::End); }
 
+bool beginComesBeforeEnd(Parser& p) { return isOk(skipToResync(p, noClose, beginOrEnd)) && atKeyword(p, Kw::Begin); }
+
 bool statementBeginsHere(Parser& p, StatementsAfter kind) {
   if (kind == StatementsAfter::None) return false;
   const State at = p.s;

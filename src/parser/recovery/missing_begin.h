@@ -26,6 +26,10 @@ bool statementBeginsHere(Parser& p, StatementsAfter kind);
 // skip that looked ended.
 bool endComesBeforeBegin(Parser& p);
 
+// Whether, from here on, the word "begin" stands before any "end". Leaves the state where the
+// skip that looked ended.
+bool beginComesBeforeEnd(Parser& p);
+
 // Whether a process or a block, labelled or not, begins here. Never consumes.
 bool bodyWithBeginHere(Parser& p);
 

@@ -485,6 +485,14 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
        V{"6:18"}},
       {"missing ')' for opening parenthesis", inArchitecture("g : for i in 0 to (1 generate\n    t <= s;\n  end generate g;"),
        V{"6:24"}},
+      // A process whose "process" word is lost reads on to its own "end process".
+      {"'<=' expected after aggregate",
+       inArchitecture("p_comb :  (s) is\n    variable v : bit;\n  begin\n    if s = '1' then\n      t <= s;\n    end if;\n"
+                      "  end process;"),
+       V{"6:17"}},
+      {"unexpected token 'begin' in a concurrent statement list",
+       inArchitecture("p_main :\n  begin\n    if s = '1' then\n      t <= s;\n    end if;\n    wait;\n  end process;"),
+       V{"7:3"}},
       // A broken subprogram specification: the body after its "is" reads on, and its "end" closes it.
       {"an identifier is expected instead of '('",
        "package p is\nend package p;\npackage body p is\n  function  (a : integer) return integer is\n  begin\n"
