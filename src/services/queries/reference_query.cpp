@@ -6,8 +6,10 @@
 #include <memory>
 #include <set>
 #include <span>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "parser/lexical/name_key.h"
 #include "services/cache/parse_cache.h"
@@ -27,6 +29,7 @@
 #include "services/denotation/scopes/request_resolution.h"
 #include "services/denotation/scopes/scope_locations.h"
 #include "services/denotation/tree/text_lines.h"
+#include "services/denotation/types/kept_implicit_operations.h"
 #include "services/denotation/types/type_marks.h"
 #include "services/project/processor_count.h"
 #include "services/threads/parallel_indices.h"
@@ -144,6 +147,8 @@ std::shared_ptr<const SpelledWords> wordsDenoting(const QueryContext& ide, const
     work.resolved += spelled.size();
     std::vector<SpelledWords> runs((spelled.size() + kWordsPerJob - 1) / kWordsPerJob);
     forEachIndexOnThreads(runs.size(), threads, [&](std::size_t run) {
+      // Neighbouring words mostly see alike: what they find from the names they see is kept.
+      const ImplicitOperationsKept kept;
       const std::size_t last = std::min(spelled.size(), (run + 1) * kWordsPerJob);
       for (std::size_t i = run * kWordsPerJob; i < last; ++i) {
         const auto [begin, end] = spelled[i];
@@ -442,16 +447,20 @@ std::set<std::string> filesSeeingPackage(const ScopeTables& scopes, const Databa
 
 // The files that may name a package's declaration `key` by an expanded name (`lib.pkg.x`), which
 // needs no use clause: those whose words hold both the package's name and `key`. A file the index
-// keeps a parse of is told by the keys of its words; a file of architectures alone is read.
+// keeps a parse of is told by the keys of its words; a file of architectures alone is read. Each
+// parse and each file is looked at once, side by side on every core: just after the project is
+// loaded, the keys of most parses are not made yet.
 std::set<std::string> filesNamingPackage(const QueryContext& ide, const Database& index, const UnitKey& package,
                                          const std::string& key) {
-  std::set<std::string> files;
+  std::vector<std::pair<const parser::ParseResult*, const std::string*>> parses;  // each once, with its file
+  std::unordered_set<const parser::ParseResult*> seenParses;
+  std::unordered_set<std::string_view> heldFiles;  // those with a row that holds a parse
   auto add = [&](const auto& table) {
     table.forEachRow([&](int64_t, const auto& row) {
       const parser::ParseResult* parse = row.rowValue.parsed.get();
-      if (!parse || !parse->text || files.contains(row.rowFile)) return;
-      const WordKeys& keys = wordKeysOf(*parse);
-      if (keys.mayHold(package.unit) && keys.mayHold(key)) files.insert(row.rowFile);
+      if (!parse) return;
+      heldFiles.insert(row.rowFile.str());
+      if (parse->text && seenParses.insert(parse).second) parses.emplace_back(parse, &row.rowFile.str());
     });
   };
   add(index.packageTable);
@@ -460,20 +469,34 @@ std::set<std::string> filesNamingPackage(const QueryContext& ide, const Database
   add(index.packageInstanceTable);
   add(index.configurationTable);
   add(index.contextTable);
-  std::set<std::string> architecturesAlone;
+  std::vector<const std::string*> architecturesAlone;
+  std::unordered_set<std::string_view> seenFiles;
   index.architectureTable.forEachRow([&](int64_t, const auto& row) {
-    if (!files.contains(row.rowFile) && !heldParseOf(index, row.rowFile)) architecturesAlone.insert(row.rowFile);
+    const std::string& file = row.rowFile.str();
+    if (!heldFiles.contains(file) && seenFiles.insert(file).second) architecturesAlone.push_back(&file);
   });
-  for (const std::string& file : architecturesAlone) {
+  std::vector<char> naming(parses.size() + architecturesAlone.size());
+  forEachIndexOnThreads(naming.size(), processorCount(), [&](std::size_t i) {
+    if (i < parses.size()) {
+      const WordKeys& keys = wordKeysOf(*parses[i].first);
+      naming[i] = keys.mayHold(package.unit) && keys.mayHold(key);
+      return;
+    }
+    const std::string& file = *architecturesAlone[i - parses.size()];
     try {
       auto opened = openSourceFile(ide.parses->keys().fileSystemPath(file), file);
       auto* source = std::get_if<SourceFile>(&opened);
-      if (!source || source->size() > static_cast<std::int64_t>(kRequestedFileLimit)) continue;
+      if (!source || source->size() > static_cast<std::int64_t>(kRequestedFileLimit)) return;
       const std::string text = source->readAll();
-      if (mentions(text, package.unit) && mentions(text, key)) files.insert(file);
+      naming[i] = mentions(text, package.unit) && mentions(text, key);
     } catch (const IoError&) {
     }
-  }
+  });
+  std::set<std::string> files;
+  for (std::size_t i = 0; i < parses.size(); ++i)
+    if (naming[i]) files.insert(*parses[i].second);
+  for (std::size_t i = 0; i < architecturesAlone.size(); ++i)
+    if (naming[parses.size() + i]) files.insert(*architecturesAlone[i]);
   return files;
 }
 
