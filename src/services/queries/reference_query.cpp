@@ -147,8 +147,10 @@ std::shared_ptr<const SpelledWords> wordsDenoting(const QueryContext& ide, const
     work.resolved += spelled.size();
     std::vector<SpelledWords> runs((spelled.size() + kWordsPerJob - 1) / kWordsPerJob);
     forEachIndexOnThreads(runs.size(), threads, [&](std::size_t run) {
-      // Neighbouring words mostly see alike: what they find from the names they see is kept.
-      const ImplicitOperationsKept kept;
+      // Neighbouring words mostly stand in one unit and see alike: what the unit's words see, and
+      // what they find from the names they see, is kept for the run.
+      const UnitSightsKept units;
+      const ImplicitOperationsKept implicit;
       const std::size_t last = std::min(spelled.size(), (run + 1) * kWordsPerJob);
       for (std::size_t i = run * kWordsPerJob; i < last; ++i) {
         const auto [begin, end] = spelled[i];
