@@ -350,13 +350,40 @@ const char* kShow =
     "  end process;\n"                           // 25
     "end architecture;\n";                       // 26
 
+// Two packages declaring one name, each used by another unit of one file: neighbouring words of
+// different units need not see alike.
+const char* kTwins =
+    "package twin_a is\n"                     // 1
+    "  constant c_twin : natural := 1;\n"     // 2
+    "end package;\n"                          // 3
+    "package twin_b is\n"                     // 4
+    "  constant c_twin : natural := 2;\n"     // 5
+    "end package;\n";                         // 6
+const char* kTwinUsers =
+    "library lib_a;\n"                        // 1
+    "use lib_a.twin_a.all;\n"                 // 2
+    "entity twin_one is\n"                    // 3
+    "end entity;\n"                           // 4
+    "architecture a of twin_one is\n"         // 5
+    "  constant k : natural := c_twin;\n"     // 6
+    "begin\n"                                 // 7
+    "end architecture;\n"                     // 8
+    "library lib_a;\n"                        // 9
+    "use lib_a.twin_b.all;\n"                 // 10
+    "entity twin_two is\n"                    // 11
+    "end entity;\n"                           // 12
+    "architecture a of twin_two is\n"         // 13
+    "  constant k : natural := c_twin;\n"     // 14
+    "begin\n"                                 // 15
+    "end architecture;\n";                    // 16
+
 const std::map<std::string, const char*> kFiles{
     {"a/pkg.vhd", kPkg},     {"a/user.vhd", kUser},      {"b/tb.vhd", kBench},
     {"a/gp.vhd", kGeneric}, {"a/box.vhd", kBox}, {"b/tb2.vhd", kBoxBench}, {"a/prot.vhd", kProtected},
     {"a/msgs.vhd", kMsgs},   {"b/tb3.vhd", kMsgsBench}, {"a/chain.vhd", kChain}, {"b/tb5.vhd", kChainBench},
     {"a/holder.vhd", kHolder}, {"b/tb4.vhd", kHolderBench}, {"a/calc.vhd", kCalc}, {"b/calc_use.vhd", kCalcUse},
     {"b/gp_user.vhd", kGenericUser}, {"a/objs.vhd", kObjects}, {"b/tb6.vhd", kObjectsBench},
-    {"b/show.vhd", kShow}};
+    {"b/show.vhd", kShow}, {"a/twins.vhd", kTwins}, {"b/twin_users.vhd", kTwinUsers}};
 
 // The `nth` (from 1) word `word` of line `line` (from 1) of a file of the project.
 struct Place {
@@ -541,6 +568,10 @@ TEST_F(ReferenceCases, GiveEveryUseOfTheDeclarationAndNothingElse) {
       {"an implicit operation of a process's own type, not of another process's namesake type",
        {"b/show.vhd", 23, "to_string"},
        {{"b/show.vhd", 23, "to_string"}}},
+      {"a package's constant, in the unit that uses its package, not in the next unit that uses a namesake's",
+       {"a/twins.vhd", 2, "c_twin"},
+       {{"b/twin_users.vhd", 6, "c_twin"}}},
+      {"the namesake constant", {"a/twins.vhd", 5, "c_twin"}, {{"b/twin_users.vhd", 14, "c_twin"}}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> expected;
