@@ -28,6 +28,7 @@
 #include "services/cache/request_parses.h"
 #include "services/denotation/scopes/request_resolution.h"
 #include "services/denotation/scopes/scope_locations.h"
+#include "services/denotation/tree/located_at_line.h"
 #include "services/denotation/tree/text_lines.h"
 #include "services/denotation/types/kept_implicit_operations.h"
 #include "services/denotation/types/type_marks.h"
@@ -57,14 +58,6 @@ bool spells(std::string_view word, const std::string& key) {
     if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != key[i]) return false;
   }
   return true;
-}
-
-// The rows of `table` under `key` at the declaration's place, if any.
-bool recordedAt(const ScopeTable& table, const std::string& key, const ParseResultPtr& parse, const Loc& declaration,
-                ScopeRowFilter keep = nullptr) {
-  for (const Loc& row : openTextLocations(table, key, parse, &ScopeFileRows::declarations, keep))
-    if (samePlace(row, declaration)) return true;
-  return false;
 }
 
 bool designUnit(const ScopeRow& row) { return row.designUnit; }
@@ -366,13 +359,65 @@ std::set<std::string> withSecondaryUnits(const Database& index, std::set<std::st
   return files;
 }
 
+// Whether a library clause of the unit whose lines hold line `line` (from 0) of the parse, or the
+// language itself, makes the library `name` (a key) visible.
+bool libraryVisibleAt(const parser::ParseResult& parse, std::size_t line, std::string_view name) {
+  if (name == "work" || name == "std") return true;
+  const auto unit = designUnitAtLine(static_cast<int64_t>(line), parse.designFile);
+  if (!unit) return false;
+  for (const auto& item : unit->contextClause)
+    if (const auto* clause = std::get_if<syntax::LibTop>(&item.value))
+      for (const auto& each : clause->library.libraryNames)
+        if (parser::nameKey(each.value) == name) return true;
+  return false;
+}
+
+// The key of the name written just before the word that begins at `begin` of `code` and a dot
+// (`lib.word`, spaces allowed around the dot); empty where none is.
+std::string prefixKeyBefore(std::string_view code, std::size_t begin) {
+  std::size_t at = begin;
+  auto spaces = [&] {
+    while (at > 0 && (code[at - 1] == ' ' || code[at - 1] == '\t')) --at;
+  };
+  spaces();
+  if (at == 0 || code[at - 1] != '.') return {};
+  --at;
+  spaces();
+  const std::size_t end = at;
+  while (at > 0 && parser::isWordOrNonAsciiByte(parser::byteAt(code, at - 1))) --at;
+  return parser::nameKey(code.substr(at, end - at));
+}
+
+// Whether every word of the text spelled with `key` stands where one of `rows` does, each written
+// after the name of a library its unit sees (`lib.key`). Where `key` names a single design unit of
+// the project, such a word names that unit or none, and the rows stand as recorded: the words need
+// not be resolved.
+bool onlyRowsAfterLibraries(const RequestText& text, const parser::ParseResult& parse, const std::string& key,
+                            const std::vector<Loc>& rows, ReferenceWork& work) {
+  const std::string_view code = text;
+  const text::LineIndex& lines = text.lines();
+  bool only = true;
+  readWordsSpelled(code, key, [&](std::size_t begin, std::size_t) {
+    const std::size_t line = lines.lineIndexOf(begin);
+    const uint32_t column = text::utf16Length(code.substr(lines.lineStart(line), begin - lines.lineStart(line)));
+    const bool recorded = std::any_of(rows.begin(), rows.end(), [&](const Loc& row) {
+      return row.locLine == static_cast<int64_t>(line) + 1 && row.name.character == column;
+    });
+    only = recorded && libraryVisibleAt(parse, line, prefixKeyBefore(code, begin));
+    return only;
+  });
+  work.read += code.size();
+  return only;
+}
+
 // The places a design unit's scope table rows record, each other file's with the places where a
 // selected name (`lib.pkg.x`) of it uses the unit, which the tables do not record, but for the rows
 // whose name denotes another declaration (a component's instance, not an entity's). The files of
-// `secondary` (the unit's body or architectures) are read after the others.
+// `secondary` (the unit's body or architectures) are read after the others. `onlyUnit`: the
+// declaration is the one design unit the project declares under `key`.
 std::vector<Loc> withSelectedUses(const QueryContext& ide, const QueryTables& tables, const std::vector<Loc>& recorded,
                                   const std::set<std::string>& secondary, const std::string& ownFile,
-                                  const std::string& key, const Loc& declaration, ReferenceWork& work) {
+                                  const std::string& key, const Loc& declaration, bool onlyUnit, ReferenceWork& work) {
   // The other files in the order of their first recorded place, then the secondary units' files;
   // each with its recorded places, in their order.
   std::vector<std::string> files;
@@ -391,11 +436,21 @@ std::vector<Loc> withSelectedUses(const QueryContext& ide, const QueryTables& ta
   for (const std::string& file : secondary)
     if (file != ownFile) slotOf(file);
   std::vector<ReferenceWork> counted(files.size());
+  auto inOrder = [](std::vector<Loc>& places) {
+    std::stable_sort(places.begin(), places.end(), [](const Loc& a, const Loc& b) {
+      return std::pair(a.locLine, a.name.character) < std::pair(b.locLine, b.name.character);
+    });
+  };
   forEachIndexOnThreads(files.size(), processorCount(), [&](std::size_t i) {
     std::vector<Loc>& inFile = placed[i];
     const std::string path = ide.parses->keys().fileSystemPath(files[i]);
     auto named = parseNaming(ide, *tables.index, files[i], path, key);
     if (!named) return;
+    // Most files name a unit only where their rows do (`use lib.pkg.all;`).
+    if (onlyUnit && !inFile.empty() && onlyRowsAfterLibraries(named->first, *named->second, key, inFile, counted[i])) {
+      inOrder(inFile);
+      return;
+    }
     std::vector<Loc> others;
     std::vector<Loc> uses =
         usesInText(ide, tables, path, named->first, named->second, key, declaration, 1, counted[i], nullptr, false,
@@ -411,9 +466,7 @@ std::vector<Loc> withSelectedUses(const QueryContext& ide, const QueryTables& ta
       });
       if (!known) inFile.push_back(std::move(use));
     }
-    std::stable_sort(inFile.begin(), inFile.end(), [](const Loc& a, const Loc& b) {
-      return std::pair(a.locLine, a.name.character) < std::pair(b.locLine, b.name.character);
-    });
+    inOrder(inFile);
   });
   // Each other file's places stand where its first row stood; the secondary units' files after all.
   std::vector<Loc> out;
@@ -630,7 +683,9 @@ std::vector<Loc> referencesIn(const QueryContext& ide, const QueryTables& tables
                                        processorCount(), counted, aliases);
   // Other files name a design unit or a package's declaration: a unit where the scope tables record
   // its instantiations and use clauses, a package's declaration wherever the package is used.
-  if (recordedAt(scopes.declarationTable, key, parse, *declaration, &designUnit)) {
+  const std::vector<Loc> units =
+      openTextLocations(scopes.declarationTable, key, parse, &ScopeFileRows::declarations, &designUnit);
+  if (std::any_of(units.begin(), units.end(), [&](const Loc& unit) { return samePlace(unit, *declaration); })) {
     // Another file's recorded places stand where they were; the text's own uses where its first
     // recorded place stood, else after the others.
     std::vector<Loc> inText = std::move(places);
@@ -642,7 +697,8 @@ std::vector<Loc> referencesIn(const QueryContext& ide, const QueryTables& tables
                     [](const PackageEntry& entry) -> auto& { return entry.importer.packageUnit; }) ||
         unitHolding(index.entityTable, *declaration, [](const EntityEntry& entry) -> auto& { return entry.importer; }))
       secondary = withSecondaryUnits(index, {declaration->locFName});
-    recorded = withSelectedUses(ide, tables, recorded, secondary, parse->fileName, key, *declaration, counted);
+    const bool onlyUnit = units.size() == 1;
+    recorded = withSelectedUses(ide, tables, recorded, secondary, parse->fileName, key, *declaration, onlyUnit, counted);
     bool placed = false;
     for (Loc& place : recorded) {
       if (place.locFName != parse->fileName) {

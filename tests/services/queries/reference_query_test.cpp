@@ -110,5 +110,66 @@ TEST_F(EntityReferences, OfAnEditedTextStandWhereItPutsThem) {
   EXPECT_EQ(references(4, 9, nullptr, "a/host.vhd", edited), (V{"host.vhd:8:62"}));
 }
 
+// A package used by its name in use clauses and a selected name, and an entity whose name another
+// file's instance uses for a component of a package.
+const char* kUnits[][2] = {
+    {"a/p.vhd", "package p is\n  constant c : bit := '0';\nend package;\n"},
+    {"a/u1.vhd", "use work.p.all;\nentity u1 is\nend entity;\n"},
+    {"a/u2.vhd",
+     "library lib_a;\nuse lib_a.p.all;\nentity u2 is\nend entity;\narchitecture a of u2 is\n"
+     "  constant k : bit := lib_a.p.c;\nbegin\nend architecture;\n"},
+    {"a/e.vhd", "entity e is\nend entity;\n"},
+    {"a/comps.vhd", "package comps is\n  component e is\n  end component;\nend package;\n"},
+    {"a/host.vhd",
+     "use work.comps.all;\nentity host is\nend entity;\narchitecture a of host is\nbegin\n  u : e;\n"
+     "end architecture;\n"},
+};
+
+class UnitReferences : public ::testing::Test {
+ protected:
+  UnitReferences() {
+    std::vector<std::pair<std::string, ParseResultPtr>> files;
+    for (const auto& [file, text] : kUnits) {
+      dir_.write(file, text);
+      files.emplace_back(file, parser::runDesignFileParser(file, text));
+    }
+    loadProjectModel(model_, {{"lib_a", files}}, 1);
+    SourceKeys keys(dir_.path());
+    ide_.pathMapping = [keys](const std::string& path) { return keys.keyOf(path); };
+    ide_.libraryPatterns = buildLibraryPatterns("/nonexistent", {{"lib_a", {"a/*.vhd"}}});
+    ide_.parses = std::make_shared<RequestParses>(keys);
+  }
+
+  // The references of the name at (line, column), both from 0, of the file `index` of kUnits.
+  std::vector<std::string> references(std::size_t index, int64_t line, int64_t column, ReferenceWork& work) {
+    std::vector<std::string> out;
+    const RequestLocation request{dir_ / kUnits[index][0], kUnits[index][1], line, column};
+    for (const Loc& loc : referencesAt(ide_, QueryTables{model_.index.load(), model_.scopes.load(), nullptr}, request, &work))
+      out.push_back(loc.locFName.substr(loc.locFName.rfind('/') + 1) + ":" + std::to_string(loc.locLine) + ":" +
+                    std::to_string(loc.name.character));
+    return out;
+  }
+
+  testing::TempDir dir_;
+  ProjectModel model_;
+  QueryContext ide_;
+};
+
+// A file whose only words of the unit's name are its recorded use clauses after a library's name
+// is not resolved; one that also names it otherwise is.
+TEST_F(UnitReferences, ResolveNoWordOfAFileThatNamesTheUnitOnlyWhereItsRowsDo) {
+  using V = std::vector<std::string>;
+  ReferenceWork work;
+  EXPECT_EQ(references(0, 0, 8, work), (V{"u1.vhd:1:9", "u2.vhd:2:10", "u2.vhd:6:28"}));
+  EXPECT_EQ(work.resolved, 3u);  // the package's own name and the two of u2
+}
+
+// An instance's name that the tables record for the entity but that names a component is no use of
+// the entity, although it is the file's only word of the name.
+TEST_F(UnitReferences, DropARecordedInstanceOfAComponent) {
+  ReferenceWork work;
+  EXPECT_EQ(references(3, 0, 7, work), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace corvane::services
