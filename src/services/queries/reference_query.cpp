@@ -279,7 +279,8 @@ std::optional<std::pair<RequestText, ParseResultPtr>> parseNaming(const QueryCon
 }
 
 // The uses of the declaration in `files`, other files than the requested one, in their order. The
-// files are read, parsed and resolved side by side on every core, each file's words on one. Where
+// files are read, parsed and resolved side by side on every core, and the runs of a file of many
+// words on every core too, as the request's own text's are (a file of a million uses). Where
 // `wholly` is given, the files it lacks can name the declaration only as a named formal, and only
 // those words of theirs are resolved.
 std::vector<Loc> usesInOtherFiles(const QueryContext& ide, const QueryTables& tables,
@@ -294,8 +295,8 @@ std::vector<Loc> usesInOtherFiles(const QueryContext& ide, const QueryTables& ta
     const std::string path = ide.parses->keys().fileSystemPath(ordered[i]);
     auto named = parseNaming(ide, *tables.index, ordered[i], path, key);
     if (named)
-      found[i] = usesInText(ide, tables, path, named->first, named->second, key, declaration, 1, counted[i],
-                            aliases ? &aliased[i] : nullptr, wholly && !wholly->contains(ordered[i]));
+      found[i] = usesInText(ide, tables, path, named->first, named->second, key, declaration, processorCount(),
+                            counted[i], aliases ? &aliased[i] : nullptr, wholly && !wholly->contains(ordered[i]));
   });
   for (std::vector<AliasOfIt>& each : aliased)
     aliases->insert(aliases->end(), std::make_move_iterator(each.begin()), std::make_move_iterator(each.end()));
@@ -453,8 +454,8 @@ std::vector<Loc> withSelectedUses(const QueryContext& ide, const QueryTables& ta
     }
     std::vector<Loc> others;
     std::vector<Loc> uses =
-        usesInText(ide, tables, path, named->first, named->second, key, declaration, 1, counted[i], nullptr, false,
-                   &others);
+        usesInText(ide, tables, path, named->first, named->second, key, declaration, processorCount(), counted[i],
+                   nullptr, false, &others);
     std::erase_if(inFile, [&](const Loc& row) {
       return std::any_of(others.begin(), others.end(), [&](const Loc& other) {
         return other.locLine == row.locLine && other.name.character == row.name.character;
