@@ -1,6 +1,6 @@
-// References of an entity's generics and ports in the other files of the project, read from disk:
-// only the files that may see the entity are looked at, and of their words only those spelled
-// with the name are resolved.
+// References of an entity's generics and ports and of design units in the other files of the
+// project, read from disk: only the files that may see the declaration are looked at, and of their
+// words only those spelled with the name are resolved, none where a unit's recorded rows tell it.
 
 #include "services/queries/reference_query.h"
 
@@ -48,12 +48,12 @@ const char* kOther =
     "  assert clk = '1' or clk = '0';\n"                  // 6
     "end architecture;\n";                                // 7
 
-class EntityReferences : public ::testing::Test {
+// A project of one library, lib_a, of the files given, written out and loaded.
+class ReferenceProject : public ::testing::Test {
  protected:
-  EntityReferences() {
+  void load(const std::vector<std::pair<std::string, std::string>>& texts) {
     std::vector<std::pair<std::string, ParseResultPtr>> files;
-    for (auto [file, text] : {std::pair{"a/gauge.vhd", kGauge}, {"a/gauge_rtl.vhd", kGaugeRtl},
-                              {"a/host.vhd", kHost}, {"a/other.vhd", kOther}}) {
+    for (const auto& [file, text] : texts) {
       dir_.write(file, text);
       files.emplace_back(file, parser::runDesignFileParser(file, text));
     }
@@ -64,10 +64,10 @@ class EntityReferences : public ::testing::Test {
     ide_.parses = std::make_shared<RequestParses>(keys);
   }
 
-  // The references of the name at (line, column), both from 0, of the gauge's text (or of `text`
-  // of `file`), each as "file:line:column".
-  std::vector<std::string> references(int64_t line, int64_t column, ReferenceWork* work = nullptr,
-                                      const char* file = "a/gauge.vhd", const std::string& text = kGauge) {
+  // The references of the name at (line, column), both from 0, of `text` of `file`, each as
+  // "file:line:column".
+  std::vector<std::string> referencesIn(const char* file, const std::string& text, int64_t line, int64_t column,
+                                        ReferenceWork* work) {
     std::vector<std::string> out;
     const RequestLocation request{dir_ / file, text, line, column};
     for (const Loc& loc : referencesAt(ide_, QueryTables{model_.index.load(), model_.scopes.load(), nullptr}, request, work))
@@ -79,6 +79,20 @@ class EntityReferences : public ::testing::Test {
   testing::TempDir dir_;
   ProjectModel model_;
   QueryContext ide_;
+};
+
+class EntityReferences : public ReferenceProject {
+ protected:
+  EntityReferences() {
+    load({{"a/gauge.vhd", kGauge}, {"a/gauge_rtl.vhd", kGaugeRtl}, {"a/host.vhd", kHost}, {"a/other.vhd", kOther}});
+  }
+
+  // The references of the name at (line, column), both from 0, of the gauge's text (or of `text`
+  // of `file`).
+  std::vector<std::string> references(int64_t line, int64_t column, ReferenceWork* work = nullptr,
+                                      const char* file = "a/gauge.vhd", const std::string& text = kGauge) {
+    return referencesIn(file, text, line, column, work);
+  }
 };
 
 TEST_F(EntityReferences, AreFoundInTheArchitecturesAndTheInstantiationsFormals) {
@@ -125,34 +139,18 @@ const char* kUnits[][2] = {
      "end architecture;\n"},
 };
 
-class UnitReferences : public ::testing::Test {
+class UnitReferences : public ReferenceProject {
  protected:
   UnitReferences() {
-    std::vector<std::pair<std::string, ParseResultPtr>> files;
-    for (const auto& [file, text] : kUnits) {
-      dir_.write(file, text);
-      files.emplace_back(file, parser::runDesignFileParser(file, text));
-    }
-    loadProjectModel(model_, {{"lib_a", files}}, 1);
-    SourceKeys keys(dir_.path());
-    ide_.pathMapping = [keys](const std::string& path) { return keys.keyOf(path); };
-    ide_.libraryPatterns = buildLibraryPatterns("/nonexistent", {{"lib_a", {"a/*.vhd"}}});
-    ide_.parses = std::make_shared<RequestParses>(keys);
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const auto& [file, text] : kUnits) texts.emplace_back(file, text);
+    load(texts);
   }
 
   // The references of the name at (line, column), both from 0, of the file `index` of kUnits.
   std::vector<std::string> references(std::size_t index, int64_t line, int64_t column, ReferenceWork& work) {
-    std::vector<std::string> out;
-    const RequestLocation request{dir_ / kUnits[index][0], kUnits[index][1], line, column};
-    for (const Loc& loc : referencesAt(ide_, QueryTables{model_.index.load(), model_.scopes.load(), nullptr}, request, &work))
-      out.push_back(loc.locFName.substr(loc.locFName.rfind('/') + 1) + ":" + std::to_string(loc.locLine) + ":" +
-                    std::to_string(loc.name.character));
-    return out;
+    return referencesIn(kUnits[index][0], kUnits[index][1], line, column, &work);
   }
-
-  testing::TempDir dir_;
-  ProjectModel model_;
-  QueryContext ide_;
 };
 
 // A file whose only words of the unit's name are its recorded use clauses after a library's name
