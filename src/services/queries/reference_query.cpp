@@ -122,6 +122,10 @@ bool followedByArrow(std::string_view code, std::size_t end) {
 // thread busy, enough that handing them out costs little beside resolving them.
 constexpr std::size_t kWordsPerJob = 256;
 
+// Resolve on as many threads as the words ask for: one for every kRunsPerThread runs, up to every core.
+constexpr int kThreadsAsWordsAsk = 0;
+constexpr std::size_t kRunsPerThread = 16;
+
 // The words of `text` (of the file whose parse is `parse`, asked about as `file`) spelled with
 // `key`, each with its denotation: kept with the parse for these tables. The words are resolved on
 // up to `threads` threads, in runs of neighbouring words whose denotations are merged in text order.
@@ -139,6 +143,11 @@ std::shared_ptr<const SpelledWords> wordsDenoting(const QueryContext& ide, const
     work.spelled += spelled.size();
     work.resolved += spelled.size();
     std::vector<SpelledWords> runs((spelled.size() + kWordsPerJob - 1) / kWordsPerJob);
+    // Another file's runs share threads only where they are many: the threads would mostly wait
+    // on each other over the one parse.
+    if (threads == kThreadsAsWordsAsk)
+      threads = static_cast<int>(
+          std::clamp<std::size_t>(runs.size() / kRunsPerThread, 1, static_cast<std::size_t>(processorCount())));
     forEachIndexOnThreads(runs.size(), threads, [&](std::size_t run) {
       // Neighbouring words mostly stand in one unit and see alike: what the unit's words see, and
       // what they find from the names they see, is kept for the run.
@@ -279,8 +288,8 @@ std::optional<std::pair<RequestText, ParseResultPtr>> parseNaming(const QueryCon
 }
 
 // The uses of the declaration in `files`, other files than the requested one, in their order. The
-// files are read, parsed and resolved side by side on every core, and the runs of a file of many
-// words on every core too, as the request's own text's are (a file of a million uses). Where
+// files are read, parsed and resolved side by side on every core, and the runs of a file of very
+// many words on every core too, as the request's own text's are (a file of a million uses). Where
 // `wholly` is given, the files it lacks can name the declaration only as a named formal, and only
 // those words of theirs are resolved.
 std::vector<Loc> usesInOtherFiles(const QueryContext& ide, const QueryTables& tables,
@@ -295,7 +304,7 @@ std::vector<Loc> usesInOtherFiles(const QueryContext& ide, const QueryTables& ta
     const std::string path = ide.parses->keys().fileSystemPath(ordered[i]);
     auto named = parseNaming(ide, *tables.index, ordered[i], path, key);
     if (named)
-      found[i] = usesInText(ide, tables, path, named->first, named->second, key, declaration, processorCount(),
+      found[i] = usesInText(ide, tables, path, named->first, named->second, key, declaration, kThreadsAsWordsAsk,
                             counted[i], aliases ? &aliased[i] : nullptr, wholly && !wholly->contains(ordered[i]));
   });
   for (std::vector<AliasOfIt>& each : aliased)
@@ -454,7 +463,7 @@ std::vector<Loc> withSelectedUses(const QueryContext& ide, const QueryTables& ta
     }
     std::vector<Loc> others;
     std::vector<Loc> uses =
-        usesInText(ide, tables, path, named->first, named->second, key, declaration, processorCount(), counted[i],
+        usesInText(ide, tables, path, named->first, named->second, key, declaration, kThreadsAsWordsAsk, counted[i],
                    nullptr, false, &others);
     std::erase_if(inFile, [&](const Loc& row) {
       return std::any_of(others.begin(), others.end(), [&](const Loc& other) {
