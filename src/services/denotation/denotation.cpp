@@ -12,7 +12,7 @@
 #include "services/denotation/overloads/call_formals.h"
 #include "services/denotation/types/element_after_call.h"
 #include "services/denotation/overloads/generic_actuals.h"
-#include "services/denotation/types/implicit_operations.h"
+#include "services/denotation/types/kept_implicit_operations.h"
 #include "services/denotation/site/instantiation_at_cursor.h"
 #include "services/denotation/tree/located_at_line.h"
 #include "services/denotation/scopes/package_generics.h"
@@ -511,7 +511,7 @@ class Denoter {
   // with the answer, to `entries`.
   void addImplicitOperations(const ResolvedRequest& resolved, const std::string& key,
                              std::vector<VisibleEntry>& entries) {
-    ImplicitOperations implicit = implicitOperations(index_, resolved, key);
+    ImplicitOperations implicit = keptImplicitOperations(index_, resolved, key);
     if (implicit.symbols.empty()) return;
     out_.kept.push_back(implicit.text);
     for (std::size_t i = 0; i < implicit.symbols.size(); ++i) {

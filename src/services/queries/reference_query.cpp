@@ -6,8 +6,10 @@
 #include <memory>
 #include <set>
 #include <span>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "parser/lexical/name_key.h"
 #include "services/cache/parse_cache.h"
@@ -26,7 +28,9 @@
 #include "services/cache/request_parses.h"
 #include "services/denotation/scopes/request_resolution.h"
 #include "services/denotation/scopes/scope_locations.h"
+#include "services/denotation/tree/located_at_line.h"
 #include "services/denotation/tree/text_lines.h"
+#include "services/denotation/types/kept_implicit_operations.h"
 #include "services/denotation/types/type_marks.h"
 #include "services/project/processor_count.h"
 #include "services/threads/parallel_indices.h"
@@ -54,14 +58,6 @@ bool spells(std::string_view word, const std::string& key) {
     if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != key[i]) return false;
   }
   return true;
-}
-
-// The rows of `table` under `key` at the declaration's place, if any.
-bool recordedAt(const ScopeTable& table, const std::string& key, const ParseResultPtr& parse, const Loc& declaration,
-                ScopeRowFilter keep = nullptr) {
-  for (const Loc& row : openTextLocations(table, key, parse, &ScopeFileRows::declarations, keep))
-    if (samePlace(row, declaration)) return true;
-  return false;
 }
 
 bool designUnit(const ScopeRow& row) { return row.designUnit; }
@@ -126,6 +122,10 @@ bool followedByArrow(std::string_view code, std::size_t end) {
 // thread busy, enough that handing them out costs little beside resolving them.
 constexpr std::size_t kWordsPerJob = 256;
 
+// Resolve on as many threads as the words ask for: one for every kRunsPerThread runs, up to every core.
+constexpr int kThreadsAsWordsAsk = 0;
+constexpr std::size_t kRunsPerThread = 16;
+
 // The words of `text` (of the file whose parse is `parse`, asked about as `file`) spelled with
 // `key`, each with its denotation: kept with the parse for these tables. The words are resolved on
 // up to `threads` threads, in runs of neighbouring words whose denotations are merged in text order.
@@ -143,7 +143,16 @@ std::shared_ptr<const SpelledWords> wordsDenoting(const QueryContext& ide, const
     work.spelled += spelled.size();
     work.resolved += spelled.size();
     std::vector<SpelledWords> runs((spelled.size() + kWordsPerJob - 1) / kWordsPerJob);
+    // Another file's runs share threads only where they are many: the threads would mostly wait
+    // on each other over the one parse.
+    if (threads == kThreadsAsWordsAsk)
+      threads = static_cast<int>(
+          std::clamp<std::size_t>(runs.size() / kRunsPerThread, 1, static_cast<std::size_t>(processorCount())));
     forEachIndexOnThreads(runs.size(), threads, [&](std::size_t run) {
+      // Neighbouring words mostly stand in one unit and see alike: what the unit's words see, and
+      // what they find from the names they see, is kept for the run.
+      const UnitSightsKept units;
+      const ImplicitOperationsKept implicit;
       const std::size_t last = std::min(spelled.size(), (run + 1) * kWordsPerJob);
       for (std::size_t i = run * kWordsPerJob; i < last; ++i) {
         const auto [begin, end] = spelled[i];
@@ -279,7 +288,8 @@ std::optional<std::pair<RequestText, ParseResultPtr>> parseNaming(const QueryCon
 }
 
 // The uses of the declaration in `files`, other files than the requested one, in their order. The
-// files are read, parsed and resolved side by side on every core, each file's words on one. Where
+// files are read, parsed and resolved side by side on every core, and the runs of a file of very
+// many words on every core too, as the request's own text's are (a file of a million uses). Where
 // `wholly` is given, the files it lacks can name the declaration only as a named formal, and only
 // those words of theirs are resolved.
 std::vector<Loc> usesInOtherFiles(const QueryContext& ide, const QueryTables& tables,
@@ -294,8 +304,8 @@ std::vector<Loc> usesInOtherFiles(const QueryContext& ide, const QueryTables& ta
     const std::string path = ide.parses->keys().fileSystemPath(ordered[i]);
     auto named = parseNaming(ide, *tables.index, ordered[i], path, key);
     if (named)
-      found[i] = usesInText(ide, tables, path, named->first, named->second, key, declaration, 1, counted[i],
-                            aliases ? &aliased[i] : nullptr, wholly && !wholly->contains(ordered[i]));
+      found[i] = usesInText(ide, tables, path, named->first, named->second, key, declaration, kThreadsAsWordsAsk,
+                            counted[i], aliases ? &aliased[i] : nullptr, wholly && !wholly->contains(ordered[i]));
   });
   for (std::vector<AliasOfIt>& each : aliased)
     aliases->insert(aliases->end(), std::make_move_iterator(each.begin()), std::make_move_iterator(each.end()));
@@ -359,13 +369,65 @@ std::set<std::string> withSecondaryUnits(const Database& index, std::set<std::st
   return files;
 }
 
+// Whether a library clause of the unit whose lines hold line `line` (from 0) of the parse, or the
+// language itself, makes the library `name` (a key) visible.
+bool libraryVisibleAt(const parser::ParseResult& parse, std::size_t line, std::string_view name) {
+  if (name == "work" || name == "std") return true;
+  const auto unit = designUnitAtLine(static_cast<int64_t>(line), parse.designFile);
+  if (!unit) return false;
+  for (const auto& item : unit->contextClause)
+    if (const auto* clause = std::get_if<syntax::LibTop>(&item.value))
+      for (const auto& each : clause->library.libraryNames)
+        if (parser::nameKey(each.value) == name) return true;
+  return false;
+}
+
+// The key of the name written just before the word that begins at `begin` of `code` and a dot
+// (`lib.word`, spaces allowed around the dot); empty where none is.
+std::string prefixKeyBefore(std::string_view code, std::size_t begin) {
+  std::size_t at = begin;
+  auto spaces = [&] {
+    while (at > 0 && (code[at - 1] == ' ' || code[at - 1] == '\t')) --at;
+  };
+  spaces();
+  if (at == 0 || code[at - 1] != '.') return {};
+  --at;
+  spaces();
+  const std::size_t end = at;
+  while (at > 0 && parser::isWordOrNonAsciiByte(parser::byteAt(code, at - 1))) --at;
+  return parser::nameKey(code.substr(at, end - at));
+}
+
+// Whether every word of the text spelled with `key` stands where one of `rows` does, each written
+// after the name of a library its unit sees (`lib.key`). Where `key` names a single design unit of
+// the project, such a word names that unit or none, and the rows stand as recorded: the words need
+// not be resolved.
+bool onlyRowsAfterLibraries(const RequestText& text, const parser::ParseResult& parse, const std::string& key,
+                            const std::vector<Loc>& rows, ReferenceWork& work) {
+  const std::string_view code = text;
+  const text::LineIndex& lines = text.lines();
+  bool only = true;
+  readWordsSpelled(code, key, [&](std::size_t begin, std::size_t) {
+    const std::size_t line = lines.lineIndexOf(begin);
+    const uint32_t column = text::utf16Length(code.substr(lines.lineStart(line), begin - lines.lineStart(line)));
+    const bool recorded = std::any_of(rows.begin(), rows.end(), [&](const Loc& row) {
+      return row.locLine == static_cast<int64_t>(line) + 1 && row.name.character == column;
+    });
+    only = recorded && libraryVisibleAt(parse, line, prefixKeyBefore(code, begin));
+    return only;
+  });
+  work.read += code.size();
+  return only;
+}
+
 // The places a design unit's scope table rows record, each other file's with the places where a
 // selected name (`lib.pkg.x`) of it uses the unit, which the tables do not record, but for the rows
 // whose name denotes another declaration (a component's instance, not an entity's). The files of
-// `secondary` (the unit's body or architectures) are read after the others.
+// `secondary` (the unit's body or architectures) are read after the others. `onlyUnit`: the
+// declaration is the one design unit the project declares under `key`.
 std::vector<Loc> withSelectedUses(const QueryContext& ide, const QueryTables& tables, const std::vector<Loc>& recorded,
                                   const std::set<std::string>& secondary, const std::string& ownFile,
-                                  const std::string& key, const Loc& declaration, ReferenceWork& work) {
+                                  const std::string& key, const Loc& declaration, bool onlyUnit, ReferenceWork& work) {
   // The other files in the order of their first recorded place, then the secondary units' files;
   // each with its recorded places, in their order.
   std::vector<std::string> files;
@@ -384,15 +446,25 @@ std::vector<Loc> withSelectedUses(const QueryContext& ide, const QueryTables& ta
   for (const std::string& file : secondary)
     if (file != ownFile) slotOf(file);
   std::vector<ReferenceWork> counted(files.size());
+  auto inOrder = [](std::vector<Loc>& places) {
+    std::stable_sort(places.begin(), places.end(), [](const Loc& a, const Loc& b) {
+      return std::pair(a.locLine, a.name.character) < std::pair(b.locLine, b.name.character);
+    });
+  };
   forEachIndexOnThreads(files.size(), processorCount(), [&](std::size_t i) {
     std::vector<Loc>& inFile = placed[i];
     const std::string path = ide.parses->keys().fileSystemPath(files[i]);
     auto named = parseNaming(ide, *tables.index, files[i], path, key);
     if (!named) return;
+    // Most files name a unit only where their rows do (`use lib.pkg.all;`).
+    if (onlyUnit && !inFile.empty() && onlyRowsAfterLibraries(named->first, *named->second, key, inFile, counted[i])) {
+      inOrder(inFile);
+      return;
+    }
     std::vector<Loc> others;
     std::vector<Loc> uses =
-        usesInText(ide, tables, path, named->first, named->second, key, declaration, 1, counted[i], nullptr, false,
-                   &others);
+        usesInText(ide, tables, path, named->first, named->second, key, declaration, kThreadsAsWordsAsk, counted[i],
+                   nullptr, false, &others);
     std::erase_if(inFile, [&](const Loc& row) {
       return std::any_of(others.begin(), others.end(), [&](const Loc& other) {
         return other.locLine == row.locLine && other.name.character == row.name.character;
@@ -404,9 +476,7 @@ std::vector<Loc> withSelectedUses(const QueryContext& ide, const QueryTables& ta
       });
       if (!known) inFile.push_back(std::move(use));
     }
-    std::stable_sort(inFile.begin(), inFile.end(), [](const Loc& a, const Loc& b) {
-      return std::pair(a.locLine, a.name.character) < std::pair(b.locLine, b.name.character);
-    });
+    inOrder(inFile);
   });
   // Each other file's places stand where its first row stood; the secondary units' files after all.
   std::vector<Loc> out;
@@ -442,16 +512,20 @@ std::set<std::string> filesSeeingPackage(const ScopeTables& scopes, const Databa
 
 // The files that may name a package's declaration `key` by an expanded name (`lib.pkg.x`), which
 // needs no use clause: those whose words hold both the package's name and `key`. A file the index
-// keeps a parse of is told by the keys of its words; a file of architectures alone is read.
+// keeps a parse of is told by the keys of its words; a file of architectures alone is read. Each
+// parse and each file is looked at once, side by side on every core: just after the project is
+// loaded, the keys of most parses are not made yet.
 std::set<std::string> filesNamingPackage(const QueryContext& ide, const Database& index, const UnitKey& package,
                                          const std::string& key) {
-  std::set<std::string> files;
+  std::vector<std::pair<const parser::ParseResult*, const std::string*>> parses;  // each once, with its file
+  std::unordered_set<const parser::ParseResult*> seenParses;
+  std::unordered_set<std::string_view> heldFiles;  // those with a row that holds a parse
   auto add = [&](const auto& table) {
     table.forEachRow([&](int64_t, const auto& row) {
       const parser::ParseResult* parse = row.rowValue.parsed.get();
-      if (!parse || !parse->text || files.contains(row.rowFile)) return;
-      const WordKeys& keys = wordKeysOf(*parse);
-      if (keys.mayHold(package.unit) && keys.mayHold(key)) files.insert(row.rowFile);
+      if (!parse) return;
+      heldFiles.insert(row.rowFile.str());
+      if (parse->text && seenParses.insert(parse).second) parses.emplace_back(parse, &row.rowFile.str());
     });
   };
   add(index.packageTable);
@@ -460,20 +534,34 @@ std::set<std::string> filesNamingPackage(const QueryContext& ide, const Database
   add(index.packageInstanceTable);
   add(index.configurationTable);
   add(index.contextTable);
-  std::set<std::string> architecturesAlone;
+  std::vector<const std::string*> architecturesAlone;
+  std::unordered_set<std::string_view> seenFiles;
   index.architectureTable.forEachRow([&](int64_t, const auto& row) {
-    if (!files.contains(row.rowFile) && !heldParseOf(index, row.rowFile)) architecturesAlone.insert(row.rowFile);
+    const std::string& file = row.rowFile.str();
+    if (!heldFiles.contains(file) && seenFiles.insert(file).second) architecturesAlone.push_back(&file);
   });
-  for (const std::string& file : architecturesAlone) {
+  std::vector<char> naming(parses.size() + architecturesAlone.size());
+  forEachIndexOnThreads(naming.size(), processorCount(), [&](std::size_t i) {
+    if (i < parses.size()) {
+      const WordKeys& keys = wordKeysOf(*parses[i].first);
+      naming[i] = keys.mayHold(package.unit) && keys.mayHold(key);
+      return;
+    }
+    const std::string& file = *architecturesAlone[i - parses.size()];
     try {
       auto opened = openSourceFile(ide.parses->keys().fileSystemPath(file), file);
       auto* source = std::get_if<SourceFile>(&opened);
-      if (!source || source->size() > static_cast<std::int64_t>(kRequestedFileLimit)) continue;
+      if (!source || source->size() > static_cast<std::int64_t>(kRequestedFileLimit)) return;
       const std::string text = source->readAll();
-      if (mentions(text, package.unit) && mentions(text, key)) files.insert(file);
+      naming[i] = mentions(text, package.unit) && mentions(text, key);
     } catch (const IoError&) {
     }
-  }
+  });
+  std::set<std::string> files;
+  for (std::size_t i = 0; i < parses.size(); ++i)
+    if (naming[i]) files.insert(*parses[i].second);
+  for (std::size_t i = 0; i < architecturesAlone.size(); ++i)
+    if (naming[parses.size() + i]) files.insert(*architecturesAlone[i]);
   return files;
 }
 
@@ -605,7 +693,9 @@ std::vector<Loc> referencesIn(const QueryContext& ide, const QueryTables& tables
                                        processorCount(), counted, aliases);
   // Other files name a design unit or a package's declaration: a unit where the scope tables record
   // its instantiations and use clauses, a package's declaration wherever the package is used.
-  if (recordedAt(scopes.declarationTable, key, parse, *declaration, &designUnit)) {
+  const std::vector<Loc> units =
+      openTextLocations(scopes.declarationTable, key, parse, &ScopeFileRows::declarations, &designUnit);
+  if (std::any_of(units.begin(), units.end(), [&](const Loc& unit) { return samePlace(unit, *declaration); })) {
     // Another file's recorded places stand where they were; the text's own uses where its first
     // recorded place stood, else after the others.
     std::vector<Loc> inText = std::move(places);
@@ -617,7 +707,8 @@ std::vector<Loc> referencesIn(const QueryContext& ide, const QueryTables& tables
                     [](const PackageEntry& entry) -> auto& { return entry.importer.packageUnit; }) ||
         unitHolding(index.entityTable, *declaration, [](const EntityEntry& entry) -> auto& { return entry.importer; }))
       secondary = withSecondaryUnits(index, {declaration->locFName});
-    recorded = withSelectedUses(ide, tables, recorded, secondary, parse->fileName, key, *declaration, counted);
+    const bool onlyUnit = units.size() == 1;
+    recorded = withSelectedUses(ide, tables, recorded, secondary, parse->fileName, key, *declaration, onlyUnit, counted);
     bool placed = false;
     for (Loc& place : recorded) {
       if (place.locFName != parse->fileName) {

@@ -320,12 +320,70 @@ const char* kHolderBench =
     "  end process;\n"           // 10
     "end architecture;\n";       // 11
 
+// Calls of the operations that types declare without writing them, in processes that see
+// different types: words that stand side by side in one unit need not see alike.
+const char* kShow =
+    "entity show is\n"                           // 1
+    "end entity;\n"                              // 2
+    "architecture a of show is\n"                // 3
+    "  type level_t is (low, high);\n"           // 4
+    "  signal lv : level_t;\n"                   // 5
+    "begin\n"                                    // 6
+    "  p2 : process\n"                           // 7
+    "  begin\n"                                  // 8
+    "    report to_string(lv);\n"                // 9
+    "    wait;\n"                                // 10
+    "  end process;\n"                           // 11
+    "  p1 : process\n"                           // 12
+    "    type mark_t is (off, on_);\n"           // 13
+    "    variable m : mark_t;\n"                 // 14
+    "  begin\n"                                  // 15
+    "    report to_string(m) & to_string(lv);\n"  // 16
+    "    wait;\n"                                // 17
+    "  end process;\n"                           // 18
+    "  p3 : process\n"                           // 19
+    "    type mark_t is (dim, lit);\n"           // 20
+    "    variable m : mark_t;\n"                 // 21
+    "  begin\n"                                  // 22
+    "    report to_string(m);\n"                 // 23
+    "    wait;\n"                                // 24
+    "  end process;\n"                           // 25
+    "end architecture;\n";                       // 26
+
+// Two packages declaring one name, each used by another unit of one file: neighbouring words of
+// different units need not see alike.
+const char* kTwins =
+    "package twin_a is\n"                     // 1
+    "  constant c_twin : natural := 1;\n"     // 2
+    "end package;\n"                          // 3
+    "package twin_b is\n"                     // 4
+    "  constant c_twin : natural := 2;\n"     // 5
+    "end package;\n";                         // 6
+const char* kTwinUsers =
+    "library lib_a;\n"                        // 1
+    "use lib_a.twin_a.all;\n"                 // 2
+    "entity twin_one is\n"                    // 3
+    "end entity;\n"                           // 4
+    "architecture a of twin_one is\n"         // 5
+    "  constant k : natural := c_twin;\n"     // 6
+    "begin\n"                                 // 7
+    "end architecture;\n"                     // 8
+    "library lib_a;\n"                        // 9
+    "use lib_a.twin_b.all;\n"                 // 10
+    "entity twin_two is\n"                    // 11
+    "end entity;\n"                           // 12
+    "architecture a of twin_two is\n"         // 13
+    "  constant k : natural := c_twin;\n"     // 14
+    "begin\n"                                 // 15
+    "end architecture;\n";                    // 16
+
 const std::map<std::string, const char*> kFiles{
     {"a/pkg.vhd", kPkg},     {"a/user.vhd", kUser},      {"b/tb.vhd", kBench},
     {"a/gp.vhd", kGeneric}, {"a/box.vhd", kBox}, {"b/tb2.vhd", kBoxBench}, {"a/prot.vhd", kProtected},
     {"a/msgs.vhd", kMsgs},   {"b/tb3.vhd", kMsgsBench}, {"a/chain.vhd", kChain}, {"b/tb5.vhd", kChainBench},
     {"a/holder.vhd", kHolder}, {"b/tb4.vhd", kHolderBench}, {"a/calc.vhd", kCalc}, {"b/calc_use.vhd", kCalcUse},
-    {"b/gp_user.vhd", kGenericUser}, {"a/objs.vhd", kObjects}, {"b/tb6.vhd", kObjectsBench}};
+    {"b/gp_user.vhd", kGenericUser}, {"a/objs.vhd", kObjects}, {"b/tb6.vhd", kObjectsBench},
+    {"b/show.vhd", kShow}, {"a/twins.vhd", kTwins}, {"b/twin_users.vhd", kTwinUsers}};
 
 // The `nth` (from 1) word `word` of line `line` (from 1) of a file of the project.
 struct Place {
@@ -507,6 +565,13 @@ TEST_F(ReferenceCases, GiveEveryUseOfTheDeclarationAndNothingElse) {
       {"the namesake element of another record, as the choice of an aggregate that a formal's type tells",
        {"a/calc.vhd", 6, "lo"},
        {{"a/calc.vhd", 18, "lo", 2}, {"b/calc_use.vhd", 7, "lo"}}},
+      {"an implicit operation of a process's own type, not of another process's namesake type",
+       {"b/show.vhd", 23, "to_string"},
+       {{"b/show.vhd", 23, "to_string"}}},
+      {"a package's constant, in the unit that uses its package, not in the next unit that uses a namesake's",
+       {"a/twins.vhd", 2, "c_twin"},
+       {{"b/twin_users.vhd", 6, "c_twin"}}},
+      {"the namesake constant", {"a/twins.vhd", 5, "c_twin"}, {{"b/twin_users.vhd", 14, "c_twin"}}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> expected;

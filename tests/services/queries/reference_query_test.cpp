@@ -1,6 +1,6 @@
-// References of an entity's generics and ports in the other files of the project, read from disk:
-// only the files that may see the entity are looked at, and of their words only those spelled
-// with the name are resolved.
+// References of an entity's generics and ports and of design units in the other files of the
+// project, read from disk: only the files that may see the declaration are looked at, and of their
+// words only those spelled with the name are resolved, none where a unit's recorded rows tell it.
 
 #include "services/queries/reference_query.h"
 
@@ -48,12 +48,12 @@ const char* kOther =
     "  assert clk = '1' or clk = '0';\n"                  // 6
     "end architecture;\n";                                // 7
 
-class EntityReferences : public ::testing::Test {
+// A project of one library, lib_a, of the files given, written out and loaded.
+class ReferenceProject : public ::testing::Test {
  protected:
-  EntityReferences() {
+  void load(const std::vector<std::pair<std::string, std::string>>& texts) {
     std::vector<std::pair<std::string, ParseResultPtr>> files;
-    for (auto [file, text] : {std::pair{"a/gauge.vhd", kGauge}, {"a/gauge_rtl.vhd", kGaugeRtl},
-                              {"a/host.vhd", kHost}, {"a/other.vhd", kOther}}) {
+    for (const auto& [file, text] : texts) {
       dir_.write(file, text);
       files.emplace_back(file, parser::runDesignFileParser(file, text));
     }
@@ -64,10 +64,10 @@ class EntityReferences : public ::testing::Test {
     ide_.parses = std::make_shared<RequestParses>(keys);
   }
 
-  // The references of the name at (line, column), both from 0, of the gauge's text (or of `text`
-  // of `file`), each as "file:line:column".
-  std::vector<std::string> references(int64_t line, int64_t column, ReferenceWork* work = nullptr,
-                                      const char* file = "a/gauge.vhd", const std::string& text = kGauge) {
+  // The references of the name at (line, column), both from 0, of `text` of `file`, each as
+  // "file:line:column".
+  std::vector<std::string> referencesIn(const char* file, const std::string& text, int64_t line, int64_t column,
+                                        ReferenceWork* work) {
     std::vector<std::string> out;
     const RequestLocation request{dir_ / file, text, line, column};
     for (const Loc& loc : referencesAt(ide_, QueryTables{model_.index.load(), model_.scopes.load(), nullptr}, request, work))
@@ -79,6 +79,20 @@ class EntityReferences : public ::testing::Test {
   testing::TempDir dir_;
   ProjectModel model_;
   QueryContext ide_;
+};
+
+class EntityReferences : public ReferenceProject {
+ protected:
+  EntityReferences() {
+    load({{"a/gauge.vhd", kGauge}, {"a/gauge_rtl.vhd", kGaugeRtl}, {"a/host.vhd", kHost}, {"a/other.vhd", kOther}});
+  }
+
+  // The references of the name at (line, column), both from 0, of the gauge's text (or of `text`
+  // of `file`).
+  std::vector<std::string> references(int64_t line, int64_t column, ReferenceWork* work = nullptr,
+                                      const char* file = "a/gauge.vhd", const std::string& text = kGauge) {
+    return referencesIn(file, text, line, column, work);
+  }
 };
 
 TEST_F(EntityReferences, AreFoundInTheArchitecturesAndTheInstantiationsFormals) {
@@ -108,6 +122,51 @@ TEST_F(EntityReferences, OfAnEditedTextStandWhereItPutsThem) {
   EXPECT_EQ(references(3, 9, nullptr, "a/host.vhd", kHost), (V{"host.vhd:7:62"}));
   const std::string edited = std::string("-- a line above\n") + kHost;
   EXPECT_EQ(references(4, 9, nullptr, "a/host.vhd", edited), (V{"host.vhd:8:62"}));
+}
+
+// A package used by its name in use clauses and a selected name, and an entity whose name another
+// file's instance uses for a component of a package.
+const char* kUnits[][2] = {
+    {"a/p.vhd", "package p is\n  constant c : bit := '0';\nend package;\n"},
+    {"a/u1.vhd", "use work.p.all;\nentity u1 is\nend entity;\n"},
+    {"a/u2.vhd",
+     "library lib_a;\nuse lib_a.p.all;\nentity u2 is\nend entity;\narchitecture a of u2 is\n"
+     "  constant k : bit := lib_a.p.c;\nbegin\nend architecture;\n"},
+    {"a/e.vhd", "entity e is\nend entity;\n"},
+    {"a/comps.vhd", "package comps is\n  component e is\n  end component;\nend package;\n"},
+    {"a/host.vhd",
+     "use work.comps.all;\nentity host is\nend entity;\narchitecture a of host is\nbegin\n  u : e;\n"
+     "end architecture;\n"},
+};
+
+class UnitReferences : public ReferenceProject {
+ protected:
+  UnitReferences() {
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const auto& [file, text] : kUnits) texts.emplace_back(file, text);
+    load(texts);
+  }
+
+  // The references of the name at (line, column), both from 0, of the file `index` of kUnits.
+  std::vector<std::string> references(std::size_t index, int64_t line, int64_t column, ReferenceWork& work) {
+    return referencesIn(kUnits[index][0], kUnits[index][1], line, column, &work);
+  }
+};
+
+// A file whose only words of the unit's name are its recorded use clauses after a library's name
+// is not resolved; one that also names it otherwise is.
+TEST_F(UnitReferences, ResolveNoWordOfAFileThatNamesTheUnitOnlyWhereItsRowsDo) {
+  using V = std::vector<std::string>;
+  ReferenceWork work;
+  EXPECT_EQ(references(0, 0, 8, work), (V{"u1.vhd:1:9", "u2.vhd:2:10", "u2.vhd:6:28"}));
+  EXPECT_EQ(work.resolved, 3u);  // the package's own name and the two of u2
+}
+
+// An instance's name that the tables record for the entity but that names a component is no use of
+// the entity, although it is the file's only word of the name.
+TEST_F(UnitReferences, DropARecordedInstanceOfAComponent) {
+  ReferenceWork work;
+  EXPECT_EQ(references(3, 0, 7, work), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -106,10 +106,12 @@ void addSymbols(SymbolList pairs, PackageSymbols& table) {
   for (auto& [key, symbol] : pairs) table[key].push_back(std::move(symbol));
 }
 
-void addEntityInterface(std::string_view file, std::string_view text, const syntax::Entity& entity,
-                        PackageSymbols& local) {
-  addSymbols(portSymbols(file, text, entity.entityPorts.value), local);
-  addSymbols(genericSymbols(file, text, entity.entityGenerics.value), local);
+// An entity's ports, then its generics.
+SymbolList entityInterface(std::string_view file, std::string_view text, const syntax::Entity& entity) {
+  SymbolList symbols = portSymbols(file, text, entity.entityPorts.value);
+  SymbolList generics = genericSymbols(file, text, entity.entityGenerics.value);
+  symbols.insert(symbols.end(), std::make_move_iterator(generics.begin()), std::make_move_iterator(generics.end()));
+  return symbols;
 }
 
 // The declarative part of an entity.
@@ -117,9 +119,11 @@ std::shared_ptr<const KeptDeclarations> entityPart(const parser::ParseResult& pa
   return keptDeclarations(parse, entityItems(parse, entity)->items);
 }
 
-// The name of the design unit `unit`, which begins at `start`, as its own declarations see it.
-void addUnitName(const parser::ParseResult& parse, const syntax::SourcePos& start, const syntax::DesignUnit& unit,
-                 PackageSymbols& local) {
+// The name of the design unit `unit`, which begins at `start`, as its own declarations see it,
+// under its key; none for a unit without a name.
+std::optional<std::pair<std::string, Symbol>> unitNameSymbol(const parser::ParseResult& parse,
+                                                             const syntax::SourcePos& start,
+                                                             const syntax::DesignUnit& unit) {
   std::string_view name;
   UnitName kind{{}, nullptr};
   if (const auto* entity = std::get_if<syntax::EntityTop>(&unit)) {
@@ -141,9 +145,9 @@ void addUnitName(const parser::ParseResult& parse, const syntax::SourcePos& star
     kind.title = labels::configurationName;
   }
   std::string key = parser::nameKey(name);
-  if (key.empty()) return;
+  if (key.empty()) return std::nullopt;
   NamePlacer names(*parse.text);
-  local[std::move(key)].push_back(declaredSymbol(DeclarationSite{parse.fileName, &names, start}, name, kind));
+  return std::pair{std::move(key), declaredSymbol(DeclarationSite{parse.fileName, &names, start}, name, kind)};
 }
 
 // The declarative part of an entity, a package, a package body or an architecture; none for other
@@ -397,39 +401,78 @@ void openInstanceUses(const Database& index, const std::vector<const syntax::Use
 
 }  // namespace
 
-Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, const RequestLocation& request,
-                                ParseResultPtr parse, const CursorDescent& descent) {
-  ResolvedRequest resolved;
-  resolved.parse = std::move(parse);
-  if (!resolved.parse || !resolved.parse->succeeded()) return std::string(kCouldNotParseFile);
-  // On the line where one unit ends and the next begins, the item that holds the cursor tells
-  // which of them it stands in.
-  auto unit = descent.item ? std::optional(unitOfItem(*descent.item))
-                           : designUnitAtLine(request.line, resolved.parse->designFile);
-  if (!unit) unit = contextDeclarationAtLine(request.line, resolved.parse->designFile);
-  if (!unit) return std::string(kCouldNotFindScope);
-  resolved.unit = unit->unit;
+namespace {
 
-  FileLibrary library(ide, request.file);
+// Opens the package a use clause names, `work` naming the resolution's library.
+void openPackage(const Database& index, ResolvedRequest& resolved, const syntax::Use& clause) {
+  const std::string* own =
+      parser::nameKey(clause.useLibrary.value) == "work" && resolved.libraryKey ? &*resolved.libraryKey : nullptr;
+  resolved.visibleSymbols.packages.push_back(usedPackageScope(
+      index, PackageLoc{std::string(clause.useLibrary.value), std::string(clause.usePackage.value)}, clause, own,
+      resolved.parse->fileName));
+}
+
+// The names visible at the request's cursor, `sight` those of its unit.
+ResolvedRequest resolveInSight(const Database& index, const RequestLocation& request, UnitSight sight,
+                               const CursorDescent& descent) {
+  ResolvedRequest resolved = std::move(sight.resolved);
+  VisibleSymbols& visible = resolved.visibleSymbols;
+  // The cursor's offset in the parse's own text, which the regions' spans point into.
+  std::optional<std::size_t> cursorOffset = descent.offset;
+  if (!cursorOffset) cursorOffset = parseOffsetOf(*resolved.parse, request);
+  if (cursorOffset) {
+    std::vector<const syntax::Use*> uses;
+    visible.regions = enclosingRegions(*resolved.parse, *cursorOffset, *resolved.unit, descent.chain, &uses,
+                                       &resolved.enclosingSubprograms);
+    for (const syntax::Use* clause : uses) openPackage(index, resolved, *clause);
+    sight.regionUses.insert(sight.regionUses.end(), uses.begin(), uses.end());
+  }
+  addProtectedDeclarations(index, resolved);
+  // The implicit `use std.standard.all`: before the clauses the unit writes, hence hidden by them.
+  if (sight.standard) {
+    visible.packages.push_back(std::move(*sight.standard));
+    visible.standard = true;
+  }
+  // The unit's own declarations beyond its declarative part: its own name and an architecture's
+  // labels, an entity's interface, an architecture's entity's, a generic package's generics.
+  // Every unit whose lines hold the cursor's: one that begins on the line where another ends
+  // names itself there too.
+  for (const auto& item : resolved.parse->designFile) {
+    if (!holdsLine(item, request.line)) continue;
+    if (&item.value.designUnit.value == resolved.unit && sight.unitName) {
+      visible.local[sight.unitName->first].push_back(std::move(sight.unitName->second));
+      sight.unitName.reset();
+    } else if (auto name = unitNameSymbol(*resolved.parse, item.value.designUnit.start, item.value.designUnit.value)) {
+      visible.local[name->first].push_back(std::move(name->second));
+    }
+  }
+  visible.labels = std::move(sight.labels);
+  addSymbols(std::move(sight.interface), visible.local);
+  openInstanceUses(index, sight.regionUses, resolved);
+  return resolved;
+}
+
+// What the words of the parse's unit `unit` see whatever regions hold them.
+UnitSight unitSight(const QueryContext& ide, const Database& index, const std::string& file, ParseResultPtr parse,
+                    const UnitAtLine& unit) {
+  UnitSight sight;
+  ResolvedRequest& resolved = sight.resolved;
+  resolved.parse = std::move(parse);
+  resolved.unit = unit.unit;
+  FileLibrary library(ide, file);
   if (library.key()) resolved.libraryKey = *library.key();
   VisibleSymbols& visible = resolved.visibleSymbols;
   // The file's library is looked up only where a name needs it.
   const ContextSources sources{index, &resolved.parse->designFile,
-                               refersToContexts(unit->contextClause) ? library.key() : nullptr};
-  auto openPackage = [&](const syntax::Use& clause) {
-    const std::string* own = parser::nameKey(clause.useLibrary.value) == "work" ? library.key() : nullptr;
-    visible.packages.push_back(usedPackageScope(
-        index, PackageLoc{std::string(clause.useLibrary.value), std::string(clause.usePackage.value)}, clause, own,
-        resolved.parse->fileName));
-  };
-  for (const auto* use : contextUses(sources, unit->contextClause)) openPackage(use->value);
+                               refersToContexts(unit.contextClause) ? library.key() : nullptr};
+  for (const auto* use : contextUses(sources, unit.contextClause)) openPackage(index, resolved, use->value);
   visible.libraries = {"work", "std"};
-  addLibraries(unit->contextClause, visible.libraries);
+  addLibraries(unit.contextClause, visible.libraries);
   const ContextSources ownSources{index, &resolved.parse->designFile, library.key()};
   std::optional<EntityOfArchitecture> archEntity;
   // The use clauses whose names may be local package instances, opened once the unit's names are known.
-  std::vector<const syntax::Use*> regionUses;
-  if (const auto* architecture = std::get_if<syntax::ArchTop>(unit->unit)) {
+  std::vector<const syntax::Use*>& regionUses = sight.regionUses;
+  if (const auto* architecture = std::get_if<syntax::ArchTop>(unit.unit)) {
     archEntity = entityOfArchitecture(index, library.key(), *resolved.parse, architecture->architecture);
     if (archEntity) {
       addInheritedScopes(ownSources, archEntity->contextClause, archEntity->parse->fileName, visible.packages);
@@ -439,9 +482,9 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
       const std::shared_ptr<const KeptDeclarations> declared = entityPart(*archEntity->parse, *archEntity->entity);
       for (const auto& [key, symbols] : declared->symbols)
         visible.local[key].insert(visible.local[key].end(), symbols.begin(), symbols.end());
-      for (const syntax::Use* clause : declared->uses) openPackage(*clause);
+      for (const syntax::Use* clause : declared->uses) openPackage(index, resolved, *clause);
     }
-  } else if (const auto* body = std::get_if<syntax::PackageBodyTop>(unit->unit); body && library.key()) {
+  } else if (const auto* body = std::get_if<syntax::PackageBodyTop>(unit.unit); body && library.key()) {
     // A package body sees its package's declarations and generics, and what the package's context
     // clause opens.
     const std::string key = parser::nameKey(body->packageBody.packageBodyName.value);
@@ -456,58 +499,82 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
       addSymbols(genericSymbols(package->file, package->text, package->package->packageGenerics), visible.local);
       // The use clauses of the package's declarative part reach to the end of its body.
       syntax::forEachUseClause(package->package->packageDecls, [&](const syntax::Spanned<syntax::Use>& clause) {
-        openPackage(clause.value);
+        openPackage(index, resolved, clause.value);
         regionUses.push_back(&clause.value);
       });
     }
   }
-  if (const auto* package = std::get_if<syntax::PackageTop>(unit->unit); package && library.key())
+  if (const auto* package = std::get_if<syntax::PackageTop>(unit.unit); package && library.key())
     resolved.ownPackage = UnitKey{*library.key(), parser::nameKey(package->package.packageName.value)};
   // The use clauses of the unit's declarative part and of the regions around the cursor open their
   // packages beside the context clause's (a package opened twice is offered once, as elsewhere).
-  const std::shared_ptr<const KeptDeclarations> part = unitPart(*resolved.parse, *unit->unit);
+  const std::shared_ptr<const KeptDeclarations> part = unitPart(*resolved.parse, *unit.unit);
   if (part) {
-    for (const syntax::Use* clause : part->uses) openPackage(*clause);
+    for (const syntax::Use* clause : part->uses) openPackage(index, resolved, *clause);
     regionUses.insert(regionUses.end(), part->uses.begin(), part->uses.end());
     visible.part = std::shared_ptr<const PackageSymbols>(part, &part->symbols);
   }
-  // The cursor's offset in the parse's own text, which the regions' spans point into.
-  std::optional<std::size_t> cursorOffset = descent.offset;
-  if (!cursorOffset) cursorOffset = parseOffsetOf(*resolved.parse, request);
-  if (cursorOffset) {
-    std::vector<const syntax::Use*> uses;
-    visible.regions = enclosingRegions(*resolved.parse, *cursorOffset, *unit->unit, descent.chain, &uses,
-                                       &resolved.enclosingSubprograms);
-    for (const syntax::Use* clause : uses) openPackage(*clause);
-    regionUses.insert(regionUses.end(), uses.begin(), uses.end());
-  }
-  addProtectedDeclarations(index, resolved);
-  // The implicit `use std.standard.all`: before the clauses the unit writes, hence hidden by them.
   if (auto standard = standardPackageScope(index)) {
-    const std::string* own = namesStandardPackage(*unit->unit) ? library.key() : nullptr;
-    if (!own || *own != "std") {
-      visible.packages.push_back(std::move(*standard));
-      visible.standard = true;
-    }
+    const std::string* own = namesStandardPackage(*unit.unit) ? library.key() : nullptr;
+    if (!own || *own != "std") sight.standard = std::move(*standard);
   }
-  // The unit's own declarations beyond its declarative part: its own name and an architecture's
-  // labels, an entity's interface, an architecture's entity's, a generic package's generics.
-  // Every unit whose lines hold the cursor's: one that begins on the line where another ends
-  // names itself there too.
   for (const auto& item : resolved.parse->designFile)
-    if (holdsLine(item, request.line))
-      addUnitName(*resolved.parse, item.value.designUnit.start, item.value.designUnit.value, visible.local);
-  if (const auto* architecture = std::get_if<syntax::ArchTop>(unit->unit))
-    visible.labels = keptLabels(*resolved.parse, architecture->architecture.archStatements);
-  if (const auto* entity = std::get_if<syntax::EntityTop>(unit->unit))
-    addEntityInterface(resolved.parse->fileName, *resolved.parse->text, entity->entity, visible.local);
-  else if (const auto* package = std::get_if<syntax::PackageTop>(unit->unit))
-    addSymbols(genericSymbols(resolved.parse->fileName, *resolved.parse->text, package->package.packageGenerics),
-               visible.local);
+    if (&item.value.designUnit.value == unit.unit)
+      sight.unitName = unitNameSymbol(*resolved.parse, item.value.designUnit.start, item.value.designUnit.value);
+  if (const auto* architecture = std::get_if<syntax::ArchTop>(unit.unit))
+    sight.labels = keptLabels(*resolved.parse, architecture->architecture.archStatements);
+  const std::string_view text = *resolved.parse->text;
+  if (const auto* entity = std::get_if<syntax::EntityTop>(unit.unit))
+    sight.interface = entityInterface(resolved.parse->fileName, text, entity->entity);
+  else if (const auto* package = std::get_if<syntax::PackageTop>(unit.unit))
+    sight.interface = genericSymbols(resolved.parse->fileName, text, package->package.packageGenerics);
   else if (archEntity)
-    addEntityInterface(archEntity->parse->fileName, *archEntity->parse->text, *archEntity->entity, visible.local);
-  openInstanceUses(index, regionUses, resolved);
-  return resolved;
+    sight.interface = entityInterface(archEntity->parse->fileName, *archEntity->parse->text, *archEntity->entity);
+  return sight;
+}
+
+// The units' sights kept on this thread, if any.
+thread_local UnitSightsKept* keptUnitSights = nullptr;
+
+}  // namespace
+
+UnitSightsKept::UnitSightsKept() : outer_(keptUnitSights) { keptUnitSights = this; }
+
+UnitSightsKept::~UnitSightsKept() { keptUnitSights = outer_; }
+
+UnitSightsKept* UnitSightsKept::onThisThread() { return keptUnitSights; }
+
+const UnitSight* UnitSightsKept::find(const Database& index, const ParseResultPtr& parse,
+                                      const syntax::DesignUnit* unit, const void* clause,
+                                      const std::string& file) const {
+  for (const Kept& each : sights_)
+    if (each.index == &index && each.sight.resolved.parse == parse && each.sight.resolved.unit == unit &&
+        each.clause == clause && each.file == file)
+      return &each.sight;
+  return nullptr;
+}
+
+const UnitSight& UnitSightsKept::keep(const Database& index, const void* clause, const std::string& file,
+                                      UnitSight sight) {
+  if (sights_.size() == kSights) sights_.pop_back();
+  sights_.push_front(Kept{&index, clause, file, std::move(sight)});
+  return sights_.front().sight;
+}
+
+Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, const RequestLocation& request,
+                                ParseResultPtr parse, const CursorDescent& descent) {
+  if (!parse || !parse->succeeded()) return std::string(kCouldNotParseFile);
+  // On the line where one unit ends and the next begins, the item that holds the cursor tells
+  // which of them it stands in.
+  auto unit = descent.item ? std::optional(unitOfItem(*descent.item)) : designUnitAtLine(request.line, parse->designFile);
+  if (!unit) unit = contextDeclarationAtLine(request.line, parse->designFile);
+  if (!unit) return std::string(kCouldNotFindScope);
+  UnitSightsKept* kept = UnitSightsKept::onThisThread();
+  if (!kept) return resolveInSight(index, request, unitSight(ide, index, request.file, std::move(parse), *unit), descent);
+  const void* clause = unit->contextClause.begin();
+  const UnitSight* sight = kept->find(index, parse, unit->unit, clause, request.file);
+  if (!sight) sight = &kept->keep(index, clause, request.file, unitSight(ide, index, request.file, std::move(parse), *unit));
+  return resolveInSight(index, request, *sight, descent);
 }
 
 }  // namespace corvane::services

@@ -11,12 +11,14 @@
 // does, else the design index's. A generic package and its body see the
 // package's generics among the unit's own declarations.
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -81,6 +83,49 @@ struct ResolvedRequest {
   // its library, when written), else one of the file's library or of the library written.
   std::vector<VisibleEntry> selectedDeclarations(const Database& index, const std::vector<std::string>& qualifiers,
                                                  const std::string& key) const;
+};
+
+// What the words of one design unit see whatever regions hold them: the resolution without its
+// regions, and what is added to it after them.
+struct UnitSight {
+  ResolvedRequest resolved;  // no regions yet
+  // The use clauses whose names may be local package instances, opened once the unit's names are known.
+  std::vector<const syntax::Use*> regionUses;
+  std::optional<PackageScope> standard;  // std.standard, where the unit sees it
+  std::optional<std::pair<std::string, Symbol>> unitName;
+  std::shared_ptr<const PackageSymbols> labels;  // an architecture's
+  SymbolList interface;  // an entity's ports and generics, or a generic package's generics
+};
+
+// While one lives, the resolutions on its thread keep what the words of each unit see (for the
+// last few units) and make only the regions around each word anew. Not to be shared between
+// threads, nor to outlive the tables and parses the words are resolved against.
+class UnitSightsKept {
+ public:
+  UnitSightsKept();
+  ~UnitSightsKept();
+  UnitSightsKept(const UnitSightsKept&) = delete;
+  UnitSightsKept& operator=(const UnitSightsKept&) = delete;
+
+  // Those of this thread, if any.
+  static UnitSightsKept* onThisThread();
+  // The kept sight of the unit `unit` (with its context clause `clause`) of `parse`, the file
+  // `file`'s, against `index`; null when none is kept.
+  const UnitSight* find(const Database& index, const ParseResultPtr& parse, const syntax::DesignUnit* unit,
+                        const void* clause, const std::string& file) const;
+  const UnitSight& keep(const Database& index, const void* clause, const std::string& file, UnitSight sight);
+
+ private:
+  struct Kept {
+    const Database* index;
+    const void* clause;
+    std::string file;
+    UnitSight sight;
+  };
+  // A run of words crosses few units.
+  static constexpr std::size_t kSights = 4;
+  std::deque<Kept> sights_;  // the latest first
+  UnitSightsKept* outer_;
 };
 
 // The resolution, or "Could not parse file" / "Could not find scope".

@@ -1,5 +1,6 @@
 #include "services/denotation/types/implicit_operations.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 
@@ -58,6 +59,9 @@ class Declarations {
 
   // How many declarations the type adds.
   std::size_t add(const std::string& name, const VisibleEntry& type, const TypeDefinition& definition) {
+    // Most names are no operation of most types: such a type is passed over before its element's
+    // type is looked up.
+    if (!mayDeclare(definition)) return 0;
     const std::size_t before = count_;
     if (std::holds_alternative<syntax::Access>(definition)) {
       procedure("deallocate", "P : inout " + name);
@@ -104,6 +108,15 @@ class Declarations {
   std::string text() const { return "package implicit is\n" + text_ + "end package;\n"; }
 
  private:
+  // Whether a type of the definition's kind declares operations named as the key.
+  bool mayDeclare(const TypeDefinition& definition) const {
+    if (std::holds_alternative<syntax::Access>(definition)) return key_ == "deallocate";
+    if (std::holds_alternative<syntax::File>(definition))
+      return key_ == "file_open" || key_ == "file_close" || key_ == "read" || key_ == "write" || key_ == "flush" ||
+             key_ == "endfile";
+    return key_ == "to_string" || key_ == "minimum" || key_ == "maximum";
+  }
+
   // Whether the type mark, written in the declaration `where`, names an array type with an
   // unbounded index (`range <>`); a subtype of one is left out.
   bool unboundedArray(const syntax::Name& mark, const VisibleEntry& where) {
@@ -140,6 +153,8 @@ class Declarations {
   std::size_t count_ = 0;
 };
 
+bool isType(const Symbol& symbol) { return std::holds_alternative<TypeS>(symbol.symbolKind); }
+
 // Every type declaration visible at the request, once, in the order of the tiers.
 template <class Visit>
 void forEachVisibleType(const VisibleSymbols& visible, Visit visit) {
@@ -161,6 +176,7 @@ void forEachVisibleType(const VisibleSymbols& visible, Visit visit) {
   std::vector<VisibleEntry> entries;
   for (const PackageScope& scope : visible.packages) {
     scope.forEach({}, [&](const std::string&, const std::vector<Symbol>& symbols) {
+      if (std::none_of(symbols.begin(), symbols.end(), isType)) return;
       entries.clear();
       scope.appendEntries(symbols, entries);
       for (const VisibleEntry& entry : entries) each(entry);
