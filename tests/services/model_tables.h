@@ -51,7 +51,7 @@ std::vector<std::string> packageRows(const Table& table) {
     std::string text = row.rowFile.str() + " " + unitKeyText(row.rowKey) + "@" +
                        std::to_string(entry.importer.packageUnit.start.line) + importsText(entry);
     for (const auto& [key, symbols] : entry.importer.packageSymbols) {
-      text += " " + key + "=";
+      text += " " + std::string(key) + "=";
       for (const auto& symbol : symbols) text += (&symbol == &symbols.front() ? "" : ",") + symbol.symbolName;
     }
     return text;

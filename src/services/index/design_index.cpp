@@ -7,11 +7,10 @@
 namespace corvane::services {
 using namespace syntax;
 
-std::map<std::string, std::vector<Symbol>> groupSymbols(SymbolList pairs) {
-  std::map<std::string, std::vector<Symbol>> grouped;
-  for (auto& [key, symbol] : pairs) grouped[std::move(key)].push_back(std::move(symbol));
-  for (auto& [key, symbols] : grouped) std::reverse(symbols.begin(), symbols.end());
-  return grouped;
+SymbolTable groupSymbols(SymbolList pairs) {
+  SymbolRun run;
+  run.add(std::move(pairs));
+  return SymbolTable(std::move(run), KeyOrder::LastFirst);
 }
 
 DesignIndexRows designIndexRows(const std::string& path, const std::string& library, const ParseResultPtr& parsed) {

@@ -19,6 +19,7 @@
 #include "services/index/source_spans.h"
 #include "services/project/project_parse_result.h"
 #include "services/symbols/symbol.h"
+#include "services/symbols/symbol_table.h"
 
 namespace corvane::services {
 
@@ -38,7 +39,7 @@ using ContextClauseItems = syntax::List<syntax::Spanned<syntax::ContextItem>>;
 template <class Unit>
 struct IndexedPackage {
   // Every declared name key with all its symbols, the one declared last first.
-  std::map<std::string, std::vector<Symbol>> packageSymbols;
+  SymbolTable packageSymbols;
   Located<Unit> packageUnit;
 };
 
@@ -97,7 +98,7 @@ UnitKey instantiatedPackageKey(const Database& index, const UnitKey& key);
 
 // The name keys of a package's (body's) declarative items with their symbols,
 // each name's symbols last declared first.
-std::map<std::string, std::vector<Symbol>> groupSymbols(SymbolList pairs);
+SymbolTable groupSymbols(SymbolList pairs);
 
 // The rows one parsed file gives each table, in file order.
 struct DesignIndexRows {

@@ -102,7 +102,7 @@ class RegionWalk {
     Region& add(const Items& items) {
       std::shared_ptr<const KeptDeclarations> kept = keptDeclarations(walk_.parse_, items);
       walk_.uses.insert(walk_.uses.end(), kept->uses.begin(), kept->uses.end());
-      walk_.regions[index_].declared = std::shared_ptr<const PackageSymbols>(kept, &kept->symbols);
+      walk_.regions[index_].declared = std::shared_ptr<const SymbolTable>(kept, &kept->symbols);
       return *this;
     }
     void addLabels(const ConcurrentStatementPart& statements) {

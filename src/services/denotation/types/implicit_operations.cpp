@@ -147,7 +147,7 @@ void forEachVisibleType(const VisibleSymbols& visible, Visit visit) {
   auto each = [&](const VisibleEntry& entry) {
     if (std::holds_alternative<TypeS>(entry.symbol->symbolKind) && seen.insert(entry.symbol).second) visit(entry);
   };
-  auto own = [&](const PackageSymbols* table) {
+  auto own = [&](const auto* table) {
     if (!table) return;
     for (const auto& [key, symbols] : *table)
       for (const Symbol& symbol : symbols) each(VisibleEntry{ThisUnit{}, &symbol, {}});
@@ -160,7 +160,7 @@ void forEachVisibleType(const VisibleSymbols& visible, Visit visit) {
   own(&visible.local);
   std::vector<VisibleEntry> entries;
   for (const PackageScope& scope : visible.packages) {
-    scope.forEach({}, [&](const std::string&, const std::vector<Symbol>& symbols) {
+    scope.forEach({}, [&](std::string_view, std::span<const Symbol> symbols) {
       entries.clear();
       scope.appendEntries(symbols, entries);
       for (const VisibleEntry& entry : entries) each(entry);

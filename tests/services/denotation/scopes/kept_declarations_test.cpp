@@ -30,7 +30,7 @@ TEST(KeptDeclarations, APartGatheredInRunsIsTheOneWalkInOrderMakes) {
   PackageSymbols expected;
   for (auto& [key, symbol] : regionSymbols(parse->fileName, *parse->text, items))
     expected[key].push_back(std::move(symbol));
-  const PackageSymbols& kept = keptDeclarations(*parse, items)->symbols;
+  const SymbolTable& kept = keptDeclarations(*parse, items)->symbols;
   ASSERT_EQ(kept.size(), expected.size());
   auto want = expected.begin();
   for (const auto& [key, symbols] : kept) {
@@ -40,8 +40,9 @@ TEST(KeptDeclarations, APartGatheredInRunsIsTheOneWalkInOrderMakes) {
       ASSERT_EQ(symbols[i].symbolPosition, want->second[i].symbolPosition) << key;
     ++want;
   }
-  EXPECT_EQ(kept.at("f").size(), 4u);
-  EXPECT_EQ(kept.at("c0").size(), 2u);
+  ASSERT_TRUE(kept.find("f") != kept.end() && kept.find("c0") != kept.end());
+  EXPECT_EQ(kept.find("f")->second.size(), 4u);
+  EXPECT_EQ(kept.find("c0")->second.size(), 2u);
 }
 
 // What a run throws reaches the caller, as from one walk, after every run has ended.

@@ -1,0 +1,130 @@
+#include "services/symbols/symbol_table.h"
+
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+#include <utility>
+
+namespace corvane::services {
+
+namespace {
+uint32_t offset32(std::size_t offset) {
+  // A table's keys and symbols are those of one text, which a parse bounds far below this.
+  if (offset > UINT32_MAX) throw std::length_error("symbol table too large");
+  return static_cast<uint32_t>(offset);
+}
+}  // namespace
+
+void SymbolRun::add(std::string_view key, Symbol symbol) {
+  keys_.append(key);
+  keyEnds_.push_back(offset32(keys_.size()));
+  symbols_.push_back(std::move(symbol));
+}
+
+void SymbolRun::add(SymbolList pairs) {
+  symbols_.reserve(symbols_.size() + pairs.size());
+  keyEnds_.reserve(keyEnds_.size() + pairs.size());
+  for (auto& [key, symbol] : pairs) add(key, std::move(symbol));
+}
+
+SymbolRun SymbolRun::joined(std::vector<SymbolRun> runs) {
+  if (runs.size() == 1) return std::move(runs.front());
+  SymbolRun all;
+  std::size_t symbols = 0;
+  std::size_t keyBytes = 0;
+  for (const SymbolRun& run : runs) {
+    symbols += run.symbols_.size();
+    keyBytes += run.keys_.size();
+  }
+  all.symbols_.reserve(symbols);
+  all.keyEnds_.reserve(symbols);
+  all.keys_.reserve(keyBytes);
+  for (SymbolRun& run : runs) {
+    const std::size_t shift = all.keys_.size();
+    all.keys_ += run.keys_;
+    for (uint32_t end : run.keyEnds_) all.keyEnds_.push_back(offset32(shift + end));
+    all.symbols_.insert(all.symbols_.end(), std::make_move_iterator(run.symbols_.begin()),
+                        std::make_move_iterator(run.symbols_.end()));
+    run = SymbolRun();  // its block given back before the next is moved
+  }
+  return all;
+}
+
+SymbolTable::SymbolTable(SymbolRun run, KeyOrder order) {
+  const std::size_t count = run.symbols_.size();
+  if (count == 0) return;
+  auto keyOf = [&](uint32_t i) {
+    const uint32_t begin = i == 0 ? 0 : run.keyEnds_[i - 1];
+    return std::string_view(run.keys_).substr(begin, run.keyEnds_[i] - begin);
+  };
+  // Where each symbol goes, by key and then as gathered (or the reverse): every tie broken, so
+  // the order is that of a stable sort.
+  std::vector<uint32_t> from(count);
+  std::iota(from.begin(), from.end(), 0u);
+  const bool lastFirst = order == KeyOrder::LastFirst;
+  std::sort(from.begin(), from.end(), [&](uint32_t a, uint32_t b) {
+    const int byKey = keyOf(a).compare(keyOf(b));
+    if (byKey != 0) return byKey < 0;
+    return lastFirst ? a > b : a < b;
+  });
+  std::size_t keyBytes = 0;
+  std::size_t keys = 0;
+  for (std::size_t j = 0; j < count; ++j) {
+    if (j > 0 && keyOf(from[j]) == keyOf(from[j - 1])) continue;
+    keyBytes += keyOf(from[j]).size();
+    ++keys;
+  }
+  keys_.reserve(keyBytes);
+  groups_.reserve(keys + 1);
+  for (std::size_t j = 0; j < count; ++j) {
+    const std::string_view key = keyOf(from[j]);
+    if (j > 0 && key == keyOf(from[j - 1])) continue;
+    groups_.push_back({offset32(keys_.size()), offset32(j)});
+    keys_.append(key);
+  }
+  groups_.push_back({offset32(keys_.size()), offset32(count)});
+  // The symbols put in place by following each cycle of the permutation: no second block of them.
+  std::vector<Symbol>& symbols = run.symbols_;
+  constexpr uint32_t kPlaced = UINT32_MAX;
+  for (std::size_t start = 0; start < count; ++start) {
+    if (from[start] == kPlaced) continue;
+    if (from[start] == start) {
+      from[start] = kPlaced;
+      continue;
+    }
+    Symbol held = std::move(symbols[start]);
+    std::size_t at = start;
+    while (true) {
+      const std::size_t next = from[at];
+      from[at] = kPlaced;
+      if (next == start) {
+        symbols[at] = std::move(held);
+        break;
+      }
+      symbols[at] = std::move(symbols[next]);
+      at = next;
+    }
+  }
+  if (symbols.capacity() > count + count / 4) symbols.shrink_to_fit();
+  symbols_ = std::move(symbols);
+}
+
+SymbolTable::const_iterator SymbolTable::lower_bound(std::string_view key) const {
+  std::size_t low = 0;
+  std::size_t high = size();
+  while (low < high) {
+    const std::size_t middle = low + (high - low) / 2;
+    if (keyAt(middle) < key)
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  return {this, low};
+}
+
+SymbolTable::const_iterator SymbolTable::find(std::string_view key) const {
+  const const_iterator found = lower_bound(key);
+  return found != end() && (*found).first == key ? found : end();
+}
+
+}  // namespace corvane::services

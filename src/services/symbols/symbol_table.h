@@ -1,0 +1,110 @@
+#pragma once
+
+// The symbols of a declarative part under their name keys, made once and then only read: the
+// symbols in one block in key order, the keys in one string, two offsets per key. A part kept with
+// its parse may declare hundreds of thousands of names, and a map of lists would spend a node, a
+// key string and a block of its own on each.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "services/symbols/symbol.h"
+
+namespace corvane::services {
+
+// Symbols as they are gathered, in order, each with its key.
+class SymbolRun {
+ public:
+  void add(std::string_view key, Symbol symbol);
+  void add(SymbolList pairs);
+  // The runs' symbols one after the other, in one block made once.
+  static SymbolRun joined(std::vector<SymbolRun> runs);
+  std::size_t size() const { return symbols_.size(); }
+
+ private:
+  friend class SymbolTable;
+  std::vector<Symbol> symbols_;
+  std::string keys_;
+  std::vector<uint32_t> keyEnds_;  // of each symbol's key in `keys_`
+};
+
+// Under one key, the symbols in the order they were gathered, or the one gathered last first.
+enum class KeyOrder { AsGathered, LastFirst };
+
+class SymbolTable {
+ public:
+  // One key with its symbols; `first` and `second` as a map's entries name them.
+  struct Entry {
+    std::string_view first;
+    std::span<const Symbol> second;
+  };
+
+  class const_iterator {
+   public:
+    using value_type = Entry;
+    using difference_type = std::ptrdiff_t;
+
+    const_iterator() = default;
+    const_iterator(const SymbolTable* table, std::size_t at) : table_(table), at_(at) {}
+
+    // The entry is kept in the iterator, so that what `it->second` names lives as long as `it`.
+    const Entry& operator*() const {
+      current_ = table_->entry(at_);
+      return current_;
+    }
+    const Entry* operator->() const { return &**this; }
+    const_iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator before = *this;
+      ++at_;
+      return before;
+    }
+    friend bool operator==(const const_iterator& a, const const_iterator& b) {
+      return a.table_ == b.table_ && a.at_ == b.at_;
+    }
+
+   private:
+    const SymbolTable* table_ = nullptr;
+    std::size_t at_ = 0;
+    mutable Entry current_;
+  };
+
+  SymbolTable() = default;
+  explicit SymbolTable(SymbolRun run, KeyOrder order = KeyOrder::AsGathered);
+
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, size()}; }
+  const_iterator find(std::string_view key) const;
+  // The first key not below `key`.
+  const_iterator lower_bound(std::string_view key) const;
+  bool empty() const { return size() == 0; }
+  std::size_t size() const { return groups_.empty() ? 0 : groups_.size() - 1; }  // of keys
+
+ private:
+  // Where a key begins in `keys_` and where its symbols begin; one more closes the last.
+  struct Group {
+    uint32_t key;
+    uint32_t first;
+  };
+
+  std::string_view keyAt(std::size_t at) const {
+    return std::string_view(keys_).substr(groups_[at].key, groups_[at + 1].key - groups_[at].key);
+  }
+  Entry entry(std::size_t at) const {
+    return {keyAt(at), std::span<const Symbol>(symbols_).subspan(groups_[at].first,
+                                                                 groups_[at + 1].first - groups_[at].first)};
+  }
+
+  std::vector<Symbol> symbols_;
+  std::string keys_;
+  std::vector<Group> groups_;
+};
+
+}  // namespace corvane::services
